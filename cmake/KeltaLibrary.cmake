@@ -1,0 +1,76 @@
+# kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...])
+#
+# Declares the shared library libvst_kelta_keltb_<deliverable>.so from every
+# .cpp below the given folders (relative to the calling CMakeLists.txt),
+# leaving out their tests/ and fuzz/ folders. Includes are written from the
+# repository root ("servers/evtsrv/MemoryHolder.h"). The export macro is
+# <DELIVERABLE>_EXPORT from "<deliverable>_export.h".
+#
+# Each folder's tests/*.cpp become the test program <folder>_tests (label
+# unit) and tests/integration/*.cpp become <folder>_integration_tests (label
+# integration); both link the library, GoogleTest and GoogleMock.
+include(GenerateExportHeader)
+
+set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
+
+function(kelta_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(FILTER found EXCLUDE REGEX "/(tests|fuzz)/")
+    list(APPEND sources ${found})
+  endforeach()
+
+  if(NOT sources)
+    message(STATUS "${name}: no sources yet")
+    return()
+  endif()
+  add_library(${name} SHARED ${sources})
+  set_target_properties(${name} PROPERTIES OUTPUT_NAME vst_kelta_keltb_${name})
+  string(TOUPPER ${name} upper)
+  generate_export_header(${name}
+    BASE_NAME ${upper}
+    EXPORT_FILE_NAME ${KELTA_EXPORT_DIR}/${name}_export.h)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${KELTA_EXPORT_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} Threads::Threads)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+
+  if(KELTA_TESTS)
+    foreach(dir IN LISTS ARG_DIRS)
+      kelta_tests(${name} ${dir})
+    endforeach()
+  endif()
+endfunction()
+
+function(kelta_tests library dir)
+  cmake_path(SET path NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+  cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
+  string(REGEX REPLACE "/$" "" rel ${rel})
+  string(REPLACE "/" "_" stem ${rel})
+  set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
+  file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
+  file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
+  _kelta_test_program(${stem}_tests unit "${unit}" ${library})
+  _kelta_test_program(${stem}_integration_tests integration "${integration}" ${library})
+endfunction()
+
+function(_kelta_test_program target label sources library)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${library} GTest::gtest_main GTest::gmock)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  gtest_discover_tests(${target}
+    PROPERTIES LABELS ${label}
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# kelta_benchmark(<name> SOURCES <file>... LINKS <target>...)
+function(kelta_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark_main)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
