@@ -1,4 +1,4 @@
-# kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...])
+# kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...] [TEST_LINKS <target>...])
 #
 # Declares the shared library libvst_kelta_keltb_<deliverable>.so from every
 # .cpp below the given folders (relative to the calling CMakeLists.txt),
@@ -8,13 +8,13 @@
 #
 # Each folder's tests/*.cpp become the test program <folder>_tests (label
 # unit) and tests/integration/*.cpp become <folder>_integration_tests (label
-# integration); both link the library, GoogleTest and GoogleMock.
+# integration); both link the library, GoogleTest, GoogleMock and TEST_LINKS.
 include(GenerateExportHeader)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
 function(kelta_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;TEST_LINKS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -38,12 +38,12 @@ function(kelta_library name)
 
   if(KELTA_TESTS)
     foreach(dir IN LISTS ARG_DIRS)
-      kelta_tests(${name} ${dir})
+      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}")
     endforeach()
   endif()
 endfunction()
 
-function(kelta_tests library dir)
+function(kelta_tests library dir links)
   cmake_path(SET path NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
   string(REGEX REPLACE "/$" "" rel ${rel})
@@ -51,16 +51,16 @@ function(kelta_tests library dir)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
-  _kelta_test_program(${stem}_tests unit "${unit}" ${library})
-  _kelta_test_program(${stem}_integration_tests integration "${integration}" ${library})
+  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}")
+  _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}")
 endfunction()
 
-function(_kelta_test_program target label sources library)
+function(_kelta_test_program target label sources links)
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${library} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main GTest::gmock)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   gtest_discover_tests(${target}
     PROPERTIES LABELS ${label}

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
+  pkg-config sox libsndfile1-dev
 )
 
 missing=()
