@@ -3,6 +3,7 @@
 #include "foundation/wstd/WThreadMutex.h"
 #include "foundation/wstd/WTimeSpec.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,9 @@ namespace WSTD_vst_kelta_keltb {
 
 namespace {
 
-// Logger state: guarded by gThreadMutex.
+// Logger state: guarded by gThreadMutex. The output flag and the name's
+// length are atomic as well, since useStdout and getOutputDestinationLength
+// do not take the lock.
 struct Switch {
     bool enabled = true;
     bool initialized = false;
@@ -22,9 +25,9 @@ struct Switch {
 
 Switch m_trace{true, false, "WSTD_TRACE"};
 Switch m_error{true, false, "WSTD_ERROR"};
-bool m_useStdoutFlg = false; // set: output goes to the system log
+std::atomic<bool> m_useStdoutFlg{false}; // set: output goes to the system log
 char m_nameOutputDest[256] = {};
-int m_nameOutputDestLen = 0;
+std::atomic<int> m_nameOutputDestLen{0};
 
 WThreadMutex& mutex()
 {
@@ -110,10 +113,12 @@ void WDebug::useSyslog(const char* name)
 {
     Lock lock;
     m_useStdoutFlg = true;
-    openlog(name, LOG_PID | LOG_ODELAY, LOG_USER);
     std::strncpy(m_nameOutputDest, name, sizeof m_nameOutputDest - 1);
     m_nameOutputDest[sizeof m_nameOutputDest - 1] = '\0';
     m_nameOutputDestLen = static_cast<int>(std::strlen(m_nameOutputDest));
+    // The system log keeps the identity pointer: give it the library's own
+    // copy, which outlives any caller's string.
+    openlog(m_nameOutputDest, LOG_PID | LOG_ODELAY, LOG_USER);
 }
 
 bool WDebug::setOutputDestination(const char* name)
@@ -123,10 +128,22 @@ bool WDebug::setOutputDestination(const char* name)
     return true;
 }
 
-bool WDebug::setTraceMode(bool on) { return store(m_trace, on); }
-bool WDebug::setErrorMode(bool on) { return store(m_error, on); }
-bool WDebug::getTraceMode() { return settle(m_trace); }
-bool WDebug::getErrorMode() { return settle(m_error); }
+bool WDebug::setTraceMode(bool on)
+{
+    return store(m_trace, on);
+}
+bool WDebug::setErrorMode(bool on)
+{
+    return store(m_error, on);
+}
+bool WDebug::getTraceMode()
+{
+    return settle(m_trace);
+}
+bool WDebug::getErrorMode()
+{
+    return settle(m_error);
+}
 
 bool WDebug::getOutputDestination(char* buf, int size)
 {
@@ -159,9 +176,21 @@ void WDebug::dumpError(const char* format, ...)
     va_end(args);
 }
 
-void WDebug::dumpTraceTime() { writeTime(m_trace, &WDebug::dumpTrace); }
-void WDebug::dumpErrorTime() { writeTime(m_error, &WDebug::dumpError); }
-void WDebug::dumpTraceError(int errnum) { writeErrno(m_trace, LOG_DEBUG, stdout, errnum); }
-void WDebug::dumpErrorError(int errnum) { writeErrno(m_error, LOG_ERR, stderr, errnum); }
+void WDebug::dumpTraceTime()
+{
+    writeTime(m_trace, &WDebug::dumpTrace);
+}
+void WDebug::dumpErrorTime()
+{
+    writeTime(m_error, &WDebug::dumpError);
+}
+void WDebug::dumpTraceError(int errnum)
+{
+    writeErrno(m_trace, LOG_DEBUG, stdout, errnum);
+}
+void WDebug::dumpErrorError(int errnum)
+{
+    writeErrno(m_error, LOG_ERR, stderr, errnum);
+}
 
 } // namespace WSTD_vst_kelta_keltb

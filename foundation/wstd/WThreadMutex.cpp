@@ -49,9 +49,9 @@ WThreadMutex::~WThreadMutex()
 uint32_t WThreadMutex::lock()
 {
     if (m_handle == nullptr)
-        return WSTD_MutexInvalid;
-    if (pthread_mutex_lock(&m_handle->mutex) == EINVAL)
-        return WSTD_MutexInvalid;
+        return WSTD_InvalidState;
+    if (pthread_mutex_lock(&m_handle->mutex) != 0)
+        return WSTD_InvalidState;
     ++m_count;
     return WSTD_Success;
 }
@@ -59,11 +59,11 @@ uint32_t WThreadMutex::lock()
 uint32_t WThreadMutex::unlock()
 {
     if (m_handle == nullptr)
-        return WSTD_MutexInvalid;
+        return WSTD_InvalidState;
     --m_count;
-    if (pthread_mutex_unlock(&m_handle->mutex) == EINVAL) {
+    if (pthread_mutex_unlock(&m_handle->mutex) != 0) {
         ++m_count;
-        return WSTD_MutexInvalid;
+        return WSTD_InvalidState;
     }
     return WSTD_Success;
 }
@@ -71,12 +71,12 @@ uint32_t WThreadMutex::unlock()
 uint32_t WThreadMutex::tryLock()
 {
     if (m_handle == nullptr)
-        return WSTD_MutexInvalid;
+        return WSTD_InvalidState;
     const int result = pthread_mutex_trylock(&m_handle->mutex);
     if (result == EBUSY)
         return WSTD_MutexBusy;
     if (result != 0)
-        return WSTD_MutexInvalid;
+        return WSTD_InvalidState;
     ++m_count;
     return WSTD_Success;
 }

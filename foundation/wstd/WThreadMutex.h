@@ -2,19 +2,18 @@
 
 #include "orv_wstd_export.h"
 
+#include "foundation/wstd/WResult.h"
+
+#include <atomic>
 #include <cstdint>
 
 namespace WSTD_vst_kelta_keltb {
 
-// Result codes of the standard utilities.
-constexpr uint32_t WSTD_Success = 0;
-constexpr uint32_t WSTD_MutexBusy = 0x00010100;
-constexpr uint32_t WSTD_ClockFailed = 0x80000004;
-constexpr uint32_t WSTD_MutexInvalid = 0x80000009;
-
 // A recursive mutex that reports its results as codes. An object whose
-// platform mutex could not be allocated answers WSTD_MutexInvalid to every
-// operation and never blocks.
+// platform mutex could not be allocated answers WSTD_InvalidState to every
+// operation and never blocks; so does a request the platform refuses (a
+// lock beyond the recursion limit, an unlock by a thread that does not hold
+// the mutex), leaving the count as it was.
 class ORV_WSTD_EXPORT WThreadMutex {
 public:
     explicit WThreadMutex(bool flag);
@@ -27,7 +26,7 @@ public:
     uint32_t unlock();
     uint32_t tryLock();
 
-    int32_t lockCount() const { return m_count; }
+    int32_t lockCount() const { return m_count.load(); }
     bool isUsable() const { return m_handle != nullptr; }
 
 protected:
@@ -38,7 +37,7 @@ protected:
 private:
     struct Handle;
     Handle* m_handle;
-    int32_t m_count;
+    std::atomic<int32_t> m_count;
     bool m_flag;
 };
 

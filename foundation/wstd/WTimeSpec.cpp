@@ -1,7 +1,7 @@
 #include "foundation/wstd/WTimeSpec.h"
 
 #include "foundation/wstd/WDebug.h"
-#include "foundation/wstd/WThreadMutex.h"
+#include "foundation/wstd/WResult.h"
 
 #include <sys/time.h>
 

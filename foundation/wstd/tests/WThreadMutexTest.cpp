@@ -40,9 +40,21 @@ TEST(WThreadMutex, WithoutHandleRefusesEveryOperationWithoutBlocking)
 {
     UnusableMutex mutex;
     EXPECT_FALSE(mutex.isUsable());
-    EXPECT_EQ(WSTD_MutexInvalid, mutex.lock());
-    EXPECT_EQ(WSTD_MutexInvalid, mutex.lock());
-    EXPECT_EQ(WSTD_MutexInvalid, mutex.tryLock());
-    EXPECT_EQ(WSTD_MutexInvalid, mutex.unlock());
+    EXPECT_EQ(WSTD_InvalidState, mutex.lock());
+    EXPECT_EQ(WSTD_InvalidState, mutex.lock());
+    EXPECT_EQ(WSTD_InvalidState, mutex.tryLock());
+    EXPECT_EQ(WSTD_InvalidState, mutex.unlock());
+    EXPECT_EQ(0, mutex.lockCount());
+}
+
+TEST(WThreadMutex, UnlockByAThreadThatDoesNotHoldItIsRefusedAndKeepsTheCount)
+{
+    WThreadMutex mutex(false);
+    ASSERT_EQ(WSTD_Success, mutex.lock());
+    uint32_t fromOtherThread = WSTD_Success;
+    std::thread([&] { fromOtherThread = mutex.unlock(); }).join();
+    EXPECT_EQ(WSTD_InvalidState, fromOtherThread);
+    EXPECT_EQ(1, mutex.lockCount());
+    EXPECT_EQ(WSTD_Success, mutex.unlock());
     EXPECT_EQ(0, mutex.lockCount());
 }
