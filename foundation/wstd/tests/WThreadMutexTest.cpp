@@ -49,6 +49,9 @@ TEST(WThreadMutex, WithoutHandleRefusesEveryOperationWithoutBlocking)
 
 TEST(WThreadMutex, UnlockByAThreadThatDoesNotHoldItIsRefusedAndKeepsTheCount)
 {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the thread sanitizer reports the refused unlock itself";
+#endif
     WThreadMutex mutex(false);
     ASSERT_EQ(WSTD_Success, mutex.lock());
     uint32_t fromOtherThread = WSTD_Success;
