@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace CMA_vst_kelta_keltb {
+
+// A value-name list: entry v names the raw value v. An entry may be null
+// (that value has no name); values at or beyond size have no name either.
+struct ValueNames {
+    const char* const* names;
+    uint32_t size;
+
+    // The name of a value, or an empty text when the list has none for it.
+    constexpr const char* nameOf(uint32_t value) const
+    {
+        if (value >= size || names[value] == nullptr)
+            return "";
+        return names[value];
+    }
+};
+
+template <std::size_t N> constexpr ValueNames valueNames(const char* const (&names)[N])
+{
+    return ValueNames{names, static_cast<uint32_t>(N)};
+}
+
+// One parameter of a block: its display name, the number of selectable
+// values, its bounds, reference and initial values and optional value names.
+// A row with count 0 stands for a parameter that the table does not have.
+template <typename T> struct ParamSpecRecord {
+    const char* name;
+    uint32_t count;
+    T maximum;
+    T minimum;
+    T center;
+    T initial;
+    const ValueNames* valueNames;
+};
+
+using Param8Spec = ParamSpecRecord<unsigned char>;
+using Param16Spec = ParamSpecRecord<unsigned short>;
+using Param32Spec = ParamSpecRecord<unsigned int>;
+
+} // namespace CMA_vst_kelta_keltb

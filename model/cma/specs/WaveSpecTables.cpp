@@ -1,0 +1,62 @@
+#include "model/cma/specs/WaveSpecTables.h"
+
+#include "model/cma/specs/SpecRows.h"
+
+namespace CMA_vst_kelta_keltb {
+
+using namespace SpecRows;
+
+namespace {
+
+constexpr Param32Spec fullRange32(const char* name)
+{
+    return Param32Spec{name, 4294967295u, 4294967295u, 0, 0, 0, nullptr};
+}
+
+} // namespace
+
+constinit const Param16Spec waveCommonParam16Spec[2] = {
+    row16("KEYBANK TOTAL COUNT", 0, 65535, 0),
+    row16("NOTE -> PITCH OFFSET TABLE NUMBER", 0, 16383, 0),
+};
+
+constinit const Param8Spec waveKeybankParam8Spec[19] = {
+    row8("NOTE LIMIT LOW", 0, 127, 0),
+    row8("NOTE LIMIT HIGH", 0, 127, 0),
+    row8("VELOCITY LIMIT LOW", 1, 127, 1, nullptr, 1),
+    row8("VELOCITY LIMIT HIGH", 1, 127, 1, nullptr, 1),
+    row8("VOLUME", 0, 255, 0),
+    row8("PAN", 1, 127, 1, nullptr, 1),
+    row8("PROTECT", 0, 127, 0),
+    row8("PITCH FIXED", 0, 1, 0),
+    row8("CENTER NOTE", 0, 127, 0),
+    row8("TUNE COARSE ", 0, 127, 0),
+    row8("TUNE FINE", 0, 127, 0),
+    row8("SAMPLE BLOCK COUNT", 1, 2, 1, nullptr, 1),
+    row8("LOOP TUNE", 0, 127, 0),
+    row8("FORMAT", 0, 10, 0),
+    row8("PLAY MODE", 0, 3, 0),
+    row8("LOOP FRACTION", 0, 63, 0),
+    row8("LPC COEF", 0, 31, 0),
+    row8("PITCH UP LIMIT", 0, 1, 0),
+    row8("WXC WAVE LOOP", 0, 127, 0),
+};
+
+constinit const Param16Spec waveKeybankParam16Spec[6] = {
+    row16("WXC Z-1", 0, 65535, 0),   row16("WXC Z-2", 0, 65535, 0),   row16("WXC Z-3", 0, 65535, 0),
+    row16("WXC COEF1", 0, 65535, 0), row16("WXC COEF2", 0, 65535, 0), row16("WXC COEF3", 0, 65535, 0),
+};
+
+constinit const Param32Spec waveKeybankParam32Spec[9] = {
+    fullRange32("SAMPLE RATE"),
+    fullRange32("START SAMPLE POINT"),
+    fullRange32("LOOP START SAMPLE POINT"),
+    fullRange32("LOOP END SAMPLE POINT"),
+    fullRange32("SAMPLE LENGTH"),
+    fullRange32("WAVE START ADDRESS MONO/STEREO L"),
+    fullRange32("WAVE START ADDRESS STEREO R"),
+    fullRange32("WMD ID START ADDRESS MONO/STEREO L"),
+    fullRange32("WMD ID START ADDRESS STEREO R"),
+};
+
+} // namespace CMA_vst_kelta_keltb
