@@ -1,0 +1,109 @@
+#include "servers/contsrv/files/FileStore.h"
+
+namespace ContSrv_vst_kelta_keltb {
+
+namespace {
+
+// Erases every entry whose path starts with `prefix`; answers how many went.
+template <typename Table> size_t erasePrefix(Table& table, const std::string& prefix)
+{
+    size_t erased = 0;
+    for (auto it = table.lower_bound(prefix);
+         it != table.end() && it->first.compare(0, prefix.size(), prefix) == 0;) {
+        it = table.erase(it);
+        ++erased;
+    }
+    return erased;
+}
+
+} // namespace
+
+FileStore& FileStore::instance()
+{
+    static FileStore store;
+    return store;
+}
+
+std::shared_ptr<OwnedFile> FileStore::owned(const std::string& path) const
+{
+    const auto it = m_owned.find(path);
+    return it == m_owned.end() ? nullptr : it->second;
+}
+
+const FixedFile* FileStore::fixed(const std::string& path) const
+{
+    const auto it = m_fixed.find(path);
+    return it == m_fixed.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<OwnedFile> FileStore::createOwned(const std::string& path)
+{
+    auto file = std::make_shared<OwnedFile>();
+    m_owned[path] = file;
+    return file;
+}
+
+bool FileStore::setFile(const std::string& path, const unsigned char* bytes, size_t size)
+{
+    if (!m_owned.count(path))
+        createOwned(path)->bytes.assign(bytes, bytes + size);
+    m_fixed.erase(path);
+    return true;
+}
+
+bool FileStore::setFixedFile(const std::string& path, const unsigned char* bytes, size_t size)
+{
+    m_fixed.try_emplace(path, FixedFile{bytes, size});
+    m_owned.erase(path);
+    return true;
+}
+
+bool FileStore::exists(const std::string& path) const
+{
+    return m_owned.count(path) || m_fixed.count(path);
+}
+
+uint64_t FileStore::filesize(const std::string& path) const
+{
+    if (const auto file = owned(path))
+        return file->bytes.size();
+    if (const FixedFile* file = fixed(path))
+        return file->size;
+    return 0;
+}
+
+bool FileStore::remove(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    if (path.back() == '*') {
+        const std::string prefix = path.substr(0, path.size() - 1);
+        const size_t erased = erasePrefix(m_owned, prefix) + erasePrefix(m_fixed, prefix);
+        return erased > 0;
+    }
+    m_owned.erase(path);
+    m_fixed.erase(path);
+    return true;
+}
+
+bool FileStore::rename(const std::string& from, const std::string& to)
+{
+    if (const auto file = owned(from)) {
+        if (exists(to))
+            return false;
+        m_owned[to] = std::make_shared<OwnedFile>(*file);
+        m_owned.erase(from);
+        return true;
+    }
+    if (const FixedFile* file = fixed(from)) {
+        if (exists(to))
+            return false;
+        const FixedFile moved = *file;
+        m_fixed.erase(from);
+        m_fixed[to] = moved;
+        return true;
+    }
+    return false;
+}
+
+} // namespace ContSrv_vst_kelta_keltb

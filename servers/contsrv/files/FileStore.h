@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ContSrv_vst_kelta_keltb {
+
+// Bytes of a file the store owns. Handles share them, so a handle keeps what
+// it reads alive even when the path is removed meanwhile.
+struct OwnedFile {
+    std::vector<unsigned char> bytes;
+};
+
+// Bytes that belong to whoever registered them; never written or freed here.
+struct FixedFile {
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;
+};
+
+// The process-wide in-memory file store behind `File`: the owned and the
+// fixed table. Every editor instance and thread of the process shares it, so
+// every access to the tables and to the bytes of owned files happens under
+// `mutex()`.
+class FileStore {
+public:
+    static FileStore& instance();
+
+    std::mutex& mutex() { return m_mutex; }
+
+    // The following expect the caller to hold `mutex()`.
+    std::shared_ptr<OwnedFile> owned(const std::string& path) const;
+    const FixedFile* fixed(const std::string& path) const;
+    std::shared_ptr<OwnedFile> createOwned(const std::string& path);
+
+    bool setFile(const std::string& path, const unsigned char* bytes, size_t size);
+    bool setFixedFile(const std::string& path, const unsigned char* bytes, size_t size);
+    bool exists(const std::string& path) const;
+    uint64_t filesize(const std::string& path) const;
+    bool remove(const std::string& path);
+    bool rename(const std::string& from, const std::string& to);
+
+private:
+    FileStore() = default;
+
+    std::mutex m_mutex;
+    std::map<std::string, std::shared_ptr<OwnedFile>> m_owned;
+    std::map<std::string, FixedFile> m_fixed;
+};
+
+} // namespace ContSrv_vst_kelta_keltb

@@ -1,0 +1,168 @@
+#include "servers/contsrv/formats/IndexFileFormat.h"
+
+#include "foundation/wstd/WDebug.h"
+#include "servers/contsrv/files/ContConstants.h"
+
+#include <cstring>
+
+namespace ContSrv_vst_kelta_keltb::IndexFileFormat {
+
+namespace {
+
+using WSTD_vst_kelta_keltb::WDebug;
+
+constexpr unsigned char HeaderId[4] = {'P', 'C', 'h', 'd'};
+constexpr unsigned char EntryId[4] = {'E', 'n', 't', 'r'};
+// Content number, reserved byte and favourite flag.
+constexpr uint32_t EntryFixedSize = 6;
+// "Entr" and the entry size.
+constexpr uint32_t EntryHeaderSize = 8;
+constexpr uint32_t FileHeaderSize = 12;
+
+void failRead(File& file, std::vector<_ContentInfo>& records)
+{
+    WDebug::dumpError("can't read data from configuration file[%s].\n", file.path().c_str());
+    records.clear();
+}
+
+void failChunk(File& file, std::vector<_ContentInfo>& records)
+{
+    WDebug::dumpError("Configuration file [%s] has a bad chunk ID.\n", file.path().c_str());
+    records.clear();
+}
+
+void failWrite(File& file, std::vector<_ContentInfo>& records)
+{
+    WDebug::dumpError("can't write data to configuration file[%s].\n", file.path().c_str());
+    records.clear();
+}
+
+// The NUL-terminated string at `at` within [at, end); a string without NUL
+// ends at `end`. Moves `at` past the string and its NUL.
+std::string takeString(const unsigned char*& at, const unsigned char* end)
+{
+    const auto* nul = static_cast<const unsigned char*>(std::memchr(at, 0, end - at));
+    const unsigned char* stop = nul ? nul : end;
+    std::string text(reinterpret_cast<const char*>(at), stop - at);
+    at = nul ? nul + 1 : end;
+    return text;
+}
+
+_ContentInfo parseEntry(const std::vector<unsigned char>& body)
+{
+    _ContentInfo record;
+    const unsigned char* at = body.data();
+    const unsigned char* end = at + body.size();
+    record.number = uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
+    record.favoriteFlag = at[5];
+    at += EntryFixedSize;
+    record.name = takeString(at, end);
+    record.fileName = takeString(at, end);
+    while (at < end)
+        record.relatedFiles.push_back(takeString(at, end));
+    return record;
+}
+
+void appendString(std::vector<unsigned char>& body, const std::string& text)
+{
+    body.insert(body.end(), text.begin(), text.end());
+    body.push_back(0);
+}
+
+std::vector<unsigned char> entryBytes(const _ContentInfo& record)
+{
+    std::vector<unsigned char> body(EntryHeaderSize + EntryFixedSize);
+    std::memcpy(body.data(), EntryId, 4);
+    const uint32_t number = record.number;
+    for (int i = 0; i < 4; ++i)
+        body[8 + i] = static_cast<unsigned char>(number >> (24 - 8 * i));
+    body[13] = static_cast<unsigned char>(record.favoriteFlag);
+    appendString(body, record.name);
+    appendString(body, record.fileName);
+    for (const std::string& related : record.relatedFiles)
+        appendString(body, related);
+    const uint32_t size = static_cast<uint32_t>(body.size() - EntryHeaderSize);
+    for (int i = 0; i < 4; ++i)
+        body[4 + i] = static_cast<unsigned char>(size >> (24 - 8 * i));
+    return body;
+}
+
+} // namespace
+
+void read(File& file, std::vector<_ContentInfo>& records)
+{
+    if (!file.isOpen()) {
+        file.setResult(ContRes_InvalidParameter);
+        return failRead(file, records);
+    }
+    file.fseek(0);
+    unsigned char id[4];
+    if (file.fread(id, 4) < 4)
+        return failRead(file, records);
+    if (std::memcmp(id, HeaderId, 4) != 0)
+        return failChunk(file, records);
+    unsigned int header[2];
+    if (file.fread(header, 2) < 2)
+        return failRead(file, records);
+    const uint32_t count = header[1];
+    // Every entry takes at least its 8-byte header: a larger count cannot be
+    // read and must not size the list.
+    if (count > (file.length() - FileHeaderSize) / EntryHeaderSize) {
+        file.setResult(ContRes_BadFileFormat);
+        return failRead(file, records);
+    }
+    records.resize(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (file.fread(id, 4) < 4)
+            return failRead(file, records);
+        if (std::memcmp(id, EntryId, 4) != 0)
+            return failChunk(file, records);
+        unsigned int size = 0;
+        if (file.fread(&size, 1) < 1)
+            return failRead(file, records);
+        records[i] = _ContentInfo{};
+        if (size == 0)
+            continue;
+        const uint64_t left = file.length() - static_cast<uint64_t>(file.ftell());
+        if (size > left || size < EntryFixedSize) {
+            file.setResult(ContRes_BadFileFormat);
+            return failRead(file, records);
+        }
+        std::vector<unsigned char> body(size);
+        if (file.fread(body.data(), size) < size)
+            return failRead(file, records);
+        records[i] = parseEntry(body);
+    }
+}
+
+void write(File& file, std::vector<_ContentInfo>& records)
+{
+    if (!file.isOpen() || file.isFixed()) {
+        file.setResult(ContRes_InvalidParameter);
+        return failWrite(file, records);
+    }
+    file.fseek(0);
+    const unsigned int header[2] = {4, static_cast<unsigned int>(records.size())};
+    if (file.fwrite(HeaderId, 4) < 4 || file.fwrite(header, 2) < 2)
+        return failWrite(file, records);
+    if (records.empty())
+        return;
+    unsigned int written = 0;
+    for (const _ContentInfo& record : records) {
+        if (record.number == ContentNumber_Void)
+            continue;
+        const std::vector<unsigned char> entry = entryBytes(record);
+        if (file.fwrite(entry.data(), entry.size()) < entry.size())
+            return failWrite(file, records);
+        ++written;
+    }
+    if (written == records.size())
+        return;
+    const int64_t end = file.ftell();
+    file.fseek(8);
+    if (file.fwrite(&written, 1) < 1)
+        return failWrite(file, records);
+    file.fseek(end);
+}
+
+} // namespace ContSrv_vst_kelta_keltb::IndexFileFormat

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "servers/contsrv/files/File.h"
+#include "servers/contsrv/formats/ContentInfo.h"
+
+#include <vector>
+
+namespace ContSrv_vst_kelta_keltb::IndexFileFormat {
+
+// Both read and write through `file` from its start. On failure they log the
+// matching message with the file's path, empty `records` and leave the code of
+// the failing step as the handle's result.
+void read(File& file, std::vector<_ContentInfo>& records);
+void write(File& file, std::vector<_ContentInfo>& records);
+
+} // namespace ContSrv_vst_kelta_keltb::IndexFileFormat
