@@ -1,0 +1,39 @@
+#pragma once
+
+#include "orv_syssrv_export.h"
+#include "servers/evtsrv/CarrierKind.h"
+
+#include <sys/select.h>
+
+namespace EvtSrv_vst_kelta_keltb {
+
+class Carrier;
+class EventPort;
+class MemoryHolder;
+
+// One kind of transport: creates its carriers and, when it reads from
+// descriptors, takes part in the port manager's select loop.
+class ORV_SYSSRV_EXPORT CarrierManager {
+public:
+    static constexpr unsigned int EvtTyp_Void = 0;
+    static constexpr int Fd_Void = 0;
+    // The largest payload an event read from a descriptor may announce.
+    static constexpr unsigned int Payload_Max = 0x01000000;
+
+    virtual ~CarrierManager();
+
+    virtual _CarrierKind getCarrierKind() const;
+    virtual Carrier* createCarrier(EventPort* port, const char* name) = 0;
+    virtual bool canConnectCarrier(const char* serverName, unsigned int behave) = 0;
+    virtual bool addAddress(const char* name, char* address, unsigned short port);
+    virtual int preSelect(fd_set& readSet);
+    virtual int postSelect(fd_set& readSet);
+    virtual unsigned int readData(int fd, void* buffer, long size);
+    virtual unsigned int readEvent(int fd, MemoryHolder& holder);
+    virtual bool canReadMultipleEvent();
+    virtual unsigned int execEvent(MemoryHolder& holder);
+    virtual unsigned int execEventInSync(unsigned short command, MemoryHolder& holder);
+    virtual void flush(int mode);
+};
+
+} // namespace EvtSrv_vst_kelta_keltb

@@ -1,0 +1,213 @@
+#include "servers/evtsrv/DirectCarrier.h"
+
+#include "servers/evtsrv/DirectCarrierManager.h"
+#include "servers/evtsrv/EventPort.h"
+#include "servers/evtsrv/EvtResult.h"
+#include "servers/evtsrv/MemoryHolder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace EvtSrv_vst_kelta_keltb {
+
+namespace {
+
+void rewind(MemoryHolder* holder)
+{
+    if (holder)
+        holder->seek(MemoryHolder::Header_Size, 0);
+}
+
+} // namespace
+
+DirectCarrier::DirectCarrier(DirectCarrierManager* manager, EventPort* port, const char* name)
+    : m_port(port), m_name(name ? name : ""), m_manager(manager), m_server(nullptr)
+{
+    m_manager->addCarrier(this, m_name.c_str());
+}
+
+DirectCarrier::~DirectCarrier()
+{
+    // Peers are not notified here; only dangling links are cut.
+    if (m_server)
+        m_server->removeRegistration(this);
+    for (DirectCarrier* client : m_registered) {
+        if (client->m_server == this)
+            client->m_server = nullptr;
+    }
+    m_manager->makeLocalCarrier(this);
+    m_manager->removeCarrier(this);
+}
+
+_CarrierKind DirectCarrier::getCarrierKind() const
+{
+    return m_manager->getCarrierKind();
+}
+
+unsigned int DirectCarrier::makePublic(MemoryHolder*)
+{
+    return m_manager->makePublicCarrier(this);
+}
+
+unsigned int DirectCarrier::makeLocal(MemoryHolder* holder)
+{
+    const std::vector<DirectCarrier*> clients = m_registered;
+    for (DirectCarrier* client : clients) {
+        if (isRegistered(client) && client->m_server == this)
+            client->leaveServer(holder);
+    }
+    const unsigned int result = m_manager->makeLocalCarrier(this);
+    m_registered.clear();
+    return result;
+}
+
+unsigned int DirectCarrier::disconnectRegisteredCarrier(unsigned int index, MemoryHolder* holder)
+{
+    if (index >= m_registered.size())
+        return EvtRes_OutOfIndex;
+    DirectCarrier* client = m_registered[index];
+    unsigned int result = EvtRes_LpcPortError;
+    if (client && client->m_server == this) {
+        client->leaveServer(holder);
+        result = EvtRes_Success;
+    }
+    removeRegistration(client);
+    return result;
+}
+
+unsigned int DirectCarrier::connect(const char* serverName, MemoryHolder* in, MemoryHolder* out, unsigned int)
+{
+    DirectCarrier* server = m_manager->findPublicCarrier(serverName);
+    if (!server)
+        return EvtRes_LpcPortError;
+    const unsigned int result = server->registerCarrier(m_name.c_str(), this, in, out);
+    if (result == EvtRes_Success)
+        m_server = server;
+    return result;
+}
+
+unsigned int DirectCarrier::disconnect(MemoryHolder* holder)
+{
+    if (!m_server)
+        return EvtRes_LpcPortError;
+    DirectCarrier* server = m_server;
+    m_server = nullptr;
+    if (server->isRegistered(this))
+        server->unregisterCarrier(m_name.c_str(), this, holder);
+    return EvtRes_Success;
+}
+
+unsigned int DirectCarrier::getRegisteredCarriersSum() const
+{
+    return static_cast<unsigned int>(m_registered.size());
+}
+
+const char* DirectCarrier::getRegisteredCarrierName(unsigned int index) const
+{
+    return index < m_registered.size() ? m_manager->getCarrierName(m_registered[index]) : "";
+}
+
+const char* DirectCarrier::getConnectedCarrierName() const
+{
+    return m_server ? m_manager->getCarrierName(m_server) : "";
+}
+
+unsigned int DirectCarrier::sendRegisteredCarrier(unsigned int index, unsigned int type, MemoryHolder* in,
+                                                  MemoryHolder* out, unsigned int behave)
+{
+    if (index >= m_registered.size())
+        return EvtRes_OutOfIndex;
+    DirectCarrier* client = m_registered[index];
+    if (!client)
+        return EvtRes_LpcPortError;
+    return deliver(client, type, in, out, behave);
+}
+
+unsigned int DirectCarrier::sendConnectedCarrier(unsigned int type, MemoryHolder* in, MemoryHolder* out,
+                                                 unsigned int behave)
+{
+    if (!m_server)
+        return EvtRes_LpcPortError;
+    return deliver(m_server, type, in, out, behave);
+}
+
+unsigned int DirectCarrier::deliver(DirectCarrier* peer, unsigned int type, MemoryHolder* in,
+                                    MemoryHolder* out, unsigned int behave)
+{
+    rewind(in);
+    const unsigned int result = peer->m_port->receive(m_name.c_str(), type, in, out, behave);
+    rewind(out);
+    if (result != EvtRes_Suspend)
+        return result;
+    m_manager->stackSuspendEvent(this, peer, type, in, behave);
+    return EvtRes_Success;
+}
+
+unsigned int DirectCarrier::receiveData(const char* sender, unsigned int type, MemoryHolder* in,
+                                        MemoryHolder* out, unsigned int behave)
+{
+    rewind(in);
+    const unsigned int result = m_port->receive(sender, type, in, out, behave);
+    rewind(out);
+    return result;
+}
+
+unsigned int DirectCarrier::registerCarrier(const char* name, DirectCarrier* client, MemoryHolder* in,
+                                            MemoryHolder* out)
+{
+    m_registered.push_back(client);
+    rewind(in);
+    const unsigned int result = m_port->receiveConnection(name, in, out);
+    rewind(out);
+    // A client that is not accepted keeps no registration, whatever the refusal.
+    if (result != EvtRes_Success)
+        removeRegistration(client);
+    return result;
+}
+
+unsigned int DirectCarrier::unregisterCarrier(const char* name, DirectCarrier* client, MemoryHolder* holder)
+{
+    if (!isRegistered(client))
+        return EvtRes_LpcPortError;
+    rewind(holder);
+    m_port->receiveDisconnection(name, holder);
+    removeRegistration(client);
+    return EvtRes_Success;
+}
+
+unsigned int DirectCarrier::receiveDisconnectedCarrier(const char* serverName, MemoryHolder* holder)
+{
+    if (!m_server || !serverName || std::strcmp(m_manager->getCarrierName(m_server), serverName) != 0)
+        return EvtRes_LpcPortError;
+    leaveServer(holder);
+    return EvtRes_Success;
+}
+
+void DirectCarrier::leaveServer(MemoryHolder* holder)
+{
+    // The carrier is destroyed at the end: nothing of it is touched after the
+    // port's hook, which may itself have dropped the carrier.
+    EventPort* port = m_port;
+    const std::string server = m_manager->getCarrierName(m_server);
+    m_server->removeRegistration(this);
+    m_server = nullptr;
+    rewind(holder);
+    port->notifyDisconnectionFromServer(server.c_str(), holder);
+    port->destroyClientCarrier(this);
+}
+
+bool DirectCarrier::isRegistered(const DirectCarrier* client) const
+{
+    return std::find(m_registered.begin(), m_registered.end(), client) != m_registered.end();
+}
+
+bool DirectCarrier::removeRegistration(const DirectCarrier* client)
+{
+    auto it = std::find(m_registered.rbegin(), m_registered.rend(), client);
+    if (it == m_registered.rend())
+        return false;
+    m_registered.erase(std::next(it).base());
+    return true;
+}
+
+} // namespace EvtSrv_vst_kelta_keltb

@@ -1,0 +1,7 @@
+#include "servers/evtsrv/PortFinder.h"
+
+namespace EvtSrv_vst_kelta_keltb {
+
+PortFinder::~PortFinder() = default;
+
+} // namespace EvtSrv_vst_kelta_keltb

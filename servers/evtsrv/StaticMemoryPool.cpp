@@ -1,0 +1,79 @@
+#include "servers/evtsrv/MemoryPool.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace EvtSrv_vst_kelta_keltb {
+
+namespace {
+
+constexpr unsigned long sizeMax = ~0ul - 3;
+
+uint64_t roundUp4(uint64_t n)
+{
+    return (n + 3) & ~uint64_t{3};
+}
+
+} // namespace
+
+StaticMemoryPool::StaticMemoryPool(MemoryAdapter* adapter, unsigned long size, bool master, bool extendable,
+                                   unsigned long base)
+    : MemoryPool(adapter, size, master, extendable, base), m_fill(base)
+{
+}
+
+MemoryPool* StaticMemoryPool::makeExtension(MemoryAdapter* adapter, unsigned long size, unsigned long base)
+{
+    return new StaticMemoryPool(adapter, size, m_adapter->isMaster(), true, base);
+}
+
+void* StaticMemoryPool::allocMemory(unsigned long size)
+{
+    if (size == 0 || size > sizeMax || !hasMemory())
+        return nullptr;
+    if (!m_extension && m_fill <= m_limit && size <= m_limit - m_fill) {
+        void* address = addressOf(m_fill);
+        m_fill += roundUp4(size);
+        return address;
+    }
+    MemoryPool* extension = extend();
+    return extension ? extension->allocMemory(size) : nullptr;
+}
+
+void* StaticMemoryPool::allocMemory(unsigned long size, unsigned long offset)
+{
+    if (size == 0)
+        return nullptr;
+    if (!covers(offset))
+        return m_extension ? m_extension->allocMemory(size, offset) : nullptr;
+    if (m_fill > offset)
+        return nullptr;
+    m_fill = roundUp4(offset);
+    return allocMemory(size);
+}
+
+void StaticMemoryPool::clearMemory()
+{
+    dropExtension();
+    m_fill = m_base;
+}
+
+void StaticMemoryPool::freeMemory(void*) {}
+
+void* StaticMemoryPool::resizeMemory(void* address, unsigned long size)
+{
+    if (size == 0)
+        return nullptr;
+    if (!address)
+        return allocMemory(size);
+    if (!contains(address))
+        return m_extension ? m_extension->resizeMemory(address, size) : nullptr;
+    const uint64_t offset = offsetOf(address);
+    const uint64_t oldFill = m_fill;
+    void* moved = allocMemory(size);
+    if (moved && offset < oldFill && offset < m_limit)
+        std::memmove(moved, address, std::min<uint64_t>(m_limit - offset, size));
+    return moved;
+}
+
+} // namespace EvtSrv_vst_kelta_keltb
