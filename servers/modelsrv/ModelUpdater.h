@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+namespace ModelSrv_vst_kelta_keltb {
+
+class ModelPart;
+
+// The value notification of an updater: every updater of numbers implements
+// it; for other value types it is empty unless overridden.
+template <typename T, bool = std::is_arithmetic_v<T>> class ModelValueUpdater {
+public:
+    virtual ~ModelValueUpdater() = default;
+    virtual void update(ModelPart* part, T const& value, uint16_t idx) = 0;
+};
+
+template <typename T> class ModelValueUpdater<T, false> {
+public:
+    virtual ~ModelValueUpdater() = default;
+    virtual void update(ModelPart*, T const&, uint16_t) {}
+};
+
+// Learns of the changes of the part it is registered on. Values passed in
+// are only valid during the call.
+template <typename T> class ModelUpdater : public ModelValueUpdater<T> {
+public:
+    using ModelValueUpdater<T>::update;
+    virtual void update(ModelPart*, char const*, uint16_t) {}
+    virtual void initialize(ModelPart*) {}
+    virtual void postIncrease(ModelPart*, uint16_t) {}
+    virtual void preDecrease(ModelPart*, uint16_t) {}
+};
+
+} // namespace ModelSrv_vst_kelta_keltb

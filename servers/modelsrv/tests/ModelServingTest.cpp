@@ -1,0 +1,231 @@
+#include "servers/modelsrv/tests/ModelTestSupport.h"
+
+#include "servers/evtsrv/EvtBehave.h"
+#include "servers/evtsrv/MemoryHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+
+using namespace ModelSrvTest;
+using EvtSrv_vst_kelta_keltb::EvtRes_UnknownError;
+
+namespace {
+
+class ServedTree : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.startAsLocalServer("Sample", false);
+        other.startAsLocalServer("Other", false);
+    }
+
+    // Fills the server's tree with distinct values.
+    void fill()
+    {
+        server.level.set(200, false);
+        for (uint16_t i = 0; i < 3; ++i)
+            server.values.set(static_cast<unsigned short>(0x1234 + i), i, false);
+        char text[8] = "Piano";
+        server.title.setToServer(text, ModelPartIndex_All, &server, false);
+        server.count.set(0xA1B2C3D4u, false);
+    }
+
+    bool sameImages()
+    {
+        uint32_t const size = server.getMemorySize(ModelPartIndex_All);
+        return size == other.getMemorySize(ModelPartIndex_All) &&
+               std::memcmp(server.getMemory(ModelPartIndex_All), other.getMemory(ModelPartIndex_All), size) ==
+                   0;
+    }
+
+    std::unique_ptr<EventPortManager> manager = makeManager();
+    SampleRoot server{manager.get()};
+    SampleRoot other{manager.get()};
+};
+
+} // namespace
+
+TEST_F(ServedTree, SetIsCorrectedComparedCopiedAndAnnounced)
+{
+    std::vector<std::string> log;
+    server.level.subscribe(new RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
+    EXPECT_EQ(ModelRes_Success, server.level.set(7, false));
+    EXPECT_EQ(ModelRes_Success, server.level.set(7, false));
+    EXPECT_EQ(ModelRes_Success, server.level.set(7, true));
+    unsigned char value = 0;
+    EXPECT_EQ(ModelRes_Success, server.level.get(value, false));
+    EXPECT_EQ(7, value);
+    EXPECT_EQ((std::vector<std::string>{"u:7@65534", "u:7@65534"}), log);
+    EXPECT_TRUE(server.level.hasSubscriber(SubscriberId_Server));
+}
+
+TEST_F(ServedTree, EveryTransferFormRoundTrips)
+{
+    fill();
+
+    uint32_t size = 0;
+    void* image = server.createMemoryImage(size, nullptr, ModelPartIndex_All);
+    EXPECT_EQ(server.getMemorySize(ModelPartIndex_All), size);
+    other.setMemoryImage(image, size, false, ModelPartIndex_All);
+    ModelPart::destroyMemoryImage(image);
+    EXPECT_TRUE(sameImages());
+
+    other.setMemoryImage(std::vector<unsigned char>(size, 0).data(), size, false, ModelPartIndex_All);
+    MemoryHolder holder(992);
+    EXPECT_EQ(ModelRes_Success, server.save(holder, ModelPartIndex_All));
+    EXPECT_EQ(ModelRes_Success, other.load(holder, false, ModelPartIndex_All));
+    EXPECT_TRUE(sameImages());
+
+    other.setMemoryImage(std::vector<unsigned char>(size, 0).data(), size, false, ModelPartIndex_All);
+    std::stringstream text;
+    EXPECT_EQ(ModelRes_Success, server.save(text, ModelPartIndex_All));
+    EXPECT_EQ(ModelRes_Success, other.load(text, false, ModelPartIndex_All));
+    EXPECT_TRUE(sameImages());
+}
+
+TEST_F(ServedTree, TextFormNamesChildrenAndEndsWithTheVoidTag)
+{
+    server.values.set(64, 1, false);
+    std::ostringstream text;
+    server.values.save(text, ModelPartIndex_All);
+    EXPECT_EQ("0\n64\n0\n", text.str());
+    std::ostringstream node;
+    server.group.save(node, ModelPartIndex_All);
+    EXPECT_EQ(std::string("\x01\ncount\n0\n\x00\n", 12), node.str());
+}
+
+TEST_F(ServedTree, BadNodeDataIsRefused)
+{
+    testing::internal::CaptureStderr();
+    std::istringstream unknownName(std::string("\x01\nnobody\n0\n\x00\n", 13));
+    EXPECT_EQ(ModelRes_NoId, server.group.load(unknownName, false, ModelPartIndex_All));
+    std::istringstream badTag(std::string("\x07\n", 2));
+    EXPECT_EQ(ModelRes_UnknownError, server.group.load(badTag, false, ModelPartIndex_All));
+    std::istringstream missingChild(std::string("\x00\n", 2));
+    EXPECT_EQ(ModelRes_StructureFailed, server.group.load(missingChild, false, ModelPartIndex_All));
+
+    MemoryHolder unknownId(64);
+    unknownId.write<uint16_t>(9);
+    EXPECT_EQ(ModelRes_NoId, server.group.load(unknownId, false, ModelPartIndex_All));
+    std::string const errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, errors.find("don't have a child part. / name [nobody]"));
+    EXPECT_NE(std::string::npos, errors.find("can't understand a part tag. / type [7]"));
+    EXPECT_NE(std::string::npos, errors.find("don't have a child part. / id [9]"));
+
+    // Without the terminator the reading ends with the data.
+    MemoryHolder noTerminator(64);
+    noTerminator.write<uint16_t>(0);
+    noTerminator.write<uint32_t>(77);
+    EXPECT_EQ(ModelRes_Success, server.group.load(noTerminator, false, ModelPartIndex_All));
+    unsigned int count = 0;
+    server.count.get(count, false);
+    EXPECT_EQ(77u, count);
+}
+
+TEST_F(ServedTree, PathsAreResolvedAndWrittenSlotBySlot)
+{
+    MemoryHolder holder(64);
+    server.setChildPart(&server.count, holder);
+    ASSERT_EQ(MemoryHolder::Header_Size + 12, holder.getUsedSize());
+    holder.seek(MemoryHolder::Header_Size, 0);
+    EXPECT_EQ(&server.count, server.getChildPart(holder));
+
+    MemoryHolder rootPath(64);
+    server.setChildPart(&server, rootPath);
+    rootPath.seek(MemoryHolder::Header_Size, 0);
+    EXPECT_EQ(&server, server.getChildPart(rootPath));
+}
+
+TEST_F(ServedTree, DispatchRefusesUnknownTypesAndBrokenPaths)
+{
+    MemoryHolder event(64);
+    server.setChildPart(&server.level, event);
+    event.seek(MemoryHolder::Header_Size, 0);
+    EXPECT_EQ(EvtRes_UnknownError, server.receiveMain("peer", 18, &event, nullptr));
+
+    MemoryHolder broken(64);
+    broken.write<uint16_t>(42);
+    broken.write<uint16_t>(ModelPartId_Void);
+    broken.seek(MemoryHolder::Header_Size, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ModelRes_StructureFailed,
+              server.receiveMain("peer", ModelRoot::EvtTyp_Model_Set, &broken, nullptr));
+    EXPECT_NE(std::string::npos,
+              testing::internal::GetCapturedStderr().find("can't get child part! / event[10]"));
+}
+
+TEST_F(ServedTree, EventsWithBadIndexesOrCountsWriteNothing)
+{
+    fill();
+    uint32_t const size = server.getMemorySize(ModelPartIndex_All);
+    std::vector<unsigned char> before(size);
+    std::memcpy(before.data(), server.getMemory(ModelPartIndex_All), size);
+
+    MemoryHolder set(64);
+    server.setChildPart(&server.values, set);
+    set.write<uint16_t>(7);
+    set.write<uint8_t>(1);
+    set.write<uint16_t>(0xFFFF);
+    set.seek(MemoryHolder::Header_Size, 0);
+    EXPECT_EQ(ModelRes_OutOfRange, server.receiveMain("peer", ModelRoot::EvtTyp_Model_Set, &set, nullptr));
+
+    MemoryHolder shortImage(64);
+    server.setChildPart(&server.values, shortImage);
+    shortImage.write<uint32_t>(2);
+    shortImage.write<uint16_t>(ModelPartIndex_All);
+    shortImage.write<uint8_t>(1);
+    shortImage.write<uint16_t>(0xFFFF);
+    shortImage.seek(MemoryHolder::Header_Size, 0);
+    EXPECT_EQ(ModelRes_OutOfRange, server.receiveMain("peer", ModelRoot::EvtTyp_Model_DeserializeFromMemory,
+                                                      &shortImage, nullptr));
+
+    MemoryHolder truncated(64);
+    server.setChildPart(&server.count, truncated);
+    truncated.write<uint16_t>(ModelPartIndex_All);
+    truncated.write<uint8_t>(1);
+    truncated.seek(MemoryHolder::Header_Size, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(ModelRes_Success, server.receiveMain("peer", ModelRoot::EvtTyp_Model_Set, &truncated, nullptr));
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(0, std::memcmp(before.data(), server.getMemory(ModelPartIndex_All), size));
+    unsigned short value = 0;
+    EXPECT_EQ(ModelRes_OutOfRange, server.values.get(value, 3, false));
+    EXPECT_EQ(ModelRes_OutOfRange, server.values.set(1, 3, false));
+    EXPECT_EQ(nullptr, server.values.getMemory(3));
+}
+
+TEST_F(ServedTree, ClientProxyIsTheServedRootWithACount)
+{
+    auto* served = new SampleRoot(manager.get());
+    served->startAsLocalServer("Counted", false);
+    EXPECT_EQ(nullptr, ModelRoot::getModelClientProxy(manager.get(), "Nobody"));
+    ModelRoot* proxy = ModelRoot::getModelClientProxy(manager.get(), "Counted");
+    ASSERT_EQ(served, proxy);
+    ModelRoot::releaseModel(proxy);
+    EXPECT_TRUE(served->isServer());
+    ModelRoot::releaseModel(served);
+    EXPECT_EQ(nullptr, ModelRoot::getModelClientProxy(manager.get(), "Counted"));
+}
+
+TEST_F(ServedTree, StopReportsWhatItDid)
+{
+    EXPECT_EQ(ModelRes_Success, server.stop(true));
+    EXPECT_EQ(nullptr, server.level.memory);
+    EXPECT_EQ(ModelRes_DoNothing, server.stop(true));
+}
+
+TEST_F(ServedTree, LocalClientKeepsItsOwnImage)
+{
+    SampleRoot local(manager.get());
+    local.startAsLocalClient(false);
+    std::vector<std::string> log;
+    local.level.subscribe(new RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
+    EXPECT_EQ(ModelRes_Success, local.level.set(9, false));
+    unsigned char value = 0;
+    local.level.get(value, false);
+    EXPECT_EQ(9, value);
+    EXPECT_EQ((std::vector<std::string>{"u:9@65534"}), log);
+}
