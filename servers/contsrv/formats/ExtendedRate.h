@@ -1,5 +1,7 @@
 #pragma once
 
+#include "orv_contsrv_export.h"
+
 #include <array>
 #include <cstdint>
 
@@ -11,8 +13,8 @@ using Bytes = std::array<uint8_t, 10>;
 
 // The integer part of the encoded number; 0 for negative numbers, values
 // below 1, values that do not fit 32 bits, infinities and NaNs.
-uint32_t decode(const Bytes& bytes);
+ORV_CONTSRV_EXPORT uint32_t decode(const Bytes& bytes);
 // The exact, normalised encoding of `rate`.
-Bytes encode(uint32_t rate);
+ORV_CONTSRV_EXPORT Bytes encode(uint32_t rate);
 
 } // namespace ContSrv_vst_kelta_keltb::ExtendedRate
