@@ -1,0 +1,174 @@
+#pragma once
+
+#include "servers/modelsrv/ModelLeaves.h"
+#include "servers/modelsrv/ParameterSpecInterface.h"
+
+#include <string>
+
+namespace ModelSrv_vst_kelta_keltb {
+
+// An array of parameters whose count, limits, names, initial values and type
+// changes come from a specification (not owned; it must outlive the array).
+// The index-free queries refer to currentIndex.
+template <typename T> class ModelParameters : public ModelLeavesBase<T> {
+    using Coding = ModelElementCoding<T>;
+
+public:
+    ModelParameters(ParameterSpecInterface<T>& parameterSpec, ModelPart* parent, char const* name)
+        : ModelLeavesBase<T>(parent, name), spec(parameterSpec)
+    {
+        this->elementSum = spec.parameterSum();
+        spec.init(this);
+    }
+
+    uint32_t getElementNames(std::vector<std::string>& names) override
+    {
+        for (uint16_t p = 0; p < spec.parameterSum(); ++p) {
+            char const* parameterName = spec.parameterName(p, 255);
+            names.emplace_back(parameterName == nullptr ? "" : parameterName);
+        }
+        return ModelRes_Success;
+    }
+
+    // A change of a parameter whose spec disables updates stays unannounced;
+    // a type trigger may re-initialise the parameters behind it.
+    uint32_t sendUpdate(void* value, uint16_t idx, ModelRoot* root, uint16_t target) override
+    {
+        if (!this->isElementIndex(idx))
+            return ModelPart::sendUpdate(value, idx, root, target);
+        if (!spec.isEnableUpdate(idx))
+            return ModelRes_DoNothing;
+        uint32_t const result = ModelPart::sendUpdate(value, idx, root, target);
+        T changed = Coding::load(value);
+        if (spec.isChangeTypeTriggerParameter(idx) && spec.changeType(changed, idx, this)) {
+            initilalize(root, spec.changeTypeParameterSum(), static_cast<uint16_t>(spec.parameterSum() - 1));
+            sendInitialize(root);
+        }
+        return result;
+    }
+
+    uint32_t inc(uint16_t idx, bool force) override
+    {
+        return this->stepElement(idx, force,
+                                 [&](T& value) { return spec.increase(*this, idx, value), true; });
+    }
+
+    uint32_t dec(uint16_t idx, bool force) override
+    {
+        return this->stepElement(idx, force,
+                                 [&](T& value) { return spec.decrease(*this, idx, value), true; });
+    }
+
+    uint32_t encodeChild(MemoryHolder& holder, void const* element) override
+    {
+        return Coding::encode(holder, element);
+    }
+    uint32_t decodeChild(MemoryHolder& holder, void* element) override
+    {
+        return Coding::decode(holder, element);
+    }
+
+    // The value's name when the parameter has names, else the number; then a
+    // line feed. A value without a name fails the stream and the operation.
+    uint32_t toStringChild(std::ostream& stream, void* element, uint16_t p) override
+    {
+        T const value = Coding::load(element);
+        if (!spec.isNeedConvertName(p)) {
+            Coding::writeNumber(stream, value);
+            return ModelRes_Success;
+        }
+        char const* valueName = spec.nameFromValue(p, 255, StringFormat_Void, value);
+        if (valueName == nullptr) {
+            stream.setstate(std::ios::badbit);
+            return ModelRes_OutOfRange;
+        }
+        stream << valueName << delmtr;
+        return ModelRes_Success;
+    }
+
+    // Reads one line: a value name of the parameter, else a number. Text that
+    // is neither fails the stream and the operation.
+    uint32_t fromStringChild(std::istream& stream, void* element, uint16_t p) override
+    {
+        while (stream.peek() == delmtr)
+            stream.get();
+        std::string line;
+        if (!std::getline(stream, line, delmtr)) {
+            stream.setstate(std::ios::failbit);
+            return ModelRes_OutOfRange;
+        }
+        T value{};
+        if (spec.valueFromName(p, 255, StringFormat_Void, line.c_str(), &value) ||
+            Coding::parseNumber(line, value)) {
+            Coding::store(element, value);
+            return ModelRes_Success;
+        }
+        stream.setstate(std::ios::failbit);
+        return ModelRes_OutOfRange;
+    }
+
+    bool correctMemoryChild(void* element, uint16_t p) override
+    {
+        T value = Coding::load(element);
+        bool const accepted = spec.correct(*this, p, value);
+        Coding::store(element, value);
+        return accepted;
+    }
+
+    bool maximum(T& value) override
+    {
+        value = spec.maximum(this->currentIndex);
+        return true;
+    }
+
+    bool minimum(T& value) override
+    {
+        value = spec.minimum(this->currentIndex);
+        return true;
+    }
+
+    // Sets parameters first to last to their initial values, each write
+    // corrected, compared and announced on its own.
+    void initilalize(ModelRoot* root, uint16_t first, uint16_t last)
+    {
+        if (this->elementSum == 0)
+            return;
+        uint32_t const end = std::min<uint32_t>(last, this->elementSum - 1u);
+        for (uint32_t p = first; p <= end; ++p) {
+            T const value = spec.initial(static_cast<uint16_t>(p));
+            this->setToServer(&value, static_cast<uint16_t>(p), root, false);
+        }
+    }
+
+    uint32_t sendInitialize(ModelRoot* root)
+    {
+        return this->sendEvent(root, ModelRoot::EvtTyp_Model_Initialize);
+    }
+
+    uint16_t currentType() { return spec.currentType(); }
+    uint16_t typeSum() { return spec.typeSum(); }
+    char const* typeName(uint8_t type) { return spec.typeName(this->currentIndex, type); }
+    uint16_t currentInitial() { return spec.currentInitial(); }
+    uint16_t initialSum() { return spec.initialSum(); }
+    char const* initialName(uint8_t set) { return spec.initialName(this->currentIndex, set); }
+    uint32_t sum() { return spec.sum(this->currentIndex); }
+    T initial() { return spec.initial(this->currentIndex); }
+
+    bool indexFromName(uint8_t option, uint8_t format, char const* text, uint32_t* index)
+    {
+        return spec.indexFromName(this->currentIndex, option, format, text, index);
+    }
+
+    uint32_t indexFromValue(T const& value) { return spec.indexFromValue(this->currentIndex, value); }
+
+    bool valueFromName(uint8_t option, uint8_t format, char const* text, T* value)
+    {
+        return spec.valueFromName(this->currentIndex, option, format, text, value);
+    }
+
+    T valueFromIndex(uint32_t index) { return spec.valueFromIndex(this->currentIndex, index); }
+
+    ParameterSpecInterface<T>& spec;
+};
+
+} // namespace ModelSrv_vst_kelta_keltb

@@ -1,0 +1,222 @@
+#include "servers/modelsrv/tests/ModelTestSupport.h"
+
+#include "servers/modelsrv/ModelParameters.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace ModelSrvTest;
+
+namespace {
+
+// Forty parameters: 0 selects the type and re-initialises 10..39, 1 is an
+// on/off switch, 2 runs from 10 to 100, 3 has a value without a name, 4 is
+// never announced; the others run from 0 to 127 with an initial value that
+// follows the type.
+class VoiceSpec : public ParameterSpecInterface<unsigned char> {
+public:
+    void init(ModelParameters<unsigned char>* params) override { initialised = params; }
+    bool changeType(unsigned char& value, uint16_t, ModelParameters<unsigned char>*) override
+    {
+        bool const changed = value != type;
+        type = value;
+        return changed;
+    }
+    uint16_t changeTypeParameterSum() override { return 10; }
+    bool isChangeTypeTriggerParameter(uint16_t p) override { return p == 0; }
+    void enableInitAtChangeType(bool) override {}
+    uint16_t currentType() override { return type; }
+    uint16_t typeSum() override { return 4; }
+    char const* typeName(uint16_t, uint8_t) override { return ""; }
+    uint16_t currentInitial() override { return 0; }
+    uint16_t initialSum() override { return 0; }
+    char const* initialName(uint16_t, uint8_t) override { return ""; }
+    uint16_t parameterSum() override { return count; }
+    char const* parameterName(uint16_t p, uint8_t) override { return p == 1 ? "Switch" : "Param"; }
+    uint32_t sum(uint16_t p) override { return names(p) == nullptr ? 0 : maximum(p) - minimum(p) + 1u; }
+    unsigned char initial(uint16_t p) override
+    {
+        return p >= 10 ? static_cast<unsigned char>(type * 10 + p % 3) : minimum(p);
+    }
+    unsigned char maximum(uint16_t p) override
+    {
+        return p == 0 ? 3 : p == 1 ? 1 : p == 2 ? 100 : p == 3 ? 3 : 127;
+    }
+    unsigned char minimum(uint16_t p) override { return p == 2 ? 10 : 0; }
+    unsigned char center(uint16_t p) override { return minimum(p); }
+    bool isNeedConvertName(uint16_t p) override { return names(p) != nullptr; }
+    char const* nameFromIndex(uint16_t p, uint8_t, uint8_t, uint32_t index) override
+    {
+        return names(p)[minimum(p) + index];
+    }
+    char const* nameFromValue(uint16_t p, uint8_t option, uint8_t format, unsigned char const& value) override
+    {
+        return nameFromIndex(p, option, format, indexFromValue(p, value));
+    }
+    bool isEnableUpdate(uint16_t p) override { return p != 4; }
+    uint32_t indexFromValue(uint16_t p, unsigned char const& value) override { return value - minimum(p); }
+    unsigned char valueFromIndex(uint16_t p, uint32_t index) override
+    {
+        return static_cast<unsigned char>(minimum(p) + index);
+    }
+
+    uint16_t count = 40;
+    uint8_t type = 0;
+    ModelParameters<unsigned char>* initialised = nullptr;
+
+private:
+    static char const* const* names(uint16_t p)
+    {
+        static char const* const onOff[] = {"Off", "On"};
+        static char const* const levels[] = {"Low", "Mid", nullptr, "High Cut"};
+        return p == 1 ? onOff : p == 3 ? levels : nullptr;
+    }
+};
+
+class ParamRoot : public ModelRoot {
+public:
+    ParamRoot(EventPortManager* manager, VoiceSpec& spec) : ModelRoot(manager), params(spec, this, "param8")
+    {
+        startAsLocalServer(nullptr, false);
+    }
+    ModelParameters<unsigned char> params;
+};
+
+class Parameters : public testing::Test {
+protected:
+    unsigned char value(uint16_t p)
+    {
+        unsigned char v = 0;
+        root.params.get(v, p, false);
+        return v;
+    }
+
+    std::unique_ptr<EventPortManager> manager = makeManager();
+    VoiceSpec spec;
+    ParamRoot root{manager.get(), spec};
+    std::vector<std::string> log;
+};
+
+} // namespace
+
+TEST_F(Parameters, TheArrayTakesItsSizeFromTheSpec)
+{
+    EXPECT_EQ(&root.params, spec.initialised);
+    EXPECT_EQ(40, root.params.getElementSum());
+    root.params.currentIndex = 2;
+    unsigned char v = 0;
+    EXPECT_TRUE(root.params.maximum(v));
+    EXPECT_EQ(100, v);
+    EXPECT_TRUE(root.params.minimum(v));
+    EXPECT_EQ(10, v);
+
+    VoiceSpec empty;
+    empty.count = 0;
+    ModelParameters<unsigned char> none(empty, nullptr, "none");
+    std::vector<std::string> names;
+    EXPECT_EQ(ModelRes_Success, none.getElementNames(names));
+    EXPECT_TRUE(names.empty());
+}
+
+TEST_F(Parameters, ValuesAreClampedAndSteppingStopsAtTheBounds)
+{
+    root.params.subscribe(new RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
+    root.params.set(200, 2, false);
+    EXPECT_EQ(100, value(2));
+    root.params.set(3, 2, false);
+    EXPECT_EQ(10, value(2));
+    EXPECT_EQ(ModelRes_Success, root.params.dec(2, false));
+    EXPECT_EQ((std::vector<std::string>{"u:100@2", "u:10@2"}), log);
+    EXPECT_EQ(ModelRes_Success, root.params.dec(2, true));
+    EXPECT_EQ(ModelRes_Success, root.params.inc(2, false));
+    EXPECT_EQ(11, value(2));
+    EXPECT_EQ((std::vector<std::string>{"u:100@2", "u:10@2", "u:10@2", "u:11@2"}), log);
+    EXPECT_EQ(ModelRes_OutOfRange, root.params.inc(ModelPartIndex_All, false));
+}
+
+TEST_F(Parameters, DisabledUpdatesStoreQuietly)
+{
+    root.params.subscribe(new RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
+    unsigned char const v = 9;
+    EXPECT_EQ(ModelRes_Success, root.params.set(v, 4, false));
+    EXPECT_EQ(9, value(4));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Parameters, ATypeChangeReinitialisesTheParametersBehindIt)
+{
+    root.params.subscribe(new RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
+    EXPECT_EQ(ModelRes_Success, root.params.set(2, 0, false));
+    ASSERT_EQ(1u + 30u + 1u, log.size());
+    EXPECT_EQ("u:2@0", log.front());
+    EXPECT_EQ("u:21@10", log[1]);
+    EXPECT_EQ("u:20@39", log[30]);
+    EXPECT_EQ("u:init", log.back());
+    for (uint16_t p = 10; p < 40; ++p)
+        EXPECT_EQ(20 + p % 3, value(p));
+    EXPECT_EQ(0, value(9));
+}
+
+TEST_F(Parameters, NamedValuesRoundTripThroughText)
+{
+    root.params.set(1, 1, false);
+    root.params.set(3, 3, false);
+    root.params.set(55, 5, false);
+    root.params.set(42, 2, false);
+    std::ostringstream out;
+    ASSERT_EQ(ModelRes_Success, root.params.save(out, ModelPartIndex_All));
+    std::string const text = out.str();
+    EXPECT_EQ(0u, text.find("0\nOn\n42\nHigh Cut\n0\n55\n"));
+
+    VoiceSpec copySpec;
+    ParamRoot copy(manager.get(), copySpec);
+    std::istringstream in(text);
+    EXPECT_EQ(ModelRes_Success, copy.params.load(in, false, ModelPartIndex_All));
+    EXPECT_EQ(0, std::memcmp(root.params.memory, copy.params.memory, 40));
+
+    std::istringstream one("On\nOff\n");
+    EXPECT_EQ(ModelRes_Success, copy.params.load(one, false, 1));
+    unsigned char v = 0;
+    copy.params.get(v, 1, false);
+    EXPECT_EQ(1, v);
+}
+
+TEST_F(Parameters, ValuesWithoutTextFormAreErrors)
+{
+    root.params.set(2, 3, false);
+    std::ostringstream out;
+    EXPECT_EQ(ModelRes_OutOfRange, root.params.save(out, ModelPartIndex_All));
+    EXPECT_TRUE(out.bad());
+    EXPECT_EQ("0\nOff\n0\n", out.str());
+
+    struct Case {
+        char const* text;
+    } const refused[] = {{"on\n"}, {"Maybe\n"}, {"70000\n"}, {""}};
+    for (Case const& c : refused) {
+        std::istringstream in(c.text);
+        EXPECT_NE(ModelRes_Success, root.params.load(in, false, 1)) << c.text;
+        EXPECT_EQ(0, value(1)) << c.text;
+    }
+}
+
+TEST_F(Parameters, NameLookupsUseTheCurrentIndexAndExactCase)
+{
+    root.params.currentIndex = 1;
+    uint32_t index = 9;
+    EXPECT_TRUE(root.params.indexFromName(255, StringFormat_Void, "On", &index));
+    EXPECT_EQ(1u, index);
+    EXPECT_FALSE(root.params.indexFromName(255, StringFormat_Void, "ON", &index));
+    unsigned char v = 0;
+    EXPECT_TRUE(root.params.valueFromName(255, StringFormat_Void, "Off", &v));
+    EXPECT_EQ(0, v);
+    EXPECT_EQ(2u, root.params.sum());
+    root.params.currentIndex = 2;
+    EXPECT_FALSE(root.params.valueFromName(255, StringFormat_Void, "On", &v));
+    EXPECT_EQ(15, root.params.valueFromIndex(5));
+
+    std::vector<std::string> names;
+    root.params.getElementNames(names);
+    ASSERT_EQ(40u, names.size());
+    EXPECT_EQ("Switch", names[1]);
+}
