@@ -375,9 +375,14 @@ uint32_t ModelPart::subscribeToServer(ModelRoot* root, uint8_t behave, void* val
         return ModelRes_StructureFailed;
     if (root->isServer())
         return addSubscriber(SubscriberId_Server);
-    uint32_t const result = root->subscribeToServer(this, behave, value, idx);
-    if (result == ModelRes_Success && (behave & SubscribeBehave_NotifyComplete) != 0)
+    // Counted before sending: a direct carrier delivers the confirmation
+    // within the send.
+    bool const confirmed = (behave & SubscribeBehave_NotifyComplete) != 0;
+    if (confirmed)
         ++pendingCompleteCount;
+    uint32_t const result = root->subscribeToServer(this, behave, value, idx);
+    if (confirmed && result != ModelRes_Success && pendingCompleteCount > 0)
+        --pendingCompleteCount;
     return result;
 }
 

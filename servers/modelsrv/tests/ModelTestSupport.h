@@ -62,9 +62,12 @@ public:
     ModelLeaf<unsigned int> count;
 };
 
+// A port manager with the direct carrier only.
 inline std::unique_ptr<EventPortManager> makeManager()
 {
-    return std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_Default);
+    using namespace EvtSrv_vst_kelta_keltb;
+    return std::make_unique<EventPortManager>(ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
+                                              ConBehave_DisableOverNetwork | ConBehave_DisableCgcp);
 }
 
 } // namespace ModelSrvTest
