@@ -1,0 +1,170 @@
+#include "model/cma/trees/ArpeggioParameterModel.h"
+
+#include <algorithm>
+
+namespace CMA_vst_kelta_keltb {
+
+using ModelSrv_vst_kelta_keltb::ModelPart;
+
+namespace {
+
+constexpr uint16_t partSwitch = 0;
+constexpr uint16_t partMidiOutChannel = 2;
+constexpr uint16_t flagReflect = 0;
+constexpr uint16_t flagCounter = 1;
+
+ArpeggioParameterModel& arpeggioRoot(ModelPart& part)
+{
+    return *static_cast<ArpeggioParameterModel*>(part.getRoot());
+}
+
+} // namespace
+
+ArpeggioParameterModel::CommonNode::CommonNode(ModelPart* parent, const char* name)
+    : ModelNode(parent, name), param8(spec8, this, "param8"), param16(spec16, this, "param16")
+{
+}
+
+ArpeggioParameterModel::CommonNode::~CommonNode() = default;
+
+void ArpeggioParameterModel::CommonNode::initialize(bool force)
+{
+    param8.setInitialValues(0, 6, force);
+    param16.setInitialValues(0, 0, force);
+}
+
+unsigned char ArpeggioParameterModel::PartNode::ExceptionalParam8::initial()
+{
+    if (currentIndex == partMidiOutChannel)
+        return static_cast<unsigned char>(getParentNode()->getId());
+    return ModelParams::initial();
+}
+
+bool ArpeggioParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(void* memory, uint16_t p)
+{
+    if (!ModelParams::correctMemoryChild(memory, p))
+        return false;
+    auto& value = *static_cast<unsigned char*>(memory);
+    if (p != partSwitch || value == this->value(partSwitch))
+        return true;
+    ArpeggioParameterModel& root = arpeggioRoot(*this);
+    if (value == 1 && !root.limitSuspended_ && root.switchedOnParts() >= switchOnMaximum) {
+        value = 0;
+        return true;
+    }
+    root.countSwitchChange(value == 1 ? 1 : -1);
+    return true;
+}
+
+ArpeggioParameterModel::PartNode::PartNode(ModelPart* parent, const char* name)
+    : ModelNode(parent, name), param16(spec16, this, "param16"), param8(spec8, this, "param8")
+{
+}
+
+ArpeggioParameterModel::PartNode::~PartNode() = default;
+
+void ArpeggioParameterModel::PartNode::initialize(unsigned char type, bool force)
+{
+    param8.setInitialValues(0, 39, force);
+    for (uint16_t p = 0; p < 6; ++p) {
+        if (type == 0)
+            param16.set(normalArpeggioPartParam16Spec[p].initial, p, force);
+        else if (type == 1)
+            param16.set(drumArpeggioPartParam16Spec[p].initial, p, force);
+        else
+            param16.setInitialValue(p, force);
+    }
+}
+
+bool ArpeggioParameterModel::CommonFlagNode::CounterParam8::correctMemoryChild(void* memory, uint16_t p)
+{
+    if (p == flagCounter) {
+        ArpeggioParameterModel& root = arpeggioRoot(*this);
+        int const count = root.switchedOnParts() + root.pendingSwitchChange_;
+        *static_cast<unsigned char*>(memory) = static_cast<unsigned char>(std::max(count, 0));
+    }
+    return ModelParams::correctMemoryChild(memory, p);
+}
+
+ArpeggioParameterModel::CommonFlagNode::CommonFlagNode(ModelPart* parent, const char* name)
+    : ModelNode(parent, name), param8(spec8, this, "param8")
+{
+}
+
+ArpeggioParameterModel::CommonFlagNode::~CommonFlagNode() = default;
+
+void ArpeggioParameterModel::CommonFlagNode::initialize(bool force)
+{
+    param8.setInitialValues(flagReflect, flagCounter, force);
+}
+
+ArpeggioParameterModel::PartFlagNode::PartFlagNode(ModelPart* parent, const char* name)
+    : ModelNode(parent, name), param8(spec8, this, "param8")
+{
+}
+
+ArpeggioParameterModel::PartFlagNode::~PartFlagNode() = default;
+
+void ArpeggioParameterModel::PartFlagNode::initialize(bool force)
+{
+    param8.setInitialValues(0, 1, force);
+}
+
+ArpeggioParameterModel::ArpeggioParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager)
+    : CustomModelRoot(manager), common(this, "common"), parts(this, "parts", partSum),
+      commonFlag(this, "commonFlag"), partsFlag(this, "partsFlag", partSum), editFlag(this, "editFlag")
+{
+}
+
+ArpeggioParameterModel::~ArpeggioParameterModel() = default;
+
+void ArpeggioParameterModel::initialize(bool withDrumPart, bool force, bool allFlags)
+{
+    if (allFlags) {
+        commonFlag.initialize(force);
+        for (uint16_t id = 0; id < partSum; ++id)
+            partsFlag[id].initialize(force);
+    } else {
+        commonFlag.param8.setInitialValue(flagCounter, force);
+    }
+    common.initialize(force);
+    constexpr uint16_t drumPart = 9;
+    for (uint16_t id = 0; id < partSum; ++id)
+        parts[id].initialize(withDrumPart && id == drumPart ? 1 : 0, force);
+}
+
+void ArpeggioParameterModel::enableUpdate(bool enable)
+{
+    common.param8.enableUpdate(enable);
+    common.param16.enableUpdate(enable);
+    for (uint16_t id = 0; id < partSum; ++id) {
+        parts[id].param16.enableUpdate(enable);
+        parts[id].param8.enableUpdate(enable);
+        partsFlag[id].param8.enableUpdate(enable);
+    }
+    commonFlag.param8.enableUpdate(enable);
+}
+
+uint8_t ArpeggioParameterModel::switchedOnParts()
+{
+    uint8_t count = 0;
+    for (uint16_t id = 0; id < partSum; ++id) {
+        if (parts[id].param8.value(partSwitch) == 1)
+            ++count;
+    }
+    return count;
+}
+
+void ArpeggioParameterModel::countSwitchChange(int delta)
+{
+    pendingSwitchChange_ = delta;
+    commonFlag.param8.set(static_cast<unsigned char>(switchedOnParts() + delta), flagCounter, false);
+    pendingSwitchChange_ = 0;
+}
+
+void ArpeggioParameterModel::afterImageLoad()
+{
+    commonFlag.param8.set(switchedOnParts(), flagCounter, false);
+}
+
+} // namespace CMA_vst_kelta_keltb

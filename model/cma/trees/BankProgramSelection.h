@@ -1,0 +1,76 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/trees/BankProgramStepper.h"
+#include "model/cma/trees/ModelParams.h"
+
+#include <cstdint>
+
+namespace CMA_vst_kelta_keltb {
+
+// Bank and program operations on a block that selects a program: 0 bank MSB,
+// 1 bank LSB, 2 program number and, in some blocks, 3 current number. Steps
+// start from the block's current program (parameter 2 or 3) and write with
+// force; blocks that keep the current number in step also write it.
+class ORV_CMA_EXPORT BankProgramSelection {
+public:
+    static constexpr uint16_t bankMsb = 0;
+    static constexpr uint16_t bankLsb = 1;
+    static constexpr uint16_t programNumber = 2;
+    static constexpr uint16_t currentNumber = 3;
+
+    // The block is only referenced; it may be built after the selection.
+    BankProgramSelection(ModelParams<unsigned char>& block, const BankTable& banks, uint16_t currentProgram,
+                         bool writesCurrentNumber);
+    virtual ~BankProgramSelection();
+
+    uint16_t currentBankSelectIndx(uint16_t& size);
+    bool incrementBankSelect(bool adjustProgram);
+    bool decrementBankSelect(bool adjustProgram);
+    bool incrementProgramNumber(unsigned char& msb, unsigned char& lsb, unsigned char& program, uint16_t step,
+                                bool crossBanks);
+    bool decrementProgramNumber(unsigned char& msb, unsigned char& lsb, unsigned char& program, uint16_t step,
+                                bool crossBanks);
+    bool incrementProgramNumber(uint16_t step, bool crossBanks);
+    bool decrementProgramNumber(uint16_t step, bool crossBanks);
+    // Fits a received selection to the node's banks without writing it.
+    bool correctBankSelAndProgramNum(unsigned char& msb, unsigned char& lsb, unsigned char& program);
+
+private:
+    BankProgram current();
+    bool writeBank(const std::optional<BankProgram>& target, bool adjustProgram);
+    bool writeStep(const ProgramStep& step, unsigned char& msb, unsigned char& lsb, unsigned char& program);
+
+    ModelParams<unsigned char>& block_;
+    BankProgramStepper stepper_;
+    uint16_t bankSum_;
+    uint16_t currentProgram_;
+    bool writesCurrentNumber_;
+};
+
+} // namespace CMA_vst_kelta_keltb
+
+#include "model/cma/specs/ParamSpecInterface.h"
+#include "servers/modelsrv/ModelNode.h"
+
+namespace CMA_vst_kelta_keltb {
+
+// A node with one program-selecting "param8" block over the first N rows of Table.
+template <auto Table, uint16_t N>
+class BankProgramNode : public ModelSrv_vst_kelta_keltb::ModelNode, public BankProgramSelection {
+public:
+    BankProgramNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name, const BankTable& banks,
+                    bool writesCurrentNumber)
+        : ModelNode(parent, name), BankProgramSelection(param8, banks, currentNumber, writesCurrentNumber),
+          param8(spec8, this, "param8")
+    {
+    }
+
+    void enableUpdate(bool enable) { param8.enableUpdate(enable); }
+
+    ParamSpecInterface<unsigned char, Table, N> spec8;
+    ModelParams<unsigned char> param8;
+};
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/specs/MasterSpecTables.h"
+#include "model/cma/specs/ParamSpecInterface.h"
+#include "model/cma/trees/CustomModelRoot.h"
+#include "model/cma/trees/ModelLeafStr.h"
+#include "model/cma/trees/ModelParams.h"
+#include "model/cma/trees/ModelSpecs.h"
+#include "model/cma/trees/ValueTableSpec.h"
+#include "servers/modelsrv/ModelNode.h"
+#include "servers/modelsrv/ModelNodeArray.h"
+
+namespace CMA_vst_kelta_keltb {
+
+// Memory modes that "Mode Change" selects: voice, performance, multi.
+inline constexpr uint8_t masterCommonModeChangeValueTable[] = {0, 1, 3};
+inline constexpr uint8_t sizeofMasterCommonModeChangeValueTable = 3;
+
+// One master: its name, the memory mode and program it calls up, and the
+// keyboard zones.
+class ORV_CMA_EXPORT MasterParameterModel : public CustomModelRoot {
+public:
+    class ORV_CMA_EXPORT CommonNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        // "Mode Change" takes only the values of masterCommonModeChangeValueTable,
+        // named by their position.
+        class ORV_CMA_EXPORT Param8SpecInterface
+            : public ValueTableSpec<ParamSpecInterface<unsigned char, &masterCommonParam8Spec, 8>> {
+        public:
+            const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override
+            {
+                return ParamSpecInterface::nameFromIndex(p, option, format, index);
+            }
+
+        protected:
+            const ValueTable* valueTable(uint16_t p) override;
+        };
+
+        CommonNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~CommonNode() override;
+        void initialize(bool force);
+
+        Param8SpecInterface spec8;
+        ModelLeafStr<21> name;
+        ModelParams<unsigned char> param8;
+    };
+
+    class ORV_CMA_EXPORT ZoneNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        // "MIDI Switch" and "TG Switch" start on in the first zone only.
+        class ORV_CMA_EXPORT ExceptionalParam8 : public ModelParams<unsigned char> {
+        public:
+            using ModelParams<unsigned char>::ModelParams;
+            unsigned char initial() override;
+        };
+
+        ZoneNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~ZoneNode() override;
+        void initialize(bool force);
+
+        ParamSpecInterface<unsigned char, &masterZoneParam8Spec, 33> spec8;
+        ExceptionalParam8 param8;
+    };
+
+    MasterParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const MasterModelSpec& spec);
+    ~MasterParameterModel() override;
+
+    void initialize(bool force);
+    uint16_t getZoneSum() const { return zoneSum_; }
+    ZoneNode& zoneAt(uint16_t id) { return zone[id]; }
+    void enableReflect(bool enable);
+    void enableUpdate(bool enable);
+
+    CommonNode common;
+    ModelSrv_vst_kelta_keltb::ModelNodeArray<ZoneNode, 0> zone;
+
+private:
+    uint16_t zoneSum_;
+};
+
+} // namespace CMA_vst_kelta_keltb

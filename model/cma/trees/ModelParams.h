@@ -1,0 +1,128 @@
+#pragma once
+
+#include "servers/evtsrv/MemoryHolder.h"
+#include "servers/modelsrv/ModelConstants.h"
+#include "servers/modelsrv/ModelParameters.h"
+
+#include <cstdint>
+#include <istream>
+
+namespace CMA_vst_kelta_keltb {
+
+// A parameter block of one value width whose indices are parameter numbers.
+// Two switches govern values that arrive from outside (sets, client writes,
+// image loads): with the update flag clear they are consumed and dropped;
+// with the reflect flag set they go to the first subscribed updater instead
+// of the image.
+template <typename T> class ModelParams : public ModelSrv_vst_kelta_keltb::ModelParameters<T> {
+public:
+    using Base = ModelSrv_vst_kelta_keltb::ModelParameters<T>;
+    using Spec = ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T>;
+    using ModelPart = ModelSrv_vst_kelta_keltb::ModelPart;
+    using ModelRoot = ModelSrv_vst_kelta_keltb::ModelRoot;
+    using MemoryHolder = EvtSrv_vst_kelta_keltb::MemoryHolder;
+
+    ModelParams(Spec& spec, ModelPart* parent, const char* name) : Base(spec, parent, name) {}
+
+    void enableReflect(bool enable) { reflect_ = enable; }
+    void enableUpdate(bool enable) { update_ = enable; }
+    bool isReflectEnabled() const { return reflect_; }
+    bool isUpdateEnabled() const { return update_; }
+
+    // The initial value of the current parameter; blocks with rules of their
+    // own override it.
+    virtual T initial() { return Base::initial(); }
+
+    // Sets parameters first..last to the block's initial values, each write
+    // passing force on.
+    void setInitialValues(uint16_t first, uint16_t last, bool force)
+    {
+        for (uint32_t p = first; p <= last; ++p)
+            setInitialValue(static_cast<uint16_t>(p), force);
+    }
+
+    void setInitialValue(uint16_t p, bool force)
+    {
+        this->currentIndex = p;
+        T const value = this->initial();
+        this->set(value, p, force);
+    }
+
+    // The stored value of parameter p (0 when it cannot be read).
+    T value(uint16_t p)
+    {
+        T stored{};
+        this->get(stored, p, false);
+        return stored;
+    }
+
+    uint32_t deserialize(const void* src, uint16_t idx, ModelRoot* root, bool force) override
+    {
+        if (!update_)
+            return byteCount(idx);
+        if (!reflect_)
+            return Base::deserialize(src, idx, root, force);
+        reflectValues(static_cast<const T*>(src), idx);
+        return byteCount(idx);
+    }
+
+    uint32_t deserialize(MemoryHolder& holder, uint16_t idx, ModelRoot* root, bool force) override
+    {
+        if (update_)
+            return Base::deserialize(holder, idx, root, force);
+        return skipValues(idx, [&](T& scratch, uint16_t) { this->decodeChild(holder, &scratch); });
+    }
+
+    uint32_t deserialize(std::istream& stream, uint16_t idx, ModelRoot* root, bool force) override
+    {
+        if (update_)
+            return Base::deserialize(stream, idx, root, force);
+        return skipValues(idx, [&](T& scratch, uint16_t p) { this->fromStringChild(stream, &scratch, p); });
+    }
+
+protected:
+    ModelSrv_vst_kelta_keltb::ModelUpdater<T>* firstUpdater()
+    {
+        return this->updaters == nullptr || this->updaters->empty() ? nullptr : this->updaters->front();
+    }
+
+private:
+    uint32_t byteCount(uint16_t idx)
+    {
+        return idx == ModelSrv_vst_kelta_keltb::ModelPartIndex_All
+                   ? this->getElementSum() * uint32_t{sizeof(T)}
+                   : uint32_t{sizeof(T)};
+    }
+
+    void reflectValues(const T* values, uint16_t idx)
+    {
+        ModelSrv_vst_kelta_keltb::ModelUpdater<T>* first = firstUpdater();
+        if (first == nullptr)
+            return;
+        if (idx != ModelSrv_vst_kelta_keltb::ModelPartIndex_All) {
+            first->update(this, values[0], idx);
+            return;
+        }
+        for (uint16_t p = 0; p < this->getElementSum(); ++p)
+            first->update(this, values[p], p);
+    }
+
+    template <typename Reader> uint32_t skipValues(uint16_t idx, Reader&& read)
+    {
+        T scratch{};
+        if (idx != ModelSrv_vst_kelta_keltb::ModelPartIndex_All) {
+            read(scratch, idx);
+            return ModelSrv_vst_kelta_keltb::ModelRes_Success;
+        }
+        if (this->getElementSum() == 0)
+            return ModelSrv_vst_kelta_keltb::ModelRes_DoNothing;
+        for (uint16_t p = 0; p < this->getElementSum(); ++p)
+            read(scratch, p);
+        return ModelSrv_vst_kelta_keltb::ModelRes_Success;
+    }
+
+    bool reflect_ = false;
+    bool update_ = true;
+};
+
+} // namespace CMA_vst_kelta_keltb
