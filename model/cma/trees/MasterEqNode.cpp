@@ -1,0 +1,27 @@
+#include "model/cma/trees/MasterEqNode.h"
+
+namespace CMA_vst_kelta_keltb {
+
+bool MasterEqNode::ExceptionalParam8::correctMemoryChild(void* memory, uint16_t p)
+{
+    constexpr unsigned char peak = 1;
+    constexpr unsigned char lowestPeakFrequency = 10;
+    auto& value = *static_cast<unsigned char*>(memory);
+    if (correctType_ && p == lowFrequency && value < lowestPeakFrequency && this->value(lowShape) == peak)
+        value = lowestPeakFrequency;
+    return ModelParams::correctMemoryChild(memory, p);
+}
+
+MasterEqNode::MasterEqNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name)
+    : ModelNode(parent, name), param8(spec8, this, "param8")
+{
+}
+
+MasterEqNode::~MasterEqNode() = default;
+
+void MasterEqNode::initialize(bool force)
+{
+    param8.setInitialValues(0, 17, force);
+}
+
+} // namespace CMA_vst_kelta_keltb
