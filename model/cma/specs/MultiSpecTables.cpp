@@ -84,7 +84,7 @@ constexpr Param8Spec partRow(const char* name, uint32_t minimum, uint32_t maximu
 
 constinit const Param8Spec multiPartParam8Spec[58] = {
     offOn("Part Switch", 1),
-    partRow("Receive Channel", 0, 127, 0, &MidiChannelStrings),
+    partRow("Receive Channel", 0, 127, 0, &ReceiveChannelStrings),
     partRow("Part Mode", 0, 1, 1, &MonoPolyStrings),
     partRow("Velocity Limit Low", 1, 127, 1),
     partRow("Velocity Limit High", 1, 127, 127),

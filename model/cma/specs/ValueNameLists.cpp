@@ -55,22 +55,13 @@ constexpr auto receiveChannelTexts = generate<17, 4>([](Writer& w, int64_t v) {
 });
 constexpr auto receiveChannelList = pointers<receiveChannelTexts>();
 
-// Channels by value; the values between 17 and 126 have no name.
-constexpr auto midiChannelTexts = generate<128, 5>([](Writer& w, int64_t v) {
-    if (v < 16)
-        w.number(v + 1);
-    else if (v == 16)
-        w.text("omni");
-    else if (v == 127)
-        w.text("off");
+constexpr auto basicReceiveChannelTexts = generate<18, 5>([](Writer& w, int64_t i) {
+    if (i < 16)
+        w.number(i + 1);
+    else
+        w.text(i == 16 ? "omni" : "off");
 });
-constexpr auto midiChannelPointers = pointers<midiChannelTexts>();
-constexpr auto midiChannelList = [] {
-    auto list = midiChannelPointers;
-    for (std::size_t v = 17; v < 127; ++v)
-        list[v] = nullptr;
-    return list;
-}();
+constexpr auto basicReceiveChannelList = pointers<basicReceiveChannelTexts>();
 
 constexpr auto value64Texts = generate<129, 4>([](Writer& w, int64_t v) { w.integer(v - 64, true); });
 constexpr auto value64List = pointers<value64Texts>();
@@ -182,7 +173,7 @@ constinit const ValueNames TwoDigitNumberPlus1Strings = listOf(twoDigitList);
 constinit const ValueNames ValuePlus1Strings = listOf(plus1List);
 constinit const ValueNames OffNumberStrings = listOf(offNumberList);
 constinit const ValueNames ReceiveChannelStrings = listOf(receiveChannelList);
-constinit const ValueNames MidiChannelStrings = listOf(midiChannelList);
+constinit const ValueNames BasicReceiveChannelStrings = listOf(basicReceiveChannelList);
 constinit const ValueNames Value64Strings = listOf(value64List);
 constinit const ValueNames Value64DbStrings = listOf(value64DbList);
 constinit const ValueNames Value64SemiStrings = listOf(value64SemiList);

@@ -169,7 +169,7 @@ TEST(PlainSpecTables, RowsHoldTheirFields)
          "ins A \\ B", "ins B \\ A"},
         {"multi voice 0", view(multiPartVoiceSpec[0]), "Bank Select Msb ", 0, 127, 0, 63, nullptr, nullptr},
         {"multi voice 2", view(multiPartVoiceSpec[2]), "Program Number", 0, 127, 0, 0, "001", "128"},
-        {"multi part 1", view(multiPartParam8Spec[1]), "Receive Channel", 0, 127, 0, 0, "1", "off"},
+        {"multi part 1", view(multiPartParam8Spec[1]), "Receive Channel", 0, 127, 0, 0, "1", ""},
         {"multi part 7", view(multiPartParam8Spec[7]), "Pitch Bend Range Upper", 16, 88, 16, 66, "-48",
          "+24"},
         {"multi part 12", view(multiPartParam8Spec[12]), "Pan", 1, 127, 64, 64, "L63", "R63"},
@@ -194,7 +194,7 @@ TEST(PlainSpecTables, RowsHoldTheirFields)
         // system
         {"system 1", view(systemParam8Spec[1]), "Master Note Shift", 40, 88, 40, 64, "-24semi", "+24semi"},
         {"system 3", view(systemParam8Spec[3]), "Master Transpose", 53, 75, 53, 64, "-11semi", "+11semi"},
-        {"system 6", view(systemParam8Spec[6]), "Basic Receive Channel", 0, 127, 0, 0, "1", "off"},
+        {"system 6", view(systemParam8Spec[6]), "Basic Receive Channel", 0, 127, 0, 0, "1", ""},
         {"system 25", view(systemParam8Spec[25]), "Bulk Interval", 0, 18, 0, 0, "0ms", "900ms"},
         {"system 31", view(systemParam8Spec[31]), "FS Assign", 0, 100, 0, 96, "off", "octave reset"},
         {"system 41", view(systemParam8Spec[41]), "Performance Creator Layer Voice Bank", 0, 15, 0, 3, "PRE1",
@@ -271,8 +271,11 @@ TEST(PlainSpecTables, NamesInTheMiddleOfTheirLists)
     const NameCase cases[] = {
         {multiPartParam8Spec[13].valueNames, 128, "+0.0Hz"},
         {multiPartParam8Spec[13].valueNames, 127, "-0.1Hz"},
-        {multiPartParam8Spec[1].valueNames, 15, "16"},
+        // Value-table parameters are named by their position in the value table.
+        {multiPartParam8Spec[1].valueNames, 16, "off"},
         {systemParam8Spec[6].valueNames, 16, "omni"},
+        {systemParam8Spec[6].valueNames, 17, "off"},
+        {systemParam8Spec[7].valueNames, 16, "off"},
         {systemParam8Spec[25].valueNames, 10, "100ms"},
         {systemParam8Spec[25].valueNames, 11, "200ms"},
         {systemParam8Spec[31].valueNames, 95, "95"},
