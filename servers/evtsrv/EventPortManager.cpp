@@ -202,15 +202,6 @@ void EventPortManager::removeCarrierManager(CarrierManager* manager)
     m_carrierManagersChanged = true;
 }
 
-CarrierManager* EventPortManager::getCarrierManager(_CarrierKind kind) const
-{
-    for (CarrierManager* manager : m_carrierManagers) {
-        if (manager->getCarrierKind() == kind)
-            return manager;
-    }
-    return nullptr;
-}
-
 // ---- port registry ---------------------------------------------------------
 
 EventPortManager::PortRecord* EventPortManager::findRecord(EventPort* port)

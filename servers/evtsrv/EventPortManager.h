@@ -50,7 +50,6 @@ public:
     void removeCarrierManager(CarrierManager* manager);
     unsigned int getCarrierManagerSum() const { return static_cast<unsigned int>(m_carrierManagers.size()); }
     CarrierManagerIterator beginCarrierManagerIterator() { return m_carrierManagers.begin(); }
-    CarrierManager* getCarrierManager(_CarrierKind kind) const;
 
     // Port registry.
     void addPort(EventPort* port, const char* name);

@@ -15,7 +15,7 @@ struct DirectCarrierTest : testing::Test {
     DirectOnlyEnv env;
     EventPortManager manager{ConBehave_Default};
     DirectCarrierManager& direct =
-        *static_cast<DirectCarrierManager*>(manager.getCarrierManager(CarrierKind_Direct));
+        *static_cast<DirectCarrierManager*>(*manager.beginCarrierManagerIterator());
     RecordingPort first{&manager};
     RecordingPort second{&manager};
     RecordingPort client{&manager};
