@@ -82,6 +82,8 @@ public:
 private:
     // Whether the payload holds the field at [offset, offset + size).
     bool holds(uint32_t offset, uint32_t size) const { return uint64_t(offset) + size <= payloadSize(); }
+    // Whether every keybank the count claims is there, before moving any.
+    bool holdsTable() const { return holds(0, keybankOffset(getKeybankSum())); }
     static uint32_t keybankOffset(uint32_t index) { return CommonSize + KeybankSize * index; }
 };
 

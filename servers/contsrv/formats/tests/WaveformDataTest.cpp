@@ -80,6 +80,8 @@ TEST(WaveformDataTest, TableIsLimitedTo256Keybanks)
     // The count claims records that are not there: reading them fails cleanly.
     WaveformData::Keybank record;
     EXPECT_NE(overfull.getKeybank(record, 5), ContRes_Success);
+    EXPECT_EQ(overfull.removeKeybank(0), ContRes_SeekError);
+    EXPECT_EQ(overfull.getKeybankSum(), 300);
 }
 
 class WaveformFileTest : public StoreFixture {};

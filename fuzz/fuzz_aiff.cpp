@@ -1,0 +1,8 @@
+#include "fuzz/SampleFileFuzz.h"
+#include "servers/contsrv/formats/AifFile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzSampleFile<ContSrv_vst_kelta_keltb::AifFile>(data, size);
+    return 0;
+}

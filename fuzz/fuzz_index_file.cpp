@@ -1,0 +1,30 @@
+#include "foundation/wstd/WDebug.h"
+#include "fuzz/FuzzInput.h"
+#include "servers/contsrv/formats/Configuration.h"
+
+using namespace ContSrv_vst_kelta_keltb;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    WSTD_vst_kelta_keltb::WDebug::setErrorMode(false);
+    return 0;
+}
+
+// Reads the input as an index file, counts it and writes the records back.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    uint16_t count = 0;
+    ConfigurationEntrySum_vst_kelta_keltb sum(FuzzInput::Path, count);
+    std::vector<_ContentInfo> records;
+    {
+        Configuration_vst_kelta_keltb file(FuzzInput::Path, OpenMode_Read);
+        std::vector<_ContentInfo>* read = nullptr;
+        file.getContentInfo(read);
+        records = *read;
+    }
+    Configuration_vst_kelta_keltb copy("/fuzz/copy", OpenMode_Write, &records);
+    copy.setContentInfo(nullptr);
+    File::remove("/fuzz/copy");
+    return 0;
+}
