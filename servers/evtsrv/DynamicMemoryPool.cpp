@@ -5,17 +5,6 @@
 
 namespace EvtSrv_vst_kelta_keltb {
 
-namespace {
-
-constexpr unsigned long sizeMax = ~0ul - 3;
-
-uint64_t roundUp4(uint64_t n)
-{
-    return (n + 3) & ~uint64_t{3};
-}
-
-} // namespace
-
 DynamicMemoryPool::DynamicMemoryPool(MemoryAdapter* adapter, unsigned long size, bool master, bool extendable,
                                      unsigned long base)
     : MemoryPool(adapter, size, master, extendable, base)
@@ -57,10 +46,10 @@ void DynamicMemoryPool::eraseEmptyTable(unsigned long size, unsigned long offset
 
 void* DynamicMemoryPool::allocMemory(unsigned long size)
 {
-    if (size == 0 || size > sizeMax || !hasMemory())
+    if (size == 0 || size > Size_Max || !hasMemory())
         return nullptr;
     if (!m_extension) {
-        const uint64_t needed = roundUp4(size);
+        const uint64_t needed = chargedSize(size);
         auto fit = m_empty.lower_bound(needed);
         if (fit != m_empty.end()) {
             const uint64_t gap = fit->first;
@@ -80,13 +69,13 @@ void* DynamicMemoryPool::allocMemory(unsigned long size)
 
 void* DynamicMemoryPool::allocMemory(unsigned long size, unsigned long offset)
 {
-    if (size == 0 || size > sizeMax)
+    if (size == 0 || size > Size_Max)
         return nullptr;
     if (!covers(offset)) {
         MemoryPool* extension = offset >= m_limit ? extend() : nullptr;
         return extension ? extension->allocMemory(size, offset) : nullptr;
     }
-    const uint64_t needed = roundUp4(size);
+    const uint64_t needed = chargedSize(size);
     if (!m_adapter->isMaster()) {
         // A client mirrors the master's layout; the block must still lie
         // inside this pool's memory.
@@ -151,10 +140,10 @@ void* DynamicMemoryPool::resizeMemory(void* address, unsigned long size)
         return m_extension ? m_extension->resizeMemory(address, size) : nullptr;
     const uint64_t offset = offsetOf(address);
     auto found = m_blocks.find(offset);
-    if (found == m_blocks.end() || size > sizeMax)
+    if (found == m_blocks.end() || size > Size_Max)
         return allocMemory(size);
     const uint64_t extent = found->second.used + found->second.free;
-    const uint64_t needed = roundUp4(size);
+    const uint64_t needed = chargedSize(size);
     if (needed > extent) {
         const uint64_t used = found->second.used;
         void* moved = allocMemory(size);

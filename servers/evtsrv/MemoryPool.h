@@ -54,6 +54,10 @@ public:
     MemoryPool* getExtension() const { return m_extension; }
 
 protected:
+    // The largest request that can be charged, and what a request costs.
+    static constexpr unsigned long Size_Max = ~0ul - 3;
+    static uint64_t chargedSize(uint64_t size) { return (size + 3) & ~uint64_t{3}; }
+
     // A new pool of the same strategy for the chain.
     virtual MemoryPool* makeExtension(MemoryAdapter* adapter, unsigned long size, unsigned long base) = 0;
 

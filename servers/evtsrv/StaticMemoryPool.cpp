@@ -5,17 +5,6 @@
 
 namespace EvtSrv_vst_kelta_keltb {
 
-namespace {
-
-constexpr unsigned long sizeMax = ~0ul - 3;
-
-uint64_t roundUp4(uint64_t n)
-{
-    return (n + 3) & ~uint64_t{3};
-}
-
-} // namespace
-
 StaticMemoryPool::StaticMemoryPool(MemoryAdapter* adapter, unsigned long size, bool master, bool extendable,
                                    unsigned long base)
     : MemoryPool(adapter, size, master, extendable, base), m_fill(base)
@@ -29,11 +18,11 @@ MemoryPool* StaticMemoryPool::makeExtension(MemoryAdapter* adapter, unsigned lon
 
 void* StaticMemoryPool::allocMemory(unsigned long size)
 {
-    if (size == 0 || size > sizeMax || !hasMemory())
+    if (size == 0 || size > Size_Max || !hasMemory())
         return nullptr;
     if (!m_extension && m_fill <= m_limit && size <= m_limit - m_fill) {
         void* address = addressOf(m_fill);
-        m_fill += roundUp4(size);
+        m_fill += chargedSize(size);
         return address;
     }
     MemoryPool* extension = extend();
@@ -48,7 +37,7 @@ void* StaticMemoryPool::allocMemory(unsigned long size, unsigned long offset)
         return m_extension ? m_extension->allocMemory(size, offset) : nullptr;
     if (m_fill > offset)
         return nullptr;
-    m_fill = roundUp4(offset);
+    m_fill = chargedSize(offset);
     return allocMemory(size);
 }
 
