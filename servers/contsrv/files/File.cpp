@@ -209,12 +209,11 @@ size_t File::fread(unsigned int* values, size_t n)
     m_result = ContRes_Success;
     for (size_t i = 0; i < n; ++i) {
         unsigned char bytes[4];
-        if (length() - static_cast<uint64_t>(m_position) < 4) {
-            m_position = static_cast<int64_t>(length());
+        // A short copy leaves the position at the end.
+        if (copyFromPosition(bytes, 4) < 4) {
             m_result = ContRes_ReadError;
             return i;
         }
-        copyFromPosition(bytes, 4);
         values[i] = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
     }
     return n;

@@ -141,7 +141,10 @@ template <typename T> std::unique_ptr<T> File::makeData(uint64_t size, int64_t o
     auto data = std::make_unique<T>(m_mode, static_cast<uint32_t>(size));
     if (m_mode == OpenMode_Write || size == 0)
         return data;
-    copyFromPosition(data->payload(), size);
+    if (copyFromPosition(data->payload(), size) < size) {
+        m_result = ContRes_BadFileFormat;
+        return nullptr;
+    }
     m_result = ContRes_Success;
     return data;
 }
