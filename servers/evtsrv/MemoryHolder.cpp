@@ -112,15 +112,13 @@ void MemoryHolder::clear()
 
 void MemoryHolder::share(const MemoryHolder& source)
 {
-    if (&source == this || source.m_count == m_count) {
-        m_currentOffset = Header_Size;
-        return;
+    if (&source != this && source.m_count != m_count) {
+        release();
+        m_buffer = source.m_buffer;
+        m_count = source.m_count;
+        if (m_count)
+            ++*m_count;
     }
-    release();
-    m_buffer = source.m_buffer;
-    m_count = source.m_count;
-    if (m_count)
-        ++*m_count;
     m_currentOffset = Header_Size;
     m_usedSize = source.m_usedSize;
     m_capacity = source.m_capacity;

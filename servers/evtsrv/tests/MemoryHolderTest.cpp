@@ -1,5 +1,6 @@
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/evtsrv/Convertor.h"
+#include "servers/evtsrv/EventHeader.h"
 #include "servers/evtsrv/EvtResult.h"
 
 #include <gtest/gtest.h>
@@ -243,4 +244,28 @@ TEST(EvtResultTest, NamesFollowTheCodes)
     EXPECT_STREQ(cvn_get_result_message(EvtRes_Terminated), "Terminated");
     EXPECT_STREQ(cvn_get_result_message(0), "");
     EXPECT_STREQ(cvn_get_result_message(0x80100001), "");
+}
+
+TEST(EventHeaderTest, FieldsFollowTheHeadersByteOrder)
+{
+    for (unsigned char order : {MemoryHolder::ByteOrder_Big, MemoryHolder::ByteOrder_Little}) {
+        MemoryHolder holder(order, 0);
+        EventHeader::setCommand(holder, 0x0102);
+        EventHeader::setType(holder, 0x01020304);
+        EventHeader::setBehave(holder, 8);
+        EventHeader::setPayloadLength(holder, 12);
+        EventHeader::setReceiver(holder, 0x1122334455667788ull);
+        EventHeader::setSender(holder, 7);
+        EXPECT_EQ(EventHeader::getCommand(holder), 0x0102);
+        EXPECT_EQ(EventHeader::getType(holder), 0x01020304u);
+        EXPECT_EQ(EventHeader::getBehave(holder), 8u);
+        EXPECT_EQ(EventHeader::getPayloadLength(holder), 12u);
+        EXPECT_EQ(EventHeader::getReceiver(holder), 0x1122334455667788ull);
+        EXPECT_EQ(EventHeader::getSender(holder), 7u);
+        EXPECT_EQ(holder.getByteOrder(), order);
+        EXPECT_EQ(holder.getUsedSize(), 32u);
+        if (order == MemoryHolder::ByteOrder_Big) {
+            EXPECT_EQ(std::memcmp(holder.getBuffer() + EventHeader::Type_Offset, "\x01\x02\x03\x04", 4), 0);
+        }
+    }
 }
