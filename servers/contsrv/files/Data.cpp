@@ -1,5 +1,6 @@
 #include "servers/contsrv/files/Data.h"
 
+#include "servers/contsrv/files/BigEndian.h"
 #include "servers/contsrv/files/ContConstants.h"
 
 #include <cstring>
@@ -31,26 +32,24 @@ size_t Data::read(unsigned char* bytes, size_t n)
     return count;
 }
 
-size_t Data::read(uint16_t* values, size_t n)
+template <typename T> size_t Data::readNumbers(T* values, size_t n)
 {
-    const size_t count = std::min(n, bytesLeft() / 2);
+    const size_t count = std::min(n, bytesLeft() / sizeof(T));
     for (size_t i = 0; i < count; ++i) {
-        const unsigned int offset = currentOffset(2);
-        const unsigned char* at = getBuffer() + offset;
-        values[i] = static_cast<uint16_t>(at[0] << 8 | at[1]);
+        const unsigned int offset = currentOffset(sizeof(T));
+        values[i] = BigEndian::load<T>(getBuffer() + offset);
     }
     return count;
 }
 
+size_t Data::read(uint16_t* values, size_t n)
+{
+    return readNumbers(values, n);
+}
+
 size_t Data::read(uint32_t* values, size_t n)
 {
-    const size_t count = std::min(n, bytesLeft() / 4);
-    for (size_t i = 0; i < count; ++i) {
-        const unsigned int offset = currentOffset(4);
-        const unsigned char* at = getBuffer() + offset;
-        values[i] = uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | uint32_t(at[3]);
-    }
-    return count;
+    return readNumbers(values, n);
 }
 
 size_t Data::read(unsigned long& value)
@@ -82,34 +81,26 @@ size_t Data::write(const unsigned char* bytes, size_t n)
     return n;
 }
 
-size_t Data::write(const uint16_t* values, size_t n)
+template <typename T> size_t Data::writeNumbers(const T* values, size_t n)
 {
-    if (n == 0 || n > UINT32_MAX / 2)
+    if (n == 0 || n > UINT32_MAX / sizeof(T))
         return 0;
-    unsigned char* at = reserveForWrite(n * 2);
+    unsigned char* at = reserveForWrite(n * sizeof(T));
     if (!at)
         return 0;
-    for (size_t i = 0; i < n; ++i, at += 2) {
-        at[0] = static_cast<unsigned char>(values[i] >> 8);
-        at[1] = static_cast<unsigned char>(values[i]);
-    }
+    for (size_t i = 0; i < n; ++i)
+        BigEndian::store(at + i * sizeof(T), values[i]);
     return n;
+}
+
+size_t Data::write(const uint16_t* values, size_t n)
+{
+    return writeNumbers(values, n);
 }
 
 size_t Data::write(const uint32_t* values, size_t n)
 {
-    if (n == 0 || n > UINT32_MAX / 4)
-        return 0;
-    unsigned char* at = reserveForWrite(n * 4);
-    if (!at)
-        return 0;
-    for (size_t i = 0; i < n; ++i, at += 4) {
-        at[0] = static_cast<unsigned char>(values[i] >> 24);
-        at[1] = static_cast<unsigned char>(values[i] >> 16);
-        at[2] = static_cast<unsigned char>(values[i] >> 8);
-        at[3] = static_cast<unsigned char>(values[i]);
-    }
-    return n;
+    return writeNumbers(values, n);
 }
 
 size_t Data::write(unsigned long value)

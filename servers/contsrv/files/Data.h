@@ -54,6 +54,8 @@ public:
 
 private:
     size_t bytesLeft() const { return getUsedSize() - getPosition(); }
+    template <typename T> size_t readNumbers(T* values, size_t n);
+    template <typename T> size_t writeNumbers(const T* values, size_t n);
     // Reserves n bytes for writing at the position; nullptr in read mode.
     unsigned char* reserveForWrite(size_t n);
 

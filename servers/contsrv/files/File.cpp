@@ -1,5 +1,6 @@
 #include "servers/contsrv/files/File.h"
 
+#include "servers/contsrv/files/BigEndian.h"
 #include "servers/contsrv/files/Utility.h"
 
 #include <algorithm>
@@ -214,7 +215,7 @@ size_t File::fread(unsigned int* values, size_t n)
             m_result = ContRes_ReadError;
             return i;
         }
-        values[i] = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+        values[i] = BigEndian::load<uint32_t>(bytes);
     }
     return n;
 }
@@ -232,12 +233,8 @@ template <> size_t File::fwrite<unsigned char>(const unsigned char* elements, si
 template <> size_t File::fwrite<unsigned int>(const unsigned int* elements, size_t n)
 {
     std::vector<unsigned char> bytes(n * 4);
-    for (size_t i = 0; i < n; ++i) {
-        bytes[i * 4] = static_cast<unsigned char>(elements[i] >> 24);
-        bytes[i * 4 + 1] = static_cast<unsigned char>(elements[i] >> 16);
-        bytes[i * 4 + 2] = static_cast<unsigned char>(elements[i] >> 8);
-        bytes[i * 4 + 3] = static_cast<unsigned char>(elements[i]);
-    }
+    for (size_t i = 0; i < n; ++i)
+        BigEndian::store<uint32_t>(bytes.data() + i * 4, elements[i]);
     return fwrite(bytes.data(), bytes.size()) / 4;
 }
 

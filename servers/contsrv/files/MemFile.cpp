@@ -1,5 +1,6 @@
 #include "servers/contsrv/files/MemFile.h"
 
+#include "servers/contsrv/files/BigEndian.h"
 #include "servers/contsrv/files/ContConstants.h"
 
 namespace ContSrv_vst_kelta_keltb {

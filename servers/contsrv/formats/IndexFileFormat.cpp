@@ -1,6 +1,7 @@
 #include "servers/contsrv/formats/IndexFileFormat.h"
 
 #include "foundation/wstd/WDebug.h"
+#include "servers/contsrv/files/BigEndian.h"
 #include "servers/contsrv/files/ContConstants.h"
 
 #include <cstring>
@@ -53,7 +54,7 @@ _ContentInfo parseEntry(const std::vector<unsigned char>& body)
     _ContentInfo record;
     const unsigned char* at = body.data();
     const unsigned char* end = at + body.size();
-    record.number = uint32_t(at[0]) << 24 | uint32_t(at[1]) << 16 | uint32_t(at[2]) << 8 | at[3];
+    record.number = BigEndian::load<uint32_t>(at);
     record.favoriteFlag = at[5];
     at += EntryFixedSize;
     record.name = takeString(at, end);

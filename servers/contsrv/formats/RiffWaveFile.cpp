@@ -1,5 +1,7 @@
 #include "servers/contsrv/formats/RiffWaveFile.h"
 
+#include "servers/contsrv/files/BigEndian.h"
+
 #include <limits>
 
 namespace ContSrv_vst_kelta_keltb {
@@ -156,7 +158,7 @@ uint32_t RiffWaveFile::readBlockID(uint32_t& id)
         setResult(ContRes_ReadError);
         return ContRes_ReadError;
     }
-    id = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+    id = BigEndian::load<uint32_t>(bytes);
     return ContRes_Success;
 }
 
