@@ -126,4 +126,22 @@ constexpr int64_t roundedDivision(int64_t numerator, int64_t divisor)
     return numerator >= 0 ? (numerator + half) / divisor : -((-numerator + half) / divisor);
 }
 
+// A known point of a scale: the scaled value at one index.
+struct Anchor {
+    int64_t index;
+    int64_t value;
+};
+
+// The scaled value at index i, linear between the surrounding anchors (given
+// in ascending index order, the first at index 0 or below i).
+template <std::size_t A> constexpr int64_t interpolate(const Anchor (&anchors)[A], int64_t i)
+{
+    std::size_t k = 0;
+    while (k + 2 < A && anchors[k + 1].index <= i)
+        ++k;
+    Anchor const low = anchors[k];
+    Anchor const high = anchors[k + 1];
+    return low.value + roundedDivision((high.value - low.value) * (i - low.index), high.index - low.index);
+}
+
 } // namespace CMA_vst_kelta_keltb::ValueNameText
