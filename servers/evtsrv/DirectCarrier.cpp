@@ -6,7 +6,6 @@
 #include "servers/evtsrv/MemoryHolder.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace EvtSrv_vst_kelta_keltb {
 
@@ -104,12 +103,12 @@ unsigned int DirectCarrier::getRegisteredCarriersSum() const
 
 const char* DirectCarrier::getRegisteredCarrierName(unsigned int index) const
 {
-    return index < m_registered.size() ? m_manager->getCarrierName(m_registered[index]) : "";
+    return index < m_registered.size() ? m_registered[index]->getName() : "";
 }
 
 const char* DirectCarrier::getConnectedCarrierName() const
 {
-    return m_server ? m_manager->getCarrierName(m_server) : "";
+    return m_server ? m_server->getName() : "";
 }
 
 unsigned int DirectCarrier::sendRegisteredCarrier(unsigned int index, unsigned int type, MemoryHolder* in,
@@ -177,7 +176,7 @@ unsigned int DirectCarrier::unregisterCarrier(const char* name, DirectCarrier* c
 
 unsigned int DirectCarrier::receiveDisconnectedCarrier(const char* serverName, MemoryHolder* holder)
 {
-    if (!m_server || !serverName || std::strcmp(m_manager->getCarrierName(m_server), serverName) != 0)
+    if (!m_server || !serverName || m_server->m_name != serverName)
         return EvtRes_LpcPortError;
     leaveServer(holder);
     return EvtRes_Success;
@@ -188,7 +187,7 @@ void DirectCarrier::leaveServer(MemoryHolder* holder)
     // The carrier is destroyed at the end: nothing of it is touched after the
     // port's hook, which may itself have dropped the carrier.
     EventPort* port = m_port;
-    const std::string server = m_manager->getCarrierName(m_server);
+    const std::string server = m_server->m_name;
     m_server->removeRegistration(this);
     m_server = nullptr;
     rewind(holder);
