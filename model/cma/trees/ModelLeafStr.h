@@ -14,7 +14,7 @@ template <uint32_t N>
 uint32_t writeText(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf, const char* text, bool force)
 {
     char buffer[N] = {};
-    std::strncpy(buffer, text, N - 1);
+    std::memcpy(buffer, text, strnlen(text, N - 1));
     return leaf.setToServer(buffer, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, leaf.getRoot(), force);
 }
 

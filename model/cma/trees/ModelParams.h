@@ -80,7 +80,7 @@ public:
         return skipValues(idx, [&](T& scratch, uint16_t p) { this->fromStringChild(stream, &scratch, p); });
     }
 
-protected:
+    // The first subscribed updater, or null.
     ModelSrv_vst_kelta_keltb::ModelUpdater<T>* firstUpdater()
     {
         return this->updaters == nullptr || this->updaters->empty() ? nullptr : this->updaters->front();

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "servers/evtsrv/EventPort.h"
+#include "servers/evtsrv/MemoryHolder.h"
+
+#include <cstdint>
+
+namespace CMA_vst_kelta_keltb {
+
+// The port of the parameter model's hub, which runs model jobs by event id.
+inline constexpr const char* hubPortName = "Port_CoreModelandAssistant";
+
+// Job event ids the updaters start.
+inline constexpr uint32_t EvtTyp_ReflectOfMaster = 33;
+inline constexpr uint32_t EvtTyp_ReflectOfRemote = 34;
+inline constexpr uint32_t EvtTyp_ReflectOfVoice = 35;
+inline constexpr uint32_t EvtTyp_ReflectOfPerf = 36;
+inline constexpr uint32_t EvtTyp_ReflectOfMulti = 37;
+inline constexpr uint32_t EvtTyp_ReflectOfMetronome = 38;
+inline constexpr uint32_t EvtTyp_ReflectOfWaveform = 39;
+inline constexpr uint32_t EvtTyp_StopAll = 112;
+
+// The arguments of one job event: the command 1 (run the job), then each
+// argument in its own 4-byte slot.
+class ORV_CMA_EXPORT JobArguments {
+public:
+    static constexpr unsigned int payloadSize = 992;
+
+    JobArguments();
+    template <typename T> JobArguments& add(T value)
+    {
+        holder_.write(value);
+        return *this;
+    }
+    // The holder, rewound to the start of its payload.
+    EvtSrv_vst_kelta_keltb::MemoryHolder& rewound();
+
+private:
+    EvtSrv_vst_kelta_keltb::MemoryHolder holder_;
+};
+
+// Sends job events to the hub's port, connecting when the hub is there.
+class ORV_CMA_EXPORT HubJobPort : public EvtSrv_vst_kelta_keltb::EventPort {
+public:
+    explicit HubJobPort(EvtSrv_vst_kelta_keltb::EventPortManager* manager);
+    ~HubJobPort() override;
+
+    // The send result; EvtRes_CanNotConnect while the hub has no port.
+    uint32_t runJob(uint32_t eventId, JobArguments& arguments);
+
+private:
+    bool connected_ = false;
+};
+
+// One job of the hub as an updater starts it.
+struct HubJob {
+    HubJobPort* port;
+    uint32_t eventId;
+
+    uint32_t run(JobArguments& arguments) const { return port->runJob(eventId, arguments); }
+};
+
+} // namespace CMA_vst_kelta_keltb

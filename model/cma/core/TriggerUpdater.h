@@ -1,0 +1,50 @@
+#pragma once
+
+#include "servers/modelsrv/ModelConstants.h"
+#include "servers/modelsrv/ModelUpdateManager.h"
+#include "servers/modelsrv/ModelUpdater.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace CMA_vst_kelta_keltb {
+
+// An updater that runs exec for every change of the leaves it watches while
+// enabled. It subscribes to its leaves when built and leaves them when
+// destroyed; the leaves never own it.
+template <typename T> class TriggerUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<T> {
+public:
+    using ModelSrv_vst_kelta_keltb::ModelUpdater<T>::update;
+
+    ~TriggerUpdater() override
+    {
+        for (Watched* leaf : watched_)
+            leaf->unsubscribe(this, false);
+    }
+
+    void update(ModelSrv_vst_kelta_keltb::ModelPart* part, T const& value, uint16_t idx) override
+    {
+        if (enabled_)
+            exec(part, value, idx);
+    }
+
+    void enable(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
+
+protected:
+    using Watched = ModelSrv_vst_kelta_keltb::ModelUpdateManager<ModelSrv_vst_kelta_keltb::ModelPart, T>;
+
+    virtual void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, T const& value, uint16_t idx) = 0;
+
+    void watch(Watched& leaf)
+    {
+        leaf.subscribe(this, false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+        watched_.push_back(&leaf);
+    }
+
+private:
+    std::vector<Watched*> watched_;
+    bool enabled_ = true;
+};
+
+} // namespace CMA_vst_kelta_keltb
