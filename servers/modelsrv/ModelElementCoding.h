@@ -81,4 +81,15 @@ template <typename T> struct ModelElementCoding {
     }
 };
 
+// Bounds a value by a limit policy: Limit clamps it into [low, high], Cut
+// refuses a value outside (false), any other policy takes it as it is.
+template <typename T> bool applyLimitPolicy(uint8_t policy, T& value, T low, T high)
+{
+    if (policy == ModelLimitPolicy_Limit)
+        value = value < low ? low : (value > high ? high : value);
+    else if (policy == ModelLimitPolicy_Cut && (value < low || value > high))
+        return false;
+    return true;
+}
+
 } // namespace ModelSrv_vst_kelta_keltb

@@ -93,9 +93,7 @@ public:
     uint32_t set(T const& value, bool force) override
     {
         T bounded = value;
-        if (limitPolicy == ModelLimitPolicy_Limit)
-            bounded = value < MIN ? MIN : (value > MAX ? MAX : value);
-        else if (limitPolicy == ModelLimitPolicy_Cut && (value < MIN || value > MAX))
+        if (!applyLimitPolicy(limitPolicy, bounded, MIN, MAX))
             return ModelRes_OutOfRange;
         return this->setToServer(&bounded, ModelPartIndex_All, this->getRoot(), force);
     }

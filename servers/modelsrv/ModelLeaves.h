@@ -303,9 +303,7 @@ public:
         T const low = limits[idx].minimum;
         T const high = limits[idx].maximum;
         T bounded = value;
-        if (limitPolicy == ModelLimitPolicy_Limit)
-            bounded = value < low ? low : (value > high ? high : value);
-        else if (limitPolicy == ModelLimitPolicy_Cut && (value < low || value > high))
+        if (!applyLimitPolicy(limitPolicy, bounded, low, high))
             return ModelRes_OutOfRange;
         return this->setToServer(&bounded, idx, this->getRoot(), force);
     }

@@ -161,6 +161,9 @@ private:
     uint32_t receiveUpdate(ModelPart* part, MemoryHolder& in);
     uint32_t receiveRequestDeserialize(ModelPart* part, const char* sender, MemoryHolder& in);
     uint32_t getNamesFromServer(ModelPart* part, uint32_t type, std::vector<std::string>& names);
+    // Sends a waiting event about part (with an index when one is given) and
+    // rewinds the reply for reading.
+    uint32_t askServer(ModelPart* part, uint32_t type, uint16_t const* idx, MemoryHolder& reply);
 
     std::atomic<int32_t> refCount;
     MemoryPool* memoryPool;

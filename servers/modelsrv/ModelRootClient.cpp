@@ -71,6 +71,17 @@ bool ModelRoot::isEqualMemory(ModelPart* part, uint16_t idx, MemoryHolder* holde
     return part->isEqualMemory(scratch.get(), current, idx);
 }
 
+uint32_t ModelRoot::askServer(ModelPart* part, uint32_t type, uint16_t const* idx, MemoryHolder& reply)
+{
+    MemoryHolder holder(eventHolderSize);
+    setChildPart(part, holder);
+    if (idx != nullptr)
+        holder.write<uint16_t>(*idx);
+    uint32_t const result = sendEventToServer(type, &holder, &reply, EvtBehave_Void);
+    rewind(reply);
+    return result;
+}
+
 uint32_t ModelRoot::setToServer(ModelPart* part, const void* value, uint16_t idx, bool force)
 {
     if ((modeFlags & ModeFlag_Local) != 0) {
@@ -89,15 +100,10 @@ uint32_t ModelRoot::setToServer(ModelPart* part, const void* value, uint16_t idx
 
 uint32_t ModelRoot::getFromServer(ModelPart* part, void* value, uint16_t idx)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
-    holder.write<uint16_t>(idx);
     MemoryHolder reply(eventHolderSize);
-    uint32_t result = sendEventToServer(EvtTyp_Model_Get, &holder, &reply, EvtBehave_Void);
-    if (result == ModelRes_Success) {
-        rewind(reply);
+    uint32_t result = askServer(part, EvtTyp_Model_Get, &idx, reply);
+    if (result == ModelRes_Success)
         result = part->decode(reply, value, idx);
-    }
     if (result != ModelRes_Success) {
         // The caller's value stays defined.
         std::memset(value, 0, part->getMemorySize(idx));
@@ -143,15 +149,11 @@ uint32_t ModelRoot::requestUpdateToServer(ModelPart* part, uint16_t idx, bool to
 
 uint32_t ModelRoot::serializeFromServer(ModelPart* part, void*& buffer, uint32_t& size, uint16_t idx)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
-    holder.write<uint16_t>(idx);
+    size = 0;
     MemoryHolder reply(eventHolderSize);
-    uint32_t const result =
-        sendEventToServer(EvtTyp_Model_SerializeToMemory, &holder, &reply, EvtBehave_Void);
+    uint32_t const result = askServer(part, EvtTyp_Model_SerializeToMemory, &idx, reply);
     if (result != ModelRes_Success)
         return result;
-    rewind(reply);
     uint32_t received = 0;
     if (!reply.read(received) || received > reply.getRemainingSize())
         return ModelRes_StructureFailed;
@@ -166,27 +168,15 @@ uint32_t ModelRoot::serializeFromServer(ModelPart* part, void*& buffer, uint32_t
 
 uint32_t ModelRoot::serializeFromServer(ModelPart* part, MemoryHolder& reply, uint16_t idx)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
-    holder.write<uint16_t>(idx);
-    uint32_t const result =
-        sendEventToServer(EvtTyp_Model_SerializeToHolder, &holder, &reply, EvtBehave_Void);
-    if (result == ModelRes_Success)
-        rewind(reply);
-    return result;
+    return askServer(part, EvtTyp_Model_SerializeToHolder, &idx, reply);
 }
 
 uint32_t ModelRoot::serializeFromServer(ModelPart* part, std::ostream& stream, uint16_t idx)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
-    holder.write<uint16_t>(idx);
     MemoryHolder reply(eventHolderSize);
-    uint32_t const result =
-        sendEventToServer(EvtTyp_Model_SerializeToString, &holder, &reply, EvtBehave_Void);
+    uint32_t const result = askServer(part, EvtTyp_Model_SerializeToString, &idx, reply);
     if (result != ModelRes_Success)
         return result;
-    rewind(reply);
     std::string text;
     if (!Convertor::decode(reply, text))
         return ModelRes_StructureFailed;
@@ -240,11 +230,8 @@ uint32_t ModelRoot::requestDeserializeFromServer(ModelPart* part, uint16_t idx, 
 
 uint32_t ModelRoot::increaseToServer(ModelPart* part, uint16_t& newId, unsigned long& value)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
     MemoryHolder reply(eventHolderSize);
-    uint32_t result = sendEventToServer(EvtTyp_Model_IncreaseToServer, &holder, &reply, EvtBehave_Void);
-    rewind(reply);
+    uint32_t result = askServer(part, EvtTyp_Model_IncreaseToServer, nullptr, reply);
     EventFields fields(reply);
     newId = fields.take<uint16_t>();
     value = fields.take<uint32_t>();
@@ -268,13 +255,10 @@ uint32_t ModelRoot::decreaseToServer(ModelPart* part, uint16_t id)
 
 uint32_t ModelRoot::getChildIdsFromServer(ModelPart* part, std::vector<uint16_t>& ids)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
     MemoryHolder reply(eventHolderSize);
-    uint32_t const result = sendEventToServer(EvtTyp_Model_ChildIds, &holder, &reply, EvtBehave_Void);
+    uint32_t const result = askServer(part, EvtTyp_Model_ChildIds, nullptr, reply);
     if (result != ModelRes_Success)
         return result;
-    rewind(reply);
     uint16_t id = 0;
     while (reply.read(id) && id != ModelPartId_Void)
         ids.push_back(id);
@@ -283,13 +267,10 @@ uint32_t ModelRoot::getChildIdsFromServer(ModelPart* part, std::vector<uint16_t>
 
 uint32_t ModelRoot::getNamesFromServer(ModelPart* part, uint32_t type, std::vector<std::string>& names)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
     MemoryHolder reply(eventHolderSize);
-    uint32_t const result = sendEventToServer(type, &holder, &reply, EvtBehave_Void);
+    uint32_t const result = askServer(part, type, nullptr, reply);
     if (result != ModelRes_Success)
         return result;
-    rewind(reply);
     uint32_t count = 0;
     // Every text takes at least its 4-byte count: a larger count is refused.
     if (!reply.read(count) || count > reply.getRemainingSize() / 4)
@@ -314,27 +295,20 @@ uint32_t ModelRoot::getElementNamesFromServer(ModelPart* part, std::vector<std::
 
 uint32_t ModelRoot::getMemorySizeFromServer(ModelPart* part, uint16_t idx)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
-    holder.write<uint16_t>(idx);
     MemoryHolder reply(eventHolderSize);
-    if (sendEventToServer(EvtTyp_Model_MemorySize, &holder, &reply, EvtBehave_Void) != ModelRes_Success)
-        return 0;
-    rewind(reply);
     uint32_t size = 0;
-    return reply.read(size) ? size : 0;
+    if (askServer(part, EvtTyp_Model_MemorySize, &idx, reply) != ModelRes_Success || !reply.read(size))
+        return 0;
+    return size;
 }
 
 uint16_t ModelRoot::getElementSumFromServer(ModelPart* part)
 {
-    MemoryHolder holder(eventHolderSize);
-    setChildPart(part, holder);
     MemoryHolder reply(eventHolderSize);
-    if (sendEventToServer(EvtTyp_Model_ElementSum, &holder, &reply, EvtBehave_Void) != ModelRes_Success)
-        return 0;
-    rewind(reply);
     uint16_t sum = 0;
-    return reply.read(sum) ? sum : 0;
+    if (askServer(part, EvtTyp_Model_ElementSum, nullptr, reply) != ModelRes_Success || !reply.read(sum))
+        return 0;
+    return sum;
 }
 
 } // namespace ModelSrv_vst_kelta_keltb

@@ -126,6 +126,25 @@ TEST_F(ClientOfServedTree, RequestUpdateReachesOnlyTheAskingClientUnlessToAll)
     EXPECT_EQ((std::vector<std::string>{"server:3@65534", "client:3@65534"}), log);
 }
 
+TEST(ModelClients, FailedRequestsLeaveDefinedResults)
+{
+    auto manager = makeManager();
+    SampleRoot client(manager.get()); // connected to no server
+    uint16_t newId = 7;
+    unsigned long offset = 7;
+    EXPECT_NE(ModelRes_Success, client.increaseToServer(&client, newId, offset));
+    EXPECT_EQ(ModelPartId_Void, newId);
+    EXPECT_EQ(0u, offset);
+    unsigned int count = 5;
+    EXPECT_NE(ModelRes_Success, client.getFromServer(&client.count, &count, ModelPartIndex_All));
+    EXPECT_EQ(0u, count);
+    void* buffer = nullptr;
+    uint32_t size = 9;
+    EXPECT_NE(ModelRes_Success, client.serializeFromServer(&client, buffer, size, ModelPartIndex_All));
+    EXPECT_EQ(0u, size);
+    EXPECT_EQ(0u, client.getMemorySizeFromServer(&client, ModelPartIndex_All));
+}
+
 TEST(ModelClients, IdsAndPortIndexesFollowConnections)
 {
     auto manager = makeManager();
