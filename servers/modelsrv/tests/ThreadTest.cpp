@@ -61,26 +61,30 @@ TEST(Thread, AttachReadsTheCallersSchedulingAndDetachLeavesItAlone)
     EXPECT_FALSE(thread.isActive());
 }
 
-TEST(Thread, RealTimeSchedulingWithoutPrivilegeFailsCleanly)
+namespace {
+// Runs in a child process that gives up any privilege first.
+void askForRealTimeWithoutPrivilege()
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "privileged: real-time scheduling is allowed";
-    testing::internal::CaptureStderr();
+    if (geteuid() == 0 && setuid(65534) != 0)
+        _exit(2);
     Thread thread(returnAtOnce, nullptr, Policy_Fifo, Priority_Highest, 0);
-    std::string const error = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(thread.isActive());
-    EXPECT_NE(std::string::npos, error.find("utilsrv/Thread"));
-    EXPECT_NE(std::string::npos, error.find("pthread_create failed."));
-    EXPECT_EQ(ThreadResult_NotActive, thread.join(nullptr));
-
+    if (thread.isActive() || thread.join(nullptr) != ThreadResult_NotActive)
+        _exit(3);
     Thread self;
     self.attach();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(ThreadResult_UnknownError, self.change(Policy_RoundRobin, Priority_Middle, 0));
-    EXPECT_NE(std::string::npos,
-              testing::internal::GetCapturedStderr().find("pthread_setschedparam failed."));
-    EXPECT_EQ(Policy_RoundRobin, self.m_policy);
+    bool const refused = self.change(Policy_RoundRobin, Priority_Middle, 0) == ThreadResult_UnknownError;
+    bool const kept = self.m_policy == Policy_RoundRobin;
     self.detach();
+    _exit(refused && kept ? 0 : 4);
+}
+} // namespace
+
+TEST(ThreadDeathTest, RealTimeSchedulingWithoutPrivilegeFailsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        askForRealTimeWithoutPrivilege(), testing::ExitedWithCode(0),
+        "utilsrv/Thread:[0-9]+ \\[\\] pthread_create failed\\.(.|\n)*pthread_setschedparam failed\\.");
 }
 
 TEST(Thread, CancelStopsABlockedThread)
