@@ -320,3 +320,29 @@ TEST_F(LoopFixture, EventsFromOtherThreadsWakeTheLoop)
     sender.join();
     EXPECT_EQ(pipeCarrier->executed, (std::vector<uint32_t>{1, 2, 3, 4, 5}));
 }
+
+TEST_F(LoopFixture, WaitingToWriteKeepsTheEventsThatArrive)
+{
+    int full[2];
+    ASSERT_EQ(pipe(full), 0);
+    fcntl(full[1], F_SETFL, O_NONBLOCK);
+    char chunk[4096] = {};
+    while (write(full[1], chunk, sizeof(chunk)) > 0) {
+    }
+    pipeCarrier->send(7, 3, 30);
+
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        read(full[0], chunk, sizeof(chunk));
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(manager.waitWriteAvailable(full[1]), EvtRes_Success);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("write ok!"), std::string::npos);
+    reader.join();
+    EXPECT_EQ(manager.getWaitReturnStackSize(), 1u);
+    EXPECT_TRUE(pipeCarrier->executed.empty());
+    manager.executeWaitReturnEvent();
+    EXPECT_EQ(pipeCarrier->executed, std::vector<uint32_t>{3});
+    close(full[0]);
+    close(full[1]);
+}
