@@ -24,16 +24,9 @@ class ORV_CMA_EXPORT MasterParameterModel : public CustomModelRoot {
 public:
     class ORV_CMA_EXPORT CommonNode : public ModelSrv_vst_kelta_keltb::ModelNode {
     public:
-        // "Mode Change" takes only the values of masterCommonModeChangeValueTable,
-        // named by their position.
+        // "Mode Change" takes only the values of masterCommonModeChangeValueTable.
         class ORV_CMA_EXPORT Param8SpecInterface
             : public ValueTableSpec<ParamSpecInterface<unsigned char, &masterCommonParam8Spec, 8>> {
-        public:
-            const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override
-            {
-                return ParamSpecInterface::nameFromIndex(p, option, format, index);
-            }
-
         protected:
             const ValueTable* valueTable(uint16_t p) override;
         };

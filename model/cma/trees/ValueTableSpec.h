@@ -19,16 +19,6 @@ public:
         return table != nullptr ? table->size : Base::sum(p);
     }
 
-    // Table positions are named after the value they hold.
-    const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override
-    {
-        const ValueTable* table = valueTable(p);
-        if (table == nullptr)
-            return Base::nameFromIndex(p, option, format, index);
-        const ValueNames* names = Base::record(p).valueNames;
-        return names != nullptr && index < table->size ? names->nameOf(table->values[index]) : "";
-    }
-
     uint32_t indexFromValue(uint16_t p, const unsigned char& value) override
     {
         const ValueTable* table = valueTable(p);

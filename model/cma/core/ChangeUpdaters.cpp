@@ -1,0 +1,262 @@
+#include "model/cma/core/ChangeUpdaters.h"
+
+#include "model/cma/trees/AdditionalParameterModel.h"
+#include "model/cma/trees/MasterParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
+#include "model/cma/trees/VoiceParameterModelMap.h"
+#include "servers/evtsrv/EvtBehave.h"
+
+namespace CMA_vst_kelta_keltb {
+
+using ModelSrv_vst_kelta_keltb::ModelPart;
+
+namespace {
+
+using Block = ModelParams<unsigned char>;
+
+Block& blockOf(ModelPart* part)
+{
+    return *static_cast<Block*>(part);
+}
+
+uint32_t voiceContent(unsigned char msb, unsigned char lsb, unsigned char program)
+{
+    return uint32_t{msb} << 16 | uint32_t{lsb} << 8 | program;
+}
+
+// Loads the voice content into the part's voice model.
+void reflectVoice(const HubJob& job, uint32_t content, uint16_t part)
+{
+    JobArguments arguments;
+    arguments.add(content).add(part).add(static_cast<uint8_t>(1));
+    job.run(arguments);
+}
+
+// Loads a waveform for one element of a part voice.
+void reflectWaveform(const HubJob& job, uint16_t wave, unsigned char waveSelect, ModelPart& elementLeaf)
+{
+    ModelPart* element = elementLeaf.getParentNode();
+    auto* voice = static_cast<VoiceParameterModel*>(elementLeaf.getRoot());
+    JobArguments arguments;
+    arguments.add(voice->getPartNumber())
+        .add(element->getId())
+        .add(wave)
+        .add(static_cast<uint8_t>(waveSelect));
+    job.run(arguments);
+}
+
+template <typename Fn> void forEachPartElement(VoiceParameterModelMap& voices, Fn&& fn)
+{
+    for (auto& [part, model] : voices.models()) {
+        if (part >= voices.getPartSum())
+            continue;
+        for (uint16_t id = 0; id < model->getElementSum(); ++id)
+            fn(model->elements[id]);
+    }
+}
+
+} // namespace
+
+NumberChangeUpdater::NumberChangeUpdater(const HubJob& job, uint16_t trigger, Arguments arguments)
+    : job_(job), trigger_(trigger), arguments_(arguments)
+{
+}
+
+void NumberChangeUpdater::exec(ModelPart*, const unsigned char& value, uint16_t idx)
+{
+    if (idx != trigger_)
+        return;
+    JobArguments arguments;
+    if (arguments_ == Arguments::byteNumber)
+        arguments.add(value);
+    else
+        arguments.add(uint32_t{value}).add(static_cast<uint8_t>(1));
+    job_.run(arguments);
+}
+
+RemoteChangeUpdater::RemoteChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
+                                         GeneralStateView*)
+    : NumberChangeUpdater(job, 0, Arguments::byteNumber)
+{
+    watch(additional.remote.param8);
+}
+
+MasterChangeUpdater::MasterChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
+                                         GeneralStateView*)
+    : NumberChangeUpdater(job, 0, Arguments::byteNumber)
+{
+    watch(additional.master.param8);
+}
+
+MultiChangeUpdater::MultiChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
+                                       GeneralStateView*)
+    : NumberChangeUpdater(job, 0, Arguments::wordNumberAndFlag)
+{
+    watch(additional.multi.param8);
+}
+
+DemoChangeUpdater::DemoChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
+                                     GeneralStateView*)
+    : NumberChangeUpdater(job, 0, Arguments::wordNumberAndFlag)
+{
+    watch(additional.demo.param8);
+}
+
+PerformanceChangeUpdater::PerformanceChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
+                                                   GeneralStateView*)
+    : job_(job)
+{
+    watch(additional.performance.param8);
+}
+
+void PerformanceChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr uint16_t programNumber = 2;
+    constexpr uint16_t bankLsb = 1;
+    if (idx != programNumber)
+        return;
+    int32_t const bank = blockOf(part).value(bankLsb) - 64;
+    uint32_t const number = (static_cast<uint32_t>(bank << 7) & 0x7FFF80u) + value;
+    JobArguments arguments;
+    arguments.add(number).add(static_cast<uint8_t>(1));
+    job_.run(arguments);
+}
+
+MasterProgramChangeUpdater::MasterProgramChangeUpdater(MasterParameterModel& master,
+                                                       AdditionalParameterModel& additional,
+                                                       GeneralStateView* state)
+    : additional_(additional), state_(state)
+{
+    watch(master.common.param8);
+}
+
+void MasterProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr uint16_t modeChange = 0;
+    constexpr uint16_t programNumber = 3;
+    if (state_ == nullptr)
+        return;
+    if (idx == modeChange) {
+        if (value == 0)
+            state_->changeStateVoiceToManager(false);
+        else if (value == 1)
+            state_->changeStatePerformanceToManager(false);
+        else if (value == 3)
+            state_->changeStateMultiToManager(false);
+        return;
+    }
+    if (idx != programNumber)
+        return;
+    Block& master = blockOf(part);
+    auto select = [&](Block& block) {
+        block.set(master.value(1), 0, true);
+        block.set(master.value(2), 1, true);
+        block.set(value, 2, true);
+    };
+    if (state_->isStateVoice())
+        select(additional_.voice.param8);
+    else if (state_->isStatePerformance())
+        select(additional_.performance.param8);
+    else if (state_->isStateMulti())
+        additional_.multi.param8.set(value, 0, true);
+}
+
+ProgramChangeUpdater::ProgramChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
+                                           GeneralStateView* state)
+    : job_(job), state_(state)
+{
+    watch(additional.voice.param8);
+}
+
+void ProgramChangeUpdater::setClientPort(EvtSrv_vst_kelta_keltb::EventPort* port, uint32_t clientId)
+{
+    clientPort_ = port;
+    clientId_ = clientId;
+}
+
+void ProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr uint16_t programNumber = 2;
+    if (idx != programNumber || state_ == nullptr || !state_->isStateVoice())
+        return;
+    Block& voice = blockOf(part);
+    uint32_t const content = voiceContent(voice.value(0), voice.value(1), value);
+    if (clientPort_ == nullptr) {
+        reflectVoice(job_, content, 0);
+        return;
+    }
+    JobArguments arguments;
+    arguments.add(EvtTyp_ReflectOfVoice).add(content).add(uint16_t{0}).add(static_cast<uint8_t>(1));
+    clientPort_->sendClientPort(clientId_, EvtTyp_StopAll, &arguments.rewound(), nullptr,
+                                EvtSrv_vst_kelta_keltb::EvtBehave_Void);
+}
+
+PartProgramChangeUpdater::PartProgramChangeUpdater(MultiParameterModel& multi, const HubJob& job,
+                                                   GeneralStateView* state)
+    : job_(job), state_(state)
+{
+    for (uint16_t id = 0; id < watchedPartSum && id < multi.getPartSum(); ++id)
+        watch(multi.parts[id].voice);
+}
+
+void PartProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr uint16_t programNumber = 2;
+    if (idx != programNumber || state_ == nullptr ||
+        !(state_->isStatePerformance() || state_->isStateMulti()))
+        return;
+    Block& voice = blockOf(part);
+    reflectVoice(job_, voiceContent(voice.value(0), voice.value(1), value), part->getParentNode()->getId());
+}
+
+WaveSelectChangeUpdater::WaveSelectChangeUpdater(VoiceParameterModelMap& voices, const HubJob& job)
+    : job_(job)
+{
+    forEachPartElement(voices, [this](VoiceParameterModel::ElementNode& element) { watch(element.param8); });
+}
+
+void WaveSelectChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr unsigned short userWaveMaximum = 2048;
+    if (idx != VoiceParameterModel::ElementNode::waveSelect)
+        return;
+    auto& element = *static_cast<VoiceParameterModel::ElementNode*>(part->getParentNode());
+    unsigned short const wave = element.param16.value(0);
+    if (value == 1 && wave > userWaveMaximum)
+        element.param16.set(userWaveMaximum, 0, true);
+    else
+        reflectWaveform(job_, wave, value, *part);
+}
+
+WaveNumberChangeUpdater::WaveNumberChangeUpdater(VoiceParameterModelMap& voices, const HubJob& job)
+    : job_(job)
+{
+    forEachPartElement(voices, [this](VoiceParameterModel::ElementNode& element) { watch(element.param16); });
+}
+
+void WaveNumberChangeUpdater::exec(ModelPart* part, const unsigned short& value, uint16_t idx)
+{
+    if (idx != 0)
+        return;
+    auto& element = *static_cast<VoiceParameterModel::ElementNode*>(part->getParentNode());
+    reflectWaveform(job_, value, element.param8.value(VoiceParameterModel::ElementNode::waveSelect), *part);
+}
+
+MetronomeChangeUpdater::MetronomeChangeUpdater(SystemParameterModel& system, const HubJob& job) : job_(job)
+{
+    watch(system.sequencer.param8);
+}
+
+void MetronomeChangeUpdater::exec(ModelPart*, const unsigned char& value, uint16_t idx)
+{
+    constexpr uint16_t clickType = 3;
+    constexpr uint16_t metronomePart = 16;
+    if (idx != clickType)
+        return;
+    JobArguments arguments;
+    arguments.add(metronomePart).add(static_cast<uint8_t>(0xFF)).add(static_cast<uint8_t>(0)).add(value);
+    job_.run(arguments);
+}
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,211 @@
+#include "model/cma/core/CorrectUpdaters.h"
+
+#include "model/cma/trees/AdditionalParameterModel.h"
+#include "model/cma/trees/BankSelectTables.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
+#include "model/cma/trees/VoiceParameterModelMap.h"
+
+namespace CMA_vst_kelta_keltb {
+
+using ModelSrv_vst_kelta_keltb::ModelPart;
+
+namespace {
+
+using Block = ModelParams<unsigned char>;
+
+Block& blockOf(ModelPart* part)
+{
+    return *static_cast<Block*>(part);
+}
+
+// Calls fn with every part voice model of the map.
+template <typename Fn> void forEachPartVoice(VoiceParameterModelMap& voices, Fn&& fn)
+{
+    for (auto& [part, model] : voices.models()) {
+        if (part < voices.getPartSum())
+            fn(*model);
+    }
+}
+
+constexpr uint16_t messageSourceNoSend = 40;
+
+} // namespace
+
+FollowUpdater::FollowUpdater(uint16_t trigger, uint16_t target, Write write)
+    : trigger_(trigger), target_(target), write_(write)
+{
+}
+
+void FollowUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    if (idx != trigger_)
+        return;
+    Block& block = blockOf(part);
+    if (write_ == Write::triggerValue)
+        block.set(value, target_, true);
+    else
+        block.set(block.value(target_), target_, false);
+}
+
+VoiceCommonCorrectUpdater::VoiceCommonCorrectUpdater(VoiceParameterModelMap& voices)
+    : FollowUpdater(0, 1, Write::recorrect)
+{
+    forEachPartVoice(voices, [this](VoiceParameterModel& voice) { watch(voice.common.param8); });
+}
+
+MultiCommonCorrectUpdater::MultiCommonCorrectUpdater(MultiParameterModel& multi)
+    : FollowUpdater(0, 1, Write::recorrect)
+{
+    watch(multi.common.param8);
+}
+
+AddVoiceCorrectUpdater::AddVoiceCorrectUpdater(AdditionalParameterModel& additional)
+    : FollowUpdater(2, 3, Write::triggerValue)
+{
+    watch(additional.voice.param8);
+}
+
+AddPerfCorrectUpdater::AddPerfCorrectUpdater(AdditionalParameterModel& additional)
+    : FollowUpdater(2, 3, Write::triggerValue)
+{
+    watch(additional.performance.param8);
+}
+
+AddMultiCorrectUpdater::AddMultiCorrectUpdater(AdditionalParameterModel& additional)
+    : FollowUpdater(0, 1, Write::triggerValue)
+{
+    watch(additional.multi.param8);
+}
+
+AddMasterCorrectUpdater::AddMasterCorrectUpdater(AdditionalParameterModel& additional)
+    : FollowUpdater(0, 1, Write::triggerValue)
+{
+    watch(additional.master.param8);
+}
+
+VoiceElementCorrectUpdater::VoiceElementCorrectUpdater(VoiceParameterModelMap& voices)
+{
+    forEachPartVoice(voices, [this](VoiceParameterModel& voice) {
+        for (uint16_t id = 0; id < voice.getElementSum(); ++id)
+            watch(voice.elements[id].param8);
+    });
+}
+
+void VoiceElementCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr uint16_t eqType = 119;
+    constexpr uint16_t eqQ = 120;
+    static constexpr unsigned char twoBand[] = {0, 54, 64, 231, 64};
+    static constexpr unsigned char parametric[] = {0, 157, 64, 0, 0};
+    static constexpr unsigned char others[] = {0, 0, 0, 0, 0};
+    if (idx != eqType)
+        return;
+    const unsigned char* values = value == 0 ? twoBand : value == 1 ? parametric : others;
+    Block& block = blockOf(part);
+    for (uint16_t i = 0; i < 5; ++i)
+        block.set(values[i], static_cast<uint16_t>(eqQ + i), true);
+}
+
+MultiPartCorrectUpdater::MultiPartCorrectUpdater(MultiParameterModel& multi, VoiceParameterModelMap& voices,
+                                                 GeneralStateView* state, MessageSourceStack* messageSource)
+    : multi_(multi), voices_(voices), state_(state), messageSource_(messageSource)
+{
+    for (uint16_t id = 0; id < multi.getPartSum(); ++id)
+        watch(multi.parts[id].param8);
+}
+
+void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr uint16_t partMode = 2;
+    constexpr uint16_t reverbSend = 14;
+    constexpr uint16_t chorusSend = 15;
+    constexpr uint16_t voiceMonoPoly = 25;
+    constexpr uint16_t voiceReverbSend = 35;
+    constexpr uint16_t voiceChorusSend = 36;
+    constexpr uint16_t commonReverbSend = 24;
+    constexpr uint16_t commonChorusSend = 25;
+    if (idx != partMode && idx != reverbSend && idx != chorusSend)
+        return;
+
+    Block& voiceCommon = voices_.parts(part->getParentNode()->getId())->common.param8;
+    auto tell = [&](uint16_t voiceIndex, unsigned char told) {
+        voiceCommon.currentIndex = voiceIndex;
+        if (auto* first = voiceCommon.firstUpdater())
+            first->update(&voiceCommon, told, voiceIndex);
+    };
+    if (messageSource_ != nullptr)
+        messageSource_->setup(messageSourceNoSend);
+    if (idx == partMode) {
+        tell(voiceMonoPoly, value);
+    } else {
+        uint16_t const voiceIndex = idx == reverbSend ? voiceReverbSend : voiceChorusSend;
+        tell(voiceIndex, value);
+        unsigned char scaled = value;
+        if (state_ != nullptr && state_->isStatePerformance()) {
+            Block& part8 = blockOf(part);
+            part8.currentIndex = idx;
+            unsigned char partMaximum = 127;
+            part8.maximum(partMaximum);
+            unsigned char const common =
+                multi_.common.param8.value(idx == reverbSend ? commonReverbSend : commonChorusSend);
+            scaled = static_cast<unsigned char>(value * common / (partMaximum == 0 ? 1 : partMaximum));
+        }
+        tell(voiceIndex, scaled);
+    }
+    if (messageSource_ != nullptr)
+        messageSource_->returns();
+}
+
+MasterEqCorrectUpdater::MasterEqCorrectUpdater(MasterEqNode& multiEq, MasterEqNode& systemEq)
+{
+    watch(multiEq.param8);
+    watch(systemEq.param8);
+}
+
+void MasterEqCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    constexpr unsigned char peak = 1;
+    constexpr unsigned char lowestPeakFrequency = 10;
+    if (idx != MasterEqNode::lowShape || value != peak)
+        return;
+    Block& block = blockOf(part);
+    if (block.value(MasterEqNode::lowFrequency) < lowestPeakFrequency)
+        block.set(lowestPeakFrequency, MasterEqNode::lowFrequency, false);
+}
+
+SysSystemCorrectUpdater::SysSystemCorrectUpdater(SystemParameterModel& system)
+{
+    watch(system.system.param8);
+}
+
+void SysSystemCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
+{
+    if ((idx != 41 && idx != 44 && idx != 48) || value >= voiceBankExtendedSearchSum)
+        return;
+    Block& block = blockOf(part);
+    auto const program = static_cast<uint16_t>(idx + 1);
+    if (block.value(program) >= voiceProgramNumberSum[value])
+        block.set(static_cast<unsigned char>(voiceProgramNumberSum[value] - 1), program, false);
+}
+
+VoiceTypeChangeUpdater::VoiceTypeChangeUpdater(VoiceParameterModelMap& voices)
+{
+    for (auto& [part, model] : voices.models())
+        watchVoice(*model);
+}
+
+void VoiceTypeChangeUpdater::watchVoice(VoiceParameterModel& voice)
+{
+    watch(voice.common.type);
+}
+
+void VoiceTypeChangeUpdater::exec(ModelPart* part, const unsigned char&, uint16_t)
+{
+    Block& common = static_cast<VoiceParameterModel*>(part->getRoot())->common.param8;
+    constexpr uint16_t numberOfElement = VoiceParameterModel::CommonNode::numberOfElement;
+    common.currentIndex = numberOfElement;
+    common.set(common.initial(), numberOfElement, false);
+}
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/specs/MultiSpecTables.h"
+#include "model/cma/specs/ParamSpecInterface.h"
+#include "model/cma/trees/BankProgramSelection.h"
+#include "model/cma/trees/CustomModelRoot.h"
+#include "model/cma/trees/EffectNodes.h"
+#include "model/cma/trees/MasterEqNode.h"
+#include "model/cma/trees/ModelLeafStr.h"
+#include "model/cma/trees/ModelParams.h"
+#include "model/cma/trees/ModelSpecs.h"
+#include "model/cma/trees/Param8Node.h"
+#include "model/cma/trees/ValueTableSpec.h"
+#include "servers/modelsrv/ModelNode.h"
+#include "servers/modelsrv/ModelNodeArray.h"
+
+namespace CMA_vst_kelta_keltb {
+
+inline constexpr uint8_t partDeviceChannelValueTable[] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
+                                                          9, 10, 11, 12, 13, 14, 15, 127};
+inline constexpr uint8_t sizeofPartDeviceChannelValueTable = 17;
+inline constexpr uint8_t partOutputSelectValueTable[] = {0, 1};
+inline constexpr uint8_t sizeofPartOutputSelectValueTable = 2;
+inline constexpr uint8_t aDPartOutputSelectValueTable[] = {0};
+inline constexpr uint8_t fenlinkPartOutputSelectValueTable[] = {0};
+// Highest sub category of each main performance category.
+inline constexpr uint8_t perfCateSubMaxValueTable[] = {8, 4, 5, 5, 3, 11, 4, 0};
+
+// The sub category's range follows the stored main category.
+class ORV_CMA_EXPORT MultiCommonParam8SpecInterface
+    : public ParamSpecInterface<unsigned char, &multiCommonParam8Spec, 41> {
+public:
+    void init(Block* block) override { block_ = block; }
+    uint32_t sum(uint16_t p) override;
+    unsigned char maximum(uint16_t p) override;
+
+private:
+    Block* block_ = nullptr;
+};
+
+// Program numbers can be named with their bank group ("001(A01)").
+class ORV_CMA_EXPORT PartVoiceSpecInterface
+    : public ParamSpecInterface<unsigned char, &multiPartVoiceSpec, 3> {
+public:
+    const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override;
+};
+
+// "Receive Channel" and "USB Audio Output Select" through their value tables.
+class ORV_CMA_EXPORT PartParam8SpecInterface
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &multiPartParam8Spec, 58>> {
+public:
+    void init(Block* block) override { block_ = block; }
+    // True when the part's voice comes from a drum bank.
+    bool voiceType();
+
+protected:
+    const ValueTable* valueTable(uint16_t p) override;
+
+private:
+    Block* block_ = nullptr;
+};
+
+// "USB Audio Output Select" through the table of the owning audio-input part.
+class ORV_CMA_EXPORT AudioInputPartParam8SpecInterface
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &audioInputPartParam8Spec, 8>> {
+public:
+    void init(Block* block) override { block_ = block; }
+
+protected:
+    const ValueTable* valueTable(uint16_t p) override;
+
+private:
+    Block* block_ = nullptr;
+};
+
+// One multi: name and common settings, the shared effects, the parts and the
+// audio-input parts. At most eight insertion switches are on at a time.
+class ORV_CMA_EXPORT MultiParameterModel : public CustomModelRoot {
+public:
+    static constexpr uint16_t partInsertionSwitch = 54;
+    static constexpr uint16_t audioInputInsertionSwitch = 7;
+    static constexpr uint8_t insertionSwitchMaximum = 8;
+
+    class ORV_CMA_EXPORT CommonNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        CommonNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~CommonNode() override;
+        void initialize(bool force);
+
+        MultiCommonParam8SpecInterface spec8;
+        ModelLeafStr<21> name;
+        ModelParams<unsigned char> param8;
+    };
+
+    class ORV_CMA_EXPORT PartNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        static constexpr uint16_t bankMsb = 0;
+        static constexpr uint16_t bankLsb = 1;
+        static constexpr uint16_t programNumber = 2;
+
+        // Receive channel and insertion switch defaults by part; the
+        // insertion limit.
+        class ORV_CMA_EXPORT ExceptionalParam8 : public ModelParams<unsigned char> {
+        public:
+            using ModelParams<unsigned char>::ModelParams;
+            unsigned char initial() override;
+            bool correctMemoryChild(void* value, uint16_t p) override;
+        };
+
+        using EqNode = Param8Node<&multiPartEqParam8Spec, 7>;
+
+        PartNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~PartNode() override;
+        void initialize(bool force);
+
+        uint16_t currentBankSelectIndx(uint16_t& size, bool ext);
+        bool correctBankSelAndProgramNum(unsigned char& msb, unsigned char& lsb, unsigned char& program,
+                                         bool ext);
+        bool incrementBankSelect(bool ext, bool adjustProgram);
+        bool decrementBankSelect(bool ext, bool adjustProgram);
+        bool incrementProgramNumber(unsigned char& msb, unsigned char& lsb, unsigned char& program,
+                                    uint16_t step, bool ext, bool crossBanks);
+        bool decrementProgramNumber(unsigned char& msb, unsigned char& lsb, unsigned char& program,
+                                    uint16_t step, bool ext, bool crossBanks);
+        bool incrementProgramNumber(uint16_t step, bool ext, bool crossBanks);
+        bool decrementProgramNumber(uint16_t step, bool ext, bool crossBanks);
+
+        PartVoiceSpecInterface voiceSpec;
+        PartParam8SpecInterface spec8;
+        ModelParams<unsigned char> voice;
+        EqNode eq;
+        ExceptionalParam8 param8;
+
+    private:
+        BankProgramSelection& banks(bool ext) { return ext ? extendedBanks_ : voiceBanks_; }
+
+        BankProgramSelection voiceBanks_;
+        BankProgramSelection extendedBanks_;
+    };
+
+    class ORV_CMA_EXPORT AudioInputPartNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        // The insertion limit for the A/D input; the Fenlink input has no insertion.
+        class ORV_CMA_EXPORT ExceptionalParam8 : public ModelParams<unsigned char> {
+        public:
+            using ModelParams<unsigned char>::ModelParams;
+            bool correctMemoryChild(void* value, uint16_t p) override;
+        };
+
+        AudioInputPartNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~AudioInputPartNode() override;
+        void initialize(bool force);
+
+        AudioInputPartParam8SpecInterface spec8;
+        ExceptionalParam8 param8;
+    };
+
+    MultiParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const MultiModelSpec& spec);
+    ~MultiParameterModel() override;
+
+    void initialize(bool force);
+    void insertionSwitchAllOff();
+    void enableReflect(bool enable);
+    void enableUpdate(bool enable);
+
+    uint16_t getPartSum() const { return partSum_; }
+    uint16_t getAudioInputPartSum() const { return audioInputPartSum_; }
+    uint16_t getAdInsertionBlockSum() const { return adInsertionBlockSum_; }
+    uint8_t getInsCount() const { return insCount_; }
+
+    static bool checkBankSelect(unsigned char msb, unsigned char lsb, bool ext);
+    static bool getBankSelectIndx(unsigned char msb, unsigned char lsb, uint16_t& index, uint16_t& size,
+                                  bool ext);
+    static bool getBankSelectMsbLsb(unsigned char& msb, unsigned char& lsb, uint16_t index, bool ext);
+    static bool checkPerfBankSelect(unsigned char msb, unsigned char lsb);
+    static bool getPerfBankSelectIndx(unsigned char msb, unsigned char lsb, uint16_t& index, uint16_t& size);
+    static bool getPerfBankSelectMsbLsb(unsigned char& msb, unsigned char& lsb, uint16_t index);
+
+    CommonNode common;
+    ReverbNode reverb;
+    ChorusNode chorus;
+    ADInsertionNode adInsertion;
+    MasterEqNode masterEq;
+    MasterEffectNode masterEffect;
+    ModelSrv_vst_kelta_keltb::ModelNodeArray<PartNode, 0> parts;
+    ModelSrv_vst_kelta_keltb::ModelNodeArray<AudioInputPartNode, 0> audioInputParts;
+
+protected:
+    void suspendRules(bool suspend) override;
+    void afterImageLoad() override;
+
+private:
+    friend class PartNode::ExceptionalParam8;
+    friend class AudioInputPartNode::ExceptionalParam8;
+
+    // Insertion switches that are on: every part's and the A/D input's.
+    uint8_t insertionSwitchesOn();
+    // The insertion limit on a switch of stored value `stored` receiving `value`.
+    void limitInsertionSwitch(unsigned char& value, unsigned char stored);
+
+    uint16_t partSum_;
+    uint16_t audioInputPartSum_;
+    uint16_t adInsertionBlockSum_;
+    uint8_t insCount_ = 0;
+    bool limitSuspended_ = false;
+    bool masterEqRule_ = true;
+};
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,209 @@
+#include "model/cma/trees/SystemParameterModel.h"
+
+#include "model/cma/trees/BankSelectTables.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace CMA_vst_kelta_keltb {
+
+using ModelSrv_vst_kelta_keltb::ModelPart;
+
+namespace {
+
+constexpr uint16_t basicReceiveChannel = 6;
+constexpr uint16_t keyboardTransmitChannel = 7;
+constexpr uint16_t audioOutputSelect = 6;
+constexpr uint16_t clickOutputSelect = 1;
+constexpr uint16_t microTuningNameSum = std::size(microTuningName);
+
+constexpr ValueTable basicReceiveChannels = makeValueTable(systemBasicReceiveChannelValueTable);
+constexpr ValueTable keyboardTransmitChannels = makeValueTable(systemKeyboardTransmitChannelValueTable);
+constexpr ValueTable adOutputSelects = makeValueTable(systemADPartOutputSelectValueTable);
+constexpr ValueTable fenlinkOutputSelects = makeValueTable(systemFenlinkPartOutputSelectValueTable);
+constexpr ValueTable clickOutputSelects = makeValueTable(systemSeqClickOutputSelectValueTable);
+
+// The performance-creator program parameters, each right behind its bank.
+bool isCreatorProgram(uint16_t p)
+{
+    return p == 42 || p == 45 || p == 49;
+}
+
+} // namespace
+
+bool SystemParam8SpecInterface::correct(Block& block, uint16_t p, unsigned char& value)
+{
+    if (isCreatorProgram(p)) {
+        unsigned char bank = 0;
+        block.get(bank, static_cast<uint16_t>(p - 1), false);
+        if (bank < voiceBankExtendedSearchSum && value >= voiceProgramNumberSum[bank])
+            value = static_cast<unsigned char>(voiceProgramNumberSum[bank] - 1);
+    }
+    return ValueTableSpec::correct(block, p, value);
+}
+
+const ValueTable* SystemParam8SpecInterface::valueTable(uint16_t p)
+{
+    if (p == basicReceiveChannel)
+        return &basicReceiveChannels;
+    if (p == keyboardTransmitChannel)
+        return &keyboardTransmitChannels;
+    return nullptr;
+}
+
+const ValueTable* SystemAudioInputPartParam8SpecInterface::valueTable(uint16_t p)
+{
+    if (p != audioOutputSelect || block_ == nullptr)
+        return nullptr;
+    switch (block_->getParentNode()->getId()) {
+    case 0:
+        return &adOutputSelects;
+    case 1:
+        return &fenlinkOutputSelects;
+    default:
+        return nullptr;
+    }
+}
+
+const ValueTable* SystemSeqParam8SpecInterface::valueTable(uint16_t p)
+{
+    return p == clickOutputSelect ? &clickOutputSelects : nullptr;
+}
+
+SystemParameterModel::SystemNode::SystemNode(ModelPart* parent, const char* name)
+    : ModelNode(parent, name), autoloadPath(this, "autoloadPath"), param8(spec8, this, "param8"),
+      param16(spec16, this, "param16")
+{
+}
+
+SystemParameterModel::SystemNode::~SystemNode() = default;
+
+void SystemParameterModel::SystemNode::initialize(bool force)
+{
+    writeText(autoloadPath, "", force);
+    param8.setInitialValues(0, 54, force);
+    param16.setInitialValues(0, 0, force);
+}
+
+SystemParameterModel::AudioInputPartNode::AudioInputPartNode(ModelPart* parent, const char* name)
+    : ModelNode(parent, name), param8(spec8, this, "param8")
+{
+}
+
+SystemParameterModel::AudioInputPartNode::~AudioInputPartNode() = default;
+
+void SystemParameterModel::AudioInputPartNode::initialize(bool force)
+{
+    param8.setInitialValues(0, 6, force);
+}
+
+SystemParameterModel::MicroTuningNode::MicroTuningNode(ModelPart* parent, const char* nodeName)
+    : ModelNode(parent, nodeName), name(this, "name"), param8(spec8, this, "param8")
+{
+}
+
+SystemParameterModel::MicroTuningNode::~MicroTuningNode() = default;
+
+void SystemParameterModel::MicroTuningNode::initialize(bool force)
+{
+    writeText(name, microTuningName[getId()], force);
+    param8.setInitialValues(0, 11, force);
+}
+
+SystemParameterModel::SequencerNode::SequencerNode(ModelPart* parent, const char* name)
+    : ModelNode(parent, name), param8(spec8, this, "param8")
+{
+}
+
+SystemParameterModel::SequencerNode::~SequencerNode() = default;
+
+void SystemParameterModel::SequencerNode::initialize(bool force)
+{
+    param8.setInitialValues(0, 6, force);
+}
+
+unsigned char SystemParameterModel::QuickSetupNode::ExceptionalParam8::initial()
+{
+    static constexpr const uint8_t* initials[] = {systemQuickSetupParam8InitValueTavle0,
+                                                  systemQuickSetupParam8InitValueTavle1,
+                                                  systemQuickSetupParam8InitValueTavle2};
+    uint16_t const setup = getParentNode()->getId();
+    if (setup < std::size(initials) && currentIndex < 2)
+        return initials[setup][currentIndex];
+    return ModelParams::initial();
+}
+
+SystemParameterModel::QuickSetupNode::QuickSetupNode(ModelPart* parent, const char* nodeName)
+    : ModelNode(parent, nodeName), name(this, "name"), param8(spec8, this, "param8")
+{
+}
+
+SystemParameterModel::QuickSetupNode::~QuickSetupNode() = default;
+
+void SystemParameterModel::QuickSetupNode::initialize(bool force)
+{
+    writeText(name, "        ", force);
+    param8.setInitialValues(0, 1, force);
+}
+
+SystemParameterModel::SystemParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
+                                           const SystemModelSpec& spec)
+    : CustomModelRoot(manager), system(this, "system"),
+      audioInputParts(this, "audioInputParts", spec.audioInputPartSum),
+      adInsertion(this, "adInsertion", spec.adInsertionBlockSum), masterEq(this, "masterEq"),
+      masterEffect(this, "masterEffect"),
+      microTunings(this, "microTunings", std::min(spec.microTuningSum, microTuningNameSum)),
+      sequencer(this, "sequencer"), quickSetups(this, "quickSetups", spec.quickSetupSum),
+      remote(this, "remote"), audioInputPartSum_(spec.audioInputPartSum),
+      microTuningSum_(std::min(spec.microTuningSum, microTuningNameSum)), quickSetupSum_(spec.quickSetupSum)
+{
+}
+
+SystemParameterModel::~SystemParameterModel() = default;
+
+void SystemParameterModel::initialize(bool force)
+{
+    system.initialize(force);
+    for (uint16_t id = 0; id < audioInputPartSum_; ++id)
+        audioInputParts[id].initialize(force);
+    adInsertion.initialize(force);
+    masterEq.initialize(force);
+    masterEffect.initialize(force);
+    for (uint16_t id = 0; id < microTuningSum_; ++id)
+        microTunings[id].initialize(force);
+    sequencer.initialize(force);
+    for (uint16_t id = 0; id < quickSetupSum_; ++id)
+        quickSetups[id].initialize(force);
+    remote.initialize(force);
+}
+
+void SystemParameterModel::enableUpdateForVoiceMode(bool enable)
+{
+    for (uint16_t id = 0; id < audioInputPartSum_; ++id)
+        audioInputParts[id].param8.enableUpdate(enable);
+    masterEq.param8.enableUpdate(enable);
+    masterEffect.param16.enableUpdate(enable);
+    masterEffect.param8.enableUpdate(enable);
+}
+
+void SystemParameterModel::enableUpdate(bool enable)
+{
+    system.param8.enableUpdate(enable);
+    system.param16.enableUpdate(enable);
+    enableUpdateForVoiceMode(enable);
+    for (uint16_t id = 0; id < microTuningSum_; ++id)
+        microTunings[id].param8.enableUpdate(enable);
+    sequencer.param8.enableUpdate(enable);
+    for (uint16_t id = 0; id < quickSetupSum_; ++id)
+        quickSetups[id].param8.enableUpdate(enable);
+    remote.param8.enableUpdate(enable);
+}
+
+void SystemParameterModel::suspendRules(bool suspend)
+{
+    if (suspend)
+        masterEqRule_ = masterEq.param8.isCorrectType();
+    masterEq.param8.changeCorrectType(!suspend && masterEqRule_);
+}
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/specs/ParamSpecInterface.h"
+#include "model/cma/specs/SystemSpecTables.h"
+#include "model/cma/trees/CustomModelRoot.h"
+#include "model/cma/trees/EffectNodes.h"
+#include "model/cma/trees/MasterEqNode.h"
+#include "model/cma/trees/ModelLeafStr.h"
+#include "model/cma/trees/ModelParams.h"
+#include "model/cma/trees/ModelSpecs.h"
+#include "model/cma/trees/Param8Node.h"
+#include "model/cma/trees/ValueTableSpec.h"
+#include "servers/modelsrv/ModelLeafString.h"
+#include "servers/modelsrv/ModelNode.h"
+#include "servers/modelsrv/ModelNodeArray.h"
+
+namespace CMA_vst_kelta_keltb {
+
+inline constexpr uint8_t systemBasicReceiveChannelValueTable[] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
+                                                                  9, 10, 11, 12, 13, 14, 15, 16, 127};
+inline constexpr uint8_t sizeofSystemBasicReceiveChannelValueTable = 18;
+inline constexpr uint8_t systemKeyboardTransmitChannelValueTable[] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
+                                                                      9, 10, 11, 12, 13, 14, 15, 127};
+inline constexpr uint8_t sizeofSystemKeyboardTransmitChannelValueTable = 17;
+inline constexpr uint8_t systemADPartOutputSelectValueTable[] = {0};
+inline constexpr uint8_t systemFenlinkPartOutputSelectValueTable[] = {0};
+inline constexpr uint8_t systemSeqClickOutputSelectValueTable[] = {1};
+inline constexpr uint8_t systemQuickSetupParam8InitValueTavle0[] = {0, 2};
+inline constexpr uint8_t systemQuickSetupParam8InitValueTavle1[] = {1, 2};
+inline constexpr uint8_t systemQuickSetupParam8InitValueTavle2[] = {1, 0};
+// Micro tunings take their initial names by position; the model holds at most eight.
+inline constexpr const char* microTuningName[] = {"Init Tuning 1", "Init Tuning 2", "Init Tuning 3",
+                                                  "Init Tuning 4", "Init Tuning 5", "Init Tuning 6",
+                                                  "Init Tuning 7", "Init Tuning 8"};
+
+// "Basic Receive Channel" and "Keyboard Transmit Channel" through their
+// channel tables; performance-creator programs limited by their bank.
+class ORV_CMA_EXPORT SystemParam8SpecInterface
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemParam8Spec, 55>> {
+public:
+    bool correct(Block& block, uint16_t p, unsigned char& value) override;
+
+protected:
+    const ValueTable* valueTable(uint16_t p) override;
+};
+
+// "USB Audio Output Select" through the table of the audio-input part that
+// owns the block.
+class ORV_CMA_EXPORT SystemAudioInputPartParam8SpecInterface
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemAudioInputPartParam8Spec, 7>> {
+public:
+    void init(Block* block) override { block_ = block; }
+
+protected:
+    const ValueTable* valueTable(uint16_t p) override;
+
+private:
+    Block* block_ = nullptr;
+};
+
+// "Click Output Select" through its one-value table.
+class ORV_CMA_EXPORT SystemSeqParam8SpecInterface
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemSeqParam8Spec, 7>> {
+protected:
+    const ValueTable* valueTable(uint16_t p) override;
+};
+
+// The instrument's global settings.
+class ORV_CMA_EXPORT SystemParameterModel : public CustomModelRoot {
+public:
+    class ORV_CMA_EXPORT SystemNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        SystemNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~SystemNode() override;
+        void initialize(bool force);
+
+        SystemParam8SpecInterface spec8;
+        ParamSpecInterface<unsigned short, &systemParam16Spec, 1> spec16;
+        ModelSrv_vst_kelta_keltb::ModelLeafString<257> autoloadPath;
+        ModelParams<unsigned char> param8;
+        ModelParams<unsigned short> param16;
+    };
+
+    class ORV_CMA_EXPORT AudioInputPartNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        AudioInputPartNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~AudioInputPartNode() override;
+        void initialize(bool force);
+
+        SystemAudioInputPartParam8SpecInterface spec8;
+        ModelParams<unsigned char> param8;
+    };
+
+    class ORV_CMA_EXPORT MicroTuningNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        MicroTuningNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~MicroTuningNode() override;
+        void initialize(bool force);
+
+        ParamSpecInterface<unsigned char, &systemMicroTuningParam8Spec, 12> spec8;
+        ModelLeafStr<21> name;
+        ModelParams<unsigned char> param8;
+    };
+
+    class ORV_CMA_EXPORT SequencerNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        SequencerNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~SequencerNode() override;
+        void initialize(bool force);
+
+        SystemSeqParam8SpecInterface spec8;
+        ModelParams<unsigned char> param8;
+    };
+
+    class ORV_CMA_EXPORT QuickSetupNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        // The first three quick setups start with configurations of their own.
+        class ORV_CMA_EXPORT ExceptionalParam8 : public ModelParams<unsigned char> {
+        public:
+            using ModelParams<unsigned char>::ModelParams;
+            unsigned char initial() override;
+        };
+
+        QuickSetupNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~QuickSetupNode() override;
+        void initialize(bool force);
+
+        ParamSpecInterface<unsigned char, &systemQuickSetupParam8Spec, 2> spec8;
+        ModelSrv_vst_kelta_keltb::ModelLeafString<9> name;
+        ExceptionalParam8 param8;
+    };
+
+    using RemoteNode = Param8Node<&systemRemoteParam8Spec, 5>;
+
+    SystemParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const SystemModelSpec& spec);
+    ~SystemParameterModel() override;
+
+    void initialize(bool force);
+    void enableUpdate(bool enable);
+    void enableUpdateForVoiceMode(bool enable);
+    uint16_t getAudioInputPartSum() const { return audioInputPartSum_; }
+    uint16_t getMicroTuningSum() const { return microTuningSum_; }
+    uint16_t getQuickSetupSum() const { return quickSetupSum_; }
+
+    SystemNode system;
+    ModelSrv_vst_kelta_keltb::ModelNodeArray<AudioInputPartNode, 0> audioInputParts;
+    ADInsertionNode adInsertion;
+    MasterEqNode masterEq;
+    MasterEffectNode masterEffect;
+    ModelSrv_vst_kelta_keltb::ModelNodeArray<MicroTuningNode, 0> microTunings;
+    SequencerNode sequencer;
+    ModelSrv_vst_kelta_keltb::ModelNodeArray<QuickSetupNode, 0> quickSetups;
+    RemoteNode remote;
+
+protected:
+    void suspendRules(bool suspend) override;
+
+private:
+    uint16_t audioInputPartSum_;
+    uint16_t microTuningSum_;
+    uint16_t quickSetupSum_;
+    bool masterEqRule_ = true;
+};
+
+} // namespace CMA_vst_kelta_keltb

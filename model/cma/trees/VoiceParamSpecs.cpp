@@ -1,0 +1,81 @@
+#include "model/cma/trees/VoiceParamSpecs.h"
+
+#include <iterator>
+
+namespace CMA_vst_kelta_keltb {
+
+namespace {
+
+constexpr uint16_t mainCategory = 0;
+constexpr uint16_t subCategory = 1;
+constexpr uint16_t lfoTempoSpeed = 60;
+constexpr uint16_t elementMode = 10;
+constexpr uint16_t outputSelect = 21;
+constexpr uint16_t filterType = 84;
+constexpr uint8_t defaultVariant = 255;
+
+constexpr ValueTable sources = makeValueTable(commonControllerSetSourceValueTable);
+constexpr ValueTable drumDestinations = makeValueTable(drumCommonControllerSetDestinationValueTable);
+constexpr ValueTable outputSelects = makeValueTable(elementOutputSelectValueTable);
+constexpr ValueTable filterTypes = makeValueTable(elementFilterTypeValueTable);
+
+// Controller sets 1 to 6: source, destination and depth from 39 on.
+bool isControllerSource(uint16_t p)
+{
+    return p >= 39 && p <= 54 && (p - 39) % 3 == 0;
+}
+
+bool isControllerDestination(uint16_t p)
+{
+    return p >= 40 && p <= 55 && (p - 40) % 3 == 0;
+}
+
+} // namespace
+
+uint32_t CommonParam8SpecInterface::sum(uint16_t p)
+{
+    if (p == subCategory)
+        return maximum(p) + 1u;
+    if (p == lfoTempoSpeed)
+        return ValueTableSpec::sum(p) - minimum(p);
+    return ValueTableSpec::sum(p);
+}
+
+unsigned char CommonParam8SpecInterface::maximum(uint16_t p)
+{
+    if (p != subCategory || block_ == nullptr)
+        return ValueTableSpec::maximum(p);
+    unsigned char main = 0;
+    block_->get(main, mainCategory, false);
+    return main < std::size(vceCateSubMaxValueTable) ? vceCateSubMaxValueTable[main] : 0;
+}
+
+const ValueTable* CommonParam8SpecInterface::valueTable(uint16_t p)
+{
+    if (isControllerSource(p))
+        return &sources;
+    if (isControllerDestination(p) && getTypeIndx() == 1)
+        return &drumDestinations;
+    return nullptr;
+}
+
+const char* ElementParam8SpecInterface::nameFromIndex(uint16_t p, uint8_t option, uint8_t format,
+                                                      uint32_t index)
+{
+    if (option != defaultVariant && p == filterType)
+        return FilterTypeStringsShort.nameOf(index);
+    if (option != defaultVariant && p == elementMode)
+        return RuvModeStringsShort.nameOf(minimum(p) + index);
+    return ValueTableSpec::nameFromIndex(p, option, format, index);
+}
+
+const ValueTable* ElementParam8SpecInterface::valueTable(uint16_t p)
+{
+    if (p == outputSelect)
+        return &outputSelects;
+    if (p == filterType)
+        return &filterTypes;
+    return nullptr;
+}
+
+} // namespace CMA_vst_kelta_keltb

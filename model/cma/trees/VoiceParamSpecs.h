@@ -1,0 +1,49 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/specs/ParamSpecTableInterface.h"
+#include "model/cma/specs/VoiceSpecTables.h"
+#include "model/cma/trees/ValueTableSpec.h"
+#include "servers/modelsrv/ModelParameters.h"
+
+namespace CMA_vst_kelta_keltb {
+
+inline constexpr uint8_t vceCateSubMaxValueTable[] = {5, 5, 5, 5, 4, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5, 5, 0, 0};
+inline constexpr uint8_t commonControllerSetSourceValueTable[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14};
+inline constexpr uint8_t drumCommonControllerSetDestinationValueTable[] = {
+    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+    18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 65, 66, 67};
+inline constexpr uint8_t elementOutputSelectValueTable[] = {0};
+inline constexpr uint8_t elementFilterTypeValueTable[] = {0,  1,  2,  3,  4,  5,  6,  7,  8, 10,
+                                                          11, 12, 13, 14, 15, 16, 17, 19, 21};
+
+// The voice common block: the sub category follows the main one, controller
+// sources (and a drum voice's destinations) take table values, and the LFO
+// tempo speed counts from its minimum.
+class ORV_CMA_EXPORT CommonParam8SpecInterface
+    : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, 2, 93>> {
+public:
+    void init(Block* block) override { block_ = block; }
+    uint32_t sum(uint16_t p) override;
+    unsigned char maximum(uint16_t p) override;
+
+protected:
+    const ValueTable* valueTable(uint16_t p) override;
+
+private:
+    Block* block_ = nullptr;
+};
+
+// The voice element block: output select and filter type take table values;
+// the non-default name variant gives the short filter and mode names.
+class ORV_CMA_EXPORT ElementParam8SpecInterface
+    : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceElementParam8SpecTable, 2, 137>> {
+public:
+    const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override;
+
+protected:
+    const ValueTable* valueTable(uint16_t p) override;
+};
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/specs/ParamSpecTableInterface.h"
+#include "model/cma/specs/VoiceSpecTables.h"
+#include "model/cma/trees/CustomModelRoot.h"
+#include "model/cma/trees/EffectNodelParams.h"
+#include "model/cma/trees/EffectNodes.h"
+#include "model/cma/trees/EffectSpecs.h"
+#include "model/cma/trees/ModelLeafStr.h"
+#include "model/cma/trees/ModelParams.h"
+#include "model/cma/trees/ModelSpecs.h"
+#include "model/cma/trees/OwnedNodeArray.h"
+#include "model/cma/trees/VoiceParamSpecs.h"
+#include "servers/modelsrv/ModelLeaf.h"
+#include "servers/modelsrv/ModelNode.h"
+
+namespace CMA_vst_kelta_keltb {
+
+// One voice, normal (type 0) or drum (type 1): name and type, common
+// parameters, the insertion effect setup, the elements (drum keys) and the
+// audition settings. The type selects the table of every two-table spec.
+class ORV_CMA_EXPORT VoiceParameterModel : public CustomModelRoot {
+public:
+    static constexpr uint16_t normalElementSum = 8;
+
+    class ORV_CMA_EXPORT CommonNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        static constexpr uint16_t numberOfElement = 22;
+
+        CommonNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~CommonNode() override;
+        void initialize(unsigned char type, bool force);
+
+        CommonParam8SpecInterface spec8;
+        ModelLeafStr<21> name;
+        ModelSrv_vst_kelta_keltb::ModelLeafLimit<unsigned char, 0, 1> type;
+        ModelParams<unsigned char> param8;
+    };
+
+    class ORV_CMA_EXPORT InsertionNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        InsertionNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name, uint16_t blockSum);
+        ~InsertionNode() override;
+        void initialize(bool force);
+
+        ParamSpecTableInterface<unsigned char, &effectInsertionParam8ParameterSpec, 2, 1> spec8;
+        InsertionLEffectSpec spec16;
+        ModelParams<unsigned char> param8;
+        EffectNodelParams<unsigned short> param16;
+        OwnedNodeArray<BlockNode> blocks;
+    };
+
+    class ORV_CMA_EXPORT ElementNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        static constexpr uint16_t waveSelect = 1;
+        static constexpr uint16_t eqType = 119;
+
+        // Keeps the scaling break points in order while its correct-type flag
+        // is on, limits the EQ low frequency by the EQ type, and switches the
+        // first element on by default.
+        class ORV_CMA_EXPORT ExceptionalParam8 : public ModelParams<unsigned char> {
+        public:
+            using ModelParams<unsigned char>::ModelParams;
+            unsigned char initial() override;
+            bool correctMemoryChild(void* value, uint16_t p) override;
+            void changeCorrectType(bool on) { correctType_ = on; }
+            bool isCorrectType() const { return correctType_; }
+
+        private:
+            void orderBreakPoint(unsigned char& value, uint16_t p, uint16_t first);
+
+            bool correctType_ = true;
+        };
+
+        using Param16Spec = ParamSpecTableInterface<unsigned short, &voiceElementParam16SpecTable, 2, 1>;
+
+        ElementNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name,
+                    ElementParam8SpecInterface& spec8, Param16Spec& spec16);
+        ~ElementNode() override;
+        void initialize(bool force);
+
+        ExceptionalParam8 param8;
+        ModelParams<unsigned short> param16;
+    };
+
+    // The elements; their two specs are shared by all of them.
+    class ORV_CMA_EXPORT ElementSpecs {
+    public:
+        ElementParam8SpecInterface spec8;
+        ElementNode::Param16Spec spec16;
+    };
+
+    class ORV_CMA_EXPORT ElementNodeArray : public ElementSpecs, public OwnedNodeArray<ElementNode> {
+    public:
+        ElementNodeArray(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name, uint16_t elementSum);
+        ~ElementNodeArray() override;
+    };
+
+    class ORV_CMA_EXPORT AuditionNode : public ModelSrv_vst_kelta_keltb::ModelNode {
+    public:
+        AuditionNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+        ~AuditionNode() override;
+        void initialize(unsigned char, bool force);
+
+        ParamSpecTableInterface<unsigned char, &voiceAuditionParam8SpecTable, 2, 2> spec8;
+        ParamSpecTableInterface<unsigned short, &voiceAuditionParam16SpecTable, 2, 1> spec16;
+        ModelParams<unsigned char> param8;
+        ModelParams<unsigned short> param16;
+    };
+
+    VoiceParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager, uint16_t part,
+                        const VoiceModelSpec& spec);
+    ~VoiceParameterModel() override;
+
+    void initialize(unsigned char type, bool force = false);
+    void enableReflect(bool enable);
+    void enableUpdate(bool enable);
+    uint16_t getElementSum() override { return elementSum_; }
+    uint16_t getPartNumber() const { return part_; }
+    uint16_t getInsBlockSum() const { return insertionBlockSum_; }
+    unsigned char voiceType();
+
+    CommonNode common;
+    InsertionNode insertion;
+    ElementNodeArray elements;
+    AuditionNode audition;
+
+protected:
+    void suspendRules(bool suspend) override;
+
+private:
+    template <typename Switch> void forEachFlaggedLeaf(Switch&& change);
+
+    uint16_t part_;
+    uint16_t elementSum_;
+    uint16_t insertionBlockSum_;
+    std::vector<bool> breakPointRules_;
+};
+
+} // namespace CMA_vst_kelta_keltb

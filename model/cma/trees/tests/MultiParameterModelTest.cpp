@@ -1,0 +1,152 @@
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/tests/TreeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace CMA_vst_kelta_keltb;
+using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
+using ModelSrv_vst_kelta_keltb::StringFormat_Void;
+using ModelSrv_vst_kelta_keltb::StringFormat_WithUnit;
+using TreeTest::ServedTree;
+
+namespace {
+
+constexpr uint16_t receiveChannel = 1;
+constexpr uint16_t insertion = MultiParameterModel::partInsertionSwitch;
+
+class Multi : public testing::Test {
+protected:
+    ModelParams<unsigned char>& part(uint16_t id) { return multi->parts[id].param8; }
+    ModelParams<unsigned char>& audioInput(uint16_t id) { return multi->audioInputParts[id].param8; }
+
+    ServedTree<MultiParameterModel> multi{MultiModelSpec{16, 2, 2}};
+};
+
+} // namespace
+
+TEST_F(Multi, InitializeGivesEightPartsAnInsertion)
+{
+    multi->initialize(false);
+    for (uint16_t id = 0; id < 16; ++id) {
+        EXPECT_EQ(part(id).value(receiveChannel), id);
+        EXPECT_EQ(part(id).value(insertion), id < 8 ? 1 : 0) << id;
+        EXPECT_EQ(multi->parts[id].voice.value(0), 63);
+    }
+    EXPECT_EQ(multi->getInsCount(), 8);
+    EXPECT_EQ(multi->common.param8.value(0), 7);
+    EXPECT_EQ(multi->audioInputParts[0].param8.value(0), 3);
+}
+
+TEST_F(Multi, NinthInsertionSwitchIsRefused)
+{
+    for (uint16_t id = 0; id < 8; ++id)
+        part(id).set(1, insertion, false);
+    EXPECT_EQ(multi->getInsCount(), 8);
+    part(8).set(1, insertion, false);
+    audioInput(0).set(1, MultiParameterModel::audioInputInsertionSwitch, false);
+    EXPECT_EQ(part(8).value(insertion), 0);
+    EXPECT_EQ(audioInput(0).value(MultiParameterModel::audioInputInsertionSwitch), 0);
+    EXPECT_EQ(multi->getInsCount(), 8);
+
+    part(3).set(0, insertion, false);
+    EXPECT_EQ(multi->getInsCount(), 7);
+    audioInput(0).set(1, MultiParameterModel::audioInputInsertionSwitch, false);
+    EXPECT_EQ(audioInput(0).value(MultiParameterModel::audioInputInsertionSwitch), 1);
+    EXPECT_EQ(multi->getInsCount(), 8);
+
+    audioInput(1).set(1, MultiParameterModel::audioInputInsertionSwitch, false);
+    EXPECT_EQ(audioInput(1).value(MultiParameterModel::audioInputInsertionSwitch), 0);
+
+    multi->insertionSwitchAllOff();
+    EXPECT_EQ(multi->getInsCount(), 0);
+    EXPECT_EQ(part(0).value(insertion), 0);
+}
+
+TEST_F(Multi, StoredInsertionSwitchesLoadUnchanged)
+{
+    ServedTree<MultiParameterModel> stored{MultiModelSpec{16, 2, 2}};
+    for (uint16_t id = 8; id < 16; ++id)
+        stored->parts[id].param8.set(1, insertion, false);
+    for (uint16_t id = 0; id < 8; ++id)
+        part(id).set(1, insertion, false);
+    uint32_t size = 0;
+    void* image = stored->createMemoryImage(size, nullptr, ModelPartIndex_All);
+    multi->setMemoryImage(image, size, false, ModelPartIndex_All);
+    ModelSrv_vst_kelta_keltb::ModelPart::destroyMemoryImage(image);
+    for (uint16_t id = 0; id < 16; ++id)
+        EXPECT_EQ(part(id).value(insertion), id >= 8 ? 1 : 0) << id;
+    EXPECT_EQ(multi->getInsCount(), 8);
+    part(0).set(1, insertion, false);
+    EXPECT_EQ(part(0).value(insertion), 0);
+}
+
+TEST_F(Multi, ReceiveChannelStepsThroughItsTable)
+{
+    ModelParams<unsigned char>& leaf = part(2);
+    leaf.set(15, receiveChannel, false);
+    leaf.set(16, receiveChannel, false);
+    EXPECT_EQ(leaf.value(receiveChannel), 15);
+    leaf.inc(receiveChannel, false);
+    EXPECT_EQ(leaf.value(receiveChannel), 127);
+    leaf.inc(receiveChannel, false);
+    EXPECT_EQ(leaf.value(receiveChannel), 127);
+    leaf.dec(receiveChannel, false);
+    EXPECT_EQ(leaf.value(receiveChannel), 15);
+    EXPECT_EQ(multi->parts[2].spec8.sum(receiveChannel), 17u);
+    EXPECT_STREQ(multi->parts[2].spec8.nameFromValue(receiveChannel, 255, StringFormat_Void, 127), "off");
+}
+
+TEST_F(Multi, SubCategoryFollowsTheMainCategory)
+{
+    ModelParams<unsigned char>& common = multi->common.param8;
+    common.set(5, 0, false);
+    common.set(11, 1, false);
+    EXPECT_EQ(common.value(1), 11);
+    common.set(7, 0, false);
+    common.set(3, 1, false);
+    EXPECT_EQ(common.value(1), 0);
+    EXPECT_EQ(multi->common.spec8.sum(1), 1u);
+}
+
+TEST_F(Multi, BankLookupsAndNames)
+{
+    uint16_t index = 0, size = 0;
+    EXPECT_FALSE(MultiParameterModel::getBankSelectIndx(1, 1, index, size, false));
+    EXPECT_EQ(index, 0xFFFF);
+    EXPECT_EQ(size, 16);
+    EXPECT_TRUE(MultiParameterModel::getPerfBankSelectIndx(63, 66, index, size));
+    EXPECT_EQ(index, 2);
+    unsigned char msb = 0, lsb = 0;
+    EXPECT_FALSE(MultiParameterModel::getBankSelectMsbLsb(msb, lsb, 16, false));
+    EXPECT_TRUE(MultiParameterModel::getBankSelectMsbLsb(msb, lsb, 16, true));
+    EXPECT_EQ(msb, 63);
+    EXPECT_EQ(lsb, 60);
+    EXPECT_FALSE(MultiParameterModel::getPerfBankSelectMsbLsb(msb, lsb, 4));
+    EXPECT_TRUE(MultiParameterModel::checkBankSelect(0, 0, false));
+
+    MultiParameterModel::PartNode& first = multi->parts[0];
+    first.voice.set(1, 0, false);
+    EXPECT_EQ(first.currentBankSelectIndx(size, true), 0);
+    EXPECT_EQ(size, 17);
+    EXPECT_STREQ(first.voiceSpec.nameFromIndex(2, 255, StringFormat_WithUnit, 0), "001(A01)");
+    EXPECT_STREQ(first.voiceSpec.nameFromIndex(2, 255, StringFormat_Void, 0), "001");
+
+    first.voice.set(127, 0, false);
+    first.voice.set(0, 1, false);
+    EXPECT_TRUE(first.spec8.voiceType());
+    first.voice.set(0, 0, false);
+    EXPECT_FALSE(first.spec8.voiceType());
+}
+
+TEST_F(Multi, PartProgramStepsUseTheVoiceLeaf)
+{
+    MultiParameterModel::PartNode& node = multi->parts[4];
+    node.voice.set(63, 0, false);
+    node.voice.set(11, 1, false);
+    node.voice.set(120, 2, false);
+    EXPECT_TRUE(node.incrementProgramNumber(10, false, true));
+    EXPECT_EQ(node.voice.value(1), 32);
+    EXPECT_EQ(node.voice.value(2), 2);
+    EXPECT_TRUE(node.decrementBankSelect(false, true));
+    EXPECT_EQ(node.voice.value(1), 11);
+}
