@@ -81,8 +81,10 @@ constexpr auto dimensionList = pointers<dimensionTexts>();
 // The sampling frequency divided by value + 1.
 constexpr auto samplingTexts = generate<128, 8>([](Writer& w, int64_t v) {
     int64_t const tenthsHz = roundedDivision(441000, v + 1);
-    if (tenthsHz >= 10000)
+    if (tenthsHz >= 100000)
         w.fixed(roundedDivision(tenthsHz, 1000), 1).text("kHz");
+    else if (tenthsHz >= 10000)
+        w.fixed(roundedDivision(tenthsHz, 100), 2).text("kHz");
     else
         w.fixed(tenthsHz, 1).text("Hz");
 });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cma/specs/ParamSpecRecords.h"
+#include "servers/modelsrv/ModelParameters.h"
 #include "servers/modelsrv/ParameterSpecInterface.h"
 
 #include <array>
