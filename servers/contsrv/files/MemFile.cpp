@@ -39,10 +39,7 @@ size_t MemFile::fread(unsigned long* values, size_t n)
             m_result = ContRes_ReadError;
             return i;
         }
-        unsigned long value = 0;
-        for (unsigned char byte : bytes)
-            value = value << 8 | byte;
-        values[i] = value;
+        values[i] = BigEndian::load<unsigned long>(bytes);
     }
     return n;
 }

@@ -74,17 +74,14 @@ std::vector<unsigned char> entryBytes(const _ContentInfo& record)
 {
     std::vector<unsigned char> body(EntryHeaderSize + EntryFixedSize);
     std::memcpy(body.data(), EntryId, 4);
-    const uint32_t number = record.number;
-    for (int i = 0; i < 4; ++i)
-        body[8 + i] = static_cast<unsigned char>(number >> (24 - 8 * i));
+    BigEndian::store(body.data() + 8, record.number);
     body[13] = static_cast<unsigned char>(record.favoriteFlag);
     appendString(body, record.name);
     appendString(body, record.fileName);
     for (const std::string& related : record.relatedFiles)
         appendString(body, related);
     const uint32_t size = static_cast<uint32_t>(body.size() - EntryHeaderSize);
-    for (int i = 0; i < 4; ++i)
-        body[4 + i] = static_cast<unsigned char>(size >> (24 - 8 * i));
+    BigEndian::store(body.data() + 4, size);
     return body;
 }
 

@@ -182,9 +182,8 @@ uint32_t RiffWaveFile::writeHeader()
 
 uint32_t RiffWaveFile::writeBlockID(uint32_t id)
 {
-    const unsigned char bytes[4] = {static_cast<unsigned char>(id >> 24),
-                                    static_cast<unsigned char>(id >> 16), static_cast<unsigned char>(id >> 8),
-                                    static_cast<unsigned char>(id)};
+    unsigned char bytes[4];
+    BigEndian::store(bytes, id);
     if (!isOpen() || isFixed())
         return ContRes_InvalidParameter;
     return fwrite(bytes, 4) == 4 ? ContRes_Success : result();

@@ -157,6 +157,8 @@ uint32_t WaveformData::insertKeybank(const Keybank& keybank, uint16_t index)
         return ContRes_DoNothing;
     if (index == count)
         return addKeybank(keybank);
+    if (!holdsTable())
+        return ContRes_SeekError;
     std::vector<Keybank> moved;
     getKeybanks(moved, index, count - index);
     const uint32_t code = setKeybanks(index + 1, moved);
@@ -168,6 +170,8 @@ uint32_t WaveformData::removeKeybank(uint16_t index)
     const uint16_t count = getKeybankSum();
     if (index >= count)
         return ContRes_DoNothing;
+    if (!holdsTable())
+        return ContRes_SeekError;
     if (index + 1 < count) {
         std::vector<Keybank> moved;
         getKeybanks(moved, index + 1, count - index - 1);
