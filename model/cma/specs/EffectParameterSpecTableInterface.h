@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cma/specs/EffectSpecRecords.h"
+#include "model/cma/specs/EffectTypeSearch.h"
 #include "model/cma/specs/EffectValueNameLists.h"
 #include "model/cma/specs/RecordSpecInterface.h"
 #include "servers/modelsrv/ModelConstants.h"
@@ -248,13 +249,7 @@ public:
     }
 
     // The last type from typeSum - 1 down to 1 with these bank numbers, or 0.
-    virtual uint16_t searchType(uint16_t msb, uint16_t lsb)
-    {
-        for (uint16_t type = TypeSum - 1; type >= 1; --type)
-            if ((*TypeTable)[type].msb == msb && (*TypeTable)[type].lsb == lsb)
-                return type;
-        return 0;
-    }
+    virtual uint16_t searchType(uint16_t msb, uint16_t lsb) { return searchEffectBank(*TypeTable, msb, lsb); }
 
     virtual uint16_t searchBankMsb(uint16_t type) { return (*TypeTable)[type < TypeSum ? type : 0].msb; }
     virtual uint16_t searchBankLsb(uint16_t type) { return (*TypeTable)[type < TypeSum ? type : 0].lsb; }
