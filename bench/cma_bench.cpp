@@ -1,0 +1,130 @@
+#include "model/cma/core/CoreModelServer.h"
+#include "model/cma/trees/VoiceParameterModelMap.h"
+
+#include "servers/evtsrv/ConBehave.h"
+#include "servers/evtsrv/EventPortManager.h"
+#include "servers/modelsrv/ModelUpdater.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+using namespace CMA_vst_kelta_keltb;
+using namespace EvtSrv_vst_kelta_keltb;
+
+namespace {
+
+constexpr unsigned int directOnly = ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
+                                    ConBehave_DisableOverNetwork | ConBehave_DisableCgcp;
+
+// The sizes the instrument memory API builds the live trees with.
+const CoreModelSpec instrumentSpec{{16, 2, 2},      {16, 2, 73}, {1, 2, 1}, {1, 1, 1},
+                                   {0, 2, 2, 0, 6}, {4},         {12},      true};
+
+// Stands in for a transmit updater: the first updater of a leaf.
+class CountingUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<unsigned char> {
+public:
+    explicit CountingUpdater(uint64_t& count) : count_(count) {}
+    void update(ModelSrv_vst_kelta_keltb::ModelPart*, const unsigned char&, uint16_t) override { ++count_; }
+
+private:
+    uint64_t& count_;
+};
+
+// A "Vm..." line of /proc/self/status in KiB, or -1.
+long statusKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::strlen(field)));
+    }
+    return -1;
+}
+
+// Starts a new peak at the current resident size.
+void resetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+} // namespace
+
+// The plug-in's start-up cost: building, serving and initialising every tree.
+static void BM_BuildCoreModelServer(benchmark::State& state)
+{
+    EventPortManager manager(directOnly);
+    for (auto _ : state) {
+        CoreModelServer server(&manager, instrumentSpec);
+        benchmark::DoNotOptimize(server.multi());
+    }
+}
+BENCHMARK(BM_BuildCoreModelServer)->Unit(benchmark::kMillisecond);
+
+// Memory of building the server once, measured in a forked child so that
+// earlier runs leave nothing behind: its peak resident size while building
+// (from a peak reset just before) and the growth over the size it started at.
+static void BM_CoreModelServerPeakMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        pid_t const child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            resetPeakResident();
+            long sizes[2] = {statusKiB("VmRSS:"), 0};
+            {
+                EventPortManager manager(directOnly);
+                CoreModelServer server(&manager, instrumentSpec);
+                benchmark::DoNotOptimize(server.multi());
+            }
+            sizes[1] = statusKiB("VmHWM:");
+            ssize_t const written = write(pipeEnds[1], sizes, sizeof(sizes));
+            _exit(written == sizeof(sizes) ? 0 : 1);
+        }
+        close(pipeEnds[1]);
+        long sizes[2] = {0, 0};
+        ssize_t const got = read(pipeEnds[0], sizes, sizeof(sizes));
+        close(pipeEnds[0]);
+        waitpid(child, nullptr, 0);
+        if (got != sizeof(sizes) || sizes[0] < 0 || sizes[1] < 0) {
+            state.SkipWithError("child failed");
+            return;
+        }
+        state.counters["peak_KiB"] = static_cast<double>(sizes[1]);
+        state.counters["growth_KiB"] = static_cast<double>(sizes[1] - sizes[0]);
+    }
+}
+BENCHMARK(BM_CoreModelServerPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One edit of a part voice's common parameter through the served model, with a
+// transmit-like updater first and the core model server's correct updaters.
+static void BM_PartVoiceEdit(benchmark::State& state)
+{
+    EventPortManager manager(directOnly);
+    CoreModelServer server(&manager, instrumentSpec);
+    uint64_t told = 0;
+    auto* voice = static_cast<VoiceParameterModel*>(
+        ModelSrv_vst_kelta_keltb::ModelRoot::getModelClientProxy(&manager, "Model_VoiceParameterPart1"));
+    voice->common.param8.subscribe(new CountingUpdater(told), false,
+                                   ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+    server.initParameterCorrect(nullptr, nullptr);
+    unsigned char value = 0;
+    for (auto _ : state) {
+        value = value == 3 ? 4 : 3;
+        voice->common.param8.set(value, 0, false);
+    }
+    benchmark::DoNotOptimize(told);
+    ModelSrv_vst_kelta_keltb::ModelRoot::releaseModel(voice);
+}
+BENCHMARK(BM_PartVoiceEdit);
