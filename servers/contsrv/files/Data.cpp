@@ -3,6 +3,7 @@
 #include "servers/contsrv/files/BigEndian.h"
 #include "servers/contsrv/files/ContConstants.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace ContSrv_vst_kelta_keltb {
