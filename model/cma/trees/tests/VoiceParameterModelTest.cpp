@@ -75,6 +75,23 @@ TEST_F(Voice, BreakPointsStayInOrder)
     EXPECT_EQ(leaf.value(53), 30);
 }
 
+TEST_F(Voice, StoredBreakPointsLoadUnchanged)
+{
+    ServedTree<VoiceParameterModel> stored{uint16_t{0}, VoiceModelSpec{16, 2, 73}};
+    stored->initialize(0, false);
+    stored->elements[0].param8.set(20, 51, false);
+    uint32_t size = 0;
+    void* image = stored->createMemoryImage(size, nullptr, ModelPartIndex_All);
+    voice->setMemoryImage(image, size, false, ModelPartIndex_All);
+    ModelSrv_vst_kelta_keltb::ModelPart::destroyMemoryImage(image);
+    for (uint16_t p : {51, 52, 53, 54, 109, 110, 111, 112})
+        EXPECT_EQ(element(0).value(p), stored->elements[0].param8.value(p)) << p;
+    EXPECT_EQ(element(0).value(51), 20);
+    EXPECT_TRUE(element(0).isCorrectType());
+    element(0).set(60, 52, false);
+    EXPECT_EQ(element(0).value(52), 59);
+}
+
 TEST_F(Voice, EqLowFrequencyFollowsTheEqType)
 {
     struct Case {
