@@ -78,6 +78,21 @@ constexpr RowSet16 tempoDelay()
         .lowHighEq(12);
 }
 
+// "Delay LR" and "Delay LR Stereo" differ in the names of their feedback times.
+constexpr RowSet16 delayLR(const char* feedbackTime1, const char* feedbackTime2)
+{
+    using namespace Lists;
+    return RowSet16()
+        .at(0, time("Delay Time L", 1, 16383))
+        .at(1, time("Delay Time R", 1, 16383))
+        .at(2, time(feedbackTime1, 1, 16383))
+        .at(3, time(feedbackTime2, 1, 16383))
+        .at(4, row("Feedback Level", 1, 127, V64))
+        .at(5, row("Feedback High Damp", 1, 10, D10))
+        .dryWet()
+        .lowHighEq(12);
+}
+
 // The dynamic flanger and phaser: an envelope follower driving the effect.
 constexpr RowSet16 envelopeFollower(RowSet16 rows)
 {
@@ -161,16 +176,8 @@ constexpr RowSets insertionRowSets()
             .lowHighEq(5)
             .dryWet()
             .at(10, row("Control Type", 0, 1, &effectDataAssignTableControlDelayType)),
-        RowSet16() // 9 Delay LR
-            .at(0, time("Delay Time L", 1, 16383))
-            .at(1, time("Delay Time R", 1, 16383))
-            .at(2, time("Feedback Time 1", 1, 16383))
-            .at(3, time("Feedback Time 2", 1, 16383))
-            .at(4, row("Feedback Level", 1, 127, V64))
-            .at(5, row("Feedback High Damp", 1, 10, D10))
-            .dryWet()
-            .lowHighEq(12),
-        RowSet16() // 10 Delay LCR
+        delayLR("Feedback Time 1", "Feedback Time 2"), // 9 Delay LR
+        RowSet16()                                     // 10 Delay LCR
             .at(0, time("Delay Time L", 1, 16383))
             .at(1, time("Delay Time R", 1, 16383))
             .at(2, time("Delay Time C", 1, 16383))
@@ -180,16 +187,8 @@ constexpr RowSets insertionRowSets()
             .at(6, row("Feedback High Damp", 1, 10, D10))
             .dryWet()
             .lowHighEq(12),
-        RowSet16() // 11 Delay LR Stereo
-            .at(0, time("Delay Time L", 1, 16383))
-            .at(1, time("Delay Time R", 1, 16383))
-            .at(2, time("Feedback Time L", 1, 16383))
-            .at(3, time("Feedback Time R", 1, 16383))
-            .at(4, row("Feedback Level", 1, 127, V64))
-            .at(5, row("Feedback High Damp", 1, 10, D10))
-            .dryWet()
-            .lowHighEq(12),
-        RowSet16() // 12 G Chorus
+        delayLR("Feedback Time L", "Feedback Time R"), // 11 Delay LR Stereo
+        RowSet16()                                     // 12 G Chorus
             .at(0, row("LFO Speed", 0, 127, L1))
             .at(2, row("PM Depth", 0, 127))
             .at(3, row("Feedback Level", 1, 127, V64))

@@ -1,5 +1,6 @@
 #include "model/cma/specs/MultiSpecTables.h"
 
+#include "model/cma/specs/AudioInputPartRows.h"
 #include "model/cma/specs/SpecRows.h"
 #include "model/cma/specs/ValueNameLists.h"
 #include "model/cma/specs/ValueNameText.h"
@@ -153,15 +154,6 @@ constinit const Param8Spec multiPartEqParam8Spec[7] = {
     partRow("EQ High Gain", 32, 96, 64, &EqGainStrings),
 };
 
-constinit const Param8Spec audioInputPartParam8Spec[8] = {
-    row8("Mode", 0, 3, 3, &AudioInputModeStrings),
-    row8("Volume", 0, 127, 100),
-    row8("Pan", 1, 127, 64, &PanValueStrings, 64),
-    row8("Reverb Send", 0, 127, 12),
-    row8("Chorus Send", 0, 127, 0),
-    row8("Dry Level", 0, 127, 127),
-    row8("USB Audio Output Select", 0, 0, 0, &AutoOutputSelectStrings),
-    row8("Insertion Switch", 0, 1, 0, &OffOnSwitchStrings),
-};
+constinit const std::array<Param8Spec, 8> audioInputPartParam8Spec = audioInputPartRows<8>();
 
 } // namespace CMA_vst_kelta_keltb

@@ -1,5 +1,6 @@
 #include "model/cma/specs/SystemSpecTables.h"
 
+#include "model/cma/specs/AudioInputPartRows.h"
 #include "model/cma/specs/SpecRows.h"
 #include "model/cma/specs/ValueNameLists.h"
 #include "model/cma/specs/ValueNameText.h"
@@ -157,15 +158,7 @@ constinit const Param16Spec systemParam16Spec[1] = {
     row16("Master Tune", 0, 2047, 1024, nullptr, 1024),
 };
 
-constinit const Param8Spec systemAudioInputPartParam8Spec[7] = {
-    row8("Mode", 0, 3, 3, &AudioInputModeStrings),
-    row8("Volume", 0, 127, 100),
-    row8("Pan", 1, 127, 64, &PanValueStrings, 64),
-    row8("Reverb Send", 0, 127, 12),
-    row8("Chorus Send", 0, 127, 0),
-    row8("Dry Level", 0, 127, 127),
-    row8("USB Audio Output Select", 0, 0, 0, &AutoOutputSelectStrings),
-};
+constinit const std::array<Param8Spec, 7> systemAudioInputPartParam8Spec = audioInputPartRows<7>();
 
 constinit const Param8Spec systemMicroTuningParam8Spec[12] = {
     microTuning("C"),  microTuning("C#"), microTuning("D"),  microTuning("D#"),
