@@ -86,16 +86,8 @@ const ValueTable* PartParam8SpecInterface::valueTable(uint16_t p)
 
 const ValueTable* AudioInputPartParam8SpecInterface::valueTable(uint16_t p)
 {
-    if (p != audioInputOutputSelect || block_ == nullptr)
-        return nullptr;
-    switch (block_->getParentNode()->getId()) {
-    case 0:
-        return &adOutputSelects;
-    case 1:
-        return &fenlinkOutputSelects;
-    default:
-        return nullptr;
-    }
+    return p == audioInputOutputSelect ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects)
+                                       : nullptr;
 }
 
 MultiParameterModel::CommonNode::CommonNode(ModelPart* parent, const char* nodeName)

@@ -53,16 +53,7 @@ const ValueTable* SystemParam8SpecInterface::valueTable(uint16_t p)
 
 const ValueTable* SystemAudioInputPartParam8SpecInterface::valueTable(uint16_t p)
 {
-    if (p != audioOutputSelect || block_ == nullptr)
-        return nullptr;
-    switch (block_->getParentNode()->getId()) {
-    case 0:
-        return &adOutputSelects;
-    case 1:
-        return &fenlinkOutputSelects;
-    default:
-        return nullptr;
-    }
+    return p == audioOutputSelect ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects) : nullptr;
 }
 
 const ValueTable* SystemSeqParam8SpecInterface::valueTable(uint16_t p)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cma/trees/ValueTable.h"
+#include "servers/modelsrv/ModelPart.h"
 
 #include <cstdint>
 
@@ -61,5 +62,16 @@ protected:
     // The value table of parameter p, or null for a plain parameter.
     virtual const ValueTable* valueTable(uint16_t p) = 0;
 };
+
+// The table of an audio-input part's parameter: the A/D input's (the block's
+// owner has id 0) or the Fenlink input's (id 1); other owners have none.
+inline const ValueTable* audioInputTable(ModelSrv_vst_kelta_keltb::ModelPart* block, const ValueTable& ad,
+                                         const ValueTable& fenlink)
+{
+    if (block == nullptr)
+        return nullptr;
+    uint16_t const owner = block->getParentNode()->getId();
+    return owner == 0 ? &ad : owner == 1 ? &fenlink : nullptr;
+}
 
 } // namespace CMA_vst_kelta_keltb
