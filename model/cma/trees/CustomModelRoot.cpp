@@ -6,15 +6,6 @@ CustomModelRoot::CustomModelRoot(EvtSrv_vst_kelta_keltb::EventPortManager* manag
 
 CustomModelRoot::~CustomModelRoot() = default;
 
-unsigned int CustomModelRoot::receiveMain(const char* name, unsigned int type,
-                                          EvtSrv_vst_kelta_keltb::MemoryHolder* in,
-                                          EvtSrv_vst_kelta_keltb::MemoryHolder* out)
-{
-    if (lock_ && type == EvtTyp_Model_Set)
-        return EvtSrv_vst_kelta_keltb::EvtRes_Success;
-    return ModelRoot::receiveMain(name, type, in, out);
-}
-
 template <typename Load> uint32_t CustomModelRoot::loadWhole(Load&& load)
 {
     suspendRules(true);

@@ -9,17 +9,13 @@
 
 namespace CMA_vst_kelta_keltb {
 
-// The root of every served parameter tree. While locked it takes client set
-// requests without applying them. A load of the whole tree (raw image, event
+// The root of every served parameter tree. A load of the whole tree (raw image, event
 // buffer or text) runs with the tree's cross-parameter rules suspended, so
 // that stored data arrives unchanged, and lets the tree settle afterwards.
 class ORV_CMA_EXPORT CustomModelRoot : public ModelSrv_vst_kelta_keltb::ModelRoot {
 public:
     explicit CustomModelRoot(EvtSrv_vst_kelta_keltb::EventPortManager* manager);
     ~CustomModelRoot() override;
-
-    unsigned int receiveMain(const char* name, unsigned int type, EvtSrv_vst_kelta_keltb::MemoryHolder* in,
-                             EvtSrv_vst_kelta_keltb::MemoryHolder* out) override;
 
     uint32_t deserialize(const void* src, uint16_t idx, ModelRoot* root, bool force) override;
     uint32_t deserialize(EvtSrv_vst_kelta_keltb::MemoryHolder& holder, uint16_t idx, ModelRoot* root,
@@ -34,8 +30,6 @@ protected:
 
 private:
     template <typename Load> uint32_t loadWhole(Load&& load);
-
-    bool lock_ = false;
 };
 
 } // namespace CMA_vst_kelta_keltb
