@@ -108,6 +108,14 @@ TEST(PlainSpecTables, CountsThatDifferFromTheRange)
     EXPECT_EQ(drumArpeggioPartParam16Spec[0].count, 65536u);
 }
 
+TEST(PlainSpecTables, TheBlockEndsAtItsSize)
+{
+    ParamSpecInterface<unsigned char, &ADD::perfParam8Spec, 5> perf;
+    EXPECT_EQ(perf.parameterSum(), 5);
+    EXPECT_EQ(perf.sum(5), 0u); // the sixth record lies beyond the block
+    EXPECT_STREQ(ADD::perfParam8Spec[5].name, "Store Compare Flag");
+}
+
 TEST(PlainSpecTables, ConversionsStayInsideShortLists)
 {
     ParamSpecInterface<unsigned char, &multiCommonParam8Spec, 41> multi;
