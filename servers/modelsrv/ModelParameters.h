@@ -78,7 +78,7 @@ public:
             return ModelRes_Success;
         }
         char const* valueName = spec.nameFromValue(p, 255, StringFormat_Void, value);
-        if (valueName == nullptr) {
+        if (valueName == nullptr || *valueName == '\0') {
             stream.setstate(std::ios::badbit);
             return ModelRes_OutOfRange;
         }
@@ -147,10 +147,11 @@ public:
 
     uint16_t currentType() { return spec.currentType(); }
     uint16_t typeSum() { return spec.typeSum(); }
-    char const* typeName(uint8_t type) { return spec.typeName(this->currentIndex, type); }
+    // The spec names types and templates by their number; 255 asks for the full name.
+    char const* typeName(uint8_t type) { return spec.typeName(type, 255); }
     uint16_t currentInitial() { return spec.currentInitial(); }
     uint16_t initialSum() { return spec.initialSum(); }
-    char const* initialName(uint8_t set) { return spec.initialName(this->currentIndex, set); }
+    char const* initialName(uint8_t set) { return spec.initialName(set, 255); }
     uint32_t sum() { return spec.sum(this->currentIndex); }
     T initial() { return spec.initial(this->currentIndex); }
 

@@ -11,7 +11,7 @@ using namespace ModelSrvTest;
 namespace {
 
 // Forty parameters: 0 selects the type and re-initialises 10..39, 1 is an
-// on/off switch, 2 runs from 10 to 100, 3 has a value without a name, 4 is
+// on/off switch, 2 runs from 10 to 100, 3 has values with a null and an empty name, 4 is
 // never announced; the others run from 0 to 127 with an initial value that
 // follows the type.
 class VoiceSpec : public ParameterSpecInterface<unsigned char> {
@@ -28,10 +28,10 @@ public:
     void enableInitAtChangeType(bool) override {}
     uint16_t currentType() override { return type; }
     uint16_t typeSum() override { return 4; }
-    char const* typeName(uint16_t, uint8_t) override { return ""; }
+    char const* typeName(uint16_t t, uint8_t) override { return t == 2 ? "Type Two" : ""; }
     uint16_t currentInitial() override { return 0; }
     uint16_t initialSum() override { return 0; }
-    char const* initialName(uint16_t, uint8_t) override { return ""; }
+    char const* initialName(uint16_t set, uint8_t) override { return set == 1 ? "Set One" : ""; }
     uint16_t parameterSum() override { return count; }
     char const* parameterName(uint16_t p, uint8_t) override { return p == 1 ? "Switch" : "Param"; }
     uint32_t sum(uint16_t p) override { return names(p) == nullptr ? 0 : maximum(p) - minimum(p) + 1u; }
@@ -69,7 +69,7 @@ private:
     static char const* const* names(uint16_t p)
     {
         static char const* const onOff[] = {"Off", "On"};
-        static char const* const levels[] = {"Low", "Mid", nullptr, "High Cut"};
+        static char const* const levels[] = {"Low", "", nullptr, "High Cut"};
         return p == 1 ? onOff : p == 3 ? levels : nullptr;
     }
 };
@@ -184,11 +184,13 @@ TEST_F(Parameters, NamedValuesRoundTripThroughText)
 
 TEST_F(Parameters, ValuesWithoutTextFormAreErrors)
 {
-    root.params.set(2, 3, false);
-    std::ostringstream out;
-    EXPECT_EQ(ModelRes_OutOfRange, root.params.save(out, ModelPartIndex_All));
-    EXPECT_TRUE(out.bad());
-    EXPECT_EQ("0\nOff\n0\n", out.str());
+    for (unsigned char nameless : {1, 2}) {
+        root.params.set(nameless, 3, false);
+        std::ostringstream out;
+        EXPECT_EQ(ModelRes_OutOfRange, root.params.save(out, ModelPartIndex_All)) << int(nameless);
+        EXPECT_TRUE(out.bad());
+        EXPECT_EQ("0\nOff\n0\n", out.str());
+    }
 
     struct Case {
         char const* text;
@@ -214,6 +216,9 @@ TEST_F(Parameters, NameLookupsUseTheCurrentIndexAndExactCase)
     root.params.currentIndex = 2;
     EXPECT_FALSE(root.params.valueFromName(255, StringFormat_Void, "On", &v));
     EXPECT_EQ(15, root.params.valueFromIndex(5));
+
+    EXPECT_STREQ("Type Two", root.params.typeName(2));
+    EXPECT_STREQ("Set One", root.params.initialName(1));
 
     std::vector<std::string> names;
     root.params.getElementNames(names);
