@@ -1,6 +1,8 @@
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/tests/TreeTestSupport.h"
 
+#include "servers/evtsrv/MemoryPool.h"
+
 #include <gtest/gtest.h>
 
 using namespace CMA_vst_kelta_keltb;
@@ -78,6 +80,29 @@ TEST_F(Multi, StoredInsertionSwitchesLoadUnchanged)
     EXPECT_EQ(multi->getInsCount(), 8);
     part(0).set(1, insertion, false);
     EXPECT_EQ(part(0).value(insertion), 0);
+}
+
+TEST(MultiClient, ClientWritesKeepTheInsertionLimit)
+{
+    auto manager = TreeTest::makeManager();
+    MultiParameterModel server(manager.get(), MultiModelSpec{16, 2, 2});
+    ASSERT_EQ(
+        server.startAsServer("Model_MultiParameter", false, EvtSrv_vst_kelta_keltb::MemoryPool::HeapMemory()),
+        ModelSrv_vst_kelta_keltb::ModelRes_Success);
+    MultiParameterModel client(manager.get(), MultiModelSpec{16, 2, 2});
+    ASSERT_EQ(client.startAsClient("Model_MultiParameter",
+                                   ModelSrv_vst_kelta_keltb::ModelRoot::CachePeriod_Stop, 0),
+              ModelSrv_vst_kelta_keltb::ModelRes_Success);
+    for (uint16_t id = 0; id < 9; ++id)
+        client.parts[id].param8.set(1, insertion, false);
+    EXPECT_EQ(server.getInsCount(), 8);
+    EXPECT_EQ(server.parts[8].param8.value(insertion), 0);
+    client.parts[2].param8.set(0, insertion, false);
+    client.parts[8].param8.set(1, insertion, false);
+    EXPECT_EQ(server.parts[8].param8.value(insertion), 1);
+    EXPECT_EQ(server.getInsCount(), 8);
+    client.stop(true);
+    server.stop(true);
 }
 
 TEST_F(Multi, ReceiveChannelStepsThroughItsTable)
