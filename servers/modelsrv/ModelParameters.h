@@ -129,7 +129,7 @@ public:
 
     // Sets parameters first to last to their initial values, each write
     // corrected, compared and announced on its own.
-    void initilalize(ModelRoot* root, uint16_t first, uint16_t last)
+    virtual void initilalize(ModelRoot* root, uint16_t first, uint16_t last)
     {
         if (this->elementSum == 0)
             return;
@@ -140,34 +140,34 @@ public:
         }
     }
 
-    uint32_t sendInitialize(ModelRoot* root)
+    virtual uint32_t sendInitialize(ModelRoot* root)
     {
         return this->sendEvent(root, ModelRoot::EvtTyp_Model_Initialize);
     }
 
-    uint16_t currentType() { return spec.currentType(); }
-    uint16_t typeSum() { return spec.typeSum(); }
+    virtual uint16_t currentType() { return spec.currentType(); }
+    virtual uint16_t typeSum() { return spec.typeSum(); }
     // The spec names types and templates by their number; 255 asks for the full name.
-    char const* typeName(uint8_t type) { return spec.typeName(type, 255); }
-    uint16_t currentInitial() { return spec.currentInitial(); }
-    uint16_t initialSum() { return spec.initialSum(); }
-    char const* initialName(uint8_t set) { return spec.initialName(set, 255); }
-    uint32_t sum() { return spec.sum(this->currentIndex); }
-    T initial() { return spec.initial(this->currentIndex); }
+    virtual char const* typeName(uint8_t type) { return spec.typeName(type, 255); }
+    virtual uint16_t currentInitial() { return spec.currentInitial(); }
+    virtual uint16_t initialSum() { return spec.initialSum(); }
+    virtual char const* initialName(uint8_t set) { return spec.initialName(set, 255); }
+    virtual uint32_t sum() { return spec.sum(this->currentIndex); }
+    virtual T initial() { return spec.initial(this->currentIndex); }
 
-    bool indexFromName(uint8_t option, uint8_t format, char const* text, uint32_t* index)
+    virtual bool indexFromName(uint8_t option, uint8_t format, char const* text, uint32_t* index)
     {
         return spec.indexFromName(this->currentIndex, option, format, text, index);
     }
 
-    uint32_t indexFromValue(T const& value) { return spec.indexFromValue(this->currentIndex, value); }
+    virtual uint32_t indexFromValue(T const& value) { return spec.indexFromValue(this->currentIndex, value); }
 
-    bool valueFromName(uint8_t option, uint8_t format, char const* text, T* value)
+    virtual bool valueFromName(uint8_t option, uint8_t format, char const* text, T* value)
     {
         return spec.valueFromName(this->currentIndex, option, format, text, value);
     }
 
-    T valueFromIndex(uint32_t index) { return spec.valueFromIndex(this->currentIndex, index); }
+    virtual T valueFromIndex(uint32_t index) { return spec.valueFromIndex(this->currentIndex, index); }
 
     ParameterSpecInterface<T>& spec;
 };

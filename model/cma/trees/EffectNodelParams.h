@@ -10,7 +10,7 @@ template <typename T> class EffectNodelParams : public ModelParams<T> {
 public:
     using ModelParams<T>::ModelParams;
 
-    void initilalize(ModelSrv_vst_kelta_keltb::ModelRoot* root, uint16_t first, uint16_t last)
+    void initilalize(ModelSrv_vst_kelta_keltb::ModelRoot* root, uint16_t first, uint16_t last) override
     {
         for (uint32_t p = first; p <= last; ++p) {
             T const value = this->spec.initial(static_cast<uint16_t>(p));

@@ -29,10 +29,6 @@ public:
     bool isReflectEnabled() const { return reflect_; }
     bool isUpdateEnabled() const { return update_; }
 
-    // The initial value of the current parameter; blocks with rules of their
-    // own override it.
-    virtual T initial() { return Base::initial(); }
-
     // Sets parameters first..last to the block's initial values, each write
     // passing force on.
     void setInitialValues(uint16_t first, uint16_t last, bool force)

@@ -58,3 +58,28 @@ TEST(EffectNodes, OnlyTheLowerSelectorsChangeTheType)
     block.param16.set(block.param16.value(1) == 0 ? 1 : 0, 1, false);
     EXPECT_GT(log.size(), 1u);
 }
+
+TEST(EffectNodes, ATypeChangeAnnouncesEveryReinitialisedParameter)
+{
+    ServedTree<EffectRoot> root;
+    BlockNode& block = root->adInsertion.blocks[1];
+    root->adInsertion.initialize(false);
+    auto& spec = block.param16.spec;
+    int announced = 0;
+    for (unsigned short type = 1; type < 32 && announced == 0; ++type) {
+        block.param16.set(type, 2, false);
+        std::vector<std::string> log;
+        auto* recorder = new TreeTest::RecordingUpdater<unsigned short>(log);
+        block.param16.subscribe(recorder, false, ModelPartIndex_All);
+        block.param16.set(0, 4, true); // choosing the template re-initialises the type's parameters
+        for (uint16_t p = spec.changeTypeParameterSum(); p < spec.parameterSum(); ++p) {
+            if (!spec.isEnableUpdate(p))
+                continue;
+            ++announced;
+            const std::string entry = std::to_string(block.param16.value(p)) + "@" + std::to_string(p);
+            EXPECT_NE(std::find(log.begin(), log.end(), entry), log.end()) << entry;
+        }
+        block.param16.unsubscribe(recorder, true);
+    }
+    EXPECT_GT(announced, 0);
+}
