@@ -172,6 +172,12 @@ void ModelNode::settle(std::vector<ModelPart*>& pending, ModelPart* part)
     pending.erase(std::find(pending.begin(), pending.end(), part));
 }
 
+bool ModelNode::readChildName(std::istream& stream, std::string& name)
+{
+    stream >> std::ws;
+    return std::getline(stream, name, delmtr) && !name.empty();
+}
+
 uint32_t ModelNode::deserialize(MemoryHolder& holder, uint16_t, ModelRoot* root, bool force)
 {
     std::vector<ModelPart*> pending = children;
@@ -220,13 +226,13 @@ uint32_t ModelNode::deserialize(std::istream& stream, uint16_t, ModelRoot* root,
         if (tag == static_cast<char>(PartTagTyp_Void))
             break;
         if (tag == static_cast<char>(PartTagTyp_Name)) {
-            std::string word;
-            if (!(stream >> word))
+            std::string childName;
+            if (!readChildName(stream, childName))
                 return ModelRes_StructureFailed;
-            child = takeByName(pending, word);
+            child = takeByName(pending, childName);
             if (child == nullptr) {
                 WDebug::dumpError("ModelNode::deserialize :: don't have a child part. / name [%s]\n",
-                                  word.c_str());
+                                  childName.c_str());
                 return ModelRes_NoId;
             }
         } else if (tag == static_cast<char>(PartTagTyp_Id)) {

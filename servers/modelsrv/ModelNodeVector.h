@@ -132,10 +132,10 @@ public:
                 break;
             ModelPart* child = nullptr;
             if (tag == static_cast<char>(PartTagTyp_Name)) {
-                std::string word;
-                if (!(stream >> word))
+                std::string childName;
+                if (!ModelNode::readChildName(stream, childName))
                     return ModelRes_StructureFailed;
-                child = ModelNode::takeByName(pending, word);
+                child = ModelNode::takeByName(pending, childName);
                 if (child == nullptr && (child = addChildFromData(ModelPartId_Void, pending)) == nullptr)
                     return ModelRes_StructureFailed;
             } else if (tag == static_cast<char>(PartTagTyp_Id)) {

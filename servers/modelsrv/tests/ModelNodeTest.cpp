@@ -99,3 +99,33 @@ TEST(ModelNodeArray, BuildsChildrenInIndexOrder)
     ModelNodeArray<Cell, 0> none(nullptr, "none", 0);
     EXPECT_EQ(0u, none.getMemorySize(ModelPartIndex_All));
 }
+
+namespace {
+struct SpacedNames : ModelNode {
+    SpacedNames() : ModelNode(nullptr, "spaced"), tryComparison(this, "Try Comparison"), level(this, "Level")
+    {
+        init(image);
+    }
+    ModelLeaf<unsigned char> tryComparison;
+    ModelLeaf<unsigned char> level;
+    unsigned char image[8] = {};
+};
+} // namespace
+
+TEST(ModelNode, TextFormReadsChildNamesWithSpaces)
+{
+    SpacedNames source, copy;
+    source.image[0] = 5;
+    source.image[4] = 9;
+    std::stringstream text;
+    ASSERT_EQ(ModelRes_Success, source.serialize(text, ModelPartIndex_All));
+    EXPECT_EQ(std::string("\x01\nTry Comparison\n5\n\x01\nLevel\n9\n\x00\n", 31), text.str());
+    EXPECT_EQ(ModelRes_Success, copy.deserialize(text, ModelPartIndex_All, nullptr, false));
+    EXPECT_EQ(5, copy.image[0]);
+    EXPECT_EQ(9, copy.image[4]);
+
+    testing::internal::CaptureStderr();
+    std::istringstream firstWordOnly(std::string("\x01\nTry\n5\n\x00\n", 10));
+    EXPECT_EQ(ModelRes_NoId, copy.deserialize(firstWordOnly, ModelPartIndex_All, nullptr, false));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("/ name [Try]"));
+}
