@@ -63,7 +63,7 @@ void* DynamicMemoryPool::allocMemory(unsigned long size)
             return addressOf(offset);
         }
     }
-    MemoryPool* extension = extend();
+    MemoryPool* extension = extendFor(chargedSize(size));
     return extension ? extension->allocMemory(size) : nullptr;
 }
 

@@ -122,6 +122,14 @@ MemoryPool* MemoryPool::extend()
     return m_extension;
 }
 
+MemoryPool* MemoryPool::extendFor(uint64_t needed)
+{
+    const uint64_t extensionSize = getExtendMemorySize();
+    if (!m_extension && needed > extensionSize && extensionSize <= m_limit - m_base)
+        return nullptr;
+    return extend();
+}
+
 void MemoryPool::dropExtension()
 {
     delete m_extension;

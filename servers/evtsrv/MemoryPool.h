@@ -68,6 +68,10 @@ protected:
     unsigned long offsetOf(const void* address) const;
     // The extension, created when there is none and the pool may extend.
     MemoryPool* extend();
+    // The same for a request of `needed` bytes; none is created when neither
+    // the extension nor any further one could be larger than this pool while
+    // the request exceeds the extension's size, since such a chain never ends.
+    MemoryPool* extendFor(uint64_t needed);
     void dropExtension();
 
     MemoryAdapter* m_adapter;

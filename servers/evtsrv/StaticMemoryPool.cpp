@@ -25,7 +25,7 @@ void* StaticMemoryPool::allocMemory(unsigned long size)
         m_fill += chargedSize(size);
         return address;
     }
-    MemoryPool* extension = extend();
+    MemoryPool* extension = extendFor(chargedSize(size));
     return extension ? extension->allocMemory(size) : nullptr;
 }
 

@@ -144,6 +144,42 @@ TEST(MemoryPoolTest, FullPoolsChainExtensions)
     EXPECT_EQ(fixed.allocMemory(4), nullptr);
 }
 
+// Exact heap memory whose extensions are counted; after `budget` of them it
+// has no memory left, so a runaway chain ends instead of exhausting the heap.
+class CountedHeapAdapter : public ExactHeapAdapter {
+public:
+    CountedHeapAdapter(int& made, int budget) : m_made(made), m_budget(budget) {}
+    MemoryAdapter* createExtendAdapter() override
+    {
+        ++m_made;
+        return new CountedHeapAdapter(m_made, m_budget);
+    }
+    void* allocMemory(unsigned long size, bool master) override
+    {
+        return m_made > m_budget ? nullptr : ExactHeapAdapter::allocMemory(size, master);
+    }
+
+private:
+    int& m_made;
+    int m_budget;
+};
+
+TEST(MemoryPoolTest, RequestsNoExtensionCanHoldFailWithoutEndlessChaining)
+{
+    constexpr int budget = 64;
+    int made = 0;
+    DynamicMemoryPool dynamicPool(new CountedHeapAdapter(made, budget), 16, true, true, 0);
+    EXPECT_EQ(dynamicPool.allocMemory(1000000), nullptr);
+    EXPECT_LT(made, 20);
+    EXPECT_NE(dynamicPool.allocMemory(64), nullptr);
+
+    made = 0;
+    StaticMemoryPool staticPool(new CountedHeapAdapter(made, budget), 16, true, true, 0);
+    EXPECT_EQ(staticPool.allocMemory(1000000), nullptr);
+    EXPECT_LT(made, 20);
+    EXPECT_NE(staticPool.allocMemory(64), nullptr);
+}
+
 TEST(MemoryPoolTest, StaticPoolFillsFromTheFront)
 {
     StaticMemoryPool pool(new ExactHeapAdapter(), 100, true, true, 0);
