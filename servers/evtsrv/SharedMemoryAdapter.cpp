@@ -55,9 +55,10 @@ MemoryAdapter* SharedMemoryAdapter::createExtendAdapter()
     if (!m_memory)
         return new SharedMemoryAdapter(0);
     if (!m_master) {
+        // Until the master extends, the word holds this segment's own key.
         unsigned int key;
         std::memcpy(&key, m_memory, sizeof(key));
-        return new SharedMemoryAdapter(key);
+        return new SharedMemoryAdapter(key == m_key ? IPC_PRIVATE : key);
     }
     const unsigned int key = getUnusedKey();
     std::memcpy(m_memory, &key, sizeof(key));

@@ -268,6 +268,20 @@ TEST(SharedMemoryTest, SegmentsAreOwnerOnlyAndShareTheirExtensionKey)
               static_cast<SharedMemoryAdapter*>(next.get())->getKey());
 }
 
+TEST(SharedMemoryTest, ClientDoesNotTakeItsOwnSegmentForAnExtension)
+{
+    // Before the master extends, the first word of its segment holds the
+    // segment's own key; an offset beyond it must not alias the segment.
+    DynamicMemoryPool master(MemoryPool::SharedMemory(), 200000, true, true, 0);
+    ASSERT_NE(master.getStart(), nullptr);
+    const auto key = static_cast<int>(static_cast<SharedMemoryAdapter*>(master.getAdapter())->getKey());
+    DynamicMemoryPool client(MemoryPool::SharedMemory(key), 200000, false, true, 0);
+    ASSERT_NE(client.getStart(), nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(client.allocMemory(8, client.getLimit() + 8), nullptr);
+    testing::internal::GetCapturedStderr();
+}
+
 TEST(SharedMemoryTest, SegmentsOfOthersAreNeitherTakenNorRemoved)
 {
     const unsigned int key = SharedMemoryAdapter::getUnusedKey();
