@@ -174,8 +174,9 @@ void ModelNode::settle(std::vector<ModelPart*>& pending, ModelPart* part)
 
 bool ModelNode::readChildName(std::istream& stream, std::string& name)
 {
-    stream >> std::ws;
-    return std::getline(stream, name, delmtr) && !name.empty();
+    if (stream.peek() == delmtr)
+        stream.get();
+    return static_cast<bool>(std::getline(stream, name, delmtr));
 }
 
 uint32_t ModelNode::deserialize(MemoryHolder& holder, uint16_t, ModelRoot* root, bool force)

@@ -44,8 +44,8 @@ protected:
     static ModelPart* takeByName(std::vector<ModelPart*>& pending, std::string const& name);
     // Drops one part from the working list.
     static void settle(std::vector<ModelPart*>& pending, ModelPart* part);
-    // Reads a child name of the text form: the rest of its line, so names may
-    // hold spaces. False when no name could be read.
+    // Reads a child name of the text form: the whole line after the tag, so
+    // names may hold spaces or be empty. False when no line could be read.
     static bool readChildName(std::istream& stream, std::string& name);
 
     std::vector<ModelPart*> children;

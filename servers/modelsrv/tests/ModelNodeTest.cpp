@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 
 using namespace ModelSrvTest;
@@ -102,13 +103,16 @@ TEST(ModelNodeArray, BuildsChildrenInIndexOrder)
 
 namespace {
 struct SpacedNames : ModelNode {
-    SpacedNames() : ModelNode(nullptr, "spaced"), tryComparison(this, "Try Comparison"), level(this, "Level")
+    SpacedNames()
+        : ModelNode(nullptr, "spaced"), tryComparison(this, "Try Comparison"), level(this, "Level"),
+          unnamed(this, "")
     {
         init(image);
     }
     ModelLeaf<unsigned char> tryComparison;
     ModelLeaf<unsigned char> level;
-    unsigned char image[8] = {};
+    ModelLeaf<unsigned char> unnamed;
+    unsigned char image[12] = {};
 };
 } // namespace
 
@@ -117,12 +121,12 @@ TEST(ModelNode, TextFormReadsChildNamesWithSpaces)
     SpacedNames source, copy;
     source.image[0] = 5;
     source.image[4] = 9;
+    source.image[8] = 7;
     std::stringstream text;
     ASSERT_EQ(ModelRes_Success, source.serialize(text, ModelPartIndex_All));
-    EXPECT_EQ(std::string("\x01\nTry Comparison\n5\n\x01\nLevel\n9\n\x00\n", 31), text.str());
+    EXPECT_EQ(std::string("\x01\nTry Comparison\n5\n\x01\nLevel\n9\n\x01\n\n7\n\x00\n", 36), text.str());
     EXPECT_EQ(ModelRes_Success, copy.deserialize(text, ModelPartIndex_All, nullptr, false));
-    EXPECT_EQ(5, copy.image[0]);
-    EXPECT_EQ(9, copy.image[4]);
+    EXPECT_EQ(0, std::memcmp(source.image, copy.image, sizeof(copy.image)));
 
     testing::internal::CaptureStderr();
     std::istringstream firstWordOnly(std::string("\x01\nTry\n5\n\x00\n", 10));
