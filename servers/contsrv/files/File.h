@@ -139,9 +139,9 @@ template <typename T> std::unique_ptr<T> File::makeData(uint64_t size, int64_t o
         }
     }
     auto data = std::make_unique<T>(m_mode, static_cast<uint32_t>(size));
-    if (m_mode == OpenMode_Write || size == 0)
+    if (m_mode == OpenMode_Write)
         return data;
-    if (copyFromPosition(data->payload(), size) < size) {
+    if (size > 0 && copyFromPosition(data->payload(), size) < size) {
         m_result = ContRes_BadFileFormat;
         return nullptr;
     }

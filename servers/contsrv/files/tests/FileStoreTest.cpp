@@ -169,6 +169,7 @@ TEST_F(FileStoreTest, MakeDataPositionsAndChecksWhatIsLeft)
     auto empty = file.makeData<Data>(0, 0, 2);
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->payloadSize(), 0u);
+    EXPECT_EQ(file.result(), ContRes_Success);
     EXPECT_EQ(file.ftell(), 10);
     EXPECT_EQ(file.makeData<Data>(1, -1, 0), nullptr);
     EXPECT_EQ(file.ftell(), 10);
