@@ -42,11 +42,12 @@ unsigned int SharedMemoryAdapter::getKind() const
 unsigned int SharedMemoryAdapter::getUnusedKey()
 {
     // Keys of this process are its id times 100 plus a counter; a key that
-    // is taken (by anyone) is skipped, never removed.
+    // is taken (by anyone) is skipped, never removed. Each call takes its own
+    // counter value, so callers on several threads never share a key.
     const unsigned int base = static_cast<unsigned int>(getpid()) * 100;
-    unsigned int key = base + counter.load();
+    unsigned int key = base + counter.fetch_add(1);
     for (unsigned int attempt = 0; attempt < keyAttempts && segmentExists(key); ++attempt)
-        key = base + counter.fetch_add(1) + 1;
+        key = base + counter.fetch_add(1);
     return key;
 }
 

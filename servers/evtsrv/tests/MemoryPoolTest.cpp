@@ -282,6 +282,19 @@ TEST(SharedMemoryTest, ClientDoesNotTakeItsOwnSegmentForAnExtension)
     testing::internal::GetCapturedStderr();
 }
 
+TEST(SharedMemoryTest, PoolsSetUpAtOnceGetTheirOwnKeys)
+{
+    // Two editors on two threads may each ask for a key before either has
+    // created its segment.
+    const unsigned int first = SharedMemoryAdapter::getUnusedKey();
+    const unsigned int second = SharedMemoryAdapter::getUnusedKey();
+    EXPECT_NE(first, second);
+    StaticMemoryPool one(MemoryPool::SharedMemory(static_cast<int>(first)), 100, true, false, 0);
+    StaticMemoryPool other(MemoryPool::SharedMemory(static_cast<int>(second)), 100, true, false, 0);
+    EXPECT_NE(one.getStart(), nullptr);
+    EXPECT_NE(other.getStart(), nullptr);
+}
+
 TEST(SharedMemoryTest, SegmentsOfOthersAreNeitherTakenNorRemoved)
 {
     const unsigned int key = SharedMemoryAdapter::getUnusedKey();
