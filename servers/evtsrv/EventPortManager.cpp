@@ -104,8 +104,13 @@ EventPortManager::~EventPortManager()
 {
     reportLeftEvents(m_waitReturnStack, "wait return");
     reportLeftEvents(m_suspendStack, "suspend");
-    while (!m_ports.empty())
-        m_ports.front().port->finish();
+    while (!m_ports.empty()) {
+        EventPort* port = m_ports.front().port;
+        port->finish();
+        // finish() removes one record; a port registered again under
+        // another name leaves the others, which must not be finished again.
+        std::erase_if(m_ports, [port](const PortRecord& record) { return record.port == port; });
+    }
     for (CarrierManager* manager : m_carrierManagers)
         delete manager;
     for (int fd : m_pipe) {

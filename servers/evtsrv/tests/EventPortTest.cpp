@@ -307,6 +307,19 @@ TEST(EventPortLifecycleTest, ManagerFinishesPortsAndReportsKeptEvents)
     client.finish();
 }
 
+TEST(EventPortLifecycleTest, ManagerEndsWithAPortRegisteredTwice)
+{
+    // A local service registers itself under its name besides the record
+    // every port gets; the manager still finishes it once and ends.
+    DirectOnlyEnv env;
+    auto manager = std::make_unique<EventPortManager>(ConBehave_Default);
+    RecordingPort local(manager.get());
+    manager->addPort(&local, "Local");
+    ASSERT_EQ(manager->getPortSum(), 2u);
+    manager.reset();
+    EXPECT_EQ(local.getManager(), nullptr);
+}
+
 TEST(EventPortLifecycleTest, DestroyedPortsLeaveTheirPeers)
 {
     DirectOnlyEnv env;
