@@ -14,6 +14,11 @@ constexpr uint16_t outputSelect = 21;
 constexpr uint16_t filterType = 84;
 constexpr uint8_t defaultVariant = 255;
 
+// A drum voice's destinations skip the values 33 to 64.
+constexpr uint8_t drumDestinationGapStart = 33;
+constexpr uint8_t drumDestinationGapEnd = 65;
+constexpr uint32_t drumDestinationGapSize = drumDestinationGapEnd - drumDestinationGapStart;
+
 constexpr ValueTable sources = makeValueTable(commonControllerSetSourceValueTable);
 constexpr ValueTable drumDestinations = makeValueTable(drumCommonControllerSetDestinationValueTable);
 constexpr ValueTable outputSelects = makeValueTable(elementOutputSelectValueTable);
@@ -50,11 +55,32 @@ unsigned char CommonParam8SpecInterface::maximum(uint16_t p)
     return main < std::size(vceCateSubMaxValueTable) ? vceCateSubMaxValueTable[main] : 0;
 }
 
+bool CommonParam8SpecInterface::isDrumDestination(uint16_t p)
+{
+    return isControllerDestination(p) && getTypeIndx() == 1;
+}
+
+uint32_t CommonParam8SpecInterface::indexFromValue(uint16_t p, const unsigned char& value)
+{
+    if (!isDrumDestination(p))
+        return ValueTableSpec::indexFromValue(p, value);
+    return value >= drumDestinationGapEnd ? value - drumDestinationGapSize : value;
+}
+
+bool CommonParam8SpecInterface::correct(Block& block, uint16_t p, unsigned char& value)
+{
+    if (!isDrumDestination(p))
+        return ValueTableSpec::correct(block, p, value);
+    if (value >= drumDestinationGapStart && value < drumDestinationGapEnd)
+        return false;
+    return TableSpec::correct(block, p, value);
+}
+
 const ValueTable* CommonParam8SpecInterface::valueTable(uint16_t p)
 {
     if (isControllerSource(p))
         return &sources;
-    if (isControllerDestination(p) && getTypeIndx() == 1)
+    if (isDrumDestination(p))
         return &drumDestinations;
     return nullptr;
 }

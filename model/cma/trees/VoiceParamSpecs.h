@@ -20,18 +20,25 @@ inline constexpr uint8_t elementFilterTypeValueTable[] = {0,  1,  2,  3,  4,  5,
 
 // The voice common block: the sub category follows the main one, controller
 // sources (and a drum voice's destinations) take table values, and the LFO
-// tempo speed counts from its minimum.
+// tempo speed counts from its minimum. A drum voice refuses only the
+// destinations in the gap of its table; others are limited to the range.
 class ORV_CMA_EXPORT CommonParam8SpecInterface
     : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, 2, 93>> {
 public:
     void init(Block* block) override { block_ = block; }
     uint32_t sum(uint16_t p) override;
     unsigned char maximum(uint16_t p) override;
+    uint32_t indexFromValue(uint16_t p, const unsigned char& value) override;
+    bool correct(Block& block, uint16_t p, unsigned char& value) override;
 
 protected:
     const ValueTable* valueTable(uint16_t p) override;
 
 private:
+    using TableSpec = ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, 2, 93>;
+
+    bool isDrumDestination(uint16_t p);
+
     Block* block_ = nullptr;
 };
 

@@ -115,6 +115,10 @@ TEST_F(Voice, ControllerTablesFollowTheVoiceType)
     common().set(65, 40, false);
     EXPECT_EQ(common().value(40), 65);
     EXPECT_EQ(voice->common.spec8.indexFromValue(40, 65), 33u);
+    common().set(100, 46, false);
+    EXPECT_EQ(common().value(46), 67) << "beyond the gap a destination is limited, not refused";
+    EXPECT_EQ(voice->common.spec8.indexFromValue(46, 20), 20u);
+    EXPECT_EQ(voice->common.spec8.indexFromValue(46, 40), 40u);
     common().set(32, 43, false);
     common().inc(43, false);
     EXPECT_EQ(common().value(43), 65);
