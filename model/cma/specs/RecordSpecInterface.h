@@ -30,6 +30,8 @@ constexpr std::size_t specTableLength = SpecTableLength::Of<std::remove_cvref_t<
 // through the virtual table so that a subclass replacing them changes them.
 template <typename Derived, typename T>
 class RecordSpecInterface : public ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T> {
+    using Base = ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T>;
+
 public:
     using Block = ModelSrv_vst_kelta_keltb::ModelParameters<T>;
 
@@ -72,6 +74,17 @@ public:
 
     bool isEnableUpdate(uint16_t) override { return true; }
 
+    // An unnamed value answers the empty text, so the empty text names none.
+    bool indexFromName(uint16_t p, uint8_t option, uint8_t format, const char* name, uint32_t* index) override
+    {
+        return isValueName(name) && Base::indexFromName(p, option, format, name, index);
+    }
+
+    bool valueFromName(uint16_t p, uint8_t option, uint8_t format, const char* name, T* value) override
+    {
+        return isValueName(name) && Base::valueFromName(p, option, format, name, value);
+    }
+
     uint32_t indexFromValue(uint16_t p, const T& value) override
     {
         return static_cast<uint32_t>(value) - static_cast<uint32_t>(this->minimum(p));
@@ -91,6 +104,8 @@ protected:
     }
 
 private:
+    static bool isValueName(const char* name) { return name != nullptr && *name != '\0'; }
+
     Derived& self() { return static_cast<Derived&>(*this); }
 };
 

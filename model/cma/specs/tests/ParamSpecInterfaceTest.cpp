@@ -108,6 +108,19 @@ TEST(ParamSpecInterface, ValuesWithoutANameGiveAnEmptyText)
     EXPECT_EQ(value, 2);
 }
 
+// The empty text stands for "no name"; it is never read back as a value.
+TEST(ParamSpecInterface, AnEmptyTextNamesNoValue)
+{
+    FixtureSpec spec;
+    unsigned char value = 9;
+    uint32_t position = 7;
+    EXPECT_FALSE(spec.valueFromName(2, 255, 0, "", &value)); // past the list
+    EXPECT_FALSE(spec.valueFromName(3, 255, 0, "", &value)); // an unnamed entry
+    EXPECT_FALSE(spec.indexFromName(2, 255, 0, "", &position));
+    EXPECT_EQ(value, 9);
+    EXPECT_EQ(position, 7u);
+}
+
 TEST(ParamSpecInterface, AnIndexBeyondTheBlockReadsAsAnAbsentParameter)
 {
     FixtureSpec spec;
