@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
 
 using WSTD_vst_kelta_keltb::WDebug;
@@ -254,7 +255,7 @@ unsigned int EventPort::disconnectClient(const char* client, MemoryHolder* holde
 
 void EventPort::destroyClientCarrier(Carrier* carrier)
 {
-    if (std::find(m_carriers.begin(), m_carriers.end(), carrier) == m_carriers.end())
+    if (!listsCarrier(carrier))
         return; // already dropped
     removeCarrier(carrier);
     if (m_manager)
@@ -299,18 +300,22 @@ unsigned int EventPort::sendClientPort(unsigned int type, MemoryHolder* in, Memo
     in = spareIn(in);
     sendDebugPort(EvtTyp_Debug_SendRegisteredPort, in);
     unsigned int result = EvtRes_Success;
-    for (std::size_t c = 0; c < m_carriers.size(); ++c) {
-        Carrier* carrier = m_carriers[c];
-        if (!carrier->isServerCarrier())
-            continue;
-        for (unsigned int i = 0; i < carrier->getRegisteredCarriersSum(); ++i) {
+    for (Carrier* carrier : serverCarriers()) {
+        // A receiver may make clients leave or this port go local: a carrier
+        // that is gone ends its part, and the index moves on only while the
+        // client just served still stands at it.
+        for (unsigned int i = 0; listsCarrier(carrier) && i < carrier->getRegisteredCarriersSum();) {
+            const std::string name = carrier->getRegisteredCarrierName(i);
             const unsigned int sent =
                 sendRetryingHeld([&] { return carrier->sendRegisteredCarrier(i, type, in, out, behave); });
             if (sent == EvtRes_Retry)
                 WDebug::dumpError("EventPort::sendClientPort:: can't send a synchronous event to [%s].\n",
-                                  carrier->getRegisteredCarrierName(i));
+                                  name.c_str());
             if (sent != EvtRes_Success)
                 result = sent;
+            if (listsCarrier(carrier) && i < carrier->getRegisteredCarriersSum() &&
+                name == carrier->getRegisteredCarrierName(i))
+                ++i;
         }
     }
     reportResult(EvtTyp_Debug_SendRegisteredPortResult, "", type, behave, result, out);
@@ -357,7 +362,7 @@ unsigned int EventPort::sendServerPort(unsigned int type, MemoryHolder* in, Memo
     sendDebugPort(EvtTyp_Debug_SendConnectedPort, in);
     unsigned int result = EvtRes_DoNothing;
     for (Carrier* carrier : clientCarriers()) {
-        if (std::find(m_carriers.begin(), m_carriers.end(), carrier) == m_carriers.end())
+        if (!listsCarrier(carrier))
             continue; // dropped by an event sent before
         result = sendRetryingHeld([&] { return carrier->sendConnectedCarrier(type, in, out, behave); });
         if (result == EvtRes_Retry)
@@ -627,6 +632,21 @@ std::vector<Carrier*> EventPort::clientCarriers() const
             servers.push_back(carrier);
     }
     return servers;
+}
+
+std::vector<Carrier*> EventPort::serverCarriers() const
+{
+    std::vector<Carrier*> carriers;
+    for (Carrier* carrier : m_carriers) {
+        if (carrier->isServerCarrier())
+            carriers.push_back(carrier);
+    }
+    return carriers;
+}
+
+bool EventPort::listsCarrier(const Carrier* carrier) const
+{
+    return std::find(m_carriers.begin(), m_carriers.end(), carrier) != m_carriers.end();
 }
 
 void EventPort::removeCarrier(Carrier* carrier)

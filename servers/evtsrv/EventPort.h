@@ -94,6 +94,8 @@ private:
     bool findClientSlot(unsigned int index, ClientSlot& slot) const;
     Carrier* clientCarrierAt(unsigned int index) const;
     std::vector<Carrier*> clientCarriers() const;
+    std::vector<Carrier*> serverCarriers() const;
+    bool listsCarrier(const Carrier* carrier) const;
     void removeCarrier(Carrier* carrier);
     template <typename Send> unsigned int sendRetryingHeld(Send send) const;
     void reportName(unsigned int type, const char* name, _CarrierKind kind);

@@ -153,6 +153,32 @@ TEST_F(EventPortTest, ServerGoingLocalDropsItsClients)
     EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
 }
 
+TEST_F(EventPortTest, BroadcastReachesEveryClientWhileClientsLeave)
+{
+    RecordingPort second(&manager);
+    RecordingPort third(&manager);
+    ASSERT_EQ(second.connect("Srv", "Two", nullptr, nullptr, 0), EvtRes_Success);
+    ASSERT_EQ(third.connect("Srv", "Three", nullptr, nullptr, 0), EvtRes_Success);
+    // The first client leaves on the event, the third drops the second.
+    client.onReceive = [&](unsigned int) { client.disconnect("Srv", nullptr); };
+    third.onReceive = [&](unsigned int) { second.disconnect("Srv", nullptr); };
+
+    MemoryHolder in(16);
+    EXPECT_EQ(server.sendClientPort(9, &event(in, 5), nullptr, 0), EvtRes_Success);
+    EXPECT_EQ(client.received.size(), 1u);
+    EXPECT_EQ(second.received.size(), 1u);
+    EXPECT_EQ(third.received.size(), 1u);
+    EXPECT_EQ(server.getClientPortsSum(), 1u);
+
+    // A server that goes local while it broadcasts stops there.
+    ASSERT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    third.onReceive = [&](unsigned int) { server.makeLocal(nullptr); };
+    EXPECT_EQ(server.sendClientPort(9, &event(in, 6), nullptr, 0), EvtRes_Success);
+    EXPECT_EQ(third.received.size(), 2u);
+    EXPECT_EQ(client.received.size(), 1u);
+    EXPECT_EQ(server.getClientPortsSum(), 0u);
+}
+
 TEST_F(EventPortTest, DisconnectionsReachTheOtherSide)
 {
     RecordingPort second(&manager);
