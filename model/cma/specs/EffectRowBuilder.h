@@ -58,16 +58,16 @@ template <std::size_t S> struct RowSet {
     constexpr RowSet& lowHighEq(std::size_t first)
     {
         return at(first, row("EQ Low Frequency", 4, 40, &effectDataAssignTable3))
-            .at(first + 1, row("EQ Low Gain", 52, 76, &Value64DbStrings))
+            .at(first + 1, row("EQ Low Gain", 52, 76, &effectDataAssignTableGain))
             .at(first + 2, row("EQ High Frequency", 28, 58, &effectDataAssignTable3))
-            .at(first + 3, row("EQ High Gain", 52, 76, &Value64DbStrings));
+            .at(first + 3, row("EQ High Gain", 52, 76, &effectDataAssignTableGain));
     }
 
     // "EQ Mid Frequency", "EQ Mid Gain", "EQ Mid Width".
     constexpr RowSet& midEq(std::size_t first)
     {
         return at(first, row("EQ Mid Frequency", 14, 54, &effectDataAssignTable3))
-            .at(first + 1, row("EQ Mid Gain", 52, 76, &Value64DbStrings))
+            .at(first + 1, row("EQ Mid Gain", 52, 76, &effectDataAssignTableGain))
             .at(first + 2, row("EQ Mid Width", 1, 120, &ValueDivision10Strings));
     }
 

@@ -76,9 +76,9 @@ ORV_CMA_EXPORT extern const ValueNames effectDataAssignTablePanType;
 ORV_CMA_EXPORT extern const ValueNames effectDataAssignTableVowel;
 ORV_CMA_EXPORT extern const ValueNames effectDataAssignTablePedalResponse;
 ORV_CMA_EXPORT extern const ValueNames effectDataAssignTableHvmCompRatio;
-// Gains "-64dB" .. "+64dB" and detunes "-64cent" .. "+64cent" are the shared
-// Value64DbStrings and Value64CentStrings.
-ORV_CMA_EXPORT extern const ValueNames IsntEffectiveStrings; // 128 times "----"
+ORV_CMA_EXPORT extern const ValueNames effectDataAssignTableGain;   // "-64dB" .. "+64dB"
+ORV_CMA_EXPORT extern const ValueNames effectDataAssignTableDetune; // "-64cent" .. "+64cent"
+ORV_CMA_EXPORT extern const ValueNames IsntEffectiveStrings;        // 128 times "----"
 // Times in tenths of a millisecond, "0.0ms" .. "1638.3ms", for the rows shown
 // as computed times: constant texts that no later call overwrites.
 ORV_CMA_EXPORT extern const ValueNames EffectTimeStrings;

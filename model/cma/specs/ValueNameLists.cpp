@@ -1,5 +1,6 @@
 #include "model/cma/specs/ValueNameLists.h"
 
+#include "model/cma/specs/EffectValueNameLists.h"
 #include "model/cma/specs/ValueNameText.h"
 
 namespace CMA_vst_kelta_keltb {
@@ -178,6 +179,9 @@ constinit const ValueNames Value64Strings = listOf(value64List);
 constinit const ValueNames Value64DbStrings = listOf(value64DbList);
 constinit const ValueNames Value64SemiStrings = listOf(value64SemiList);
 constinit const ValueNames Value64CentStrings = listOf(value64CentList);
+// The effect rows' gains and detunes name the same texts.
+constinit const ValueNames effectDataAssignTableGain = listOf(value64DbList);
+constinit const ValueNames effectDataAssignTableDetune = listOf(value64CentList);
 constinit const ValueNames Value128Strings = listOf(value128List);
 constinit const ValueNames Value128PercentStrings = listOf(value128PercentList);
 constinit const ValueNames KeyFollowPercentStrings = listOf(keyFollowList);

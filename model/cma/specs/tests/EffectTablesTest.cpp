@@ -192,9 +192,13 @@ TEST(EffectTables, ValueNameListsHoldTheirEnds)
         {"ER", &effectDataAssignTableERBalance, 129, {"E64>R", "E63>R", "E62>R"}, {"E<R63", "E<R64"}},
         {"DW", &effectDataAssignTableDWBalance, 129, {"D64>W", "D63>W", "D62>W"}, {"D<W63", "D<W64"}},
         {"RH", &effectDataAssignTableRHBalance, 129, {"R64>H", "R63>H", "R62>H"}, {"R<H63", "R<H64"}},
-        {"Gain", &Value64DbStrings, 129, {"-64dB", "-63dB", "-62dB"}, {"+63dB", "+64dB"}},
+        {"Gain", &effectDataAssignTableGain, 129, {"-64dB", "-63dB", "-62dB"}, {"+63dB", "+64dB"}},
         {"TimeMs", &effectDataAssignTableTimeMs, 129, {"-64ms", "-63ms", "-62ms"}, {"+63ms", "+64ms"}},
-        {"Detune", &Value64CentStrings, 129, {"-64cent", "-63cent", "-62cent"}, {"+63cent", "+64cent"}},
+        {"Detune",
+         &effectDataAssignTableDetune,
+         129,
+         {"-64cent", "-63cent", "-62cent"},
+         {"+63cent", "+64cent"}},
         {"PhaseDiff",
          &effectDataAssignTableLfoPhaseDifference,
          128,
@@ -241,6 +245,9 @@ TEST(EffectTables, ValueNameListsHoldTheirEnds)
         for (uint32_t i = 0; i < c.last.size(); ++i)
             EXPECT_STREQ(c.list->nameOf(c.size - c.last.size() + i), c.last[i]);
     }
+    // LGain and LDetune rows name their lists.
+    EXPECT_EQ(insertionParameterSpecTable[4].parameters[13].valueNames, &effectDataAssignTableGain);
+    EXPECT_EQ(insertionParameterSpecTable[16].parameters[0].valueNames, &effectDataAssignTableDetune);
     const ValueNames& voco = effectDataAssignTableVocoHPFCutoffFrequency;
     EXPECT_STREQ(voco.nameOf(27), "thru");
     EXPECT_STREQ(voco.nameOf(28), "500Hz");
