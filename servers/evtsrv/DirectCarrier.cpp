@@ -20,9 +20,10 @@ void rewind(MemoryHolder* holder)
 } // namespace
 
 DirectCarrier::DirectCarrier(DirectCarrierManager* manager, EventPort* port, const char* name)
-    : m_port(port), m_name(name ? name : ""), m_manager(manager), m_server(nullptr)
+    : m_port(port), m_name(std::make_shared<const std::string>(name ? name : "")), m_manager(manager),
+      m_server(nullptr)
 {
-    m_manager->addCarrier(this, m_name.c_str());
+    m_manager->addCarrier(this, getName());
 }
 
 DirectCarrier::~DirectCarrier()
@@ -79,7 +80,7 @@ unsigned int DirectCarrier::connect(const char* serverName, MemoryHolder* in, Me
     DirectCarrier* server = m_manager->findPublicCarrier(serverName);
     if (!server)
         return EvtRes_LpcPortError;
-    const unsigned int result = server->registerCarrier(m_name.c_str(), this, in, out);
+    const unsigned int result = server->registerCarrier(getName(), this, in, out);
     if (result == EvtRes_Success)
         m_server = server;
     return result;
@@ -92,7 +93,7 @@ unsigned int DirectCarrier::disconnect(MemoryHolder* holder)
     DirectCarrier* server = m_server;
     m_server = nullptr;
     if (server->isRegistered(this))
-        server->unregisterCarrier(m_name.c_str(), this, holder);
+        server->unregisterCarrier(getName(), this, holder);
     return EvtRes_Success;
 }
 
@@ -133,8 +134,11 @@ unsigned int DirectCarrier::sendConnectedCarrier(unsigned int type, MemoryHolder
 unsigned int DirectCarrier::deliver(DirectCarrier* peer, unsigned int type, MemoryHolder* in,
                                     MemoryHolder* out, unsigned int behave)
 {
+    // The receiver may drop this carrier; the sender's name stays valid
+    // until the call returns.
+    const std::shared_ptr<const std::string> sender = m_name;
     rewind(in);
-    const unsigned int result = peer->m_port->receive(m_name.c_str(), type, in, out, behave);
+    const unsigned int result = peer->m_port->receive(sender->c_str(), type, in, out, behave);
     rewind(out);
     if (result != EvtRes_Suspend)
         return result;
@@ -176,7 +180,7 @@ unsigned int DirectCarrier::unregisterCarrier(const char* name, DirectCarrier* c
 
 unsigned int DirectCarrier::receiveDisconnectedCarrier(const char* serverName, MemoryHolder* holder)
 {
-    if (!m_server || !serverName || m_server->m_name != serverName)
+    if (!m_server || !serverName || *m_server->m_name != serverName)
         return EvtRes_LpcPortError;
     leaveServer(holder);
     return EvtRes_Success;
@@ -187,7 +191,7 @@ void DirectCarrier::leaveServer(MemoryHolder* holder)
     // The carrier is destroyed at the end: nothing of it is touched after the
     // port's hook, which may itself have dropped the carrier.
     EventPort* port = m_port;
-    const std::string server = m_server->m_name;
+    const std::string server = *m_server->m_name;
     m_server->removeRegistration(this);
     m_server = nullptr;
     rewind(holder);

@@ -3,6 +3,7 @@
 #include "orv_syssrv_export.h"
 #include "servers/evtsrv/Carrier.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     unsigned int receiveDisconnectedCarrier(const char* serverName, MemoryHolder* holder);
 
     EventPort* getPort() const { return m_port; }
-    const char* getName() const { return m_name.c_str(); }
+    const char* getName() const { return m_name->c_str(); }
 
 private:
     unsigned int deliver(DirectCarrier* peer, unsigned int type, MemoryHolder* in, MemoryHolder* out,
@@ -52,7 +53,7 @@ private:
     bool removeRegistration(const DirectCarrier* client);
 
     EventPort* m_port;
-    std::string m_name;
+    std::shared_ptr<const std::string> m_name;
     DirectCarrierManager* m_manager;
     std::vector<DirectCarrier*> m_registered;
     DirectCarrier* m_server;

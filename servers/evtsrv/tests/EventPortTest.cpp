@@ -311,6 +311,40 @@ TEST_F(EventPortTest, EventOfADestroyedSenderIsDropped)
     EXPECT_EQ(manager.getSuspendStackSize(), 0u);
 }
 
+namespace {
+
+// Drops the client that sent an event and then names it.
+class FarewellPort : public EventPort {
+public:
+    using EventPort::EventPort;
+
+    unsigned int receiveMain(const char* sender, unsigned int, MemoryHolder*, MemoryHolder*) override
+    {
+        disconnectClient(sender, nullptr);
+        farewells.push_back(sender);
+        return EvtRes_Success;
+    }
+
+    std::vector<std::string> farewells;
+};
+
+} // namespace
+
+TEST(EventPortLifecycleTest, SenderNameOutlivesAClientDroppedByTheReceiver)
+{
+    DirectOnlyEnv env;
+    EventPortManager manager(ConBehave_Default);
+    FarewellPort server(&manager);
+    RecordingPort client(&manager);
+    ASSERT_EQ(server.makePublic("Srv", nullptr), EvtRes_Success);
+    ASSERT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    MemoryHolder in(16);
+    EXPECT_EQ(client.sendServerPort(0, 1, &in, nullptr, 0), EvtRes_Success);
+    EXPECT_EQ(server.farewells, std::vector<std::string>{"Cli"});
+    EXPECT_EQ(client.droppedBy, std::vector<std::string>{"Srv"});
+    EXPECT_EQ(client.getServerPortsSum(), 0u);
+}
+
 TEST(EventPortLifecycleTest, ManagerFinishesPortsAndReportsKeptEvents)
 {
     DirectOnlyEnv env;
