@@ -321,8 +321,14 @@ uint32_t RiffWaveFile::seekImageDataTop()
     const uint32_t code = seekChunkBody(getDataChunkID());
     if (code != ContRes_Success)
         return code;
+    // An image chunk that the scan could not take (it runs past the end of
+    // the file, or the scan stopped before it) is no empty image.
     Chunk* data = getRegistedChunk(getDataChunkID());
-    return data ? data->readBody() : ContRes_Success;
+    if (!data) {
+        setResult(ContRes_BadFileFormat);
+        return ContRes_BadFileFormat;
+    }
+    return data->readBody();
 }
 
 RiffWaveFile::Chunk* RiffWaveFile::getRegistedChunk(uint32_t id) const

@@ -244,6 +244,30 @@ TEST_F(SampleFileTest, MalformedFilesNeverReadOutside)
     EXPECT_EQ(shortFile.result(), ContRes_ReadError);
 }
 
+TEST_F(SampleFileTest, TruncatedImagesAreBadFiles)
+{
+    // The image chunk claims more bytes than the file holds: reading or
+    // seeking the image reports a bad file instead of an empty image.
+    writeFile<WavFile>("full.wav", 1, 8000, 50);
+    writeFile<AifFile>("full.aif", 1, 8000, 50);
+    for (const char* name : {"full.wav", "full.aif"}) {
+        const Bytes full = content(name);
+        put("cut", Bytes(full.begin(), full.begin() + 70));
+        std::unique_ptr<GenericWaveFile> file;
+        if (std::strstr(name, ".aif"))
+            file = std::make_unique<AifFile>(path("cut").c_str(), OpenMode_Read);
+        else
+            file = std::make_unique<WavFile>(path("cut").c_str(), OpenMode_Read);
+        file->initImageReadWrite();
+        std::vector<unsigned char> image(256);
+        size_t length = image.size();
+        EXPECT_EQ(file->readImage(image.data(), length, Endian::Little), ContRes_BadFileFormat) << name;
+        EXPECT_EQ(length, 0u) << name;
+        EXPECT_EQ(file->seekImage(1), ContRes_BadFileFormat) << name;
+        File::remove(path("cut").c_str());
+    }
+}
+
 TEST_F(SampleFileTest, OddChunksPadAndSeveralLoops)
 {
     // RIFF with an odd "note" chunk (pad byte), "fmt " of 18 bytes, a 7-byte
