@@ -7,7 +7,7 @@ namespace ContSrv_vst_kelta_keltb {
 
 MemFile::MemFile(Data& data, uint32_t mode) : m_data(data), m_mode(mode) {}
 
-std::unique_ptr<Data> MemFile::makeData(uint64_t size, int64_t offset, int whence)
+template <> std::unique_ptr<Data> MemFile::makeData<Data>(uint64_t size, int64_t offset, int whence)
 {
     if (!(offset == 0 && whence == 1)) {
         const int64_t base = whence == 0 ? Data::HeaderSize : 0;
@@ -30,7 +30,7 @@ std::unique_ptr<Data> MemFile::makeData(uint64_t size, int64_t offset, int whenc
     return data;
 }
 
-size_t MemFile::fread(unsigned long* values, size_t n)
+template <> size_t MemFile::fread<unsigned long>(unsigned long* values, size_t n)
 {
     m_result = ContRes_Success;
     for (size_t i = 0; i < n; ++i) {

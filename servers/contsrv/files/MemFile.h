@@ -18,9 +18,11 @@ public:
 
     // A new buffer of `size` bytes read from the target of (offset, whence);
     // none when fewer bytes are there. Write mode answers an empty buffer.
-    std::unique_ptr<Data> makeData(uint64_t size, int64_t offset, int whence);
-    // 64-bit values, each from 8 bytes, most significant first.
-    size_t fread(unsigned long* values, size_t n);
+    // Instantiated for Data.
+    template <typename T> std::unique_ptr<T> makeData(uint64_t size, int64_t offset, int whence);
+    // Instantiated for unsigned long: 64-bit values, each from 8 bytes, most
+    // significant first.
+    template <typename T> size_t fread(T* values, size_t n);
 
     Data& data() { return m_data; }
     uint32_t result() const { return m_result; }
@@ -31,5 +33,9 @@ private:
     uint32_t m_result = ContRes_Success;
     uint32_t m_mode;
 };
+
+template <>
+ORV_CONTSRV_EXPORT std::unique_ptr<Data> MemFile::makeData<Data>(uint64_t size, int64_t offset, int whence);
+template <> ORV_CONTSRV_EXPORT size_t MemFile::fread<unsigned long>(unsigned long* values, size_t n);
 
 } // namespace ContSrv_vst_kelta_keltb

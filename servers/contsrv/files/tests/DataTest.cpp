@@ -97,16 +97,16 @@ TEST(MemFileTest, MakeDataAndSixtyFourBitReads)
 
     MemFile file(source, OpenMode_Read);
     unsigned long values[2] = {};
-    EXPECT_EQ(file.fread(values, 2), 1u);
+    EXPECT_EQ(file.fread<unsigned long>(values, 2), 1u);
     EXPECT_EQ(values[0], 0x0102030405060708ul);
     EXPECT_EQ(file.result(), ContRes_ReadError);
 
-    auto part = file.makeData(2, 9, 0);
+    auto part = file.makeData<Data>(2, 9, 0);
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(payloadOf(*part), (std::vector<unsigned char>{0x0B, 0x0C}));
-    EXPECT_EQ(file.makeData(2, 0, 1), nullptr);
+    EXPECT_EQ(file.makeData<Data>(2, 0, 1), nullptr);
     EXPECT_EQ(file.result(), ContRes_BadFileFormat);
-    EXPECT_EQ(file.makeData(1, -1, 0), nullptr);
+    EXPECT_EQ(file.makeData<Data>(1, -1, 0), nullptr);
 }
 
 } // namespace
