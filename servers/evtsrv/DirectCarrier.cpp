@@ -160,8 +160,13 @@ unsigned int DirectCarrier::registerCarrier(const char* name, DirectCarrier* cli
 {
     m_registered.push_back(client);
     rewind(in);
+    const CarrierLife life = lifeOf();
     const unsigned int result = m_port->receiveConnection(name, in, out);
     rewind(out);
+    // The port may have gone local inside its hook, taking this carrier or
+    // the registration with it: then there is no server to connect to.
+    if (!life.lasts() || !isRegistered(client))
+        return EvtRes_LpcPortError;
     // A client that is not accepted keeps no registration, whatever the refusal.
     if (result != EvtRes_Success)
         removeRegistration(client);
@@ -173,8 +178,10 @@ unsigned int DirectCarrier::unregisterCarrier(const char* name, DirectCarrier* c
     if (!isRegistered(client))
         return EvtRes_LpcPortError;
     rewind(holder);
+    const CarrierLife life = lifeOf();
     m_port->receiveDisconnection(name, holder);
-    removeRegistration(client);
+    if (life.lasts()) // the port may have gone local inside its hook
+        removeRegistration(client);
     return EvtRes_Success;
 }
 
@@ -197,6 +204,16 @@ void DirectCarrier::leaveServer(MemoryHolder* holder)
     rewind(holder);
     port->notifyDisconnectionFromServer(server.c_str(), holder);
     port->destroyClientCarrier(this);
+}
+
+DirectCarrier::CarrierLife DirectCarrier::lifeOf() const
+{
+    return {m_manager, m_manager->getCarrierId(this)};
+}
+
+bool DirectCarrier::CarrierLife::lasts() const
+{
+    return manager->findCarrierInfo(id) != nullptr;
 }
 
 bool DirectCarrier::isRegistered(const DirectCarrier* client) const

@@ -3,6 +3,7 @@
 #include "orv_syssrv_export.h"
 #include "servers/evtsrv/Carrier.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,15 @@ public:
     const char* getName() const { return m_name->c_str(); }
 
 private:
+    // Tells after a port's hook whether this carrier still exists: ids are
+    // never reused, so a carrier made at the same address is not taken for it.
+    struct CarrierLife {
+        DirectCarrierManager* manager;
+        uint64_t id;
+        bool lasts() const;
+    };
+
+    CarrierLife lifeOf() const;
     unsigned int deliver(DirectCarrier* peer, unsigned int type, MemoryHolder* in, MemoryHolder* out,
                          unsigned int behave);
     void leaveServer(MemoryHolder* holder);

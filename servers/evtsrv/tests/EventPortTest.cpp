@@ -345,6 +345,55 @@ TEST(EventPortLifecycleTest, SenderNameOutlivesAClientDroppedByTheReceiver)
     EXPECT_EQ(client.getServerPortsSum(), 0u);
 }
 
+namespace {
+
+// Stops serving from inside its connection hooks.
+class ClosingPort : public EventPort {
+public:
+    using EventPort::EventPort;
+
+    unsigned int receiveConnection(const char* client, MemoryHolder* in, MemoryHolder* out) override
+    {
+        const unsigned int result = EventPort::receiveConnection(client, in, out);
+        if (closeOnConnection)
+            makeLocal(nullptr);
+        return result;
+    }
+    void receiveDisconnection(const char* client, MemoryHolder* holder) override
+    {
+        EventPort::receiveDisconnection(client, holder);
+        if (closeOnDisconnection)
+            makeLocal(nullptr);
+    }
+
+    bool closeOnConnection = false;
+    bool closeOnDisconnection = false;
+};
+
+} // namespace
+
+TEST(EventPortLifecycleTest, ServerMayGoLocalInsideItsConnectionHooks)
+{
+    DirectOnlyEnv env;
+    EventPortManager manager(ConBehave_Default);
+    ClosingPort server(&manager);
+    RecordingPort client(&manager);
+    ASSERT_EQ(server.makePublic("Srv", nullptr), EvtRes_Success);
+    ASSERT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    server.closeOnDisconnection = true;
+    EXPECT_EQ(client.disconnect("Srv", nullptr), EvtRes_Success);
+    EXPECT_EQ(client.getServerPortsSum(), 0u);
+    EXPECT_EQ(server.getClientPortsSum(), 0u);
+
+    ASSERT_EQ(server.makePublic("Srv", nullptr), EvtRes_Success);
+    server.closeOnConnection = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_LpcPortError);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(client.getServerPortsSum(), 0u);
+    EXPECT_EQ(manager.getCarrierManagerSum(), 1u);
+}
+
 TEST(EventPortLifecycleTest, ManagerFinishesPortsAndReportsKeptEvents)
 {
     DirectOnlyEnv env;
