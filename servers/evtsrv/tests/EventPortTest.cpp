@@ -313,6 +313,21 @@ TEST_F(EventPortTest, EventOfADestroyedSenderIsDropped)
 
 namespace {
 
+// A server port of type Server made public as "Srv" and a client "Cli"
+// connected to it, on a manager of their own.
+template <typename Server> struct ConnectedTo {
+    DirectOnlyEnv env;
+    EventPortManager manager{ConBehave_Default};
+    Server server{&manager};
+    RecordingPort client{&manager};
+
+    ConnectedTo()
+    {
+        EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_Success);
+        EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    }
+};
+
 // Drops the client that sent an event and then names it.
 class FarewellPort : public EventPort {
 public:
@@ -332,12 +347,9 @@ public:
 
 TEST(EventPortLifecycleTest, SenderNameOutlivesAClientDroppedByTheReceiver)
 {
-    DirectOnlyEnv env;
-    EventPortManager manager(ConBehave_Default);
-    FarewellPort server(&manager);
-    RecordingPort client(&manager);
-    ASSERT_EQ(server.makePublic("Srv", nullptr), EvtRes_Success);
-    ASSERT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    ConnectedTo<FarewellPort> pair;
+    auto& server = pair.server;
+    auto& client = pair.client;
     MemoryHolder in(16);
     EXPECT_EQ(client.sendServerPort(0, 1, &in, nullptr, 0), EvtRes_Success);
     EXPECT_EQ(server.farewells, std::vector<std::string>{"Cli"});
@@ -374,12 +386,9 @@ public:
 
 TEST(EventPortLifecycleTest, ServerMayGoLocalInsideItsConnectionHooks)
 {
-    DirectOnlyEnv env;
-    EventPortManager manager(ConBehave_Default);
-    ClosingPort server(&manager);
-    RecordingPort client(&manager);
-    ASSERT_EQ(server.makePublic("Srv", nullptr), EvtRes_Success);
-    ASSERT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    ConnectedTo<ClosingPort> pair;
+    auto& server = pair.server;
+    auto& client = pair.client;
     server.closeOnDisconnection = true;
     EXPECT_EQ(client.disconnect("Srv", nullptr), EvtRes_Success);
     EXPECT_EQ(client.getServerPortsSum(), 0u);
@@ -391,7 +400,7 @@ TEST(EventPortLifecycleTest, ServerMayGoLocalInsideItsConnectionHooks)
     EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_LpcPortError);
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(client.getServerPortsSum(), 0u);
-    EXPECT_EQ(manager.getCarrierManagerSum(), 1u);
+    EXPECT_EQ(pair.manager.getCarrierManagerSum(), 1u);
 }
 
 TEST(EventPortLifecycleTest, ManagerFinishesPortsAndReportsKeptEvents)
