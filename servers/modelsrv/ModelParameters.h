@@ -8,7 +8,7 @@
 namespace ModelSrv_vst_kelta_keltb {
 
 // An array of parameters whose count, limits, names, initial values and type
-// changes come from a specification (not owned; it must outlive the array).
+// changes come from a value spec (not owned; it must outlive the array).
 // The index-free queries refer to currentIndex.
 template <typename T> class ModelParameters : public ModelLeavesBase<T> {
     using Coding = ModelElementCoding<T>;
@@ -147,7 +147,7 @@ public:
 
     virtual uint16_t currentType() { return spec.currentType(); }
     virtual uint16_t typeSum() { return spec.typeSum(); }
-    // The spec names types and templates by their number; 255 asks for the full name.
+    // The value spec names types and templates by their number; 255 asks for the full name.
     virtual char const* typeName(uint8_t type) { return spec.typeName(type, 255); }
     virtual uint16_t currentInitial() { return spec.currentInitial(); }
     virtual uint16_t initialSum() { return spec.initialSum(); }

@@ -9,7 +9,7 @@
 
 namespace CMA_vst_kelta_keltb {
 
-// The spec of an effect block: indices 0 to 4 select the effect (bank MSB,
+// The value spec of an effect block: indices 0 to 4 select the effect (bank MSB,
 // bank LSB, type, category, template) and are kept consistent with each
 // other; the later indices are the current type's parameters, named and
 // ranged by its rows and initialised from its templates.

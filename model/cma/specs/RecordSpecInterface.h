@@ -24,7 +24,7 @@ struct Of<std::array<Record, N>> : std::integral_constant<std::size_t, N> {
 template <auto Table>
 constexpr std::size_t specTableLength = SpecTableLength::Of<std::remove_cvref_t<decltype(*Table)>>::value;
 
-// The spec operations that answer from one record per parameter. Derived
+// The value-spec operations that answer from one record per parameter. Derived
 // supplies record(p), the record that currently describes parameter p, and
 // parameterSum(); conversions reach minimum, indexFromValue and nameFromIndex
 // through the virtual table so that a subclass replacing them changes them.

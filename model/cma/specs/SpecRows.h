@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// Shorthands for writing spec tables: a row whose count is the width of its
+// Shorthands for writing tables of value specs: a row whose count is the width of its
 // range, and the row of a parameter that a table does not have.
 namespace CMA_vst_kelta_keltb::SpecRows {
 

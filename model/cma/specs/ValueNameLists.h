@@ -3,7 +3,7 @@
 #include "model/cma/specs/ParamSpecRecords.h"
 #include "orv_cma_export.h"
 
-// Value-name lists shared by several spec tables; entry v names value v.
+// Value-name lists shared by several tables of value specs; entry v names value v.
 namespace CMA_vst_kelta_keltb {
 
 ORV_CMA_EXPORT extern const ValueNames OffOnSwitchStrings;           // "off", "on"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-// The voice's spec tables in pairs, one for normal and one for drum voices,
+// The voice's tables of value specs in pairs, one for normal and one for drum voices,
 // and the tables of tables that the voice type chooses from.
 namespace CMA_vst_kelta_keltb {
 

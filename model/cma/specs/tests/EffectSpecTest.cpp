@@ -27,7 +27,7 @@ using MasterSpec =
                                       &masterTypeTable, &masterCategoryTable, masterCategorySum, 3>;
 
 // A block that stores its values and, like a served block, corrects each
-// write, passes on changes the spec enables and re-initialises the effect
+// write, passes on changes its value spec enables and re-initialises the effect
 // parameters when a type change asks for it.
 class Block : public ModelSrv_vst_kelta_keltb::ModelParameters<unsigned short> {
 public:
