@@ -15,11 +15,6 @@ namespace {
 
 using Block = ModelParams<unsigned char>;
 
-Block& blockOf(ModelPart* part)
-{
-    return *static_cast<Block*>(part);
-}
-
 uint32_t voiceContent(unsigned char msb, unsigned char lsb, unsigned char program)
 {
     return uint32_t{msb} << 16 | uint32_t{lsb} << 8 | program;
@@ -116,7 +111,7 @@ void PerformanceChangeUpdater::exec(ModelPart* part, const unsigned char& value,
     constexpr uint16_t bankLsb = 1;
     if (idx != programNumber)
         return;
-    int32_t const bank = blockOf(part).value(bankLsb) - 64;
+    int32_t const bank = param8BlockOf(part).value(bankLsb) - 64;
     uint32_t const number = (static_cast<uint32_t>(bank << 7) & 0x7FFF80u) + value;
     JobArguments arguments;
     arguments.add(number).add(static_cast<uint8_t>(1));
@@ -148,7 +143,7 @@ void MasterProgramChangeUpdater::exec(ModelPart* part, const unsigned char& valu
     }
     if (idx != programNumber)
         return;
-    Block& master = blockOf(part);
+    Block& master = param8BlockOf(part);
     auto select = [&](Block& block) {
         block.set(master.value(1), 0, true);
         block.set(master.value(2), 1, true);
@@ -180,7 +175,7 @@ void ProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uin
     constexpr uint16_t programNumber = 2;
     if (idx != programNumber || state_ == nullptr || !state_->isStateVoice())
         return;
-    Block& voice = blockOf(part);
+    Block& voice = param8BlockOf(part);
     uint32_t const content = voiceContent(voice.value(0), voice.value(1), value);
     if (clientPort_ == nullptr) {
         reflectVoice(job_, content, 0);
@@ -206,7 +201,7 @@ void PartProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value,
     if (idx != programNumber || state_ == nullptr ||
         !(state_->isStatePerformance() || state_->isStateMulti()))
         return;
-    Block& voice = blockOf(part);
+    Block& voice = param8BlockOf(part);
     reflectVoice(job_, voiceContent(voice.value(0), voice.value(1), value), part->getParentNode()->getId());
 }
 

@@ -14,11 +14,6 @@ namespace {
 
 using Block = ModelParams<unsigned char>;
 
-Block& blockOf(ModelPart* part)
-{
-    return *static_cast<Block*>(part);
-}
-
 // Calls fn with every part voice model of the map.
 template <typename Fn> void forEachPartVoice(VoiceParameterModelMap& voices, Fn&& fn)
 {
@@ -41,7 +36,7 @@ void FollowUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t i
 {
     if (idx != trigger_)
         return;
-    Block& block = blockOf(part);
+    Block& block = param8BlockOf(part);
     if (write_ == Write::triggerValue)
         block.set(value, target_, true);
     else
@@ -102,7 +97,7 @@ void VoiceElementCorrectUpdater::exec(ModelPart* part, const unsigned char& valu
     if (idx != eqType)
         return;
     const unsigned char* values = value == 0 ? twoBand : value == 1 ? parametric : others;
-    Block& block = blockOf(part);
+    Block& block = param8BlockOf(part);
     for (uint16_t i = 0; i < 5; ++i)
         block.set(values[i], static_cast<uint16_t>(eqQ + i), true);
 }
@@ -143,7 +138,7 @@ void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, 
         tell(voiceIndex, value);
         unsigned char scaled = value;
         if (state_ != nullptr && state_->isStatePerformance()) {
-            Block& part8 = blockOf(part);
+            Block& part8 = param8BlockOf(part);
             part8.currentIndex = idx;
             unsigned char partMaximum = 127;
             part8.maximum(partMaximum);
@@ -169,7 +164,7 @@ void MasterEqCorrectUpdater::exec(ModelPart* part, const unsigned char& value, u
     constexpr unsigned char lowestPeakFrequency = 10;
     if (idx != MasterEqNode::lowShape || value != peak)
         return;
-    Block& block = blockOf(part);
+    Block& block = param8BlockOf(part);
     if (block.value(MasterEqNode::lowFrequency) < lowestPeakFrequency)
         block.set(lowestPeakFrequency, MasterEqNode::lowFrequency, false);
 }
@@ -183,7 +178,7 @@ void SysSystemCorrectUpdater::exec(ModelPart* part, const unsigned char& value, 
 {
     if ((idx != 41 && idx != 44 && idx != 48) || value >= voiceBankExtendedSearchSum)
         return;
-    Block& block = blockOf(part);
+    Block& block = param8BlockOf(part);
     auto const program = static_cast<uint16_t>(idx + 1);
     if (block.value(program) >= voiceProgramNumberSum[value])
         block.set(static_cast<unsigned char>(voiceProgramNumberSum[value] - 1), program, false);

@@ -121,4 +121,10 @@ private:
     bool update_ = true;
 };
 
+// The 8-bit block behind a part that an updater of such a block is handed.
+inline ModelParams<unsigned char>& param8BlockOf(ModelSrv_vst_kelta_keltb::ModelPart* part)
+{
+    return *static_cast<ModelParams<unsigned char>*>(part);
+}
+
 } // namespace CMA_vst_kelta_keltb
