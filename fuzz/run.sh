@@ -1,10 +1,34 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for the given number
-# of seconds (default 60): fuzz/run.sh [seconds] [build dir]
-set -e
-seconds=${1:-60}
+# of seconds (default 60), starting from its seed corpus in fuzz/corpus/.
+#
+#     fuzz/run.sh [--merge] [--jobs N] [--build DIR] [seconds] [target...]
+#
+# Without targets it runs every target of fuzz/CMakeLists.txt, N at a time
+# (default 1). New inputs go to the build's own corpus (DIR/corpus/<target>);
+# --merge then adds those that reach new code to fuzz/corpus/<target>, for
+# committing. Findings are left as DIR/<target>-crash-… and named in the
+# target's log, DIR/<target>.log; the run then ends with status 1.
+set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${2:-$root/build/fuzz}
+build=$root/build/fuzz
+merge=0
+jobs=1
+while (($#)); do
+    case $1 in
+        --merge) merge=1 ;;
+        --jobs) jobs=$2; shift ;;
+        --build) build=$2; shift ;;
+        *) break ;;
+    esac
+    shift
+done
+seconds=${1:-60}
+(($#)) && shift
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+    mapfile -t targets < <(sed -n 's/^kelta_fuzzer(\([a-z_0-9]*\) .*/\1/p' "$root/fuzz/CMakeLists.txt")
+fi
 
 if ! ls /usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
     apt-get install -y libclang-rt-14-dev
@@ -14,29 +38,33 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKELTA_FUZZ=ON -DKEL
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-targets="fuzz_index_file fuzz_waveform_data fuzz_wav fuzz_aiff"
-cmake --build "$build" --target $targets
+cmake --build "$build" --target "${targets[@]}"
 
-# Seeds: small valid files of each kind.
-seeds=$build/seeds
-mkdir -p "$seeds/fuzz_wav" "$seeds/fuzz_aiff" "$seeds/fuzz_index_file" "$seeds/fuzz_waveform_data"
-if command -v sox >/dev/null; then
-    sox -q -n -r 22050 -c 2 -b 16 "$seeds/fuzz_wav/stereo.wav" synth 0.002 sine 440
-    sox -q -n -r 96000 -c 1 -b 16 "$seeds/fuzz_aiff/mono.aif" synth 0.002 sine 440
-fi
-printf 'PChd\0\0\0\4\0\0\0\1Entr\0\0\0\14\0\0\0\1\0\1a\0b.vce\0' >"$seeds/fuzz_index_file/one.idx"
-printf '\1\0\0\0' >"$seeds/fuzz_waveform_data/empty.wfm"
-
-status=0
-for target in $targets; do
-    corpus=$build/corpus/$target
+fuzz_one() {
+    local target=$1 corpus=$build/corpus/$1 seeds=$root/fuzz/corpus/$1 log=$build/$1.log status=0
     mkdir -p "$corpus"
-    echo "== $target ($seconds s)"
-    if ! ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$corpus" "$seeds/$target" 2>"$build/$target.log"; then
-        status=1
-        echo "   finding: see $build/$target.log"
+    ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=1
+    if ((merge && status == 0)); then
+        "$build/bin/$target" -merge=1 "$seeds" "$corpus" >>"$log" 2>&1 || status=1
     fi
-    grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$build/$target.log" | sed 's/^/   /'
+    {
+        echo "== $target ($seconds s)"
+        ((status == 0)) || echo "   finding: see $log"
+        grep -E 'stat::number_of_executed_units|stat::peak_rss_mb|^#[0-9]+[[:space:]]+DONE' "$log" | sed 's/^/   /'
+    } >"$log.summary"
+}
+
+for target in "${targets[@]}"; do
+    while (($(jobs -rp | wc -l) >= jobs)); do
+        wait -n || true
+    done
+    fuzz_one "$target" &
+done
+wait || true
+status=0
+for target in "${targets[@]}"; do
+    cat "$build/$target.log.summary"
+    ! grep -q finding "$build/$target.log.summary" || status=1
 done
 exit $status
