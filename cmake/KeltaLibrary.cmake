@@ -1,4 +1,5 @@
-# kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...] [TEST_LINKS <target>...])
+# kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...] [TEST_LINKS <target>...]
+#               [TEST_ENVIRONMENT <VAR=value>...])
 #
 # Declares the shared library libvst_kelta_keltb_<deliverable>.so from every
 # .cpp below the given folders (relative to the calling CMakeLists.txt),
@@ -8,13 +9,14 @@
 #
 # Each folder's tests/*.cpp become the test program <folder>_tests (label
 # unit) and tests/integration/*.cpp become <folder>_integration_tests (label
-# integration); both link the library, GoogleTest, GoogleMock and TEST_LINKS.
+# integration); both link the library, GoogleTest, GoogleMock and TEST_LINKS,
+# and run with TEST_ENVIRONMENT set (for example QT_QPA_PLATFORM=offscreen).
 include(GenerateExportHeader)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
 function(kelta_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;TEST_LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -38,12 +40,12 @@ function(kelta_library name)
 
   if(KELTA_TESTS)
     foreach(dir IN LISTS ARG_DIRS)
-      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}")
+      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}")
     endforeach()
   endif()
 endfunction()
 
-function(kelta_tests library dir links)
+function(kelta_tests library dir links environment)
   cmake_path(SET path NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
   string(REGEX REPLACE "/$" "" rel ${rel})
@@ -51,19 +53,24 @@ function(kelta_tests library dir links)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
-  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}")
-  _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}")
+  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}")
+  _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}")
 endfunction()
 
-function(_kelta_test_program target label sources links)
+function(_kelta_test_program target label sources links environment)
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main GTest::gmock)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  set(properties LABELS ${label})
+  if(environment)
+    string(REPLACE ";" "\\;" environment "${environment}")
+    list(APPEND properties ENVIRONMENT "${environment}")
+  endif()
   gtest_discover_tests(${target}
-    PROPERTIES LABELS ${label}
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
