@@ -1,7 +1,7 @@
 #include "model/cma/core/CorrectUpdaters.h"
 
 #include "model/cma/trees/AdditionalParameterModel.h"
-#include "model/cma/trees/BankSelectTables.h"
+#include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModelMap.h"

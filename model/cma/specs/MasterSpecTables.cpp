@@ -2,7 +2,7 @@
 
 #include "model/cma/specs/SpecRows.h"
 #include "model/cma/specs/ValueNameLists.h"
-#include "model/cma/trees/BankSelectTables.h"
+#include "model/cma/specs/BankSelectTables.h"
 
 namespace CMA_vst_kelta_keltb {
 

@@ -4,7 +4,7 @@
 #include "model/cma/specs/SpecRows.h"
 #include "model/cma/specs/ValueNameLists.h"
 #include "model/cma/specs/ValueNameText.h"
-#include "model/cma/trees/BankSelectTables.h"
+#include "model/cma/specs/BankSelectTables.h"
 
 namespace CMA_vst_kelta_keltb {
 

@@ -1,6 +1,6 @@
 #include "model/cma/trees/BankProgramStepper.h"
 
-#include "model/cma/trees/BankSelectTables.h"
+#include "model/cma/specs/BankSelectTables.h"
 
 #include <algorithm>
 

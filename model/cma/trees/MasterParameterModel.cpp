@@ -4,18 +4,6 @@ namespace CMA_vst_kelta_keltb {
 
 using ModelSrv_vst_kelta_keltb::ModelPart;
 
-namespace {
-
-constexpr uint16_t modeChange = 0;
-constexpr ValueTable modeChangeValues = makeValueTable(masterCommonModeChangeValueTable);
-
-} // namespace
-
-const ValueTable* MasterParameterModel::CommonNode::Param8SpecInterface::valueTable(uint16_t p)
-{
-    return p == modeChange ? &modeChangeValues : nullptr;
-}
-
 MasterParameterModel::CommonNode::CommonNode(ModelPart* parent, const char* nodeName)
     : ModelNode(parent, nodeName), name(this, "name"), param8(spec8, this, "param8")
 {

@@ -5,18 +5,14 @@
 #include "model/cma/specs/MasterSpecTables.h"
 #include "model/cma/specs/ParamSpecInterface.h"
 #include "model/cma/trees/CustomModelRoot.h"
+#include "model/cma/trees/MasterParamSpecs.h"
 #include "model/cma/trees/ModelLeafStr.h"
 #include "model/cma/trees/ModelParams.h"
 #include "model/cma/trees/ModelSpecs.h"
-#include "model/cma/trees/ValueTableSpec.h"
 #include "servers/modelsrv/ModelNode.h"
 #include "servers/modelsrv/ModelNodeArray.h"
 
 namespace CMA_vst_kelta_keltb {
-
-// Memory modes that "Mode Change" selects: voice, performance, multi.
-inline constexpr uint8_t masterCommonModeChangeValueTable[] = {0, 1, 3};
-inline constexpr uint8_t sizeofMasterCommonModeChangeValueTable = 3;
 
 // One master: its name, the memory mode and program it calls up, and the
 // keyboard zones.
@@ -24,18 +20,11 @@ class ORV_CMA_EXPORT MasterParameterModel : public CustomModelRoot {
 public:
     class ORV_CMA_EXPORT CommonNode : public ModelSrv_vst_kelta_keltb::ModelNode {
     public:
-        // "Mode Change" takes only the values of masterCommonModeChangeValueTable.
-        class ORV_CMA_EXPORT Param8SpecInterface
-            : public ValueTableSpec<ParamSpecInterface<unsigned char, &masterCommonParam8Spec, 8>> {
-        protected:
-            const ValueTable* valueTable(uint16_t p) override;
-        };
-
         CommonNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
         ~CommonNode() override;
         void initialize(bool force);
 
-        Param8SpecInterface spec8;
+        MasterCommonParam8SpecInterface spec8;
         ModelLeafStr<21> name;
         ModelParams<unsigned char> param8;
     };

@@ -3,77 +3,19 @@
 #include "orv_cma_export.h"
 
 #include "model/cma/specs/MultiSpecTables.h"
-#include "model/cma/specs/ParamSpecInterface.h"
 #include "model/cma/trees/BankProgramSelection.h"
 #include "model/cma/trees/CustomModelRoot.h"
 #include "model/cma/trees/EffectNodes.h"
 #include "model/cma/trees/MasterEqNode.h"
 #include "model/cma/trees/ModelLeafStr.h"
+#include "model/cma/trees/MultiParamSpecs.h"
 #include "model/cma/trees/ModelParams.h"
 #include "model/cma/trees/ModelSpecs.h"
 #include "model/cma/trees/Param8Node.h"
-#include "model/cma/trees/ValueTableSpec.h"
 #include "servers/modelsrv/ModelNode.h"
 #include "servers/modelsrv/ModelNodeArray.h"
 
 namespace CMA_vst_kelta_keltb {
-
-inline constexpr uint8_t partDeviceChannelValueTable[] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
-                                                          9, 10, 11, 12, 13, 14, 15, 127};
-inline constexpr uint8_t sizeofPartDeviceChannelValueTable = 17;
-inline constexpr uint8_t partOutputSelectValueTable[] = {0, 1};
-inline constexpr uint8_t sizeofPartOutputSelectValueTable = 2;
-inline constexpr uint8_t aDPartOutputSelectValueTable[] = {0};
-inline constexpr uint8_t fenlinkPartOutputSelectValueTable[] = {0};
-// Highest sub category of each main performance category.
-inline constexpr uint8_t perfCateSubMaxValueTable[] = {8, 4, 5, 5, 3, 11, 4, 0};
-
-// The sub category's range follows the stored main category.
-class ORV_CMA_EXPORT MultiCommonParam8SpecInterface
-    : public ParamSpecInterface<unsigned char, &multiCommonParam8Spec, 41> {
-public:
-    void init(Block* block) override { block_ = block; }
-    uint32_t sum(uint16_t p) override;
-    unsigned char maximum(uint16_t p) override;
-
-private:
-    Block* block_ = nullptr;
-};
-
-// Program numbers can be named with their bank group ("001(A01)").
-class ORV_CMA_EXPORT PartVoiceSpecInterface
-    : public ParamSpecInterface<unsigned char, &multiPartVoiceSpec, 3> {
-public:
-    const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override;
-};
-
-// "Receive Channel" and "USB Audio Output Select" through their value tables.
-class ORV_CMA_EXPORT PartParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &multiPartParam8Spec, 58>> {
-public:
-    void init(Block* block) override { block_ = block; }
-    // True when the part's voice comes from a drum bank.
-    bool voiceType();
-
-protected:
-    const ValueTable* valueTable(uint16_t p) override;
-
-private:
-    Block* block_ = nullptr;
-};
-
-// "USB Audio Output Select" through the table of the owning audio-input part.
-class ORV_CMA_EXPORT AudioInputPartParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &audioInputPartParam8Spec, 8>> {
-public:
-    void init(Block* block) override { block_ = block; }
-
-protected:
-    const ValueTable* valueTable(uint16_t p) override;
-
-private:
-    Block* block_ = nullptr;
-};
 
 // One multi: name and common settings, the shared effects, the parts and the
 // audio-input parts. At most eight insertion switches are on at a time.

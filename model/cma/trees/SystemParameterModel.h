@@ -3,7 +3,6 @@
 #include "orv_cma_export.h"
 
 #include "model/cma/specs/ParamSpecInterface.h"
-#include "model/cma/specs/SystemSpecTables.h"
 #include "model/cma/trees/CustomModelRoot.h"
 #include "model/cma/trees/EffectNodes.h"
 #include "model/cma/trees/MasterEqNode.h"
@@ -11,61 +10,12 @@
 #include "model/cma/trees/ModelParams.h"
 #include "model/cma/trees/ModelSpecs.h"
 #include "model/cma/trees/Param8Node.h"
-#include "model/cma/trees/ValueTableSpec.h"
+#include "model/cma/trees/SystemParamSpecs.h"
 #include "servers/modelsrv/ModelLeafString.h"
 #include "servers/modelsrv/ModelNode.h"
 #include "servers/modelsrv/ModelNodeArray.h"
 
 namespace CMA_vst_kelta_keltb {
-
-inline constexpr uint8_t systemBasicReceiveChannelValueTable[] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
-                                                                  9, 10, 11, 12, 13, 14, 15, 16, 127};
-inline constexpr uint8_t sizeofSystemBasicReceiveChannelValueTable = 18;
-inline constexpr uint8_t systemKeyboardTransmitChannelValueTable[] = {0, 1,  2,  3,  4,  5,  6,  7,  8,
-                                                                      9, 10, 11, 12, 13, 14, 15, 127};
-inline constexpr uint8_t sizeofSystemKeyboardTransmitChannelValueTable = 17;
-inline constexpr uint8_t systemADPartOutputSelectValueTable[] = {0};
-inline constexpr uint8_t systemFenlinkPartOutputSelectValueTable[] = {0};
-inline constexpr uint8_t systemSeqClickOutputSelectValueTable[] = {1};
-inline constexpr uint8_t systemQuickSetupParam8InitValueTavle0[] = {0, 2};
-inline constexpr uint8_t systemQuickSetupParam8InitValueTavle1[] = {1, 2};
-inline constexpr uint8_t systemQuickSetupParam8InitValueTavle2[] = {1, 0};
-// Micro tunings take their initial names by position; the model holds at most eight.
-inline constexpr const char* microTuningName[] = {"Init Tuning 1", "Init Tuning 2", "Init Tuning 3",
-                                                  "Init Tuning 4", "Init Tuning 5", "Init Tuning 6",
-                                                  "Init Tuning 7", "Init Tuning 8"};
-
-// "Basic Receive Channel" and "Keyboard Transmit Channel" through their
-// channel tables; performance-creator programs limited by their bank.
-class ORV_CMA_EXPORT SystemParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemParam8Spec, 55>> {
-public:
-    bool correct(Block& block, uint16_t p, unsigned char& value) override;
-
-protected:
-    const ValueTable* valueTable(uint16_t p) override;
-};
-
-// "USB Audio Output Select" through the table of the audio-input part that
-// owns the block.
-class ORV_CMA_EXPORT SystemAudioInputPartParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemAudioInputPartParam8Spec, 7>> {
-public:
-    void init(Block* block) override { block_ = block; }
-
-protected:
-    const ValueTable* valueTable(uint16_t p) override;
-
-private:
-    Block* block_ = nullptr;
-};
-
-// "Click Output Select" through its one-value table.
-class ORV_CMA_EXPORT SystemSeqParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemSeqParam8Spec, 7>> {
-protected:
-    const ValueTable* valueTable(uint16_t p) override;
-};
 
 // The instrument's global settings.
 class ORV_CMA_EXPORT SystemParameterModel : public CustomModelRoot {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/cma/trees/ValueTable.h"
+#include "model/cma/specs/ValueTable.h"
 #include "servers/modelsrv/ModelPart.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "model/cma/trees/VoiceParamSpecs.h"
 
+#include "model/cma/specs/VoiceValueTables.h"
+
 #include <iterator>
 
 namespace CMA_vst_kelta_keltb {

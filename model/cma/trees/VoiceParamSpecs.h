@@ -9,15 +9,6 @@
 
 namespace CMA_vst_kelta_keltb {
 
-inline constexpr uint8_t vceCateSubMaxValueTable[] = {5, 5, 5, 5, 4, 5, 5, 5, 5, 5, 5, 5, 4, 5, 5, 5, 0, 0};
-inline constexpr uint8_t commonControllerSetSourceValueTable[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14};
-inline constexpr uint8_t drumCommonControllerSetDestinationValueTable[] = {
-    0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
-    18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 65, 66, 67};
-inline constexpr uint8_t elementOutputSelectValueTable[] = {0};
-inline constexpr uint8_t elementFilterTypeValueTable[] = {0,  1,  2,  3,  4,  5,  6,  7,  8, 10,
-                                                          11, 12, 13, 14, 15, 16, 17, 19, 21};
-
 // The voice common block: the sub category follows the main one, controller
 // sources (and a drum voice's destinations) take table values, and the LFO
 // tempo speed counts from its minimum. A drum voice refuses only the

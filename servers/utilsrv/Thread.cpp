@@ -1,6 +1,6 @@
-#include "servers/modelsrv/Thread.h"
+#include "servers/utilsrv/Thread.h"
 
-#include "servers/modelsrv/ThreadPriorityBands.h"
+#include "servers/utilsrv/ThreadPriorityBands.h"
 
 #include "foundation/wstd/WDebug.h"
 

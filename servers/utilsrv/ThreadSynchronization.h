@@ -1,7 +1,7 @@
 #pragma once
 
-#include "servers/modelsrv/ThreadMutex.h"
-#include "servers/modelsrv/ThreadTypes.h"
+#include "servers/utilsrv/ThreadMutex.h"
+#include "servers/utilsrv/ThreadTypes.h"
 
 #include "orv_syssrv_export.h"
 

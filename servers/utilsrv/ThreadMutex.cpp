@@ -1,4 +1,4 @@
-#include "servers/modelsrv/ThreadMutex.h"
+#include "servers/utilsrv/ThreadMutex.h"
 
 namespace UtilSrv_vst_kelta_keltb {
 

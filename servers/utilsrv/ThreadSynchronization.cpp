@@ -1,4 +1,4 @@
-#include "servers/modelsrv/ThreadSynchronization.h"
+#include "servers/utilsrv/ThreadSynchronization.h"
 
 #include "foundation/wstd/WDebug.h"
 

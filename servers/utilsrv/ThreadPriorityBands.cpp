@@ -1,4 +1,4 @@
-#include "servers/modelsrv/ThreadPriorityBands.h"
+#include "servers/utilsrv/ThreadPriorityBands.h"
 
 namespace UtilSrv_vst_kelta_keltb {
 

@@ -1,6 +1,6 @@
-#include "servers/modelsrv/Thread.h"
-#include "servers/modelsrv/ThreadPriorityBands.h"
-#include "servers/modelsrv/ThreadSynchronization.h"
+#include "servers/utilsrv/Thread.h"
+#include "servers/utilsrv/ThreadPriorityBands.h"
+#include "servers/utilsrv/ThreadSynchronization.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "servers/modelsrv/ThreadTypes.h"
+#include "servers/utilsrv/ThreadTypes.h"
 
 #include "orv_syssrv_export.h"
 

@@ -1,0 +1,19 @@
+#include "model/cma/trees/MasterParamSpecs.h"
+
+#include "model/cma/specs/MasterValueTables.h"
+
+namespace CMA_vst_kelta_keltb {
+
+namespace {
+
+constexpr uint16_t modeChange = 0;
+constexpr ValueTable modeChangeValues = makeValueTable(masterCommonModeChangeValueTable);
+
+} // namespace
+
+const ValueTable* MasterCommonParam8SpecInterface::valueTable(uint16_t p)
+{
+    return p == modeChange ? &modeChangeValues : nullptr;
+}
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,59 @@
+#include "model/cma/trees/SystemParamSpecs.h"
+
+#include "model/cma/specs/BankSelectTables.h"
+#include "model/cma/specs/SystemValueTables.h"
+
+namespace CMA_vst_kelta_keltb {
+
+namespace {
+
+constexpr uint16_t basicReceiveChannel = 6;
+constexpr uint16_t keyboardTransmitChannel = 7;
+constexpr uint16_t audioOutputSelect = 6;
+constexpr uint16_t clickOutputSelect = 1;
+
+constexpr ValueTable basicReceiveChannels = makeValueTable(systemBasicReceiveChannelValueTable);
+constexpr ValueTable keyboardTransmitChannels = makeValueTable(systemKeyboardTransmitChannelValueTable);
+constexpr ValueTable adOutputSelects = makeValueTable(systemADPartOutputSelectValueTable);
+constexpr ValueTable fenlinkOutputSelects = makeValueTable(systemFenlinkPartOutputSelectValueTable);
+constexpr ValueTable clickOutputSelects = makeValueTable(systemSeqClickOutputSelectValueTable);
+
+// The performance-creator program parameters, each right behind its bank.
+bool isCreatorProgram(uint16_t p)
+{
+    return p == 42 || p == 45 || p == 49;
+}
+
+} // namespace
+
+bool SystemParam8SpecInterface::correct(Block& block, uint16_t p, unsigned char& value)
+{
+    if (isCreatorProgram(p)) {
+        unsigned char bank = 0;
+        block.get(bank, static_cast<uint16_t>(p - 1), false);
+        if (bank < voiceBankExtendedSearchSum && value >= voiceProgramNumberSum[bank])
+            value = static_cast<unsigned char>(voiceProgramNumberSum[bank] - 1);
+    }
+    return ValueTableSpec::correct(block, p, value);
+}
+
+const ValueTable* SystemParam8SpecInterface::valueTable(uint16_t p)
+{
+    if (p == basicReceiveChannel)
+        return &basicReceiveChannels;
+    if (p == keyboardTransmitChannel)
+        return &keyboardTransmitChannels;
+    return nullptr;
+}
+
+const ValueTable* SystemAudioInputPartParam8SpecInterface::valueTable(uint16_t p)
+{
+    return p == audioOutputSelect ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects) : nullptr;
+}
+
+const ValueTable* SystemSeqParam8SpecInterface::valueTable(uint16_t p)
+{
+    return p == clickOutputSelect ? &clickOutputSelects : nullptr;
+}
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,167 @@
+#include "tools/layercheck/LayerTable.h"
+
+#include <algorithm>
+
+namespace LayerCheck {
+
+namespace {
+
+// The libraries in link order, as the layout gives them. A new deliverable
+// is one line here.
+std::vector<Library> repositoryLibraries()
+{
+    return {
+        {"orv_wstd", {}},
+        {"orv_syssrv", {"orv_wstd"}},
+        {"orv_contsrv", {"orv_syssrv", "orv_wstd"}},
+        {"orv_cma", {"orv_contsrv", "orv_syssrv", "orv_wstd"}},
+        {"orv_bda", {"orv_cma", "orv_contsrv", "orv_syssrv", "orv_wstd"}},
+        {"orv_appcs", {"orv_cma", "orv_contsrv", "orv_syssrv", "orv_wstd"}},
+        {"utilities", {}},
+        {"qtoptserver", {"utilities"}},
+        {"transport", {"utilities"}},
+        {"memapi", {"qtoptserver", "utilities"}},
+        {"modelservice", {"memapi", "qtoptserver", "utilities", "orv_syssrv", "orv_wstd"}},
+        {"console",
+         {"memapi", "modelservice", "transport", "qtoptserver", "utilities", "orv_syssrv", "orv_contsrv",
+          "orv_appcs", "orv_cma", "orv_bda"}},
+        {"widgets", {"console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"genericeditor",
+         {"console", "widgets", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"vstserver",
+         {"genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
+          "utilities"}},
+        {"layercheck", {}},
+    };
+}
+
+// Every folder that holds production code. A new folder is one line here.
+std::vector<Folder> repositoryFolders()
+{
+    return {
+        {"foundation/wstd", "orv_wstd", 0},
+        {"servers/evtsrv", "orv_syssrv", 0},
+        {"servers/utilsrv", "orv_syssrv", 0},
+        {"servers/modelsrv", "orv_syssrv", 1},
+        {"servers/contsrv/files", "orv_contsrv", 0},
+        {"servers/contsrv/formats", "orv_contsrv", 1},
+        {"servers/contsrv/server", "orv_contsrv", 2},
+        {"servers/contsrv/clients", "orv_contsrv", 3},
+        {"model/cma/specs", "orv_cma", 0},
+        {"model/cma/trees", "orv_cma", 1},
+        {"model/cma/core", "orv_cma", 2},
+        {"model/bda", "orv_bda", 0},
+        {"model/appcs", "orv_appcs", 0},
+        {"framework/utilities", "utilities", 0},
+        {"framework/appserver", "qtoptserver", 0},
+        {"framework/transport", "transport", 0},
+        {"framework/memapi", "memapi", 0},
+        {"framework/modelservice", "modelservice", 0},
+        {"console", "console", 0},
+        {"widgets", "widgets", 0},
+        {"genericeditor", "genericeditor", 0},
+        {"vst/vstserver", "vstserver", 0},
+        {"tools/layercheck", "layercheck", 0},
+    };
+}
+
+bool covers(std::string_view folder, std::string_view file)
+{
+    return file.size() > folder.size() && file.starts_with(folder) && file[folder.size()] == '/';
+}
+
+std::string folderName(std::string_view file)
+{
+    std::size_t const slash = file.rfind('/');
+    return std::string(slash == std::string_view::npos ? std::string_view(".") : file.substr(0, slash));
+}
+
+} // namespace
+
+LayerTable::LayerTable(std::vector<Library> libraries, std::vector<Folder> folders)
+    : m_libraries(std::move(libraries)), m_folders(std::move(folders))
+{
+}
+
+const LayerTable& LayerTable::repository()
+{
+    static const LayerTable table(repositoryLibraries(), repositoryFolders());
+    return table;
+}
+
+const Folder* LayerTable::folderOf(std::string_view file) const
+{
+    const Folder* best = nullptr;
+    for (const Folder& folder : m_folders) {
+        if (covers(folder.path, file) && (best == nullptr || folder.path.size() > best->path.size()))
+            best = &folder;
+    }
+    return best;
+}
+
+const Library* LayerTable::library(std::string_view name) const
+{
+    auto const found = std::find_if(m_libraries.begin(), m_libraries.end(),
+                                    [name](const Library& library) { return library.name == name; });
+    return found == m_libraries.end() ? nullptr : &*found;
+}
+
+bool LayerTable::links(std::string_view from, std::string_view to) const
+{
+    std::vector<std::string_view> pending{from};
+    std::vector<std::string_view> seen;
+    while (!pending.empty()) {
+        std::string_view const name = pending.back();
+        pending.pop_back();
+        const Library* current = library(name);
+        if (current == nullptr)
+            continue;
+        for (std::string_view const linked : current->links) {
+            if (linked == to)
+                return true;
+            if (std::find(seen.begin(), seen.end(), linked) == seen.end()) {
+                seen.push_back(linked);
+                pending.push_back(linked);
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> LayerTable::violation(std::string_view from, std::string_view to) const
+{
+    const Folder* source = folderOf(from);
+    const Folder* target = folderOf(to);
+    for (auto const& [file, folder] : {std::pair{from, source}, std::pair{to, target}}) {
+        if (folder == nullptr)
+            return "folder " + folderName(file) + " has no line in the layer table (tools/layercheck)";
+    }
+    if (source == target)
+        return std::nullopt;
+    std::string const edge = std::string(source->path) + " -> " + std::string(target->path);
+    if (source->library == target->library) {
+        if (target->rank < source->rank)
+            return std::nullopt;
+        return edge + ": inside " + std::string(source->library) + " only lower-ranked folders may be included";
+    }
+    if (links(source->library, target->library))
+        return std::nullopt;
+    return edge + ": " + std::string(source->library) + " does not link " + std::string(target->library);
+}
+
+std::optional<std::string> LayerTable::inconsistency() const
+{
+    for (const Folder& folder : m_folders) {
+        if (library(folder.library) == nullptr)
+            return "folder " + std::string(folder.path) + " names the unknown library " + std::string(folder.library);
+    }
+    for (const Library& entry : m_libraries) {
+        for (std::string_view const linked : entry.links) {
+            if (library(linked) == nullptr)
+                return std::string(entry.name) + " links the unknown library " + std::string(linked);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace LayerCheck

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace LayerCheck {
+
+// A deliverable and the deliverables it links.
+struct Library {
+    std::string_view name;
+    std::vector<std::string_view> links;
+};
+
+// A folder of the repository, the deliverable it is built into and its rank
+// inside that deliverable. A folder's entry covers its subfolders.
+struct Folder {
+    std::string_view path;
+    std::string_view library;
+    int rank;
+};
+
+// The allowed order of includes. An include from one folder to another is
+// allowed when both are covered by the same entry, when both lie in one
+// library and the included folder has the lower rank, or when the including
+// library links the included one (directly or through the libraries it
+// links). Folders of one library and equal rank are independent.
+class LayerTable {
+public:
+    LayerTable(std::vector<Library> libraries, std::vector<Folder> folders);
+
+    // The layers of this repository.
+    static const LayerTable& repository();
+
+    // Why an include from file `from` of file `to` (both relative to the
+    // repository root) breaks the order, or nothing when it keeps it.
+    std::optional<std::string> violation(std::string_view from, std::string_view to) const;
+
+    // Names a folder's library or a link that has no entry of its own.
+    std::optional<std::string> inconsistency() const;
+
+private:
+    const Folder* folderOf(std::string_view file) const;
+    const Library* library(std::string_view name) const;
+    bool links(std::string_view from, std::string_view to) const;
+
+    std::vector<Library> m_libraries;
+    std::vector<Folder> m_folders;
+};
+
+} // namespace LayerCheck

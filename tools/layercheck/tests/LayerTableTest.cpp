@@ -1,0 +1,98 @@
+#include "tools/layercheck/IncludeScan.h"
+#include "tools/layercheck/LayerTable.h"
+
+#include <gtest/gtest.h>
+
+namespace LayerCheck {
+namespace {
+
+TEST(LayerTableTest, EveryProductionIncludeOfTheRepositoryRunsDownwards)
+{
+    const LayerTable& table = LayerTable::repository();
+    std::vector<Include> const includes = productionIncludes(KELTA_SOURCE_DIR);
+    ASSERT_FALSE(includes.empty());
+    for (const Include& include : includes) {
+        if (auto const why = table.violation(include.file, include.included))
+            ADD_FAILURE() << include.file << ":" << include.line << " includes " << include.included << ": " << *why;
+    }
+}
+
+TEST(LayerTableTest, RepositoryTableNamesOnlyLibrariesItDeclares)
+{
+    EXPECT_EQ(LayerTable::repository().inconsistency(), std::nullopt);
+}
+
+TEST(LayerTableTest, RepositoryOrderAllowsDownwardEdgesOnly)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"model/cma/trees/A.cpp", "model/cma/specs/B.h", true},
+        {"model/cma/core/A.cpp", "model/cma/trees/B.h", true},
+        {"model/cma/core/A.cpp", "model/cma/specs/B.h", true},
+        {"model/cma/specs/A.cpp", "model/cma/trees/B.h", false},
+        {"model/cma/trees/A.h", "model/cma/core/B.h", false},
+        {"servers/modelsrv/A.h", "servers/evtsrv/B.h", true},
+        {"servers/evtsrv/A.h", "servers/modelsrv/B.h", false},
+        {"servers/utilsrv/A.h", "servers/evtsrv/B.h", false},
+        {"servers/evtsrv/A.h", "servers/utilsrv/B.h", false},
+        {"servers/evtsrv/A.h", "foundation/wstd/B.h", true},
+        {"foundation/wstd/A.h", "servers/evtsrv/B.h", false},
+        {"servers/contsrv/formats/A.h", "servers/contsrv/files/B.h", true},
+        {"servers/contsrv/files/A.h", "servers/contsrv/formats/B.h", false},
+        {"servers/contsrv/files/A.h", "servers/modelsrv/B.h", true},
+        {"servers/modelsrv/A.h", "servers/contsrv/files/B.h", false},
+        {"model/cma/specs/A.h", "servers/modelsrv/B.h", true},
+        {"servers/modelsrv/A.h", "model/cma/specs/B.h", false},
+        {"model/bda/A.h", "model/cma/core/B.h", true},
+        {"model/cma/core/A.h", "model/bda/B.h", false},
+        {"model/bda/A.h", "model/appcs/B.h", false},
+        {"framework/modelservice/A.h", "framework/memapi/B.h", true},
+        {"framework/modelservice/A.h", "servers/modelsrv/B.h", true},
+        {"framework/memapi/A.h", "model/cma/core/B.h", false},
+        {"model/cma/core/A.h", "framework/memapi/B.h", false},
+        {"console/A.h", "model/cma/core/B.h", true},
+        {"vst/vstserver/A.h", "foundation/wstd/B.h", true},
+        {"widgets/A.h", "genericeditor/B.h", false},
+        {"servers/contsrv/formats/riff/A.h", "servers/contsrv/formats/B.h", true},
+        {"servers/contsrv/formats/A.h", "servers/contsrv/formats/riff/B.h", true},
+        {"model/cma/specs/A.h", "model/cma/newfolder/B.h", false},
+        {"elsewhere/A.h", "foundation/wstd/B.h", false},
+    };
+    for (const Case& c : cases) {
+        auto const why = LayerTable::repository().violation(c.from, c.to);
+        EXPECT_EQ(!why.has_value(), c.allowed) << c.from << " -> " << c.to << (why ? ": " + *why : "");
+    }
+}
+
+TEST(LayerTableTest, AViolationNamesTheEdgeOrTheMissingFolder)
+{
+    const LayerTable& table = LayerTable::repository();
+    EXPECT_EQ(table.violation("servers/evtsrv/A.h", "servers/modelsrv/B.h"),
+              "servers/evtsrv -> servers/modelsrv: inside orv_syssrv only lower-ranked folders may be included");
+    EXPECT_EQ(table.violation("foundation/wstd/A.h", "model/cma/specs/B.h"),
+              "foundation/wstd -> model/cma/specs: orv_wstd does not link orv_cma");
+    EXPECT_EQ(table.violation("model/cma/jobs/A.h", "model/cma/core/B.h"),
+              "folder model/cma/jobs has no line in the layer table (tools/layercheck)");
+}
+
+TEST(LayerTableTest, LinksCountThroughLinkedLibrariesAndSurviveCycles)
+{
+    LayerTable const table({{"top", {"middle"}}, {"middle", {"bottom", "top"}}, {"bottom", {}}},
+                           {{"t", "top", 0}, {"m", "middle", 0}, {"b", "bottom", 0}});
+    EXPECT_EQ(table.violation("t/A.h", "b/B.h"), std::nullopt);
+    EXPECT_NE(table.violation("b/A.h", "t/B.h"), std::nullopt);
+    EXPECT_EQ(table.inconsistency(), std::nullopt);
+}
+
+TEST(LayerTableTest, ATableNamingAnUndeclaredLibraryIsInconsistent)
+{
+    EXPECT_EQ(LayerTable({{"a", {"ghost"}}}, {{"x", "a", 0}}).inconsistency(), "a links the unknown library ghost");
+    EXPECT_EQ(LayerTable({{"a", {}}}, {{"x", "b", 0}}).inconsistency(), "folder x names the unknown library b");
+}
+
+} // namespace
+} // namespace LayerCheck
