@@ -3,6 +3,8 @@
 #include "servers/contsrv/formats/FineTune.h"
 #include "servers/contsrv/formats/SampleLevel.h"
 
+#include <algorithm>
+
 namespace ContSrv_vst_kelta_keltb {
 
 AifFile::AifFile(const char* path, uint32_t mode, uint32_t projectId)
@@ -86,6 +88,11 @@ uint32_t AifFile::getLoopEndPoint() const
 {
     const AifMarkerChunk* marker = getMarkerChunk();
     return marker && marker->hasLoop() ? marker->markers[1].position : getSampleLength();
+}
+
+uint32_t AifFile::getSampleLength() const
+{
+    return std::min(getCommonChunk().numSampleFrames, getImageFrameCount());
 }
 
 void AifFile::setVolume(uint8_t volume)

@@ -36,7 +36,8 @@ public:
     LoopType getLoopType() const override;
     uint32_t getLoopStartPoint() const override;
     uint32_t getLoopEndPoint() const override;
-    uint32_t getSampleLength() const override { return getCommonChunk().numSampleFrames; }
+    // The frames "COMM" counts, as far as the image holds them.
+    uint32_t getSampleLength() const override;
 
     void setNoteLow(uint8_t note) override { getInstrumentChunk().lowNote = note; }
     void setNoteHigh(uint8_t note) override { getInstrumentChunk().highNote = note; }

@@ -21,7 +21,7 @@ Configuration_vst_kelta_keltb::~Configuration_vst_kelta_keltb() = default;
 uint32_t Configuration_vst_kelta_keltb::getContentInfo(std::vector<_ContentInfo>*& list)
 {
     list = &m_records;
-    return ContRes_Success;
+    return m_readResult;
 }
 
 uint32_t Configuration_vst_kelta_keltb::setContentInfo(std::vector<_ContentInfo>* list)
@@ -35,6 +35,7 @@ uint32_t Configuration_vst_kelta_keltb::setContentInfo(std::vector<_ContentInfo>
 void Configuration_vst_kelta_keltb::readConfigurationFile()
 {
     IndexFileFormat::read(*this, m_records);
+    m_readResult = isOpen() && result() != ContRes_Success ? ContRes_BadFileFormat : ContRes_Success;
 }
 
 void Configuration_vst_kelta_keltb::writeConfigurationFile()
@@ -56,11 +57,19 @@ ConfigurationEntrySum_vst_kelta_keltb::ConfigurationEntrySum_vst_kelta_keltb(con
     : File(path, OpenMode_Read, false)
 {
     unsigned char id[4];
-    if (fread(id, 4) < 4 || std::memcmp(id, "PChd", 4) != 0)
+    if (fread(id, 4) < 4)
         return;
+    if (std::memcmp(id, "PChd", 4) != 0) {
+        setResult(ContRes_BadFileFormat);
+        return;
+    }
     unsigned int fields[2];
     if (fread(fields, 2) < 2)
         return;
+    if (fields[1] > UINT16_MAX) {
+        setResult(ContRes_BadFileFormat);
+        return;
+    }
     count = static_cast<uint16_t>(fields[1]);
 }
 

@@ -20,6 +20,8 @@ public:
                                   const std::vector<_ContentInfo>* records = nullptr);
     ~Configuration_vst_kelta_keltb() override;
 
+    // Answers ContRes_BadFileFormat when the file read at construction is no
+    // index file (its list is then empty); a missing file is an empty list.
     uint32_t getContentInfo(std::vector<_ContentInfo>*& list);
     // Exchanges `list` (when given) with the held records, then writes them.
     uint32_t setContentInfo(std::vector<_ContentInfo>* list);
@@ -36,10 +38,12 @@ public:
 
 private:
     std::vector<_ContentInfo> m_records;
+    uint32_t m_readResult = ContRes_Success;
 };
 
 // Reads only the entry count of an index file; `count` is left as it was on
-// any failure.
+// any failure, and the handle's result names it: ContRes_BadFileFormat for
+// another first field than "PChd" or a count beyond 16 bits.
 class ORV_CONTSRV_EXPORT ConfigurationEntrySum_vst_kelta_keltb : public File {
 public:
     ConfigurationEntrySum_vst_kelta_keltb(const char* path, uint16_t& count);

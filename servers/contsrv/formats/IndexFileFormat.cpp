@@ -29,6 +29,7 @@ void failRead(File& file, std::vector<_ContentInfo>& records)
 void failChunk(File& file, std::vector<_ContentInfo>& records)
 {
     WDebug::dumpError("Configuration file [%s] has a bad chunk ID.\n", file.path().c_str());
+    file.setResult(ContRes_BadFileFormat);
     records.clear();
 }
 
@@ -109,7 +110,9 @@ void read(File& file, std::vector<_ContentInfo>& records)
         file.setResult(ContRes_BadFileFormat);
         return failRead(file, records);
     }
-    records.resize(count);
+    // The list grows as entries are read: a count the file only claims sizes
+    // nothing.
+    records.clear();
     for (uint32_t i = 0; i < count; ++i) {
         if (file.fread(id, 4) < 4)
             return failRead(file, records);
@@ -118,9 +121,10 @@ void read(File& file, std::vector<_ContentInfo>& records)
         unsigned int size = 0;
         if (file.fread(&size, 1) < 1)
             return failRead(file, records);
-        records[i] = _ContentInfo{};
-        if (size == 0)
+        if (size == 0) {
+            records.emplace_back();
             continue;
+        }
         const uint64_t left = file.length() - static_cast<uint64_t>(file.ftell());
         if (size > left || size < EntryFixedSize) {
             file.setResult(ContRes_BadFileFormat);
@@ -129,7 +133,7 @@ void read(File& file, std::vector<_ContentInfo>& records)
         std::vector<unsigned char> body(size);
         if (file.fread(body.data(), size) < size)
             return failRead(file, records);
-        records[i] = parseEntry(body);
+        records.push_back(parseEntry(body));
     }
 }
 

@@ -9,7 +9,8 @@ namespace ContSrv_vst_kelta_keltb::IndexFileFormat {
 
 // Both read and write through `file` from its start. On failure they log the
 // matching message with the file's path, empty `records` and leave the code of
-// the failing step as the handle's result.
+// the failing step as the handle's result (a bad chunk id:
+// ContRes_BadFileFormat); on success the handle's result is ContRes_Success.
 void read(File& file, std::vector<_ContentInfo>& records);
 void write(File& file, std::vector<_ContentInfo>& records);
 

@@ -84,8 +84,20 @@ uint32_t RiffWaveFile::scan()
         return code;
     while (readChunk() == ContRes_Success) {
     }
-    setResult(ContRes_Success);
-    return ContRes_Success;
+    // The scan stops at the end of the file or at a chunk it cannot take.
+    // Stopped short of the end without an image, the file is cut short or
+    // corrupt where its image should be; damage behind the image is ignored.
+    const bool atEnd = static_cast<uint64_t>(ftell()) >= length();
+    const uint32_t scanned =
+        atEnd || getRegistedChunk(getDataChunkID()) ? ContRes_Success : ContRes_BadFileFormat;
+    setResult(scanned);
+    return scanned;
+}
+
+uint32_t RiffWaveFile::getImageFrameCount() const
+{
+    const uint32_t frameSize = getImageOneSampleSize() * getSampleBlockCount();
+    return frameSize == 0 ? 0 : getImageDataSize() / frameSize;
 }
 
 uint32_t RiffWaveFile::readHeader()

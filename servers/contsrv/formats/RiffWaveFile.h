@@ -52,6 +52,8 @@ public:
     uint32_t getImageDataSize() const override;
     bool isAdditionalCopy() const override;
     uint32_t getWaveMemorySize() const override;
+    // The whole frames the image chunk holds.
+    uint32_t getImageFrameCount() const;
     void setSampleLength(uint32_t frames) override;
     uint32_t seekImageDataTop() override;
     uint32_t writeDataBeforeImage() override;
@@ -65,6 +67,10 @@ public:
     virtual uint32_t getDataChunkImageHeaderSize() const { return 0; }
     virtual uint32_t indexToChunkID(int) const { return ChunkID_Null; }
 
+    // Reads the header and every chunk of a file opened for reading. A chunk
+    // that ends the scan short of the end of the file before the image chunk
+    // was taken (it runs past the end, or its fields do not fit its size)
+    // gives ContRes_BadFileFormat.
     uint32_t scan();
     uint32_t readHeader();
     uint32_t readChunk();

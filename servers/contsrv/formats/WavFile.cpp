@@ -75,12 +75,6 @@ uint32_t WavFile::getLoopEndPoint() const
     return sampler && sampler->hasLoop() ? sampler->loop.end : getSampleLength();
 }
 
-uint32_t WavFile::getSampleLength() const
-{
-    const uint32_t frameSize = getImageOneSampleSize() * getSampleBlockCount();
-    return frameSize == 0 ? 0 : getImageDataSize() / frameSize;
-}
-
 void WavFile::setVolume(uint8_t volume)
 {
     getInstrumentChunk().gain = static_cast<int8_t>(SampleLevel::gainFromVolume(volume));

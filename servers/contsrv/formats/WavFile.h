@@ -36,7 +36,7 @@ public:
     LoopType getLoopType() const override;
     uint32_t getLoopStartPoint() const override { return getSamplerChunk().loop.start; }
     uint32_t getLoopEndPoint() const override;
-    uint32_t getSampleLength() const override;
+    uint32_t getSampleLength() const override { return getImageFrameCount(); }
 
     void setNoteLow(uint8_t note) override { getInstrumentChunk().lowNote = note; }
     void setNoteHigh(uint8_t note) override { getInstrumentChunk().highNote = note; }

@@ -11,11 +11,13 @@ using Bytes = std::vector<unsigned char>;
 
 class ConfigurationTest : public StoreFixture {
 protected:
-    std::vector<_ContentInfo> readBack(const std::string& name)
+    std::vector<_ContentInfo> readBack(const std::string& name, uint32_t* answer = nullptr)
     {
         Configuration_vst_kelta_keltb file(path(name).c_str(), OpenMode_Read);
         std::vector<_ContentInfo>* records = nullptr;
-        file.getContentInfo(records);
+        const uint32_t code = file.getContentInfo(records);
+        if (answer)
+            *answer = code;
         return *records;
     }
     void write(const std::string& name, uint32_t mode, std::vector<_ContentInfo> records)
@@ -23,14 +25,22 @@ protected:
         Configuration_vst_kelta_keltb file(path(name).c_str(), mode, &records);
         file.setContentInfo(nullptr);
     }
-    // Reads `bytes` as an index file and answers the records and stderr.
-    std::pair<std::vector<_ContentInfo>, std::string> parse(const Bytes& bytes)
+    struct Parsed {
+        std::vector<_ContentInfo> records;
+        std::string errors;
+        uint32_t answer;
+    };
+    // Reads `bytes` as an index file: the records, stderr and the answer of
+    // getContentInfo.
+    Parsed parse(const Bytes& bytes)
     {
         File::remove(path("in").c_str());
         put("in", bytes);
         testing::internal::CaptureStderr();
-        auto records = readBack("in");
-        return {records, testing::internal::GetCapturedStderr()};
+        Parsed parsed;
+        parsed.records = readBack("in", &parsed.answer);
+        parsed.errors = testing::internal::GetCapturedStderr();
+        return parsed;
     }
 };
 
@@ -89,16 +99,60 @@ TEST_F(ConfigurationTest, MalformedFilesGiveAnEmptyListAndAMessage)
          {'P', 'C', 'h', 'd', 0, 0, 0, 4, 0, 0, 0, 1, 'E', 'n', 't', 'r', 0, 0, 0, 2, 1, 2},
          "can't read data"},
     };
+    // A corrupt index is no empty one: the reader says so, so that nobody
+    // takes the empty list for the file's content and writes it over.
     for (const auto& c : cases) {
-        const auto [records, errors] = parse(c.bytes);
+        const auto [records, errors, answer] = parse(c.bytes);
         EXPECT_TRUE(records.empty()) << c.what;
+        EXPECT_EQ(answer, ContRes_BadFileFormat) << c.what;
         EXPECT_NE(errors.find(c.message), std::string::npos) << c.what << ": " << errors;
         EXPECT_NE(errors.find(path("in")), std::string::npos) << c.what;
     }
-    uint16_t count = 77;
-    put("bad", cases[0].bytes);
-    ConfigurationEntrySum_vst_kelta_keltb sum(path("bad").c_str(), count);
-    EXPECT_EQ(count, 77);
+}
+
+TEST_F(ConfigurationTest, CountingTakesOnlyACountThatFitsAndNamesFailures)
+{
+    const struct {
+        const char* what;
+        Bytes bytes;
+        uint16_t count;
+        uint32_t result;
+    } cases[] = {
+        {"largest count", {'P', 'C', 'h', 'd', 0, 0, 0, 4, 0, 0, 0xFF, 0xFF}, 0xFFFF, ContRes_Success},
+        {"count past 16 bits", {'P', 'C', 'h', 'd', 0, 0, 0, 4, 0, 1, 0, 0}, 77, ContRes_BadFileFormat},
+        {"bad id", {'X', 'C', 'h', 'd', 0, 0, 0, 4, 0, 0, 0, 0}, 77, ContRes_BadFileFormat},
+        {"short id", {'P', 'C'}, 77, ContRes_BadFileFormat},
+        {"short count", {'P', 'C', 'h', 'd', 0, 0, 0, 4, 0}, 77, ContRes_ReadError},
+    };
+    for (const auto& c : cases) {
+        put("sum", c.bytes);
+        uint16_t count = 77;
+        ConfigurationEntrySum_vst_kelta_keltb sum(path("sum").c_str(), count);
+        EXPECT_EQ(count, c.count) << c.what;
+        EXPECT_EQ(sum.result(), c.result) << c.what;
+        File::remove(path("sum").c_str());
+    }
+}
+
+TEST_F(ConfigurationTest, RecordListGrowsWithTheEntriesRead)
+{
+    // A count the file could hold if every entry were empty, and a broken
+    // first entry: the claim never sizes the list.
+    const uint32_t claimed = 100000;
+    Bytes bytes{'P', 'C', 'h', 'd', 0, 0, 0, 4};
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<unsigned char>(claimed >> shift));
+    bytes.insert(bytes.end(), {'E', 'n', 't', 'r', 0, 0, 0, 0, 'E', 'n', 't', 'x'});
+    bytes.resize(12 + 8 * claimed);
+
+    put("claims", bytes);
+    Configuration_vst_kelta_keltb file(path("claims").c_str(), OpenMode_Read);
+    std::vector<_ContentInfo>* records = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(file.getContentInfo(records), ContRes_BadFileFormat);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(records->empty());
+    EXPECT_LT(records->capacity(), 1000u);
 }
 
 TEST_F(ConfigurationTest, EmptyEntriesAndUnterminatedStringsStayInside)
@@ -106,18 +160,22 @@ TEST_F(ConfigurationTest, EmptyEntriesAndUnterminatedStringsStayInside)
     // Entry 1 has size 0; entry 2's last string runs to the entry's end.
     const Bytes bytes{'P', 'C', 'h', 'd', 0,   0, 0, 4, 0, 0, 0, 2, 'E', 'n', 't', 'r', 0, 0,  0,
                       0,   'E', 'n', 't', 'r', 0, 0, 0, 9, 0, 0, 0, 3,   0,   1,   'n', 0, 'f'};
-    const auto [records, errors] = parse(bytes);
+    const auto [records, errors, answer] = parse(bytes);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0], _ContentInfo{});
     EXPECT_EQ(records[1], (_ContentInfo{3, "n", "f", 1, {}}));
     EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(answer, ContRes_Success);
 }
 
 TEST_F(ConfigurationTest, MissingFileReadsAsEmptyAndTemporaryWrites)
 {
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(readBack("missing").empty());
+    uint32_t answer = ContRes_Void;
+    EXPECT_TRUE(readBack("missing", &answer).empty());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("can't read data"), std::string::npos);
+    // No file yet is an empty list, not a corrupt one.
+    EXPECT_EQ(answer, ContRes_Success);
 
     std::vector<_ContentInfo> records{voice};
     Configuration_vst_kelta_keltb::Temporary temporary(path("tmp").c_str(), OpenMode_Write);

@@ -215,20 +215,28 @@ TEST_F(SampleFileTest, MalformedFilesNeverReadOutside)
         std::memcpy(bytes.data() + at, &value, 4);
         return bytes;
     };
+    // A chunk that runs past the end of the file is a file cut short: the
+    // open says so. A header without chunks and a few stray bytes behind the
+    // last chunk are no such failure.
+    Bytes trailing = good;
+    trailing.insert(trailing.end(), {'j', 'u', 'n', 'k', 0, 0, 0});
     const struct {
         const char* what;
         Bytes bytes;
+        uint32_t opened;
     } cases[] = {
-        {"data size beyond the file", patched(40, 0x7FFFFFF0)},
-        {"format size beyond the file", patched(16, 0xFFFFFFF0)},
-        {"truncated image", Bytes(good.begin(), good.begin() + 60)},
-        {"header only", Bytes(good.begin(), good.begin() + 12)},
-        {"short", Bytes(good.begin(), good.begin() + 7)},
-        {"zero bits", patched(32, 0)},
+        {"data size beyond the file", patched(40, 0x7FFFFFF0), ContRes_BadFileFormat},
+        {"format size beyond the file", patched(16, 0xFFFFFFF0), ContRes_BadFileFormat},
+        {"truncated image", Bytes(good.begin(), good.begin() + 60), ContRes_BadFileFormat},
+        {"header only", Bytes(good.begin(), good.begin() + 12), ContRes_Success},
+        {"short", Bytes(good.begin(), good.begin() + 7), ContRes_ReadError},
+        {"zero bits", patched(32, 0), ContRes_Success},
+        {"stray bytes behind the image", trailing, ContRes_Success},
     };
     for (const auto& c : cases) {
         put("bad.wav", c.bytes);
         WavFile file(path("bad.wav").c_str(), OpenMode_Read);
+        EXPECT_EQ(file.result(), c.opened) << c.what;
         file.initImageReadWrite();
         std::vector<unsigned char> image(256);
         size_t length = image.size();
@@ -239,9 +247,6 @@ TEST_F(SampleFileTest, MalformedFilesNeverReadOutside)
         }
         File::remove(path("bad.wav").c_str());
     }
-    put("short.wav", cases[4].bytes);
-    WavFile shortFile(path("short.wav").c_str(), OpenMode_Read);
-    EXPECT_EQ(shortFile.result(), ContRes_ReadError);
 }
 
 TEST_F(SampleFileTest, TruncatedImagesAreBadFiles)
@@ -337,6 +342,43 @@ TEST_F(SampleFileTest, AiffMarkersWithCountedNames)
     EXPECT_EQ(file.getLoopType(), GenericWaveFile::LoopType_Forward);
     EXPECT_EQ(file.getLoopStartPoint(), 2u);
     EXPECT_EQ(file.getLoopEndPoint(), 7u);
+}
+
+TEST_F(SampleFileTest, AiffLengthIsLimitedToTheSoundDataPresent)
+{
+    // "COMM" counts the frames; "SSND" holds them. A count beyond the data
+    // present must not size a buffer.
+    const struct {
+        uint16_t channels;
+        uint32_t frames;
+        uint16_t bits;
+        uint32_t imageBytes;
+        uint32_t length;
+    } cases[] = {
+        {1, 0x80000000, 16, 4000, 2000}, {2, 0xFFFFFFFF, 16, 4000, 1000}, {1, 10, 16, 4000, 10},
+        {2, 1000, 8, 2000, 1000},        {1, 50, 0, 100, 0},
+    };
+    for (const auto& c : cases) {
+        Bytes bytes{'F', 'O', 'R', 'M', 0, 0, 0, 0, 'A', 'I', 'F', 'F', 'C', 'O', 'M', 'M', 0, 0, 0, 18};
+        const auto be = [&](uint32_t value, int width) {
+            for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<unsigned char>(value >> shift));
+        };
+        be(c.channels, 2);
+        be(c.frames, 4);
+        be(c.bits, 2);
+        bytes.insert(bytes.end(), {0x40, 0x0E, 0xAC, 0x44, 0, 0, 0, 0, 0, 0});
+        bytes.insert(bytes.end(), {'S', 'S', 'N', 'D'});
+        be(8 + c.imageBytes, 4);
+        bytes.resize(bytes.size() + 8 + c.imageBytes);
+        put("long.aif", bytes);
+
+        AifFile file(path("long.aif").c_str(), OpenMode_Read);
+        EXPECT_EQ(file.result(), ContRes_Success) << c.frames;
+        EXPECT_EQ(file.getSampleLength(), c.length) << c.frames;
+        EXPECT_LE(file.getImageBufferSize(file.getSampleLength()), c.imageBytes) << c.frames;
+        File::remove(path("long.aif").c_str());
+    }
 }
 
 } // namespace
