@@ -37,6 +37,17 @@ template <typename Op> uint32_t ModelNode::forEachSlice(Op&& op)
     return offset;
 }
 
+template <typename Op> uint32_t ModelNode::forEachElementSlice(uint16_t idx, Op&& op)
+{
+    uint32_t covered = 0;
+    uint32_t offset = 0;
+    for (ModelPart* child : children) {
+        covered += roundUpTo4(op(child, offset));
+        offset += roundUpTo4(child->getMemorySize(idx));
+    }
+    return covered;
+}
+
 uint32_t ModelNode::init(void* mem)
 {
     memory = mem;
@@ -114,26 +125,25 @@ uint32_t ModelNode::remove(ModelPart* child)
     return ModelRes_Success;
 }
 
-uint32_t ModelNode::invert(void* image, uint16_t)
+uint32_t ModelNode::invert(void* image, uint16_t idx)
 {
     auto* base = static_cast<unsigned char*>(image);
-    return forEachSlice(
-        [&](ModelPart* child, uint32_t offset) { return child->invert(base + offset, ModelPartIndex_All); });
+    return forEachElementSlice(idx,
+                               [&](ModelPart* child, uint32_t offset) { return child->invert(base + offset, idx); });
 }
 
-uint32_t ModelNode::serialize(void* dst, uint16_t)
+uint32_t ModelNode::serialize(void* dst, uint16_t idx)
 {
     auto* base = static_cast<unsigned char*>(dst);
-    return forEachSlice([&](ModelPart* child, uint32_t offset) {
-        return child->serialize(base + offset, ModelPartIndex_All);
-    });
+    return forEachElementSlice(
+        idx, [&](ModelPart* child, uint32_t offset) { return child->serialize(base + offset, idx); });
 }
 
-uint32_t ModelNode::deserialize(void const* src, uint16_t, ModelRoot* root, bool force)
+uint32_t ModelNode::deserialize(void const* src, uint16_t idx, ModelRoot* root, bool force)
 {
     auto const* base = static_cast<unsigned char const*>(src);
-    return forEachSlice([&](ModelPart* child, uint32_t offset) {
-        return child->deserialize(static_cast<void const*>(base + offset), ModelPartIndex_All, root, force);
+    return forEachElementSlice(idx, [&](ModelPart* child, uint32_t offset) {
+        return child->deserialize(static_cast<void const*>(base + offset), idx, root, force);
     });
 }
 

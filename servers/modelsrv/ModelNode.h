@@ -8,7 +8,10 @@ namespace ModelSrv_vst_kelta_keltb {
 
 // An ordered list of child parts: lays out their slices one after another
 // (each rounded up to 4 bytes), forwards operations to them, and gives the
-// tree its binary and text transfer forms. Children are not owned.
+// tree its binary and text transfer forms. Children are not owned. The raw
+// image forms (invert, serialize and deserialize with a buffer) cover element
+// idx of every child, laid out as getMemorySize(idx) says; the event-buffer
+// and text forms always cover the whole node.
 class ORV_SYSSRV_EXPORT ModelNode : public ModelPart {
 public:
     ModelNode(ModelPart* parent, char const* name);
@@ -55,6 +58,10 @@ private:
     // Applies op(child, offset) to every child with its running offset in the
     // image; op returns the size it covered.
     template <typename Op> uint32_t forEachSlice(Op&& op);
+    // The same over an image of element idx: each child's slice is its size
+    // at idx, whatever op covered, so an image is never read or written
+    // beyond getMemorySize(idx). Returns the total covered.
+    template <typename Op> uint32_t forEachElementSlice(uint16_t idx, Op&& op);
 };
 
 } // namespace ModelSrv_vst_kelta_keltb

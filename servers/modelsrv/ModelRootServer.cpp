@@ -272,7 +272,10 @@ uint32_t ModelRoot::dispatch(ModelPart* part, const char* sender, uint32_t type,
         uint16_t const idx = fields.take<uint16_t>();
         if (!fields.complete())
             return ModelRes_StructureFailed;
+        // An index that addresses nothing of the part has no image to send.
         uint32_t const size = part->getMemorySize(idx);
+        if (size == 0)
+            return ModelRes_OutOfRange;
         reply.write<uint32_t>(size);
         unsigned int const at = reply.getCurrentOffset(size);
         part->serialize(static_cast<void*>(reply.getBuffer() + at), idx);
@@ -294,9 +297,11 @@ uint32_t ModelRoot::dispatch(ModelPart* part, const char* sender, uint32_t type,
         bool const force = fields.take<uint8_t>() != 0;
         if (!fields.complete())
             return ModelRes_StructureFailed;
-        // The bytes must be present and hold the whole value.
+        // The bytes must be present and hold the whole value of an index
+        // that addresses something.
+        uint32_t const needed = part->getMemorySize(idx);
         unsigned int const at = in.getReadOffset(size);
-        if (at == MemoryHolder::Offset_Invalid || size < part->getMemorySize(idx))
+        if (at == MemoryHolder::Offset_Invalid || needed == 0 || size < needed)
             return ModelRes_OutOfRange;
         part->deserialize(static_cast<void const*>(in.getBuffer() + at), idx, this, force);
         return ModelRes_Success;

@@ -85,6 +85,85 @@ TEST_F(ServedTree, EveryTransferFormRoundTrips)
     EXPECT_TRUE(sameImages());
 }
 
+TEST_F(ServedTree, ElementImagesOfANodeHoldExactlyTheirSize)
+{
+    // Element 1 of the root: the plain leaves whole, values[1], and nothing
+    // of an array that has no such element.
+    fill();
+    for (uint16_t idx : {uint16_t{0}, uint16_t{1}, uint16_t{2}, uint16_t{3}, ModelPartIndex_All}) {
+        SCOPED_TRACE(idx);
+        uint32_t size = 0;
+        void* image = server.createMemoryImage(size, nullptr, idx);
+        ASSERT_EQ(server.getMemorySize(idx), size);
+        // Exact-size copies: a form that covers more than the size overruns them.
+        std::vector<unsigned char> exact(static_cast<unsigned char*>(image),
+                                         static_cast<unsigned char*>(image) + size);
+        ModelPart::destroyMemoryImage(image);
+        EXPECT_EQ(size, server.invertMemoryImageEndian(exact.data(), idx));
+        EXPECT_EQ(size, server.invertMemoryImageEndian(exact.data(), idx));
+
+        SampleRoot blank(manager.get());
+        blank.startAsLocalServer("Blank", false);
+        blank.setMemoryImage(exact.data(), size, false, idx);
+        unsigned char level = 0;
+        blank.level.get(level, false);
+        EXPECT_EQ(200, level);
+        for (uint16_t i = 0; i < 3; ++i) {
+            unsigned short value = 0;
+            blank.values.get(value, i, false);
+            EXPECT_EQ(idx == i || idx == ModelPartIndex_All ? 0x1234 + i : 0, value) << i;
+        }
+    }
+}
+
+TEST_F(ServedTree, MemoryEventsForAnElementCarryOnlyThatElement)
+{
+    fill();
+    uint16_t const idx = 0;
+    uint32_t const size = server.getMemorySize(idx);
+
+    MemoryHolder request(64);
+    server.setChildPart(&server, request);
+    request.write<uint16_t>(idx);
+    request.seek(MemoryHolder::Header_Size, 0);
+    MemoryHolder reply(0);
+    ASSERT_EQ(ModelRes_Success,
+              server.receiveMain("peer", ModelRoot::EvtTyp_Model_SerializeToMemory, &request, &reply));
+    reply.seek(MemoryHolder::Header_Size, 0);
+    uint32_t replied = 0;
+    ASSERT_TRUE(reply.read(replied));
+    EXPECT_EQ(size, replied);
+    EXPECT_EQ(MemoryHolder::Header_Size + 4 + roundUpTo4(size), reply.getUsedSize());
+    std::vector<unsigned char> bytes(size);
+    ASSERT_TRUE(reply.readBytes(bytes.data(), size));
+
+    MemoryHolder set(64);
+    other.setChildPart(&other, set);
+    set.write<uint32_t>(size);
+    set.write<uint16_t>(idx);
+    set.write<uint8_t>(0);
+    set.writeBytes(bytes.data(), size);
+    set.seek(MemoryHolder::Header_Size, 0);
+    EXPECT_EQ(ModelRes_Success,
+              other.receiveMain("peer", ModelRoot::EvtTyp_Model_DeserializeFromMemory, &set, nullptr));
+    unsigned short first = 0;
+    unsigned short second = 0;
+    other.values.get(first, 0, false);
+    other.values.get(second, 1, false);
+    EXPECT_EQ(0x1234, first);
+    EXPECT_EQ(0, second);
+
+    // An element that no part of the node has cannot be served.
+    MemoryHolder beyond(64);
+    server.setChildPart(&server.values, beyond);
+    beyond.write<uint16_t>(3);
+    beyond.seek(MemoryHolder::Header_Size, 0);
+    MemoryHolder empty(0);
+    EXPECT_EQ(ModelRes_OutOfRange,
+              server.receiveMain("peer", ModelRoot::EvtTyp_Model_SerializeToMemory, &beyond, &empty));
+    EXPECT_EQ(MemoryHolder::Header_Size, empty.getUsedSize());
+}
+
 TEST_F(ServedTree, TextFormNamesChildrenAndEndsWithTheVoidTag)
 {
     server.values.set(64, 1, false);
