@@ -21,12 +21,12 @@ bool CarrierManager::addAddress(const char*, char*, unsigned short)
     return false;
 }
 
-int CarrierManager::preSelect(fd_set&)
+int CarrierManager::preSelect(PollSet&)
 {
     return 0;
 }
 
-int CarrierManager::postSelect(fd_set&)
+int CarrierManager::postSelect(const PollSet&)
 {
     return Fd_Void;
 }

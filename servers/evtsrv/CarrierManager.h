@@ -3,16 +3,18 @@
 #include "orv_syssrv_export.h"
 #include "servers/evtsrv/CarrierKind.h"
 
-#include <sys/select.h>
 
 namespace EvtSrv_vst_kelta_keltb {
 
 class Carrier;
 class EventPort;
 class MemoryHolder;
+class PollSet;
 
 // One kind of transport: creates its carriers and, when it reads from
-// descriptors, takes part in the port manager's select loop.
+// descriptors, takes part in the port manager's loop: preSelect adds its
+// descriptors to the poll set (and returns the highest, 0 for none),
+// postSelect names one the wait found readable (Fd_Void for none).
 class ORV_SYSSRV_EXPORT CarrierManager {
 public:
     static constexpr unsigned int EvtTyp_Void = 0;
@@ -26,8 +28,8 @@ public:
     virtual Carrier* createCarrier(EventPort* port, const char* name) = 0;
     virtual bool canConnectCarrier(const char* serverName, unsigned int behave) = 0;
     virtual bool addAddress(const char* name, char* address, unsigned short port);
-    virtual int preSelect(fd_set& readSet);
-    virtual int postSelect(fd_set& readSet);
+    virtual int preSelect(PollSet& set);
+    virtual int postSelect(const PollSet& set);
     virtual unsigned int readData(int fd, void* buffer, long size);
     virtual unsigned int readEvent(int fd, MemoryHolder& holder);
     virtual bool canReadMultipleEvent();

@@ -8,12 +8,13 @@
 #include "servers/evtsrv/EventHeader.h"
 #include "servers/evtsrv/EventPort.h"
 #include "servers/evtsrv/EvtResult.h"
+#include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/PortFinder.h"
+#include "servers/evtsrv/ThreadCarrierManager.h"
 #include "servers/evtsrv/UnavailableCarrierManager.h"
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -63,14 +64,6 @@ int millisecondsLeft(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
-}
-
-timeval toTimeval(int milliseconds)
-{
-    timeval tv{};
-    tv.tv_sec = milliseconds / 1000;
-    tv.tv_usec = (milliseconds % 1000) * 1000;
-    return tv;
 }
 
 } // namespace
@@ -172,8 +165,8 @@ void EventPortManager::createCarrierManagers(unsigned int conBehave)
         _CarrierKind kind;
         unsigned int error;
     };
-    // Only the direct transport is built into this library; the others are
-    // stand-ins that answer their own error codes.
+    // Transports not built into this library are stand-ins that answer
+    // their own error codes.
     const Choice choices[] = {
         {ConBehave_DisableSameAddressArea, "EVTSRV_STOP_DIRECT", CarrierKind_Direct, EvtRes_LpcPortError},
         {ConBehave_DisableOtherThread, "EVTSRV_STOP_THREAD", CarrierKind_Thread, EvtRes_ThreadPortError},
@@ -186,6 +179,8 @@ void EventPortManager::createCarrierManagers(unsigned int conBehave)
             continue;
         if (choice.kind == CarrierKind_Direct)
             addCarrierManager(new DirectCarrierManager(this));
+        else if (choice.kind == CarrierKind_Thread)
+            addCarrierManager(new ThreadCarrierManager(this));
         else
             addCarrierManager(new UnavailableCarrierManager(choice.kind, choice.error));
     }
@@ -381,20 +376,20 @@ unsigned int EventPortManager::executeWaitReturnEvent()
 
 // ---- select loop -------------------------------------------------------------
 
-int EventPortManager::startSelect(fd_set& readSet, int& highest)
+int EventPortManager::startSelect(PollSet& set, int& highest)
 {
     if (m_pipe[0] >= 0) {
-        FD_SET(m_pipe[0], &readSet);
+        set.add(m_pipe[0]);
         highest = std::max(highest, m_pipe[0]);
     }
     m_inSelect = true;
     return m_pipe[0];
 }
 
-void EventPortManager::finishSelect(fd_set& readSet, bool ready)
+void EventPortManager::finishSelect(const PollSet& set, bool ready)
 {
     m_inSelect = false;
-    if (!ready || m_pipe[0] < 0 || !FD_ISSET(m_pipe[0], &readSet))
+    if (!ready || m_pipe[0] < 0 || !set.isReadable(m_pipe[0]))
         return;
     char drain[drainChunk];
     for (;;) {
@@ -428,22 +423,22 @@ void EventPortManager::cancelSelect()
         exitSelect();
 }
 
-int EventPortManager::buildReadSet(fd_set& readSet)
+int EventPortManager::buildReadSet(PollSet& set)
 {
-    FD_ZERO(&readSet);
+    set.clear();
     int highest = 0;
     for (CarrierManager* manager : m_carrierManagers)
-        highest = std::max(highest, manager->preSelect(readSet));
-    startSelect(readSet, highest);
+        highest = std::max(highest, manager->preSelect(set));
+    startSelect(set, highest);
     return highest;
 }
 
-bool EventPortManager::dispatchReadyEvents(fd_set& readSet, int& executed)
+bool EventPortManager::dispatchReadyEvents(const PollSet& set, int& executed)
 {
     m_carrierManagersChanged = false;
     for (auto it = m_carrierManagers.begin(); it != m_carrierManagers.end();) {
         CarrierManager* manager = *it;
-        const int fd = manager->postSelect(readSet);
+        const int fd = manager->postSelect(set);
         bool restart = false;
         while (fd != CarrierManager::Fd_Void) {
             executeWaitReturnEvent();
@@ -478,18 +473,18 @@ void EventPortManager::receiveEvent(int timeLimit)
 {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeLimit, 0));
     int executed = 0;
+    PollSet set;
     for (;;) {
         executeWaitReturnEvent();
-        fd_set readSet;
-        const int highest = buildReadSet(readSet);
-        timeval timeout = toTimeval(millisecondsLeft(deadline));
+        buildReadSet(set);
+        const int wait = millisecondsLeft(deadline);
         m_mutex.unlock();
-        const int ready = select(highest + 1, &readSet, nullptr, nullptr, &timeout);
+        const int ready = set.wait(wait);
         m_mutex.lock();
-        finishSelect(readSet, ready > 0);
+        finishSelect(set, ready > 0);
         if (ready <= 0)
             return;
-        if (!dispatchReadyEvents(readSet, executed))
+        if (!dispatchReadyEvents(set, executed))
             return;
     }
 }
@@ -499,12 +494,11 @@ unsigned int EventPortManager::waitReturnEvent(MemoryHolder& out)
     const bool bounded = m_syncTimeOutTime >= 0;
     const Clock::time_point deadline =
         Clock::now() + std::chrono::milliseconds(std::max(m_syncTimeOutTime, 0));
+    PollSet set;
     for (;;) {
-        fd_set readSet;
-        const int highest = buildReadSet(readSet);
-        timeval timeout = toTimeval(bounded ? millisecondsLeft(deadline) : 0);
-        const int ready = select(highest + 1, &readSet, nullptr, nullptr, bounded ? &timeout : nullptr);
-        finishSelect(readSet, ready > 0);
+        buildReadSet(set);
+        const int ready = set.wait(bounded ? millisecondsLeft(deadline) : -1);
+        finishSelect(set, ready > 0);
         if (ready == 0)
             return EvtRes_TimeOut;
         if (ready < 0) {
@@ -513,7 +507,7 @@ unsigned int EventPortManager::waitReturnEvent(MemoryHolder& out)
             continue;
         }
         for (CarrierManager* manager : m_carrierManagers) {
-            const int fd = manager->postSelect(readSet);
+            const int fd = manager->postSelect(set);
             while (fd != CarrierManager::Fd_Void) {
                 m_waitHolder.clear();
                 if (manager->readEvent(fd, m_waitHolder) != EvtRes_Success)
@@ -548,23 +542,21 @@ void EventPortManager::keepWhileWaiting(CarrierManager* manager, int fd, MemoryH
 unsigned int EventPortManager::waitWriteAvailable(int fd)
 {
     MemoryHolder holder(spareHolderSize);
+    PollSet set;
     for (;;) {
-        fd_set readSet;
-        fd_set writeSet;
-        const int highest = std::max(buildReadSet(readSet), fd);
-        FD_ZERO(&writeSet);
-        FD_SET(fd, &writeSet);
-        const int ready = select(highest + 1, &readSet, &writeSet, nullptr, nullptr);
-        finishSelect(readSet, ready > 0);
+        buildReadSet(set);
+        set.add(fd, POLLOUT);
+        const int ready = set.wait(-1);
+        finishSelect(set, ready > 0);
         if (ready < 0)
             continue;
-        if (FD_ISSET(fd, &writeSet)) {
+        if (set.isWritable(fd)) {
             WDebug::dumpError("!!! EventPortManager::waitWriteAvailable) pid = %d write ok!\n",
                               static_cast<int>(getpid()));
             return EvtRes_Success;
         }
         for (CarrierManager* manager : m_carrierManagers) {
-            const int readyFd = manager->postSelect(readSet);
+            const int readyFd = manager->postSelect(set);
             if (readyFd != CarrierManager::Fd_Void)
                 keepWhileWaiting(manager, readyFd, holder);
         }

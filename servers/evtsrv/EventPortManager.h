@@ -5,7 +5,6 @@
 #include "servers/evtsrv/MemoryHolder.h"
 
 #include <pthread.h>
-#include <sys/select.h>
 
 #include <atomic>
 #include <deque>
@@ -19,6 +18,7 @@ namespace EvtSrv_vst_kelta_keltb {
 class Carrier;
 class CarrierManager;
 class EventPort;
+class PollSet;
 class PortFinder;
 
 // The event server's machinery of one process (or one thread of a threaded
@@ -75,9 +75,9 @@ public:
     std::size_t getSuspendStackSize() const { return m_suspendStack.size(); }
     std::size_t getWaitReturnStackSize() const { return m_waitReturnStack.size(); }
 
-    // Select loop.
-    int startSelect(fd_set& readSet, int& highest);
-    void finishSelect(fd_set& readSet, bool ready);
+    // The loop (poll, so descriptors of any number take part).
+    int startSelect(PollSet& set, int& highest);
+    void finishSelect(const PollSet& set, bool ready);
     void exitSelect();
     void cancelSelect();
     void receiveEvent(int timeLimit);
@@ -119,8 +119,8 @@ private:
     void createCarrierManagers(unsigned int conBehave);
     PortRecord* findRecord(EventPort* port);
     void forgetCarrier(EventPort* port, Carrier* carrier);
-    int buildReadSet(fd_set& readSet);
-    bool dispatchReadyEvents(fd_set& readSet, int& executed);
+    int buildReadSet(PollSet& set);
+    bool dispatchReadyEvents(const PollSet& set, int& executed);
     void keepWhileWaiting(CarrierManager* manager, int fd, MemoryHolder& holder);
     void reportLeftEvents(std::deque<StackEvent*>& stack, const char* what);
 

@@ -2,12 +2,15 @@
 
 #include "servers/evtsrv/CarrierManager.h"
 #include "servers/evtsrv/EventHeader.h"
+#include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/PortFinder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -85,19 +88,19 @@ TEST(EventPortManagerTest, TransportsNotBuiltFailWithTheirOwnCodes)
         testing::internal::CaptureStderr();
         EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_NetworkPortError);
         const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("ThreadPortError"), std::string::npos);
         EXPECT_NE(log.find("IpcPortError"), std::string::npos);
         // The direct transport still serves the port.
         EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
         EXPECT_EQ(server.makeLocal(nullptr), EvtRes_Success);
     }
     {
-        ScopedEnv onlyThreads({{"EVTSRV_STOP_FIFO", "0"}, {"EVTSRV_STOP_SOCKET", "0"}});
-        EventPortManager manager(ConBehave_DisableSameAddressArea | ConBehave_DisableCgcp);
+        ScopedEnv onlyFifo({{"EVTSRV_STOP_SOCKET", "0"}});
+        EventPortManager manager(ConBehave_DisableSameAddressArea | ConBehave_DisableOtherThread |
+                                 ConBehave_DisableCgcp);
         RecordingPort server(&manager);
         RecordingPort client(&manager);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_ThreadPortError);
+        EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_IpcPortError);
         EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_CanNotConnect);
         testing::internal::GetCapturedStderr();
     }
@@ -213,12 +216,12 @@ public:
     _CarrierKind getCarrierKind() const override { return CarrierKind_Fifo; }
     Carrier* createCarrier(EventPort*, const char*) override { return nullptr; }
     bool canConnectCarrier(const char*, unsigned int) override { return false; }
-    int preSelect(fd_set& set) override
+    int preSelect(PollSet& set) override
     {
-        FD_SET(m_fds[0], &set);
+        set.add(m_fds[0]);
         return m_fds[0];
     }
-    int postSelect(fd_set& set) override { return FD_ISSET(m_fds[0], &set) ? m_fds[0] : Fd_Void; }
+    int postSelect(const PollSet& set) override { return set.isReadable(m_fds[0]) ? m_fds[0] : Fd_Void; }
     unsigned int readData(int fd, void* buffer, long size) override
     {
         return read(fd, buffer, size) == size ? EvtRes_Success : EvtRes_DoNothing;
@@ -242,6 +245,17 @@ public:
         EventHeader::setPayloadLength(event, announced);
         EventHeader::setType(event, type);
         ASSERT_EQ(write(m_fds[1], event.getBuffer(), event.getUsedSize()), ssize_t(event.getUsedSize()));
+    }
+
+    // Moves the read end to a descriptor number of at least `minimum`.
+    bool moveReadEndAbove(int minimum)
+    {
+        const int moved = fcntl(m_fds[0], F_DUPFD_CLOEXEC, minimum);
+        if (moved < 0)
+            return false;
+        close(m_fds[0]);
+        m_fds[0] = moved;
+        return true;
     }
 
     std::vector<uint32_t> executed;
@@ -271,6 +285,24 @@ TEST_F(LoopFixture, ReceiveLoopExecutesEveryEventRead)
     manager.receiveEvent(5);
     EXPECT_EQ(pipeCarrier->executed, (std::vector<uint32_t>{1, 2}));
     EXPECT_EQ(manager.getSuspendStackSize(), 2u);
+}
+
+TEST_F(LoopFixture, DescriptorsBeyondTheSelectLimitAreWatched)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t wanted = FD_SETSIZE + 64;
+    if (limit.rlim_cur < wanted) {
+        if (limit.rlim_max < wanted)
+            GTEST_SKIP() << "the descriptor limit is below " << wanted;
+        limit.rlim_cur = wanted;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    }
+    ASSERT_TRUE(pipeCarrier->moveReadEndAbove(FD_SETSIZE + 8));
+    pipeCarrier->send(7, 1, 10);
+    std::unique_lock lock(manager.getMutex());
+    manager.receiveEvent(5);
+    EXPECT_EQ(pipeCarrier->executed, std::vector<uint32_t>{1});
 }
 
 TEST_F(LoopFixture, OversizedPayloadIsRefusedWithoutAllocating)

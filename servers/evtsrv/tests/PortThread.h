@@ -1,0 +1,104 @@
+#pragma once
+
+#include "EvtSrvTestSupport.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace EvtSrvTest {
+
+// A thread with its own port manager and recording port, running the
+// manager's loop. Test code runs on it through run(), under the manager's
+// mutex, as the loop's own work would.
+class PortThread {
+public:
+    explicit PortThread(unsigned int conBehave) : m_thread([this, conBehave] { body(conBehave); })
+    {
+        std::unique_lock lock(m_tasksMutex);
+        m_readyChanged.wait(lock, [this] { return m_manager != nullptr; });
+    }
+    ~PortThread() { stop(); }
+
+    // Ends the loop; the manager and the port go with the thread.
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard lock(m_tasksMutex);
+            m_stop = true;
+        }
+        m_manager->exitSelect();
+        m_thread.join();
+    }
+
+    template <typename F> auto run(F f) -> decltype(f(std::declval<RecordingPort&>()))
+    {
+        using R = decltype(f(std::declval<RecordingPort&>()));
+        auto task = std::make_shared<std::packaged_task<R()>>([this, f]() mutable { return f(*m_port); });
+        std::future<R> done = task->get_future();
+        {
+            std::lock_guard lock(m_tasksMutex);
+            m_tasks.push_back([task] { (*task)(); });
+        }
+        m_manager->exitSelect();
+        return done.get();
+    }
+
+    // Runs `check` on the thread until it holds or ten seconds passed.
+    bool waitFor(std::function<bool(RecordingPort&)> check)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (run(check))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    EventPortManager& manager() { return *m_manager; }
+
+private:
+    void body(unsigned int conBehave)
+    {
+        EventPortManager manager(conBehave);
+        RecordingPort port(&manager);
+        std::unique_lock loopLock(manager.getMutex());
+        {
+            std::lock_guard lock(m_tasksMutex);
+            m_manager = &manager;
+            m_port = &port;
+        }
+        m_readyChanged.notify_all();
+        for (;;) {
+            std::deque<std::function<void()>> tasks;
+            {
+                std::lock_guard lock(m_tasksMutex);
+                if (m_stop)
+                    break;
+                tasks.swap(m_tasks);
+            }
+            for (auto& task : tasks)
+                task();
+            manager.receiveEvent(20);
+        }
+        port.finish();
+    }
+
+    std::mutex m_tasksMutex;
+    std::condition_variable m_readyChanged;
+    std::deque<std::function<void()>> m_tasks;
+    bool m_stop = false;
+    EventPortManager* m_manager = nullptr;
+    RecordingPort* m_port = nullptr;
+    std::thread m_thread;
+};
+
+} // namespace EvtSrvTest
