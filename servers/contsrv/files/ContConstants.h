@@ -26,6 +26,10 @@ constexpr uint32_t OpenMode_Read = 0;
 constexpr uint32_t OpenMode_ReadWrite = 1;
 constexpr uint32_t OpenMode_Write = 2;
 
+// A wave image without a place in wave memory.
+constexpr uint32_t WaveId_Void = 0xFFFFFFFF;
+constexpr uint32_t WaveAddress_Void = 0xFFFFFFFF;
+
 // No project (server request) behind a file.
 constexpr uint32_t ProjectId_Void = 0xFFFFFFFF;
 

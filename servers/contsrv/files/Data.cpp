@@ -23,6 +23,21 @@ bool Data::seekPayload(uint32_t p)
     return p <= payloadSize() && seek(static_cast<long>(Header_Size) + p, 0) == 0;
 }
 
+void Data::reserve(uint32_t payloadBytes)
+{
+    if (payloadBytes <= m_capacity - Header_Size)
+        return;
+    // One reservation of the whole room from the end of the data, then back
+    // to where writing stood.
+    const unsigned int position = m_currentOffset;
+    const unsigned int used = m_usedSize;
+    m_growthStep = payloadBytes + Header_Size - m_capacity;
+    m_currentOffset = used;
+    currentOffset(payloadBytes + Header_Size - used);
+    m_currentOffset = position;
+    m_usedSize = used;
+}
+
 size_t Data::read(unsigned char* bytes, size_t n)
 {
     const size_t count = std::min(n, bytesLeft());
@@ -66,6 +81,8 @@ unsigned char* Data::reserveForWrite(size_t n)
 {
     if (m_mode == OpenMode_Read || n > UINT32_MAX)
         return nullptr;
+    // Growing by at least the current capacity keeps appending linear.
+    m_growthStep = std::max(m_growthStep, m_capacity);
     // Reserve first: the reservation may move the buffer.
     const unsigned int at = currentOffset(static_cast<unsigned int>(n));
     return getBuffer() + at;

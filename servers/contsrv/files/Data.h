@@ -36,6 +36,9 @@ public:
     uint32_t payloadPosition() const { return getPosition() - Header_Size; }
     // Moves to payload position p; false when p lies beyond the data.
     bool seekPayload(uint32_t p);
+    // Makes room for `payloadBytes` payload bytes in one step; content and
+    // position stay. Writes beyond the room grow the buffer geometrically.
+    void reserve(uint32_t payloadBytes);
 
     size_t read(unsigned char* bytes, size_t n);
     size_t read(uint16_t* values, size_t n);
