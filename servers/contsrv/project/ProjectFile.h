@@ -8,6 +8,7 @@
 #include "servers/contsrv/formats/ContentInfo.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -158,6 +159,10 @@ private:
     uint32_t seekToData(const EntryElement& entry);
     // The entry's payload in a buffer the host's hooks may change.
     template <typename T> uint32_t readPayload(const EntryElement& entry, std::unique_ptr<T>& out);
+    // Reads the entry's payload, lets `prepare` see it (its failure stops
+    // there) and makes the data file; an entry without data is only
+    // registered.
+    uint32_t extractWith(uint32_t type, EntryElement& entry, const std::function<uint32_t(Data&)>& prepare);
 
     uint32_t writeWSFCubeFile();
     uint32_t writeWSFCubeBody(uint32_t step);

@@ -8,6 +8,7 @@
 #include "servers/contsrv/project/ProjectFileHost.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ContSrv_vst_kelta_keltb {
 
@@ -72,47 +73,45 @@ uint32_t ProjectFile::loadWaveData(const std::vector<EntryElement>& waveformEntr
     return ContRes_Success;
 }
 
-uint32_t ProjectFile::extractDataFile(uint32_t type, EntryElement entry)
+uint32_t ProjectFile::extractWith(uint32_t type, EntryElement& entry, const std::function<uint32_t(Data&)>& prepare)
 {
     if (!m_server)
         return ContRes_InvalidParameter;
     if (entry.dataSize == 0) {
+        // Nothing to write: the content is only registered.
         const uint32_t result = seekToData(entry);
         return result == ContRes_Success ? m_server->setEntryInformation(type, entry) : result;
     }
     std::unique_ptr<Data> payload;
     if (const uint32_t result = readPayload(entry, payload); result != ContRes_Success)
         return result;
+    if (const uint32_t result = prepare(*payload); result != ContRes_Success)
+        return result;
     return makeDataFile(type, entry, *payload);
+}
+
+uint32_t ProjectFile::extractDataFile(uint32_t type, EntryElement entry)
+{
+    return extractWith(type, entry, [](Data&) { return ContRes_Success; });
 }
 
 uint32_t ProjectFile::extractPerformance(EntryElement entry)
 {
-    if (!m_server)
-        return ContRes_InvalidParameter;
-    if (entry.dataSize == 0)
-        return extractDataFile(ContType_Performance, entry);
-    std::unique_ptr<Data> payload;
-    if (const uint32_t result = readPayload(entry, payload); result != ContRes_Success)
-        return result;
-    if (!m_userVoiceFound)
-        m_userVoiceFound = m_server->isUserVoiceInPerformance(*payload);
-    return makeDataFile(ContType_Performance, entry, *payload);
+    return extractWith(ContType_Performance, entry, [this](Data& performance) {
+        if (!m_userVoiceFound)
+            m_userVoiceFound = m_server->isUserVoiceInPerformance(performance);
+        return ContRes_Success;
+    });
 }
 
 uint32_t ProjectFile::extractVoice(EntryElement entry, const std::map<uint32_t, uint32_t>& waveformNumbers)
 {
-    if (!m_server)
-        return ContRes_InvalidParameter;
-    if (entry.dataSize == 0)
-        return extractDataFile(ContType_Voice, entry);
-    std::unique_ptr<Data> payload;
-    if (const uint32_t result = readPayload(entry, payload); result != ContRes_Success)
+    return extractWith(ContType_Voice, entry, [&](Data& voice) {
+        const uint32_t result = m_server->exchangeWaveformNumber(voice, waveformNumbers);
+        if (result == ContRes_Success)
+            setSampleVoiceName(entry, voice);
         return result;
-    if (const uint32_t result = m_server->exchangeWaveformNumber(*payload, waveformNumbers); result != ContRes_Success)
-        return result;
-    setSampleVoiceName(entry, *payload);
-    return makeDataFile(ContType_Voice, entry, *payload);
+    });
 }
 
 void ProjectFile::setSampleVoiceName(EntryElement& entry, Data& voice)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,19 +40,26 @@ class ProjectFileTest : public testing::Test {
 protected:
     void TearDown() override { File::remove((host.root + "*").c_str()); }
 
-    // Saves `records` per type through a project file and answers the bytes
-    // written.
-    std::vector<unsigned char> save(const std::map<uint32_t, std::vector<_ContentInfo>>& records)
+    // Writes a project file filled by `fill` and answers its bytes.
+    std::vector<unsigned char> write(const std::function<void(ProjectFile&)>& fill)
     {
         Data buffer(OpenMode_Write, 0);
         {
             uint32_t result = 0;
             ProjectFile file(buffer, OpenMode_Write, &host, 7, result);
             EXPECT_EQ(result, ContRes_Success);
-            for (const auto& [type, list] : records)
-                EXPECT_EQ(file.saveContentData(type, list), ContRes_Success);
+            fill(file);
         }
         return std::vector<unsigned char>(buffer.payload(), buffer.payload() + buffer.payloadSize());
+    }
+
+    // Saves `records` per type through a project file.
+    std::vector<unsigned char> save(const std::map<uint32_t, std::vector<_ContentInfo>>& records)
+    {
+        return write([&](ProjectFile& file) {
+            for (const auto& [type, list] : records)
+                EXPECT_EQ(file.saveContentData(type, list), ContRes_Success);
+        });
     }
 
     // Opens `bytes` for reading; the buffer lives as long as the fixture.
@@ -279,16 +287,13 @@ TEST_F(ProjectFileTest, SavingKeepsOrDropsRecordsWhoseDataFileIsMissing)
 TEST_F(ProjectFileTest, AnEmptyListDropsATypeSavedBefore)
 {
     host.putFile(ContType_Arpeggio, "001-Arpeggio.arp", bytesOf("arp"));
-    Data buffer(OpenMode_Write, 0);
-    {
-        uint32_t result = 0;
-        ProjectFile file(buffer, OpenMode_Write, &host, 7, result);
+    const std::vector<unsigned char> bytes = write([](ProjectFile& file) {
         file.saveContentData(ContType_Arpeggio, {{1, "Arp", "001-Arpeggio.arp", 0, {}}});
         EXPECT_EQ(file.table().count(ContType_Arpeggio), 1u);
         EXPECT_EQ(file.saveContentData(ContType_Arpeggio, {}), ContRes_Success);
         EXPECT_TRUE(file.table().empty());
-    }
-    EXPECT_EQ(buffer.payloadSize(), 64u);
+    });
+    EXPECT_EQ(bytes.size(), 64u);
 }
 
 TEST_F(ProjectFileTest, WritingReportsProgressStepsAndOneFinalValue)
@@ -323,15 +328,12 @@ TEST_F(ProjectFileTest, WritingReportsProgressStepsAndOneFinalValue)
         SCOPED_TRACE(c.what);
         host.progressReports.clear();
         host.cancelAfterReports = c.cancelAfterReports;
-        Data buffer(OpenMode_Write, 0);
-        {
-            uint32_t result = 0;
-            ProjectFile file(buffer, OpenMode_Write, &host, 7, result);
+        write([&](ProjectFile& file) {
             for (const auto& [type, list] : records)
                 file.saveContentData(type, list);
             if (c.removedFile)
                 File::remove(host.path(ContType_Song, c.removedFile).c_str());
-        }
+        });
         ASSERT_EQ(host.progressReports.size(), c.reports);
         EXPECT_EQ(host.progressReports.back(), c.final);
         host.putFile(ContType_Song, "001-Song.sng", bytesOf("song"));
@@ -341,13 +343,10 @@ TEST_F(ProjectFileTest, WritingReportsProgressStepsAndOneFinalValue)
 TEST_F(ProjectFileTest, ADataFileShorterThanRecordedEndsTheWriteAsBadFormat)
 {
     host.putFile(ContType_Song, "001-Song.sng", bytesOf("a long song"));
-    Data buffer(OpenMode_Write, 0);
-    {
-        uint32_t result = 0;
-        ProjectFile file(buffer, OpenMode_Write, &host, 7, result);
+    write([this](ProjectFile& file) {
         file.saveContentData(ContType_Song, {{1, "Song", "001-Song.sng", 0, {}}});
         host.putFile(ContType_Song, "001-Song.sng", bytesOf("short"));
-    }
+    });
     EXPECT_EQ(host.progressReports.back(), (Progress{ProgressValue_ErrorEnd, ContRes_BadFileFormat}));
 }
 
