@@ -127,4 +127,31 @@ inline uint16_t pickIndex(FuzzBytes& input)
     return choice == 0xFE ? input.word() : choice;
 }
 
+// What a load target's input starts with: the tree byte, a flags byte (bit 0:
+// force; bit 1: through a client of the served tree; the other bits are the
+// target's), the walked part path and the element index.
+class PartLoad {
+public:
+    explicit PartLoad(FuzzBytes& input)
+        : m_kind(input.byte()), m_flags(input.byte()), m_served(m_kind),
+          m_part(pickPart(through() ? m_served.client(m_kind) : m_served.root(), input)),
+          m_idx(pickIndex(input))
+    {
+    }
+
+    ModelPart& part() { return *m_part; }
+    uint16_t idx() const { return m_idx; }
+    bool force() const { return (m_flags & 1) != 0; }
+    bool through() const { return (m_flags & 2) != 0; }
+    // The target's own flag bits, from bit 2 on.
+    bool flag(int bit) const { return (m_flags >> bit & 1) != 0; }
+
+private:
+    uint8_t m_kind;
+    uint8_t m_flags;
+    ServedTree m_served;
+    ModelPart* m_part;
+    uint16_t m_idx;
+};
+
 } // namespace ModelTreeFuzz

@@ -1,14 +1,8 @@
-#include "foundation/wstd/WDebug.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/QuietErrors.h"
 #include "servers/contsrv/formats/Configuration.h"
 
 using namespace ContSrv_vst_kelta_keltb;
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    WSTD_vst_kelta_keltb::WDebug::setErrorMode(false);
-    return 0;
-}
 
 // Reads the input as an index file, counts it and writes the records back.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

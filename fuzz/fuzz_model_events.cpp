@@ -1,5 +1,5 @@
-#include "foundation/wstd/WDebug.h"
 #include "fuzz/ModelTreeFuzz.h"
+#include "fuzz/QuietErrors.h"
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/evtsrv/MemoryHolder.h"
 
@@ -43,12 +43,6 @@ uint32_t eventType(uint8_t choice)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    WSTD_vst_kelta_keltb::WDebug::setErrorMode(false);
-    return 0;
-}
 
 // A served tree and a client of it exchange model events whose bodies come
 // from the input: sent to the server as the client sends them, and back to
