@@ -1,0 +1,248 @@
+#include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/DirectoryListing.h"
+#include "framework/utilities/GuiThread.h"
+#include "framework/utilities/InputState.h"
+#include "framework/utilities/Language.h"
+#include "framework/utilities/ModuleLocation.h"
+#include "framework/utilities/ResultCodes.h"
+#include "framework/utilities/TextTrim.h"
+#include "framework/utilities/WidgetTree.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace NS_Utilities_vst_kelta_keltb;
+
+TEST(GuiThreadTest, OnlyTheApplicationsThreadIsTheGuiThread)
+{
+    EXPECT_TRUE(mainThreadRunning());
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = mainThreadRunning(); }).join();
+    EXPECT_FALSE(elsewhere);
+}
+
+TEST(GuiThreadTest, ModalDialogsAndPopupsAreSeenAndPopupsClosed)
+{
+    EXPECT_FALSE(isActiveModalWidget());
+    {
+        QDialog dialog;
+        dialog.setModal(true);
+        dialog.show();
+        EXPECT_TRUE(isActiveModalWidget());
+    }
+    EXPECT_FALSE(isActiveModalWidget());
+
+    EXPECT_TRUE(cancelPopupWidgets());
+    QMenu menu;
+    menu.addAction("item");
+    menu.popup(QPoint(10, 10));
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = cancelPopupWidgets(); }).join();
+    EXPECT_FALSE(elsewhere); // another thread cannot close it
+    EXPECT_TRUE(cancelPopupWidgets());
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST(GuiThreadTest, OnlyTheTwoCancelCodesMeanAborted)
+{
+    EXPECT_TRUE(aborted(static_cast<int>(0x80000007)));
+    EXPECT_TRUE(aborted(1223));
+    EXPECT_FALSE(aborted(0));
+    EXPECT_FALSE(aborted(static_cast<int>(0x80000008)));
+}
+
+TEST(TextTrimTest, CharactersGoWhereTheHorizontalAlignmentSays)
+{
+    const QFont font("DejaVu Sans", 12);
+    QImage device(10, 10, QImage::Format_ARGB32);
+    const QFontMetrics metrics(font, &device);
+    const auto width = [&](const char* s) { return metrics.horizontalAdvance(QString(s)); };
+    ASSERT_GT(width("abcdefgh"), width("abcdefg"));
+
+    struct Case {
+        Qt::Alignment alignment;
+        int maxWidth;
+        const char* expected;
+    } cases[] = {
+        {Qt::AlignLeft, width("abcdefgh"), "abcdefgh"},
+        {Qt::AlignHCenter, width("abcdefgh") + 5, "abcdefgh"},
+        {Qt::AlignLeft, width("..fgh"), "..fgh"},
+        {Qt::AlignLeft | Qt::AlignVCenter, width("..fgh"), "..fgh"},
+        {Qt::AlignRight, width("abcd.."), "abcd.."},
+        {Qt::AlignLeft | Qt::AlignRight, width("abcd.."), "abcd.."},
+        {Qt::AlignJustify, width("abcd.."), "abcd.."},
+        {Qt::Alignment(), width("abcd.."), "abcd.."},
+        {Qt::AlignHCenter, width("abc..gh"), "abc..gh"},
+        {Qt::AlignHCenter, 0, ".."},
+        {Qt::AlignLeft, 0, ".."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trimText(&device, font, "abcdefgh", c.maxWidth, "..", c.alignment), c.expected)
+            << int(c.alignment) << " " << c.maxWidth;
+}
+
+TEST(DirectoryListingTest, FilesAreListedByAbsolutePathAndFoldersOnlyEntered)
+{
+    QTemporaryDir temp;
+    const QDir root(temp.path());
+    ASSERT_TRUE(root.mkpath("sub/deeper"));
+    for (const char* name : {"a.txt", "sub/b.txt", "sub/deeper/c.txt"}) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(root.filePath("sub"), root.filePath("link")));
+    ASSERT_TRUE(QFile::link(root.filePath("a.txt"), root.filePath("alias.txt")));
+
+    QDir dir(temp.path());
+    QStringList flat;
+    enumDirectory(dir, flat, false);
+    EXPECT_EQ(flat, QStringList{root.filePath("a.txt")});
+
+    QStringList all{"kept"};
+    enumDirectory(dir, all, true);
+    all.sort();
+    EXPECT_EQ(all, (QStringList{root.filePath("a.txt"), root.filePath("sub/b.txt"), root.filePath("sub/deeper/c.txt"),
+                                "kept"}));
+}
+
+TEST(ModuleLocationTest, TheModuleFolderIsTheLibrarysOrTheOneTheEnvironmentNames)
+{
+    QString bundle = "com.example.other";
+    const QByteArray previous = qgetenv(ModuleLocationVariable);
+    qunsetenv(ModuleLocationVariable);
+    const QString own = moduleLocation(&bundle);
+    EXPECT_EQ(own, moduleLocation(nullptr));
+    EXPECT_TRUE(own.endsWith('/'));
+    EXPECT_TRUE(QFile::exists(own + "libvst_kelta_keltb_utilities.so")) << own.toStdString();
+
+    qputenv(ModuleLocationVariable, "/opt/editor");
+    EXPECT_EQ(moduleLocation(&bundle), "/opt/editor/");
+    qputenv(ModuleLocationVariable, previous);
+}
+
+TEST(InputStateTest, CommandAndControlBothReadAsControl)
+{
+    struct Case {
+        Qt::KeyboardModifiers held;
+        Qt::KeyboardModifiers seen;
+    } cases[] = {
+        {Qt::NoModifier, Qt::NoModifier},
+        {Qt::ShiftModifier, Qt::ShiftModifier},
+        {Qt::AltModifier, Qt::AltModifier},
+        {Qt::ControlModifier, Qt::ControlModifier},
+        {Qt::MetaModifier, Qt::ControlModifier},
+        {Qt::MetaModifier | Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::KeypadModifier, Qt::NoModifier},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(editorModifiers(c.held), c.seen) << int(c.held);
+    EXPECT_FALSE(modifierState() & Qt::MetaModifier);
+}
+
+TEST(InputStateTest, DelaysSleepAtLeastTheirTimeAndNegativeOnesNotAtAll)
+{
+    QElapsedTimer timer;
+    timer.start();
+    milisecondDelay(-50);
+    milisecondDelay(30);
+    EXPECT_GE(timer.elapsed(), 30);
+}
+
+TEST(LanguageTest, TheJapaneseFlagIsOffUntilSet)
+{
+    EXPECT_FALSE(isLanguageJp());
+    setIsLanguageJp(true);
+    EXPECT_TRUE(isLanguageJp());
+    setIsLanguageJp(false);
+    EXPECT_FALSE(isLanguageJp());
+}
+
+TEST(BitmapFontsTest, OwnFontsGetTheirBitmapSizeAndLoseAntialiasing)
+{
+    QWidget window;
+    QFont bitmap("SOREL VJ font 10");
+    bitmap.setPointSize(14);
+    bitmap.setStyleStrategy(QFont::PreferAntialias);
+    window.setFont(bitmap);
+    auto* inheriting = new QWidget(&window);
+    auto* other = new QLabel(inheriting);
+    QFont dejaVu("DejaVu Sans");
+    dejaVu.setPixelSize(13);
+    other->setFont(dejaVu);
+
+    adjustFont(&window);
+    EXPECT_EQ(window.font().pixelSize(), 10);
+    EXPECT_EQ(window.font().styleStrategy() & (QFont::PreferAntialias | QFont::NoAntialias), QFont::NoAntialias);
+    EXPECT_FALSE(inheriting->testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(inheriting->font().pixelSize(), 10);
+    EXPECT_EQ(other->font().pixelSize(), 13);
+    EXPECT_TRUE(other->font().styleStrategy() & QFont::NoAntialias);
+    adjustFont(nullptr);
+
+    const std::pair<const char*, int> sizes[] = {{"SOREL VJ font 7 Bold", 7}, {"SOREL VJ font 7 Reg", 7},
+                                                 {"SOREL VJ font 8", 8},      {"SOREL VJ font Ferrow 8", 8},
+                                                 {"sorel vj font 8", 0},      {"Osaka", 0}};
+    for (auto [family, size] : sizes)
+        EXPECT_EQ(bitmapFontPixelSize(family), size) << family;
+}
+
+TEST(WidgetTreeTest, WidgetsAreCountedAtAnyDepth)
+{
+    QWidget root;
+    auto* child = new QWidget(&root);
+    new QWidget(child);
+    new QObject(&root);
+    new QLabel(&root);
+    EXPECT_EQ(numberOfWidgets(&root), 4);
+    EXPECT_GE(numberOfWidgets(nullptr), 4);
+    EXPECT_EQ(checkForSystemLimit(&root, "any", true), &root);
+}
+
+TEST(WidgetTreeTest, ACoverGreysOutATreeOnceAndIsUndoneOrDiscarded)
+{
+    auto* page = new QWidget;
+    page->resize(30, 20);
+    auto* a = new QLabel("a", page);
+    auto* b = new QLabel("b", page);
+    page->show();
+    const auto covers = [&] { return page->findChildren<QWidget*>(CoverWidgetName); };
+
+    hideShowWidgets(true, page, false);
+    hideShowWidgets(true, page, false);
+    ASSERT_EQ(covers().size(), 1);
+    QWidget* cover = covers().front();
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->geometry(), QRect(0, 0, 30, 20));
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+
+    hideShowWidgets(false, page, false);
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+
+    page->hide();
+    hideShowWidgets(false, page, true);
+    EXPECT_TRUE(covers().isEmpty());
+    EXPECT_TRUE(page->isVisible());
+
+    hideShowWidgets(true, page, false);
+    const QPointer<QWidget> guard = page;
+    hideShowWidgets(true, page, true);
+    EXPECT_TRUE(covers().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
