@@ -2,6 +2,7 @@
 
 #include "foundation/wstd/WDebug.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -82,6 +83,8 @@ uint32_t* MemoryHolder::allocProperties()
         throw std::bad_alloc();
     }
     *count = 1;
+    // Header bytes a carrier does not fill travel as zeros, not as old heap contents.
+    std::memset(buffer, 0, std::min(m_capacity, Header_Size));
     m_buffer = buffer;
     m_count = count;
     return m_count;
@@ -156,7 +159,12 @@ unsigned int MemoryHolder::reserve(unsigned int n)
 
 unsigned int MemoryHolder::getCurrentOffset(unsigned int n)
 {
-    return reserve(roundUpToSlot(n));
+    // The slot reads zero wherever the writer leaves it: padding, unused
+    // bytes of a short value, a block the writer fills only in part.
+    const unsigned int size = roundUpToSlot(n);
+    const unsigned int at = reserve(size);
+    std::memset(m_buffer + at, 0, size);
+    return at;
 }
 
 unsigned int MemoryHolder::currentOffset(unsigned int n)

@@ -33,7 +33,8 @@ public:
     MemoryHolder& operator=(const MemoryHolder&) = delete;
 
     // Allocates a buffer of the current capacity and a new count of 1 (the
-    // previous buffer reference, if any, is released) and returns the count.
+    // previous buffer reference, if any, is released), zeroes its header bytes
+    // and returns the count.
     uint32_t* allocProperties();
 
     // A new heap holder with its own copy of the used bytes, rewound to 32.
@@ -46,7 +47,8 @@ public:
     void share(const MemoryHolder& source);
 
     // Reserves n bytes (rounded up to 4 by getCurrentOffset) at the current
-    // offset, growing the buffer, and returns where they begin.
+    // offset, growing the buffer, and returns where they begin. The slot that
+    // getCurrentOffset reserves is zeroed, so padding carries no old bytes.
     unsigned int getCurrentOffset(unsigned int n);
     unsigned int currentOffset(unsigned int n);
 

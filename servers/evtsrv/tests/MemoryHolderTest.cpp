@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace EvtSrv_vst_kelta_keltb;
 
@@ -47,6 +50,37 @@ TEST(MemoryHolderTest, ReservationRoundsOnlyForSlots)
     EXPECT_EQ(holder.currentOffset(5), 40u);
     EXPECT_EQ(holder.getPosition(), 45u);
     EXPECT_EQ(holder.getUsedSize(), 45u);
+}
+
+TEST(MemoryHolderTest, EventBytesHoldNothingButWhatWasWritten)
+{
+    MemoryHolder fresh(0);
+    EXPECT_EQ(std::vector<unsigned char>(MemoryHolder::Header_Size - 1, 0),
+              std::vector<unsigned char>(fresh.getBuffer() + 1, fresh.getBuffer() + MemoryHolder::Header_Size));
+
+    struct Case {
+        char const* what;
+        std::function<void(MemoryHolder&)> write;
+        std::vector<unsigned char> payload;
+    } const cases[] = {
+        {"u8", [](MemoryHolder& h) { h.write<uint8_t>(0xAB); }, {0xAB, 0, 0, 0}},
+        {"u16", [](MemoryHolder& h) { h.write<uint16_t>(0xBEEF); }, {0xEF, 0xBE, 0, 0}},
+        {"counted text", [](MemoryHolder& h) { h.writeString("abc"); }, {4, 0, 0, 0, 'a', 'b', 'c', 0}},
+        {"bare text",
+         [](MemoryHolder& h) { h.writeString("abcde", false); },
+         {5, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 0, 0, 0}},
+        {"reserved only", [](MemoryHolder& h) { h.getCurrentOffset(6); }, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryHolder holder(16);
+        // Stale bytes where the payload goes.
+        std::memset(holder.getBuffer() + MemoryHolder::Header_Size, 0xAA,
+                    holder.getCapacity() - MemoryHolder::Header_Size);
+        c.write(holder);
+        EXPECT_EQ(c.payload, std::vector<unsigned char>(holder.getBuffer() + MemoryHolder::Header_Size,
+                                                        holder.getBuffer() + holder.getUsedSize()));
+    }
 }
 
 TEST(MemoryHolderTest, EverySlotWidthRoundTripsInBothByteOrders)
