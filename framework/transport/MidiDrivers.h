@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/transport/MidiDriver.h"
+#include "transport_export.h"
+
+#include <memory>
+
+namespace Transport_vst_kelta_keltb {
+
+// Which MIDI service new clients use, chosen at run time: the one installed
+// with use(); otherwise the environment's KELTA_MIDI_SERVICE ("jack" or
+// "alsa"); otherwise JACK when a JACK server runs, else ALSA.
+class TRANSPORT_EXPORT MidiDrivers {
+public:
+    static std::shared_ptr<MidiDriver> current();
+    // Installs a service for the whole process; null returns to the choice
+    // above.
+    static void use(std::shared_ptr<MidiDriver> driver);
+};
+
+} // namespace Transport_vst_kelta_keltb

@@ -1,0 +1,246 @@
+#include "framework/transport/RtMidiDriver.h"
+
+#include <jack/jack.h>
+#include <rtmidi/RtMidi.h>
+
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace Transport_vst_kelta_keltb {
+
+namespace {
+
+constexpr const char* clientName = "MIDI Client";
+constexpr const char* inputPortName = "Input port";
+constexpr const char* outputPortName = "Output port";
+constexpr auto watchInterval = std::chrono::milliseconds(500);
+
+RtMidi::Api rtApi(RtMidiDriver::Api api)
+{
+    return api == RtMidiDriver::Api::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
+}
+
+// RtMidi reports through this instead of printing or throwing.
+void keepError(RtMidiError::Type, const std::string& text, void* error)
+{
+    *static_cast<QString*>(error) = QString::fromStdString(text);
+}
+
+template <typename Port> int indexOf(Port& port, const MidiEndpoint& endpoint)
+{
+    const unsigned int count = port.getPortCount();
+    for (unsigned int i = 0; i < count; ++i)
+        if (RtMidiDriver::endpointFromPortName(port.getPortName(i)) == endpoint)
+            return int(i);
+    return -1;
+}
+
+template <typename Port> QList<MidiEndpoint> listOf(Port& port)
+{
+    QList<MidiEndpoint> endpoints;
+    const unsigned int count = port.getPortCount();
+    for (unsigned int i = 0; i < count; ++i)
+        endpoints.append(RtMidiDriver::endpointFromPortName(port.getPortName(i)));
+    return endpoints;
+}
+
+} // namespace
+
+class RtMidiDriver::SourceLink : public MidiSourceLink {
+public:
+    SourceLink(std::unique_ptr<RtMidiIn> in, std::unique_ptr<MidiPacketHandler> handler,
+               std::unique_ptr<QString> error)
+        : m_handler(std::move(handler)), m_error(std::move(error)), m_in(std::move(in))
+    {
+    }
+    ~SourceLink() override { m_in->closePort(); }
+
+    static void received(double, std::vector<unsigned char>* message, void* handler)
+    {
+        if (message && !message->empty())
+            (*static_cast<MidiPacketHandler*>(handler))(message->data(), int(message->size()));
+    }
+
+private:
+    std::unique_ptr<MidiPacketHandler> m_handler;
+    std::unique_ptr<QString> m_error;
+    std::unique_ptr<RtMidiIn> m_in;  // closed before the handler and the error go
+};
+
+class RtMidiDriver::DestinationLink : public MidiDestinationLink {
+public:
+    DestinationLink(std::unique_ptr<RtMidiOut> out, std::unique_ptr<QString> error)
+        : m_error(std::move(error)), m_out(std::move(out))
+    {
+    }
+    ~DestinationLink() override { m_out->closePort(); }
+
+    MidiSendStatus send(const unsigned char* data, int length) override
+    {
+        m_error->clear();
+        m_out->sendMessage(data, size_t(length));
+        return m_error->isEmpty() ? MidiSendStatus::Sent : MidiSendStatus::Failed;
+    }
+
+    QString lastError() const override { return *m_error; }
+
+private:
+    std::unique_ptr<QString> m_error;
+    std::unique_ptr<RtMidiOut> m_out;
+};
+
+RtMidiDriver::RtMidiDriver(Api api)
+    : m_api(api)
+{
+}
+
+RtMidiDriver::~RtMidiDriver()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_stopWatching.wakeAll();
+    }
+    if (m_watcher.joinable())
+        m_watcher.join();
+}
+
+bool RtMidiDriver::jackServerRuns()
+{
+    jack_status_t status{};
+    jack_client_t* probe = jack_client_open("kelta probe", JackNoStartServer, &status);
+    if (!probe)
+        return false;
+    jack_client_close(probe);
+    return true;
+}
+
+MidiEndpoint RtMidiDriver::endpointFromPortName(const std::string& portName)
+{
+    static const QRegularExpression alsaAddress(QStringLiteral(" \\d+:\\d+$"));
+    QString name = QString::fromStdString(portName);
+    name.remove(alsaAddress);
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {QString(), name};
+    return {name.left(colon), name.mid(colon + 1)};
+}
+
+QString RtMidiDriver::name() const
+{
+    return m_api == Api::Jack ? QStringLiteral("JACK") : QStringLiteral("ALSA");
+}
+
+bool RtMidiDriver::makeListers() const
+{
+    if (m_listersTried)
+        return m_sourceLister && m_destinationLister;
+    m_listersTried = true;
+    if (m_api == Api::Jack && !jackServerRuns())
+        return false;
+    try {
+        m_sourceLister = std::make_unique<RtMidiIn>(rtApi(m_api), clientName);
+        m_destinationLister = std::make_unique<RtMidiOut>(rtApi(m_api), clientName);
+    } catch (const RtMidiError&) {
+        m_sourceLister.reset();
+        m_destinationLister.reset();
+    }
+    return m_sourceLister && m_destinationLister;
+}
+
+bool RtMidiDriver::available() const
+{
+    QMutexLocker lock(&m_mutex);
+    return makeListers();
+}
+
+QList<MidiEndpoint> RtMidiDriver::endpoints(MidiDirection direction) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!makeListers())
+        return {};
+    return direction == MidiDirection::Source ? listOf(*m_sourceLister) : listOf(*m_destinationLister);
+}
+
+std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& source, MidiPacketHandler handler)
+{
+    try {
+        auto in = std::make_unique<RtMidiIn>(rtApi(m_api), clientName);
+        auto error = std::make_unique<QString>();
+        in->setErrorCallback(keepError, error.get());
+        const int index = indexOf(*in, source);
+        if (index < 0)
+            return nullptr;
+        in->ignoreTypes(false, false, false);
+        auto kept = std::make_unique<MidiPacketHandler>(std::move(handler));
+        in->setCallback(&SourceLink::received, kept.get());
+        in->openPort(unsigned(index), inputPortName);
+        if (!in->isPortOpen())
+            return nullptr;
+        return std::make_unique<SourceLink>(std::move(in), std::move(kept), std::move(error));
+    } catch (const RtMidiError&) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<MidiDestinationLink> RtMidiDriver::openDestination(const MidiEndpoint& destination)
+{
+    try {
+        auto out = std::make_unique<RtMidiOut>(rtApi(m_api), clientName);
+        auto error = std::make_unique<QString>();
+        out->setErrorCallback(keepError, error.get());
+        const int index = indexOf(*out, destination);
+        if (index < 0)
+            return nullptr;
+        out->openPort(unsigned(index), outputPortName);
+        if (!out->isPortOpen())
+            return nullptr;
+        return std::make_unique<DestinationLink>(std::move(out), std::move(error));
+    } catch (const RtMidiError&) {
+        return nullptr;
+    }
+}
+
+bool RtMidiDriver::acceptsPieces() const
+{
+    return m_api == Api::Jack;
+}
+
+int RtMidiDriver::addEndpointsListener(std::function<void()> changed)
+{
+    const int id = m_listeners.add(std::move(changed));
+    QMutexLocker lock(&m_mutex);
+    if (!m_watcher.joinable())
+        m_watcher = std::thread([this] { watch(); });
+    return id;
+}
+
+void RtMidiDriver::removeEndpointsListener(int id)
+{
+    m_listeners.remove(id);
+}
+
+void RtMidiDriver::watch()
+{
+    QList<MidiEndpoint> sources = endpoints(MidiDirection::Source);
+    QList<MidiEndpoint> destinations = endpoints(MidiDirection::Destination);
+    for (;;) {
+        {
+            QMutexLocker lock(&m_mutex);
+            if (!m_stop)
+                m_stopWatching.wait(&m_mutex, QDeadlineTimer(watchInterval));
+            if (m_stop)
+                return;
+        }
+        QList<MidiEndpoint> nowSources = endpoints(MidiDirection::Source);
+        QList<MidiEndpoint> nowDestinations = endpoints(MidiDirection::Destination);
+        if (nowSources != sources || nowDestinations != destinations) {
+            sources = std::move(nowSources);
+            destinations = std::move(nowDestinations);
+            m_listeners.notify();
+        }
+    }
+}
+
+} // namespace Transport_vst_kelta_keltb

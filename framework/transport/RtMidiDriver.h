@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/transport/EndpointListeners.h"
+#include "framework/transport/MidiDriver.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <memory>
+#include <thread>
+
+class RtMidiIn;
+class RtMidiOut;
+
+namespace Transport_vst_kelta_keltb {
+
+// The ALSA sequencer or a JACK server, through RtMidi. Each connection is a
+// client of its own ("MIDI Client", ports "Input port" and "Output port").
+// JACK takes long system-exclusive messages in pieces; ALSA takes whole
+// messages only. Ports are watched every half second for hot-plug.
+class TRANSPORT_EXPORT RtMidiDriver : public MidiDriver {
+public:
+    enum class Api { Alsa, Jack };
+
+    explicit RtMidiDriver(Api api);
+    ~RtMidiDriver() override;
+
+    static bool jackServerRuns();
+    // "client:port" (JACK) or "client:port c:p" (ALSA) taken apart.
+    static MidiEndpoint endpointFromPortName(const std::string& portName);
+
+    QString name() const override;
+    bool available() const override;
+    QList<MidiEndpoint> endpoints(MidiDirection direction) const override;
+    std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source, MidiPacketHandler handler) override;
+    std::unique_ptr<MidiDestinationLink> openDestination(const MidiEndpoint& destination) override;
+    bool acceptsPieces() const override;
+    int addEndpointsListener(std::function<void()> changed) override;
+    void removeEndpointsListener(int id) override;
+
+private:
+    class SourceLink;
+    class DestinationLink;
+
+    bool makeListers() const;
+    void watch();
+
+    Api m_api;
+    mutable QMutex m_mutex;
+    mutable std::unique_ptr<RtMidiIn> m_sourceLister;
+    mutable std::unique_ptr<RtMidiOut> m_destinationLister;
+    mutable bool m_listersTried = false;
+    EndpointListeners m_listeners;
+    QWaitCondition m_stopWatching;
+    bool m_stop = false;
+    std::thread m_watcher;
+};
+
+} // namespace Transport_vst_kelta_keltb

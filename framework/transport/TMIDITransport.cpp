@@ -1,0 +1,171 @@
+#include "framework/transport/TMIDITransport.h"
+
+#include "framework/transport/PortMapValue.h"
+#include "framework/transport/TMIDIEventPushThread.h"
+
+namespace Transport_vst_kelta_keltb {
+
+class TMIDITransport::InputSink : public MidiInputSplitter::Sink {
+public:
+    explicit InputSink(TMIDITransport& owner) : m_owner(owner) {}
+
+    bool channelMessage(const unsigned char* data, int length) override
+    {
+        m_owner.deliver(data, length, true);
+        return !m_owner.m_closing;
+    }
+
+    bool sysExMessage(std::unique_ptr<TMIDIEvent> message) override
+    {
+        // Called with the transport's mutex held, which also guards the
+        // push thread's existence.
+        if (!m_owner.m_pushThread)
+            ++m_owner.m_noPushThread;
+        else if (!m_owner.m_pushThread->post(std::move(message)))
+            ++m_owner.m_queueFull;
+        return !m_owner.m_closing;
+    }
+
+private:
+    TMIDITransport& m_owner;
+};
+
+TMIDITransport::TMIDITransport(IMIDIPortAccessor* accessor)
+    : m_accessor(accessor)
+{
+}
+
+TMIDITransport::~TMIDITransport()
+{
+    m_closing = true;
+    stopPusherThread();
+    QMutexLocker lock(&m_mutex);  // waits for a read() still running
+}
+
+unsigned int TMIDITransport::AddRef()
+{
+    return ++m_count;
+}
+
+unsigned int TMIDITransport::Release()
+{
+    const unsigned int count = --m_count;
+    if (count == 0) {
+        m_closing = true;
+        delete this;
+    }
+    return count;
+}
+
+void TMIDITransport::registerMIDIobserver(TMIDIReaderRefConInterface* reader)
+{
+    QMutexLocker lock(&m_readersMutex);
+    if (!m_readers.contains(reader))
+        m_readers.append(reader);
+}
+
+QList<TMIDIReaderRefConInterface*> TMIDITransport::readers() const
+{
+    QMutexLocker lock(&m_readersMutex);
+    return m_readers;  // a shared copy: later registrations do not disturb the walk
+}
+
+void TMIDITransport::deliver(const unsigned char* data, int length, bool channel)
+{
+    for (TMIDIReaderRefConInterface* reader : readers()) {
+        if (m_closing)
+            return;
+        reader->read(length, data, true, channel);
+    }
+}
+
+int TMIDITransport::read(int length, const void* data, bool first, bool)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_closing || length <= 0)
+        return length;
+    InputSink sink(*this);
+    const int left = m_splitter.split(static_cast<const unsigned char*>(data), length, !first, sink);
+    return left ? left : length;
+}
+
+void TMIDITransport::doEvent(TMIDIEvent& event)
+{
+    for (TMIDIReaderRefConInterface* reader : readers())
+        reader->read(int(event.bytes.size()), event.bytes.constData(), true, false);
+}
+
+void TMIDITransport::startPusherThread()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_pushThread)
+        return;
+    m_pushThread = std::make_unique<TMIDIEventPushThread>([this](const TMIDIEvent& message) {
+        deliver(reinterpret_cast<const unsigned char*>(message.bytes.constData()), int(message.bytes.size()),
+                false);
+    });
+    m_pushThread->start(QThread::TimeCriticalPriority);
+}
+
+void TMIDITransport::stopPusherThread()
+{
+    std::unique_ptr<TMIDIEventPushThread> thread;
+    {
+        QMutexLocker lock(&m_mutex);
+        thread = std::move(m_pushThread);
+    }
+    if (thread)
+        thread->stop();
+}
+
+int TMIDITransport::midi_msg_length(unsigned char status) const
+{
+    return MidiInputSplitter::messageLength(status);
+}
+
+QString TMIDITransport::friendlyName(const QUuid& id) const
+{
+    QString name;
+    if (m_accessor) {
+        for (bool output : {true, false}) {
+            const TMIDIPortMap* map = m_accessor->plugs(output);
+            if (map && map->contains(id)) {
+                name = PortMapValue::parse(map->value(id)).name;
+                name.remove(QStringLiteral("<[Inp]>")).remove(QStringLiteral("<[Out]>"));
+                break;
+            }
+        }
+    }
+    return name.isEmpty() ? id.toString() : name;
+}
+
+int TMIDITransport::getInpDescriptorPort(const QUuid& id) const
+{
+    const TMIDIPortMap* map = m_accessor ? m_accessor->plugs(false) : nullptr;
+    return map && map->contains(id) ? PortMapValue::parse(map->value(id)).number : 0;
+}
+
+int TMIDITransport::getOutDescriptorPort(const QUuid& id) const
+{
+    const TMIDIPortMap* map = m_accessor ? m_accessor->plugs(true) : nullptr;
+    return map && map->contains(id) ? PortMapValue::parse(map->value(id)).number : 0;
+}
+
+QUuid TMIDITransport::portDescriptor(bool output, int number) const
+{
+    const TMIDIPortMap* map = m_accessor ? m_accessor->plugs(output) : nullptr;
+    if (!map)
+        return {};
+    for (auto it = map->cbegin(); it != map->cend(); ++it)
+        if (PortMapValue::parse(it.value()).number == number)
+            return it.key();
+    return {};
+}
+
+TMIDIInputCounters TMIDITransport::inputCounters() const
+{
+    QMutexLocker lock(&m_mutex);
+    return {m_splitter.brokenSysEx(), m_splitter.oversizedSysEx(), m_queueFull, m_noPushThread};
+}
+
+} // namespace Transport_vst_kelta_keltb

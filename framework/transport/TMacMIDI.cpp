@@ -1,0 +1,178 @@
+#include "framework/transport/TMacMIDI.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <vector>
+
+namespace Transport_vst_kelta_keltb {
+
+namespace {
+
+void pauseBetweenPackets(const QElapsedTimer& since)
+{
+    while (since.elapsed() < TMacMIDI::pauseBetweenPacketsMs)
+        QThread::msleep(static_cast<unsigned long>(TMacMIDI::pauseBetweenPacketsMs - since.elapsed()));
+}
+
+} // namespace
+
+TMacMIDI::TMacMIDI(IMIDIPortAccessor* accessor, std::shared_ptr<MidiDriver> driver)
+    : TMIDITransport(accessor)
+    , m_client(MidiClient::create(std::move(driver)))
+{
+    if (!m_client)
+        m_lastError = QStringLiteral("no MIDI service runs");
+}
+
+TMacMIDI::~TMacMIDI()
+{
+    closeInput();
+    closeOutput();
+    m_client.reset();
+}
+
+int TMacMIDI::numberOfInputs() const
+{
+    return accessor() ? accessor()->numberOfPlugs(false) : 0;
+}
+
+int TMacMIDI::numberOfOutputs() const
+{
+    return accessor() ? accessor()->numberOfPlugs(true) : 0;
+}
+
+QUuid TMacMIDI::getInpPortDescriptor(int number) const
+{
+    return portDescriptor(false, number);
+}
+
+QUuid TMacMIDI::getOutPortDescriptor(int number) const
+{
+    return portDescriptor(true, number);
+}
+
+unsigned int TMacMIDI::openInput(int number)
+{
+    if (!m_client)
+        return 0;
+    closeInput();
+    const std::optional<MidiEndpoint> source = m_client->source(number - 1);
+    if (!source) {
+        m_lastError = QStringLiteral("there is no MIDI input %1").arg(number);
+        return 0;
+    }
+    startPusherThread();
+    const bool connected = m_client->connectSource(*source, [this](const unsigned char* data, int length) {
+        read(length, data, true, false);
+    });
+    if (!connected) {
+        m_lastError = QStringLiteral("%1 could not be connected").arg(source->identifier());
+        closeInput();
+        return 0;
+    }
+    m_sourceHandle = ++m_lastHandle;
+    return m_sourceHandle;
+}
+
+int TMacMIDI::closeInput()
+{
+    if (m_client)
+        m_client->disconnectSource();
+    m_sourceHandle = 0;
+    stopPusherThread();
+    return 0;
+}
+
+unsigned int TMacMIDI::openOutput(int number)
+{
+    if (!m_client)
+        return 0;
+    const std::optional<MidiEndpoint> destination = m_client->destination(number - 1);
+    m_outputOpen = destination && m_client->openDestination(*destination);
+    if (!m_outputOpen) {
+        m_lastError = QStringLiteral("there is no MIDI output %1").arg(number);
+        return 0;
+    }
+    return ++m_lastHandle;
+}
+
+int TMacMIDI::closeOutput()
+{
+    if (m_client)
+        m_client->closeDestination();
+    m_outputOpen = false;
+    return 0;
+}
+
+bool TMacMIDI::outputData(int length, const void* data)
+{
+    return outputData(length, static_cast<const unsigned char*>(data), 0);
+}
+
+bool TMacMIDI::sendPacket(const unsigned char* data, int length)
+{
+    const MidiSendStatus status = m_client->send(data, length);
+    if (status == MidiSendStatus::Sent)
+        return true;
+    m_lastError = m_client->lastError();
+    return false;
+}
+
+bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int status)
+{
+    if (!m_client || !m_outputOpen) {
+        m_lastError = QStringLiteral("no MIDI output is open");
+        return false;
+    }
+    const int total = length + (status ? 1 : 0);
+    if (total <= 0 || length < 0)
+        return false;
+    const int limit = m_client->acceptsPieces() ? packetSize : total;
+    std::vector<unsigned char> packet;
+    packet.reserve(size_t(std::min(total, limit)));
+    int left = total;
+    bool withStatus = status != 0;
+    for (;;) {
+        const int size = std::min(left, limit);
+        packet.clear();
+        if (withStatus)
+            packet.push_back(static_cast<unsigned char>(status & 0xFF));
+        const int fromData = size - (withStatus ? 1 : 0);
+        packet.insert(packet.end(), data, data + fromData);
+        QElapsedTimer since;
+        since.start();
+        if (!sendPacket(packet.data(), size))
+            return false;
+        left -= size;
+        if (left == 0)
+            return true;
+        pauseBetweenPackets(since);
+        data += fromData;
+        withStatus = false;
+    }
+}
+
+bool TMacMIDI::outputData2(int length, const unsigned char* data, unsigned int status)
+{
+    if (!m_client || length < 1 || length > packetSize)
+        return false;
+    std::vector<unsigned char> packet;
+    if (status)
+        packet.push_back(static_cast<unsigned char>(status & 0xFF));
+    packet.insert(packet.end(), data, data + (length - (status ? 1 : 0)));
+    return sendPacket(packet.data(), length);
+}
+
+QString TMacMIDI::lastError() const
+{
+    return m_lastError;
+}
+
+} // namespace Transport_vst_kelta_keltb
+
+Transport_vst_kelta_keltb::TMIDITransport*
+MIDITransportInstance(Transport_vst_kelta_keltb::IMIDIPortAccessor* accessor)
+{
+    return new Transport_vst_kelta_keltb::TMacMIDI(accessor);
+}

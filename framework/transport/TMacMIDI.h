@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/transport/MidiClient.h"
+#include "framework/transport/MidiDrivers.h"
+#include "framework/transport/TMIDITransport.h"
+#include "transport_export.h"
+
+#include <memory>
+
+namespace Transport_vst_kelta_keltb {
+
+// The transport on our MIDI service layer. Ports are chosen by number, the
+// 1-based position in the service's list of sources or destinations, and are
+// then followed by their names. Without a running service (no client) every
+// open answers 0 and every send false.
+//
+// outputData sends in packets of at most 4,096 bytes, 100 ms apart, where the
+// service takes pieces; a service that takes whole messages only gets a
+// longer message in one packet, and refuses it with lastError() set.
+class TRANSPORT_EXPORT TMacMIDI : public TMIDITransport {
+    Q_OBJECT
+public:
+    static constexpr int packetSize = 4096;
+    static constexpr int pauseBetweenPacketsMs = 100;
+
+    explicit TMacMIDI(IMIDIPortAccessor* accessor, std::shared_ptr<MidiDriver> driver = MidiDrivers::current());
+    ~TMacMIDI() override;
+
+    int numberOfInputs() const override;
+    int numberOfOutputs() const override;
+    QUuid getInpPortDescriptor(int number) const override;
+    QUuid getOutPortDescriptor(int number) const override;
+    // Closes an open input first; answers a handle of the connection, 0 on failure.
+    unsigned int openInput(int number) override;
+    int closeInput() override;
+    unsigned int openOutput(int number) override;
+    int closeOutput() override;
+    bool outputData(int length, const void* data) override;
+
+    // Sends `status` (its low byte, when not 0) and `length` bytes of data.
+    bool outputData(int length, const unsigned char* data, unsigned int status);
+    // One packet of `length` bytes (counting the status byte), at most 4,096.
+    bool outputData2(int length, const unsigned char* data, unsigned int status);
+
+    // Why the last open or send failed.
+    QString lastError() const;
+
+private:
+    bool sendPacket(const unsigned char* data, int length);
+
+    std::unique_ptr<MidiClient> m_client;
+    unsigned int m_sourceHandle = 0;
+    unsigned int m_lastHandle = 0;
+    bool m_outputOpen = false;
+    QString m_lastError;
+};
+
+} // namespace Transport_vst_kelta_keltb
+
+extern "C" {
+// A new transport with count 1, ended with Release().
+TRANSPORT_EXPORT Transport_vst_kelta_keltb::TMIDITransport*
+MIDITransportInstance(Transport_vst_kelta_keltb::IMIDIPortAccessor* accessor);
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "framework/transport/EndpointListeners.h"
+#include "framework/transport/MidiDriver.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <chrono>
+#include <deque>
+#include <map>
+#include <thread>
+#include <vector>
+
+namespace Transport_vst_kelta_keltb {
+
+// A MIDI service inside the process, for tests and fixtures: ports are made
+// and removed at run time (with hot-plug notices), what a device sends is
+// delivered on the service's own thread, optionally re-chunked and paced at
+// MIDI's 31,250 baud, and what is sent to a destination is recorded packet by
+// packet. A cable is a destination and a source of the same names: what goes
+// into it comes out of it.
+class TRANSPORT_EXPORT VirtualMidiDriver : public MidiDriver {
+public:
+    using Clock = std::chrono::steady_clock;
+    struct Packet {
+        QByteArray bytes;
+        Clock::time_point at;
+    };
+
+    VirtualMidiDriver();
+    ~VirtualMidiDriver() override;
+
+    void addSource(const MidiEndpoint& endpoint);
+    void addDestination(const MidiEndpoint& endpoint);
+    void addCable(const MidiEndpoint& endpoint);
+    void remove(const MidiEndpoint& endpoint);
+
+    // A device sends these bytes from `source`.
+    void emitFrom(const MidiEndpoint& source, const QByteArray& bytes);
+    // Delivered in pieces of at most `size` bytes (0: as sent).
+    void setChunkSize(int size);
+    // Delivered no faster than a MIDI cable carries them (320 us a byte).
+    void setPacing(bool paced);
+    // Like a service that takes whole messages only, up to `maxBytes` each.
+    void setWholeMessagesOnly(int maxBytes);
+    // The next `count` sends fail.
+    void failSends(int count);
+
+    std::vector<Packet> packets(const MidiEndpoint& destination) const;
+    // Waits until `bytes` bytes in all were sent to the destination.
+    bool waitForBytes(const MidiEndpoint& destination, int bytes, std::chrono::milliseconds timeout) const;
+    // Waits until every byte emitted so far has been delivered.
+    bool waitIdle(std::chrono::milliseconds timeout) const;
+
+    QString name() const override;
+    bool available() const override;
+    QList<MidiEndpoint> endpoints(MidiDirection direction) const override;
+    std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source, MidiPacketHandler handler) override;
+    std::unique_ptr<MidiDestinationLink> openDestination(const MidiEndpoint& destination) override;
+    bool acceptsPieces() const override;
+    int addEndpointsListener(std::function<void()> changed) override;
+    void removeEndpointsListener(int id) override;
+
+private:
+    class SourceLink;
+    class DestinationLink;
+    struct Emission {
+        MidiEndpoint source;
+        QByteArray bytes;
+    };
+
+    MidiSendStatus send(const MidiEndpoint& destination, const unsigned char* data, int length, QString& error);
+    void disconnect(int connection);
+    void deliverLoop();
+    void deliver(const MidiEndpoint& source, const char* data, int length);
+
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_changed;
+    QList<MidiEndpoint> m_sources;
+    QList<MidiEndpoint> m_destinations;
+    QList<MidiEndpoint> m_cables;
+    std::map<int, std::pair<MidiEndpoint, MidiPacketHandler>> m_connections;
+    int m_lastConnection = 0;
+    std::map<QString, std::vector<Packet>> m_received;  // by destination identifier
+    std::deque<Emission> m_emissions;
+    bool m_delivering = false;
+    int m_chunkSize = 0;
+    bool m_paced = false;
+    int m_wholeMessageLimit = 0;  // 0: pieces accepted
+    int m_failingSends = 0;
+    bool m_stop = false;
+    QMutex m_deliveryMutex;  // held while a packet is handed to a connection
+    EndpointListeners m_listeners;
+    std::thread m_thread;
+};
+
+} // namespace Transport_vst_kelta_keltb
