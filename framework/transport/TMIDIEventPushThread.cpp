@@ -15,11 +15,20 @@ TMIDIEventPushThread::~TMIDIEventPushThread()
 bool TMIDIEventPushThread::post(std::unique_ptr<TMIDIEvent> message)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_stop || m_queue.size() >= capacity)
+    TMIDIEvent* pointer = message.get();
+    if (m_stop || m_queue.space() < int(sizeof pointer))
         return false;
-    m_queue.push_back(std::move(message));
+    m_queue.write(reinterpret_cast<const unsigned char*>(&pointer), int(sizeof pointer));
+    message.release();  // the queue owns it now
     m_wake.wakeOne();
     return true;
+}
+
+std::unique_ptr<TMIDIEvent> TMIDIEventPushThread::take()
+{
+    TMIDIEvent* pointer = nullptr;
+    m_queue.read(reinterpret_cast<unsigned char*>(&pointer), int(sizeof pointer));
+    return std::unique_ptr<TMIDIEvent>(pointer);
 }
 
 void TMIDIEventPushThread::stop()
@@ -30,19 +39,19 @@ void TMIDIEventPushThread::stop()
         m_wake.wakeOne();
     }
     wait();
-    m_queue.clear();
+    while (m_queue.avail() > 0)
+        take();
 }
 
 void TMIDIEventPushThread::run()
 {
     QMutexLocker lock(&m_mutex);
     for (;;) {
-        while (!m_stop && m_queue.empty())
+        while (!m_stop && m_queue.avail() == 0)
             m_wake.wait(&m_mutex);
         if (m_stop)
             return;
-        std::unique_ptr<TMIDIEvent> message = std::move(m_queue.front());
-        m_queue.pop_front();
+        std::unique_ptr<TMIDIEvent> message = take();
         lock.unlock();
         m_deliver(*message);
         message.reset();

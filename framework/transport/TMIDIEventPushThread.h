@@ -1,24 +1,25 @@
 #pragma once
 
 #include "framework/transport/TMIDIEvent.h"
+#include "framework/utilities/CircularBuffer.h"
 
 #include <QMutex>
 #include <QThread>
 #include <QWaitCondition>
 
-#include <deque>
 #include <functional>
 #include <memory>
 
 namespace Transport_vst_kelta_keltb {
 
 // Hands complete system-exclusive messages from the input thread to the
-// readers on a thread of its own. At most `capacity` messages wait; the queue
-// and the stop flag share one lock with the wake-up, so no wake-up is lost.
-// Messages still waiting when the thread stops are discarded.
+// readers on a thread of its own. The queue is a ring of message pointers
+// (16,384 bytes, so at most 2,048 messages wait); it and the stop flag share
+// one lock with the wake-up, so no wake-up is lost. Messages still waiting
+// when the thread stops are discarded.
 class TMIDIEventPushThread : public QThread {
 public:
-    static constexpr size_t capacity = 2048;
+    static constexpr int capacity = 2048;
     using Deliver = std::function<void(const TMIDIEvent&)>;
 
     explicit TMIDIEventPushThread(Deliver deliver);
@@ -34,10 +35,12 @@ protected:
     void run() override;
 
 private:
+    std::unique_ptr<TMIDIEvent> take();
+
     Deliver m_deliver;
     QMutex m_mutex;
     QWaitCondition m_wake;
-    std::deque<std::unique_ptr<TMIDIEvent>> m_queue;
+    NS_Utilities_vst_kelta_keltb::CircularBuffer m_queue{capacity * int(sizeof(TMIDIEvent*))};
     bool m_stop = false;
 };
 

@@ -2,6 +2,14 @@
 
 #include "framework/transport/PortMapValue.h"
 #include "framework/transport/TMIDIEventPushThread.h"
+#include "framework/transport/TMIDIPortList.h"
+#include "framework/utilities/WideString.h"
+
+#include <QStringList>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace Transport_vst_kelta_keltb {
 
@@ -121,6 +129,58 @@ void TMIDITransport::stopPusherThread()
 int TMIDITransport::midi_msg_length(unsigned char status) const
 {
     return MidiInputSplitter::messageLength(status);
+}
+
+namespace {
+
+NS_Utilities_vst_kelta_keltb::W_GUID bigEndianGuid(const QUuid& id)
+{
+    NS_Utilities_vst_kelta_keltb::W_GUID guid;
+    guid.data1 = qToBigEndian(id.data1);
+    guid.data2 = qToBigEndian(id.data2);
+    guid.data3 = qToBigEndian(id.data3);
+    std::copy(std::begin(id.data4), std::end(id.data4), guid.data4);
+    return guid;
+}
+
+} // namespace
+
+void TMIDITransport::MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* list)
+{
+    auto* ports = static_cast<TMIDIPortList*>(list);
+    if (!ports || ports->entries || !accessor)
+        return;
+    const QString separator = QStringLiteral("<;>");
+    const int count = accessor->numberOfPlugs(output);
+    ports->count = uint32_t(std::max(count, 0));
+    if (count <= 0)
+        return;
+    ports->entries = static_cast<TMIDIPortEntry*>(std::calloc(size_t(count), sizeof(TMIDIPortEntry)));
+    if (!ports->entries) {
+        ports->count = 0;
+        return;
+    }
+    QStringList texts;
+    if (const TMIDIPortMap* map = accessor->plugs(output))
+        for (auto it = map->cbegin(); it != map->cend(); ++it)
+            texts.append(it.value() + separator + it.key().toString());
+    texts.sort(Qt::CaseSensitive);
+    for (qsizetype i = 0; i < texts.size() && i < count; ++i) {
+        TMIDIPortEntry& entry = ports->entries[i];
+        entry = {0, {}, nullptr};
+        const QStringList parts = texts[i].split(separator, Qt::SkipEmptyParts);
+        QString name;
+        if (parts.size() >= 2)
+            entry.identity = bigEndianGuid(QUuid(parts[1]));
+        if (!parts.isEmpty() && parts[0].split(QLatin1Char(';'), Qt::SkipEmptyParts).size() >= 2) {
+            const PortMapValue value = PortMapValue::parse(parts[0]);
+            entry.number = value.number;
+            name = value.name;
+        }
+        entry.name = NS_Utilities_vst_kelta_keltb::CreateOLEString(name);
+    }
+    for (qsizetype i = texts.size(); i < count; ++i)
+        ports->entries[i].name = NS_Utilities_vst_kelta_keltb::CreateOLEString(QString());
 }
 
 QString TMIDITransport::friendlyName(const QUuid& id) const

@@ -71,6 +71,11 @@ public:
 
     int midi_msg_length(unsigned char status) const;
 
+    // Fills the TMIDIPortList at `list` with the ports of one direction,
+    // sorted by their map values as text ("10;A" before "1;C" before "2;B").
+    // Leaves a list that already holds entries, or a null accessor, alone.
+    static void MIDIPorts(IMIDIPortAccessor* accessor, bool output, void* list);
+
     // The display name of a port: its identifier without the direction
     // markers; the braced identity when it has none.
     QString friendlyName(const QUuid& id) const;
