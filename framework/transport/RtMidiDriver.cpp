@@ -163,22 +163,30 @@ QList<MidiEndpoint> RtMidiDriver::endpoints(MidiDirection direction) const
     return direction == MidiDirection::Source ? listOf(*m_sourceLister) : listOf(*m_destinationLister);
 }
 
+template <typename Port>
+std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const char* portName, QString* error,
+                                             const std::function<void(Port&)>& prepare) const
+{
+    auto port = std::make_unique<Port>(rtApi(m_api), clientName);
+    port->setErrorCallback(keepError, error);
+    const int index = indexOf(*port, endpoint);
+    if (index < 0)
+        return nullptr;
+    prepare(*port);
+    port->openPort(unsigned(index), portName);
+    return port->isPortOpen() ? std::move(port) : nullptr;
+}
+
 std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& source, MidiPacketHandler handler)
 {
     try {
-        auto in = std::make_unique<RtMidiIn>(rtApi(m_api), clientName);
         auto error = std::make_unique<QString>();
-        in->setErrorCallback(keepError, error.get());
-        const int index = indexOf(*in, source);
-        if (index < 0)
-            return nullptr;
-        in->ignoreTypes(false, false, false);
         auto kept = std::make_unique<MidiPacketHandler>(std::move(handler));
-        in->setCallback(&SourceLink::received, kept.get());
-        in->openPort(unsigned(index), inputPortName);
-        if (!in->isPortOpen())
-            return nullptr;
-        return std::make_unique<SourceLink>(std::move(in), std::move(kept), std::move(error));
+        auto in = openPort<RtMidiIn>(source, inputPortName, error.get(), [&](RtMidiIn& port) {
+            port.ignoreTypes(false, false, false);
+            port.setCallback(&SourceLink::received, kept.get());
+        });
+        return in ? std::make_unique<SourceLink>(std::move(in), std::move(kept), std::move(error)) : nullptr;
     } catch (const RtMidiError&) {
         return nullptr;
     }
@@ -187,16 +195,9 @@ std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& 
 std::unique_ptr<MidiDestinationLink> RtMidiDriver::openDestination(const MidiEndpoint& destination)
 {
     try {
-        auto out = std::make_unique<RtMidiOut>(rtApi(m_api), clientName);
         auto error = std::make_unique<QString>();
-        out->setErrorCallback(keepError, error.get());
-        const int index = indexOf(*out, destination);
-        if (index < 0)
-            return nullptr;
-        out->openPort(unsigned(index), outputPortName);
-        if (!out->isPortOpen())
-            return nullptr;
-        return std::make_unique<DestinationLink>(std::move(out), std::move(error));
+        auto out = openPort<RtMidiOut>(destination, outputPortName, error.get(), [](RtMidiOut&) {});
+        return out ? std::make_unique<DestinationLink>(std::move(out), std::move(error)) : nullptr;
     } catch (const RtMidiError&) {
         return nullptr;
     }

@@ -43,6 +43,11 @@ private:
     class DestinationLink;
 
     bool makeListers() const;
+    // A new client with `portName` connected to the endpoint; null when the
+    // endpoint is not there. `prepare` runs before the connection is made.
+    template <typename Port>
+    std::unique_ptr<Port> openPort(const MidiEndpoint& endpoint, const char* portName, QString* error,
+                                   const std::function<void(Port&)>& prepare) const;
     void watch();
 
     Api m_api;

@@ -55,33 +55,33 @@ VirtualMidiDriver::~VirtualMidiDriver()
     m_thread.join();
 }
 
-void VirtualMidiDriver::addSource(const MidiEndpoint& endpoint)
+void VirtualMidiDriver::add(const MidiEndpoint& endpoint, bool source, bool destination)
 {
     {
         QMutexLocker lock(&m_mutex);
-        m_sources.append(endpoint);
+        if (source)
+            m_sources.append(endpoint);
+        if (destination)
+            m_destinations.append(endpoint);
+        if (source && destination)
+            m_cables.append(endpoint);
     }
     m_listeners.notify();
+}
+
+void VirtualMidiDriver::addSource(const MidiEndpoint& endpoint)
+{
+    add(endpoint, true, false);
 }
 
 void VirtualMidiDriver::addDestination(const MidiEndpoint& endpoint)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_destinations.append(endpoint);
-    }
-    m_listeners.notify();
+    add(endpoint, false, true);
 }
 
 void VirtualMidiDriver::addCable(const MidiEndpoint& endpoint)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        m_sources.append(endpoint);
-        m_destinations.append(endpoint);
-        m_cables.append(endpoint);
-    }
-    m_listeners.notify();
+    add(endpoint, true, true);
 }
 
 void VirtualMidiDriver::remove(const MidiEndpoint& endpoint)

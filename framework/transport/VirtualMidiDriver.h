@@ -71,6 +71,7 @@ private:
         QByteArray bytes;
     };
 
+    void add(const MidiEndpoint& endpoint, bool source, bool destination);
     MidiSendStatus send(const MidiEndpoint& destination, const unsigned char* data, int length, QString& error);
     void disconnect(int connection);
     void deliverLoop();

@@ -15,7 +15,8 @@ namespace {
 const MidiEndpoint keyboard{QStringLiteral("Keyboard"), QStringLiteral("Keyboard Out")};
 const MidiEndpoint pads{QStringLiteral("Pads"), QStringLiteral("Port 1")};
 const MidiEndpoint synth{QStringLiteral("Synth"), QStringLiteral("Synth In")};
-const MidiEndpoint cable{QStringLiteral("Cable"), QStringLiteral("Loop")};
+const MidiEndpoint cable{QStringLiteral("Cable"), QStringLiteral("There")};
+const MidiEndpoint cableBack{QStringLiteral("Cable"), QStringLiteral("Back")};
 
 class TMacMIDITest : public testing::Test {
 protected:
@@ -162,15 +163,16 @@ TEST_F(TMacMIDITest, VanishedPortsStopAndFailAndAreFoundAgainByName)
 TEST_F(TMacMIDITest, LongSysExCrossesACableReChunkedBothWays)
 {
     service->addCable(cable);
+    service->addCable(cableBack);
     service->setChunkSize(100);
     TMacMIDI* other = new TMacMIDI(nullptr, service);
     RecordingReader otherReader;
     other->registerMIDIobserver(&otherReader);
-    const int cableNumber = 3;  // after the keyboard and the pads; the cable is the second destination
+    // Sources: keyboard, pads, the cables; destinations: synth, the cables.
     ASSERT_NE(transport->openOutput(2), 0u);
-    ASSERT_NE(other->openInput(cableNumber), 0u);
-    ASSERT_NE(other->openOutput(2), 0u);
-    ASSERT_NE(transport->openInput(cableNumber), 0u);
+    ASSERT_NE(other->openInput(3), 0u);
+    ASSERT_NE(other->openOutput(3), 0u);
+    ASSERT_NE(transport->openInput(4), 0u);
 
     const QByteArray big = sysEx(65536, 0x55);
     const QByteArray note = bytes({0x90, 0x3C, 0x40});
@@ -179,6 +181,7 @@ TEST_F(TMacMIDITest, LongSysExCrossesACableReChunkedBothWays)
     ASSERT_TRUE(other->outputData(int(big.size()), big.constData()));
     ASSERT_TRUE(otherReader.waitFor(2));
     ASSERT_TRUE(reader.waitForSysEx(1));
+    ASSERT_TRUE(service->waitIdle(20s));
     EXPECT_EQ(otherReader.sysExMessages(), std::vector<QByteArray>{big});
     EXPECT_EQ(otherReader.channelMessages(), std::vector<QByteArray>{note});
     EXPECT_EQ(reader.sysExMessages(), std::vector<QByteArray>{big});
