@@ -1,0 +1,110 @@
+#include "framework/transport/MidiInputSplitter.h"
+#include "framework/transport/TMIDITransport.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace Transport_vst_kelta_keltb;
+
+namespace {
+
+void check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+bool isChannelMessage(const unsigned char* data, int length)
+{
+    if (length == 1)
+        return data[0] >= 0xF1 && data[0] != 0xF7;
+    if (length < 2 || length > 3 || data[0] < 0x80 || data[0] >= 0xF0)
+        return false;
+    for (int i = 1; i < length; ++i)
+        if (data[i] >= 0x80)
+            return false;
+    return length == MidiInputSplitter::messageLength(data[0]);
+}
+
+// What the readers see: whole channel messages of the right length, or
+// single system bytes.
+class CheckingReader : public TMIDIReaderRefConInterface {
+public:
+    int read(int length, const void* data, bool first, bool channel) override
+    {
+        check(first && channel);
+        check(isChannelMessage(static_cast<const unsigned char*>(data), length));
+        return length;
+    }
+};
+
+// Complete system-exclusive messages: F0 (or, when stray bytes start
+// messages, a data byte), data bytes only, F7, within the cap.
+class CheckingSink : public MidiInputSplitter::Sink {
+public:
+    explicit CheckingSink(bool strayStarts) : m_strayStarts(strayStarts) {}
+
+    bool channelMessage(const unsigned char* data, int length) override
+    {
+        check(isChannelMessage(data, length));
+        return true;
+    }
+    bool sysExMessage(std::unique_ptr<TMIDIEvent> message) override
+    {
+        const QByteArray& bytes = message->bytes;
+        check(bytes.size() >= 2 && bytes.size() <= MidiInputSplitter::maxSysExSize);
+        check(uint8_t(bytes.front()) == 0xF0 || (m_strayStarts && uint8_t(bytes.front()) < 0x80));
+        check(uint8_t(bytes.back()) == 0xF7);
+        for (qsizetype i = 1; i + 1 < bytes.size(); ++i)
+            check(uint8_t(bytes[i]) < 0x80);
+        return true;
+    }
+
+private:
+    bool m_strayStarts;
+};
+
+// The transport's input side alone: no ports, no push thread.
+class InputOnly : public TMIDITransport {
+public:
+    InputOnly() : TMIDITransport(nullptr) {}
+    int numberOfInputs() const override { return 0; }
+    int numberOfOutputs() const override { return 0; }
+    QUuid getInpPortDescriptor(int) const override { return {}; }
+    QUuid getOutPortDescriptor(int) const override { return {}; }
+    unsigned int openInput(int) override { return 0; }
+    int closeInput() override { return 0; }
+    unsigned int openOutput(int) override { return 0; }
+    int closeOutput() override { return 0; }
+    bool outputData(int, const void*) override { return false; }
+};
+
+} // namespace
+
+// The first byte sets where the rest is cut into buffers (its low 4 bits + 1
+// bytes a buffer, 0: one buffer) and whether stray bytes start a message
+// (bit 4). Each buffer goes through a transport's read() and through the
+// splitter with a checking sink.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int piece = data[0] & 0x0F;
+    const bool first = (data[0] & 0x10) == 0;
+    ++data;
+    --size;
+    InputOnly transport;
+    CheckingReader reader;
+    transport.registerMIDIobserver(&reader);
+    MidiInputSplitter splitter;
+    CheckingSink sink(!first);
+    for (size_t at = 0; at < size;) {
+        const size_t length = piece ? std::min<size_t>(size_t(piece) + 1, size - at) : size - at;
+        transport.read(int(length), data + at, first, false);
+        check(splitter.split(data + at, int(length), !first, sink) == 0);
+        at += length;
+    }
+    return 0;
+}
