@@ -11,16 +11,18 @@ template <typename T> T field(const MemoryHolder& holder, unsigned int offset)
     return MemoryHolder::decode<T>(holder.getBuffer() + offset, holder.getByteOrder());
 }
 
-template <typename T> T hostField(const MemoryHolder& holder, unsigned int offset)
+uint64_t idField(const MemoryHolder& holder, unsigned int offset)
 {
-    T value;
-    std::memcpy(&value, holder.getBuffer() + offset, sizeof(T));
+    const unsigned char* at = holder.getBuffer() + offset;
+    if (holder.getByteOrder() != MemoryHolder::ByteOrder_Big) {
+        uint64_t value;
+        std::memcpy(&value, at, sizeof(value));
+        return value;
+    }
+    uint64_t value = 0;
+    for (unsigned int i = 0; i < 8; ++i)
+        value = value << 8 | at[i];
     return value;
-}
-
-template <typename T> void setHostField(MemoryHolder& holder, unsigned int offset, T value)
-{
-    std::memcpy(holder.getBuffer() + offset, &value, sizeof(T));
 }
 
 template <typename T> void setField(MemoryHolder& holder, unsigned int offset, T value)
@@ -48,12 +50,12 @@ uint32_t EventHeader::getBehave(const MemoryHolder& holder)
 
 uint64_t EventHeader::getReceiver(const MemoryHolder& holder)
 {
-    return hostField<uint64_t>(holder, Receiver_Offset);
+    return idField(holder, Receiver_Offset);
 }
 
 uint64_t EventHeader::getSender(const MemoryHolder& holder)
 {
-    return hostField<uint64_t>(holder, Sender_Offset);
+    return idField(holder, Sender_Offset);
 }
 
 uint32_t EventHeader::getPayloadLength(const MemoryHolder& holder)
@@ -78,12 +80,12 @@ void EventHeader::setBehave(MemoryHolder& holder, uint32_t behave)
 
 void EventHeader::setReceiver(MemoryHolder& holder, uint64_t id)
 {
-    setHostField(holder, Receiver_Offset, id);
+    setField(holder, Receiver_Offset, id);
 }
 
 void EventHeader::setSender(MemoryHolder& holder, uint64_t id)
 {
-    setHostField(holder, Sender_Offset, id);
+    setField(holder, Sender_Offset, id);
 }
 
 void EventHeader::setPayloadLength(MemoryHolder& holder, uint32_t length)

@@ -8,10 +8,11 @@ namespace EvtSrv_vst_kelta_keltb {
 
 class MemoryHolder;
 
-// The 32-byte header of an event kept or carried by a transport. The 16- and
-// 32-bit fields follow the header's byte order (byte 0); the carrier
-// identities are the transport's own and stay in host order. Bytes 4 to 7
-// keep the event's behaviour flags.
+// The 32-byte header of an event kept or carried by a transport. Every field
+// follows the header's byte order (byte 0: 1 big-endian, anything else the
+// host's), the 64-bit carrier identities included, so a header written by a
+// peer of the other byte order reads right. Bytes 4 to 7 keep the event's
+// behaviour flags.
 class ORV_SYSSRV_EXPORT EventHeader {
 public:
     static constexpr unsigned int Command_Offset = 2;

@@ -7,6 +7,7 @@
 #include "servers/evtsrv/DirectCarrierManager.h"
 #include "servers/evtsrv/EventHeader.h"
 #include "servers/evtsrv/EventPort.h"
+#include "servers/evtsrv/FifoCarrierManager.h"
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/PortFinder.h"
@@ -181,6 +182,8 @@ void EventPortManager::createCarrierManagers(unsigned int conBehave)
             addCarrierManager(new DirectCarrierManager(this));
         else if (choice.kind == CarrierKind_Thread)
             addCarrierManager(new ThreadCarrierManager(this));
+        else if (choice.kind == CarrierKind_Fifo)
+            addCarrierManager(new FifoCarrierManager(this));
         else
             addCarrierManager(new UnavailableCarrierManager(choice.kind, choice.error));
     }

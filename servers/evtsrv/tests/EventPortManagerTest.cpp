@@ -1,4 +1,5 @@
 #include "EvtSrvTestSupport.h"
+#include "ForkedPeer.h"
 
 #include "servers/evtsrv/CarrierManager.h"
 #include "servers/evtsrv/EventHeader.h"
@@ -62,6 +63,7 @@ TEST(EventPortManagerTest, CarrierManagersFollowFlagsAndVariables)
         {ConBehave_Default, "EVTSRV_STOP_DIRECT", "0", {2, 3, 4}},
         {ConBehave_Void, "EVTSRV_STOP_CGCP", "1", {1, 2, 3, 4}},
     };
+    PrivateRuntimeDir dir;
     for (const Case& c : cases) {
         NoStopVariables clean;
         std::optional<ScopedEnv> stop;
@@ -81,26 +83,24 @@ TEST(EventPortManagerTest, CarrierManagersFollowFlagsAndVariables)
 TEST(EventPortManagerTest, TransportsNotBuiltFailWithTheirOwnCodes)
 {
     NoStopVariables clean;
+    PrivateRuntimeDir dir;
     {
         EventPortManager manager(ConBehave_Default);
         RecordingPort server(&manager);
         RecordingPort client(&manager);
         testing::internal::CaptureStderr();
         EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_NetworkPortError);
-        const std::string log = testing::internal::GetCapturedStderr();
-        EXPECT_NE(log.find("IpcPortError"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("NetworkPortError"), std::string::npos);
         // The direct transport still serves the port.
         EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
         EXPECT_EQ(server.makeLocal(nullptr), EvtRes_Success);
     }
     {
-        ScopedEnv onlyFifo({{"EVTSRV_STOP_SOCKET", "0"}});
-        EventPortManager manager(ConBehave_DisableSameAddressArea | ConBehave_DisableOtherThread |
-                                 ConBehave_DisableCgcp);
+        EventPortManager manager(ConBehave_UseOverNetwork);
         RecordingPort server(&manager);
         RecordingPort client(&manager);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_IpcPortError);
+        EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_NetworkPortError);
         EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_CanNotConnect);
         testing::internal::GetCapturedStderr();
     }

@@ -1,0 +1,288 @@
+#include "EchoServer.h"
+#include "ForkedPeer.h"
+
+#include "servers/evtsrv/EventHeader.h"
+#include "servers/evtsrv/EvtBehave.h"
+#include "servers/evtsrv/FifoCarrierManager.h"
+#include "servers/evtsrv/IpcFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/sem.h>
+#include <sys/stat.h>
+
+#include <thread>
+
+using namespace EvtSrvTest;
+
+namespace {
+
+constexpr unsigned int fifoOnly = ConBehave_UseNothing & ~ConBehave_DisableOtherProcess;
+
+struct FifoEnv : ScopedEnv {
+    FifoEnv()
+        : ScopedEnv({{"EVTSRV_STOP_FIFO", std::nullopt},
+                     {"EVTSRV_CONNECT_RETRY_TIMES", "2"},
+                     {"EVTSRV_CONNECT_RETRY_SLEEP_TIME", "1"},
+                     {"EVTSRV_SEND_SYNC_RETRY_TIMES", "2"},
+                     {"EVTSRV_SYNC_TIME_OUT_TIME", "10000"}})
+    {
+    }
+};
+
+mode_t modeOf(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+bool waitForFile(const std::string& path)
+{
+    for (int i = 0; i < 5000; ++i) {
+        if (access(path.c_str(), F_OK) == 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+uint32_t sendValue(RecordingPort& port, unsigned int type, uint32_t value, MemoryHolder* out)
+{
+    MemoryHolder in(8);
+    in.write(value);
+    return port.sendServerPort(0, type, &in, out, 0);
+}
+
+// An echo server "Echo" in a forked process and a client "Cli" here.
+struct FifoCarrierTest : testing::Test {
+    PrivateRuntimeDir dir;
+    FifoEnv env;
+    std::unique_ptr<ForkedPeer> peer;
+    std::unique_ptr<EventPortManager> manager;
+    std::unique_ptr<RecordingPort> client;
+
+    void SetUp() override
+    {
+        peer = std::make_unique<ForkedPeer>([] { return runEchoServer(fifoOnly, "Echo"); });
+        ASSERT_TRUE(waitForFile(dir.path() + "/evtsrv/Echo.key"));
+        manager = std::make_unique<EventPortManager>(fifoOnly);
+        client = std::make_unique<RecordingPort>(manager.get());
+        ASSERT_EQ(client->connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    }
+    void TearDown() override
+    {
+        if (client->getServerPortsSum() != 0)
+            sendValue(*client, Echo_Stop, 0, nullptr);
+        client.reset();
+        manager.reset();
+        EXPECT_EQ(peer->wait(), 0);
+    }
+};
+
+} // namespace
+
+TEST_F(FifoCarrierTest, SendsBothWaysBetweenProcesses)
+{
+    MemoryHolder out(0);
+    EXPECT_EQ(sendValue(*client, Echo_Reply, 41, &out), EvtRes_Success);
+    EXPECT_EQ(firstValue(out), 42u);
+
+    EXPECT_EQ(sendValue(*client, Echo_Back, 5, nullptr), EvtRes_Success);
+    ASSERT_TRUE(pumpUntil(*manager, [&] { return !client->received.empty(); }));
+    EXPECT_EQ(client->received[0].sender, "Echo");
+    EXPECT_EQ(client->received[0].type, 20u);
+    EXPECT_EQ(client->received[0].value, 105u);
+
+    // Delayed events go out at the next ordinary one, in order.
+    MemoryHolder in(8);
+    in.write<uint32_t>(6);
+    EXPECT_EQ(client->sendServerPort(0, Echo_Back, &in, nullptr, EvtBehave_CanDelay), EvtRes_Success);
+    client->flush(0);
+    ASSERT_TRUE(pumpUntil(*manager, [&] { return client->received.size() == 2; }));
+    EXPECT_EQ(client->received[1].value, 106u);
+}
+
+TEST_F(FifoCarrierTest, RefusedAndUnknownServersLeaveNoConnection)
+{
+    RecordingPort denied(manager.get());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(denied.connect("Echo", "Denied", nullptr, nullptr, 0), EvtRes_DenyConnect);
+    EXPECT_EQ(denied.connect("Nobody", "Denied", nullptr, nullptr, 0), EvtRes_CanNotConnect);
+    EXPECT_EQ(denied.connect("../evtsrv/Echo", "Denied", nullptr, nullptr, 0), EvtRes_CanNotConnect);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(denied.getServerPortsSum(), 0u);
+    MemoryHolder out(0);
+    EXPECT_EQ(sendValue(*client, Echo_Reply, 1, &out), EvtRes_Success);
+}
+
+TEST_F(FifoCarrierTest, EventsReachingAWaitingProcessFollowTheirFlags)
+{
+    struct Case {
+        uint32_t flags;
+        unsigned int peerSees;
+        std::size_t seenInWait;
+        std::size_t seenAfter;
+    };
+    const Case cases[] = {
+        {EvtBehave_Void, EvtRes_Retry, 0, 0},
+        {EvtBehave_DiscardSync, EvtRes_Discard, 0, 0},
+        {EvtBehave_BypassSync, EvtRes_Success, 1, 1},
+        {Echo_CallBackAsync, EvtRes_Success, 0, 1},
+    };
+    for (const Case& c : cases) {
+        client->received.clear();
+        MemoryHolder out(0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(sendValue(*client, Echo_CallBack, c.flags, &out), EvtRes_Success);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(firstValue(out), c.peerSees) << c.flags;
+        EXPECT_EQ(client->received.size(), c.seenInWait) << c.flags;
+        ASSERT_TRUE(pumpUntil(*manager, [&] { return client->received.size() == c.seenAfter; })) << c.flags;
+    }
+}
+
+TEST_F(FifoCarrierTest, ServerGoingLocalDropsItsClients)
+{
+    EXPECT_EQ(sendValue(*client, Echo_GoLocal, 0, nullptr), EvtRes_Success);
+    ASSERT_TRUE(pumpUntil(*manager, [&] { return client->getServerPortsSum() == 0; }));
+    EXPECT_EQ(client->droppedBy, std::vector<std::string>{"Echo"});
+    EXPECT_EQ(access((dir.path() + "/evtsrv/Echo.key").c_str(), F_OK), -1);
+}
+
+TEST(FifoCarrierPeerTest, SilentAndDeadPeersEndInTimeOutAndBrokenPipe)
+{
+    PrivateRuntimeDir dir;
+    FifoEnv env;
+    ScopedEnv shortWait({{"EVTSRV_SYNC_TIME_OUT_TIME", "200"}});
+    ForkedPeer peer([] { return runEchoServer(fifoOnly, "Echo"); });
+    ASSERT_TRUE(waitForFile(dir.path() + "/evtsrv/Echo.key"));
+    EventPortManager manager(fifoOnly);
+    RecordingPort client(&manager);
+    ASSERT_EQ(client.connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    MemoryHolder out(0);
+    EXPECT_EQ(sendValue(client, Echo_Silent, 0, &out), EvtRes_TimeOut);
+
+    EXPECT_EQ(sendValue(client, Echo_Die, 0, nullptr), EvtRes_Success);
+    EXPECT_EQ(peer.wait(), 3);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(sendValue(client, Echo_Reply, 0, &out), EvtRes_IpcPortError); // no SIGPIPE
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Fifo write buffer broke"), std::string::npos);
+}
+
+TEST(FifoCarrierManagerTest, ObjectsAreOurUsersOnlyWhateverTheUmask)
+{
+    PrivateRuntimeDir dir;
+    FifoEnv env;
+    const mode_t oldMask = umask(0);
+    {
+        EventPortManager manager(fifoOnly);
+        RecordingPort server(&manager);
+        ASSERT_EQ(server.makePublic("Open", nullptr), EvtRes_Success);
+        auto* fifo = static_cast<FifoCarrierManager*>(*manager.beginCarrierManagerIterator());
+        EXPECT_EQ(modeOf(dir.path() + "/evtsrv"), 0700u);
+        EXPECT_EQ(modeOf(fifo->getPipePath()), 0600u);
+        EXPECT_EQ(modeOf(fifo->getKeyPath()), 0600u);
+        semid_ds info{};
+        ASSERT_EQ(semctl(fifo->getSemaphoreId(), 0, IPC_STAT, &info), 0);
+        EXPECT_EQ(info.sem_perm.mode & 0777, 0600);
+    }
+    umask(oldMask);
+
+    // A folder that others may enter is tightened; one of another kind is refused.
+    chmod((dir.path() + "/evtsrv").c_str(), 0777);
+    EXPECT_EQ(IpcFolder::path(), dir.path() + "/evtsrv");
+    EXPECT_EQ(modeOf(dir.path() + "/evtsrv"), 0700u);
+    rmdir((dir.path() + "/evtsrv").c_str());
+    ASSERT_EQ(symlink("/tmp", (dir.path() + "/evtsrv").c_str()), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(IpcFolder::path(), "");
+    testing::internal::GetCapturedStderr();
+
+    for (const char* bad : {"", ".", "..", "a/b"})
+        EXPECT_EQ(IpcFolder::entry("/x", bad, ".fifo"), "") << bad;
+    EXPECT_EQ(IpcFolder::entry("/x", "Port", ".fifo"), "/x/Port.fifo");
+}
+
+TEST(FifoCarrierManagerTest, LinksOfOthersAndNonLinksAreNeverRemoved)
+{
+    PrivateRuntimeDir dir;
+    FifoEnv env;
+    EventPortManager manager(fifoOnly);
+    RecordingPort server(&manager);
+    const std::string folder = IpcFolder::path();
+    const std::string stranger = folder + "/Taken.fifo";
+    ASSERT_EQ(mkfifo(stranger.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    server.makePublic("Taken", nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("make symbolic link"), std::string::npos);
+    server.makeLocal(nullptr);
+    struct stat info {};
+    ASSERT_EQ(lstat(stranger.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    // A link another process took over in the meantime stays.
+    ASSERT_EQ(server.makePublic("Moved", nullptr), EvtRes_Success);
+    unlink((folder + "/Moved.fifo").c_str());
+    ASSERT_EQ(symlink("/elsewhere", (folder + "/Moved.fifo").c_str()), 0);
+    server.makeLocal(nullptr);
+    EXPECT_EQ(lstat((folder + "/Moved.fifo").c_str(), &info), 0);
+}
+
+TEST(FifoCarrierManagerTest, SwappedHeadersAndOversizedEventsAreHandled)
+{
+    PrivateRuntimeDir dir;
+    FifoEnv env;
+    EventPortManager manager(fifoOnly);
+    RecordingPort server(&manager);
+    ASSERT_EQ(server.makePublic("Swapped", nullptr), EvtRes_Success);
+    auto* fifo = static_cast<FifoCarrierManager*>(*manager.beginCarrierManagerIterator());
+    const int writer = open(fifo->getPipePath().c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+
+    // A big-endian peer: header fields and payload most significant byte first.
+    const unsigned char swapped[] = {1, 0, 0, 7, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0, 0, 0, 0,
+                                     0, 0, 0, 4, 0, 0, 0, 9,  0x12, 0x34, 0x56, 0x78};
+    ASSERT_EQ(write(writer, swapped, sizeof(swapped)), ssize_t(sizeof(swapped)));
+    ASSERT_TRUE(pumpUntil(manager, [&] { return !server.received.empty(); }));
+    EXPECT_EQ(server.received[0].type, 9u);
+    EXPECT_EQ(server.received[0].value, 0x12345678u);
+
+    unsigned char oversized[32] = {0, 0, 7, 0};
+    const uint32_t huge = 0x7FFFFFF0;
+    std::memcpy(oversized + 24, &huge, 4);
+    ASSERT_EQ(write(writer, oversized, sizeof(oversized)), ssize_t(sizeof(oversized)));
+    testing::internal::CaptureStderr();
+    {
+        std::unique_lock lock(manager.getMutex());
+        manager.receiveEvent(50);
+    }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("exceeds"), std::string::npos);
+    EXPECT_EQ(server.received.size(), 1u);
+    close(writer);
+}
+
+TEST(FifoCarrierPeerTest, APeerOfAnotherUserIsRefused)
+{
+    PrivateRuntimeDir dir;
+    FifoEnv env;
+    EventPortManager manager(fifoOnly);
+    RecordingPort server(&manager);
+    ASSERT_EQ(server.makePublic("Guarded", nullptr), EvtRes_Success);
+    const std::string link = IpcFolder::path() + "/Guarded.fifo";
+    ForkedPeer stranger([&link] {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            return 20;
+        int refused = 0;
+        if (open(link.c_str(), O_WRONLY | O_NONBLOCK) < 0)
+            refused |= 1;
+        EventPortManager theirs(fifoOnly);
+        RecordingPort port(&theirs);
+        if (port.connect("Guarded", "Stranger", nullptr, nullptr, 0) == EvtRes_CanNotConnect)
+            refused |= 2;
+        return refused;
+    });
+    EXPECT_EQ(stranger.wait(), 3);
+    EXPECT_EQ(server.getClientPortsSum(), 0u);
+}
