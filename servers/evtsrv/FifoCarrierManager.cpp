@@ -532,27 +532,23 @@ int FifoCarrierManager::semaphore_init(const char* ownName, int key)
 
 bool FifoCarrierManager::semaphore_p(int id)
 {
-    if (id == SemId_Void)
-        return true;
-    sembuf operation{0, -1, SEM_UNDO};
-    while (semop(id, &operation, 1) != 0) {
-        if (errno == EINTR)
-            continue;
-        WDebug::dumpError("FifoCarrierManager::%d) semaphore_p failed! id = %d err = %s\n", pid(), id, errorText());
-        return false;
-    }
-    return true;
+    return semaphoreStep(id, -1, "semaphore_p");
 }
 
 bool FifoCarrierManager::semaphore_v(int id)
 {
+    return semaphoreStep(id, 1, "semaphore_v");
+}
+
+bool FifoCarrierManager::semaphoreStep(int id, short step, const char* what)
+{
     if (id == SemId_Void)
         return true;
-    sembuf operation{0, 1, SEM_UNDO};
+    sembuf operation{0, step, SEM_UNDO};
     while (semop(id, &operation, 1) != 0) {
         if (errno == EINTR)
             continue;
-        WDebug::dumpError("FifoCarrierManager::%d) semaphore_v failed! id = %d err = %s\n", pid(), id, errorText());
+        WDebug::dumpError("FifoCarrierManager::%d) %s failed! id = %d err = %s\n", pid(), what, id, errorText());
         return false;
     }
     return true;

@@ -92,6 +92,7 @@ private:
     unsigned int flushBuffer(int semId, EventBuffer& buffer);
     bool semaphore_p(int id);
     bool semaphore_v(int id);
+    bool semaphoreStep(int id, short step, const char* what);
     bool replaceLink(const std::string& link, const std::string& target);
     FifoCarrier* findServer(const std::string& name) const;
     FifoCarrier* findLink(uint64_t id) const;
