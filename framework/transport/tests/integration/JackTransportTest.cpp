@@ -1,0 +1,157 @@
+#include "../TransportTestSupport.h"
+
+#include "framework/transport/RtMidiDriver.h"
+#include "framework/transport/TMacMIDI.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace TransportTest;
+
+namespace {
+
+// A JACK client with two MIDI cables, "there" and "back": each carries what
+// reaches its input port on to its output port, event by event.
+class JackCables {
+public:
+    static constexpr const char* name = "Kelta Cables";
+
+    JackCables()
+    {
+        m_client = jack_client_open(name, JackNoStartServer, nullptr);
+        if (!m_client)
+            return;
+        for (Cable& cable : m_cables) {
+            const std::string way = &cable == &m_cables[0] ? "there" : "back";
+            cable.in = jack_port_register(m_client, (way + " in").c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+            cable.out =
+                jack_port_register(m_client, (way + " out").c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        }
+        jack_set_process_callback(m_client, &JackCables::process, this);
+        jack_activate(m_client);
+    }
+    ~JackCables()
+    {
+        if (m_client)
+            jack_client_close(m_client);
+    }
+
+    bool ready() const { return m_client != nullptr; }
+    // The endpoint as our service layer names it (JACK may rename the client).
+    MidiEndpoint endpoint(const char* port) const
+    {
+        return MidiEndpoint{QString::fromUtf8(jack_get_client_name(m_client)), QString::fromUtf8(port)};
+    }
+
+private:
+    struct Cable {
+        jack_port_t* in = nullptr;
+        jack_port_t* out = nullptr;
+    };
+
+    static int process(jack_nframes_t frames, void* self)
+    {
+        for (Cable& cable : static_cast<JackCables*>(self)->m_cables) {
+            void* in = jack_port_get_buffer(cable.in, frames);
+            void* out = jack_port_get_buffer(cable.out, frames);
+            jack_midi_clear_buffer(out);
+            const uint32_t count = jack_midi_get_event_count(in);
+            for (uint32_t i = 0; i < count; ++i) {
+                jack_midi_event_t event;
+                if (jack_midi_event_get(&event, in, i) == 0)
+                    jack_midi_event_write(out, event.time, event.buffer, event.size);
+            }
+        }
+        return 0;
+    }
+
+    jack_client_t* m_client = nullptr;
+    std::array<Cable, 2> m_cables;
+};
+
+int numberOf(const MidiDriver& service, MidiDirection direction, const MidiEndpoint& endpoint)
+{
+    return int(service.endpoints(direction).indexOf(endpoint)) + 1;
+}
+
+class JackTransportTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!RtMidiDriver::jackServerRuns()) {
+            if (qgetenv("CI") == "true")
+                FAIL() << "CI runs a JACK server for this test, but none answers";
+            GTEST_SKIP() << "no JACK server runs (jackd --no-realtime -d dummy starts one)";
+        }
+        ASSERT_TRUE(cables.ready());
+        one = new TMacMIDI(nullptr, service);
+        two = new TMacMIDI(nullptr, service);
+        one->registerMIDIobserver(&oneReader);
+        two->registerMIDIobserver(&twoReader);
+    }
+    void TearDown() override
+    {
+        if (one)
+            one->Release();
+        if (two)
+            two->Release();
+    }
+
+    unsigned int openOutput(TMacMIDI* transport, const char* port)
+    {
+        return transport->openOutput(numberOf(*service, MidiDirection::Destination, cables.endpoint(port)));
+    }
+    unsigned int openInput(TMacMIDI* transport, const char* port)
+    {
+        return transport->openInput(numberOf(*service, MidiDirection::Source, cables.endpoint(port)));
+    }
+    static bool send(TMacMIDI* transport, const QByteArray& bytes)
+    {
+        return transport->outputData(int(bytes.size()), bytes.constData());
+    }
+
+    std::shared_ptr<RtMidiDriver> service = std::make_shared<RtMidiDriver>(RtMidiDriver::Api::Jack);
+    JackCables cables;
+    TMacMIDI* one = nullptr;
+    TMacMIDI* two = nullptr;
+    RecordingReader oneReader;
+    RecordingReader twoReader;
+};
+
+TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessages)
+{
+    EXPECT_EQ(service->name(), QStringLiteral("JACK"));
+    ASSERT_NE(openOutput(one, "there in"), 0u) << one->lastError().toStdString();
+    ASSERT_NE(openInput(two, "there out"), 0u) << two->lastError().toStdString();
+    ASSERT_NE(openOutput(two, "back in"), 0u);
+    ASSERT_NE(openInput(one, "back out"), 0u);
+
+    const QByteArray note = bytes({0x90, 0x3C, 0x40});
+    const std::vector<QByteArray> messages{sysEx(8, 0x01), sysEx(4096, 0x02), sysEx(65536, 0x03)};
+    for (const QByteArray& message : messages)
+        ASSERT_TRUE(send(one, message)) << one->lastError().toStdString();
+    ASSERT_TRUE(send(one, note));
+    ASSERT_TRUE(send(two, sysEx(65536, 0x04)));
+    ASSERT_TRUE(send(two, bytes({0xB0, 0x07, 0x64})));
+
+    ASSERT_TRUE(twoReader.waitFor(messages.size() + 1));
+    ASSERT_TRUE(oneReader.waitFor(2));
+    EXPECT_EQ(twoReader.sysExMessages(), messages);
+    EXPECT_EQ(twoReader.channelMessages(), std::vector<QByteArray>{note});
+    EXPECT_EQ(oneReader.sysExMessages(), std::vector<QByteArray>{sysEx(65536, 0x04)});
+    EXPECT_EQ(oneReader.channelMessages(), std::vector<QByteArray>{bytes({0xB0, 0x07, 0x64})});
+}
+
+TEST_F(JackTransportTest, PortsAreNamedByClientAndPort)
+{
+    const QList<MidiEndpoint> sources = service->endpoints(MidiDirection::Source);
+    EXPECT_TRUE(sources.contains(cables.endpoint("there out")));
+    EXPECT_TRUE(service->endpoints(MidiDirection::Destination).contains(cables.endpoint("back in")));
+    EXPECT_EQ(cables.endpoint("there out").identifier(), QStringLiteral("Kelta Cables there out"));
+}
+
+} // namespace
