@@ -151,7 +151,9 @@ TEST_F(JackTransportTest, PortsAreNamedByClientAndPort)
     const QList<MidiEndpoint> sources = service->endpoints(MidiDirection::Source);
     EXPECT_TRUE(sources.contains(cables.endpoint("there out")));
     EXPECT_TRUE(service->endpoints(MidiDirection::Destination).contains(cables.endpoint("back in")));
-    EXPECT_EQ(cables.endpoint("there out").identifier(), QStringLiteral("Kelta Cables there out"));
+    const MidiEndpoint there = cables.endpoint("there out");
+    EXPECT_TRUE(there.device.startsWith(QStringLiteral("Kelta Cables")));  // JACK renames a second one
+    EXPECT_EQ(there.identifier(), there.device + QStringLiteral(" there out"));
 }
 
 } // namespace
