@@ -59,25 +59,31 @@ public:
         return ModelRes_Success;
     }
 
+    // Reads the count, its line feed and exactly that many bytes, blanks and
+    // line feeds included, then the closing line feed. A missing line feed
+    // or a text shorter than its count fails the stream and keeps nothing.
     uint32_t fromString(std::istream& stream, void* text, uint16_t) override
     {
         uint32_t length = 0;
-        if (!(stream >> length)) {
+        if (!(stream >> length) || stream.get() != delmtr) {
+            stream.setstate(std::ios::failbit);
             static_cast<char*>(text)[0] = 0;
             return ModelRes_Success;
         }
         char buffer[N] = {};
         uint32_t kept = 0;
-        if (length > 0) {
-            stream >> std::ws;
-            for (uint32_t read = 0; read < length && stream.peek() != delmtr && stream.peek() != EOF;
-                 ++read) {
-                char const c = static_cast<char>(stream.get());
-                if (kept < N - 1)
-                    buffer[kept++] = c;
+        for (uint32_t read = 0; read < length; ++read) {
+            int const c = stream.get();
+            if (c == EOF) {
+                static_cast<char*>(text)[0] = 0;
+                return ModelRes_Success;
             }
+            if (kept < N - 1)
+                buffer[kept++] = static_cast<char>(c);
         }
-        store(text, buffer, kept);
+        if (stream.peek() == delmtr)
+            stream.get();
+        store(text, buffer, strnlen(buffer, kept));
         return ModelRes_Success;
     }
 

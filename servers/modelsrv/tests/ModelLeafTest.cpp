@@ -159,13 +159,20 @@ TEST_F(Leaves, StringFormsKeepTheTextWithinItsCapacity)
         char const* text;
         char const* stored;
     } const cases[] = {
-        {"5\nPiano\n", "Piano"},    {"0\n\n", ""},       {"20\nA very long text indeed\n", "A very "},
-        {"9\nTwo\nLines\n", "Two"}, {"4\n  ab\n", "ab"},
+        {"5\nPiano\n", "Piano"},         {"0\n\n", ""},     {"23\nA very long text indeed\n", "A very "},
+        {"9\nTwo\nLines\n", "Two\nLin"}, {"4\n  ab\n", "  ab"}, {"3\n   \n", "   "},
     };
     for (Case const& c : cases) {
         std::istringstream in(c.text);
         EXPECT_EQ(ModelRes_Success, root.text.load(in, false, ModelPartIndex_All)) << c.text;
         EXPECT_STREQ(c.stored, static_cast<char const*>(root.text.memory)) << c.text;
+        EXPECT_EQ(std::istream::traits_type::eof(), in.peek()) << c.text;
+    }
+    // A text shorter than its count, or with no line after the count, is no text.
+    for (char const* bad : {"5\nab", "2 ab\n"}) {
+        std::istringstream in(bad);
+        EXPECT_NE(ModelRes_Success, root.text.load(in, false, ModelPartIndex_All)) << bad;
+        EXPECT_STREQ("   ", static_cast<char const*>(root.text.memory)) << bad;
     }
 
     MemoryHolder tooLong(64);

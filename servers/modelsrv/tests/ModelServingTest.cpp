@@ -164,6 +164,20 @@ TEST_F(ServedTree, MemoryEventsForAnElementCarryOnlyThatElement)
     EXPECT_EQ(MemoryHolder::Header_Size, empty.getUsedSize());
 }
 
+TEST_F(ServedTree, BlankTextsKeepTheirPlaceInTheTextForm)
+{
+    char blank[8] = "   ";
+    server.title.setToServer(blank, ModelPartIndex_All, &server, false);
+    server.count.set(77, false);
+    std::stringstream text;
+    ASSERT_EQ(ModelRes_Success, server.save(text, ModelPartIndex_All));
+    EXPECT_EQ(ModelRes_Success, other.load(text, false, ModelPartIndex_All));
+    EXPECT_STREQ("   ", static_cast<char const*>(other.title.memory));
+    unsigned int count = 0;
+    other.count.get(count, false);
+    EXPECT_EQ(77u, count);
+}
+
 TEST_F(ServedTree, TextFormNamesChildrenAndEndsWithTheVoidTag)
 {
     server.values.set(64, 1, false);
