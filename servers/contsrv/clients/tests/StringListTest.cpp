@@ -9,9 +9,8 @@ namespace {
 
 TEST(StringListTest, EncodesCountsPaddingAndEndMark)
 {
-    Interface codec;
     MemoryHolder buffer(992);
-    codec.encodeStringList(buffer, {"abcde", "", "never"});
+    Interface::encodeStringList(buffer, {"abcde", "", "never"});
     // "abcde" padded to 8, then the empty string ends the list.
     const unsigned char* payload = buffer.getBuffer() + MemoryHolder::Header_Size;
     EXPECT_EQ(payload[0], 5);
@@ -20,38 +19,36 @@ TEST(StringListTest, EncodesCountsPaddingAndEndMark)
 
     buffer.seek(MemoryHolder::Header_Size, 0);
     std::vector<std::string> list{"old"};
-    codec.decodeStringList(buffer, list);
+    Interface::decodeStringList(buffer, list);
     EXPECT_EQ(list, (std::vector<std::string>{"old", "abcde"}));
 }
 
 TEST(StringListTest, EmptyListAndBigEndianSender)
 {
-    Interface codec;
     MemoryHolder empty(992);
-    codec.encodeStringList(empty, {});
+    Interface::encodeStringList(empty, {});
     EXPECT_EQ(empty.getUsedSize(), MemoryHolder::Header_Size + 4);
     empty.seek(MemoryHolder::Header_Size, 0);
     std::vector<std::string> list;
-    codec.decodeStringList(empty, list);
+    Interface::decodeStringList(empty, list);
     EXPECT_TRUE(list.empty());
 
     MemoryHolder big(MemoryHolder::ByteOrder_Big, 992);
     const unsigned char bytes[] = {0, 0, 0, 2, 'h', 'i', 0, 0, 0, 0, 0, 0};
     big.writeBytes(bytes, sizeof bytes);
     big.seek(MemoryHolder::Header_Size, 0);
-    codec.decodeStringList(big, list);
+    Interface::decodeStringList(big, list);
     EXPECT_EQ(list, (std::vector<std::string>{"hi"}));
 }
 
 TEST(StringListTest, DecodingStopsAtTheEndOfTheData)
 {
-    Interface codec;
     MemoryHolder truncated(992);
     truncated.writeString("abc", false);
     truncated.write<uint32_t>(1000);
     truncated.seek(MemoryHolder::Header_Size, 0);
     std::vector<std::string> list;
-    codec.decodeStringList(truncated, list);
+    Interface::decodeStringList(truncated, list);
     EXPECT_EQ(list, (std::vector<std::string>{"abc"}));
 }
 
