@@ -1,5 +1,6 @@
 #include "framework/utilities/DialogHooks.h"
 
+#include <QMenu>
 #include <QMessageBox>
 
 #include <mutex>
@@ -12,6 +13,7 @@ struct Runners {
     std::mutex lock;
     DialogHooks::MessageBoxRunner messageBox;
     DialogHooks::FileDialogRunner fileDialog;
+    DialogHooks::MenuRunner menu;
 };
 
 Runners& runners()
@@ -54,6 +56,13 @@ FileDialogAnswer DialogHooks::runFileDialog(const FileDialogRequest& request)
     return answer;
 }
 
+QAction* DialogHooks::runMenu(QMenu& menu, const QPoint& globalPos)
+{
+    if (const MenuRunner runner = current(&Runners::menu))
+        return runner(menu, globalPos);
+    return menu.exec(globalPos);
+}
+
 void DialogHooks::setMessageBoxRunner(MessageBoxRunner runner)
 {
     replace(&Runners::messageBox, std::move(runner));
@@ -62,6 +71,11 @@ void DialogHooks::setMessageBoxRunner(MessageBoxRunner runner)
 void DialogHooks::setFileDialogRunner(FileDialogRunner runner)
 {
     replace(&Runners::fileDialog, std::move(runner));
+}
+
+void DialogHooks::setMenuRunner(MenuRunner runner)
+{
+    replace(&Runners::menu, std::move(runner));
 }
 
 } // namespace NS_Utilities_vst_kelta_keltb

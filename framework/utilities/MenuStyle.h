@@ -1,0 +1,57 @@
+#pragma once
+
+#include "utilities_export.h"
+
+#include <QColor>
+#include <QProxyStyle>
+
+class QMenu;
+class QStyleOptionMenuItem;
+
+namespace NS_Utilities_vst_kelta_keltb {
+
+// The colour of the menu bar and its unselected items; never hue-turned.
+UTILITIES_EXPORT extern const QColor MenuItemColor;
+
+// The style of the editor's menus over Fusion: dark grey items with light
+// grey text, a red-brown highlight and small square check boxes, all turned
+// by colorConversionHue to follow the editor's colour theme; the menu bar
+// stays near-black. Mnemonics are never shown. Other elements are Fusion's.
+class UTILITIES_EXPORT CMenuStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    CMenuStyle();
+
+    // Degrees; written directly by the windows that own the style.
+    int colorConversionHue = 0;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget = nullptr) const override;
+
+    // An item's text as drawn: every "&" removed.
+    static QString visibleText(const QString& text);
+    // A shortcut as drawn: "Backspace" reads "Del (BS)" at the end.
+    static QString shortcutText(const QString& shortcut);
+
+private:
+    void drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
+    void drawMenuItemText(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget,
+                          const QRect& textRect) const;
+    void drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const;
+};
+
+// Gives menu the style and the product's menu font (Osaka 10 px for a
+// Japanese interface, else the 8-pixel bitmap font); nothing when either is
+// null. Applied to menus of the editor's own and of the add-ons.
+UTILITIES_EXPORT void applyMenuStyle(QStyle* style, QWidget* menu);
+
+template <typename Menu> void setMenuStyle(QStyle* style, Menu* menu)
+{
+    applyMenuStyle(style, menu);
+}
+
+} // namespace NS_Utilities_vst_kelta_keltb
