@@ -126,22 +126,40 @@ TEST_F(InPlaceEditTest, TheBoxCoversTheWidgetWithTheControllersLimits)
     EXPECT_EQ(own.editBox()->maxLength(), 5);
 }
 
-TEST_F(InPlaceEditTest, OneReturnProposesOnce)
+TEST_F(InPlaceEditTest, ReturnProposesOnceAndEscapeRestoresTheTextAndAborts)
 {
-    CNumEdit edit(display, "number");
-    QSignalSpy proposed(&edit, &CNumEdit::numberProposed);
-    QSignalSpy aborted(&edit, &CNumEdit::aborted);
-    edit.doEdit("4", "%.0f");
-    CCustomLineEdit* box = edit.editBox();
-    QTest::keyClicks(box, "12.5");
-    QTest::keyClick(box, Qt::Key_Return);
-    neighbour->setFocus();
-    edit.acceptInput();
-
-    ASSERT_EQ(proposed.size(), 1);
-    EXPECT_EQ(proposed[0][0].toDouble(), 12.5);
-    EXPECT_EQ(aborted.size(), 0);
-    EXPECT_FALSE(box->isVisible());
+    struct Case {
+        Qt::Key key;
+        int proposals;
+        int aborts;
+        const char* textAfter;
+    } cases[] = {
+        {Qt::Key_Return, 1, 0, "12.5"},
+        {Qt::Key_Escape, 0, 1, "7"},
+    };
+    for (const Case& c : cases) {
+        CNumEdit edit(display, "number");
+        QSignalSpy proposed(&edit, &CNumEdit::numberProposed);
+        QSignalSpy aborted(&edit, &CNumEdit::aborted);
+        edit.doEdit("7", "%.0f");
+        CCustomLineEdit* box = edit.editBox();
+        QTest::keyClicks(box, "12.5");
+        QTest::keyClick(box, c.key);
+        EXPECT_FALSE(box->isVisible()) << c.key;
+        EXPECT_EQ(box->text(), c.textAfter);
+        if (c.key == Qt::Key_Escape) {
+            EXPECT_TRUE(display->hasFocus());
+        }
+        // The edit is over: neither leaving nor another accept proposes.
+        neighbour->setFocus();
+        edit.acceptInput();
+        EXPECT_EQ(proposed.size(), c.proposals) << c.key;
+        EXPECT_EQ(aborted.size(), c.aborts) << c.key;
+        if (c.proposals) {
+            EXPECT_EQ(proposed[0][0].toDouble(), 12.5);
+        }
+        delete box;
+    }
 }
 
 TEST_F(InPlaceEditTest, LeavingTheBoxProposesAcceptableTextAndAbortsOnRefusedText)
@@ -179,22 +197,6 @@ TEST_F(InPlaceEditTest, TextBoxesProposeOnlyWhatTheExpressionTakes)
     neighbour->setFocus();
     EXPECT_EQ(proposed.size(), 1);
     EXPECT_EQ(aborted.size(), 1);
-}
-
-TEST_F(InPlaceEditTest, EscapeRestoresTheTextAndAborts)
-{
-    CNumEdit edit(display, "number");
-    QSignalSpy proposed(&edit, &CNumEdit::numberProposed);
-    QSignalSpy aborted(&edit, &CNumEdit::aborted);
-    edit.doEdit("7", "%.0f");
-    CCustomLineEdit* box = edit.editBox();
-    QTest::keyClicks(box, "93");
-    QTest::keyClick(box, Qt::Key_Escape);
-    EXPECT_EQ(box->text(), "7");
-    EXPECT_EQ(aborted.size(), 1);
-    EXPECT_EQ(proposed.size(), 0);
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_TRUE(display->hasFocus());
 }
 
 TEST_F(InPlaceEditTest, ControllersWithoutAWidgetDoNothing)
