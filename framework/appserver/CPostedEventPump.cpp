@@ -1,0 +1,44 @@
+#include "framework/appserver/CPostedEventPump.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace QtOptServer_vst_kelta_keltb {
+
+CPostedEventPump::CPostedEventPump()
+    : m_descriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+{
+    if (m_descriptor >= 0) {
+        m_notifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Read);
+        connect(m_notifier.get(), &QSocketNotifier::activated, this, &CPostedEventPump::deliver);
+    }
+}
+
+CPostedEventPump::~CPostedEventPump()
+{
+    m_notifier.reset();
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+void CPostedEventPump::wake()
+{
+    const uint64_t one = 1;
+    if (m_descriptor >= 0)
+        [[maybe_unused]] const ssize_t written = write(m_descriptor, &one, sizeof one);
+}
+
+void CPostedEventPump::deliver()
+{
+    uint64_t count = 0;
+    if (m_descriptor >= 0)
+        [[maybe_unused]] const ssize_t read = ::read(m_descriptor, &count, sizeof count);
+    QCoreApplication::sendPostedEvents(nullptr, 0);
+}
+
+} // namespace QtOptServer_vst_kelta_keltb
