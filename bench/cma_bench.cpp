@@ -19,13 +19,6 @@ using namespace EvtSrv_vst_kelta_keltb;
 
 namespace {
 
-constexpr unsigned int directOnly = ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
-                                    ConBehave_DisableOverNetwork | ConBehave_DisableCgcp;
-
-// The sizes the instrument memory API builds the live trees with.
-const CoreModelSpec instrumentSpec{{16, 2, 2},      {16, 2, 73}, {1, 2, 1}, {1, 1, 1},
-                                   {0, 2, 2, 0, 6}, {4},         {12},      true};
-
 // Stands in for a transmit updater: the first updater of a leaf.
 class CountingUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<unsigned char> {
 public:
@@ -59,9 +52,9 @@ void resetPeakResident()
 // The plug-in's start-up cost: building, serving and initialising every tree.
 static void BM_BuildCoreModelServer(benchmark::State& state)
 {
-    EventPortManager manager(directOnly);
+    EventPortManager manager(ConBehave_UseDirectOnly);
     for (auto _ : state) {
-        CoreModelServer server(&manager, instrumentSpec);
+        CoreModelServer server(&manager, CoreModelSpec::instrument());
         benchmark::DoNotOptimize(server.multi());
     }
 }
@@ -84,8 +77,8 @@ static void BM_CoreModelServerPeakMemory(benchmark::State& state)
             resetPeakResident();
             long sizes[2] = {statusKiB("VmRSS:"), 0};
             {
-                EventPortManager manager(directOnly);
-                CoreModelServer server(&manager, instrumentSpec);
+                EventPortManager manager(ConBehave_UseDirectOnly);
+                CoreModelServer server(&manager, CoreModelSpec::instrument());
                 benchmark::DoNotOptimize(server.multi());
             }
             sizes[1] = statusKiB("VmHWM:");
@@ -111,8 +104,8 @@ BENCHMARK(BM_CoreModelServerPeakMemory)->Iterations(1)->Unit(benchmark::kMillise
 // transmit-like updater first and the core model server's correct updaters.
 static void BM_PartVoiceEdit(benchmark::State& state)
 {
-    EventPortManager manager(directOnly);
-    CoreModelServer server(&manager, instrumentSpec);
+    EventPortManager manager(ConBehave_UseDirectOnly);
+    CoreModelServer server(&manager, CoreModelSpec::instrument());
     uint64_t told = 0;
     auto* voice = static_cast<VoiceParameterModel*>(
         ModelSrv_vst_kelta_keltb::ModelRoot::getModelClientProxy(&manager, "Model_VoiceParameterPart1"));

@@ -55,7 +55,7 @@ void BM_MemoryHolderWriteReadTenValues(benchmark::State& state)
         holder.clear();
         for (uint32_t i = 0; i < 10; ++i)
             holder.write(i);
-        holder.seek(MemoryHolder::Header_Size, 0);
+        holder.rewind();
         uint32_t sum = 0;
         for (int i = 0; i < 10; ++i) {
             uint32_t value = 0;

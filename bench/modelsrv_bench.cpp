@@ -15,9 +15,6 @@ using namespace EvtSrv_vst_kelta_keltb;
 
 namespace {
 
-constexpr unsigned int directOnly = ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
-                                    ConBehave_DisableOverNetwork | ConBehave_DisableCgcp;
-
 // Parameters from 0 to 127 without names.
 class PlainSpec : public ParameterSpecInterface<unsigned char> {
 public:
@@ -88,7 +85,7 @@ public:
 
 void BM_SetParameterWithOneUpdater(benchmark::State& state)
 {
-    EventPortManager manager(directOnly);
+    EventPortManager manager(ConBehave_UseDirectOnly);
     PlainSpec spec(128);
     ParamRoot root(&manager, spec);
     auto* updater = new CountingUpdater;
@@ -105,11 +102,11 @@ BENCHMARK(BM_SetParameterWithOneUpdater);
 
 void BM_SerializeNodeToHolder(benchmark::State& state)
 {
-    EventPortManager manager(directOnly);
+    EventPortManager manager(ConBehave_UseDirectOnly);
     PlainSpec spec(300);
     WideRoot root(&manager, spec);
     for (auto _ : state) {
-        MemoryHolder holder(992);
+        MemoryHolder holder(MemoryHolder::PayloadSize_Default);
         benchmark::DoNotOptimize(root.node.save(holder, ModelPartIndex_All));
     }
 }
@@ -117,10 +114,10 @@ BENCHMARK(BM_SerializeNodeToHolder);
 
 void BM_DeserializeNodeFromHolder(benchmark::State& state)
 {
-    EventPortManager manager(directOnly);
+    EventPortManager manager(ConBehave_UseDirectOnly);
     PlainSpec spec(300);
     WideRoot root(&manager, spec);
-    MemoryHolder holder(992);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     root.node.save(holder, ModelPartIndex_All);
     for (auto _ : state)
         benchmark::DoNotOptimize(root.node.load(holder, true, ModelPartIndex_All));
@@ -129,7 +126,7 @@ BENCHMARK(BM_DeserializeNodeFromHolder);
 
 void BM_SerializeNodeToText(benchmark::State& state)
 {
-    EventPortManager manager(directOnly);
+    EventPortManager manager(ConBehave_UseDirectOnly);
     PlainSpec spec(300);
     WideRoot root(&manager, spec);
     for (auto _ : state) {
@@ -141,7 +138,7 @@ BENCHMARK(BM_SerializeNodeToText);
 
 void BM_DeserializeNodeFromText(benchmark::State& state)
 {
-    EventPortManager manager(directOnly);
+    EventPortManager manager(ConBehave_UseDirectOnly);
     PlainSpec spec(300);
     WideRoot root(&manager, spec);
     std::ostringstream saved;

@@ -59,9 +59,7 @@ inline std::unique_ptr<ModelRoot> makeTree(EventPortManager* manager, uint8_t ki
 
 inline std::unique_ptr<EventPortManager> makeManager()
 {
-    using namespace EvtSrv_vst_kelta_keltb;
-    return std::make_unique<EventPortManager>(ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
-                                              ConBehave_DisableOverNetwork | ConBehave_DisableCgcp);
+    return std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
 }
 
 // A tree served under "Fuzz_Tree", stopped at the end of the run.

@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint32_t type = eventType(input.byte());
         const bool toClient = (flags & 1) != 0;
         ModelRoot& receiver = toClient ? client : server;
-        MemoryHolder in(992);
-        MemoryHolder out(992);
+        MemoryHolder in(MemoryHolder::PayloadSize_Default);
+        MemoryHolder out(MemoryHolder::PayloadSize_Default);
         if ((flags & 2) == 0)
             receiver.setChildPart(pickPart(receiver, input), in);
         const std::string body = input.take(input.word());

@@ -15,10 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzBytes input(data, size);
     PartLoad load(input);
     const std::string payload = input.rest();
-    MemoryHolder holder(load.flag(2) ? MemoryHolder::ByteOrder_Big : MemoryHolder::ByteOrder_Little, 992);
+    MemoryHolder holder(load.flag(2) ? MemoryHolder::ByteOrder_Big : MemoryHolder::ByteOrder_Little,
+                        MemoryHolder::PayloadSize_Default);
     holder.writeBytes(payload.data(), static_cast<unsigned int>(payload.size()));
     load.part().load(holder, load.force(), load.idx());
-    MemoryHolder saved(992);
+    MemoryHolder saved(MemoryHolder::PayloadSize_Default);
     load.part().save(saved, load.idx());
     return 0;
 }

@@ -52,7 +52,7 @@ unsigned int CarrierManager::readEvent(int fd, MemoryHolder& holder)
     }
     const unsigned int at = holder.getCurrentOffset(length);
     result = readData(fd, holder.getBuffer() + at, length);
-    holder.seek(MemoryHolder::Header_Size, 0);
+    holder.rewind();
     return result;
 }
 

@@ -18,5 +18,10 @@ inline constexpr unsigned int ConBehave_UseCgcp = 0xF;
 inline constexpr unsigned int ConBehave_UseOverNetwork = 0x17;
 inline constexpr unsigned int ConBehave_UseNothing = 0x1F;
 inline constexpr unsigned int ConBehave_Default = 0x610;
+// Only the direct carrier, within this process's address area: how the editor
+// runs its own trees.
+inline constexpr unsigned int ConBehave_UseDirectOnly = ConBehave_DisableOtherThread |
+                                                        ConBehave_DisableOtherProcess |
+                                                        ConBehave_DisableOverNetwork | ConBehave_DisableCgcp;
 
 } // namespace EvtSrv_vst_kelta_keltb

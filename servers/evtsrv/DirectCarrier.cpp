@@ -14,7 +14,7 @@ namespace {
 void rewind(MemoryHolder* holder)
 {
     if (holder)
-        holder->seek(MemoryHolder::Header_Size, 0);
+        holder->rewind();
 }
 
 } // namespace

@@ -19,8 +19,6 @@ namespace EvtSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr unsigned int reportHolderSize = 992;
-
 bool sameName(const char* a, const char* b)
 {
     return a && b && std::strcmp(a, b) == 0;
@@ -493,7 +491,7 @@ void EventPort::receiveDebugConnection()
     if (m_debugCount < 1)
         return;
 
-    MemoryHolder holder(reportHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     for (Carrier* carrier : m_carriers) {
         for (unsigned int i = 0; i < carrier->getRegisteredCarriersSum(); ++i) {
             holder.clear();
@@ -531,7 +529,7 @@ void EventPort::reportName(unsigned int type, const char* name, _CarrierKind kin
 {
     if (m_debugCount < 1)
         return;
-    MemoryHolder holder(reportHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     holder.writeString(name ? name : "");
     holder.write<uint32_t>(kind);
     sendDebugPort(type, &holder);
@@ -542,7 +540,7 @@ void EventPort::reportResult(unsigned int type, const char* name, unsigned int e
 {
     if (m_debugCount < 1)
         return;
-    MemoryHolder holder(reportHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     holder.writeString(name ? name : "", false);
     holder.write<uint32_t>(eventType);
     holder.write<uint32_t>(behave);

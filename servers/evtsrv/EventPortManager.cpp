@@ -33,7 +33,6 @@ namespace EvtSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr unsigned int spareHolderSize = 992;
 constexpr int drainChunk = 16;
 constexpr uint16_t returnCommand = 6;
 
@@ -82,11 +81,11 @@ EventPortManager::StackEvent::StackEvent(const MemoryHolder& event, CarrierManag
 }
 
 EventPortManager::EventPortManager(unsigned int conBehave)
-    : m_spareIn(spareHolderSize), m_spareOut(spareHolderSize), m_receiveHolder(spareHolderSize),
-      m_waitHolder(spareHolderSize), m_inSelect(false), m_pipe{-1, -1}, m_connectRetryTimes(10),
-      m_connectRetrySleepTime(100), m_sendSyncRetryTimes(10), m_syncTimeOutTime(1000),
-      m_dispatchEventCount(5000), m_clientNameCounter(0), m_carrierManagersChanged(false), m_suspendCount(0),
-      m_portFinder(nullptr)
+    : m_spareIn(MemoryHolder::PayloadSize_Default), m_spareOut(MemoryHolder::PayloadSize_Default),
+      m_receiveHolder(MemoryHolder::PayloadSize_Default), m_waitHolder(MemoryHolder::PayloadSize_Default),
+      m_inSelect(false), m_pipe{-1, -1}, m_connectRetryTimes(10), m_connectRetrySleepTime(100),
+      m_sendSyncRetryTimes(10), m_syncTimeOutTime(1000), m_dispatchEventCount(5000), m_clientNameCounter(0),
+      m_carrierManagersChanged(false), m_suspendCount(0), m_portFinder(nullptr)
 {
     readTunables();
     buildName();
@@ -544,7 +543,7 @@ void EventPortManager::keepWhileWaiting(CarrierManager* manager, int fd, MemoryH
 
 unsigned int EventPortManager::waitWriteAvailable(int fd)
 {
-    MemoryHolder holder(spareHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     PollSet set;
     for (;;) {
         buildReadSet(set);

@@ -14,7 +14,6 @@ namespace EvtSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr unsigned int replySize = 992;
 constexpr const char* debugPortName = "DebugPort";
 
 void writeU64(MemoryHolder& holder, uint64_t value)
@@ -111,7 +110,7 @@ unsigned int FifoCarrier::connect(const char* serverName, MemoryHolder* in, Memo
     m_linkId = m_manager->makeLink(this, m_name.c_str(), false);
     m_linked = true;
 
-    MemoryHolder request(replySize);
+    MemoryHolder request(MemoryHolder::PayloadSize_Default);
     request.writeString(m_name, false);
     request.writeString(serverName, false);
     appendRest(request, *in, MemoryHolder::Header_Size);
@@ -146,7 +145,7 @@ unsigned int FifoCarrier::disconnect(MemoryHolder* holder)
 {
     if (m_server.fd == CarrierManager::Fd_Void)
         return EvtRes_DoNothing;
-    MemoryHolder request(replySize);
+    MemoryHolder request(MemoryHolder::PayloadSize_Default);
     request.writeString(m_name, false);
     appendRest(request, *holder, MemoryHolder::Header_Size);
     const unsigned int result = m_manager->sendEvent(m_server, CarrierCommand_Disconnect,
@@ -255,7 +254,7 @@ unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryH
     client.sourceId = EventHeader::getSender(header);
     client.name = clientName;
 
-    MemoryHolder reply(replySize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     writeU64(reply, m_linkId);
     writeU64(reply, static_cast<uint64_t>(client.fd));
     unsigned int result = EvtRes_Success;
@@ -263,7 +262,7 @@ unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryH
         m_debugClients.push_back(client);
         m_port->receiveDebugConnection();
     } else if (deferHolder) {
-        MemoryHolder deferred(replySize);
+        MemoryHolder deferred(MemoryHolder::PayloadSize_Default);
         writeInfo(deferred, client);
         appendRest(deferred, *in, in->getPosition());
         deferHolder->clear();
@@ -273,7 +272,7 @@ unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryH
         EventHeader::setCommand(*deferHolder, CarrierCommand_DelayedConnect);
         EventHeader::setReceiver(*deferHolder, m_linkId);
         EventHeader::setPayloadLength(*deferHolder, deferHolder->getUsedSize() - MemoryHolder::Header_Size);
-        deferHolder->seek(MemoryHolder::Header_Size, 0);
+        deferHolder->rewind();
     } else {
         m_clients.push_back(client);
         result = m_port->receiveConnection(clientName.c_str(), in, &reply);
@@ -326,14 +325,14 @@ unsigned int FifoCarrier::receive(MemoryHolder* holder)
     const unsigned int type = EventHeader::getType(*holder);
     const unsigned int behave = EventHeader::getBehave(*holder);
     const uint64_t sourceId = EventHeader::getSender(*holder);
-    holder->seek(MemoryHolder::Header_Size, 0);
+    holder->rewind();
     switch (command) {
     case CarrierCommand_DelayedConnect: {
         Info client;
         if (!readInfo(*holder, client))
             return EvtRes_Success;
         m_clients.push_back(client);
-        MemoryHolder reply(replySize);
+        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
         m_port->receiveConnection(client.name.c_str(), holder, &reply);
         return EvtRes_Success;
     }
@@ -349,7 +348,7 @@ unsigned int FifoCarrier::receive(MemoryHolder* holder)
         return EvtRes_Success;
     case CarrierCommand_Sync: {
         const Info to = *getCarrierInfo(sourceId);
-        MemoryHolder reply(replySize);
+        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
         const unsigned int result = m_port->receive(to.name.c_str(), type, holder, &reply, behave);
         if (result != EvtRes_DiscardReturn)
             m_manager->sendEvent(to, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);

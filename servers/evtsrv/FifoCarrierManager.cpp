@@ -33,7 +33,6 @@ std::atomic<int> FifoCarrierManager::unique_id_counter{0};
 
 namespace {
 
-constexpr unsigned int replySize = 992;
 // How long the rest of an event whose start has arrived may take.
 constexpr int restOfEventWait = 5000;
 
@@ -261,7 +260,7 @@ unsigned int FifoCarrierManager::readEvent(int fd, MemoryHolder& holder)
     if (length != 0) {
         const unsigned int at = holder.getCurrentOffset(length);
         result = readData(fd, holder.getBuffer() + at, length);
-        holder.seek(MemoryHolder::Header_Size, 0);
+        holder.rewind();
     }
     return result;
 }
@@ -316,7 +315,7 @@ unsigned int FifoCarrierManager::execEvent(MemoryHolder& holder)
 unsigned int FifoCarrierManager::answer(FifoCarrier* carrier, const MemoryHolder& holder, unsigned int result)
 {
     const FifoCarrier::Info* to = carrier->getCarrierInfo(EventHeader::getSender(holder));
-    MemoryHolder empty(replySize);
+    MemoryHolder empty(MemoryHolder::PayloadSize_Default);
     return sendEvent(*to, CarrierCommand_Return, result, &empty, nullptr, EvtBehave_Void);
 }
 
@@ -468,7 +467,7 @@ unsigned int FifoCarrierManager::sendReturnEvent(const char* name, const MemoryH
     to.destId = EventHeader::getReceiver(header);
     to.sourceId = EventHeader::getSender(header);
     to.name = clientName;
-    MemoryHolder empty(replySize);
+    MemoryHolder empty(MemoryHolder::PayloadSize_Default);
     const unsigned int sent = sendEvent(to, CarrierCommand_Return, result, &empty, nullptr, EvtBehave_Void);
     close(to.fd);
     return sent;

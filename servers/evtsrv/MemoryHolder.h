@@ -24,6 +24,9 @@ public:
     static constexpr unsigned char ByteOrder_Big = 1;
     static constexpr unsigned char ByteOrder_Little = 2;
     static constexpr unsigned int Offset_Invalid = 0xFFFFFFFF;
+    // The payload size of an event holder made without a size of its own
+    // (with the header, 1 KiB).
+    static constexpr unsigned int PayloadSize_Default = 992;
 
     explicit MemoryHolder(unsigned int size);
     MemoryHolder(unsigned char order, unsigned int size);
@@ -54,6 +57,8 @@ public:
 
     unsigned int setCurrentOffset(unsigned int off);
     unsigned int seek(long off, int whence);
+    // Back to the first payload byte, for reading what was written.
+    void rewind() { m_currentOffset = Header_Size; }
 
     // Checked reservation for reading: n bytes (rounded up to 4 by
     // getReadOffset) that must lie within the used size. Out of range it

@@ -11,12 +11,6 @@
 
 namespace EvtSrv_vst_kelta_keltb {
 
-namespace {
-
-constexpr unsigned int replySize = 992;
-
-} // namespace
-
 ThreadCarrier::ThreadCarrier(ThreadCarrierManager* manager, EventPort* port, const char* name)
     : m_manager(manager), m_port(port), m_name(name ? name : ""),
       m_id(ThreadCarrierManager::enterCarrier(manager, m_name))
@@ -170,7 +164,7 @@ unsigned int ThreadCarrier::registerCarrier(uint64_t client, MemoryHolder* in, M
     Peer peer;
     if (!ThreadCarrierManager::findCarrier(client, peer.name, peer.address))
         return EvtRes_DoNothing;
-    MemoryHolder reply(replySize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     unsigned int answer = EvtRes_Success;
     if (deferred) {
         EventHeader::setCommand(*deferred, CarrierCommand_DelayedConnect);
@@ -204,11 +198,11 @@ unsigned int ThreadCarrier::receive(uint64_t sender, MemoryHolder* holder)
     const uint16_t command = EventHeader::getCommand(*holder);
     const unsigned int type = EventHeader::getType(*holder);
     const unsigned int behave = EventHeader::getBehave(*holder);
-    holder->seek(MemoryHolder::Header_Size, 0);
+    holder->rewind();
     switch (command) {
     case CarrierCommand_DelayedConnect:
         if (addClient(sender)) {
-            MemoryHolder reply(replySize);
+            MemoryHolder reply(MemoryHolder::PayloadSize_Default);
             m_port->receiveConnection(m_clients.back().name.c_str(), holder, &reply);
         }
         return EvtRes_Success;
@@ -229,7 +223,7 @@ unsigned int ThreadCarrier::receive(uint64_t sender, MemoryHolder* holder)
         if (!peer)
             return EvtRes_Success;
         const Peer to = *peer;
-        MemoryHolder reply(replySize);
+        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
         const unsigned int result = m_port->receive(to.name.c_str(), type, holder, &reply, behave);
         if (result != EvtRes_DiscardReturn)
             sendTo(to, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);

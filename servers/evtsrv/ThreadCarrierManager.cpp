@@ -28,7 +28,6 @@ namespace EvtSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr unsigned int replySize = 992;
 constexpr int drainChunk = 256;
 
 struct CarrierEntry {

@@ -14,7 +14,6 @@
 namespace ModelSrv_vst_kelta_keltb {
 
 namespace {
-constexpr unsigned int eventHolderSize = 992;
 
 // The root that serves no tree: a client, local client or stopped root.
 ModelRoot* asClientRoot(ModelRoot* root)
@@ -459,7 +458,7 @@ uint32_t ModelPart::load(MemoryHolder& holder, bool force, uint16_t idx)
     ModelRoot* root = getRoot();
     if (ModelRoot* client = asClientRoot(root))
         return client->deserializeToServer(this, holder, idx, force);
-    holder.seek(MemoryHolder::Header_Size, 0);
+    holder.rewind();
     return deserialize(holder, idx, root, force);
 }
 
@@ -483,7 +482,7 @@ uint32_t ModelPart::upload(bool force, uint16_t idx)
     ModelRoot* client = asClientRoot(getRoot());
     if (client == nullptr)
         return ModelRes_DoNothing;
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     serialize(holder, idx);
     return client->deserializeToServer(this, holder, idx, force);
 }
@@ -495,7 +494,7 @@ uint32_t ModelPart::download(bool request, bool force, uint16_t idx)
         return ModelRes_DoNothing;
     if (request)
         return client->requestDeserializeFromServer(this, idx, force);
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     uint32_t const result = client->serializeFromServer(this, holder, idx);
     if (result != ModelRes_Success)
         return result;

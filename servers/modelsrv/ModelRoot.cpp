@@ -1,4 +1,5 @@
 #include "servers/modelsrv/ModelRoot.h"
+#include "servers/modelsrv/ModelRootHandle.h"
 
 #include "servers/modelsrv/EventFields.h"
 
@@ -10,10 +11,6 @@
 namespace ModelSrv_vst_kelta_keltb {
 
 using namespace EvtSrv_vst_kelta_keltb;
-
-namespace {
-constexpr unsigned int eventHolderSize = 992;
-} // namespace
 
 ModelRoot::ModelRoot(EventPortManager* manager)
     : ModelNode(nullptr, nullptr), EventPort(manager), sendToClientsEnabled(true), sendToServerEnabled(true),
@@ -90,10 +87,10 @@ uint32_t ModelRoot::startAsLocalClient(bool dynamic)
 uint32_t ModelRoot::startAsClient(const char* serverName, uint32_t cachePeriod, uint32_t connectBehave)
 {
     stop(!hasPrivateImage());
-    MemoryHolder request(eventHolderSize);
+    MemoryHolder request(MemoryHolder::PayloadSize_Default);
     request.write<uint16_t>(clientId);
     request.write<uint32_t>(hasPrivateImage() ? cachePeriod : CachePeriod_Stop);
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t const result = connect(serverName, nullptr, &request, &reply, connectBehave);
     if (result != ModelRes_Success)
         return result;
@@ -115,7 +112,7 @@ uint32_t ModelRoot::startAsClient(const char* serverName, uint32_t cachePeriod, 
 // no local image and reads through the server.
 void ModelRoot::attachServerImage(MemoryHolder& reply)
 {
-    reply.seek(MemoryHolder::Header_Size, 0);
+    reply.rewind();
     EventFields fields(reply);
     dynamicPool = fields.take<uint32_t>() != 0;
     uint16_t const givenId = fields.take<uint16_t>();
@@ -184,6 +181,12 @@ void ModelRoot::releaseModel(ModelRoot* root)
         root->stop(true);
         delete root;
     }
+}
+
+void ModelRootRelease::operator()(ModelRoot* root) const
+{
+    root->stop(true);
+    ModelRoot::releaseModel(root);
 }
 
 bool ModelRoot::isCompletedUnsubscribe() const
@@ -314,7 +317,7 @@ void ModelRoot::finishActiveTerm(int milliseconds)
     }
     if (due.empty())
         return;
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(this, holder);
     holder.write<uint16_t>(ModelPartIndex_All);
     holder.write<uint8_t>(0);

@@ -20,15 +20,6 @@ namespace ModelSrv_vst_kelta_keltb {
 
 using namespace EvtSrv_vst_kelta_keltb;
 
-namespace {
-constexpr unsigned int eventHolderSize = 992;
-
-void rewind(MemoryHolder& holder)
-{
-    holder.seek(MemoryHolder::Header_Size, 0);
-}
-} // namespace
-
 void ModelRoot::setChildPart(ModelPart* part, MemoryHolder& holder)
 {
     std::vector<uint16_t> ids;
@@ -73,12 +64,12 @@ bool ModelRoot::isEqualMemory(ModelPart* part, uint16_t idx, MemoryHolder* holde
 
 uint32_t ModelRoot::askServer(ModelPart* part, uint32_t type, uint16_t const* idx, MemoryHolder& reply)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     if (idx != nullptr)
         holder.write<uint16_t>(*idx);
     uint32_t const result = sendEventToServer(type, &holder, &reply, EvtBehave_Void);
-    rewind(reply);
+    reply.rewind();
     return result;
 }
 
@@ -90,7 +81,7 @@ uint32_t ModelRoot::setToServer(ModelPart* part, const void* value, uint16_t idx
         part->deserialize(value, idx, this, force);
         return ModelRes_Success;
     }
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(idx);
     holder.write<uint8_t>(force ? 1 : 0);
@@ -100,7 +91,7 @@ uint32_t ModelRoot::setToServer(ModelPart* part, const void* value, uint16_t idx
 
 uint32_t ModelRoot::getFromServer(ModelPart* part, void* value, uint16_t idx)
 {
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t result = askServer(part, EvtTyp_Model_Get, &idx, reply);
     if (result == ModelRes_Success)
         result = part->decode(reply, value, idx);
@@ -117,7 +108,7 @@ uint32_t ModelRoot::getFromServer(ModelPart* part, void* value, uint16_t idx)
 
 uint32_t ModelRoot::subscribeToServer(ModelPart* part, uint8_t behave, void* value, uint16_t idx)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint8_t>(behave);
     if ((behave & SubscribeBehave_CheckUpdate) != 0 && value != nullptr) {
@@ -130,14 +121,14 @@ uint32_t ModelRoot::subscribeToServer(ModelPart* part, uint8_t behave, void* val
 uint32_t ModelRoot::unsubscribeToServer(ModelPart* part)
 {
     unsubscribeElapsed = 0;
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     return sendEventToServer(EvtTyp_Model_Unsubscribe, &holder, nullptr, EvtBehave_CanDelay);
 }
 
 uint32_t ModelRoot::requestUpdateToServer(ModelPart* part, uint16_t idx, bool toAll, void* value)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(idx);
     holder.write<uint8_t>(toAll ? 1 : 0);
@@ -150,7 +141,7 @@ uint32_t ModelRoot::requestUpdateToServer(ModelPart* part, uint16_t idx, bool to
 uint32_t ModelRoot::serializeFromServer(ModelPart* part, void*& buffer, uint32_t& size, uint16_t idx)
 {
     size = 0;
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t const result = askServer(part, EvtTyp_Model_SerializeToMemory, &idx, reply);
     if (result != ModelRes_Success)
         return result;
@@ -173,7 +164,7 @@ uint32_t ModelRoot::serializeFromServer(ModelPart* part, MemoryHolder& reply, ui
 
 uint32_t ModelRoot::serializeFromServer(ModelPart* part, std::ostream& stream, uint16_t idx)
 {
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t const result = askServer(part, EvtTyp_Model_SerializeToString, &idx, reply);
     if (result != ModelRes_Success)
         return result;
@@ -187,7 +178,7 @@ uint32_t ModelRoot::serializeFromServer(ModelPart* part, std::ostream& stream, u
 uint32_t ModelRoot::deserializeToServer(ModelPart* part, void* buffer, uint32_t size, uint16_t idx,
                                         bool force)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint32_t>(size);
     holder.write<uint16_t>(idx);
@@ -199,7 +190,7 @@ uint32_t ModelRoot::deserializeToServer(ModelPart* part, void* buffer, uint32_t 
 
 uint32_t ModelRoot::deserializeToServer(ModelPart* part, const MemoryHolder& source, uint16_t idx, bool force)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(idx);
     holder.write<uint8_t>(force ? 1 : 0);
@@ -211,7 +202,7 @@ uint32_t ModelRoot::deserializeToServer(ModelPart* part, const MemoryHolder& sou
 uint32_t ModelRoot::deserializeToServer(ModelPart* part, std::istream& stream, uint16_t idx, bool force)
 {
     std::string const text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(idx);
     holder.write<uint8_t>(force ? 1 : 0);
@@ -221,7 +212,7 @@ uint32_t ModelRoot::deserializeToServer(ModelPart* part, std::istream& stream, u
 
 uint32_t ModelRoot::requestDeserializeFromServer(ModelPart* part, uint16_t idx, bool force)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(idx);
     holder.write<uint8_t>(force ? 1 : 0);
@@ -230,7 +221,7 @@ uint32_t ModelRoot::requestDeserializeFromServer(ModelPart* part, uint16_t idx, 
 
 uint32_t ModelRoot::increaseToServer(ModelPart* part, uint16_t& newId, unsigned long& value)
 {
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t result = askServer(part, EvtTyp_Model_IncreaseToServer, nullptr, reply);
     EventFields fields(reply);
     newId = fields.take<uint16_t>();
@@ -247,7 +238,7 @@ uint32_t ModelRoot::increaseToServer(ModelPart* part, uint16_t& newId, unsigned 
 
 uint32_t ModelRoot::decreaseToServer(ModelPart* part, uint16_t id)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(id);
     return sendEventToServer(EvtTyp_Model_DecreaseToServer, &holder, nullptr, EvtBehave_Void);
@@ -255,7 +246,7 @@ uint32_t ModelRoot::decreaseToServer(ModelPart* part, uint16_t id)
 
 uint32_t ModelRoot::getChildIdsFromServer(ModelPart* part, std::vector<uint16_t>& ids)
 {
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t const result = askServer(part, EvtTyp_Model_ChildIds, nullptr, reply);
     if (result != ModelRes_Success)
         return result;
@@ -267,7 +258,7 @@ uint32_t ModelRoot::getChildIdsFromServer(ModelPart* part, std::vector<uint16_t>
 
 uint32_t ModelRoot::getNamesFromServer(ModelPart* part, uint32_t type, std::vector<std::string>& names)
 {
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t const result = askServer(part, type, nullptr, reply);
     if (result != ModelRes_Success)
         return result;
@@ -295,7 +286,7 @@ uint32_t ModelRoot::getElementNamesFromServer(ModelPart* part, std::vector<std::
 
 uint32_t ModelRoot::getMemorySizeFromServer(ModelPart* part, uint16_t idx)
 {
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint32_t size = 0;
     if (askServer(part, EvtTyp_Model_MemorySize, &idx, reply) != ModelRes_Success || !reply.read(size))
         return 0;
@@ -304,7 +295,7 @@ uint32_t ModelRoot::getMemorySizeFromServer(ModelPart* part, uint16_t idx)
 
 uint16_t ModelRoot::getElementSumFromServer(ModelPart* part)
 {
-    MemoryHolder reply(eventHolderSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     uint16_t sum = 0;
     if (askServer(part, EvtTyp_Model_ElementSum, nullptr, reply) != ModelRes_Success || !reply.read(sum))
         return 0;

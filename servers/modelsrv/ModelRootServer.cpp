@@ -15,7 +15,6 @@ namespace ModelSrv_vst_kelta_keltb {
 using namespace EvtSrv_vst_kelta_keltb;
 
 namespace {
-constexpr unsigned int eventHolderSize = 992;
 
 void writeNames(MemoryHolder& out, std::vector<std::string> const& names)
 {
@@ -53,7 +52,7 @@ uint32_t ModelRoot::sendUpdateToClient(ModelPart* part, void* value, uint16_t id
 {
     if (part->getSubscribers() == nullptr)
         return ModelRes_Success;
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(idx);
     part->encode(holder, value, idx);
@@ -65,7 +64,7 @@ uint32_t ModelRoot::sendUpdateToClient(ModelPart* part, void* value, uint16_t id
 
 uint32_t ModelRoot::sendEventToClient(ModelPart* part, uint32_t type)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     return sendToSubscribers(part, type, holder, EvtBehave_CanDelay,
                              [](uint16_t id) { return id != SubscriberId_Server; });
@@ -74,7 +73,7 @@ uint32_t ModelRoot::sendEventToClient(ModelPart* part, uint32_t type)
 uint32_t ModelRoot::increaseToClient(ModelPart* part, uint16_t newId, unsigned long value, uint16_t target,
                                      uint16_t exclude)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(newId);
     holder.write<uint32_t>(static_cast<uint32_t>(value));
@@ -86,7 +85,7 @@ uint32_t ModelRoot::increaseToClient(ModelPart* part, uint16_t newId, unsigned l
 
 uint32_t ModelRoot::decreaseToClient(ModelPart* part, uint16_t id)
 {
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(id);
     return sendToSubscribers(part, EvtTyp_Model_DecreaseToClient, holder, EvtBehave_Void,
@@ -136,7 +135,7 @@ uint32_t ModelRoot::receiveSubscribe(ModelPart* part, const char* sender, Memory
     uint8_t const behave = fields.take<uint8_t>();
     uint32_t result = ModelRes_Success;
     if ((behave & SubscribeBehave_NotifyComplete) != 0) {
-        MemoryHolder holder(eventHolderSize);
+        MemoryHolder holder(MemoryHolder::PayloadSize_Default);
         setChildPart(part, holder);
         result = sendToClientId(id, EvtTyp_Model_CompleteSubscribe, holder, EvtBehave_CanDelay);
     }
@@ -174,7 +173,7 @@ uint32_t ModelRoot::receiveRequestDeserialize(ModelPart* part, const char* sende
     uint32_t const index = getClientPortIndex(sender);
     if (!fields.complete() || index == EvtPortIndex_Max)
         return ModelRes_Success;
-    MemoryHolder holder(eventHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     setChildPart(part, holder);
     holder.write<uint16_t>(idx);
     holder.write<uint8_t>(force);

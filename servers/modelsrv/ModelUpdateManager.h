@@ -9,9 +9,10 @@
 
 namespace ModelSrv_vst_kelta_keltb {
 
-// Holds the updaters of a part in registration order and owns them. The
-// first registration subscribes the part at its server, the removal of the
-// last one unsubscribes it; the Initialize event reaches every updater.
+// Holds the updaters of a part in registration order (who owns them and in
+// what order they go: ModelUpdater.h). The first registration subscribes the
+// part at its server, the removal of the last one unsubscribes it; the
+// Initialize event reaches every updater.
 template <typename Base, typename T> class ModelUpdateManager : public Base {
 public:
     using Base::update;

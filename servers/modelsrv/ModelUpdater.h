@@ -23,6 +23,15 @@ public:
 
 // Learns of the changes of the part it is registered on. Values passed in
 // are only valid during the call.
+//
+// Ownership and destruction order, for every updater and update manager:
+// - An updater handed to ModelUpdateManager::subscribe() belongs to that
+//   manager while it is listed: unsubscribe(updater, true), unsubscribe(nullptr,
+//   true) and the manager's destruction delete the updaters still listed.
+// - An updater its builder keeps (a model server's TriggerUpdater) is withdrawn
+//   with unsubscribe(updater, false), which TriggerUpdater does when destroyed,
+//   and so must go before the parts it watches: an owner destroys its updaters
+//   first, then the trees.
 template <typename T> class ModelUpdater : public ModelValueUpdater<T> {
 public:
     using ModelValueUpdater<T>::update;

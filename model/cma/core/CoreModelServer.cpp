@@ -30,23 +30,17 @@ constexpr uint16_t metronomePart = 16;
 constexpr uint16_t servedZoneSum = 4;
 constexpr uint16_t servedControllerSum = 12;
 
-template <typename Updater> void destroy(Updater*& updater)
+template <typename Updater> void enableIfMade(const std::unique_ptr<Updater>& updater, bool enable)
 {
-    delete updater;
-    updater = nullptr;
-}
-
-template <typename Updater> void enableIfMade(Updater* updater, bool enable)
-{
-    if (updater != nullptr)
+    if (updater)
         updater->enable(enable);
 }
 
-// Stops a root and gives up this owner's hold on it.
-void release(ModelRoot* root)
+// Builds the updater unless it is there already.
+template <typename Updater, typename... Args> void makeOnce(std::unique_ptr<Updater>& updater, Args&&... args)
 {
-    root->stop(true);
-    ModelRoot::releaseModel(root);
+    if (!updater)
+        updater = std::make_unique<Updater>(std::forward<Args>(args)...);
 }
 
 } // namespace
@@ -55,7 +49,8 @@ CoreModelServer::CoreModelServer(EvtSrv_vst_kelta_keltb::EventPortManager* manag
     : startAsLocalServer_(spec.startAsLocalServer), hubPort_(manager),
       multi_(new MultiParameterModel(manager, spec.multi)),
       voices_(std::make_unique<VoiceParameterModelMap>(manager, spec.voice, true)),
-      metronome_(new VoiceParameterModel(manager, metronomePart, spec.metronome)),
+      metronome_(voices_->insert(metronomePart, VoiceParameterModelMap::Handle(new VoiceParameterModel(
+                                                    manager, metronomePart, spec.metronome)))),
       wave_(new WaveParameterModel(manager, spec.waveform)), arpeggio_(new ArpeggioParameterModel(manager)),
       system_(new SystemParameterModel(manager, spec.system)),
       master_(new MasterParameterModel(manager, MasterModelSpec{servedZoneSum})),
@@ -74,7 +69,6 @@ CoreModelServer::CoreModelServer(EvtSrv_vst_kelta_keltb::EventPortManager* manag
     serve(*master_, "Model_MasterParameter");
     serve(*remote_, "Model_RemoteParameter");
     serve(*additional_, "Model_AdditionalParameter");
-    voices_->insert(metronomePart, metronome_);
 
     system_->initialize(true);
     insertionUnits_ = std::make_unique<InsertionUnitManagementTool>(
@@ -84,17 +78,7 @@ CoreModelServer::CoreModelServer(EvtSrv_vst_kelta_keltb::EventPortManager* manag
     additional_->initialize(false);
 }
 
-CoreModelServer::~CoreModelServer()
-{
-    deleteUpdaters();
-    insertionUnits_.reset();
-    for (ModelRoot* root :
-         std::initializer_list<ModelRoot*>{additional_, remote_, master_, system_, arpeggio_, wave_})
-        release(root);
-    release(voices_->extract(metronomePart));
-    voices_.reset();
-    release(multi_);
-}
+CoreModelServer::~CoreModelServer() = default;
 
 void CoreModelServer::serve(ModelRoot& root, const char* name)
 {
@@ -123,119 +107,71 @@ VoiceParameterModel* CoreModelServer::voice(uint16_t part)
     return voices_->parts(part);
 }
 
-void CoreModelServer::deleteUpdaters()
-{
-    destroy(addMasterCorrect_);
-    destroy(addPerfCorrect_);
-    destroy(addMultiCorrect_);
-    destroy(addVoiceCorrect_);
-    destroy(sysSystemCorrect_);
-    destroy(masterEqCorrect_);
-    destroy(multiPartCorrect_);
-    destroy(multiCommonCorrect_);
-    destroy(voiceElementCorrect_);
-    destroy(voiceCommonCorrect_);
-    destroy(voiceTypeChange_);
-    destroy(metronomeChange_);
-    destroy(waveNumberChange_);
-    destroy(waveSelectChange_);
-    destroy(programChange_);
-    destroy(partProgramChange_);
-    destroy(demoChange_);
-    destroy(multiChange_);
-    destroy(performanceChange_);
-    destroy(masterProgramChange_);
-    destroy(masterChange_);
-    destroy(remoteChange_);
-}
-
 void CoreModelServer::initParameterCorrect(GeneralStateView* state, MessageSourceStack* messageSource)
 {
-    if (voiceTypeChange_ == nullptr)
-        voiceTypeChange_ = new VoiceTypeChangeUpdater(*voices_);
-    if (voiceCommonCorrect_ == nullptr)
-        voiceCommonCorrect_ = new VoiceCommonCorrectUpdater(*voices_);
-    if (voiceElementCorrect_ == nullptr)
-        voiceElementCorrect_ = new VoiceElementCorrectUpdater(*voices_);
-    if (multiCommonCorrect_ == nullptr)
-        multiCommonCorrect_ = new MultiCommonCorrectUpdater(*multi_);
-    if (multiPartCorrect_ == nullptr)
-        multiPartCorrect_ = new MultiPartCorrectUpdater(*multi_, *voices_, state, messageSource);
-    if (masterEqCorrect_ == nullptr)
-        masterEqCorrect_ = new MasterEqCorrectUpdater(multi_->masterEq, system_->masterEq);
-    if (sysSystemCorrect_ == nullptr)
-        sysSystemCorrect_ = new SysSystemCorrectUpdater(*system_);
-    if (addVoiceCorrect_ == nullptr)
-        addVoiceCorrect_ = new AddVoiceCorrectUpdater(*additional_);
-    if (addMultiCorrect_ == nullptr)
-        addMultiCorrect_ = new AddMultiCorrectUpdater(*additional_);
-    if (addPerfCorrect_ == nullptr)
-        addPerfCorrect_ = new AddPerfCorrectUpdater(*additional_);
-    if (addMasterCorrect_ == nullptr)
-        addMasterCorrect_ = new AddMasterCorrectUpdater(*additional_);
+    makeOnce(voiceTypeChange_, *voices_);
+    makeOnce(voiceCommonCorrect_, *voices_);
+    makeOnce(voiceElementCorrect_, *voices_);
+    makeOnce(multiCommonCorrect_, *multi_);
+    makeOnce(multiPartCorrect_, *multi_, *voices_, state, messageSource);
+    makeOnce(masterEqCorrect_, multi_->masterEq, system_->masterEq);
+    makeOnce(sysSystemCorrect_, *system_);
+    makeOnce(addVoiceCorrect_, *additional_);
+    makeOnce(addMultiCorrect_, *additional_);
+    makeOnce(addPerfCorrect_, *additional_);
+    makeOnce(addMasterCorrect_, *additional_);
 }
 
 void CoreModelServer::initRemoteChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    if (remoteChange_ == nullptr)
-        remoteChange_ = new RemoteChangeUpdater(*additional_, job(jobEvent), state);
+    makeOnce(remoteChange_, *additional_, job(jobEvent), state);
 }
 
 void CoreModelServer::initMasterChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    if (masterChange_ == nullptr)
-        masterChange_ = new MasterChangeUpdater(*additional_, job(jobEvent), state);
-    if (masterProgramChange_ == nullptr)
-        masterProgramChange_ = new MasterProgramChangeUpdater(*master_, *additional_, state);
+    makeOnce(masterChange_, *additional_, job(jobEvent), state);
+    makeOnce(masterProgramChange_, *master_, *additional_, state);
 }
 
 void CoreModelServer::initPerfChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    if (performanceChange_ == nullptr)
-        performanceChange_ = new PerformanceChangeUpdater(*additional_, job(jobEvent), state);
+    makeOnce(performanceChange_, *additional_, job(jobEvent), state);
 }
 
 void CoreModelServer::initMultiChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    if (multiChange_ == nullptr)
-        multiChange_ = new MultiChangeUpdater(*additional_, job(jobEvent), state);
+    makeOnce(multiChange_, *additional_, job(jobEvent), state);
 }
 
 void CoreModelServer::initDemoChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    if (demoChange_ == nullptr)
-        demoChange_ = new DemoChangeUpdater(*additional_, job(jobEvent), state);
+    makeOnce(demoChange_, *additional_, job(jobEvent), state);
 }
 
 void CoreModelServer::initProgramChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    if (programChange_ == nullptr)
-        programChange_ = new ProgramChangeUpdater(*additional_, job(jobEvent), state);
-    if (partProgramChange_ == nullptr)
-        partProgramChange_ = new PartProgramChangeUpdater(*multi_, job(jobEvent), state);
+    makeOnce(programChange_, *additional_, job(jobEvent), state);
+    makeOnce(partProgramChange_, *multi_, job(jobEvent), state);
 }
 
 void CoreModelServer::initWaveSelectChange(uint32_t jobEvent)
 {
-    if (waveSelectChange_ == nullptr)
-        waveSelectChange_ = new WaveSelectChangeUpdater(*voices_, job(jobEvent));
+    makeOnce(waveSelectChange_, *voices_, job(jobEvent));
 }
 
 void CoreModelServer::initWaveNumberChange(uint32_t jobEvent)
 {
-    if (waveNumberChange_ == nullptr)
-        waveNumberChange_ = new WaveNumberChangeUpdater(*voices_, job(jobEvent));
+    makeOnce(waveNumberChange_, *voices_, job(jobEvent));
 }
 
 void CoreModelServer::initMetronomeChange(uint32_t jobEvent)
 {
-    if (metronomeChange_ == nullptr)
-        metronomeChange_ = new MetronomeChangeUpdater(*system_, job(jobEvent));
+    makeOnce(metronomeChange_, *system_, job(jobEvent));
 }
 
 void CoreModelServer::initMmsEventPort(EvtSrv_vst_kelta_keltb::EventPort* port, uint32_t clientId)
 {
-    if (programChange_ != nullptr)
+    if (programChange_)
         programChange_->setClientPort(port, clientId);
 }
 

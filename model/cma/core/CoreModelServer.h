@@ -7,6 +7,8 @@
 #include "model/cma/core/HubJobPort.h"
 #include "model/cma/core/HubTools.h"
 
+#include "servers/modelsrv/ModelRootHandle.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -14,10 +16,6 @@ namespace EvtSrv_vst_kelta_keltb {
 class EventPort;
 class EventPortManager;
 } // namespace EvtSrv_vst_kelta_keltb
-
-namespace ModelSrv_vst_kelta_keltb {
-class ModelRoot;
-} // namespace ModelSrv_vst_kelta_keltb
 
 namespace CMA_vst_kelta_keltb {
 
@@ -55,16 +53,16 @@ public:
     CoreModelServer(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const CoreModelSpec& spec);
     ~CoreModelServer() override;
 
-    MultiParameterModel* multi() override { return multi_; }
+    MultiParameterModel* multi() override { return multi_.get(); }
     VoiceParameterModelMap* voice() override { return voices_.get(); }
     VoiceParameterModel* voice(uint16_t part) override;
     VoiceParameterModel* metronome() override { return metronome_; }
-    WaveParameterModel* waveform() override { return wave_; }
-    ArpeggioParameterModel* arpeggio() override { return arpeggio_; }
-    SystemParameterModel* system() override { return system_; }
-    MasterParameterModel* master() override { return master_; }
-    RemoteParameterModel* remote() override { return remote_; }
-    AdditionalParameterModel* additional() override { return additional_; }
+    WaveParameterModel* waveform() override { return wave_.get(); }
+    ArpeggioParameterModel* arpeggio() override { return arpeggio_.get(); }
+    SystemParameterModel* system() override { return system_.get(); }
+    MasterParameterModel* master() override { return master_.get(); }
+    RemoteParameterModel* remote() override { return remote_.get(); }
+    AdditionalParameterModel* additional() override { return additional_.get(); }
     InsertionUnitManagementTool* insUnitTool() override { return insertionUnits_.get(); }
 
     void enableRemoteChange(bool enable) override;
@@ -102,47 +100,51 @@ public:
     void initMmsEventPort(EvtSrv_vst_kelta_keltb::EventPort* port, uint32_t clientId);
 
 private:
+    template <typename Tree> using Root = ModelSrv_vst_kelta_keltb::ModelRootHandle<Tree>;
+
     HubJob job(uint32_t eventId) { return HubJob{&hubPort_, eventId}; }
     void serve(ModelSrv_vst_kelta_keltb::ModelRoot& root, const char* name);
     void assignInitialInsertionUnits();
-    void deleteUpdaters();
 
+    // Members go in reverse order: the updaters first, then the insertion
+    // units, then the trees the updaters watch (each handle stops and releases
+    // its root; the voice map owns the metronome voice), the hub port last.
     bool startAsLocalServer_;
     HubJobPort hubPort_;
-    MultiParameterModel* multi_;
+    Root<MultiParameterModel> multi_;
     std::unique_ptr<VoiceParameterModelMap> voices_;
     VoiceParameterModel* metronome_;
-    WaveParameterModel* wave_;
-    ArpeggioParameterModel* arpeggio_;
-    SystemParameterModel* system_;
-    MasterParameterModel* master_;
-    RemoteParameterModel* remote_;
-    AdditionalParameterModel* additional_;
+    Root<WaveParameterModel> wave_;
+    Root<ArpeggioParameterModel> arpeggio_;
+    Root<SystemParameterModel> system_;
+    Root<MasterParameterModel> master_;
+    Root<RemoteParameterModel> remote_;
+    Root<AdditionalParameterModel> additional_;
     std::unique_ptr<InsertionUnitManagementTool> insertionUnits_;
     uint32_t state_ = 0;
 
-    RemoteChangeUpdater* remoteChange_ = nullptr;
-    MasterChangeUpdater* masterChange_ = nullptr;
-    MasterProgramChangeUpdater* masterProgramChange_ = nullptr;
-    PerformanceChangeUpdater* performanceChange_ = nullptr;
-    MultiChangeUpdater* multiChange_ = nullptr;
-    DemoChangeUpdater* demoChange_ = nullptr;
-    ProgramChangeUpdater* programChange_ = nullptr;
-    PartProgramChangeUpdater* partProgramChange_ = nullptr;
-    WaveSelectChangeUpdater* waveSelectChange_ = nullptr;
-    WaveNumberChangeUpdater* waveNumberChange_ = nullptr;
-    VoiceTypeChangeUpdater* voiceTypeChange_ = nullptr;
-    MetronomeChangeUpdater* metronomeChange_ = nullptr;
-    VoiceCommonCorrectUpdater* voiceCommonCorrect_ = nullptr;
-    VoiceElementCorrectUpdater* voiceElementCorrect_ = nullptr;
-    MultiCommonCorrectUpdater* multiCommonCorrect_ = nullptr;
-    MultiPartCorrectUpdater* multiPartCorrect_ = nullptr;
-    MasterEqCorrectUpdater* masterEqCorrect_ = nullptr;
-    SysSystemCorrectUpdater* sysSystemCorrect_ = nullptr;
-    AddVoiceCorrectUpdater* addVoiceCorrect_ = nullptr;
-    AddMultiCorrectUpdater* addMultiCorrect_ = nullptr;
-    AddPerfCorrectUpdater* addPerfCorrect_ = nullptr;
-    AddMasterCorrectUpdater* addMasterCorrect_ = nullptr;
+    std::unique_ptr<RemoteChangeUpdater> remoteChange_;
+    std::unique_ptr<MasterChangeUpdater> masterChange_;
+    std::unique_ptr<MasterProgramChangeUpdater> masterProgramChange_;
+    std::unique_ptr<PerformanceChangeUpdater> performanceChange_;
+    std::unique_ptr<MultiChangeUpdater> multiChange_;
+    std::unique_ptr<DemoChangeUpdater> demoChange_;
+    std::unique_ptr<ProgramChangeUpdater> programChange_;
+    std::unique_ptr<PartProgramChangeUpdater> partProgramChange_;
+    std::unique_ptr<WaveSelectChangeUpdater> waveSelectChange_;
+    std::unique_ptr<WaveNumberChangeUpdater> waveNumberChange_;
+    std::unique_ptr<VoiceTypeChangeUpdater> voiceTypeChange_;
+    std::unique_ptr<MetronomeChangeUpdater> metronomeChange_;
+    std::unique_ptr<VoiceCommonCorrectUpdater> voiceCommonCorrect_;
+    std::unique_ptr<VoiceElementCorrectUpdater> voiceElementCorrect_;
+    std::unique_ptr<MultiCommonCorrectUpdater> multiCommonCorrect_;
+    std::unique_ptr<MultiPartCorrectUpdater> multiPartCorrect_;
+    std::unique_ptr<MasterEqCorrectUpdater> masterEqCorrect_;
+    std::unique_ptr<SysSystemCorrectUpdater> sysSystemCorrect_;
+    std::unique_ptr<AddVoiceCorrectUpdater> addVoiceCorrect_;
+    std::unique_ptr<AddMultiCorrectUpdater> addMultiCorrect_;
+    std::unique_ptr<AddPerfCorrectUpdater> addPerfCorrect_;
+    std::unique_ptr<AddMasterCorrectUpdater> addMasterCorrect_;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -9,14 +9,14 @@ namespace CMA_vst_kelta_keltb {
 
 using EvtSrv_vst_kelta_keltb::MemoryHolder;
 
-JobArguments::JobArguments() : holder_(payloadSize)
+JobArguments::JobArguments() : holder_(MemoryHolder::PayloadSize_Default)
 {
     holder_.write(static_cast<uint8_t>(1));
 }
 
 MemoryHolder& JobArguments::rewound()
 {
-    holder_.seek(MemoryHolder::Header_Size, 0);
+    holder_.rewind();
     return holder_;
 }
 
@@ -38,7 +38,7 @@ uint32_t HubJobPort::runJob(uint32_t eventId, JobArguments& arguments)
             return connected;
         connected_ = true;
     }
-    MemoryHolder reply(JobArguments::payloadSize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     return sendServerPort(eventId, &arguments.rewound(), &reply, EvtSrv_vst_kelta_keltb::EvtBehave_Void);
 }
 

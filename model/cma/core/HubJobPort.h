@@ -26,8 +26,6 @@ inline constexpr uint32_t EvtTyp_StopAll = 112;
 // argument in its own 4-byte slot.
 class ORV_CMA_EXPORT JobArguments {
 public:
-    static constexpr unsigned int payloadSize = 992;
-
     JobArguments();
     template <typename T> JobArguments& add(T value)
     {

@@ -13,19 +13,9 @@
 
 namespace CMA_vst_kelta_keltb {
 
-using ModelSrv_vst_kelta_keltb::ModelRoot;
-
 namespace {
 
 constexpr uint16_t metronomePart = 16;
-
-void release(ModelRoot* root)
-{
-    if (root == nullptr)
-        return;
-    root->stop(true);
-    ModelRoot::releaseModel(root);
-}
 
 CoreModelSpec stateVoiceSpec()
 {
@@ -39,7 +29,20 @@ CoreModelSpec stateVoiceSpec()
 
 CoreModelSpec TemporaryCoreModel::defaultSpec()
 {
-    return CoreModelSpec{{1, 1, 2}, {1, 2, 1}, {1, 2, 1}, {1, 1, 1}, {1, 1, 2, 1, 1}, {4}, {12}, false};
+    return CoreModelSpec{
+        .multi = {.partSum = 1, .audioInputPartSum = 1, .adInsertionBlockSum = 2},
+        .voice = {.partSum = 1, .insertionBlockSum = 2, .elementSum = 1},
+        .metronome = {.partSum = 1, .insertionBlockSum = 2, .elementSum = 1},
+        .waveform = {.partSum = 1, .elementSum = 1, .keybankSum = 1},
+        .system = {.flag = 1,
+                   .audioInputPartSum = 1,
+                   .adInsertionBlockSum = 2,
+                   .microTuningSum = 1,
+                   .quickSetupSum = 1},
+        .master = {.zoneSum = 4},
+        .remote = {.controllerSum = 12},
+        .startAsLocalServer = false,
+    };
 }
 
 TemporaryCoreModel::TemporaryCoreModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
@@ -53,24 +56,16 @@ TemporaryCoreModel::TemporaryCoreModel(EvtSrv_vst_kelta_keltb::EventPortManager*
 {
 }
 
-TemporaryCoreModel::~TemporaryCoreModel()
-{
-    release(multi_);
-    voiceTypeChange_.reset();
-    voices_.reset();
-    for (ModelRoot* root : std::initializer_list<ModelRoot*>{metronome_, wave_, arpeggio_, system_, master_,
-                                                             remote_, additional_})
-        release(root);
-    insertionUnits_.reset();
-}
+TemporaryCoreModel::~TemporaryCoreModel() = default;
 
-template <typename Model, typename... Args> Model* TemporaryCoreModel::served(Model*& model, Args&&... args)
+template <typename Model, typename... Args>
+Model* TemporaryCoreModel::served(Root<Model>& model, Args&&... args)
 {
-    if (model == nullptr) {
-        model = new Model(manager_, args...);
+    if (!model) {
+        model.reset(new Model(manager_, args...));
         model->startAsLocalServer("", false);
     }
-    return model;
+    return model.get();
 }
 
 MultiParameterModel* TemporaryCoreModel::multi()

@@ -5,6 +5,8 @@
 #include "model/cma/core/CoreModel.h"
 #include "model/cma/core/CoreModelSpec.h"
 
+#include "servers/modelsrv/ModelRootHandle.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -48,22 +50,25 @@ public:
     static CoreModelSpec defaultSpec();
 
 private:
-    template <typename Model, typename... Args> Model* served(Model*& model, Args&&... args);
+    template <typename Tree> using Root = ModelSrv_vst_kelta_keltb::ModelRootHandle<Tree>;
 
-    MultiParameterModel* multi_ = nullptr;
-    std::unique_ptr<VoiceParameterModelMap> voices_;
-    VoiceParameterModel* metronome_ = nullptr;
-    WaveParameterModel* wave_ = nullptr;
-    ArpeggioParameterModel* arpeggio_ = nullptr;
-    SystemParameterModel* system_ = nullptr;
-    MasterParameterModel* master_ = nullptr;
-    RemoteParameterModel* remote_ = nullptr;
-    AdditionalParameterModel* additional_ = nullptr;
-    std::unique_ptr<InsertionUnitManagementTool> insertionUnits_;
+    template <typename Model, typename... Args> Model* served(Root<Model>& model, Args&&... args);
+
+    // Members go in reverse order: the updater before the voices it watches.
     EvtSrv_vst_kelta_keltb::EventPortManager* manager_;
     CoreModelSpec spec_;
     uint32_t state_ = 0;
+    std::unique_ptr<InsertionUnitManagementTool> insertionUnits_;
+    Root<AdditionalParameterModel> additional_;
+    Root<RemoteParameterModel> remote_;
+    Root<MasterParameterModel> master_;
+    Root<SystemParameterModel> system_;
+    Root<ArpeggioParameterModel> arpeggio_;
+    Root<WaveParameterModel> wave_;
+    Root<VoiceParameterModel> metronome_;
+    std::unique_ptr<VoiceParameterModelMap> voices_;
     std::unique_ptr<VoiceTypeChangeUpdater> voiceTypeChange_;
+    Root<MultiParameterModel> multi_;
 };
 
 // A temporary model sized for a drum voice and the voice state.

@@ -10,8 +10,9 @@
 namespace CMA_vst_kelta_keltb {
 
 // An updater that runs exec for every change of the leaves it watches while
-// enabled. It subscribes to its leaves when built and leaves them when
-// destroyed; the leaves never own it.
+// enabled. It subscribes to its leaves when built and withdraws from them when
+// destroyed, so its owner destroys it before those leaves' trees (the rule in
+// ModelUpdater.h).
 template <typename T> class TriggerUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<T> {
 public:
     using ModelSrv_vst_kelta_keltb::ModelUpdater<T>::update;

@@ -9,25 +9,16 @@ VoiceParameterModelMap::VoiceParameterModelMap(EvtSrv_vst_kelta_keltb::EventPort
     if (!createAll)
         return;
     for (uint16_t part = 0; part < spec_.partSum; ++part)
-        models_[part] = new VoiceParameterModel(manager_, part, spec_);
-}
-
-VoiceParameterModelMap::~VoiceParameterModelMap()
-{
-    for (auto& [part, model] : models_) {
-        model->stop(true);
-        ModelSrv_vst_kelta_keltb::ModelRoot::releaseModel(model);
-    }
-    models_.clear();
+        models_[part] = Handle(new VoiceParameterModel(manager_, part, spec_));
 }
 
 VoiceParameterModel* VoiceParameterModelMap::parts(uint16_t n)
 {
     auto found = models_.find(n);
     if (found != models_.end())
-        return found->second;
+        return found->second.get();
     auto* model = new VoiceParameterModel(manager_, n, {1, spec_.insertionBlockSum, spec_.elementSum});
-    models_[n] = model;
+    models_[n] = Handle(model);
     model->startAsLocalServer("", false);
     return model;
 }
@@ -68,19 +59,11 @@ void VoiceParameterModelMap::initialize()
     }
 }
 
-void VoiceParameterModelMap::insert(uint16_t n, VoiceParameterModel* model)
+VoiceParameterModel* VoiceParameterModelMap::insert(uint16_t n, Handle model)
 {
-    models_[n] = model;
-}
-
-VoiceParameterModel* VoiceParameterModelMap::extract(uint16_t n)
-{
-    auto found = models_.find(n);
-    if (found == models_.end())
-        return nullptr;
-    VoiceParameterModel* model = found->second;
-    models_.erase(found);
-    return model;
+    Handle& entered = models_[n];
+    entered = std::move(model);
+    return entered.get();
 }
 
 } // namespace CMA_vst_kelta_keltb

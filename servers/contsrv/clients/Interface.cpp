@@ -17,8 +17,6 @@ using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
 
 namespace {
 
-constexpr unsigned int ReplyHolderSize = 992;
-
 // The preset index files whose entry counts fill size-table fields 12-19.
 constexpr const char* PresetIndexFiles[] = {"click_voice.cfg", "voice.cfg",    "waveform.cfg", "arpeggio.cfg",
                                             "pattern.cfg",     "song.cfg",     "template.cfg", "inittemplate.cfg"};
@@ -65,10 +63,10 @@ Interface::Interface(EventPortManager* manager, uint16_t multiTemplateCapacity, 
 
 Interface::Interface(EventPortManager* manager, const char* address) : EventPort(manager)
 {
-    MemoryHolder holder(ReplyHolderSize);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     if (connect(PortName, address, &holder, &holder, EvtSrv_vst_kelta_keltb::ConBehave_Void) != EvtRes_Success)
         return;
-    holder.seek(MemoryHolder::Header_Size, 0);
+    holder.rewind();
     for (size_t i = 0; i < _ContentsSizeTable::FieldSum; ++i)
         holder.read(m_sizeTable.field(i));
     uint8_t mode = 0;

@@ -12,7 +12,7 @@ Data::Data(uint32_t mode, uint32_t size) : MemoryHolder(Kind, size), m_mode(mode
 {
     if (mode != OpenMode_Write) {
         currentOffset(size);
-        seek(Header_Size, 0);
+        rewind();
     }
 }
 

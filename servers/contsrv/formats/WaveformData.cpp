@@ -4,13 +4,10 @@
 
 namespace ContSrv_vst_kelta_keltb {
 
-namespace {
-
-constexpr uint32_t DefaultSize = 992;
-
-} // namespace
-
-WaveformData::WaveformData() : WaveformData(OpenMode_Write, DefaultSize) {}
+WaveformData::WaveformData()
+    : WaveformData(OpenMode_Write, EvtSrv_vst_kelta_keltb::MemoryHolder::PayloadSize_Default)
+{
+}
 
 WaveformData::WaveformData(uint32_t mode, uint32_t size) : Data(mode, size)
 {

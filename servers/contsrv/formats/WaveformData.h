@@ -48,7 +48,7 @@ public:
     static constexpr uint32_t CommonSize = sizeof(Common);
     static constexpr uint32_t KeybankSize = sizeof(Keybank);
 
-    // An empty waveform in write mode with room for 992 bytes.
+    // An empty waveform in write mode with room for the default payload.
     WaveformData();
     WaveformData(uint32_t mode, uint32_t size);
     ~WaveformData() override;

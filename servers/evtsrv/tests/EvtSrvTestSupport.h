@@ -114,7 +114,7 @@ public:
 
 inline uint32_t firstValue(MemoryHolder& holder)
 {
-    holder.seek(MemoryHolder::Header_Size, 0);
+    holder.rewind();
     uint32_t value = 0;
     holder.read(value);
     return value;

@@ -223,7 +223,7 @@ TEST(MemoryPoolTest, MemoryDescriptionsRoundTrip)
     for (MemoryPool* pool : {&shared, &mapped, &heap}) {
         MemoryHolder holder(0);
         MemoryPool::SerializeMemory(pool, holder);
-        holder.seek(MemoryHolder::Header_Size, 0);
+        holder.rewind();
         std::unique_ptr<MemoryAdapter> copy(MemoryPool::DeserializeMemory(holder));
         EXPECT_EQ(copy->getKind(), pool->getAdapter()->getKind());
         EXPECT_EQ(holder.getRemainingSize(), 0u);
@@ -238,7 +238,7 @@ TEST(MemoryPoolTest, MemoryDescriptionsRoundTrip)
     MemoryHolder cut(0);
     cut.write<uint32_t>(MemoryAdapter::Kind_Mapped);
     cut.write<uint32_t>(1000);
-    cut.seek(MemoryHolder::Header_Size, 0);
+    cut.rewind();
     testing::internal::CaptureStderr();
     std::unique_ptr<MemoryAdapter> fallback(MemoryPool::DeserializeMemory(cut));
     testing::internal::GetCapturedStderr();

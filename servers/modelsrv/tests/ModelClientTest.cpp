@@ -95,7 +95,7 @@ TEST_F(ClientOfServedTree, ClientSeesTheTreeAndItsTransferForms)
     server.count.get(count, false);
     EXPECT_EQ(99u, count);
 
-    MemoryHolder holder(992);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     EXPECT_EQ(ModelRes_Success, client.group.save(holder, ModelPartIndex_All));
     server.count.set(1, false);
     EXPECT_EQ(ModelRes_Success, client.group.load(holder, false, ModelPartIndex_All));

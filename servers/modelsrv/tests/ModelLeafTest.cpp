@@ -112,7 +112,7 @@ TEST_F(Leaves, ElementFormsFollowTheByteOrderAndTheTextWidth)
         unsigned int const at = holder.getCurrentOffset(4);
         holder.getBuffer()[at] = 0x01;
         holder.getBuffer()[at + 1] = 0x02;
-        holder.seek(MemoryHolder::Header_Size, 0);
+        holder.rewind();
         unsigned short value = 0;
         EXPECT_EQ(ModelRes_Success, root.word.decode(holder, &value, ModelPartIndex_All));
         EXPECT_EQ(c.expected, value);
@@ -146,7 +146,7 @@ TEST_F(Leaves, StringFormsKeepTheTextWithinItsCapacity)
     root.text.setToServer(seven, ModelPartIndex_All, &root, false);
     MemoryHolder holder(64);
     root.text.save(holder, ModelPartIndex_All);
-    holder.seek(MemoryHolder::Header_Size, 0);
+    holder.rewind();
     uint32_t length = 0;
     holder.read(length);
     EXPECT_EQ(8u, length);
@@ -177,13 +177,13 @@ TEST_F(Leaves, StringFormsKeepTheTextWithinItsCapacity)
 
     MemoryHolder tooLong(64);
     tooLong.writeString("far longer than eight", true);
-    tooLong.seek(MemoryHolder::Header_Size, 0);
+    tooLong.rewind();
     EXPECT_EQ(ModelRes_Success, root.text.load(tooLong, false, ModelPartIndex_All));
     EXPECT_STREQ("far lon", static_cast<char const*>(root.text.memory));
 
     MemoryHolder truncated(64);
     truncated.write<uint32_t>(40);
-    truncated.seek(MemoryHolder::Header_Size, 0);
+    truncated.rewind();
     testing::internal::CaptureStderr();
     EXPECT_NE(ModelRes_Success, root.text.load(truncated, false, ModelPartIndex_All));
     testing::internal::GetCapturedStderr();

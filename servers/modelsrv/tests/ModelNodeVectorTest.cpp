@@ -82,7 +82,7 @@ TEST_F(ServedVector, ReadingAddsListedAndRemovesUnlistedChildren)
     root.files.decreaseChild(0);
     log.clear();
 
-    MemoryHolder holder(992);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     char const* texts[] = {"five", "two"};
     uint16_t const ids[] = {5, 2};
     for (int i = 0; i < 2; ++i) {

@@ -73,7 +73,7 @@ TEST_F(ServedTree, EveryTransferFormRoundTrips)
     EXPECT_TRUE(sameImages());
 
     other.setMemoryImage(std::vector<unsigned char>(size, 0).data(), size, false, ModelPartIndex_All);
-    MemoryHolder holder(992);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     EXPECT_EQ(ModelRes_Success, server.save(holder, ModelPartIndex_All));
     EXPECT_EQ(ModelRes_Success, other.load(holder, false, ModelPartIndex_All));
     EXPECT_TRUE(sameImages());
@@ -125,11 +125,11 @@ TEST_F(ServedTree, MemoryEventsForAnElementCarryOnlyThatElement)
     MemoryHolder request(64);
     server.setChildPart(&server, request);
     request.write<uint16_t>(idx);
-    request.seek(MemoryHolder::Header_Size, 0);
+    request.rewind();
     MemoryHolder reply(0);
     ASSERT_EQ(ModelRes_Success,
               server.receiveMain("peer", ModelRoot::EvtTyp_Model_SerializeToMemory, &request, &reply));
-    reply.seek(MemoryHolder::Header_Size, 0);
+    reply.rewind();
     uint32_t replied = 0;
     ASSERT_TRUE(reply.read(replied));
     EXPECT_EQ(size, replied);
@@ -143,7 +143,7 @@ TEST_F(ServedTree, MemoryEventsForAnElementCarryOnlyThatElement)
     set.write<uint16_t>(idx);
     set.write<uint8_t>(0);
     set.writeBytes(bytes.data(), size);
-    set.seek(MemoryHolder::Header_Size, 0);
+    set.rewind();
     EXPECT_EQ(ModelRes_Success,
               other.receiveMain("peer", ModelRoot::EvtTyp_Model_DeserializeFromMemory, &set, nullptr));
     unsigned short first = 0;
@@ -157,7 +157,7 @@ TEST_F(ServedTree, MemoryEventsForAnElementCarryOnlyThatElement)
     MemoryHolder beyond(64);
     server.setChildPart(&server.values, beyond);
     beyond.write<uint16_t>(3);
-    beyond.seek(MemoryHolder::Header_Size, 0);
+    beyond.rewind();
     MemoryHolder empty(0);
     EXPECT_EQ(ModelRes_OutOfRange,
               server.receiveMain("peer", ModelRoot::EvtTyp_Model_SerializeToMemory, &beyond, &empty));
@@ -222,12 +222,12 @@ TEST_F(ServedTree, PathsAreResolvedAndWrittenSlotBySlot)
     MemoryHolder holder(64);
     server.setChildPart(&server.count, holder);
     ASSERT_EQ(MemoryHolder::Header_Size + 12, holder.getUsedSize());
-    holder.seek(MemoryHolder::Header_Size, 0);
+    holder.rewind();
     EXPECT_EQ(&server.count, server.getChildPart(holder));
 
     MemoryHolder rootPath(64);
     server.setChildPart(&server, rootPath);
-    rootPath.seek(MemoryHolder::Header_Size, 0);
+    rootPath.rewind();
     EXPECT_EQ(&server, server.getChildPart(rootPath));
 }
 
@@ -235,13 +235,13 @@ TEST_F(ServedTree, DispatchRefusesUnknownTypesAndBrokenPaths)
 {
     MemoryHolder event(64);
     server.setChildPart(&server.level, event);
-    event.seek(MemoryHolder::Header_Size, 0);
+    event.rewind();
     EXPECT_EQ(EvtRes_UnknownError, server.receiveMain("peer", 18, &event, nullptr));
 
     MemoryHolder broken(64);
     broken.write<uint16_t>(42);
     broken.write<uint16_t>(ModelPartId_Void);
-    broken.seek(MemoryHolder::Header_Size, 0);
+    broken.rewind();
     testing::internal::CaptureStderr();
     EXPECT_EQ(ModelRes_StructureFailed,
               server.receiveMain("peer", ModelRoot::EvtTyp_Model_Set, &broken, nullptr));
@@ -261,7 +261,7 @@ TEST_F(ServedTree, EventsWithBadIndexesOrCountsWriteNothing)
     set.write<uint16_t>(7);
     set.write<uint8_t>(1);
     set.write<uint16_t>(0xFFFF);
-    set.seek(MemoryHolder::Header_Size, 0);
+    set.rewind();
     EXPECT_EQ(ModelRes_OutOfRange, server.receiveMain("peer", ModelRoot::EvtTyp_Model_Set, &set, nullptr));
 
     MemoryHolder shortImage(64);
@@ -270,7 +270,7 @@ TEST_F(ServedTree, EventsWithBadIndexesOrCountsWriteNothing)
     shortImage.write<uint16_t>(ModelPartIndex_All);
     shortImage.write<uint8_t>(1);
     shortImage.write<uint16_t>(0xFFFF);
-    shortImage.seek(MemoryHolder::Header_Size, 0);
+    shortImage.rewind();
     EXPECT_EQ(ModelRes_OutOfRange, server.receiveMain("peer", ModelRoot::EvtTyp_Model_DeserializeFromMemory,
                                                       &shortImage, nullptr));
 
@@ -278,7 +278,7 @@ TEST_F(ServedTree, EventsWithBadIndexesOrCountsWriteNothing)
     server.setChildPart(&server.count, truncated);
     truncated.write<uint16_t>(ModelPartIndex_All);
     truncated.write<uint8_t>(1);
-    truncated.seek(MemoryHolder::Header_Size, 0);
+    truncated.rewind();
     testing::internal::CaptureStderr();
     EXPECT_NE(ModelRes_Success, server.receiveMain("peer", ModelRoot::EvtTyp_Model_Set, &truncated, nullptr));
     testing::internal::GetCapturedStderr();

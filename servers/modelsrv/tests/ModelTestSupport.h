@@ -65,9 +65,7 @@ public:
 // A port manager with the direct carrier only.
 inline std::unique_ptr<EventPortManager> makeManager()
 {
-    using namespace EvtSrv_vst_kelta_keltb;
-    return std::make_unique<EventPortManager>(ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
-                                              ConBehave_DisableOverNetwork | ConBehave_DisableCgcp);
+    return std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
 }
 
 } // namespace ModelSrvTest

@@ -20,8 +20,7 @@ using ModelSrv_vst_kelta_keltb::ModelRoot;
 
 namespace {
 
-const CoreModelSpec instrumentSpec{{16, 2, 2},      {16, 2, 73}, {1, 2, 1}, {1, 1, 1},
-                                   {0, 2, 2, 0, 6}, {4},         {12},      true};
+const CoreModelSpec instrumentSpec = CoreModelSpec::instrument();
 
 class CoreServer : public testing::Test {
 protected:
@@ -84,6 +83,24 @@ TEST_F(CoreServer, MastersAndRemotesKeepTheirServedSizes)
     CoreModelServer other(otherManager.get(), odd);
     EXPECT_EQ(other.master()->getZoneSum(), 4);
     EXPECT_EQ(other.remote()->getControllerSum(), 12);
+}
+
+TEST_F(CoreServer, TeardownWithEveryUpdaterLeavesNoTreeServed)
+{
+    server->initParameterCorrect(nullptr, nullptr);
+    server->initRemoteChange(1, nullptr);
+    server->initMasterChange(2, nullptr);
+    server->initPerfChange(3, nullptr);
+    server->initMultiChange(4, nullptr);
+    server->initDemoChange(5, nullptr);
+    server->initProgramChange(6, nullptr);
+    server->initWaveSelectChange(7);
+    server->initWaveNumberChange(8);
+    server->initMetronomeChange(9);
+    server.reset();
+    for (const char* name : {"Model_MultiParameter", "Model_MetronomeParameter", "Model_WaveParameter",
+                             "Model_AdditionalParameter", voiceParameterModelsName[15]})
+        EXPECT_EQ(ModelRoot::getModelClientProxy(manager.get(), name), nullptr) << name;
 }
 
 TEST_F(CoreServer, ClientHoldOutlivesTheServer)

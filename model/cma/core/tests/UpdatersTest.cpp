@@ -15,8 +15,15 @@ using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
 
 namespace {
 
-const CoreModelSpec instrumentSpec{{16, 2, 2},      {16, 2, 8}, {1, 2, 1}, {1, 1, 1},
-                                   {0, 2, 2, 0, 6}, {4},        {12},      true};
+// The instrument's trees with voices of eight elements, quicker to build.
+CoreModelSpec instrumentSpecWithFewElements()
+{
+    CoreModelSpec spec = CoreModelSpec::instrument();
+    spec.voice.elementSum = 8;
+    return spec;
+}
+
+const CoreModelSpec instrumentSpec = instrumentSpecWithFewElements();
 
 class FakeState : public GeneralStateView {
 public:

@@ -73,7 +73,7 @@ TEST_F(Leaves, ClearedUpdateFlagKeepsTheReadingPosition)
     for (unsigned char value : {7, 8, 9})
         holder.write(value);
     holder.write(static_cast<unsigned short>(500));
-    holder.seek(EvtSrv_vst_kelta_keltb::MemoryHolder::Header_Size, 0);
+    holder.rewind();
 
     root->bytes.enableUpdate(false);
     EXPECT_EQ(root->bytes.deserialize(holder, ModelPartIndex_All, &*root, false), ModelRes_Success);

@@ -15,9 +15,7 @@ using EvtSrv_vst_kelta_keltb::EventPortManager;
 // A manager with the direct carrier only, as the editor runs it.
 inline std::unique_ptr<EventPortManager> makeManager()
 {
-    using namespace EvtSrv_vst_kelta_keltb;
-    return std::make_unique<EventPortManager>(ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
-                                              ConBehave_DisableOverNetwork | ConBehave_DisableCgcp);
+    return std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
 }
 
 // Records each value it is told as "value@index".

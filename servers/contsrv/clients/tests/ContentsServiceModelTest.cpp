@@ -74,31 +74,31 @@ TEST_F(ContentsServiceModelTest, PresetElementsTravelAsTextAndAsEventData)
     EXPECT_STREQ(read.contentName, "Two");
     EXPECT_STREQ(read.fileName, "Words");
 
-    MemoryHolder holder(992);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     table.encodeChild(holder, &element);
     EXPECT_EQ(holder.getPosition() - MemoryHolder::Header_Size, 4u + 4 + 4 + 32 + 4 + 32);
-    holder.seek(MemoryHolder::Header_Size, 0);
+    holder.rewind();
     _PresetContentInfo decoded;
     ASSERT_EQ(table.decodeChild(holder, &decoded), ContRes_Success);
     EXPECT_EQ(std::memcmp(&decoded, &element, sizeof element), 0);
 
     // A length beyond the field keeps 31 characters; one beyond the data fails.
-    MemoryHolder longName(992);
+    MemoryHolder longName(MemoryHolder::PayloadSize_Default);
     longName.write(7u);
     longName.write(0u);
     longName.write(40u);
     longName.writeBytes(std::string(40, 'n').data(), 40);
     longName.write(4u);
     longName.writeBytes("file", 4);
-    longName.seek(MemoryHolder::Header_Size, 0);
+    longName.rewind();
     ASSERT_EQ(table.decodeChild(longName, &decoded), ContRes_Success);
     EXPECT_EQ(std::string(decoded.contentName), std::string(31, 'n'));
     EXPECT_STREQ(decoded.fileName, "file");
-    MemoryHolder cut(992);
+    MemoryHolder cut(MemoryHolder::PayloadSize_Default);
     cut.write(7u);
     cut.write(0u);
     cut.write(500u);
-    cut.seek(MemoryHolder::Header_Size, 0);
+    cut.rewind();
     EXPECT_NE(table.decodeChild(cut, &decoded), ContRes_Success);
 }
 
