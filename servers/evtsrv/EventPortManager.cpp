@@ -11,6 +11,7 @@
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/PortFinder.h"
+#include "servers/evtsrv/SocketCarrierManager.h"
 #include "servers/evtsrv/ThreadCarrierManager.h"
 #include "servers/evtsrv/UnavailableCarrierManager.h"
 
@@ -183,6 +184,8 @@ void EventPortManager::createCarrierManagers(unsigned int conBehave)
             addCarrierManager(new ThreadCarrierManager(this));
         else if (choice.kind == CarrierKind_Fifo)
             addCarrierManager(new FifoCarrierManager(this));
+        else if (choice.kind == CarrierKind_Socket)
+            addCarrierManager(new SocketCarrierManager(this, conBehave));
         else
             addCarrierManager(new UnavailableCarrierManager(choice.kind, choice.error));
     }

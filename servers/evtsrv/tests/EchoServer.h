@@ -16,6 +16,8 @@ enum EchoType : unsigned int {
     Echo_CallBack = 6, // sends type 21 to the sender while it waits: value = flags,
                        // plus Echo_CallBackAsync; replies with that send's result
     Echo_Stop = 7,     // ends its loop
+    Echo_Count = 8,    // answers how many events of type 9 reached it
+    Echo_Counted = 9,  // counted, nothing else
 };
 inline constexpr uint32_t Echo_CallBackAsync = 0x100;
 
@@ -25,6 +27,10 @@ public:
 
     unsigned int receiveMain(const char* sender, unsigned int type, MemoryHolder* in, MemoryHolder* out) override
     {
+        if (type == Echo_Counted) {
+            ++counted;
+            return EvtRes_Success;
+        }
         uint32_t value = 0;
         in->read(value);
         MemoryHolder event(8);
@@ -55,6 +61,12 @@ public:
         case Echo_Stop:
             stop = true;
             return EvtRes_Success;
+        case Echo_Count:
+            if (out) {
+                out->clear();
+                out->write<uint32_t>(counted);
+            }
+            return EvtRes_Success;
         default:
             if (out) {
                 out->clear();
@@ -71,12 +83,16 @@ public:
     }
 
     bool stop = false;
+    uint32_t counted = 0;
 };
 
 // The body of a forked echo server: serves under `name` until Echo_Stop.
-inline int runEchoServer(unsigned int conBehave, const char* name)
+inline int runEchoServer(unsigned int conBehave, const char* name,
+                         const std::function<void(EventPortManager&)>& setUp = {})
 {
     EventPortManager manager(conBehave);
+    if (setUp)
+        setUp(manager);
     EchoPort port(&manager);
     if (port.makePublic(name, nullptr) != EvtRes_Success)
         return 10;

@@ -37,6 +37,7 @@ struct NoStopVariables : ScopedEnv {
                      {"EVTSRV_STOP_FIFO", std::nullopt},
                      {"EVTSRV_STOP_SOCKET", std::nullopt},
                      {"EVTSRV_STOP_CGCP", std::nullopt},
+                     {"EVTSRV_SOCKET_PORT", "0"},
                      {"EVTSRV_CONNECT_RETRY_TIMES", "2"},
                      {"EVTSRV_CONNECT_RETRY_SLEEP_TIME", "1"}})
     {
@@ -80,30 +81,30 @@ TEST(EventPortManagerTest, CarrierManagersFollowFlagsAndVariables)
     EXPECT_EQ(carrierKinds(manager), std::vector<unsigned int>{1});
 }
 
-TEST(EventPortManagerTest, TransportsNotBuiltFailWithTheirOwnCodes)
+TEST(EventPortManagerTest, EveryTransportServesAPublicPort)
 {
     NoStopVariables clean;
     PrivateRuntimeDir dir;
-    {
-        EventPortManager manager(ConBehave_Default);
-        RecordingPort server(&manager);
-        RecordingPort client(&manager);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_NetworkPortError);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("NetworkPortError"), std::string::npos);
-        // The direct transport still serves the port.
-        EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
-        EXPECT_EQ(server.makeLocal(nullptr), EvtRes_Success);
-    }
-    {
-        EventPortManager manager(ConBehave_UseOverNetwork);
-        RecordingPort server(&manager);
-        RecordingPort client(&manager);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_NetworkPortError);
-        EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_CanNotConnect);
-        testing::internal::GetCapturedStderr();
-    }
+    EventPortManager manager(ConBehave_Default);
+    RecordingPort server(&manager);
+    RecordingPort client(&manager);
+    EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_Success);
+    EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    EXPECT_EQ(server.makeLocal(nullptr), EvtRes_Success);
+}
+
+TEST(EventPortManagerTest, TransportsNotBuiltFailWithTheirOwnCodes)
+{
+    NoStopVariables clean;
+    EventPortManager manager(ConBehave_UseCgcp);
+    RecordingPort server(&manager);
+    RecordingPort client(&manager);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_CgcpPortError);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("CgcpPortError"), std::string::npos);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_CanNotConnect);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST(EventPortManagerTest, WithoutCarriersPortsArePublicButUnreachable)

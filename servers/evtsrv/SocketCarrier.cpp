@@ -1,0 +1,414 @@
+#include "servers/evtsrv/SocketCarrier.h"
+
+#include "servers/evtsrv/CarrierCommand.h"
+#include "servers/evtsrv/ConBehave.h"
+#include "servers/evtsrv/Convertor.h"
+#include "servers/evtsrv/EventHeader.h"
+#include "servers/evtsrv/EventPort.h"
+#include "servers/evtsrv/EvtBehave.h"
+#include "servers/evtsrv/EvtResult.h"
+#include "servers/evtsrv/MemoryHolder.h"
+#include "servers/evtsrv/SocketAdapter.h"
+
+#include "foundation/wstd/WDebug.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+using WSTD_vst_kelta_keltb::WDebug;
+
+namespace EvtSrv_vst_kelta_keltb {
+
+std::atomic<uint64_t> SocketCarrier::registeredCarrierIdMax{0};
+
+namespace {
+
+constexpr unsigned int replySize = 992;
+constexpr const char* debugPortName = "DebugPort";
+
+void writeU64(MemoryHolder& holder, uint64_t value)
+{
+    holder.writeBytes(&value, sizeof(value));
+}
+
+bool readU64(MemoryHolder& holder, uint64_t& value)
+{
+    unsigned char bytes[8];
+    if (!holder.readBytes(bytes, sizeof(bytes)))
+        return false;
+    value = 0;
+    if (holder.getByteOrder() == MemoryHolder::ByteOrder_Big) {
+        for (unsigned char byte : bytes)
+            value = value << 8 | byte;
+    } else {
+        std::memcpy(&value, bytes, sizeof(value));
+    }
+    return true;
+}
+
+void appendRest(MemoryHolder& to, const MemoryHolder& from, unsigned int start)
+{
+    if (from.getUsedSize() > start)
+        to.writeBytes(from.getBuffer() + start, from.getUsedSize() - start);
+}
+
+} // namespace
+
+SocketCarrier::SocketCarrier(SocketCarrierManager* manager, EventPort* port, const char* name)
+    : m_manager(manager), m_port(port), m_name(name ? name : ""), m_id(0), m_hasId(false)
+{
+}
+
+SocketCarrier::~SocketCarrier()
+{
+    releaseId();
+}
+
+void SocketCarrier::releaseId()
+{
+    if (m_hasId)
+        m_manager->releaseSocketCarrierId(m_id);
+    m_hasId = false;
+}
+
+_CarrierKind SocketCarrier::getCarrierKind() const
+{
+    return m_manager->getCarrierKind();
+}
+
+unsigned int SocketCarrier::makePublic(MemoryHolder*)
+{
+    if (m_manager->getAdapters().empty())
+        return EvtRes_NetworkPortError;
+    m_manager->makeLink(m_name.c_str());
+    releaseId();
+    m_id = m_manager->getSocketCarrierId(this);
+    m_hasId = true;
+    return EvtRes_Success;
+}
+
+unsigned int SocketCarrier::makeLocal(MemoryHolder* holder)
+{
+    m_manager->destroyLink(m_name.c_str());
+    releaseId();
+    for (std::vector<Info>* clients : {&m_clients, &m_debugClients}) {
+        for (Info& client : *clients) {
+            sendTo(client, CarrierCommand_Dropped, 0, holder, nullptr, EvtBehave_Void);
+            m_manager->releaseSocket(client.record);
+        }
+        clients->clear();
+    }
+    return EvtRes_Success;
+}
+
+unsigned int SocketCarrier::disconnectRegisteredCarrier(unsigned int index, MemoryHolder* holder)
+{
+    if (index >= m_clients.size())
+        return EvtRes_OutOfIndex;
+    const Info client = m_clients[index];
+    m_clients.erase(m_clients.begin() + index);
+    const unsigned int result = sendTo(client, CarrierCommand_Dropped, 0, holder, nullptr, EvtBehave_Void);
+    m_manager->releaseSocket(client.record);
+    return result;
+}
+
+unsigned int SocketCarrier::connect(const char* serverName, MemoryHolder* in, MemoryHolder* out,
+                                    unsigned int behave)
+{
+    uint32_t mask = SocketCarrierManager::ProtocolKind_Tcp | SocketCarrierManager::ProtocolKind_Udp |
+                    SocketCarrierManager::ProtocolKind_IPv6 | SocketCarrierManager::ProtocolKind_IPv4;
+    const unsigned int joined = behave | m_manager->getBehave();
+    if (joined & ConBehave_DisableUdp)
+        mask &= ~SocketCarrierManager::ProtocolKind_Udp;
+    if (joined & ConBehave_DisableTcp)
+        mask &= ~SocketCarrierManager::ProtocolKind_Tcp;
+    if (joined & ConBehave_DisableIPv6)
+        mask &= ~SocketCarrierManager::ProtocolKind_IPv6;
+    if (joined & ConBehave_DisableIPv4)
+        mask &= ~SocketCarrierManager::ProtocolKind_IPv4;
+
+    char address[SocketRecord::Address_Size];
+    uint16_t port = 0;
+    uint32_t scope = 0;
+    if (!m_manager->getAddress(serverName, address, port, scope)) {
+        WDebug::dumpError("!!! SocketCarrier::connect) pid = %d can't get address ( name = %s ).\n",
+                          static_cast<int>(getpid()), serverName);
+        return EvtRes_CanNotConnect;
+    }
+    m_server.record = m_manager->useSocket(mask, address, port, SocketRecord::Port_Unknown, false);
+    if (!m_server.record)
+        m_server.record = m_manager->openSocket(mask, address, port, scope, false);
+    if (!m_server.record)
+        return EvtRes_NetworkPortError;
+    const unsigned int result = connectBySockInfo(serverName, in, out);
+    if (result != EvtRes_Success)
+        clearCarrier(m_server);
+    return result;
+}
+
+unsigned int SocketCarrier::connectBySockInfo(const char* serverName, MemoryHolder* in, MemoryHolder* out)
+{
+    releaseId();
+    m_id = m_manager->getSocketCarrierId(this);
+    m_hasId = true;
+    const SocketRecord& record = *m_server.record;
+    MemoryHolder request(replySize);
+    request.writeString(m_name, false);
+    request.writeString(serverName, false);
+    request.write<uint32_t>(record.adapter->getKind());
+    request.write<uint16_t>(record.adapter->getPort());
+    request.write<uint16_t>(record.clientEndPort);
+    appendRest(request, *in, MemoryHolder::Header_Size);
+    m_server.name = serverName;
+    m_server.destId = m_id;
+    m_server.sourceId = 0;
+    unsigned int result = sendTo(m_server, CarrierCommand_Connect, 0, &request, out, EvtBehave_Void);
+    if (result == EvtRes_Success && (!readU64(*out, m_server.destId) || !readU64(*out, m_server.sourceId)))
+        result = EvtRes_NetworkPortError;
+    if (result != EvtRes_Success)
+        releaseId();
+    return result;
+}
+
+void SocketCarrier::clearCarrier(Info& info)
+{
+    m_manager->releaseSocket(info.record);
+    info = Info{};
+}
+
+unsigned int SocketCarrier::disconnect(MemoryHolder* holder)
+{
+    if (!m_server.record)
+        return EvtRes_DoNothing;
+    MemoryHolder request(replySize);
+    request.writeString(m_name, false);
+    appendRest(request, *holder, MemoryHolder::Header_Size);
+    MemoryHolder reply(replySize);
+    const unsigned int result = sendTo(m_server, CarrierCommand_Disconnect, 0, &request, &reply, EvtBehave_Void);
+    if (result == EvtRes_Success) {
+        releaseId();
+        clearCarrier(m_server);
+    }
+    return result;
+}
+
+unsigned int SocketCarrier::getRegisteredCarriersSum() const
+{
+    return static_cast<unsigned int>(m_clients.size());
+}
+
+unsigned int SocketCarrier::getDebugCarriersSum() const
+{
+    return static_cast<unsigned int>(m_debugClients.size());
+}
+
+const char* SocketCarrier::getRegisteredCarrierName(unsigned int index) const
+{
+    return index < m_clients.size() ? m_clients[index].name.c_str() : "";
+}
+
+const char* SocketCarrier::getConnectedCarrierName() const
+{
+    return m_server.name.c_str();
+}
+
+unsigned int SocketCarrier::sendTo(const Info& to, uint16_t command, unsigned int type, MemoryHolder* in,
+                                   MemoryHolder* out, unsigned int behave)
+{
+    MemoryHolder empty(0);
+    return m_manager->sendEvent(m_name.c_str(), to, command, type, in ? in : &empty, out, behave);
+}
+
+unsigned int SocketCarrier::sendRegisteredCarrier(unsigned int index, unsigned int type, MemoryHolder* in,
+                                                  MemoryHolder* out, unsigned int behave)
+{
+    if (index >= m_clients.size())
+        return EvtRes_OutOfIndex;
+    return sendTo(m_clients[index], out ? CarrierCommand_Sync : CarrierCommand_Async, type, in, out, behave);
+}
+
+unsigned int SocketCarrier::sendRegisteredCarrierReturn(unsigned int index, unsigned int type,
+                                                        MemoryHolder* holder)
+{
+    if (index >= m_clients.size())
+        return EvtRes_OutOfIndex;
+    return sendTo(m_clients[index], CarrierCommand_Return, type, holder, nullptr, EvtBehave_Void);
+}
+
+unsigned int SocketCarrier::sendConnectedCarrier(unsigned int type, MemoryHolder* in, MemoryHolder* out,
+                                                 unsigned int behave)
+{
+    return sendTo(m_server, out ? CarrierCommand_Sync : CarrierCommand_Async, type, in, out, behave);
+}
+
+void SocketCarrier::sendDebugCarrier(unsigned int type, MemoryHolder* holder)
+{
+    for (const Info& debugger : m_debugClients)
+        sendTo(debugger, CarrierCommand_Async, type, holder, nullptr, EvtBehave_Void);
+}
+
+void SocketCarrier::flush(int mode)
+{
+    m_manager->flush(mode);
+}
+
+const SocketCarrier::Info* SocketCarrier::getCarrierInfo(uint64_t sourceId) const
+{
+    for (const Info& client : m_clients) {
+        if (client.sourceId == sourceId)
+            return &client;
+    }
+    return &m_server;
+}
+
+unsigned int SocketCarrier::registerCarrier(const SocketRecordPtr& record, const std::string& clientName,
+                                            MemoryHolder* in, const MemoryHolder& header, MemoryHolder* deferHolder)
+{
+    Info client{record, EventHeader::getReceiver(header), ++registeredCarrierIdMax, clientName};
+    MemoryHolder reply(replySize);
+    writeU64(reply, m_id);
+    writeU64(reply, client.sourceId);
+    unsigned int result = EvtRes_Success;
+    if (clientName == debugPortName) {
+        m_debugClients.push_back(client);
+        m_port->receiveDebugConnection();
+    } else if (deferHolder) {
+        MemoryHolder deferred(replySize);
+        writeU64(deferred, client.sourceId);
+        appendRest(deferred, *in, in->getPosition());
+        m_deferred[client.sourceId] = client;
+        deferHolder->clear();
+        deferHolder->writeBytes(deferred.getBuffer() + MemoryHolder::Header_Size,
+                                deferred.getUsedSize() - MemoryHolder::Header_Size);
+        deferHolder->setByteOrder(MemoryHolder::ByteOrder_Little);
+        EventHeader::setCommand(*deferHolder, CarrierCommand_DelayedConnect);
+        EventHeader::setReceiver(*deferHolder, m_id);
+        EventHeader::setPayloadLength(*deferHolder, deferHolder->getUsedSize() - MemoryHolder::Header_Size);
+        deferHolder->seek(MemoryHolder::Header_Size, 0);
+    } else {
+        m_clients.push_back(client);
+        result = m_port->receiveConnection(clientName.c_str(), in, &reply);
+    }
+    const unsigned int sent = sendTo(client, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);
+    if (result == EvtRes_DenyConnect && !m_clients.empty() && m_clients.back().sourceId == client.sourceId) {
+        m_clients.pop_back();
+        m_manager->releaseSocket(record);
+    }
+    return sent;
+}
+
+unsigned int SocketCarrier::unregisterCarrier(const std::string& clientName, MemoryHolder* holder, uint64_t sourceId,
+                                              MemoryHolder* deferHolder)
+{
+    const bool debugger = clientName == debugPortName;
+    std::vector<Info>& clients = debugger ? m_debugClients : m_clients;
+    auto it = std::find_if(clients.begin(), clients.end(),
+                           [sourceId](const Info& client) { return client.sourceId == sourceId; });
+    if (it == clients.end())
+        return EvtRes_DoNothing;
+    MemoryHolder empty(replySize);
+    const unsigned int result = sendTo(*it, CarrierCommand_Return, EvtRes_Success, &empty, nullptr, EvtBehave_Void);
+    if (deferHolder && !debugger) {
+        deferHolder->clear();
+        deferHolder->writeString(clientName, false);
+        deferHolder->setByteOrder(MemoryHolder::ByteOrder_Little);
+        EventHeader::setCommand(*deferHolder, CarrierCommand_DelayedDisconnect);
+        EventHeader::setReceiver(*deferHolder, m_id);
+        EventHeader::setSender(*deferHolder, sourceId);
+        EventHeader::setPayloadLength(*deferHolder, deferHolder->getUsedSize() - MemoryHolder::Header_Size);
+        deferHolder->seek(MemoryHolder::Header_Size, 0);
+        return result;
+    }
+    const Info client = *it;
+    clients.erase(it);
+    if (debugger)
+        m_port->receiveDebugDisconnection();
+    else
+        m_port->receiveDisconnection(clientName.c_str(), holder);
+    m_manager->releaseSocket(client.record);
+    return result;
+}
+
+void SocketCarrier::dropConnectedServer(MemoryHolder* holder)
+{
+    const std::string server = m_server.name;
+    releaseId();
+    clearCarrier(m_server);
+    m_port->notifyDisconnectionFromServer(server.c_str(), holder);
+    m_port->destroyClientCarrier(this);
+}
+
+void SocketCarrier::recordEnded(const SocketRecord& record)
+{
+    for (std::size_t i = m_clients.size(); i-- > 0;) {
+        if (m_clients[i].record.get() != &record)
+            continue;
+        const Info client = m_clients[i];
+        m_clients.erase(m_clients.begin() + i);
+        MemoryHolder holder(replySize);
+        m_port->receiveDisconnection(client.name.c_str(), &holder);
+    }
+    std::erase_if(m_debugClients, [&record](const Info& client) { return client.record.get() == &record; });
+    if (m_server.record.get() == &record) {
+        MemoryHolder holder(replySize);
+        dropConnectedServer(&holder);
+    }
+}
+
+unsigned int SocketCarrier::receive(MemoryHolder* holder)
+{
+    const uint16_t command = EventHeader::getCommand(*holder);
+    const unsigned int type = EventHeader::getType(*holder);
+    const unsigned int behave = EventHeader::getBehave(*holder);
+    const uint64_t sourceId = EventHeader::getSender(*holder);
+    holder->seek(MemoryHolder::Header_Size, 0);
+    switch (command) {
+    case CarrierCommand_DelayedConnect: {
+        uint64_t id = 0;
+        auto it = readU64(*holder, id) ? m_deferred.find(id) : m_deferred.end();
+        if (it == m_deferred.end())
+            return EvtRes_Success;
+        m_clients.push_back(it->second);
+        m_deferred.erase(it);
+        MemoryHolder reply(replySize);
+        m_port->receiveConnection(m_clients.back().name.c_str(), holder, &reply);
+        return EvtRes_Success;
+    }
+    case CarrierCommand_DelayedDisconnect: {
+        std::string name;
+        if (!Convertor::decode(*holder, name))
+            return EvtRes_Success;
+        auto it = std::find_if(m_clients.begin(), m_clients.end(),
+                               [&name](const Info& client) { return client.name == name; });
+        if (it != m_clients.end()) {
+            const Info client = *it;
+            m_clients.erase(it);
+            m_port->receiveDisconnection(name.c_str(), holder);
+            m_manager->releaseSocket(client.record);
+        }
+        return EvtRes_Success;
+    }
+    case CarrierCommand_Dropped:
+        if (m_server.record)
+            dropConnectedServer(holder);
+        return EvtRes_Success;
+    case CarrierCommand_Sync: {
+        const Info to = *getCarrierInfo(sourceId);
+        MemoryHolder reply(replySize);
+        const unsigned int result = m_port->receive(to.name.c_str(), type, holder, &reply, behave);
+        if (result != EvtRes_DiscardReturn)
+            sendTo(to, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);
+        return EvtRes_Success;
+    }
+    case CarrierCommand_Async: {
+        const std::string name = getCarrierInfo(sourceId)->name;
+        return m_port->receive(name.c_str(), type, holder, nullptr, behave);
+    }
+    default:
+        return EvtRes_Success;
+    }
+}
+
+} // namespace EvtSrv_vst_kelta_keltb
