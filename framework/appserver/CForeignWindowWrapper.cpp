@@ -1,0 +1,81 @@
+#include "framework/appserver/CForeignWindowWrapper.h"
+
+#include "framework/appserver/X11HostWindow.h"
+
+#include <QWindow>
+
+namespace QtOptServer_vst_kelta_keltb {
+
+namespace {
+
+constexpr Qt::WindowFlags embeddedFlags = Qt::CustomizeWindowHint | Qt::FramelessWindowHint;
+
+} // namespace
+
+CForeignWindowWrapper::CForeignWindowWrapper(long view, const QPoint* position, const QSize* size)
+    : QMainWindow(nullptr, Qt::FramelessWindowHint)
+{
+    QMutexLocker lock(&m_mutex);
+    mySetParent(view, position, size, false);
+    setAcceptDrops(false);
+    setAcceptDrops(true);
+}
+
+CForeignWindowWrapper::~CForeignWindowWrapper()
+{
+    if (windowHandle() && m_host)
+        windowHandle()->setParent(nullptr);
+}
+
+void CForeignWindowWrapper::mySetParent(long view, const QPoint*, const QSize*, bool)
+{
+    QMutexLocker lock(&m_mutex);
+    if (view == m_hostView)
+        return;
+    if (view == 0) {
+        leaveHost();
+        return;
+    }
+    QWidget* widget = QWidget::find(WId(view));
+    if (widget && widget != this) {
+        leaveHost();
+        setParent(widget, windowFlags() & ~Qt::WindowType_Mask);
+        setGeometry(0, 0, width(), height());
+        return;
+    }
+    embedIn(view);
+}
+
+void CForeignWindowWrapper::embedIn(long view)
+{
+    m_hostView = view;
+    const std::optional<X11HostWindow> host = X11HostWindow::find(static_cast<unsigned long>(view));
+    if (!host)
+        return;
+    setParent(nullptr);
+    setWindowFlags(embeddedFlags | (host->keptAbove ? Qt::Tool : Qt::Widget));
+    setGeometry(0, 0, host->size.width(), host->size.height());
+    setFixedSize(host->size);
+    m_host.reset(QWindow::fromWinId(WId(view)));
+    winId();
+    windowHandle()->setParent(m_host.get());
+    windowHandle()->setPosition(0, 0);
+}
+
+void CForeignWindowWrapper::leaveHost()
+{
+    m_hostView = 0;
+    if (m_host && windowHandle())
+        windowHandle()->setParent(nullptr);
+    m_host.reset();
+    if (!parentWidget())
+        setVisible(false);  // counts as explicitly hidden
+}
+
+void CForeignWindowWrapper::hide()
+{
+    emit aboutToHide();
+    setVisible(false);
+}
+
+} // namespace QtOptServer_vst_kelta_keltb

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "qtoptserver_export.h"
+
+#include <QMainWindow>
+#include <QRecursiveMutex>
+
+#include <memory>
+
+class QWindow;
+
+namespace QtOptServer_vst_kelta_keltb {
+
+// The editor's main window inside a view the host owns: an X11 window given
+// by its id. Placed there, the wrapper becomes a frameless child of the
+// host's window at its origin, fixed to its size, and a tool window when the
+// host's top-level window is kept above others. Given the native handle of a
+// Qt widget instead, it becomes that widget's child; given 0, it leaves the
+// host's window and is a hidden top-level window again. Used on the GUI
+// thread once the application server runs.
+class QTOPTSERVER_EXPORT CForeignWindowWrapper : public QMainWindow {
+    Q_OBJECT
+public:
+    CForeignWindowWrapper(long view, const QPoint* position, const QSize* size);
+    ~CForeignWindowWrapper() override;
+
+    // Places the wrapper in `view` (nothing changes when it is there already).
+    // `position` and the flag are not used; a null `size` counts as 0 by 0.
+    void mySetParent(long view, const QPoint* position, const QSize* size, bool flag);
+    long hostView() const { return m_hostView; }
+
+    // Tells aboutToHide() first, then hides.
+    virtual void hide();
+
+signals:
+    void aboutToHide();
+
+private:
+    void embedIn(long view);
+    void leaveHost();
+
+    long m_hostView = 0;
+    QRecursiveMutex m_mutex;
+    std::unique_ptr<QWindow> m_host;
+};
+
+} // namespace QtOptServer_vst_kelta_keltb

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSize>
+
+#include <optional>
+
+namespace QtOptServer_vst_kelta_keltb {
+
+// What the wrapper needs to know of a host's X11 window, asked over the Qt
+// application's own X11 connection.
+struct X11HostWindow {
+    QSize size;
+    bool keptAbove = false;  // its top-level window is kept above others
+
+    // Nothing when there is no X11 connection or no such window.
+    static std::optional<X11HostWindow> find(unsigned long window);
+};
+
+} // namespace QtOptServer_vst_kelta_keltb
