@@ -7,6 +7,7 @@
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/MemoryHolder.h"
+#include "servers/evtsrv/WireValues.h"
 
 #include <unistd.h>
 
@@ -15,33 +16,6 @@ namespace EvtSrv_vst_kelta_keltb {
 namespace {
 
 constexpr const char* debugPortName = "DebugPort";
-
-void writeU64(MemoryHolder& holder, uint64_t value)
-{
-    holder.writeBytes(&value, sizeof(value));
-}
-
-bool readU64(MemoryHolder& holder, uint64_t& value)
-{
-    unsigned char bytes[8];
-    if (!holder.readBytes(bytes, sizeof(bytes)))
-        return false;
-    value = 0;
-    if (holder.getByteOrder() == MemoryHolder::ByteOrder_Big) {
-        for (unsigned char byte : bytes)
-            value = value << 8 | byte;
-    } else {
-        std::memcpy(&value, bytes, sizeof(value));
-    }
-    return true;
-}
-
-// The bytes of `from` between `start` and its used size, appended to `to`.
-void appendRest(MemoryHolder& to, const MemoryHolder& from, unsigned int start)
-{
-    if (from.getUsedSize() > start)
-        to.writeBytes(from.getBuffer() + start, from.getUsedSize() - start);
-}
 
 void closeFd(int fd)
 {
@@ -113,7 +87,7 @@ unsigned int FifoCarrier::connect(const char* serverName, MemoryHolder* in, Memo
     MemoryHolder request(MemoryHolder::PayloadSize_Default);
     request.writeString(m_name, false);
     request.writeString(serverName, false);
-    appendRest(request, *in, MemoryHolder::Header_Size);
+    WireValues::appendRest(request, *in, MemoryHolder::Header_Size);
     m_server.fd = fd;
     m_server.destId = m_linkId;
     m_server.sourceId = static_cast<uint64_t>(fd);
@@ -124,7 +98,7 @@ unsigned int FifoCarrier::connect(const char* serverName, MemoryHolder* in, Memo
         resetConnection();
         return result;
     }
-    if (!readU64(*out, m_server.destId) || !readU64(*out, m_server.sourceId)) {
+    if (!WireValues::readU64(*out, m_server.destId) || !WireValues::readU64(*out, m_server.sourceId)) {
         resetConnection();
         return EvtRes_IpcPortError;
     }
@@ -147,7 +121,7 @@ unsigned int FifoCarrier::disconnect(MemoryHolder* holder)
         return EvtRes_DoNothing;
     MemoryHolder request(MemoryHolder::PayloadSize_Default);
     request.writeString(m_name, false);
-    appendRest(request, *holder, MemoryHolder::Header_Size);
+    WireValues::appendRest(request, *holder, MemoryHolder::Header_Size);
     const unsigned int result = m_manager->sendEvent(m_server, CarrierCommand_Disconnect,
                                                      CarrierManager::EvtTyp_Void, &request, nullptr,
                                                      EvtBehave_Void);
@@ -226,16 +200,16 @@ void FifoCarrier::writeInfo(MemoryHolder& holder, const Info& info)
 {
     holder.write<int32_t>(info.fd);
     holder.write<int32_t>(info.semId);
-    writeU64(holder, info.destId);
-    writeU64(holder, info.sourceId);
+    WireValues::writeU64(holder, info.destId);
+    WireValues::writeU64(holder, info.sourceId);
     holder.writeString(info.name, false);
 }
 
 bool FifoCarrier::readInfo(MemoryHolder& holder, Info& info)
 {
     int32_t fd = 0, semId = 0;
-    if (!holder.read(fd) || !holder.read(semId) || !readU64(holder, info.destId) ||
-        !readU64(holder, info.sourceId) || !Convertor::decode(holder, info.name))
+    if (!holder.read(fd) || !holder.read(semId) || !WireValues::readU64(holder, info.destId) ||
+        !WireValues::readU64(holder, info.sourceId) || !Convertor::decode(holder, info.name))
         return false;
     info.fd = fd;
     info.semId = semId;
@@ -255,8 +229,8 @@ unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryH
     client.name = clientName;
 
     MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-    writeU64(reply, m_linkId);
-    writeU64(reply, static_cast<uint64_t>(client.fd));
+    WireValues::writeU64(reply, m_linkId);
+    WireValues::writeU64(reply, static_cast<uint64_t>(client.fd));
     unsigned int result = EvtRes_Success;
     if (clientName == debugPortName) {
         m_debugClients.push_back(client);
@@ -264,7 +238,7 @@ unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryH
     } else if (deferHolder) {
         MemoryHolder deferred(MemoryHolder::PayloadSize_Default);
         writeInfo(deferred, client);
-        appendRest(deferred, *in, in->getPosition());
+        WireValues::appendRest(deferred, *in, in->getPosition());
         deferHolder->clear();
         deferHolder->writeBytes(deferred.getBuffer() + MemoryHolder::Header_Size,
                                 deferred.getUsedSize() - MemoryHolder::Header_Size);

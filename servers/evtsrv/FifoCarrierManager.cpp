@@ -14,6 +14,7 @@
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/QuietWrite.h"
+#include "servers/evtsrv/WireValues.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -365,19 +366,10 @@ unsigned int FifoCarrierManager::execEventInSync(unsigned short command, MemoryH
             return EvtRes_Discard;
         }
     }
-    const unsigned int behave = EventHeader::getBehave(holder);
-    if (behave & EvtBehave_DiscardSync) {
-        if (command == CarrierCommand_Sync && carrier)
-            answer(carrier, holder, EvtRes_Discard);
-        return EvtRes_Discard;
-    }
-    if (!carrier)
-        return EvtRes_DoNothing;
-    if (behave & EvtBehave_BypassSync)
-        return carrier->receive(&holder);
-    if (command == CarrierCommand_Sync)
-        return answer(carrier, holder, EvtRes_Retry);
-    return EvtRes_Delay;
+    return WireValues::dispatchInSync(
+        command == CarrierCommand_Sync, EventHeader::getBehave(holder), carrier != nullptr,
+        [&](unsigned int result) { return answer(carrier, holder, result); },
+        [&] { return carrier->receive(&holder); });
 }
 
 unsigned int FifoCarrierManager::sendEvent(const _carrier_info_t& info, uint16_t command, unsigned int type,

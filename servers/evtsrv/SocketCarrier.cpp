@@ -8,6 +8,7 @@
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/MemoryHolder.h"
+#include "servers/evtsrv/WireValues.h"
 #include "servers/evtsrv/SocketAdapter.h"
 
 #include "foundation/wstd/WDebug.h"
@@ -27,32 +28,6 @@ namespace {
 
 constexpr unsigned int replySize = 992;
 constexpr const char* debugPortName = "DebugPort";
-
-void writeU64(MemoryHolder& holder, uint64_t value)
-{
-    holder.writeBytes(&value, sizeof(value));
-}
-
-bool readU64(MemoryHolder& holder, uint64_t& value)
-{
-    unsigned char bytes[8];
-    if (!holder.readBytes(bytes, sizeof(bytes)))
-        return false;
-    value = 0;
-    if (holder.getByteOrder() == MemoryHolder::ByteOrder_Big) {
-        for (unsigned char byte : bytes)
-            value = value << 8 | byte;
-    } else {
-        std::memcpy(&value, bytes, sizeof(value));
-    }
-    return true;
-}
-
-void appendRest(MemoryHolder& to, const MemoryHolder& from, unsigned int start)
-{
-    if (from.getUsedSize() > start)
-        to.writeBytes(from.getBuffer() + start, from.getUsedSize() - start);
-}
 
 } // namespace
 
@@ -160,12 +135,12 @@ unsigned int SocketCarrier::connectBySockInfo(const char* serverName, MemoryHold
     request.write<uint32_t>(record.adapter->getKind());
     request.write<uint16_t>(record.adapter->getPort());
     request.write<uint16_t>(record.clientEndPort);
-    appendRest(request, *in, MemoryHolder::Header_Size);
+    WireValues::appendRest(request, *in, MemoryHolder::Header_Size);
     m_server.name = serverName;
     m_server.destId = m_id;
     m_server.sourceId = 0;
     unsigned int result = sendTo(m_server, CarrierCommand_Connect, 0, &request, out, EvtBehave_Void);
-    if (result == EvtRes_Success && (!readU64(*out, m_server.destId) || !readU64(*out, m_server.sourceId)))
+    if (result == EvtRes_Success && (!WireValues::readU64(*out, m_server.destId) || !WireValues::readU64(*out, m_server.sourceId)))
         result = EvtRes_NetworkPortError;
     if (result != EvtRes_Success)
         releaseId();
@@ -184,7 +159,7 @@ unsigned int SocketCarrier::disconnect(MemoryHolder* holder)
         return EvtRes_DoNothing;
     MemoryHolder request(replySize);
     request.writeString(m_name, false);
-    appendRest(request, *holder, MemoryHolder::Header_Size);
+    WireValues::appendRest(request, *holder, MemoryHolder::Header_Size);
     MemoryHolder reply(replySize);
     const unsigned int result = sendTo(m_server, CarrierCommand_Disconnect, 0, &request, &reply, EvtBehave_Void);
     if (result == EvtRes_Success) {
@@ -268,16 +243,16 @@ unsigned int SocketCarrier::registerCarrier(const SocketRecordPtr& record, const
 {
     Info client{record, EventHeader::getReceiver(header), ++registeredCarrierIdMax, clientName};
     MemoryHolder reply(replySize);
-    writeU64(reply, m_id);
-    writeU64(reply, client.sourceId);
+    WireValues::writeU64(reply, m_id);
+    WireValues::writeU64(reply, client.sourceId);
     unsigned int result = EvtRes_Success;
     if (clientName == debugPortName) {
         m_debugClients.push_back(client);
         m_port->receiveDebugConnection();
     } else if (deferHolder) {
         MemoryHolder deferred(replySize);
-        writeU64(deferred, client.sourceId);
-        appendRest(deferred, *in, in->getPosition());
+        WireValues::writeU64(deferred, client.sourceId);
+        WireValues::appendRest(deferred, *in, in->getPosition());
         m_deferred[client.sourceId] = client;
         deferHolder->clear();
         deferHolder->writeBytes(deferred.getBuffer() + MemoryHolder::Header_Size,
@@ -367,7 +342,7 @@ unsigned int SocketCarrier::receive(MemoryHolder* holder)
     switch (command) {
     case CarrierCommand_DelayedConnect: {
         uint64_t id = 0;
-        auto it = readU64(*holder, id) ? m_deferred.find(id) : m_deferred.end();
+        auto it = WireValues::readU64(*holder, id) ? m_deferred.find(id) : m_deferred.end();
         if (it == m_deferred.end())
             return EvtRes_Success;
         m_clients.push_back(it->second);

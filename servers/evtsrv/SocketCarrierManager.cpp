@@ -16,6 +16,7 @@
 #include "servers/evtsrv/TcpAdapter.h"
 #include "servers/evtsrv/TcpConnectionAccepter.h"
 #include "servers/evtsrv/UdpAdapter.h"
+#include "servers/evtsrv/WireValues.h"
 
 #include <net/if.h>
 #include <unistd.h>
@@ -469,19 +470,10 @@ unsigned int SocketCarrierManager::execEventInSync(unsigned short command, Memor
             return answer(*carrier->getCarrierInfo(EventHeader::getSender(holder)), EvtRes_Retry);
         }
     }
-    const unsigned int behave = EventHeader::getBehave(holder);
-    if (behave & EvtBehave_DiscardSync) {
-        if (command == CarrierCommand_Sync && carrier)
-            answer(*carrier->getCarrierInfo(EventHeader::getSender(holder)), EvtRes_Discard);
-        return EvtRes_Discard;
-    }
-    if (!carrier)
-        return EvtRes_DoNothing;
-    if (behave & EvtBehave_BypassSync)
-        return carrier->receive(&holder);
-    if (command == CarrierCommand_Sync)
-        return answer(*carrier->getCarrierInfo(EventHeader::getSender(holder)), EvtRes_Retry);
-    return EvtRes_Delay;
+    return WireValues::dispatchInSync(
+        command == CarrierCommand_Sync, EventHeader::getBehave(holder), carrier != nullptr,
+        [&](unsigned int result) { return answer(*carrier->getCarrierInfo(EventHeader::getSender(holder)), result); },
+        [&] { return carrier->receive(&holder); });
 }
 
 unsigned int SocketCarrierManager::writeDelayed(SocketRecord& record)

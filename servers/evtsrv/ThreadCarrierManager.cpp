@@ -11,6 +11,7 @@
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/ThreadCarrier.h"
+#include "servers/evtsrv/WireValues.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -323,17 +324,10 @@ unsigned int ThreadCarrierManager::execEventInSync(unsigned short command, Memor
             return EvtRes_Discard;
         }
     }
-    const unsigned int behave = EventHeader::getBehave(holder);
-    if (behave & EvtBehave_DiscardSync) {
-        if (command == CarrierCommand_Sync)
-            answer(holder, EvtRes_Discard);
-        return EvtRes_Discard;
-    }
-    if (behave & EvtBehave_BypassSync)
-        return receiver->receive(sender, &holder);
-    if (command == CarrierCommand_Sync)
-        return answer(holder, EvtRes_Retry);
-    return EvtRes_Delay;
+    return WireValues::dispatchInSync(
+        command == CarrierCommand_Sync, EventHeader::getBehave(holder), true,
+        [&](unsigned int result) { return answer(holder, result); },
+        [&] { return receiver->receive(sender, &holder); });
 }
 
 unsigned int ThreadCarrierManager::sendEvent(uint64_t sender, const Address& receiver, uint16_t command,

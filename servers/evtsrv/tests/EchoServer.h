@@ -1,8 +1,17 @@
 #pragma once
 
 #include "EvtSrvTestSupport.h"
+#include "ForkedPeer.h"
+
+#include "servers/evtsrv/EvtBehave.h"
+
+#include <gtest/gtest.h>
 
 #include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace EvtSrvTest {
 
@@ -100,6 +109,92 @@ inline int runEchoServer(unsigned int conBehave, const char* name,
     while (!port.stop)
         manager.receiveEvent(50);
     return 0;
+}
+
+// Sends `value` as event `type` to the client's first server.
+inline uint32_t sendValue(RecordingPort& port, unsigned int type, uint32_t value, MemoryHolder* out)
+{
+    MemoryHolder in(8);
+    in.write(value);
+    return port.sendServerPort(0, type, &in, out, 0);
+}
+
+inline bool waitForFile(const std::string& path)
+{
+    for (int i = 0; i < 5000; ++i) {
+        if (access(path.c_str(), F_OK) == 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+// The echo server, while it serves the client's synchronous event, sends one
+// back to the client, which is waiting for its reply: what becomes of it
+// follows its flags.
+inline void expectWaitingClientFollowsFlags(RecordingPort& client, EventPortManager& manager)
+{
+    struct Case {
+        uint32_t flags;
+        unsigned int peerSees;
+        std::size_t seenInWait;
+        std::size_t seenAfter;
+    };
+    const Case cases[] = {
+        {EvtBehave_Void, EvtRes_Retry, 0, 0},
+        {EvtBehave_DiscardSync, EvtRes_Discard, 0, 0},
+        {EvtBehave_BypassSync, EvtRes_Success, 1, 1},
+        {Echo_CallBackAsync, EvtRes_Success, 0, 1},
+    };
+    for (const Case& c : cases) {
+        client.received.clear();
+        MemoryHolder out(0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(sendValue(client, Echo_CallBack, c.flags, &out), EvtRes_Success);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(firstValue(out), c.peerSees) << c.flags;
+        EXPECT_EQ(client.received.size(), c.seenInWait) << c.flags;
+        ASSERT_TRUE(pumpUntil(manager, [&] { return client.received.size() == c.seenAfter; })) << c.flags;
+    }
+}
+
+// An echo server in a forked process and a client "Cli" of it here.
+struct EchoConnection {
+    std::unique_ptr<ForkedPeer> peer;
+    std::unique_ptr<EventPortManager> manager;
+    std::unique_ptr<RecordingPort> client;
+
+    // Stops the server (unless it dropped the client) and expects it to end well.
+    void finish()
+    {
+        if (client->getServerPortsSum() != 0)
+            sendValue(*client, Echo_Stop, 0, nullptr);
+        client.reset();
+        manager.reset();
+        EXPECT_EQ(peer->wait(), 0);
+    }
+};
+
+// Synchronous and asynchronous events both ways, delayed ones included.
+inline void expectEchoBothWays(RecordingPort& client, EventPortManager& manager)
+{
+    MemoryHolder out(0);
+    EXPECT_EQ(sendValue(client, Echo_Reply, 41, &out), EvtRes_Success);
+    EXPECT_EQ(firstValue(out), 42u);
+
+    EXPECT_EQ(sendValue(client, Echo_Back, 5, nullptr), EvtRes_Success);
+    ASSERT_TRUE(pumpUntil(manager, [&] { return !client.received.empty(); }));
+    EXPECT_EQ(client.received[0].sender, "Echo");
+    EXPECT_EQ(client.received[0].type, 20u);
+    EXPECT_EQ(client.received[0].value, 105u);
+
+    // Delayed events go out at the next ordinary one or at a flush.
+    MemoryHolder in(8);
+    in.write<uint32_t>(6);
+    EXPECT_EQ(client.sendServerPort(0, Echo_Back, &in, nullptr, EvtBehave_CanDelay), EvtRes_Success);
+    client.flush(0);
+    ASSERT_TRUE(pumpUntil(manager, [&] { return client.received.size() == 2; }));
+    EXPECT_EQ(client.received[1].value, 106u);
 }
 
 } // namespace EvtSrvTest

@@ -38,30 +38,10 @@ mode_t modeOf(const std::string& path)
     return lstat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
-bool waitForFile(const std::string& path)
-{
-    for (int i = 0; i < 5000; ++i) {
-        if (access(path.c_str(), F_OK) == 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
-
-uint32_t sendValue(RecordingPort& port, unsigned int type, uint32_t value, MemoryHolder* out)
-{
-    MemoryHolder in(8);
-    in.write(value);
-    return port.sendServerPort(0, type, &in, out, 0);
-}
-
 // An echo server "Echo" in a forked process and a client "Cli" here.
-struct FifoCarrierTest : testing::Test {
+struct FifoCarrierTest : testing::Test, EchoConnection {
     PrivateRuntimeDir dir;
     FifoEnv env;
-    std::unique_ptr<ForkedPeer> peer;
-    std::unique_ptr<EventPortManager> manager;
-    std::unique_ptr<RecordingPort> client;
 
     void SetUp() override
     {
@@ -71,37 +51,14 @@ struct FifoCarrierTest : testing::Test {
         client = std::make_unique<RecordingPort>(manager.get());
         ASSERT_EQ(client->connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
     }
-    void TearDown() override
-    {
-        if (client->getServerPortsSum() != 0)
-            sendValue(*client, Echo_Stop, 0, nullptr);
-        client.reset();
-        manager.reset();
-        EXPECT_EQ(peer->wait(), 0);
-    }
+    void TearDown() override { finish(); }
 };
 
 } // namespace
 
 TEST_F(FifoCarrierTest, SendsBothWaysBetweenProcesses)
 {
-    MemoryHolder out(0);
-    EXPECT_EQ(sendValue(*client, Echo_Reply, 41, &out), EvtRes_Success);
-    EXPECT_EQ(firstValue(out), 42u);
-
-    EXPECT_EQ(sendValue(*client, Echo_Back, 5, nullptr), EvtRes_Success);
-    ASSERT_TRUE(pumpUntil(*manager, [&] { return !client->received.empty(); }));
-    EXPECT_EQ(client->received[0].sender, "Echo");
-    EXPECT_EQ(client->received[0].type, 20u);
-    EXPECT_EQ(client->received[0].value, 105u);
-
-    // Delayed events go out at the next ordinary one, in order.
-    MemoryHolder in(8);
-    in.write<uint32_t>(6);
-    EXPECT_EQ(client->sendServerPort(0, Echo_Back, &in, nullptr, EvtBehave_CanDelay), EvtRes_Success);
-    client->flush(0);
-    ASSERT_TRUE(pumpUntil(*manager, [&] { return client->received.size() == 2; }));
-    EXPECT_EQ(client->received[1].value, 106u);
+    expectEchoBothWays(*client, *manager);
 }
 
 TEST_F(FifoCarrierTest, RefusedAndUnknownServersLeaveNoConnection)
@@ -119,28 +76,7 @@ TEST_F(FifoCarrierTest, RefusedAndUnknownServersLeaveNoConnection)
 
 TEST_F(FifoCarrierTest, EventsReachingAWaitingProcessFollowTheirFlags)
 {
-    struct Case {
-        uint32_t flags;
-        unsigned int peerSees;
-        std::size_t seenInWait;
-        std::size_t seenAfter;
-    };
-    const Case cases[] = {
-        {EvtBehave_Void, EvtRes_Retry, 0, 0},
-        {EvtBehave_DiscardSync, EvtRes_Discard, 0, 0},
-        {EvtBehave_BypassSync, EvtRes_Success, 1, 1},
-        {Echo_CallBackAsync, EvtRes_Success, 0, 1},
-    };
-    for (const Case& c : cases) {
-        client->received.clear();
-        MemoryHolder out(0);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(sendValue(*client, Echo_CallBack, c.flags, &out), EvtRes_Success);
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(firstValue(out), c.peerSees) << c.flags;
-        EXPECT_EQ(client->received.size(), c.seenInWait) << c.flags;
-        ASSERT_TRUE(pumpUntil(*manager, [&] { return client->received.size() == c.seenAfter; })) << c.flags;
-    }
+    expectWaitingClientFollowsFlags(*client, *manager);
 }
 
 TEST_F(FifoCarrierTest, ServerGoingLocalDropsItsClients)

@@ -36,32 +36,12 @@ struct SocketEnv : ScopedEnv {
     }
 };
 
-bool waitForFile(const std::string& path)
-{
-    for (int i = 0; i < 5000; ++i) {
-        if (access(path.c_str(), F_OK) == 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
-
-uint32_t sendValue(RecordingPort& port, unsigned int type, uint32_t value, MemoryHolder* out)
-{
-    MemoryHolder in(8);
-    in.write(value);
-    return port.sendServerPort(0, type, &in, out, 0);
-}
-
 // An echo server "Echo" in a forked process and a client "Cli" here, over
 // TCP or UDP on loopback; ports are found through a file port finder.
-struct SocketCarrierTest : testing::TestWithParam<unsigned int> {
+struct SocketCarrierTest : testing::TestWithParam<unsigned int>, EchoConnection {
     PrivateRuntimeDir dir;
     SocketEnv env;
     FilePortFinder finder{dir.path()};
-    std::unique_ptr<ForkedPeer> peer;
-    std::unique_ptr<EventPortManager> manager;
-    std::unique_ptr<RecordingPort> client;
 
     void SetUp() override
     {
@@ -76,39 +56,19 @@ struct SocketCarrierTest : testing::TestWithParam<unsigned int> {
         client = std::make_unique<RecordingPort>(manager.get());
         ASSERT_EQ(client->connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
     }
-    void TearDown() override
-    {
-        if (client->getServerPortsSum() != 0)
-            sendValue(*client, Echo_Stop, 0, nullptr);
-        client.reset();
-        manager.reset();
-        EXPECT_EQ(peer->wait(), 0);
-    }
+    void TearDown() override { finish(); }
 };
 
 } // namespace
 
 TEST_P(SocketCarrierTest, SendsBothWaysBetweenProcesses)
 {
-    MemoryHolder out(0);
-    EXPECT_EQ(sendValue(*client, Echo_Reply, 41, &out), EvtRes_Success);
-    EXPECT_EQ(firstValue(out), 42u);
-
-    EXPECT_EQ(sendValue(*client, Echo_Back, 5, nullptr), EvtRes_Success);
-    ASSERT_TRUE(pumpUntil(*manager, [&] { return !client->received.empty(); }));
-    EXPECT_EQ(client->received[0].sender, "Echo");
-    EXPECT_EQ(client->received[0].value, 105u);
-
-    MemoryHolder in(8);
-    in.write<uint32_t>(6);
-    EXPECT_EQ(client->sendServerPort(0, Echo_Back, &in, nullptr, EvtBehave_CanDelay), EvtRes_Success);
-    client->flush(0);
-    ASSERT_TRUE(pumpUntil(*manager, [&] { return client->received.size() == 2; }));
-    EXPECT_EQ(client->received[1].value, 106u);
+    expectEchoBothWays(*client, *manager);
 
     // A second client in this process shares the socket to the server.
     RecordingPort second(manager.get());
     ASSERT_EQ(second.connect("Echo", "Second", nullptr, nullptr, 0), EvtRes_Success);
+    MemoryHolder out(0);
     EXPECT_EQ(sendValue(second, Echo_Reply, 1, &out), EvtRes_Success);
     EXPECT_EQ(firstValue(out), 2u);
     auto* sockets = static_cast<SocketCarrierManager*>(*manager->beginCarrierManagerIterator());
@@ -131,28 +91,7 @@ TEST_P(SocketCarrierTest, RefusedAndUnknownServersLeaveNoConnection)
 
 TEST_P(SocketCarrierTest, EventsReachingAWaitingProcessFollowTheirFlags)
 {
-    struct Case {
-        uint32_t flags;
-        unsigned int peerSees;
-        std::size_t seenInWait;
-        std::size_t seenAfter;
-    };
-    const Case cases[] = {
-        {EvtBehave_Void, EvtRes_Retry, 0, 0},
-        {EvtBehave_DiscardSync, EvtRes_Discard, 0, 0},
-        {EvtBehave_BypassSync, EvtRes_Success, 1, 1},
-        {Echo_CallBackAsync, EvtRes_Success, 0, 1},
-    };
-    for (const Case& c : cases) {
-        client->received.clear();
-        MemoryHolder out(0);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(sendValue(*client, Echo_CallBack, c.flags, &out), EvtRes_Success);
-        testing::internal::GetCapturedStderr();
-        EXPECT_EQ(firstValue(out), c.peerSees) << c.flags;
-        EXPECT_EQ(client->received.size(), c.seenInWait) << c.flags;
-        ASSERT_TRUE(pumpUntil(*manager, [&] { return client->received.size() == c.seenAfter; })) << c.flags;
-    }
+    expectWaitingClientFollowsFlags(*client, *manager);
 }
 
 TEST_P(SocketCarrierTest, ServerGoingLocalDropsItsClients)
