@@ -204,6 +204,11 @@ bool FifoCarrierManager::canReadMultipleEvent()
 
 unsigned int FifoCarrierManager::readData(int fd, void* buffer, long size)
 {
+    return readFully(fd, buffer, size, false);
+}
+
+unsigned int FifoCarrierManager::readFully(int fd, void* buffer, long size, bool eventStarted)
+{
     auto* at = static_cast<unsigned char*>(buffer);
     long got = 0;
     while (got < size) {
@@ -222,7 +227,7 @@ unsigned int FifoCarrierManager::readData(int fd, void* buffer, long size)
             WDebug::dumpError("FifoCarrierManager::%d) read fifo error = %s\n", pid(), errorText());
             return EvtRes_IpcPortError;
         }
-        if (got == 0)
+        if (got == 0 && !eventStarted)
             return EvtRes_DoNothing;
         pollfd rest{fd, POLLIN, 0};
         if (poll(&rest, 1, restOfEventWait) <= 0) {
@@ -259,8 +264,9 @@ unsigned int FifoCarrierManager::readEvent(int fd, MemoryHolder& holder)
         return EvtRes_IpcPortError;
     }
     if (length != 0) {
+        // The header is in: the rest of the event follows it.
         const unsigned int at = holder.getCurrentOffset(length);
-        result = readData(fd, holder.getBuffer() + at, length);
+        result = readFully(fd, holder.getBuffer() + at, length, true);
         holder.rewind();
     }
     return result;

@@ -88,6 +88,7 @@ private:
     bool createKeyFile();
     bool createPipe();
     void createSemaphore();
+    unsigned int readFully(int fd, void* buffer, long size, bool eventStarted);
     unsigned int writeData(int fd, const unsigned char* bytes, std::size_t length);
     unsigned int flushBuffer(int semId, EventBuffer& buffer);
     bool semaphore_p(int id);

@@ -19,6 +19,7 @@
 #include "servers/evtsrv/WireValues.h"
 
 #include <net/if.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,6 +36,8 @@ std::atomic<int> SocketCarrierManager::selfInstanceCounter{0};
 namespace {
 
 constexpr unsigned int replySize = 992;
+// How long the rest of an event whose header has arrived may take.
+constexpr int restOfEventWait = 5000;
 
 int pid()
 {
@@ -308,7 +311,21 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
         const unsigned int extra = command == CarrierCommand_Connect ? sizeof(SocketReadExt) : 0;
         const unsigned int at = holder.getCurrentOffset(length + extra);
         SocketReadExt ext{};
-        result = readData(fd, holder.getBuffer() + at, length, extra ? &ext : nullptr);
+        // The header is in: wait for the rest of the event behind it.
+        for (;;) {
+            result = readData(fd, holder.getBuffer() + at, length, extra ? &ext : nullptr);
+            pollfd rest{fd, POLLIN, 0};
+            if (result != EvtRes_DoNothing || poll(&rest, 1, restOfEventWait) <= 0)
+                break;
+        }
+        if (result == EvtRes_DoNothing) {
+            WDebug::dumpError("!!! SocketCarrierManager::readEvent) pid = %d event cut short; the connection ends.\n",
+                              pid());
+            record->adapter->endOfEvent();
+            if (!record->borrowed)
+                endOfStream(*record);
+            return EvtRes_NetworkPortError;
+        }
         if (extra)
             std::memcpy(holder.getBuffer() + at + length, &ext, sizeof(ext));
         holder.seek(MemoryHolder::Header_Size, 0);

@@ -28,7 +28,7 @@ int pid()
 } // namespace
 
 UdpAdapter::UdpAdapter(SocketCarrierManager* manager, uint32_t kind, uint16_t port)
-    : SocketAdapter(manager, kind, port), m_fd(0)
+    : SocketAdapter(manager, kind, port), m_inEvent(false), m_fd(0)
 {
 }
 
@@ -77,6 +77,7 @@ void UdpAdapter::endOfEvent()
 {
     m_receive.datagram.clear();
     m_receive.readPosition = 0;
+    m_inEvent = false;
 }
 
 SocketRecordPtr UdpAdapter::openSocket(const char* address, uint16_t port, uint32_t scope, bool)
@@ -181,30 +182,26 @@ unsigned int UdpAdapter::readData(SocketRecord& record, void* buffer, long lengt
     auto* at = static_cast<unsigned char*>(buffer);
     long delivered = 0;
     unsigned int result = EvtRes_Success;
-    bool held = !m_receive.datagram.empty();
     while (delivered < length) {
-        if (held) {
-            const long available = static_cast<long>(m_receive.datagram.size()) - m_receive.readPosition;
-            const long take = std::min(available, length - delivered);
-            std::memcpy(at + delivered, m_receive.datagram.data() + m_receive.readPosition, take);
-            m_receive.readPosition += take;
-            delivered += take;
-            if (delivered == length)
+        if (!m_inEvent) {
+            const int taken = receiveFrom();
+            if (taken <= 0) {
+                result = taken == 0 ? EvtRes_DoNothing : EvtRes_ContinuousReceive;
                 break;
-            // The event runs past its datagram.
-            m_receive.datagram.clear();
+            }
+            m_inEvent = true;
+        }
+        const long available = static_cast<long>(m_receive.datagram.size()) - m_receive.readPosition;
+        if (available <= 0) {
+            // The event runs past the datagram that carried its start.
             result = EvtRes_ContinuousReceive;
             break;
         }
-        const int taken = receiveFrom();
-        if (taken <= 0) {
-            result = taken == 0 && delivered == 0 ? EvtRes_DoNothing : EvtRes_ContinuousReceive;
-            break;
-        }
-        held = true;
+        const long take = std::min(available, length - delivered);
+        std::memcpy(at + delivered, m_receive.datagram.data() + m_receive.readPosition, take);
+        m_receive.readPosition += take;
+        delivered += take;
     }
-    if (m_receive.readPosition >= static_cast<long>(m_receive.datagram.size()))
-        m_receive.datagram.clear();
     if (ext) {
         std::memcpy(ext->address, m_receive.address, sizeof(ext->address));
         ext->scope = m_receive.scope;

@@ -42,6 +42,7 @@ private:
     unsigned int sendTo(const void* buffer, long length, const char* address, uint16_t port, uint32_t scope);
 
     ReceiveBuffer m_receive;
+    bool m_inEvent; // the held datagram's event is being read
     int m_fd;
 };
 
