@@ -1,4 +1,5 @@
 #include "framework/transport/TMIDITransport.h"
+#include "framework/transport/tests/InputOnlyTransport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,21 +23,6 @@ public:
     std::atomic<int64_t> sysExMessages{0};
 };
 
-// The transport's input side alone.
-class InputOnly : public TMIDITransport {
-public:
-    InputOnly() : TMIDITransport(nullptr) {}
-    int numberOfInputs() const override { return 0; }
-    int numberOfOutputs() const override { return 0; }
-    QUuid getInpPortDescriptor(int) const override { return {}; }
-    QUuid getOutPortDescriptor(int) const override { return {}; }
-    unsigned int openInput(int) override { return 0; }
-    int closeInput() override { return 0; }
-    unsigned int openOutput(int) override { return 0; }
-    int closeOutput() override { return 0; }
-    bool outputData(int, const void*) override { return false; }
-};
-
 // Buffers of 1,000 note messages, every other one in running status, reach
 // a reader on the reading thread.
 void BM_ReadChannelMessages(benchmark::State& state)
@@ -44,7 +30,7 @@ void BM_ReadChannelMessages(benchmark::State& state)
     QByteArray buffer;
     for (int i = 0; i < 500; ++i)
         buffer.append("\x90\x3C\x40\x3E\x40", 5);
-    InputOnly transport;
+    TransportTest::InputOnlyTransport transport;
     CountingReader reader;
     transport.registerMIDIobserver(&reader);
     for (auto _ : state)
@@ -61,7 +47,7 @@ void BM_ReadSysEx(benchmark::State& state)
     QByteArray message(int(state.range(0)), 0x11);
     message[0] = char(0xF0);
     message[message.size() - 1] = char(0xF7);
-    InputOnly transport;
+    TransportTest::InputOnlyTransport transport;
     CountingReader reader;
     transport.registerMIDIobserver(&reader);
     transport.startPusherThread();

@@ -1,5 +1,6 @@
 #include "framework/transport/MidiInputSplitter.h"
 #include "framework/transport/TMIDITransport.h"
+#include "framework/transport/tests/InputOnlyTransport.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,21 +67,6 @@ private:
     bool m_strayStarts;
 };
 
-// The transport's input side alone: no ports, no push thread.
-class InputOnly : public TMIDITransport {
-public:
-    InputOnly() : TMIDITransport(nullptr) {}
-    int numberOfInputs() const override { return 0; }
-    int numberOfOutputs() const override { return 0; }
-    QUuid getInpPortDescriptor(int) const override { return {}; }
-    QUuid getOutPortDescriptor(int) const override { return {}; }
-    unsigned int openInput(int) override { return 0; }
-    int closeInput() override { return 0; }
-    unsigned int openOutput(int) override { return 0; }
-    int closeOutput() override { return 0; }
-    bool outputData(int, const void*) override { return false; }
-};
-
 } // namespace
 
 // The first byte sets where the rest is cut into buffers (its low 4 bits + 1
@@ -95,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool first = (data[0] & 0x10) == 0;
     ++data;
     --size;
-    InputOnly transport;
+    TransportTest::InputOnlyTransport transport;
     CheckingReader reader;
     transport.registerMIDIobserver(&reader);
     MidiInputSplitter splitter;

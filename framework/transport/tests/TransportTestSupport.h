@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/transport/TMIDITransport.h"
+#include "framework/transport/tests/InputOnlyTransport.h"
 
 #include <QByteArray>
 
@@ -38,21 +39,6 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
     std::vector<Delivery> m_deliveries;
-};
-
-// A transport with nothing behind it: only its input side works.
-class InputOnlyTransport : public TMIDITransport {
-public:
-    explicit InputOnlyTransport(IMIDIPortAccessor* accessor = nullptr) : TMIDITransport(accessor) {}
-    int numberOfInputs() const override { return 0; }
-    int numberOfOutputs() const override { return 0; }
-    QUuid getInpPortDescriptor(int number) const override { return portDescriptor(false, number); }
-    QUuid getOutPortDescriptor(int number) const override { return portDescriptor(true, number); }
-    unsigned int openInput(int) override { return 0; }
-    int closeInput() override { return 0; }
-    unsigned int openOutput(int) override { return 0; }
-    int closeOutput() override { return 0; }
-    bool outputData(int, const void*) override { return false; }
 };
 
 // An accessor over fixed port maps.
