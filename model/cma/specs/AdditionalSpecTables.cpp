@@ -1,9 +1,9 @@
 #include "model/cma/specs/AdditionalSpecTables.h"
 
+#include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/specs/SpecRows.h"
 #include "model/cma/specs/ValueNameLists.h"
 #include "model/cma/specs/ValueNameText.h"
-#include "model/cma/specs/BankSelectTables.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -77,7 +77,7 @@ constinit const ValueNames LastOperatedControllerStrings = valueNames(lastOperat
 
 namespace ADD {
 
-constinit const Param8Spec commonParam8Spec[7] = {
+constexpr Param8Spec commonParam8Spec[CommonParam8::Sum] = {
     plain("Current Select Part", 15),
     plain("Current Select Audio Part", 1),
     plain("Mode Edit/Compare", 2),
@@ -87,17 +87,17 @@ constinit const Param8Spec commonParam8Spec[7] = {
     offOn("Compare State Flag", 0),
 };
 
-constinit const Param8Spec elementParam8Spec[1] = {
+constexpr Param8Spec elementParam8Spec[ElementParam8::Sum] = {
     plain("Element Mute Switch", 1),
 };
 
-constinit const Param8Spec partParam8Spec[9] = {
+constexpr Param8Spec partParam8Spec[PartParam8::Sum] = {
     plain("Current Select Element", 7), plain("Current Select Key", 73),   plain("Mode Edit/Compare", 2),
     offOn("Part Mute Switch", 0),       offOn("Element Solo Switch", 0),   offOn("Assignable Switch 1", 0),
     offOn("Assignable Switch 2", 0),    plain("Program Change Begins", 0), plain("Program Change Finish", 0),
 };
 
-constinit const Param8Spec voiceParam8Spec[7] = {
+constexpr Param8Spec voiceParam8Spec[VoiceParam8::Sum] = {
     plain("Bank Select MSB", 127, voiceBankSelTable[0]),
     plain("Bank Select LSB", 127, voiceBankSelTable[1]),
     program("Program Number"),
@@ -107,7 +107,7 @@ constinit const Param8Spec voiceParam8Spec[7] = {
     row8("Last Operated Controller", 0, 11, 0, &LastOperatedControllerStrings),
 };
 
-constinit const Param8Spec perfParam8Spec[6] = {
+constexpr Param8Spec perfParam8Spec[PerfParam8::Sum] = {
     plain("Bank Select MSB", 127, multiBankSelTable[0]),
     plain("Bank Select LSB", 127, multiBankSelTable[1]),
     program("Program Number"),
@@ -116,7 +116,7 @@ constinit const Param8Spec perfParam8Spec[6] = {
     plain("Store Compare Flag", 1),
 };
 
-constinit const Param8Spec multiParam8Spec[6] = {
+constexpr Param8Spec multiParam8Spec[MultiParam8::Sum] = {
     program("Program Number"),
     program("Current Number"),
     program("MIDI Out Number"),
@@ -126,11 +126,11 @@ constinit const Param8Spec multiParam8Spec[6] = {
     row8("Current Transmit Channel", 0, 127, 0, &ReceiveChannelStrings),
 };
 
-constinit const Param8Spec demoParam8Spec[1] = {
+constexpr Param8Spec demoParam8Spec[DemoParam8::Sum] = {
     row8("Program Number", 0, 16, 0, &ProgramNumberStrings),
 };
 
-constinit const Param8Spec masterParam8Spec[10] = {
+constexpr Param8Spec masterParam8Spec[MasterParam8::Sum] = {
     program("Program Number"),
     program("Current Number"),
     plain("Mode Edit", 1),
@@ -143,14 +143,14 @@ constinit const Param8Spec masterParam8Spec[10] = {
     plain("Backup : Multi : Program Number", 127),
 };
 
-constinit const Param8Spec remoteParam8Spec[4] = {
+constexpr Param8Spec remoteParam8Spec[RemoteParam8::Sum] = {
     row8("Control Template Number", 0, 49, 0, &TwoDigitNumberPlus1Strings),
     row8("Current Template Store", 0, 50, 0, &TwoDigitNumberPlus1Strings),
     plain("Mode Edit", 1),
     offOn("Reflect Flag", 0),
 };
 
-constinit const Param8Spec utilityParam8Spec[6] = {
+constexpr Param8Spec utilityParam8Spec[UtilityParam8::Sum] = {
     plain("Mode Edit", 1),
     row8("Quick Setup Number", 0, 2, 0, &ValuePlus1Strings),
     plain("1394 Function Flag", 1),
@@ -159,7 +159,7 @@ constinit const Param8Spec utilityParam8Spec[6] = {
     plain("Load Cancel Flag", 1),
 };
 
-constinit const Param8Spec systemParam8Spec[14] = {
+constexpr Param8Spec systemParam8Spec[SystemParam8::Sum] = {
     offOn("Mute Switch - A/D Input Part", 0),
     offOn("Mute Switch - Fenlink Input Part", 0),
     offOn("Mute Switch - Fenlink Input Main Out Monitor", 0),
@@ -176,7 +176,7 @@ constinit const Param8Spec systemParam8Spec[14] = {
     offOn("Audio Play Switch", 1),
 };
 
-constinit const Param8Spec hvmMonitorParam8Spec[11] = {
+constexpr Param8Spec hvmMonitorParam8Spec[HvmMonitorParam8::Sum] = {
     row8("Effect", 0, 1, 0, &monitorEffectStrings),
     row8("Part", 0, 64, 0, &monitorPartStrings),
     row8("Block", 0, 1, 0, &monitorBlockStrings),
@@ -190,37 +190,57 @@ constinit const Param8Spec hvmMonitorParam8Spec[11] = {
     plain("GR Meter Offset Value. (for MasterFx)", 255, 0),
 };
 
-constinit const Param8Spec hvmParam8Spec[3] = {
+constexpr Param8Spec hvmParam8Spec[HvmParam8::Sum] = {
     plain("GraphSel", 2),
     plain("MeterSel", 2),
     plain("VcePart", 15),
 };
 
-constinit const Param8Spec bypassParam8Spec[4] = {
+constexpr Param8Spec bypassParam8Spec[BypassParam8::Sum] = {
     row8("Reverb Effect ON/OFF", 0, 1, 0, &bypassStrings),
     row8("Chorus Effect ON/OFF", 0, 1, 0, &bypassStrings),
     row8("Insertion Effect ON/OFF", 0, 1, 0, &bypassStrings),
     row8("Master EQ ON/OFF", 0, 1, 0, &bypassStrings),
 };
 
-constinit const Param8Spec dialogResultParam8Spec[1] = {
+constexpr Param8Spec dialogResultParam8Spec[DialogResultParam8::Sum] = {
     plain("Execute", 127),
 };
 
-constinit const Param8Spec tempoParam8Spec[1] = {
+constexpr Param8Spec tempoParam8Spec[TempoParam8::Sum] = {
     offOn("External Flag", 0),
 };
 
-constinit const Param16Spec tempoParam16Spec[1] = {
+constexpr Param16Spec tempoParam16Spec[TempoParam16::Sum] = {
     Param16Spec{"Internal Tempo", 2949, 3000, 50, 50, 50, nullptr},
 };
 
-constinit const Param8Spec favoriteParam8Spec[4] = {
+constexpr Param8Spec favoriteParam8Spec[FavoriteParam8::Sum] = {
     plain("Bank Select Msb ", 127),
     plain("Bank Select Lsb ", 127),
     program("Program Number"),
     row8("Favorite Flag", 0, 3, 0, &favoriteFlagStrings),
 };
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(commonParam8Spec));
+static_assert(everyRowWritten(elementParam8Spec));
+static_assert(everyRowWritten(partParam8Spec));
+static_assert(everyRowWritten(voiceParam8Spec));
+static_assert(everyRowWritten(perfParam8Spec));
+static_assert(everyRowWritten(multiParam8Spec));
+static_assert(everyRowWritten(demoParam8Spec));
+static_assert(everyRowWritten(masterParam8Spec));
+static_assert(everyRowWritten(remoteParam8Spec));
+static_assert(everyRowWritten(utilityParam8Spec));
+static_assert(everyRowWritten(systemParam8Spec));
+static_assert(everyRowWritten(hvmMonitorParam8Spec));
+static_assert(everyRowWritten(hvmParam8Spec));
+static_assert(everyRowWritten(bypassParam8Spec));
+static_assert(everyRowWritten(dialogResultParam8Spec));
+static_assert(everyRowWritten(tempoParam8Spec));
+static_assert(everyRowWritten(tempoParam16Spec));
+static_assert(everyRowWritten(favoriteParam8Spec));
 
 } // namespace ADD
 

@@ -60,7 +60,7 @@ constexpr Param16Spec assignType(const char* name, uint32_t maximum, uint32_t in
 
 } // namespace
 
-constinit const Param8Spec arpeggioCommonParam8Spec[7] = {
+constexpr Param8Spec arpeggioCommonParam8Spec[ArpeggioCommonParam8::Sum] = {
     offOn("Switch", 0),
     row8("Synchro Quantize Value", 0, 7, 0, &synchroQuantizeStrings),
     offset128("Quantize Strength Offset", 28, 228),
@@ -70,16 +70,16 @@ constinit const Param8Spec arpeggioCommonParam8Spec[7] = {
     row8("Select", 0, 5, 0, &selectStrings),
 };
 
-constinit const Param16Spec arpeggioCommonParam16Spec[1] = {
+constexpr Param16Spec arpeggioCommonParam16Spec[ArpeggioCommonParam16::Sum] = {
     row16("Tempo", 5, 300, 90, nullptr, 5),
 };
 
-constinit const Param8Spec arpeggioCommonFlagParam8Spec[2] = {
+constexpr Param8Spec arpeggioCommonFlagParam8Spec[ArpeggioCommonFlagParam8::Sum] = {
     offOn("Reflect", 0),
     row8("Counter", 0, 4, 0),
 };
 
-constinit const Param8Spec arpeggioPartParam8Spec[40] = {
+constexpr Param8Spec arpeggioPartParam8Spec[ArpeggioPartParam8::Sum] = {
     offOn("Switch", 0),
     offOn("MIDI Out Switch", 0),
     row8("MIDI Out Channel", 0, 16, 0, &midiOutChannelStrings),
@@ -122,21 +122,30 @@ constinit const Param8Spec arpeggioPartParam8Spec[40] = {
     offOn("ARP Fixed SD/BD", 0),
 };
 
-constinit const Param16Spec normalArpeggioPartParam16Spec[6] = {
+constexpr Param16Spec normalArpeggioPartParam16Spec[ArpeggioPartParam16::Sum] = {
     assignType("Assign Type SF1", 8447, 714), assignType("Assign Type SF2", 8447, 0),
     assignType("Assign Type SF3", 8447, 0),   assignType("Assign Type SF4", 8447, 0),
     assignType("Assign Type SF5", 8447, 0),   assignType("Assign Type SF6", 8447, 0),
 };
 
-constinit const Param16Spec drumArpeggioPartParam16Spec[6] = {
+constexpr Param16Spec drumArpeggioPartParam16Spec[ArpeggioPartParam16::Sum] = {
     assignType("Assign Type SF1", 65535, 714), assignType("Assign Type SF2", 65535, 0),
     assignType("Assign Type SF3", 65535, 0),   assignType("Assign Type SF4", 65535, 0),
     assignType("Assign Type SF5", 65535, 0),   assignType("Assign Type SF6", 65535, 0),
 };
 
-constinit const Param8Spec arpeggioPartFlagParam8Spec[2] = {
+constexpr Param8Spec arpeggioPartFlagParam8Spec[ArpeggioPartFlagParam8::Sum] = {
     offOn("Next", 0),
     row8("Hold Off Mode", 0, 2, 1, &holdStrings),
 };
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(arpeggioCommonParam8Spec));
+static_assert(everyRowWritten(arpeggioCommonParam16Spec));
+static_assert(everyRowWritten(arpeggioCommonFlagParam8Spec));
+static_assert(everyRowWritten(arpeggioPartParam8Spec));
+static_assert(everyRowWritten(normalArpeggioPartParam16Spec));
+static_assert(everyRowWritten(drumArpeggioPartParam16Spec));
+static_assert(everyRowWritten(arpeggioPartFlagParam8Spec));
 
 } // namespace CMA_vst_kelta_keltb

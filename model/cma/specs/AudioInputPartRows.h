@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cma/specs/AudioInputPartParam8.h"
 #include "model/cma/specs/SpecRows.h"
 
 #include <array>
@@ -7,12 +8,12 @@
 
 namespace CMA_vst_kelta_keltb::SpecRows {
 
-// The rows of an audio-input part as the multi (with its insertion switch,
-// Rows = 8) and the system (Rows = 7) hold them.
+// The rows of an audio-input part as the multi (with its insertion switch)
+// and the system (without) hold them.
 template <std::size_t Rows> constexpr std::array<Param8Spec, Rows> audioInputPartRows()
 {
-    static_assert(Rows == 7 || Rows == 8);
-    std::array<Param8Spec, 8> const rows{
+    static_assert(Rows == AudioInputPartParam8::Sum || Rows == AudioInputPartParam8::InsertionSwitch);
+    std::array<Param8Spec, AudioInputPartParam8::Sum> const rows{
         row8("Mode", 0, 3, 3, &AudioInputModeStrings),
         row8("Volume", 0, 127, 100),
         row8("Pan", 1, 127, 64, &PanValueStrings, 64),

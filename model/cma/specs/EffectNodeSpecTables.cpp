@@ -39,22 +39,22 @@ constexpr Param8Spec eqQ(const char* name)
 
 constinit const ValueNames MasterEqFrequencyStrings = valueNames(masterEqFrequency);
 
-constinit const Param8Spec effectReverbParam8Spec[2] = {
+constexpr Param8Spec effectReverbParam8Spec[EffectReverbParam8::Sum] = {
     row8("Reverb Return", 0, 127, 64),
     row8("Reverb Pan", 1, 127, 64, &PanValueStrings, 64),
 };
 
-constinit const Param8Spec effectChorusParam8Spec[3] = {
+constexpr Param8Spec effectChorusParam8Spec[EffectChorusParam8::Sum] = {
     row8("Chorus Return", 0, 127, 96),
     row8("Chorus Pan", 1, 127, 64, &PanValueStrings, 64),
     row8("Chorus To Reverb", 0, 127, 0),
 };
 
-constinit const Param8Spec effectMasterParam8Spec[1] = {
+constexpr Param8Spec effectMasterParam8Spec[EffectMasterParam8::Sum] = {
     row8("Master Effect ON/OFF", 0, 1, 0, &OffOnSwitchStrings),
 };
 
-constinit const Param8Spec masterEqParam8Spec[18] = {
+constexpr Param8Spec masterEqParam8Spec[MasterEqParam8::Sum] = {
     eqGain("EQ Low Gain"),
     eqFrequency("EQ Low Frequency", 4, 40, 12),
     eqQ("EQ Low Q"),
@@ -74,5 +74,11 @@ constinit const Param8Spec masterEqParam8Spec[18] = {
     eqQ("EQ High Q"),
     row8("EQ High Shape", 0, 1, 0, &eqShapeStrings),
 };
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(effectReverbParam8Spec));
+static_assert(everyRowWritten(effectChorusParam8Spec));
+static_assert(everyRowWritten(effectMasterParam8Spec));
+static_assert(everyRowWritten(masterEqParam8Spec));
 
 } // namespace CMA_vst_kelta_keltb

@@ -1,14 +1,14 @@
 #include "model/cma/specs/MasterSpecTables.h"
 
+#include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/specs/SpecRows.h"
 #include "model/cma/specs/ValueNameLists.h"
-#include "model/cma/specs/BankSelectTables.h"
 
 namespace CMA_vst_kelta_keltb {
 
 using namespace SpecRows;
 
-constinit const Param8Spec masterCommonParam8Spec[8] = {
+constexpr Param8Spec masterCommonParam8Spec[MasterCommonParam8::Sum] = {
     row8("Mode Change", 0, 3, 0, &MemoryModeChangeStrings),
     row8("Bank MSB for Voice/Perf Mode", 0, 127, voiceBankSelTable[0]),
     row8("Bank LSB for Voice/Perf Mode", 0, 127, voiceBankSelTable[1]),
@@ -19,7 +19,7 @@ constinit const Param8Spec masterCommonParam8Spec[8] = {
     row8("Knob/Slider Zone on/off", 0, 1, 1, &OffOnSwitchStrings),
 };
 
-constinit const Param8Spec masterZoneParam8Spec[33] = {
+constexpr Param8Spec masterZoneParam8Spec[MasterZoneParam8::Sum] = {
     row8("Transmit Channel", 0, 15, 0, &ReceiveChannelStrings),
     row8("MIDI Switch", 0, 1, 0, &OffOnSwitchStrings),
     row8("TG Switch", 0, 1, 0, &OffOnSwitchStrings),
@@ -54,5 +54,9 @@ constinit const Param8Spec masterZoneParam8Spec[33] = {
     row8("Control Slider Control Number", 0, 95, 7, &OffNumberStrings),
     row8("Control knob Control Number", 0, 95, 10, &OffNumberStrings),
 };
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(masterCommonParam8Spec));
+static_assert(everyRowWritten(masterZoneParam8Spec));
 
 } // namespace CMA_vst_kelta_keltb

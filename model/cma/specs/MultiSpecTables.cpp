@@ -1,10 +1,10 @@
 #include "model/cma/specs/MultiSpecTables.h"
 
 #include "model/cma/specs/AudioInputPartRows.h"
+#include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/specs/SpecRows.h"
 #include "model/cma/specs/ValueNameLists.h"
 #include "model/cma/specs/ValueNameText.h"
-#include "model/cma/specs/BankSelectTables.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -21,7 +21,7 @@ constexpr auto detuneList = pointers<detuneTexts>();
 
 constinit const ValueNames DetuneHzStrings = listOf(detuneList);
 
-constinit const Param8Spec multiCommonParam8Spec[41] = {
+constexpr Param8Spec multiCommonParam8Spec[MultiCommonParam8::Sum] = {
     row8("Performance Category 1(Main)", 0, 7, 7),
     row8("Performance Category 1(Sub)", 0, 11, 0),
     row8("Knob Function Select 1", 0, 3, 0, &KnobFunctionSelect1Strings),
@@ -66,7 +66,7 @@ constinit const Param8Spec multiCommonParam8Spec[41] = {
     row8("A/D Input Insertion Connect Type", 1, 2, 1, &ADInsertionConnectTypeStrings, 1),
 };
 
-constinit const Param8Spec multiPartVoiceSpec[3] = {
+constexpr Param8Spec multiPartVoiceSpec[MultiPartVoice::Sum] = {
     row8("Bank Select Msb ", 0, 127, voiceBankSelTable[0]),
     row8("Bank Select Lsb ", 0, 127, voiceBankSelTable[1]),
     row8("Program Number", 0, 127, 0, &ProgramNumberStrings),
@@ -83,7 +83,7 @@ constexpr Param8Spec partRow(const char* name, uint32_t minimum, uint32_t maximu
 
 } // namespace
 
-constinit const Param8Spec multiPartParam8Spec[58] = {
+constexpr Param8Spec multiPartParam8Spec[MultiPartParam8::Sum] = {
     offOn("Part Switch", 1),
     partRow("Receive Channel", 0, 127, 0, &ReceiveChannelStrings),
     partRow("Part Mode", 0, 1, 1, &MonoPolyStrings),
@@ -144,7 +144,7 @@ constinit const Param8Spec multiPartParam8Spec[58] = {
     signed64("Assignable Knob 2 Value"),
 };
 
-constinit const Param8Spec multiPartEqParam8Spec[7] = {
+constexpr Param8Spec multiPartEqParam8Spec[MultiPartEqParam8::Sum] = {
     partRow("EQ Low Frequency", 46, 182, 56, &EqFrequencyStrings),
     partRow("EQ Low Gain", 32, 96, 64, &EqGainStrings),
     partRow("EQ Mid Frequency", 83, 241, 141, &EqFrequencyStrings),
@@ -154,6 +154,14 @@ constinit const Param8Spec multiPartEqParam8Spec[7] = {
     partRow("EQ High Gain", 32, 96, 64, &EqGainStrings),
 };
 
-constinit const std::array<Param8Spec, 8> audioInputPartParam8Spec = audioInputPartRows<8>();
+constexpr std::array<Param8Spec, AudioInputPartParam8::Sum> audioInputPartParam8Spec =
+    audioInputPartRows<AudioInputPartParam8::Sum>();
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(multiCommonParam8Spec));
+static_assert(everyRowWritten(multiPartVoiceSpec));
+static_assert(everyRowWritten(multiPartParam8Spec));
+static_assert(everyRowWritten(multiPartEqParam8Spec));
+static_assert(everyRowWritten(audioInputPartParam8Spec));
 
 } // namespace CMA_vst_kelta_keltb

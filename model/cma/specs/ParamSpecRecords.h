@@ -38,6 +38,17 @@ template <typename T> struct ParamSpecRecord {
     const ValueNames* valueNames;
 };
 
+// True when every row of a table is written. A table declared with its row
+// count fills rows left out with empty ones, which have no name.
+template <typename Rows> constexpr bool everyRowWritten(const Rows& rows)
+{
+    for (const auto& row : rows) {
+        if (row.name == nullptr)
+            return false;
+    }
+    return true;
+}
+
 using Param8Spec = ParamSpecRecord<unsigned char>;
 using Param16Spec = ParamSpecRecord<unsigned short>;
 using Param32Spec = ParamSpecRecord<unsigned int>;

@@ -15,14 +15,18 @@ constexpr ValueNames polarityStrings = valueNames(polarity);
 
 } // namespace
 
-constinit const Param8Spec remoteCommonParam8Spec[2] = {
+constexpr Param8Spec remoteCommonParam8Spec[RemoteCommonParam8::Sum] = {
     row8("Knob/Slider Out Select", 0, 1, 0, &outSelectStrings),
     row8("Slider Remote Polarity", 0, 1, 0, &polarityStrings),
 };
 
-constinit const Param8Spec remoteControllerParam8Spec[2] = {
+constexpr Param8Spec remoteControllerParam8Spec[RemoteControllerParam8::Sum] = {
     row8("Control Change Number", 0, 127, 0),
     row8("Parameter Display Type", 0, 1, 0),
 };
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(remoteCommonParam8Spec));
+static_assert(everyRowWritten(remoteControllerParam8Spec));
 
 } // namespace CMA_vst_kelta_keltb

@@ -96,7 +96,7 @@ constexpr Param8Spec microTuning(const char* name)
 
 } // namespace
 
-constinit const Param8Spec systemParam8Spec[55] = {
+constexpr Param8Spec systemParam8Spec[SystemParam8::Sum] = {
     row8("Master Volume", 0, 127, 127),
     row8("Master Note Shift", 40, 88, 64, &Value64SemiStrings, 40),
     row8("Controller Reset", 0, 1, 1, &controllerResetStrings),
@@ -154,19 +154,20 @@ constinit const Param8Spec systemParam8Spec[55] = {
     row8("Knob Curve", 0, 4, 2, &ValuePlus1Strings),
 };
 
-constinit const Param16Spec systemParam16Spec[1] = {
+constexpr Param16Spec systemParam16Spec[SystemParam16::Sum] = {
     row16("Master Tune", 0, 2047, 1024, nullptr, 1024),
 };
 
-constinit const std::array<Param8Spec, 7> systemAudioInputPartParam8Spec = audioInputPartRows<7>();
+constexpr std::array<Param8Spec, AudioInputPartParam8::InsertionSwitch> systemAudioInputPartParam8Spec =
+    audioInputPartRows<AudioInputPartParam8::InsertionSwitch>();
 
-constinit const Param8Spec systemMicroTuningParam8Spec[12] = {
+constexpr Param8Spec systemMicroTuningParam8Spec[SystemMicroTuningParam8::Sum] = {
     microTuning("C"),  microTuning("C#"), microTuning("D"),  microTuning("D#"),
     microTuning("E"),  microTuning("F"),  microTuning("F#"), microTuning("G"),
     microTuning("G#"), microTuning("A"),  microTuning("A#"), microTuning("B"),
 };
 
-constinit const Param8Spec systemSeqParam8Spec[7] = {
+constexpr Param8Spec systemSeqParam8Spec[SystemSeqParam8::Sum] = {
     offOn("Click Switch", 0),
     row8("Click Output Select", 1, 1, 1, &clickOutputStrings),
     row8("Click Volume", 0, 127, 100),
@@ -176,17 +177,26 @@ constinit const Param8Spec systemSeqParam8Spec[7] = {
     row8("Sequencer Control", 0, 3, 3, &sequencerControlStrings),
 };
 
-constinit const Param8Spec systemQuickSetupParam8Spec[2] = {
+constexpr Param8Spec systemQuickSetupParam8Spec[SystemQuickSetupParam8::Sum] = {
     row8("Config Number Audio", 0, 6, 0, &quickSetupConfigStrings),
     row8("Config Number MIDI", 0, 6, 0, &quickSetupConfigStrings),
 };
 
-constinit const Param8Spec systemRemoteParam8Spec[5] = {
+constexpr Param8Spec systemRemoteParam8Spec[SystemRemoteParam8::Sum] = {
     row8("DAW Select", 0, 3, 0, &dawSelectStrings),
     row8("Program Change Mode", 0, 2, 0, &programChangeModeStrings),
     row8("Knob Display Time", 0, 7, 2, &DisplayTimeStrings),
     row8("Slider Mode", 0, 1, 0, &SliderModeStrings),
     offOn("Velocity Meter", 1),
 };
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(systemParam8Spec));
+static_assert(everyRowWritten(systemParam16Spec));
+static_assert(everyRowWritten(systemAudioInputPartParam8Spec));
+static_assert(everyRowWritten(systemMicroTuningParam8Spec));
+static_assert(everyRowWritten(systemSeqParam8Spec));
+static_assert(everyRowWritten(systemQuickSetupParam8Spec));
+static_assert(everyRowWritten(systemRemoteParam8Spec));
 
 } // namespace CMA_vst_kelta_keltb

@@ -178,9 +178,9 @@ constexpr const char* userLfoStepNames[16] = {
     "User LFO Step Value9",  "User LFO Step Value10", "User LFO Step Value11", "User LFO Step Value12",
     "User LFO Step Value13", "User LFO Step Value14", "User LFO Step Value15", "User LFO Step Value16"};
 
-constexpr std::array<Param8Spec, voiceCommonParam8Sum> normalCommonRows()
+constexpr std::array<Param8Spec, VoiceCommonParam8::Sum> normalCommonRows()
 {
-    std::array<Param8Spec, voiceCommonParam8Sum> rows{
+    std::array<Param8Spec, VoiceCommonParam8::Sum> rows{
         plain("Voice Category (Main)", 17, 17),
         plain("Voice Category (Sub)", 0, 5),
         plain("reserved : Voice Category 2(Main)", 17, 17),
@@ -252,13 +252,13 @@ constexpr std::array<Param8Spec, voiceCommonParam8Sum> normalCommonRows()
     return rows;
 }
 
-constexpr void makeAbsent(std::array<Param8Spec, voiceCommonParam8Sum>& rows, int first, int last)
+constexpr void makeAbsent(std::array<Param8Spec, VoiceCommonParam8::Sum>& rows, int first, int last)
 {
     for (int p = first; p <= last; ++p)
         rows[p] = absent<unsigned char>();
 }
 
-constexpr std::array<Param8Spec, voiceCommonParam8Sum> drumCommonRows()
+constexpr std::array<Param8Spec, VoiceCommonParam8::Sum> drumCommonRows()
 {
     auto rows = normalCommonRows();
     rows[0].initial = 12;
@@ -281,9 +281,9 @@ constexpr const char* elementSwitchNames[9] = {
     "Controller Set4 Element Sw", "Controller Set5 Element Sw", "Controller Set6 Element Sw",
     "LFO Set1 Element Sw",        "LFO Set2 Element Sw",        "LFO Set3 Element Sw"};
 
-constexpr std::array<Param8Spec, voiceElementParam8Sum> normalElementRows()
+constexpr std::array<Param8Spec, VoiceElementParam8::Sum> normalElementRows()
 {
-    std::array<Param8Spec, voiceElementParam8Sum> rows{
+    std::array<Param8Spec, VoiceElementParam8::Sum> rows{
         offOn("Element Switch", 0),
         row8("Wave Select", 0, 1, 0, &waveSelectStrings),
         row8("Element Group Number", 0, 7, 0, &ValuePlus1Strings),
@@ -417,17 +417,17 @@ constexpr std::array<Param8Spec, voiceElementParam8Sum> normalElementRows()
         plain("LFO Set2 Depth Offset", 127),
         plain("LFO Set3 Depth Offset", 127),
     };
-    static_assert(31 + std::size(rest) == voiceElementParam8Sum);
+    static_assert(31 + std::size(rest) == VoiceElementParam8::Sum);
     for (std::size_t i = 0; i < std::size(rest); ++i)
         rows[31 + i] = rest[i];
     return rows;
 }
 
 // A drum element is a drum key: it keeps only the rows listed here.
-constexpr std::array<Param8Spec, voiceElementParam8Sum> drumElementRows()
+constexpr std::array<Param8Spec, VoiceElementParam8::Sum> drumElementRows()
 {
     auto const normal = normalElementRows();
-    std::array<Param8Spec, voiceElementParam8Sum> rows{};
+    std::array<Param8Spec, VoiceElementParam8::Sum> rows{};
     for (auto& row : rows)
         row = absent<unsigned char>();
     constexpr int kept[] = {6, 7, 8, 20, 21, 34, 37, 38, 44, 60, 61, 62, 89, 119, 120, 121, 122, 123, 124};
@@ -467,37 +467,54 @@ constinit const ValueNames FilterTypeStringsShort = valueNames(filterTypeShort);
 constinit const ValueNames RuvModeStrings = valueNames(ruvMode);
 constinit const ValueNames RuvModeStringsShort = valueNames(ruvModeShort);
 
-constinit const std::array<Param8Spec, voiceCommonParam8Sum> normalVoiceCommonParam8Spec = normalCommonRows();
-constinit const std::array<Param8Spec, voiceCommonParam8Sum> drumVoiceCommonParam8Spec = drumCommonRows();
+constexpr std::array<Param8Spec, VoiceCommonParam8::Sum> normalVoiceCommonParam8Spec = normalCommonRows();
+constexpr std::array<Param8Spec, VoiceCommonParam8::Sum> drumVoiceCommonParam8Spec = drumCommonRows();
 constinit const Param8Spec* const voiceCommonParam8SpecTable[voiceTypeSum] = {
     normalVoiceCommonParam8Spec.data(), drumVoiceCommonParam8Spec.data()};
 
-constinit const std::array<Param8Spec, voiceElementParam8Sum> normalVoiceElementParam8Spec =
-    normalElementRows();
-constinit const std::array<Param8Spec, voiceElementParam8Sum> drumVoiceElementParam8Spec = drumElementRows();
+constexpr std::array<Param8Spec, VoiceElementParam8::Sum> normalVoiceElementParam8Spec = normalElementRows();
+constexpr std::array<Param8Spec, VoiceElementParam8::Sum> drumVoiceElementParam8Spec = drumElementRows();
 constinit const Param8Spec* const voiceElementParam8SpecTable[voiceTypeSum] = {
     normalVoiceElementParam8Spec.data(), drumVoiceElementParam8Spec.data()};
 
-constinit const Param16Spec normalVoiceElementParam16Spec[1] = {row16("Wave Number", 1, 16383, 1)};
-constinit const Param16Spec drumVoiceElementParam16Spec[1] = {row16("Wave Number", 1, 16383, 2030)};
+constexpr Param16Spec normalVoiceElementParam16Spec[VoiceElementParam16::Sum] = {
+    row16("Wave Number", 1, 16383, 1)};
+constexpr Param16Spec drumVoiceElementParam16Spec[VoiceElementParam16::Sum] = {
+    row16("Wave Number", 1, 16383, 2030)};
 constinit const Param16Spec* const voiceElementParam16SpecTable[voiceTypeSum] = {
     normalVoiceElementParam16Spec, drumVoiceElementParam16Spec};
 
-constinit const std::array<Param8Spec, 2> normalVoiceAuditionParam8Spec = auditionRows();
-constinit const std::array<Param8Spec, 2> drumVoiceAuditionParam8Spec = auditionRows();
+constexpr std::array<Param8Spec, VoiceAuditionParam8::Sum> normalVoiceAuditionParam8Spec = auditionRows();
+constexpr std::array<Param8Spec, VoiceAuditionParam8::Sum> drumVoiceAuditionParam8Spec = auditionRows();
 constinit const Param8Spec* const voiceAuditionParam8SpecTable[voiceTypeSum] = {
     normalVoiceAuditionParam8Spec.data(), drumVoiceAuditionParam8Spec.data()};
 
-constinit const std::array<Param16Spec, 1> normalVoiceAuditionParam16Spec = auditionPhraseRows();
-constinit const std::array<Param16Spec, 1> drumVoiceAuditionParam16Spec = auditionPhraseRows();
+constexpr std::array<Param16Spec, VoiceAuditionParam16::Sum> normalVoiceAuditionParam16Spec =
+    auditionPhraseRows();
+constexpr std::array<Param16Spec, VoiceAuditionParam16::Sum> drumVoiceAuditionParam16Spec =
+    auditionPhraseRows();
 constinit const Param16Spec* const voiceAuditionParam16SpecTable[voiceTypeSum] = {
     normalVoiceAuditionParam16Spec.data(), drumVoiceAuditionParam16Spec.data()};
 
-constinit const Param8Spec normalEffectInsertionParam8Spec[1] = {
+constexpr Param8Spec normalEffectInsertionParam8Spec[VoiceEffectInsertionParam8::Sum] = {
     row8("Insertion Connect Type", 0, 3, 1, &connectTypeStrings)};
-constinit const Param8Spec drumEffectInsertionParam8Spec[1] = {
+constexpr Param8Spec drumEffectInsertionParam8Spec[VoiceEffectInsertionParam8::Sum] = {
     row8("Insertion Connect Type", 0, 3, 0, &connectTypeStrings)};
 constinit const Param8Spec* const effectInsertionParam8ParameterSpec[voiceTypeSum] = {
     normalEffectInsertionParam8Spec, drumEffectInsertionParam8Spec};
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(normalVoiceCommonParam8Spec));
+static_assert(everyRowWritten(drumVoiceCommonParam8Spec));
+static_assert(everyRowWritten(normalVoiceElementParam8Spec));
+static_assert(everyRowWritten(drumVoiceElementParam8Spec));
+static_assert(everyRowWritten(normalVoiceElementParam16Spec));
+static_assert(everyRowWritten(drumVoiceElementParam16Spec));
+static_assert(everyRowWritten(normalVoiceAuditionParam8Spec));
+static_assert(everyRowWritten(drumVoiceAuditionParam8Spec));
+static_assert(everyRowWritten(normalVoiceAuditionParam16Spec));
+static_assert(everyRowWritten(drumVoiceAuditionParam16Spec));
+static_assert(everyRowWritten(normalEffectInsertionParam8Spec));
+static_assert(everyRowWritten(drumEffectInsertionParam8Spec));
 
 } // namespace CMA_vst_kelta_keltb

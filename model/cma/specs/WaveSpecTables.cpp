@@ -15,12 +15,12 @@ constexpr Param32Spec fullRange32(const char* name)
 
 } // namespace
 
-constinit const Param16Spec waveCommonParam16Spec[2] = {
+constexpr Param16Spec waveCommonParam16Spec[WaveCommonParam16::Sum] = {
     row16("KEYBANK TOTAL COUNT", 0, 65535, 0),
     row16("NOTE -> PITCH OFFSET TABLE NUMBER", 0, 16383, 0),
 };
 
-constinit const Param8Spec waveKeybankParam8Spec[19] = {
+constexpr Param8Spec waveKeybankParam8Spec[WaveKeybankParam8::Sum] = {
     row8("NOTE LIMIT LOW", 0, 127, 0),
     row8("NOTE LIMIT HIGH", 0, 127, 0),
     row8("VELOCITY LIMIT LOW", 1, 127, 1, nullptr, 1),
@@ -42,12 +42,12 @@ constinit const Param8Spec waveKeybankParam8Spec[19] = {
     row8("WXC WAVE LOOP", 0, 127, 0),
 };
 
-constinit const Param16Spec waveKeybankParam16Spec[6] = {
+constexpr Param16Spec waveKeybankParam16Spec[WaveKeybankParam16::Sum] = {
     row16("WXC Z-1", 0, 65535, 0),   row16("WXC Z-2", 0, 65535, 0),   row16("WXC Z-3", 0, 65535, 0),
     row16("WXC COEF1", 0, 65535, 0), row16("WXC COEF2", 0, 65535, 0), row16("WXC COEF3", 0, 65535, 0),
 };
 
-constinit const Param32Spec waveKeybankParam32Spec[9] = {
+constexpr Param32Spec waveKeybankParam32Spec[WaveKeybankParam32::Sum] = {
     fullRange32("SAMPLE RATE"),
     fullRange32("START SAMPLE POINT"),
     fullRange32("LOOP START SAMPLE POINT"),
@@ -58,5 +58,11 @@ constinit const Param32Spec waveKeybankParam32Spec[9] = {
     fullRange32("WMD ID START ADDRESS MONO/STEREO L"),
     fullRange32("WMD ID START ADDRESS STEREO R"),
 };
+
+// Each table holds a written row for every index of its enumeration.
+static_assert(everyRowWritten(waveCommonParam16Spec));
+static_assert(everyRowWritten(waveKeybankParam8Spec));
+static_assert(everyRowWritten(waveKeybankParam16Spec));
+static_assert(everyRowWritten(waveKeybankParam32Spec));
 
 } // namespace CMA_vst_kelta_keltb
