@@ -1,5 +1,5 @@
 # kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...] [TEST_LINKS <target>...]
-#               [TEST_ENVIRONMENT <VAR=value>...])
+#               [TEST_ENVIRONMENT <VAR=value>...] [INTEGRATION_LAUNCHER <command>...])
 #
 # Declares the shared library libvst_kelta_keltb_<deliverable>.so from every
 # .cpp below the given folders (relative to the calling CMakeLists.txt),
@@ -11,12 +11,14 @@
 # unit) and tests/integration/*.cpp become <folder>_integration_tests (label
 # integration); both link the library, GoogleTest, GoogleMock and TEST_LINKS,
 # and run with TEST_ENVIRONMENT set (for example QT_QPA_PLATFORM=offscreen).
+# The integration program runs under INTEGRATION_LAUNCHER when one is given
+# (for example xvfb-run for tests that need an X server).
 include(GenerateExportHeader)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
 function(kelta_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT;INTEGRATION_LAUNCHER" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -40,12 +42,12 @@ function(kelta_library name)
 
   if(KELTA_TESTS)
     foreach(dir IN LISTS ARG_DIRS)
-      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}")
+      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}" "${ARG_INTEGRATION_LAUNCHER}")
     endforeach()
   endif()
 endfunction()
 
-function(kelta_tests library dir links environment)
+function(kelta_tests library dir links environment launcher)
   cmake_path(SET path NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
   string(REGEX REPLACE "/$" "" rel ${rel})
@@ -54,16 +56,22 @@ function(kelta_tests library dir links environment)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
   _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}")
-  _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}")
+  _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
+    "${launcher}")
 endfunction()
 
+# Optional last argument: the launcher the program runs under.
 function(_kelta_test_program target label sources links environment)
+  set(launcher ${ARGN})
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main GTest::gmock)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(launcher)
+    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+  endif()
   set(properties LABELS ${label})
   if(environment)
     string(REPLACE ";" "\\;" environment "${environment}")
