@@ -13,9 +13,9 @@ class UTILITIES_EXPORT AutoAdjustMessageBox : public QMessageBox {
     Q_OBJECT
 public:
     explicit AutoAdjustMessageBox(QWidget* parent);
-    AutoAdjustMessageBox(Icon icon, const QString& title, const QString& text, int buttonWidth, int buttonHeight,
-                         StandardButtons buttons, StandardButton defaultButton, StandardButton escapeButton,
-                         QWidget* parent, Qt::WindowFlags flags);
+    AutoAdjustMessageBox(Icon icon, const QString& title, const QString& text, int buttonWidth,
+                         int buttonHeight, StandardButtons buttons, StandardButton defaultButton,
+                         StandardButton escapeButton, QWidget* parent, Qt::WindowFlags flags);
 
     static int question(QWidget* parent, const QString& title, const QString& text, int buttonWidth,
                         int buttonHeight, StandardButtons buttons, StandardButton defaultButton,

@@ -13,7 +13,7 @@ struct BitmapFont {
 };
 
 constexpr BitmapFont BitmapFonts[] = {
-    {"SOREL VJ font 7 Bold", 7}, {"SOREL VJ font 7 Reg", 7},     {"SOREL VJ font 8", 8},
+    {"SOREL VJ font 7 Bold", 7}, {"SOREL VJ font 7 Reg", 7},    {"SOREL VJ font 8", 8},
     {"SOREL VJ font 10", 10},    {"SOREL VJ font Ferrow 8", 8},
 };
 

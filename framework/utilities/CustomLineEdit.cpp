@@ -24,7 +24,8 @@ bool endsEditing(const QKeyEvent* event)
 } // namespace
 
 CCustomLineEdit::CCustomLineEdit(QWidget* parent, const char* name)
-    : QLineEdit(parent), m_menuStyle(std::make_unique<CMenuStyle>()), m_style(QStyleFactory::create("Windows"))
+    : QLineEdit(parent), m_menuStyle(std::make_unique<CMenuStyle>()),
+      m_style(QStyleFactory::create("Windows"))
 {
     setObjectName(QString::fromLatin1(name));
     setStyle(m_style.get());
@@ -105,15 +106,15 @@ void CCustomLineEdit::createMenu(QMenu* menu)
 
 bool CCustomLineEdit::pasteAllowed() const
 {
-    const QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                      ? QGuiApplication::clipboard()
-                                      : nullptr;
+    const QClipboard* clipboard =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
     if (!clipboard || !validator())
         return true;
     QString text = clipboard->text();
     if (const auto* expression = qobject_cast<const QRegularExpressionValidator*>(validator())) {
-        const QRegularExpression whole(QRegularExpression::anchoredPattern(expression->regularExpression().pattern()),
-                                       expression->regularExpression().patternOptions());
+        const QRegularExpression whole(
+            QRegularExpression::anchoredPattern(expression->regularExpression().pattern()),
+            expression->regularExpression().patternOptions());
         return !text.isNull() && whole.match(text).hasMatch();
     }
     if (qobject_cast<const QDoubleValidator*>(validator())) {

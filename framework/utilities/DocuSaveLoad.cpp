@@ -147,7 +147,8 @@ QString TDocuSaveLoad::DSL_getWorkingDirectry()
     const QFileInfo current(m_workingDirectory);
     if (m_workingDirectory.isEmpty() || current.isRelative() || !current.isDir()) {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        m_workingDirectory = !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        m_workingDirectory =
+            !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
         DSL_pathLastCharacterSlash(m_workingDirectory);
     }
     return m_workingDirectory;
@@ -176,7 +177,8 @@ QWidget* TDocuSaveLoad::dialogParent(QWidget* parent)
 
 int TDocuSaveLoad::showMessage(int icon, QWidget* parent, const QString& text)
 {
-    const auto run = icon == QMessageBox::Critical ? &AutoAdjustMessageBox::critical : &AutoAdjustMessageBox::warning;
+    const auto run =
+        icon == QMessageBox::Critical ? &AutoAdjustMessageBox::critical : &AutoAdjustMessageBox::warning;
     return run(parent, DSL_moduleName(), text, MessageButtonWidth, 0, QMessageBox::Ok, QMessageBox::Ok,
                QMessageBox::Ok);
 }
@@ -190,10 +192,9 @@ int TDocuSaveLoad::DSL_discardCurrentDocument(QWidget* parent, int)
         return Result_Success;
 
     int result = Result_Cancelled;
-    switch (AutoAdjustMessageBox::question(guarded, DSL_moduleName(), "Save changes to " + DSL_documentName() + "?",
-                                           MessageButtonWidth, 0,
-                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                           QMessageBox::Yes, QMessageBox::Cancel)) {
+    switch (AutoAdjustMessageBox::question(
+        guarded, DSL_moduleName(), "Save changes to " + DSL_documentName() + "?", MessageButtonWidth, 0,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         result = DSL_save(guarded, 0);
         break;
@@ -228,12 +229,13 @@ bool TDocuSaveLoad::askSaveName(QWidget* parent, QString& name, QString& filter)
         DSL_setWorkingDirectry(name);
         DSL_appendExt(name, filter);
         // Yes keeps the existing file until the new one is written completely.
-        const bool refused = QFileInfo::exists(name) &&
-                             AutoAdjustMessageBox::question(
-                                 guarded, DSL_moduleName(),
-                                 QString("A file called %1 already exists.\r\nDo you want to overwrite it?").arg(name),
-                                 MessageButtonWidth, 0, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
-                                 QMessageBox::No) != QMessageBox::Yes;
+        const bool refused =
+            QFileInfo::exists(name) &&
+            AutoAdjustMessageBox::question(
+                guarded, DSL_moduleName(),
+                QString("A file called %1 already exists.\r\nDo you want to overwrite it?").arg(name),
+                MessageButtonWidth, 0, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                QMessageBox::No) != QMessageBox::Yes;
         activate(guarded);
         if (!refused)
             return true;

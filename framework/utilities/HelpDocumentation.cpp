@@ -31,8 +31,8 @@ void ShowHelpDocumentation(const QString& title, QWidget*, const QString& docume
         return;
     AutoAdjustMessageBox::warning(
         nullptr, title,
-        QString("Failed to load \"%1\" help document.\r\nPlease try re-installing the package.").arg(path), 0, 0,
-        QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
+        QString("Failed to load \"%1\" help document.\r\nPlease try re-installing the package.").arg(path), 0,
+        0, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool LaunchHelpSystem(const QString& path, QWidget*)

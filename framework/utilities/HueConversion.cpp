@@ -44,12 +44,18 @@ Rgb rotate(Rgb c, int hueOffset)
     const int q = static_cast<int>(std::trunc((1 - s * f) * v));
     const int t = static_cast<int>(std::trunc((1 - (1 - f) * s) * v));
     switch (sector) {
-    case 0: return {top, t, p};
-    case 1: return {q, top, p};
-    case 2: return {p, top, t};
-    case 3: return {p, q, top};
-    case 4: return {t, p, top};
-    default: return {top, p, q};
+    case 0:
+        return {top, t, p};
+    case 1:
+        return {q, top, p};
+    case 2:
+        return {p, top, t};
+    case 3:
+        return {p, q, top};
+    case 4:
+        return {t, p, top};
+    default:
+        return {top, p, q};
     }
 }
 
@@ -78,8 +84,8 @@ QPixmap createConversionPixmap(const QPixmap& pixmap, int hueOffset)
             if (source != lastSource) {
                 const Rgb turned = rotate({qRed(source), qGreen(source), qBlue(source)}, hueOffset);
                 lastSource = source;
-                lastResult = qRgba(turned.red & 0xFF, turned.green & 0xFF, turned.blue & 0xFF,
-                                   qAlpha(source));
+                lastResult =
+                    qRgba(turned.red & 0xFF, turned.green & 0xFF, turned.blue & 0xFF, qAlpha(source));
             }
             image.setPixel(x, y, lastResult);
         }

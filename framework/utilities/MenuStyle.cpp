@@ -15,10 +15,9 @@ const QColor MenuItemColor(10, 10, 10);
 
 namespace {
 
-const char* const EmptyBoxImage[] = {"9 9 3 1",   "* c #727373", "X c #323232", ". c #000000",
-                                     "*********", "*.......*",   "*.......*",   "*..XXX..*",
-                                     "*..XXX..*", "*..XXX..*",   "*.......*",   "*.......*",
-                                     "*********"};
+const char* const EmptyBoxImage[] = {"9 9 3 1",   "* c #727373", "X c #323232", ". c #000000", "*********",
+                                     "*.......*", "*.......*",   "*..XXX..*",   "*..XXX..*",   "*..XXX..*",
+                                     "*.......*", "*.......*",   "*********"};
 const char* const CheckedBoxImage[] = {"9 9 2 1",   "* c #FF6666", ". c #000000", "*********",
                                        "*.......*", "*.*****.*",   "*.*****.*",   "*.*****.*",
                                        "*.*****.*", "*.*****.*",   "*.......*",   "*********"};
@@ -78,7 +77,8 @@ void CMenuStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     case PE_FrameMenu: {
         const QPen pen = painter->pen();
         painter->setPen(Qt::white);
-        painter->drawRect(option->rect.x(), option->rect.y(), option->rect.width() - 1, option->rect.height() - 1);
+        painter->drawRect(option->rect.x(), option->rect.y(), option->rect.width() - 1,
+                          option->rect.height() - 1);
         painter->setPen(pen);
         return;
     }
@@ -113,7 +113,8 @@ void CMenuStyle::drawControl(ControlElement element, const QStyleOption* option,
     }
 }
 
-void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const
+void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painter,
+                              const QWidget* widget) const
 {
     const ItemColours colours(colorConversionHue);
     const QRect& r = item.rect;
@@ -155,8 +156,8 @@ void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
     if (checkable && item.icon.isNull()) {
         const QRect box = visualRect(item.direction, r, span(left + 9, middle - 4, left + 17, middle + 4));
         const bool on = item.checked || (enabled && sunken);
-        painter->drawPixmap(box, createConversionPixmap(QPixmap(on ? CheckedBoxImage : EmptyBoxImage),
-                                                        colorConversionHue));
+        painter->drawPixmap(
+            box, createConversionPixmap(QPixmap(on ? CheckedBoxImage : EmptyBoxImage), colorConversionHue));
     }
 
     const int iconColumn = std::max(item.maxIconWidth, 20);
@@ -165,7 +166,8 @@ void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
         const QIcon::Mode mode = !enabled ? QIcon::Disabled : selected ? QIcon::Active : QIcon::Normal;
         const int extent = pixelMetric(PM_SmallIconSize, &item, widget);
         const QPixmap pixmap = createConversionPixmap(
-            item.icon.pixmap(QSize(extent, extent), mode, item.checked ? QIcon::On : QIcon::Off), colorConversionHue);
+            item.icon.pixmap(QSize(extent, extent), mode, item.checked ? QIcon::On : QIcon::Off),
+            colorConversionHue);
         QRect place(QPoint(), pixmap.deviceIndependentSize().toSize());
         place.moveCenter(iconRect.center());
         if (checkable && item.checked)
@@ -173,9 +175,12 @@ void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
         painter->drawPixmap(place.topLeft(), pixmap);
     }
 
-    painter->setPen(!enabled ? colours.disabledText : selected || sunken ? colours.highlightedText : colours.text);
-    drawMenuItemText(item, painter, widget,
-                     span(left + iconColumn + 5, top + 2, right - 14 - item.reservedShortcutWidth, bottom - 2));
+    painter->setPen(!enabled             ? colours.disabledText
+                    : selected || sunken ? colours.highlightedText
+                                         : colours.text);
+    drawMenuItemText(
+        item, painter, widget,
+        span(left + iconColumn + 5, top + 2, right - 14 - item.reservedShortcutWidth, bottom - 2));
 
     if (item.menuItemType == QStyleOptionMenuItem::SubMenu) {
         const int dim = (r.height() - 4) / 2;
@@ -203,9 +208,9 @@ void CMenuStyle::drawMenuItemText(const QStyleOptionMenuItem& item, QPainter* pa
     painter->save();
     QString text = item.text;
     if (const auto tab = text.indexOf('\t'); tab >= 0) {
-        const QRect shortcut = visualRect(item.direction, item.rect,
-                                          span(textRect.right(), textRect.top(), item.rect.right(),
-                                               item.rect.bottom()));
+        const QRect shortcut =
+            visualRect(item.direction, item.rect,
+                       span(textRect.right(), textRect.top(), item.rect.right(), item.rect.bottom()));
         if (dimmed)
             painter->setPen(colours.disabledText);
         painter->drawText(shortcut, flags, shortcutText(text.mid(tab + 1)));
@@ -221,7 +226,8 @@ void CMenuStyle::drawMenuItemText(const QStyleOptionMenuItem& item, QPainter* pa
     painter->restore();
 }
 
-void CMenuStyle::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter, const QWidget* widget) const
+void CMenuStyle::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* painter,
+                                 const QWidget* widget) const
 {
     const bool enabled = item.state & State_Enabled;
     painter->save();

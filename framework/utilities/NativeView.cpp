@@ -68,8 +68,8 @@ void flushScreen(long view)
         return;
     }
     if (xcb_connection_t* connection = x11Connection())
-        free(xcb_request_check(connection, xcb_clear_area_checked(connection, 1, static_cast<xcb_window_t>(view),
-                                                                  0, 0, 0, 0)));
+        free(xcb_request_check(
+            connection, xcb_clear_area_checked(connection, 1, static_cast<xcb_window_t>(view), 0, 0, 0, 0)));
 }
 
 bool setWindowTitle(long view, const QString& title)

@@ -11,9 +11,12 @@ namespace {
 qsizetype dropPosition(Qt::Alignment alignment, qsizetype length)
 {
     switch (alignment & 0x1F) {
-    case Qt::AlignHCenter: return length / 2;
-    case Qt::AlignLeft: return 0;
-    default: return length - 1;
+    case Qt::AlignHCenter:
+        return length / 2;
+    case Qt::AlignLeft:
+        return 0;
+    default:
+        return length - 1;
     }
 }
 

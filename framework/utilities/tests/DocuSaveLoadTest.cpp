@@ -150,8 +150,8 @@ TEST_F(DocuSaveLoadTest, FileDescriptorsNameTheKindAndACompatibleVersion)
         const char* descriptor;
         bool accepted;
     } cases[] = {
-        {2.1f, "a;2.0;b;c", true},  {2.0f, "a;2.0;b;c", true},   {2.0f, "a;2.1;b;c", false},
-        {3.0f, "a;2.1;b;c", false}, {2.1f, "a;2.0;b", false},    {1.5f, "a;x;b;c", false},
+        {2.1f, "a;2.0;b;c", true},  {2.0f, "a;2.0;b;c", true}, {2.0f, "a;2.1;b;c", false},
+        {3.0f, "a;2.1;b;c", false}, {2.1f, "a;2.0;b", false},  {1.5f, "a;x;b;c", false},
         {0.0f, "a;x;b;c", true}, // an unreadable version counts as 0
     };
     for (const Case& c : cases)
@@ -235,8 +235,9 @@ TEST_F(DocuSaveLoadTest, OverwritingAFileIsConfirmedAndNoAsksForAnotherName)
     EXPECT_EQ(document.DSL_saveAs(nullptr, 0), 0);
     EXPECT_EQ(user.requests.size(), 3u);
     ASSERT_EQ(user.boxes.size(), 1u);
-    EXPECT_EQ(user.boxes[0].text,
-              QString("A file called %1 already exists.\r\nDo you want to overwrite it?").arg(path("song.V4E")));
+    EXPECT_EQ(
+        user.boxes[0].text,
+        QString("A file called %1 already exists.\r\nDo you want to overwrite it?").arg(path("song.V4E")));
     EXPECT_EQ(stored(path("song.V4E")), "first");
     EXPECT_EQ(stored(path("other.V4E")), "second");
 
@@ -286,7 +287,8 @@ TEST_F(DocuSaveLoadTest, AFileThatCannotBeOpenedForWritingIsReported)
     user.files.push_back({path("missing/song.V4E"), QString()});
     EXPECT_EQ(document.DSL_save(nullptr, 0), Result_Failure);
     ASSERT_EQ(user.boxes.size(), 1u);
-    EXPECT_TRUE(user.boxes[0].text.startsWith(QString("Could not open '%1' for writing:\r\n").arg(path("missing/song.V4E"))))
+    EXPECT_TRUE(user.boxes[0].text.startsWith(
+        QString("Could not open '%1' for writing:\r\n").arg(path("missing/song.V4E"))))
         << user.boxes[0].text.toStdString();
     EXPECT_FALSE(document.DSL_documentSaved());
 }

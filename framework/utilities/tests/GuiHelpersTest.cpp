@@ -114,8 +114,8 @@ TEST(DirectoryListingTest, FilesAreListedByAbsolutePathAndFoldersOnlyEntered)
     QStringList all{"kept"};
     enumDirectory(dir, all, true);
     all.sort();
-    EXPECT_EQ(all, (QStringList{root.filePath("a.txt"), root.filePath("sub/b.txt"), root.filePath("sub/deeper/c.txt"),
-                                "kept"}));
+    EXPECT_EQ(all, (QStringList{root.filePath("a.txt"), root.filePath("sub/b.txt"),
+                                root.filePath("sub/deeper/c.txt"), "kept"}));
 }
 
 TEST(ModuleLocationTest, TheModuleFolderIsTheLibrarysOrTheOneTheEnvironmentNames)
@@ -185,7 +185,8 @@ TEST(BitmapFontsTest, OwnFontsGetTheirBitmapSizeAndLoseAntialiasing)
 
     adjustFont(&window);
     EXPECT_EQ(window.font().pixelSize(), 10);
-    EXPECT_EQ(window.font().styleStrategy() & (QFont::PreferAntialias | QFont::NoAntialias), QFont::NoAntialias);
+    EXPECT_EQ(window.font().styleStrategy() & (QFont::PreferAntialias | QFont::NoAntialias),
+              QFont::NoAntialias);
     EXPECT_FALSE(inheriting->testAttribute(Qt::WA_SetFont));
     EXPECT_EQ(inheriting->font().pixelSize(), 10);
     EXPECT_EQ(other->font().pixelSize(), 13);

@@ -78,7 +78,8 @@ TEST_F(HelpDocumentationTest, AMissingDocumentIsReportedWithAnEmptyName)
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(user.boxes[0].icon, QMessageBox::Warning);
     EXPECT_EQ(user.boxes[0].title, "Help");
-    EXPECT_EQ(user.boxes[0].text, "Failed to load \"\" help document.\r\nPlease try re-installing the package.");
+    EXPECT_EQ(user.boxes[0].text,
+              "Failed to load \"\" help document.\r\nPlease try re-installing the package.");
     EXPECT_FALSE(LaunchHelpSystem("", nullptr));
 }
 

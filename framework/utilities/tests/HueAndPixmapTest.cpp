@@ -75,8 +75,8 @@ TEST(HueConversionTest, PixmapsTurnEveryPixelAndKeepAlpha)
 
 TEST(PixmapHelpersTest, GreyCopiesWeighTheComponentsWithAFloorOf50)
 {
-    const QImage grey = applyGreyTransformation(
-        QPixmap::fromImage(imageOf({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgba(0, 0, 200, 100)})));
+    const QImage grey = applyGreyTransformation(QPixmap::fromImage(
+        imageOf({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgba(0, 0, 200, 100)})));
     EXPECT_EQ(grey.pixel(0, 0), qRgb(50, 50, 50));
     EXPECT_EQ(grey.pixel(1, 0), qRgb(255, 255, 255));
     EXPECT_EQ(grey.pixel(2, 0), qRgb(142, 142, 142));
@@ -119,12 +119,9 @@ TEST(PixmapHelpersTest, PartialPixmapsDrawOneTileOfTheStripAndOnlyExistingRows)
         bool drawn;
         QRgb colour;
     } cases[] = {
-        {{1, 1}, {2, 2}, true, qRgb(4, 0, 0)},
-        {{0, 1}, {2, 2}, true, qRgb(3, 0, 0)},
-        {{1, 0}, {2, 2}, true, qRgb(2, 0, 0)},
-        {{0, 2}, {2, 2}, false, 0},
-        {{0, -1}, {2, 2}, false, 0},
-        {{0, 0}, {0, 2}, false, 0},
+        {{1, 1}, {2, 2}, true, qRgb(4, 0, 0)}, {{0, 1}, {2, 2}, true, qRgb(3, 0, 0)},
+        {{1, 0}, {2, 2}, true, qRgb(2, 0, 0)}, {{0, 2}, {2, 2}, false, 0},
+        {{0, -1}, {2, 2}, false, 0},           {{0, 0}, {0, 2}, false, 0},
     };
     const QPoint dest(1, 0);
     for (const Case& c : cases) {

@@ -56,11 +56,21 @@ TEST(NumberFormatTest, OnlyASingleFloatingConversionIsUsed)
         bool single;
         const char* written; // 2.5 written with it
     } cases[] = {
-        {"%.1f", true, "2.5"},        {"%.2f", true, "2.50"},       {"%+06.2f%%", true, "+02.50%"},
-        {"%g dB", true, "2.5 dB"},    {"%d", false, "2.5"},         {"%f %f", false, "2.5"},
-        {"%s", false, "2.5"},         {"%Lf", false, "2.5"},        {"%*f", false, "2.5"},
-        {"%1$f", false, "2.5"},       {"%999f", false, "2.5"},      {"%.100f", false, "2.5"},
-        {"no conversion", false, "2.5"}, {"%", false, "2.5"},       {"", false, "2.5"},
+        {"%.1f", true, "2.5"},
+        {"%.2f", true, "2.50"},
+        {"%+06.2f%%", true, "+02.50%"},
+        {"%g dB", true, "2.5 dB"},
+        {"%d", false, "2.5"},
+        {"%f %f", false, "2.5"},
+        {"%s", false, "2.5"},
+        {"%Lf", false, "2.5"},
+        {"%*f", false, "2.5"},
+        {"%1$f", false, "2.5"},
+        {"%999f", false, "2.5"},
+        {"%.100f", false, "2.5"},
+        {"no conversion", false, "2.5"},
+        {"%", false, "2.5"},
+        {"", false, "2.5"},
         {nullptr, false, "2.5"},
     };
     for (const Case& c : cases) {
@@ -77,8 +87,9 @@ TEST_F(InPlaceEditTest, NumberBoxesShowTheLeadingNumberInTheFormat)
         const char* format;
         const char* shown;
     } cases[] = {
-        {"-3.5dB", "%.1f", "-3.5"}, {"100", "%.2f", "100.00"}, {"Off", "%.1f", "0.0"},
-        {"12.5\u20ACx", "%.1f", "12.5\u20AC"}, {"7", "%d", "7.0"}, {"7", "%s%s", "7.0"},
+        {"-3.5dB", "%.1f", "-3.5"}, {"100", "%.2f", "100.00"},
+        {"Off", "%.1f", "0.0"},     {"12.5\u20ACx", "%.1f", "12.5\u20AC"},
+        {"7", "%d", "7.0"},         {"7", "%s%s", "7.0"},
     };
     for (const Case& c : cases) {
         edit.doEdit(QString::fromUtf8(c.text), c.format);
@@ -227,8 +238,9 @@ TEST_F(InPlaceEditTest, TheContextMenuOffersWhatTheBoxCanDo)
         QApplication::clipboard()->setText(c.clipboard);
         QMenu menu;
         box->createMenu(&menu);
-        EXPECT_EQ(menuItems(menu), (QStringList{"&Undo (off)", "&Redo (off)", "-", "Cu&t (off)", "&Copy (off)",
-                                                QString("&Paste") + (c.paste ? "" : " (off)")}))
+        EXPECT_EQ(menuItems(menu),
+                  (QStringList{"&Undo (off)", "&Redo (off)", "-", "Cu&t (off)", "&Copy (off)",
+                               QString("&Paste") + (c.paste ? "" : " (off)")}))
             << c.clipboard;
         EXPECT_EQ(menu.actions()[5]->shortcut(), QKeySequence("Ctrl+V"));
     }

@@ -1,6 +1,6 @@
+#include "framework/utilities/LayerHandler.h"
 #include "framework/utilities/DialogHooks.h"
 #include "framework/utilities/LayerData.h"
-#include "framework/utilities/LayerHandler.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -59,11 +59,11 @@ QStringList describe(QMenu& menu)
 {
     QStringList items;
     for (QAction* action : menu.actions())
-        items.append(action->isSeparator() ? "-"
-                                           : action->text() + (action->isCheckable() && !action->isChecked()
-                                                                   ? " (unchecked)"
-                                                                   : "") +
-                                                 (action->isEnabled() ? "" : " (off)"));
+        items.append(action->isSeparator()
+                         ? "-"
+                         : action->text() +
+                               (action->isCheckable() && !action->isChecked() ? " (unchecked)" : "") +
+                               (action->isEnabled() ? "" : " (off)"));
     return items;
 }
 
@@ -99,7 +99,8 @@ TEST_F(LayerHandlerTest, TheMenuListsEveryLayerCheckedWhileShown)
     window.setFolded(1, true);
     QMenu menu;
     EXPECT_TRUE(window.handler.populateLayerMenu(&menu, &window));
-    EXPECT_EQ(describe(menu), (QStringList{"Show All", "Fold All", "-", "Show Mixer-Part", "Show Effects (unchecked)"}));
+    EXPECT_EQ(describe(menu),
+              (QStringList{"Show All", "Fold All", "-", "Show Mixer-Part", "Show Effects (unchecked)"}));
     EXPECT_EQ(window.handler.getCurrentLayerBase(), &window);
 
     EXPECT_FALSE(window.handler.populateLayerMenu(&menu, nullptr));
@@ -161,8 +162,8 @@ TEST_F(LayerHandlerTest, ARightClickInsideALayeredWindowRunsItsMenu)
     EXPECT_FALSE(rightClick(&window.handler, &outside));
     EXPECT_EQ(CLayerHandler::findLayer(&outside), nullptr);
     EXPECT_EQ(CLayerHandler::findLayer(nullptr), nullptr);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
     EXPECT_FALSE(window.handler.eventFilter(inner, &press));
     EXPECT_EQ(menusRun.size(), 2u);
 }

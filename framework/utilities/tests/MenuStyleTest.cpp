@@ -1,6 +1,6 @@
+#include "framework/utilities/MenuStyle.h"
 #include "framework/utilities/HueConversion.h"
 #include "framework/utilities/Language.h"
-#include "framework/utilities/MenuStyle.h"
 
 #include <QImage>
 #include <QMenu>
@@ -69,7 +69,8 @@ TEST_F(MenuStyleTest, ItemsShowTheirStateInHighlightAndText)
         {"hovered", QStyle::State_Enabled | QStyle::State_Selected, 0, QColor(143, 67, 67), Qt::white},
         {"pressed", QStyle::State_Enabled | QStyle::State_Sunken, 0, QColor(255, 102, 102), Qt::white},
         {"disabled, hovered", QStyle::State_Selected, 0, QColor(102, 102, 102), Qt::black},
-        {"hovered, hue 120", QStyle::State_Enabled | QStyle::State_Selected, 120, QColor(67, 143, 67), Qt::white},
+        {"hovered, hue 120", QStyle::State_Enabled | QStyle::State_Selected, 120, QColor(67, 143, 67),
+         Qt::white},
         {"plain, hue 120", QStyle::State_Enabled, 120, QColor(51, 51, 51), QColor(153, 153, 153)},
     };
     for (const Case& c : cases) {
@@ -100,7 +101,8 @@ TEST_F(MenuStyleTest, CheckBoxesAreDrawnForCheckableItemsWithoutIcons)
         option.checked = c.checked;
         const QImage image = draw(QStyle::CE_MenuItem, option);
         EXPECT_EQ(image.pixel(centre), c.centreColour.rgb()) << c.checked;
-        EXPECT_EQ(image.pixel(9, 7), QColor(c.centreColour == QColor(0x32, 0x32, 0x32) ? 0x727373 : 0xFF6666).rgb());
+        EXPECT_EQ(image.pixel(9, 7),
+                  QColor(c.centreColour == QColor(0x32, 0x32, 0x32) ? 0x727373 : 0xFF6666).rgb());
     }
 
     QStyleOptionMenuItem withIcon = item(QStyle::State_Enabled);
@@ -149,7 +151,8 @@ TEST_F(MenuStyleTest, TextsDropAmpersandsAndSpellBackspaceOut)
 
 TEST_F(MenuStyleTest, MenuBarItemsAreBlackWhenSelectedAndAtLeast14High)
 {
-    const QImage selected = draw(QStyle::CE_MenuBarItem, item(QStyle::State_Enabled | QStyle::State_Selected, "File"));
+    const QImage selected =
+        draw(QStyle::CE_MenuBarItem, item(QStyle::State_Enabled | QStyle::State_Selected, "File"));
     const QImage plain = draw(QStyle::CE_MenuBarItem, item(QStyle::State_Enabled, "File"));
     style.colorConversionHue = 200;
     const QImage turned = draw(QStyle::CE_MenuBarItem, item(QStyle::State_Enabled, "File"));

@@ -1,81 +1,68 @@
 // Runs on an X server of its own (the test command wraps it in xvfb-run).
+#include "../QtApplicationEnvironment.h"
+
 #include "framework/utilities/NativeView.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
-#include <memory>
+#include <cstdlib>
+#include <cstring>
 
 using namespace NS_Utilities_vst_kelta_keltb;
 
 namespace {
 
 // A Qt application on the X server, without a desktop session bus.
-class X11Application : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[32] = "utilities_integration_tests";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new X11Application);
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new UtilitiesTest::QtApplicationEnvironment(
+        {{"QT_QPA_PLATFORM", "xcb"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}));
 
 // A host program on its own X connection: a top-level window holding the
 // view an editor goes into.
 class HostWindows {
 public:
-    HostWindows() : m_display(XOpenDisplay(nullptr))
+    HostWindows() : m_connection(xcb_connect(nullptr, nullptr))
     {
-        if (!m_display)
+        if (!ready())
             return;
-        m_topLevel = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 400, 300, 0, 0, 0);
-        m_view = XCreateSimpleWindow(m_display, m_topLevel, 10, 10, 200, 100, 0, 0, 0);
-        XSelectInput(m_display, m_view, ExposureMask);
-        XMapWindow(m_display, m_view);
-        XMapWindow(m_display, m_topLevel);
-        XSync(m_display, False);
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        const uint32_t exposures = XCB_EVENT_MASK_EXPOSURE;
+        m_topLevel = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_topLevel, screen->root, 0, 0, 400, 300, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        m_view = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_view, m_topLevel, 10, 10, 200, 100, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_EVENT_MASK, &exposures);
+        xcb_map_window(m_connection, m_view);
+        xcb_map_window(m_connection, m_topLevel);
+        sync();
     }
     ~HostWindows()
     {
-        if (m_display) {
-            XDestroyWindow(m_display, m_topLevel);
-            XCloseDisplay(m_display);
-        }
+        if (ready())
+            xcb_destroy_window(m_connection, m_topLevel);
+        xcb_disconnect(m_connection);
     }
 
-    bool ready() const { return m_display != nullptr; }
+    bool ready() const { return !xcb_connection_has_error(m_connection); }
     long view() const { return static_cast<long>(m_view); }
 
-    QByteArray property(const char* name, Atom type) const
+    // The top-level window's property name, when it has the given type.
+    QByteArray property(const char* name, const char* type) const
     {
-        XSync(m_display, False);
-        Atom actual = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
+        sync();
         QByteArray value;
-        if (XGetWindowProperty(m_display, m_topLevel, XInternAtom(m_display, name, False), 0, 1024, False, type,
-                               &actual, &format, &count, &after, &data) == Success &&
-            data) {
-            value = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-            XFree(data);
+        const xcb_get_property_cookie_t cookie =
+            xcb_get_property(m_connection, 0, m_topLevel, atom(name), atom(type), 0, 1024);
+        if (xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr)) {
+            value = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                               xcb_get_property_value_length(reply));
+            free(reply);
         }
         return value;
     }
@@ -86,26 +73,44 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (timer.elapsed() < 10000) {
-            XEvent event;
-            if (XCheckWindowEvent(m_display, m_view, ExposureMask, &event))
-                return true;
-            XSync(m_display, False);
+            sync();
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const bool found = (event->response_type & 0x7F) == XCB_EXPOSE &&
+                                   reinterpret_cast<xcb_expose_event_t*>(event)->window == m_view;
+                free(event);
+                if (found)
+                    return true;
+            }
         }
         return false;
     }
 
     void drainExposures() const
     {
-        XSync(m_display, False);
-        XEvent event;
-        while (XCheckWindowEvent(m_display, m_view, ExposureMask, &event)) {
-        }
+        sync();
+        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection))
+            free(event);
     }
 
 private:
-    Display* m_display;
-    Window m_topLevel = 0;
-    Window m_view = 0;
+    void sync() const
+    {
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    xcb_atom_t atom(const char* name) const
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(strlen(name)), name),
+            nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_topLevel = 0;
+    xcb_window_t m_view = 0;
 };
 
 class PaintCounter : public QWidget {
@@ -124,11 +129,8 @@ TEST(NativeViewTest, AHostWindowTakesTheTitleAsItsX11Name)
     ASSERT_TRUE(host.ready());
     const QString title = QString::fromUtf8("song.V4E - KELTA/KELTB Editor \xC3\xBC");
     EXPECT_TRUE(setWindowTitle(host.view(), title));
-    Display* display = XOpenDisplay(nullptr);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    XCloseDisplay(display);
-    EXPECT_EQ(host.property("_NET_WM_NAME", utf8), title.toUtf8());
-    EXPECT_EQ(host.property("WM_NAME", XA_STRING), title.toLatin1());
+    EXPECT_EQ(host.property("_NET_WM_NAME", "UTF8_STRING"), title.toUtf8());
+    EXPECT_EQ(host.property("WM_NAME", "STRING"), title.toLatin1());
 
     EXPECT_FALSE(setWindowTitle(0, title));
     EXPECT_FALSE(setWindowTitle(0x7FFFFFF0, title)); // no such window
