@@ -5,11 +5,29 @@
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/MemoryHolder.h"
 
+#include <atomic>
+
 using WSTD_vst_kelta_keltb::WDebug;
 
 namespace EvtSrv_vst_kelta_keltb {
 
+namespace {
+
+std::atomic<int> restOfEventWait{5000};
+
+} // namespace
+
 CarrierManager::~CarrierManager() = default;
+
+int CarrierManager::getRestOfEventWait()
+{
+    return restOfEventWait;
+}
+
+void CarrierManager::setRestOfEventWait(int milliseconds)
+{
+    restOfEventWait = milliseconds;
+}
 
 _CarrierKind CarrierManager::getCarrierKind() const
 {

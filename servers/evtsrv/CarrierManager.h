@@ -24,6 +24,11 @@ public:
 
     virtual ~CarrierManager();
 
+    // How long (milliseconds) a descriptor transport waits for the rest of
+    // an event whose start has arrived; 5000 unless set (process-wide).
+    static int getRestOfEventWait();
+    static void setRestOfEventWait(int milliseconds);
+
     virtual _CarrierKind getCarrierKind() const;
     virtual Carrier* createCarrier(EventPort* port, const char* name) = 0;
     virtual bool canConnectCarrier(const char* serverName, unsigned int behave) = 0;

@@ -34,8 +34,6 @@ std::atomic<int> FifoCarrierManager::unique_id_counter{0};
 
 namespace {
 
-// How long the rest of an event whose start has arrived may take.
-constexpr int restOfEventWait = 5000;
 
 int pid()
 {
@@ -230,7 +228,7 @@ unsigned int FifoCarrierManager::readFully(int fd, void* buffer, long size, bool
         if (got == 0 && !eventStarted)
             return EvtRes_DoNothing;
         pollfd rest{fd, POLLIN, 0};
-        if (poll(&rest, 1, restOfEventWait) <= 0) {
+        if (poll(&rest, 1, CarrierManager::getRestOfEventWait()) <= 0) {
             WDebug::dumpError("FifoCarrierManager::%d) read fifo error = %s\n", pid(), "event cut short");
             return EvtRes_IpcPortError;
         }

@@ -36,8 +36,6 @@ std::atomic<int> SocketCarrierManager::selfInstanceCounter{0};
 namespace {
 
 constexpr unsigned int replySize = 992;
-// How long the rest of an event whose header has arrived may take.
-constexpr int restOfEventWait = 5000;
 
 int pid()
 {
@@ -315,7 +313,7 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
         for (;;) {
             result = readData(fd, holder.getBuffer() + at, length, extra ? &ext : nullptr);
             pollfd rest{fd, POLLIN, 0};
-            if (result != EvtRes_DoNothing || poll(&rest, 1, restOfEventWait) <= 0)
+            if (result != EvtRes_DoNothing || poll(&rest, 1, CarrierManager::getRestOfEventWait()) <= 0)
                 break;
         }
         if (result == EvtRes_DoNothing) {

@@ -20,8 +20,6 @@ namespace EvtSrv_vst_kelta_keltb {
 
 namespace {
 
-// How long the rest of an event whose start has arrived may take.
-constexpr int restOfEventWait = 5000;
 
 int pid()
 {
@@ -131,7 +129,7 @@ unsigned int TcpAdapter::readData(SocketRecord& record, void* buffer, long lengt
             break;
         }
         pollfd rest{record.fd, POLLIN, 0};
-        if (poll(&rest, 1, restOfEventWait) <= 0) {
+        if (poll(&rest, 1, CarrierManager::getRestOfEventWait()) <= 0) {
             WDebug::dumpError("!!! TcpAdapter::readData) pid = %d read socket error = %s fd = %d\n", pid(),
                               "event cut short", record.fd);
             result = EvtRes_NetworkPortError;
