@@ -12,7 +12,7 @@
 # integration); both link the library, GoogleTest, GoogleMock and TEST_LINKS,
 # and run with TEST_ENVIRONMENT set (for example QT_QPA_PLATFORM=offscreen).
 # The integration program runs under INTEGRATION_LAUNCHER when one is given
-# (for example xvfb-run for tests that need an X server).
+# (for example scripts/with-xvfb.sh for tests that need an X server).
 include(GenerateExportHeader)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)

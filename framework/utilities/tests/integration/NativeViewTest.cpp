@@ -1,4 +1,4 @@
-// Runs on an X server of its own (the test command wraps it in xvfb-run).
+// Runs on an X server of its own (the test command runs it under scripts/with-xvfb.sh).
 #include "../QtApplicationEnvironment.h"
 
 #include "framework/utilities/NativeView.h"
