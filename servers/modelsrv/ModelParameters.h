@@ -69,20 +69,25 @@ public:
     }
 
     // The value's name when the parameter has names, else the number; then a
-    // line feed. A value without a name fails the stream and the operation.
+    // line feed. What is written is what reading gives back: a value that
+    // its names leave out, or whose name another value shares, is written as
+    // its number; when even the number would read as another value, the
+    // stream fails and so does the operation.
     uint32_t toStringChild(std::ostream& stream, void* element, uint16_t p) override
     {
         T const value = Coding::load(element);
-        if (!spec.isNeedConvertName(p)) {
-            Coding::writeNumber(stream, value);
-            return ModelRes_Success;
+        if (spec.isNeedConvertName(p)) {
+            char const* valueName = spec.nameFromValue(p, 255, StringFormat_Void, value);
+            if (valueName != nullptr && *valueName != '\0' && readsBackAs(p, valueName, value)) {
+                stream << valueName << delmtr;
+                return ModelRes_Success;
+            }
+            if (!readsBackAs(p, std::to_string(static_cast<unsigned long>(value)), value)) {
+                stream.setstate(std::ios::badbit);
+                return ModelRes_OutOfRange;
+            }
         }
-        char const* valueName = spec.nameFromValue(p, 255, StringFormat_Void, value);
-        if (valueName == nullptr || *valueName == '\0') {
-            stream.setstate(std::ios::badbit);
-            return ModelRes_OutOfRange;
-        }
-        stream << valueName << delmtr;
+        Coding::writeNumber(stream, value);
         return ModelRes_Success;
     }
 
@@ -93,18 +98,13 @@ public:
         while (stream.peek() == delmtr)
             stream.get();
         std::string line;
-        if (!std::getline(stream, line, delmtr)) {
+        T value{};
+        if (!std::getline(stream, line, delmtr) || !readValue(p, line, value)) {
             stream.setstate(std::ios::failbit);
             return ModelRes_OutOfRange;
         }
-        T value{};
-        if (spec.valueFromName(p, 255, StringFormat_Void, line.c_str(), &value) ||
-            Coding::parseNumber(line, value)) {
-            Coding::store(element, value);
-            return ModelRes_Success;
-        }
-        stream.setstate(std::ios::failbit);
-        return ModelRes_OutOfRange;
+        Coding::store(element, value);
+        return ModelRes_Success;
     }
 
     bool correctMemoryChild(void* element, uint16_t p) override
@@ -170,6 +170,20 @@ public:
     virtual T valueFromIndex(uint32_t index) { return spec.valueFromIndex(this->currentIndex, index); }
 
     ParameterSpecInterface<T>& spec;
+
+private:
+    // The value a line of the text form names: a value name of p, else a number.
+    bool readValue(uint16_t p, std::string const& line, T& value)
+    {
+        return spec.valueFromName(p, 255, StringFormat_Void, line.c_str(), &value) ||
+               Coding::parseNumber(line, value);
+    }
+
+    bool readsBackAs(uint16_t p, std::string const& text, T value)
+    {
+        T read{};
+        return readValue(p, text, read) && read == value;
+    }
 };
 
 } // namespace ModelSrv_vst_kelta_keltb

@@ -7,6 +7,8 @@
 #include "servers/modelsrv/ModelConstants.h"
 #include "servers/modelsrv/ModelParameters.h"
 
+#include <cstring>
+
 namespace CMA_vst_kelta_keltb {
 
 // The value spec of an effect block: indices 0 to 4 select the effect (bank MSB,
@@ -16,6 +18,8 @@ namespace CMA_vst_kelta_keltb {
 template <typename T, auto ParameterTable, uint16_t TypeSum, uint16_t EffectParameterSum, auto TypeTable,
           auto CategoryTable, uint16_t CategorySum, uint16_t DefaultType>
 class EffectParameterSpecTableInterface : public ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T> {
+    using Base = ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T>;
+
     static_assert(specTableLength<ParameterTable> == TypeSum && specTableLength<TypeTable> == TypeSum);
     static_assert(specTableLength<CategoryTable> == CategorySum && DefaultType < TypeSum);
 
@@ -191,6 +195,30 @@ public:
         return index < SelectorSum || row(index).count != 0;
     }
 
+    // An empty slot has the one value 0 and writes it by its list's name
+    // ("----"); that name reads back as position 0, although the slot counts
+    // no named values.
+    bool indexFromName(uint16_t index, uint8_t variant, uint8_t format, const char* name,
+                       uint32_t* position) override
+    {
+        if (index < SelectorSum || row(index).count != 0)
+            return Base::indexFromName(index, variant, format, name, position);
+        const char* own = this->nameFromIndex(index, variant, format, 0);
+        if (name == nullptr || own == nullptr || std::strcmp(name, own) != 0)
+            return false;
+        *position = 0;
+        return true;
+    }
+
+    bool valueFromName(uint16_t index, uint8_t variant, uint8_t format, const char* name, T* value) override
+    {
+        uint32_t position = 0;
+        if (!indexFromName(index, variant, format, name, &position))
+            return false;
+        *value = this->valueFromIndex(index, position);
+        return true;
+    }
+
     uint32_t indexFromValue(uint16_t index, const T& value) override
     {
         return static_cast<uint32_t>(value) - static_cast<uint32_t>(this->minimum(index));
@@ -207,7 +235,7 @@ public:
     {
         if (index == Type || index == Category)
             return value <= this->maximum(index);
-        return ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T>::correct(block, index, value);
+        return Base::correct(block, index, value);
     }
 
     virtual uint16_t categorySum() { return CategorySum; }

@@ -12,8 +12,8 @@ namespace {
 
 // Forty parameters: 0 selects the type and re-initialises 10..39, 1 is an
 // on/off switch, 2 runs from 10 to 100, 3 has values with a null and an empty name, 4 is
-// never announced; the others run from 0 to 127 with an initial value that
-// follows the type.
+// never announced, 6 has names that are numbers or shared; the others run
+// from 0 to 127 with an initial value that follows the type.
 class VoiceSpec : public ParameterSpecInterface<unsigned char> {
 public:
     void init(ModelParameters<unsigned char>* params) override { initialised = params; }
@@ -41,7 +41,7 @@ public:
     }
     unsigned char maximum(uint16_t p) override
     {
-        return p == 0 ? 3 : p == 1 ? 1 : p == 2 ? 100 : p == 3 ? 3 : 127;
+        return p == 0 ? 3 : p == 1 ? 1 : p == 2 ? 100 : p == 3 || p == 6 ? 3 : 127;
     }
     unsigned char minimum(uint16_t p) override { return p == 2 ? 10 : 0; }
     unsigned char center(uint16_t p) override { return minimum(p); }
@@ -70,7 +70,8 @@ private:
     {
         static char const* const onOff[] = {"Off", "On"};
         static char const* const levels[] = {"Low", "", nullptr, "High Cut"};
-        return p == 1 ? onOff : p == 3 ? levels : nullptr;
+        static char const* const shared[] = {"2", "Same", "Same", nullptr};
+        return p == 1 ? onOff : p == 3 ? levels : p == 6 ? shared : nullptr;
     }
 };
 
@@ -182,14 +183,19 @@ TEST_F(Parameters, NamedValuesRoundTripThroughText)
     EXPECT_EQ(1, v);
 }
 
-TEST_F(Parameters, ValuesWithoutTextFormAreErrors)
+TEST_F(Parameters, ValuesWithoutANameAreWrittenAsNumbersAndUnreadableTextIsAnError)
 {
+    // Values the names leave out (an empty and a null name) stay storable.
+    root.params.set(42, 2, false);
     for (unsigned char nameless : {1, 2}) {
         root.params.set(nameless, 3, false);
-        std::ostringstream out;
-        EXPECT_EQ(ModelRes_OutOfRange, root.params.save(out, ModelPartIndex_All)) << int(nameless);
-        EXPECT_TRUE(out.bad());
-        EXPECT_EQ("0\nOff\n0\n", out.str());
+        std::stringstream text;
+        EXPECT_EQ(ModelRes_Success, root.params.save(text, ModelPartIndex_All)) << int(nameless);
+        EXPECT_EQ(0u, text.str().find("0\nOff\n42\n" + std::to_string(nameless) + "\n")) << int(nameless);
+        VoiceSpec copySpec;
+        ParamRoot copy(manager.get(), copySpec);
+        EXPECT_EQ(ModelRes_Success, copy.params.load(text, false, ModelPartIndex_All)) << int(nameless);
+        EXPECT_EQ(0, std::memcmp(root.params.memory, copy.params.memory, 40)) << int(nameless);
     }
 
     struct Case {
@@ -199,6 +205,28 @@ TEST_F(Parameters, ValuesWithoutTextFormAreErrors)
         std::istringstream in(c.text);
         EXPECT_NE(ModelRes_Success, root.params.load(in, false, 1)) << c.text;
         EXPECT_EQ(0, value(1)) << c.text;
+    }
+}
+
+TEST_F(Parameters, TextNamesOnlyWhatReadsBackAsTheSameValue)
+{
+    struct Case {
+        unsigned char value;
+        char const* line; // null: no text reads back as the value
+    } const cases[] = {{0, "2"}, {1, "Same"}, {2, nullptr}, {3, "3"}};
+    for (Case const& c : cases) {
+        root.params.set(c.value, 6, false);
+        std::stringstream text;
+        uint32_t const saved = root.params.save(text, 6);
+        if (c.line == nullptr) {
+            EXPECT_EQ(ModelRes_OutOfRange, saved) << int(c.value);
+            continue;
+        }
+        EXPECT_EQ(ModelRes_Success, saved) << int(c.value);
+        EXPECT_EQ(std::string(c.line) + "\n", text.str());
+        root.params.set(c.value == 0 ? 1 : 0, 6, false);
+        EXPECT_EQ(ModelRes_Success, root.params.load(text, false, 6)) << int(c.value);
+        EXPECT_EQ(c.value, value(6));
     }
 }
 

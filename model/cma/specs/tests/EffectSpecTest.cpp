@@ -209,6 +209,38 @@ TEST(EffectSpec, EmptySlotsAreNotPassedOn)
     EXPECT_STREQ(spec.parameterName(5, 255), "Reverb Time ");
 }
 
+// The names that every type of a block writes for its values, each read back
+// to the value it names; a description of the first one that does not.
+template <typename Spec> std::vector<std::string> namesThatDoNotReadBack()
+{
+    Spec spec;
+    Block block(spec);
+    block.initialise();
+    std::vector<std::string> failures;
+    for (uint16_t type = 0; type < spec.typeSum(); ++type) {
+        block.set(type, 2, false);
+        for (uint16_t p = 2; p < spec.parameterSum(); ++p) {
+            if (!spec.isNeedConvertName(p))
+                continue;
+            const char* name = spec.nameFromValue(p, 255, 0, block.values[p]);
+            unsigned short read = 0xFFFF;
+            if (name == nullptr || !spec.valueFromName(p, 255, 0, name, &read) || read != block.values[p])
+                failures.push_back("type " + std::to_string(type) + " index " + std::to_string(p) + " \"" +
+                                   (name ? name : "") + "\"");
+        }
+    }
+    return failures;
+}
+
+TEST(EffectSpec, EveryWrittenNameReadsBack)
+{
+    EXPECT_EQ(namesThatDoNotReadBack<InsertionSpec>(), std::vector<std::string>{});
+    EXPECT_EQ(namesThatDoNotReadBack<InsertionLSpec>(), std::vector<std::string>{});
+    EXPECT_EQ(namesThatDoNotReadBack<ReverbSpec>(), std::vector<std::string>{});
+    EXPECT_EQ(namesThatDoNotReadBack<ChorusSpec>(), std::vector<std::string>{});
+    EXPECT_EQ(namesThatDoNotReadBack<MasterSpec>(), std::vector<std::string>{});
+}
+
 TEST(EffectSpec, SelectorAnswers)
 {
     ChorusSpec spec;
