@@ -72,28 +72,28 @@ void NumberChangeUpdater::exec(ModelPart*, const unsigned char& value, uint16_t 
 
 RemoteChangeUpdater::RemoteChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
                                          GeneralStateView*)
-    : NumberChangeUpdater(job, 0, Arguments::byteNumber)
+    : NumberChangeUpdater(job, ADD::RemoteParam8::ControlTemplateNumber, Arguments::byteNumber)
 {
     watch(additional.remote.param8);
 }
 
 MasterChangeUpdater::MasterChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
                                          GeneralStateView*)
-    : NumberChangeUpdater(job, 0, Arguments::byteNumber)
+    : NumberChangeUpdater(job, ADD::MasterParam8::ProgramNumber, Arguments::byteNumber)
 {
     watch(additional.master.param8);
 }
 
 MultiChangeUpdater::MultiChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
                                        GeneralStateView*)
-    : NumberChangeUpdater(job, 0, Arguments::wordNumberAndFlag)
+    : NumberChangeUpdater(job, ADD::MultiParam8::ProgramNumber, Arguments::wordNumberAndFlag)
 {
     watch(additional.multi.param8);
 }
 
 DemoChangeUpdater::DemoChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
                                      GeneralStateView*)
-    : NumberChangeUpdater(job, 0, Arguments::wordNumberAndFlag)
+    : NumberChangeUpdater(job, ADD::DemoParam8::ProgramNumber, Arguments::wordNumberAndFlag)
 {
     watch(additional.demo.param8);
 }
@@ -107,11 +107,9 @@ PerformanceChangeUpdater::PerformanceChangeUpdater(AdditionalParameterModel& add
 
 void PerformanceChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t programNumber = 2;
-    constexpr uint16_t bankLsb = 1;
-    if (idx != programNumber)
+    if (idx != ADD::PerfParam8::ProgramNumber)
         return;
-    int32_t const bank = param8BlockOf(part).value(bankLsb) - 64;
+    int32_t const bank = param8BlockOf(part).value(ADD::PerfParam8::BankSelectLSB) - 64;
     uint32_t const number = (static_cast<uint32_t>(bank << 7) & 0x7FFF80u) + value;
     JobArguments arguments;
     arguments.add(number).add(static_cast<uint8_t>(1));
@@ -128,11 +126,9 @@ MasterProgramChangeUpdater::MasterProgramChangeUpdater(MasterParameterModel& mas
 
 void MasterProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t modeChange = 0;
-    constexpr uint16_t programNumber = 3;
     if (state_ == nullptr)
         return;
-    if (idx == modeChange) {
+    if (idx == MasterCommonParam8::ModeChange) {
         if (value == 0)
             state_->changeStateVoiceToManager(false);
         else if (value == 1)
@@ -141,20 +137,22 @@ void MasterProgramChangeUpdater::exec(ModelPart* part, const unsigned char& valu
             state_->changeStateMultiToManager(false);
         return;
     }
-    if (idx != programNumber)
+    if (idx != MasterCommonParam8::ProgramNumber)
         return;
     Block& master = param8BlockOf(part);
     auto select = [&](Block& block) {
-        block.set(master.value(1), 0, true);
-        block.set(master.value(2), 1, true);
-        block.set(value, 2, true);
+        block.set(master.value(MasterCommonParam8::BankMSBForVoicePerfMode), BankProgramSelection::bankMsb,
+                  true);
+        block.set(master.value(MasterCommonParam8::BankLSBForVoicePerfMode), BankProgramSelection::bankLsb,
+                  true);
+        block.set(value, BankProgramSelection::programNumber, true);
     };
     if (state_->isStateVoice())
         select(additional_.voice.param8);
     else if (state_->isStatePerformance())
         select(additional_.performance.param8);
     else if (state_->isStateMulti())
-        additional_.multi.param8.set(value, 0, true);
+        additional_.multi.param8.set(value, ADD::MultiParam8::ProgramNumber, true);
 }
 
 ProgramChangeUpdater::ProgramChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
@@ -172,11 +170,11 @@ void ProgramChangeUpdater::setClientPort(EvtSrv_vst_kelta_keltb::EventPort* port
 
 void ProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t programNumber = 2;
-    if (idx != programNumber || state_ == nullptr || !state_->isStateVoice())
+    if (idx != ADD::VoiceParam8::ProgramNumber || state_ == nullptr || !state_->isStateVoice())
         return;
     Block& voice = param8BlockOf(part);
-    uint32_t const content = voiceContent(voice.value(0), voice.value(1), value);
+    uint32_t const content = voiceContent(voice.value(ADD::VoiceParam8::BankSelectMSB),
+                                          voice.value(ADD::VoiceParam8::BankSelectLSB), value);
     if (clientPort_ == nullptr) {
         reflectVoice(job_, content, 0);
         return;
@@ -197,12 +195,14 @@ PartProgramChangeUpdater::PartProgramChangeUpdater(MultiParameterModel& multi, c
 
 void PartProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t programNumber = 2;
-    if (idx != programNumber || state_ == nullptr ||
+    if (idx != MultiPartVoice::ProgramNumber || state_ == nullptr ||
         !(state_->isStatePerformance() || state_->isStateMulti()))
         return;
     Block& voice = param8BlockOf(part);
-    reflectVoice(job_, voiceContent(voice.value(0), voice.value(1), value), part->getParentNode()->getId());
+    reflectVoice(job_,
+                 voiceContent(voice.value(MultiPartVoice::BankSelectMsb),
+                              voice.value(MultiPartVoice::BankSelectLsb), value),
+                 part->getParentNode()->getId());
 }
 
 WaveSelectChangeUpdater::WaveSelectChangeUpdater(VoiceParameterModelMap& voices, const HubJob& job)
@@ -214,12 +214,12 @@ WaveSelectChangeUpdater::WaveSelectChangeUpdater(VoiceParameterModelMap& voices,
 void WaveSelectChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
     constexpr unsigned short userWaveMaximum = 2048;
-    if (idx != VoiceParameterModel::ElementNode::waveSelect)
+    if (idx != VoiceElementParam8::WaveSelect)
         return;
     auto& element = *static_cast<VoiceParameterModel::ElementNode*>(part->getParentNode());
-    unsigned short const wave = element.param16.value(0);
+    unsigned short const wave = element.param16.value(VoiceElementParam16::WaveNumber);
     if (value == 1 && wave > userWaveMaximum)
-        element.param16.set(userWaveMaximum, 0, true);
+        element.param16.set(userWaveMaximum, VoiceElementParam16::WaveNumber, true);
     else
         reflectWaveform(job_, wave, value, *part);
 }
@@ -232,10 +232,10 @@ WaveNumberChangeUpdater::WaveNumberChangeUpdater(VoiceParameterModelMap& voices,
 
 void WaveNumberChangeUpdater::exec(ModelPart* part, const unsigned short& value, uint16_t idx)
 {
-    if (idx != 0)
+    if (idx != VoiceElementParam16::WaveNumber)
         return;
     auto& element = *static_cast<VoiceParameterModel::ElementNode*>(part->getParentNode());
-    reflectWaveform(job_, value, element.param8.value(VoiceParameterModel::ElementNode::waveSelect), *part);
+    reflectWaveform(job_, value, element.param8.value(VoiceElementParam8::WaveSelect), *part);
 }
 
 MetronomeChangeUpdater::MetronomeChangeUpdater(SystemParameterModel& system, const HubJob& job) : job_(job)
@@ -245,9 +245,8 @@ MetronomeChangeUpdater::MetronomeChangeUpdater(SystemParameterModel& system, con
 
 void MetronomeChangeUpdater::exec(ModelPart*, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t clickType = 3;
     constexpr uint16_t metronomePart = 16;
-    if (idx != clickType)
+    if (idx != SystemSeqParam8::ClickType)
         return;
     JobArguments arguments;
     arguments.add(metronomePart).add(static_cast<uint8_t>(0xFF)).add(static_cast<uint8_t>(0)).add(value);

@@ -93,9 +93,9 @@ void CoreModelServer::assignInitialInsertionUnits()
     constexpr uint16_t partSum = 16;
     for (uint16_t part = 0; part < partSum && part < multi_->getPartSum(); ++part) {
         ModelParams<unsigned char>& param8 = multi_->parts[part].param8;
-        param8.currentIndex = MultiParameterModel::partInsertionSwitch;
+        param8.currentIndex = MultiPartParam8::InsertionSwitch;
         unsigned char const initial = param8.initial();
-        param8.set(initial, MultiParameterModel::partInsertionSwitch, true);
+        param8.set(initial, MultiPartParam8::InsertionSwitch, true);
         uint8_t unit = 0;
         if (initial == 1 && insertionUnits_->seekUnUsed(unit))
             insertionUnits_->use(unit, part);

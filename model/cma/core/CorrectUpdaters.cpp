@@ -1,10 +1,12 @@
 #include "model/cma/core/CorrectUpdaters.h"
 
-#include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/specs/BankSelectTables.h"
+#include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModelMap.h"
+
+#include <iterator>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -44,37 +46,39 @@ void FollowUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t i
 }
 
 VoiceCommonCorrectUpdater::VoiceCommonCorrectUpdater(VoiceParameterModelMap& voices)
-    : FollowUpdater(0, 1, Write::recorrect)
+    : FollowUpdater(VoiceCommonParam8::VoiceCategoryMain, VoiceCommonParam8::VoiceCategorySub,
+                    Write::recorrect)
 {
     forEachPartVoice(voices, [this](VoiceParameterModel& voice) { watch(voice.common.param8); });
 }
 
 MultiCommonCorrectUpdater::MultiCommonCorrectUpdater(MultiParameterModel& multi)
-    : FollowUpdater(0, 1, Write::recorrect)
+    : FollowUpdater(MultiCommonParam8::PerformanceCategory1Main, MultiCommonParam8::PerformanceCategory1Sub,
+                    Write::recorrect)
 {
     watch(multi.common.param8);
 }
 
 AddVoiceCorrectUpdater::AddVoiceCorrectUpdater(AdditionalParameterModel& additional)
-    : FollowUpdater(2, 3, Write::triggerValue)
+    : FollowUpdater(ADD::VoiceParam8::ProgramNumber, ADD::VoiceParam8::CurrentNumber, Write::triggerValue)
 {
     watch(additional.voice.param8);
 }
 
 AddPerfCorrectUpdater::AddPerfCorrectUpdater(AdditionalParameterModel& additional)
-    : FollowUpdater(2, 3, Write::triggerValue)
+    : FollowUpdater(ADD::PerfParam8::ProgramNumber, ADD::PerfParam8::CurrentNumber, Write::triggerValue)
 {
     watch(additional.performance.param8);
 }
 
 AddMultiCorrectUpdater::AddMultiCorrectUpdater(AdditionalParameterModel& additional)
-    : FollowUpdater(0, 1, Write::triggerValue)
+    : FollowUpdater(ADD::MultiParam8::ProgramNumber, ADD::MultiParam8::CurrentNumber, Write::triggerValue)
 {
     watch(additional.multi.param8);
 }
 
 AddMasterCorrectUpdater::AddMasterCorrectUpdater(AdditionalParameterModel& additional)
-    : FollowUpdater(0, 1, Write::triggerValue)
+    : FollowUpdater(ADD::MasterParam8::ProgramNumber, ADD::MasterParam8::CurrentNumber, Write::triggerValue)
 {
     watch(additional.master.param8);
 }
@@ -89,17 +93,17 @@ VoiceElementCorrectUpdater::VoiceElementCorrectUpdater(VoiceParameterModelMap& v
 
 void VoiceElementCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t eqType = 119;
-    constexpr uint16_t eqQ = 120;
+    // EQ Q, low frequency, low gain, high frequency and high gain, by EQ type.
+    static_assert(VoiceElementParam8::EQHighGain - VoiceElementParam8::EQQ == 4);
     static constexpr unsigned char twoBand[] = {0, 54, 64, 231, 64};
     static constexpr unsigned char parametric[] = {0, 157, 64, 0, 0};
     static constexpr unsigned char others[] = {0, 0, 0, 0, 0};
-    if (idx != eqType)
+    if (idx != VoiceElementParam8::EQType)
         return;
     const unsigned char* values = value == 0 ? twoBand : value == 1 ? parametric : others;
     Block& block = param8BlockOf(part);
-    for (uint16_t i = 0; i < 5; ++i)
-        block.set(values[i], static_cast<uint16_t>(eqQ + i), true);
+    for (uint16_t i = 0; i < std::size(twoBand); ++i)
+        block.set(values[i], static_cast<uint16_t>(VoiceElementParam8::EQQ + i), true);
 }
 
 MultiPartCorrectUpdater::MultiPartCorrectUpdater(MultiParameterModel& multi, VoiceParameterModelMap& voices,
@@ -112,15 +116,10 @@ MultiPartCorrectUpdater::MultiPartCorrectUpdater(MultiParameterModel& multi, Voi
 
 void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t partMode = 2;
-    constexpr uint16_t reverbSend = 14;
-    constexpr uint16_t chorusSend = 15;
-    constexpr uint16_t voiceMonoPoly = 25;
-    constexpr uint16_t voiceReverbSend = 35;
-    constexpr uint16_t voiceChorusSend = 36;
-    constexpr uint16_t commonReverbSend = 24;
-    constexpr uint16_t commonChorusSend = 25;
-    if (idx != partMode && idx != reverbSend && idx != chorusSend)
+    using MultiPartParam8::ChorusSend;
+    using MultiPartParam8::PartMode;
+    using MultiPartParam8::ReverbSend;
+    if (idx != PartMode && idx != ReverbSend && idx != ChorusSend)
         return;
 
     Block& voiceCommon = voices_.parts(part->getParentNode()->getId())->common.param8;
@@ -131,10 +130,11 @@ void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, 
     };
     if (messageSource_ != nullptr)
         messageSource_->setup(messageSourceNoSend);
-    if (idx == partMode) {
-        tell(voiceMonoPoly, value);
+    if (idx == PartMode) {
+        tell(VoiceCommonParam8::MonoPolyMode, value);
     } else {
-        uint16_t const voiceIndex = idx == reverbSend ? voiceReverbSend : voiceChorusSend;
+        uint16_t const voiceIndex =
+            idx == ReverbSend ? VoiceCommonParam8::ReverbSend : VoiceCommonParam8::ChorusSend;
         tell(voiceIndex, value);
         unsigned char scaled = value;
         if (state_ != nullptr && state_->isStatePerformance()) {
@@ -142,8 +142,8 @@ void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, 
             part8.currentIndex = idx;
             unsigned char partMaximum = 127;
             part8.maximum(partMaximum);
-            unsigned char const common =
-                multi_.common.param8.value(idx == reverbSend ? commonReverbSend : commonChorusSend);
+            unsigned char const common = multi_.common.param8.value(
+                idx == ReverbSend ? MultiCommonParam8::ReverbSend : MultiCommonParam8::ChorusSend);
             scaled = static_cast<unsigned char>(value * common / (partMaximum == 0 ? 1 : partMaximum));
         }
         tell(voiceIndex, scaled);
@@ -162,11 +162,11 @@ void MasterEqCorrectUpdater::exec(ModelPart* part, const unsigned char& value, u
 {
     constexpr unsigned char peak = 1;
     constexpr unsigned char lowestPeakFrequency = 10;
-    if (idx != MasterEqNode::lowShape || value != peak)
+    if (idx != MasterEqParam8::EQLowShape || value != peak)
         return;
     Block& block = param8BlockOf(part);
-    if (block.value(MasterEqNode::lowFrequency) < lowestPeakFrequency)
-        block.set(lowestPeakFrequency, MasterEqNode::lowFrequency, false);
+    if (block.value(MasterEqParam8::EQLowFrequency) < lowestPeakFrequency)
+        block.set(lowestPeakFrequency, MasterEqParam8::EQLowFrequency, false);
 }
 
 SysSystemCorrectUpdater::SysSystemCorrectUpdater(SystemParameterModel& system)
@@ -176,8 +176,15 @@ SysSystemCorrectUpdater::SysSystemCorrectUpdater(SystemParameterModel& system)
 
 void SysSystemCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    if ((idx != 41 && idx != 44 && idx != 48) || value >= voiceBankExtendedSearchSum)
+    using namespace SystemParam8;
+    if ((idx != PerformanceCreatorLayerVoiceBank && idx != PerformanceCreatorSplitVoiceBank &&
+         idx != PerformanceCreatorDrumVoiceBank) ||
+        value >= voiceBankExtendedSearchSum)
         return;
+    // Each performance-creator program stands right behind its bank.
+    static_assert(PerformanceCreatorLayerVoiceProgram == PerformanceCreatorLayerVoiceBank + 1 &&
+                  PerformanceCreatorSplitVoiceProgram == PerformanceCreatorSplitVoiceBank + 1 &&
+                  PerformanceCreatorDrumVoiceProgram == PerformanceCreatorDrumVoiceBank + 1);
     Block& block = param8BlockOf(part);
     auto const program = static_cast<uint16_t>(idx + 1);
     if (block.value(program) >= voiceProgramNumberSum[value])
@@ -198,9 +205,8 @@ void VoiceTypeChangeUpdater::watchVoice(VoiceParameterModel& voice)
 void VoiceTypeChangeUpdater::exec(ModelPart* part, const unsigned char&, uint16_t)
 {
     Block& common = static_cast<VoiceParameterModel*>(part->getRoot())->common.param8;
-    constexpr uint16_t numberOfElement = VoiceParameterModel::CommonNode::numberOfElement;
-    common.currentIndex = numberOfElement;
-    common.set(common.initial(), numberOfElement, false);
+    common.currentIndex = VoiceCommonParam8::NumberOfElement;
+    common.set(common.initial(), VoiceCommonParam8::NumberOfElement, false);
 }
 
 } // namespace CMA_vst_kelta_keltb

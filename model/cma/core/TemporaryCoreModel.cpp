@@ -137,7 +137,7 @@ InsertionUnitManagementTool* TemporaryCoreModel::insUnitTool()
     MultiParameterModel& model = *multi();
     for (uint16_t part = 0; part < spec_.multi.partSum; ++part) {
         uint8_t unit = 0;
-        if (model.parts[part].param8.value(MultiParameterModel::partInsertionSwitch) == 1 &&
+        if (model.parts[part].param8.value(MultiPartParam8::InsertionSwitch) == 1 &&
             insertionUnits_->seekUnUsed(unit))
             insertionUnits_->use(unit, part);
     }

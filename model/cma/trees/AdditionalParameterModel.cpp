@@ -33,7 +33,7 @@ AdditionalParameterModel::CommonNode::~CommonNode() = default;
 
 void AdditionalParameterModel::CommonNode::initialize(bool force)
 {
-    param8.initializeModes(0, 6, force);
+    param8.initializeModes(0, ADD::CommonParam8::Sum - 1, force);
 }
 
 AdditionalParameterModel::PartNode::PartNode(ModelPart* parent, const char* name)
@@ -45,7 +45,7 @@ AdditionalParameterModel::PartNode::~PartNode() = default;
 
 void AdditionalParameterModel::PartNode::initialize(bool force)
 {
-    param8.initializeModes(0, 8, force);
+    param8.initializeModes(0, ADD::PartParam8::Sum - 1, force);
     for (uint16_t id = 0; id < elementSum; ++id)
         elements[id].initialize(force);
 }
@@ -59,7 +59,7 @@ AdditionalParameterModel::VoiceNode::~VoiceNode() = default;
 
 void AdditionalParameterModel::VoiceNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 6, force);
+    param8.setInitialValues(0, ADD::VoiceParam8::Sum - 1, force);
 }
 
 AdditionalParameterModel::PerformanceNode::PerformanceNode(ModelPart* parent, const char* name)
@@ -71,7 +71,7 @@ AdditionalParameterModel::PerformanceNode::~PerformanceNode() = default;
 
 void AdditionalParameterModel::PerformanceNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 4, force);
+    param8.setInitialValues(0, ADD::PerfParam8::StoreCompareFlag - 1, force);
     tryComparison.set(0, false);
 }
 
@@ -112,7 +112,7 @@ AdditionalParameterModel::TempoNode::~TempoNode() = default;
 void AdditionalParameterModel::TempoNode::initialize(bool force)
 {
     Param8Node::initialize(force);
-    param16.setInitialValues(0, 0, force);
+    param16.setInitialValues(0, ADD::TempoParam16::Sum - 1, force);
 }
 
 AdditionalParameterModel::AdditionalParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager)

@@ -8,11 +8,6 @@ using ModelSrv_vst_kelta_keltb::ModelPart;
 
 namespace {
 
-constexpr uint16_t partSwitch = 0;
-constexpr uint16_t partMidiOutChannel = 2;
-constexpr uint16_t flagReflect = 0;
-constexpr uint16_t flagCounter = 1;
-
 ArpeggioParameterModel& arpeggioRoot(ModelPart& part)
 {
     return *static_cast<ArpeggioParameterModel*>(part.getRoot());
@@ -29,13 +24,13 @@ ArpeggioParameterModel::CommonNode::~CommonNode() = default;
 
 void ArpeggioParameterModel::CommonNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 6, force);
-    param16.setInitialValues(0, 0, force);
+    param8.setInitialValues(0, ArpeggioCommonParam8::Sum - 1, force);
+    param16.setInitialValues(0, ArpeggioCommonParam16::Sum - 1, force);
 }
 
 unsigned char ArpeggioParameterModel::PartNode::ExceptionalParam8::initial()
 {
-    if (currentIndex == partMidiOutChannel)
+    if (currentIndex == ArpeggioPartParam8::MidiOutChannel)
         return static_cast<unsigned char>(getParentNode()->getId());
     return ModelParams::initial();
 }
@@ -45,7 +40,7 @@ bool ArpeggioParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(voi
     if (!ModelParams::correctMemoryChild(memory, p))
         return false;
     auto& value = *static_cast<unsigned char*>(memory);
-    if (p != partSwitch || value == this->value(partSwitch))
+    if (p != ArpeggioPartParam8::Switch || value == this->value(ArpeggioPartParam8::Switch))
         return true;
     ArpeggioParameterModel& root = arpeggioRoot(*this);
     if (value == 1 && !root.limitSuspended_ && root.switchedOnParts() >= switchOnMaximum) {
@@ -65,8 +60,8 @@ ArpeggioParameterModel::PartNode::~PartNode() = default;
 
 void ArpeggioParameterModel::PartNode::initialize(unsigned char type, bool force)
 {
-    param8.setInitialValues(0, 39, force);
-    for (uint16_t p = 0; p < 6; ++p) {
+    param8.setInitialValues(0, ArpeggioPartParam8::Sum - 1, force);
+    for (uint16_t p = 0; p < ArpeggioPartParam16::Sum; ++p) {
         if (type == 0)
             param16.set(normalArpeggioPartParam16Spec[p].initial, p, force);
         else if (type == 1)
@@ -78,7 +73,7 @@ void ArpeggioParameterModel::PartNode::initialize(unsigned char type, bool force
 
 bool ArpeggioParameterModel::CommonFlagNode::CounterParam8::correctMemoryChild(void* memory, uint16_t p)
 {
-    if (p == flagCounter) {
+    if (p == ArpeggioCommonFlagParam8::Counter) {
         ArpeggioParameterModel& root = arpeggioRoot(*this);
         int const count = root.switchedOnParts() + root.pendingSwitchChange_;
         *static_cast<unsigned char*>(memory) = static_cast<unsigned char>(std::max(count, 0));
@@ -95,7 +90,7 @@ ArpeggioParameterModel::CommonFlagNode::~CommonFlagNode() = default;
 
 void ArpeggioParameterModel::CommonFlagNode::initialize(bool force)
 {
-    param8.setInitialValues(flagReflect, flagCounter, force);
+    param8.setInitialValues(0, ArpeggioCommonFlagParam8::Sum - 1, force);
 }
 
 ArpeggioParameterModel::PartFlagNode::PartFlagNode(ModelPart* parent, const char* name)
@@ -107,7 +102,7 @@ ArpeggioParameterModel::PartFlagNode::~PartFlagNode() = default;
 
 void ArpeggioParameterModel::PartFlagNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 1, force);
+    param8.setInitialValues(0, ArpeggioPartFlagParam8::Sum - 1, force);
 }
 
 ArpeggioParameterModel::ArpeggioParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager)
@@ -125,7 +120,7 @@ void ArpeggioParameterModel::initialize(bool withDrumPart, bool force, bool allF
         for (uint16_t id = 0; id < partSum; ++id)
             partsFlag[id].initialize(force);
     } else {
-        commonFlag.param8.setInitialValue(flagCounter, force);
+        commonFlag.param8.setInitialValue(ArpeggioCommonFlagParam8::Counter, force);
     }
     common.initialize(force);
     constexpr uint16_t drumPart = 9;
@@ -149,7 +144,7 @@ uint8_t ArpeggioParameterModel::switchedOnParts()
 {
     uint8_t count = 0;
     for (uint16_t id = 0; id < partSum; ++id) {
-        if (parts[id].param8.value(partSwitch) == 1)
+        if (parts[id].param8.value(ArpeggioPartParam8::Switch) == 1)
             ++count;
     }
     return count;
@@ -158,13 +153,14 @@ uint8_t ArpeggioParameterModel::switchedOnParts()
 void ArpeggioParameterModel::countSwitchChange(int delta)
 {
     pendingSwitchChange_ = delta;
-    commonFlag.param8.set(static_cast<unsigned char>(switchedOnParts() + delta), flagCounter, false);
+    commonFlag.param8.set(static_cast<unsigned char>(switchedOnParts() + delta),
+                          ArpeggioCommonFlagParam8::Counter, false);
     pendingSwitchChange_ = 0;
 }
 
 void ArpeggioParameterModel::afterImageLoad()
 {
-    commonFlag.param8.set(switchedOnParts(), flagCounter, false);
+    commonFlag.param8.set(switchedOnParts(), ArpeggioCommonFlagParam8::Counter, false);
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -26,8 +26,8 @@ public:
         ~CommonNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &arpeggioCommonParam8Spec, 7> spec8;
-        ParamSpecInterface<unsigned short, &arpeggioCommonParam16Spec, 1> spec16;
+        ParamSpecInterface<unsigned char, &arpeggioCommonParam8Spec, ArpeggioCommonParam8::Sum> spec8;
+        ParamSpecInterface<unsigned short, &arpeggioCommonParam16Spec, ArpeggioCommonParam16::Sum> spec16;
         ModelParams<unsigned char> param8;
         ModelParams<unsigned short> param16;
     };
@@ -48,8 +48,8 @@ public:
         // type 0 normal, 1 drum (drum initial assigned types).
         void initialize(unsigned char type, bool force);
 
-        ParamSpecInterface<unsigned short, &normalArpeggioPartParam16Spec, 6> spec16;
-        ParamSpecInterface<unsigned char, &arpeggioPartParam8Spec, 40> spec8;
+        ParamSpecInterface<unsigned short, &normalArpeggioPartParam16Spec, ArpeggioPartParam16::Sum> spec16;
+        ParamSpecInterface<unsigned char, &arpeggioPartParam8Spec, ArpeggioPartParam8::Sum> spec8;
         ModelParams<unsigned short> param16;
         ExceptionalParam8 param8;
     };
@@ -68,7 +68,7 @@ public:
         ~CommonFlagNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &arpeggioCommonFlagParam8Spec, 2> spec8;
+        ParamSpecInterface<unsigned char, &arpeggioCommonFlagParam8Spec, ArpeggioCommonFlagParam8::Sum> spec8;
         CounterParam8 param8;
     };
 
@@ -78,7 +78,7 @@ public:
         ~PartFlagNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &arpeggioPartFlagParam8Spec, 2> spec8;
+        ParamSpecInterface<unsigned char, &arpeggioPartFlagParam8Spec, ArpeggioPartFlagParam8::Sum> spec8;
         ModelParams<unsigned char> param8;
     };
 

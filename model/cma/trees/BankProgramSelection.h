@@ -2,6 +2,8 @@
 
 #include "orv_cma_export.h"
 
+#include "model/cma/specs/AdditionalSpecTables.h"
+#include "model/cma/specs/MultiSpecTables.h"
 #include "model/cma/trees/BankProgramStepper.h"
 #include "model/cma/trees/ModelParams.h"
 
@@ -9,16 +11,22 @@
 
 namespace CMA_vst_kelta_keltb {
 
-// Bank and program operations on a block that selects a program: 0 bank MSB,
-// 1 bank LSB, 2 program number and, in some blocks, 3 current number. Steps
-// start from the block's current program (parameter 2 or 3) and write with
-// force; blocks that keep the current number in step also write it.
+// Bank and program operations on a block that selects a program: bank MSB,
+// bank LSB, program number and, in some blocks, current number, in the order
+// of the voice selection's rows. Steps start from the block's current program
+// (its program or current number) and write with force; blocks that keep the
+// current number in step also write it.
 class ORV_CMA_EXPORT BankProgramSelection {
 public:
-    static constexpr uint16_t bankMsb = 0;
-    static constexpr uint16_t bankLsb = 1;
-    static constexpr uint16_t programNumber = 2;
-    static constexpr uint16_t currentNumber = 3;
+    static constexpr uint16_t bankMsb = ADD::VoiceParam8::BankSelectMSB;
+    static constexpr uint16_t bankLsb = ADD::VoiceParam8::BankSelectLSB;
+    static constexpr uint16_t programNumber = ADD::VoiceParam8::ProgramNumber;
+    static constexpr uint16_t currentNumber = ADD::VoiceParam8::CurrentNumber;
+    static_assert(ADD::PerfParam8::BankSelectMSB == bankMsb && ADD::PerfParam8::BankSelectLSB == bankLsb &&
+                  ADD::PerfParam8::ProgramNumber == programNumber &&
+                  ADD::PerfParam8::CurrentNumber == currentNumber);
+    static_assert(MultiPartVoice::BankSelectMsb == bankMsb && MultiPartVoice::BankSelectLsb == bankLsb &&
+                  MultiPartVoice::ProgramNumber == programNumber);
 
     // The block is only referenced; it may be built after the selection.
     BankProgramSelection(ModelParams<unsigned char>& block, const BankTable& banks, uint16_t currentProgram,

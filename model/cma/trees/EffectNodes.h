@@ -61,18 +61,20 @@ public:
     void initialize(bool force);
 };
 
-class ORV_CMA_EXPORT ReverbNode : public SystemEffectNode<ReverbEffectSpec, &effectReverbParam8Spec, 2> {
+class ORV_CMA_EXPORT ReverbNode
+    : public SystemEffectNode<ReverbEffectSpec, &effectReverbParam8Spec, EffectReverbParam8::Sum> {
 public:
     using SystemEffectNode::SystemEffectNode;
 };
 
-class ORV_CMA_EXPORT ChorusNode : public SystemEffectNode<ChorusEffectSpec, &effectChorusParam8Spec, 3> {
+class ORV_CMA_EXPORT ChorusNode
+    : public SystemEffectNode<ChorusEffectSpec, &effectChorusParam8Spec, EffectChorusParam8::Sum> {
 public:
     using SystemEffectNode::SystemEffectNode;
 };
 
 class ORV_CMA_EXPORT MasterEffectNode
-    : public SystemEffectNode<MasterEffectSpec, &effectMasterParam8Spec, 1> {
+    : public SystemEffectNode<MasterEffectSpec, &effectMasterParam8Spec, EffectMasterParam8::Sum> {
 public:
     using SystemEffectNode::SystemEffectNode;
 };

@@ -7,7 +7,8 @@ bool MasterEqNode::ExceptionalParam8::correctMemoryChild(void* memory, uint16_t 
     constexpr unsigned char peak = 1;
     constexpr unsigned char lowestPeakFrequency = 10;
     auto& value = *static_cast<unsigned char*>(memory);
-    if (correctType_ && p == lowFrequency && value < lowestPeakFrequency && this->value(lowShape) == peak)
+    if (correctType_ && p == MasterEqParam8::EQLowFrequency && value < lowestPeakFrequency &&
+        this->value(MasterEqParam8::EQLowShape) == peak)
         value = lowestPeakFrequency;
     return ModelParams::correctMemoryChild(memory, p);
 }
@@ -21,7 +22,7 @@ MasterEqNode::~MasterEqNode() = default;
 
 void MasterEqNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 17, force);
+    param8.setInitialValues(0, MasterEqParam8::Sum - 1, force);
 }
 
 } // namespace CMA_vst_kelta_keltb

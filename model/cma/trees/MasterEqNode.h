@@ -12,9 +12,6 @@ namespace CMA_vst_kelta_keltb {
 // The master EQ: five bands of gain, frequency, Q and shape.
 class ORV_CMA_EXPORT MasterEqNode : public ModelSrv_vst_kelta_keltb::ModelNode {
 public:
-    static constexpr uint16_t lowFrequency = 1;
-    static constexpr uint16_t lowShape = 3;
-
     // While its correct-type flag is on, a peaking low band keeps its
     // frequency at 10 ("63Hz") or above.
     class ORV_CMA_EXPORT ExceptionalParam8 : public ModelParams<unsigned char> {
@@ -32,7 +29,7 @@ public:
     ~MasterEqNode() override;
     void initialize(bool force);
 
-    ParamSpecInterface<unsigned char, &masterEqParam8Spec, 18> spec8;
+    ParamSpecInterface<unsigned char, &masterEqParam8Spec, MasterEqParam8::Sum> spec8;
     ExceptionalParam8 param8;
 };
 

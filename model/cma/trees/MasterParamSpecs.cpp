@@ -6,14 +6,13 @@ namespace CMA_vst_kelta_keltb {
 
 namespace {
 
-constexpr uint16_t modeChange = 0;
 constexpr ValueTable modeChangeValues = makeValueTable(masterCommonModeChangeValueTable);
 
 } // namespace
 
 const ValueTable* MasterCommonParam8SpecInterface::valueTable(uint16_t p)
 {
-    return p == modeChange ? &modeChangeValues : nullptr;
+    return p == MasterCommonParam8::ModeChange ? &modeChangeValues : nullptr;
 }
 
 } // namespace CMA_vst_kelta_keltb

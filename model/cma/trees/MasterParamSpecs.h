@@ -11,7 +11,8 @@ namespace CMA_vst_kelta_keltb {
 // The master common block: "Mode Change" takes only the values of
 // masterCommonModeChangeValueTable.
 class ORV_CMA_EXPORT MasterCommonParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &masterCommonParam8Spec, 8>> {
+    : public ValueTableSpec<
+          ParamSpecInterface<unsigned char, &masterCommonParam8Spec, MasterCommonParam8::Sum>> {
 protected:
     const ValueTable* valueTable(uint16_t p) override;
 };

@@ -14,14 +14,13 @@ MasterParameterModel::CommonNode::~CommonNode() = default;
 void MasterParameterModel::CommonNode::initialize(bool force)
 {
     writeText(name, "Initialized Master", force);
-    param8.setInitialValues(0, 7, force);
+    param8.setInitialValues(0, MasterCommonParam8::Sum - 1, force);
 }
 
 unsigned char MasterParameterModel::ZoneNode::ExceptionalParam8::initial()
 {
-    constexpr uint16_t midiSwitch = 1;
-    constexpr uint16_t tgSwitch = 2;
-    if ((currentIndex == midiSwitch || currentIndex == tgSwitch) && getParentNode()->getId() == 0)
+    if ((currentIndex == MasterZoneParam8::MidiSwitch || currentIndex == MasterZoneParam8::TGSwitch) &&
+        getParentNode()->getId() == 0)
         return 1;
     return ModelParams::initial();
 }
@@ -35,7 +34,7 @@ MasterParameterModel::ZoneNode::~ZoneNode() = default;
 
 void MasterParameterModel::ZoneNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 32, force);
+    param8.setInitialValues(0, MasterZoneParam8::Sum - 1, force);
 }
 
 MasterParameterModel::MasterParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,

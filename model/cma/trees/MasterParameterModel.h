@@ -42,7 +42,7 @@ public:
         ~ZoneNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &masterZoneParam8Spec, 33> spec8;
+        ParamSpecInterface<unsigned char, &masterZoneParam8Spec, MasterZoneParam8::Sum> spec8;
         ExceptionalParam8 param8;
     };
 

@@ -12,12 +12,6 @@ using ModelSrv_vst_kelta_keltb::StringFormat_WithUnit;
 
 namespace {
 
-constexpr uint16_t mainCategory = 0;
-constexpr uint16_t subCategory = 1;
-constexpr uint16_t receiveChannel = 1;
-constexpr uint16_t partOutputSelect = 23;
-constexpr uint16_t audioInputOutputSelect = 6;
-
 constexpr ValueTable deviceChannels = makeValueTable(partDeviceChannelValueTable);
 constexpr ValueTable partOutputSelects = makeValueTable(partOutputSelectValueTable);
 constexpr ValueTable adOutputSelects = makeValueTable(aDPartOutputSelectValueTable);
@@ -27,21 +21,21 @@ constexpr ValueTable fenlinkOutputSelects = makeValueTable(fenlinkPartOutputSele
 
 uint32_t MultiCommonParam8SpecInterface::sum(uint16_t p)
 {
-    return p == subCategory ? maximum(p) + 1u : ParamSpecInterface::sum(p);
+    return p == MultiCommonParam8::PerformanceCategory1Sub ? maximum(p) + 1u : ParamSpecInterface::sum(p);
 }
 
 unsigned char MultiCommonParam8SpecInterface::maximum(uint16_t p)
 {
-    if (p != subCategory || block_ == nullptr)
+    if (p != MultiCommonParam8::PerformanceCategory1Sub || block_ == nullptr)
         return ParamSpecInterface::maximum(p);
     unsigned char main = 0;
-    block_->get(main, mainCategory, false);
+    block_->get(main, MultiCommonParam8::PerformanceCategory1Main, false);
     return main < std::size(perfCateSubMaxValueTable) ? perfCateSubMaxValueTable[main] : 0;
 }
 
 const char* PartVoiceSpecInterface::nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index)
 {
-    if (p == MultiParameterModel::PartNode::programNumber && (format & StringFormat_WithUnit) != 0)
+    if (p == MultiPartVoice::ProgramNumber && (format & StringFormat_WithUnit) != 0)
         return ProgramNumberWithUnitStrings.nameOf(index);
     return ParamSpecInterface::nameFromIndex(p, option, format, index);
 }
@@ -49,24 +43,25 @@ const char* PartVoiceSpecInterface::nameFromIndex(uint16_t p, uint8_t option, ui
 bool PartParam8SpecInterface::voiceType()
 {
     auto& part = *static_cast<MultiParameterModel::PartNode*>(block_->getParentNode());
-    unsigned char const msb = part.voice.value(MultiParameterModel::PartNode::bankMsb);
-    unsigned char const lsb = part.voice.value(MultiParameterModel::PartNode::bankLsb);
+    unsigned char const msb = part.voice.value(MultiPartVoice::BankSelectMsb);
+    unsigned char const lsb = part.voice.value(MultiPartVoice::BankSelectLsb);
     return (msb == 63 && (lsb == 32 || lsb == 40)) || (msb == 127 && lsb == 0);
 }
 
 const ValueTable* PartParam8SpecInterface::valueTable(uint16_t p)
 {
-    if (p == receiveChannel)
+    if (p == MultiPartParam8::ReceiveChannel)
         return &deviceChannels;
-    if (p == partOutputSelect)
+    if (p == MultiPartParam8::USBAudioOutputSelect)
         return &partOutputSelects;
     return nullptr;
 }
 
 const ValueTable* AudioInputPartParam8SpecInterface::valueTable(uint16_t p)
 {
-    return p == audioInputOutputSelect ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects)
-                                       : nullptr;
+    return p == AudioInputPartParam8::USBAudioOutputSelect
+               ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects)
+               : nullptr;
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -10,7 +10,7 @@ namespace CMA_vst_kelta_keltb {
 
 // The sub category's range follows the stored main category.
 class ORV_CMA_EXPORT MultiCommonParam8SpecInterface
-    : public ParamSpecInterface<unsigned char, &multiCommonParam8Spec, 41> {
+    : public ParamSpecInterface<unsigned char, &multiCommonParam8Spec, MultiCommonParam8::Sum> {
 public:
     void init(Block* block) override { block_ = block; }
     uint32_t sum(uint16_t p) override;
@@ -22,14 +22,14 @@ private:
 
 // Program numbers can be named with their bank group ("001(A01)").
 class ORV_CMA_EXPORT PartVoiceSpecInterface
-    : public ParamSpecInterface<unsigned char, &multiPartVoiceSpec, 3> {
+    : public ParamSpecInterface<unsigned char, &multiPartVoiceSpec, MultiPartVoice::Sum> {
 public:
     const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override;
 };
 
 // "Receive Channel" and "USB Audio Output Select" through their value tables.
 class ORV_CMA_EXPORT PartParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &multiPartParam8Spec, 58>> {
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &multiPartParam8Spec, MultiPartParam8::Sum>> {
 public:
     void init(Block* block) override { block_ = block; }
     // True when the part's voice comes from a drum bank.
@@ -44,7 +44,8 @@ private:
 
 // "USB Audio Output Select" through the table of the owning audio-input part.
 class ORV_CMA_EXPORT AudioInputPartParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &audioInputPartParam8Spec, 8>> {
+    : public ValueTableSpec<
+          ParamSpecInterface<unsigned char, &audioInputPartParam8Spec, AudioInputPartParam8::Sum>> {
 public:
     void init(Block* block) override { block_ = block; }
 

@@ -6,7 +6,6 @@ using ModelSrv_vst_kelta_keltb::ModelPart;
 
 namespace {
 
-constexpr uint16_t receiveChannel = 1;
 constexpr uint16_t lastInitialInsertionPart = 8;
 
 MultiParameterModel& multiRoot(ModelPart& part)
@@ -42,22 +41,22 @@ MultiParameterModel::CommonNode::~CommonNode() = default;
 void MultiParameterModel::CommonNode::initialize(bool force)
 {
     writeText(name, "Initialized Multi", force);
-    param8.setInitialValues(0, 40, force);
+    param8.setInitialValues(0, MultiCommonParam8::Sum - 1, force);
 }
 
 unsigned char MultiParameterModel::PartNode::ExceptionalParam8::initial()
 {
     uint16_t const part = getParentNode()->getId();
-    if (currentIndex == receiveChannel)
+    if (currentIndex == MultiPartParam8::ReceiveChannel)
         return static_cast<unsigned char>(part);
-    if (currentIndex == partInsertionSwitch && part > lastInitialInsertionPart)
+    if (currentIndex == MultiPartParam8::InsertionSwitch && part > lastInitialInsertionPart)
         return 0;
     return ModelParams::initial();
 }
 
 bool MultiParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(void* memory, uint16_t p)
 {
-    if (p != partInsertionSwitch)
+    if (p != MultiPartParam8::InsertionSwitch)
         return ModelParams::correctMemoryChild(memory, p);
     multiRoot(*this).limitInsertionSwitch(*static_cast<unsigned char*>(memory), value(p));
     return true;
@@ -65,8 +64,8 @@ bool MultiParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(void* 
 
 MultiParameterModel::PartNode::PartNode(ModelPart* parent, const char* name)
     : ModelNode(parent, name), voice(voiceSpec, this, "voice"), eq(this, "eq"), param8(spec8, this, "param8"),
-      voiceBanks_(voice, BankTable::voice(false), programNumber, false),
-      extendedBanks_(voice, BankTable::voice(true), programNumber, false)
+      voiceBanks_(voice, BankTable::voice(false), MultiPartVoice::ProgramNumber, false),
+      extendedBanks_(voice, BankTable::voice(true), MultiPartVoice::ProgramNumber, false)
 {
 }
 
@@ -74,9 +73,9 @@ MultiParameterModel::PartNode::~PartNode() = default;
 
 void MultiParameterModel::PartNode::initialize(bool force)
 {
-    voice.setInitialValues(0, 2, force);
+    voice.setInitialValues(0, MultiPartVoice::Sum - 1, force);
     eq.initialize(force);
-    param8.setInitialValues(0, 57, force);
+    param8.setInitialValues(0, MultiPartParam8::Sum - 1, force);
 }
 
 uint16_t MultiParameterModel::PartNode::currentBankSelectIndx(uint16_t& size, bool ext)
@@ -126,7 +125,7 @@ bool MultiParameterModel::PartNode::decrementProgramNumber(uint16_t step, bool e
 
 bool MultiParameterModel::AudioInputPartNode::ExceptionalParam8::correctMemoryChild(void* memory, uint16_t p)
 {
-    if (p != audioInputInsertionSwitch)
+    if (p != AudioInputPartParam8::InsertionSwitch)
         return ModelParams::correctMemoryChild(memory, p);
     auto& value = *static_cast<unsigned char*>(memory);
     switch (getParentNode()->getId()) {
@@ -152,7 +151,7 @@ MultiParameterModel::AudioInputPartNode::~AudioInputPartNode() = default;
 
 void MultiParameterModel::AudioInputPartNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 7, force);
+    param8.setInitialValues(0, AudioInputPartParam8::Sum - 1, force);
 }
 
 MultiParameterModel::MultiParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
@@ -185,12 +184,12 @@ void MultiParameterModel::initialize(bool force)
 void MultiParameterModel::insertionSwitchAllOff()
 {
     for (uint16_t id = 0; id < partSum_; ++id) {
-        if (parts[id].param8.value(partInsertionSwitch) != 0)
-            parts[id].param8.set(0, partInsertionSwitch, true);
+        if (parts[id].param8.value(MultiPartParam8::InsertionSwitch) != 0)
+            parts[id].param8.set(0, MultiPartParam8::InsertionSwitch, true);
     }
     for (uint16_t id = 0; id < audioInputPartSum_; ++id) {
-        if (audioInputParts[id].param8.value(audioInputInsertionSwitch) != 0)
-            audioInputParts[id].param8.set(0, audioInputInsertionSwitch, true);
+        if (audioInputParts[id].param8.value(AudioInputPartParam8::InsertionSwitch) != 0)
+            audioInputParts[id].param8.set(0, AudioInputPartParam8::InsertionSwitch, true);
     }
     insCount_ = 0;
 }
@@ -199,9 +198,9 @@ uint8_t MultiParameterModel::insertionSwitchesOn()
 {
     uint8_t count = 0;
     for (uint16_t id = 0; id < partSum_; ++id)
-        count += parts[id].param8.value(partInsertionSwitch) == 1 ? 1 : 0;
+        count += parts[id].param8.value(MultiPartParam8::InsertionSwitch) == 1 ? 1 : 0;
     if (audioInputPartSum_ > 0)
-        count += audioInputParts[0].param8.value(audioInputInsertionSwitch) == 1 ? 1 : 0;
+        count += audioInputParts[0].param8.value(AudioInputPartParam8::InsertionSwitch) == 1 ? 1 : 0;
     return count;
 }
 

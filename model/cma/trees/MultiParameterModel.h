@@ -8,9 +8,9 @@
 #include "model/cma/trees/EffectNodes.h"
 #include "model/cma/trees/MasterEqNode.h"
 #include "model/cma/trees/ModelLeafStr.h"
-#include "model/cma/trees/MultiParamSpecs.h"
 #include "model/cma/trees/ModelParams.h"
 #include "model/cma/trees/ModelSpecs.h"
+#include "model/cma/trees/MultiParamSpecs.h"
 #include "model/cma/trees/Param8Node.h"
 #include "servers/modelsrv/ModelNode.h"
 #include "servers/modelsrv/ModelNodeArray.h"
@@ -21,8 +21,6 @@ namespace CMA_vst_kelta_keltb {
 // audio-input parts. At most eight insertion switches are on at a time.
 class ORV_CMA_EXPORT MultiParameterModel : public CustomModelRoot {
 public:
-    static constexpr uint16_t partInsertionSwitch = 54;
-    static constexpr uint16_t audioInputInsertionSwitch = 7;
     static constexpr uint8_t insertionSwitchMaximum = 8;
 
     class ORV_CMA_EXPORT CommonNode : public ModelSrv_vst_kelta_keltb::ModelNode {
@@ -38,10 +36,6 @@ public:
 
     class ORV_CMA_EXPORT PartNode : public ModelSrv_vst_kelta_keltb::ModelNode {
     public:
-        static constexpr uint16_t bankMsb = 0;
-        static constexpr uint16_t bankLsb = 1;
-        static constexpr uint16_t programNumber = 2;
-
         // Receive channel and insertion switch defaults by part; the
         // insertion limit.
         class ORV_CMA_EXPORT ExceptionalParam8 : public ModelParams<unsigned char> {
@@ -51,7 +45,7 @@ public:
             bool correctMemoryChild(void* value, uint16_t p) override;
         };
 
-        using EqNode = Param8Node<&multiPartEqParam8Spec, 7>;
+        using EqNode = Param8Node<&multiPartEqParam8Spec, MultiPartEqParam8::Sum>;
 
         PartNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
         ~PartNode() override;

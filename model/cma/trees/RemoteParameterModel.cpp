@@ -16,7 +16,7 @@ void RemoteParameterModel::CommonNode::initialize(bool force)
 {
     writeText(templateName, "init template", force);
     writeText(vstiName, "", force);
-    param8.setInitialValues(0, 1, force);
+    param8.setInitialValues(0, RemoteCommonParam8::Sum - 1, force);
 }
 
 RemoteParameterModel::ControllerNode::ControllerNode(ModelPart* parent, const char* name)
@@ -31,7 +31,7 @@ void RemoteParameterModel::ControllerNode::initialize(bool force)
 {
     writeText(parameterName, "init", force);
     writeText(parameterId, "200000000", force);
-    param8.setInitialValues(0, 1, force);
+    param8.setInitialValues(0, RemoteControllerParam8::Sum - 1, force);
 }
 
 RemoteParameterModel::RemoteParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,

@@ -23,7 +23,7 @@ public:
         ~CommonNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &remoteCommonParam8Spec, 2> spec8;
+        ParamSpecInterface<unsigned char, &remoteCommonParam8Spec, RemoteCommonParam8::Sum> spec8;
         ModelLeafStr<14> templateName;
         ModelLeafStr<13> vstiName;
         ModelParams<unsigned char> param8;
@@ -35,7 +35,7 @@ public:
         ~ControllerNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &remoteControllerParam8Spec, 2> spec8;
+        ParamSpecInterface<unsigned char, &remoteControllerParam8Spec, RemoteControllerParam8::Sum> spec8;
         ModelLeafStr<16> parameterName;
         ModelLeafStr<10> parameterId;
         ModelParams<unsigned char> param8;

@@ -7,21 +7,19 @@ namespace CMA_vst_kelta_keltb {
 
 namespace {
 
-constexpr uint16_t basicReceiveChannel = 6;
-constexpr uint16_t keyboardTransmitChannel = 7;
-constexpr uint16_t audioOutputSelect = 6;
-constexpr uint16_t clickOutputSelect = 1;
-
 constexpr ValueTable basicReceiveChannels = makeValueTable(systemBasicReceiveChannelValueTable);
 constexpr ValueTable keyboardTransmitChannels = makeValueTable(systemKeyboardTransmitChannelValueTable);
 constexpr ValueTable adOutputSelects = makeValueTable(systemADPartOutputSelectValueTable);
 constexpr ValueTable fenlinkOutputSelects = makeValueTable(systemFenlinkPartOutputSelectValueTable);
 constexpr ValueTable clickOutputSelects = makeValueTable(systemSeqClickOutputSelectValueTable);
 
-// The performance-creator program parameters, each right behind its bank.
+// The performance-creator program parameters, each right behind its bank
+// (the system's correct updater relies on that too).
 bool isCreatorProgram(uint16_t p)
 {
-    return p == 42 || p == 45 || p == 49;
+    return p == SystemParam8::PerformanceCreatorLayerVoiceProgram ||
+           p == SystemParam8::PerformanceCreatorSplitVoiceProgram ||
+           p == SystemParam8::PerformanceCreatorDrumVoiceProgram;
 }
 
 } // namespace
@@ -39,21 +37,23 @@ bool SystemParam8SpecInterface::correct(Block& block, uint16_t p, unsigned char&
 
 const ValueTable* SystemParam8SpecInterface::valueTable(uint16_t p)
 {
-    if (p == basicReceiveChannel)
+    if (p == SystemParam8::BasicReceiveChannel)
         return &basicReceiveChannels;
-    if (p == keyboardTransmitChannel)
+    if (p == SystemParam8::KeyboardTransmitChannel)
         return &keyboardTransmitChannels;
     return nullptr;
 }
 
 const ValueTable* SystemAudioInputPartParam8SpecInterface::valueTable(uint16_t p)
 {
-    return p == audioOutputSelect ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects) : nullptr;
+    return p == AudioInputPartParam8::USBAudioOutputSelect
+               ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects)
+               : nullptr;
 }
 
 const ValueTable* SystemSeqParam8SpecInterface::valueTable(uint16_t p)
 {
-    return p == clickOutputSelect ? &clickOutputSelects : nullptr;
+    return p == SystemSeqParam8::ClickOutputSelect ? &clickOutputSelects : nullptr;
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -11,7 +11,7 @@ namespace CMA_vst_kelta_keltb {
 // "Basic Receive Channel" and "Keyboard Transmit Channel" through their
 // channel tables; performance-creator programs limited by their bank.
 class ORV_CMA_EXPORT SystemParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemParam8Spec, 55>> {
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemParam8Spec, SystemParam8::Sum>> {
 public:
     bool correct(Block& block, uint16_t p, unsigned char& value) override;
 
@@ -22,7 +22,8 @@ protected:
 // "USB Audio Output Select" through the table of the audio-input part that
 // owns the block.
 class ORV_CMA_EXPORT SystemAudioInputPartParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemAudioInputPartParam8Spec, 7>> {
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemAudioInputPartParam8Spec,
+                                               AudioInputPartParam8::InsertionSwitch>> {
 public:
     void init(Block* block) override { block_ = block; }
 
@@ -35,7 +36,7 @@ private:
 
 // "Click Output Select" through its one-value table.
 class ORV_CMA_EXPORT SystemSeqParam8SpecInterface
-    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemSeqParam8Spec, 7>> {
+    : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemSeqParam8Spec, SystemSeqParam8::Sum>> {
 protected:
     const ValueTable* valueTable(uint16_t p) override;
 };

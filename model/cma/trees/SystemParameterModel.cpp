@@ -26,8 +26,8 @@ SystemParameterModel::SystemNode::~SystemNode() = default;
 void SystemParameterModel::SystemNode::initialize(bool force)
 {
     writeText(autoloadPath, "", force);
-    param8.setInitialValues(0, 54, force);
-    param16.setInitialValues(0, 0, force);
+    param8.setInitialValues(0, SystemParam8::Sum - 1, force);
+    param16.setInitialValues(0, SystemParam16::Sum - 1, force);
 }
 
 SystemParameterModel::AudioInputPartNode::AudioInputPartNode(ModelPart* parent, const char* name)
@@ -39,7 +39,7 @@ SystemParameterModel::AudioInputPartNode::~AudioInputPartNode() = default;
 
 void SystemParameterModel::AudioInputPartNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 6, force);
+    param8.setInitialValues(0, AudioInputPartParam8::InsertionSwitch - 1, force);
 }
 
 SystemParameterModel::MicroTuningNode::MicroTuningNode(ModelPart* parent, const char* nodeName)
@@ -52,7 +52,7 @@ SystemParameterModel::MicroTuningNode::~MicroTuningNode() = default;
 void SystemParameterModel::MicroTuningNode::initialize(bool force)
 {
     writeText(name, microTuningName[getId()], force);
-    param8.setInitialValues(0, 11, force);
+    param8.setInitialValues(0, SystemMicroTuningParam8::Sum - 1, force);
 }
 
 SystemParameterModel::SequencerNode::SequencerNode(ModelPart* parent, const char* name)
@@ -64,7 +64,7 @@ SystemParameterModel::SequencerNode::~SequencerNode() = default;
 
 void SystemParameterModel::SequencerNode::initialize(bool force)
 {
-    param8.setInitialValues(0, 6, force);
+    param8.setInitialValues(0, SystemSeqParam8::Sum - 1, force);
 }
 
 unsigned char SystemParameterModel::QuickSetupNode::ExceptionalParam8::initial()
@@ -73,7 +73,7 @@ unsigned char SystemParameterModel::QuickSetupNode::ExceptionalParam8::initial()
                                                   systemQuickSetupParam8InitValueTavle1,
                                                   systemQuickSetupParam8InitValueTavle2};
     uint16_t const setup = getParentNode()->getId();
-    if (setup < std::size(initials) && currentIndex < 2)
+    if (setup < std::size(initials) && currentIndex < SystemQuickSetupParam8::Sum)
         return initials[setup][currentIndex];
     return ModelParams::initial();
 }
@@ -88,7 +88,7 @@ SystemParameterModel::QuickSetupNode::~QuickSetupNode() = default;
 void SystemParameterModel::QuickSetupNode::initialize(bool force)
 {
     writeText(name, "        ", force);
-    param8.setInitialValues(0, 1, force);
+    param8.setInitialValues(0, SystemQuickSetupParam8::Sum - 1, force);
 }
 
 SystemParameterModel::SystemParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,

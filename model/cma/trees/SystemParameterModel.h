@@ -27,7 +27,7 @@ public:
         void initialize(bool force);
 
         SystemParam8SpecInterface spec8;
-        ParamSpecInterface<unsigned short, &systemParam16Spec, 1> spec16;
+        ParamSpecInterface<unsigned short, &systemParam16Spec, SystemParam16::Sum> spec16;
         ModelSrv_vst_kelta_keltb::ModelLeafString<257> autoloadPath;
         ModelParams<unsigned char> param8;
         ModelParams<unsigned short> param16;
@@ -49,7 +49,7 @@ public:
         ~MicroTuningNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &systemMicroTuningParam8Spec, 12> spec8;
+        ParamSpecInterface<unsigned char, &systemMicroTuningParam8Spec, SystemMicroTuningParam8::Sum> spec8;
         ModelLeafStr<21> name;
         ModelParams<unsigned char> param8;
     };
@@ -77,12 +77,12 @@ public:
         ~QuickSetupNode() override;
         void initialize(bool force);
 
-        ParamSpecInterface<unsigned char, &systemQuickSetupParam8Spec, 2> spec8;
+        ParamSpecInterface<unsigned char, &systemQuickSetupParam8Spec, SystemQuickSetupParam8::Sum> spec8;
         ModelSrv_vst_kelta_keltb::ModelLeafString<9> name;
         ExceptionalParam8 param8;
     };
 
-    using RemoteNode = Param8Node<&systemRemoteParam8Spec, 5>;
+    using RemoteNode = Param8Node<&systemRemoteParam8Spec, SystemRemoteParam8::Sum>;
 
     SystemParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const SystemModelSpec& spec);
     ~SystemParameterModel() override;

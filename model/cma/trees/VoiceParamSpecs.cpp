@@ -8,12 +8,6 @@ namespace CMA_vst_kelta_keltb {
 
 namespace {
 
-constexpr uint16_t mainCategory = 0;
-constexpr uint16_t subCategory = 1;
-constexpr uint16_t lfoTempoSpeed = 60;
-constexpr uint16_t elementMode = 10;
-constexpr uint16_t outputSelect = 21;
-constexpr uint16_t filterType = 84;
 constexpr uint8_t defaultVariant = 255;
 
 // A drum voice's destinations skip the values 33 to 64.
@@ -26,34 +20,41 @@ constexpr ValueTable drumDestinations = makeValueTable(drumCommonControllerSetDe
 constexpr ValueTable outputSelects = makeValueTable(elementOutputSelectValueTable);
 constexpr ValueTable filterTypes = makeValueTable(elementFilterTypeValueTable);
 
-// Controller sets 1 to 6: source, destination and depth from 39 on.
+// Controller sets 1 to 6, each a source, a destination and a depth.
+constexpr uint16_t controllerSetStride =
+    VoiceCommonParam8::ControllerSet2Source - VoiceCommonParam8::ControllerSet1Source;
+
 bool isControllerSource(uint16_t p)
 {
-    return p >= 39 && p <= 54 && (p - 39) % 3 == 0;
+    using namespace VoiceCommonParam8;
+    return p >= ControllerSet1Source && p <= ControllerSet6Source &&
+           (p - ControllerSet1Source) % controllerSetStride == 0;
 }
 
 bool isControllerDestination(uint16_t p)
 {
-    return p >= 40 && p <= 55 && (p - 40) % 3 == 0;
+    using namespace VoiceCommonParam8;
+    return p >= ControllerSet1Destination && p <= ControllerSet6Destination &&
+           (p - ControllerSet1Destination) % controllerSetStride == 0;
 }
 
 } // namespace
 
 uint32_t CommonParam8SpecInterface::sum(uint16_t p)
 {
-    if (p == subCategory)
+    if (p == VoiceCommonParam8::VoiceCategorySub)
         return maximum(p) + 1u;
-    if (p == lfoTempoSpeed)
+    if (p == VoiceCommonParam8::LFOTempoSpeed)
         return ValueTableSpec::sum(p) - minimum(p);
     return ValueTableSpec::sum(p);
 }
 
 unsigned char CommonParam8SpecInterface::maximum(uint16_t p)
 {
-    if (p != subCategory || block_ == nullptr)
+    if (p != VoiceCommonParam8::VoiceCategorySub || block_ == nullptr)
         return ValueTableSpec::maximum(p);
     unsigned char main = 0;
-    block_->get(main, mainCategory, false);
+    block_->get(main, VoiceCommonParam8::VoiceCategoryMain, false);
     return main < std::size(vceCateSubMaxValueTable) ? vceCateSubMaxValueTable[main] : 0;
 }
 
@@ -90,18 +91,18 @@ const ValueTable* CommonParam8SpecInterface::valueTable(uint16_t p)
 const char* ElementParam8SpecInterface::nameFromIndex(uint16_t p, uint8_t option, uint8_t format,
                                                       uint32_t index)
 {
-    if (option != defaultVariant && p == filterType)
+    if (option != defaultVariant && p == VoiceElementParam8::FilterType)
         return FilterTypeStringsShort.nameOf(index);
-    if (option != defaultVariant && p == elementMode)
+    if (option != defaultVariant && p == VoiceElementParam8::TesselControl)
         return RuvModeStringsShort.nameOf(minimum(p) + index);
     return ValueTableSpec::nameFromIndex(p, option, format, index);
 }
 
 const ValueTable* ElementParam8SpecInterface::valueTable(uint16_t p)
 {
-    if (p == outputSelect)
+    if (p == VoiceElementParam8::USBAudioOutputSelect)
         return &outputSelects;
-    if (p == filterType)
+    if (p == VoiceElementParam8::FilterType)
         return &filterTypes;
     return nullptr;
 }

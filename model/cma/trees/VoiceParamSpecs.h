@@ -14,7 +14,8 @@ namespace CMA_vst_kelta_keltb {
 // tempo speed counts from its minimum. A drum voice refuses only the
 // destinations in the gap of its table; others are limited to the range.
 class ORV_CMA_EXPORT CommonParam8SpecInterface
-    : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, 2, 93>> {
+    : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, voiceTypeSum,
+                                                    VoiceCommonParam8::Sum>> {
 public:
     void init(Block* block) override { block_ = block; }
     uint32_t sum(uint16_t p) override;
@@ -26,7 +27,8 @@ protected:
     const ValueTable* valueTable(uint16_t p) override;
 
 private:
-    using TableSpec = ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, 2, 93>;
+    using TableSpec = ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, voiceTypeSum,
+                                              VoiceCommonParam8::Sum>;
 
     bool isDrumDestination(uint16_t p);
 
@@ -36,7 +38,8 @@ private:
 // The voice element block: output select and filter type take table values;
 // the non-default name variant gives the short filter and mode names.
 class ORV_CMA_EXPORT ElementParam8SpecInterface
-    : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceElementParam8SpecTable, 2, 137>> {
+    : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceElementParam8SpecTable, voiceTypeSum,
+                                                    VoiceElementParam8::Sum>> {
 public:
     const char* nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index) override;
 

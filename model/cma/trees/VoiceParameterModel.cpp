@@ -8,10 +8,6 @@ using ModelSrv_vst_kelta_keltb::ModelPart;
 
 namespace {
 
-constexpr uint16_t elementSwitch = 0;
-constexpr uint16_t levelBreakPoint1 = 51;
-constexpr uint16_t cutoffBreakPoint1 = 109;
-constexpr uint16_t eqLowFrequency = 121;
 constexpr unsigned char eqTwoBand = 0;
 constexpr unsigned char eqParametric = 1;
 constexpr unsigned char twoBandLowFrequencyMaximum = 182;
@@ -63,7 +59,7 @@ VoiceParameterModel::InsertionNode::~InsertionNode() = default;
 
 void VoiceParameterModel::InsertionNode::initialize(bool force)
 {
-    param8.setInitialValue(0, force);
+    param8.setInitialValue(VoiceEffectInsertionParam8::InsertionConnectType, force);
     param16.setInitialValues(0, 1, true);
     for (uint16_t id = 0; id < blocks.size(); ++id)
         blocks[id].initialize(force);
@@ -71,7 +67,7 @@ void VoiceParameterModel::InsertionNode::initialize(bool force)
 
 unsigned char VoiceParameterModel::ElementNode::ExceptionalParam8::initial()
 {
-    if (currentIndex == elementSwitch && getParentNode()->getId() == 0)
+    if (currentIndex == VoiceElementParam8::ElementSwitch && getParentNode()->getId() == 0)
         return 1;
     return ModelParams::initial();
 }
@@ -79,13 +75,15 @@ unsigned char VoiceParameterModel::ElementNode::ExceptionalParam8::initial()
 void VoiceParameterModel::ElementNode::ExceptionalParam8::orderBreakPoint(unsigned char& value, uint16_t p,
                                                                           uint16_t first)
 {
-    unsigned char points[4];
-    for (uint16_t i = 0; i < 4; ++i)
+    constexpr uint16_t pointSum =
+        VoiceElementParam8::LevelScalingBreakPoint4 - VoiceElementParam8::LevelScalingBreakPoint1 + 1;
+    unsigned char points[pointSum];
+    for (uint16_t i = 0; i < pointSum; ++i)
         points[i] = this->value(static_cast<uint16_t>(first + i));
     uint16_t const point = p - first;
     if (point > 0 && value <= points[point - 1])
         value = above(points[point - 1]);
-    else if (point < 3 && value >= points[point + 1])
+    else if (point + 1 < pointSum && value >= points[point + 1])
         value = below(points[point + 1]);
 }
 
@@ -93,13 +91,14 @@ bool VoiceParameterModel::ElementNode::ExceptionalParam8::correctMemoryChild(voi
 {
     auto& value = *static_cast<unsigned char*>(memory);
     if (correctType_) {
-        if (p >= levelBreakPoint1 && p < levelBreakPoint1 + 4)
-            orderBreakPoint(value, p, levelBreakPoint1);
-        else if (p >= cutoffBreakPoint1 && p < cutoffBreakPoint1 + 4)
-            orderBreakPoint(value, p, cutoffBreakPoint1);
+        using namespace VoiceElementParam8;
+        if (p >= LevelScalingBreakPoint1 && p <= LevelScalingBreakPoint4)
+            orderBreakPoint(value, p, LevelScalingBreakPoint1);
+        else if (p >= FilterCutoffScalingBreakPoint1 && p <= FilterCutoffScalingBreakPoint4)
+            orderBreakPoint(value, p, FilterCutoffScalingBreakPoint1);
     }
-    if (p == eqLowFrequency) {
-        unsigned char const eq = this->value(eqType);
+    if (p == VoiceElementParam8::EQLowFrequency) {
+        unsigned char const eq = this->value(VoiceElementParam8::EQType);
         if (eq == eqTwoBand && value > twoBandLowFrequencyMaximum)
             value = twoBandLowFrequencyMaximum;
         else if (eq == eqParametric && value < parametricLowFrequencyMinimum)

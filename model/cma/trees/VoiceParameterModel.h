@@ -27,8 +27,6 @@ public:
 
     class ORV_CMA_EXPORT CommonNode : public ModelSrv_vst_kelta_keltb::ModelNode {
     public:
-        static constexpr uint16_t numberOfElement = 22;
-
         CommonNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
         ~CommonNode() override;
         void initialize(unsigned char type, bool force);
@@ -45,7 +43,9 @@ public:
         ~InsertionNode() override;
         void initialize(bool force);
 
-        ParamSpecTableInterface<unsigned char, &effectInsertionParam8ParameterSpec, 2, 1> spec8;
+        ParamSpecTableInterface<unsigned char, &effectInsertionParam8ParameterSpec, voiceTypeSum,
+                                VoiceEffectInsertionParam8::Sum>
+            spec8;
         InsertionLEffectSpec spec16;
         ModelParams<unsigned char> param8;
         EffectNodelParams<unsigned short> param16;
@@ -54,9 +54,6 @@ public:
 
     class ORV_CMA_EXPORT ElementNode : public ModelSrv_vst_kelta_keltb::ModelNode {
     public:
-        static constexpr uint16_t waveSelect = 1;
-        static constexpr uint16_t eqType = 119;
-
         // Keeps the scaling break points in order while its correct-type flag
         // is on, limits the EQ low frequency by the EQ type, and switches the
         // first element on by default.
@@ -74,7 +71,8 @@ public:
             bool correctType_ = true;
         };
 
-        using Param16Spec = ParamSpecTableInterface<unsigned short, &voiceElementParam16SpecTable, 2, 1>;
+        using Param16Spec = ParamSpecTableInterface<unsigned short, &voiceElementParam16SpecTable,
+                                                    voiceTypeSum, VoiceElementParam16::Sum>;
 
         ElementNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name,
                     ElementParam8SpecInterface& spec8, Param16Spec& spec16);
@@ -104,8 +102,12 @@ public:
         ~AuditionNode() override;
         void initialize(unsigned char, bool force);
 
-        ParamSpecTableInterface<unsigned char, &voiceAuditionParam8SpecTable, 2, 2> spec8;
-        ParamSpecTableInterface<unsigned short, &voiceAuditionParam16SpecTable, 2, 1> spec16;
+        ParamSpecTableInterface<unsigned char, &voiceAuditionParam8SpecTable, voiceTypeSum,
+                                VoiceAuditionParam8::Sum>
+            spec8;
+        ParamSpecTableInterface<unsigned short, &voiceAuditionParam16SpecTable, voiceTypeSum,
+                                VoiceAuditionParam16::Sum>
+            spec16;
         ModelParams<unsigned char> param8;
         ModelParams<unsigned short> param16;
     };

@@ -27,7 +27,7 @@ public:
                 CommonNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
                 ~CommonNode() override;
 
-                ParamSpecInterface<unsigned short, &waveCommonParam16Spec, 2> spec16;
+                ParamSpecInterface<unsigned short, &waveCommonParam16Spec, WaveCommonParam16::Sum> spec16;
                 ModelParams<unsigned short> param16;
             };
 
@@ -36,9 +36,9 @@ public:
                 KeybankNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
                 ~KeybankNode() override;
 
-                ParamSpecInterface<unsigned char, &waveKeybankParam8Spec, 19> spec8;
-                ParamSpecInterface<unsigned short, &waveKeybankParam16Spec, 6> spec16;
-                ParamSpecInterface<unsigned int, &waveKeybankParam32Spec, 9> spec32;
+                ParamSpecInterface<unsigned char, &waveKeybankParam8Spec, WaveKeybankParam8::Sum> spec8;
+                ParamSpecInterface<unsigned short, &waveKeybankParam16Spec, WaveKeybankParam16::Sum> spec16;
+                ParamSpecInterface<unsigned int, &waveKeybankParam32Spec, WaveKeybankParam32::Sum> spec32;
                 ModelParams<unsigned char> param8;
                 ModelParams<unsigned short> param16;
                 ModelParams<unsigned int> param32;

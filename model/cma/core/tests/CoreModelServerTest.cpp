@@ -69,7 +69,7 @@ TEST_F(CoreServer, StartsWithInitialInsertionUnitsAndValues)
     }
     EXPECT_FALSE(units.seekUsed(8, unit));
     EXPECT_EQ(server->multi()->getInsCount(), 8);
-    EXPECT_EQ(server->multi()->parts[8].param8.value(MultiParameterModel::partInsertionSwitch), 0);
+    EXPECT_EQ(server->multi()->parts[8].param8.value(MultiPartParam8::InsertionSwitch), 0);
     EXPECT_EQ(server->system()->system.param8.value(51), 16);
     EXPECT_EQ(server->additional()->voice.param8.value(0), 63);
 }

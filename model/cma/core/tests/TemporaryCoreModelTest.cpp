@@ -29,12 +29,12 @@ TEST(TemporaryCoreModel, VoiceTypeRuleRunsOnVoicesMadeLater)
     EXPECT_EQ(voice->getElementSum(), 73);
     EXPECT_EQ(temporary.voice()->models().size(), 1u);
     voice->common.type.set(1, false);
-    EXPECT_EQ(voice->common.param8.value(VoiceParameterModel::CommonNode::numberOfElement), 73);
+    EXPECT_EQ(voice->common.param8.value(VoiceCommonParam8::NumberOfElement), 73);
     voice->common.type.set(0, false);
-    EXPECT_EQ(voice->common.param8.value(VoiceParameterModel::CommonNode::numberOfElement), 8);
+    EXPECT_EQ(voice->common.param8.value(VoiceCommonParam8::NumberOfElement), 8);
     temporary.enableVoiceTypeChange(false);
     voice->common.type.set(1, false);
-    EXPECT_EQ(voice->common.param8.value(VoiceParameterModel::CommonNode::numberOfElement), 8);
+    EXPECT_EQ(voice->common.param8.value(VoiceCommonParam8::NumberOfElement), 8);
 }
 
 TEST(TemporaryCoreModel, InsertionUnitsFollowTheSwitchesOfItsMulti)
@@ -43,8 +43,8 @@ TEST(TemporaryCoreModel, InsertionUnitsFollowTheSwitchesOfItsMulti)
     CoreModelSpec spec = TemporaryCoreModel::defaultSpec();
     spec.multi.partSum = 4;
     TemporaryCoreModel temporary(manager.get(), spec);
-    temporary.multi()->parts[0].param8.set(1, MultiParameterModel::partInsertionSwitch, false);
-    temporary.multi()->parts[2].param8.set(1, MultiParameterModel::partInsertionSwitch, false);
+    temporary.multi()->parts[0].param8.set(1, MultiPartParam8::InsertionSwitch, false);
+    temporary.multi()->parts[2].param8.set(1, MultiPartParam8::InsertionSwitch, false);
     InsertionUnitManagementTool& units = *temporary.insUnitTool();
     uint8_t unit = 9;
     ASSERT_TRUE(units.seekUsed(0, unit));

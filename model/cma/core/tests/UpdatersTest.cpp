@@ -108,7 +108,7 @@ TEST_F(Updaters, UserWaveAboveTheLimitIsReflectedOnce)
     VoiceParameterModel::ElementNode& element = server.voice(2)->elements[1];
     element.param16.set(3000, 0, false);
     hub.jobs.clear();
-    element.param8.set(1, VoiceParameterModel::ElementNode::waveSelect, false);
+    element.param8.set(1, VoiceElementParam8::WaveSelect, false);
     EXPECT_EQ(element.param16.value(0), 2048);
     ASSERT_EQ(hub.jobs.size(), 1u);
     EXPECT_EQ(hub.jobs[0].event, EvtTyp_ReflectOfWaveform);
@@ -122,13 +122,13 @@ TEST_F(Updaters, MasterEqAndCreatorProgramsAreCorrected)
 {
     for (MasterEqNode* eq : {&server.multi()->masterEq, &server.system()->masterEq}) {
         eq->param8.changeCorrectType(false);
-        eq->param8.set(9, MasterEqNode::lowFrequency, false);
-        eq->param8.set(1, MasterEqNode::lowShape, false);
-        EXPECT_EQ(eq->param8.value(MasterEqNode::lowFrequency), 10);
-        eq->param8.set(0, MasterEqNode::lowShape, false);
-        eq->param8.set(4, MasterEqNode::lowFrequency, false);
-        eq->param8.set(0, MasterEqNode::lowShape, true);
-        EXPECT_EQ(eq->param8.value(MasterEqNode::lowFrequency), 4);
+        eq->param8.set(9, MasterEqParam8::EQLowFrequency, false);
+        eq->param8.set(1, MasterEqParam8::EQLowShape, false);
+        EXPECT_EQ(eq->param8.value(MasterEqParam8::EQLowFrequency), 10);
+        eq->param8.set(0, MasterEqParam8::EQLowShape, false);
+        eq->param8.set(4, MasterEqParam8::EQLowFrequency, false);
+        eq->param8.set(0, MasterEqParam8::EQLowShape, true);
+        EXPECT_EQ(eq->param8.value(MasterEqParam8::EQLowFrequency), 4);
     }
     ModelParams<unsigned char>& system = server.system()->system.param8;
     system.set(100, 42, false);
@@ -175,10 +175,10 @@ TEST_F(Updaters, TypeChangeResetsTheElementCount)
 {
     VoiceParameterModel& voice = *server.voice(0);
     voice.common.type.set(1, false);
-    EXPECT_EQ(voice.common.param8.value(VoiceParameterModel::CommonNode::numberOfElement), 73);
+    EXPECT_EQ(voice.common.param8.value(VoiceCommonParam8::NumberOfElement), 73);
     server.enableVoiceTypeChange(false);
     voice.common.type.set(0, false);
-    EXPECT_EQ(voice.common.param8.value(VoiceParameterModel::CommonNode::numberOfElement), 73);
+    EXPECT_EQ(voice.common.param8.value(VoiceCommonParam8::NumberOfElement), 73);
 }
 
 TEST_F(Updaters, InitTwiceKeepsOneUpdaterAndSwitchesWithoutUpdaters)

@@ -33,10 +33,10 @@ TEST(MasterEqNode, PeakingLowBandKeepsItsFrequencyUpTo63Hz)
                           Case{0, true, 4, 4}, Case{1, false, 4, 4}, Case{0, false, 4, 4}}) {
         ServedTree<EqRoot> root;
         MasterEqNode::ExceptionalParam8& eq = root->masterEq.param8;
-        eq.set(c.shape, MasterEqNode::lowShape, false);
+        eq.set(c.shape, MasterEqParam8::EQLowShape, false);
         eq.changeCorrectType(c.rule);
-        eq.set(c.written, MasterEqNode::lowFrequency, false);
-        EXPECT_EQ(eq.value(MasterEqNode::lowFrequency), c.stored)
+        eq.set(c.written, MasterEqParam8::EQLowFrequency, false);
+        EXPECT_EQ(eq.value(MasterEqParam8::EQLowFrequency), c.stored)
             << int(c.shape) << " " << c.rule << " " << int(c.written);
     }
 }

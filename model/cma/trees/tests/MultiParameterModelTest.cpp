@@ -14,7 +14,7 @@ using TreeTest::ServedTree;
 namespace {
 
 constexpr uint16_t receiveChannel = 1;
-constexpr uint16_t insertion = MultiParameterModel::partInsertionSwitch;
+constexpr uint16_t insertion = MultiPartParam8::InsertionSwitch;
 
 class Multi : public testing::Test {
 protected:
@@ -45,19 +45,19 @@ TEST_F(Multi, NinthInsertionSwitchIsRefused)
         part(id).set(1, insertion, false);
     EXPECT_EQ(multi->getInsCount(), 8);
     part(8).set(1, insertion, false);
-    audioInput(0).set(1, MultiParameterModel::audioInputInsertionSwitch, false);
+    audioInput(0).set(1, AudioInputPartParam8::InsertionSwitch, false);
     EXPECT_EQ(part(8).value(insertion), 0);
-    EXPECT_EQ(audioInput(0).value(MultiParameterModel::audioInputInsertionSwitch), 0);
+    EXPECT_EQ(audioInput(0).value(AudioInputPartParam8::InsertionSwitch), 0);
     EXPECT_EQ(multi->getInsCount(), 8);
 
     part(3).set(0, insertion, false);
     EXPECT_EQ(multi->getInsCount(), 7);
-    audioInput(0).set(1, MultiParameterModel::audioInputInsertionSwitch, false);
-    EXPECT_EQ(audioInput(0).value(MultiParameterModel::audioInputInsertionSwitch), 1);
+    audioInput(0).set(1, AudioInputPartParam8::InsertionSwitch, false);
+    EXPECT_EQ(audioInput(0).value(AudioInputPartParam8::InsertionSwitch), 1);
     EXPECT_EQ(multi->getInsCount(), 8);
 
-    audioInput(1).set(1, MultiParameterModel::audioInputInsertionSwitch, false);
-    EXPECT_EQ(audioInput(1).value(MultiParameterModel::audioInputInsertionSwitch), 0);
+    audioInput(1).set(1, AudioInputPartParam8::InsertionSwitch, false);
+    EXPECT_EQ(audioInput(1).value(AudioInputPartParam8::InsertionSwitch), 0);
 
     multi->insertionSwitchAllOff();
     EXPECT_EQ(multi->getInsCount(), 0);

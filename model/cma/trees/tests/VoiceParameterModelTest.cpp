@@ -35,7 +35,7 @@ TEST_F(Voice, DrumInitializeSetsEveryKey)
     voice->initialize(1, false);
     EXPECT_EQ(nameOf(*voice), "Initialized Drum");
     EXPECT_EQ(voice->voiceType(), 1);
-    EXPECT_EQ(common().value(VoiceParameterModel::CommonNode::numberOfElement), 73);
+    EXPECT_EQ(common().value(VoiceCommonParam8::NumberOfElement), 73);
     for (uint16_t key = 0; key < 73; ++key)
         EXPECT_EQ(element(key).value(0), 1) << key;
     EXPECT_EQ(voice->elements[72].param16.value(0), 2030);
@@ -55,7 +55,7 @@ TEST_F(Voice, NormalInitializeSetsEightElements)
     EXPECT_EQ(element(0).value(51), 36);
     EXPECT_EQ(element(0).value(54), 72);
     EXPECT_EQ(voice->elements[0].param16.value(0), 1);
-    EXPECT_EQ(common().value(VoiceParameterModel::CommonNode::numberOfElement), 8);
+    EXPECT_EQ(common().value(VoiceCommonParam8::NumberOfElement), 8);
     EXPECT_EQ(voice->insertion.param8.value(0), 1);
     EXPECT_EQ(voice->insertion.param16.value(2), 0);
 }
@@ -101,7 +101,7 @@ TEST_F(Voice, EqLowFrequencyFollowsTheEqType)
     };
     auto& leaf = element(0);
     for (const Case& c : {Case{1, 50, 83}, Case{0, 200, 182}, Case{2, 200, 200}}) {
-        leaf.set(c.type, VoiceParameterModel::ElementNode::eqType, false);
+        leaf.set(c.type, VoiceElementParam8::EQType, false);
         leaf.set(c.written, 121, false);
         EXPECT_EQ(leaf.value(121), c.stored) << int(c.type);
     }
