@@ -67,6 +67,15 @@ bool File::rename(const char* from, const char* to)
     return store().rename(pathOf(from), pathOf(to));
 }
 
+std::vector<std::string> File::list(const char* pattern)
+{
+    std::string prefix = pathOf(pattern);
+    if (!prefix.empty() && prefix.back() == '*')
+        prefix.pop_back();
+    Lock lock(store().mutex());
+    return store().list(prefix);
+}
+
 bool File::open(const char* path, uint32_t mode, bool /*flag*/)
 {
     m_path = pathOf(path);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ContSrv_vst_kelta_keltb {
 
@@ -33,6 +34,9 @@ public:
     static unsigned long filesize(const char* path);
     static bool remove(const char* path);
     static bool rename(const char* from, const char* to);
+    // The stored paths that begin with the part of `pattern` before its
+    // trailing '*', in path order.
+    static std::vector<std::string> list(const char* pattern);
 
     bool open(const char* path, uint32_t mode, bool flag);
 

@@ -1,5 +1,7 @@
 #include "servers/contsrv/files/FileStore.h"
 
+#include <algorithm>
+
 namespace ContSrv_vst_kelta_keltb {
 
 namespace {
@@ -104,6 +106,19 @@ bool FileStore::rename(const std::string& from, const std::string& to)
         return true;
     }
     return false;
+}
+
+std::vector<std::string> FileStore::list(const std::string& prefix) const
+{
+    std::vector<std::string> paths;
+    const auto collect = [&](const auto& table) {
+        for (auto it = table.lower_bound(prefix); it != table.end() && it->first.starts_with(prefix); ++it)
+            paths.push_back(it->first);
+    };
+    collect(m_owned);
+    collect(m_fixed);
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 } // namespace ContSrv_vst_kelta_keltb

@@ -43,6 +43,8 @@ public:
     uint64_t filesize(const std::string& path) const;
     bool remove(const std::string& path);
     bool rename(const std::string& from, const std::string& to);
+    // Every path that begins with `prefix`, in path order.
+    std::vector<std::string> list(const std::string& prefix) const;
 
 private:
     FileStore() = default;

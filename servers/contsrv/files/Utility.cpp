@@ -51,16 +51,6 @@ uint32_t errnoToResult(int number, uint32_t fallback)
     }
 }
 
-// Closes both files and flushes the file system; answers `result`.
-uint32_t finishCopy(FILE* source, FILE* target, uint32_t result)
-{
-    std::fclose(source);
-    if (std::fclose(target) != 0 && result == ContRes_Success)
-        result = Utility_vst_kelta_keltb::getError(ContRes_WriteError);
-    ::sync();
-    return result;
-}
-
 } // namespace
 
 uint32_t Utility_vst_kelta_keltb::getError(uint32_t fallback)
@@ -96,22 +86,49 @@ uint32_t Utility_vst_kelta_keltb::copy(const char* from, const char* to)
     FILE* source = std::fopen(from, "rb");
     if (!source)
         return getError(ContRes_OpenError);
-    FILE* target = std::fopen(to, "wb");
-    if (!target) {
+    // The copy goes to a temporary file beside the target, reaches the disk,
+    // and only then replaces the target: a failed or interrupted copy leaves
+    // the old target whole.
+    std::string temporary = to;
+    const int fd = mkstemp(temporary);
+    if (fd < 0) {
         const uint32_t result = getError(ContRes_OpenError);
         std::fclose(source);
         return result;
     }
+    ::fchmod(fd, 0644);
     std::vector<char> block(4096);
+    uint32_t result = ContRes_Success;
     for (;;) {
         const size_t got = std::fread(block.data(), 1, block.size(), source);
-        if (got < block.size() && std::ferror(source))
-            return finishCopy(source, target, getError(ContRes_ReadError));
-        if (got > 0 && std::fwrite(block.data(), 1, got, target) != got)
-            return finishCopy(source, target, getError(ContRes_WriteError));
+        if (got < block.size() && std::ferror(source)) {
+            result = getError(ContRes_ReadError);
+            break;
+        }
+        size_t put = 0;
+        while (put < got) {
+            const ssize_t written = ::write(fd, block.data() + put, got - put);
+            if (written <= 0)
+                break;
+            put += static_cast<size_t>(written);
+        }
+        if (put < got) {
+            result = getError(ContRes_WriteError);
+            break;
+        }
         if (got < block.size())
-            return finishCopy(source, target, ContRes_Success);
+            break;
     }
+    std::fclose(source);
+    if (result == ContRes_Success && ::fsync(fd) != 0)
+        result = getError(ContRes_WriteError);
+    if (::close(fd) != 0 && result == ContRes_Success)
+        result = getError(ContRes_WriteError);
+    if (result == ContRes_Success && std::rename(temporary.c_str(), to) != 0)
+        result = getError(ContRes_WriteError);
+    if (result != ContRes_Success)
+        ::unlink(temporary.c_str());
+    return result;
 }
 
 int Utility_vst_kelta_keltb::mkstemp(std::string& path)

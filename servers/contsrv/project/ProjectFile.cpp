@@ -73,8 +73,15 @@ ProjectFile::ProjectFile(Data& data, uint32_t mode, ProjectFileHost* server, uin
 
 ProjectFile::~ProjectFile()
 {
-    if (m_writeFlag)
-        writeWSFCubeFile();
+    finishWriting();
+}
+
+void ProjectFile::finishWriting()
+{
+    if (!m_writeFlag)
+        return;
+    m_writeFlag = false;
+    writeWSFCubeFile();
 }
 
 uint32_t ProjectFile::getContentType(const char* chunkId)

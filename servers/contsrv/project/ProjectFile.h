@@ -143,12 +143,22 @@ public:
     uint32_t progressId() const { return m_progressId; }
 
     void setClientPortId(uint32_t port) { m_clientPortId = port; }
+    // A file opened for writing that is given up: it writes nothing.
+    void discard() { m_writeFlag = false; }
     // Whether an extracted performance plays a user voice; while false,
     // extractPerformance() asks the host.
     bool userVoiceFound() const { return m_userVoiceFound; }
     void setUserVoiceFound(bool found) { m_userVoiceFound = found; }
     bool reportUserVoice() const { return m_reportUserVoice; }
     void setReportUserVoice(bool report) { m_reportUserVoice = report; }
+
+protected:
+    // Writes the file now when it is to be written (a subclass that must
+    // store the written bytes calls it from its destructor).
+    void finishWriting();
+    // Called once the bytes are complete, before the final progress: where
+    // the written file goes. Its failure becomes the write's result.
+    virtual uint32_t storeWrittenFile() { return ContRes_Success; }
 
 private:
     uint32_t readWSFCubeFile();

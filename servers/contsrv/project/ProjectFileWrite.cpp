@@ -58,7 +58,9 @@ uint32_t ProjectFile::writeWSFCubeFile()
 {
     const uint32_t step = ProgressValue_End / static_cast<uint32_t>(m_table.size() + 6);
     m_stopped = false;
-    const uint32_t result = writeWSFCubeBody(step);
+    uint32_t result = writeWSFCubeBody(step);
+    if (result == ContRes_Success && !m_stopped)
+        result = storeWrittenFile();
     const bool cancelled = m_stopped || (result != ContRes_Success && isCancelled());
     if (result != ContRes_Success)
         reportProgress(cancelled ? ProgressValue_CancelEnd : ProgressValue_ErrorEnd, result);
