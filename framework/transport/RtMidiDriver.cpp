@@ -1,5 +1,7 @@
 #include "framework/transport/RtMidiDriver.h"
 
+#include "framework/transport/OutgoingMessageCutter.h"
+
 #include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
@@ -76,17 +78,22 @@ public:
     }
     ~DestinationLink() override { m_out->closePort(); }
 
+    // One event a message: the services parse no more than one.
     MidiSendStatus send(const unsigned char* data, int length) override
     {
         m_error->clear();
-        m_out->sendMessage(data, size_t(length));
-        return m_error->isEmpty() ? MidiSendStatus::Sent : MidiSendStatus::Failed;
+        const bool sent = m_cutter.cut(data, length, [this](const unsigned char* event, int size) {
+            m_out->sendMessage(event, size_t(size));
+            return m_error->isEmpty();
+        });
+        return sent ? MidiSendStatus::Sent : MidiSendStatus::Failed;
     }
 
     QString lastError() const override { return *m_error; }
 
 private:
     std::unique_ptr<QString> m_error;
+    OutgoingMessageCutter m_cutter;
     std::unique_ptr<RtMidiOut> m_out;
 };
 
@@ -142,6 +149,8 @@ bool RtMidiDriver::makeListers() const
     try {
         m_sourceLister = std::make_unique<RtMidiIn>(rtApi(m_api), clientName);
         m_destinationLister = std::make_unique<RtMidiOut>(rtApi(m_api), clientName);
+        m_sourceLister->setErrorCallback(keepError, &m_listerError);
+        m_destinationLister->setErrorCallback(keepError, &m_listerError);
     } catch (const RtMidiError&) {
         m_sourceLister.reset();
         m_destinationLister.reset();

@@ -55,6 +55,7 @@ private:
     mutable std::unique_ptr<RtMidiIn> m_sourceLister;
     mutable std::unique_ptr<RtMidiOut> m_destinationLister;
     mutable bool m_listersTried = false;
+    mutable QString m_listerError;  // what the listers last reported
     EndpointListeners m_listeners;
     QWaitCondition m_stopWatching;
     bool m_stop = false;

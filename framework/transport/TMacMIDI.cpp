@@ -9,6 +9,8 @@ namespace Transport_vst_kelta_keltb {
 
 namespace {
 
+const QString noService = QStringLiteral("no MIDI service runs");
+
 void pauseBetweenPackets(const QElapsedTimer& since)
 {
     while (since.elapsed() < TMacMIDI::pauseBetweenPacketsMs)
@@ -22,7 +24,14 @@ TMacMIDI::TMacMIDI(IMIDIPortAccessor* accessor, std::shared_ptr<MidiDriver> driv
     , m_client(MidiClient::create(std::move(driver)))
 {
     if (!m_client)
-        m_lastError = QStringLiteral("no MIDI service runs");
+        m_lastError = noService;
+}
+
+bool TMacMIDI::hasClient()
+{
+    if (!m_client)
+        m_lastError = noService;
+    return m_client != nullptr;
 }
 
 TMacMIDI::~TMacMIDI()
@@ -54,7 +63,7 @@ QUuid TMacMIDI::getOutPortDescriptor(int number) const
 
 unsigned int TMacMIDI::openInput(int number)
 {
-    if (!m_client)
+    if (!hasClient())
         return 0;
     closeInput();
     const std::optional<MidiEndpoint> source = m_client->source(number - 1);
@@ -86,7 +95,7 @@ int TMacMIDI::closeInput()
 
 unsigned int TMacMIDI::openOutput(int number)
 {
-    if (!m_client)
+    if (!hasClient())
         return 0;
     const std::optional<MidiEndpoint> destination = m_client->destination(number - 1);
     m_outputOpen = destination && m_client->openDestination(*destination);
@@ -121,7 +130,9 @@ bool TMacMIDI::sendPacket(const unsigned char* data, int length)
 
 bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int status)
 {
-    if (!m_client || !m_outputOpen) {
+    if (!hasClient())
+        return false;
+    if (!m_outputOpen) {
         m_lastError = QStringLiteral("no MIDI output is open");
         return false;
     }
@@ -155,7 +166,7 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
 
 bool TMacMIDI::outputData2(int length, const unsigned char* data, unsigned int status)
 {
-    if (!m_client || length < 1 || length > packetSize)
+    if (!hasClient() || length < 1 || length > packetSize)
         return false;
     std::vector<unsigned char> packet;
     if (status)

@@ -46,6 +46,8 @@ public:
     QString lastError() const;
 
 private:
+    // Notes the reason when the service does not run.
+    bool hasClient();
     bool sendPacket(const unsigned char* data, int length);
 
     std::unique_ptr<MidiClient> m_client;

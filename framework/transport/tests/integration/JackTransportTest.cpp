@@ -8,21 +8,29 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <atomic>
+#include <string>
 
 using namespace TransportTest;
 
 namespace {
 
 // A JACK client with two MIDI cables, "there" and "back": each carries what
-// reaches its input port on to its output port, event by event.
+// reaches its input port on to its output port, event by event, and counts
+// the events. Its name holds the process id, so tests running at the same
+// time keep to their own cables.
 class JackCables {
 public:
-    static constexpr const char* name = "Kelta Cables";
-
     JackCables()
     {
-        m_client = jack_client_open(name, JackNoStartServer, nullptr);
+        const std::string name = "Kelta Cables " + std::to_string(getpid());
+        m_client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
         if (!m_client)
             return;
         for (Cable& cable : m_cables) {
@@ -41,6 +49,7 @@ public:
     }
 
     bool ready() const { return m_client != nullptr; }
+    int events() const { return m_events; }
     // The endpoint as our service layer names it (JACK may rename the client).
     MidiEndpoint endpoint(const char* port) const
     {
@@ -65,12 +74,14 @@ private:
                 if (jack_midi_event_get(&event, in, i) == 0)
                     jack_midi_event_write(out, event.time, event.buffer, event.size);
             }
+            static_cast<JackCables*>(self)->m_events += int(count);
         }
         return 0;
     }
 
     jack_client_t* m_client = nullptr;
     std::array<Cable, 2> m_cables;
+    std::atomic<int> m_events{0};
 };
 
 int numberOf(const MidiDriver& service, MidiDirection direction, const MidiEndpoint& endpoint)
@@ -87,7 +98,7 @@ protected:
                 FAIL() << "CI runs a JACK server for this test, but none answers";
             GTEST_SKIP() << "no JACK server runs (jackd --no-realtime -d dummy starts one)";
         }
-        ASSERT_TRUE(cables.ready());
+        ASSERT_TRUE(cables->ready());
         one = new TMacMIDI(nullptr, service);
         two = new TMacMIDI(nullptr, service);
         one->registerMIDIobserver(&oneReader);
@@ -103,11 +114,11 @@ protected:
 
     unsigned int openOutput(TMacMIDI* transport, const char* port)
     {
-        return transport->openOutput(numberOf(*service, MidiDirection::Destination, cables.endpoint(port)));
+        return transport->openOutput(numberOf(*service, MidiDirection::Destination, cables->endpoint(port)));
     }
     unsigned int openInput(TMacMIDI* transport, const char* port)
     {
-        return transport->openInput(numberOf(*service, MidiDirection::Source, cables.endpoint(port)));
+        return transport->openInput(numberOf(*service, MidiDirection::Source, cables->endpoint(port)));
     }
     static bool send(TMacMIDI* transport, const QByteArray& bytes)
     {
@@ -115,7 +126,7 @@ protected:
     }
 
     std::shared_ptr<RtMidiDriver> service = std::make_shared<RtMidiDriver>(RtMidiDriver::Api::Jack);
-    JackCables cables;
+    std::unique_ptr<JackCables> cables = std::make_unique<JackCables>();
     TMacMIDI* one = nullptr;
     TMacMIDI* two = nullptr;
     RecordingReader oneReader;
@@ -131,6 +142,12 @@ TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessage
     ASSERT_NE(openInput(one, "back out"), 0u);
 
     const QByteArray note = bytes({0x90, 0x3C, 0x40});
+    const QByteArray twoNotes = bytes({0x90, 0x3E, 0x40, 0x80, 0x3C, 0x00});
+    ASSERT_TRUE(send(one, twoNotes));
+    ASSERT_TRUE(twoReader.waitFor(2));
+    EXPECT_EQ(cables->events(), 2);  // one event a message
+    EXPECT_EQ(twoReader.channelMessages(), (std::vector<QByteArray>{twoNotes.left(3), twoNotes.mid(3)}));
+
     const std::vector<QByteArray> messages{sysEx(8, 0x01), sysEx(4096, 0x02), sysEx(65536, 0x03)};
     for (const QByteArray& message : messages)
         ASSERT_TRUE(send(one, message)) << one->lastError().toStdString();
@@ -138,21 +155,49 @@ TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessage
     ASSERT_TRUE(send(two, sysEx(65536, 0x04)));
     ASSERT_TRUE(send(two, bytes({0xB0, 0x07, 0x64})));
 
-    ASSERT_TRUE(twoReader.waitFor(messages.size() + 1));
+    ASSERT_TRUE(twoReader.waitFor(messages.size() + 3));
     ASSERT_TRUE(oneReader.waitFor(2));
     EXPECT_EQ(twoReader.sysExMessages(), messages);
-    EXPECT_EQ(twoReader.channelMessages(), std::vector<QByteArray>{note});
+    EXPECT_EQ(twoReader.channelMessages().back(), note);
     EXPECT_EQ(oneReader.sysExMessages(), std::vector<QByteArray>{sysEx(65536, 0x04)});
     EXPECT_EQ(oneReader.channelMessages(), std::vector<QByteArray>{bytes({0xB0, 0x07, 0x64})});
+}
+
+// Lets the service's watcher notice a change (generous time-out).
+bool eventually(const std::function<bool()>& holds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+TEST_F(JackTransportTest, CablesThatGoAndComeBackAreFoundAgainByName)
+{
+    ASSERT_NE(openOutput(one, "there in"), 0u);
+    ASSERT_NE(openInput(two, "there out"), 0u);
+    const QByteArray note = bytes({0x90, 0x3C, 0x40});
+
+    cables.reset();
+    EXPECT_TRUE(eventually([&] { return !send(one, note); }));
+    EXPECT_FALSE(one->lastError().isEmpty());
+
+    cables = std::make_unique<JackCables>();
+    ASSERT_TRUE(cables->ready());
+    EXPECT_TRUE(eventually([&] { return send(one, note) && !twoReader.channelMessages().empty(); }));
+    EXPECT_EQ(twoReader.channelMessages().front(), note);
 }
 
 TEST_F(JackTransportTest, PortsAreNamedByClientAndPort)
 {
     const QList<MidiEndpoint> sources = service->endpoints(MidiDirection::Source);
-    EXPECT_TRUE(sources.contains(cables.endpoint("there out")));
-    EXPECT_TRUE(service->endpoints(MidiDirection::Destination).contains(cables.endpoint("back in")));
-    const MidiEndpoint there = cables.endpoint("there out");
-    EXPECT_TRUE(there.device.startsWith(QStringLiteral("Kelta Cables")));  // JACK renames a second one
+    EXPECT_TRUE(sources.contains(cables->endpoint("there out")));
+    EXPECT_TRUE(service->endpoints(MidiDirection::Destination).contains(cables->endpoint("back in")));
+    const MidiEndpoint there = cables->endpoint("there out");
+    EXPECT_EQ(there.device, QStringLiteral("Kelta Cables %1").arg(getpid()));
     EXPECT_EQ(there.identifier(), there.device + QStringLiteral(" there out"));
 }
 

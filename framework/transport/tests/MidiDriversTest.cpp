@@ -1,0 +1,57 @@
+#include "framework/transport/MidiDrivers.h"
+#include "framework/transport/RtMidiDriver.h"
+#include "framework/transport/TMacMIDI.h"
+#include "framework/transport/VirtualMidiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace Transport_vst_kelta_keltb;
+
+namespace {
+
+TEST(MidiDriversTest, ServiceIsChosenAtRunTime)
+{
+    qputenv("KELTA_MIDI_SERVICE", "alsa");
+    EXPECT_EQ(MidiDrivers::current()->name(), QStringLiteral("ALSA"));
+    qputenv("KELTA_MIDI_SERVICE", "JACK");
+    EXPECT_EQ(MidiDrivers::current()->name(), QStringLiteral("JACK"));
+    qunsetenv("KELTA_MIDI_SERVICE");
+    EXPECT_EQ(MidiDrivers::current()->name(),
+              RtMidiDriver::jackServerRuns() ? QStringLiteral("JACK") : QStringLiteral("ALSA"));
+
+    auto installed = std::make_shared<VirtualMidiDriver>();
+    MidiDrivers::use(installed);
+    EXPECT_EQ(MidiDrivers::current(), installed);
+    MidiDrivers::use(nullptr);
+    EXPECT_NE(MidiDrivers::current(), installed);
+}
+
+TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
+{
+    if (QFile::exists(QStringLiteral("/dev/snd/seq")))
+        GTEST_SKIP() << "this machine has an ALSA sequencer";
+    auto alsa = std::make_shared<RtMidiDriver>(RtMidiDriver::Api::Alsa);
+    EXPECT_FALSE(alsa->available());
+    EXPECT_TRUE(alsa->endpoints(MidiDirection::Source).isEmpty());
+    TMacMIDI* transport = new TMacMIDI(nullptr, alsa);
+    EXPECT_EQ(transport->openInput(1), 0u);
+    EXPECT_EQ(transport->openOutput(1), 0u);
+    EXPECT_FALSE(transport->outputData(3, "\x90\x3C\x40"));
+    EXPECT_EQ(transport->lastError(), QStringLiteral("no MIDI service runs"));
+    transport->Release();
+}
+
+TEST(MidiDriversTest, PortNamesOfBothServicesAreTakenApart)
+{
+    EXPECT_EQ(RtMidiDriver::endpointFromPortName("Synth:Synth MIDI 1 20:0"),
+              (MidiEndpoint{QStringLiteral("Synth"), QStringLiteral("Synth MIDI 1")}));
+    EXPECT_EQ(RtMidiDriver::endpointFromPortName("system:midi_capture_1"),
+              (MidiEndpoint{QStringLiteral("system"), QStringLiteral("midi_capture_1")}));
+    EXPECT_EQ(RtMidiDriver::endpointFromPortName("a2j:Box [24] (capture): Box MIDI 1"),
+              (MidiEndpoint{QStringLiteral("a2j"), QStringLiteral("Box [24] (capture): Box MIDI 1")}));
+    EXPECT_EQ(RtMidiDriver::endpointFromPortName("lonely"), (MidiEndpoint{QString(), QStringLiteral("lonely")}));
+}
+
+} // namespace
