@@ -29,11 +29,19 @@ void keepError(RtMidiError::Type, const std::string& text, void* error)
     *static_cast<QString*>(error) = QString::fromStdString(text);
 }
 
-template <typename Port> int indexOf(Port& port, const MidiEndpoint& endpoint)
+template <typename Port> std::vector<std::string> namesOf(Port& port)
 {
+    std::vector<std::string> names;
     const unsigned int count = port.getPortCount();
     for (unsigned int i = 0; i < count; ++i)
-        if (RtMidiDriver::endpointFromPortName(port.getPortName(i)) == endpoint)
+        names.push_back(port.getPortName(i));
+    return names;
+}
+
+int indexOf(const std::vector<std::string>& names, const MidiEndpoint& endpoint)
+{
+    for (size_t i = 0; i < names.size(); ++i)
+        if (RtMidiDriver::endpointFromPortName(names[i]) == endpoint)
             return int(i);
     return -1;
 }
@@ -41,9 +49,8 @@ template <typename Port> int indexOf(Port& port, const MidiEndpoint& endpoint)
 template <typename Port> QList<MidiEndpoint> listOf(Port& port)
 {
     QList<MidiEndpoint> endpoints;
-    const unsigned int count = port.getPortCount();
-    for (unsigned int i = 0; i < count; ++i)
-        endpoints.append(RtMidiDriver::endpointFromPortName(port.getPortName(i)));
+    for (const std::string& name : namesOf(port))
+        endpoints.append(RtMidiDriver::endpointFromPortName(name));
     return endpoints;
 }
 
@@ -172,18 +179,29 @@ QList<MidiEndpoint> RtMidiDriver::endpoints(MidiDirection direction) const
     return direction == MidiDirection::Source ? listOf(*m_sourceLister) : listOf(*m_destinationLister);
 }
 
+// RtMidi connects by position in a list it takes again: when the ports
+// changed meanwhile, the connection is made once more.
 template <typename Port>
 std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const char* portName, QString* error,
                                              const std::function<void(Port&)>& prepare) const
 {
+    constexpr int attempts = 5;
     auto port = std::make_unique<Port>(rtApi(m_api), clientName);
     port->setErrorCallback(keepError, error);
-    const int index = indexOf(*port, endpoint);
-    if (index < 0)
-        return nullptr;
     prepare(*port);
-    port->openPort(unsigned(index), portName);
-    return port->isPortOpen() ? std::move(port) : nullptr;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const std::vector<std::string> before = namesOf(*port);
+        const int index = indexOf(before, endpoint);
+        if (index < 0)
+            return nullptr;
+        port->openPort(unsigned(index), portName);
+        if (!port->isPortOpen())
+            return nullptr;
+        if (namesOf(*port) == before)
+            return port;
+        port->closePort();
+    }
+    return nullptr;
 }
 
 std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& source, MidiPacketHandler handler)

@@ -151,10 +151,10 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
             packet.push_back(static_cast<unsigned char>(status & 0xFF));
         const int fromData = size - (withStatus ? 1 : 0);
         packet.insert(packet.end(), data, data + fromData);
-        QElapsedTimer since;
-        since.start();
         if (!sendPacket(packet.data(), size))
             return false;
+        QElapsedTimer since;  // the pause counts from the packet's departure
+        since.start();
         left -= size;
         if (left == 0)
             return true;
