@@ -2,13 +2,17 @@
 
 #include <QMutex>
 
+#include <atomic>
 #include <functional>
 #include <map>
+#include <thread>
 
 namespace Transport_vst_kelta_keltb {
 
-// The hot-plug listeners of one MIDI service. notify() calls them outside the
-// lock, so a listener may connect or disconnect ports.
+// The hot-plug listeners of one MIDI service. notify() calls them outside
+// the list's lock, so a listener may connect or disconnect ports; remove()
+// waits for a notice in progress, so a removed listener is never called
+// again and its owner may go.
 class EndpointListeners {
 public:
     int add(std::function<void()> changed)
@@ -20,29 +24,39 @@ public:
 
     void remove(int id)
     {
-        QMutexLocker lock(&m_mutex);
-        m_listeners.erase(id);
-    }
-
-    bool empty() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_listeners.empty();
+        {
+            QMutexLocker lock(&m_mutex);
+            m_listeners.erase(id);
+        }
+        if (m_notifying != std::this_thread::get_id())
+            QMutexLocker calling(&m_calling);
     }
 
     void notify() const
     {
+        QMutexLocker calling(&m_calling);
+        m_notifying = std::this_thread::get_id();
         std::map<int, std::function<void()>> listeners;
         {
             QMutexLocker lock(&m_mutex);
             listeners = m_listeners;
         }
         for (const auto& [id, changed] : listeners)
-            changed();
+            if (stillListening(id))
+                changed();
+        m_notifying = std::thread::id();
     }
 
 private:
+    bool stillListening(int id) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_listeners.count(id) != 0;
+    }
+
     mutable QMutex m_mutex;
+    mutable QMutex m_calling;  // held while listeners are called
+    mutable std::atomic<std::thread::id> m_notifying{};
     std::map<int, std::function<void()>> m_listeners;
     int m_lastId = 0;
 };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 using namespace TransportTest;
 using namespace std::chrono_literals;
@@ -196,6 +198,25 @@ TEST_F(TMacMIDITest, PacedDeliveryTakesAsLongAsAMidiCable)
     service->emitFrom(keyboard, sysEx(1000));
     ASSERT_TRUE(reader.waitForSysEx(1));
     EXPECT_GE(VirtualMidiDriver::Clock::now() - before, 320ms);  // 1,000 bytes at 31,250 baud
+}
+
+TEST_F(TMacMIDITest, TransportsMayEndWhilePortsComeAndGo)
+{
+    std::atomic<bool> stop{false};
+    std::thread plugging([&] {
+        const MidiEndpoint flaky{QStringLiteral("Flaky"), QStringLiteral("Port")};
+        while (!stop) {
+            service->addSource(flaky);
+            service->remove(flaky);
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        TMacMIDI* shortLived = new TMacMIDI(nullptr, service);
+        shortLived->openInput(1);
+        shortLived->Release();
+    }
+    stop = true;
+    plugging.join();
 }
 
 TEST(TMacMIDIWithoutServiceTest, EveryOpenFailsAndNothingIsSent)
