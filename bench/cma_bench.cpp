@@ -115,7 +115,7 @@ static void BM_PartVoiceEdit(benchmark::State& state)
     unsigned char value = 0;
     for (auto _ : state) {
         value = value == 3 ? 4 : 3;
-        voice->common.param8.set(value, 0, false);
+        voice->common.param8.set(value, VoiceCommonParam8::VoiceCategoryMain, false);
     }
     benchmark::DoNotOptimize(told);
     ModelSrv_vst_kelta_keltb::ModelRoot::releaseModel(voice);

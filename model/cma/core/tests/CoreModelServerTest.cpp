@@ -70,8 +70,8 @@ TEST_F(CoreServer, StartsWithInitialInsertionUnitsAndValues)
     EXPECT_FALSE(units.seekUsed(8, unit));
     EXPECT_EQ(server->multi()->getInsCount(), 8);
     EXPECT_EQ(server->multi()->parts[8].param8.value(MultiPartParam8::InsertionSwitch), 0);
-    EXPECT_EQ(server->system()->system.param8.value(51), 16);
-    EXPECT_EQ(server->additional()->voice.param8.value(0), 63);
+    EXPECT_EQ(server->system()->system.param8.value(SystemParam8::DeviceNumber), 16);
+    EXPECT_EQ(server->additional()->voice.param8.value(ADD::VoiceParam8::BankSelectMSB), 63);
 }
 
 TEST_F(CoreServer, MastersAndRemotesKeepTheirServedSizes)
@@ -108,6 +108,7 @@ TEST_F(CoreServer, ClientHoldOutlivesTheServer)
     ModelRoot* proxy = ModelRoot::getModelClientProxy(manager.get(), "Model_RemoteParameter");
     ASSERT_NE(proxy, nullptr);
     server.reset();
-    static_cast<RemoteParameterModel*>(proxy)->common.param8.set(1, 0, false);
+    static_cast<RemoteParameterModel*>(proxy)->common.param8.set(1, RemoteCommonParam8::KnobSliderOutSelect,
+                                                                 false);
     ModelRoot::releaseModel(proxy);
 }

@@ -79,37 +79,37 @@ protected:
 TEST_F(Updaters, VoiceProgramReflectsOnlyInTheVoiceState)
 {
     ModelParams<unsigned char>& voice = server.additional()->voice.param8;
-    voice.set(1, 1, false);
+    voice.set(1, ADD::VoiceParam8::BankSelectLSB, false);
     EXPECT_TRUE(hub.jobs.empty());
-    voice.set(10, 2, false);
+    voice.set(10, ADD::VoiceParam8::ProgramNumber, false);
     ASSERT_EQ(hub.jobs.size(), 1u);
     EXPECT_EQ(hub.jobs[0].event, EvtTyp_ReflectOfVoice);
     EXPECT_EQ(hub.jobs[0].slots[0], 0x3F010Au);
-    EXPECT_EQ(voice.value(3), 10);
+    EXPECT_EQ(voice.value(ADD::VoiceParam8::CurrentNumber), 10);
 
     state.state = FakeState::multi;
-    voice.set(11, 2, false);
+    voice.set(11, ADD::VoiceParam8::ProgramNumber, false);
     EXPECT_EQ(hub.jobs.size(), 1u);
 
     MultiParameterModel::PartNode& part = server.multi()->parts[3];
-    part.voice.set(63, 0, false);
-    part.voice.set(5, 2, false);
+    part.voice.set(63, MultiPartVoice::BankSelectMsb, false);
+    part.voice.set(5, MultiPartVoice::ProgramNumber, false);
     ASSERT_EQ(hub.jobs.size(), 2u);
     EXPECT_EQ(hub.jobs[1].slots[0], 0x3F0005u);
     EXPECT_EQ(hub.jobs[1].slots[1] & 0xFFFF, 3u);
 
     server.enableProgramChange(false);
-    part.voice.set(6, 2, false);
+    part.voice.set(6, MultiPartVoice::ProgramNumber, false);
     EXPECT_EQ(hub.jobs.size(), 2u);
 }
 
 TEST_F(Updaters, UserWaveAboveTheLimitIsReflectedOnce)
 {
     VoiceParameterModel::ElementNode& element = server.voice(2)->elements[1];
-    element.param16.set(3000, 0, false);
+    element.param16.set(3000, VoiceElementParam16::WaveNumber, false);
     hub.jobs.clear();
     element.param8.set(1, VoiceElementParam8::WaveSelect, false);
-    EXPECT_EQ(element.param16.value(0), 2048);
+    EXPECT_EQ(element.param16.value(VoiceElementParam16::WaveNumber), 2048);
     ASSERT_EQ(hub.jobs.size(), 1u);
     EXPECT_EQ(hub.jobs[0].event, EvtTyp_ReflectOfWaveform);
     EXPECT_EQ(hub.jobs[0].slots[0] & 0xFFFF, 2u);
@@ -131,9 +131,9 @@ TEST_F(Updaters, MasterEqAndCreatorProgramsAreCorrected)
         EXPECT_EQ(eq->param8.value(MasterEqParam8::EQLowFrequency), 4);
     }
     ModelParams<unsigned char>& system = server.system()->system.param8;
-    system.set(100, 42, false);
-    system.set(12, 41, false);
-    EXPECT_EQ(system.value(42), 71);
+    system.set(100, SystemParam8::PerformanceCreatorLayerVoiceProgram, false);
+    system.set(12, SystemParam8::PerformanceCreatorLayerVoiceBank, false);
+    EXPECT_EQ(system.value(SystemParam8::PerformanceCreatorLayerVoiceProgram), 71);
 }
 
 TEST(MultiPartCorrectUpdater, PartSendsReachTheVoiceUnderMessageSource40)
@@ -147,28 +147,28 @@ TEST(MultiPartCorrectUpdater, PartSendsReachTheVoiceUnderMessageSource40)
     voiceCommon.subscribe(new TreeTest::RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
     server.initParameterCorrect(&state, &messageSource);
 
-    server.multi()->common.param8.set(64, 24, false);
+    server.multi()->common.param8.set(64, MultiCommonParam8::ReverbSend, false);
     state.state = FakeState::performance;
-    server.multi()->parts[5].param8.set(100, 14, false);
+    server.multi()->parts[5].param8.set(100, MultiPartParam8::ReverbSend, false);
     EXPECT_EQ(log, (std::vector<std::string>{"100@35", "50@35"}));
     EXPECT_EQ(messageSource.log, (std::vector<std::string>{"push 40", "pop"}));
-    EXPECT_EQ(voiceCommon.value(35), 0);
+    EXPECT_EQ(voiceCommon.value(VoiceCommonParam8::ReverbSend), 0);
 
     state.state = FakeState::voice;
-    server.multi()->parts[5].param8.set(1, 2, false);
+    server.multi()->parts[5].param8.set(1, MultiPartParam8::PartMode, false);
     EXPECT_EQ(log.back(), "1@25");
 }
 
 TEST_F(Updaters, MasterModeAndProgramFollowTheState)
 {
     ModelParams<unsigned char>& master = server.master()->common.param8;
-    master.set(3, 0, false);
-    master.set(2, 0, false);
+    master.set(3, MasterCommonParam8::ModeChange, false);
+    master.set(2, MasterCommonParam8::ModeChange, false);
     EXPECT_EQ(state.requests, (std::vector<FakeState::State>{FakeState::multi}));
     state.state = FakeState::multi;
-    master.set(7, 3, false);
-    EXPECT_EQ(server.additional()->multi.param8.value(0), 7);
-    EXPECT_EQ(server.additional()->multi.param8.value(1), 7);
+    master.set(7, MasterCommonParam8::ProgramNumber, false);
+    EXPECT_EQ(server.additional()->multi.param8.value(ADD::MultiParam8::ProgramNumber), 7);
+    EXPECT_EQ(server.additional()->multi.param8.value(ADD::MultiParam8::CurrentNumber), 7);
 }
 
 TEST_F(Updaters, TypeChangeResetsTheElementCount)
@@ -187,14 +187,14 @@ TEST_F(Updaters, InitTwiceKeepsOneUpdaterAndSwitchesWithoutUpdaters)
     server.initProgramChange(EvtTyp_ReflectOfVoice, &state);
     EXPECT_EQ(server.additional()->voice.param8.getUpdaterSum(), before);
     server.enableMultiChange(false);
-    server.multi()->common.param8.set(5, 0, false);
-    server.multi()->common.param8.set(11, 1, false);
-    server.multi()->common.param8.set(0, 0, false);
-    EXPECT_EQ(server.multi()->common.param8.value(1), 11);
+    server.multi()->common.param8.set(5, MultiCommonParam8::PerformanceCategory1Main, false);
+    server.multi()->common.param8.set(11, MultiCommonParam8::PerformanceCategory1Sub, false);
+    server.multi()->common.param8.set(0, MultiCommonParam8::PerformanceCategory1Main, false);
+    EXPECT_EQ(server.multi()->common.param8.value(MultiCommonParam8::PerformanceCategory1Sub), 11);
 
     hub.jobs.clear();
-    server.system()->sequencer.param8.set(4, 3, false);
-    server.additional()->remote.param8.set(2, 0, false);
+    server.system()->sequencer.param8.set(4, SystemSeqParam8::ClickType, false);
+    server.additional()->remote.param8.set(2, ADD::RemoteParam8::ControlTemplateNumber, false);
     ASSERT_EQ(hub.jobs.size(), 2u);
     EXPECT_EQ(hub.jobs[0].event, EvtTyp_ReflectOfMetronome);
     EXPECT_EQ(hub.jobs[0].slots[0] & 0xFFFF, 16u);

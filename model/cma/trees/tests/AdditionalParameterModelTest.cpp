@@ -9,22 +9,23 @@ using TreeTest::ServedTree;
 
 namespace {
 
-constexpr uint16_t modeEditCompare = 2;
+constexpr uint16_t modeEditCompare = ADD::PartParam8::ModeEditCompare;
 
 class Additional : public testing::Test {
 protected:
     void setVoice(uint8_t msb, uint8_t lsb, uint8_t current)
     {
         ModelParams<unsigned char>& leaf = additional->voice.param8;
-        leaf.set(msb, 0, false);
-        leaf.set(lsb, 1, false);
-        leaf.set(current, 3, false);
+        leaf.set(msb, ADD::VoiceParam8::BankSelectMSB, false);
+        leaf.set(lsb, ADD::VoiceParam8::BankSelectLSB, false);
+        leaf.set(current, ADD::VoiceParam8::CurrentNumber, false);
     }
 
     BankProgram voice()
     {
         ModelParams<unsigned char>& leaf = additional->voice.param8;
-        return {leaf.value(0), leaf.value(1), leaf.value(2)};
+        return {leaf.value(ADD::VoiceParam8::BankSelectMSB), leaf.value(ADD::VoiceParam8::BankSelectLSB),
+                leaf.value(ADD::VoiceParam8::ProgramNumber)};
     }
 
     ServedTree<AdditionalParameterModel> additional;
@@ -58,13 +59,13 @@ TEST_F(Additional, InitializeLeavesComparisonThroughEditing)
 
     EXPECT_EQ(log, (std::vector<std::string>{"1@2", "0@2"}));
     EXPECT_EQ(voice(), (BankProgram{63, 0, 0}));
-    EXPECT_EQ(additional->performance.param8.value(1), 64);
-    EXPECT_EQ(additional->system.param8.value(11), 3);
-    EXPECT_EQ(additional->system.param8.value(12), 255);
-    EXPECT_EQ(additional->system.param8.value(13), 1);
-    EXPECT_EQ(additional->hvm.monitor[0].param8.value(7), 10);
-    EXPECT_EQ(additional->hvm.monitor[1].param8.value(7), 10);
-    EXPECT_EQ(additional->tempo.param16.value(0), 50);
+    EXPECT_EQ(additional->performance.param8.value(ADD::PerfParam8::BankSelectLSB), 64);
+    EXPECT_EQ(additional->system.param8.value(ADD::SystemParam8::ClickBeat), 3);
+    EXPECT_EQ(additional->system.param8.value(ADD::SystemParam8::AudioVolume), 255);
+    EXPECT_EQ(additional->system.param8.value(ADD::SystemParam8::AudioPlaySwitch), 1);
+    EXPECT_EQ(additional->hvm.monitor[0].param8.value(ADD::HvmMonitorParam8::OutMeterAdjustmentValue), 10);
+    EXPECT_EQ(additional->hvm.monitor[1].param8.value(ADD::HvmMonitorParam8::OutMeterAdjustmentValue), 10);
+    EXPECT_EQ(additional->tempo.param16.value(ADD::TempoParam16::InternalTempo), 50);
     unsigned char comparison = 1;
     additional->performance.tryComparison.get(comparison, false);
     EXPECT_EQ(comparison, 0);
@@ -89,16 +90,16 @@ TEST_F(Additional, ProgramStepsCrossVoiceBanks)
     EXPECT_TRUE(additional->voice.decrementProgramNumber(10, true));
     EXPECT_EQ(voice(), (BankProgram{63, 0, 123}));
     // The voice node leaves the current number alone; the performance node writes it.
-    EXPECT_EQ(additional->voice.param8.value(3), 5);
+    EXPECT_EQ(additional->voice.param8.value(ADD::VoiceParam8::CurrentNumber), 5);
 
     ModelParams<unsigned char>& perf = additional->performance.param8;
-    perf.set(63, 0, false);
-    perf.set(66, 1, false);
-    perf.set(127, 3, false);
+    perf.set(63, ADD::PerfParam8::BankSelectMSB, false);
+    perf.set(66, ADD::PerfParam8::BankSelectLSB, false);
+    perf.set(127, ADD::PerfParam8::CurrentNumber, false);
     EXPECT_TRUE(additional->performance.incrementProgramNumber(1, true));
-    EXPECT_EQ(perf.value(1), 67);
-    EXPECT_EQ(perf.value(2), 0);
-    EXPECT_EQ(perf.value(3), 0);
+    EXPECT_EQ(perf.value(ADD::PerfParam8::BankSelectLSB), 67);
+    EXPECT_EQ(perf.value(ADD::PerfParam8::ProgramNumber), 0);
+    EXPECT_EQ(perf.value(ADD::PerfParam8::CurrentNumber), 0);
 }
 
 TEST_F(Additional, BankStepsAndReceivedSelections)
@@ -106,7 +107,7 @@ TEST_F(Additional, BankStepsAndReceivedSelections)
     setVoice(1, 2, 100);
     EXPECT_FALSE(additional->voice.decrementBankSelect(true));
     EXPECT_TRUE(additional->voice.incrementBankSelect(false));
-    EXPECT_EQ(additional->voice.param8.value(1), 1);
+    EXPECT_EQ(additional->voice.param8.value(ADD::VoiceParam8::BankSelectLSB), 1);
 
     setVoice(63, 32, 100);
     EXPECT_TRUE(additional->voice.incrementBankSelect(true));

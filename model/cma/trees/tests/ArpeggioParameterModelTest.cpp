@@ -9,8 +9,8 @@ using TreeTest::ServedTree;
 
 namespace {
 
-constexpr uint16_t partSwitch = 0;
-constexpr uint16_t counter = 1;
+constexpr uint16_t partSwitch = ArpeggioPartParam8::Switch;
+constexpr uint16_t counter = ArpeggioCommonFlagParam8::Counter;
 
 class Arpeggio : public testing::Test {
 protected:
@@ -87,26 +87,26 @@ TEST_F(Arpeggio, CounterAlwaysCountsTheSwitchesThatAreOn)
 
 TEST_F(Arpeggio, InitializeGivesEachPartItsChannel)
 {
-    arpeggio->commonFlag.param8.set(1, 0, false);
-    arpeggio->partsFlag[3].param8.set(2, 1, false);
+    arpeggio->commonFlag.param8.set(1, ArpeggioCommonFlagParam8::Reflect, false);
+    arpeggio->partsFlag[3].param8.set(2, ArpeggioPartFlagParam8::HoldOffMode, false);
     switchPart(6, 1);
     arpeggio->initialize(false, false, false);
 
     for (uint16_t part = 0; part < 16; ++part) {
-        EXPECT_EQ(arpeggio->parts[part].param8.value(2), part);
-        EXPECT_EQ(arpeggio->parts[part].param16.value(0), 714);
+        EXPECT_EQ(arpeggio->parts[part].param8.value(ArpeggioPartParam8::MidiOutChannel), part);
+        EXPECT_EQ(arpeggio->parts[part].param16.value(ArpeggioPartParam16::AssignTypeSF1), 714);
     }
-    EXPECT_EQ(arpeggio->common.param16.value(0), 90);
+    EXPECT_EQ(arpeggio->common.param16.value(ArpeggioCommonParam16::Tempo), 90);
     EXPECT_EQ(counterValue(), 0);
     EXPECT_EQ(partSwitchOf(6), 0);
-    EXPECT_EQ(arpeggio->commonFlag.param8.value(0), 1);
-    EXPECT_EQ(arpeggio->partsFlag[3].param8.value(1), 2);
+    EXPECT_EQ(arpeggio->commonFlag.param8.value(ArpeggioCommonFlagParam8::Reflect), 1);
+    EXPECT_EQ(arpeggio->partsFlag[3].param8.value(ArpeggioPartFlagParam8::HoldOffMode), 2);
 
     arpeggio->initialize(true, false, true);
-    EXPECT_EQ(arpeggio->commonFlag.param8.value(0), 0);
-    EXPECT_EQ(arpeggio->partsFlag[3].param8.value(1), 1);
-    EXPECT_EQ(arpeggio->parts[9].param16.value(0), 714);
-    EXPECT_EQ(arpeggio->parts[9].param16.value(5), 0);
-    arpeggio->parts[9].param16.set(9000, 1, false);
-    EXPECT_EQ(arpeggio->parts[9].param16.value(1), 8447);
+    EXPECT_EQ(arpeggio->commonFlag.param8.value(ArpeggioCommonFlagParam8::Reflect), 0);
+    EXPECT_EQ(arpeggio->partsFlag[3].param8.value(ArpeggioPartFlagParam8::HoldOffMode), 1);
+    EXPECT_EQ(arpeggio->parts[9].param16.value(ArpeggioPartParam16::AssignTypeSF1), 714);
+    EXPECT_EQ(arpeggio->parts[9].param16.value(ArpeggioPartParam16::AssignTypeSF6), 0);
+    arpeggio->parts[9].param16.set(9000, ArpeggioPartParam16::AssignTypeSF2, false);
+    EXPECT_EQ(arpeggio->parts[9].param16.value(ArpeggioPartParam16::AssignTypeSF2), 8447);
 }

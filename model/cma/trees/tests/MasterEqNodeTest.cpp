@@ -46,9 +46,9 @@ TEST(MasterEqNode, InitializeSetsEveryBand)
     ServedTree<EqRoot> root;
     root->masterEq.initialize(false);
     MasterEqNode::ExceptionalParam8& eq = root->masterEq.param8;
-    EXPECT_EQ(eq.value(0), 64);
-    EXPECT_EQ(eq.value(1), 12);
-    EXPECT_EQ(eq.value(7), 1);
-    EXPECT_EQ(eq.value(15), 52);
-    EXPECT_EQ(eq.value(16), 7);
+    EXPECT_EQ(eq.value(MasterEqParam8::EQLowGain), 64);
+    EXPECT_EQ(eq.value(MasterEqParam8::EQLowFrequency), 12);
+    EXPECT_EQ(eq.value(MasterEqParam8::EQLowMidShape), 1);
+    EXPECT_EQ(eq.value(MasterEqParam8::EQHighFrequency), 52);
+    EXPECT_EQ(eq.value(MasterEqParam8::EQHighQ), 7);
 }

@@ -13,7 +13,7 @@ using TreeTest::ServedTree;
 
 namespace {
 
-constexpr uint16_t receiveChannel = 1;
+constexpr uint16_t receiveChannel = MultiPartParam8::ReceiveChannel;
 constexpr uint16_t insertion = MultiPartParam8::InsertionSwitch;
 
 class Multi : public testing::Test {
@@ -32,11 +32,11 @@ TEST_F(Multi, InitializeGivesEightPartsAnInsertion)
     for (uint16_t id = 0; id < 16; ++id) {
         EXPECT_EQ(part(id).value(receiveChannel), id);
         EXPECT_EQ(part(id).value(insertion), id < 8 ? 1 : 0) << id;
-        EXPECT_EQ(multi->parts[id].voice.value(0), 63);
+        EXPECT_EQ(multi->parts[id].voice.value(MultiPartVoice::BankSelectMsb), 63);
     }
     EXPECT_EQ(multi->getInsCount(), 8);
-    EXPECT_EQ(multi->common.param8.value(0), 7);
-    EXPECT_EQ(multi->audioInputParts[0].param8.value(0), 3);
+    EXPECT_EQ(multi->common.param8.value(MultiCommonParam8::PerformanceCategory1Main), 7);
+    EXPECT_EQ(multi->audioInputParts[0].param8.value(AudioInputPartParam8::Mode), 3);
 }
 
 TEST_F(Multi, NinthInsertionSwitchIsRefused)
@@ -124,13 +124,13 @@ TEST_F(Multi, ReceiveChannelStepsThroughItsTable)
 TEST_F(Multi, SubCategoryFollowsTheMainCategory)
 {
     ModelParams<unsigned char>& common = multi->common.param8;
-    common.set(5, 0, false);
-    common.set(11, 1, false);
-    EXPECT_EQ(common.value(1), 11);
-    common.set(7, 0, false);
-    common.set(3, 1, false);
-    EXPECT_EQ(common.value(1), 0);
-    EXPECT_EQ(multi->common.spec8.sum(1), 1u);
+    common.set(5, MultiCommonParam8::PerformanceCategory1Main, false);
+    common.set(11, MultiCommonParam8::PerformanceCategory1Sub, false);
+    EXPECT_EQ(common.value(MultiCommonParam8::PerformanceCategory1Sub), 11);
+    common.set(7, MultiCommonParam8::PerformanceCategory1Main, false);
+    common.set(3, MultiCommonParam8::PerformanceCategory1Sub, false);
+    EXPECT_EQ(common.value(MultiCommonParam8::PerformanceCategory1Sub), 0);
+    EXPECT_EQ(multi->common.spec8.sum(MultiCommonParam8::PerformanceCategory1Sub), 1u);
 }
 
 TEST_F(Multi, BankLookupsAndNames)
@@ -150,28 +150,30 @@ TEST_F(Multi, BankLookupsAndNames)
     EXPECT_TRUE(MultiParameterModel::checkBankSelect(0, 0, false));
 
     MultiParameterModel::PartNode& first = multi->parts[0];
-    first.voice.set(1, 0, false);
+    first.voice.set(1, MultiPartVoice::BankSelectMsb, false);
     EXPECT_EQ(first.currentBankSelectIndx(size, true), 0);
     EXPECT_EQ(size, 17);
-    EXPECT_STREQ(first.voiceSpec.nameFromIndex(2, 255, StringFormat_WithUnit, 0), "001(A01)");
-    EXPECT_STREQ(first.voiceSpec.nameFromIndex(2, 255, StringFormat_Void, 0), "001");
+    EXPECT_STREQ(first.voiceSpec.nameFromIndex(MultiPartVoice::ProgramNumber, 255, StringFormat_WithUnit, 0),
+                 "001(A01)");
+    EXPECT_STREQ(first.voiceSpec.nameFromIndex(MultiPartVoice::ProgramNumber, 255, StringFormat_Void, 0),
+                 "001");
 
-    first.voice.set(127, 0, false);
-    first.voice.set(0, 1, false);
+    first.voice.set(127, MultiPartVoice::BankSelectMsb, false);
+    first.voice.set(0, MultiPartVoice::BankSelectLsb, false);
     EXPECT_TRUE(first.spec8.voiceType());
-    first.voice.set(0, 0, false);
+    first.voice.set(0, MultiPartVoice::BankSelectMsb, false);
     EXPECT_FALSE(first.spec8.voiceType());
 }
 
 TEST_F(Multi, PartProgramStepsUseTheVoiceLeaf)
 {
     MultiParameterModel::PartNode& node = multi->parts[4];
-    node.voice.set(63, 0, false);
-    node.voice.set(11, 1, false);
-    node.voice.set(120, 2, false);
+    node.voice.set(63, MultiPartVoice::BankSelectMsb, false);
+    node.voice.set(11, MultiPartVoice::BankSelectLsb, false);
+    node.voice.set(120, MultiPartVoice::ProgramNumber, false);
     EXPECT_TRUE(node.incrementProgramNumber(10, false, true));
-    EXPECT_EQ(node.voice.value(1), 32);
-    EXPECT_EQ(node.voice.value(2), 2);
+    EXPECT_EQ(node.voice.value(MultiPartVoice::BankSelectLsb), 32);
+    EXPECT_EQ(node.voice.value(MultiPartVoice::ProgramNumber), 2);
     EXPECT_TRUE(node.decrementBankSelect(false, true));
-    EXPECT_EQ(node.voice.value(1), 11);
+    EXPECT_EQ(node.voice.value(MultiPartVoice::BankSelectLsb), 11);
 }

@@ -11,8 +11,8 @@ using TreeTest::ServedTree;
 
 namespace {
 
-constexpr uint16_t basicReceiveChannel = 6;
-constexpr uint16_t keyboardTransmitChannel = 7;
+constexpr uint16_t basicReceiveChannel = SystemParam8::BasicReceiveChannel;
+constexpr uint16_t keyboardTransmitChannel = SystemParam8::KeyboardTransmitChannel;
 
 class System : public testing::Test {
 protected:
@@ -47,30 +47,30 @@ TEST_F(System, ChannelsTakeOnlyTheirTableValues)
 
 TEST_F(System, CreatorProgramsStayWithinTheirBank)
 {
-    param8().set(15, 48, false);
-    param8().set(5, 49, false);
-    EXPECT_EQ(param8().value(49), 0);
-    param8().set(12, 48, false);
-    param8().set(100, 49, false);
-    EXPECT_EQ(param8().value(49), 71);
+    param8().set(15, SystemParam8::PerformanceCreatorDrumVoiceBank, false);
+    param8().set(5, SystemParam8::PerformanceCreatorDrumVoiceProgram, false);
+    EXPECT_EQ(param8().value(SystemParam8::PerformanceCreatorDrumVoiceProgram), 0);
+    param8().set(12, SystemParam8::PerformanceCreatorDrumVoiceBank, false);
+    param8().set(100, SystemParam8::PerformanceCreatorDrumVoiceProgram, false);
+    EXPECT_EQ(param8().value(SystemParam8::PerformanceCreatorDrumVoiceProgram), 71);
 }
 
 TEST_F(System, OneValueOutputsRefuseOthers)
 {
     ModelParams<unsigned char>& adInput = system->audioInputParts[0].param8;
-    adInput.set(1, 6, false);
-    EXPECT_EQ(adInput.value(6), 0);
-    system->sequencer.param8.set(1, 1, false);
-    system->sequencer.param8.set(0, 1, false);
-    EXPECT_EQ(system->sequencer.param8.value(1), 1);
+    adInput.set(1, AudioInputPartParam8::USBAudioOutputSelect, false);
+    EXPECT_EQ(adInput.value(AudioInputPartParam8::USBAudioOutputSelect), 0);
+    system->sequencer.param8.set(1, SystemSeqParam8::ClickOutputSelect, false);
+    system->sequencer.param8.set(0, SystemSeqParam8::ClickOutputSelect, false);
+    EXPECT_EQ(system->sequencer.param8.value(SystemSeqParam8::ClickOutputSelect), 1);
 }
 
 TEST_F(System, InitializeSetsGlobalDefaults)
 {
-    param8().set(3, 51, false);
+    param8().set(3, SystemParam8::DeviceNumber, false);
     system->initialize(false);
-    EXPECT_EQ(param8().value(51), 16);
-    EXPECT_EQ(system->system.param16.value(0), 1024);
+    EXPECT_EQ(param8().value(SystemParam8::DeviceNumber), 16);
+    EXPECT_EQ(system->system.param16.value(SystemParam16::MasterTune), 1024);
     char path[257] = {1};
     system->system.autoloadPath.getFromServer(path, ModelPartIndex_All, &*system, false);
     EXPECT_STREQ(path, "");
@@ -79,11 +79,15 @@ TEST_F(System, InitializeSetsGlobalDefaults)
         char name[9] = {};
         system->quickSetups[id].name.getFromServer(name, ModelPartIndex_All, &*system, false);
         EXPECT_STREQ(name, "        ");
-        EXPECT_EQ(system->quickSetups[id].param8.value(0), configs[id][0]) << id;
-        EXPECT_EQ(system->quickSetups[id].param8.value(1), configs[id][1]) << id;
+        EXPECT_EQ(system->quickSetups[id].param8.value(SystemQuickSetupParam8::ConfigNumberAudio),
+                  configs[id][0])
+            << id;
+        EXPECT_EQ(system->quickSetups[id].param8.value(SystemQuickSetupParam8::ConfigNumberMidi),
+                  configs[id][1])
+            << id;
     }
     EXPECT_EQ(system->getMicroTuningSum(), 0);
-    EXPECT_EQ(system->sequencer.param8.value(1), 1);
+    EXPECT_EQ(system->sequencer.param8.value(SystemSeqParam8::ClickOutputSelect), 1);
     EXPECT_EQ(system->masterEffect.param16.value(2), 3);
 }
 
@@ -95,5 +99,5 @@ TEST(SystemMicroTunings, TakeTheirNamesByPosition)
     char name[21] = {};
     system->microTunings[7].name.getFromServer(name, ModelPartIndex_All, &*system, false);
     EXPECT_STREQ(name, "Init Tuning 8");
-    EXPECT_EQ(system->microTunings[7].param8.value(11), 128);
+    EXPECT_EQ(system->microTunings[7].param8.value(SystemMicroTuningParam8::B), 128);
 }

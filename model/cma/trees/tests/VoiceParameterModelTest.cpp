@@ -31,32 +31,32 @@ protected:
 
 TEST_F(Voice, DrumInitializeSetsEveryKey)
 {
-    common().set(3, 57, false);
+    common().set(3, VoiceCommonParam8::LFOPhase, false);
     voice->initialize(1, false);
     EXPECT_EQ(nameOf(*voice), "Initialized Drum");
     EXPECT_EQ(voice->voiceType(), 1);
     EXPECT_EQ(common().value(VoiceCommonParam8::NumberOfElement), 73);
     for (uint16_t key = 0; key < 73; ++key)
-        EXPECT_EQ(element(key).value(0), 1) << key;
-    EXPECT_EQ(voice->elements[72].param16.value(0), 2030);
-    EXPECT_EQ(common().value(57), 3);
-    EXPECT_EQ(voice->insertion.param8.value(0), 0);
+        EXPECT_EQ(element(key).value(VoiceElementParam8::ElementSwitch), 1) << key;
+    EXPECT_EQ(voice->elements[72].param16.value(VoiceElementParam16::WaveNumber), 2030);
+    EXPECT_EQ(common().value(VoiceCommonParam8::LFOPhase), 3);
+    EXPECT_EQ(voice->insertion.param8.value(VoiceEffectInsertionParam8::InsertionConnectType), 0);
 }
 
 TEST_F(Voice, NormalInitializeSetsEightElements)
 {
-    element(9).set(1, 0, false);
+    element(9).set(1, VoiceElementParam8::ElementSwitch, false);
     voice->initialize(0, false);
     EXPECT_EQ(nameOf(*voice), "Initialized Voice");
-    EXPECT_EQ(element(0).value(0), 1);
+    EXPECT_EQ(element(0).value(VoiceElementParam8::ElementSwitch), 1);
     for (uint16_t id = 1; id < 8; ++id)
-        EXPECT_EQ(element(id).value(0), 0);
-    EXPECT_EQ(element(9).value(0), 1);
-    EXPECT_EQ(element(0).value(51), 36);
-    EXPECT_EQ(element(0).value(54), 72);
-    EXPECT_EQ(voice->elements[0].param16.value(0), 1);
+        EXPECT_EQ(element(id).value(VoiceElementParam8::ElementSwitch), 0);
+    EXPECT_EQ(element(9).value(VoiceElementParam8::ElementSwitch), 1);
+    EXPECT_EQ(element(0).value(VoiceElementParam8::LevelScalingBreakPoint1), 36);
+    EXPECT_EQ(element(0).value(VoiceElementParam8::LevelScalingBreakPoint4), 72);
+    EXPECT_EQ(voice->elements[0].param16.value(VoiceElementParam16::WaveNumber), 1);
     EXPECT_EQ(common().value(VoiceCommonParam8::NumberOfElement), 8);
-    EXPECT_EQ(voice->insertion.param8.value(0), 1);
+    EXPECT_EQ(voice->insertion.param8.value(VoiceEffectInsertionParam8::InsertionConnectType), 1);
     EXPECT_EQ(voice->insertion.param16.value(2), 0);
 }
 
@@ -64,32 +64,32 @@ TEST_F(Voice, BreakPointsStayInOrder)
 {
     voice->initialize(0, false);
     auto& leaf = element(0);
-    leaf.set(60, 52, false);
-    EXPECT_EQ(leaf.value(52), 59);
-    leaf.set(30, 52, false);
-    EXPECT_EQ(leaf.value(52), 37);
-    leaf.set(100, 109, false);
-    EXPECT_EQ(leaf.value(109), 47);
+    leaf.set(60, VoiceElementParam8::LevelScalingBreakPoint2, false);
+    EXPECT_EQ(leaf.value(VoiceElementParam8::LevelScalingBreakPoint2), 59);
+    leaf.set(30, VoiceElementParam8::LevelScalingBreakPoint2, false);
+    EXPECT_EQ(leaf.value(VoiceElementParam8::LevelScalingBreakPoint2), 37);
+    leaf.set(100, VoiceElementParam8::FilterCutoffScalingBreakPoint1, false);
+    EXPECT_EQ(leaf.value(VoiceElementParam8::FilterCutoffScalingBreakPoint1), 47);
     leaf.changeCorrectType(false);
-    leaf.set(30, 53, false);
-    EXPECT_EQ(leaf.value(53), 30);
+    leaf.set(30, VoiceElementParam8::LevelScalingBreakPoint3, false);
+    EXPECT_EQ(leaf.value(VoiceElementParam8::LevelScalingBreakPoint3), 30);
 }
 
 TEST_F(Voice, StoredBreakPointsLoadUnchanged)
 {
     ServedTree<VoiceParameterModel> stored{uint16_t{0}, VoiceModelSpec{16, 2, 73}};
     stored->initialize(0, false);
-    stored->elements[0].param8.set(20, 51, false);
+    stored->elements[0].param8.set(20, VoiceElementParam8::LevelScalingBreakPoint1, false);
     uint32_t size = 0;
     void* image = stored->createMemoryImage(size, nullptr, ModelPartIndex_All);
     voice->setMemoryImage(image, size, false, ModelPartIndex_All);
     ModelSrv_vst_kelta_keltb::ModelPart::destroyMemoryImage(image);
     for (uint16_t p : {51, 52, 53, 54, 109, 110, 111, 112})
         EXPECT_EQ(element(0).value(p), stored->elements[0].param8.value(p)) << p;
-    EXPECT_EQ(element(0).value(51), 20);
+    EXPECT_EQ(element(0).value(VoiceElementParam8::LevelScalingBreakPoint1), 20);
     EXPECT_TRUE(element(0).isCorrectType());
-    element(0).set(60, 52, false);
-    EXPECT_EQ(element(0).value(52), 59);
+    element(0).set(60, VoiceElementParam8::LevelScalingBreakPoint2, false);
+    EXPECT_EQ(element(0).value(VoiceElementParam8::LevelScalingBreakPoint2), 59);
 }
 
 TEST_F(Voice, EqLowFrequencyFollowsTheEqType)
@@ -102,35 +102,36 @@ TEST_F(Voice, EqLowFrequencyFollowsTheEqType)
     auto& leaf = element(0);
     for (const Case& c : {Case{1, 50, 83}, Case{0, 200, 182}, Case{2, 200, 200}}) {
         leaf.set(c.type, VoiceElementParam8::EQType, false);
-        leaf.set(c.written, 121, false);
-        EXPECT_EQ(leaf.value(121), c.stored) << int(c.type);
+        leaf.set(c.written, VoiceElementParam8::EQLowFrequency, false);
+        EXPECT_EQ(leaf.value(VoiceElementParam8::EQLowFrequency), c.stored) << int(c.type);
     }
 }
 
 TEST_F(Voice, ControllerTablesFollowTheVoiceType)
 {
     voice->initialize(1, false);
-    common().set(40, 40, false);
-    EXPECT_EQ(common().value(40), 0);
-    common().set(65, 40, false);
-    EXPECT_EQ(common().value(40), 65);
+    common().set(40, VoiceCommonParam8::ControllerSet1Destination, false);
+    EXPECT_EQ(common().value(VoiceCommonParam8::ControllerSet1Destination), 0);
+    common().set(65, VoiceCommonParam8::ControllerSet1Destination, false);
+    EXPECT_EQ(common().value(VoiceCommonParam8::ControllerSet1Destination), 65);
     EXPECT_EQ(voice->common.spec8.indexFromValue(40, 65), 33u);
-    common().set(100, 46, false);
-    EXPECT_EQ(common().value(46), 67) << "beyond the gap a destination is limited, not refused";
+    common().set(100, VoiceCommonParam8::ControllerSet3Destination, false);
+    EXPECT_EQ(common().value(VoiceCommonParam8::ControllerSet3Destination), 67)
+        << "beyond the gap a destination is limited, not refused";
     EXPECT_EQ(voice->common.spec8.indexFromValue(46, 20), 20u);
     EXPECT_EQ(voice->common.spec8.indexFromValue(46, 40), 40u);
-    common().set(32, 43, false);
+    common().set(32, VoiceCommonParam8::ControllerSet2Destination, false);
     common().inc(43, false);
-    EXPECT_EQ(common().value(43), 65);
+    EXPECT_EQ(common().value(VoiceCommonParam8::ControllerSet2Destination), 65);
 
     voice->initialize(0, false);
-    common().set(1, 39, false);
-    common().set(2, 39, false);
-    EXPECT_EQ(common().value(39), 1);
+    common().set(1, VoiceCommonParam8::ControllerSet1Source, false);
+    common().set(2, VoiceCommonParam8::ControllerSet1Source, false);
+    EXPECT_EQ(common().value(VoiceCommonParam8::ControllerSet1Source), 1);
     common().inc(39, false);
-    EXPECT_EQ(common().value(39), 3);
-    EXPECT_EQ(voice->common.spec8.sum(60), 20u);
-    EXPECT_EQ(voice->common.spec8.sum(40), 102u);
+    EXPECT_EQ(common().value(VoiceCommonParam8::ControllerSet1Source), 3);
+    EXPECT_EQ(voice->common.spec8.sum(VoiceCommonParam8::LFOTempoSpeed), 20u);
+    EXPECT_EQ(voice->common.spec8.sum(VoiceCommonParam8::ControllerSet1Destination), 102u);
 }
 
 TEST(VoiceParameterModelMap, BuildsMissingPartsOnDemand)
@@ -142,6 +143,6 @@ TEST(VoiceParameterModelMap, BuildsMissingPartsOnDemand)
     EXPECT_EQ(map.parts(20), twenty);
     EXPECT_EQ(twenty->getPartNumber(), 20);
     EXPECT_EQ(twenty->getElementSum(), 3);
-    twenty->elements[2].param8.set(1, 0, false);
-    EXPECT_EQ(twenty->elements[2].param8.value(0), 1);
+    twenty->elements[2].param8.set(1, VoiceElementParam8::ElementSwitch, false);
+    EXPECT_EQ(twenty->elements[2].param8.value(VoiceElementParam8::ElementSwitch), 1);
 }

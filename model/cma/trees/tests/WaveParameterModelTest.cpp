@@ -22,8 +22,8 @@ TEST(WaveParameterModel, ShapeFollowsTheSpecAndValuesStay)
 {
     ServedTree<WaveParameterModel> wave(WaveformModelSpec{2, 3, 4});
     WaveParameterModel::PartNode::ElementNode::KeybankNode& keybank = wave->part(1).element(2).keybank(3);
-    keybank.param32.set(4294967295u, 4, false);
-    EXPECT_EQ(keybank.param32.value(4), 4294967295u);
+    keybank.param32.set(4294967295u, WaveKeybankParam32::SampleLength, false);
+    EXPECT_EQ(keybank.param32.value(WaveKeybankParam32::SampleLength), 4294967295u);
     keybank.param8.set(9, 13, false);
     wave->initialize();
     EXPECT_EQ(keybank.param8.value(13), 9);
