@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fuzz/FuzzBytes.h"
+#include "model/cma/core/CoreModelSpec.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
 #include "model/cma/trees/MasterParameterModel.h"
@@ -29,13 +30,14 @@ inline constexpr uint8_t TreeKinds = 9;
 
 inline std::unique_ptr<ModelRoot> makeTree(EventPortManager* manager, uint8_t kind)
 {
+    constexpr CoreModelSpec instrument = CoreModelSpec::instrument();
     switch (kind % TreeKinds) {
     case 0:
-        return std::make_unique<MultiParameterModel>(manager, MultiModelSpec{16, 2, 2});
+        return std::make_unique<MultiParameterModel>(manager, instrument.multi);
     case 1:
-        return std::make_unique<VoiceParameterModel>(manager, 0, VoiceModelSpec{16, 2, 73});
+        return std::make_unique<VoiceParameterModel>(manager, 0, instrument.voice);
     case 2:
-        return std::make_unique<VoiceParameterModel>(manager, 16, VoiceModelSpec{1, 2, 1});
+        return std::make_unique<VoiceParameterModel>(manager, 16, instrument.metronome);
     case 3:
         return std::make_unique<WaveParameterModel>(manager, WaveformModelSpec{2, 3, 4});
     case 4:
@@ -46,9 +48,9 @@ inline std::unique_ptr<ModelRoot> makeTree(EventPortManager* manager, uint8_t ki
         return system;
     }
     case 6:
-        return std::make_unique<MasterParameterModel>(manager, MasterModelSpec{4});
+        return std::make_unique<MasterParameterModel>(manager, instrument.master);
     case 7:
-        return std::make_unique<RemoteParameterModel>(manager, RemoteModelSpec{12});
+        return std::make_unique<RemoteParameterModel>(manager, instrument.remote);
     default: {
         auto additional = std::make_unique<AdditionalParameterModel>(manager);
         additional->initialize(false);
