@@ -174,6 +174,8 @@ unsigned int Server::receiveConnection(const char* client, MemoryHolder* in, Mem
 void Server::receiveDisconnection(const char* client, MemoryHolder* holder)
 {
     {
+        // A client that leaves waits for an event on its way to it.
+        std::lock_guard<std::recursive_mutex> sending(m_sendMutex);
         std::lock_guard<std::mutex> lock(m_clientsMutex);
         std::erase_if(m_clients, [&](const auto& entry) { return client && entry.second == client; });
     }
@@ -199,6 +201,7 @@ void Server::setClientPortIndex(uint32_t, const char* clientName)
 
 void Server::sendToClient(uint32_t id, uint32_t type, MemoryHolder* payload)
 {
+    std::lock_guard<std::recursive_mutex> sending(m_sendMutex);
     if (id == EvtPortIndex_Max) {
         sendClientPort(type, payload, nullptr, EvtBehave_Void);
         return;
@@ -297,6 +300,7 @@ uint32_t Server::sendEventToMmsClientPort(uint32_t eventType, uint32_t clientPor
     payload.writeString(path ? path : "", false);
     payload.write(a);
     payload.write(b);
+    std::lock_guard<std::recursive_mutex> sending(m_sendMutex);
     return sendClientPort(getClientPortIndex(name.c_str()), eventType, &payload, nullptr, EvtBehave_Void);
 }
 

@@ -355,6 +355,8 @@ private:
     uint32_t m_mmsClientPortIndex;
     uint32_t m_cmsClientPortIndex;
     mutable std::mutex m_clientsMutex;
+    // Held while an event goes to a client and while a client leaves.
+    std::recursive_mutex m_sendMutex;
     std::map<uint32_t, std::string> m_clients;
     uint32_t m_lastClientId = 0;
     uint32_t m_requestNumber = 0;
