@@ -112,9 +112,9 @@ RtMidiDriver::RtMidiDriver(Api api)
 RtMidiDriver::~RtMidiDriver()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_stop = true;
-        m_stopWatching.wakeAll();
+        m_stopWatching.notify_all();
     }
     if (m_watcher.joinable())
         m_watcher.join();
@@ -167,13 +167,13 @@ bool RtMidiDriver::makeListers() const
 
 bool RtMidiDriver::available() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     return makeListers();
 }
 
 QList<MidiEndpoint> RtMidiDriver::endpoints(MidiDirection direction) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (!makeListers())
         return {};
     return direction == MidiDirection::Source ? listOf(*m_sourceLister) : listOf(*m_destinationLister);
@@ -238,7 +238,7 @@ bool RtMidiDriver::acceptsPieces() const
 int RtMidiDriver::addEndpointsListener(std::function<void()> changed)
 {
     const int id = m_listeners.add(std::move(changed));
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (!m_watcher.joinable())
         m_watcher = std::thread([this] { watch(); });
     return id;
@@ -255,9 +255,9 @@ void RtMidiDriver::watch()
     QList<MidiEndpoint> destinations = endpoints(MidiDirection::Destination);
     for (;;) {
         {
-            QMutexLocker lock(&m_mutex);
+            std::unique_lock lock(m_mutex);
             if (!m_stop)
-                m_stopWatching.wait(&m_mutex, QDeadlineTimer(watchInterval));
+                m_stopWatching.wait_for(lock, watchInterval);
             if (m_stop)
                 return;
         }

@@ -3,10 +3,10 @@
 #include "framework/transport/EndpointListeners.h"
 #include "framework/transport/MidiDriver.h"
 
-#include <QMutex>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class RtMidiIn;
@@ -51,13 +51,13 @@ private:
     void watch();
 
     Api m_api;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     mutable std::unique_ptr<RtMidiIn> m_sourceLister;
     mutable std::unique_ptr<RtMidiOut> m_destinationLister;
     mutable bool m_listersTried = false;
     mutable QString m_listerError;  // what the listers last reported
     EndpointListeners m_listeners;
-    QWaitCondition m_stopWatching;
+    std::condition_variable m_stopWatching;
     bool m_stop = false;
     std::thread m_watcher;
 };

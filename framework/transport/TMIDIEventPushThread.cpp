@@ -14,13 +14,13 @@ TMIDIEventPushThread::~TMIDIEventPushThread()
 
 bool TMIDIEventPushThread::post(std::unique_ptr<TMIDIEvent> message)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     TMIDIEvent* pointer = message.get();
     if (m_stop || m_queue.space() < int(sizeof pointer))
         return false;
     m_queue.write(reinterpret_cast<const unsigned char*>(&pointer), int(sizeof pointer));
     message.release();  // the queue owns it now
-    m_wake.wakeOne();
+    m_wake.notify_one();
     return true;
 }
 
@@ -34,9 +34,9 @@ std::unique_ptr<TMIDIEvent> TMIDIEventPushThread::take()
 void TMIDIEventPushThread::stop()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_stop = true;
-        m_wake.wakeOne();
+        m_wake.notify_one();
     }
     wait();
     while (m_queue.avail() > 0)
@@ -45,17 +45,17 @@ void TMIDIEventPushThread::stop()
 
 void TMIDIEventPushThread::run()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     for (;;) {
         while (!m_stop && m_queue.avail() == 0)
-            m_wake.wait(&m_mutex);
+            m_wake.wait(lock);
         if (m_stop)
             return;
         std::unique_ptr<TMIDIEvent> message = take();
         lock.unlock();
         m_deliver(*message);
         message.reset();
-        lock.relock();
+        lock.lock();
     }
 }
 

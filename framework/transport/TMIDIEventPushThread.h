@@ -3,12 +3,12 @@
 #include "framework/transport/TMIDIEvent.h"
 #include "framework/utilities/CircularBuffer.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace Transport_vst_kelta_keltb {
 
@@ -38,8 +38,8 @@ private:
     std::unique_ptr<TMIDIEvent> take();
 
     Deliver m_deliver;
-    QMutex m_mutex;
-    QWaitCondition m_wake;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
     NS_Utilities_vst_kelta_keltb::CircularBuffer m_queue{capacity * int(sizeof(TMIDIEvent*))};
     bool m_stop = false;
 };

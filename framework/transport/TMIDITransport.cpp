@@ -47,7 +47,7 @@ TMIDITransport::~TMIDITransport()
 {
     m_closing = true;
     stopPusherThread();
-    QMutexLocker lock(&m_mutex);  // waits for a read() still running
+    std::lock_guard lock(m_mutex);  // waits for a read() still running
 }
 
 unsigned int TMIDITransport::AddRef()
@@ -89,7 +89,7 @@ void TMIDITransport::deliver(const unsigned char* data, int length, bool channel
 
 int TMIDITransport::read(int length, const void* data, bool first, bool)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     if (m_closing || length <= 0)
         return length;
     InputSink sink(*this);
@@ -105,7 +105,7 @@ void TMIDITransport::doEvent(TMIDIEvent& event)
 
 void TMIDITransport::startPusherThread()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     if (m_pushThread)
         return;
     m_pushThread = std::make_unique<TMIDIEventPushThread>([this](const TMIDIEvent& message) {
@@ -119,7 +119,7 @@ void TMIDITransport::stopPusherThread()
 {
     std::unique_ptr<TMIDIEventPushThread> thread;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard lock(m_mutex);
         thread = std::move(m_pushThread);
     }
     if (thread)
@@ -224,7 +224,7 @@ QUuid TMIDITransport::portDescriptor(bool output, int number) const
 
 TMIDIInputCounters TMIDITransport::inputCounters() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return {m_splitter.brokenSysEx(), m_splitter.oversizedSysEx(), m_queueFull, m_noPushThread};
 }
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace Transport_vst_kelta_keltb {
 
@@ -100,7 +101,7 @@ private:
     std::atomic<bool> m_closing{false};
     mutable QMutex m_readersMutex;
     QList<TMIDIReaderRefConInterface*> m_readers;
-    mutable QRecursiveMutex m_mutex;  // held by read() for a whole buffer
+    mutable std::recursive_mutex m_mutex;  // held by read() for a whole buffer
     MidiInputSplitter m_splitter;
     std::unique_ptr<TMIDIEventPushThread> m_pushThread;
     std::atomic<uint64_t> m_queueFull{0};

@@ -48,9 +48,9 @@ VirtualMidiDriver::VirtualMidiDriver()
 VirtualMidiDriver::~VirtualMidiDriver()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_stop = true;
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
     m_thread.join();
 }
@@ -58,7 +58,7 @@ VirtualMidiDriver::~VirtualMidiDriver()
 void VirtualMidiDriver::add(const MidiEndpoint& endpoint, bool source, bool destination)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         if (source)
             m_sources.append(endpoint);
         if (destination)
@@ -87,7 +87,7 @@ void VirtualMidiDriver::addCable(const MidiEndpoint& endpoint)
 void VirtualMidiDriver::remove(const MidiEndpoint& endpoint)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_sources.removeAll(endpoint);
         m_destinations.removeAll(endpoint);
         m_cables.removeAll(endpoint);
@@ -97,38 +97,38 @@ void VirtualMidiDriver::remove(const MidiEndpoint& endpoint)
 
 void VirtualMidiDriver::emitFrom(const MidiEndpoint& source, const QByteArray& bytes)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_emissions.push_back({source, bytes});
-    m_changed.wakeAll();
+    m_changed.notify_all();
 }
 
 void VirtualMidiDriver::setChunkSize(int size)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_chunkSize = size;
 }
 
 void VirtualMidiDriver::setPacing(bool paced)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_paced = paced;
 }
 
 void VirtualMidiDriver::setWholeMessagesOnly(int maxBytes)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_wholeMessageLimit = maxBytes;
 }
 
 void VirtualMidiDriver::failSends(int count)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_failingSends = count;
 }
 
 std::vector<VirtualMidiDriver::Packet> VirtualMidiDriver::packets(const MidiEndpoint& destination) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     const auto found = m_received.find(destination.identifier());
     return found == m_received.end() ? std::vector<Packet>{} : found->second;
 }
@@ -137,7 +137,7 @@ bool VirtualMidiDriver::waitForBytes(const MidiEndpoint& destination, int bytes,
                                      std::chrono::milliseconds timeout) const
 {
     const auto until = Clock::now() + timeout;
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     for (;;) {
         int total = 0;
         const auto found = m_received.find(destination.identifier());
@@ -148,18 +148,18 @@ bool VirtualMidiDriver::waitForBytes(const MidiEndpoint& destination, int bytes,
             return true;
         if (Clock::now() >= until)
             return false;
-        m_changed.wait(&m_mutex, QDeadlineTimer(std::chrono::milliseconds(50)));
+        m_changed.wait_for(lock, std::chrono::milliseconds(50));
     }
 }
 
 bool VirtualMidiDriver::waitIdle(std::chrono::milliseconds timeout) const
 {
     const auto until = Clock::now() + timeout;
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     while (!m_emissions.empty() || m_delivering) {
         if (Clock::now() >= until)
             return false;
-        m_changed.wait(&m_mutex, QDeadlineTimer(std::chrono::milliseconds(50)));
+        m_changed.wait_for(lock, std::chrono::milliseconds(50));
     }
     return true;
 }
@@ -176,14 +176,14 @@ bool VirtualMidiDriver::available() const
 
 QList<MidiEndpoint> VirtualMidiDriver::endpoints(MidiDirection direction) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     return direction == MidiDirection::Source ? m_sources : m_destinations;
 }
 
 std::unique_ptr<MidiSourceLink> VirtualMidiDriver::connectSource(const MidiEndpoint& source,
                                                                  MidiPacketHandler handler)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (!m_sources.contains(source))
         return nullptr;
     m_connections.emplace(++m_lastConnection, std::make_pair(source, std::move(handler)));
@@ -192,7 +192,7 @@ std::unique_ptr<MidiSourceLink> VirtualMidiDriver::connectSource(const MidiEndpo
 
 std::unique_ptr<MidiDestinationLink> VirtualMidiDriver::openDestination(const MidiEndpoint& destination)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (!m_destinations.contains(destination))
         return nullptr;
     return std::make_unique<DestinationLink>(*this, destination);
@@ -200,7 +200,7 @@ std::unique_ptr<MidiDestinationLink> VirtualMidiDriver::openDestination(const Mi
 
 bool VirtualMidiDriver::acceptsPieces() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     return m_wholeMessageLimit == 0;
 }
 
@@ -217,7 +217,7 @@ void VirtualMidiDriver::removeEndpointsListener(int id)
 MidiSendStatus VirtualMidiDriver::send(const MidiEndpoint& destination, const unsigned char* data, int length,
                                        QString& error)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     if (!m_destinations.contains(destination)) {
         error = QStringLiteral("%1 is gone").arg(destination.identifier());
         return MidiSendStatus::Gone;
@@ -236,25 +236,25 @@ MidiSendStatus VirtualMidiDriver::send(const MidiEndpoint& destination, const un
     m_received[destination.identifier()].push_back({bytes, Clock::now()});
     if (m_cables.contains(destination))
         m_emissions.push_back({destination, bytes});
-    m_changed.wakeAll();
+    m_changed.notify_all();
     return MidiSendStatus::Sent;
 }
 
 void VirtualMidiDriver::disconnect(int connection)
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_connections.erase(connection);
     }
-    QMutexLocker delivery(&m_deliveryMutex);  // a delivery in progress ends first
+    std::lock_guard delivery(m_deliveryMutex);  // a delivery in progress ends first
 }
 
 void VirtualMidiDriver::deliverLoop()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     for (;;) {
         while (!m_stop && m_emissions.empty())
-            m_changed.wait(&m_mutex);
+            m_changed.wait(lock);
         if (m_stop)
             return;
         const Emission emission = std::move(m_emissions.front());
@@ -272,18 +272,18 @@ void VirtualMidiDriver::deliverLoop()
             }
             deliver(emission.source, emission.bytes.constData() + at, length);
         }
-        lock.relock();
+        lock.lock();
         m_delivering = false;
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
 }
 
 void VirtualMidiDriver::deliver(const MidiEndpoint& source, const char* data, int length)
 {
-    QMutexLocker delivery(&m_deliveryMutex);
+    std::lock_guard delivery(m_deliveryMutex);
     std::vector<MidiPacketHandler> handlers;
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         if (!m_sources.contains(source))
             return;
         for (const auto& [id, connection] : m_connections)

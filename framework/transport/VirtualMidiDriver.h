@@ -4,12 +4,12 @@
 #include "framework/transport/MidiDriver.h"
 
 #include <QByteArray>
-#include <QMutex>
-#include <QWaitCondition>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -77,8 +77,8 @@ private:
     void deliverLoop();
     void deliver(const MidiEndpoint& source, const char* data, int length);
 
-    mutable QMutex m_mutex;
-    mutable QWaitCondition m_changed;
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
     QList<MidiEndpoint> m_sources;
     QList<MidiEndpoint> m_destinations;
     QList<MidiEndpoint> m_cables;
@@ -92,7 +92,7 @@ private:
     int m_wholeMessageLimit = 0;  // 0: pieces accepted
     int m_failingSends = 0;
     bool m_stop = false;
-    QMutex m_deliveryMutex;  // held while a packet is handed to a connection
+    std::mutex m_deliveryMutex;  // held while a packet is handed to a connection
     EndpointListeners m_listeners;
     std::thread m_thread;
 };
