@@ -20,9 +20,9 @@ std::atomic<CMarshallDispatcher*> CAppServer::s_marshallDispatcher{nullptr};
 
 namespace {
 
-void w_qt_message_do_not_output(QtMsgType, const QMessageLogContext&, const QString&) {}
+void dropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-void handle_busyCursorPop(QObject*)
+void popBusyCursor(QObject*)
 {
     QApplication::restoreOverrideCursor();
 }
@@ -30,7 +30,7 @@ void handle_busyCursorPop(QObject*)
 } // namespace
 
 // Registered as a Qt post routine: the dispatcher ends with the application.
-void release_marshalling_object()
+void releaseMarshallingObject()
 {
     QMutexLocker lock(&CAppServer::s_lock);
     delete CAppServer::s_marshallDispatcher.exchange(nullptr);
@@ -53,7 +53,7 @@ CAppServer::CAppServer()
         QGuiApplication::setDesktopSettingsAware(false);
         QCoreApplication::setAttribute(Qt::AA_PluginApplication, true);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, true);
-        s_hostMessageHandler = qInstallMessageHandler(w_qt_message_do_not_output);
+        s_hostMessageHandler = qInstallMessageHandler(dropQtMessage);
         static int argc = 1;
         static char name[] = "kelta_keltb";
         static char* argv[] = {name, nullptr};
@@ -65,7 +65,7 @@ CAppServer::CAppServer()
         if (QThread* gui = QCoreApplication::instance()->thread(); dispatcher->thread() != gui)
             dispatcher->moveToThread(gui);
         s_marshallDispatcher = dispatcher;
-        qAddPostRoutine(release_marshalling_object);
+        qAddPostRoutine(releaseMarshallingObject);
     }
 }
 
@@ -108,7 +108,7 @@ void CAppServer::PrepareForBusyAction()
         !s_marshallDispatcher || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    post(new TMarshallEvent(nullptr, handle_busyCursorPop));
+    post(new TMarshallEvent(nullptr, popBusyCursor));
 }
 
 bool CAppServer::post(TMarshallEvent* event)

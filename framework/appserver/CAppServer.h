@@ -50,7 +50,7 @@ private:
     CAppServer(const CAppServer&) = delete;
     CAppServer& operator=(const CAppServer&) = delete;
 
-    friend void release_marshalling_object();
+    friend void releaseMarshallingObject();
 
     int m_refCount = 1;
 

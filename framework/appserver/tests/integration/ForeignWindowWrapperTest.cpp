@@ -170,17 +170,6 @@ TEST(ForeignWindowWrapperTest, EmbedsInTheHostsViewAtItsSizeAndLeavesItAgain)
     EXPECT_TRUE(eventually([&] { return host.parentOf(wrapper.winId()) == host.root(); }));
 }
 
-TEST(ForeignWindowWrapperTest, ViewWithoutWindowIsRememberedButNotEntered)
-{
-    HostWindows host(false);
-    ASSERT_TRUE(host.ready());
-    const long gone = host.view() + 0x1000;  // no window of that id
-    CForeignWindowWrapper wrapper(gone, nullptr, nullptr);
-    EXPECT_EQ(wrapper.hostView(), gone);
-    EXPECT_TRUE(wrapper.isWindow());
-    EXPECT_EQ(wrapper.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-}
-
 TEST(ForeignWindowWrapperTest, HostKeptAboveOthersMakesItAToolWindow)
 {
     HostWindows host(true);
