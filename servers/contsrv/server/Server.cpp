@@ -89,9 +89,17 @@ Server::Server(EventPortManager* manager, uint16_t multiTemplateCapacity, uint16
 
 Server::~Server()
 {
+    stopSaveLoadThread();
+    m_openProjects.clear();
+}
+
+void Server::stopSaveLoadThread()
+{
+    if (!m_saveLoadWorker)
+        return;
     wakeupSaveLoadThread(new Parameter(EvtPortIndex_Max));
     m_saveLoadWorker->join(nullptr);
-    m_openProjects.clear();
+    m_saveLoadWorker.reset();
 }
 
 void Server::startTables()

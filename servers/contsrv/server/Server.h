@@ -249,7 +249,6 @@ public:
 
     // Removal and undo.
     uint32_t removeContent(uint32_t type, uint32_t number, bool clearFavorite);
-    using Interface::removeContent;
     uint32_t removeVoiceContent(uint32_t first, uint32_t last, bool toUndo);
     uint32_t removePerformanceContent(uint32_t first, uint32_t last);
     uint32_t removeDataFile(const char* path) const;
@@ -328,6 +327,11 @@ public:
     bool isRequestActive(uint32_t requestNumber) const;
 
 protected:
+    // Runs every queued job, then stops the worker. A subclass whose hooks
+    // the jobs use calls it from its own destructor, while its hooks are
+    // still there.
+    void stopSaveLoadThread();
+
     // The lock held while the contents model changes and around
     // notifications; recursive, so that a handler running inside a
     // notification on the same thread may take it again.

@@ -32,6 +32,7 @@ public:
         : Server(manager, 4, 2, 3, 4, 2, 3, 4, 8, 2, 3, 4, 2, base.c_str(), base.c_str(), true)
     {
     }
+    ~TestServer() override { stopSaveLoadThread(); }
 
     unsigned long getDimmSize() override { return dimmSize; }
     unsigned long getUnusedDimmSize() override
@@ -107,6 +108,14 @@ public:
             return hostListHook(hosts);
         return Server::getHostList(hosts);
     }
+    uint32_t getSharedDirectoryList(const char* host, const char*, const char*, std::vector<std::string>&) override
+    {
+        std::lock_guard<std::mutex> lock(m_memory);
+        sharedHosts.push_back(host);
+        if (hostLog)
+            hostLog->push_back(host);
+        return ContRes_Success;
+    }
     uint32_t executeStorageDeviceFormat(const char* device, const char* mountPoint, const char* label,
                                         StorageDevice::_FileSystem fileSystem) override
     {
@@ -116,6 +125,12 @@ public:
     }
     using Server::executeStorageDeviceFormat;
     using Server::getHostList;
+    using Server::getSharedDirectoryList;
+    std::vector<std::string> hostsAsked()
+    {
+        std::lock_guard<std::mutex> lock(m_memory);
+        return sharedHosts;
+    }
 
     std::function<uint32_t(std::vector<std::string>&)> hostListHook;
     uint32_t formatResult = 0;
@@ -125,10 +140,45 @@ public:
     std::map<uint32_t, std::vector<unsigned char>> waveMemory;
     std::vector<uint32_t> released;
     std::vector<std::string> voiceNames;
+    std::vector<std::string> sharedHosts;
+    // Where asked hosts are also noted; it may outlive the server.
+    std::vector<std::string>* hostLog = nullptr;
     uint32_t nextWaveId = 100;
 
 private:
     std::mutex m_memory;
+};
+
+// Holds the worker inside a host-list job until opened.
+class WorkerGate {
+public:
+    void install(TestServer& server)
+    {
+        server.hostListHook = [this](std::vector<std::string>&) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_entered = true;
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return m_open; });
+            return ContRes_Success;
+        };
+    }
+    void waitUntilEntered()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_entered; });
+    }
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_entered = false;
+    bool m_open = false;
 };
 
 // A client of the content service that records the events it receives.
