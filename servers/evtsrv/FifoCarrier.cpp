@@ -26,7 +26,7 @@ void closeFd(int fd)
 } // namespace
 
 FifoCarrier::FifoCarrier(FifoCarrierManager* manager, EventPort* port, const char* name)
-    : m_manager(manager), m_port(port), m_name(name ? name : ""), m_linkId(0), m_linked(false)
+    : m_manager(manager), m_port(port), m_name(name ? name : ""), m_linkId(0), m_linked(false), m_lastToken(0)
 {
 }
 
@@ -196,26 +196,6 @@ const FifoCarrier::Info* FifoCarrier::getCarrierInfo(uint64_t sourceId) const
     return &m_server;
 }
 
-void FifoCarrier::writeInfo(MemoryHolder& holder, const Info& info)
-{
-    holder.write<int32_t>(info.fd);
-    holder.write<int32_t>(info.semId);
-    WireValues::writeU64(holder, info.destId);
-    WireValues::writeU64(holder, info.sourceId);
-    holder.writeString(info.name, false);
-}
-
-bool FifoCarrier::readInfo(MemoryHolder& holder, Info& info)
-{
-    int32_t fd = 0, semId = 0;
-    if (!holder.read(fd) || !holder.read(semId) || !WireValues::readU64(holder, info.destId) ||
-        !WireValues::readU64(holder, info.sourceId) || !Convertor::decode(holder, info.name))
-        return false;
-    info.fd = fd;
-    info.semId = semId;
-    return true;
-}
-
 unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryHolder* in,
                                           const MemoryHolder& header, MemoryHolder* deferHolder)
 {
@@ -236,8 +216,12 @@ unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryH
         m_debugClients.push_back(client);
         m_port->receiveDebugConnection();
     } else if (deferHolder) {
+        // The record stays here; the kept event names it by a token, so an
+        // event from outside can never make up a client record.
+        const uint64_t token = ++m_lastToken;
+        m_deferred[token] = client;
         MemoryHolder deferred(MemoryHolder::PayloadSize_Default);
-        writeInfo(deferred, client);
+        WireValues::writeU64(deferred, token);
         WireValues::appendRest(deferred, *in, in->getPosition());
         deferHolder->clear();
         deferHolder->writeBytes(deferred.getBuffer() + MemoryHolder::Header_Size,
@@ -302,12 +286,14 @@ unsigned int FifoCarrier::receive(MemoryHolder* holder)
     holder->rewind();
     switch (command) {
     case CarrierCommand_DelayedConnect: {
-        Info client;
-        if (!readInfo(*holder, client))
+        uint64_t token = 0;
+        auto it = WireValues::readU64(*holder, token) ? m_deferred.find(token) : m_deferred.end();
+        if (it == m_deferred.end())
             return EvtRes_Success;
-        m_clients.push_back(client);
+        m_clients.push_back(it->second);
+        m_deferred.erase(it);
         MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-        m_port->receiveConnection(client.name.c_str(), holder, &reply);
+        m_port->receiveConnection(m_clients.back().name.c_str(), holder, &reply);
         return EvtRes_Success;
     }
     case CarrierCommand_DelayedDisconnect: {

@@ -5,6 +5,7 @@
 #include "servers/evtsrv/FifoCarrierManager.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,6 @@ public:
 private:
     void resetConnection();
     void dropConnectedServer(MemoryHolder* holder);
-    static void writeInfo(MemoryHolder& holder, const Info& info);
-    static bool readInfo(MemoryHolder& holder, Info& info);
 
     FifoCarrierManager* m_manager;
     EventPort* m_port;
@@ -67,6 +66,8 @@ private:
     Info m_server;
     std::vector<Info> m_clients;
     std::vector<Info> m_debugClients;
+    std::map<uint64_t, Info> m_deferred; // registrations whose hook is still due
+    uint64_t m_lastToken;
 };
 
 } // namespace EvtSrv_vst_kelta_keltb

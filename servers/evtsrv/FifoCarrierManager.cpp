@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <climits>
 #include <cstring>
 
@@ -398,9 +399,11 @@ unsigned int FifoCarrierManager::sendEvent(const _carrier_info_t& info, uint16_t
     if (auto it = m_delayed.find(info.semId); it != m_delayed.end())
         flushBuffer(it->first, it->second);
     m_manager->preSendEvent(out != nullptr);
-    semaphore_p(info.semId);
-    unsigned int result = writeData(info.fd, bytes, in->getUsedSize());
-    semaphore_v(info.semId);
+    unsigned int result = EvtRes_IpcPortError;
+    if (semaphore_p(info.semId)) {
+        result = writeData(info.fd, bytes, in->getUsedSize());
+        semaphore_v(info.semId);
+    }
     m_manager->postSendEvent(out != nullptr);
     if (result == EvtRes_Success && out)
         result = m_manager->waitReturnEvent(*out);
@@ -412,10 +415,12 @@ unsigned int FifoCarrierManager::flushBuffer(int semId, EventBuffer& buffer)
     if (buffer.bytes.empty())
         return EvtRes_Success;
     m_manager->preSendEvent(false);
-    semaphore_p(semId);
-    const unsigned int result = writeData(buffer.fd, buffer.bytes.data(), buffer.bytes.size());
+    unsigned int result = EvtRes_IpcPortError;
+    if (semaphore_p(semId)) {
+        result = writeData(buffer.fd, buffer.bytes.data(), buffer.bytes.size());
+        semaphore_v(semId);
+    }
     buffer.bytes.clear();
-    semaphore_v(semId);
     m_manager->postSendEvent(false);
     return result;
 }
@@ -507,13 +512,9 @@ int FifoCarrierManager::getSemaphoreID(const char* ownName, const char* peerName
 
 int FifoCarrierManager::semaphore_init(const char* ownName, int key)
 {
-    int id = semget(key, 1, 0600);
-    if (id < 0 && errno == ENOENT) {
-        id = semget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
-        if (id >= 0 && semctl(id, 0, SETVAL, 1) != 0)
-            WDebug::dumpError("FifoCarrierManager:%s) semaphore_init failed! key = %d id = %d err = %s\n", ownName,
-                              key, id, errorText());
-    }
+    // Keys come from peers: only a semaphore that a manager created is used,
+    // none is created on a peer's word.
+    const int id = semget(key, 1, 0600);
     if (id < 0)
         return SemId_Void;
     semid_ds info {};
@@ -540,7 +541,11 @@ bool FifoCarrierManager::semaphoreStep(int id, short step, const char* what)
     if (id == SemId_Void)
         return true;
     sembuf operation{0, step, SEM_UNDO};
-    while (semop(id, &operation, 1) != 0) {
+    // A writer holds the semaphore for one write; a peer cannot keep this
+    // process waiting longer than a late event may take.
+    const int wait = CarrierManager::getRestOfEventWait();
+    const timespec limit{wait / 1000, (wait % 1000) * 1000000L};
+    while (semtimedop(id, &operation, 1, &limit) != 0) {
         if (errno == EINTR)
             continue;
         WDebug::dumpError("FifoCarrierManager::%d) %s failed! id = %d err = %s\n", pid(), what, id, errorText());

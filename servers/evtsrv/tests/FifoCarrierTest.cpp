@@ -166,7 +166,7 @@ TEST(FifoCarrierManagerTest, LinksOfOthersAndNonLinksAreNeverRemoved)
     EXPECT_EQ(lstat((folder + "/Moved.fifo").c_str(), &info), 0);
 }
 
-TEST(FifoCarrierManagerTest, SwappedHeadersAndOversizedEventsAreHandled)
+TEST(FifoCarrierManagerTest, SwappedHeadersForgedAndOversizedEventsAreHandled)
 {
     PrivateRuntimeDir dir;
     FifoEnv env;
@@ -185,6 +185,12 @@ TEST(FifoCarrierManagerTest, SwappedHeadersAndOversizedEventsAreHandled)
     EXPECT_EQ(server.received[0].type, 9u);
     EXPECT_EQ(server.received[0].value, 0x12345678u);
 
+    // A registration deferred in this process cannot be made up from outside.
+    unsigned char forged[48] = {0, 0, 2, 0};
+    forged[24] = 16;
+    forged[32] = 1; // "descriptor" 1
+    ASSERT_EQ(write(writer, forged, sizeof(forged)), ssize_t(sizeof(forged)));
+
     unsigned char oversized[32] = {0, 0, 7, 0};
     const uint32_t huge = 0x7FFFFFF0;
     std::memcpy(oversized + 24, &huge, 4);
@@ -196,6 +202,7 @@ TEST(FifoCarrierManagerTest, SwappedHeadersAndOversizedEventsAreHandled)
     }
     EXPECT_NE(testing::internal::GetCapturedStderr().find("exceeds"), std::string::npos);
     EXPECT_EQ(server.received.size(), 1u);
+    EXPECT_EQ(server.getClientPortsSum(), 0u);
     close(writer);
 }
 
