@@ -41,8 +41,8 @@ std::vector<Folder> repositoryFolders()
     return {
         {"foundation/wstd", "orv_wstd", 0},
         {"servers/evtsrv", "orv_syssrv", 0},
-        {"servers/utilsrv", "orv_syssrv", 0},
-        {"servers/modelsrv", "orv_syssrv", 1},
+        {"servers/utilsrv", "orv_syssrv", 1},
+        {"servers/modelsrv", "orv_syssrv", 2},
         {"servers/contsrv/files", "orv_contsrv", 0},
         {"servers/contsrv/formats", "orv_contsrv", 1},
         {"servers/contsrv/clients", "orv_contsrv", 2},

@@ -37,7 +37,7 @@ TEST(LayerTableTest, RepositoryOrderAllowsDownwardEdgesOnly)
         {"model/cma/trees/A.h", "model/cma/core/B.h", false},
         {"servers/modelsrv/A.h", "servers/evtsrv/B.h", true},
         {"servers/evtsrv/A.h", "servers/modelsrv/B.h", false},
-        {"servers/utilsrv/A.h", "servers/evtsrv/B.h", false},
+        {"servers/utilsrv/A.h", "servers/evtsrv/B.h", true},
         {"servers/evtsrv/A.h", "servers/utilsrv/B.h", false},
         {"servers/evtsrv/A.h", "foundation/wstd/B.h", true},
         {"foundation/wstd/A.h", "servers/evtsrv/B.h", false},
