@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/select.h>
 #include <unistd.h>
@@ -259,6 +260,14 @@ public:
         return true;
     }
 
+    // Bytes written and not yet read.
+    int pending() const
+    {
+        int bytes = 0;
+        ioctl(m_fds[0], FIONREAD, &bytes);
+        return bytes;
+    }
+
     std::vector<uint32_t> executed;
     std::vector<uint16_t> inSync;
     unsigned int answer = EvtRes_Success;
@@ -364,8 +373,10 @@ TEST_F(LoopFixture, WaitingToWriteKeepsTheEventsThatArrive)
     }
     pipeCarrier->send(7, 3, 30);
 
+    // Room is made only once the waiting manager has taken the event.
     std::thread reader([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (pipeCarrier->pending() != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         read(full[0], chunk, sizeof(chunk));
     });
     testing::internal::CaptureStderr();
