@@ -2,20 +2,38 @@
 
 #include "model/cma/specs/RecordSpecInterface.h"
 
+#include <iterator>
+
 namespace CMA_vst_kelta_keltb {
 
-// Answers every question about a block from the first N records of a
-// constant table; holds no state of its own.
-template <typename T, auto Table, uint16_t N>
-class ParamSpecInterface : public RecordSpecInterface<ParamSpecInterface<T, Table, N>, T> {
+// Answers every question about a block from a run of records of a constant
+// table; holds no state but where the run is. Instantiated once, in the
+// library, for the three value types.
+template <typename T> class ORV_CMA_EXPORT RecordRunSpecInterface : public RecordSpecInterface<T> {
+public:
+    RecordRunSpecInterface(const ParamSpecRecord<T>* records, uint16_t size);
+
+    uint16_t parameterSum() override;
+
+protected:
+    // An index beyond the block reads as a parameter the table does not have.
+    const ParamSpecRecord<T>& record(uint16_t p) override;
+
+private:
+    const ParamSpecRecord<T>* m_records;
+    uint16_t m_size;
+};
+
+extern template class RecordRunSpecInterface<unsigned char>;
+extern template class RecordRunSpecInterface<unsigned short>;
+extern template class RecordRunSpecInterface<unsigned int>;
+
+// The spec of a block over the first N records of Table.
+template <typename T, auto Table, uint16_t N> class ParamSpecInterface : public RecordRunSpecInterface<T> {
     static_assert(specTableLength<Table> >= N, "table shorter than the block");
 
 public:
-    uint16_t parameterSum() override { return N; }
-
-    // The record of parameter p; an index beyond the block reads as a
-    // parameter the table does not have.
-    const ParamSpecRecord<T>& record(uint16_t p) { return p < N ? (*Table)[p] : this->absentRecord(); }
+    ParamSpecInterface() : RecordRunSpecInterface<T>(std::data(*Table), N) {}
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -11,8 +11,7 @@ namespace CMA_vst_kelta_keltb {
 // question. Rows with count 0 are parameters the selected type does not have;
 // their changes are not passed on.
 template <typename T, auto Tables, uint16_t TypeSum, uint16_t N>
-class ParamSpecTableInterface
-    : public RecordSpecInterface<ParamSpecTableInterface<T, Tables, TypeSum, N>, T> {
+class ParamSpecTableInterface : public RecordSpecInterface<T> {
     static_assert(specTableLength<Tables> == TypeSum, "one table per type");
 
 public:
@@ -44,7 +43,8 @@ public:
         return type < TypeSum ? type : 0;
     }
 
-    const ParamSpecRecord<T>& record(uint16_t p)
+protected:
+    const ParamSpecRecord<T>& record(uint16_t p) override
     {
         if (p >= N)
             return this->absentRecord();

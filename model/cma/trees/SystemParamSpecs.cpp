@@ -2,6 +2,7 @@
 
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/specs/SystemValueTables.h"
+#include "servers/modelsrv/ModelParameters.h"
 
 namespace CMA_vst_kelta_keltb {
 

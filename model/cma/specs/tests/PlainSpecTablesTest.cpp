@@ -10,15 +10,29 @@
 
 #include "SpecTableChecks.h"
 
-#include <tuple>
+#include <cstddef>
 
 using namespace CMA_vst_kelta_keltb;
 using namespace SpecTableChecks;
 
 namespace {
 
+// A list of spec types; each check gets a fresh instance of every one in turn.
+template <typename... Specs> struct SpecList {
+    static constexpr std::size_t size = sizeof...(Specs);
+
+    template <typename Check> static void forEach(Check check) { (withFresh<Specs>(check), ...); }
+
+private:
+    template <typename Spec, typename Check> static void withFresh(Check& check)
+    {
+        Spec spec;
+        check(spec);
+    }
+};
+
 // The plain spec instances of the model, each over its table and block size.
-using PlainSpecs = std::tuple<ParamSpecInterface<unsigned short, &waveCommonParam16Spec, 2>,
+using PlainSpecs = SpecList<ParamSpecInterface<unsigned short, &waveCommonParam16Spec, 2>,
                               ParamSpecInterface<unsigned char, &waveKeybankParam8Spec, 19>,
                               ParamSpecInterface<unsigned short, &waveKeybankParam16Spec, 6>,
                               ParamSpecInterface<unsigned int, &waveKeybankParam32Spec, 9>,
@@ -69,30 +83,29 @@ using PlainSpecs = std::tuple<ParamSpecInterface<unsigned short, &waveCommonPara
 
 TEST(PlainSpecTables, TheModelHasFortyEightPlainInstances)
 {
-    EXPECT_EQ(std::tuple_size_v<PlainSpecs>, 48u);
+    EXPECT_EQ(PlainSpecs::size, 48u);
+}
+
+// The limits of every row of a spec are in order and every row is named.
+template <typename T> void checkRowsWellFormed(ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T>& s)
+{
+    for (uint16_t p = 0; p < s.parameterSum(); ++p) {
+        SCOPED_TRACE(s.parameterName(p, 255));
+        EXPECT_NE(s.parameterName(p, 255)[0], '\0');
+        EXPECT_LE(s.minimum(p), s.maximum(p));
+        EXPECT_LE(s.minimum(p), s.initial(p));
+        EXPECT_LE(s.initial(p), s.maximum(p));
+    }
 }
 
 TEST(PlainSpecTables, EveryRowIsWellFormed)
 {
-    std::apply(
-        [](auto... spec) {
-            auto check = [](auto& s) {
-                for (uint16_t p = 0; p < s.parameterSum(); ++p) {
-                    SCOPED_TRACE(s.parameterName(p, 255));
-                    EXPECT_NE(s.parameterName(p, 255)[0], '\0');
-                    EXPECT_LE(s.minimum(p), s.maximum(p));
-                    EXPECT_LE(s.minimum(p), s.initial(p));
-                    EXPECT_LE(s.initial(p), s.maximum(p));
-                }
-            };
-            (check(spec), ...);
-        },
-        PlainSpecs{});
+    PlainSpecs::forEach([](auto& spec) { checkRowsWellFormed(spec); });
 }
 
 TEST(PlainSpecTables, EveryNamedValueReadsBackThroughItsName)
 {
-    std::apply([](auto... spec) { (checkRoundTrips(spec), ...); }, PlainSpecs{});
+    PlainSpecs::forEach([](auto& spec) { checkRoundTrips(spec); });
 }
 
 // Rows whose count is not the width of their range.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cma/specs/ParamSpecRecords.h"
+#include "servers/modelsrv/ParameterSpecInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -74,9 +75,8 @@ inline void checkName(const NameCase& c)
 
 // Every named position of every parameter of a spec reads back: the value of
 // its name has that name again.
-template <typename Spec> void checkRoundTrips(Spec& spec)
+template <typename T> void checkRoundTrips(ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T>& spec)
 {
-    using T = decltype(spec.minimum(0));
     for (uint16_t p = 0; p < spec.parameterSum(); ++p) {
         if (!spec.isNeedConvertName(p))
             continue;
