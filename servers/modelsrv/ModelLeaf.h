@@ -3,6 +3,8 @@
 #include "servers/modelsrv/ModelElementCoding.h"
 #include "servers/modelsrv/ModelUpdateManager.h"
 
+#include "orv_syssrv_export.h"
+
 namespace ModelSrv_vst_kelta_keltb {
 
 // One typed value in the part's slice of the image.
@@ -127,5 +129,13 @@ private:
         return this->set(static_cast<T>(value + delta), force);
     }
 };
+
+// Instantiated once, in the library, for the value types of the model.
+extern template class ORV_SYSSRV_EXPORT ModelLeafBase<unsigned char>;
+extern template class ORV_SYSSRV_EXPORT ModelLeafBase<unsigned short>;
+extern template class ORV_SYSSRV_EXPORT ModelLeafBase<unsigned int>;
+extern template class ORV_SYSSRV_EXPORT ModelLeaf<unsigned char>;
+extern template class ORV_SYSSRV_EXPORT ModelLeaf<unsigned short>;
+extern template class ORV_SYSSRV_EXPORT ModelLeaf<unsigned int>;
 
 } // namespace ModelSrv_vst_kelta_keltb

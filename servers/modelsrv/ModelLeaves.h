@@ -3,6 +3,8 @@
 #include "servers/modelsrv/ModelElementCoding.h"
 #include "servers/modelsrv/ModelUpdateManager.h"
 
+#include "orv_syssrv_export.h"
+
 namespace ModelSrv_vst_kelta_keltb {
 
 // A fixed array of typed values, element i at memory + i * sizeof(T). An
@@ -334,5 +336,10 @@ private:
         return true;
     }
 };
+
+// Instantiated once, in the library, for the value types of the model.
+extern template class ORV_SYSSRV_EXPORT ModelLeavesBase<unsigned char>;
+extern template class ORV_SYSSRV_EXPORT ModelLeavesBase<unsigned short>;
+extern template class ORV_SYSSRV_EXPORT ModelLeavesBase<unsigned int>;
 
 } // namespace ModelSrv_vst_kelta_keltb

@@ -3,6 +3,8 @@
 #include "servers/modelsrv/ModelLeaves.h"
 #include "servers/modelsrv/ParameterSpecInterface.h"
 
+#include "orv_syssrv_export.h"
+
 #include <string>
 
 namespace ModelSrv_vst_kelta_keltb {
@@ -185,5 +187,10 @@ private:
         return readValue(p, text, read) && read == value;
     }
 };
+
+// Instantiated once, in the library, for the value types of the model.
+extern template class ORV_SYSSRV_EXPORT ModelParameters<unsigned char>;
+extern template class ORV_SYSSRV_EXPORT ModelParameters<unsigned short>;
+extern template class ORV_SYSSRV_EXPORT ModelParameters<unsigned int>;
 
 } // namespace ModelSrv_vst_kelta_keltb

@@ -4,6 +4,8 @@
 #include "servers/modelsrv/ModelUpdater.h"
 #include "servers/modelsrv/ScratchValue.h"
 
+#include "orv_syssrv_export.h"
+
 #include <algorithm>
 #include <list>
 
@@ -155,5 +157,11 @@ private:
         return SubscribeBehave_NotifyComplete;
     }
 };
+
+// Instantiated once, in the library, for the value types of the model.
+extern template class ORV_SYSSRV_EXPORT ModelUpdateManager<ModelPart, unsigned char>;
+extern template class ORV_SYSSRV_EXPORT ModelUpdateManager<ModelPart, unsigned short>;
+extern template class ORV_SYSSRV_EXPORT ModelUpdateManager<ModelPart, unsigned int>;
+extern template class ORV_SYSSRV_EXPORT ModelUpdateManager<ModelPart, char*>;
 
 } // namespace ModelSrv_vst_kelta_keltb

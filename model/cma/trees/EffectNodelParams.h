@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cma/trees/ModelParams.h"
+#include "orv_cma_export.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -18,5 +19,8 @@ public:
         }
     }
 };
+
+// Instantiated once, in the library, for the effect blocks.
+extern template class ORV_CMA_EXPORT EffectNodelParams<unsigned short>;
 
 } // namespace CMA_vst_kelta_keltb

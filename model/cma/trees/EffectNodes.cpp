@@ -2,6 +2,8 @@
 
 namespace CMA_vst_kelta_keltb {
 
+template class EffectNodelParams<unsigned short>;
+
 BlockNode::BlockNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name)
     : EffectNodeBase(parent, name)
 {
@@ -13,6 +15,27 @@ void BlockNode::initialize(bool)
 {
     initializeType();
 }
+
+ReverbNode::ReverbNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name)
+    : SystemEffectNode(parent, name)
+{
+}
+
+ReverbNode::~ReverbNode() = default;
+
+ChorusNode::ChorusNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name)
+    : SystemEffectNode(parent, name)
+{
+}
+
+ChorusNode::~ChorusNode() = default;
+
+MasterEffectNode::MasterEffectNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name)
+    : SystemEffectNode(parent, name)
+{
+}
+
+MasterEffectNode::~MasterEffectNode() = default;
 
 ADInsertionNode::ADInsertionNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name,
                                  uint16_t blockSum)

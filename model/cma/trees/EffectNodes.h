@@ -61,22 +61,27 @@ public:
     void initialize(bool force);
 };
 
+// The effect nodes are built and torn down in EffectNodes.cpp only, so that
+// their specs and blocks compile once.
 class ORV_CMA_EXPORT ReverbNode
     : public SystemEffectNode<ReverbEffectSpec, &effectReverbParam8Spec, EffectReverbParam8::Sum> {
 public:
-    using SystemEffectNode::SystemEffectNode;
+    ReverbNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+    ~ReverbNode() override;
 };
 
 class ORV_CMA_EXPORT ChorusNode
     : public SystemEffectNode<ChorusEffectSpec, &effectChorusParam8Spec, EffectChorusParam8::Sum> {
 public:
-    using SystemEffectNode::SystemEffectNode;
+    ChorusNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+    ~ChorusNode() override;
 };
 
 class ORV_CMA_EXPORT MasterEffectNode
     : public SystemEffectNode<MasterEffectSpec, &effectMasterParam8Spec, EffectMasterParam8::Sum> {
 public:
-    using SystemEffectNode::SystemEffectNode;
+    MasterEffectNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);
+    ~MasterEffectNode() override;
 };
 
 // The insertion effect of the A/D input: blocks A and B.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orv_cma_export.h"
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/modelsrv/ModelConstants.h"
 #include "servers/modelsrv/ModelParameters.h"
@@ -120,6 +121,11 @@ private:
     bool reflect_ = false;
     bool update_ = true;
 };
+
+// Instantiated once, in the library, for the value types of the model.
+extern template class ORV_CMA_EXPORT ModelParams<unsigned char>;
+extern template class ORV_CMA_EXPORT ModelParams<unsigned short>;
+extern template class ORV_CMA_EXPORT ModelParams<unsigned int>;
 
 // The 8-bit block behind a part that an updater of such a block is handed.
 inline ModelParams<unsigned char>& param8BlockOf(ModelSrv_vst_kelta_keltb::ModelPart* part)
