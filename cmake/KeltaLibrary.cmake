@@ -60,6 +60,18 @@ function(kelta_tests library dir links environment launcher)
     "${launcher}")
 endfunction()
 
+# The first test program precompiles GoogleTest and GoogleMock; every other
+# one reuses that header.
+function(_kelta_test_headers target)
+  get_property(first GLOBAL PROPERTY KELTA_TEST_HEADERS_TARGET)
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    set_property(GLOBAL PROPERTY KELTA_TEST_HEADERS_TARGET ${target})
+  endif()
+endfunction()
+
 # Optional last argument: the launcher the program runs under.
 function(_kelta_test_program target label sources links environment)
   set(launcher ${ARGN})
@@ -68,7 +80,12 @@ function(_kelta_test_program target label sources links environment)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main GTest::gmock)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # Test code compiles without optimisation (the libraries under test keep
+  # the build's own flags), and GoogleTest's headers are parsed only once:
+  # position-independent code and the thread flag throughout, as Qt and
+  # RtMidi ask, let every test program share one precompiled header.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -O0 -fPIC -pthread)
+  _kelta_test_headers(${target})
   if(launcher)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   endif()
