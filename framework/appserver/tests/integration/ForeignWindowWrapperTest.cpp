@@ -1,4 +1,4 @@
-// Runs on an X server of its own: the test program starts Xvfb.
+// Runs on an X server of its own (the test command runs it under scripts/with-xvfb.sh).
 #include "framework/appserver/CAppServer.h"
 #include "framework/appserver/CForeignWindowWrapper.h"
 
@@ -11,67 +11,29 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <functional>
-#include <string>
 
 using namespace QtOptServer_vst_kelta_keltb;
 
-// Qt's X11 platform keeps a D-Bus buffer to the end of the process.
-extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\n";
-}
-
 namespace {
 
-// An Xvfb of the test program's own, on a display number it picks itself,
-// and the application server's Qt application on it.
-class XvfbApplication : public testing::Environment {
+// The application server's Qt application on the X server, without a
+// desktop session bus.
+class XcbApplication : public testing::Environment {
 public:
     void SetUp() override
     {
-        int display[2];
-        ASSERT_EQ(pipe(display), 0);
-        m_xvfb = fork();
-        ASSERT_GE(m_xvfb, 0);
-        if (m_xvfb == 0) {
-            close(display[0]);
-            const std::string fd = std::to_string(display[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(display[1]);
-        std::string number;
-        char c = 0;
-        while (read(display[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(display[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start (is it installed?)";
-        qputenv("DISPLAY", QByteArray(":") + QByteArray::fromStdString(number));
         qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         m_server = CAppServer::Instance();
     }
-    void TearDown() override
-    {
-        if (m_server)
-            m_server->release();
-        if (m_xvfb > 0) {
-            kill(m_xvfb, SIGTERM);
-            waitpid(m_xvfb, nullptr, 0);
-        }
-    }
+    void TearDown() override { m_server->release(); }
 
 private:
-    pid_t m_xvfb = -1;
     CAppServer* m_server = nullptr;
 };
 
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new XvfbApplication);
+[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new XcbApplication);
 
 // A host program of its own X connection: a top-level window holding the
 // plug-in view the editor goes into.
