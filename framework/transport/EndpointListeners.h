@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/transport/MidiDriver.h"
+
 #include <QMutex>
 
 #include <atomic>
@@ -15,7 +17,7 @@ namespace Transport_vst_kelta_keltb {
 // again and its owner may go.
 class EndpointListeners {
 public:
-    int add(std::function<void()> changed)
+    int add(EndpointsListener changed)
     {
         QMutexLocker lock(&m_mutex);
         m_listeners.emplace(++m_lastId, std::move(changed));
@@ -32,19 +34,22 @@ public:
             QMutexLocker calling(&m_calling);
     }
 
-    void notify() const
+    // Answers whether a listener wants to be told again.
+    bool notify() const
     {
         QMutexLocker calling(&m_calling);
         m_notifying = std::this_thread::get_id();
-        std::map<int, std::function<void()>> listeners;
+        std::map<int, EndpointsListener> listeners;
         {
             QMutexLocker lock(&m_mutex);
             listeners = m_listeners;
         }
+        bool again = false;
         for (const auto& [id, changed] : listeners)
             if (stillListening(id))
-                changed();
+                again = changed() || again;
         m_notifying = std::thread::id();
+        return again;
     }
 
 private:
@@ -57,7 +62,7 @@ private:
     mutable QMutex m_mutex;
     mutable QMutex m_calling;  // held while listeners are called
     mutable std::atomic<std::thread::id> m_notifying{};
-    std::map<int, std::function<void()>> m_listeners;
+    std::map<int, EndpointsListener> m_listeners;
     int m_lastId = 0;
 };
 

@@ -12,7 +12,7 @@ std::unique_ptr<MidiClient> MidiClient::create(std::shared_ptr<MidiDriver> drive
 MidiClient::MidiClient(std::shared_ptr<MidiDriver> driver)
     : m_driver(std::move(driver))
 {
-    m_listener = m_driver->addEndpointsListener([this] { endpointsChanged(); });
+    m_listener = m_driver->addEndpointsListener([this] { return endpointsChanged(); });
 }
 
 MidiClient::~MidiClient()
@@ -121,15 +121,17 @@ bool MidiClient::acceptsPieces() const
     return m_driver->acceptsPieces();
 }
 
-void MidiClient::endpointsChanged()
+bool MidiClient::endpointsChanged()
 {
     QMutexLocker lock(&m_mutex);
+    bool missing = false;
     if (m_source) {
         const bool present = m_driver->endpoints(MidiDirection::Source).contains(*m_source);
         if (!present)
             m_sourceLink.reset();
         else if (!m_sourceLink)
             m_sourceLink = m_driver->connectSource(*m_source, m_handler);
+        missing = present && !m_sourceLink;
     }
     if (m_destination) {
         const bool present = m_driver->endpoints(MidiDirection::Destination).contains(*m_destination);
@@ -137,7 +139,9 @@ void MidiClient::endpointsChanged()
             m_destinationLink.reset();
         else if (!m_destinationLink)
             m_destinationLink = m_driver->openDestination(*m_destination);
+        missing = missing || (present && !m_destinationLink);
     }
+    return missing;
 }
 
 } // namespace Transport_vst_kelta_keltb

@@ -42,7 +42,9 @@ public:
 
 private:
     explicit MidiClient(std::shared_ptr<MidiDriver> driver);
-    void endpointsChanged();
+    // Follows the service's ports; true when a port that is there could not
+    // be connected.
+    bool endpointsChanged();
     std::optional<MidiEndpoint> at(MidiDirection direction, int index) const;
 
     std::shared_ptr<MidiDriver> m_driver;

@@ -12,6 +12,11 @@ namespace Transport_vst_kelta_keltb {
 
 using MidiPacketHandler = std::function<void(const unsigned char* data, int length)>;
 
+// Told that ports came or went; answers true when it could not follow the
+// change yet (a connection failed) and wants to be told again at the
+// service's next look, changed or not.
+using EndpointsListener = std::function<bool()>;
+
 enum class MidiSendStatus {
     Sent,
     Gone,     // the destination is no longer there
@@ -53,7 +58,7 @@ public:
     virtual bool acceptsPieces() const = 0;
 
     // `changed` runs, on a thread of the service, whenever ports come or go.
-    virtual int addEndpointsListener(std::function<void()> changed) = 0;
+    virtual int addEndpointsListener(EndpointsListener changed) = 0;
     virtual void removeEndpointsListener(int id) = 0;
 };
 

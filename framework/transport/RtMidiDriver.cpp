@@ -235,7 +235,7 @@ bool RtMidiDriver::acceptsPieces() const
     return m_api == Api::Jack;
 }
 
-int RtMidiDriver::addEndpointsListener(std::function<void()> changed)
+int RtMidiDriver::addEndpointsListener(EndpointsListener changed)
 {
     const int id = m_listeners.add(std::move(changed));
     std::unique_lock lock(m_mutex);
@@ -253,6 +253,7 @@ void RtMidiDriver::watch()
 {
     QList<MidiEndpoint> sources = endpoints(MidiDirection::Source);
     QList<MidiEndpoint> destinations = endpoints(MidiDirection::Destination);
+    bool again = false;  // a listener could not follow the last change yet
     for (;;) {
         {
             std::unique_lock lock(m_mutex);
@@ -263,10 +264,10 @@ void RtMidiDriver::watch()
         }
         QList<MidiEndpoint> nowSources = endpoints(MidiDirection::Source);
         QList<MidiEndpoint> nowDestinations = endpoints(MidiDirection::Destination);
-        if (nowSources != sources || nowDestinations != destinations) {
+        if (nowSources != sources || nowDestinations != destinations || again) {
             sources = std::move(nowSources);
             destinations = std::move(nowDestinations);
-            m_listeners.notify();
+            again = m_listeners.notify();
         }
     }
 }

@@ -17,7 +17,8 @@ namespace Transport_vst_kelta_keltb {
 // The ALSA sequencer or a JACK server, through RtMidi. Each connection is a
 // client of its own ("MIDI Client", ports "Input port" and "Output port").
 // JACK takes long system-exclusive messages in pieces; ALSA takes whole
-// messages only. Ports are watched every half second for hot-plug.
+// messages only. Ports are watched every half second for hot-plug; a
+// listener that could not follow a change is told again at the next look.
 class TRANSPORT_EXPORT RtMidiDriver : public MidiDriver {
 public:
     enum class Api { Alsa, Jack };
@@ -35,7 +36,7 @@ public:
     std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source, MidiPacketHandler handler) override;
     std::unique_ptr<MidiDestinationLink> openDestination(const MidiEndpoint& destination) override;
     bool acceptsPieces() const override;
-    int addEndpointsListener(std::function<void()> changed) override;
+    int addEndpointsListener(EndpointsListener changed) override;
     void removeEndpointsListener(int id) override;
 
 private:

@@ -204,7 +204,7 @@ bool VirtualMidiDriver::acceptsPieces() const
     return m_wholeMessageLimit == 0;
 }
 
-int VirtualMidiDriver::addEndpointsListener(std::function<void()> changed)
+int VirtualMidiDriver::addEndpointsListener(EndpointsListener changed)
 {
     return m_listeners.add(std::move(changed));
 }

@@ -60,7 +60,7 @@ public:
     std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source, MidiPacketHandler handler) override;
     std::unique_ptr<MidiDestinationLink> openDestination(const MidiEndpoint& destination) override;
     bool acceptsPieces() const override;
-    int addEndpointsListener(std::function<void()> changed) override;
+    int addEndpointsListener(EndpointsListener changed) override;
     void removeEndpointsListener(int id) override;
 
 private:
