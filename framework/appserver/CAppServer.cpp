@@ -20,9 +20,9 @@ std::atomic<CMarshallDispatcher*> CAppServer::s_marshallDispatcher{nullptr};
 
 namespace {
 
-void dropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+void w_qt_message_do_not_output(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-void popBusyCursor(QObject*)
+void handle_busyCursorPop(QObject*)
 {
     QApplication::restoreOverrideCursor();
 }
@@ -30,7 +30,7 @@ void popBusyCursor(QObject*)
 } // namespace
 
 // Registered as a Qt post routine: the dispatcher ends with the application.
-void releaseMarshallingObject()
+void release_marshalling_object()
 {
     QMutexLocker lock(&CAppServer::s_lock);
     delete CAppServer::s_marshallDispatcher.exchange(nullptr);
@@ -53,7 +53,7 @@ CAppServer::CAppServer()
         QGuiApplication::setDesktopSettingsAware(false);
         QCoreApplication::setAttribute(Qt::AA_PluginApplication, true);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, true);
-        s_hostMessageHandler = qInstallMessageHandler(dropQtMessage);
+        s_hostMessageHandler = qInstallMessageHandler(w_qt_message_do_not_output);
         static int argc = 1;
         static char name[] = "kelta_keltb";
         static char* argv[] = {name, nullptr};
@@ -65,7 +65,7 @@ CAppServer::CAppServer()
         if (QThread* gui = QCoreApplication::instance()->thread(); dispatcher->thread() != gui)
             dispatcher->moveToThread(gui);
         s_marshallDispatcher = dispatcher;
-        qAddPostRoutine(releaseMarshallingObject);
+        qAddPostRoutine(release_marshalling_object);
     }
 }
 
@@ -108,7 +108,7 @@ void CAppServer::PrepareForBusyAction()
         !s_marshallDispatcher || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    post(new TMarshallEvent(nullptr, popBusyCursor));
+    post(new TMarshallEvent(nullptr, handle_busyCursorPop));
 }
 
 bool CAppServer::post(TMarshallEvent* event)

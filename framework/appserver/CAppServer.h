@@ -50,7 +50,7 @@ private:
     CAppServer(const CAppServer&) = delete;
     CAppServer& operator=(const CAppServer&) = delete;
 
-    friend void releaseMarshallingObject();
+    friend void release_marshalling_object();
 
     int m_refCount = 1;
 

@@ -2,57 +2,58 @@
 
 #include <QGuiApplication>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace QtOptServer_vst_kelta_keltb {
 
 namespace {
 
-// Makes a failed request an answer instead of the end of the process.
-int ignoreError(Display*, XErrorEvent*)
+// Replies of xcb are malloc'ed; a failed request gives none (its error is
+// handed back to us, not to the application's error handler).
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply> Owned<Reply> own(Reply* reply)
 {
-    return 0;
+    return Owned<Reply>(reply, &std::free);
 }
 
-Window topLevelOf(Display* display, Window window)
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const auto reply = own(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, uint16_t(strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+xcb_window_t topLevelOf(xcb_connection_t* connection, xcb_window_t window)
 {
     for (;;) {
-        Window root = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        const auto tree = own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
             return window;
-        if (children)
-            XFree(children);
-        if (parent == root || parent == 0)
-            return window;
-        window = parent;
+        window = tree->parent;
     }
 }
 
-bool isKeptAbove(Display* display, Window window)
+bool isKeptAbove(xcb_connection_t* connection, xcb_window_t window)
 {
-    const Atom state = XInternAtom(display, "_NET_WM_STATE", True);
-    const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", True);
-    if (state == None || above == None)
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t above = atom(connection, "_NET_WM_STATE_ABOVE");
+    if (state == XCB_ATOM_NONE || above == XCB_ATOM_NONE)
         return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) !=
-            Success ||
-        !data)
+    const auto reply = own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!reply || reply->format != 32)
         return false;
-    bool found = false;
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; i < count && format == 32; ++i)
-        found = found || atoms[i] == above;
-    XFree(data);
-    return found;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i)
+        if (atoms[i] == above)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -60,19 +61,14 @@ bool isKeptAbove(Display* display, Window window)
 std::optional<X11HostWindow> X11HostWindow::find(unsigned long window)
 {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
-    if (!display)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return std::nullopt;
-    XSync(display, False);
-    const auto previous = XSetErrorHandler(ignoreError);
-    XWindowAttributes attributes{};
-    std::optional<X11HostWindow> found;
-    if (XGetWindowAttributes(display, window, &attributes))
-        found = X11HostWindow{QSize(attributes.width, attributes.height),
-                              isKeptAbove(display, topLevelOf(display, window))};
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return found;
+    const auto id = xcb_window_t(window);
+    const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    return X11HostWindow{QSize(geometry->width, geometry->height), isKeptAbove(connection, topLevelOf(connection, id))};
 }
 
 } // namespace QtOptServer_vst_kelta_keltb
