@@ -24,13 +24,13 @@ TMacMIDI::TMacMIDI(IMIDIPortAccessor* accessor, std::shared_ptr<MidiDriver> driv
     , m_client(MidiClient::create(std::move(driver)))
 {
     if (!m_client)
-        m_lastError = noService;
+        setLastError(noService);
 }
 
 bool TMacMIDI::hasClient()
 {
     if (!m_client)
-        m_lastError = noService;
+        setLastError(noService);
     return m_client != nullptr;
 }
 
@@ -68,7 +68,7 @@ unsigned int TMacMIDI::openInput(int number)
     closeInput();
     const std::optional<MidiEndpoint> source = m_client->source(number - 1);
     if (!source) {
-        m_lastError = QStringLiteral("there is no MIDI input %1").arg(number);
+        setLastError(QStringLiteral("there is no MIDI input %1").arg(number));
         return 0;
     }
     startPusherThread();
@@ -76,7 +76,7 @@ unsigned int TMacMIDI::openInput(int number)
         read(length, data, true, false);
     });
     if (!connected) {
-        m_lastError = QStringLiteral("%1 could not be connected").arg(source->identifier());
+        setLastError(QStringLiteral("%1 could not be connected").arg(source->identifier()));
         closeInput();
         return 0;
     }
@@ -100,7 +100,7 @@ unsigned int TMacMIDI::openOutput(int number)
     const std::optional<MidiEndpoint> destination = m_client->destination(number - 1);
     m_outputOpen = destination && m_client->openDestination(*destination);
     if (!m_outputOpen) {
-        m_lastError = QStringLiteral("there is no MIDI output %1").arg(number);
+        setLastError(QStringLiteral("there is no MIDI output %1").arg(number));
         return 0;
     }
     return ++m_lastHandle;
@@ -124,7 +124,7 @@ bool TMacMIDI::sendPacket(const unsigned char* data, int length)
     const MidiSendStatus status = m_client->send(data, length);
     if (status == MidiSendStatus::Sent)
         return true;
-    m_lastError = m_client->lastError();
+    setLastError(m_client->lastError());
     return false;
 }
 
@@ -133,7 +133,7 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
     if (!hasClient())
         return false;
     if (!m_outputOpen) {
-        m_lastError = QStringLiteral("no MIDI output is open");
+        setLastError(QStringLiteral("no MIDI output is open"));
         return false;
     }
     const int total = length + (status ? 1 : 0);
@@ -177,7 +177,14 @@ bool TMacMIDI::outputData2(int length, const unsigned char* data, unsigned int s
 
 QString TMacMIDI::lastError() const
 {
+    QMutexLocker lock(&m_errorMutex);
     return m_lastError;
+}
+
+void TMacMIDI::setLastError(const QString& error)
+{
+    QMutexLocker lock(&m_errorMutex);
+    m_lastError = error;
 }
 
 } // namespace Transport_vst_kelta_keltb

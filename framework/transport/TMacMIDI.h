@@ -5,6 +5,9 @@
 #include "framework/transport/TMIDITransport.h"
 #include "transport_export.h"
 
+#include <QMutex>
+
+#include <atomic>
 #include <memory>
 
 namespace Transport_vst_kelta_keltb {
@@ -49,11 +52,13 @@ private:
     // Notes the reason when the service does not run.
     bool hasClient();
     bool sendPacket(const unsigned char* data, int length);
+    void setLastError(const QString& error);
 
     std::unique_ptr<MidiClient> m_client;
     unsigned int m_sourceHandle = 0;
     unsigned int m_lastHandle = 0;
-    bool m_outputOpen = false;
+    std::atomic<bool> m_outputOpen{false};
+    mutable QMutex m_errorMutex;  // sends and opens may come from different threads
     QString m_lastError;
 };
 
