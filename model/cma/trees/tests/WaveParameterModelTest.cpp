@@ -1,5 +1,6 @@
 #include "model/cma/trees/WaveParameterModel.h"
 #include "model/cma/trees/tests/TreeTestSupport.h"
+#include "servers/evtsrv/MemoryHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +45,25 @@ TEST(WaveParameterModel, UpdateFlagCoversEveryKeybank)
     wave->enableUpdate(true);
     keybank.param16.set(5, 0, false);
     EXPECT_EQ(keybank.param16.value(0), 5);
+}
+
+TEST(WaveParameterModel, AMemoryImageOfElementZeroFitsItsReply)
+{
+    // A client's request for the whole tree at element 0: the empty path
+    // and index 0, as the bytes ff ff 00 00 00 00 00 00.
+    ServedTree<WaveParameterModel> wave(WaveformModelSpec{1, 1, 1});
+    EvtSrv_vst_kelta_keltb::MemoryHolder request(0);
+    for (unsigned char byte : {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})
+        request.writeBytes(&byte, 1);
+    request.seek(EvtSrv_vst_kelta_keltb::MemoryHolder::Header_Size, 0);
+    EvtSrv_vst_kelta_keltb::MemoryHolder reply(0);
+    ASSERT_EQ(ModelSrv_vst_kelta_keltb::ModelRes_Success,
+              wave->receiveMain("client", ModelSrv_vst_kelta_keltb::ModelRoot::EvtTyp_Model_SerializeToMemory,
+                                &request, &reply));
+    reply.seek(EvtSrv_vst_kelta_keltb::MemoryHolder::Header_Size, 0);
+    uint32_t size = 0;
+    ASSERT_TRUE(reply.read(size));
+    EXPECT_EQ(wave->getMemorySize(0), size);
+    EXPECT_LT(size, wave->getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All));
+    EXPECT_EQ(reply.getRemainingSize(), (size + 3) & ~3u);
 }
