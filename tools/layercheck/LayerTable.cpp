@@ -43,6 +43,7 @@ std::vector<Folder> repositoryFolders()
         {"servers/evtsrv", "orv_syssrv", 0},
         {"servers/utilsrv", "orv_syssrv", 1},
         {"servers/modelsrv", "orv_syssrv", 2},
+        {"servers/strmsrv", "orv_syssrv", 3},
         {"servers/contsrv/files", "orv_contsrv", 0},
         {"servers/contsrv/formats", "orv_contsrv", 1},
         {"servers/contsrv/clients", "orv_contsrv", 2},
