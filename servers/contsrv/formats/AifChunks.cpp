@@ -7,6 +7,8 @@ namespace ContSrv_vst_kelta_keltb {
 
 AifCommonChunk::AifCommonChunk(RiffWaveFile* owner) : Chunk(owner, ID, Size) {}
 
+AifCommonChunk::AifCommonChunk(RiffWaveFile* owner, uint32_t size) : Chunk(owner, ID, size) {}
+
 uint32_t AifCommonChunk::body(bool reading)
 {
     uint32_t code = ContRes_Success;
@@ -15,6 +17,8 @@ uint32_t AifCommonChunk::body(bool reading)
     field(code, sampleSize, reading);
     for (uint8_t& byte : sampleRate)
         field(code, byte, reading);
+    if (reading && size >= CompressedSize)
+        field(code, compressionType, reading);
     return code;
 }
 

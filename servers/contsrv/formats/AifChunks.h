@@ -10,12 +10,16 @@
 
 namespace ContSrv_vst_kelta_keltb {
 
-// "COMM": channels, frames, sample size and the extended sample rate.
+// "COMM": channels, frames, sample size and the extended sample rate; in an
+// AIFF-C file also the compression type (read, never written).
 class ORV_CONTSRV_EXPORT AifCommonChunk : public RiffWaveFile::Chunk {
 public:
     static constexpr uint32_t ID = fourCC("COMM");
     static constexpr uint32_t Size = 18;
+    static constexpr uint32_t CompressedSize = 22;
     explicit AifCommonChunk(RiffWaveFile* owner);
+    // A chunk read from a file, of the size the file gives.
+    AifCommonChunk(RiffWaveFile* owner, uint32_t size);
     uint32_t readBody() override { return body(true); }
     uint32_t writeBody() override { return body(false); }
 
@@ -23,6 +27,8 @@ public:
     uint32_t numSampleFrames = 0;
     uint16_t sampleSize = 0;
     ExtendedRate::Bytes sampleRate{};
+    // 0 when the chunk has no compression type.
+    uint32_t compressionType = 0;
 
 private:
     uint32_t body(bool reading);

@@ -10,7 +10,24 @@ namespace ContSrv_vst_kelta_keltb {
 AifFile::AifFile(const char* path, uint32_t mode, uint32_t projectId)
     : RiffWaveFile(path, mode, projectId), m_defaultCommon(this), m_defaultInstrument(this)
 {
-    scan();
+    // A compressed AIFF-C image is not sample data: refuse the file.
+    if (scan() == ContRes_Success && openMode() == OpenMode_Read && isCompressed())
+        setResult(ContRes_BadFileFormat);
+}
+
+bool AifFile::isCompressed() const
+{
+    if (!header() || header()->type != fourCC("AIFC"))
+        return false;
+    const uint32_t type = getCommonChunk().compressionType;
+    return type != fourCC("NONE") && type != fourCC("twos") && type != fourCC("sowt");
+}
+
+Endian::Type AifFile::getImageEndian() const
+{
+    return header() && header()->type == fourCC("AIFC") && getCommonChunk().compressionType == fourCC("sowt")
+               ? Endian::Little
+               : Endian::Big;
 }
 
 AifFile::~AifFile() = default;
@@ -48,7 +65,7 @@ AifMarkerChunk& AifFile::getMarkerChunk()
 bool AifFile::isLoadableFormat() const
 {
     const AifCommonChunk& common = getCommonChunk();
-    return common.sampleSize == 16 && (common.numChannels == 1 || common.numChannels == 2);
+    return common.sampleSize == 16 && (common.numChannels == 1 || common.numChannels == 2) && !isCompressed();
 }
 
 uint8_t AifFile::getVolume() const
@@ -125,7 +142,8 @@ RiffWaveFile::Chunk* AifFile::createChunk(RiffWaveFile* owner, uint32_t id, uint
 {
     switch (id) {
     case AifCommonChunk::ID:
-        return new AifCommonChunk(owner);
+        // Read chunks keep the size the file gives; new ones have the plain size.
+        return size == 0 ? new AifCommonChunk(owner) : new AifCommonChunk(owner, size);
     case AifSoundChunk::ID:
         return new AifSoundChunk(owner, size);
     case AifInstrumentChunk::ID:

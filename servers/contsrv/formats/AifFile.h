@@ -22,6 +22,10 @@ public:
     AifMarkerChunk& getMarkerChunk();
 
     bool isLoadableFormat() const override;
+    // An AIFF-C file whose image is anything but uncompressed big- or
+    // little-endian ("sowt") PCM.
+    bool isCompressed() const;
+    Endian::Type getImageEndian() const override;
 
     uint8_t getNoteLow() const override { return getInstrumentChunk().lowNote; }
     uint8_t getNoteHigh() const override { return getInstrumentChunk().highNote; }

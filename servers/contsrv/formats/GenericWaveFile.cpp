@@ -129,7 +129,7 @@ uint32_t GenericWaveFile::writeImageData(const void* source, size_t& length)
 
 void GenericWaveFile::convertImage(void* samples, size_t length, Endian::Type order) const
 {
-    if (getEndian() == order)
+    if (getImageEndian() == order)
         return;
     const uint32_t width = getImageOneSampleSize();
     if (width == 2 || width == 4)

@@ -60,7 +60,9 @@ public:
     virtual void setLoopEndPoint(uint32_t) {}
     virtual void setSampleLength(uint32_t frames) = 0;
 
+    // The byte order of the file's fields, and of its image.
     virtual Endian::Type getEndian() const { return Endian::Big; }
+    virtual Endian::Type getImageEndian() const { return getEndian(); }
     virtual uint32_t seekImageDataTop() = 0;
     virtual uint32_t writeDataBeforeImage() = 0;
     virtual uint32_t writeDataAfterImage() = 0;

@@ -58,6 +58,8 @@ void Server::getSampleVoiceName(std::string& name, uint32_t waveformNumber)
 
 void Server::reloadConfiguration(PresetContentsTable& table, const std::string& path)
 {
+    if (!File::exists(path.c_str()))
+        return;
     Configuration_vst_kelta_keltb index(path.c_str(), OpenMode_Read);
     std::vector<_ContentInfo>* records = nullptr;
     index.getContentInfo(records);
@@ -76,6 +78,8 @@ void Server::reloadConfiguration(PresetContentsTable& table, const std::string& 
 
 void Server::reloadConfiguration(uint32_t type, const std::string& path)
 {
+    if (!File::exists(path.c_str()))
+        return;
     Configuration_vst_kelta_keltb index(path.c_str(), OpenMode_Read);
     std::vector<_ContentInfo>* records = nullptr;
     index.getContentInfo(records);

@@ -351,8 +351,9 @@ protected:
 
     void TearDown() override
     {
-        client.reset();
+        // The server first: its worker finishes what it sends to the client.
         server.reset();
+        client.reset();
         File::remove((base + "*").c_str());
         std::filesystem::remove_all(base);
     }

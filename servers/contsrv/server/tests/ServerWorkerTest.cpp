@@ -39,8 +39,8 @@ TEST_F(ServerWorkerTest, StoppingRunsEveryJobQueuedBefore)
     std::vector<std::string> asked;
     server->hostLog = &asked;
     // The server goes while its worker is still busy with the first job.
-    std::thread opener([&] { gate.open(); });
     client.reset();
+    std::thread opener([&] { gate.open(); });
     server.reset();
     opener.join();
     EXPECT_EQ(asked, (std::vector<std::string>{"a", "b"}));

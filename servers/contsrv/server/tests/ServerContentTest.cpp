@@ -1,0 +1,153 @@
+#include "servers/contsrv/server/tests/ServerFixture.h"
+
+namespace ServerTest {
+namespace {
+
+using ServerContentTest = ServerFixture;
+
+uint32_t waveIdOf(const std::vector<unsigned char>& bytes)
+{
+    WaveformData waveform(OpenMode_Read, static_cast<uint32_t>(bytes.size()));
+    std::memcpy(waveform.payload(), bytes.data(), bytes.size());
+    WaveformData::Keybank keybank;
+    waveform.getKeybank(keybank, 0);
+    return keybank.waveId[0];
+}
+
+TEST_F(ServerContentTest, RemovingTakesCompanionFilesAndWaveMemoryWithTheContent)
+{
+    const std::string pattern = add(ContType_Pattern, 1, "Pattern", "p");
+    putData(ContType_PatternChain, "001-Pattern.pch", {1});
+    putData(ContType_PatternMulti, "001-Pattern.pmt", {2});
+    const std::string song = add(ContType_Song, 2, "Song", "s");
+    putData(ContType_SongMulti, "002-Song.smt", {3});
+    const std::string waveform = addWaveform(3, "Wave", 10, 1);
+    const uint32_t waveId = waveIdOf(data(ContType_Waveform, waveform));
+
+    Request patterns;
+    patterns.u32(ContType_Pattern).u32(1);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_RemoveContent, patterns)), ContRes_Success);
+    EXPECT_FALSE(has(ContType_Pattern, 1));
+    for (const char* name : {"001-Pattern.ptn", "001-Pattern.pch", "001-Pattern.pmt"})
+        EXPECT_FALSE(File::exists(dataPath(ContType_Pattern, name).c_str())) << name;
+
+    Request several;
+    several.u32(ContType_Song).u8(1).u32(2).u32(ContentNumber_Void);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_RemoveContents, several)), ContRes_Success);
+    EXPECT_FALSE(File::exists(dataPath(ContType_Song, "002-Song.smt").c_str()));
+
+    EXPECT_EQ(server->removeContent(ContType_Waveform, 3, true), ContRes_Success);
+    EXPECT_EQ(server->released, std::vector<uint32_t>{waveId});
+    EXPECT_FALSE(has(ContType_Waveform, 3));
+
+    // A waveform whose data are gone is still removed; an unknown number is no error.
+    addWaveform(4, "Lost", 10, 1);
+    File::remove(dataPath(ContType_Waveform, "0004-Waveform.wfm").c_str());
+    EXPECT_EQ(server->removeContent(ContType_Waveform, 4, true), ContRes_Success);
+    EXPECT_FALSE(has(ContType_Waveform, 4));
+    EXPECT_EQ(server->removeContent(ContType_Waveform, 40, true), ContRes_Success);
+    EXPECT_EQ(server->removeVoiceContent(0x3FC000, 0x3FC0FF, false), ContRes_Success);
+}
+
+TEST_F(ServerContentTest, APatternMovedToUndoComesBackWithItsVoices)
+{
+    add(ContType_Pattern, 1, "Pattern", "p");
+    putData(ContType_PatternChain, "001-Pattern.pch", {1});
+    add(ContType_Voice, 0x3FC181, "Part voice", "v");
+    ASSERT_TRUE(has(ContType_Voice, 0x3FC181));
+
+    Request move;
+    move.u32(ContType_Pattern).u32(1);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_MoveContentToUndo, move)), ContRes_Success);
+    EXPECT_FALSE(has(ContType_Pattern, 1));
+    EXPECT_FALSE(has(ContType_Voice, 0x3FC181));
+    EXPECT_TRUE(File::exists((dataPath(ContType_Pattern, "undo/001-Pattern.pch")).c_str()));
+
+    Request undo;
+    undo.u32(ContType_Pattern).u32(1);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_ExecuteUndoContent, undo)), ContRes_Success);
+    EXPECT_EQ(nameOf(ContType_Pattern, 1), "Pattern");
+    EXPECT_EQ(nameOf(ContType_Voice, 0x3FC181), "Part voice");
+    EXPECT_EQ(data(ContType_PatternChain, "001-Pattern.pch"), std::vector<unsigned char>{1});
+    EXPECT_TRUE(File::list((dataPath(ContType_Pattern, "undo/") + "*").c_str()).empty());
+
+    Request other;
+    other.u32(ContType_Arpeggio).u32(1);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_MoveContentToUndo, other)), ContRes_DoNothing);
+    server->moveToUndoDirectory(ContType_Pattern, 1);
+    Request destroy;
+    destroy.u32(ContType_Pattern);
+    client->tell(EvtTyp_DestroyUndoContent, destroy);
+    EXPECT_TRUE(File::list((dataPath(ContType_Pattern, "undo/") + "*").c_str()).empty());
+}
+
+TEST_F(ServerContentTest, VoiceCopiesShareOrDuplicateTheirWaveforms)
+{
+    const std::string three = addWaveform(3, "Three", 8, 3);
+    const std::string seven = addWaveform(7, "Seven", 8, 7);
+    add(ContType_Voice, 0x3F0900, "Piano", "normal", {three});
+    add(ContType_Voice, 0x3F8002, "Sampled", "sample", {three, seven});
+
+    Request normal;
+    normal.u32(ContType_Voice).u32(0x3F0900).u32(0x3F0901);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_CopyContent, normal)), ContRes_Success);
+    _ContentInfo copied;
+    server->getContentInformation(ContType_Voice, server->getContentId(ContType_Voice, 0x3F0901), copied);
+    EXPECT_EQ(copied.relatedFiles, std::vector<std::string>{three});
+    EXPECT_FALSE(has(ContType_Waveform, 1));
+
+    // Waveforms 3 and 7 go to the lowest free numbers 1 and 2.
+    Request sample;
+    sample.u32(ContType_Voice).u32(0x3F8002).u32(0x3F8005);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_CopyContent, sample)), ContRes_Success);
+    server->getContentInformation(ContType_Voice, server->getContentId(ContType_Voice, 0x3F8005), copied);
+    EXPECT_EQ(copied.relatedFiles, (std::vector<std::string>{"0001-Waveform.wfm", "0002-Waveform.wfm"}));
+    EXPECT_EQ(copied.name, "272:Waveform 0002");
+    EXPECT_EQ(server->voiceNames, std::vector<std::string>{"Waveform 0002"});
+    const uint32_t duplicate = waveIdOf(data(ContType_Waveform, "0002-Waveform.wfm"));
+    EXPECT_NE(duplicate, waveIdOf(data(ContType_Waveform, seven)));
+    EXPECT_EQ(server->waveMemory.at(duplicate), std::vector<unsigned char>(16, 7));
+}
+
+TEST_F(ServerContentTest, AFailedCopyLeavesTheDestinationAndGivesItsWaveMemoryBack)
+{
+    addWaveform(3, "Three", 8, 3);
+    add(ContType_Arpeggio, 1, "Kept", "kept");
+    server->failReads = true;
+    Request waveform;
+    waveform.u32(ContType_Waveform).u32(3).u32(5);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_CopyContent, waveform)), ContRes_WmdReadError);
+    EXPECT_FALSE(has(ContType_Waveform, 5));
+    EXPECT_EQ(server->released.size(), 1u);
+
+    Request missing;
+    missing.u32(ContType_Arpeggio).u32(0).u32(1);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_CopyContent, missing)), ContRes_EmptyContent);
+    EXPECT_EQ(nameOf(ContType_Arpeggio, 1), "Kept");
+
+    // A copy whose source file is gone keeps what the destination held.
+    File::remove(dataPath(ContType_Arpeggio, "001-Arpeggio.arp").c_str());
+    add(ContType_Arpeggio, 0, "Source", "source");
+    File::remove(dataPath(ContType_Arpeggio, "000-Arpeggio.arp").c_str());
+    putData(ContType_Arpeggio, "001-Arpeggio.arp", {'k'});
+    Request gone;
+    gone.u32(ContType_Arpeggio).u32(0).u32(1);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_CopyContent, gone)), ContRes_FileNotFound);
+    EXPECT_EQ(nameOf(ContType_Arpeggio, 1), "Kept");
+    EXPECT_EQ(data(ContType_Arpeggio, "001-Arpeggio.arp"), std::vector<unsigned char>{'k'});
+}
+
+TEST_F(ServerContentTest, RenamingAnEmptySlotCreatesTheContent)
+{
+    Request rename;
+    rename.u32(ContType_Song).u32(3).text("New song").u8(1);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_RenameContent, rename)), ContRes_Success);
+    EXPECT_EQ(nameOf(ContType_Song, 3), "New song");
+    EXPECT_TRUE(client->waitFor(EvtTyp_UpdateContents).words == std::vector<uint32_t>{ContType_Song});
+    Request beyond;
+    beyond.u32(ContType_Song).u32(40).text("x").u8(0);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_RenameContent, beyond)), ContRes_DoNothing);
+}
+
+} // namespace
+} // namespace ServerTest
