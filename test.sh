@@ -6,5 +6,9 @@ cd "$(dirname "$0")"
 
 scripts/setup.sh
 cmake --preset asan >/dev/null
-cmake --build --preset asan
-ctest --preset asan -j "$(nproc)"
+# Each step reports its time: the build's CPU time (user + system, summed
+# over every compiler run) and the tests' wall time.
+TIMEFORMAT='build time: %3U s user + %3S s system CPU (%1R s wall)'
+time cmake --build --preset asan
+TIMEFORMAT='test time: %1R s wall (CTest)'
+time ctest --preset asan -j "$(nproc)"

@@ -16,6 +16,20 @@ class MemoryHolder;
 // the server of the ports that connect to it; a port that connects is their
 // client. Each connection is a pair of carriers chosen by the port manager.
 // Derived classes serve events by overriding receiveMain and the other hooks.
+//
+// What subclasses override: receiveMain (every event), receiveConnection (a
+// client connects; a result other than success refuses it),
+// receiveDisconnection, notifyDisconnectionFromServer, notifyConnectCarrierKind
+// and finishActiveTerm. The other virtuals (connect, disconnect, receive, the
+// connection limits, getServerPortName) keep this class's behaviour in every
+// subclass so far. One event: the sender's sendServerPort or sendClientPort
+// -> its carrier (the direct carrier calls on the sender's thread) -> the
+// receiver's receive, which answers for a held port itself (suspend, retry or
+// discard; see holdReceive) or else calls receiveMain -> the reply, if any,
+// in out. A connection: connect -> the client's notifyConnectCarrierKind as
+// soon as the manager chose the carrier -> the server's receiveConnection,
+// asked again on refusal up to the manager's retry count. Every operation
+// answers an EvtRes_ result code, none a byte count.
 class ORV_SYSSRV_EXPORT EventPort {
 public:
     explicit EventPort(EventPortManager* manager);

@@ -11,6 +11,16 @@ namespace ModelSrv_vst_kelta_keltb {
 // element index at or beyond elementSum (other than ModelPartIndex_All)
 // addresses nothing: it has no memory and a size of 0, and the operations
 // that take it refuse it with ModelRes_OutOfRange.
+//
+// Subclasses supply encodeChild and decodeChild, and may replace
+// correctMemoryChild, toStringChild and fromStringChild, inc and dec, and
+// maximum and minimum; the ModelPart operations are done here, element by
+// element. A set (set -> setToServer -> deserialize) takes each element in
+// turn, ModelPartIndex_All every one, through ModelPart's order: correctMemory
+// (correctMemoryChild for each element) -> compare -> copy -> sendUpdate ->
+// update, which hands each updater update(part, value, element index).
+// serialize(void*), deserialize(const void*) and invert answer the byte
+// count summed over the elements; the other operations answer result codes.
 template <typename T> class ModelLeavesBase : public ModelUpdateManager<ModelPart, T> {
 public:
     using ModelUpdateManager<ModelPart, T>::update;

@@ -12,6 +12,17 @@ namespace ModelSrv_vst_kelta_keltb {
 // An array of parameters whose count, limits, names, initial values and type
 // changes come from a value spec (not owned; it must outlive the array).
 // The index-free queries refer to currentIndex.
+//
+// Where a set meets the spec, in this order: correctMemoryChild ->
+// spec.correct (false drops the value); then, once the value is in the
+// image, sendUpdate -> spec.isEnableUpdate (false: the change stays
+// unannounced) -> the updaters and clients -> spec.isChangeTypeTriggerParameter
+// and spec.changeType, which may re-initialise the parameters from
+// spec.changeTypeParameterSum() on (initilalize: one set per parameter, each
+// running this same route) and then sends the Initialize event. The model's
+// blocks derive from this class to gate values that arrive from outside
+// (deserialize), to give exceptional initial values (initial) and to add
+// coupling rules (correctMemoryChild).
 template <typename T> class ModelParameters : public ModelLeavesBase<T> {
     using Coding = ModelElementCoding<T>;
 

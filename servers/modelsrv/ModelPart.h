@@ -26,6 +26,35 @@ class ModelRoot;
 // of the root's memory image, the subscriber list and the value operations
 // that each element kind implements. Value-changing operations have a server
 // form (done on the image) and a client form (sent to the server by the root).
+//
+// What subclasses override: the value kinds (ModelLeafBase, ModelLeafString,
+// ModelLeavesBase) replace getMemorySize, encode and decode, toString and
+// fromString, invert and update; arrays (ModelLeavesBase, ModelParameters)
+// also getMemory, getElementSum, getElementNames, correctMemory, sendUpdate
+// and the three serialize/deserialize pairs, element by element. Nodes
+// (ModelNode) replace getClass, init, fin, connect, disconnect, the child
+// operations (getChildIds, getChildNames, getChildPart, add, remove),
+// getMemorySize, invert, the serialize/deserialize pairs (over their
+// children) and the client notifications; ModelNodeVector adds the
+// subscriber and increase/decrease notifications; the root (ModelRoot)
+// replaces getClass and getMemorySize once more.
+//
+// How a set runs on the serving root (a client root first sends it there as
+// an EvtTyp_Model_Set event, whose values arrive through the MemoryHolder
+// form of deserialize, decode instead of a copy):
+//   setToServer -> deserialize(value, idx, root, force) -> takeValueIn:
+//     correctMemory: false drops the value (the set still succeeds), a
+//       corrected value goes on;
+//     isEqualMemory: a value equal to the image ends the set unless forced;
+//     copyMemory into the image;
+//     sendUpdate -> update (the part's own updaters, in registration
+//       order), then the root's sendUpdateToClient to each subscribed client.
+//
+// Byte counts and result codes: init, getMemorySize, copyMemory, invert,
+// serialize(void*) and deserialize(const void*) answer a byte count (0 when
+// the index addresses nothing or there is no image; a value that
+// correctMemory drops still counts); getUpdaterSum answers a count; every
+// other uint32_t operation answers a ModelRes_ result code.
 class ORV_SYSSRV_EXPORT ModelPart {
 public:
     ModelPart(ModelPart* parent, char const* name);

@@ -10,6 +10,16 @@ template <typename T> class ModelParameters;
 // Describes the parameters of a ModelParameters<T> array: count, names,
 // limits, initial values, value names and type changes. The option byte and
 // the format byte of the name operations are handed through unchanged.
+//
+// A subclass implements the pure operations (the model's specs answer them
+// from constant tables) and may replace increase, decrease and correct, the
+// name searches, and limits or counts of single parameters. The array calls
+// init from its constructor; during a set it calls correct, then, once the
+// value is stored, isEnableUpdate, isChangeTypeTriggerParameter and
+// changeType, and when changeType answers true, changeTypeParameterSum,
+// parameterSum and initial for each parameter it re-initialises. Nothing here
+// answers a byte count: sum counts values, the *Sum operations count
+// parameters, types or templates, and the index operations answer positions.
 template <typename T> class ParameterSpecInterface {
 public:
     virtual ~ParameterSpecInterface() = default;
