@@ -42,6 +42,7 @@ std::vector<Folder> repositoryFolders()
         {"foundation/wstd", "orv_wstd", 0},
         {"servers/evtsrv", "orv_syssrv", 0},
         {"servers/utilsrv", "orv_syssrv", 1},
+        {"servers/stmcsrv", "orv_syssrv", 1},
         {"servers/modelsrv", "orv_syssrv", 2},
         {"servers/strmsrv", "orv_syssrv", 3},
         {"servers/contsrv/files", "orv_contsrv", 0},
