@@ -260,6 +260,15 @@ public:
     uint32_t moveToUndoDirectoryAll(uint32_t type);
     uint32_t restoreUndoDirectory(uint32_t type);
     uint32_t clearUndoDirectory(uint32_t type);
+    // Real file system. Walks never follow symbolic links: a link is removed
+    // as a link. Directories are emptied, never removed.
+    // Empties every entry of `directory` but "internal"; a directory that
+    // reports no allocated blocks sets the block-size mode.
+    uint32_t removeAllStorage(const std::string& directory);
+    // `directory` ends in '/'.
+    uint32_t removeAllFile(const std::string& directory, bool recursive);
+    // As removeAllFile, for files whose names have no extension only.
+    uint32_t removeTemporaryFile(const std::string& directory, bool recursive);
 
     // Saving.
     uint32_t saveSystem(const SaveProjectParameter& request);
@@ -351,6 +360,9 @@ private:
     void finishRequest(uint32_t requestNumber);
     uint32_t runSaveOperations(const SaveProjectParameter& request, _SaveType saveType);
     uint32_t overwriteConfigurationFile(uint32_t type);
+    // Removes the entries of `directory` that `removes` accepts, emptying
+    // subdirectories when `recursive`.
+    uint32_t removeFiles(const std::string& directory, bool recursive, bool (*removes)(const std::string& name));
     // Copies waveforms to the lowest free numbers, noting old -> new.
     uint32_t duplicateWaveforms(const std::vector<_ContentInfo>& waveforms, std::map<uint32_t, uint32_t>& numbers);
 

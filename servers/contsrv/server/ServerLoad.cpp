@@ -537,6 +537,9 @@ uint32_t Server::load(LoadProjectParameter& request)
     // Songs and patterns beyond the sequencer memory: the loaded entries of
     // `loaded` go again and the load fails.
     const auto memoryCheck = [&](uint32_t capacityType, uint32_t companionType, uint32_t loaded) {
+        // A load that failed stays failed.
+        if (result != ContRes_Success)
+            return;
         unsigned long size = storedContentsSize(ContType_Song) + storedContentsSize(ContType_Pattern);
         if (companionType != 0)
             size -= std::min(size, storedFixedDataFileSize(companionType));
@@ -564,6 +567,10 @@ uint32_t Server::load(LoadProjectParameter& request)
             result = project.loadWaveData(map[ContType_Waveform], map[ContType_WaveImage]);
             overwriteConfiguration(ContType_Waveform, true);
             sendToCms(EvtTyp_PostLoadWaveform, nullptr);
+        } else if (map.count(ContType_Waveform) || map.count(ContType_WaveImage)) {
+            // Waveforms without their images (or the reverse) cannot load:
+            // the load fails instead of dropping them unseen.
+            result = ContRes_BadFileFormat;
         }
         handled.insert({ContType_Waveform, ContType_WaveImage});
         if (result != ContRes_Success || cancelled())

@@ -4,10 +4,12 @@
 
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/File.h"
+#include "servers/contsrv/files/Utility.h"
 #include "servers/contsrv/formats/Configuration.h"
 #include "servers/contsrv/formats/WaveformData.h"
 
 #include <cstring>
+#include <dirent.h>
 
 namespace ContSrv_vst_kelta_keltb {
 
@@ -215,6 +217,93 @@ uint32_t Server::clearUndoDirectory(uint32_t type)
     if (type == ContType_Pattern || type == ContType_Song)
         return clearUndoDirectory(ContType_Voice);
     return ContRes_Success;
+}
+
+namespace {
+
+// The entries of a directory other than "." and ".."; false when it cannot
+// be opened.
+bool entriesOf(const std::string& directory, std::vector<std::string>& names)
+{
+    DIR* listing = opendir(directory.c_str());
+    if (!listing)
+        return false;
+    while (const dirent* entry = readdir(listing))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.push_back(entry->d_name);
+    if (closedir(listing) != 0)
+        Utility_vst_kelta_keltb::getError(ContRes_CloseError);
+    return true;
+}
+
+bool anyFile(const std::string&)
+{
+    return true;
+}
+
+bool hasNoExtension(const std::string& name)
+{
+    return name.find('.') == std::string::npos;
+}
+
+} // namespace
+
+uint32_t Server::removeFiles(const std::string& directory, bool recursive, bool (*removes)(const std::string& name))
+{
+    std::vector<std::string> names;
+    if (!entriesOf(directory, names))
+        return Utility_vst_kelta_keltb::getError(ContRes_OpenError);
+    for (const std::string& name : names) {
+        const std::string path = directory + name;
+        struct stat status;
+        if (const uint32_t result = Utility_vst_kelta_keltb::lstat(path.c_str(), &status); result != ContRes_Success)
+            return result;
+        uint32_t result = ContRes_Success;
+        if (S_ISDIR(status.st_mode)) {
+            if (recursive)
+                result = removeFiles(path + "/", true, removes);
+        } else if (removes(name)) {
+            result = Utility_vst_kelta_keltb::remove(path.c_str());
+        }
+        if (result != ContRes_Success)
+            return result;
+    }
+    return ContRes_Success;
+}
+
+uint32_t Server::removeAllFile(const std::string& directory, bool recursive)
+{
+    return removeFiles(directory, recursive, anyFile);
+}
+
+uint32_t Server::removeTemporaryFile(const std::string& directory, bool recursive)
+{
+    return removeFiles(directory, recursive, hasNoExtension);
+}
+
+uint32_t Server::removeAllStorage(const std::string& directory)
+{
+    std::vector<std::string> names;
+    if (!entriesOf(directory, names))
+        return Utility_vst_kelta_keltb::getError(ContRes_OpenError);
+    struct stat status;
+    if (const uint32_t result = Utility_vst_kelta_keltb::stat(directory.c_str(), &status); result != ContRes_Success)
+        return result;
+    if (status.st_blocks == 0)
+        setBlockSizeMode(1);
+    uint32_t result = ContRes_Success;
+    for (const std::string& name : names) {
+        if (name == StorageDeviceManager::SubdirName_Internal)
+            continue;
+        const std::string path = directory + (directory.ends_with("/") ? "" : "/") + name;
+        if ((result = Utility_vst_kelta_keltb::lstat(path.c_str(), &status)) != ContRes_Success)
+            break;
+        result = S_ISDIR(status.st_mode) ? removeAllFile(path + "/", true)
+                                         : Utility_vst_kelta_keltb::remove(path.c_str());
+        if (result != ContRes_Success)
+            break;
+    }
+    return result;
 }
 
 } // namespace ContSrv_vst_kelta_keltb

@@ -1,5 +1,7 @@
 #include "servers/contsrv/server/tests/ServerFixture.h"
 
+#include <fstream>
+
 namespace ServerTest {
 namespace {
 
@@ -147,6 +149,40 @@ TEST_F(ServerContentTest, RenamingAnEmptySlotCreatesTheContent)
     Request beyond;
     beyond.u32(ContType_Song).u32(40).text("x").u8(0);
     EXPECT_EQ(readU32(client->ask(EvtTyp_RenameContent, beyond)), ContRes_DoNothing);
+}
+
+} // namespace
+} // namespace ServerTest
+
+namespace ServerTest {
+namespace {
+
+TEST_F(ServerContentTest, EmptyingDirectoriesKeepsDirectoriesAndNeverFollowsLinks)
+{
+    namespace fs = std::filesystem;
+    const std::string root = base + "/tree/";
+    const std::string outside = base + "/outside/";
+    fs::create_directories(root + "internal");
+    fs::create_directories(root + "sub/deeper");
+    fs::create_directories(outside);
+    for (const std::string& file : {root + "internal/kept.txt", root + "a.txt", root + "noext", root + "sub/b",
+                                    root + "sub/deeper/c.dat", outside + "precious"})
+        std::ofstream(file) << "x";
+    fs::create_directory_symlink(outside, root + "sub/link");
+
+    EXPECT_EQ(server->removeTemporaryFile(root, true), ContRes_Success);
+    EXPECT_TRUE(fs::exists(root + "a.txt"));
+    EXPECT_FALSE(fs::exists(root + "noext"));
+    EXPECT_TRUE(fs::exists(root + "sub/deeper/c.dat"));
+
+    EXPECT_EQ(server->removeAllStorage(root), ContRes_Success);
+    EXPECT_TRUE(fs::exists(root + "internal/kept.txt"));
+    EXPECT_FALSE(fs::exists(root + "a.txt"));
+    EXPECT_TRUE(fs::is_directory(root + "sub/deeper"));
+    EXPECT_FALSE(fs::exists(root + "sub/deeper/c.dat"));
+    EXPECT_FALSE(fs::is_symlink(root + "sub/link"));
+    EXPECT_TRUE(fs::exists(outside + "precious"));
+    EXPECT_NE(server->removeAllFile(base + "/none/", true), ContRes_Success);
 }
 
 } // namespace
