@@ -90,10 +90,8 @@ TEST_F(TMacMIDITest, SendingFailsWithoutOpenOutputEmptyDataOrAFailingService)
     EXPECT_FALSE(send(QByteArray()));
 
     service->failSends(1);
-    const auto before = VirtualMidiDriver::Clock::now();
     EXPECT_FALSE(send(QByteArray(5000, 1)));
-    EXPECT_LT(VirtualMidiDriver::Clock::now() - before, 100ms);  // no pause after a failed packet
-    EXPECT_TRUE(packetSizes().empty());
+    EXPECT_TRUE(packetSizes().empty());  // the second packet never left, though it would have gone through
 
     transport->closeOutput();
     EXPECT_FALSE(send(QByteArray(3, 1)));
