@@ -3,8 +3,7 @@
 namespace QtOptServer_vst_kelta_keltb {
 
 CApplication::CApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-    , m_pump(std::make_unique<CPostedEventPump>())
+    : QApplication(argc, argv), m_pump(std::make_unique<CPostedEventPump>())
 {
 }
 

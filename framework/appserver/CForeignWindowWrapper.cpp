@@ -69,7 +69,7 @@ void CForeignWindowWrapper::leaveHost()
         windowHandle()->setParent(nullptr);
     m_host.reset();
     if (!parentWidget())
-        setVisible(false);  // counts as explicitly hidden
+        setVisible(false); // counts as explicitly hidden
 }
 
 void CForeignWindowWrapper::hide()

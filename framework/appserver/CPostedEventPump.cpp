@@ -10,8 +10,7 @@
 
 namespace QtOptServer_vst_kelta_keltb {
 
-CPostedEventPump::CPostedEventPump()
-    : m_descriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+CPostedEventPump::CPostedEventPump() : m_descriptor(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
     if (m_descriptor >= 0) {
         m_notifier = std::make_unique<QSocketNotifier>(m_descriptor, QSocketNotifier::Read);
@@ -28,16 +27,18 @@ CPostedEventPump::~CPostedEventPump()
 
 void CPostedEventPump::wake()
 {
+    // A write fails only when the counter is full: a wake-up is pending then.
     const uint64_t one = 1;
-    if (m_descriptor >= 0)
-        [[maybe_unused]] const ssize_t written = write(m_descriptor, &one, sizeof one);
+    if (m_descriptor >= 0 && write(m_descriptor, &one, sizeof one) < 0)
+        return;
 }
 
 void CPostedEventPump::deliver()
 {
+    // A read fails only when nothing was pending; the events go out anyway.
     uint64_t count = 0;
-    if (m_descriptor >= 0)
-        [[maybe_unused]] const ssize_t read = ::read(m_descriptor, &count, sizeof count);
+    if (m_descriptor >= 0 && read(m_descriptor, &count, sizeof count) < 0)
+        count = 0;
     QCoreApplication::sendPostedEvents(nullptr, 0);
 }
 

@@ -5,15 +5,13 @@
 namespace QtOptServer_vst_kelta_keltb {
 
 TMarshallEvent::TMarshallEvent(int type, QObject* object)
-    : QEvent(static_cast<QEvent::Type>(type))
-    , m_guardedObject(object)
+    : QEvent(static_cast<QEvent::Type>(type)), m_guardedObject(object)
 {
     if (dynamic_cast<IWithoutProtection*>(object))
         m_plainObject = object;
 }
 
-TMarshallEvent::TMarshallEvent(QObject* object, void (*fn)(QObject*))
-    : TMarshallEvent(TypePlain, object)
+TMarshallEvent::TMarshallEvent(QObject* object, void (*fn)(QObject*)) : TMarshallEvent(TypePlain, object)
 {
     m_call = Plain{fn};
 }
@@ -64,7 +62,10 @@ void TMarshallEvent::process()
         void operator()(const Int& call) const { call.fn(target, call.a); }
         void operator()(const Unsigned& call) const { call.fn(target, call.a); }
         void operator()(const Object& call) const { call.fn(target, call.other->data()); }
-        void operator()(const ThreeInts& call) const { call.fn(target, call.abc[0], call.abc[1], call.abc[2]); }
+        void operator()(const ThreeInts& call) const
+        {
+            call.fn(target, call.abc[0], call.abc[1], call.abc[2]);
+        }
         void operator()(const Text& call) const { call.fn(target, call.text.get()); }
     };
     std::visit(Run{target}, m_call);

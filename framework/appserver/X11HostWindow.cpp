@@ -68,7 +68,8 @@ std::optional<X11HostWindow> X11HostWindow::find(unsigned long window)
     const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry)
         return std::nullopt;
-    return X11HostWindow{QSize(geometry->width, geometry->height), isKeptAbove(connection, topLevelOf(connection, id))};
+    return X11HostWindow{QSize(geometry->width, geometry->height),
+                         isKeptAbove(connection, topLevelOf(connection, id))};
 }
 
 } // namespace QtOptServer_vst_kelta_keltb

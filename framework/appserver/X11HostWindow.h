@@ -10,7 +10,7 @@ namespace QtOptServer_vst_kelta_keltb {
 // application's own X11 connection.
 struct X11HostWindow {
     QSize size;
-    bool keptAbove = false;  // its top-level window is kept above others
+    bool keptAbove = false; // its top-level window is kept above others
 
     // Nothing when there is no X11 connection or no such window.
     static std::optional<X11HostWindow> find(unsigned long window);

@@ -60,7 +60,7 @@ private:
     }
 
     mutable QMutex m_mutex;
-    mutable QMutex m_calling;  // held while listeners are called
+    mutable QMutex m_calling; // held while listeners are called
     mutable std::atomic<std::thread::id> m_notifying{};
     std::map<int, EndpointsListener> m_listeners;
     int m_lastId = 0;

@@ -13,8 +13,7 @@ MidiDirection directionOf(bool output)
 
 MacIMIDIPortAccessor::MacIMIDIPortAccessor(const QString& organisation, const QString& application,
                                            std::shared_ptr<MidiDriver> driver)
-    : UniIMIDIPortAccessor(organisation, application)
-    , m_driver(std::move(driver))
+    : UniIMIDIPortAccessor(organisation, application), m_driver(std::move(driver))
 {
 }
 

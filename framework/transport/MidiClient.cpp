@@ -9,8 +9,7 @@ std::unique_ptr<MidiClient> MidiClient::create(std::shared_ptr<MidiDriver> drive
     return std::unique_ptr<MidiClient>(new MidiClient(std::move(driver)));
 }
 
-MidiClient::MidiClient(std::shared_ptr<MidiDriver> driver)
-    : m_driver(std::move(driver))
+MidiClient::MidiClient(std::shared_ptr<MidiDriver> driver) : m_driver(std::move(driver))
 {
     m_listener = m_driver->addEndpointsListener([this] { return endpointsChanged(); });
 }

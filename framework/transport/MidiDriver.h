@@ -19,8 +19,8 @@ using EndpointsListener = std::function<bool()>;
 
 enum class MidiSendStatus {
     Sent,
-    Gone,     // the destination is no longer there
-    Refused,  // the service does not take a packet of that size or shape
+    Gone,    // the destination is no longer there
+    Refused, // the service does not take a packet of that size or shape
     Failed,
 };
 
@@ -51,7 +51,8 @@ public:
     virtual bool available() const = 0;
     virtual QList<MidiEndpoint> endpoints(MidiDirection direction) const = 0;
     // Null when the endpoint is not there.
-    virtual std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source, MidiPacketHandler handler) = 0;
+    virtual std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source,
+                                                          MidiPacketHandler handler) = 0;
     virtual std::unique_ptr<MidiDestinationLink> openDestination(const MidiEndpoint& destination) = 0;
     // Whether a long system-exclusive message may leave in pieces; when not,
     // the service takes whole messages only.

@@ -9,7 +9,7 @@ namespace Transport_vst_kelta_keltb {
 namespace {
 
 QMutex installedMutex;
-std::shared_ptr<MidiDriver> installed;  // guarded by installedMutex
+std::shared_ptr<MidiDriver> installed; // guarded by installedMutex
 
 RtMidiDriver::Api chosenApi()
 {

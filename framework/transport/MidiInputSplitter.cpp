@@ -13,9 +13,18 @@ constexpr unsigned char SysExEnd = 0xF7;
 // and system bytes count as messages of one byte.
 constexpr std::array<int, 16> high_lengths{1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 2, 2, 3, 1};
 
-bool isRealTime(unsigned char byte) { return byte >= 0xF8; }
-bool isChannelStatus(unsigned char byte) { return byte >= 0x80 && byte < 0xF0; }
-bool isData(unsigned char byte) { return byte < 0x80; }
+bool isRealTime(unsigned char byte)
+{
+    return byte >= 0xF8;
+}
+bool isChannelStatus(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xF0;
+}
+bool isData(unsigned char byte)
+{
+    return byte < 0x80;
+}
 
 } // namespace
 
@@ -37,7 +46,7 @@ bool MidiInputSplitter::appendToSysEx(unsigned char byte)
 {
     if (m_skipping)
         return false;
-    if (m_message->bytes.size() >= maxSysExSize - 1) {  // room for the F7
+    if (m_message->bytes.size() >= maxSysExSize - 1) { // room for the F7
         m_message.reset();
         m_skipping = true;
         ++m_oversizedSysEx;
@@ -49,9 +58,9 @@ bool MidiInputSplitter::appendToSysEx(unsigned char byte)
 
 int MidiInputSplitter::split(const unsigned char* data, int length, bool strayStartsMessage, Sink& sink)
 {
-    unsigned char running = 0;   // channel status of the message being read
+    unsigned char running = 0; // channel status of the message being read
     std::array<unsigned char, 3> channel{};
-    int have = 0;                // bytes of `channel` filled
+    int have = 0; // bytes of `channel` filled
     for (int at = 0; at < length; ++at) {
         const unsigned char byte = data[at];
         bool go = true;
@@ -68,7 +77,7 @@ int MidiInputSplitter::split(const unsigned char* data, int length, bool straySt
                 appendToSysEx(byte);
             } else {
                 breakSysEx();
-                --at;  // the status byte is read again outside the message
+                --at; // the status byte is read again outside the message
             }
         } else if (byte == SysExStart) {
             running = 0;
@@ -80,7 +89,7 @@ int MidiInputSplitter::split(const unsigned char* data, int length, bool straySt
             channel[0] = byte;
             have = 1;
         } else if (!isData(byte)) {
-            running = 0;  // F1-F6 and a stray F7
+            running = 0; // F1-F6 and a stray F7
             have = 0;
             if (byte != SysExEnd)
                 go = sink.channelMessage(&data[at], 1);

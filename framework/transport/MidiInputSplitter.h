@@ -54,7 +54,7 @@ private:
     bool appendToSysEx(unsigned char byte);
 
     std::unique_ptr<TMIDIEvent> m_message;
-    bool m_skipping = false;  // inside an oversized message, waiting for F7
+    bool m_skipping = false; // inside an oversized message, waiting for F7
     uint64_t m_brokenSysEx = 0;
     uint64_t m_oversizedSysEx = 0;
 };

@@ -46,7 +46,7 @@ bool OutgoingMessageCutter::cut(const unsigned char* data, int length, const Pie
             running = 0;
             continue;
         }
-        int size = 1;  // a real-time byte
+        int size = 1; // a real-time byte
         if (byte >= 0xF0 && byte < 0xF8) {
             size = systemLength(byte);
             running = 0;

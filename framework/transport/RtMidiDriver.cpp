@@ -74,7 +74,7 @@ public:
 private:
     std::unique_ptr<MidiPacketHandler> m_handler;
     std::unique_ptr<QString> m_error;
-    std::unique_ptr<RtMidiIn> m_in;  // closed before the handler and the error go
+    std::unique_ptr<RtMidiIn> m_in; // closed before the handler and the error go
 };
 
 class RtMidiDriver::DestinationLink : public MidiDestinationLink {
@@ -104,10 +104,7 @@ private:
     std::unique_ptr<RtMidiOut> m_out;
 };
 
-RtMidiDriver::RtMidiDriver(Api api)
-    : m_api(api)
-{
-}
+RtMidiDriver::RtMidiDriver(Api api) : m_api(api) {}
 
 RtMidiDriver::~RtMidiDriver()
 {
@@ -182,8 +179,8 @@ QList<MidiEndpoint> RtMidiDriver::endpoints(MidiDirection direction) const
 // RtMidi connects by position in a list it takes again: when the ports
 // changed meanwhile, the connection is made once more.
 template <typename Port>
-std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const char* portName, QString* error,
-                                             const std::function<void(Port&)>& prepare) const
+std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const char* portName,
+                                             QString* error, const std::function<void(Port&)>& prepare) const
 {
     constexpr int attempts = 5;
     auto port = std::make_unique<Port>(rtApi(m_api), clientName);
@@ -204,7 +201,8 @@ std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const
     return nullptr;
 }
 
-std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& source, MidiPacketHandler handler)
+std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& source,
+                                                            MidiPacketHandler handler)
 {
     try {
         auto error = std::make_unique<QString>();
@@ -253,7 +251,7 @@ void RtMidiDriver::watch()
 {
     QList<MidiEndpoint> sources = endpoints(MidiDirection::Source);
     QList<MidiEndpoint> destinations = endpoints(MidiDirection::Destination);
-    bool again = false;  // a listener could not follow the last change yet
+    bool again = false; // a listener could not follow the last change yet
     for (;;) {
         {
             std::unique_lock lock(m_mutex);

@@ -3,7 +3,6 @@
 #include "framework/transport/EndpointListeners.h"
 #include "framework/transport/MidiDriver.h"
 
-
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -33,7 +32,8 @@ public:
     QString name() const override;
     bool available() const override;
     QList<MidiEndpoint> endpoints(MidiDirection direction) const override;
-    std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source, MidiPacketHandler handler) override;
+    std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source,
+                                                  MidiPacketHandler handler) override;
     std::unique_ptr<MidiDestinationLink> openDestination(const MidiEndpoint& destination) override;
     bool acceptsPieces() const override;
     int addEndpointsListener(EndpointsListener changed) override;
@@ -56,7 +56,7 @@ private:
     mutable std::unique_ptr<RtMidiIn> m_sourceLister;
     mutable std::unique_ptr<RtMidiOut> m_destinationLister;
     mutable bool m_listersTried = false;
-    mutable QString m_listerError;  // what the listers last reported
+    mutable QString m_listerError; // what the listers last reported
     EndpointListeners m_listeners;
     std::condition_variable m_stopWatching;
     bool m_stop = false;

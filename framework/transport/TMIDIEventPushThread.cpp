@@ -2,10 +2,7 @@
 
 namespace Transport_vst_kelta_keltb {
 
-TMIDIEventPushThread::TMIDIEventPushThread(Deliver deliver)
-    : m_deliver(std::move(deliver))
-{
-}
+TMIDIEventPushThread::TMIDIEventPushThread(Deliver deliver) : m_deliver(std::move(deliver)) {}
 
 TMIDIEventPushThread::~TMIDIEventPushThread()
 {
@@ -19,7 +16,7 @@ bool TMIDIEventPushThread::post(std::unique_ptr<TMIDIEvent> message)
     if (m_stop || m_queue.space() < int(sizeof pointer))
         return false;
     m_queue.write(reinterpret_cast<const unsigned char*>(&pointer), int(sizeof pointer));
-    message.release();  // the queue owns it now
+    message.release(); // the queue owns it now
     m_wake.notify_one();
     return true;
 }

@@ -38,16 +38,13 @@ private:
     TMIDITransport& m_owner;
 };
 
-TMIDITransport::TMIDITransport(IMIDIPortAccessor* accessor)
-    : m_accessor(accessor)
-{
-}
+TMIDITransport::TMIDITransport(IMIDIPortAccessor* accessor) : m_accessor(accessor) {}
 
 TMIDITransport::~TMIDITransport()
 {
     m_closing = true;
     stopPusherThread();
-    std::lock_guard lock(m_mutex);  // waits for a read() still running
+    std::lock_guard lock(m_mutex); // waits for a read() still running
 }
 
 unsigned int TMIDITransport::AddRef()
@@ -75,7 +72,7 @@ void TMIDITransport::registerMIDIobserver(TMIDIReaderRefConInterface* reader)
 QList<TMIDIReaderRefConInterface*> TMIDITransport::readers() const
 {
     QMutexLocker lock(&m_readersMutex);
-    return m_readers;  // a shared copy: later registrations do not disturb the walk
+    return m_readers; // a shared copy: later registrations do not disturb the walk
 }
 
 void TMIDITransport::deliver(const unsigned char* data, int length, bool channel)

@@ -21,10 +21,10 @@ class TMIDIEventPushThread;
 
 // What the input side dropped, counted since the transport was made.
 struct TMIDIInputCounters {
-    uint64_t brokenSysEx = 0;     // cut off by an F0 or another status byte
-    uint64_t oversizedSysEx = 0;  // longer than MidiInputSplitter::maxSysExSize
-    uint64_t queueFull = 0;       // complete, but the push queue was full
-    uint64_t noPushThread = 0;    // complete, but no input was open
+    uint64_t brokenSysEx = 0;    // cut off by an F0 or another status byte
+    uint64_t oversizedSysEx = 0; // longer than MidiInputSplitter::maxSysExSize
+    uint64_t queueFull = 0;      // complete, but the push queue was full
+    uint64_t noPushThread = 0;   // complete, but no input was open
 };
 
 // One input port and one output port of the platform's MIDI service.
@@ -101,7 +101,7 @@ private:
     std::atomic<bool> m_closing{false};
     mutable QMutex m_readersMutex;
     QList<TMIDIReaderRefConInterface*> m_readers;
-    mutable std::recursive_mutex m_mutex;  // held by read() for a whole buffer
+    mutable std::recursive_mutex m_mutex; // held by read() for a whole buffer
     MidiInputSplitter m_splitter;
     std::unique_ptr<TMIDIEventPushThread> m_pushThread;
     std::atomic<uint64_t> m_queueFull{0};

@@ -20,8 +20,7 @@ void pauseBetweenPackets(const QElapsedTimer& since)
 } // namespace
 
 TMacMIDI::TMacMIDI(IMIDIPortAccessor* accessor, std::shared_ptr<MidiDriver> driver)
-    : TMIDITransport(accessor)
-    , m_client(MidiClient::create(std::move(driver)))
+    : TMIDITransport(accessor), m_client(MidiClient::create(std::move(driver)))
 {
     if (!m_client)
         setLastError(noService);
@@ -72,9 +71,8 @@ unsigned int TMacMIDI::openInput(int number)
         return 0;
     }
     startPusherThread();
-    const bool connected = m_client->connectSource(*source, [this](const unsigned char* data, int length) {
-        read(length, data, true, false);
-    });
+    const bool connected = m_client->connectSource(
+        *source, [this](const unsigned char* data, int length) { read(length, data, true, false); });
     if (!connected) {
         setLastError(QStringLiteral("%1 could not be connected").arg(source->identifier()));
         closeInput();
@@ -153,7 +151,7 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
         packet.insert(packet.end(), data, data + fromData);
         if (!sendPacket(packet.data(), size))
             return false;
-        QElapsedTimer since;  // the pause counts from the packet's departure
+        QElapsedTimer since; // the pause counts from the packet's departure
         since.start();
         left -= size;
         if (left == 0)

@@ -26,7 +26,8 @@ public:
     static constexpr int packetSize = 4096;
     static constexpr int pauseBetweenPacketsMs = 100;
 
-    explicit TMacMIDI(IMIDIPortAccessor* accessor, std::shared_ptr<MidiDriver> driver = MidiDrivers::current());
+    explicit TMacMIDI(IMIDIPortAccessor* accessor,
+                      std::shared_ptr<MidiDriver> driver = MidiDrivers::current());
     ~TMacMIDI() override;
 
     int numberOfInputs() const override;
@@ -58,7 +59,7 @@ private:
     unsigned int m_sourceHandle = 0;
     unsigned int m_lastHandle = 0;
     std::atomic<bool> m_outputOpen{false};
-    mutable QMutex m_errorMutex;  // sends and opens may come from different threads
+    mutable QMutex m_errorMutex; // sends and opens may come from different threads
     QString m_lastError;
 };
 

@@ -24,8 +24,7 @@ QString idsKey(bool output)
 } // namespace
 
 UniIMIDIPortAccessor::UniIMIDIPortAccessor(const QString& organisation, const QString& application)
-    : m_organisation(organisation)
-    , m_application(application)
+    : m_organisation(organisation), m_application(application)
 {
 }
 

@@ -6,7 +6,7 @@ namespace Transport_vst_kelta_keltb {
 
 namespace {
 
-constexpr std::chrono::microseconds byteTimeAt31250Baud{320};  // 10 bits a byte
+constexpr std::chrono::microseconds byteTimeAt31250Baud{320}; // 10 bits a byte
 
 } // namespace
 
@@ -40,10 +40,7 @@ private:
     QString m_error;
 };
 
-VirtualMidiDriver::VirtualMidiDriver()
-    : m_thread([this] { deliverLoop(); })
-{
-}
+VirtualMidiDriver::VirtualMidiDriver() : m_thread([this] { deliverLoop(); }) {}
 
 VirtualMidiDriver::~VirtualMidiDriver()
 {
@@ -229,7 +226,8 @@ MidiSendStatus VirtualMidiDriver::send(const MidiEndpoint& destination, const un
     }
     const bool piece = length > 0 && data[0] == 0xF0 && data[length - 1] != 0xF7;
     if (m_wholeMessageLimit && (length > m_wholeMessageLimit || piece)) {
-        error = QStringLiteral("the service takes whole messages of at most %1 bytes").arg(m_wholeMessageLimit);
+        error =
+            QStringLiteral("the service takes whole messages of at most %1 bytes").arg(m_wholeMessageLimit);
         return MidiSendStatus::Refused;
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), length);
@@ -246,7 +244,7 @@ void VirtualMidiDriver::disconnect(int connection)
         std::unique_lock lock(m_mutex);
         m_connections.erase(connection);
     }
-    std::lock_guard delivery(m_deliveryMutex);  // a delivery in progress ends first
+    std::lock_guard delivery(m_deliveryMutex); // a delivery in progress ends first
 }
 
 void VirtualMidiDriver::deliverLoop()

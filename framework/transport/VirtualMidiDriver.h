@@ -57,7 +57,8 @@ public:
     QString name() const override;
     bool available() const override;
     QList<MidiEndpoint> endpoints(MidiDirection direction) const override;
-    std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source, MidiPacketHandler handler) override;
+    std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source,
+                                                  MidiPacketHandler handler) override;
     std::unique_ptr<MidiDestinationLink> openDestination(const MidiEndpoint& destination) override;
     bool acceptsPieces() const override;
     int addEndpointsListener(EndpointsListener changed) override;
@@ -72,7 +73,8 @@ private:
     };
 
     void add(const MidiEndpoint& endpoint, bool source, bool destination);
-    MidiSendStatus send(const MidiEndpoint& destination, const unsigned char* data, int length, QString& error);
+    MidiSendStatus send(const MidiEndpoint& destination, const unsigned char* data, int length,
+                        QString& error);
     void disconnect(int connection);
     void deliverLoop();
     void deliver(const MidiEndpoint& source, const char* data, int length);
@@ -84,15 +86,15 @@ private:
     QList<MidiEndpoint> m_cables;
     std::map<int, std::pair<MidiEndpoint, MidiPacketHandler>> m_connections;
     int m_lastConnection = 0;
-    std::map<QString, std::vector<Packet>> m_received;  // by destination identifier
+    std::map<QString, std::vector<Packet>> m_received; // by destination identifier
     std::deque<Emission> m_emissions;
     bool m_delivering = false;
     int m_chunkSize = 0;
     bool m_paced = false;
-    int m_wholeMessageLimit = 0;  // 0: pieces accepted
+    int m_wholeMessageLimit = 0; // 0: pieces accepted
     int m_failingSends = 0;
     bool m_stop = false;
-    std::mutex m_deliveryMutex;  // held while a packet is handed to a connection
+    std::mutex m_deliveryMutex; // held while a packet is handed to a connection
     EndpointListeners m_listeners;
     std::thread m_thread;
 };

@@ -35,16 +35,37 @@ void record(Call call)
     std::lock_guard lock(callsMutex);
     calls.push_back(std::move(call));
 }
-void plain(QObject* o) { record({1256, o, {}}); }
-void withInt(QObject* o, int a) { record({1257, o, {a}}); }
-void withUnsigned(QObject* o, unsigned int a) { record({1258, o, {int(a)}}); }
-void withObject(QObject* o, QObject* other) { record({1259, o, {}, other}); }
-void withThree(QObject* o, int a, int b, int c) { record({1260, o, {a, b, c}}); }
-void withText(QObject* o, QString* text) { record({1261, o, {}, nullptr, *text}); }
+void plain(QObject* o)
+{
+    record({1256, o, {}});
+}
+void withInt(QObject* o, int a)
+{
+    record({1257, o, {a}});
+}
+void withUnsigned(QObject* o, unsigned int a)
+{
+    record({1258, o, {int(a)}});
+}
+void withObject(QObject* o, QObject* other)
+{
+    record({1259, o, {}, other});
+}
+void withThree(QObject* o, int a, int b, int c)
+{
+    record({1260, o, {a, b, c}});
+}
+void withText(QObject* o, QString* text)
+{
+    record({1261, o, {}, nullptr, *text});
+}
 
 QtMessageHandler previousHandler = nullptr;
 std::vector<QString> messages;
-void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text) { messages.push_back(text); }
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    messages.push_back(text);
+}
 
 // A host program with its own application and message handler.
 class HostApplicationTest : public testing::Test {
@@ -201,7 +222,7 @@ TEST_F(HostApplicationTest, BusyCursorShowsUntilTheEventLoopTurns)
     CAppServer::PrepareForBusyAction();
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    std::thread([] { CAppServer::PrepareForBusyAction(); }).join();  // off the GUI thread: nothing
+    std::thread([] { CAppServer::PrepareForBusyAction(); }).join(); // off the GUI thread: nothing
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     server->release();

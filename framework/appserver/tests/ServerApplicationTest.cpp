@@ -17,10 +17,16 @@ using namespace QtOptServer_vst_kelta_keltb;
 namespace {
 
 std::atomic<int> delivered{0};
-void count(QObject*) { ++delivered; }
+void count(QObject*)
+{
+    ++delivered;
+}
 
 bool heardQt = false;
-void hear(QtMsgType, const QMessageLogContext&, const QString&) { heardQt = true; }
+void hear(QtMsgType, const QMessageLogContext&, const QString&)
+{
+    heardQt = true;
+}
 
 double processSeconds()
 {
@@ -72,7 +78,7 @@ TEST_F(ServerApplicationTest, HostLoopWokenByThePumpDeliversCallsFromOtherThread
     CPostedEventPump* pump = CAppServer::pump();
     ASSERT_NE(pump, nullptr);
     pollfd watched{pump->descriptor(), POLLIN, 0};
-    EXPECT_EQ(poll(&watched, 1, 0), 0);  // nothing posted: not readable
+    EXPECT_EQ(poll(&watched, 1, 0), 0); // nothing posted: not readable
 
     std::thread([] {
         for (int i = 0; i < 3; ++i)
@@ -88,7 +94,7 @@ TEST_F(ServerApplicationTest, HostLoopWokenByThePumpDeliversCallsFromOtherThread
 TEST_F(ServerApplicationTest, IdleEditorCostsAtMostHalfAPercentOfACore)
 {
     QEventLoop loop;
-    QTimer::singleShot(100, &loop, &QEventLoop::quit);  // settle
+    QTimer::singleShot(100, &loop, &QEventLoop::quit); // settle
     loop.exec();
     const double before = processSeconds();
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);

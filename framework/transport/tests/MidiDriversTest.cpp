@@ -51,7 +51,8 @@ TEST(MidiDriversTest, PortNamesOfBothServicesAreTakenApart)
               (MidiEndpoint{QStringLiteral("system"), QStringLiteral("midi_capture_1")}));
     EXPECT_EQ(RtMidiDriver::endpointFromPortName("a2j:Box [24] (capture): Box MIDI 1"),
               (MidiEndpoint{QStringLiteral("a2j"), QStringLiteral("Box [24] (capture): Box MIDI 1")}));
-    EXPECT_EQ(RtMidiDriver::endpointFromPortName("lonely"), (MidiEndpoint{QString(), QStringLiteral("lonely")}));
+    EXPECT_EQ(RtMidiDriver::endpointFromPortName("lonely"),
+              (MidiEndpoint{QString(), QStringLiteral("lonely")}));
 }
 
 } // namespace

@@ -60,7 +60,8 @@ protected:
 TEST_F(PortAccessorTest, StoredPortsKeepTheirIdentityWhileNumberAndNameStay)
 {
     const QUuid known = QUuid::createUuid();
-    store.setValue(inputNames, QStringList{QStringLiteral("3;X"), QStringLiteral("9;Y"), QStringLiteral("1;Synth")});
+    store.setValue(inputNames,
+                   QStringList{QStringLiteral("3;X"), QStringLiteral("9;Y"), QStringLiteral("1;Synth")});
     store.setValue(inputIds, QStringList{QUuid::createUuid().toString(), QUuid::createUuid().toString(),
                                          known.toString()});
     store.sync();
@@ -68,7 +69,7 @@ TEST_F(PortAccessorTest, StoredPortsKeepTheirIdentityWhileNumberAndNameStay)
     auto* accessor = new FixedPorts(organisation, {QStringLiteral("Synth"), QStringLiteral("Synth")}, {});
     ASSERT_EQ(accessor->numberOfPlugs(false), 2);
     EXPECT_EQ(accessor->plugs(false)->value(known), QStringLiteral("1;Synth"));
-    const QUuid moved = accessor->plugs(false)->key(QStringLiteral("2;Synth"));  // same name, other number
+    const QUuid moved = accessor->plugs(false)->key(QStringLiteral("2;Synth")); // same name, other number
     EXPECT_FALSE(moved.isNull());
     EXPECT_NE(moved, known);
     accessor->Release();
@@ -99,16 +100,16 @@ TEST_F(PortAccessorTest, SecondRunGivesTheSameIdentitiesAndStoresNothingNew)
 
 TEST_F(PortAccessorTest, NamesAreLookedUpInputsFirstAndUnknownIdentitiesNamedSo)
 {
-    auto* accessor = new FixedPorts(organisation, {QStringLiteral("Both"), QStringLiteral("Twin"),
-                                                   QStringLiteral("Twin")},
-                                    {QStringLiteral("Both"), QStringLiteral("Only Out")});
+    auto* accessor =
+        new FixedPorts(organisation, {QStringLiteral("Both"), QStringLiteral("Twin"), QStringLiteral("Twin")},
+                       {QStringLiteral("Both"), QStringLiteral("Only Out")});
     const QUuid inputBoth = accessor->plugs(false)->key(QStringLiteral("1;Both"));
     EXPECT_EQ(accessor->portIdentity(QStringLiteral("Both"), true), inputBoth);
     EXPECT_EQ(accessor->portIdentity(QStringLiteral("Only Out"), false),
               accessor->plugs(true)->key(QStringLiteral("2;Only Out")));
     const QUuid twins = std::min(accessor->plugs(false)->key(QStringLiteral("2;Twin")),
                                  accessor->plugs(false)->key(QStringLiteral("3;Twin")));
-    EXPECT_EQ(accessor->portIdentity(QStringLiteral("Twin"), false), twins);  // first in key order
+    EXPECT_EQ(accessor->portIdentity(QStringLiteral("Twin"), false), twins); // first in key order
     EXPECT_TRUE(accessor->portIdentity(QStringLiteral("None"), false).isNull());
 
     EXPECT_EQ(accessor->portName(inputBoth), QStringLiteral("1;Both"));

@@ -42,7 +42,7 @@ TEST(TMIDIPortListTest, PortsAreSortedByTheirMapValuesAsText)
     EXPECT_EQ(nameOf(list.entries[2]), QStringLiteral("B"));
     const auto* raw = reinterpret_cast<const unsigned char*>(&list.entries[0].identity);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(raw[i], (i << 4) | i) << "byte " << i;  // 00 11 22 ... ff, big-endian order
+        EXPECT_EQ(raw[i], (i << 4) | i) << "byte " << i; // 00 11 22 ... ff, big-endian order
 
     // A list that still holds entries is left alone.
     TMIDIPortEntry* before = list.entries;

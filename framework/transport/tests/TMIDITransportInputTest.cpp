@@ -35,7 +35,10 @@ protected:
         transport.startPusherThread();
     }
 
-    void feed(const QByteArray& buffer) { transport.read(int(buffer.size()), buffer.constData(), true, false); }
+    void feed(const QByteArray& buffer)
+    {
+        transport.read(int(buffer.size()), buffer.constData(), true, false);
+    }
 };
 
 // A message that ends every case: an F0 always starts a new message, so it
@@ -62,55 +65,55 @@ TEST_P(TransportInputTest, SplitsBuffersIntoChannelAndSystemExclusiveMessages)
 
 INSTANTIATE_TEST_SUITE_P(
     Buffers, TransportInputTest,
-    testing::Values(
-        SplitCase{"WholeSysEx", {bytes({0xF0, 1, 2, 0xF7})}, {}, {bytes({0xF0, 1, 2, 0xF7})}},
-        SplitCase{"SysExOverThreeBuffers",
-                  {bytes({0xF0, 1}), bytes({2, 3}), bytes({4, 0xF7})},
-                  {},
-                  {bytes({0xF0, 1, 2, 3, 4, 0xF7})}},
-        SplitCase{"NoteAfterSysEx",
-                  {bytes({0xF0, 1, 0xF7, 0x90, 0x3C, 0x40})},
-                  {bytes({0x90, 0x3C, 0x40})},
-                  {bytes({0xF0, 1, 0xF7})}},
-        SplitCase{"SysExAfterNote",
-                  {bytes({0x90, 0x3C, 0x40, 0xF0, 1, 0xF7})},
-                  {bytes({0x90, 0x3C, 0x40})},
-                  {bytes({0xF0, 1, 0xF7})}},
-        SplitCase{"RunningStatusExpanded",
-                  {bytes({0x90, 0x3C, 0x40, 0x3E, 0x40})},
-                  {bytes({0x90, 0x3C, 0x40}), bytes({0x90, 0x3E, 0x40})},
-                  {}},
-        SplitCase{"RunningStatusOfTwoByteMessages",
-                  {bytes({0xC0, 5, 6})},
-                  {bytes({0xC0, 5}), bytes({0xC0, 6})},
-                  {}},
-        SplitCase{"RealTimeAlone", {bytes({0xFE}), bytes({0xF8})}, {bytes({0xFE}), bytes({0xF8})}, {}},
-        SplitCase{"RealTimeNeverEntersSysEx",
-                  {bytes({0xF0, 1}), bytes({0xF8}), bytes({2, 0xFE, 0xF7})},
-                  {bytes({0xF8}), bytes({0xFE})},
-                  {bytes({0xF0, 1, 2, 0xF7})}},
-        SplitCase{"RealTimeInsideNote",
-                  {bytes({0x90, 0x3C, 0xF8, 0x40})},
-                  {bytes({0xF8}), bytes({0x90, 0x3C, 0x40})},
-                  {}},
-        SplitCase{"F0InsideUnfinishedSysExStartsANewOne",
-                  {bytes({0xF0, 1, 2}), bytes({0xF0, 3, 0xF7})},
-                  {},
-                  {bytes({0xF0, 3, 0xF7})},
-                  1},
-        SplitCase{"StatusByteBreaksUnfinishedSysEx",
-                  {bytes({0xF0, 1, 0x90, 0x3C, 0x40})},
-                  {bytes({0x90, 0x3C, 0x40})},
-                  {},
-                  1},
-        SplitCase{"BytesAfterSysExProcessed",
-                  {bytes({0xF0, 1, 0xF7, 0xFE, 0x90, 0x3C, 0x40, 0xF0, 2, 0xF7})},
-                  {bytes({0xFE}), bytes({0x90, 0x3C, 0x40})},
-                  {bytes({0xF0, 1, 0xF7}), bytes({0xF0, 2, 0xF7})}},
-        SplitCase{"CutShortAndStrayBytesDropped",
-                  {bytes({0x90, 0x3C}), bytes({0x3C, 0x40}), bytes({0xF7}), bytes({0xF2, 1, 2})},
-                  {bytes({0xF2})},
-                  {}}),
+    testing::Values(SplitCase{"WholeSysEx", {bytes({0xF0, 1, 2, 0xF7})}, {}, {bytes({0xF0, 1, 2, 0xF7})}},
+                    SplitCase{"SysExOverThreeBuffers",
+                              {bytes({0xF0, 1}), bytes({2, 3}), bytes({4, 0xF7})},
+                              {},
+                              {bytes({0xF0, 1, 2, 3, 4, 0xF7})}},
+                    SplitCase{"NoteAfterSysEx",
+                              {bytes({0xF0, 1, 0xF7, 0x90, 0x3C, 0x40})},
+                              {bytes({0x90, 0x3C, 0x40})},
+                              {bytes({0xF0, 1, 0xF7})}},
+                    SplitCase{"SysExAfterNote",
+                              {bytes({0x90, 0x3C, 0x40, 0xF0, 1, 0xF7})},
+                              {bytes({0x90, 0x3C, 0x40})},
+                              {bytes({0xF0, 1, 0xF7})}},
+                    SplitCase{"RunningStatusExpanded",
+                              {bytes({0x90, 0x3C, 0x40, 0x3E, 0x40})},
+                              {bytes({0x90, 0x3C, 0x40}), bytes({0x90, 0x3E, 0x40})},
+                              {}},
+                    SplitCase{"RunningStatusOfTwoByteMessages",
+                              {bytes({0xC0, 5, 6})},
+                              {bytes({0xC0, 5}), bytes({0xC0, 6})},
+                              {}},
+                    SplitCase{
+                        "RealTimeAlone", {bytes({0xFE}), bytes({0xF8})}, {bytes({0xFE}), bytes({0xF8})}, {}},
+                    SplitCase{"RealTimeNeverEntersSysEx",
+                              {bytes({0xF0, 1}), bytes({0xF8}), bytes({2, 0xFE, 0xF7})},
+                              {bytes({0xF8}), bytes({0xFE})},
+                              {bytes({0xF0, 1, 2, 0xF7})}},
+                    SplitCase{"RealTimeInsideNote",
+                              {bytes({0x90, 0x3C, 0xF8, 0x40})},
+                              {bytes({0xF8}), bytes({0x90, 0x3C, 0x40})},
+                              {}},
+                    SplitCase{"F0InsideUnfinishedSysExStartsANewOne",
+                              {bytes({0xF0, 1, 2}), bytes({0xF0, 3, 0xF7})},
+                              {},
+                              {bytes({0xF0, 3, 0xF7})},
+                              1},
+                    SplitCase{"StatusByteBreaksUnfinishedSysEx",
+                              {bytes({0xF0, 1, 0x90, 0x3C, 0x40})},
+                              {bytes({0x90, 0x3C, 0x40})},
+                              {},
+                              1},
+                    SplitCase{"BytesAfterSysExProcessed",
+                              {bytes({0xF0, 1, 0xF7, 0xFE, 0x90, 0x3C, 0x40, 0xF0, 2, 0xF7})},
+                              {bytes({0xFE}), bytes({0x90, 0x3C, 0x40})},
+                              {bytes({0xF0, 1, 0xF7}), bytes({0xF0, 2, 0xF7})}},
+                    SplitCase{"CutShortAndStrayBytesDropped",
+                              {bytes({0x90, 0x3C}), bytes({0x3C, 0x40}), bytes({0xF7}), bytes({0xF2, 1, 2})},
+                              {bytes({0xF2})},
+                              {}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 class TransportReadersTest : public testing::Test {
@@ -214,9 +217,7 @@ public:
     bool waitDelivered(int count)
     {
         std::unique_lock lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] {
-            return m_delivered >= count;
-        });
+        return m_changed.wait_for(lock, std::chrono::seconds(30), [&] { return m_delivered >= count; });
     }
 
 private:
@@ -250,7 +251,7 @@ TEST(TransportLifetimeTest, CountsReferencesAndEndsAtTheLastRelease)
     EXPECT_EQ(transport->AddRef(), 2u);
     EXPECT_EQ(transport->Release(), 1u);
     transport->startPusherThread();
-    EXPECT_EQ(transport->Release(), 0u);  // stops the push thread; ASan sees a leak otherwise
+    EXPECT_EQ(transport->Release(), 0u); // stops the push thread; ASan sees a leak otherwise
 }
 
 TEST(TransportPortNamesTest, DisplayNamesAndNumbersComeFromTheAccessorsMaps)

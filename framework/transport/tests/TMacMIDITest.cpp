@@ -38,8 +38,8 @@ protected:
 
     bool send(const QByteArray& bytes, unsigned int status = 0)
     {
-        return transport->outputData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                     status);
+        return transport->outputData(int(bytes.size()),
+                                     reinterpret_cast<const unsigned char*>(bytes.constData()), status);
     }
     std::vector<int> packetSizes() const
     {
@@ -91,7 +91,7 @@ TEST_F(TMacMIDITest, SendingFailsWithoutOpenOutputEmptyDataOrAFailingService)
 
     service->failSends(1);
     EXPECT_FALSE(send(QByteArray(5000, 1)));
-    EXPECT_TRUE(packetSizes().empty());  // the second packet never left, though it would have gone through
+    EXPECT_TRUE(packetSizes().empty()); // the second packet never left, though it would have gone through
 
     transport->closeOutput();
     EXPECT_FALSE(send(QByteArray(3, 1)));
@@ -124,7 +124,7 @@ TEST_F(TMacMIDITest, InputDeliversFromTheChosenSourceOnly)
     EXPECT_EQ(transport->openInput(0), 0u);
     EXPECT_EQ(transport->openInput(3), 0u);
     ASSERT_NE(transport->openInput(1), 0u);
-    ASSERT_NE(transport->openInput(2), 0u);  // the keyboard is disconnected first
+    ASSERT_NE(transport->openInput(2), 0u); // the keyboard is disconnected first
     service->emitFrom(keyboard, bytes({0x90, 0x3C, 0x40}));
     service->emitFrom(pads, bytes({0x90, 0x24, 0x7F, 0xF0, 1, 0xF7}));
     ASSERT_TRUE(reader.waitForSysEx(1));
@@ -135,7 +135,7 @@ TEST_F(TMacMIDITest, InputDeliversFromTheChosenSourceOnly)
     ASSERT_TRUE(service->waitIdle(20s));
     EXPECT_EQ(reader.channelMessages().size(), 1u);
 
-    ASSERT_NE(transport->openInput(2), 0u);  // a new push thread
+    ASSERT_NE(transport->openInput(2), 0u); // a new push thread
     service->emitFrom(pads, bytes({0xF0, 2, 0xF7}));
     ASSERT_TRUE(reader.waitForSysEx(2));
 }
@@ -195,7 +195,7 @@ TEST_F(TMacMIDITest, PacedDeliveryTakesAsLongAsAMidiCable)
     const auto before = VirtualMidiDriver::Clock::now();
     service->emitFrom(keyboard, sysEx(1000));
     ASSERT_TRUE(reader.waitForSysEx(1));
-    EXPECT_GE(VirtualMidiDriver::Clock::now() - before, 320ms);  // 1,000 bytes at 31,250 baud
+    EXPECT_GE(VirtualMidiDriver::Clock::now() - before, 320ms); // 1,000 bytes at 31,250 baud
 }
 
 TEST_F(TMacMIDITest, TransportsMayEndWhilePortsComeAndGo)

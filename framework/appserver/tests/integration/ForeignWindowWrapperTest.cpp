@@ -33,14 +33,14 @@ private:
     CAppServer* m_server = nullptr;
 };
 
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new XcbApplication);
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new XcbApplication);
 
 // A host program of its own X connection: a top-level window holding the
 // plug-in view the editor goes into.
 class HostWindows {
 public:
-    HostWindows(bool keptAbove)
-        : m_display(XOpenDisplay(nullptr))
+    HostWindows(bool keptAbove) : m_display(XOpenDisplay(nullptr))
     {
         if (!m_display)
             return;
@@ -48,8 +48,8 @@ public:
         m_topLevel = XCreateSimpleWindow(m_display, root, 0, 0, 1100, 760, 0, 0, 0);
         if (keptAbove) {
             Atom above = XInternAtom(m_display, "_NET_WM_STATE_ABOVE", False);
-            XChangeProperty(m_display, m_topLevel, XInternAtom(m_display, "_NET_WM_STATE", False), XA_ATOM, 32,
-                            PropModeReplace, reinterpret_cast<unsigned char*>(&above), 1);
+            XChangeProperty(m_display, m_topLevel, XInternAtom(m_display, "_NET_WM_STATE", False), XA_ATOM,
+                            32, PropModeReplace, reinterpret_cast<unsigned char*>(&above), 1);
         }
         m_view = XCreateSimpleWindow(m_display, m_topLevel, 20, 30, 1014, 679, 0, 0, 0);
         XMapWindow(m_display, m_view);
@@ -122,7 +122,7 @@ TEST(ForeignWindowWrapperTest, EmbedsInTheHostsViewAtItsSizeAndLeavesItAgain)
     EXPECT_TRUE(eventually([&] { return host.parentOf(wrapper.winId()) == Window(host.view()); }));
 
     const WId native = wrapper.winId();
-    wrapper.mySetParent(host.view(), nullptr, nullptr, false);  // the same view: nothing changes
+    wrapper.mySetParent(host.view(), nullptr, nullptr, false); // the same view: nothing changes
     EXPECT_EQ(wrapper.winId(), native);
     EXPECT_EQ(host.parentOf(wrapper.winId()), Window(host.view()));
 
@@ -159,7 +159,8 @@ TEST(ForeignWindowWrapperTest, HideTellsBeforeItHides)
     CForeignWindowWrapper wrapper(0, nullptr, nullptr);
     wrapper.show();
     bool visibleWhenTold = false;
-    QObject::connect(&wrapper, &CForeignWindowWrapper::aboutToHide, [&] { visibleWhenTold = wrapper.isVisible(); });
+    QObject::connect(&wrapper, &CForeignWindowWrapper::aboutToHide,
+                     [&] { visibleWhenTold = wrapper.isVisible(); });
     wrapper.hide();
     EXPECT_TRUE(visibleWhenTold);
     EXPECT_FALSE(wrapper.isVisible());

@@ -11,11 +11,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
-#include <atomic>
 #include <string>
+#include <thread>
 
 using namespace TransportTest;
 
@@ -35,9 +35,10 @@ public:
             return;
         for (Cable& cable : m_cables) {
             const std::string way = &cable == &m_cables[0] ? "there" : "back";
-            cable.in = jack_port_register(m_client, (way + " in").c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-            cable.out =
-                jack_port_register(m_client, (way + " out").c_str(), JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+            cable.in = jack_port_register(m_client, (way + " in").c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                          JackPortIsInput, 0);
+            cable.out = jack_port_register(m_client, (way + " out").c_str(), JACK_DEFAULT_MIDI_TYPE,
+                                           JackPortIsOutput, 0);
         }
         jack_set_process_callback(m_client, &JackCables::process, this);
         jack_activate(m_client);
@@ -145,7 +146,7 @@ TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessage
     const QByteArray twoNotes = bytes({0x90, 0x3E, 0x40, 0x80, 0x3C, 0x00});
     ASSERT_TRUE(send(one, twoNotes));
     ASSERT_TRUE(twoReader.waitFor(2));
-    EXPECT_EQ(cables->events(), 2);  // one event a message
+    EXPECT_EQ(cables->events(), 2); // one event a message
     EXPECT_EQ(twoReader.channelMessages(), (std::vector<QByteArray>{twoNotes.left(3), twoNotes.mid(3)}));
 
     const std::vector<QByteArray> messages{sysEx(8, 0x01), sysEx(4096, 0x02), sysEx(65536, 0x03)};
