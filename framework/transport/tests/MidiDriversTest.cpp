@@ -1,4 +1,5 @@
 #include "framework/transport/MidiDrivers.h"
+#include "framework/transport/MacIMIDIPortAccessor.h"
 #include "framework/transport/RtMidiDriver.h"
 #include "framework/transport/TMacMIDI.h"
 #include "framework/transport/VirtualMidiDriver.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 
 using namespace Transport_vst_kelta_keltb;
 
@@ -26,6 +29,35 @@ TEST(MidiDriversTest, ServiceIsChosenAtRunTime)
     EXPECT_EQ(MidiDrivers::current(), installed);
     MidiDrivers::use(nullptr);
     EXPECT_NE(MidiDrivers::current(), installed);
+}
+
+TEST(MidiDriversTest, FactoriesWorkOnTheInstalledService)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    auto service = std::make_shared<VirtualMidiDriver>();
+    service->addSource({QStringLiteral("Synth"), QStringLiteral("Out")});
+    service->addDestination({QStringLiteral("Synth"), QStringLiteral("In")});
+    MidiDrivers::use(service);
+
+    IMIDIPortAccessor* accessor = MIDIPortAccessor(QStringLiteral("KeltaTest"), QStringLiteral("Factory"));
+    EXPECT_EQ(accessor->plugs(false)->values(), QList<QString>{QStringLiteral("1;Synth Out")});
+    EXPECT_EQ(accessor->plugs(true)->values(), QList<QString>{QStringLiteral("1;Synth In")});
+    TMIDITransport* transport = MIDITransportInstance(accessor);
+    EXPECT_EQ(transport->numberOfInputs(), 1);
+    EXPECT_NE(transport->openInput(1), 0u);
+    EXPECT_NE(transport->openOutput(1), 0u);
+    EXPECT_TRUE(transport->outputData(3, "\x90\x3C\x40"));
+    EXPECT_EQ(transport->Release(), 0u);
+
+    QSettings(QSettings::UserScope, QStringLiteral("KeltaTest"), QStringLiteral("Factory")).clear();
+    accessor->Release();
+    QSettings stored(QSettings::UserScope, QStringLiteral("KeltaTest"), QStringLiteral("Factory"));
+    EXPECT_EQ(stored.value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
+              QStringList{QStringLiteral("1;Synth Out")});
+    stored.clear();
+    stored.sync();
+    QFile::remove(stored.fileName());
+    MidiDrivers::use(nullptr);
 }
 
 TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
