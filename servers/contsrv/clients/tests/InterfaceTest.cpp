@@ -206,6 +206,31 @@ TEST_F(InterfaceTest, SettingsLeavesCutTheirTexts)
     EXPECT_EQ(version, 9);
 }
 
+TEST_F(InterfaceTest, MessageIdsAlwaysNotifyOtherSettingsOnlyOnChange)
+{
+    struct Counter : ModelSrv_vst_kelta_keltb::ModelUpdater<unsigned short> {
+        explicit Counter(int& count) : count(count) {}
+        void update(ModelSrv_vst_kelta_keltb::ModelPart*, const unsigned short&, uint16_t) override { ++count; }
+        int& count;
+    };
+    struct ByteCounter : ModelSrv_vst_kelta_keltb::ModelUpdater<unsigned char> {
+        explicit ByteCounter(int& count) : count(count) {}
+        void update(ModelSrv_vst_kelta_keltb::ModelPart*, const unsigned char&, uint16_t) override { ++count; }
+        int& count;
+    };
+    int messages = 0;
+    int versions = 0;
+    server->model()->messageId.subscribe(new Counter(messages), false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+    server->model()->identifyVersion.subscribe(new ByteCounter(versions), false,
+                                               ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+    server->setMessageId(3);
+    server->setMessageId(3);
+    server->setIdentifyVersion(4);
+    server->setIdentifyVersion(4);
+    EXPECT_EQ(messages, 2);
+    EXPECT_EQ(versions, 1);
+}
+
 TEST_F(InterfaceTest, AClientGetsTheSizesAndSharesTheServersModel)
 {
     server->setBlockSizeMode(1);

@@ -200,6 +200,8 @@ public:
             while (in->getRemainingSize() >= 4 && in->read(word))
                 event.words.push_back(word);
         }
+        if (onEvent)
+            onEvent(event);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_events.push_back(event);
         m_arrived.notify_all();
@@ -259,6 +261,9 @@ public:
         return m_reply;
     }
     void tell(uint32_t type, MemoryHolder& request) { sendServerPort(type, &request, nullptr, 0); }
+
+    // Runs inside the delivery of each event, before it is recorded.
+    std::function<void(const Event&)> onEvent;
 
 private:
     std::mutex m_mutex;

@@ -138,6 +138,27 @@ TEST_F(ServerLoadSaveTest, SongAndPatternSavesCarryTheirCompanionsAndOnePatternL
     EXPECT_EQ(load(project, 3, ContentNumber_Bank1, 1), ContRes_DoNothing);
 }
 
+TEST_F(ServerLoadSaveTest, AClientMayCloseItsProjectFromWithinTheFinalProgress)
+{
+    const std::string path = storage() + "all.V2B";
+    save(path, 1);
+    const uint32_t project = open(path);
+    uint32_t closed = 0;
+    client->onEvent = [&](const TestClient::Event& event) {
+        if (event.type == EvtTyp_ProgressLoad && event.words[1] == ProgressValue_End) {
+            MemoryHolder request(992), reply(992);
+            request.write(project);
+            client->sendServerPort(EvtTyp_CloseProject, &request, &reply, 0);
+            reply.seek(MemoryHolder::Header_Size, 0);
+            closed = readU32(reply);
+        }
+    };
+    ASSERT_EQ(load(project, 19, ContentNumber_All, 0), ContRes_Success);
+    client->finalProgress(EvtTyp_ProgressLoad, project);
+    client->onEvent = nullptr;
+    EXPECT_EQ(closed, ContRes_Success);
+}
+
 TEST_F(ServerLoadSaveTest, ACancelledLoadLeavesTheContentsAsTheyWere)
 {
     const std::string path = storage() + "all.V2B";
