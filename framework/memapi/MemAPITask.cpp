@@ -10,6 +10,47 @@ namespace MemAPI_vst_kelta_keltb {
 
 MemAPITask::MemAPITask(IMemAPI* memapi) : m_memapi(memapi) {}
 
+MemAPITask::~MemAPITask()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void MemAPITask::start()
+{
+    if (m_thread.joinable())
+        return;
+    m_thread = std::thread([this] {
+        run();
+        std::lock_guard const locker(m_endMutex);
+        m_ended = true;
+        m_endCondition.notify_all();
+    });
+}
+
+bool MemAPITask::wait(unsigned long ms)
+{
+    {
+        std::unique_lock locker(m_endMutex);
+        if (!m_endCondition.wait_for(locker, std::chrono::milliseconds(ms), [this] { return m_ended; }))
+            return false;
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    return true;
+}
+
+bool MemAPITask::ended() const
+{
+    std::lock_guard const locker(m_endMutex);
+    return m_ended;
+}
+
+bool MemAPITask::isRunning() const
+{
+    return m_thread.joinable() && !ended();
+}
+
 void MemAPITask::alert() const
 {
     ++m_wakeCount;

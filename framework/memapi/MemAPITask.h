@@ -3,11 +3,12 @@
 #include "framework/memapi/IMemAPI.h"
 #include "memapi_export.h"
 
-#include <QThread>
+#include <QObject>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 namespace MemAPI_vst_kelta_keltb {
 
@@ -16,18 +17,28 @@ namespace MemAPI_vst_kelta_keltb {
 // two passes over the elements, each asking the memory API which parameters
 // are dirty and notifying their observers. The model service makes and
 // starts it on first use and stops it (requestTermination, then a bounded
-// wait) when it terminates.
-class MEMAPI_EXPORT MemAPITask : public QThread {
+// wait) when it terminates. It runs on a standard thread, whose end the
+// thread checker sees (a QThread ends behind Qt's own locks).
+class MEMAPI_EXPORT MemAPITask : public QObject {
     Q_OBJECT
 public:
     static constexpr unsigned long IdleWaitMs = 750;
 
     explicit MemAPITask(IMemAPI* memapi);
+    // A task is deleted only once its thread has ended.
+    ~MemAPITask() override;
+
+    void start();
+    // Waits at most ms for the thread to end; true when it has ended.
+    bool wait(unsigned long ms);
+    bool isRunning() const;
 
     // Wakes the task for a poll.
     void alert() const;
     bool wakeRequest() const { return m_wakeCount.load() > 0; }
     bool terminationRequested() const { return m_terminationRequested.load(); }
+    // True once run() has returned; everything run() did happens before this answer.
+    bool ended() const;
 
     // Ends the task within one wait cycle, or after the element it polls.
     virtual void requestTermination();
@@ -38,7 +49,7 @@ public:
     virtual void processSingleElement(int element);
 
 protected:
-    void run() override;
+    virtual void run();
 
 private:
     // Takes the memory API's lock without blocking behind a long holder;
@@ -52,6 +63,10 @@ private:
     std::atomic<bool> m_terminationRequested{false};
     mutable std::atomic<int> m_wakeCount{0};
     mutable std::mutex m_waitMutex;
+    std::thread m_thread;
+    mutable std::mutex m_endMutex;
+    std::condition_variable m_endCondition;
+    bool m_ended = false;
 };
 
 } // namespace MemAPI_vst_kelta_keltb

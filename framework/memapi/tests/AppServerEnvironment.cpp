@@ -1,21 +1,8 @@
-// The application server for the whole test program: the process's Qt
-// application (offscreen) and the marshalling dispatcher.
-#include "framework/appserver/CAppServer.h"
-
-#include <gtest/gtest.h>
+#include "AppServerEnvironment.h"
 
 namespace {
 
-class AppServerEnvironment : public testing::Environment {
-public:
-    void SetUp() override { m_server = QtOptServer_vst_kelta_keltb::CAppServer::Instance(); }
-    void TearDown() override { m_server->release(); }
-
-private:
-    QtOptServer_vst_kelta_keltb::CAppServer* m_server = nullptr;
-};
-
 [[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new AppServerEnvironment);
+    testing::AddGlobalTestEnvironment(new MemAPITest::AppServerEnvironment);
 
 } // namespace

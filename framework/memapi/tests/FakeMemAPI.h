@@ -30,8 +30,8 @@ public:
     {
         if (m_task != nullptr) {
             m_task->requestTermination();
-            m_task->wait();
-            delete m_task;
+            if (m_task->wait(10000))
+                delete m_task;
         }
         terminate();
     }

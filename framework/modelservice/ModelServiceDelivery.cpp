@@ -1,0 +1,224 @@
+// Model changes reach the observers on the GUI thread: at once, or queued
+// (one entry per leaf, in the order of their latest change) and delivered
+// by one commit.
+#include "framework/appserver/CAppServer.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/memapi/MemAPITask.h"
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+#include "framework/modelservice/ModelServiceQObject.h"
+#include "framework/utilities/GuiThread.h"
+
+namespace ModelService_vst_kelta_keltb {
+
+using namespace MemAPI_vst_kelta_keltb;
+using NS_Utilities_vst_kelta_keltb::mainThreadRunning;
+using QtOptServer_vst_kelta_keltb::CAppServer;
+using QtOptServer_vst_kelta_keltb::TMarshallEvent;
+
+namespace {
+
+// An inside value's address packed into a leaf's index.
+uint32_t packInside(short element, short param, short channel)
+{
+    return (uint32_t(uint16_t(element)) << 20) | ((uint32_t(uint16_t(param)) << 8) & 0xFFF00u) |
+           (uint32_t(uint16_t(channel)) & 0xFFu);
+}
+
+} // namespace
+
+bool ModelServiceIMemAPI_vst_kelta_keltb::isModelServiceQObject() const
+{
+    return qobject_cast<ModelServiceQObject*>(MAPI_qself()) != nullptr;
+}
+
+bool ModelServiceIMemAPI_vst_kelta_keltb::deliversAtOnce() const
+{
+    return m_updatesEnabled && m_pendingLeaves.empty() && !m_committing &&
+           (!isModelServiceQObject() || mainThreadRunning());
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
+{
+    ScopedLock const lock(*this);
+    TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
+    if (deliversAtOnce()) {
+        if (hasLeafAddress(leaf)) {
+            TSingleBaseAddress const address = addressFromLeaf(leaf);
+            update(address.element, address.param, address.channel);
+        }
+        return;
+    }
+    queueLeaf(leaf);
+    requestCommit();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::queueLeaf(const TMemLeaf& leaf)
+{
+    auto const pending = m_pendingFlags.find(leaf);
+    if (pending != m_pendingFlags.end()) {
+        m_pendingLeaves.splice(m_pendingLeaves.end(), m_pendingLeaves, pending->second);
+        return;
+    }
+    m_pendingFlags.emplace(leaf, m_pendingLeaves.insert(m_pendingLeaves.end(), leaf));
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
+{
+    ScopedLock const lock(*this);
+    if (deliversAtOnce()) {
+        update(element, param, channel);
+        return;
+    }
+    m_pendingLeaves.push_back({nullptr, packInside(element, param, channel)});
+    requestCommit();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::initializeLeaves(void*) {}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::requestCommit()
+{
+    auto* qtObject = qobject_cast<ModelServiceQObject*>(MAPI_qself());
+    if (qtObject == nullptr || !m_updatesEnabled || m_updateRequested)
+        return;
+    m_updateRequested = true;
+    emit qtObject->updateRequest();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::updateRequest()
+{
+    ScopedLock const lock(*this);
+    requestCommit();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry) const
+{
+    if (entry.part == nullptr) {
+        update(static_cast<short>(entry.index >> 20), static_cast<short>((entry.index >> 8) & 0xFFF),
+               static_cast<short>(entry.index & 0xFF));
+    } else if (hasLeafAddress(entry)) {
+        TSingleBaseAddress const address = addressFromLeaf(entry);
+        update(address.element, address.param, address.channel);
+    }
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
+{
+    ScopedLock const lock(*this);
+    m_updateRequested = false;
+    if (!m_updatesEnabled || m_committing)
+        return;
+    // Changes made while this batch is delivered (an observer that writes)
+    // queue behind it and go out with the next commit.
+    std::list<TMemLeaf> batch;
+    batch.swap(m_pendingLeaves);
+    m_pendingFlags.clear();
+    m_committing = true;
+    for (TMemLeaf const& entry : batch)
+        deliver(entry);
+    m_committing = false;
+    if (!m_pendingLeaves.empty())
+        requestCommit();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::update(short element, short param, short channel) const
+{
+    if (MAPI_suspended() != MemAPI_Success && mainThreadRunning()) {
+        if (MAPI_closingDown(false) != MemAPI_Success)
+            if (MemAPITask* task = MAPI_memApiTaskObject(nullptr))
+                task->alertProxy(element, param, channel);
+        return;
+    }
+    ScopedLock const lock(*this);
+    QObject* target = isModelServiceQObject() ? MAPI_qself() : nullptr;
+    CAppServer::post(new TMarshallEvent(target, triggerMemAPITask_bridge, element, param, channel));
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::triggerMemAPITask(short element, short param, short channel) const
+{
+    if (MAPI_closingDown(false) == MemAPI_Success)
+        return;
+    if (MemAPITask* task = MAPI_memApiTaskObject(nullptr))
+        task->alertProxy(element, param, channel);
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::triggerMemAPITask_bridge(QObject* target, int element, int param,
+                                                                   int channel)
+{
+    auto* qtObject = qobject_cast<ModelServiceQObject*>(target);
+    if (qtObject == nullptr || qtObject->memoryApi() == nullptr)
+        return;
+    qtObject->memoryApi()->triggerMemAPITask(static_cast<short>(element), static_cast<short>(param),
+                                             static_cast<short>(channel));
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setUpdatesEnabled(bool enabled)
+{
+    ScopedLock const lock(*this);
+    if (enabled == m_updatesEnabled)
+        return MemAPI_Failure;
+    m_updatesEnabled = enabled;
+    if (!m_pendingLeaves.empty()) {
+        if (mainThreadRunning())
+            updateCommit();
+        else
+            requestCommit();
+    }
+    return MemAPI_Success;
+}
+
+bool ModelServiceIMemAPI_vst_kelta_keltb::MAPI_isUpdatesEnabled() const
+{
+    return m_updatesEnabled;
+}
+
+MemAPITask* ModelServiceIMemAPI_vst_kelta_keltb::MAPI_memApiTaskObject(int* status) const
+{
+    ScopedLock const lock(*this);
+    if (m_task == nullptr) {
+        m_task = new MemAPITask(const_cast<ModelServiceIMemAPI_vst_kelta_keltb*>(this));
+        m_task->start();
+    }
+    setStatus(status, m_task != nullptr ? MemAPI_Success : MemAPI_Failure);
+    return m_task;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIncomingMidiMsgParamChangeHandle(TResponseHandler*) const
+{
+    return MemAPI_Success;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::emitInformation(Information which, TMemProxy* proxy)
+{
+    auto* qtObject = qobject_cast<ModelServiceQObject*>(MAPI_qself());
+    if (qtObject == nullptr || MAPI_ignoreIntermediateChanges() == MemAPI_Success)
+        return MemAPI_Failure;
+    switch (which) {
+    case Information::Show:
+        emit qtObject->showInformation(proxy);
+        break;
+    case Information::Hide:
+        emit qtObject->hideInformation(proxy);
+        break;
+    case Information::HideAll:
+        emit qtObject->hideInformation();
+        break;
+    }
+    return MemAPI_Success;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_showInformation(TMemProxy* proxy)
+{
+    return emitInformation(Information::Show, proxy);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_hideInformation(TMemProxy* proxy)
+{
+    return emitInformation(Information::Hide, proxy);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_hideInformation()
+{
+    return emitInformation(Information::HideAll, nullptr);
+}
+
+} // namespace ModelService_vst_kelta_keltb

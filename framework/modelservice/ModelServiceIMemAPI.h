@@ -1,0 +1,243 @@
+#pragma once
+
+#include "framework/memapi/StdIMemAPI.h"
+#include "modelservice_export.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace ModelService_vst_kelta_keltb {
+
+using MemAPI_vst_kelta_keltb::IMemAPI;
+using MemAPI_vst_kelta_keltb::MemAPITask;
+using MemAPI_vst_kelta_keltb::TMemLeaf;
+using MemAPI_vst_kelta_keltb::TMemProxy;
+using MemAPI_vst_kelta_keltb::TParamInfo;
+using MemAPI_vst_kelta_keltb::TResponseHandler;
+
+class ModelServiceAssistant_vst_kelta_keltb;
+using ModelServiceAssistant = ModelServiceAssistant_vst_kelta_keltb;
+
+struct TMemLeafHash {
+    std::size_t operator()(const TMemLeaf& leaf) const
+    {
+        return std::hash<const void*>()(leaf.part) ^ (std::hash<uint32_t>()(leaf.index) * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+// The generic model service of the memory API: it maps the numeric
+// addresses (element, param, channel) onto a served parameter model (a model
+// part and an index, through the attached assistant) or onto inside values
+// that it keeps itself, resolves named addresses and binds proxies to them,
+// reads and writes parameters, and delivers model changes to the observers
+// on the GUI thread, at once or batched by one commit.
+//
+// The derived memory API attaches its assistant in its initialize() and
+// fills the tables once, before any other thread uses the memory API
+// (registration takes no lock); every other operation holds the memory
+// API's lock. Model-backed registrations hide an inside value of the same
+// address. The assistant's updaters stay subscribed to the registered parts
+// until terminate(): the model must outlive it.
+class MODELSERVICE_EXPORT ModelServiceIMemAPI_vst_kelta_keltb : public MemAPI_vst_kelta_keltb::StdIMemAPI {
+public:
+    // How a server assignment acts on every proxy of an object tree.
+    enum EActionMode {
+        kActionBlockSignals = 0,
+        kActionUnblockAndRefresh = 1,
+        kActionAssignServer = 2,
+        kActionRefresh = 3,
+    };
+
+    ModelServiceIMemAPI_vst_kelta_keltb();
+    ~ModelServiceIMemAPI_vst_kelta_keltb() override;
+
+    int initialize() override;
+    // Stops the polling task, unsubscribes the updaters, deletes the assistant.
+    int terminate() override;
+
+    // --- Registration (start-up, one thread, no lock) -------------------
+    void attachAssistant(ModelServiceAssistant* assistant) { m_assistant = assistant; }
+    ModelServiceAssistant* assistant() const { return m_assistant; }
+    // A model-backed parameter: the last registration of an address wins;
+    // the first address registered for a leaf stays its address; each part
+    // is subscribed once.
+    void addAssistantMap(QString blockName, QString paramName, short element, short param, short channel,
+                         void* part, int index);
+    // The first registration of a block name, and of a parameter name within its element, wins.
+    void addNamedAddressMap(QString blockName, QString paramName, short element, short param);
+    void addInsideValMap(QString blockName, QString paramName, short element, short param, short channel,
+                         int minimum, int maximum, int defaultValue);
+    void addInsideValNameMap(short element, short param, std::string (*toText)(int));
+    // The memory-API value of the address is the position in the parameter's list of allowed values.
+    void addIndexUsedMap(short element, short param, short channel);
+    // A write notifies the model's subscribers even when the value does not change.
+    void addForceUpdateMap(short element, short param, short channel);
+    // A display name replacing the model's parameter name; the text must outlive the memory API.
+    void addParamNameMap(short element, short param, const char* name);
+
+    // --- Counts and lookups --------------------------------------------
+    short MAPI_getNumElements(int* status = nullptr) const override;
+    int MAPI_getNumParams(short element, int* status = nullptr) const override;
+    // One more than the highest channel registered for the element, cached at the first query.
+    short MAPI_getNumChannels(short element, int* status = nullptr) const override;
+
+    // --- Named addresses and server assignment --------------------------
+    int MAPI_parse(TCompleteAddress& out, const QString* namedAddress) const override;
+    bool searchNamedAddress(QString& blockName, QString& paramName, short, short* element, short* param) const;
+    int MAPI_assignServerChannel(TMemProxy* proxy, int serverIndex) const override;
+    void assignServerInit(TMemProxy* proxy) const;
+    int MAPI_assignServer(QObject* root, int serverIndex) const override;
+    void assignServerChannel(EActionMode mode, QObject* object, int serverIndex) const;
+
+    // --- Parameter access -----------------------------------------------
+    int MAPI_getIndParamDefault(short element, short param, short channel, bool alternative,
+                                int* status = nullptr) const override;
+    int MAPI_getIndParamMin(short element, short param, short channel, int* status = nullptr) const override;
+    int MAPI_getIndParamMax(short element, short param, short channel, int* status = nullptr) const override;
+    int MAPI_getIndParam(short element, short param, short channel, bool useDefault,
+                         int* status = nullptr) const override;
+    int MAPI_setIndParam(short element, short param, short channel, int value, unsigned int dirtyFlags,
+                         EPostAction action) override;
+    int MAPI_getIndParamDirectMemAPI(int& value, short element, short param, short channel) const override;
+    int MAPI_getDisplayStringForValue(short channel, int, QString* text, QPixmap* picture, int value, int,
+                                      short element, short param) const override;
+    int MAPI_pairCopy(short, int, int, bool) override;
+    int MAPI_pairBreak(short, int, int) override;
+    int MAPI_getLibData(bool, int, short, short, unsigned char* buffer, int size, int* status) const override;
+    int MAPI_setLibData(int, short, short, const unsigned char* data, int size, bool) override;
+    int MAPI_getLibInfo(int, short, QObject**, TLibData*, bool, unsigned char) const override;
+    unsigned int MAPI_dirtyAllFlags(int* status = nullptr) const override;
+    unsigned int MAPI_lcdFlags(int* status = nullptr) const override;
+    unsigned int MAPI_smFlags(int* status = nullptr) const override;
+    int MAPI_writeMIDI(const void* bytes, int length) const override;
+    int MAPI_readMIDI(const void* bytes, int length, bool, bool) override;
+    int MAPI_getElementDirty(short element, unsigned int flags) override;
+    int MAPI_getIndParamDirty(short element, short param, short channel, unsigned int flags, bool) override;
+    int MAPI_getIndFloatParam(int, float, int) override;
+    int MAPI_frequency(int* status = nullptr) const override;
+    int MAPI_faderConvertLinearToNonLinear(int& value, short, short, int) override;
+    int MAPI_faderConvertNonLinearToLinear(int& value, short, short, int) override;
+    void* MAPI_xtndInterface(int* status = nullptr) override;
+    int MAPI_translateSymbolicNames(TSymbolQuery*) const override;
+    int MAPI_maxAllChannels(int* status = nullptr) const override;
+    int MAPI_postParamChangeMIDImsg(short element, short param, short channel, int value) const override;
+    int MAPI_identicalElements(short element, short param, short otherParam, int* status = nullptr) const override;
+    int MAPI_totalRecall(void*, bool, unsigned int, MemAPI_vst_kelta_keltb::IMPClientProgressHandler*,
+                         int*) override;
+
+    // --- Change delivery --------------------------------------------------
+    int MAPI_setIncomingMidiMsgParamChangeHandle(TResponseHandler* handler) const override;
+    // Made and started on first use; stopped by terminate().
+    MemAPITask* MAPI_memApiTaskObject(int* status = nullptr) const override;
+    int MAPI_showInformation(TMemProxy* proxy) override;
+    int MAPI_hideInformation(TMemProxy* proxy) override;
+
+    // The operations the model service adds, in their order.
+    virtual int MAPI_hideInformation();
+    // MemAPI_Failure when delivery already had that state.
+    virtual int MAPI_setUpdatesEnabled(bool enabled);
+    virtual bool MAPI_isUpdatesEnabled() const;
+    virtual int MAPI_getParamName(short element, short param, short channel, QString& name, bool* known) const;
+    virtual int MAPI_getParamPath(short element, short param, short channel, QString& path) const;
+    virtual bool MAPI_isStringParam(short element, short param, short channel) const;
+    // MemAPI_Failure unless the address is a model-backed string.
+    virtual int MAPI_getStringParam(short element, short param, short channel, QString& text) const;
+    virtual int MAPI_setStringParam(short element, short param, short channel, const QString& text);
+    virtual int MAPI_getRawStringForValue(short element, short param, short channel, int value,
+                                          std::string* text) const;
+    // A model leaf changed (from the model's updaters, on the changing thread).
+    virtual void updateLeaf(void* part, int index);
+    // An inside value changed.
+    virtual void updateInside(short element, short param, short channel);
+    virtual void initializeLeaves(void* part);
+    virtual void getParamInfo(TParamInfo& info);
+    virtual void setParamInfo(const TParamInfo& info);
+    // {null, 0} for an address that is not model-backed.
+    virtual TMemLeaf leafFromAddress(short element, short param, short channel) const;
+    // The first address registered for the leaf; {0, 0, 0} for an unregistered leaf.
+    virtual TSingleBaseAddress addressFromLeaf(TMemLeaf leaf) const;
+
+    // Notifies the observer of one address on the GUI thread: at once there
+    // while notifications flow, else through a posted event.
+    void update(short element, short param, short channel) const;
+    // Asks the Qt object for one commit of the queued changes.
+    void updateRequest();
+    // Delivers the queued changes in order; changes queued meanwhile go with the next commit.
+    void updateCommit();
+    void triggerMemAPITask(short element, short param, short channel) const;
+    static void triggerMemAPITask_bridge(QObject* target, int element, int param, int channel);
+
+    // Whether a leaf was registered (the reverse table holds it).
+    bool hasLeafAddress(const TMemLeaf& leaf) const;
+
+protected:
+    // Keys of the tables: an address, and an element with a param.
+    static uint64_t addressKey(short element, short param, short channel)
+    {
+        return (uint64_t(uint16_t(element)) << 32) | (uint64_t(uint16_t(param)) << 16) | uint16_t(channel);
+    }
+    static uint32_t paramKey(short element, short param) { return (uint32_t(uint16_t(element)) << 16) | uint16_t(param); }
+
+private:
+    struct InsideValue {
+        int minimum;
+        int maximum;
+        int defaultValue;
+        int current;
+    };
+    enum class Bound { Current, Default, Minimum, Maximum };
+
+    int readValue(Bound bound, short element, short param, short channel, int* status) const;
+    int readModelValue(Bound bound, const TMemLeaf& leaf, bool indexUsed, int* status) const;
+    const InsideValue* insideValue(short element, short param, short channel) const;
+    bool isIndexUsed(short element, short param, short channel) const;
+    // The display text of a model value; false when the assistant names none.
+    bool modelValueName(const TMemLeaf& leaf, bool indexUsed, int value, std::string& text) const;
+    bool deliversAtOnce() const;
+    void requestCommit();
+    void queueLeaf(const TMemLeaf& leaf);
+    void deliver(const TMemLeaf& entry) const;
+    bool isModelServiceQObject() const;
+    enum class Information { Show, Hide, HideAll };
+    int emitInformation(Information which, TMemProxy* proxy);
+    // Counts the channels of an element in a table shape.
+    static int channelCountOf(const std::unordered_map<short, short>* shape);
+
+    ModelServiceAssistant* m_assistant = nullptr;
+    bool m_updateRequested = false;
+    bool m_updatesEnabled = true;
+    bool m_committing = false;
+    QHash<QString, short> m_namedBlocks;
+    QHash<short, QHash<QString, short>> m_namedParams;
+    std::unordered_map<uint64_t, TMemLeaf> m_assistantMap;
+    // element -> param -> highest channel, of the model-backed and of the inside values
+    std::unordered_map<short, std::unordered_map<short, short>> m_assistantShape;
+    std::unordered_map<short, std::unordered_map<short, short>> m_insideShape;
+    std::unordered_map<TMemLeaf, TSingleBaseAddress, TMemLeafHash> m_leafAddresses;
+    std::unordered_set<uint64_t> m_indexUsed;
+    std::unordered_set<uint64_t> m_forceUpdate;
+    std::unordered_map<uint32_t, const char*> m_paramNames;
+    std::vector<void*> m_subscribedParts;
+    std::unordered_set<void*> m_subscribed;
+    // Queued changes in delivery order; a leaf is queued once, at its latest change.
+    std::list<TMemLeaf> m_pendingLeaves;
+    std::unordered_map<TMemLeaf, std::list<TMemLeaf>::iterator, TMemLeafHash> m_pendingFlags;
+    std::unordered_map<uint64_t, InsideValue> m_insideValues;
+    std::unordered_map<uint32_t, std::string (*)(int)> m_insideNameFunctions;
+    // One cache per lookup direction.
+    mutable uint64_t m_lastAddressQueried = 0;
+    mutable TMemLeaf m_lastLeafFound;
+    mutable TMemLeaf m_lastLeafQueried{nullptr, 0xFFFFFFFF};
+    mutable TSingleBaseAddress m_lastAddressFound;
+    mutable std::unordered_map<short, int> m_channelCounts;
+};
+using ModelServiceIMemAPI = ModelServiceIMemAPI_vst_kelta_keltb;
+
+} // namespace ModelService_vst_kelta_keltb

@@ -1,0 +1,231 @@
+// Named addresses and the binding of proxies to a server index.
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/memapi/TMemProxy.h"
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace ModelService_vst_kelta_keltb {
+
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+// A named address has at most this many parts; later ones are ignored.
+constexpr int MaximumParts = 16;
+// Channel placeholders resolved from the server index.
+constexpr short ChannelOfServerIndex = -2;
+constexpr short ChannelAfterServerIndex = -3;
+// Params below this match every server index.
+constexpr short ParamMatchingEveryServer = -1000;
+
+// Two hexadecimal characters at position at, read as a signed byte.
+bool readCode(const QString& piece, int at, short& code)
+{
+    if (piece.size() < at + 2)
+        return false;
+    bool ok = false;
+    int const value = QStringView(piece).mid(at, 2).toInt(&ok, 16);
+    if (!ok)
+        return false;
+    code = static_cast<short>(static_cast<signed char>(value));
+    return true;
+}
+
+bool isFixed(const IMemAPI::TSingleAddress& entry)
+{
+    return entry.channel >= -1 && entry.param >= 0;
+}
+
+bool serves(const IMemAPI::TSingleAddress& entry, int serverIndex)
+{
+    return (entry.serverFirst <= serverIndex && serverIndex < entry.serverFirst + entry.serverCount) ||
+           entry.param < ParamMatchingEveryServer;
+}
+
+// Resolves the placeholders of a proxy's own address for a server index.
+void resolvePlaceholders(IMemAPI::TSingleAddress& address, int serverIndex)
+{
+    if (address.channel == ChannelAfterServerIndex)
+        address.channel = static_cast<short>(serverIndex - address.serverFirst + 1);
+    else if (address.channel == ChannelOfServerIndex)
+        address.channel = static_cast<short>(serverIndex - address.serverFirst);
+    if (address.param < 0)
+        address.param = static_cast<short>(address.param >= ParamMatchingEveryServer
+                                               ? serverIndex - address.param - 1
+                                               : serverIndex - address.param - 1001);
+}
+
+} // namespace
+
+bool ModelServiceIMemAPI_vst_kelta_keltb::searchNamedAddress(QString& blockName, QString& paramName, short,
+                                                            short* element, short* param) const
+{
+    ScopedLock const lock(*this);
+    auto const block = m_namedBlocks.constFind(blockName);
+    if (block == m_namedBlocks.constEnd())
+        return false;
+    *element = block.value();
+    auto const params = m_namedParams.constFind(*element);
+    if (params == m_namedParams.constEnd())
+        return false;
+    auto const found = params->constFind(paramName);
+    if (found == params->constEnd())
+        return false;
+    *param = found.value();
+    return true;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_parse(TCompleteAddress& out, const QString* namedAddress) const
+{
+    out = {};
+    if (namedAddress == nullptr)
+        return MemAPI_Failure;
+    QStringList const pieces = namedAddress->split(QLatin1Char(';'));
+    std::vector<TSingleAddress> entries;
+    short serverFirst = 0;
+    for (int i = 0; i < pieces.size() && i < MaximumParts; ++i) {
+        QString const& piece = pieces.at(i);
+        if (piece.isEmpty())
+            continue;
+        int k = 0;
+        short serverCount = 0;
+        if (i > 0) {
+            if (!readCode(piece, 0, serverCount))
+                return MemAPI_Failure;
+            k = 2;
+        }
+        short channelCode = 0;
+        if (!readCode(piece, k, channelCode))
+            return MemAPI_Failure;
+        QStringList const names = piece.mid(k + 2).split(QLatin1Char('/'));
+        if (names.size() < 2)
+            return MemAPI_Failure;
+        QString blockName = names.at(0);
+        QString paramName = names.at(1);
+        TSingleAddress entry;
+        if (!searchNamedAddress(blockName, paramName, 0, &entry.element, &entry.param))
+            return MemAPI_Failure;
+        entry.channel = channelCode;
+        entry.serverFirst = serverFirst;
+        entry.serverCount = i == 0 ? MAPI_getNumChannels(entry.element, nullptr) : serverCount;
+        serverFirst = static_cast<short>(serverFirst + entry.serverCount);
+        entries.push_back(entry);
+    }
+    if (entries.empty())
+        return MemAPI_Failure;
+    out.count = static_cast<int32_t>(entries.size());
+    out.address = new TSingleAddress[entries.size()];
+    std::copy(entries.begin(), entries.end(), out.address);
+    return MemAPI_Success;
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::assignServerInit(TMemProxy* proxy) const
+{
+    proxy->m_memapi = const_cast<ModelServiceIMemAPI_vst_kelta_keltb*>(this);
+    bool const named = !proxy->namedAddress().isEmpty();
+    if (proxy->m_bound) {
+        proxy->disconnectMemAPI();
+        // A numeric address has nothing to parse again: it keeps its one entry.
+        if (named)
+            proxy->m_completeAddress.release();
+    }
+    if (!proxy->m_filterInstalled) {
+        proxy->m_filterInstalled = true;
+        auto* widget = dynamic_cast<QWidget*>(proxy);
+        if (widget != nullptr && MAPI_qself() != nullptr)
+            widget->installEventFilter(MAPI_qself());
+    }
+    if (m_assistant != nullptr && named) {
+        proxy->m_completeAddress.release();
+        QString const text = proxy->namedAddress();
+        MAPI_parse(proxy->m_completeAddress, &text);
+    }
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_assignServerChannel(TMemProxy* proxy, int serverIndex) const
+{
+    if (serverIndex < 0)
+        return MemAPI_Failure;
+    {
+        ScopedLock const lock(*this);
+        assignServerInit(proxy);
+    }
+    TCompleteAddress const& complete = proxy->m_completeAddress;
+    bool selected = false;
+    if (complete.count > 0) {
+        for (int i = 0; i < complete.count && !selected; ++i) {
+            TSingleAddress const& entry = complete.address[i];
+            if ((i == 0 && isFixed(entry)) || serves(entry, serverIndex)) {
+                static_cast<TSingleAddress&>(*proxy) = entry;
+                selected = true;
+            }
+        }
+        resolvePlaceholders(*proxy, serverIndex);
+    }
+    if (selected)
+        proxy->m_bound = true;
+    proxy->applyConnection(serverIndex);
+    return MemAPI_Success;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_assignServer(QObject* root, int serverIndex) const
+{
+    auto* rootProxy = dynamic_cast<TMemProxy*>(root);
+    if (rootProxy != nullptr && rootProxy->element != -1 && rootProxy->channel != -1 && rootProxy->param != -1 &&
+        rootProxy->m_completeAddress.count == 0) {
+        TSingleAddress entry = *rootProxy;
+        entry.serverFirst = 0;
+        entry.serverCount = MAPI_getNumChannels(rootProxy->element, nullptr);
+        rootProxy->m_completeAddress.count = 1;
+        rootProxy->m_completeAddress.address = new TSingleAddress[1]{entry};
+    }
+    if (MAPI_closingDown(false) == MemAPI_Success)
+        return MemAPI_Success;
+    ScopedLock const lock(*this);
+    QObject* qtObject = MAPI_qself();
+    if (qtObject != nullptr)
+        qtObject->blockSignals(true);
+    assignServerChannel(kActionBlockSignals, root, serverIndex);
+    assignServerChannel(kActionAssignServer, root, serverIndex);
+    if (qtObject != nullptr)
+        qtObject->blockSignals(false);
+    assignServerChannel(kActionUnblockAndRefresh, root, serverIndex);
+    return MemAPI_Success;
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::assignServerChannel(EActionMode mode, QObject* object,
+                                                             int serverIndex) const
+{
+    if (object == nullptr || MAPI_closingDown(false) == MemAPI_Success)
+        return;
+    ScopedLock const lock(*this);
+    QObjectList const children = object->children();
+    for (QObject* child : children)
+        assignServerChannel(mode, child, serverIndex);
+    auto* proxy = dynamic_cast<TMemProxy*>(object);
+    if (proxy == nullptr)
+        return;
+    ++proxy->m_silent;
+    switch (mode) {
+    case kActionBlockSignals:
+        object->blockSignals(true);
+        break;
+    case kActionUnblockAndRefresh:
+        object->blockSignals(false);
+        proxy->process(nullptr, kProcessModelChanged, 1);
+        break;
+    case kActionAssignServer:
+        MAPI_assignServerChannel(proxy, serverIndex);
+        break;
+    case kActionRefresh:
+        proxy->process(nullptr, kProcessModelChanged, 1);
+        break;
+    }
+    --proxy->m_silent;
+}
+
+} // namespace ModelService_vst_kelta_keltb

@@ -1,0 +1,112 @@
+#include "ServedModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace ModelServiceTest;
+
+namespace {
+
+class Registration : public testing::Test {
+protected:
+    ServedFixture served;
+    ServedMemAPI& api = served.api;
+    ServedRoot& root = served.root;
+};
+
+} // namespace
+
+TEST_F(Registration, AddressesAndLeavesLookEachOtherUp)
+{
+    TMemLeaf const level{&root.level, 0};
+    EXPECT_EQ(level, api.leafFromAddress(kCommon, kSecondLevel, 0));
+    EXPECT_EQ(level, api.leafFromAddress(kCommon, kLevel, 0));
+    IMemAPI::TSingleBaseAddress const first = api.addressFromLeaf(level);
+    EXPECT_EQ(kCommon, first.element);
+    EXPECT_EQ(kLevel, first.param);
+    EXPECT_EQ(0, first.channel);
+    EXPECT_EQ((TMemLeaf{&root.volumes, 5}), api.leafFromAddress(kMultiPartParam8, kVolume, 5));
+}
+
+TEST_F(Registration, LeafOfTwoAddressesAnswersItsFirstAddressWhateverWasLookedUpBefore)
+{
+    TMemLeaf const level{&root.level, 0};
+    api.leafFromAddress(kCommon, kSecondLevel, 0);
+    EXPECT_EQ(kLevel, api.addressFromLeaf(level).param);
+    api.leafFromAddress(kCommon, kSecondLevel, 0);
+    EXPECT_EQ(kLevel, api.addressFromLeaf(level).param);
+}
+
+TEST_F(Registration, UnregisteredAddressesAndLeavesAnswerEmpty)
+{
+    for (int twice = 0; twice < 2; ++twice)
+        EXPECT_EQ(TMemLeaf{}, api.leafFromAddress(99, 1, 1));
+    IMemAPI::TSingleBaseAddress const none = api.addressFromLeaf({&root.level, 7});
+    EXPECT_EQ(0, none.element);
+    EXPECT_EQ(0, none.param);
+    EXPECT_EQ(0, none.channel);
+}
+
+TEST_F(Registration, LaterRegistrationOfAnAddressWinsButTheLeafKeepsItsFirstAddress)
+{
+    api.addAssistantMap("kCommon", "kLevel", kCommon, kLevel, 0, &root.wide, 1);
+    EXPECT_EQ((TMemLeaf{&root.wide, 1}), api.leafFromAddress(kCommon, kLevel, 0));
+    EXPECT_EQ(kLevel, api.addressFromLeaf({&root.level, 0}).param);
+}
+
+TEST_F(Registration, FirstRegistrationOfANameWins)
+{
+    api.addNamedAddressMap("kCommon", "kLevel", 77, 9);
+    QString block = "kCommon";
+    QString param = "kLevel";
+    short element = -1;
+    short number = -1;
+    EXPECT_TRUE(api.searchNamedAddress(block, param, 0, &element, &number));
+    EXPECT_EQ(kCommon, element);
+    EXPECT_EQ(kLevel, number);
+}
+
+TEST_F(Registration, CountsComeFromTheModelBackedTable)
+{
+    int status = -1;
+    EXPECT_EQ(2, api.MAPI_getNumElements(&status));
+    EXPECT_EQ(MemAPI_Success, status);
+    EXPECT_EQ(4, api.MAPI_getNumParams(kMultiPartParam8, &status));
+    EXPECT_EQ(16, api.MAPI_getNumChannels(kMultiPartParam8, &status));
+
+    // An element of inside values only has channels but no counted params.
+    EXPECT_EQ(1, api.MAPI_getNumChannels(kEditorState, &status));
+    EXPECT_EQ(MemAPI_Success, status);
+    EXPECT_EQ(0, api.MAPI_getNumParams(kEditorState, &status));
+    EXPECT_EQ(MemAPI_Failure, status);
+    EXPECT_EQ(0, api.MAPI_getNumChannels(99, &status));
+    EXPECT_EQ(MemAPI_Failure, status);
+}
+
+TEST_F(Registration, ChannelCountIsOneAboveTheHighestChannelAndCachedAtTheFirstQuery)
+{
+    api.addAssistantMap("kSparse", "kOne", 40, 0, 0, &root.wide, 0);
+    api.addAssistantMap("kSparse", "kOne", 40, 0, 3, &root.wide, 3);
+    EXPECT_EQ(4, api.MAPI_getNumChannels(40));
+    api.addAssistantMap("kSparse", "kOne", 40, 0, 5, &root.wide, 1);
+    EXPECT_EQ(4, api.MAPI_getNumChannels(40));
+}
+
+TEST_F(Registration, EachPartIsSubscribedOnce)
+{
+    EXPECT_EQ(1u, root.volumes.getUpdaterSum());
+    EXPECT_EQ(1u, root.c.getUpdaterSum());
+    EXPECT_EQ(1u, root.level.getUpdaterSum());
+    EXPECT_EQ(1u, root.tempo.getUpdaterSum());
+    EXPECT_EQ(1u, root.title.getUpdaterSum());
+}
+
+TEST(RegistrationLifecycle, TerminateUnsubscribesEveryPart)
+{
+    auto served = std::make_unique<ServedFixture>();
+    served->api.MAPI_memApiTaskObject();
+    served->api.terminate();
+    for (ModelPart* part : std::initializer_list<ModelPart*>{&served->root.volumes, &served->root.c, &served->root.level,
+                                                             &served->root.tempo, &served->root.title})
+        EXPECT_EQ(0u, part->getUpdaterSum());
+    EXPECT_EQ(nullptr, served->api.assistant());
+}
