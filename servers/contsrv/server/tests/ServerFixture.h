@@ -97,6 +97,7 @@ public:
         return ContRes_Success;
     }
     uint32_t exchangeWaveformNumber(Data&, const std::map<uint32_t, uint32_t>&) override { return ContRes_Success; }
+    bool isUserVoiceInPerformance(Data&) override { return performanceUsesUserVoice; }
     uint32_t exchangeVoiceName(Data&, const char* name) override
     {
         voiceNames.push_back(name);
@@ -136,6 +137,7 @@ public:
     uint32_t formatResult = 0;
     unsigned long dimmSize = 1 << 20;
     bool refuseWaveIds = false;
+    bool performanceUsesUserVoice = false;
     bool failReads = false;
     std::map<uint32_t, std::vector<unsigned char>> waveMemory;
     std::vector<uint32_t> released;

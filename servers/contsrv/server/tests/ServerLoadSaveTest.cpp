@@ -159,6 +159,46 @@ TEST_F(ServerLoadSaveTest, AClientMayCloseItsProjectFromWithinTheFinalProgress)
     EXPECT_EQ(closed, ContRes_Success);
 }
 
+TEST_F(ServerLoadSaveTest, ASongsVoicesFollowItToItsNewNumber)
+{
+    add(ContType_Voice, 0x3F8081, "Song voice", "mixing");
+    const std::string path = storage() + "songs.V2B";
+    EXPECT_EQ(save(path, 5).words[1], ProgressValue_End);
+    const uint32_t project = open(path);
+    ASSERT_EQ(load(project, 16, 0, 1), ContRes_Success);
+    EXPECT_EQ(client->finalProgress(EvtTyp_ProgressLoad, project).words[1], ProgressValue_End);
+    EXPECT_EQ(nameOf(ContType_Song, 1), "Song");
+    EXPECT_EQ(nameOf(ContType_Voice, 0x3F8181), "Song voice");
+    EXPECT_TRUE(has(ContType_Voice, 0x3F8081));
+}
+
+TEST_F(ServerLoadSaveTest, APerformancePlayingAUserVoiceIsReportedWithACompleteLoad)
+{
+    const std::string path = storage() + "all.V2B";
+    save(path, 1);
+    const uint32_t project = open(path);
+    server->performanceUsesUserVoice = true;
+    ASSERT_EQ(load(project, 3, 1, 2), ContRes_Success);
+    const TestClient::Event ended = client->finalProgress(EvtTyp_ProgressLoad, project);
+    EXPECT_EQ(ended.words[1], ProgressValue_End);
+    EXPECT_EQ(ended.words[3], ContRes_UseUserVoice);
+    EXPECT_EQ(nameOf(ContType_Performance, 2), "Perf");
+}
+
+TEST_F(ServerLoadSaveTest, SongsBeyondTheSequencerMemoryFailTheLoadAndLeaveNothingBehind)
+{
+    putData(ContType_Song, songFile, std::vector<unsigned char>(1100 * 1024, 's'));
+    const std::string path = storage() + "songs.V2B";
+    EXPECT_EQ(save(path, 5).words[1], ProgressValue_End);
+    const uint32_t project = open(path);
+    ASSERT_EQ(load(project, 8, 0, 3), ContRes_Success);
+    const TestClient::Event ended = client->finalProgress(EvtTyp_ProgressLoad, project);
+    EXPECT_EQ(ended.words[1], ProgressValue_ErrorEnd);
+    EXPECT_EQ(ended.words[3], ContRes_SequencerMemoryFull);
+    EXPECT_FALSE(has(ContType_Song, 3));
+    EXPECT_TRUE(has(ContType_Song, 0));
+}
+
 TEST_F(ServerLoadSaveTest, ACancelledLoadLeavesTheContentsAsTheyWere)
 {
     const std::string path = storage() + "all.V2B";
