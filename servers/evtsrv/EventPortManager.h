@@ -100,6 +100,8 @@ public:
     MemoryHolder* getSpareInHolder() { return &m_spareIn; }
     MemoryHolder* getSpareOutHolder() { return &m_spareOut; }
     const std::string& getName() const { return m_name; }
+    // The prefix of the client names this manager invents.
+    void setName(const std::string& name) { m_name = name; }
     int getConnectRetryTimes() const { return m_connectRetryTimes; }
     int getConnectRetrySleepTime() const { return m_connectRetrySleepTime; }
     int getSendSyncRetryTimes() const { return m_sendSyncRetryTimes; }
