@@ -9,6 +9,7 @@
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/evtsrv/SocketAdapter.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
+#include "servers/strmsrv/StreamPortMIDI.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -131,6 +132,15 @@ public:
 
     void forgetClients() { m_port->disconnectClient(nullptr, nullptr); }
 
+    // Bytes as the payload of an event that reaches a MIDI stream port.
+    void feedStreamRecords(const std::string& bytes)
+    {
+        MemoryHolder event(static_cast<unsigned int>(bytes.size()));
+        event.writeBytes(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        event.seek(MemoryHolder::Header_Size, 0);
+        m_midi.receiveMain("Fuzz", 0, &event, nullptr);
+    }
+
 private:
     void pump()
     {
@@ -157,6 +167,7 @@ private:
     bool m_network;
     std::unique_ptr<EventPortManager> m_manager;
     std::unique_ptr<SinkPort> m_port;
+    StrmSrv_vst_kelta_keltb::StreamPortMIDI m_midi{nullptr};
     SocketCarrierManager* m_sockets = nullptr;
     int m_fifoWriter = -1;
     int m_udpSender = -1;
@@ -180,22 +191,26 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 // Bytes as the input of a carrier: the first byte chooses the way in (0 the
 // FIFO carrier's pipe, 1 a TCP connection, 2 UDP datagrams, each a 16-bit
-// length and its bytes); the rest are events as peers write them.
+// length and its bytes, 3 the records of a MIDI stream event); the rest are
+// events (or records) as peers write them.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 60000)
         return 0; // more than a pipe holds without a reader
     FuzzBytes input(data, size);
     Carriers& c = carriers();
-    switch (input.byte() % 3) {
+    switch (input.byte() % 4) {
     case 0:
         c.feedFifo(input.rest());
         break;
     case 1:
         c.feedTcp(input.rest());
         break;
-    default:
+    case 2:
         c.feedUdp(input);
+        break;
+    default:
+        c.feedStreamRecords(input.rest());
         break;
     }
     c.forgetClients();
