@@ -1,0 +1,238 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/transmit/MeassageSpecInterface.h"
+#include "model/cma/transmit/MessageSourceRule.h"
+#include "model/cma/transmit/SendMessageBridge.h"
+#include "model/cma/transmit/SysExMessageBuffer.h"
+#include "model/cma/transmit/TGInterfaceBuffer.h"
+#include "model/cma/transmit/TgiTable.h"
+#include "model/cma/transmit/TransmitHub.h"
+#include "model/cma/trees/ModelParams.h"
+#include "servers/modelsrv/ModelUpdater.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace CMA_vst_kelta_keltb {
+
+// The edit flag of a block: one element of an additional-model leaf, set to
+// 1 by a plain write (its watchers hear of it only when it changes). An
+// empty flag raises nothing.
+class EditFlag {
+public:
+    EditFlag() = default;
+    EditFlag(ModelParams<unsigned char>& leaf, uint16_t element) : m_leaf(&leaf), m_element(element) {}
+
+    void raise() const
+    {
+        if (m_leaf != nullptr)
+            m_leaf->set(1, m_element, false);
+    }
+
+private:
+    ModelParams<unsigned char>* m_leaf = nullptr;
+    uint16_t m_element = 0;
+};
+
+// The device byte of a parameter change (1n), or false while the device
+// number switches system-exclusive output off.
+ORV_CMA_EXPORT bool sysExDeviceByte(TransmitHub& hub, uint8_t& byte);
+
+// Builds the parameter change of `index` with `value` and hands it to the
+// bridge: header with the spec's address for `state`, the converted value
+// in the parameter's data bytes, F7. Nothing is sent when the value does
+// not fit its data bytes.
+template <typename T, typename V>
+void sendParameterChange(TransmitHub& hub, MeassageSpecInterface<T>& spec, SysExMessageBuffer& message,
+                         ModelSrv_vst_kelta_keltb::ModelPart* part, uint32_t state, uint8_t device, uint16_t index,
+                         V value, uint16_t destination)
+{
+    message.setHeader(device, spec.addressHigh(state, index), spec.addressMid(state, index),
+                      spec.addressLow(state, index));
+    if (!spec.setValue(state, index, message, spec.convertValue(part, state, index, value)))
+        return;
+    message.setData(static_cast<unsigned char>(0xF7));
+    message.addMIDIData(SysExMessageBuffer::Kind_CommonMessage);
+    hub.bridge().sendMIDICommonMessage(message, destination);
+}
+
+// Bulk masks as the block owners set them.
+inline constexpr uint32_t BulkMask_MidiOnly = ActionStatus_Execut_SendTgiBulk | ActionStatus_Execut_SendTgiBulkWave;
+inline constexpr uint32_t BulkMask_TgBulk = ActionStatus_Execut_SendTgiBulk;
+
+// A subscriber of a model leaf that decides, per change, which of the
+// roads a change takes (MessageSourceRule.h): update() runs execUpdate (or
+// execCharUpdate for text leaves) while enabled.
+template <typename T> class ModelUpdaterCma : public ModelSrv_vst_kelta_keltb::ModelUpdater<T> {
+public:
+    using ModelPart = ModelSrv_vst_kelta_keltb::ModelPart;
+    using ModelSrv_vst_kelta_keltb::ModelUpdater<T>::update;
+
+    ModelUpdaterCma(TransmitHub& hub, uint32_t bulkMask, uint16_t destination)
+        : m_hub(hub), m_bulkMask(bulkMask), m_destination(destination)
+    {
+    }
+
+    void update(ModelPart* part, T const& value, uint16_t index) override
+    {
+        if (m_enabled)
+            execUpdate(part, value, index);
+    }
+
+    void update(ModelPart* part, const char* text, uint16_t index) override
+    {
+        if (m_enabled)
+            execCharUpdate(part, text, index);
+    }
+
+    void enable(bool on) { m_enabled = on; }
+
+protected:
+    virtual void execUpdate(ModelPart*, T const&, uint16_t) {}
+    virtual void execCharUpdate(ModelPart*, const char*, uint16_t) {}
+
+    bool isSkipping() { return m_hub.isActionStatus(m_skipMask); }
+    bool isBulk() { return m_hub.isActionStatus(m_bulkMask); }
+    bool midiRoadOpen() { return m_midiFlag && !isSkipping() && sourceTakesMidiRoad(m_hub.currentMessageSource()); }
+    bool editFlagRoadOpen() { return !isSkipping() && sourceRaisesEditFlag(m_hub.currentMessageSource()); }
+    bool tgRoadOpen() { return m_tgFlag && sourceTakesTgRoad(m_hub.currentMessageSource()); }
+
+    TransmitHub& m_hub;
+    bool m_enabled = true;
+    bool m_tgFlag = true;
+    bool m_midiFlag = true;
+    uint32_t m_skipMask = ActionStatus_Execut_Reflect;
+    uint32_t m_bulkMask;
+    uint16_t m_destination;
+};
+
+// Parameter changes and edit flags of a numeric leaf, no tone-generator road.
+template <typename T> class UpdaterToSendMIDIMeassage : public ModelUpdaterCma<T> {
+public:
+    using ModelPart = ModelSrv_vst_kelta_keltb::ModelPart;
+
+    UpdaterToSendMIDIMeassage(TransmitHub& hub, MeassageSpecInterface<T>& spec, SysExMessageBuffer& message,
+                              EditFlag editFlag, uint32_t bulkMask = BulkMask_MidiOnly, uint16_t destination = 0)
+        : ModelUpdaterCma<T>(hub, bulkMask, destination), m_spec(spec), m_message(message), m_editFlag(editFlag)
+    {
+    }
+
+    // The MIDI road, then the edit flag, each when the rule lets it.
+    virtual void sendMessageToNormal(ModelPart* part, T const& value, uint16_t index)
+    {
+        if (this->midiRoadOpen())
+            sendMidiMessage(part, value, index);
+        if (this->editFlagRoadOpen())
+            execEditFlag(part, index);
+    }
+
+protected:
+    void execUpdate(ModelPart* part, T const& value, uint16_t index) override
+    {
+        if (this->isBulk())
+            sendMessageToBulk(part, value, index);
+        else
+            sendMessageToNormal(part, value, index);
+    }
+
+    virtual void sendMessageToBulk(ModelPart*, T const&, uint16_t) {}
+    // A message that must go out before the parameter change.
+    virtual void sendMidiMessageIntroduction(ModelPart*, T, uint16_t, uint8_t) {}
+
+    virtual void sendMidiMessage(ModelPart* part, T value, uint16_t index)
+    {
+        uint8_t device = 0;
+        if (!sysExDeviceByte(this->m_hub, device))
+            return;
+        const uint32_t state = this->m_hub.generalState();
+        m_spec.init(part, state);
+        if (!m_spec.isCommandToParameterExists(state, index))
+            return;
+        sendMidiMessageIntroduction(part, value, index, device);
+        sendParameterChange(this->m_hub, m_spec, m_message, part, state, device, index, value, this->m_destination);
+    }
+
+    virtual void execEditFlag(ModelPart*, uint16_t) { m_editFlag.raise(); }
+
+    MeassageSpecInterface<T>& m_spec;
+    SysExMessageBuffer& m_message;
+    EditFlag m_editFlag;
+};
+
+// As UpdaterToSendMIDIMeassage, with the tone-generator road first: a record
+// of the parameter's TG code handed to the bridge's sendTgCommand.
+template <typename T, uint16_t N> class UpdaterToSendMeassage : public UpdaterToSendMIDIMeassage<T> {
+public:
+    using ModelPart = ModelSrv_vst_kelta_keltb::ModelPart;
+
+    UpdaterToSendMeassage(TransmitHub& hub, MeassageSpecInterface<T>& spec, const TgiTable<N>& tgiTable,
+                          TGInterfaceBuffer& tgiBuffer, SysExMessageBuffer& message, EditFlag editFlag,
+                          uint32_t bulkMask = BulkMask_TgBulk)
+        : UpdaterToSendMIDIMeassage<T>(hub, spec, message, editFlag, bulkMask), m_tgiTable(tgiTable),
+          m_tgiBuffer(tgiBuffer)
+    {
+    }
+
+    void sendMessageToNormal(ModelPart* part, T const& value, uint16_t index) override
+    {
+        if (this->tgRoadOpen())
+            sendTgInterface(part, value, index);
+        UpdaterToSendMIDIMeassage<T>::sendMessageToNormal(part, value, index);
+    }
+
+protected:
+    void execUpdate(ModelPart* part, T const& value, uint16_t index) override
+    {
+        sendMessageToNormal(part, value, index);
+    }
+
+    // Appends the parameter's record (data 00 00 00 v, or 00 00 hi lo for
+    // wider values); false when there is nothing to send.
+    virtual bool drawUpTgIParameterCode(ModelPart*, T value, uint16_t index)
+    {
+        const TgCode& code = *m_tgiTable.codes[index];
+        if constexpr (sizeof(T) == 1)
+            m_tgiBuffer.addParameInterface(code, static_cast<uint8_t>(value));
+        else
+            m_tgiBuffer.addParameInterface(code, static_cast<uint16_t>(value));
+        return true;
+    }
+
+    virtual void sendTgInterface(ModelPart* part, T value, uint16_t index)
+    {
+        if (index >= N || m_tgiTable.codes[index] == nullptr)
+            return;
+        if (!drawUpTgIParameterCode(part, value, index))
+            return;
+        this->m_hub.bridge().sendTgCommand(m_tgiTable.command | tgCommandOption(part), m_tgiBuffer.firstRecord());
+        m_tgiBuffer.reset();
+    }
+
+    virtual uint16_t tgCommandOption(ModelPart*) { return 0; }
+
+    const TgiTable<N>& m_tgiTable;
+    TGInterfaceBuffer& m_tgiBuffer;
+};
+
+// Parameter changes of a text leaf: one message per character position of
+// the name (the spec's parameterSum()), 0 past the text's end.
+class ORV_CMA_EXPORT StringUpdaterToSendMIDIMeassage : public ModelUpdaterCma<char*> {
+public:
+    StringUpdaterToSendMIDIMeassage(TransmitHub& hub, MeassageSpecInterface<unsigned char>& spec,
+                                    SysExMessageBuffer& message, EditFlag editFlag,
+                                    uint32_t bulkMask = BulkMask_MidiOnly, uint16_t destination = 0);
+
+protected:
+    void execCharUpdate(ModelPart* part, const char* text, uint16_t index) override;
+    virtual void sendMidiMessageIntroduction(ModelPart*, unsigned char, uint16_t, uint8_t) {}
+    virtual void sendMidiMessage(ModelPart* part, const char* text, uint16_t index);
+    virtual void execEditFlag(ModelPart*, uint16_t) { m_editFlag.raise(); }
+
+    MeassageSpecInterface<unsigned char>& m_spec;
+    SysExMessageBuffer& m_message;
+    EditFlag m_editFlag;
+};
+
+} // namespace CMA_vst_kelta_keltb

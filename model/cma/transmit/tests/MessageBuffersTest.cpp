@@ -1,0 +1,114 @@
+#include "model/cma/transmit/MeassageSpecInterface.h"
+#include "model/cma/transmit/SysExMessageBuffer.h"
+#include "model/cma/transmit/TGInterfaceBuffer.h"
+#include "model/cma/transmit/tests/TransmitTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace TransmitTest;
+
+namespace {
+
+Bytes sentBytes(SysExMessageBuffer& buffer)
+{
+    RecordingBridge bridge;
+    buffer.setData(static_cast<unsigned char>(0xF7));
+    buffer.addMIDIData(SysExMessageBuffer::Kind_CommonMessage);
+    bridge.sendMIDICommonMessage(buffer);
+    return bridge.messages.at(0);
+}
+
+TEST(SysExMessageBufferTest, DataGoesOutAsSevenBitGroupsMostSignificantFirst)
+{
+    struct Case {
+        uint32_t value;
+        unsigned char count;
+        Bytes data;
+    };
+    const Case cases[] = {
+        {1000, 3, {0x00, 0x07, 0x68}}, {1000, 2, {0x07, 0x68}}, {1000, 4, {0x00, 0x00, 0x07, 0x68}},
+        {127, 1, {0x7F}},              {1000, 0, {}},           {1000, 5, {}},
+    };
+    SysExMessageBuffer buffer(128);
+    for (const Case& c : cases) {
+        buffer.setHeader(0x10, 0x33, 0x00, 0x1C);
+        buffer.setData(c.value, c.count);
+        EXPECT_EQ(sentBytes(buffer), parameterChange(0x33, 0x00, 0x1C, c.data)) << c.value << " in " << int(c.count);
+    }
+}
+
+TEST(SysExMessageBufferTest, PrefixesCountTheMessageAndKindAndEachMessageStartsAfresh)
+{
+    SysExMessageBuffer buffer(128);
+    buffer.setHeader(0x13, 0x00, 0x00, 0x00);
+    buffer.setData(0x40, 1);
+    buffer.setData(static_cast<unsigned char>(0xF7));
+    buffer.addMIDIData(SysExMessageBuffer::Kind_CommonMessage);
+    uint32_t length = 0;
+    uint16_t kind = 0;
+    std::memcpy(&length, buffer.getBuffer() + 32, 4);
+    std::memcpy(&kind, buffer.getBuffer() + 36, 2);
+    EXPECT_EQ(length, 13u);
+    EXPECT_EQ(kind, 9u);
+    EXPECT_EQ(buffer.messageLength(), 11u);
+    EXPECT_EQ(buffer.message()[2], 0x13);
+
+    buffer.setHeader(0x10, 0x33, 0x00, 0x01);
+    buffer.setData(0x05, 1);
+    EXPECT_EQ(buffer.message(), buffer.getBuffer() + SysExMessageBuffer::MessageOffset);
+    EXPECT_EQ(sentBytes(buffer), parameterChange(0x33, 0x00, 0x01, {0x05}));
+}
+
+TEST(SysExMessageBufferTest, BytesBeyondTheCapacityAreDropped)
+{
+    SysExMessageBuffer buffer(12);
+    buffer.setHeader(0x10, 0x00, 0x00, 0x00);
+    buffer.setData(0xFFFFFFFu, 4);
+    EXPECT_EQ(buffer.dataCount(), 3u);
+}
+
+TEST(SysExDataTest, AValueWiderThanItsDataBytesIsRefusedNotCut)
+{
+    SysExMessageBuffer buffer(128);
+    buffer.setHeader(0x10, 0x00, 0x00, 0x00);
+    EXPECT_FALSE(writeSysExData(buffer, 300, 1));
+    EXPECT_EQ(buffer.dataCount(), 0u);
+    EXPECT_TRUE(writeSysExData(buffer, 300, 2));
+    EXPECT_EQ(sentBytes(buffer), parameterChange(0x00, 0x00, 0x00, {0x02, 0x2C}));
+}
+
+TEST(TGInterfaceBufferTest, EachAppendEncodesItsDataWord)
+{
+    const TgCode code{0x01, 0x02, 0x03, 0x04};
+    struct Case {
+        const char* name;
+        std::function<void(TGInterfaceBuffer&)> append;
+        Bytes data;
+    };
+    const Case cases[] = {
+        {"8-bit", [&](TGInterfaceBuffer& b) { b.addParameInterface(code, uint8_t{0x45}); }, {0, 0, 0, 0x45}},
+        {"16-bit", [&](TGInterfaceBuffer& b) { b.addParameInterface(code, uint16_t{0x1234}); }, {0, 0, 0x12, 0x34}},
+        {"32-bit",
+         [&](TGInterfaceBuffer& b) { b.addParameInterface(code, uint32_t{0x12345678}); },
+         {0x12, 0x34, 0x56, 0x78}},
+        {"type 2", [&](TGInterfaceBuffer& b) { b.addParameInterfaceType2(code, 200); }, {0, 0, 0x01, 0x48}},
+        {"effect, flag set", [&](TGInterfaceBuffer& b) { b.addEffectParameInterface(code, 200, true); }, {0, 0, 0x81, 0x48}},
+        {"effect, flag clear", [&](TGInterfaceBuffer& b) { b.addEffectParameInterface(code, 200, false); }, {0, 0, 0x01, 0x48}},
+        {"type 3", [&](TGInterfaceBuffer& b) { b.addParameInterfaceType3(code, 0x1234); }, {0x01, 0x02, 0x03, 0x04}},
+    };
+    TGInterfaceBuffer buffer(12);
+    for (const Case& c : cases) {
+        c.append(buffer);
+        Bytes expected(code.begin(), code.end());
+        expected.insert(expected.end(), c.data.begin(), c.data.end());
+        EXPECT_EQ(Bytes(buffer.currentRecord(), buffer.currentRecord() + 8), expected) << c.name;
+    }
+    EXPECT_EQ(buffer.recordCount(), std::size(cases));
+    EXPECT_EQ(buffer.firstRecord(), buffer.getBuffer() + 32);
+    buffer.reset();
+    EXPECT_EQ(buffer.recordCount(), 0u);
+}
+
+} // namespace
