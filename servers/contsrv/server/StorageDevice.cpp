@@ -1,6 +1,7 @@
 #include "servers/contsrv/server/StorageDevice.h"
 
 #include "servers/contsrv/files/ContResult.h"
+#include "servers/contsrv/files/File.h"
 #include "servers/contsrv/files/Utility.h"
 
 #include <algorithm>
@@ -71,7 +72,57 @@ StorageDeviceManager::StorageDeviceManager(const char* storageDirectory)
     if (std::strlen(DeviceName_Internal) > 0)
         m_devices.push_back(new StorageDevice(DeviceName_Internal, (m_storageDirectory + SubdirName_Internal).c_str(),
                                               "yaffs2", "", false));
-    // No hot-plug log is kept on a desktop host: nothing more to read.
+    addDeviceInHotplugLog();
+}
+
+void StorageDeviceManager::addDeviceInHotplugLog()
+{
+    TextFile log(HotplugLogPath, OpenMode_Read);
+    DeviceConnectionRecord record;
+    while (getConnectionRecordFromHotplugLog(record, &log) == ContRes_Success) {
+        if (!record.connect)
+            removeDevice(record.devicePath.c_str());
+        else if (!record.fileSystem.empty())
+            addDevice(record.devicePath.c_str(), record.mountPoint.c_str(), record.fileSystem.c_str(),
+                      record.volumeLabel.c_str());
+        else
+            addDevice(record.devicePath.c_str(), record.mountPoint.c_str(), nullptr, nullptr);
+    }
+}
+
+uint32_t StorageDeviceManager::getConnectionRecordFromHotplugLog(DeviceConnectionRecord& record, TextFile* log)
+{
+    record = DeviceConnectionRecord{};
+    if (!log)
+        return ContRes_DoNothing;
+    char line[256] = {};
+    // The store's text files yield no line: the log ends at once.
+    if (log->fgetc(line, sizeof line) == 0 || log->result() != ContRes_Success)
+        return ContRes_DoNothing;
+    std::vector<std::string> items;
+    getHotplugLogLineItems(log, items, line);
+    setConnectionRecordFromHotplugLogLineItems(record, items);
+    return ContRes_Success;
+}
+
+void StorageDeviceManager::getHotplugLogLineItems(TextFile*, std::vector<std::string>& items, const char* line)
+{
+    const std::string text = line ? line : "";
+    for (size_t start = 0, comma = text.find(','); comma != std::string::npos;
+         start = comma + 1, comma = text.find(',', start))
+        items.push_back(text.substr(start, comma - start));
+}
+
+void StorageDeviceManager::setConnectionRecordFromHotplugLogLineItems(DeviceConnectionRecord& record,
+                                                                      const std::vector<std::string>& items)
+{
+    if (items.size() < 2)
+        return;
+    record.connect = items[0] == "connect";
+    record.devicePath = items[1];
+    std::string* later[] = {&record.mountPoint, &record.fileSystem, &record.volumeLabel};
+    for (size_t i = 0; i < std::size(later) && i + 2 < items.size(); ++i)
+        *later[i] = items[i + 2];
 }
 
 StorageDeviceManager::~StorageDeviceManager()

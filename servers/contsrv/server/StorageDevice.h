@@ -36,6 +36,8 @@ public:
     bool removable;
 };
 
+class TextFile;
+
 // The storage devices the content server knows: the internal storage, then
 // the devices reported while it runs, each linked into the storage directory
 // under its display name.
@@ -62,6 +64,28 @@ public:
     uint32_t changeVolumeLabel(const char* devicePath, const char* label);
 
     const std::vector<StorageDevice*>& devices() const { return m_devices; }
+
+    // One line of the hot-plug log: "connect" or another word, device path,
+    // mount point, file-system name, volume label, each ending in a comma.
+    struct DeviceConnectionRecord {
+        bool connect = false;
+        std::string devicePath;
+        std::string mountPoint;
+        std::string fileSystem;
+        std::string volumeLabel;
+    };
+    static constexpr const char* HotplugLogPath = "/tmp/cs-agent-log";
+
+    // Applies every record of the hot-plug log.
+    void addDeviceInHotplugLog();
+    // The next record of the log; ContRes_DoNothing at its end.
+    uint32_t getConnectionRecordFromHotplugLog(DeviceConnectionRecord& record, TextFile* log);
+    // Every run of characters up to a comma, empty ones included; text after
+    // the last comma is left out.
+    static void getHotplugLogLineItems(TextFile* log, std::vector<std::string>& items, const char* line);
+    // Fewer than two items change nothing.
+    static void setConnectionRecordFromHotplugLogLineItems(DeviceConnectionRecord& record,
+                                                           const std::vector<std::string>& items);
 
 private:
     void makeSymbolicLinkToStorageDirectory(const StorageDevice& device) const;

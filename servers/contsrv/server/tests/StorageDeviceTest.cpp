@@ -80,4 +80,35 @@ TEST_F(StorageDeviceTest, DevicesAreLinkedReplacedRelabelledAndRemoved)
     EXPECT_EQ(manager.removeDevice("/dev/sdc1"), ContRes_Success);
 }
 
+TEST_F(StorageDeviceTest, HotplugLogLinesBecomeConnectionRecords)
+{
+    struct Case {
+        const char* line;
+        bool connect;
+        const char* device;
+        const char* fileSystem;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"connect,/dev/sda1,/media/sda1,vfat,STICK,", true, "/dev/sda1", "vfat", "STICK"},
+        {"connect,/dev/sda1,/media/sda1,vfat,STICK", true, "/dev/sda1", "vfat", ""},
+        {"disconnect,/dev/sda1,", false, "/dev/sda1", "", ""},
+        {"connect,", false, "", "", ""},
+        {"", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> items;
+        StorageDeviceManager::getHotplugLogLineItems(nullptr, items, c.line);
+        StorageDeviceManager::DeviceConnectionRecord record;
+        StorageDeviceManager::setConnectionRecordFromHotplugLogLineItems(record, items);
+        EXPECT_EQ(record.connect, c.connect) << c.line;
+        EXPECT_EQ(record.devicePath, c.device) << c.line;
+        EXPECT_EQ(record.fileSystem, c.fileSystem) << c.line;
+        EXPECT_EQ(record.volumeLabel, c.label) << c.line;
+    }
+    StorageDeviceManager manager(directory.c_str());
+    StorageDeviceManager::DeviceConnectionRecord record;
+    EXPECT_EQ(manager.getConnectionRecordFromHotplugLog(record, nullptr), ContRes_DoNothing);
+}
+
 } // namespace
