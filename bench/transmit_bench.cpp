@@ -157,7 +157,7 @@ void BM_SystemParameterEditToBridge(benchmark::State& state)
     additional.startAsLocalServer("", false);
     {
         EditHub hub;
-        SysExMessageBuffer message(128);
+        SysExMessageBuffer message(SysExMessageBuffer::SharedCapacity);
         TGInterfaceBuffer tgiBuffer(12);
         SystemParameterUpdater updater(hub, tgiBuffer, message, system, additional);
         reportEdit(state, hub, [&](unsigned char v) { system.system.param8.set(v, SystemParam8::MasterVolume, false); });
@@ -177,7 +177,7 @@ void BM_MasterZoneSwitchEditToBridge(benchmark::State& state)
     additional.startAsLocalServer("", false);
     {
         EditHub hub;
-        SysExMessageBuffer message(128);
+        SysExMessageBuffer message(SysExMessageBuffer::SharedCapacity);
         MasterParameterUpdater updater(hub, message, master, additional);
         reportEdit(state, hub,
                    [&](unsigned char v) { master.zoneAt(1).param8.set(v, MasterZoneParam8::TransmitPB, false); });

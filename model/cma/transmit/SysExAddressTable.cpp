@@ -1,6 +1,7 @@
 #include "model/cma/transmit/SysExAddressTable.h"
 
 #include "model/cma/transmit/MasterSysExTables.h"
+#include "model/cma/transmit/RemoteSysExTables.h"
 #include "model/cma/transmit/SystemSysExTables.h"
 
 #include <array>
@@ -27,6 +28,12 @@ const std::array allTables = {
     KELTA_SYSEX_TABLE(sysExMasterNameAddrTable),
     KELTA_SYSEX_TABLE(sysExMasterCommonParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExMasterZoneParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExRemoteTemplateNameAddrTable),
+    KELTA_SYSEX_TABLE(sysExRemoteVstiNameAddrTable),
+    KELTA_SYSEX_TABLE(sysExRemoteCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExControllerParamNameAddrTable),
+    KELTA_SYSEX_TABLE(sysExControllerParamIdAddrTable),
+    KELTA_SYSEX_TABLE(sysExRemoteControllerParam8AddrTable),
 };
 
 #undef KELTA_SYSEX_TABLE

@@ -10,7 +10,8 @@ namespace CMA_vst_kelta_keltb {
 
 // Where one parameter goes in the instrument's parameter map: three 7-bit
 // address bytes (high the block, mid a sub-block or a number, low the
-// parameter) and the number of data bytes (1 to 4; names one per character).
+// parameter) and the number of data bytes (1 to 4 for a value; a text sent
+// in one message has a byte per character).
 // A parameter that is never sent has `sent` false. Some bytes of the map
 // carry several parameters at once: the members after the first are marked
 // `packed` and share the first member's address.

@@ -25,6 +25,8 @@ public:
     static constexpr unsigned int MessageOffset = 40;
     // Bytes from F0 up to the first data byte of a parameter change.
     static constexpr unsigned int ParameterChangeHeaderSize = 9;
+    // The room of the buffer that every transmission updater shares.
+    static constexpr unsigned char SharedCapacity = 128;
 
     // Room for `capacity` message bytes, filled from `pattern` (zeros past
     // its end); without a pattern F0, the manufacturer ID, 1F, the model ID.

@@ -1,4 +1,5 @@
 #include "model/cma/transmit/SysExAddressTable.h"
+#include "model/cma/transmit/SysExMessageBuffer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(AddressTablesTest, EveryAddressDecodesBackToItsParameter)
             EXPECT_LT(entry.mid, 0x80);
             EXPECT_LT(entry.low, 0x80);
             EXPECT_GE(entry.dataSize, 1);
-            EXPECT_LE(entry.dataSize, 4);
+            EXPECT_LE(entry.dataSize + SysExMessageBuffer::ParameterChangeHeaderSize + 1, SysExMessageBuffer::SharedCapacity);
             const int decoded = findSysExParameter(table.entries, entry.high, entry.mid, entry.low);
             ASSERT_GE(decoded, 0) << "index " << index;
             if (entry.packed)

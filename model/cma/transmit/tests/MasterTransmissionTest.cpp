@@ -31,7 +31,7 @@ protected:
     std::vector<Bytes>& sent() { return hub.recorder.messages; }
 
     FakeHub hub;
-    SysExMessageBuffer message{128};
+    SysExMessageBuffer message{SysExMessageBuffer::SharedCapacity};
     ServedTree<MasterParameterModel> master{MasterModelSpec{.zoneSum = 4}};
     ServedTree<AdditionalParameterModel> additional;
     MasterParameterUpdater updater{hub, message, *master, *additional};

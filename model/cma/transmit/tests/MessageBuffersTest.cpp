@@ -31,7 +31,7 @@ TEST(SysExMessageBufferTest, DataGoesOutAsSevenBitGroupsMostSignificantFirst)
         {1000, 3, {0x00, 0x07, 0x68}}, {1000, 2, {0x07, 0x68}}, {1000, 4, {0x00, 0x00, 0x07, 0x68}},
         {127, 1, {0x7F}},              {1000, 0, {}},           {1000, 5, {}},
     };
-    SysExMessageBuffer buffer(128);
+    SysExMessageBuffer buffer(SysExMessageBuffer::SharedCapacity);
     for (const Case& c : cases) {
         buffer.setHeader(0x10, 0x33, 0x00, 0x1C);
         buffer.setData(c.value, c.count);
@@ -41,7 +41,7 @@ TEST(SysExMessageBufferTest, DataGoesOutAsSevenBitGroupsMostSignificantFirst)
 
 TEST(SysExMessageBufferTest, PrefixesCountTheMessageAndKindAndEachMessageStartsAfresh)
 {
-    SysExMessageBuffer buffer(128);
+    SysExMessageBuffer buffer(SysExMessageBuffer::SharedCapacity);
     buffer.setHeader(0x13, 0x00, 0x00, 0x00);
     buffer.setData(0x40, 1);
     buffer.setData(static_cast<unsigned char>(0xF7));
@@ -71,7 +71,7 @@ TEST(SysExMessageBufferTest, BytesBeyondTheCapacityAreDropped)
 
 TEST(SysExDataTest, AValueWiderThanItsDataBytesIsRefusedNotCut)
 {
-    SysExMessageBuffer buffer(128);
+    SysExMessageBuffer buffer(SysExMessageBuffer::SharedCapacity);
     buffer.setHeader(0x10, 0x00, 0x00, 0x00);
     EXPECT_FALSE(writeSysExData(buffer, 300, 1));
     EXPECT_EQ(buffer.dataCount(), 0u);

@@ -25,7 +25,7 @@ protected:
     void setVolume(unsigned char value) { system->system.param8.set(value, SystemParam8::MasterVolume, false); }
 
     FakeHub hub;
-    SysExMessageBuffer message{128};
+    SysExMessageBuffer message{SysExMessageBuffer::SharedCapacity};
     TGInterfaceBuffer tgiBuffer{12};
     ServedTree<SystemParameterModel> system{systemSpec};
     ServedTree<AdditionalParameterModel> additional;
