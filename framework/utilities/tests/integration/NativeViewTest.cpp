@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,11 @@ TEST(NativeViewTest, FlushingRedrawsOurWidgetAtOnceAndExposesAHostWindow)
     PaintCounter widget;
     widget.resize(50, 50);
     widget.show();
+    // The X server maps the window in its own time; a repaint before that draws nothing.
+    QElapsedTimer mapping;
+    mapping.start();
+    while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) && mapping.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
     const int before = widget.paints;
     flushScreen(static_cast<long>(widget.winId()));
