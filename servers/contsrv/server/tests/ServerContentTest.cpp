@@ -139,6 +139,36 @@ TEST_F(ServerContentTest, AFailedCopyLeavesTheDestinationAndGivesItsWaveMemoryBa
     EXPECT_EQ(data(ContType_Arpeggio, "001-Arpeggio.arp"), std::vector<unsigned char>{'k'});
 }
 
+TEST_F(ServerContentTest, ASongCopyTakesItsVoicesAlongAndKeepsTheReplacedOnesForUndo)
+{
+    const std::string wave = addWaveform(3, "Wave", 8, 3);
+    add(ContType_Song, 0, "Song", "song");
+    add(ContType_Voice, 0x3F8081, "Mix", "mixing");
+    add(ContType_Voice, 0x3F8002, "Sample", "sample", {wave});
+    add(ContType_Song, 2, "Old song", "old");
+    add(ContType_Voice, 0x3F8283, "Old mix", "old mixing");
+
+    Request copy;
+    copy.u32(ContType_Song).u32(0).u32(2);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_CopyContent, copy)), ContRes_Success);
+    EXPECT_EQ(nameOf(ContType_Song, 2), "Song");
+    EXPECT_EQ(nameOf(ContType_Voice, 0x3F8281), "Mix");
+    EXPECT_FALSE(has(ContType_Voice, 0x3F8283));
+    // The sample voice plays a duplicate of its waveform, named after it.
+    _ContentInfo sample;
+    server->getContentInformation(ContType_Voice, server->getContentId(ContType_Voice, 0x3F8202), sample);
+    EXPECT_EQ(sample.relatedFiles, std::vector<std::string>{"0001-Waveform.wfm"});
+    EXPECT_TRUE(has(ContType_Waveform, 1));
+    EXPECT_TRUE(has(ContType_Voice, 0x3F8002));
+
+    // The song and the voices it replaced wait in the undo store.
+    Request undo;
+    undo.u32(ContType_Song).u32(2);
+    EXPECT_EQ(readU32(client->ask(EvtTyp_ExecuteUndoContent, undo)), ContRes_Success);
+    EXPECT_EQ(nameOf(ContType_Song, 2), "Old song");
+    EXPECT_EQ(nameOf(ContType_Voice, 0x3F8283), "Old mix");
+}
+
 TEST_F(ServerContentTest, RenamingAnEmptySlotCreatesTheContent)
 {
     Request rename;
