@@ -38,6 +38,9 @@ public:
     explicit TParamInfoReader(QDataStream* stream);
 
     // Reads the next record; the value is data read as an unsigned integer.
+    // Records carry an integer or a text: any other data, a text longer
+    // than 4096 bytes or one cut short marks the stream corrupt and leaves
+    // data null.
     int read(QDataStream& stream);
 };
 

@@ -174,3 +174,25 @@ TEST(ParamInfoRecord, WritersFillTheirRecordFromProxyOrInfo)
         EXPECT_EQ(c.data, read.data) << c.what;
     }
 }
+
+TEST(ParamInfoRecord, ReaderRefusesDataOtherThanIntegersAndTextsAndTextsCutShort)
+{
+    struct Case {
+        const char* what;
+        QByteArray variant;
+    };
+    QByteArray const address = QByteArray::fromHex("000300 0C0005");
+    Case const cases[] = {
+        {"a double", QByteArray::fromHex("00000006" "00" "3FF8000000000000")},
+        {"a list of huge count", QByteArray::fromHex("00000009" "00" "7FFFFFFF")},
+        {"a text longer than the stream", QByteArray::fromHex("0000000A" "00" "00100000" "0041")},
+        {"a text of odd length", QByteArray::fromHex("0000000A" "00" "00000003" "004100")},
+    };
+    for (Case const& c : cases) {
+        QByteArray const bytes = address + c.variant;
+        QDataStream in(bytes);
+        TParamInfoReader const read(&in);
+        EXPECT_NE(QDataStream::Ok, in.status()) << c.what;
+        EXPECT_TRUE(read.data.isNull()) << c.what;
+    }
+}
