@@ -11,9 +11,8 @@ uint32_t MasterCommonParam8SysExSpecInterfaceTable::convertValue(ModelPart* part
 {
     if (index != MasterCommonParam8::KnobFunctionSelect1 && index != MasterCommonParam8::KnobFunctionSelect2)
         return value;
-    auto* leaf = static_cast<ModelParams<unsigned char>*>(part);
-    return (leaf->value(MasterCommonParam8::KnobFunctionSelect2) & 0x0Fu) << 4 |
-           (leaf->value(MasterCommonParam8::KnobFunctionSelect1) & 0x0Fu);
+    return packKnobFunctions(*static_cast<ModelParams<unsigned char>*>(part), MasterCommonParam8::KnobFunctionSelect1,
+                             MasterCommonParam8::KnobFunctionSelect2);
 }
 
 uint32_t MasterZoneParam8SysExSpecInterfaceTable::convertValue(ModelPart* part, uint32_t, uint16_t index,

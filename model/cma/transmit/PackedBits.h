@@ -20,4 +20,10 @@ inline uint32_t packBits(ModelParams<unsigned char>& leaf, std::initializer_list
     return bits;
 }
 
+// Two knob functions in one byte: the second in the high nibble.
+inline uint32_t packKnobFunctions(ModelParams<unsigned char>& leaf, uint16_t first, uint16_t second)
+{
+    return (leaf.value(second) & 0x0Fu) << 4 | (leaf.value(first) & 0x0Fu);
+}
+
 } // namespace CMA_vst_kelta_keltb

@@ -18,22 +18,40 @@
 namespace CMA_vst_kelta_keltb {
 
 // The edit flag of a block: one element of an additional-model leaf, set to
-// 1 by a plain write (its watchers hear of it only when it changes). An
-// empty flag raises nothing.
+// 1 by a plain write (its watchers hear of it only when it changes). Some
+// blocks raise another flag in the voice state, or none (a null leaf).
 class EditFlag {
 public:
+    using Leaf = ModelParams<unsigned char>;
+
     EditFlag() = default;
-    EditFlag(ModelParams<unsigned char>& leaf, uint16_t element) : m_leaf(&leaf), m_element(element) {}
+    EditFlag(Leaf& leaf, uint16_t element) : m_leaf(&leaf), m_element(element) {}
+    EditFlag(TransmitHub& hub, Leaf& leaf, uint16_t element, Leaf* voiceStateLeaf, uint16_t voiceStateElement)
+        : m_hub(&hub), m_leaf(&leaf), m_element(element), m_voiceStateLeaf(voiceStateLeaf),
+          m_voiceStateElement(voiceStateElement)
+    {
+    }
 
     void raise() const
     {
-        if (m_leaf != nullptr)
-            m_leaf->set(1, m_element, false);
+        if (m_hub != nullptr && m_hub->generalState() == StateTyp_GeneralVoice)
+            raise(m_voiceStateLeaf, m_voiceStateElement);
+        else
+            raise(m_leaf, m_element);
     }
 
 private:
-    ModelParams<unsigned char>* m_leaf = nullptr;
+    static void raise(Leaf* leaf, uint16_t element)
+    {
+        if (leaf != nullptr)
+            leaf->set(1, element, false);
+    }
+
+    TransmitHub* m_hub = nullptr;
+    Leaf* m_leaf = nullptr;
     uint16_t m_element = 0;
+    Leaf* m_voiceStateLeaf = nullptr;
+    uint16_t m_voiceStateElement = 0;
 };
 
 // The device byte of a parameter change (1n), or false while the device

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/specs/MultiSpecTables.h"
+#include "model/cma/trees/ModelParams.h"
+
+#include <cstdint>
+#include <span>
+
+namespace CMA_vst_kelta_keltb {
+
+// Where each of a part's receive switches sits in the byte that carries its
+// group; the send and the receive side both pack and unpack through it.
+struct PackedSwitch {
+    uint16_t index;
+    uint8_t bit;
+};
+
+// The group that holds part parameter `index` (empty when none does).
+ORV_CMA_EXPORT std::span<const PackedSwitch> receiveSwitchGroup(uint16_t index);
+
+// The byte of `index`'s group from the part's stored switches (bit set when
+// a switch is 1).
+ORV_CMA_EXPORT uint32_t packReceiveSwitches(ModelParams<unsigned char>& partParam8, uint16_t index);
+
+// Writes every switch of `index`'s group from a received byte.
+ORV_CMA_EXPORT void unpackReceiveSwitches(ModelParams<unsigned char>& partParam8, uint16_t index, uint8_t byte,
+                                          bool force);
+
+} // namespace CMA_vst_kelta_keltb
