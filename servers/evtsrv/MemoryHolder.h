@@ -58,7 +58,7 @@ public:
     unsigned int setCurrentOffset(unsigned int off);
     unsigned int seek(long off, int whence);
     // Back to the first payload byte, for reading what was written.
-    void rewind() { m_currentOffset = Header_Size; }
+    void rewind() { seek(Header_Size, 0); }
 
     // Checked reservation for reading: n bytes (rounded up to 4 by
     // getReadOffset) that must lie within the used size. Out of range it

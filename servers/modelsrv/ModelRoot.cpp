@@ -1,5 +1,4 @@
 #include "servers/modelsrv/ModelRoot.h"
-#include "servers/modelsrv/ModelRootHandle.h"
 
 #include "servers/modelsrv/EventFields.h"
 
@@ -181,12 +180,6 @@ void ModelRoot::releaseModel(ModelRoot* root)
         root->stop(true);
         delete root;
     }
-}
-
-void ModelRootRelease::operator()(ModelRoot* root) const
-{
-    root->stop(true);
-    ModelRoot::releaseModel(root);
 }
 
 bool ModelRoot::isCompletedUnsubscribe() const
