@@ -3,6 +3,7 @@
 #include "ServedModel.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/CValueRangeProxy.h"
 #include "framework/memapi/TNameObserver.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,23 @@ TEST_F(BoundNotifiers, NameObserverWritesItsNameAsOneChange)
     ASSERT_TRUE(runEventsUntil([&] { return line.text().size() == 16; }));
     EXPECT_EQ(QStringLiteral("Piano           "), line.text());
     EXPECT_EQ(line.text(), observer->getName());
+}
+
+TEST_F(BoundNotifiers, ValueRangeIsReadFromTheModelUntilOneIsSet)
+{
+    auto* fromModel = new CValueRangeProxy(&page, nullptr);
+    CSimpleNotifier::Create(api, &page, "00kMultiPartParam8/kMode", 0, SLOT(onValue(int)), fromModel);
+    EXPECT_EQ(0, fromModel->minimum());
+    EXPECT_EQ(3, fromModel->maximum()); // the positions of an index-used parameter
+
+    auto* ownRange = new CValueRangeProxy(&page, nullptr);
+    ownRange->setRange(10, 20);
+    CSimpleNotifier::Create(api, &page, "00kMultiPartParam8/kWave", 0, SLOT(onValue(int)), ownRange);
+    EXPECT_EQ(10, ownRange->minimum());
+    EXPECT_EQ(19, ownRange->maximum());
+    // The model's 0 is shown clipped to the range, and not written back.
+    EXPECT_EQ(10, page.values.back());
+    EXPECT_EQ(0, api.MAPI_getIndParam(kMultiPartParam8, kWave, 0, false));
 }
 
 #include "BoundNotifierTest.moc"
