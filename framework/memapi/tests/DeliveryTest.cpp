@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -147,6 +148,26 @@ TEST_F(Delivery, TerminationEndsAWaitingTaskWithinOneCycle)
     task.requestTermination();
     EXPECT_TRUE(task.wait(10000));
     EXPECT_TRUE(task.terminationRequested());
+}
+
+TEST(PollingTask, WaitAnswersFalseWhileTheThreadStillRuns)
+{
+    // A task held inside its run: nobody may free it yet.
+    class HeldTask : public MemAPITask {
+    public:
+        HeldTask() : MemAPITask(nullptr) {}
+        std::promise<void> release;
+
+    protected:
+        void run() override { release.get_future().wait(); }
+    };
+    HeldTask task;
+    task.start();
+    EXPECT_FALSE(task.wait(20));
+    EXPECT_TRUE(task.isRunning());
+    task.release.set_value();
+    EXPECT_TRUE(task.wait(10000));
+    EXPECT_FALSE(task.isRunning());
 }
 
 TEST_F(Delivery, ResponseHandlerAnswersTheDeliveredCodeOrTheTimeOut)
