@@ -4,6 +4,7 @@
 #include "model/cma/transmit/MultiSysExTables.h"
 #include "model/cma/transmit/RemoteSysExTables.h"
 #include "model/cma/transmit/SystemSysExTables.h"
+#include "model/cma/transmit/VoiceSysExTables.h"
 
 #include <array>
 
@@ -68,6 +69,18 @@ const std::array allTables = {
     KELTA_SYSEX_TABLE(sysExMultiMasterEffectParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExPerfMasterEffectParam16AddrTable),
     KELTA_SYSEX_TABLE(sysExMultiMasterEffectParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceNameAddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceNameAddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceElementParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceElementParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceElementParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceElementParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceAuditionParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceAuditionParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceAuditionParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceAuditionParam16AddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteTemplateNameAddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteVstiNameAddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteCommonParam8AddrTable),

@@ -63,6 +63,33 @@ template <uint16_t N, std::size_t R> consteval SysExAddressTable<N> sysExTable(c
     return table;
 }
 
+// A run of consecutive parameters first..last at low, low + step, ...; the
+// members after the first of a packed run share the first one's address.
+struct SysExAddressRun {
+    uint16_t first;
+    uint16_t last;
+    uint8_t high;
+    uint8_t mid;
+    uint8_t low;
+    uint8_t step = 1;
+    uint8_t dataSize = 1;
+    bool packed = false;
+};
+
+template <uint16_t N, std::size_t R> consteval SysExAddressTable<N> sysExRunTable(const SysExAddressRun (&runs)[R])
+{
+    SysExAddressTable<N> table{};
+    for (const SysExAddressRun& run : runs) {
+        for (uint16_t index = run.first; index <= run.last; ++index) {
+            if (index >= N || table[index].sent)
+                throw "address run over a missing or repeated index";
+            const uint8_t low = static_cast<uint8_t>(run.low + (run.packed ? 0 : run.step * (index - run.first)));
+            table[index] = {run.high, run.mid, low, run.dataSize, true, run.packed && index != run.first};
+        }
+    }
+    return table;
+}
+
 // A table with `count` consecutive characters at high mid low + k, one byte each.
 template <uint16_t N> consteval SysExAddressTable<N> sysExNameTable(uint8_t high, uint8_t mid, uint8_t low)
 {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/specs/VoiceSpecTables.h"
+#include "model/cma/transmit/SysExAddressTable.h"
+
+namespace CMA_vst_kelta_keltb {
+
+// A part voice: normal voice common (40 00, further common 40 06, audition
+// 40 07), element e (41 e, from Filter Type on 42 e); drum voice common
+// (46 00, 46 08, 46 07) and key k (47 k). Element tables hold mid 00; the
+// element's number replaces it.
+ORV_CMA_EXPORT extern const SysExAddressTable<20> sysExNormalVoiceNameAddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<20> sysExDrumVoiceNameAddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceCommonParam8::Sum> sysExNormalVoiceCommonParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceCommonParam8::Sum> sysExDrumVoiceCommonParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam8::Sum> sysExNormalVoiceElementParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam8::Sum> sysExDrumVoiceElementParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam16::Sum> sysExNormalVoiceElementParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam16::Sum> sysExDrumVoiceElementParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam8::Sum> sysExNormalVoiceAuditionParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam8::Sum> sysExDrumVoiceAuditionParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam16::Sum> sysExNormalVoiceAuditionParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam16::Sum> sysExDrumVoiceAuditionParam16AddrTable;
+
+} // namespace CMA_vst_kelta_keltb
