@@ -22,11 +22,11 @@ namespace {
 // Stands in for a transmit updater: the first updater of a leaf.
 class CountingUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<unsigned char> {
 public:
-    explicit CountingUpdater(uint64_t& count) : count_(count) {}
-    void update(ModelSrv_vst_kelta_keltb::ModelPart*, const unsigned char&, uint16_t) override { ++count_; }
+    explicit CountingUpdater(uint64_t& count) : m_count(count) {}
+    void update(ModelSrv_vst_kelta_keltb::ModelPart*, const unsigned char&, uint16_t) override { ++m_count; }
 
 private:
-    uint64_t& count_;
+    uint64_t& m_count;
 };
 
 // A "Vm..." line of /proc/self/status in KiB, or -1.

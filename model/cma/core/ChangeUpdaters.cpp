@@ -54,20 +54,20 @@ template <typename Fn> void forEachPartElement(VoiceParameterModelMap& voices, F
 } // namespace
 
 NumberChangeUpdater::NumberChangeUpdater(const HubJob& job, uint16_t trigger, Arguments arguments)
-    : job_(job), trigger_(trigger), arguments_(arguments)
+    : m_job(job), m_trigger(trigger), m_arguments(arguments)
 {
 }
 
 void NumberChangeUpdater::exec(ModelPart*, const unsigned char& value, uint16_t idx)
 {
-    if (idx != trigger_)
+    if (idx != m_trigger)
         return;
     JobArguments arguments;
-    if (arguments_ == Arguments::byteNumber)
+    if (m_arguments == Arguments::byteNumber)
         arguments.add(value);
     else
         arguments.add(uint32_t{value}).add(static_cast<uint8_t>(1));
-    job_.run(arguments);
+    m_job.run(arguments);
 }
 
 RemoteChangeUpdater::RemoteChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
@@ -100,7 +100,7 @@ DemoChangeUpdater::DemoChangeUpdater(AdditionalParameterModel& additional, const
 
 PerformanceChangeUpdater::PerformanceChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
                                                    GeneralStateView*)
-    : job_(job)
+    : m_job(job)
 {
     watch(additional.performance.param8);
 }
@@ -113,28 +113,28 @@ void PerformanceChangeUpdater::exec(ModelPart* part, const unsigned char& value,
     uint32_t const number = (static_cast<uint32_t>(bank << 7) & 0x7FFF80u) + value;
     JobArguments arguments;
     arguments.add(number).add(static_cast<uint8_t>(1));
-    job_.run(arguments);
+    m_job.run(arguments);
 }
 
 MasterProgramChangeUpdater::MasterProgramChangeUpdater(MasterParameterModel& master,
                                                        AdditionalParameterModel& additional,
                                                        GeneralStateView* state)
-    : additional_(additional), state_(state)
+    : m_additional(additional), m_state(state)
 {
     watch(master.common.param8);
 }
 
 void MasterProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    if (state_ == nullptr)
+    if (m_state == nullptr)
         return;
     if (idx == MasterCommonParam8::ModeChange) {
         if (value == 0)
-            state_->changeStateVoiceToManager(false);
+            m_state->changeStateVoiceToManager(false);
         else if (value == 1)
-            state_->changeStatePerformanceToManager(false);
+            m_state->changeStatePerformanceToManager(false);
         else if (value == 3)
-            state_->changeStateMultiToManager(false);
+            m_state->changeStateMultiToManager(false);
         return;
     }
     if (idx != MasterCommonParam8::ProgramNumber)
@@ -147,47 +147,47 @@ void MasterProgramChangeUpdater::exec(ModelPart* part, const unsigned char& valu
                   true);
         block.set(value, BankProgramSelection::programNumber, true);
     };
-    if (state_->isStateVoice())
-        select(additional_.voice.param8);
-    else if (state_->isStatePerformance())
-        select(additional_.performance.param8);
-    else if (state_->isStateMulti())
-        additional_.multi.param8.set(value, ADD::MultiParam8::ProgramNumber, true);
+    if (m_state->isStateVoice())
+        select(m_additional.voice.param8);
+    else if (m_state->isStatePerformance())
+        select(m_additional.performance.param8);
+    else if (m_state->isStateMulti())
+        m_additional.multi.param8.set(value, ADD::MultiParam8::ProgramNumber, true);
 }
 
 ProgramChangeUpdater::ProgramChangeUpdater(AdditionalParameterModel& additional, const HubJob& job,
                                            GeneralStateView* state)
-    : job_(job), state_(state)
+    : m_job(job), m_state(state)
 {
     watch(additional.voice.param8);
 }
 
 void ProgramChangeUpdater::setClientPort(EvtSrv_vst_kelta_keltb::EventPort* port, uint32_t clientId)
 {
-    clientPort_ = port;
-    clientId_ = clientId;
+    m_clientPort = port;
+    m_clientId = clientId;
 }
 
 void ProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    if (idx != ADD::VoiceParam8::ProgramNumber || state_ == nullptr || !state_->isStateVoice())
+    if (idx != ADD::VoiceParam8::ProgramNumber || m_state == nullptr || !m_state->isStateVoice())
         return;
     Block& voice = param8BlockOf(part);
     uint32_t const content = voiceContent(voice.value(ADD::VoiceParam8::BankSelectMSB),
                                           voice.value(ADD::VoiceParam8::BankSelectLSB), value);
-    if (clientPort_ == nullptr) {
-        reflectVoice(job_, content, 0);
+    if (m_clientPort == nullptr) {
+        reflectVoice(m_job, content, 0);
         return;
     }
     JobArguments arguments;
     arguments.add(EvtTyp_ReflectOfVoice).add(content).add(uint16_t{0}).add(static_cast<uint8_t>(1));
-    clientPort_->sendClientPort(clientId_, EvtTyp_StopAll, &arguments.rewound(), nullptr,
-                                EvtSrv_vst_kelta_keltb::EvtBehave_Void);
+    m_clientPort->sendClientPort(m_clientId, EvtTyp_StopAll, &arguments.rewound(), nullptr,
+                                 EvtSrv_vst_kelta_keltb::EvtBehave_Void);
 }
 
 PartProgramChangeUpdater::PartProgramChangeUpdater(MultiParameterModel& multi, const HubJob& job,
                                                    GeneralStateView* state)
-    : job_(job), state_(state)
+    : m_job(job), m_state(state)
 {
     for (uint16_t id = 0; id < watchedPartSum && id < multi.getPartSum(); ++id)
         watch(multi.parts[id].voice);
@@ -195,18 +195,18 @@ PartProgramChangeUpdater::PartProgramChangeUpdater(MultiParameterModel& multi, c
 
 void PartProgramChangeUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    if (idx != MultiPartVoice::ProgramNumber || state_ == nullptr ||
-        !(state_->isStatePerformance() || state_->isStateMulti()))
+    if (idx != MultiPartVoice::ProgramNumber || m_state == nullptr ||
+        !(m_state->isStatePerformance() || m_state->isStateMulti()))
         return;
     Block& voice = param8BlockOf(part);
-    reflectVoice(job_,
+    reflectVoice(m_job,
                  voiceContent(voice.value(MultiPartVoice::BankSelectMsb),
                               voice.value(MultiPartVoice::BankSelectLsb), value),
                  part->getParentNode()->getId());
 }
 
 WaveSelectChangeUpdater::WaveSelectChangeUpdater(VoiceParameterModelMap& voices, const HubJob& job)
-    : job_(job)
+    : m_job(job)
 {
     forEachPartElement(voices, [this](VoiceParameterModel::ElementNode& element) { watch(element.param8); });
 }
@@ -221,11 +221,11 @@ void WaveSelectChangeUpdater::exec(ModelPart* part, const unsigned char& value, 
     if (value == 1 && wave > userWaveMaximum)
         element.param16.set(userWaveMaximum, VoiceElementParam16::WaveNumber, true);
     else
-        reflectWaveform(job_, wave, value, *part);
+        reflectWaveform(m_job, wave, value, *part);
 }
 
 WaveNumberChangeUpdater::WaveNumberChangeUpdater(VoiceParameterModelMap& voices, const HubJob& job)
-    : job_(job)
+    : m_job(job)
 {
     forEachPartElement(voices, [this](VoiceParameterModel::ElementNode& element) { watch(element.param16); });
 }
@@ -235,10 +235,10 @@ void WaveNumberChangeUpdater::exec(ModelPart* part, const unsigned short& value,
     if (idx != VoiceElementParam16::WaveNumber)
         return;
     auto& element = *static_cast<VoiceParameterModel::ElementNode*>(part->getParentNode());
-    reflectWaveform(job_, value, element.param8.value(VoiceElementParam8::WaveSelect), *part);
+    reflectWaveform(m_job, value, element.param8.value(VoiceElementParam8::WaveSelect), *part);
 }
 
-MetronomeChangeUpdater::MetronomeChangeUpdater(SystemParameterModel& system, const HubJob& job) : job_(job)
+MetronomeChangeUpdater::MetronomeChangeUpdater(SystemParameterModel& system, const HubJob& job) : m_job(job)
 {
     watch(system.sequencer.param8);
 }
@@ -250,7 +250,7 @@ void MetronomeChangeUpdater::exec(ModelPart*, const unsigned char& value, uint16
         return;
     JobArguments arguments;
     arguments.add(metronomePart).add(static_cast<uint8_t>(0xFF)).add(static_cast<uint8_t>(0)).add(value);
-    job_.run(arguments);
+    m_job.run(arguments);
 }
 
 } // namespace CMA_vst_kelta_keltb

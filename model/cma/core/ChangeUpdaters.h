@@ -29,9 +29,9 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    HubJob job_;
-    uint16_t trigger_;
-    Arguments arguments_;
+    HubJob m_job;
+    uint16_t m_trigger;
+    Arguments m_arguments;
 };
 
 // A remote template number selected in the additional model loads that template.
@@ -68,7 +68,7 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    HubJob job_;
+    HubJob m_job;
 };
 
 // The master's memory mode asks for a state change; its program selects the
@@ -82,8 +82,8 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    AdditionalParameterModel& additional_;
-    GeneralStateView* state_;
+    AdditionalParameterModel& m_additional;
+    GeneralStateView* m_state;
 };
 
 // A voice program selected in the additional model in the voice state loads
@@ -97,10 +97,10 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    HubJob job_;
-    GeneralStateView* state_;
-    EvtSrv_vst_kelta_keltb::EventPort* clientPort_ = nullptr;
-    uint32_t clientId_ = 0;
+    HubJob m_job;
+    GeneralStateView* m_state;
+    EvtSrv_vst_kelta_keltb::EventPort* m_clientPort = nullptr;
+    uint32_t m_clientId = 0;
 };
 
 // A part's program in the performance or multi state loads that voice into the part.
@@ -114,8 +114,8 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    HubJob job_;
-    GeneralStateView* state_;
+    HubJob m_job;
+    GeneralStateView* m_state;
 };
 
 // An element's wave select follows its wave: user waves stop at 2048.
@@ -127,7 +127,7 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    HubJob job_;
+    HubJob m_job;
 };
 
 // An element's wave number loads the wave.
@@ -139,7 +139,7 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned short& value, uint16_t idx) override;
 
 private:
-    HubJob job_;
+    HubJob m_job;
 };
 
 // The click type loads the metronome voice.
@@ -151,7 +151,7 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    HubJob job_;
+    HubJob m_job;
 };
 
 } // namespace CMA_vst_kelta_keltb

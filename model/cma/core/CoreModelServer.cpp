@@ -46,43 +46,43 @@ template <typename Updater, typename... Args> void makeOnce(std::unique_ptr<Upda
 } // namespace
 
 CoreModelServer::CoreModelServer(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const CoreModelSpec& spec)
-    : startAsLocalServer_(spec.startAsLocalServer), hubPort_(manager),
-      multi_(new MultiParameterModel(manager, spec.multi)),
-      voices_(std::make_unique<VoiceParameterModelMap>(manager, spec.voice, true)),
-      metronome_(voices_->insert(metronomePart, VoiceParameterModelMap::Handle(new VoiceParameterModel(
-                                                    manager, metronomePart, spec.metronome)))),
-      wave_(new WaveParameterModel(manager, spec.waveform)), arpeggio_(new ArpeggioParameterModel(manager)),
-      system_(new SystemParameterModel(manager, spec.system)),
-      master_(new MasterParameterModel(manager, MasterModelSpec{servedZoneSum})),
-      remote_(new RemoteParameterModel(manager, RemoteModelSpec{servedControllerSum})),
-      additional_(new AdditionalParameterModel(manager))
+    : m_startAsLocalServer(spec.startAsLocalServer), m_hubPort(manager),
+      m_multi(new MultiParameterModel(manager, spec.multi)),
+      m_voices(std::make_unique<VoiceParameterModelMap>(manager, spec.voice, true)),
+      m_metronome(m_voices->insert(metronomePart, VoiceParameterModelMap::Handle(new VoiceParameterModel(
+                                                      manager, metronomePart, spec.metronome)))),
+      m_wave(new WaveParameterModel(manager, spec.waveform)), m_arpeggio(new ArpeggioParameterModel(manager)),
+      m_system(new SystemParameterModel(manager, spec.system)),
+      m_master(new MasterParameterModel(manager, MasterModelSpec{servedZoneSum})),
+      m_remote(new RemoteParameterModel(manager, RemoteModelSpec{servedControllerSum})),
+      m_additional(new AdditionalParameterModel(manager))
 {
-    serve(*multi_, "Model_MultiParameter");
-    if (startAsLocalServer_)
-        voices_->startAsLocalServer(voiceParameterModelsName, false);
+    serve(*m_multi, "Model_MultiParameter");
+    if (m_startAsLocalServer)
+        m_voices->startAsLocalServer(voiceParameterModelsName, false);
     else
-        voices_->startAsServer(voiceParameterModelsName, false);
-    serve(*metronome_, "Model_MetronomeParameter");
-    serve(*wave_, "Model_WaveParameter");
-    serve(*arpeggio_, "Model_ArpeggioParameter");
-    serve(*system_, "Model_SystemParameter");
-    serve(*master_, "Model_MasterParameter");
-    serve(*remote_, "Model_RemoteParameter");
-    serve(*additional_, "Model_AdditionalParameter");
+        m_voices->startAsServer(voiceParameterModelsName, false);
+    serve(*m_metronome, "Model_MetronomeParameter");
+    serve(*m_wave, "Model_WaveParameter");
+    serve(*m_arpeggio, "Model_ArpeggioParameter");
+    serve(*m_system, "Model_SystemParameter");
+    serve(*m_master, "Model_MasterParameter");
+    serve(*m_remote, "Model_RemoteParameter");
+    serve(*m_additional, "Model_AdditionalParameter");
 
-    system_->initialize(true);
-    insertionUnits_ = std::make_unique<InsertionUnitManagementTool>(
+    m_system->initialize(true);
+    m_insertionUnits = std::make_unique<InsertionUnitManagementTool>(
         tgiEffectInsParamUnitNumber, tgiEffectInsSwitchUnitNumber, insertionUnitSum, insertionUnitFreeMarker);
-    multi_->insertionSwitchAllOff();
+    m_multi->insertionSwitchAllOff();
     assignInitialInsertionUnits();
-    additional_->initialize(false);
+    m_additional->initialize(false);
 }
 
 CoreModelServer::~CoreModelServer() = default;
 
 void CoreModelServer::serve(ModelRoot& root, const char* name)
 {
-    if (startAsLocalServer_)
+    if (m_startAsLocalServer)
         root.startAsLocalServer(name, false);
     else
         root.startAsServer(name, false, nullptr);
@@ -91,183 +91,183 @@ void CoreModelServer::serve(ModelRoot& root, const char* name)
 void CoreModelServer::assignInitialInsertionUnits()
 {
     constexpr uint16_t partSum = 16;
-    for (uint16_t part = 0; part < partSum && part < multi_->getPartSum(); ++part) {
-        ModelParams<unsigned char>& param8 = multi_->parts[part].param8;
+    for (uint16_t part = 0; part < partSum && part < m_multi->getPartSum(); ++part) {
+        ModelParams<unsigned char>& param8 = m_multi->parts[part].param8;
         param8.currentIndex = MultiPartParam8::InsertionSwitch;
         unsigned char const initial = param8.initial();
         param8.set(initial, MultiPartParam8::InsertionSwitch, true);
         uint8_t unit = 0;
-        if (initial == 1 && insertionUnits_->seekUnUsed(unit))
-            insertionUnits_->use(unit, part);
+        if (initial == 1 && m_insertionUnits->seekUnUsed(unit))
+            m_insertionUnits->use(unit, part);
     }
 }
 
 VoiceParameterModel* CoreModelServer::voice(uint16_t part)
 {
-    return voices_->parts(part);
+    return m_voices->parts(part);
 }
 
 void CoreModelServer::initParameterCorrect(GeneralStateView* state, MessageSourceStack* messageSource)
 {
-    makeOnce(voiceTypeChange_, *voices_);
-    makeOnce(voiceCommonCorrect_, *voices_);
-    makeOnce(voiceElementCorrect_, *voices_);
-    makeOnce(multiCommonCorrect_, *multi_);
-    makeOnce(multiPartCorrect_, *multi_, *voices_, state, messageSource);
-    makeOnce(masterEqCorrect_, multi_->masterEq, system_->masterEq);
-    makeOnce(sysSystemCorrect_, *system_);
-    makeOnce(addVoiceCorrect_, *additional_);
-    makeOnce(addMultiCorrect_, *additional_);
-    makeOnce(addPerfCorrect_, *additional_);
-    makeOnce(addMasterCorrect_, *additional_);
+    makeOnce(m_voiceTypeChange, *m_voices);
+    makeOnce(m_voiceCommonCorrect, *m_voices);
+    makeOnce(m_voiceElementCorrect, *m_voices);
+    makeOnce(m_multiCommonCorrect, *m_multi);
+    makeOnce(m_multiPartCorrect, *m_multi, *m_voices, state, messageSource);
+    makeOnce(m_masterEqCorrect, m_multi->masterEq, m_system->masterEq);
+    makeOnce(m_sysSystemCorrect, *m_system);
+    makeOnce(m_addVoiceCorrect, *m_additional);
+    makeOnce(m_addMultiCorrect, *m_additional);
+    makeOnce(m_addPerfCorrect, *m_additional);
+    makeOnce(m_addMasterCorrect, *m_additional);
 }
 
 void CoreModelServer::initRemoteChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    makeOnce(remoteChange_, *additional_, job(jobEvent), state);
+    makeOnce(m_remoteChange, *m_additional, job(jobEvent), state);
 }
 
 void CoreModelServer::initMasterChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    makeOnce(masterChange_, *additional_, job(jobEvent), state);
-    makeOnce(masterProgramChange_, *master_, *additional_, state);
+    makeOnce(m_masterChange, *m_additional, job(jobEvent), state);
+    makeOnce(m_masterProgramChange, *m_master, *m_additional, state);
 }
 
 void CoreModelServer::initPerfChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    makeOnce(performanceChange_, *additional_, job(jobEvent), state);
+    makeOnce(m_performanceChange, *m_additional, job(jobEvent), state);
 }
 
 void CoreModelServer::initMultiChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    makeOnce(multiChange_, *additional_, job(jobEvent), state);
+    makeOnce(m_multiChange, *m_additional, job(jobEvent), state);
 }
 
 void CoreModelServer::initDemoChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    makeOnce(demoChange_, *additional_, job(jobEvent), state);
+    makeOnce(m_demoChange, *m_additional, job(jobEvent), state);
 }
 
 void CoreModelServer::initProgramChange(uint32_t jobEvent, GeneralStateView* state)
 {
-    makeOnce(programChange_, *additional_, job(jobEvent), state);
-    makeOnce(partProgramChange_, *multi_, job(jobEvent), state);
+    makeOnce(m_programChange, *m_additional, job(jobEvent), state);
+    makeOnce(m_partProgramChange, *m_multi, job(jobEvent), state);
 }
 
 void CoreModelServer::initWaveSelectChange(uint32_t jobEvent)
 {
-    makeOnce(waveSelectChange_, *voices_, job(jobEvent));
+    makeOnce(m_waveSelectChange, *m_voices, job(jobEvent));
 }
 
 void CoreModelServer::initWaveNumberChange(uint32_t jobEvent)
 {
-    makeOnce(waveNumberChange_, *voices_, job(jobEvent));
+    makeOnce(m_waveNumberChange, *m_voices, job(jobEvent));
 }
 
 void CoreModelServer::initMetronomeChange(uint32_t jobEvent)
 {
-    makeOnce(metronomeChange_, *system_, job(jobEvent));
+    makeOnce(m_metronomeChange, *m_system, job(jobEvent));
 }
 
 void CoreModelServer::initMmsEventPort(EvtSrv_vst_kelta_keltb::EventPort* port, uint32_t clientId)
 {
-    if (programChange_)
-        programChange_->setClientPort(port, clientId);
+    if (m_programChange)
+        m_programChange->setClientPort(port, clientId);
 }
 
 void CoreModelServer::enableRemoteChange(bool enable)
 {
-    enableIfMade(remoteChange_, enable);
+    enableIfMade(m_remoteChange, enable);
 }
 
 void CoreModelServer::enableMasterChange(bool enable)
 {
-    enableIfMade(masterChange_, enable);
+    enableIfMade(m_masterChange, enable);
 }
 
 void CoreModelServer::enableMasterProgramChange(bool enable)
 {
-    enableIfMade(masterProgramChange_, enable);
+    enableIfMade(m_masterProgramChange, enable);
 }
 
 void CoreModelServer::enablePerfChange(bool enable)
 {
-    enableIfMade(performanceChange_, enable);
+    enableIfMade(m_performanceChange, enable);
 }
 
 void CoreModelServer::enableMultiChange(bool enable)
 {
-    enableIfMade(multiChange_, enable);
-    enableIfMade(multiCommonCorrect_, enable);
-    enableIfMade(multiPartCorrect_, enable);
+    enableIfMade(m_multiChange, enable);
+    enableIfMade(m_multiCommonCorrect, enable);
+    enableIfMade(m_multiPartCorrect, enable);
 }
 
 void CoreModelServer::enableDemoChange(bool enable)
 {
-    enableIfMade(demoChange_, enable);
+    enableIfMade(m_demoChange, enable);
 }
 
 void CoreModelServer::enableProgramChange(bool enable)
 {
-    enableIfMade(programChange_, enable);
-    enableIfMade(partProgramChange_, enable);
-    enableIfMade(voiceCommonCorrect_, enable);
+    enableIfMade(m_programChange, enable);
+    enableIfMade(m_partProgramChange, enable);
+    enableIfMade(m_voiceCommonCorrect, enable);
 }
 
 void CoreModelServer::enableWaveformChange(bool enable)
 {
-    enableIfMade(waveSelectChange_, enable);
-    enableIfMade(waveNumberChange_, enable);
+    enableIfMade(m_waveSelectChange, enable);
+    enableIfMade(m_waveNumberChange, enable);
 }
 
 void CoreModelServer::enableVoiceTypeChange(bool enable)
 {
-    enableIfMade(voiceTypeChange_, enable);
+    enableIfMade(m_voiceTypeChange, enable);
 }
 
 void CoreModelServer::enableMetronomeChange(bool enable)
 {
-    enableIfMade(metronomeChange_, enable);
+    enableIfMade(m_metronomeChange, enable);
 }
 
 void CoreModelServer::enableMultiCommonParamCorrect(bool enable)
 {
-    enableIfMade(multiCommonCorrect_, enable);
-    enableIfMade(masterEqCorrect_, enable);
+    enableIfMade(m_multiCommonCorrect, enable);
+    enableIfMade(m_masterEqCorrect, enable);
 }
 
 void CoreModelServer::enableMultiPartParamCorrect(bool enable)
 {
-    enableIfMade(multiPartCorrect_, enable);
+    enableIfMade(m_multiPartCorrect, enable);
 }
 
 void CoreModelServer::enableVoiceCommonParamCorrect(bool enable)
 {
-    enableIfMade(voiceCommonCorrect_, enable);
+    enableIfMade(m_voiceCommonCorrect, enable);
 }
 
 void CoreModelServer::enableVoiceElementParamCorrect(bool enable)
 {
-    enableIfMade(voiceElementCorrect_, enable);
+    enableIfMade(m_voiceElementCorrect, enable);
 }
 
 void CoreModelServer::enableSystemParamCorrect(bool enable)
 {
-    enableIfMade(masterEqCorrect_, enable);
-    enableIfMade(sysSystemCorrect_, enable);
+    enableIfMade(m_masterEqCorrect, enable);
+    enableIfMade(m_sysSystemCorrect, enable);
 }
 
 void CoreModelServer::enableCurrentNumberParamCorrect(bool enable)
 {
-    enableIfMade(addVoiceCorrect_, enable);
-    enableIfMade(addMultiCorrect_, enable);
-    enableIfMade(addPerfCorrect_, enable);
-    enableIfMade(addMasterCorrect_, enable);
+    enableIfMade(m_addVoiceCorrect, enable);
+    enableIfMade(m_addMultiCorrect, enable);
+    enableIfMade(m_addPerfCorrect, enable);
+    enableIfMade(m_addMasterCorrect, enable);
 }
 
 void CoreModelServer::changeState(uint32_t state, uint32_t)
 {
-    state_ = state;
+    m_state = state;
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -53,17 +53,17 @@ public:
     CoreModelServer(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const CoreModelSpec& spec);
     ~CoreModelServer() override;
 
-    MultiParameterModel* multi() override { return multi_.get(); }
-    VoiceParameterModelMap* voice() override { return voices_.get(); }
+    MultiParameterModel* multi() override { return m_multi.get(); }
+    VoiceParameterModelMap* voice() override { return m_voices.get(); }
     VoiceParameterModel* voice(uint16_t part) override;
-    VoiceParameterModel* metronome() override { return metronome_; }
-    WaveParameterModel* waveform() override { return wave_.get(); }
-    ArpeggioParameterModel* arpeggio() override { return arpeggio_.get(); }
-    SystemParameterModel* system() override { return system_.get(); }
-    MasterParameterModel* master() override { return master_.get(); }
-    RemoteParameterModel* remote() override { return remote_.get(); }
-    AdditionalParameterModel* additional() override { return additional_.get(); }
-    InsertionUnitManagementTool* insUnitTool() override { return insertionUnits_.get(); }
+    VoiceParameterModel* metronome() override { return m_metronome; }
+    WaveParameterModel* waveform() override { return m_wave.get(); }
+    ArpeggioParameterModel* arpeggio() override { return m_arpeggio.get(); }
+    SystemParameterModel* system() override { return m_system.get(); }
+    MasterParameterModel* master() override { return m_master.get(); }
+    RemoteParameterModel* remote() override { return m_remote.get(); }
+    AdditionalParameterModel* additional() override { return m_additional.get(); }
+    InsertionUnitManagementTool* insUnitTool() override { return m_insertionUnits.get(); }
 
     void enableRemoteChange(bool enable) override;
     void enableMasterChange(bool enable) override;
@@ -83,7 +83,7 @@ public:
     void enableCurrentNumberParamCorrect(bool enable) override;
 
     void changeState(uint32_t state, uint32_t subState) override;
-    uint32_t currentState() override { return state_; }
+    uint32_t currentState() override { return m_state; }
 
     virtual void initParameterCorrect(GeneralStateView* state, MessageSourceStack* messageSource);
     virtual void initRemoteChange(uint32_t jobEvent, GeneralStateView* state);
@@ -102,49 +102,49 @@ public:
 private:
     template <typename Tree> using Root = ModelSrv_vst_kelta_keltb::ModelRootHandle<Tree>;
 
-    HubJob job(uint32_t eventId) { return HubJob{&hubPort_, eventId}; }
+    HubJob job(uint32_t eventId) { return HubJob{&m_hubPort, eventId}; }
     void serve(ModelSrv_vst_kelta_keltb::ModelRoot& root, const char* name);
     void assignInitialInsertionUnits();
 
     // Members go in reverse order: the updaters first, then the insertion
     // units, then the trees the updaters watch (each handle stops and releases
     // its root; the voice map owns the metronome voice), the hub port last.
-    bool startAsLocalServer_;
-    HubJobPort hubPort_;
-    Root<MultiParameterModel> multi_;
-    std::unique_ptr<VoiceParameterModelMap> voices_;
-    VoiceParameterModel* metronome_;
-    Root<WaveParameterModel> wave_;
-    Root<ArpeggioParameterModel> arpeggio_;
-    Root<SystemParameterModel> system_;
-    Root<MasterParameterModel> master_;
-    Root<RemoteParameterModel> remote_;
-    Root<AdditionalParameterModel> additional_;
-    std::unique_ptr<InsertionUnitManagementTool> insertionUnits_;
-    uint32_t state_ = 0;
+    bool m_startAsLocalServer;
+    HubJobPort m_hubPort;
+    Root<MultiParameterModel> m_multi;
+    std::unique_ptr<VoiceParameterModelMap> m_voices;
+    VoiceParameterModel* m_metronome;
+    Root<WaveParameterModel> m_wave;
+    Root<ArpeggioParameterModel> m_arpeggio;
+    Root<SystemParameterModel> m_system;
+    Root<MasterParameterModel> m_master;
+    Root<RemoteParameterModel> m_remote;
+    Root<AdditionalParameterModel> m_additional;
+    std::unique_ptr<InsertionUnitManagementTool> m_insertionUnits;
+    uint32_t m_state = 0;
 
-    std::unique_ptr<RemoteChangeUpdater> remoteChange_;
-    std::unique_ptr<MasterChangeUpdater> masterChange_;
-    std::unique_ptr<MasterProgramChangeUpdater> masterProgramChange_;
-    std::unique_ptr<PerformanceChangeUpdater> performanceChange_;
-    std::unique_ptr<MultiChangeUpdater> multiChange_;
-    std::unique_ptr<DemoChangeUpdater> demoChange_;
-    std::unique_ptr<ProgramChangeUpdater> programChange_;
-    std::unique_ptr<PartProgramChangeUpdater> partProgramChange_;
-    std::unique_ptr<WaveSelectChangeUpdater> waveSelectChange_;
-    std::unique_ptr<WaveNumberChangeUpdater> waveNumberChange_;
-    std::unique_ptr<VoiceTypeChangeUpdater> voiceTypeChange_;
-    std::unique_ptr<MetronomeChangeUpdater> metronomeChange_;
-    std::unique_ptr<VoiceCommonCorrectUpdater> voiceCommonCorrect_;
-    std::unique_ptr<VoiceElementCorrectUpdater> voiceElementCorrect_;
-    std::unique_ptr<MultiCommonCorrectUpdater> multiCommonCorrect_;
-    std::unique_ptr<MultiPartCorrectUpdater> multiPartCorrect_;
-    std::unique_ptr<MasterEqCorrectUpdater> masterEqCorrect_;
-    std::unique_ptr<SysSystemCorrectUpdater> sysSystemCorrect_;
-    std::unique_ptr<AddVoiceCorrectUpdater> addVoiceCorrect_;
-    std::unique_ptr<AddMultiCorrectUpdater> addMultiCorrect_;
-    std::unique_ptr<AddPerfCorrectUpdater> addPerfCorrect_;
-    std::unique_ptr<AddMasterCorrectUpdater> addMasterCorrect_;
+    std::unique_ptr<RemoteChangeUpdater> m_remoteChange;
+    std::unique_ptr<MasterChangeUpdater> m_masterChange;
+    std::unique_ptr<MasterProgramChangeUpdater> m_masterProgramChange;
+    std::unique_ptr<PerformanceChangeUpdater> m_performanceChange;
+    std::unique_ptr<MultiChangeUpdater> m_multiChange;
+    std::unique_ptr<DemoChangeUpdater> m_demoChange;
+    std::unique_ptr<ProgramChangeUpdater> m_programChange;
+    std::unique_ptr<PartProgramChangeUpdater> m_partProgramChange;
+    std::unique_ptr<WaveSelectChangeUpdater> m_waveSelectChange;
+    std::unique_ptr<WaveNumberChangeUpdater> m_waveNumberChange;
+    std::unique_ptr<VoiceTypeChangeUpdater> m_voiceTypeChange;
+    std::unique_ptr<MetronomeChangeUpdater> m_metronomeChange;
+    std::unique_ptr<VoiceCommonCorrectUpdater> m_voiceCommonCorrect;
+    std::unique_ptr<VoiceElementCorrectUpdater> m_voiceElementCorrect;
+    std::unique_ptr<MultiCommonCorrectUpdater> m_multiCommonCorrect;
+    std::unique_ptr<MultiPartCorrectUpdater> m_multiPartCorrect;
+    std::unique_ptr<MasterEqCorrectUpdater> m_masterEqCorrect;
+    std::unique_ptr<SysSystemCorrectUpdater> m_sysSystemCorrect;
+    std::unique_ptr<AddVoiceCorrectUpdater> m_addVoiceCorrect;
+    std::unique_ptr<AddMultiCorrectUpdater> m_addMultiCorrect;
+    std::unique_ptr<AddPerfCorrectUpdater> m_addPerfCorrect;
+    std::unique_ptr<AddMasterCorrectUpdater> m_addMasterCorrect;
 };
 
 } // namespace CMA_vst_kelta_keltb

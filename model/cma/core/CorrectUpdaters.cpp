@@ -30,19 +30,19 @@ constexpr uint16_t messageSourceNoSend = 40;
 } // namespace
 
 FollowUpdater::FollowUpdater(uint16_t trigger, uint16_t target, Write write)
-    : trigger_(trigger), target_(target), write_(write)
+    : m_trigger(trigger), m_target(target), m_write(write)
 {
 }
 
 void FollowUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)
 {
-    if (idx != trigger_)
+    if (idx != m_trigger)
         return;
     Block& block = param8BlockOf(part);
-    if (write_ == Write::triggerValue)
-        block.set(value, target_, true);
+    if (m_write == Write::triggerValue)
+        block.set(value, m_target, true);
     else
-        block.set(block.value(target_), target_, false);
+        block.set(block.value(m_target), m_target, false);
 }
 
 VoiceCommonCorrectUpdater::VoiceCommonCorrectUpdater(VoiceParameterModelMap& voices)
@@ -108,7 +108,7 @@ void VoiceElementCorrectUpdater::exec(ModelPart* part, const unsigned char& valu
 
 MultiPartCorrectUpdater::MultiPartCorrectUpdater(MultiParameterModel& multi, VoiceParameterModelMap& voices,
                                                  GeneralStateView* state, MessageSourceStack* messageSource)
-    : multi_(multi), voices_(voices), state_(state), messageSource_(messageSource)
+    : m_multi(multi), m_voices(voices), m_state(state), m_messageSource(messageSource)
 {
     for (uint16_t id = 0; id < multi.getPartSum(); ++id)
         watch(multi.parts[id].param8);
@@ -122,14 +122,14 @@ void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, 
     if (idx != PartMode && idx != ReverbSend && idx != ChorusSend)
         return;
 
-    Block& voiceCommon = voices_.parts(part->getParentNode()->getId())->common.param8;
+    Block& voiceCommon = m_voices.parts(part->getParentNode()->getId())->common.param8;
     auto tell = [&](uint16_t voiceIndex, unsigned char told) {
         voiceCommon.currentIndex = voiceIndex;
         if (auto* first = voiceCommon.firstUpdater())
             first->update(&voiceCommon, told, voiceIndex);
     };
-    if (messageSource_ != nullptr)
-        messageSource_->setup(messageSourceNoSend);
+    if (m_messageSource != nullptr)
+        m_messageSource->setup(messageSourceNoSend);
     if (idx == PartMode) {
         tell(VoiceCommonParam8::MonoPolyMode, value);
     } else {
@@ -137,19 +137,19 @@ void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, 
             idx == ReverbSend ? VoiceCommonParam8::ReverbSend : VoiceCommonParam8::ChorusSend;
         tell(voiceIndex, value);
         unsigned char scaled = value;
-        if (state_ != nullptr && state_->isStatePerformance()) {
+        if (m_state != nullptr && m_state->isStatePerformance()) {
             Block& part8 = param8BlockOf(part);
             part8.currentIndex = idx;
             unsigned char partMaximum = 127;
             part8.maximum(partMaximum);
-            unsigned char const common = multi_.common.param8.value(
+            unsigned char const common = m_multi.common.param8.value(
                 idx == ReverbSend ? MultiCommonParam8::ReverbSend : MultiCommonParam8::ChorusSend);
             scaled = static_cast<unsigned char>(value * common / (partMaximum == 0 ? 1 : partMaximum));
         }
         tell(voiceIndex, scaled);
     }
-    if (messageSource_ != nullptr)
-        messageSource_->returns();
+    if (m_messageSource != nullptr)
+        m_messageSource->returns();
 }
 
 MasterEqCorrectUpdater::MasterEqCorrectUpdater(MasterEqNode& multiEq, MasterEqNode& systemEq)

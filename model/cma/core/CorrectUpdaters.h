@@ -31,9 +31,9 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    uint16_t trigger_;
-    uint16_t target_;
-    Write write_;
+    uint16_t m_trigger;
+    uint16_t m_target;
+    Write m_write;
 };
 
 // The voice sub category follows the main category in every part voice.
@@ -89,10 +89,10 @@ protected:
     void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value, uint16_t idx) override;
 
 private:
-    MultiParameterModel& multi_;
-    VoiceParameterModelMap& voices_;
-    GeneralStateView* state_;
-    MessageSourceStack* messageSource_;
+    MultiParameterModel& m_multi;
+    VoiceParameterModelMap& m_voices;
+    GeneralStateView* m_state;
+    MessageSourceStack* m_messageSource;
 };
 
 // A peaking low band of either master EQ keeps its frequency at 10 or above.

@@ -9,15 +9,15 @@ namespace CMA_vst_kelta_keltb {
 
 using EvtSrv_vst_kelta_keltb::MemoryHolder;
 
-JobArguments::JobArguments() : holder_(MemoryHolder::PayloadSize_Default)
+JobArguments::JobArguments() : m_holder(MemoryHolder::PayloadSize_Default)
 {
-    holder_.write(static_cast<uint8_t>(1));
+    m_holder.write(static_cast<uint8_t>(1));
 }
 
 MemoryHolder& JobArguments::rewound()
 {
-    holder_.rewind();
-    return holder_;
+    m_holder.rewind();
+    return m_holder;
 }
 
 HubJobPort::HubJobPort(EvtSrv_vst_kelta_keltb::EventPortManager* manager) : EventPort(manager) {}
@@ -26,7 +26,7 @@ HubJobPort::~HubJobPort() = default;
 
 uint32_t HubJobPort::runJob(uint32_t eventId, JobArguments& arguments)
 {
-    if (!connected_) {
+    if (!m_connected) {
         if (getManager() == nullptr || getManager()->getServerOrClientPort(hubPortName) == nullptr) {
             WSTD_vst_kelta_keltb::WDebug::dumpError("HubJobPort::runJob :: no hub for the job [%u].\n",
                                                     eventId);
@@ -36,7 +36,7 @@ uint32_t HubJobPort::runJob(uint32_t eventId, JobArguments& arguments)
             connect(hubPortName, nullptr, nullptr, nullptr, EvtSrv_vst_kelta_keltb::EvtBehave_Void);
         if (connected != EvtSrv_vst_kelta_keltb::EvtRes_Success)
             return connected;
-        connected_ = true;
+        m_connected = true;
     }
     MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     return sendServerPort(eventId, &arguments.rewound(), &reply, EvtSrv_vst_kelta_keltb::EvtBehave_Void);

@@ -29,14 +29,14 @@ public:
     JobArguments();
     template <typename T> JobArguments& add(T value)
     {
-        holder_.write(value);
+        m_holder.write(value);
         return *this;
     }
     // The holder, rewound to the start of its payload.
     EvtSrv_vst_kelta_keltb::MemoryHolder& rewound();
 
 private:
-    EvtSrv_vst_kelta_keltb::MemoryHolder holder_;
+    EvtSrv_vst_kelta_keltb::MemoryHolder m_holder;
 };
 
 // Sends job events to the hub's port, connecting when the hub is there.
@@ -49,7 +49,7 @@ public:
     uint32_t runJob(uint32_t eventId, JobArguments& arguments);
 
 private:
-    bool connected_ = false;
+    bool m_connected = false;
 };
 
 // One job of the hub as an updater starts it.

@@ -21,9 +21,9 @@ public:
                                 uint16_t freeMarker);
     virtual ~InsertionUnitManagementTool();
 
-    uint16_t sum() const { return unitSum_; }
-    uint8_t tgiParameterCode(uint8_t unit) const { return parameterCodes_[unit]; }
-    uint8_t tgiSwitchCode(uint8_t unit) const { return switchCodes_[unit]; }
+    uint16_t sum() const { return m_unitSum; }
+    uint8_t tgiParameterCode(uint8_t unit) const { return m_parameterCodes[unit]; }
+    uint8_t tgiSwitchCode(uint8_t unit) const { return m_switchCodes[unit]; }
 
     // Lowest unit held by part; false with the unit count written when none is.
     bool seekUsed(uint16_t part, uint8_t& unit);
@@ -37,11 +37,11 @@ public:
 private:
     bool seek(uint16_t part, uint8_t& unit);
 
-    std::map<uint8_t, uint16_t> units_;
-    const uint8_t* parameterCodes_;
-    const uint8_t* switchCodes_;
-    uint16_t unitSum_;
-    uint16_t freeMarker_;
+    std::map<uint8_t, uint16_t> m_units;
+    const uint8_t* m_parameterCodes;
+    const uint8_t* m_switchCodes;
+    uint16_t m_unitSum;
+    uint16_t m_freeMarker;
 };
 
 } // namespace CMA_vst_kelta_keltb

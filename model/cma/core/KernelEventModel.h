@@ -39,7 +39,7 @@ public:
     uint32_t setParam8(uint16_t index, unsigned char value);
 
 protected:
-    KernelEventModel* model_;
+    KernelEventModel* m_model;
 };
 
 // A client that is told every change of the flags through param8Update.
@@ -47,12 +47,12 @@ class ORV_CMA_EXPORT KernelEventReceiver : public KernelEventModelInterface {
 public:
     class ORV_CMA_EXPORT Param8Updater : public ModelSrv_vst_kelta_keltb::ModelUpdater<unsigned char> {
     public:
-        explicit Param8Updater(KernelEventReceiver& receiver) : receiver_(receiver) {}
+        explicit Param8Updater(KernelEventReceiver& receiver) : m_receiver(receiver) {}
         void update(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned char& value,
                     uint16_t idx) override;
 
     private:
-        KernelEventReceiver& receiver_;
+        KernelEventReceiver& m_receiver;
     };
 
     explicit KernelEventReceiver(EvtSrv_vst_kelta_keltb::EventPortManager* manager);
@@ -61,7 +61,7 @@ public:
     virtual void param8Update(uint16_t index, unsigned char value);
 
 private:
-    Param8Updater* updater_;
+    Param8Updater* m_updater;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -15,45 +15,45 @@ MessageModel::~MessageModel() = default;
 
 MessageModelInterface::MessageModelInterface(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
                                              const char* name, bool server)
-    : model_(nullptr)
+    : m_model(nullptr)
 {
     if (server) {
-        model_ = new MessageModel(manager);
-        model_->startAsServer(name, true, nullptr);
+        m_model = new MessageModel(manager);
+        m_model->startAsServer(name, true, nullptr);
         return;
     }
-    model_ = servedModel<MessageModel>(ModelRoot::getModelClientProxy(manager, name));
-    if (model_ == nullptr) {
-        model_ = new MessageModel(manager);
-        model_->startAsLocalServer("", false);
+    m_model = servedModel<MessageModel>(ModelRoot::getModelClientProxy(manager, name));
+    if (m_model == nullptr) {
+        m_model = new MessageModel(manager);
+        m_model->startAsLocalServer("", false);
     }
 }
 
 MessageModelInterface::~MessageModelInterface()
 {
-    ModelRoot::releaseModel(model_);
+    ModelRoot::releaseModel(m_model);
 }
 
 uint32_t MessageModelInterface::setId(uint16_t id)
 {
-    return model_->messageId.set(id, true);
+    return m_model->messageId.set(id, true);
 }
 
 void MessageReceiver::MessageIdUpdater::update(ModelSrv_vst_kelta_keltb::ModelPart*,
                                                const unsigned short& value, uint16_t)
 {
-    receiver_.updateMessageId(value);
+    m_receiver.updateMessageId(value);
 }
 
 MessageReceiver::MessageReceiver(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const char* name)
-    : MessageModelInterface(manager, name, false), updater_(new MessageIdUpdater(*this))
+    : MessageModelInterface(manager, name, false), m_updater(new MessageIdUpdater(*this))
 {
-    model_->messageId.subscribe(updater_, false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+    m_model->messageId.subscribe(m_updater, false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
 }
 
 MessageReceiver::~MessageReceiver()
 {
-    model_->messageId.unsubscribe(updater_, true);
+    m_model->messageId.unsubscribe(m_updater, true);
 }
 
 void MessageReceiver::updateMessageId(uint16_t) {}

@@ -42,7 +42,7 @@ public:
     uint32_t setId(uint16_t id);
 
 protected:
-    MessageModel* model_;
+    MessageModel* m_model;
 };
 
 // A client that is told every posted identifier through updateMessageId.
@@ -50,12 +50,12 @@ class ORV_CMA_EXPORT MessageReceiver : public MessageModelInterface {
 public:
     class ORV_CMA_EXPORT MessageIdUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<unsigned short> {
     public:
-        explicit MessageIdUpdater(MessageReceiver& receiver) : receiver_(receiver) {}
+        explicit MessageIdUpdater(MessageReceiver& receiver) : m_receiver(receiver) {}
         void update(ModelSrv_vst_kelta_keltb::ModelPart* part, const unsigned short& value,
                     uint16_t idx) override;
 
     private:
-        MessageReceiver& receiver_;
+        MessageReceiver& m_receiver;
     };
 
     MessageReceiver(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const char* name);
@@ -64,7 +64,7 @@ public:
     virtual void updateMessageId(uint16_t id);
 
 private:
-    MessageIdUpdater* updater_;
+    MessageIdUpdater* m_updater;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -47,7 +47,7 @@ CoreModelSpec TemporaryCoreModel::defaultSpec()
 
 TemporaryCoreModel::TemporaryCoreModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
                                        const CoreModelSpec& spec)
-    : manager_(manager), spec_(spec)
+    : m_manager(manager), m_spec(spec)
 {
 }
 
@@ -62,7 +62,7 @@ template <typename Model, typename... Args>
 Model* TemporaryCoreModel::served(Root<Model>& model, Args&&... args)
 {
     if (!model) {
-        model.reset(new Model(manager_, args...));
+        model.reset(new Model(m_manager, args...));
         model->startAsLocalServer("", false);
     }
     return model.get();
@@ -70,17 +70,17 @@ Model* TemporaryCoreModel::served(Root<Model>& model, Args&&... args)
 
 MultiParameterModel* TemporaryCoreModel::multi()
 {
-    return served(multi_, spec_.multi);
+    return served(m_multi, m_spec.multi);
 }
 
 VoiceParameterModelMap* TemporaryCoreModel::voice()
 {
-    if (!voices_) {
-        voices_ = std::make_unique<VoiceParameterModelMap>(manager_, spec_.voice, false);
-        voices_->start();
-        voiceTypeChange_ = std::make_unique<VoiceTypeChangeUpdater>(*voices_);
+    if (!m_voices) {
+        m_voices = std::make_unique<VoiceParameterModelMap>(m_manager, m_spec.voice, false);
+        m_voices->start();
+        m_voiceTypeChange = std::make_unique<VoiceTypeChangeUpdater>(*m_voices);
     }
-    return voices_.get();
+    return m_voices.get();
 }
 
 VoiceParameterModel* TemporaryCoreModel::voice(uint16_t part)
@@ -89,70 +89,70 @@ VoiceParameterModel* TemporaryCoreModel::voice(uint16_t part)
     bool const existed = voices.models().count(part) != 0;
     VoiceParameterModel* model = voices.parts(part);
     if (!existed)
-        voiceTypeChange_->watchVoice(*model);
+        m_voiceTypeChange->watchVoice(*model);
     return model;
 }
 
 VoiceParameterModel* TemporaryCoreModel::metronome()
 {
-    return served(metronome_, metronomePart, spec_.metronome);
+    return served(m_metronome, metronomePart, m_spec.metronome);
 }
 
 WaveParameterModel* TemporaryCoreModel::waveform()
 {
-    return served(wave_, spec_.waveform);
+    return served(m_wave, m_spec.waveform);
 }
 
 ArpeggioParameterModel* TemporaryCoreModel::arpeggio()
 {
-    return served(arpeggio_);
+    return served(m_arpeggio);
 }
 
 SystemParameterModel* TemporaryCoreModel::system()
 {
-    return served(system_, spec_.system);
+    return served(m_system, m_spec.system);
 }
 
 MasterParameterModel* TemporaryCoreModel::master()
 {
-    return served(master_, spec_.master);
+    return served(m_master, m_spec.master);
 }
 
 RemoteParameterModel* TemporaryCoreModel::remote()
 {
-    return served(remote_, spec_.remote);
+    return served(m_remote, m_spec.remote);
 }
 
 AdditionalParameterModel* TemporaryCoreModel::additional()
 {
-    return served(additional_);
+    return served(m_additional);
 }
 
 InsertionUnitManagementTool* TemporaryCoreModel::insUnitTool()
 {
-    if (insertionUnits_)
-        return insertionUnits_.get();
-    insertionUnits_ = std::make_unique<InsertionUnitManagementTool>(
+    if (m_insertionUnits)
+        return m_insertionUnits.get();
+    m_insertionUnits = std::make_unique<InsertionUnitManagementTool>(
         tgiEffectInsParamUnitNumber, tgiEffectInsSwitchUnitNumber, insertionUnitSum, insertionUnitFreeMarker);
     MultiParameterModel& model = *multi();
-    for (uint16_t part = 0; part < spec_.multi.partSum; ++part) {
+    for (uint16_t part = 0; part < m_spec.multi.partSum; ++part) {
         uint8_t unit = 0;
         if (model.parts[part].param8.value(MultiPartParam8::InsertionSwitch) == 1 &&
-            insertionUnits_->seekUnUsed(unit))
-            insertionUnits_->use(unit, part);
+            m_insertionUnits->seekUnUsed(unit))
+            m_insertionUnits->use(unit, part);
     }
-    return insertionUnits_.get();
+    return m_insertionUnits.get();
 }
 
 void TemporaryCoreModel::enableVoiceTypeChange(bool enable)
 {
-    if (voiceTypeChange_)
-        voiceTypeChange_->enable(enable);
+    if (m_voiceTypeChange)
+        m_voiceTypeChange->enable(enable);
 }
 
 void TemporaryCoreModel::changeState(uint32_t state, uint32_t)
 {
-    state_ = state;
+    m_state = state;
 }
 
 TemporaryCoreModelStateVoice::TemporaryCoreModelStateVoice(EvtSrv_vst_kelta_keltb::EventPortManager* manager)

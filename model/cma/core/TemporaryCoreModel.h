@@ -44,7 +44,7 @@ public:
 
     void enableVoiceTypeChange(bool enable) override;
     void changeState(uint32_t state, uint32_t subState) override;
-    uint32_t currentState() override { return state_; }
+    uint32_t currentState() override { return m_state; }
 
     // The sizes of the default temporary model.
     static CoreModelSpec defaultSpec();
@@ -55,20 +55,20 @@ private:
     template <typename Model, typename... Args> Model* served(Root<Model>& model, Args&&... args);
 
     // Members go in reverse order: the updater before the voices it watches.
-    EvtSrv_vst_kelta_keltb::EventPortManager* manager_;
-    CoreModelSpec spec_;
-    uint32_t state_ = 0;
-    std::unique_ptr<InsertionUnitManagementTool> insertionUnits_;
-    Root<AdditionalParameterModel> additional_;
-    Root<RemoteParameterModel> remote_;
-    Root<MasterParameterModel> master_;
-    Root<SystemParameterModel> system_;
-    Root<ArpeggioParameterModel> arpeggio_;
-    Root<WaveParameterModel> wave_;
-    Root<VoiceParameterModel> metronome_;
-    std::unique_ptr<VoiceParameterModelMap> voices_;
-    std::unique_ptr<VoiceTypeChangeUpdater> voiceTypeChange_;
-    Root<MultiParameterModel> multi_;
+    EvtSrv_vst_kelta_keltb::EventPortManager* m_manager;
+    CoreModelSpec m_spec;
+    uint32_t m_state = 0;
+    std::unique_ptr<InsertionUnitManagementTool> m_insertionUnits;
+    Root<AdditionalParameterModel> m_additional;
+    Root<RemoteParameterModel> m_remote;
+    Root<MasterParameterModel> m_master;
+    Root<SystemParameterModel> m_system;
+    Root<ArpeggioParameterModel> m_arpeggio;
+    Root<WaveParameterModel> m_wave;
+    Root<VoiceParameterModel> m_metronome;
+    std::unique_ptr<VoiceParameterModelMap> m_voices;
+    std::unique_ptr<VoiceTypeChangeUpdater> m_voiceTypeChange;
+    Root<MultiParameterModel> m_multi;
 };
 
 // A temporary model sized for a drum voice and the voice state.

@@ -19,18 +19,18 @@ public:
 
     ~TriggerUpdater() override
     {
-        for (Watched* leaf : watched_)
+        for (Watched* leaf : m_watched)
             leaf->unsubscribe(this, false);
     }
 
     void update(ModelSrv_vst_kelta_keltb::ModelPart* part, T const& value, uint16_t idx) override
     {
-        if (enabled_)
+        if (m_enabled)
             exec(part, value, idx);
     }
 
-    void enable(bool on) { enabled_ = on; }
-    bool isEnabled() const { return enabled_; }
+    void enable(bool on) { m_enabled = on; }
+    bool isEnabled() const { return m_enabled; }
 
 protected:
     using Watched = ModelSrv_vst_kelta_keltb::ModelUpdateManager<ModelSrv_vst_kelta_keltb::ModelPart, T>;
@@ -40,12 +40,12 @@ protected:
     void watch(Watched& leaf)
     {
         leaf.subscribe(this, false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
-        watched_.push_back(&leaf);
+        m_watched.push_back(&leaf);
     }
 
 private:
-    std::vector<Watched*> watched_;
-    bool enabled_ = true;
+    std::vector<Watched*> m_watched;
+    bool m_enabled = true;
 };
 
 } // namespace CMA_vst_kelta_keltb

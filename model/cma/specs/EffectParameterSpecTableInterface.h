@@ -28,30 +28,30 @@ public:
 
     enum Selector : uint16_t { Msb = 0, Lsb = 1, Type = 2, Category = 3, Preset = 4, SelectorSum = 5 };
 
-    void init(Block* block) override { block_ = block; }
+    void init(Block* block) override { m_block = block; }
 
     bool changeType(T& value, uint16_t index, Block*) override
     {
         switch (index) {
         case Lsb: {
-            inChange_ = initAtChangeType_;
+            m_inChange = m_initAtChangeType;
             write(Type, searchType(read(Msb), value), true);
-            if (initAtChangeType_)
+            if (m_initAtChangeType)
                 write(Preset, 0, true);
-            inChange_ = false;
+            m_inChange = false;
             return false;
         }
         case Type:
             write(Category, searchCategory(value), true);
-            if (initAtChangeType_)
+            if (m_initAtChangeType)
                 alignBank(value);
             return false;
         case Category:
-            if (initAtChangeType_ && value < CategorySum && value != searchCategory(read(Type)))
+            if (m_initAtChangeType && value < CategorySum && value != searchCategory(read(Type)))
                 write(Type, (*CategoryTable)[value].firstType, false);
             return false;
         case Preset:
-            return initAtChangeType_;
+            return m_initAtChangeType;
         default:
             return false;
         }
@@ -59,7 +59,7 @@ public:
 
     uint16_t changeTypeParameterSum() override { return SelectorSum; }
     bool isChangeTypeTriggerParameter(uint16_t index) override { return index >= Lsb && index <= Preset; }
-    void enableInitAtChangeType(bool enable) override { initAtChangeType_ = enable; }
+    void enableInitAtChangeType(bool enable) override { m_initAtChangeType = enable; }
 
     uint16_t currentType() override
     {
@@ -312,7 +312,7 @@ private:
         if (read(Msb) != msb || read(Lsb) != lsb) {
             write(Msb, msb, false);
             write(Lsb, lsb, true);
-        } else if (!inChange_) {
+        } else if (!m_inChange) {
             write(Preset, 0, true);
         }
     }
@@ -320,20 +320,20 @@ private:
     T read(uint16_t index)
     {
         T value{};
-        if (block_ != nullptr)
-            block_->get(value, index, false);
+        if (m_block != nullptr)
+            m_block->get(value, index, false);
         return value;
     }
 
     void write(uint16_t index, uint16_t value, bool force)
     {
-        if (block_ != nullptr)
-            block_->set(static_cast<T>(value), index, force);
+        if (m_block != nullptr)
+            m_block->set(static_cast<T>(value), index, force);
     }
 
-    Block* block_ = nullptr;
-    bool initAtChangeType_ = true;
-    bool inChange_ = false;
+    Block* m_block = nullptr;
+    bool m_initAtChangeType = true;
+    bool m_inChange = false;
 };
 
 } // namespace CMA_vst_kelta_keltb

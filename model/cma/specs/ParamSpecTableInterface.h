@@ -30,16 +30,16 @@ public:
     }
 
     // Binds the leaf whose value selects the table; not owned.
-    virtual void initTypeBase(TypeLeaf* leaf) { typeLeaf_ = leaf; }
+    virtual void initTypeBase(TypeLeaf* leaf) { m_typeLeaf = leaf; }
 
     // The selected table: the leaf's value, or 0 without a leaf or for a
     // value that names no table.
     virtual uint16_t getTypeIndx()
     {
-        if (typeLeaf_ == nullptr)
+        if (m_typeLeaf == nullptr)
             return 0;
         unsigned char type = 0;
-        typeLeaf_->get(type, false);
+        m_typeLeaf->get(type, false);
         return type < TypeSum ? type : 0;
     }
 
@@ -52,7 +52,7 @@ protected:
     }
 
 private:
-    TypeLeaf* typeLeaf_ = nullptr;
+    TypeLeaf* m_typeLeaf = nullptr;
 };
 
 } // namespace CMA_vst_kelta_keltb

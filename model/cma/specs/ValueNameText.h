@@ -14,7 +14,7 @@ namespace CMA_vst_kelta_keltb::ValueNameText {
 // because the throw cannot be evaluated in a constant expression.
 class Writer {
 public:
-    constexpr Writer(char* out, std::size_t capacity) : out_(out), capacity_(capacity) {}
+    constexpr Writer(char* out, std::size_t capacity) : m_out(out), m_capacity(capacity) {}
 
     constexpr Writer& text(const char* s)
     {
@@ -79,14 +79,14 @@ private:
 
     constexpr void put(char c)
     {
-        if (length_ + 1 >= capacity_)
+        if (m_length + 1 >= m_capacity)
             throw "value name longer than its slot";
-        out_[length_++] = c;
+        m_out[m_length++] = c;
     }
 
-    char* out_;
-    std::size_t capacity_;
-    std::size_t length_ = 0;
+    char* m_out;
+    std::size_t m_capacity;
+    std::size_t m_length = 0;
 };
 
 template <std::size_t N, std::size_t W> struct Table {

@@ -43,7 +43,7 @@ bool ArpeggioParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(voi
     if (p != ArpeggioPartParam8::Switch || value == this->value(ArpeggioPartParam8::Switch))
         return true;
     ArpeggioParameterModel& root = arpeggioRoot(*this);
-    if (value == 1 && !root.limitSuspended_ && root.switchedOnParts() >= switchOnMaximum) {
+    if (value == 1 && !root.m_limitSuspended && root.switchedOnParts() >= switchOnMaximum) {
         value = 0;
         return true;
     }
@@ -75,7 +75,7 @@ bool ArpeggioParameterModel::CommonFlagNode::CounterParam8::correctMemoryChild(v
 {
     if (p == ArpeggioCommonFlagParam8::Counter) {
         ArpeggioParameterModel& root = arpeggioRoot(*this);
-        int const count = root.switchedOnParts() + root.pendingSwitchChange_;
+        int const count = root.switchedOnParts() + root.m_pendingSwitchChange;
         *static_cast<unsigned char*>(memory) = static_cast<unsigned char>(std::max(count, 0));
     }
     return ModelParams::correctMemoryChild(memory, p);
@@ -152,10 +152,10 @@ uint8_t ArpeggioParameterModel::switchedOnParts()
 
 void ArpeggioParameterModel::countSwitchChange(int delta)
 {
-    pendingSwitchChange_ = delta;
+    m_pendingSwitchChange = delta;
     commonFlag.param8.set(static_cast<unsigned char>(switchedOnParts() + delta),
                           ArpeggioCommonFlagParam8::Counter, false);
-    pendingSwitchChange_ = 0;
+    m_pendingSwitchChange = 0;
 }
 
 void ArpeggioParameterModel::afterImageLoad()

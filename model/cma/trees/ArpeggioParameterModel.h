@@ -98,7 +98,7 @@ public:
     ModelSrv_vst_kelta_keltb::ModelLeafLimit<unsigned char, 0, 1> editFlag;
 
 protected:
-    void suspendRules(bool suspend) override { limitSuspended_ = suspend; }
+    void suspendRules(bool suspend) override { m_limitSuspended = suspend; }
     void afterImageLoad() override;
 
 private:
@@ -108,8 +108,8 @@ private:
     // Writes "Counter" for a switch that is about to change by delta.
     void countSwitchChange(int delta);
 
-    bool limitSuspended_ = false;
-    int pendingSwitchChange_ = 0;
+    bool m_limitSuspended = false;
+    int m_pendingSwitchChange = 0;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -4,8 +4,8 @@ namespace CMA_vst_kelta_keltb {
 
 BankProgramSelection::BankProgramSelection(ModelParams<unsigned char>& block, const BankTable& banks,
                                            uint16_t currentProgram, bool writesCurrentNumber)
-    : block_(block), stepper_(banks), bankSum_(banks.size), currentProgram_(currentProgram),
-      writesCurrentNumber_(writesCurrentNumber)
+    : m_block(block), m_stepper(banks), m_bankSum(banks.size), m_currentProgram(currentProgram),
+      m_writesCurrentNumber(writesCurrentNumber)
 {
 }
 
@@ -13,34 +13,34 @@ BankProgramSelection::~BankProgramSelection() = default;
 
 BankProgram BankProgramSelection::current()
 {
-    return {block_.value(bankMsb), block_.value(bankLsb), block_.value(currentProgram_)};
+    return {m_block.value(bankMsb), m_block.value(bankLsb), m_block.value(m_currentProgram)};
 }
 
 uint16_t BankProgramSelection::currentBankSelectIndx(uint16_t& size)
 {
-    size = bankSum_;
-    return stepper_.currentBankIndex(block_.value(bankMsb), block_.value(bankLsb));
+    size = m_bankSum;
+    return m_stepper.currentBankIndex(m_block.value(bankMsb), m_block.value(bankLsb));
 }
 
 bool BankProgramSelection::writeBank(const std::optional<BankProgram>& target, bool adjustProgram)
 {
     if (!target)
         return false;
-    block_.set(target->msb, bankMsb, true);
-    block_.set(target->lsb, bankLsb, true);
+    m_block.set(target->msb, bankMsb, true);
+    m_block.set(target->lsb, bankLsb, true);
     if (adjustProgram)
-        block_.set(target->program, programNumber, true);
+        m_block.set(target->program, programNumber, true);
     return true;
 }
 
 bool BankProgramSelection::incrementBankSelect(bool adjustProgram)
 {
-    return writeBank(stepper_.nextBank(current(), adjustProgram), adjustProgram);
+    return writeBank(m_stepper.nextBank(current(), adjustProgram), adjustProgram);
 }
 
 bool BankProgramSelection::decrementBankSelect(bool adjustProgram)
 {
-    return writeBank(stepper_.previousBank(current(), adjustProgram), adjustProgram);
+    return writeBank(m_stepper.previousBank(current(), adjustProgram), adjustProgram);
 }
 
 bool BankProgramSelection::writeStep(const ProgramStep& step, unsigned char& msb, unsigned char& lsb,
@@ -51,24 +51,24 @@ bool BankProgramSelection::writeStep(const ProgramStep& step, unsigned char& msb
     program = step.target.program;
     if (!step.changed)
         return false;
-    block_.set(msb, bankMsb, true);
-    block_.set(lsb, bankLsb, true);
-    block_.set(program, programNumber, true);
-    if (writesCurrentNumber_)
-        block_.set(program, currentNumber, true);
+    m_block.set(msb, bankMsb, true);
+    m_block.set(lsb, bankLsb, true);
+    m_block.set(program, programNumber, true);
+    if (m_writesCurrentNumber)
+        m_block.set(program, currentNumber, true);
     return true;
 }
 
 bool BankProgramSelection::incrementProgramNumber(unsigned char& msb, unsigned char& lsb,
                                                   unsigned char& program, uint16_t step, bool crossBanks)
 {
-    return writeStep(stepper_.incrementProgram(current(), step, crossBanks), msb, lsb, program);
+    return writeStep(m_stepper.incrementProgram(current(), step, crossBanks), msb, lsb, program);
 }
 
 bool BankProgramSelection::decrementProgramNumber(unsigned char& msb, unsigned char& lsb,
                                                   unsigned char& program, uint16_t step, bool crossBanks)
 {
-    return writeStep(stepper_.decrementProgram(current(), step, crossBanks), msb, lsb, program);
+    return writeStep(m_stepper.decrementProgram(current(), step, crossBanks), msb, lsb, program);
 }
 
 bool BankProgramSelection::incrementProgramNumber(uint16_t step, bool crossBanks)
@@ -87,7 +87,7 @@ bool BankProgramSelection::correctBankSelAndProgramNum(unsigned char& msb, unsig
                                                        unsigned char& program)
 {
     BankProgram const fitted =
-        stepper_.correct({msb, lsb, program}, block_.value(bankMsb), block_.value(bankLsb));
+        m_stepper.correct({msb, lsb, program}, m_block.value(bankMsb), m_block.value(bankLsb));
     msb = fitted.msb;
     lsb = fitted.lsb;
     program = fitted.program;

@@ -50,11 +50,11 @@ private:
     bool writeBank(const std::optional<BankProgram>& target, bool adjustProgram);
     bool writeStep(const ProgramStep& step, unsigned char& msb, unsigned char& lsb, unsigned char& program);
 
-    ModelParams<unsigned char>& block_;
-    BankProgramStepper stepper_;
-    uint16_t bankSum_;
-    uint16_t currentProgram_;
-    bool writesCurrentNumber_;
+    ModelParams<unsigned char>& m_block;
+    BankProgramStepper m_stepper;
+    uint16_t m_bankSum;
+    uint16_t m_currentProgram;
+    bool m_writesCurrentNumber;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -37,26 +37,26 @@ std::optional<uint16_t> BankTable::lastIndexOf(uint8_t msb, uint8_t lsb) const
 
 uint16_t BankProgramStepper::currentBankIndex(uint8_t msb, uint8_t lsb) const
 {
-    return table_.firstIndexOf(msb, lsb).value_or(0);
+    return m_table.firstIndexOf(msb, lsb).value_or(0);
 }
 
 BankProgram BankProgramStepper::withBank(uint16_t index, uint8_t program) const
 {
-    return {table_.msbAt(index), table_.lsbAt(index), program};
+    return {m_table.msbAt(index), m_table.lsbAt(index), program};
 }
 
 BankProgram BankProgramStepper::moveBank(uint16_t index, const BankProgram& current, bool adjustProgram) const
 {
     uint8_t program = current.program;
     if (adjustProgram)
-        program = static_cast<uint8_t>(std::min<uint16_t>(program, table_.programSumAt(index) - 1));
+        program = static_cast<uint8_t>(std::min<uint16_t>(program, m_table.programSumAt(index) - 1));
     return withBank(index, program);
 }
 
 std::optional<BankProgram> BankProgramStepper::nextBank(const BankProgram& current, bool adjustProgram) const
 {
     uint16_t const next = currentBankIndex(current.msb, current.lsb) + 1;
-    if (next >= table_.size)
+    if (next >= m_table.size)
         return std::nullopt;
     return moveBank(next, current, adjustProgram);
 }
@@ -64,7 +64,7 @@ std::optional<BankProgram> BankProgramStepper::nextBank(const BankProgram& curre
 std::optional<BankProgram> BankProgramStepper::previousBank(const BankProgram& current,
                                                             bool adjustProgram) const
 {
-    std::optional<uint16_t> const index = table_.firstIndexOf(current.msb, current.lsb);
+    std::optional<uint16_t> const index = m_table.firstIndexOf(current.msb, current.lsb);
     if (!index || *index == 0)
         return std::nullopt;
     return moveBank(*index - 1, current, adjustProgram);
@@ -76,12 +76,12 @@ ProgramStep BankProgramStepper::incrementProgram(const BankProgram& current, uin
     uint16_t bank = currentBankIndex(current.msb, current.lsb);
     uint32_t value = uint32_t{current.program} + step;
     bool bankChanged = false;
-    while (value >= table_.programSumAt(bank)) {
-        if (!crossBanks || bank + 1 >= table_.size) {
-            value = table_.programSumAt(bank) - 1u;
+    while (value >= m_table.programSumAt(bank)) {
+        if (!crossBanks || bank + 1 >= m_table.size) {
+            value = m_table.programSumAt(bank) - 1u;
             break;
         }
-        value -= table_.programSumAt(bank);
+        value -= m_table.programSumAt(bank);
         ++bank;
         bankChanged = true;
     }
@@ -101,7 +101,7 @@ ProgramStep BankProgramStepper::decrementProgram(const BankProgram& current, uin
             break;
         }
         --bank;
-        value += table_.programSumAt(bank);
+        value += m_table.programSumAt(bank);
         bankChanged = true;
     }
     BankProgram const target = withBank(bank, static_cast<uint8_t>(value));
@@ -112,15 +112,15 @@ BankProgram BankProgramStepper::correct(const BankProgram& received, uint8_t sto
                                         uint8_t storedLsb) const
 {
     BankProgram result = received;
-    if (!table_.contains(result.msb, result.lsb)) {
+    if (!m_table.contains(result.msb, result.lsb)) {
         result.msb = storedMsb;
         result.lsb = storedLsb;
     }
-    std::optional<uint16_t> const index = table_.lastIndexOf(result.msb, result.lsb);
+    std::optional<uint16_t> const index = m_table.lastIndexOf(result.msb, result.lsb);
     if (!index)
         result.program = 0;
-    else if (result.program >= table_.programSumAt(*index))
-        result.program = static_cast<uint8_t>(table_.programSumAt(*index) - 1);
+    else if (result.program >= m_table.programSumAt(*index))
+        result.program = static_cast<uint8_t>(m_table.programSumAt(*index) - 1);
     return result;
 }
 

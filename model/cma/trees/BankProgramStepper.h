@@ -44,7 +44,7 @@ struct ProgramStep {
 // table counts as bank index 0 when stepping up or stepping programs.
 class ORV_CMA_EXPORT BankProgramStepper {
 public:
-    explicit BankProgramStepper(const BankTable& table) : table_(table) {}
+    explicit BankProgramStepper(const BankTable& table) : m_table(table) {}
 
     // Index of the current bank, 0 when it is not in the table.
     uint16_t currentBankIndex(uint8_t msb, uint8_t lsb) const;
@@ -68,7 +68,7 @@ private:
     BankProgram withBank(uint16_t index, uint8_t program) const;
     BankProgram moveBank(uint16_t index, const BankProgram& current, bool adjustProgram) const;
 
-    BankTable table_;
+    BankTable m_table;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -7,7 +7,7 @@ bool MasterEqNode::ExceptionalParam8::correctMemoryChild(void* memory, uint16_t 
     constexpr unsigned char peak = 1;
     constexpr unsigned char lowestPeakFrequency = 10;
     auto& value = *static_cast<unsigned char*>(memory);
-    if (correctType_ && p == MasterEqParam8::EQLowFrequency && value < lowestPeakFrequency &&
+    if (m_correctType && p == MasterEqParam8::EQLowFrequency && value < lowestPeakFrequency &&
         this->value(MasterEqParam8::EQLowShape) == peak)
         value = lowestPeakFrequency;
     return ModelParams::correctMemoryChild(memory, p);

@@ -18,11 +18,11 @@ public:
     public:
         using ModelParams<unsigned char>::ModelParams;
         bool correctMemoryChild(void* value, uint16_t p) override;
-        void changeCorrectType(bool on) { correctType_ = on; }
-        bool isCorrectType() const { return correctType_; }
+        void changeCorrectType(bool on) { m_correctType = on; }
+        bool isCorrectType() const { return m_correctType; }
 
     private:
-        bool correctType_ = true;
+        bool m_correctType = true;
     };
 
     MasterEqNode(ModelSrv_vst_kelta_keltb::ModelPart* parent, const char* name);

@@ -40,7 +40,7 @@ void MasterParameterModel::ZoneNode::initialize(bool force)
 MasterParameterModel::MasterParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
                                            const MasterModelSpec& spec)
     : CustomModelRoot(manager), common(this, "common"), zone(this, "zone", spec.zoneSum),
-      zoneSum_(spec.zoneSum)
+      m_zoneSum(spec.zoneSum)
 {
 }
 
@@ -49,14 +49,14 @@ MasterParameterModel::~MasterParameterModel() = default;
 void MasterParameterModel::initialize(bool force)
 {
     common.initialize(force);
-    for (uint16_t id = 0; id < zoneSum_; ++id)
+    for (uint16_t id = 0; id < m_zoneSum; ++id)
         zoneAt(id).initialize(force);
 }
 
 void MasterParameterModel::enableReflect(bool enable)
 {
     common.param8.enableReflect(enable);
-    for (uint16_t id = 0; id < zoneSum_; ++id)
+    for (uint16_t id = 0; id < m_zoneSum; ++id)
         zoneAt(id).param8.enableReflect(enable);
 }
 
@@ -64,7 +64,7 @@ void MasterParameterModel::enableUpdate(bool enable)
 {
     common.name.enableUpdate(enable);
     common.param8.enableUpdate(enable);
-    for (uint16_t id = 0; id < zoneSum_; ++id)
+    for (uint16_t id = 0; id < m_zoneSum; ++id)
         zoneAt(id).param8.enableUpdate(enable);
 }
 

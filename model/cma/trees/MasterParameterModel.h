@@ -50,7 +50,7 @@ public:
     ~MasterParameterModel() override;
 
     void initialize(bool force);
-    uint16_t getZoneSum() const { return zoneSum_; }
+    uint16_t getZoneSum() const { return m_zoneSum; }
     ZoneNode& zoneAt(uint16_t id) { return zone[id]; }
     void enableReflect(bool enable);
     void enableUpdate(bool enable);
@@ -59,7 +59,7 @@ public:
     ModelSrv_vst_kelta_keltb::ModelNodeArray<ZoneNode, 0> zone;
 
 private:
-    uint16_t zoneSum_;
+    uint16_t m_zoneSum;
 };
 
 } // namespace CMA_vst_kelta_keltb

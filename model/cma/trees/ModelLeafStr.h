@@ -27,21 +27,21 @@ public:
 
     ModelLeafStr(ModelPart* parent, const char* name) : Base(parent, name) {}
 
-    void enableReflect(bool enable) { reflect_ = enable; }
-    void enableUpdate(bool enable) { update_ = enable; }
+    void enableReflect(bool enable) { m_reflect = enable; }
+    void enableUpdate(bool enable) { m_update = enable; }
 
     uint32_t deserialize(const void* src, uint16_t idx, ModelRoot* root, bool force) override
     {
-        if (update_ && !reflect_)
+        if (m_update && !m_reflect)
             return Base::deserialize(src, idx, root, force);
-        if (update_ && this->updaters != nullptr && !this->updaters->empty())
+        if (m_update && this->updaters != nullptr && !this->updaters->empty())
             this->updaters->front()->update(this, static_cast<const char*>(src), 0);
         return N;
     }
 
 private:
-    bool reflect_ = false;
-    bool update_ = true;
+    bool m_reflect = false;
+    bool m_update = true;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -25,10 +25,10 @@ public:
 
     ModelParams(Spec& spec, ModelPart* parent, const char* name) : Base(spec, parent, name) {}
 
-    void enableReflect(bool enable) { reflect_ = enable; }
-    void enableUpdate(bool enable) { update_ = enable; }
-    bool isReflectEnabled() const { return reflect_; }
-    bool isUpdateEnabled() const { return update_; }
+    void enableReflect(bool enable) { m_reflect = enable; }
+    void enableUpdate(bool enable) { m_update = enable; }
+    bool isReflectEnabled() const { return m_reflect; }
+    bool isUpdateEnabled() const { return m_update; }
 
     // Sets parameters first..last to the block's initial values, each write
     // passing force on.
@@ -55,9 +55,9 @@ public:
 
     uint32_t deserialize(const void* src, uint16_t idx, ModelRoot* root, bool force) override
     {
-        if (!update_)
+        if (!m_update)
             return byteCount(idx);
-        if (!reflect_)
+        if (!m_reflect)
             return Base::deserialize(src, idx, root, force);
         reflectValues(static_cast<const T*>(src), idx);
         return byteCount(idx);
@@ -65,14 +65,14 @@ public:
 
     uint32_t deserialize(MemoryHolder& holder, uint16_t idx, ModelRoot* root, bool force) override
     {
-        if (update_)
+        if (m_update)
             return Base::deserialize(holder, idx, root, force);
         return skipValues(idx, [&](T& scratch, uint16_t) { this->decodeChild(holder, &scratch); });
     }
 
     uint32_t deserialize(std::istream& stream, uint16_t idx, ModelRoot* root, bool force) override
     {
-        if (update_)
+        if (m_update)
             return Base::deserialize(stream, idx, root, force);
         return skipValues(idx, [&](T& scratch, uint16_t p) { this->fromStringChild(stream, &scratch, p); });
     }
@@ -118,8 +118,8 @@ private:
         return ModelSrv_vst_kelta_keltb::ModelRes_Success;
     }
 
-    bool reflect_ = false;
-    bool update_ = true;
+    bool m_reflect = false;
+    bool m_update = true;
 };
 
 // Instantiated once, in the library, for the value types of the model.

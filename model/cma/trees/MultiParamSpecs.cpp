@@ -26,10 +26,10 @@ uint32_t MultiCommonParam8SpecInterface::sum(uint16_t p)
 
 unsigned char MultiCommonParam8SpecInterface::maximum(uint16_t p)
 {
-    if (p != MultiCommonParam8::PerformanceCategory1Sub || block_ == nullptr)
+    if (p != MultiCommonParam8::PerformanceCategory1Sub || m_block == nullptr)
         return ParamSpecInterface::maximum(p);
     unsigned char main = 0;
-    block_->get(main, MultiCommonParam8::PerformanceCategory1Main, false);
+    m_block->get(main, MultiCommonParam8::PerformanceCategory1Main, false);
     return main < std::size(perfCateSubMaxValueTable) ? perfCateSubMaxValueTable[main] : 0;
 }
 
@@ -42,7 +42,7 @@ const char* PartVoiceSpecInterface::nameFromIndex(uint16_t p, uint8_t option, ui
 
 bool PartParam8SpecInterface::voiceType()
 {
-    auto& part = *static_cast<MultiParameterModel::PartNode*>(block_->getParentNode());
+    auto& part = *static_cast<MultiParameterModel::PartNode*>(m_block->getParentNode());
     unsigned char const msb = part.voice.value(MultiPartVoice::BankSelectMsb);
     unsigned char const lsb = part.voice.value(MultiPartVoice::BankSelectLsb);
     return (msb == 63 && (lsb == 32 || lsb == 40)) || (msb == 127 && lsb == 0);
@@ -60,7 +60,7 @@ const ValueTable* PartParam8SpecInterface::valueTable(uint16_t p)
 const ValueTable* AudioInputPartParam8SpecInterface::valueTable(uint16_t p)
 {
     return p == AudioInputPartParam8::USBAudioOutputSelect
-               ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects)
+               ? audioInputTable(m_block, adOutputSelects, fenlinkOutputSelects)
                : nullptr;
 }
 

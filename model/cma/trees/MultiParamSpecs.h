@@ -12,12 +12,12 @@ namespace CMA_vst_kelta_keltb {
 class ORV_CMA_EXPORT MultiCommonParam8SpecInterface
     : public ParamSpecInterface<unsigned char, &multiCommonParam8Spec, MultiCommonParam8::Sum> {
 public:
-    void init(Block* block) override { block_ = block; }
+    void init(Block* block) override { m_block = block; }
     uint32_t sum(uint16_t p) override;
     unsigned char maximum(uint16_t p) override;
 
 private:
-    Block* block_ = nullptr;
+    Block* m_block = nullptr;
 };
 
 // Program numbers can be named with their bank group ("001(A01)").
@@ -31,7 +31,7 @@ public:
 class ORV_CMA_EXPORT PartParam8SpecInterface
     : public ValueTableSpec<ParamSpecInterface<unsigned char, &multiPartParam8Spec, MultiPartParam8::Sum>> {
 public:
-    void init(Block* block) override { block_ = block; }
+    void init(Block* block) override { m_block = block; }
     // True when the part's voice comes from a drum bank.
     bool voiceType();
 
@@ -39,7 +39,7 @@ protected:
     const ValueTable* valueTable(uint16_t p) override;
 
 private:
-    Block* block_ = nullptr;
+    Block* m_block = nullptr;
 };
 
 // "USB Audio Output Select" through the table of the owning audio-input part.
@@ -47,13 +47,13 @@ class ORV_CMA_EXPORT AudioInputPartParam8SpecInterface
     : public ValueTableSpec<
           ParamSpecInterface<unsigned char, &audioInputPartParam8Spec, AudioInputPartParam8::Sum>> {
 public:
-    void init(Block* block) override { block_ = block; }
+    void init(Block* block) override { m_block = block; }
 
 protected:
     const ValueTable* valueTable(uint16_t p) override;
 
 private:
-    Block* block_ = nullptr;
+    Block* m_block = nullptr;
 };
 
 } // namespace CMA_vst_kelta_keltb

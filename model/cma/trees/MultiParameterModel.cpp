@@ -64,8 +64,8 @@ bool MultiParameterModel::PartNode::ExceptionalParam8::correctMemoryChild(void* 
 
 MultiParameterModel::PartNode::PartNode(ModelPart* parent, const char* name)
     : ModelNode(parent, name), voice(voiceSpec, this, "voice"), eq(this, "eq"), param8(spec8, this, "param8"),
-      voiceBanks_(voice, BankTable::voice(false), MultiPartVoice::ProgramNumber, false),
-      extendedBanks_(voice, BankTable::voice(true), MultiPartVoice::ProgramNumber, false)
+      m_voiceBanks(voice, BankTable::voice(false), MultiPartVoice::ProgramNumber, false),
+      m_extendedBanks(voice, BankTable::voice(true), MultiPartVoice::ProgramNumber, false)
 {
 }
 
@@ -159,8 +159,8 @@ MultiParameterModel::MultiParameterModel(EvtSrv_vst_kelta_keltb::EventPortManage
     : CustomModelRoot(manager), common(this, "common"), reverb(this, "reverb"), chorus(this, "chorus"),
       adInsertion(this, "adInsertion", spec.adInsertionBlockSum), masterEq(this, "masterEq"),
       masterEffect(this, "masterEffect"), parts(this, "parts", spec.partSum),
-      audioInputParts(this, "audioInputParts", spec.audioInputPartSum), partSum_(spec.partSum),
-      audioInputPartSum_(spec.audioInputPartSum), adInsertionBlockSum_(spec.adInsertionBlockSum)
+      audioInputParts(this, "audioInputParts", spec.audioInputPartSum), m_partSum(spec.partSum),
+      m_audioInputPartSum(spec.audioInputPartSum), m_adInsertionBlockSum(spec.adInsertionBlockSum)
 {
 }
 
@@ -175,31 +175,31 @@ void MultiParameterModel::initialize(bool force)
     masterEq.initialize(force);
     masterEffect.initialize(force);
     insertionSwitchAllOff();
-    for (uint16_t id = 0; id < partSum_; ++id)
+    for (uint16_t id = 0; id < m_partSum; ++id)
         parts[id].initialize(force);
-    for (uint16_t id = 0; id < audioInputPartSum_; ++id)
+    for (uint16_t id = 0; id < m_audioInputPartSum; ++id)
         audioInputParts[id].initialize(force);
 }
 
 void MultiParameterModel::insertionSwitchAllOff()
 {
-    for (uint16_t id = 0; id < partSum_; ++id) {
+    for (uint16_t id = 0; id < m_partSum; ++id) {
         if (parts[id].param8.value(MultiPartParam8::InsertionSwitch) != 0)
             parts[id].param8.set(0, MultiPartParam8::InsertionSwitch, true);
     }
-    for (uint16_t id = 0; id < audioInputPartSum_; ++id) {
+    for (uint16_t id = 0; id < m_audioInputPartSum; ++id) {
         if (audioInputParts[id].param8.value(AudioInputPartParam8::InsertionSwitch) != 0)
             audioInputParts[id].param8.set(0, AudioInputPartParam8::InsertionSwitch, true);
     }
-    insCount_ = 0;
+    m_insCount = 0;
 }
 
 uint8_t MultiParameterModel::insertionSwitchesOn()
 {
     uint8_t count = 0;
-    for (uint16_t id = 0; id < partSum_; ++id)
+    for (uint16_t id = 0; id < m_partSum; ++id)
         count += parts[id].param8.value(MultiPartParam8::InsertionSwitch) == 1 ? 1 : 0;
-    if (audioInputPartSum_ > 0)
+    if (m_audioInputPartSum > 0)
         count += audioInputParts[0].param8.value(AudioInputPartParam8::InsertionSwitch) == 1 ? 1 : 0;
     return count;
 }
@@ -210,12 +210,12 @@ void MultiParameterModel::limitInsertionSwitch(unsigned char& value, unsigned ch
         return;
     uint8_t const on = insertionSwitchesOn();
     if (value == 0) {
-        insCount_ = static_cast<uint8_t>(on - (stored == 1 ? 1 : 0));
-    } else if (value == 1 && (limitSuspended_ || on < insertionSwitchMaximum)) {
-        insCount_ = static_cast<uint8_t>(on + 1);
+        m_insCount = static_cast<uint8_t>(on - (stored == 1 ? 1 : 0));
+    } else if (value == 1 && (m_limitSuspended || on < insertionSwitchMaximum)) {
+        m_insCount = static_cast<uint8_t>(on + 1);
     } else {
         value = 0;
-        insCount_ = static_cast<uint8_t>(on - (stored == 1 ? 1 : 0));
+        m_insCount = static_cast<uint8_t>(on - (stored == 1 ? 1 : 0));
     }
 }
 
@@ -253,15 +253,15 @@ void MultiParameterModel::enableUpdate(bool enable)
 
 void MultiParameterModel::suspendRules(bool suspend)
 {
-    limitSuspended_ = suspend;
+    m_limitSuspended = suspend;
     if (suspend)
-        masterEqRule_ = masterEq.param8.isCorrectType();
-    masterEq.param8.changeCorrectType(!suspend && masterEqRule_);
+        m_masterEqRule = masterEq.param8.isCorrectType();
+    masterEq.param8.changeCorrectType(!suspend && m_masterEqRule);
 }
 
 void MultiParameterModel::afterImageLoad()
 {
-    insCount_ = insertionSwitchesOn();
+    m_insCount = insertionSwitchesOn();
 }
 
 bool MultiParameterModel::checkBankSelect(unsigned char msb, unsigned char lsb, bool ext)

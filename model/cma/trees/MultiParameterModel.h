@@ -70,10 +70,10 @@ public:
         ExceptionalParam8 param8;
 
     private:
-        BankProgramSelection& banks(bool ext) { return ext ? extendedBanks_ : voiceBanks_; }
+        BankProgramSelection& banks(bool ext) { return ext ? m_extendedBanks : m_voiceBanks; }
 
-        BankProgramSelection voiceBanks_;
-        BankProgramSelection extendedBanks_;
+        BankProgramSelection m_voiceBanks;
+        BankProgramSelection m_extendedBanks;
     };
 
     class ORV_CMA_EXPORT AudioInputPartNode : public ModelSrv_vst_kelta_keltb::ModelNode {
@@ -101,10 +101,10 @@ public:
     void enableReflect(bool enable);
     void enableUpdate(bool enable);
 
-    uint16_t getPartSum() const { return partSum_; }
-    uint16_t getAudioInputPartSum() const { return audioInputPartSum_; }
-    uint16_t getAdInsertionBlockSum() const { return adInsertionBlockSum_; }
-    uint8_t getInsCount() const { return insCount_; }
+    uint16_t getPartSum() const { return m_partSum; }
+    uint16_t getAudioInputPartSum() const { return m_audioInputPartSum; }
+    uint16_t getAdInsertionBlockSum() const { return m_adInsertionBlockSum; }
+    uint8_t getInsCount() const { return m_insCount; }
 
     static bool checkBankSelect(unsigned char msb, unsigned char lsb, bool ext);
     static bool getBankSelectIndx(unsigned char msb, unsigned char lsb, uint16_t& index, uint16_t& size,
@@ -136,12 +136,12 @@ private:
     // The insertion limit on a switch of stored value `stored` receiving `value`.
     void limitInsertionSwitch(unsigned char& value, unsigned char stored);
 
-    uint16_t partSum_;
-    uint16_t audioInputPartSum_;
-    uint16_t adInsertionBlockSum_;
-    uint8_t insCount_ = 0;
-    bool limitSuspended_ = false;
-    bool masterEqRule_ = true;
+    uint16_t m_partSum;
+    uint16_t m_audioInputPartSum;
+    uint16_t m_adInsertionBlockSum;
+    uint8_t m_insCount = 0;
+    bool m_limitSuspended = false;
+    bool m_masterEqRule = true;
 };
 
 } // namespace CMA_vst_kelta_keltb

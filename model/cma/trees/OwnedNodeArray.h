@@ -18,22 +18,22 @@ public:
                    Args&&... args)
         : ModelNode(parent, name)
     {
-        children_.reserve(count);
+        m_children.reserve(count);
         for (uint16_t id = 0; id < count; ++id)
-            children_.push_back(std::make_unique<T>(this, "", args...));
+            m_children.push_back(std::make_unique<T>(this, "", args...));
     }
 
     ~OwnedNodeArray() override
     {
-        while (!children_.empty())
-            children_.pop_back();
+        while (!m_children.empty())
+            m_children.pop_back();
     }
 
-    T& operator[](uint16_t id) { return *children_[id]; }
-    uint16_t size() const { return static_cast<uint16_t>(children_.size()); }
+    T& operator[](uint16_t id) { return *m_children[id]; }
+    uint16_t size() const { return static_cast<uint16_t>(m_children.size()); }
 
 private:
-    std::vector<std::unique_ptr<T>> children_;
+    std::vector<std::unique_ptr<T>> m_children;
 };
 
 } // namespace CMA_vst_kelta_keltb

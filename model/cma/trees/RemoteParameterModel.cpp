@@ -37,7 +37,7 @@ void RemoteParameterModel::ControllerNode::initialize(bool force)
 RemoteParameterModel::RemoteParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
                                            const RemoteModelSpec& spec)
     : CustomModelRoot(manager), common(this, "common"), controllers(this, "controllers", spec.controllerSum),
-      controllerSum_(spec.controllerSum)
+      m_controllerSum(spec.controllerSum)
 {
 }
 
@@ -46,14 +46,14 @@ RemoteParameterModel::~RemoteParameterModel() = default;
 void RemoteParameterModel::initialize(bool force)
 {
     common.initialize(force);
-    for (uint16_t id = 0; id < controllerSum_; ++id)
+    for (uint16_t id = 0; id < m_controllerSum; ++id)
         controller(id).initialize(force);
 }
 
 template <typename Switch> void RemoteParameterModel::forEachParam8(Switch&& change)
 {
     change(common.param8);
-    for (uint16_t id = 0; id < controllerSum_; ++id)
+    for (uint16_t id = 0; id < m_controllerSum; ++id)
         change(controller(id).param8);
 }
 

@@ -45,7 +45,7 @@ public:
     ~RemoteParameterModel() override;
 
     void initialize(bool force);
-    uint16_t getControllerSum() const { return controllerSum_; }
+    uint16_t getControllerSum() const { return m_controllerSum; }
     ControllerNode& controller(uint16_t id) { return controllers[id]; }
     void enableReflect(bool enable);
     void enableUpdate(bool enable);
@@ -56,7 +56,7 @@ public:
 private:
     template <typename Switch> void forEachParam8(Switch&& change);
 
-    uint16_t controllerSum_;
+    uint16_t m_controllerSum;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -48,7 +48,7 @@ const ValueTable* SystemParam8SpecInterface::valueTable(uint16_t p)
 const ValueTable* SystemAudioInputPartParam8SpecInterface::valueTable(uint16_t p)
 {
     return p == AudioInputPartParam8::USBAudioOutputSelect
-               ? audioInputTable(block_, adOutputSelects, fenlinkOutputSelects)
+               ? audioInputTable(m_block, adOutputSelects, fenlinkOutputSelects)
                : nullptr;
 }
 

@@ -25,13 +25,13 @@ class ORV_CMA_EXPORT SystemAudioInputPartParam8SpecInterface
     : public ValueTableSpec<ParamSpecInterface<unsigned char, &systemAudioInputPartParam8Spec,
                                                AudioInputPartParam8::InsertionSwitch>> {
 public:
-    void init(Block* block) override { block_ = block; }
+    void init(Block* block) override { m_block = block; }
 
 protected:
     const ValueTable* valueTable(uint16_t p) override;
 
 private:
-    Block* block_ = nullptr;
+    Block* m_block = nullptr;
 };
 
 // "Click Output Select" through its one-value table.

@@ -99,8 +99,8 @@ SystemParameterModel::SystemParameterModel(EvtSrv_vst_kelta_keltb::EventPortMana
       masterEffect(this, "masterEffect"),
       microTunings(this, "microTunings", std::min(spec.microTuningSum, microTuningNameSum)),
       sequencer(this, "sequencer"), quickSetups(this, "quickSetups", spec.quickSetupSum),
-      remote(this, "remote"), audioInputPartSum_(spec.audioInputPartSum),
-      microTuningSum_(std::min(spec.microTuningSum, microTuningNameSum)), quickSetupSum_(spec.quickSetupSum)
+      remote(this, "remote"), m_audioInputPartSum(spec.audioInputPartSum),
+      m_microTuningSum(std::min(spec.microTuningSum, microTuningNameSum)), m_quickSetupSum(spec.quickSetupSum)
 {
 }
 
@@ -109,22 +109,22 @@ SystemParameterModel::~SystemParameterModel() = default;
 void SystemParameterModel::initialize(bool force)
 {
     system.initialize(force);
-    for (uint16_t id = 0; id < audioInputPartSum_; ++id)
+    for (uint16_t id = 0; id < m_audioInputPartSum; ++id)
         audioInputParts[id].initialize(force);
     adInsertion.initialize(force);
     masterEq.initialize(force);
     masterEffect.initialize(force);
-    for (uint16_t id = 0; id < microTuningSum_; ++id)
+    for (uint16_t id = 0; id < m_microTuningSum; ++id)
         microTunings[id].initialize(force);
     sequencer.initialize(force);
-    for (uint16_t id = 0; id < quickSetupSum_; ++id)
+    for (uint16_t id = 0; id < m_quickSetupSum; ++id)
         quickSetups[id].initialize(force);
     remote.initialize(force);
 }
 
 void SystemParameterModel::enableUpdateForVoiceMode(bool enable)
 {
-    for (uint16_t id = 0; id < audioInputPartSum_; ++id)
+    for (uint16_t id = 0; id < m_audioInputPartSum; ++id)
         audioInputParts[id].param8.enableUpdate(enable);
     masterEq.param8.enableUpdate(enable);
     masterEffect.param16.enableUpdate(enable);
@@ -136,10 +136,10 @@ void SystemParameterModel::enableUpdate(bool enable)
     system.param8.enableUpdate(enable);
     system.param16.enableUpdate(enable);
     enableUpdateForVoiceMode(enable);
-    for (uint16_t id = 0; id < microTuningSum_; ++id)
+    for (uint16_t id = 0; id < m_microTuningSum; ++id)
         microTunings[id].param8.enableUpdate(enable);
     sequencer.param8.enableUpdate(enable);
-    for (uint16_t id = 0; id < quickSetupSum_; ++id)
+    for (uint16_t id = 0; id < m_quickSetupSum; ++id)
         quickSetups[id].param8.enableUpdate(enable);
     remote.param8.enableUpdate(enable);
 }
@@ -147,8 +147,8 @@ void SystemParameterModel::enableUpdate(bool enable)
 void SystemParameterModel::suspendRules(bool suspend)
 {
     if (suspend)
-        masterEqRule_ = masterEq.param8.isCorrectType();
-    masterEq.param8.changeCorrectType(!suspend && masterEqRule_);
+        m_masterEqRule = masterEq.param8.isCorrectType();
+    masterEq.param8.changeCorrectType(!suspend && m_masterEqRule);
 }
 
 } // namespace CMA_vst_kelta_keltb

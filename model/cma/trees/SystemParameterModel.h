@@ -90,9 +90,9 @@ public:
     void initialize(bool force);
     void enableUpdate(bool enable);
     void enableUpdateForVoiceMode(bool enable);
-    uint16_t getAudioInputPartSum() const { return audioInputPartSum_; }
-    uint16_t getMicroTuningSum() const { return microTuningSum_; }
-    uint16_t getQuickSetupSum() const { return quickSetupSum_; }
+    uint16_t getAudioInputPartSum() const { return m_audioInputPartSum; }
+    uint16_t getMicroTuningSum() const { return m_microTuningSum; }
+    uint16_t getQuickSetupSum() const { return m_quickSetupSum; }
 
     SystemNode system;
     ModelSrv_vst_kelta_keltb::ModelNodeArray<AudioInputPartNode, 0> audioInputParts;
@@ -108,10 +108,10 @@ protected:
     void suspendRules(bool suspend) override;
 
 private:
-    uint16_t audioInputPartSum_;
-    uint16_t microTuningSum_;
-    uint16_t quickSetupSum_;
-    bool masterEqRule_ = true;
+    uint16_t m_audioInputPartSum;
+    uint16_t m_microTuningSum;
+    uint16_t m_quickSetupSum;
+    bool m_masterEqRule = true;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -51,10 +51,10 @@ uint32_t CommonParam8SpecInterface::sum(uint16_t p)
 
 unsigned char CommonParam8SpecInterface::maximum(uint16_t p)
 {
-    if (p != VoiceCommonParam8::VoiceCategorySub || block_ == nullptr)
+    if (p != VoiceCommonParam8::VoiceCategorySub || m_block == nullptr)
         return ValueTableSpec::maximum(p);
     unsigned char main = 0;
-    block_->get(main, VoiceCommonParam8::VoiceCategoryMain, false);
+    m_block->get(main, VoiceCommonParam8::VoiceCategoryMain, false);
     return main < std::size(vceCateSubMaxValueTable) ? vceCateSubMaxValueTable[main] : 0;
 }
 

@@ -17,7 +17,7 @@ class ORV_CMA_EXPORT CommonParam8SpecInterface
     : public ValueTableSpec<ParamSpecTableInterface<unsigned char, &voiceCommonParam8SpecTable, voiceTypeSum,
                                                     VoiceCommonParam8::Sum>> {
 public:
-    void init(Block* block) override { block_ = block; }
+    void init(Block* block) override { m_block = block; }
     uint32_t sum(uint16_t p) override;
     unsigned char maximum(uint16_t p) override;
     uint32_t indexFromValue(uint16_t p, const unsigned char& value) override;
@@ -32,7 +32,7 @@ private:
 
     bool isDrumDestination(uint16_t p);
 
-    Block* block_ = nullptr;
+    Block* m_block = nullptr;
 };
 
 // The voice element block: output select and filter type take table values;

@@ -90,7 +90,7 @@ void VoiceParameterModel::ElementNode::ExceptionalParam8::orderBreakPoint(unsign
 bool VoiceParameterModel::ElementNode::ExceptionalParam8::correctMemoryChild(void* memory, uint16_t p)
 {
     auto& value = *static_cast<unsigned char*>(memory);
-    if (correctType_) {
+    if (m_correctType) {
         using namespace VoiceElementParam8;
         if (p >= LevelScalingBreakPoint1 && p <= LevelScalingBreakPoint4)
             orderBreakPoint(value, p, LevelScalingBreakPoint1);
@@ -148,8 +148,8 @@ void VoiceParameterModel::AuditionNode::initialize(unsigned char, bool force)
 VoiceParameterModel::VoiceParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager* manager, uint16_t part,
                                          const VoiceModelSpec& spec)
     : CustomModelRoot(manager), common(this, "common"), insertion(this, "insertion", spec.insertionBlockSum),
-      elements(this, "elements", spec.elementSum), audition(this, "audition"), part_(part),
-      elementSum_(spec.elementSum), insertionBlockSum_(spec.insertionBlockSum)
+      elements(this, "elements", spec.elementSum), audition(this, "audition"), m_part(part),
+      m_elementSum(spec.elementSum), m_insertionBlockSum(spec.insertionBlockSum)
 {
     common.spec8.initTypeBase(&common.type);
     insertion.spec8.initTypeBase(&common.type);
@@ -170,7 +170,7 @@ void VoiceParameterModel::initialize(unsigned char type, bool force)
 {
     common.initialize(type, force);
     insertion.initialize(force);
-    uint16_t const initialized = type == 0 ? std::min(elementSum_, normalElementSum) : elementSum_;
+    uint16_t const initialized = type == 0 ? std::min(m_elementSum, normalElementSum) : m_elementSum;
     for (uint16_t id = 0; id < initialized; ++id)
         elements[id].initialize(force);
     audition.initialize(type, force);
@@ -184,7 +184,7 @@ template <typename Switch> void VoiceParameterModel::forEachFlaggedLeaf(Switch&&
     change(insertion.param16);
     for (uint16_t id = 0; id < insertion.blocks.size(); ++id)
         change(insertion.blocks[id].param16);
-    for (uint16_t id = 0; id < elementSum_; ++id) {
+    for (uint16_t id = 0; id < m_elementSum; ++id) {
         change(elements[id].param8);
         change(elements[id].param16);
     }
@@ -205,12 +205,12 @@ void VoiceParameterModel::enableUpdate(bool enable)
 void VoiceParameterModel::suspendRules(bool suspend)
 {
     if (suspend)
-        breakPointRules_.assign(elementSum_, true);
-    for (uint16_t id = 0; id < elementSum_; ++id) {
+        m_breakPointRules.assign(m_elementSum, true);
+    for (uint16_t id = 0; id < m_elementSum; ++id) {
         ElementNode::ExceptionalParam8& leaf = elements[id].param8;
         if (suspend)
-            breakPointRules_[id] = leaf.isCorrectType();
-        leaf.changeCorrectType(!suspend && breakPointRules_[id]);
+            m_breakPointRules[id] = leaf.isCorrectType();
+        leaf.changeCorrectType(!suspend && m_breakPointRules[id]);
     }
 }
 

@@ -62,13 +62,13 @@ public:
             using ModelParams<unsigned char>::ModelParams;
             unsigned char initial() override;
             bool correctMemoryChild(void* value, uint16_t p) override;
-            void changeCorrectType(bool on) { correctType_ = on; }
-            bool isCorrectType() const { return correctType_; }
+            void changeCorrectType(bool on) { m_correctType = on; }
+            bool isCorrectType() const { return m_correctType; }
 
         private:
             void orderBreakPoint(unsigned char& value, uint16_t p, uint16_t first);
 
-            bool correctType_ = true;
+            bool m_correctType = true;
         };
 
         using Param16Spec = ParamSpecTableInterface<unsigned short, &voiceElementParam16SpecTable,
@@ -119,9 +119,9 @@ public:
     void initialize(unsigned char type, bool force = false);
     void enableReflect(bool enable);
     void enableUpdate(bool enable);
-    uint16_t getElementSum() override { return elementSum_; }
-    uint16_t getPartNumber() const { return part_; }
-    uint16_t getInsBlockSum() const { return insertionBlockSum_; }
+    uint16_t getElementSum() override { return m_elementSum; }
+    uint16_t getPartNumber() const { return m_part; }
+    uint16_t getInsBlockSum() const { return m_insertionBlockSum; }
     unsigned char voiceType();
 
     CommonNode common;
@@ -135,10 +135,10 @@ protected:
 private:
     template <typename Switch> void forEachFlaggedLeaf(Switch&& change);
 
-    uint16_t part_;
-    uint16_t elementSum_;
-    uint16_t insertionBlockSum_;
-    std::vector<bool> breakPointRules_;
+    uint16_t m_part;
+    uint16_t m_elementSum;
+    uint16_t m_insertionBlockSum;
+    std::vector<bool> m_breakPointRules;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -4,31 +4,31 @@ namespace CMA_vst_kelta_keltb {
 
 VoiceParameterModelMap::VoiceParameterModelMap(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
                                                const VoiceModelSpec& spec, bool createAll)
-    : manager_(manager), spec_(spec)
+    : m_manager(manager), m_spec(spec)
 {
     if (!createAll)
         return;
-    for (uint16_t part = 0; part < spec_.partSum; ++part)
-        models_[part] = Handle(new VoiceParameterModel(manager_, part, spec_));
+    for (uint16_t part = 0; part < m_spec.partSum; ++part)
+        m_models[part] = Handle(new VoiceParameterModel(m_manager, part, m_spec));
 }
 
 VoiceParameterModel* VoiceParameterModelMap::parts(uint16_t n)
 {
-    auto found = models_.find(n);
-    if (found != models_.end())
+    auto found = m_models.find(n);
+    if (found != m_models.end())
         return found->second.get();
-    auto* model = new VoiceParameterModel(manager_, n, {1, spec_.insertionBlockSum, spec_.elementSum});
-    models_[n] = Handle(model);
+    auto* model = new VoiceParameterModel(m_manager, n, {1, m_spec.insertionBlockSum, m_spec.elementSum});
+    m_models[n] = Handle(model);
     model->startAsLocalServer("", false);
     return model;
 }
 
 template <typename Start> void VoiceParameterModelMap::startParts(Start&& start)
 {
-    if (!enabled_)
+    if (!m_enabled)
         return;
-    for (auto& [part, model] : models_) {
-        if (part < spec_.partSum)
+    for (auto& [part, model] : m_models) {
+        if (part < m_spec.partSum)
             start(part, *model);
     }
 }
@@ -53,15 +53,15 @@ void VoiceParameterModelMap::start()
 
 void VoiceParameterModelMap::initialize()
 {
-    for (auto& [part, model] : models_) {
-        if (part < spec_.partSum)
+    for (auto& [part, model] : m_models) {
+        if (part < m_spec.partSum)
             model->initialize(0, false);
     }
 }
 
 VoiceParameterModel* VoiceParameterModelMap::insert(uint16_t n, Handle model)
 {
-    Handle& entered = models_[n];
+    Handle& entered = m_models[n];
     entered = std::move(model);
     return entered.get();
 }

@@ -37,18 +37,18 @@ public:
     // takes it over; the model stays reachable through the returned pointer.
     VoiceParameterModel* insert(uint16_t n, Handle model);
 
-    uint16_t getPartSum() const { return spec_.partSum; }
-    uint16_t getElementSum() const { return spec_.elementSum; }
-    uint16_t getInsBlockSum() const { return spec_.insertionBlockSum; }
-    const std::map<uint16_t, Handle>& models() const { return models_; }
+    uint16_t getPartSum() const { return m_spec.partSum; }
+    uint16_t getElementSum() const { return m_spec.elementSum; }
+    uint16_t getInsBlockSum() const { return m_spec.insertionBlockSum; }
+    const std::map<uint16_t, Handle>& models() const { return m_models; }
 
 private:
     template <typename Start> void startParts(Start&& start);
 
-    std::map<uint16_t, Handle> models_;
-    EvtSrv_vst_kelta_keltb::EventPortManager* manager_;
-    VoiceModelSpec spec_;
-    bool enabled_ = true;
+    std::map<uint16_t, Handle> m_models;
+    EvtSrv_vst_kelta_keltb::EventPortManager* m_manager;
+    VoiceModelSpec m_spec;
+    bool m_enabled = true;
 };
 
 } // namespace CMA_vst_kelta_keltb

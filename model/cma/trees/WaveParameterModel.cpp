@@ -39,7 +39,7 @@ WaveParameterModel::WaveParameterModel(EvtSrv_vst_kelta_keltb::EventPortManager*
                                        const WaveformModelSpec& spec)
     : CustomModelRoot(manager), parts(this, "parts", spec.partSum, spec.elementSum, spec.keybankSum),
       currentPart(this, "currentPart"), currentElement(this, "currentElement"),
-      currentKeybank(this, "currentKeybank"), spec_(spec)
+      currentKeybank(this, "currentKeybank"), m_spec(spec)
 {
 }
 
@@ -83,11 +83,11 @@ void WaveParameterModel::setCurrentKeybank(uint16_t keybank)
 
 template <typename Switch> void WaveParameterModel::forEachValueLeaf(Switch&& change)
 {
-    for (uint16_t p = 0; p < spec_.partSum; ++p) {
-        for (uint16_t e = 0; e < spec_.elementSum; ++e) {
+    for (uint16_t p = 0; p < m_spec.partSum; ++p) {
+        for (uint16_t e = 0; e < m_spec.elementSum; ++e) {
             Element& element = part(p).element(e);
             change(element.common.param16);
-            for (uint16_t k = 0; k < spec_.keybankSum; ++k) {
+            for (uint16_t k = 0; k < m_spec.keybankSum; ++k) {
                 Element::KeybankNode& keybank = element.keybank(k);
                 change(keybank.param8);
                 change(keybank.param16);

@@ -71,9 +71,9 @@ public:
 
     // The model has no defaults: initialising leaves every value as it is.
     void initialize() {}
-    uint16_t getPartSum() const { return spec_.partSum; }
-    uint16_t getElementSum() override { return spec_.elementSum; }
-    uint16_t getKeybankSum() const { return spec_.keybankSum; }
+    uint16_t getPartSum() const { return m_spec.partSum; }
+    uint16_t getElementSum() override { return m_spec.elementSum; }
+    uint16_t getKeybankSum() const { return m_spec.keybankSum; }
     uint8_t getCurrentPart();
     uint8_t getCurrentElement();
     uint16_t getCurrentKeybank();
@@ -92,7 +92,7 @@ public:
 private:
     template <typename Switch> void forEachValueLeaf(Switch&& change);
 
-    WaveformModelSpec spec_;
+    WaveformModelSpec m_spec;
 };
 
 } // namespace CMA_vst_kelta_keltb

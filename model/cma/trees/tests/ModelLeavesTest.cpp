@@ -105,14 +105,14 @@ TEST_F(Leaves, ReflectFlagHandsValuesToTheFirstUpdaterOnly)
     std::vector<std::string> texts;
     class TextLog : public ModelSrv_vst_kelta_keltb::ModelUpdater<char*> {
     public:
-        explicit TextLog(std::vector<std::string>& out) : out_(out) {}
+        explicit TextLog(std::vector<std::string>& out) : m_out(out) {}
         void update(ModelSrv_vst_kelta_keltb::ModelPart*, const char* text, uint16_t) override
         {
-            out_.push_back(text);
+            m_out.push_back(text);
         }
 
     private:
-        std::vector<std::string>& out_;
+        std::vector<std::string>& m_out;
     };
     root->name.subscribe(new TextLog(texts), false, ModelPartIndex_All);
     root->name.enableReflect(true);

@@ -74,31 +74,32 @@ const TreeKind treeKinds[] = {
 // A tree of one kind served in the process on a manager of its own.
 class Tree {
 public:
-    explicit Tree(const TreeKind& kind) : manager_(TreeTest::makeManager()), root_(kind.make(manager_.get()))
+    explicit Tree(const TreeKind& kind)
+        : m_manager(TreeTest::makeManager()), m_root(kind.make(m_manager.get()))
     {
-        root_->startAsLocalServer("", false);
-        kind.initialize(*root_);
+        m_root->startAsLocalServer("", false);
+        kind.initialize(*m_root);
         // Slots that no initialisation reaches (elements a voice type does
         // not use, the wave tree) hold zeros below their ranges; taking the
         // tree's own image brings them into range, as any load does.
         std::vector<unsigned char> own = image();
-        root_->setMemoryImage(own.data(), static_cast<uint32_t>(own.size()), true, ModelPartIndex_All);
+        m_root->setMemoryImage(own.data(), static_cast<uint32_t>(own.size()), true, ModelPartIndex_All);
     }
 
-    ~Tree() { root_->stop(true); }
+    ~Tree() { m_root->stop(true); }
 
-    ModelRoot& root() { return *root_; }
+    ModelRoot& root() { return *m_root; }
 
     std::vector<unsigned char> image()
     {
-        auto const* bytes = static_cast<const unsigned char*>(root_->getMemory(ModelPartIndex_All));
-        return {bytes, bytes + root_->getMemorySize(ModelPartIndex_All)};
+        auto const* bytes = static_cast<const unsigned char*>(m_root->getMemory(ModelPartIndex_All));
+        return {bytes, bytes + m_root->getMemorySize(ModelPartIndex_All)};
     }
 
     // Sets every element of every leaf, one by one as a client would, to
     // values drawn from seed: numbers are corrected by their specs, texts
     // start with blanks. The tree's own rules run as they do for a user.
-    void vary(unsigned seed) { varyPart(*root_, seed); }
+    void vary(unsigned seed) { varyPart(*m_root, seed); }
 
 private:
     void varyPart(ModelPart& part, unsigned seed)
@@ -113,19 +114,19 @@ private:
             std::vector<unsigned char> text(part.getMemorySize(ModelPartIndex_All), 0);
             std::string const name = "  v" + std::to_string(seed) + " x";
             std::memcpy(text.data(), name.data(), std::min(name.size(), text.size() - 1));
-            part.setToServer(text.data(), ModelPartIndex_All, root_.get(), false);
+            part.setToServer(text.data(), ModelPartIndex_All, m_root.get(), false);
             return;
         }
         for (uint16_t p = 0; p < elements; ++p) {
             uint32_t const value = (seed * 37 + p * 11) % 97;
             unsigned char bytes[4];
             std::memcpy(bytes, &value, sizeof bytes);
-            part.setToServer(bytes, p, root_.get(), false);
+            part.setToServer(bytes, p, m_root.get(), false);
         }
     }
 
-    std::unique_ptr<EventPortManager> manager_;
-    std::unique_ptr<ModelRoot> root_;
+    std::unique_ptr<EventPortManager> m_manager;
+    std::unique_ptr<ModelRoot> m_root;
 };
 
 // The names of the leaves whose slices differ between two trees of one kind.

@@ -22,18 +22,19 @@ inline std::unique_ptr<EventPortManager> makeManager()
 template <typename T> class RecordingUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<T> {
 public:
     explicit RecordingUpdater(std::vector<std::string>& log, std::string tag = "")
-        : log_(log), tag_(std::move(tag))
+        : m_log(log), m_tag(std::move(tag))
     {
     }
 
     void update(ModelSrv_vst_kelta_keltb::ModelPart*, T const& value, uint16_t idx) override
     {
-        log_.push_back(tag_ + std::to_string(static_cast<unsigned long>(value)) + "@" + std::to_string(idx));
+        m_log.push_back(m_tag + std::to_string(static_cast<unsigned long>(value)) + "@" +
+                        std::to_string(idx));
     }
 
 private:
-    std::vector<std::string>& log_;
-    std::string tag_;
+    std::vector<std::string>& m_log;
+    std::string m_tag;
 };
 
 // Builds a tree of type Root on its own manager and serves it in the process.
@@ -41,20 +42,20 @@ template <typename Root> class ServedTree {
 public:
     template <typename... Args>
     explicit ServedTree(Args&&... args)
-        : manager_(makeManager()), root_(std::make_unique<Root>(manager_.get(), args...))
+        : m_manager(makeManager()), m_root(std::make_unique<Root>(m_manager.get(), args...))
     {
-        root_->startAsLocalServer("", false);
+        m_root->startAsLocalServer("", false);
     }
 
-    ~ServedTree() { root_->stop(true); }
+    ~ServedTree() { m_root->stop(true); }
 
-    Root& operator*() { return *root_; }
-    Root* operator->() { return root_.get(); }
-    EventPortManager* manager() { return manager_.get(); }
+    Root& operator*() { return *m_root; }
+    Root* operator->() { return m_root.get(); }
+    EventPortManager* manager() { return m_manager.get(); }
 
 private:
-    std::unique_ptr<EventPortManager> manager_;
-    std::unique_ptr<Root> root_;
+    std::unique_ptr<EventPortManager> m_manager;
+    std::unique_ptr<Root> m_root;
 };
 
 } // namespace TreeTest
