@@ -4,8 +4,7 @@
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/Data.h"
 #include "servers/contsrv/files/File.h"
-#include "servers/evtsrv/ConBehave.h"
-#include "servers/evtsrv/EventPortManager.h"
+#include "servers/contsrv/server/tests/ServerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,13 +66,9 @@ class StationFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "appcs-station-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        std::filesystem::create_directories(base + "/contents/storage");
-        manager = std::make_unique<EventPortManager>(
-            EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherThread | EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherProcess |
-            EvtSrv_vst_kelta_keltb::ConBehave_DisableOverNetwork | EvtSrv_vst_kelta_keltb::ConBehave_DisableCgcp);
+        base = ServerTest::makeScratchBase("appcs-station");
+        ASSERT_FALSE(base.empty());
+        manager = ServerTest::makeLocalManager();
         auto recording = std::make_unique<RecordingConverter>();
         converter = recording.get();
         server = makeServer(std::move(recording), 0);

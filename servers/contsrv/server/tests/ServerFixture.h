@@ -339,19 +339,34 @@ inline uint64_t readU64(MemoryHolder& holder)
     return value;
 }
 
+// A fresh base directory with its storage folder below the temporary
+// directory (empty when none could be made).
+inline std::string makeScratchBase(const std::string& prefix)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        return {};
+    std::filesystem::create_directories(pattern + "/contents/storage");
+    return pattern;
+}
+
+// An event-port manager that connects within this thread only.
+inline std::unique_ptr<EventPortManager> makeLocalManager()
+{
+    return std::make_unique<EventPortManager>(
+        EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherThread | EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherProcess |
+        EvtSrv_vst_kelta_keltb::ConBehave_DisableOverNetwork | EvtSrv_vst_kelta_keltb::ConBehave_DisableCgcp);
+}
+
 // A server on a scratch base directory, a client "Port_TestClient", and
 // helpers that put contents into the store and the model.
 class ServerFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "contsrv-server-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-        std::filesystem::create_directories(base + "/contents/storage");
-        manager = std::make_unique<EventPortManager>(
-            EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherThread | EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherProcess |
-            EvtSrv_vst_kelta_keltb::ConBehave_DisableOverNetwork | EvtSrv_vst_kelta_keltb::ConBehave_DisableCgcp);
+        base = makeScratchBase("contsrv-server");
+        ASSERT_FALSE(base.empty());
+        manager = makeLocalManager();
         server = std::make_unique<TestServer>(manager.get(), base);
         client = std::make_unique<TestClient>(manager.get(), "Port_TestClient");
     }
