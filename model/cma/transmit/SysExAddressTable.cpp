@@ -1,5 +1,6 @@
 #include "model/cma/transmit/SysExAddressTable.h"
 
+#include "model/cma/transmit/ArpeggioSysExTables.h"
 #include "model/cma/transmit/MasterSysExTables.h"
 #include "model/cma/transmit/MultiSysExTables.h"
 #include "model/cma/transmit/RemoteSysExTables.h"
@@ -81,6 +82,22 @@ const std::array allTables = {
     KELTA_SYSEX_TABLE(sysExDrumVoiceAuditionParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExNormalVoiceAuditionParam16AddrTable),
     KELTA_SYSEX_TABLE(sysExDrumVoiceAuditionParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExPerfArpCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExMultiArpCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceArpCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceArpCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExPerfArpCommonParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExMultiArpCommonParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceArpCommonParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceArpCommonParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExPerfArpPartParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExMultiArpPartParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceArpPartParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceArpPartParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExPerfArpPartParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExMultiArpPartParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExNormalVoiceArpPartParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExDrumVoiceArpPartParam16AddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteTemplateNameAddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteVstiNameAddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteCommonParam8AddrTable),
