@@ -1,5 +1,6 @@
 # kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...] [TEST_LINKS <target>...]
-#               [TEST_ENVIRONMENT <VAR=value>...] [INTEGRATION_LAUNCHER <command>...])
+#               [TEST_ENVIRONMENT <VAR=value>...] [INTEGRATION_LAUNCHER <command>...]
+#               [INTEGRATION_SERIAL])
 #
 # Declares the shared library libvst_kelta_keltb_<deliverable>.so from every
 # .cpp below the given folders (relative to the calling CMakeLists.txt),
@@ -13,12 +14,15 @@
 # and run with TEST_ENVIRONMENT set (for example QT_QPA_PLATFORM=offscreen).
 # The integration program runs under INTEGRATION_LAUNCHER when one is given
 # (for example scripts/with-xvfb.sh for tests that need an X server).
+# INTEGRATION_SERIAL runs each integration test alone, with no other test
+# beside it: for tests that share one outside service (a MIDI server) whose
+# timing suffers under a loaded machine.
 include(GenerateExportHeader)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
 function(kelta_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT;INTEGRATION_LAUNCHER" ${ARGN})
+  cmake_parse_arguments(ARG "INTEGRATION_SERIAL" "" "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT;INTEGRATION_LAUNCHER" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -42,12 +46,13 @@ function(kelta_library name)
 
   if(KELTA_TESTS)
     foreach(dir IN LISTS ARG_DIRS)
-      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}" "${ARG_INTEGRATION_LAUNCHER}")
+      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}" "${ARG_INTEGRATION_LAUNCHER}"
+        ${ARG_INTEGRATION_SERIAL})
     endforeach()
   endif()
 endfunction()
 
-function(kelta_tests library dir links environment launcher)
+function(kelta_tests library dir links environment launcher serial)
   cmake_path(SET path NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
   string(REGEX REPLACE "/$" "" rel ${rel})
@@ -55,9 +60,9 @@ function(kelta_tests library dir links environment launcher)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
-  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}")
+  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE)
   _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
-    "${launcher}")
+    "${launcher}" ${serial})
 endfunction()
 
 # The first test program precompiles GoogleTest and GoogleMock; every other
@@ -72,9 +77,9 @@ function(_kelta_test_headers target)
   endif()
 endfunction()
 
-# Optional last argument: the launcher the program runs under.
-function(_kelta_test_program target label sources links environment)
-  set(launcher ${ARGN})
+# launcher: the command the program runs under (may be empty); serial: run
+# each of its tests alone.
+function(_kelta_test_program target label sources links environment launcher serial)
   if(NOT sources)
     return()
   endif()
@@ -93,6 +98,9 @@ function(_kelta_test_program target label sources links environment)
   if(environment)
     string(REPLACE ";" "\\;" environment "${environment}")
     list(APPEND properties ENVIRONMENT "${environment}")
+  endif()
+  if(serial)
+    list(APPEND properties RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${target}
     PROPERTIES ${properties}
