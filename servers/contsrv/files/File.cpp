@@ -76,6 +76,12 @@ std::vector<std::string> File::list(const char* pattern)
     return store().list(prefix);
 }
 
+uint64_t File::blockBytesBelow(const char* prefix)
+{
+    Lock lock(store().mutex());
+    return store().blockBytesBelow(pathOf(prefix));
+}
+
 bool File::open(const char* path, uint32_t mode, bool /*flag*/)
 {
     m_path = pathOf(path);
@@ -106,9 +112,10 @@ bool File::open(const char* path, uint32_t mode, bool /*flag*/)
         }
         break;
     case OpenMode_Write:
-        if ((m_ownedEntry = store().owned(m_path)))
+        if ((m_ownedEntry = store().owned(m_path))) {
+            store().resized(m_path, m_ownedEntry->bytes.size(), 0);
             m_ownedEntry->bytes.clear();
-        else
+        } else
             m_ownedEntry = store().createOwned(m_path);
         m_created = true;
         break;
@@ -154,8 +161,10 @@ bool File::writeAtPosition(const unsigned char* bytes, uint64_t n)
     if (!file)
         return false;
     const uint64_t end = static_cast<uint64_t>(m_position) + n;
-    if (end > file->bytes.size())
+    if (end > file->bytes.size()) {
+        store().resized(m_path, file->bytes.size(), end);
         file->bytes.resize(end);
+    }
     if (n > 0)
         std::memcpy(file->bytes.data() + m_position, bytes, n);
     m_position = static_cast<int64_t>(end);
@@ -168,6 +177,7 @@ bool File::replaceContent(const unsigned char* bytes, uint64_t n)
     const auto file = m_open && !m_fixed ? store().owned(m_path) : nullptr;
     if (!file)
         return false;
+    store().resized(m_path, file->bytes.size(), n);
     file->bytes.assign(bytes, bytes + n);
     m_position = static_cast<int64_t>(n);
     return true;

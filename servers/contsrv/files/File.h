@@ -37,6 +37,9 @@ public:
     // The stored paths that begin with the part of `pattern` before its
     // trailing '*', in path order.
     static std::vector<std::string> list(const char* pattern);
+    // The bytes of the stored files in the directory `prefix` (ending in
+    // '/') and below it, each file in whole 512-byte blocks.
+    static uint64_t blockBytesBelow(const char* prefix);
 
     bool open(const char* path, uint32_t mode, bool flag);
 

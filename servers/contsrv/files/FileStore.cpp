@@ -6,16 +6,29 @@ namespace ContSrv_vst_kelta_keltb {
 
 namespace {
 
-// Erases every entry whose path starts with `prefix`; answers how many went.
-template <typename Table> size_t erasePrefix(Table& table, const std::string& prefix)
+// Erases every entry whose path starts with `prefix`, telling `gone` of
+// each; answers how many went.
+template <typename Table, typename Gone> size_t erasePrefix(Table& table, const std::string& prefix, Gone gone)
 {
     size_t erased = 0;
     for (auto it = table.lower_bound(prefix);
          it != table.end() && it->first.compare(0, prefix.size(), prefix) == 0;) {
+        gone(*it);
         it = table.erase(it);
         ++erased;
     }
     return erased;
+}
+
+uint64_t inBlocks(uint64_t bytes)
+{
+    return (bytes + 511) / 512 * 512;
+}
+
+std::string directoryOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 } // namespace
@@ -47,16 +60,25 @@ std::shared_ptr<OwnedFile> FileStore::createOwned(const std::string& path)
 
 bool FileStore::setFile(const std::string& path, const unsigned char* bytes, size_t size)
 {
-    if (!m_owned.count(path))
+    if (!m_owned.count(path)) {
         createOwned(path)->bytes.assign(bytes, bytes + size);
-    m_fixed.erase(path);
+        account(path, size, true);
+    }
+    if (const FixedFile* file = fixed(path)) {
+        account(path, file->size, false);
+        m_fixed.erase(path);
+    }
     return true;
 }
 
 bool FileStore::setFixedFile(const std::string& path, const unsigned char* bytes, size_t size)
 {
-    m_fixed.try_emplace(path, FixedFile{bytes, size});
-    m_owned.erase(path);
+    if (m_fixed.try_emplace(path, FixedFile{bytes, size}).second)
+        account(path, size, true);
+    if (const auto file = owned(path)) {
+        account(path, file->bytes.size(), false);
+        m_owned.erase(path);
+    }
     return true;
 }
 
@@ -80,9 +102,15 @@ bool FileStore::remove(const std::string& path)
         return false;
     if (path.back() == '*') {
         const std::string prefix = path.substr(0, path.size() - 1);
-        const size_t erased = erasePrefix(m_owned, prefix) + erasePrefix(m_fixed, prefix);
+        const size_t erased =
+            erasePrefix(m_owned, prefix, [&](const auto& entry) { account(entry.first, entry.second->bytes.size(), false); }) +
+            erasePrefix(m_fixed, prefix, [&](const auto& entry) { account(entry.first, entry.second.size, false); });
         return erased > 0;
     }
+    if (const auto file = owned(path))
+        account(path, file->bytes.size(), false);
+    if (const FixedFile* file = fixed(path))
+        account(path, file->size, false);
     m_owned.erase(path);
     m_fixed.erase(path);
     return true;
@@ -95,6 +123,8 @@ bool FileStore::rename(const std::string& from, const std::string& to)
             return false;
         m_owned[to] = std::make_shared<OwnedFile>(*file);
         m_owned.erase(from);
+        account(from, file->bytes.size(), false);
+        account(to, file->bytes.size(), true);
         return true;
     }
     if (const FixedFile* file = fixed(from)) {
@@ -103,6 +133,8 @@ bool FileStore::rename(const std::string& from, const std::string& to)
         const FixedFile moved = *file;
         m_fixed.erase(from);
         m_fixed[to] = moved;
+        account(from, moved.size, false);
+        account(to, moved.size, true);
         return true;
     }
     return false;
@@ -119,6 +151,33 @@ std::vector<std::string> FileStore::list(const std::string& prefix) const
     collect(m_fixed);
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+uint64_t FileStore::blockBytesBelow(const std::string& prefix) const
+{
+    uint64_t bytes = 0;
+    for (auto it = m_directoryBlocks.lower_bound(prefix);
+         it != m_directoryBlocks.end() && it->first.starts_with(prefix); ++it)
+        bytes += it->second;
+    return bytes;
+}
+
+void FileStore::resized(const std::string& path, uint64_t before, uint64_t after)
+{
+    account(path, before, false);
+    account(path, after, true);
+}
+
+void FileStore::account(const std::string& path, uint64_t bytes, bool add)
+{
+    const uint64_t blocks = inBlocks(bytes);
+    if (blocks == 0)
+        return;
+    const std::string directory = directoryOf(path);
+    uint64_t& total = m_directoryBlocks[directory];
+    total = add ? total + blocks : total - std::min(total, blocks);
+    if (total == 0)
+        m_directoryBlocks.erase(directory);
 }
 
 } // namespace ContSrv_vst_kelta_keltb

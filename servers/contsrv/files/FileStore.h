@@ -45,13 +45,25 @@ public:
     bool rename(const std::string& from, const std::string& to);
     // Every path that begins with `prefix`, in path order.
     std::vector<std::string> list(const std::string& prefix) const;
+    // The bytes of the files in the directory `prefix` (ending in '/') and
+    // below it, each file in whole 512-byte blocks. Running totals per
+    // directory, kept in step with every change, answer it without walking
+    // the files.
+    uint64_t blockBytesBelow(const std::string& prefix) const;
+    // Notes that the owned file at `path` changed from `before` to `after`
+    // bytes (writes through handles).
+    void resized(const std::string& path, uint64_t before, uint64_t after);
 
 private:
     FileStore() = default;
+    // Adds (or takes away) a file of `bytes` to its directory's total.
+    void account(const std::string& path, uint64_t bytes, bool add);
 
     std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<OwnedFile>> m_owned;
     std::map<std::string, FixedFile> m_fixed;
+    // Directory (up to and with its last '/') -> block bytes of its files.
+    std::map<std::string, uint64_t> m_directoryBlocks;
 };
 
 } // namespace ContSrv_vst_kelta_keltb

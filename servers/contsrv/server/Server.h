@@ -5,7 +5,7 @@
 #include "servers/contsrv/clients/Interface.h"
 #include "servers/contsrv/project/ProjectFile.h"
 #include "servers/contsrv/project/ProjectFileHost.h"
-#include "servers/contsrv/server/ServerEvents.h"
+#include "servers/contsrv/clients/ContentEvents.h"
 #include "servers/contsrv/server/StorageDevice.h"
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/utilsrv/Thread.h"
