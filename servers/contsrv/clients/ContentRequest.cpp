@@ -8,6 +8,17 @@ namespace ContSrv_vst_kelta_keltb {
 
 using EvtSrv_vst_kelta_keltb::MemoryHolder;
 
+namespace {
+
+template <typename T> T readSlot(MemoryHolder& holder)
+{
+    T value = 0;
+    holder.read(value);
+    return value;
+}
+
+} // namespace
+
 ContentRequest::ContentRequest() : m_holder(MemoryHolder::PayloadSize_Default) {}
 
 ContentRequest& ContentRequest::u32(uint32_t value)
@@ -48,23 +59,17 @@ uint32_t ContentRequest::sendAsync(EvtSrv_vst_kelta_keltb::EventPort& port, uint
 
 uint8_t ContentRequest::readU8()
 {
-    uint8_t value = 0;
-    m_holder.read(value);
-    return value;
+    return readSlot<uint8_t>(m_holder);
 }
 
 uint16_t ContentRequest::readU16()
 {
-    uint16_t value = 0;
-    m_holder.read(value);
-    return value;
+    return readSlot<uint16_t>(m_holder);
 }
 
 uint32_t ContentRequest::readU32()
 {
-    uint32_t value = 0;
-    m_holder.read(value);
-    return value;
+    return readSlot<uint32_t>(m_holder);
 }
 
 uint64_t ContentRequest::readU64()

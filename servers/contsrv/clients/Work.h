@@ -214,6 +214,9 @@ private:
     uint32_t sequencerVoiceName(bool mixing, uint32_t type, uint32_t number, uint32_t index, std::string& name);
     uint32_t sequencerVoiceSum(bool mixing, uint32_t type, uint32_t number, uint64_t& used, uint64_t& capacity);
     uint32_t removeStoreFile(uint32_t type, const std::string& name) const;
+    // The backup name of `path`, which must lie inside the work or storage
+    // directory (ContRes_IllegalFileName otherwise).
+    uint32_t confinedBackup(const char* path, std::string& backup) const;
     // Whether `path`, normalised, lies inside the work or storage directory.
     bool isConfined(const std::string& path) const;
 

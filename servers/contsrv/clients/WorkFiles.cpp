@@ -274,13 +274,18 @@ uint32_t Work::getBackupFileNames(const char* path, std::string& backup) const
     return ContRes_Success;
 }
 
+uint32_t Work::confinedBackup(const char* path, std::string& backup) const
+{
+    if (const uint32_t result = getBackupFileNames(path, backup); result != ContRes_Success)
+        return result;
+    return isConfined(path) ? ContRes_Success : ContRes_IllegalFileName;
+}
+
 uint32_t Work::createBackupDataFile(const char* path) const
 {
     std::string backup;
-    if (const uint32_t result = getBackupFileNames(path, backup); result != ContRes_Success)
+    if (const uint32_t result = confinedBackup(path, backup); result != ContRes_Success)
         return result;
-    if (!isConfined(path))
-        return ContRes_IllegalFileName;
     if (!File::exists(path))
         return ContRes_Success;
     File::remove(backup.c_str());
@@ -290,10 +295,8 @@ uint32_t Work::createBackupDataFile(const char* path) const
 uint32_t Work::restoreBackupDataFile(const char* path) const
 {
     std::string backup;
-    if (const uint32_t result = getBackupFileNames(path, backup); result != ContRes_Success)
+    if (const uint32_t result = confinedBackup(path, backup); result != ContRes_Success)
         return result;
-    if (!isConfined(path))
-        return ContRes_IllegalFileName;
     if (!File::exists(backup.c_str()))
         return storeResult(File::remove(path), ContRes_RemoveError);
     File::remove(path);
