@@ -1,5 +1,6 @@
 #include "model/cma/transmit/SysExAddressTable.h"
 
+#include "model/cma/transmit/AdditionalSysExTables.h"
 #include "model/cma/transmit/ArpeggioSysExTables.h"
 #include "model/cma/transmit/MasterSysExTables.h"
 #include "model/cma/transmit/MultiSysExTables.h"
@@ -98,6 +99,13 @@ const std::array allTables = {
     KELTA_SYSEX_TABLE(sysExMultiArpPartParam16AddrTable),
     KELTA_SYSEX_TABLE(sysExNormalVoiceArpPartParam16AddrTable),
     KELTA_SYSEX_TABLE(sysExDrumVoiceArpPartParam16AddrTable),
+    KELTA_SYSEX_TABLE(sysExAddCommonParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExAddPartParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExAddVoiceParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExAddMultiParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExAddBypassParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExAddTempoParam8AddrTable),
+    KELTA_SYSEX_TABLE(sysExAddRemoteParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteTemplateNameAddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteVstiNameAddrTable),
     KELTA_SYSEX_TABLE(sysExRemoteCommonParam8AddrTable),
