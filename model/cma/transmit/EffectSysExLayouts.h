@@ -6,16 +6,16 @@ namespace CMA_vst_kelta_keltb {
 
 // Layouts that several blocks share, at the block's high and mid bytes.
 
-// An effect unit's 21 parameters: the type (index 1, with the category of
+// An effect unit's parameters: the type (index 1, with the category of
 // index 0 as its high byte) at 00 in two bytes, the preset (4) at 02, the
-// sixteen effect parameters (5 to 20) at 04, 06, ... 22 in two bytes each.
-// Indices 0, 2 and 3 are never sent.
-consteval SysExAddressTable<21> effectParam16Table(uint8_t high, uint8_t mid)
+// effect parameters (5 up: sixteen, or 32 for the long insertion) at 04,
+// 06, ... in two bytes each. Indices 0, 2 and 3 are never sent.
+template <uint16_t N = 21> consteval SysExAddressTable<N> effectParam16Table(uint8_t high, uint8_t mid)
 {
-    SysExAddressTable<21> table{};
+    SysExAddressTable<N> table{};
     table[1] = {high, mid, 0x00, 2, true, false};
     table[4] = {high, mid, 0x02, 1, true, false};
-    for (uint8_t i = 5; i < 21; ++i)
+    for (uint16_t i = 5; i < N; ++i)
         table[i] = {high, mid, static_cast<uint8_t>(0x04 + 2 * (i - 5)), 2, true, false};
     return table;
 }

@@ -148,6 +148,10 @@ VoiceParameterUpdater::VoiceParameterUpdater(TransmitHub& hub, SysExMessageBuffe
                                                              BulkMask_TgBulk);
     auto& element16 =
         u.make<VoiceUpdater<unsigned short>>(additional, hub, m_element16Spec, message, none, BulkMask_TgBulk);
+    auto& insertion = u.make<VoiceUpdater<unsigned char>>(additional, hub, m_insertionSpec, message, none, BulkMask_TgBulk);
+    auto& insertionL = u.make<VoiceUpdater<unsigned short>>(additional, hub, m_insertionLSpec, message, none, BulkMask_TgBulk);
+    auto& insertionA = u.make<VoiceUpdater<unsigned short>>(additional, hub, m_insertionASpec, message, none, BulkMask_TgBulk);
+    auto& insertionB = u.make<VoiceUpdater<unsigned short>>(additional, hub, m_insertionBSpec, message, none, BulkMask_TgBulk);
     for (uint16_t p = 0; p < voices.getPartSum(); ++p) {
         VoiceParameterModel* voice = voices.parts(p);
         if (voice == nullptr)
@@ -156,6 +160,12 @@ VoiceParameterUpdater::VoiceParameterUpdater(TransmitHub& hub, SysExMessageBuffe
         u.watch(voice->common.param8, common);
         u.watch(voice->audition.param8, audition);
         u.watch(voice->audition.param16, audition16);
+        u.watch(voice->insertion.param8, insertion);
+        u.watch(voice->insertion.param16, insertionL);
+        if (voice->insertion.blocks.size() > 1) {
+            u.watch(voice->insertion.blocks[0].param16, insertionA);
+            u.watch(voice->insertion.blocks[1].param16, insertionB);
+        }
         for (uint16_t e = 0; e < voice->getElementSum(); ++e) {
             u.watch(voice->elements[e].param8, element);
             u.watch(voice->elements[e].param16, element16);

@@ -3,6 +3,7 @@
 #include "orv_cma_export.h"
 
 #include "model/cma/transmit/BlockUpdaters.h"
+#include "model/cma/transmit/EffectSpecInterfaces.h"
 #include "model/cma/transmit/NumberedSpecInterfaces.h"
 #include "model/cma/transmit/TransmitUpdaters.h"
 #include "model/cma/transmit/VoiceSysExTables.h"
@@ -63,8 +64,8 @@ public:
     uint32_t convertValue(ModelPart* part, uint32_t state, uint16_t index, unsigned char value) override;
 };
 
-// Sends the changes of every part voice: name, common, element and audition
-// parameters, in the voice and multi states; in the multi state each is
+// Sends the changes of every part voice: name, common, element, audition
+// and insertion-effect parameters, in the voice and multi states; in the multi state each is
 // preceded by a part select (0D 00 00, the part's number). Every change
 // raises the edit flag of the voice's part in the additional model.
 class ORV_CMA_EXPORT VoiceParameterUpdater {
@@ -90,6 +91,18 @@ private:
                                                 sysExNormalVoiceAuditionParam16AddrTable,
                                                 sysExDrumVoiceAuditionParam16AddrTable>
         m_audition16Spec;
+    CommonParamsSysExSpecIFaceTableForVoiceMode<unsigned char, VoiceEffectInsertionParam8::Sum,
+                                                sysExNormalVoiceInsParam8AddrTable, sysExDrumVoiceInsParam8AddrTable>
+        m_insertionSpec;
+    EffectTypeWithCategory<CommonParamsSysExSpecIFaceTableForVoiceMode<
+        unsigned short, longInsertionParameterSum, sysExNormalVoiceInsLParam16AddrTable, sysExDrumVoiceInsLParam16AddrTable>>
+        m_insertionLSpec;
+    EffectTypeWithCategory<CommonParamsSysExSpecIFaceTableForVoiceMode<unsigned short, 21, sysExNormalVoiceInsAParam16AddrTable,
+                                                                       sysExDrumVoiceInsAParam16AddrTable>>
+        m_insertionASpec;
+    EffectTypeWithCategory<CommonParamsSysExSpecIFaceTableForVoiceMode<unsigned short, 21, sysExNormalVoiceInsBParam16AddrTable,
+                                                                       sysExDrumVoiceInsBParam16AddrTable>>
+        m_insertionBSpec;
     BlockUpdaters m_updaters;
 };
 

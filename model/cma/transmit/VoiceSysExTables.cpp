@@ -1,5 +1,7 @@
 #include "model/cma/transmit/VoiceSysExTables.h"
 
+#include "model/cma/transmit/EffectSysExLayouts.h"
+
 namespace CMA_vst_kelta_keltb {
 
 namespace {
@@ -129,6 +131,19 @@ const SysExAddressTable<VoiceElementParam16::Sum> sysExNormalVoiceElementParam16
     sysExTable<VoiceElementParam16::Sum>({{VoiceElementParam16::WaveNumber, NormalElement, 0x00, 0x02, 2}});
 const SysExAddressTable<VoiceElementParam16::Sum> sysExDrumVoiceElementParam16AddrTable =
     sysExTable<VoiceElementParam16::Sum>({{VoiceElementParam16::WaveNumber, DrumKey, 0x00, 0x02, 2}});
+
+const SysExAddressTable<VoiceEffectInsertionParam8::Sum> sysExNormalVoiceInsParam8AddrTable =
+    sysExTable<VoiceEffectInsertionParam8::Sum>({{VoiceEffectInsertionParam8::InsertionConnectType, NormalCommon, 0x00, 0x4D}});
+const SysExAddressTable<VoiceEffectInsertionParam8::Sum> sysExDrumVoiceInsParam8AddrTable =
+    sysExTable<VoiceEffectInsertionParam8::Sum>({{VoiceEffectInsertionParam8::InsertionConnectType, DrumCommon, 0x00, 0x45}});
+const SysExAddressTable<longInsertionParameterSum> sysExNormalVoiceInsLParam16AddrTable =
+    effectParam16Table<longInsertionParameterSum>(NormalCommon, 0x05);
+const SysExAddressTable<longInsertionParameterSum> sysExDrumVoiceInsLParam16AddrTable =
+    effectParam16Table<longInsertionParameterSum>(DrumCommon, 0x05);
+const SysExAddressTable<21> sysExNormalVoiceInsAParam16AddrTable = effectParam16Table(NormalCommon, 0x03);
+const SysExAddressTable<21> sysExDrumVoiceInsAParam16AddrTable = effectParam16Table(DrumCommon, 0x03);
+const SysExAddressTable<21> sysExNormalVoiceInsBParam16AddrTable = effectParam16Table(NormalCommon, 0x04);
+const SysExAddressTable<21> sysExDrumVoiceInsBParam16AddrTable = effectParam16Table(DrumCommon, 0x04);
 
 const SysExAddressTable<VoiceAuditionParam8::Sum> sysExNormalVoiceAuditionParam8AddrTable =
     sysExTable<VoiceAuditionParam8::Sum>({

@@ -19,6 +19,17 @@ ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam8::Sum> sysExNorm
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam8::Sum> sysExDrumVoiceElementParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam16::Sum> sysExNormalVoiceElementParam16AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceElementParam16::Sum> sysExDrumVoiceElementParam16AddrTable;
+// The insertion connection type and the long (L), A and B insertion effects
+// (mid 05, 03, 04).
+inline constexpr uint16_t longInsertionParameterSum = 37;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceEffectInsertionParam8::Sum> sysExNormalVoiceInsParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<VoiceEffectInsertionParam8::Sum> sysExDrumVoiceInsParam8AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<longInsertionParameterSum> sysExNormalVoiceInsLParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<longInsertionParameterSum> sysExDrumVoiceInsLParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<21> sysExNormalVoiceInsAParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<21> sysExDrumVoiceInsAParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<21> sysExNormalVoiceInsBParam16AddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<21> sysExDrumVoiceInsBParam16AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam8::Sum> sysExNormalVoiceAuditionParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam8::Sum> sysExDrumVoiceAuditionParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam16::Sum> sysExNormalVoiceAuditionParam16AddrTable;

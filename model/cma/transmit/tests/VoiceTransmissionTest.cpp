@@ -104,6 +104,26 @@ TEST_F(VoiceTransmission, NameInTheMultiStateSelectsThePartBeforeEveryCharacter)
     EXPECT_EQ(additional->parts[3].param8.value(ADD::PartParam8::ModeEditCompare), 1);
 }
 
+TEST_F(VoiceTransmission, InsertionEffectsGoOutWithTheirTypeAndCategory)
+{
+    auto& blockA = voice(3).insertion.blocks[0].param16;
+    blockA.set(1, 0, false);
+    EXPECT_TRUE(sent().empty());
+    blockA.set(2, 1, false);
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent().front(), parameterChange(0x40, 0x03, 0x00, {0x01, 0x02}));
+
+    sent().clear();
+    voice(3).insertion.param8.set(3, VoiceEffectInsertionParam8::InsertionConnectType, false);
+    EXPECT_EQ(sent(), std::vector<Bytes>{parameterChange(0x40, 0x00, 0x4D, {3})});
+
+    hub.state = StateTyp_GeneralMulti;
+    voice(3).initialize(VoiceType_Drum, true);
+    sent().clear();
+    voice(3).insertion.param8.set(1, VoiceEffectInsertionParam8::InsertionConnectType, false);
+    EXPECT_EQ(sent(), (std::vector<Bytes>{partSelect3, parameterChange(0x46, 0x00, 0x45, {1})}));
+}
+
 TEST_F(VoiceTransmission, ControllerSetSwitchesGoOutPacked)
 {
     voice(0).elements[1].param8.set(1, E::ControllerSet1ElementSw, false);
