@@ -137,7 +137,7 @@ public:
     {
         MemoryHolder event(static_cast<unsigned int>(bytes.size()));
         event.writeBytes(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        event.seek(MemoryHolder::Header_Size, 0);
+        event.rewind();
         m_midi.receiveMain("Fuzz", 0, &event, nullptr);
     }
 

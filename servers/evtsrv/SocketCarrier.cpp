@@ -26,7 +26,6 @@ std::atomic<uint64_t> SocketCarrier::registeredCarrierIdMax{0};
 
 namespace {
 
-constexpr unsigned int replySize = 992;
 constexpr const char* debugPortName = "DebugPort";
 
 } // namespace
@@ -129,7 +128,7 @@ unsigned int SocketCarrier::connectBySockInfo(const char* serverName, MemoryHold
     m_id = m_manager->getSocketCarrierId(this);
     m_hasId = true;
     const SocketRecord& record = *m_server.record;
-    MemoryHolder request(replySize);
+    MemoryHolder request(MemoryHolder::PayloadSize_Default);
     request.writeString(m_name, false);
     request.writeString(serverName, false);
     request.write<uint32_t>(record.adapter->getKind());
@@ -157,10 +156,10 @@ unsigned int SocketCarrier::disconnect(MemoryHolder* holder)
 {
     if (!m_server.record)
         return EvtRes_DoNothing;
-    MemoryHolder request(replySize);
+    MemoryHolder request(MemoryHolder::PayloadSize_Default);
     request.writeString(m_name, false);
     WireValues::appendRest(request, *holder, MemoryHolder::Header_Size);
-    MemoryHolder reply(replySize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     const unsigned int result = sendTo(m_server, CarrierCommand_Disconnect, 0, &request, &reply, EvtBehave_Void);
     if (result == EvtRes_Success) {
         releaseId();
@@ -242,7 +241,7 @@ unsigned int SocketCarrier::registerCarrier(const SocketRecordPtr& record, const
                                             MemoryHolder* in, const MemoryHolder& header, MemoryHolder* deferHolder)
 {
     Info client{record, EventHeader::getReceiver(header), ++registeredCarrierIdMax, clientName};
-    MemoryHolder reply(replySize);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     WireValues::writeU64(reply, m_id);
     WireValues::writeU64(reply, client.sourceId);
     unsigned int result = EvtRes_Success;
@@ -250,7 +249,7 @@ unsigned int SocketCarrier::registerCarrier(const SocketRecordPtr& record, const
         m_debugClients.push_back(client);
         m_port->receiveDebugConnection();
     } else if (deferHolder) {
-        MemoryHolder deferred(replySize);
+        MemoryHolder deferred(MemoryHolder::PayloadSize_Default);
         WireValues::writeU64(deferred, client.sourceId);
         WireValues::appendRest(deferred, *in, in->getPosition());
         m_deferred[client.sourceId] = client;
@@ -261,7 +260,7 @@ unsigned int SocketCarrier::registerCarrier(const SocketRecordPtr& record, const
         EventHeader::setCommand(*deferHolder, CarrierCommand_DelayedConnect);
         EventHeader::setReceiver(*deferHolder, m_id);
         EventHeader::setPayloadLength(*deferHolder, deferHolder->getUsedSize() - MemoryHolder::Header_Size);
-        deferHolder->seek(MemoryHolder::Header_Size, 0);
+        deferHolder->rewind();
     } else {
         m_clients.push_back(client);
         result = m_port->receiveConnection(clientName.c_str(), in, &reply);
@@ -283,7 +282,7 @@ unsigned int SocketCarrier::unregisterCarrier(const std::string& clientName, Mem
                            [sourceId](const Info& client) { return client.sourceId == sourceId; });
     if (it == clients.end())
         return EvtRes_DoNothing;
-    MemoryHolder empty(replySize);
+    MemoryHolder empty(MemoryHolder::PayloadSize_Default);
     const unsigned int result = sendTo(*it, CarrierCommand_Return, EvtRes_Success, &empty, nullptr, EvtBehave_Void);
     if (deferHolder && !debugger) {
         deferHolder->clear();
@@ -293,7 +292,7 @@ unsigned int SocketCarrier::unregisterCarrier(const std::string& clientName, Mem
         EventHeader::setReceiver(*deferHolder, m_id);
         EventHeader::setSender(*deferHolder, sourceId);
         EventHeader::setPayloadLength(*deferHolder, deferHolder->getUsedSize() - MemoryHolder::Header_Size);
-        deferHolder->seek(MemoryHolder::Header_Size, 0);
+        deferHolder->rewind();
         return result;
     }
     const Info client = *it;
@@ -322,12 +321,12 @@ void SocketCarrier::recordEnded(const SocketRecord& record)
             continue;
         const Info client = m_clients[i];
         m_clients.erase(m_clients.begin() + i);
-        MemoryHolder holder(replySize);
+        MemoryHolder holder(MemoryHolder::PayloadSize_Default);
         m_port->receiveDisconnection(client.name.c_str(), &holder);
     }
     std::erase_if(m_debugClients, [&record](const Info& client) { return client.record.get() == &record; });
     if (m_server.record.get() == &record) {
-        MemoryHolder holder(replySize);
+        MemoryHolder holder(MemoryHolder::PayloadSize_Default);
         dropConnectedServer(&holder);
     }
 }
@@ -338,7 +337,7 @@ unsigned int SocketCarrier::receive(MemoryHolder* holder)
     const unsigned int type = EventHeader::getType(*holder);
     const unsigned int behave = EventHeader::getBehave(*holder);
     const uint64_t sourceId = EventHeader::getSender(*holder);
-    holder->seek(MemoryHolder::Header_Size, 0);
+    holder->rewind();
     switch (command) {
     case CarrierCommand_DelayedConnect: {
         uint64_t id = 0;
@@ -347,7 +346,7 @@ unsigned int SocketCarrier::receive(MemoryHolder* holder)
             return EvtRes_Success;
         m_clients.push_back(it->second);
         m_deferred.erase(it);
-        MemoryHolder reply(replySize);
+        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
         m_port->receiveConnection(m_clients.back().name.c_str(), holder, &reply);
         return EvtRes_Success;
     }
@@ -371,7 +370,7 @@ unsigned int SocketCarrier::receive(MemoryHolder* holder)
         return EvtRes_Success;
     case CarrierCommand_Sync: {
         const Info to = *getCarrierInfo(sourceId);
-        MemoryHolder reply(replySize);
+        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
         const unsigned int result = m_port->receive(to.name.c_str(), type, holder, &reply, behave);
         if (result != EvtRes_DiscardReturn)
             sendTo(to, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);

@@ -35,7 +35,6 @@ std::atomic<int> SocketCarrierManager::selfInstanceCounter{0};
 
 namespace {
 
-constexpr unsigned int replySize = 992;
 
 int pid()
 {
@@ -326,7 +325,7 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
         }
         if (extra)
             std::memcpy(holder.getBuffer() + at + length, &ext, sizeof(ext));
-        holder.seek(MemoryHolder::Header_Size, 0);
+        holder.rewind();
     }
     record->adapter->endOfEvent();
     return result;
@@ -434,7 +433,7 @@ unsigned int SocketCarrierManager::execEvent(MemoryHolder& holder)
 
 unsigned int SocketCarrierManager::answer(const carrier_info_t& to, unsigned int result)
 {
-    MemoryHolder empty(replySize);
+    MemoryHolder empty(MemoryHolder::PayloadSize_Default);
     return sendEvent("", to, CarrierCommand_Return, result, &empty, nullptr, EvtBehave_Void);
 }
 

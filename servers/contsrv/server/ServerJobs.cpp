@@ -6,16 +6,10 @@
 
 namespace ContSrv_vst_kelta_keltb {
 
-namespace {
-
-constexpr unsigned int PayloadSize = 992;
-
-} // namespace
-
 uint32_t Server::sendStringList(uint32_t clientId, uint32_t eventType, const std::vector<std::string>& list,
                                 uint32_t result)
 {
-    MemoryHolder payload(PayloadSize);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     encodeStringList(payload, list);
     payload.write(result);
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
@@ -44,7 +38,7 @@ uint32_t Server::executeStorageDeviceFormat(const FormatParameter& request)
                                                        request.volumeLabel.c_str(), request.fileSystem);
     if (result == ContRes_Success)
         m_storageDeviceManager->changeVolumeLabel(request.devicePath.c_str(), request.volumeLabel.c_str());
-    MemoryHolder payload(PayloadSize);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(result);
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
     sendToClient(request.clientPortIndex, EvtTyp_FinishStorageDeviceFormat, &payload);

@@ -55,12 +55,12 @@ TEST(WaveParameterModel, AMemoryImageOfElementZeroFitsItsReply)
     EvtSrv_vst_kelta_keltb::MemoryHolder request(0);
     for (unsigned char byte : {0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00})
         request.writeBytes(&byte, 1);
-    request.seek(EvtSrv_vst_kelta_keltb::MemoryHolder::Header_Size, 0);
+    request.rewind();
     EvtSrv_vst_kelta_keltb::MemoryHolder reply(0);
     ASSERT_EQ(ModelSrv_vst_kelta_keltb::ModelRes_Success,
               wave->receiveMain("client", ModelSrv_vst_kelta_keltb::ModelRoot::EvtTyp_Model_SerializeToMemory,
                                 &request, &reply));
-    reply.seek(EvtSrv_vst_kelta_keltb::MemoryHolder::Header_Size, 0);
+    reply.rewind();
     uint32_t size = 0;
     ASSERT_TRUE(reply.read(size));
     EXPECT_EQ(wave->getMemorySize(0), size);

@@ -19,9 +19,8 @@ protected:
 
     static std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> makeManager()
     {
-        using namespace EvtSrv_vst_kelta_keltb;
-        return std::make_unique<EventPortManager>(ConBehave_DisableOtherThread | ConBehave_DisableOtherProcess |
-                                                  ConBehave_DisableOverNetwork | ConBehave_DisableCgcp);
+        return std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(
+            EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
     }
 
     std::unique_ptr<Interface> makeServer(const char* presetDirectory = "/nowhere")

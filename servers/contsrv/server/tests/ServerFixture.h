@@ -353,9 +353,7 @@ inline std::string makeScratchBase(const std::string& prefix)
 // An event-port manager that connects within this thread only.
 inline std::unique_ptr<EventPortManager> makeLocalManager()
 {
-    return std::make_unique<EventPortManager>(
-        EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherThread | EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherProcess |
-        EvtSrv_vst_kelta_keltb::ConBehave_DisableOverNetwork | EvtSrv_vst_kelta_keltb::ConBehave_DisableCgcp);
+    return std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
 }
 
 // A server on a scratch base directory, a client "Port_TestClient", and
