@@ -4,14 +4,14 @@ namespace WorkTest {
 namespace {
 
 using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
-using Fixture = WorkFixture;
+using WorkCopyRemoveTest = WorkFixture;
 
 bool resolves(Work& work, uint32_t number)
 {
     return work.getContentId(ContType_Voice, number, nullptr) != ModelPartId_Void;
 }
 
-TEST_F(Fixture, CopiesReachTheServerOnlyForContentsThatExist)
+TEST_F(WorkCopyRemoveTest, CopiesReachTheServerOnlyForContentsThatExist)
 {
     add(ContType_Master, 0, "Master", "master");
     EXPECT_EQ(work->copyContent(ContType_Master, 0, ContentNumber_Void), ContRes_DoNothing);
@@ -28,7 +28,7 @@ TEST_F(Fixture, CopiesReachTheServerOnlyForContentsThatExist)
     EXPECT_TRUE(resolves(*work, 0x3F8081));
 }
 
-TEST_F(Fixture, CopyingAllMixingVoicesDuplicatesReplacesAndRemoves)
+TEST_F(WorkCopyRemoveTest, CopyingAllMixingVoicesDuplicatesReplacesAndRemoves)
 {
     add(ContType_Song, 0, "Song", "song");
     add(ContType_Song, 1, "Other", "song");
@@ -45,7 +45,7 @@ TEST_F(Fixture, CopyingAllMixingVoicesDuplicatesReplacesAndRemoves)
     EXPECT_EQ(work->copyMixingVoice(ContType_Song, 0, 0, ContType_Song, ContentNumber_Void, 0), ContRes_DoNothing);
 }
 
-TEST_F(Fixture, CopyingAllVoicesRefusesWhatOverflowsTheVoiceMemory)
+TEST_F(WorkCopyRemoveTest, CopyingAllVoicesRefusesWhatOverflowsTheVoiceMemory)
 {
     // Three mixing voice slots: song 0 holds two, song 1 one. A copy of all
     // of song 0 into song 2 would need four.
@@ -66,7 +66,7 @@ TEST_F(Fixture, CopyingAllVoicesRefusesWhatOverflowsTheVoiceMemory)
     EXPECT_TRUE(resolves(*work, 0x3F8200));
 }
 
-TEST_F(Fixture, RemovalsDropWhatDoesNotResolveAndForgetRemovedVoices)
+TEST_F(WorkCopyRemoveTest, RemovalsDropWhatDoesNotResolveAndForgetRemovedVoices)
 {
     add(ContType_MultiTemplate, 1, "One", "multi");
     std::vector<uint32_t> numbers{ContentNumber_Void, 1, 7};
@@ -101,7 +101,7 @@ TEST_F(Fixture, RemovalsDropWhatDoesNotResolveAndForgetRemovedVoices)
     EXPECT_FALSE(File::exists(dummy.c_str()));
 }
 
-TEST_F(Fixture, SongsGoToTheUndoAreaAndComeBack)
+TEST_F(WorkCopyRemoveTest, SongsGoToTheUndoAreaAndComeBack)
 {
     add(ContType_Song, 1, "Kept", "song");
     add(ContType_Voice, 0x3F8180, "272:Part", "voice");

@@ -11,9 +11,9 @@
 namespace WorkTest {
 namespace {
 
-using Fixture = WorkFixture;
+using WorkFilesTest = WorkFixture;
 
-TEST_F(Fixture, DataFilePathsOfUserPresetAndUnusedContents)
+TEST_F(WorkFilesTest, DataFilePathsOfUserPresetAndUnusedContents)
 {
     std::string path;
     EXPECT_EQ(work->getDataFilePath(ContType_Voice, 0x3F0900, path), ContRes_Success);
@@ -31,7 +31,7 @@ TEST_F(Fixture, DataFilePathsOfUserPresetAndUnusedContents)
     EXPECT_EQ(path, work->workDirectory() + "arpeggio/999-Arpeggio.arp");
 }
 
-TEST_F(Fixture, DataFilesReadAndWriteThroughTheStoreButPresetsOnlyRead)
+TEST_F(WorkFilesTest, DataFilesReadAndWriteThroughTheStoreButPresetsOnlyRead)
 {
     std::string path;
     work->getDataFilePath(ContType_Voice, 0x3F0902, path);
@@ -57,7 +57,7 @@ TEST_F(Fixture, DataFilesReadAndWriteThroughTheStoreButPresetsOnlyRead)
     EXPECT_EQ(work->closeDataFile(nullptr, ContType_Voice), ContRes_DoNothing);
 }
 
-TEST_F(Fixture, AWriteBeyondItsBudgetIsRemovedAndFails)
+TEST_F(WorkFilesTest, AWriteBeyondItsBudgetIsRemovedAndFails)
 {
     struct Case {
         uint32_t type;
@@ -93,7 +93,7 @@ TEST_F(Fixture, AWriteBeyondItsBudgetIsRemovedAndFails)
               ContRes_Success);
 }
 
-TEST_F(Fixture, TwoClientsClosingAtOnceNeverBothFailWhatOneAloneFits)
+TEST_F(WorkFilesTest, TwoClientsClosingAtOnceNeverBothFailWhatOneAloneFits)
 {
     RecordingWork other(manager.get(), "Port_OtherWork");
     add(ContType_Arpeggio, 0, "A", "a");
@@ -115,7 +115,7 @@ TEST_F(Fixture, TwoClientsClosingAtOnceNeverBothFailWhatOneAloneFits)
     }
 }
 
-TEST_F(Fixture, SampleFilesAreChosenByExtensionAndNumberedInTheirFolder)
+TEST_F(WorkFilesTest, SampleFilesAreChosenByExtensionAndNumberedInTheirFolder)
 {
     struct Case {
         const char* name;
@@ -156,7 +156,7 @@ TEST_F(Fixture, SampleFilesAreChosenByExtensionAndNumberedInTheirFolder)
     EXPECT_EQ(result, ContRes_FileNotFound);
 }
 
-TEST_F(Fixture, BackupsStayInsideTheWorkAndStorageDirectories)
+TEST_F(WorkFilesTest, BackupsStayInsideTheWorkAndStorageDirectories)
 {
     const std::string path = work->workDirectory() + "voice/3F0900-Voice.vce";
     const unsigned char original = 1;
@@ -185,7 +185,7 @@ TEST_F(Fixture, BackupsStayInsideTheWorkAndStorageDirectories)
     File::remove(escape.c_str());
 }
 
-TEST_F(Fixture, StorageFreeSizeAndFilesOnStorage)
+TEST_F(WorkFilesTest, StorageFreeSizeAndFilesOnStorage)
 {
     uint64_t freeSize = 5;
     EXPECT_EQ(work->getStorageDeviceFreeSize(storage().c_str(), freeSize), ContRes_InvalidParameter);
@@ -200,7 +200,7 @@ TEST_F(Fixture, StorageFreeSizeAndFilesOnStorage)
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
 }
 
-TEST_F(Fixture, WaveformFilesOfKnownWaveformsAndTheDummy)
+TEST_F(WorkFilesTest, WaveformFilesOfKnownWaveformsAndTheDummy)
 {
     addWaveform(2, "256:W", 10, 3);
     WaveformFile* file = work->openWaveformFile(2, OpenMode_Read);

@@ -6,9 +6,9 @@
 namespace WorkTest {
 namespace {
 
-using Fixture = WorkFixture;
+using WorkManagerTest = WorkFixture;
 
-TEST_F(Fixture, OneWorkPerManagerAlsoFromSeveralThreads)
+TEST_F(WorkManagerTest, OneWorkPerManagerAlsoFromSeveralThreads)
 {
     Work* works[4] = {};
     std::vector<std::thread> threads;
@@ -21,7 +21,7 @@ TEST_F(Fixture, OneWorkPerManagerAlsoFromSeveralThreads)
     EXPECT_NE(works[0]->model(), nullptr);
 }
 
-TEST(WorkManager, AManagerThatWentLeavesNoWorkForItsSuccessor)
+TEST(WorkManagerRegistry, AManagerThatWentLeavesNoWorkForItsSuccessor)
 {
     using EvtSrv_vst_kelta_keltb::EventPortManager;
     // A manager with a content service in it, gone in the right order.

@@ -7,9 +7,9 @@ namespace WorkTest {
 namespace {
 
 using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
-using Fixture = WorkFixture;
+using WorkClientTest = WorkFixture;
 
-TEST_F(Fixture, VoiceMapHoldsPresetsAndUserVoicesAndPresetsWinASharedNumber)
+TEST_F(WorkClientTest, VoiceMapHoldsPresetsAndUserVoicesAndPresetsWinASharedNumber)
 {
     const auto& map = work->voiceIdMap();
     EXPECT_EQ(map.at(PresetVoice), Work::PresetVoiceFlag | 0);
@@ -21,7 +21,7 @@ TEST_F(Fixture, VoiceMapHoldsPresetsAndUserVoicesAndPresetsWinASharedNumber)
     EXPECT_EQ(work->voiceNumberMap().at(SharedVoice), 1);
 }
 
-TEST_F(Fixture, ContentIdsResolveUserPresetClickAndRelativeNumbers)
+TEST_F(WorkClientTest, ContentIdsResolveUserPresetClickAndRelativeNumbers)
 {
     PresetContentsTable* table = nullptr;
     uint32_t number = PresetVoice + 1;
@@ -58,7 +58,7 @@ TEST_F(Fixture, ContentIdsResolveUserPresetClickAndRelativeNumbers)
     EXPECT_EQ(work->getContentId(ContType_Master, number, &table), ModelPartId_Void);
 }
 
-TEST_F(Fixture, VoiceMapFollowsMixingVoicesButKeepsNormalOnes)
+TEST_F(WorkClientTest, VoiceMapFollowsMixingVoicesButKeepsNormalOnes)
 {
     add(ContType_Song, 0, "Song", "song");
     add(ContType_Voice, 0x3F8080, "272:Mixed", "voice");
@@ -82,7 +82,7 @@ void countTwice(uint32_t type, void* data)
     count(type, data);
 }
 
-TEST_F(Fixture, ServerEventsReachCallbacksAndHooks)
+TEST_F(WorkClientTest, ServerEventsReachCallbacksAndHooks)
 {
     std::vector<uint32_t> first, second;
     work->registerCallbackFunction(count, &first);
@@ -115,7 +115,7 @@ TEST_F(Fixture, ServerEventsReachCallbacksAndHooks)
     EXPECT_EQ(work->hooks.size(), 2u);
 }
 
-TEST_F(Fixture, NamesOfPresetUserEmptyAndDummyContents)
+TEST_F(WorkClientTest, NamesOfPresetUserEmptyAndDummyContents)
 {
     std::string name;
     EXPECT_EQ(work->getContentName(ContType_Voice, PresetVoice, name), ContRes_Success);
@@ -143,7 +143,7 @@ TEST_F(Fixture, NamesOfPresetUserEmptyAndDummyContents)
     EXPECT_EQ(sampled, "272:Waveform 0012");
 }
 
-TEST_F(Fixture, NamingThroughTheModelAndThroughTheServer)
+TEST_F(WorkClientTest, NamingThroughTheModelAndThroughTheServer)
 {
     EXPECT_EQ(work->setContentName(ContType_Master, 1, "Bright", false), ContRes_Success);
     _ContentInfo info;
@@ -166,7 +166,7 @@ TEST_F(Fixture, NamingThroughTheModelAndThroughTheServer)
     EXPECT_EQ(work->renameContent(ContType_System, 0, "x", true), ContRes_DoNothing);
 }
 
-TEST_F(Fixture, CategoryPrefixesAreReplaced)
+TEST_F(WorkClientTest, CategoryPrefixesAreReplaced)
 {
     struct Case {
         const char* name;
@@ -186,7 +186,7 @@ TEST_F(Fixture, CategoryPrefixesAreReplaced)
     }
 }
 
-TEST_F(Fixture, ListsPutPresetsFirstAndKeepWhatTheListHeld)
+TEST_F(WorkClientTest, ListsPutPresetsFirstAndKeepWhatTheListHeld)
 {
     add(ContType_Waveform, 1, "256:Wave", "wave");
     std::vector<_ContentInfo> list(1);
@@ -211,7 +211,7 @@ TEST_F(Fixture, ListsPutPresetsFirstAndKeepWhatTheListHeld)
     EXPECT_EQ(work->getContentInfoList(ContType_PresetSongMulti, arpeggios), ContRes_DoNothing);
 }
 
-TEST_F(Fixture, ServerAnswersSumsSizesKeybanksAndKeptValues)
+TEST_F(WorkClientTest, ServerAnswersSumsSizesKeybanksAndKeptValues)
 {
     add(ContType_Song, 0, "Song", "song");
     add(ContType_Voice, 0x3F8080, "272:Mixed", "voice");
@@ -255,7 +255,7 @@ TEST_F(Fixture, ServerAnswersSumsSizesKeybanksAndKeptValues)
     EXPECT_EQ(names, (std::vector<std::string>{"3F8080-Voice.vce"}));
 }
 
-TEST_F(Fixture, FavouritesOfPresetAndUserVoices)
+TEST_F(WorkClientTest, FavouritesOfPresetAndUserVoices)
 {
     client->clearEvents();
     EXPECT_EQ(work->setContentFavoriteFlag(ContType_Voice, PresetVoice, true), ContRes_Success);
@@ -275,7 +275,7 @@ TEST_F(Fixture, FavouritesOfPresetAndUserVoices)
     EXPECT_EQ(work->setContentFavoriteFlag(ContType_MultiTemplate, 1, false), ContRes_DoNothing);
 }
 
-TEST_F(Fixture, RelatedWaveformsOfAUserVoice)
+TEST_F(WorkClientTest, RelatedWaveformsOfAUserVoice)
 {
     add(ContType_Waveform, 2, "256:A", "a");
     add(ContType_Waveform, 3, "256:B", "b");
@@ -288,7 +288,7 @@ TEST_F(Fixture, RelatedWaveformsOfAUserVoice)
     EXPECT_EQ(work->setRelatedWaveformFiles(PresetVoice, waveforms, false), ContRes_DoNothing);
 }
 
-TEST_F(Fixture, RequestsWithoutAServerReportTheSendFailure)
+TEST_F(WorkClientTest, RequestsWithoutAServerReportTheSendFailure)
 {
     Work lonely(nullptr, "Port_Lonely");
     uint64_t used = 7, capacity = 0;

@@ -1,0 +1,223 @@
+#include "servers/contsrv/clients/MessageReceiver.h"
+#include "servers/contsrv/clients/Storage.h"
+#include "servers/contsrv/server/tests/ServerFixture.h"
+
+#include <filesystem>
+
+namespace StorageTest {
+namespace {
+
+using namespace ServerTest;
+
+// A storage client that notes what its hooks receive.
+class RecordingStorage : public Storage {
+public:
+    using Storage::Storage;
+
+    void receiveHostList(const std::vector<std::string>& hosts, unsigned int result) override
+    {
+        note("hosts " + std::to_string(hosts.size()) + " " + std::to_string(result == ContRes_Success));
+    }
+    void finishRemoveDirectory(unsigned int result) override
+    {
+        note("removed " + std::to_string(result == ContRes_Success));
+    }
+    void finishNetworkSetup(unsigned int) override { note("network"); }
+    void changedStorageDevice() override { note("device"); }
+
+    // Waits for a note the worker may send.
+    bool waitFor(const std::string& text)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_noted.wait_for(lock, std::chrono::seconds(30), [&] {
+            return std::find(m_notes.begin(), m_notes.end(), text) != m_notes.end();
+        });
+    }
+    std::vector<std::string> notes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_notes;
+    }
+
+private:
+    void note(const std::string& text)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_notes.push_back(text);
+        m_noted.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_noted;
+    std::vector<std::string> m_notes;
+};
+
+class StorageClientTest : public ServerFixture {
+protected:
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        restricted = std::make_unique<RecordingStorage>(manager.get(), true);
+        free = std::make_unique<RecordingStorage>(manager.get(), false);
+        root = storage().substr(0, storage().size() - 1);
+    }
+    void TearDown() override
+    {
+        restricted.reset();
+        free.reset();
+        ServerFixture::TearDown();
+    }
+
+    std::unique_ptr<RecordingStorage> restricted;
+    std::unique_ptr<RecordingStorage> free;
+    std::string root;
+};
+
+TEST_F(StorageClientTest, PathsAreMadeAbsoluteAndNormal)
+{
+    ASSERT_EQ(free->currentDirectory(), storage());
+    struct Case {
+        std::string path;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a/../b/./c//d", root + "/b/c/d"},
+        {"/x/y/..", "/x"},
+        {"/x/.", "/x"},
+        {"/x/y/", "/x/y"},
+        {"/", ""},
+        {"/a", "/a"},
+        {"..", root.substr(0, root.rfind('/'))},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(free->convertPath(c.path.c_str(), out), ContRes_Success) << c.path;
+        EXPECT_EQ(out, c.expected) << c.path;
+    }
+}
+
+TEST_F(StorageClientTest, ARestrictedClientSendsOnlyPathsInsideTheStorageDirectory)
+{
+    struct Case {
+        std::string path;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"sub/file", true},       {root, true},          {root + "/", true},
+        {"/t/u", false},          {"..", false},         {"/t" + root + "/u", false},
+        {root + "/../etc", false}, {root + "x/y", false}, {"/../" + root.substr(1), false},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(restricted->convertPath(c.path.c_str(), out), c.inside ? ContRes_Success : ContRes_IllegalFileName)
+            << c.path;
+    }
+    EXPECT_EQ(restricted->makeDirectory("/tmp/outside", 0700), ContRes_IllegalFileName);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/outside"));
+    EXPECT_EQ(restricted->renameDirectory("a", "../../escaped"), ContRes_IllegalFileName);
+}
+
+TEST_F(StorageClientTest, DirectoriesAreMadeListedEnteredRenamedAndRemoved)
+{
+    EXPECT_EQ(restricted->changeDirectory("."), ContRes_Success);
+    EXPECT_EQ(restricted->makeDirectory("songs", 0700), ContRes_Success);
+    EXPECT_TRUE(std::filesystem::is_directory(root + "/songs"));
+    EXPECT_EQ(restricted->makeDirectory("..", 0700), ContRes_IllegalFileName);
+
+    std::vector<_FileListElement> list(1);
+    EXPECT_EQ(restricted->getFileList(list, nullptr), ContRes_Success);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1].name, "songs");
+    EXPECT_EQ(list[1].kind, 12u);
+
+    EXPECT_EQ(restricted->changeDirectory("songs"), ContRes_Success);
+    EXPECT_EQ(restricted->currentDirectory(), root + "/songs/");
+    EXPECT_NE(restricted->changeDirectory("missing"), ContRes_Success);
+    EXPECT_EQ(restricted->currentDirectory(), root + "/songs/");
+    EXPECT_EQ(restricted->changeDirectory(".."), ContRes_Success);
+    EXPECT_EQ(restricted->currentDirectory(), root + "/");
+
+    EXPECT_EQ(restricted->renameDirectory("songs", "tunes"), ContRes_Success);
+    EXPECT_TRUE(std::filesystem::is_directory(root + "/tunes"));
+    EXPECT_EQ(restricted->removeDirectory("tunes"), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("removed 1"));
+    EXPECT_FALSE(std::filesystem::exists(root + "/tunes"));
+    EXPECT_EQ(restricted->removeDirectory(nullptr), ContRes_IllegalFileName);
+}
+
+TEST_F(StorageClientTest, RequestsCheckTheirArgumentsBeforeSending)
+{
+    struct Case {
+        uint32_t source;
+        uint32_t destination;
+        bool sent;
+    };
+    const Case cases[] = {
+        {ContentNumber_Bank2, ContentNumber_Bank4, true},   {ContentNumber_Bank2, ContentNumber_BankDrum, false},
+        {ContentNumber_All, ContentNumber_All, true},       {ContentNumber_All, 3, false},
+        {ContentNumber_BankDrum, ContentNumber_Bank1, false}, {7, ContentNumber_All, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(restricted->loadContent(5, 1, c.source, c.destination),
+                  c.sent ? ContRes_DoNothing : ContRes_InvalidParameter)
+            << c.source << " " << c.destination;
+    EXPECT_EQ(restricted->loadContent(ProjectId_Void, 1, 1, 1), ContRes_InvalidParameter);
+
+    unsigned int requestId = 0;
+    EXPECT_EQ(restricted->loadGenericFormat("a.wav", 9, requestId, 0, 0, 0), ContRes_InvalidParameter);
+    EXPECT_EQ(requestId, 0xFFFFFFFFu);
+    EXPECT_EQ(restricted->saveGenericFormat(nullptr, 7, requestId, 0, 0), ContRes_IllegalFileName);
+    EXPECT_EQ(restricted->saveGenericFormat("a.wav", 11, requestId, 0, 0), ContRes_InvalidParameter);
+    EXPECT_EQ(restricted->requestSharedDirectoryList("host", nullptr, "pw"), ContRes_InvalidParameter);
+    EXPECT_EQ(restricted->mountSharedDirectory("h", "s", "u", nullptr), ContRes_InvalidParameter);
+    EXPECT_EQ(restricted->cancelLoadContent(ProjectId_Void), ContRes_InvalidParameter);
+    EXPECT_EQ(restricted->closeProject(ProjectId_Void), ContRes_InvalidParameter);
+    EXPECT_EQ(restricted->openProject(nullptr), ProjectId_Void);
+    EXPECT_EQ(restricted->openProject("missing.V2B", requestId), ContRes_FileNotFound);
+    EXPECT_EQ(requestId, ProjectId_Void);
+    std::vector<_ContentListElement> contents;
+    EXPECT_EQ(restricted->requestContentsList(ProjectId_Void, ContType_Voice, contents), ContRes_InvalidParameter);
+    EXPECT_EQ(restricted->requestContentsList(9, ContType_Voice, contents), ContRes_Success);
+    EXPECT_TRUE(contents.empty());
+}
+
+TEST_F(StorageClientTest, DevicesAndBackgroundAnswersReachTheHooks)
+{
+    std::vector<std::string> names{"kept"};
+    EXPECT_EQ(restricted->requestStorageDeviceList(names), ContRes_Success);
+    EXPECT_EQ(names.front(), "kept");
+    unsigned long capacity = 1, used = 1;
+    EXPECT_NE(restricted->getStorageDeviceCapacity("nothing", capacity, used), ContRes_Success);
+    EXPECT_EQ(restricted->formatStorageDevice("nothing", "LABEL", ""), ContRes_DoNothing);
+
+    server->hostListHook = [](std::vector<std::string>& hosts) {
+        hosts = {"alpha", "beta"};
+        return ContRes_Success;
+    };
+    EXPECT_EQ(restricted->requestHostList(), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("hosts 2 1"));
+    EXPECT_EQ(restricted->reflectNetworkSetup(), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("network"));
+
+    client->ask(EvtTyp_ChangedStorageDevice, Request().text("connect").text("/dev/sdz").text("/mnt/z"));
+    EXPECT_TRUE(restricted->waitFor("device"));
+}
+
+class RecordingReceiver : public MessageReceiver {
+public:
+    using MessageReceiver::MessageReceiver;
+    void updateMessageId(unsigned short id) override { ids.push_back(id); }
+    std::vector<unsigned short> ids;
+};
+
+TEST_F(StorageClientTest, TheMessageReceiverSeesEveryMessageIdTheServerSets)
+{
+    RecordingReceiver receiver(manager.get());
+    client->ask(EvtTyp_ChangedStorageDevice, Request().text("connect").text(""));
+    client->ask(EvtTyp_ChangedStorageDevice, Request().text("disconnect").text("/dev/none"));
+    client->ask(EvtTyp_ChangedStorageDevice, Request().text("disconnect").text("/dev/none"));
+    EXPECT_EQ(receiver.ids, (std::vector<unsigned short>{1, 2, 2}));
+}
+
+} // namespace
+} // namespace StorageTest
