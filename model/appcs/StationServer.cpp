@@ -61,7 +61,8 @@ StationServer::StationServer(EventPortManager* manager, const Capacities& c, con
     : Server(manager, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], presetDirectory,
              userDirectory, localServer),
       m_converter(std::move(converter)), m_ownRunner(runner ? nullptr : std::make_unique<SpawnRunner>()),
-      m_runner(runner ? *runner : *m_ownRunner), m_browser(std::make_unique<SambaBrowser>(m_runner))
+      m_runner(runner ? *runner : *m_ownRunner), m_browser(std::make_unique<SambaBrowser>(m_runner)),
+      m_waveLoader(std::make_unique<GenericWaveSaveLoader>(*this))
 {
     if (keyboardType != 1)
         setClavierType(keyboardType);

@@ -3,6 +3,7 @@
 #include "orv_appcs_export.h"
 
 #include "model/appcs/ContentConversions.h"
+#include "model/appcs/GenericWaveSaveLoader.h"
 #include "model/appcs/NetBrowser.h"
 #include "model/appcs/ShellCommand.h"
 #include "servers/contsrv/server/Server.h"
@@ -79,6 +80,15 @@ public:
     void releaseWaveId(uint32_t waveId) override;
     uint32_t initializeFenlinkDriver() override;
 
+    // Samples: a load adds a keybank at index 0 of the waveform (created, with
+    // an empty keybank table, when the number has none; removed again when
+    // the load fails or is cancelled); a save exports one keybank. Each ends
+    // with one final progress report.
+    uint32_t loadWaveImage(uint32_t clientPortIndex, GenericWaveFile* file, uint32_t leftWaveId, uint32_t rightWaveId,
+                           uint32_t waveformNumber, uint32_t key, uint32_t unused) override;
+    uint32_t saveWaveImage(uint32_t clientPortIndex, GenericWaveFile* file, uint32_t waveformNumber,
+                           uint32_t keybankIndex, uint32_t& progress) override;
+
     // Shares and storage devices.
     uint32_t mountSharedDirectory(const char* host, const char* share, const char* storageDirectory,
                                   const char* user, const char* password) override;
@@ -98,12 +108,23 @@ public:
     NetBrowser& browser() { return *m_browser; }
 
 private:
+    uint32_t getWaveformFileName(uint32_t number, std::string& path);
+    // The entry's number, ContentNumber_Void when none could be made. A name
+    // with a byte of 0x80 or above is stored empty.
+    uint32_t createWaveform(uint32_t number, const char* name);
+    uint32_t removeWaveform(uint32_t number);
+    // key ContentNumber_All: the whole keyboard around the file's center note.
+    uint32_t createKeybankFromWaveFile(GenericWaveFile& file, uint32_t leftId, uint32_t rightId,
+                                       WaveformData& waveform, uint32_t key);
+    uint32_t getWaveFileInfoFromKeybank(WaveformData& waveform, uint32_t index, GenericWaveFile& file,
+                                        uint32_t& leftId, uint32_t& rightId);
     uint32_t dispatchConversion(Conversion conversion, Data& source, Data& destination);
 
     std::unique_ptr<ContentConversions> m_converter;
     std::unique_ptr<SpawnRunner> m_ownRunner;
     CommandRunner& m_runner;
     std::unique_ptr<NetBrowser> m_browser;
+    std::unique_ptr<GenericWaveSaveLoader> m_waveLoader;
 };
 
 } // namespace ContSrv_vst_kelta_keltb
