@@ -161,16 +161,17 @@ uint32_t StationServer::loadWaveImage(uint32_t client, GenericWaveFile* file, ui
             waveform.close();
         }
     }
+    // A waveform made for this load goes before the client hears the end.
+    if (created && (result != ContRes_Success || cancelled)) {
+        File::remove(path.c_str());
+        removeWaveform(number);
+    }
     if (result != ContRes_Success)
         sendLoadProgress(client, request, ProgressValue_ErrorEnd, result, ContentNumber_Void, true);
     else if (cancelled)
         sendLoadProgress(client, request, ProgressValue_CancelEnd, ContRes_Success, ContentNumber_Void, true);
     else
         sendLoadProgress(client, request, ProgressValue_End, ContRes_Success, number, true);
-    if (created && (result != ContRes_Success || cancelled)) {
-        File::remove(path.c_str());
-        removeWaveform(number);
-    }
     return result;
 }
 
