@@ -133,7 +133,7 @@ const SysExAddressTable<MultiPartVoice::Sum> sysExMultiPartVoiceAddrTable = sysE
     {MultiPartVoice::ProgramNumber, MultiPart, 0x00, 0x03},
 });
 
-const SysExAddressTable<P::Sum> sysExPerfPartParam8AddrTable = sysExTable<P::Sum>({
+constexpr SysExAddressTable<P::Sum> performancePartParam8 = sysExTable<P::Sum>({
     {P::PartSwitch, PerfPart, 0x00, 0x00},
     {P::ReceiveChannel, PerfPart, 0x00, 0x04},
     {P::PartMode, PerfPart, 0x00, 0x05},
@@ -194,64 +194,27 @@ const SysExAddressTable<P::Sum> sysExPerfPartParam8AddrTable = sysExTable<P::Sum
     {P::AssignableKnob2Value, PerfPart, 0x00, 0x3E},
 });
 
-const SysExAddressTable<P::Sum> sysExMultiPartParam8AddrTable = sysExTable<P::Sum>({
-    {P::ReceiveChannel, MultiPart, 0x00, 0x04},
-    {P::PartMode, MultiPart, 0x00, 0x05},
-    {P::VelocityLimitLow, MultiPart, 0x00, 0x06},
-    {P::VelocityLimitHigh, MultiPart, 0x00, 0x07},
-    {P::NoteLimitLow, MultiPart, 0x00, 0x08},
-    {P::NoteLimitHigh, MultiPart, 0x00, 0x09},
-    {P::PitchBendRangeUpper, MultiPart, 0x00, 0x0A},
-    {P::PitchBendRangeLower, MultiPart, 0x00, 0x0B},
-    {P::VelocitySenseDepth, MultiPart, 0x00, 0x0C},
-    {P::VelocitySenseOffset, MultiPart, 0x00, 0x0D},
-    {P::Volume, MultiPart, 0x00, 0x0E},
-    {P::Pan, MultiPart, 0x00, 0x0F},
-    {P::Detune, MultiPart, 0x00, 0x10, 2},
-    {P::ReverbSend, MultiPart, 0x00, 0x12},
-    {P::ChorusSend, MultiPart, 0x00, 0x13},
-    {P::DryLevel, MultiPart, 0x00, 0x15},
-    {P::NoteShift, MultiPart, 0x00, 0x16},
-    {P::ParamWithVoice, MultiPart, 0x00, 0x18},
-    {P::VoiceWithARP, MultiPart, 0x00, 0x19},
-    {P::PortamentoSwitch, MultiPart, 0x00, 0x1A},
-    {P::PortamentoTime, MultiPart, 0x00, 0x1B},
-    {P::PortamentoMode, MultiPart, 0x00, 0x1C},
-    {P::USBAudioOutputSelect, MultiPart, 0x00, 0x1E},
-    {P::ReceiveControlChange, MultiPart, 0x00, 0x1F},
-    packedRow(P::ReceiveBankSelect, MultiPart, 0x00, 0x1F),
-    packedRow(P::ReceiveProgramChange, MultiPart, 0x00, 0x1F),
-    packedRow(P::ReceiveChAfterTouch, MultiPart, 0x00, 0x1F),
-    packedRow(P::ReceivePitchBend, MultiPart, 0x00, 0x1F),
-    {P::ReceiveVolumeExpression, MultiPart, 0x00, 0x20},
-    packedRow(P::ReceivePan, MultiPart, 0x00, 0x20),
-    packedRow(P::ReceiveSustain, MultiPart, 0x00, 0x20),
-    packedRow(P::ReceiveModulationWheel, MultiPart, 0x00, 0x20),
-    packedRow(P::ReceiveFootController1, MultiPart, 0x00, 0x20),
-    packedRow(P::ReceiveFootController2, MultiPart, 0x00, 0x20),
-    {P::ReceiveFootSwitch, MultiPart, 0x00, 0x21},
-    packedRow(P::ReceiveBreathController, MultiPart, 0x00, 0x21),
-    packedRow(P::ReceiveRibbonController, MultiPart, 0x00, 0x21),
-    packedRow(P::ReceiveAssign1, MultiPart, 0x00, 0x21),
-    packedRow(P::ReceiveAssign2, MultiPart, 0x00, 0x21),
-    packedRow(P::ReceiveAFunction1, MultiPart, 0x00, 0x21),
-    packedRow(P::ReceiveAFunction2, MultiPart, 0x00, 0x21),
-    {P::VoiceElementPan, MultiPart, 0x00, 0x22},
-    {P::AEGAttackTime, MultiPart, 0x00, 0x23},
-    {P::AEGDecayTime, MultiPart, 0x00, 0x24},
-    {P::AEGSustainLevel, MultiPart, 0x00, 0x25},
-    {P::AEGReleaseTime, MultiPart, 0x00, 0x26},
-    {P::FEGAttackTime, MultiPart, 0x00, 0x27},
-    {P::FEGDecayTime, MultiPart, 0x00, 0x28},
-    {P::FEGSustainLevel, MultiPart, 0x00, 0x29},
-    {P::FEGReleaseTime, MultiPart, 0x00, 0x2A},
-    {P::FEGDepth, MultiPart, 0x00, 0x2B},
-    {P::FilterCutoffFrequency, MultiPart, 0x00, 0x2D},
-    {P::FilterResonanceWidth, MultiPart, 0x00, 0x2E},
-    {P::InsertionSwitch, Multi, 0x00, 0x4C, 4},
-    {P::AssignableKnob1Value, MultiPart, 0x00, 0x3C},
-    {P::AssignableKnob2Value, MultiPart, 0x00, 0x3D},
-});
+const SysExAddressTable<P::Sum> sysExPerfPartParam8AddrTable = performancePartParam8;
+
+// The multi's part block is the performance's without the part switch and
+// the split, one low byte lower from the detune on.
+consteval SysExAddressTable<P::Sum> multiPartFromPerformance(const SysExAddressTable<P::Sum>& performance)
+{
+    SysExAddressTable<P::Sum> table = performance;
+    table[P::PartSwitch] = {};
+    table[P::SplitHiLo] = {};
+    for (uint16_t index = 0; index < P::Sum; ++index) {
+        SysExAddress& entry = table[index];
+        if (!entry.sent)
+            continue;
+        entry.high = entry.high == Perf ? Multi : MultiPart;
+        if (index >= P::Detune)
+            --entry.low;
+    }
+    return table;
+}
+
+const SysExAddressTable<P::Sum> sysExMultiPartParam8AddrTable = multiPartFromPerformance(performancePartParam8);
 
 const SysExAddressTable<E::Sum> sysExPerfPartEqParam8AddrTable = partEqTable(PerfPart, 0x31);
 const SysExAddressTable<E::Sum> sysExMultiPartEqParam8AddrTable = partEqTable(MultiPart, 0x30);
