@@ -3,6 +3,7 @@
 // images, a song or pattern with its own voices.
 #include "servers/contsrv/server/Server.h"
 
+#include "servers/contsrv/clients/StoredSizes.h"
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/File.h"
 #include "servers/contsrv/formats/WaveformData.h"
@@ -58,13 +59,7 @@ bool isSequencerVoice(uint32_t number)
 
 unsigned long Server::storedContentsSize(uint32_t type) const
 {
-    unsigned long bytes = 0;
-    const auto add = [&](const std::string& path) { bytes += (File::filesize(path.c_str()) + 511) / 512 * 512; };
-    if (*getConfigurationName(type))
-        add(m_workDirectory + getConfigurationName(type));
-    for (const std::string& path : File::list((m_workDirectory + getSubDirectoryName(type) + "*").c_str()))
-        add(path);
-    return (bytes + 1023) / 1024;
+    return StoredSizes::contentsKiB(m_workDirectory, type);
 }
 
 unsigned long Server::storedFixedDataFileSize(uint32_t type) const
