@@ -2,6 +2,7 @@
 
 #include "foundation/wstd/WDebug.h"
 #include "servers/evtsrv/Carrier.h"
+#include "servers/evtsrv/CgcpCarrierManager.h"
 #include "servers/evtsrv/CarrierManager.h"
 #include "servers/evtsrv/ConBehave.h"
 #include "servers/evtsrv/DirectCarrierManager.h"
@@ -13,13 +14,13 @@
 #include "servers/evtsrv/PortFinder.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
 #include "servers/evtsrv/ThreadCarrierManager.h"
-#include "servers/evtsrv/UnavailableCarrierManager.h"
 
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -85,7 +86,7 @@ EventPortManager::EventPortManager(unsigned int conBehave)
     : m_spareIn(MemoryHolder::PayloadSize_Default), m_spareOut(MemoryHolder::PayloadSize_Default),
       m_receiveHolder(MemoryHolder::PayloadSize_Default), m_waitHolder(MemoryHolder::PayloadSize_Default),
       m_inSelect(false), m_pipe{-1, -1}, m_connectRetryTimes(10), m_connectRetrySleepTime(100),
-      m_sendSyncRetryTimes(10), m_syncTimeOutTime(1000), m_dispatchEventCount(5000), m_clientNameCounter(0),
+      m_sendSyncRetryTimes(10), m_syncTimeOutTime(1000), m_dispatchEventCount(5000),
       m_carrierManagersChanged(false), m_suspendCount(0), m_portFinder(nullptr)
 {
     readTunables();
@@ -163,31 +164,24 @@ void EventPortManager::createCarrierManagers(unsigned int conBehave)
     struct Choice {
         unsigned int flag;
         const char* variable;
-        _CarrierKind kind;
-        unsigned int error;
+        CarrierManager* (*create)(EventPortManager* manager, unsigned int conBehave);
     };
-    // Transports not built into this library are stand-ins that answer
-    // their own error codes.
     const Choice choices[] = {
-        {ConBehave_DisableSameAddressArea, "EVTSRV_STOP_DIRECT", CarrierKind_Direct, EvtRes_LpcPortError},
-        {ConBehave_DisableOtherThread, "EVTSRV_STOP_THREAD", CarrierKind_Thread, EvtRes_ThreadPortError},
-        {ConBehave_DisableOtherProcess, "EVTSRV_STOP_FIFO", CarrierKind_Fifo, EvtRes_IpcPortError},
-        {ConBehave_DisableOverNetwork, "EVTSRV_STOP_SOCKET", CarrierKind_Socket, EvtRes_NetworkPortError},
-        {ConBehave_DisableCgcp, "EVTSRV_STOP_CGCP", CarrierKind_Cgcp, EvtRes_CgcpPortError},
+        {ConBehave_DisableSameAddressArea, "EVTSRV_STOP_DIRECT",
+         [](EventPortManager* m, unsigned int) -> CarrierManager* { return new DirectCarrierManager(m); }},
+        {ConBehave_DisableOtherThread, "EVTSRV_STOP_THREAD",
+         [](EventPortManager* m, unsigned int) -> CarrierManager* { return new ThreadCarrierManager(m); }},
+        {ConBehave_DisableOtherProcess, "EVTSRV_STOP_FIFO",
+         [](EventPortManager* m, unsigned int) -> CarrierManager* { return new FifoCarrierManager(m); }},
+        {ConBehave_DisableOverNetwork, "EVTSRV_STOP_SOCKET",
+         [](EventPortManager* m, unsigned int b) -> CarrierManager* { return new SocketCarrierManager(m, b); }},
+        {ConBehave_DisableCgcp, "EVTSRV_STOP_CGCP",
+         [](EventPortManager* m, unsigned int) -> CarrierManager* { return new CgcpCarrierManager(m); }},
     };
     for (const Choice& choice : choices) {
         if ((conBehave & choice.flag) == choice.flag || std::getenv(choice.variable))
             continue;
-        if (choice.kind == CarrierKind_Direct)
-            addCarrierManager(new DirectCarrierManager(this));
-        else if (choice.kind == CarrierKind_Thread)
-            addCarrierManager(new ThreadCarrierManager(this));
-        else if (choice.kind == CarrierKind_Fifo)
-            addCarrierManager(new FifoCarrierManager(this));
-        else if (choice.kind == CarrierKind_Socket)
-            addCarrierManager(new SocketCarrierManager(this, conBehave));
-        else
-            addCarrierManager(new UnavailableCarrierManager(choice.kind, choice.error));
+        addCarrierManager(choice.create(this, conBehave));
     }
 }
 
@@ -270,7 +264,10 @@ Carrier* EventPortManager::createClientCarrier(EventPort* port, const char* serv
                                                const char* clientName, unsigned int behave)
 {
     if (!clientName) {
-        m_generatedNames.push_back(m_name + std::to_string(m_clientNameCounter++));
+        // One counter for the process: port managers of one process share
+        // their name, and their clients must still differ.
+        static std::atomic<unsigned int> clientNameCounter{0};
+        m_generatedNames.push_back(m_name + std::to_string(clientNameCounter++));
         clientName = m_generatedNames.back().c_str();
     }
     for (CarrierManager* manager : m_carrierManagers) {

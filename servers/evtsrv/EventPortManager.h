@@ -141,7 +141,6 @@ private:
     int m_syncTimeOutTime;
     int m_dispatchEventCount;
     std::string m_name;
-    unsigned int m_clientNameCounter;
     std::list<CarrierManager*> m_carrierManagers;
     bool m_carrierManagersChanged;
     std::list<std::string> m_generatedNames;

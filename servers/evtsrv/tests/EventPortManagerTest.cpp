@@ -94,17 +94,16 @@ TEST(EventPortManagerTest, EveryTransportServesAPublicPort)
     EXPECT_EQ(server.makeLocal(nullptr), EvtRes_Success);
 }
 
-TEST(EventPortManagerTest, TransportsNotBuiltFailWithTheirOwnCodes)
+TEST(EventPortManagerTest, ABrokerWithoutAStationReachesNothing)
 {
     NoStopVariables clean;
+    testing::internal::CaptureStderr();
     EventPortManager manager(ConBehave_UseCgcp);
     RecordingPort server(&manager);
     RecordingPort client(&manager);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_CgcpPortError);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("CgcpPortError"), std::string::npos);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_CanNotConnect);
+    EXPECT_EQ(server.makePublic("Srv", nullptr), EvtRes_DoNothing);
+    EXPECT_EQ(client.connect("Srv", "Cli", nullptr, nullptr, 0), EvtRes_DoNothing);
+    EXPECT_EQ(client.getServerPortsSum(), 0u);
     testing::internal::GetCapturedStderr();
 }
 

@@ -131,9 +131,21 @@ TEST_F(EventPortTest, UnnamedClientsGetNumberedNames)
     RecordingPort b(&manager);
     ASSERT_EQ(a.connect("Srv", nullptr, nullptr, nullptr, 0), EvtRes_Success);
     ASSERT_EQ(b.connect("Srv", nullptr, nullptr, nullptr, 0), EvtRes_Success);
-    EXPECT_EQ(server.connections[1], manager.getName() + "0");
-    EXPECT_EQ(server.connections[2], manager.getName() + "1");
-    EXPECT_EQ(manager.getName().back(), '-');
+    // Numbered by one counter of the process, so that port managers of one
+    // process, which share their name, never hand out the same client name.
+    const std::string prefix = manager.getName();
+    ASSERT_EQ(server.connections[1].rfind(prefix, 0), 0u);
+    ASSERT_EQ(server.connections[2].rfind(prefix, 0), 0u);
+    const unsigned long first = std::stoul(server.connections[1].substr(prefix.size()));
+    EXPECT_EQ(std::stoul(server.connections[2].substr(prefix.size())), first + 1);
+    EXPECT_EQ(prefix.back(), '-');
+
+    EventPortManager other(ConBehave_UseNothing & ~ConBehave_DisableSameAddressArea);
+    RecordingPort otherServer(&other);
+    RecordingPort otherClient(&other);
+    otherServer.makePublic("Srv", nullptr);
+    ASSERT_EQ(otherClient.connect("Srv", nullptr, nullptr, nullptr, 0), EvtRes_Success);
+    EXPECT_EQ(otherServer.connections[0], prefix + std::to_string(first + 2));
 }
 
 TEST_F(EventPortTest, ServerGoingLocalDropsItsClients)
