@@ -1,6 +1,7 @@
 #include "fuzz/FuzzBytes.h"
 
 #include "foundation/wstd/WDebug.h"
+#include "servers/evtsrv/CgcpBroker.h"
 #include "servers/evtsrv/ConBehave.h"
 #include "servers/evtsrv/EventPort.h"
 #include "servers/evtsrv/EventPortManager.h"
@@ -135,10 +136,22 @@ public:
     // Bytes as the payload of an event that reaches a MIDI stream port.
     void feedStreamRecords(const std::string& bytes)
     {
-        MemoryHolder event(static_cast<unsigned int>(bytes.size()));
-        event.writeBytes(bytes.data(), static_cast<unsigned int>(bytes.size()));
-        event.rewind();
+        MemoryHolder event(MemoryHolder::PayloadSize_Default);
+        fill(event, bytes);
         m_midi.receiveMain("Fuzz", 0, &event, nullptr);
+    }
+
+    // A CGCP event of the given type with these bytes as payload, to a
+    // broker and to a station, synchronous when `sync`.
+    void feedCgcp(uint8_t type, bool sync, const std::string& bytes)
+    {
+        MemoryHolder toBroker(MemoryHolder::PayloadSize_Default);
+        MemoryHolder toStation(MemoryHolder::PayloadSize_Default);
+        fill(toBroker, bytes);
+        fill(toStation, bytes);
+        MemoryHolder out(MemoryHolder::PayloadSize_Default);
+        m_broker.receiveMain("Port_Cgcps", type, &toBroker, sync ? &out : nullptr);
+        m_station.receiveMain("Broker", type, &toStation, sync ? &out : nullptr);
     }
 
 private:
@@ -167,7 +180,15 @@ private:
     bool m_network;
     std::unique_ptr<EventPortManager> m_manager;
     std::unique_ptr<SinkPort> m_port;
+    static void fill(MemoryHolder& event, const std::string& bytes)
+    {
+        event.writeBytes(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        event.rewind();
+    }
+
     StrmSrv_vst_kelta_keltb::StreamPortMIDI m_midi{nullptr};
+    CgcpBroker m_broker{nullptr};
+    CgcpBrokerServer m_station{nullptr};
     SocketCarrierManager* m_sockets = nullptr;
     int m_fifoWriter = -1;
     int m_udpSender = -1;
@@ -191,15 +212,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 // Bytes as the input of a carrier: the first byte chooses the way in (0 the
 // FIFO carrier's pipe, 1 a TCP connection, 2 UDP datagrams, each a 16-bit
-// length and its bytes, 3 the records of a MIDI stream event); the rest are
-// events (or records) as peers write them.
+// length and its bytes, 3 the records of a MIDI stream event, 4 a CGCP event
+// whose type and kind are the next two bytes); the rest are events, records
+// or payloads as peers write them.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > 60000)
         return 0; // more than a pipe holds without a reader
     FuzzBytes input(data, size);
     Carriers& c = carriers();
-    switch (input.byte() % 4) {
+    switch (input.byte() % 5) {
     case 0:
         c.feedFifo(input.rest());
         break;
@@ -209,9 +231,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 2:
         c.feedUdp(input);
         break;
-    default:
+    case 3:
         c.feedStreamRecords(input.rest());
         break;
+    default: {
+        const uint8_t type = input.byte();
+        const bool sync = input.byte() & 1;
+        c.feedCgcp(type % 40, sync, input.rest());
+        break;
+    }
     }
     c.forgetClients();
     return 0;
