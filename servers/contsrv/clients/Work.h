@@ -111,8 +111,8 @@ public:
     uint32_t getUnusedSampleVoiceNumber(uint32_t type, uint32_t number, uint32_t& index);
     using Interface::getUnusedSampleVoiceNumber;
     uint32_t getUnusedSampleVoiceNumberList(uint32_t type, uint32_t number, std::vector<uint32_t>& list);
-    // The lowest free waveform number from 1, 0xFFFF when all are used,
-    // 0xFFFFFFFF without a model.
+    // The lowest free waveform number from 1; 0xFFFFFFFF when all are used
+    // or there is no model.
     uint32_t getUnusedWaveformNumber();
     uint32_t getKeybankList(uint32_t waveform, std::vector<_KeybankListElement>& list);
     uint32_t getContentsSize(uint32_t type, uint64_t& used, uint64_t& capacity);

@@ -211,7 +211,8 @@ uint32_t Work::getUnusedWaveformNumber()
 {
     if (!model())
         return ContentNumber_Void;
-    return getUnusedContentId(model()->userWaveforms, 1, ModelPartId_Void);
+    const uint16_t id = getUnusedContentId(model()->userWaveforms, 1, ModelPartId_Void);
+    return id == ModelPartId_Void ? ContentNumber_Void : id;
 }
 
 uint32_t Work::getKeybankList(uint32_t waveform, std::vector<_KeybankListElement>& list)

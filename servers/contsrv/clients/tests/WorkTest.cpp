@@ -240,6 +240,10 @@ TEST_F(WorkClientTest, ServerAnswersSumsSizesKeybanksAndKeptValues)
     EXPECT_EQ(keybanks[0].sampleLength, 100u);
     EXPECT_EQ(work->getKeybankList(6, keybanks), ContRes_DoNothing);
     EXPECT_EQ(work->getUnusedWaveformNumber(), 1u);
+    // All eight waveform slots used: "none" is the same sentinel as ever.
+    for (uint32_t number : {1u, 2u, 4u, 5u, 6u, 7u})
+        add(ContType_Waveform, number, "256:Full", "wave");
+    EXPECT_EQ(work->getUnusedWaveformNumber(), 0xFFFFFFFFu);
 
     EXPECT_EQ(work->setLastSampleVoice(0x3F8003), ContRes_Success);
     uint32_t last = 0;
