@@ -61,9 +61,14 @@ uint32_t Work::renameContent(uint32_t type, uint32_t number, const char* name, b
     if (number == ContentNumber_Void || type == ContType_System || type == ContType_PresetSongMulti ||
         type == ContType_PresetMultiTemplate || type == ContType_InitialMultiTemplate)
         return ContRes_DoNothing;
-    if (ownerId(type, number) != ModelPartId_Void)
+    if (ownerId(type, number) != ModelPartId_Void) {
+        // The server rewrites the index file from the model: changes made
+        // here reach it first.
+        if (rewrite && model())
+            model()->flush(0);
         return ContentRequest().u32(type).u32(number).text(name).u8(rewrite ? 1 : 0).ask(*this,
                                                                                          EvtTyp_RenameContent);
+    }
     if (type != ContType_Waveform || number != ContentNumber_DummyWaveform || !model())
         return ContRes_DoNothing;
     // The dummy waveform has no table row: its name lives in slot 0 alone.
