@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -68,7 +69,8 @@ public:
     Carriers() : m_network(isolateNetwork())
     {
         char folder[] = "/tmp/evtsrv-fuzz-XXXXXX";
-        setenv("XDG_RUNTIME_DIR", mkdtemp(folder), 1);
+        m_folder = mkdtemp(folder);
+        setenv("XDG_RUNTIME_DIR", m_folder.c_str(), 1);
         setenv("EVTSRV_SOCKET_PORT", "0", 1);
         setenv("EVTSRV_SYNC_TIME_OUT_TIME", "0", 1);
         setenv("EVTSRV_SEND_SYNC_RETRY_TIMES", "1", 1);
@@ -90,6 +92,14 @@ public:
         }
         if (m_sockets)
             openUdpSender();
+    }
+
+    ~Carriers()
+    {
+        m_port.reset();
+        m_manager.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
     }
 
     void feedFifo(const std::string& bytes)
@@ -178,6 +188,7 @@ private:
     }
 
     bool m_network;
+    std::string m_folder;
     std::unique_ptr<EventPortManager> m_manager;
     std::unique_ptr<SinkPort> m_port;
     static void fill(MemoryHolder& event, const std::string& bytes)

@@ -105,6 +105,14 @@ TEST(FifoCarrierPeerTest, SilentAndDeadPeersEndInTimeOutAndBrokenPipe)
     testing::internal::CaptureStderr();
     EXPECT_EQ(sendValue(client, Echo_Reply, 0, &out), EvtRes_IpcPortError); // no SIGPIPE
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Fifo write buffer broke"), std::string::npos);
+
+    // A process that ends without cleaning up leaves its semaphore behind.
+    for (int key = peer.pid() + FifoCarrierManager::Semaphore_FirstKeyOffset;
+         key < peer.pid() + FifoCarrierManager::Semaphore_FirstKeyOffset + FifoCarrierManager::Semaphore_Keys; ++key) {
+        const int id = semget(key, 1, 0600);
+        if (id >= 0)
+            semctl(id, 0, IPC_RMID);
+    }
 }
 
 TEST(FifoCarrierManagerTest, ObjectsAreOurUsersOnlyWhateverTheUmask)
