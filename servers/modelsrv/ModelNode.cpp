@@ -1,9 +1,13 @@
 #include "servers/modelsrv/ModelNode.h"
 
+#include "servers/modelsrv/ModelRoot.h"
+#include "servers/modelsrv/ScratchValue.h"
+
 #include "foundation/wstd/WDebug.h"
 #include "servers/evtsrv/MemoryHolder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -189,7 +193,53 @@ bool ModelNode::readChildName(std::istream& stream, std::string& name)
     return static_cast<bool>(std::getline(stream, name, delmtr));
 }
 
+bool ModelNode::isStageable()
+{
+    return std::all_of(children.begin(), children.end(), [](ModelPart* child) {
+        return child->getClass() == ModelPartClass_Part || static_cast<ModelNode*>(child)->isStageable();
+    });
+}
+
+template <typename Rewind, typename Load>
+uint32_t ModelNode::checkedLoad(ModelRoot* root, bool rewindable, Rewind&& rewind, Load&& load)
+{
+    if (root == nullptr || root->getLoadPass() != ModelRoot::LoadPass_None || memory == nullptr ||
+        !rewindable || !isStageable())
+        return load();
+    // Puts the slice back and ends the load whatever way the passes leave.
+    struct Restore {
+        ModelNode& node;
+        ModelRoot& root;
+        void* image;
+        ~Restore()
+        {
+            if (node.memory != image)
+                node.init(image);
+            root.setLoadPass(ModelRoot::LoadPass_None);
+        }
+    } restore{*this, *root, memory};
+    uint32_t const size = getMemorySize(ModelPartIndex_All);
+    ScratchValue staging(size);
+    std::memcpy(staging.get(), restore.image, size);
+    init(staging.get());
+    root->setLoadPass(ModelRoot::LoadPass_Check);
+    uint32_t const checked = load();
+    init(restore.image);
+    if (checked != ModelRes_Success)
+        return checked;
+    rewind();
+    root->setLoadPass(ModelRoot::LoadPass_Apply);
+    return load();
+}
+
 uint32_t ModelNode::deserialize(MemoryHolder& holder, uint16_t, ModelRoot* root, bool force)
+{
+    unsigned int const start = holder.getPosition();
+    return checkedLoad(
+        root, true, [&] { holder.seek(start, 0); }, [&] { return readChildren(holder, root, force); });
+}
+
+uint32_t ModelNode::readChildren(MemoryHolder& holder, ModelRoot* root, bool force)
 {
     std::vector<ModelPart*> pending = children;
     uint16_t childId = 0;
@@ -229,6 +279,17 @@ uint32_t ModelNode::serialize(std::ostream& stream, uint16_t)
 }
 
 uint32_t ModelNode::deserialize(std::istream& stream, uint16_t, ModelRoot* root, bool force)
+{
+    std::istream::pos_type const start = stream.tellg();
+    auto rewind = [&] {
+        stream.clear();
+        stream.seekg(start);
+    };
+    return checkedLoad(root, start != std::istream::pos_type(-1), rewind,
+                       [&] { return readChildren(stream, root, force); });
+}
+
+uint32_t ModelNode::readChildren(std::istream& stream, ModelRoot* root, bool force)
 {
     std::vector<ModelPart*> pending = children;
     char tag = 0;

@@ -11,7 +11,8 @@ namespace ModelSrv_vst_kelta_keltb {
 // tree its binary and text transfer forms. Children are not owned. The raw
 // image forms (invert, serialize and deserialize with a buffer) cover element
 // idx of every child, laid out as getMemorySize(idx) says; the event-buffer
-// and text forms always cover the whole node.
+// and text forms always cover the whole node, and a load through them that
+// fails leaves the node as it was.
 class ORV_SYSSRV_EXPORT ModelNode : public ModelPart {
 public:
     ModelNode(ModelPart* parent, char const* name);
@@ -40,6 +41,10 @@ public:
 
     std::vector<ModelPart*> const& getChildren() const { return children; }
 
+    // True when every value below the node lies in its slice of the image, so
+    // that a load can be read into a copy of the slice first.
+    virtual bool isStageable();
+
 protected:
     // The first part of the working list with this id, or null.
     static ModelPart* takeById(std::vector<ModelPart*>& pending, uint16_t id);
@@ -55,6 +60,16 @@ protected:
     uint16_t nextChildId;
 
 private:
+    // Runs load() twice when it is the outermost load on root's tree and can
+    // be run again from its start with rewind(): first against a copy of the
+    // node's slice with nothing announced, to read and check all of the
+    // input; then, only when that passed, for real. A load that fails
+    // therefore changes nothing. Otherwise load() runs once.
+    template <typename Rewind, typename Load>
+    uint32_t checkedLoad(ModelRoot* root, bool rewindable, Rewind&& rewind, Load&& load);
+    uint32_t readChildren(MemoryHolder& holder, ModelRoot* root, bool force);
+    uint32_t readChildren(std::istream& stream, ModelRoot* root, bool force);
+
     // Applies op(child, offset) to every child with its running offset in the
     // image; op returns the size it covered.
     template <typename Op> uint32_t forEachSlice(Op&& op);

@@ -30,6 +30,8 @@ public:
     }
 
     void fin() override {}
+    // Children come and go while a load reads: no copy of a slice can stand in.
+    bool isStageable() override { return false; }
     uint32_t addSubscriber(uint16_t) override { return ModelRes_Success; }
     uint32_t removeSubscriber(uint16_t) override { return ModelRes_Success; }
 

@@ -137,6 +137,13 @@ public:
                               uint16_t exclude);
     uint32_t decreaseToClient(ModelPart* part, uint16_t id);
 
+    // The pass of the checked load (ModelNode) that runs on this root's tree:
+    // during LoadPass_Check the values go into a copy of the image and are
+    // not announced; LoadPass_Apply takes them in for real.
+    enum LoadPass : uint8_t { LoadPass_None, LoadPass_Check, LoadPass_Apply };
+    LoadPass getLoadPass() const { return m_loadPass; }
+    void setLoadPass(LoadPass pass) { m_loadPass = pass; }
+
     uint32_t getModeFlags() const { return modeFlags; }
     uint16_t getClientId() const { return clientId; }
     std::map<uint16_t, PortInfo> const& getPortInfos() const { return portInfos; }
@@ -175,6 +182,7 @@ private:
     uint32_t cachedClientCount;
     std::map<uint16_t, PortInfo> portInfos;
     uint32_t unsubscribeElapsed;
+    LoadPass m_loadPass = LoadPass_None;
 };
 
 } // namespace ModelSrv_vst_kelta_keltb

@@ -217,6 +217,43 @@ TEST_F(ServedTree, BadNodeDataIsRefused)
     EXPECT_EQ(77u, count);
 }
 
+TEST_F(ServedTree, ALoadThatFailsChangesAndAnnouncesNothing)
+{
+    fill();
+    std::vector<std::string> log;
+    other.level.subscribe(new RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
+    other.count.subscribe(new RecordingUpdater<unsigned int>(log), false, ModelPartIndex_All);
+    log.clear();
+    uint32_t const size = other.getMemorySize(ModelPartIndex_All);
+    std::vector<unsigned char> before(size);
+    std::memcpy(before.data(), other.getMemory(ModelPartIndex_All), size);
+
+    // Every value but the last is good: text and binary forms alike.
+    std::stringstream text;
+    ASSERT_EQ(ModelRes_Success, server.save(text, ModelPartIndex_All));
+    std::string bad = text.str();
+    bad.replace(bad.rfind("2712847316"), 10, "loud");
+    std::istringstream badText(bad);
+    EXPECT_NE(ModelRes_Success, other.load(badText, false, ModelPartIndex_All));
+
+    MemoryHolder holder(992);
+    ASSERT_EQ(ModelRes_Success, server.save(holder, ModelPartIndex_All));
+    MemoryHolder cut(992);
+    cut.writeBytes(holder.getBuffer() + MemoryHolder::Header_Size, holder.getUsedSize() - MemoryHolder::Header_Size - 12);
+    testing::internal::CaptureStderr();
+    EXPECT_NE(ModelRes_Success, other.load(cut, false, ModelPartIndex_All));
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(0, std::memcmp(before.data(), other.getMemory(ModelPartIndex_All), size));
+    EXPECT_TRUE(log.empty());
+
+    // The same texts whole load and announce as before.
+    std::istringstream goodText(text.str());
+    EXPECT_EQ(ModelRes_Success, other.load(goodText, false, ModelPartIndex_All));
+    EXPECT_TRUE(sameImages());
+    EXPECT_EQ((std::vector<std::string>{"u:200@65534", "u:2712847316@65534"}), log);
+}
+
 TEST_F(ServedTree, PathsAreResolvedAndWrittenSlotBySlot)
 {
     MemoryHolder holder(64);

@@ -195,3 +195,32 @@ TEST(TreeRoundTrip, EveryTreeLoadsBackWhatItSaves)
         }
     }
 }
+TEST(TreeRoundTrip, ALoadWithOneBadLineChangesNothing)
+{
+    for (const TreeKind& kind : treeKinds) {
+        SCOPED_TRACE(kind.name);
+        Tree source(kind);
+        source.vary(3);
+        std::stringstream saved;
+        ASSERT_EQ(ModelRes_Success, source.root().save(saved, ModelPartIndex_All));
+        // The last number of the text becomes a line that no leaf can read,
+        // so that every other value comes before it.
+        std::string text = saved.str();
+        size_t end = text.size();
+        size_t start = end;
+        while (end > 0) {
+            start = text.rfind('\n', end - 2) + 1;
+            if (end - 1 > start && text.find_first_not_of("0123456789", start) == end - 1)
+                break;
+            end = start;
+        }
+        ASSERT_GT(end, 0u);
+        text.replace(start, end - 1 - start, "not a value");
+
+        Tree target(kind);
+        std::vector<unsigned char> const before = target.image();
+        std::istringstream bad(text);
+        EXPECT_NE(ModelRes_Success, target.root().load(bad, false, ModelPartIndex_All));
+        EXPECT_TRUE(before == target.image());
+    }
+}
