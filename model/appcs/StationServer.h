@@ -4,6 +4,7 @@
 
 #include "model/appcs/ContentConversions.h"
 #include "model/appcs/GenericWaveSaveLoader.h"
+#include "model/appcs/LegacyExtensions.h"
 #include "model/appcs/NetBrowser.h"
 #include "model/appcs/ShellCommand.h"
 #include "servers/contsrv/server/Server.h"
@@ -105,7 +106,12 @@ public:
     using Server::getHostList;
     using Server::getSharedDirectoryList;
 
+    // Older all-data, voice, arpeggio and voice-editor files are listed too
+    // (kinds 1, 2, 4 and 7); the content server lists folders and links itself.
+    uint32_t encodeFileListElement(MemoryHolder& reply, const std::string& directory, const char* name) override;
+
     NetBrowser& browser() { return *m_browser; }
+    void setLegacyExtensions(const LegacyExtensions& extensions) { m_legacyExtensions = extensions; }
 
 private:
     uint32_t getWaveformFileName(uint32_t number, std::string& path);
@@ -125,6 +131,7 @@ private:
     CommandRunner& m_runner;
     std::unique_ptr<NetBrowser> m_browser;
     std::unique_ptr<GenericWaveSaveLoader> m_waveLoader;
+    LegacyExtensions m_legacyExtensions = LegacyExtensions::fromBuild();
 };
 
 } // namespace ContSrv_vst_kelta_keltb
