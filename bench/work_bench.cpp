@@ -27,9 +27,7 @@ struct Station {
     explicit Station(uint16_t voices)
         : base("/bench/work" + std::to_string(voices)),
           manager(std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(
-              EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherThread |
-              EvtSrv_vst_kelta_keltb::ConBehave_DisableOtherProcess |
-              EvtSrv_vst_kelta_keltb::ConBehave_DisableOverNetwork | EvtSrv_vst_kelta_keltb::ConBehave_DisableCgcp)),
+              EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly)),
           server(std::make_unique<Server>(manager.get(), 4, 2, 3, voices, 2, 3, 4, 8, 2, 3, 4, 2, base.c_str(),
                                           base.c_str(), true)),
           work(std::make_unique<Work>(manager.get(), "Port_Bench"))

@@ -19,8 +19,6 @@ using EvtSrv_vst_kelta_keltb::EvtPortIndex_Max;
 
 namespace {
 
-constexpr unsigned int PayloadSize = 992;
-
 bool isFinalProgress(uint32_t progress)
 {
     return progress == ProgressValue_End || progress == ProgressValue_CancelEnd ||
@@ -201,7 +199,7 @@ void Server::setClientPortIndex(uint32_t, const char* clientName)
         sendToClient(id, EvtTyp_PostLoadSeqChain, nullptr);
     } else if (std::string(clientName) == cmsName) {
         m_cmsClientPortIndex = id;
-        MemoryHolder payload(PayloadSize);
+        MemoryHolder payload(MemoryHolder::PayloadSize_Default);
         payload.write(uint32_t{0});
         sendToClient(id, EvtTyp_PostLoadSystem, &payload);
     }
@@ -255,7 +253,7 @@ bool Server::getCancelFlag(uint32_t requestId)
 void Server::sendLoadProgress(uint32_t clientPortIndex, uint32_t requestNumber, uint32_t progress, uint32_t result,
                               uint32_t contentNumber, bool lockSend)
 {
-    MemoryHolder payload(PayloadSize);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(requestNumber);
     payload.write(progress);
     payload.write(contentNumber);
@@ -275,7 +273,7 @@ void Server::sendLoadProgress(uint32_t clientPortIndex, uint32_t requestNumber, 
 void Server::sendSaveProgress(uint32_t clientPort, uint32_t requestId, uint32_t progress, uint32_t result,
                               bool lockSend)
 {
-    MemoryHolder payload(PayloadSize);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(requestId);
     payload.write(progress);
     payload.write(result);
@@ -302,7 +300,7 @@ uint32_t Server::sendEventToMmsClientPort(uint32_t eventType, uint32_t clientPor
             return ContRes_CanNotConnect;
         name = found->second;
     }
-    MemoryHolder payload(PayloadSize);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(clientPortIndex);
     payload.write(requestNumber);
     payload.writeString(path ? path : "", false);

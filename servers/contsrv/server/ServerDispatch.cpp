@@ -81,7 +81,7 @@ unsigned int Server::receiveMain(const char* client, unsigned int type, MemoryHo
         return EvtSrv_vst_kelta_keltb::EvtRes_DoNothing;
     MemoryHolder empty(MemoryHolder::Header_Size);
     MemoryHolder& in = request ? *request : empty;
-    in.seek(MemoryHolder::Header_Size, 0);
+    in.rewind();
     ServerRequest parsed{client, clientId(client), in, reply};
     handler(*this, parsed);
     return EvtSrv_vst_kelta_keltb::EvtRes_Success;
@@ -103,7 +103,7 @@ void ServerRequests::replyResultAndNumber(ServerRequest& request, uint32_t resul
 
 void ServerRequests::answerByEvent(Server& server, ServerRequest& request, uint32_t type, uint32_t result)
 {
-    MemoryHolder payload(992);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(result);
     server.sendToClient(request.requester, type, &payload);
 }

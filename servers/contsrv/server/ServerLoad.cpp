@@ -17,8 +17,6 @@ using Entries = std::vector<ProjectFile::EntryElement>;
 
 namespace {
 
-constexpr unsigned int PayloadSize = 992;
-
 bool isBankNumber(uint32_t number)
 {
     return !Server::isSingleContentNumber(number);
@@ -613,7 +611,7 @@ uint32_t Server::load(LoadProjectParameter& request)
             case ContType_System: {
                 if (request.loadSystemType == 0)
                     initializeFenlinkDriver();
-                MemoryHolder payload(PayloadSize);
+                MemoryHolder payload(MemoryHolder::PayloadSize_Default);
                 payload.write(request.loadSystemType);
                 sendToCms(EvtTyp_PostLoadSystem, &payload);
                 break;
@@ -661,7 +659,7 @@ uint32_t Server::load(LoadProjectParameter& request)
     else if (project.userVoiceFound() && project.reportUserVoice())
         result = ContRes_UseUserVoice;
     if (songsOrPatterns) {
-        MemoryHolder payload(PayloadSize);
+        MemoryHolder payload(MemoryHolder::PayloadSize_Default);
         payload.write(request.loadSystemType);
         sendToMms(EvtTyp_PostLoadSongPattern, &payload);
     }

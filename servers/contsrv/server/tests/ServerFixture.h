@@ -197,7 +197,7 @@ public:
     {
         Event event{type, {}};
         if (in) {
-            in->seek(MemoryHolder::Header_Size, 0);
+            in->rewind();
             uint32_t word = 0;
             while (in->getRemainingSize() >= 4 && in->read(word))
                 event.words.push_back(word);
@@ -259,7 +259,7 @@ public:
     {
         m_reply.clear();
         sendServerPort(type, &request, &m_reply, 0);
-        m_reply.seek(MemoryHolder::Header_Size, 0);
+        m_reply.rewind();
         return m_reply;
     }
     void tell(uint32_t type, MemoryHolder& request) { sendServerPort(type, &request, nullptr, 0); }
@@ -281,7 +281,7 @@ public:
     using EventPort::EventPort;
     void connectTo(const char* name)
     {
-        MemoryHolder holder(992);
+        MemoryHolder holder(MemoryHolder::PayloadSize_Default);
         connect(Interface::PortName, name, &holder, &holder, 0);
     }
     unsigned int receiveMain(const char*, unsigned int type, MemoryHolder*, MemoryHolder*) override

@@ -146,10 +146,10 @@ TEST_F(ServerLoadSaveTest, AClientMayCloseItsProjectFromWithinTheFinalProgress)
     uint32_t closed = 0;
     client->onEvent = [&](const TestClient::Event& event) {
         if (event.type == EvtTyp_ProgressLoad && event.words[1] == ProgressValue_End) {
-            MemoryHolder request(992), reply(992);
+            MemoryHolder request(MemoryHolder::PayloadSize_Default), reply(MemoryHolder::PayloadSize_Default);
             request.write(project);
             client->sendServerPort(EvtTyp_CloseProject, &request, &reply, 0);
-            reply.seek(MemoryHolder::Header_Size, 0);
+            reply.rewind();
             closed = readU32(reply);
         }
     };

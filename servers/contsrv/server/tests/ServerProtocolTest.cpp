@@ -12,7 +12,7 @@ using ServerProtocolTest = ServerFixture;
 
 TEST_F(ServerProtocolTest, UnknownEventsAreNotServedAndAsyncRequestsStillAnswerByEvent)
 {
-    MemoryHolder reply(992);
+    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     Request none;
     for (uint32_t type : {18u, 60u, 61u, 99u, 101u}) {
         reply.clear();
@@ -45,7 +45,7 @@ TEST_F(ServerProtocolTest, RegisteredClientsHearOfLoadedDataAndKeepTheirEventsAc
 
     // The first client leaves: the events of the others still reach them.
     client.reset();
-    MemoryHolder none(992);
+    MemoryHolder none(MemoryHolder::PayloadSize_Default);
     cms.sendServerPort(EvtTyp_CheckCopyVoiceInMultiStore, &none, nullptr, 0);
     mms.sendServerPort(EvtTyp_CheckCopyVoiceInMultiStore, &none, nullptr, 0);
     EXPECT_EQ(cms.types().back(), EvtTyp_CheckCopyVoiceInMultiStore);
