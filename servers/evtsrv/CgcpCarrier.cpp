@@ -118,7 +118,7 @@ unsigned int CgcpCarrier::sendRegisteredCarrier(unsigned int index, unsigned int
 {
     if (index >= m_clients.size())
         return EvtRes_DoNothing;
-    in->seek(MemoryHolder::Header_Size, 0);
+    in->rewind();
     return m_manager->sendCgcpEvent(m_id, m_clients[index], type, in, out, behave);
 }
 
@@ -127,7 +127,7 @@ unsigned int CgcpCarrier::sendConnectedCarrier(unsigned int type, MemoryHolder* 
 {
     if (m_connectedId == CgcpBroker::CarrierId_Void)
         return EvtRes_DoNothing;
-    in->seek(MemoryHolder::Header_Size, 0);
+    in->rewind();
     return m_manager->sendCgcpEvent(m_id, m_connectedId, type, in, out, behave);
 }
 

@@ -103,7 +103,7 @@ unsigned int CgcpCarrierManager::connectCarrier(const char* clientName, const ch
                                                 uint32_t& serverId)
 {
     if (in)
-        in->seek(MemoryHolder::Header_Size, 0);
+        in->rewind();
     return sendCgcpConnect(clientName, serverName, in, out, currentId, newId, serverId);
 }
 

@@ -19,8 +19,6 @@ namespace Values = ModelValues;
 
 namespace {
 
-constexpr unsigned int PayloadSize = 992;
-
 void copyName(char (&field)[32], const std::string& text)
 {
     std::memset(field, 0, sizeof field);
@@ -133,7 +131,7 @@ void Server::overwriteConfiguration(uint32_t type, bool lockSend)
 {
     if (overwriteConfigurationFile(type) != ContRes_Success)
         return;
-    MemoryHolder payload(PayloadSize);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(type);
     if (lockSend) {
         std::lock_guard<std::recursive_mutex> lock(m_modelMutex);

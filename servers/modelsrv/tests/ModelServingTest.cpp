@@ -236,9 +236,9 @@ TEST_F(ServedTree, ALoadThatFailsChangesAndAnnouncesNothing)
     std::istringstream badText(bad);
     EXPECT_NE(ModelRes_Success, other.load(badText, false, ModelPartIndex_All));
 
-    MemoryHolder holder(992);
+    MemoryHolder holder(MemoryHolder::PayloadSize_Default);
     ASSERT_EQ(ModelRes_Success, server.save(holder, ModelPartIndex_All));
-    MemoryHolder cut(992);
+    MemoryHolder cut(MemoryHolder::PayloadSize_Default);
     cut.writeBytes(holder.getBuffer() + MemoryHolder::Header_Size, holder.getUsedSize() - MemoryHolder::Header_Size - 12);
     testing::internal::CaptureStderr();
     EXPECT_NE(ModelRes_Success, other.load(cut, false, ModelPartIndex_All));

@@ -104,7 +104,7 @@ TEST_F(WorkClientTest, ServerEventsReachCallbacksAndHooks)
     ASSERT_EQ(work->hooks.size(), 1u);
     EXPECT_EQ(work->hooks[0], "copy check");
 
-    MemoryHolder payload(992);
+    MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(uint32_t{3});
     payload.rewind();
     EXPECT_EQ(work->receiveMain("Port_ContentsService", EvtTyp_PostLoadSystem, &payload, nullptr),
