@@ -13,7 +13,7 @@ namespace ModelSrv_vst_kelta_keltb {
 // changes come from a value spec (not owned; it must outlive the array).
 // The index-free queries refer to currentIndex.
 //
-// Where a set meets the spec, in this order: correctMemoryChild ->
+// Where a set meets the value spec, in this order: correctMemoryChild ->
 // spec.correct (false drops the value); then, once the value is in the
 // image, sendUpdate -> spec.isEnableUpdate (false: the change stays
 // unannounced) -> the updaters and clients -> spec.isChangeTypeTriggerParameter
