@@ -43,6 +43,11 @@ function(kelta_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${KELTA_EXPORT_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} Threads::Threads)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+  _kelta_qt_modules(modules ${ARG_LINKS})
+  _kelta_qt_headers(qt ${modules})
+  if(qt)
+    target_precompile_headers(${name} PRIVATE ${qt})
+  endif()
 
   if(KELTA_TESTS)
     foreach(dir IN LISTS ARG_DIRS)
@@ -65,15 +70,60 @@ function(kelta_tests library dir links environment launcher serial)
     "${launcher}" ${serial})
 endfunction()
 
-# The first test program precompiles GoogleTest and GoogleMock; every other
-# one reuses that header.
-function(_kelta_test_headers target)
-  get_property(first GLOBAL PROPERTY KELTA_TEST_HEADERS_TARGET)
+# Sets <out> to the Qt modules that a target linking <links> reaches.
+function(_kelta_qt_modules out)
+  set(pending ${ARGN})
+  set(seen)
+  set(modules)
+  while(pending)
+    list(POP_FRONT pending item)
+    if(item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    if(item MATCHES "^Qt6::(.+)$")
+      list(APPEND modules ${CMAKE_MATCH_1})
+    elseif(TARGET ${item})
+      get_target_property(linked ${item} INTERFACE_LINK_LIBRARIES)
+      if(linked)
+        list(APPEND pending ${linked})
+      endif()
+    endif()
+  endwhile()
+  list(SORT modules)
+  set(${out} ${modules} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the Qt headers that nearly every source of a target with the
+# given Qt modules includes (none without Qt), so that they are parsed once.
+function(_kelta_qt_headers out)
+  set(headers)
+  if(Widgets IN_LIST ARGN)
+    set(headers <QObject> <QString> <QWidget> <QApplication>)
+  elseif(Core IN_LIST ARGN)
+    set(headers <QObject> <QString>)
+  endif()
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# GoogleTest, GoogleMock and the common Qt headers are parsed once for the
+# test programs of one folder's CMakeLists.txt that reach the same Qt modules
+# (Qt's test defines name the folder): the first such program precompiles
+# them and every other one reuses that header.
+function(_kelta_test_headers target links)
+  _kelta_qt_modules(modules ${links})
+  _kelta_qt_headers(qt ${modules})
+  set(group ${PROJECT_NAME})
+  if(modules)
+    set(group ${CMAKE_CURRENT_SOURCE_DIR} ${modules})
+  endif()
+  string(MAKE_C_IDENTIFIER "KELTA_TEST_HEADERS_${group}" owner_property)
+  get_property(first GLOBAL PROPERTY ${owner_property})
   if(first)
     target_precompile_headers(${target} REUSE_FROM ${first})
   else()
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-    set_property(GLOBAL PROPERTY KELTA_TEST_HEADERS_TARGET ${target})
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${qt})
+    set_property(GLOBAL PROPERTY ${owner_property} ${target})
   endif()
 endfunction()
 
@@ -90,7 +140,7 @@ function(_kelta_test_program target label sources links environment launcher ser
   # position-independent code and the thread flag throughout, as Qt and
   # RtMidi ask, let every test program share one precompiled header.
   target_compile_options(${target} PRIVATE -Wall -Wextra -O0 -fPIC -pthread)
-  _kelta_test_headers(${target})
+  _kelta_test_headers(${target} "${links}")
   if(launcher)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   endif()

@@ -7,9 +7,10 @@
 #include <deque>
 #include <functional>
 #include <future>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <type_traits>
 
 namespace EvtSrvTest {
 
@@ -38,17 +39,19 @@ public:
         m_thread.join();
     }
 
+    // Runs f(port) on the thread and hands back its result; what f throws is
+    // thrown here. The typed part stays small so that each test's many calls
+    // share one queued task type.
     template <typename F> auto run(F f) -> decltype(f(std::declval<RecordingPort&>()))
     {
         using R = decltype(f(std::declval<RecordingPort&>()));
-        auto task = std::make_shared<std::packaged_task<R()>>([this, f]() mutable { return f(*m_port); });
-        std::future<R> done = task->get_future();
-        {
-            std::lock_guard lock(m_tasksMutex);
-            m_tasks.push_back([task] { (*task)(); });
+        if constexpr (std::is_void_v<R>) {
+            runOnThread([&f](RecordingPort& port) { f(port); });
+        } else {
+            std::optional<R> result;
+            runOnThread([&f, &result](RecordingPort& port) { result.emplace(f(port)); });
+            return std::move(*result);
         }
-        m_manager->exitSelect();
-        return done.get();
     }
 
     // Runs `check` on the thread until it holds or ten seconds passed.
@@ -66,6 +69,19 @@ public:
     EventPortManager& manager() { return *m_manager; }
 
 private:
+    // Queues work for the loop and waits until it ran.
+    void runOnThread(const std::function<void(RecordingPort&)>& work)
+    {
+        std::packaged_task<void()> task([this, &work] { work(*m_port); });
+        std::future<void> done = task.get_future();
+        {
+            std::lock_guard lock(m_tasksMutex);
+            m_tasks.push_back([&task] { task(); });
+        }
+        m_manager->exitSelect();
+        done.get();
+    }
+
     void body(unsigned int conBehave)
     {
         EventPortManager manager(conBehave);
