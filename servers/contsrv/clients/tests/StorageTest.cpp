@@ -3,6 +3,9 @@
 #include "servers/contsrv/server/tests/ServerFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 
 namespace StorageTest {
 namespace {
@@ -23,15 +26,38 @@ public:
         note("removed " + std::to_string(result == ContRes_Success));
     }
     void finishNetworkSetup(unsigned int) override { note("network"); }
+    void finishMountSharedDirectory(unsigned int result) override
+    {
+        note("mounted " + std::to_string(result == ContRes_Success));
+    }
+    void finishUnmountSharedDirectory(unsigned int result) override
+    {
+        note("unmounted " + std::to_string(result == ContRes_Success));
+    }
+    void receiveSharedDirectoryList(const std::vector<std::string>& shares, unsigned int result) override
+    {
+        note("shares " + std::to_string(shares.size()) + " " + std::to_string(result == ContRes_Success));
+    }
+    void progressLoad(unsigned int request, unsigned int progress, unsigned int result, unsigned int) override
+    {
+        noteProgress("load", request, progress, result);
+    }
+    void progressSave(unsigned int request, unsigned int progress, unsigned int result) override
+    {
+        noteProgress("save", request, progress, result);
+    }
     void changedStorageDevice() override { note("device"); }
 
     // Waits for a note the worker may send.
     bool waitFor(const std::string& text)
     {
+        return waitFor([&](const std::string& note) { return note == text; });
+    }
+    bool waitFor(const std::function<bool(const std::string&)>& match)
+    {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_noted.wait_for(lock, std::chrono::seconds(30), [&] {
-            return std::find(m_notes.begin(), m_notes.end(), text) != m_notes.end();
-        });
+        return m_noted.wait_for(lock, std::chrono::seconds(30),
+                                [&] { return std::find_if(m_notes.begin(), m_notes.end(), match) != m_notes.end(); });
     }
     std::vector<std::string> notes()
     {
@@ -40,6 +66,18 @@ public:
     }
 
 private:
+    // Only the final progress of a request: "<kind> <request> end|cancel|error <result is success>".
+    void noteProgress(const char* kind, unsigned int request, unsigned int progress, unsigned int result)
+    {
+        const char* end = progress == ProgressValue_End         ? "end"
+                          : progress == ProgressValue_CancelEnd ? "cancel"
+                          : progress == ProgressValue_ErrorEnd  ? "error"
+                                                                : nullptr;
+        if (end)
+            note(std::string(kind) + " " + std::to_string(request) + " " + end + " " +
+                 std::to_string(result == ContRes_Success));
+    }
+
     void note(const std::string& text)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -201,6 +239,105 @@ TEST_F(StorageClientTest, DevicesAndBackgroundAnswersReachTheHooks)
 
     client->ask(EvtTyp_ChangedStorageDevice, Request().text("connect").text("/dev/sdz").text("/mnt/z"));
     EXPECT_TRUE(restricted->waitFor("device"));
+}
+
+TEST_F(StorageClientTest, SharesAreMountedRemountedAndUnmountedThroughTheInstrumentHooks)
+{
+    EXPECT_EQ(restricted->requestSharedDirectoryList("studio", "guest", "pw"), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("shares 0 1"));
+    EXPECT_EQ(server->hostsAsked(), (std::vector<std::string>{"studio"}));
+
+    EXPECT_EQ(restricted->mountSharedDirectory("studio", "samples", "guest", "pw"), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("mounted 1"));
+    EXPECT_EQ(restricted->unmountSharedDirectory("studio", "samples"), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("unmounted 1"));
+    EXPECT_EQ(server->shareCalls(), (std::vector<std::string>{"mount studio samples", "unmount studio samples"}));
+
+    // Nothing mounted: the "all" forms touch no share, and unmounting all
+    // has nothing to do.
+    EXPECT_EQ(restricted->remountAllSharedDirectory(), ContRes_Success);
+    EXPECT_EQ(restricted->unmountAllSharedDirectory(), ContRes_DoNothing);
+    EXPECT_EQ(server->shareCalls().size(), 2u);
+
+    // A mounted share is an entry of the storage directory; plain folders
+    // beside it are never remounted or unmounted.
+    const std::string mounted = "__smbAguestAAstudioAsamples";
+    std::filesystem::create_directory(root + "/" + mounted);
+    std::filesystem::create_directory(root + "/plain");
+    EXPECT_EQ(restricted->remountSharedDirectory(mounted.c_str()), ContRes_Success);
+    EXPECT_EQ(restricted->remountSharedDirectory("plain"), ContRes_Success);
+    EXPECT_EQ(restricted->remountAllSharedDirectory(), ContRes_Success);
+    server->shareResult = ContRes_CanNotConnect;
+    EXPECT_EQ(restricted->unmountAllSharedDirectory(), ContRes_CanNotConnect);
+    EXPECT_EQ(server->shareCalls(),
+              (std::vector<std::string>{"mount studio samples", "unmount studio samples", "remount " + mounted,
+                                        "remount " + mounted, "unmount studio samples"}));
+
+    // A refused mount reaches the hook as a failure.
+    EXPECT_EQ(restricted->mountSharedDirectory("studio", "other", "guest", "pw"), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("mounted 0"));
+}
+
+// Every file below `directory` with its size.
+std::map<std::string, uintmax_t> snapshot(const std::string& directory)
+{
+    std::map<std::string, uintmax_t> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(directory))
+        files[entry.path().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return files;
+}
+
+TEST_F(StorageClientTest, FactoryAndDemoDataAreRefusedWithoutTheirProjectAndChangeNothing)
+{
+    const auto before = snapshot(base);
+    EXPECT_NE(restricted->loadDemoData(1), ContRes_Success);
+    ASSERT_EQ(restricted->loadFactoryData(1), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor(
+        [](const std::string& note) { return note.starts_with("load ") && note.ends_with(" error 0"); }));
+    EXPECT_EQ(snapshot(base), before);
+}
+
+TEST_F(StorageClientTest, ProjectsAreCopiedRenamedAndRemoved)
+{
+    const std::string bytes = "project";
+    std::ofstream(root + "/a.V2B", std::ios::binary) << bytes;
+    auto read = [&](const std::string& name) {
+        std::ifstream in(root + "/" + name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    EXPECT_EQ(restricted->copyProject("a.V2B", "b.V2B"), ContRes_Success);
+    EXPECT_EQ(read("b.V2B"), bytes);
+    EXPECT_NE(restricted->copyProject("missing.V2B", "c.V2B"), ContRes_Success);
+    EXPECT_FALSE(std::filesystem::exists(root + "/c.V2B"));
+    EXPECT_EQ(restricted->copyProject("a.V2B", "/tmp/escaped.V2B"), ContRes_IllegalFileName);
+    EXPECT_EQ(free->copyProject("a.V2B", "/tmp/escaped.V2B"), ContRes_PermissionDenied);
+    EXPECT_FALSE(std::filesystem::exists("/tmp/escaped.V2B"));
+
+    EXPECT_EQ(restricted->renameProject("b.V2B", "c.V2B"), ContRes_Success);
+    EXPECT_FALSE(std::filesystem::exists(root + "/b.V2B"));
+    EXPECT_EQ(read("c.V2B"), bytes);
+    EXPECT_NE(restricted->renameProject("b.V2B", "d.V2B"), ContRes_Success);
+    EXPECT_EQ(free->renameProject("c.V2B", "/tmp/escaped.V2B"), ContRes_PermissionDenied);
+
+    EXPECT_EQ(restricted->removeProject("c.V2B"), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("removed 1"));
+    EXPECT_FALSE(std::filesystem::exists(root + "/c.V2B"));
+    EXPECT_EQ(read("a.V2B"), bytes);
+}
+
+TEST_F(StorageClientTest, ASaveEndsWithItsFinalProgressAndCancelsAnswerForUnknownRequests)
+{
+    unsigned int requestId = 0;
+    ASSERT_EQ(restricted->saveContent("all.V2B", 1, requestId), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("save " + std::to_string(requestId) + " end 1"));
+    EXPECT_TRUE(std::filesystem::exists(root + "/all.V2B"));
+
+    EXPECT_EQ(restricted->saveContent(".", 1, requestId), ContRes_IllegalFileName);
+    EXPECT_EQ(restricted->saveContent("/tmp/escaped.V2B", 1, requestId), ContRes_IllegalFileName);
+    EXPECT_EQ(requestId, 0xFFFFFFFFu);
+    EXPECT_EQ(restricted->cancelSaveContent(ProjectId_Void), ContRes_InvalidParameter);
+    EXPECT_NE(restricted->cancelSaveContent(12345), ContRes_Success);
 }
 
 class RecordingReceiver : public MessageReceiver {

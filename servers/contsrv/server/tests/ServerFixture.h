@@ -124,6 +124,26 @@ public:
             return Server::executeStorageDeviceFormat(device, mountPoint, label, fileSystem);
         return formatResult;
     }
+    // Mounts, remounts and unmounts are noted as "mount host share",
+    // "remount <entry>" and "unmount host share" and answer `shareResult`.
+    uint32_t mountSharedDirectory(const char* host, const char* share, const char*, const char*,
+                                  const char*) override
+    {
+        return noteShare(std::string("mount ") + host + " " + share);
+    }
+    uint32_t remountSharedDirectory(const char* path) override
+    {
+        return noteShare("remount " + std::filesystem::path(path).filename().string());
+    }
+    uint32_t unmountSharedDirectory(const char* host, const char* share, const char*) override
+    {
+        return noteShare(std::string("unmount ") + host + " " + share);
+    }
+    std::vector<std::string> shareCalls()
+    {
+        std::lock_guard<std::mutex> lock(m_memory);
+        return m_shareCalls;
+    }
     using Server::executeStorageDeviceFormat;
     using Server::getHostList;
     using Server::getSharedDirectoryList;
@@ -135,6 +155,7 @@ public:
 
     std::function<uint32_t(std::vector<std::string>&)> hostListHook;
     uint32_t formatResult = 0;
+    uint32_t shareResult = ContRes_Success;
     unsigned long dimmSize = 1 << 20;
     bool refuseWaveIds = false;
     bool performanceUsesUserVoice = false;
@@ -148,7 +169,15 @@ public:
     uint32_t nextWaveId = 100;
 
 private:
+    uint32_t noteShare(const std::string& call)
+    {
+        std::lock_guard<std::mutex> lock(m_memory);
+        m_shareCalls.push_back(call);
+        return shareResult;
+    }
+
     std::mutex m_memory;
+    std::vector<std::string> m_shareCalls;
 };
 
 // Holds the worker inside a host-list job until opened.
