@@ -6,6 +6,7 @@
 #include "servers/evtsrv/MemoryHolder.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace EvtSrv_vst_kelta_keltb {
 
@@ -31,9 +32,12 @@ DirectCarrier::~DirectCarrier()
     // Peers are not notified here; only dangling links are cut.
     if (m_server)
         m_server->removeRegistration(this);
-    for (DirectCarrier* client : m_registered) {
-        if (client->m_server == this)
-            client->m_server = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> clients(clientsMutex());
+        for (DirectCarrier* client : m_registered) {
+            if (client->m_server == this)
+                client->m_server = nullptr;
+        }
     }
     m_manager->makeLocalCarrier(this);
     m_manager->removeCarrier(this);
@@ -51,23 +55,23 @@ unsigned int DirectCarrier::makePublic(MemoryHolder*)
 
 unsigned int DirectCarrier::makeLocal(MemoryHolder* holder)
 {
-    const std::vector<DirectCarrier*> clients = m_registered;
-    for (DirectCarrier* client : clients) {
-        if (isRegistered(client) && client->m_server == this)
+    for (DirectCarrier* client : registeredCarriers()) {
+        if (isServing(client))
             client->leaveServer(holder);
     }
     const unsigned int result = m_manager->makeLocalCarrier(this);
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
     m_registered.clear();
     return result;
 }
 
 unsigned int DirectCarrier::disconnectRegisteredCarrier(unsigned int index, MemoryHolder* holder)
 {
-    if (index >= m_registered.size())
+    DirectCarrier* client = registeredCarrier(index);
+    if (!client)
         return EvtRes_OutOfIndex;
-    DirectCarrier* client = m_registered[index];
     unsigned int result = EvtRes_LpcPortError;
-    if (client && client->m_server == this) {
+    if (isServing(client)) {
         client->leaveServer(holder);
         result = EvtRes_Success;
     }
@@ -99,12 +103,14 @@ unsigned int DirectCarrier::disconnect(MemoryHolder* holder)
 
 unsigned int DirectCarrier::getRegisteredCarriersSum() const
 {
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
     return static_cast<unsigned int>(m_registered.size());
 }
 
 const char* DirectCarrier::getRegisteredCarrierName(unsigned int index) const
 {
-    return index < m_registered.size() ? m_registered[index]->getName() : "";
+    const DirectCarrier* client = registeredCarrier(index);
+    return client ? client->getName() : "";
 }
 
 const char* DirectCarrier::getConnectedCarrierName() const
@@ -115,11 +121,11 @@ const char* DirectCarrier::getConnectedCarrierName() const
 unsigned int DirectCarrier::sendRegisteredCarrier(unsigned int index, unsigned int type, MemoryHolder* in,
                                                   MemoryHolder* out, unsigned int behave)
 {
-    if (index >= m_registered.size())
-        return EvtRes_OutOfIndex;
-    DirectCarrier* client = m_registered[index];
+    // Held across the delivery: the client cannot leave while it is served.
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
+    DirectCarrier* client = registeredCarrier(index);
     if (!client)
-        return EvtRes_LpcPortError;
+        return EvtRes_OutOfIndex;
     return deliver(client, type, in, out, behave);
 }
 
@@ -158,7 +164,10 @@ unsigned int DirectCarrier::receiveData(const char* sender, unsigned int type, M
 unsigned int DirectCarrier::registerCarrier(const char* name, DirectCarrier* client, MemoryHolder* in,
                                             MemoryHolder* out)
 {
-    m_registered.push_back(client);
+    {
+        std::lock_guard<std::recursive_mutex> clients(clientsMutex());
+        m_registered.push_back(client);
+    }
     rewind(in);
     const CarrierLife life = lifeOf();
     const unsigned int result = m_port->receiveConnection(name, in, out);
@@ -216,13 +225,38 @@ bool DirectCarrier::CarrierLife::lasts() const
     return manager->findCarrierInfo(id) != nullptr;
 }
 
+std::recursive_mutex& DirectCarrier::clientsMutex() const
+{
+    return m_port->getClientsMutex();
+}
+
+std::vector<DirectCarrier*> DirectCarrier::registeredCarriers() const
+{
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
+    return m_registered;
+}
+
+DirectCarrier* DirectCarrier::registeredCarrier(unsigned int index) const
+{
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
+    return index < m_registered.size() ? m_registered[index] : nullptr;
+}
+
+bool DirectCarrier::isServing(const DirectCarrier* client) const
+{
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
+    return isRegistered(client) && client->m_server == this;
+}
+
 bool DirectCarrier::isRegistered(const DirectCarrier* client) const
 {
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
     return std::find(m_registered.begin(), m_registered.end(), client) != m_registered.end();
 }
 
 bool DirectCarrier::removeRegistration(const DirectCarrier* client)
 {
+    std::lock_guard<std::recursive_mutex> clients(clientsMutex());
     auto it = std::find(m_registered.rbegin(), m_registered.rend(), client);
     if (it == m_registered.rend())
         return false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,13 @@ private:
     unsigned int deliver(DirectCarrier* peer, unsigned int type, MemoryHolder* in, MemoryHolder* out,
                          unsigned int behave);
     void leaveServer(MemoryHolder* holder);
+
+    // The client list is guarded by the port's clients mutex: clients join
+    // and leave from their own threads while the port's owner serves them.
+    std::recursive_mutex& clientsMutex() const;
+    std::vector<DirectCarrier*> registeredCarriers() const;
+    DirectCarrier* registeredCarrier(unsigned int index) const;
+    bool isServing(const DirectCarrier* client) const;
     bool isRegistered(const DirectCarrier* client) const;
     bool removeRegistration(const DirectCarrier* client);
 

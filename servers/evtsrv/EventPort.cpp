@@ -278,17 +278,21 @@ unsigned int EventPort::sendClientPort(unsigned int index, unsigned int type, Me
 {
     in = spareIn(in);
     sendDebugPort(EvtTyp_Debug_SendRegisteredPort, in);
-    ClientSlot slot{};
     unsigned int result = EvtRes_OutOfIndex;
-    const char* name = "";
-    if (findClientSlot(index, slot)) {
-        name = slot.carrier->getRegisteredCarrierName(slot.index);
-        result = sendRetryingHeld(
-            [&] { return slot.carrier->sendRegisteredCarrier(slot.index, type, in, out, behave); });
-        if (result == EvtRes_Retry)
-            WDebug::dumpError("EventPort::sendClientPort:: can't send a synchronous event to [%s].\n", name);
+    std::string name;
+    {
+        std::lock_guard<std::recursive_mutex> clients(m_clientsMutex);
+        ClientSlot slot{};
+        if (findClientSlot(index, slot)) {
+            name = slot.carrier->getRegisteredCarrierName(slot.index);
+            result = sendRetryingHeld(
+                [&] { return slot.carrier->sendRegisteredCarrier(slot.index, type, in, out, behave); });
+            if (result == EvtRes_Retry)
+                WDebug::dumpError("EventPort::sendClientPort:: can't send a synchronous event to [%s].\n",
+                                  name.c_str());
+        }
     }
-    reportResult(EvtTyp_Debug_SendRegisteredPortResult, name, type, behave, result, out);
+    reportResult(EvtTyp_Debug_SendRegisteredPortResult, name.c_str(), type, behave, result, out);
     return result;
 }
 
@@ -301,8 +305,12 @@ unsigned int EventPort::sendClientPort(unsigned int type, MemoryHolder* in, Memo
     for (Carrier* carrier : serverCarriers()) {
         // A receiver may make clients leave or this port go local: a carrier
         // that is gone ends its part, and the index moves on only while the
-        // client just served still stands at it.
-        for (unsigned int i = 0; listsCarrier(carrier) && i < carrier->getRegisteredCarriersSum();) {
+        // client just served still stands at it. Clients leaving on other
+        // threads wait for the step under way.
+        for (unsigned int i = 0;;) {
+            std::lock_guard<std::recursive_mutex> clients(m_clientsMutex);
+            if (!listsCarrier(carrier) || i >= carrier->getRegisteredCarriersSum())
+                break;
             const std::string name = carrier->getRegisteredCarrierName(i);
             const unsigned int sent =
                 sendRetryingHeld([&] { return carrier->sendRegisteredCarrier(i, type, in, out, behave); });
@@ -447,6 +455,7 @@ const char* EventPort::getServerPortName(unsigned int index) const
 
 unsigned int EventPort::getClientPortIndex(const char* name) const
 {
+    std::lock_guard<std::recursive_mutex> clients(m_clientsMutex);
     unsigned int found = EvtPortIndex_Max;
     unsigned int start = 0;
     for (const Carrier* carrier : m_carriers) {

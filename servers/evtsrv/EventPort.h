@@ -4,6 +4,7 @@
 #include "servers/evtsrv/CarrierKind.h"
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace EvtSrv_vst_kelta_keltb {
@@ -89,6 +90,13 @@ public:
     // longer lists is left alone.
     void destroyClientCarrier(Carrier* carrier);
 
+    // Guards the client lists of this port's server carriers, which clients
+    // join and leave from their own threads. A broadcast holds it across each
+    // delivery, so a client whose disconnection returned gets no more events;
+    // it is recursive because receivers may drop clients or make this port go
+    // local on the sending thread. Carriers release it before calling hooks.
+    std::recursive_mutex& getClientsMutex() const { return m_clientsMutex; }
+
     EventPortManager* getManager() const { return m_manager; }
     bool isSuspendable() const { return m_suspendable != 0; }
     void setSuspendable(bool suspendable) { m_suspendable = suspendable ? 1 : 0; }
@@ -123,6 +131,7 @@ private:
 
     EventPortManager* m_manager;
     std::vector<Carrier*> m_carriers;
+    mutable std::recursive_mutex m_clientsMutex;
     uint8_t m_suspendable;
     uint8_t m_holdCount;
     int8_t m_debugCount;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <stop_token>
+#include <thread>
 
 using namespace EvtSrvTest;
 
@@ -88,4 +92,53 @@ TEST_F(DirectCarrierTest, DeliveryRewindsBothHolders)
     uint32_t reply = 0;
     ASSERT_TRUE(out.read(reply));
     EXPECT_EQ(reply, 6u);
+}
+
+TEST_F(DirectCarrierTest, ClientsLeaveSafelyWhileAnotherThreadBroadcasts)
+{
+    ASSERT_EQ(first.makePublic("Srv", nullptr), EvtRes_Success);
+    MemoryHolder stayIn(8);
+    MemoryHolder stayOut(8);
+    ASSERT_EQ(second.connect("Srv", "Stay", &stayIn, &stayOut, 0), EvtRes_Success);
+    std::atomic<unsigned int> delivered{0};
+    second.onReceive = [&](unsigned int) { ++delivered; };
+
+    std::jthread broadcaster([&](std::stop_token stop) {
+        MemoryHolder in(8);
+        while (!stop.stop_requested()) {
+            in.clear();
+            in.write<uint32_t>(7);
+            first.sendClientPort(1, &in, nullptr, 0);
+        }
+    });
+    const auto waitForMoreDeliveries = [&] {
+        const unsigned int seen = delivered;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (delivered < seen + 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        return delivered >= seen + 2;
+    };
+
+    // The client comes and goes while the server's clients are being served.
+    MemoryHolder in(8);
+    MemoryHolder out(8);
+    const int rounds = 200;
+    for (int round = 0; round < rounds; ++round) {
+        ASSERT_EQ(client.connect("Srv", "Cli", &in, &out, 0), EvtRes_Success);
+        if (round % 20 == 0) {
+            ASSERT_TRUE(waitForMoreDeliveries());
+        }
+        ASSERT_EQ(client.disconnect("Srv", &in), EvtRes_Success);
+    }
+    // Nothing reaches a client once its disconnection returned.
+    const std::size_t reachedClient = client.received.size();
+    const bool broadcastGoesOn = waitForMoreDeliveries();
+    broadcaster.request_stop();
+    broadcaster.join();
+
+    EXPECT_TRUE(broadcastGoesOn);
+    EXPECT_EQ(client.received.size(), reachedClient);
+    EXPECT_EQ(first.disconnections.size(), static_cast<std::size_t>(rounds));
+    EXPECT_EQ(first.getClientPortsSum(), 1u);
+    EXPECT_STREQ(first.getClientPortName(0), "Stay");
 }
