@@ -227,9 +227,19 @@ uint32_t ModelNode::checkedLoad(ModelRoot* root, bool rewindable, Rewind&& rewin
     init(restore.image);
     if (checked != ModelRes_Success)
         return checked;
+    // Taking values in runs the updaters, which may change what later lines
+    // of the input mean; should the real pass fail after all, the values it
+    // took in are put back the same way, announced.
+    MemoryHolder previous(MemoryHolder::PayloadSize_Default);
+    uint32_t const kept = ModelNode::serialize(previous, ModelPartIndex_All);
     rewind();
     root->setLoadPass(ModelRoot::LoadPass_Apply);
-    return load();
+    uint32_t const applied = load();
+    if (applied != ModelRes_Success && kept == ModelRes_Success) {
+        previous.rewind();
+        readChildren(previous, root, false);
+    }
+    return applied;
 }
 
 uint32_t ModelNode::deserialize(MemoryHolder& holder, uint16_t, ModelRoot* root, bool force)

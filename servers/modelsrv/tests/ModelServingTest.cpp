@@ -254,6 +254,42 @@ TEST_F(ServedTree, ALoadThatFailsChangesAndAnnouncesNothing)
     EXPECT_EQ((std::vector<std::string>{"u:200@65534", "u:2712847316@65534"}), log);
 }
 
+namespace {
+
+// Stands for an updater whose work changes what the rest of a load's input
+// means: once a new level is announced, the input can no longer be read.
+class InputSpoilingUpdater : public ModelUpdater<unsigned char> {
+public:
+    explicit InputSpoilingUpdater(std::istream& input) : m_input(input) {}
+    void update(ModelPart*, unsigned char const&, uint16_t) override { m_input.setstate(std::ios::failbit); }
+
+private:
+    std::istream& m_input;
+};
+
+} // namespace
+
+TEST_F(ServedTree, ALoadThatFailsOnlyWhenTakenInPutsBackWhatItTook)
+{
+    fill();
+    std::stringstream text;
+    ASSERT_EQ(ModelRes_Success, server.save(text, ModelPartIndex_All));
+    std::istringstream input(text.str());
+    std::vector<std::string> log;
+    other.level.subscribe(new InputSpoilingUpdater(input), false, ModelPartIndex_All);
+    other.level.subscribe(new RecordingUpdater<unsigned char>(log), false, ModelPartIndex_All);
+    unsigned char level = 0;
+    other.level.get(level, false);
+    log.clear();
+
+    EXPECT_NE(ModelRes_Success, other.load(input, false, ModelPartIndex_All));
+    unsigned char after = 0;
+    other.level.get(after, false);
+    EXPECT_EQ(level, after);
+    // The change and its undoing were both announced.
+    EXPECT_EQ((std::vector<std::string>{"u:200@65534", "u:" + std::to_string(level) + "@65534"}), log);
+}
+
 TEST_F(ServedTree, PathsAreResolvedAndWrittenSlotBySlot)
 {
     MemoryHolder holder(64);
