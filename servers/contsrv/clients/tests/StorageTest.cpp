@@ -340,6 +340,22 @@ TEST_F(StorageClientTest, ASaveEndsWithItsFinalProgressAndCancelsAnswerForUnknow
     EXPECT_NE(restricted->cancelSaveContent(12345), ContRes_Success);
 }
 
+TEST_F(StorageClientTest, ASampleFileLoadPutsItsSamplesIntoWaveMemory)
+{
+    // A WAV of 4 mono 16-bit frames.
+    const unsigned char wav[] = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                 1,   0,   1,   0,   0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0, 2, 0, 16, 0,
+                                 'd', 'a', 't', 'a', 8, 0, 0, 0, 1, 0, 2, 0, 3, 0, 4, 0};
+    File::setFile((root + "/take.wav").c_str(), wav, sizeof wav);
+    server->readsWaveImages = true;
+    unsigned int requestId = 0;
+    ASSERT_EQ(restricted->loadGenericFormat("take.wav", 12, requestId, 3, 0, 0), ContRes_Success);
+    EXPECT_TRUE(restricted->waitFor("load " + std::to_string(requestId) + " end 1"));
+    ASSERT_EQ(server->waveMemory.size(), 1u);
+    EXPECT_EQ(server->waveMemory.begin()->second, (std::vector<unsigned char>{1, 0, 2, 0, 3, 0, 4, 0}));
+    File::remove((root + "/take.wav").c_str());
+}
+
 class RecordingReceiver : public MessageReceiver {
 public:
     using MessageReceiver::MessageReceiver;

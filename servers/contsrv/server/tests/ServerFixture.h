@@ -2,6 +2,7 @@
 
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/File.h"
+#include "servers/contsrv/formats/GenericWaveFile.h"
 #include "servers/contsrv/formats/WaveformData.h"
 #include "servers/contsrv/server/Server.h"
 #include "servers/evtsrv/ConBehave.h"
@@ -144,6 +145,21 @@ public:
         std::lock_guard<std::mutex> lock(m_memory);
         return m_shareCalls;
     }
+    // With `readsWaveImages`, a wave load puts the file's whole image into
+    // the left wave's memory in little-endian order.
+    uint32_t loadWaveImage(uint32_t port, GenericWaveFile* file, uint32_t leftWaveId, uint32_t rightWaveId,
+                           uint32_t waveformNumber, uint32_t first, uint32_t second) override
+    {
+        if (!readsWaveImages)
+            return Server::loadWaveImage(port, file, leftWaveId, rightWaveId, waveformNumber, first, second);
+        std::vector<unsigned char> image(file->getWaveMemorySize());
+        size_t length = image.size();
+        file->initImageReadWrite();
+        uint32_t result = file->readImage(image.data(), length, Endian::Little);
+        if (result == ContRes_Success)
+            result = sendWaveImageToMemory(image.data(), length, leftWaveId, 0);
+        return result;
+    }
     using Server::executeStorageDeviceFormat;
     using Server::getHostList;
     using Server::getSharedDirectoryList;
@@ -156,6 +172,7 @@ public:
     std::function<uint32_t(std::vector<std::string>&)> hostListHook;
     uint32_t formatResult = 0;
     uint32_t shareResult = ContRes_Success;
+    bool readsWaveImages = false;
     unsigned long dimmSize = 1 << 20;
     bool refuseWaveIds = false;
     bool performanceUsesUserVoice = false;
