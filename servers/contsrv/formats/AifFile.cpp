@@ -13,6 +13,8 @@ AifFile::AifFile(const char* path, uint32_t mode, uint32_t projectId)
     // A compressed AIFF-C image is not sample data: refuse the file.
     if (scan() == ContRes_Success && openMode() == OpenMode_Read && isCompressed())
         setResult(ContRes_BadFileFormat);
+    // A freshly read file is at the start of its image pass.
+    initImageReadWrite();
 }
 
 bool AifFile::isCompressed() const

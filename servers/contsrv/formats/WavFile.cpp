@@ -9,7 +9,9 @@ WavFile::WavFile(const char* path, uint32_t mode, uint32_t projectId)
     : RiffWaveFile(path, mode, projectId), m_defaultFormat(this), m_defaultInstrument(this),
       m_defaultSampler(this)
 {
+    // A freshly read file is at the start of its image pass.
     scan();
+    initImageReadWrite();
 }
 
 WavFile::~WavFile() = default;

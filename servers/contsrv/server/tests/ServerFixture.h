@@ -154,7 +154,6 @@ public:
             return Server::loadWaveImage(port, file, leftWaveId, rightWaveId, waveformNumber, first, second);
         std::vector<unsigned char> image(file->getWaveMemorySize());
         size_t length = image.size();
-        file->initImageReadWrite();
         uint32_t result = file->readImage(image.data(), length, Endian::Little);
         if (result == ContRes_Success)
             result = sendWaveImageToMemory(image.data(), length, leftWaveId, 0);
