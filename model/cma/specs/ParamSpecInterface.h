@@ -28,7 +28,7 @@ extern template class RecordRunSpecInterface<unsigned char>;
 extern template class RecordRunSpecInterface<unsigned short>;
 extern template class RecordRunSpecInterface<unsigned int>;
 
-// The spec of a block over the first N records of Table.
+// The value spec of a block over the first N records of Table.
 template <typename T, auto Table, uint16_t N> class ParamSpecInterface : public RecordRunSpecInterface<T> {
     static_assert(specTableLength<Table> >= N, "table shorter than the block");
 

@@ -78,7 +78,7 @@ const SysExAddressTable<SystemRemoteParam8::Sum> sysExSystemRemoteParam8AddrTabl
         {SystemRemoteParam8::VelocityMeter, 0x00, 0x06, 0x04},
     });
 
-// Mid 50 + the quick setup's number, set by the spec interface.
+// Mid 50 + the quick setup's number, set by the message spec interface.
 const SysExAddressTable<SystemQuickSetupParam8::Sum> sysExSystemQuickSetupParam8AddrTable =
     sysExTable<SystemQuickSetupParam8::Sum>({
         {SystemQuickSetupParam8::ConfigNumberAudio, 0x00, 0x50, 0x08},
@@ -87,7 +87,7 @@ const SysExAddressTable<SystemQuickSetupParam8::Sum> sysExSystemQuickSetupParam8
 
 const SysExAddressTable<8> sysExQuickSetupNameAddrTable = sysExNameTable<8>(0x00, 0x50, 0x00);
 
-// Mid 40 + the audio-input part's number, set by the spec interface.
+// Mid 40 + the audio-input part's number, set by the message spec interface.
 const SysExAddressTable<AudioInputPartParam8::Sum> sysExVoiceAudioPartParam8AddrTable =
     sysExTable<AudioInputPartParam8::Sum>({
         {AudioInputPartParam8::Mode, 0x00, 0x40, 0x00},

@@ -59,7 +59,7 @@ private:
 ORV_CMA_EXPORT bool sysExDeviceByte(TransmitHub& hub, uint8_t& byte);
 
 // Builds the parameter change of `index` with `value` and hands it to the
-// bridge: header with the spec's address for `state`, the converted value
+// bridge: header with the message spec interface's address for `state`, the converted value
 // in the parameter's data bytes, F7. Nothing is sent when the value does
 // not fit its data bytes.
 template <typename T, typename V>
@@ -235,7 +235,7 @@ protected:
 };
 
 // Parameter changes of a text leaf: one message per character position of
-// the name (the spec's parameterSum()), 0 past the text's end.
+// the name (the message spec interface's parameterSum()), 0 past the text's end.
 class ORV_CMA_EXPORT StringUpdaterToSendMIDIMeassage : public ModelUpdaterCma<char*> {
 public:
     StringUpdaterToSendMIDIMeassage(TransmitHub& hub, MeassageSpecInterface<unsigned char>& spec,
