@@ -256,7 +256,13 @@ public:
     // numbered first..last; a voice's waveforms stay.
     uint32_t removeNumberRange(uint32_t type, uint32_t first, uint32_t last, bool toUndo);
     uint32_t moveToUndoDirectory(uint32_t type, uint32_t number);
-    void moveContentToUndoDirectory(uint32_t type, const _ContentInfo& record);
+    // Moves the record's data and companion files into the undo store and
+    // adds the record to its index. A corrupt undo index is kept as it is
+    // and nothing moves: ContRes_BadFileFormat.
+    uint32_t moveContentToUndoDirectory(uint32_t type, const _ContentInfo& record);
+    // ContRes_BadFileFormat when the type's undo index exists but does not
+    // read (logged); a missing index is an empty undo store.
+    uint32_t checkUndoIndex(uint32_t type);
     uint32_t moveToUndoDirectoryAll(uint32_t type);
     uint32_t restoreUndoDirectory(uint32_t type);
     uint32_t clearUndoDirectory(uint32_t type);

@@ -33,6 +33,14 @@ void removeOwnedVoices(Server& server, uint32_t type, uint32_t number, bool toUn
     server.overwriteConfiguration(ContType_Voice, false);
 }
 
+// The undo indexes of a song or pattern type and of the voices: checked
+// before anything moves, so that a corrupt one refuses the whole step.
+uint32_t checkUndoIndexes(Server& server, uint32_t type)
+{
+    const uint32_t result = server.checkUndoIndex(ContType_Voice);
+    return result == ContRes_Success ? server.checkUndoIndex(type) : result;
+}
+
 } // namespace
 
 void ServerRequests::copyContent(Server& server, ServerRequest& request)
@@ -138,9 +146,12 @@ void ServerRequests::moveContentToUndo(Server& server, ServerRequest& request)
     uint32_t result = ContRes_DoNothing;
     if (isSongOrPattern(type)) {
         std::lock_guard<std::recursive_mutex> lock(server.m_modelMutex);
-        removeOwnedVoices(server, type, number, true);
-        result = server.moveToUndoDirectory(type, number);
-        server.overwriteConfiguration(type, false);
+        result = checkUndoIndexes(server, type);
+        if (result == ContRes_Success) {
+            removeOwnedVoices(server, type, number, true);
+            result = server.moveToUndoDirectory(type, number);
+            server.overwriteConfiguration(type, false);
+        }
     }
     replyResult(request, result);
 }
@@ -152,13 +163,16 @@ void ServerRequests::executeUndoContent(Server& server, ServerRequest& request)
     uint32_t result = ContRes_DoNothing;
     if (isSongOrPattern(type)) {
         std::lock_guard<std::recursive_mutex> lock(server.m_modelMutex);
-        removeOwnedVoices(server, type, number, false);
-        if (number == ContentNumber_All)
-            server.removeContentAll(type, false);
-        else
-            server.removeContent(type, number, true);
-        server.overwriteConfiguration(type, false);
-        result = server.restoreUndoDirectory(type);
+        result = checkUndoIndexes(server, type);
+        if (result == ContRes_Success) {
+            removeOwnedVoices(server, type, number, false);
+            if (number == ContentNumber_All)
+                server.removeContentAll(type, false);
+            else
+                server.removeContent(type, number, true);
+            server.overwriteConfiguration(type, false);
+            result = server.restoreUndoDirectory(type);
+        }
     }
     replyResult(request, result);
 }

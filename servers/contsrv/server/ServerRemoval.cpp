@@ -2,6 +2,7 @@
 // undo store of each type ("undo/" below the type's directory).
 #include "servers/contsrv/server/Server.h"
 
+#include "foundation/wstd/WDebug.h"
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/File.h"
 #include "servers/contsrv/files/Utility.h"
@@ -14,6 +15,7 @@
 namespace ContSrv_vst_kelta_keltb {
 
 using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
+using WSTD_vst_kelta_keltb::WDebug;
 
 namespace {
 
@@ -123,10 +125,12 @@ uint32_t Server::removeNumberRange(uint32_t type, uint32_t first, uint32_t last,
         }
         if (record.number < first || record.number > last)
             continue;
-        if (toUndo)
-            moveContentToUndoDirectory(type, record);
-        else
+        if (toUndo) {
+            if (const uint32_t moved = moveContentToUndoDirectory(type, record); moved != ContRes_Success)
+                return moved;
+        } else {
             removeDataFile((getSubDirectoryName(type) + record.fileName).c_str());
+        }
         if (const uint32_t removed = Interface::removeContent(type, row, true); removed != ContRes_Success)
             return removed;
     }
@@ -157,14 +161,30 @@ uint32_t Server::moveToUndoDirectory(uint32_t type, uint32_t number)
     _ContentInfo record;
     if (const uint32_t result = getContentInformation(type, row, record); result != ContRes_Success)
         return result == ContRes_EmptyContent ? ContRes_Success : result;
-    moveContentToUndoDirectory(type, record);
+    if (const uint32_t moved = moveContentToUndoDirectory(type, record); moved != ContRes_Success)
+        return moved;
     return Interface::removeContent(type, row, true);
 }
 
-void Server::moveContentToUndoDirectory(uint32_t type, const _ContentInfo& record)
+uint32_t Server::checkUndoIndex(uint32_t type)
+{
+    const std::string path = m_workDirectory + getSubDirectoryName(type) + UndoDirectory + UndoIndex;
+    if (!File::exists(path.c_str()))
+        return ContRes_Success;
+    Configuration_vst_kelta_keltb index(path.c_str(), OpenMode_Read);
+    std::vector<_ContentInfo>* records = nullptr;
+    const uint32_t result = index.getContentInfo(records);
+    if (result != ContRes_Success)
+        WDebug::dumpError("The undo index [%s] does not read; it is kept as it is.\n", path.c_str());
+    return result;
+}
+
+uint32_t Server::moveContentToUndoDirectory(uint32_t type, const _ContentInfo& record)
 {
     const std::string directory = m_workDirectory + getSubDirectoryName(type);
     const std::string undo = directory + UndoDirectory;
+    if (const uint32_t result = checkUndoIndex(type); result != ContRes_Success)
+        return result;
     {
         Configuration_vst_kelta_keltb index((undo + UndoIndex).c_str(), OpenMode_ReadWrite);
         std::vector<_ContentInfo>* records = nullptr;
@@ -175,6 +195,7 @@ void Server::moveContentToUndoDirectory(uint32_t type, const _ContentInfo& recor
     moveStoredFile(directory + record.fileName, undo + record.fileName);
     for (const std::string& companion : companionsOf(type, record.fileName))
         moveStoredFile(directory + companion, undo + companion);
+    return ContRes_Success;
 }
 
 uint32_t Server::moveToUndoDirectoryAll(uint32_t type)
@@ -195,6 +216,8 @@ uint32_t Server::restoreUndoDirectory(uint32_t type)
 {
     const std::string directory = m_workDirectory + getSubDirectoryName(type);
     const std::string undo = directory + UndoDirectory;
+    if (const uint32_t result = checkUndoIndex(type); result != ContRes_Success)
+        return result;
     for (const std::string& name : storedFilesIn(undo)) {
         if (name == UndoIndex) {
             reloadConfiguration(type, undo + UndoIndex);

@@ -83,6 +83,58 @@ TEST_F(ServerContentTest, APatternMovedToUndoComesBackWithItsVoices)
     EXPECT_TRUE(File::list((dataPath(ContType_Pattern, "undo/") + "*").c_str()).empty());
 }
 
+TEST_F(ServerContentTest, ACorruptUndoIndexIsKeptAndEveryStepThroughItRefused)
+{
+    add(ContType_Pattern, 1, "Pattern", "p");
+    putData(ContType_PatternChain, "001-Pattern.pch", {1});
+    add(ContType_Voice, 0x3FC181, "Part voice", "v");
+    add(ContType_Song, 2, "Song", "s");
+    add(ContType_Song, 3, "Other", "o");
+    // What an earlier move left, under an index that no longer reads.
+    const std::vector<unsigned char> corrupt{'P', 'C', 'h', 'd', 0, 0, 0, 4, 0, 0, 0, 1, 'E', 'n', 't', 'x'};
+    for (uint32_t type : {ContType_Pattern, ContType_Voice, ContType_Song}) {
+        putData(type, "undo/.config", corrupt);
+        putData(type, "undo/earlier", {7});
+    }
+
+    struct Case {
+        const char* what;
+        std::function<uint32_t()> move;
+        uint32_t type;
+        uint32_t number;
+    };
+    const Case cases[] = {
+        {"pattern with its voices", [&] {
+             Request move;
+             move.u32(ContType_Pattern).u32(1);
+             return readU32(client->ask(EvtTyp_MoveContentToUndo, move));
+         },
+         ContType_Pattern, 1},
+        {"song replaced by a copy", [&] { return server->copyContent(ContType_Song, 3, 2, true); }, ContType_Song, 2},
+        {"voice range", [&] { return server->removeVoiceContent(0x3FC181, 0x3FC181, true); }, ContType_Voice,
+         0x3FC181},
+        {"undo of the pattern", [&] {
+             Request undo;
+             undo.u32(ContType_Pattern).u32(1);
+             return readU32(client->ask(EvtTyp_ExecuteUndoContent, undo));
+         },
+         ContType_Pattern, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.move(), ContRes_BadFileFormat);
+        EXPECT_TRUE(has(c.type, c.number));
+    }
+    EXPECT_EQ(nameOf(ContType_Song, 2), "Song");
+    EXPECT_TRUE(has(ContType_Voice, 0x3FC181));
+    EXPECT_EQ(data(ContType_PatternChain, "001-Pattern.pch"), std::vector<unsigned char>{1});
+    for (uint32_t type : {ContType_Pattern, ContType_Voice, ContType_Song}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(data(type, "undo/.config"), corrupt);
+        EXPECT_EQ(File::list((dataPath(type, "undo/") + "*").c_str()).size(), 2u);
+    }
+}
+
 TEST_F(ServerContentTest, VoiceCopiesShareOrDuplicateTheirWaveforms)
 {
     const std::string three = addWaveform(3, "Three", 8, 3);
