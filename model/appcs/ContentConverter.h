@@ -96,6 +96,8 @@ private:
     struct QzVoiceLayout;
     uint32_t convertQzVoice(Data& source, Data& destination, const QzVoiceLayout& layout);
     uint32_t convertQzMulti(Data& source, Data& destination, bool q57);
+    // The reverb and chorus blocks of the previous generation.
+    uint32_t convertVjEffects(Data& source, Data& destination);
     void initializeVoiceModels();
     void initializeMultiModels();
 

@@ -8,6 +8,7 @@
 
 #include "model/cma/trees/ModelLeafStr.h"
 #include "model/cma/trees/ModelParams.h"
+#include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/Data.h"
 #include "servers/modelsrv/ModelPart.h"
 
@@ -94,6 +95,20 @@ ORV_APPCS_EXPORT uint8_t* fixedRecord(Data& source, size_t size);
 // ContRes_ReadError when the size or the bytes are missing,
 // ContRes_BadFileFormat for another size.
 ORV_APPCS_EXPORT uint32_t takeBlock(Data& source, uint32_t expected, uint8_t*& block);
+
+// Takes the next block of `size` bytes, lets `set` fill the node from it and
+// appends the node's image.
+template <typename Set>
+uint32_t convertBlock(Data& source, Data& destination, uint32_t size, ModelPart& node, Set&& set)
+{
+    uint8_t* block = nullptr;
+    const uint32_t result = takeBlock(source, size, block);
+    if (result == ContRes_Success) {
+        set(block);
+        writeImage(destination, node);
+    }
+    return result;
+}
 
 // Skips `count` bytes from the position; false when they are not there.
 ORV_APPCS_EXPORT bool skipBytes(Data& source, uint32_t count);

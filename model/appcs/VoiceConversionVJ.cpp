@@ -100,23 +100,15 @@ uint32_t ContentConverter_vst_kelta_keltb::convertVoiceForSorelVJ(Data& source, 
     source.seekPayload(0);
     initializeVoiceModels();
     bool drum = false;
-    uint8_t* block = nullptr;
-    if (const uint32_t result = takeBlock(source, CommonSize, block); result != ContRes_Success)
+    uint32_t result = convertBlock(source, destination, CommonSize, m_voice.common,
+                                   [&](const uint8_t* block) { setModelVoiceCommon(m_voice.common, block, drum); });
+    if (result == ContRes_Success)
+        result = convertBlock(source, destination, InsertionSize, m_voice.insertion,
+                              [&](const uint8_t* block) { setModelVoiceInsertion(m_voice.insertion, block); });
+    if (result == ContRes_Success)
+        result = convertVjEffects(source, destination);
+    if (result != ContRes_Success)
         return result;
-    setModelVoiceCommon(m_voice.common, block, drum);
-    writeImage(destination, m_voice.common);
-    if (const uint32_t result = takeBlock(source, InsertionSize, block); result != ContRes_Success)
-        return result;
-    setModelVoiceInsertion(m_voice.insertion, block);
-    writeImage(destination, m_voice.insertion);
-    if (const uint32_t result = takeBlock(source, VjReverbSize, block); result != ContRes_Success)
-        return result;
-    setModelReverb(m_multi.reverb, block);
-    writeImage(destination, m_multi.reverb);
-    if (const uint32_t result = takeBlock(source, VjChorusSize, block); result != ContRes_Success)
-        return result;
-    setModelChorus(m_multi.chorus, block);
-    writeImage(destination, m_multi.chorus);
 
     uint32_t elements = 0;
     if (source.read(&elements, 1) != 1)
@@ -126,28 +118,33 @@ uint32_t ContentConverter_vst_kelta_keltb::convertVoiceForSorelVJ(Data& source, 
     if (!writeCount(destination, elements))
         return ContRes_WriteError;
     VoiceParameterModel::ElementNode& element = m_voice.elements[0];
-    for (uint32_t e = 0; e < elements; ++e) {
-        if (const uint32_t result = takeBlock(source, ElementSize, block); result != ContRes_Success)
-            return result;
-        element.initialize(true);
-        setModelVoiceElement(element, drum, block, m_waveformCapacity);
-        writeImage(destination, element);
-    }
+    for (uint32_t e = 0; e < elements && result == ContRes_Success; ++e)
+        result = convertBlock(source, destination, ElementSize, element, [&](const uint8_t* block) {
+            element.initialize(true);
+            setModelVoiceElement(element, drum, block, m_waveformCapacity);
+        });
 
     MultiParameterModel::PartNode::EqNode& eq = m_multi.parts[0].eq;
-    if (const uint32_t result = takeBlock(source, VjPartEqSize, block); result != ContRes_Success)
-        return result;
-    setModelVoicePartEq(eq, block);
-    writeImage(destination, eq);
-    if (const uint32_t result = takeBlock(source, VjArpeggioCommonSize, block); result != ContRes_Success)
-        return result;
-    setModelMultiArpeggioCommon(m_arpeggio.common, block);
-    writeImage(destination, m_arpeggio.common);
-    if (const uint32_t result = takeBlock(source, VjArpeggioPartSize, block); result != ContRes_Success)
-        return result;
-    setModelMultiArpeggioPart(m_arpeggio.parts[0], block);
-    writeImage(destination, m_arpeggio.parts[0]);
-    return ContRes_Success;
+    if (result == ContRes_Success)
+        result = convertBlock(source, destination, VjPartEqSize, eq,
+                              [&](const uint8_t* block) { setModelVoicePartEq(eq, block); });
+    if (result == ContRes_Success)
+        result = convertBlock(source, destination, VjArpeggioCommonSize, m_arpeggio.common,
+                              [&](const uint8_t* block) { setModelMultiArpeggioCommon(m_arpeggio.common, block); });
+    if (result == ContRes_Success)
+        result = convertBlock(source, destination, VjArpeggioPartSize, m_arpeggio.parts[0],
+                              [&](const uint8_t* block) { setModelMultiArpeggioPart(m_arpeggio.parts[0], block); });
+    return result;
+}
+
+uint32_t ContentConverter_vst_kelta_keltb::convertVjEffects(Data& source, Data& destination)
+{
+    uint32_t result = convertBlock(source, destination, VjReverbSize, m_multi.reverb,
+                                   [&](const uint8_t* block) { setModelReverb(m_multi.reverb, block); });
+    if (result == ContRes_Success)
+        result = convertBlock(source, destination, VjChorusSize, m_multi.chorus,
+                              [&](const uint8_t* block) { setModelChorus(m_multi.chorus, block); });
+    return result;
 }
 
 } // namespace ContSrv_vst_kelta_keltb

@@ -64,8 +64,6 @@ struct VjVoice {
 
 class VoiceConversionVJTest : public ConverterFixture {
 protected:
-    explicit VoiceConversionVJTest(uint16_t capacity = 8) : ConverterFixture(capacity) {}
-
     std::vector<Item> convert(const VjVoice& voice, uint32_t expected = ContRes_Success)
     {
         auto source = dataOf(voice.bytes());
@@ -75,11 +73,6 @@ protected:
     }
 
     VoiceParameterModel::ElementNode& element() { return converter->voiceModel().elements[0]; }
-};
-
-class VoiceConversionVJWithoutWaveformsTest : public VoiceConversionVJTest {
-protected:
-    VoiceConversionVJWithoutWaveformsTest() : VoiceConversionVJTest(1) {}
 };
 
 TEST_F(VoiceConversionVJTest, AVoiceBecomesTheNineBlocksOfVoiceContentData)
@@ -166,25 +159,24 @@ TEST_F(VoiceConversionVJTest, AnElementCountAboveEightMakesADrumVoiceWhoseKeysSe
     EXPECT_EQ(valueOf(element().param16, VoiceElementParam16::WaveNumber), 0x234u);
 }
 
-TEST_F(VoiceConversionVJTest, AUserWaveKeepsItsNumberWhenWaveformsCanBeKept)
+TEST_F(VoiceConversionVJTest, AUserWaveIsKeptOnlyWhenWaveformsCanBeKept)
 {
-    VjVoice voice;
-    voice.elements[0][1] = 1;
-    const auto items = convert(voice);
-    load(element(), items[5].image);
-    EXPECT_EQ(valueOf(element().param16, VoiceElementParam16::WaveNumber), 0x234u);
-    EXPECT_EQ(valueOf(element().param8, VoiceElementParam8::ElementSwitch), 1u);
-    EXPECT_EQ(valueOf(element().param8, VoiceElementParam8::WaveSelect), 0u);
-}
-
-TEST_F(VoiceConversionVJWithoutWaveformsTest, AUserWaveIsSwitchedOffToWaveOne)
-{
-    VjVoice voice;
-    voice.elements[0][1] = 1;
-    const auto items = convert(voice);
-    load(element(), items[5].image);
-    EXPECT_EQ(valueOf(element().param16, VoiceElementParam16::WaveNumber), 1u);
-    EXPECT_EQ(valueOf(element().param8, VoiceElementParam8::ElementSwitch), 0u);
+    const struct {
+        uint16_t capacity;
+        unsigned wave, on;
+    } cases[] = {{8, 0x234, 1}, {2, 0x234, 1}, {1, 1, 0}, {0, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        converter.reset();
+        converter = std::make_unique<ContentConverter_vst_kelta_keltb>(manager.get(), c.capacity);
+        VjVoice voice;
+        voice.elements[0][1] = 1;
+        const auto items = convert(voice);
+        load(element(), items[5].image);
+        EXPECT_EQ(valueOf(element().param16, VoiceElementParam16::WaveNumber), c.wave);
+        EXPECT_EQ(valueOf(element().param8, VoiceElementParam8::ElementSwitch), c.on);
+        EXPECT_EQ(valueOf(element().param8, VoiceElementParam8::WaveSelect), 0u);
+    }
 }
 
 TEST_F(VoiceConversionVJTest, BadBlocksStopTheConversionKeepingWhatWasWritten)
