@@ -2,6 +2,7 @@
 #include "model/cma/transmit/MessageSourceRule.h"
 #include "model/cma/transmit/SendMessageBridge.h"
 #include "model/cma/transmit/SystemParameterUpdater.h"
+#include "model/cma/transmit/tests/TransmitTestSupport.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/MasterParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
@@ -109,12 +110,10 @@ public:
     uint64_t m_sent = 0;
 };
 
-class EditHub : public TransmitHub {
+// An editor edit in the multi state, its messages going to the copying bridge.
+class EditHub : public TransmitTest::FakeHub {
 public:
-    bool isActionStatus(uint32_t) override { return false; }
-    uint16_t currentMessageSource() override { return MessageSource_Edit; }
-    uint8_t deviceNumber() override { return DeviceNumber_All; }
-    uint32_t generalState() override { return StateTyp_GeneralMulti; }
+    EditHub() { state = StateTyp_GeneralMulti; }
     SendMessageBridge& bridge() override { return m_bridge; }
 
     CopyingBridge m_bridge;

@@ -21,7 +21,7 @@ unsigned int areaSize(unsigned char capacity)
 
 SysExMessageBuffer::SysExMessageBuffer(unsigned char capacity, const unsigned char* pattern,
                                        unsigned int patternSize)
-    : MemoryHolder(areaSize(capacity)), m_messageLength(capacity)
+    : MemoryHolder(areaSize(capacity)), m_messageLength(capacity), m_capacity(capacity)
 {
     m_lengthField = getCurrentOffset(4);
     m_kindField = getCurrentOffset(2);
@@ -49,6 +49,23 @@ void SysExMessageBuffer::setHeader(unsigned char device, unsigned char high, uns
         0xF0, sysExManufacturerId, device, sysExModelId1, sysExModelId2, 0x00, high, mid, low};
     std::memcpy(top, header, sizeof header);
     m_dataTop = m_writePos = m_messageTop + ParameterChangeHeaderSize;
+    m_end = m_messageTop + m_capacity;
+}
+
+void SysExMessageBuffer::setHeader(unsigned char device, unsigned char count, unsigned char high,
+                                   unsigned char mid, unsigned char low)
+{
+    clear();
+    m_lengthField = getCurrentOffset(4);
+    m_kindField = getCurrentOffset(2);
+    const unsigned int room = count + BulkHeaderSize + BulkTrailerSize;
+    m_messageTop = getCurrentOffset(room);
+    unsigned char* top = getBuffer() + m_messageTop;
+    const unsigned char header[BulkHeaderSize] = {
+        0xF0, sysExManufacturerId, device, sysExModelId1, sysExModelId2, 0x00, count, 0x00, high, mid, low};
+    std::memcpy(top, header, sizeof header);
+    m_dataTop = m_writePos = m_messageTop + BulkHeaderSize;
+    m_end = m_messageTop + room;
 }
 
 void SysExMessageBuffer::setData(unsigned char byte)
@@ -68,9 +85,20 @@ void SysExMessageBuffer::setData(uint32_t value, unsigned char count)
 void SysExMessageBuffer::addMIDIData(uint16_t kind)
 {
     m_messageLength = m_writePos - m_messageTop;
+    storePrefixes(kind);
+}
+
+void SysExMessageBuffer::storePrefixes(uint16_t kind)
+{
     const uint32_t length = m_messageLength + 2;
     std::memcpy(getBuffer() + m_lengthField, &length, sizeof length);
     std::memcpy(getBuffer() + m_kindField, &kind, sizeof kind);
+}
+
+void SysExMessageBuffer::addMIDIDataBulk(unsigned char count, uint16_t kind)
+{
+    m_messageLength = count + BulkHeaderSize + BulkTrailerSize;
+    storePrefixes(kind);
 }
 
 } // namespace CMA_vst_kelta_keltb

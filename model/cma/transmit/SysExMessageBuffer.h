@@ -17,7 +17,8 @@ namespace CMA_vst_kelta_keltb {
 // model-ID bytes, 00, address high, mid, low, 1 to 4 data bytes, F7.
 // setHeader() starts a message (discarding the last), setData() appends,
 // addMIDIData() closes it. The area is allocated once at construction and
-// never grows: a byte that would pass the capacity is dropped.
+// grows only for a bulk dump longer than the capacity; a byte that would
+// pass the room of the message is dropped.
 class ORV_CMA_EXPORT SysExMessageBuffer : public EvtSrv_vst_kelta_keltb::MemoryHolder {
 public:
     static constexpr uint16_t Kind_PartMessage = 8;
@@ -25,6 +26,10 @@ public:
     static constexpr unsigned int MessageOffset = 40;
     // Bytes from F0 up to the first data byte of a parameter change.
     static constexpr unsigned int ParameterChangeHeaderSize = 9;
+    // Bytes from F0 up to the first data byte of a bulk dump, and the bytes
+    // after its data (checksum, F7).
+    static constexpr unsigned int BulkHeaderSize = 11;
+    static constexpr unsigned int BulkTrailerSize = 2;
     // The room of the buffer that every transmission updater shares.
     static constexpr unsigned char SharedCapacity = 128;
 
@@ -41,11 +46,24 @@ public:
     // Stores the message's length and kind in its prefixes.
     void addMIDIData(uint16_t kind);
 
+    // A bulk dump of `count` data bytes: F0, manufacturer ID, `device` (the
+    // whole byte), the model ID, 00, count, 00, address high, mid, low; room
+    // is made for the data, the checksum and F7 (count + 13 message bytes).
+    void setHeader(unsigned char device, unsigned char count, unsigned char high, unsigned char mid,
+                   unsigned char low);
+    // Appends one byte of a bulk's reserved room.
+    void setReserved(unsigned char byte) { setData(byte); }
+    // Closes a bulk dump of `count` data bytes: length prefix count + 15.
+    void addMIDIDataBulk(unsigned char count, uint16_t kind);
+
     const unsigned char* message() const { return getBuffer() + m_messageTop; }
     uint32_t messageLength() const { return m_messageLength; }
     unsigned int dataCount() const { return m_writePos - m_dataTop; }
 
 private:
+    // The length prefix (message bytes + 2) and the kind prefix.
+    void storePrefixes(uint16_t kind);
+
     uint32_t m_messageLength;
     unsigned int m_lengthField = 0;
     unsigned int m_kindField = 0;
@@ -53,6 +71,7 @@ private:
     unsigned int m_dataTop = MessageOffset;
     unsigned int m_writePos = MessageOffset;
     unsigned int m_end;
+    unsigned int m_capacity;
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -76,9 +76,18 @@ void sendParameterChange(TransmitHub& hub, MeassageSpecInterface<T>& spec, SysEx
     hub.bridge().sendMIDICommonMessage(message, destination);
 }
 
+// Hands the buffer's records to the bridge under the command word, then
+// empties the buffer.
+inline void sendTgRecords(TransmitHub& hub, TGInterfaceBuffer& buffer, uint32_t command)
+{
+    hub.bridge().sendTgCommand(command, buffer.firstRecord());
+    buffer.reset();
+}
+
 // Bulk masks as the block owners set them.
 inline constexpr uint32_t BulkMask_MidiOnly = ActionStatus_Execut_SendTgiBulk | ActionStatus_Execut_SendTgiBulkWave;
 inline constexpr uint32_t BulkMask_TgBulk = ActionStatus_Execut_SendTgiBulk;
+inline constexpr uint32_t BulkMask_TgWaveBulk = ActionStatus_Execut_SendTgiBulkWave;
 
 // A subscriber of a model leaf that decides, per change, which of the
 // roads a change takes (MessageSourceRule.h): update() runs execUpdate (or
@@ -220,15 +229,16 @@ protected:
 
     virtual void sendTgInterface(ModelPart* part, T value, uint16_t index)
     {
-        if (index >= N || m_tgiTable.codes[index] == nullptr)
+        if (!hasTgCode(index))
             return;
         if (!drawUpTgIParameterCode(part, value, index))
             return;
-        this->m_hub.bridge().sendTgCommand(m_tgiTable.command | tgCommandOption(part), m_tgiBuffer.firstRecord());
-        m_tgiBuffer.reset();
+        sendTgRecords(this->m_hub, m_tgiBuffer, m_tgiTable.command | tgCommandOption(part));
     }
 
     virtual uint16_t tgCommandOption(ModelPart*) { return 0; }
+
+    bool hasTgCode(uint16_t index) const { return index < N && m_tgiTable.codes[index] != nullptr; }
 
     const TgiTable<N>& m_tgiTable;
     TGInterfaceBuffer& m_tgiBuffer;

@@ -2,6 +2,7 @@
 
 #include "model/cma/transmit/ModeSpecInterfaces.h"
 #include "model/cma/transmit/PackedBits.h"
+#include "model/cma/transmit/VoiceTgRecords.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 #include "model/cma/trees/VoiceParameterModelMap.h"
@@ -22,16 +23,6 @@ constexpr uint16_t editorElementSum = 8;
 VoiceParameterModel* voiceOf(ModelPart* leaf)
 {
     return leaf == nullptr ? nullptr : static_cast<VoiceParameterModel*>(leaf->getRoot());
-}
-
-// Bit n set when parameter first + n of the leaf is not zero.
-uint32_t nonZeroBits(ModelParams<unsigned char>& leaf, uint16_t first, uint16_t last)
-{
-    uint32_t bits = 0;
-    for (uint16_t index = first; index <= last; ++index)
-        if (leaf.value(index) != 0)
-            bits |= 1u << (index - first);
-    return bits;
 }
 
 // Selects the voice's part on the instrument before a parameter change in

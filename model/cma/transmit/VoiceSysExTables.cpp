@@ -1,5 +1,6 @@
 #include "model/cma/transmit/VoiceSysExTables.h"
 
+#include "model/cma/transmit/TgCodes.h"
 #include "model/cma/transmit/EffectSysExLayouts.h"
 
 namespace CMA_vst_kelta_keltb {
@@ -159,5 +160,12 @@ const SysExAddressTable<VoiceAuditionParam16::Sum> sysExNormalVoiceAuditionParam
     sysExTable<VoiceAuditionParam16::Sum>({{VoiceAuditionParam16::AuditionPhraseNumber, NormalCommon, Audition, 0x00, 2}});
 const SysExAddressTable<VoiceAuditionParam16::Sum> sysExDrumVoiceAuditionParam16AddrTable =
     sysExTable<VoiceAuditionParam16::Sum>({{VoiceAuditionParam16::AuditionPhraseNumber, DrumCommon, Audition, 0x00, 2}});
+
+const TgiTable<VoiceCommonParam8::Sum> tgiVoiceCommonParam8Table =
+    tgiTableOfRun<VoiceCommonParam8::Sum>(TgCommand_Voice, TG::VC_PARAMETERS);
+const TgiTable<VoiceElementParam8::Sum> tgiVoiceElementParam8Table =
+    tgiTableOfRun<VoiceElementParam8::Sum>(TgCommand_Voice, TG::VE_PARAMETERS8);
+const TgiTable<VoiceElementParam16::Sum> tgiVoiceElementParam16Table =
+    tgiTableOfRun<VoiceElementParam16::Sum>(TgCommand_Voice, TG::VE_PARAMETERS16);
 
 } // namespace CMA_vst_kelta_keltb

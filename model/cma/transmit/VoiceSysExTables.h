@@ -4,6 +4,7 @@
 
 #include "model/cma/specs/VoiceSpecTables.h"
 #include "model/cma/transmit/SysExAddressTable.h"
+#include "model/cma/transmit/TgiTable.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -34,5 +35,11 @@ ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam8::Sum> sysExNor
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam8::Sum> sysExDrumVoiceAuditionParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam16::Sum> sysExNormalVoiceAuditionParam16AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<VoiceAuditionParam16::Sum> sysExDrumVoiceAuditionParam16AddrTable;
+
+// The tone-generator tables of a voice's common and element parameters
+// (command word F0000700): every parameter has a code.
+ORV_CMA_EXPORT extern const TgiTable<VoiceCommonParam8::Sum> tgiVoiceCommonParam8Table;
+ORV_CMA_EXPORT extern const TgiTable<VoiceElementParam8::Sum> tgiVoiceElementParam8Table;
+ORV_CMA_EXPORT extern const TgiTable<VoiceElementParam16::Sum> tgiVoiceElementParam16Table;
 
 } // namespace CMA_vst_kelta_keltb

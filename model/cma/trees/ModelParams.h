@@ -77,6 +77,19 @@ public:
         return skipValues(idx, [&](T& scratch, uint16_t p) { this->fromStringChild(stream, &scratch, p); });
     }
 
+    // Hands value as element p to the first subscribed updater, or to every
+    // one, without storing it; p becomes the current index.
+    void pushToUpdaters(T const& value, uint16_t p, bool everyUpdater)
+    {
+        this->currentIndex = p;
+        if (!everyUpdater) {
+            if (ModelSrv_vst_kelta_keltb::ModelUpdater<T>* first = firstUpdater())
+                first->update(this, value, p);
+            return;
+        }
+        this->forEachUpdater([&](ModelSrv_vst_kelta_keltb::ModelUpdater<T>* updater) { updater->update(this, value, p); });
+    }
+
     // The first subscribed updater, or null.
     ModelSrv_vst_kelta_keltb::ModelUpdater<T>* firstUpdater()
     {

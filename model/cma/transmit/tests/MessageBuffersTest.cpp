@@ -39,6 +39,32 @@ TEST(SysExMessageBufferTest, DataGoesOutAsSevenBitGroupsMostSignificantFirst)
     }
 }
 
+TEST(SysExMessageBufferTest, ABulkDumpHoldsItsCountAddressDataAndTrailerEvenPastTheCapacity)
+{
+    SysExMessageBuffer buffer(32);
+    for (const unsigned char count : Bytes{3, 40}) {
+        buffer.setHeader(0x10, count, 0x0E, 0x0F, 0x00);
+        for (unsigned char d = 0; d < count; ++d)
+            buffer.setReserved(d);
+        buffer.setReserved(0x55); // checksum
+        buffer.setReserved(0xF7);
+        buffer.addMIDIDataBulk(count, SysExMessageBuffer::Kind_CommonMessage);
+        RecordingBridge bridge;
+        bridge.sendMIDICommonMessage(buffer);
+        Bytes expected = {0xF0, sysExManufacturerId, 0x10, sysExModelId1, sysExModelId2, 0x00, count, 0x00, 0x0E, 0x0F, 0x00};
+        for (unsigned char d = 0; d < count; ++d)
+            expected.push_back(d);
+        expected.push_back(0x55);
+        expected.push_back(0xF7);
+        EXPECT_EQ(bridge.messages.at(0), expected) << int(count);
+        EXPECT_EQ(buffer.messageLength(), count + 13u);
+        // A parameter change afterwards is laid out as ever.
+        buffer.setHeader(0x10, 0x33, 0x00, 0x1C);
+        buffer.setData(1, 1);
+        EXPECT_EQ(sentBytes(buffer), parameterChange(0x33, 0x00, 0x1C, {1}));
+    }
+}
+
 TEST(SysExMessageBufferTest, PrefixesCountTheMessageAndKindAndEachMessageStartsAfresh)
 {
     SysExMessageBuffer buffer(SysExMessageBuffer::SharedCapacity);

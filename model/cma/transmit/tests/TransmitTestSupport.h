@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cma/core/CoreModel.h"
+#include "model/cma/core/InsertionUnitManagementTool.h"
 #include "model/cma/transmit/MessageSourceRule.h"
 #include "model/cma/transmit/SendMessageBridge.h"
 #include "model/cma/transmit/SysExIds.h"
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace TransmitTest {
@@ -24,6 +27,8 @@ public:
     struct TgCommand {
         uint32_t command;
         Bytes record;
+
+        bool operator==(const TgCommand&) const = default;
     };
 
     using SendMessageBridge::sendMIDICommonMessage;
@@ -52,21 +57,109 @@ public:
     std::vector<TgCommand> tgCommands;
 };
 
+// The served models a test builds, by accessor; models a test does not
+// build answer null. The insertion units are the instrument's eight.
+class FakeCoreModel : public CoreModel {
+public:
+    MultiParameterModel* multi() override { return multiModel; }
+    VoiceParameterModelMap* voice() override { return nullptr; }
+    VoiceParameterModel* voice(uint16_t part) override { return part < voices.size() ? voices[part] : nullptr; }
+    VoiceParameterModel* metronome() override { return nullptr; }
+    WaveParameterModel* waveform() override { return nullptr; }
+    ArpeggioParameterModel* arpeggio() override { return arpeggioModel; }
+    SystemParameterModel* system() override { return systemModel; }
+    MasterParameterModel* master() override { return nullptr; }
+    RemoteParameterModel* remote() override { return nullptr; }
+    AdditionalParameterModel* additional() override { return additionalModel; }
+    InsertionUnitManagementTool* insUnitTool() override { return &units; }
+    void changeState(uint32_t, uint32_t) override {}
+    uint32_t currentState() override { return 0; }
+
+    MultiParameterModel* multiModel = nullptr;
+    std::vector<VoiceParameterModel*> voices;
+    ArpeggioParameterModel* arpeggioModel = nullptr;
+    SystemParameterModel* systemModel = nullptr;
+    AdditionalParameterModel* additionalModel = nullptr;
+    InsertionUnitManagementTool units{tgiEffectInsParamUnitNumber, tgiEffectInsSwitchUnitNumber, insertionUnitSum,
+                                      insertionUnitFreeMarker};
+};
+
+// Writes down every request made of the send tools, as "name(arg,arg)".
+class RecordingSendTools : public TransmitSendTools {
+public:
+    void sendControlChangeSosutenutoPedal(uint8_t channel, uint16_t source) override
+    {
+        log("sostenuto", {channel, source});
+    }
+    void sendDamp(uint8_t part) override { log("damp", {part}); }
+    void sendSetBoxControlValue(uint8_t part) override { log("boxControl", {part}); }
+    void sendAudioInputPartMute(uint8_t part, uint8_t value) override { log("audioMute", {part, value}); }
+    void sendAudioInputVolumeDb(uint8_t part, uint8_t step) override { log("audioVolumeDb", {part, step}); }
+    void sendSetTempo(uint16_t tempo) override { log("tempo", {tempo}); }
+    void sendBulkTriggerToNormalVoice(uint16_t part) override { log("normalVoiceTrigger", {part}); }
+    void sendBulkTriggerToDrumVoice(uint16_t part) override { log("drumVoiceTrigger", {part}); }
+    void sendSysExQuickSetupNumber(uint8_t number) override { log("quickSetup", {number}); }
+    void sendSysExCompareMode(uint8_t mode) override { log("compareMode", {mode}); }
+    void sendSysExFavoriteOperateFavoriteFlag(uint8_t msb, uint8_t lsb, uint8_t program, uint8_t flag) override
+    {
+        log("favorite", {msb, lsb, program, flag});
+    }
+
+    void log(const char* name, std::initializer_list<unsigned> args)
+    {
+        std::string entry = std::string(name) + "(";
+        for (unsigned arg : args)
+            entry += (entry.back() == '(' ? "" : ",") + std::to_string(arg);
+        calls.push_back(entry + ")");
+    }
+
+    std::vector<std::string> calls;
+};
+
 // The hub as the updaters see it: settable action state, message source,
-// device number and general state; an editor edit in the voice state by default.
+// device number and general state; an editor edit in the voice state by
+// default. Jobs and entry points it is asked to run go to the same log as
+// the send tools' requests.
 class FakeHub : public TransmitHub {
 public:
     bool isActionStatus(uint32_t mask) override { return (actionState & mask) != 0; }
     uint16_t currentMessageSource() override { return source; }
+    void setup(uint16_t id) override
+    {
+        stacked.push_back(source);
+        source = id;
+    }
+    void returns() override
+    {
+        source = stacked.back();
+        stacked.pop_back();
+    }
     uint8_t deviceNumber() override { return device; }
     uint32_t generalState() override { return state; }
     SendMessageBridge& bridge() override { return recorder; }
+    CoreModel& coreModel() override { return models; }
+    TransmitSendTools& sendTools() override { return tools; }
+    void runRecallCompare(uint32_t eventId, uint8_t command, std::optional<uint16_t> part) override
+    {
+        if (part)
+            tools.log("compareJob", {eventId, command, *part});
+        else
+            tools.log("compareJob", {eventId, command});
+    }
+    void setCompareStateFlag(bool on) override { tools.log("compareStateFlag", {on}); }
+    void receiveControlChange(uint8_t controller, uint8_t value, uint16_t messageSource, uint8_t channel) override
+    {
+        tools.log("controlChange", {controller, value, messageSource, channel});
+    }
 
     uint32_t actionState = ActionStatus_Void;
     uint16_t source = MessageSource_Edit;
+    std::vector<uint16_t> stacked;
     uint8_t device = DeviceNumber_All;
     uint32_t state = StateTyp_GeneralVoice;
     RecordingBridge recorder;
+    FakeCoreModel models;
+    RecordingSendTools tools;
 };
 
 // A parameter change as the instrument reads it, for device byte 10.
