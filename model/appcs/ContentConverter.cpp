@@ -132,6 +132,10 @@ uint32_t ContentConverter_vst_kelta_keltb::convert(Conversion conversion, Data& 
     using T = ContentConverter_vst_kelta_keltb;
     static constexpr Row Entries[] = {
         {C::VoiceForSorelVJ, &T::convertVoiceForSorelVJ},
+        {C::NormalVoiceForSorelQz, &T::convertNormalVoiceForSorelQz},
+        {C::NormalVoiceForQ57Qz, &T::convertNormalVoiceForQ57Qz},
+        {C::DrumVoiceForSorelQz, &T::convertDrumVoiceForSorelQz},
+        {C::SampleVoiceForSorelQz, &T::convertSampleVoiceForSorelQz},
     };
     for (const Row& row : Entries)
         if (row.conversion == conversion)

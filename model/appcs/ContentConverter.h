@@ -91,10 +91,14 @@ public:
     MasterParameterModel& masterModel() { return m_master; }
     SystemParameterModel& systemModel() { return m_system; }
 
-private:
-    // Older-line voice records: the record's size, its element count and size.
+    // Where an older-line voice record keeps its blocks and elements.
     struct QzVoiceLayout;
+
+private:
     uint32_t convertQzVoice(Data& source, Data& destination, const QzVoiceLayout& layout);
+    // The part EQ as initialised, then the arpeggio common and part nodes,
+    // from the record's arpeggio fields when one is given.
+    void writeVoiceTail(Data& destination, uint8_t* record);
     uint32_t convertQzMulti(Data& source, Data& destination, bool q57);
     // The reverb and chorus blocks of the previous generation.
     uint32_t convertVjEffects(Data& source, Data& destination);
