@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     }
     uint32_t sendWaveImageToMemory(void* bytes, unsigned long size, uint32_t id, unsigned long offset) override
     {
+        if (onWaveTransfer)
+            onWaveTransfer();
         std::lock_guard<std::mutex> lock(m_memory);
         auto found = waveMemory.find(id);
         if (found == waveMemory.end() || found->second.size() < offset + size)
@@ -70,6 +73,8 @@ public:
     }
     uint32_t receiveWaveImageFromMemory(void* bytes, unsigned long size, uint32_t id, unsigned long offset) override
     {
+        if (onWaveTransfer)
+            onWaveTransfer();
         std::lock_guard<std::mutex> lock(m_memory);
         auto found = waveMemory.find(id);
         if (found == waveMemory.end() || found->second.size() < offset + size || failReads)
@@ -116,6 +121,17 @@ public:
         sharedHosts.push_back(host);
         if (hostLog)
             hostLog->push_back(host);
+        return ContRes_Success;
+    }
+    // With `capacity` set, every directory asked is noted and answers it.
+    uint32_t getStorageDeviceCapacity(const char* directory, unsigned long& total, unsigned long& free) override
+    {
+        if (!capacity)
+            return Server::getStorageDeviceCapacity(directory, total, free);
+        std::lock_guard<std::mutex> lock(m_memory);
+        capacityAsked.push_back(directory);
+        total = capacity->first;
+        free = capacity->second;
         return ContRes_Success;
     }
     uint32_t executeStorageDeviceFormat(const char* device, const char* mountPoint, const char* label,
@@ -169,6 +185,11 @@ public:
     }
 
     std::function<uint32_t(std::vector<std::string>&)> hostListHook;
+    // Runs on the calling thread before each wave memory transfer; set it
+    // while no job runs.
+    std::function<void()> onWaveTransfer;
+    std::optional<std::pair<unsigned long, unsigned long>> capacity;
+    std::vector<std::string> capacityAsked;
     uint32_t formatResult = 0;
     uint32_t shareResult = ContRes_Success;
     bool readsWaveImages = false;
@@ -196,18 +217,24 @@ private:
     std::vector<std::string> m_shareCalls;
 };
 
-// Holds the worker inside a host-list job until opened.
+// Holds the worker inside a job until opened: inside a host-list job once
+// installed, or wherever a hook calls pass().
 class WorkerGate {
 public:
     void install(TestServer& server)
     {
         server.hostListHook = [this](std::vector<std::string>&) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_entered = true;
-            m_changed.notify_all();
-            m_changed.wait(lock, [&] { return m_open; });
+            pass();
             return ContRes_Success;
         };
+    }
+    // Notes that the calling thread came here and holds it until opened.
+    void pass()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_entered = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_open; });
     }
     void waitUntilEntered()
     {
