@@ -55,8 +55,7 @@ protected:
     void SetUp() override
     {
         StorageClientTest::SetUp();
-        waveformFile = addWaveform(1, "Strings", 3000, 0x5A);
-        add(ContType_Voice, 0x3F0900, "Piano", "piano data", {waveformFile});
+        waveformFile = addPianoWithItsWaveform();
         add(ContType_Arpeggio, 1, "Arp", "arpeggio data");
         work = std::make_unique<Work>(manager.get(), "Port_WorkTest");
     }

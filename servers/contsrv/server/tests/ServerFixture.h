@@ -494,6 +494,14 @@ protected:
         const std::string bytes(reinterpret_cast<const char*>(waveform.payload()), waveform.payloadSize());
         return add(ContType_Waveform, number, name, bytes);
     }
+    // Waveform 1 "Strings" of 3000 frames of 0x5A and the user voice
+    // 0x3F0900 "Piano" that plays it; the waveform's file name.
+    std::string addPianoWithItsWaveform()
+    {
+        const std::string waveform = addWaveform(1, "Strings", 3000, 0x5A);
+        add(ContType_Voice, 0x3F0900, "Piano", "piano data", {waveform});
+        return waveform;
+    }
     bool has(uint32_t type, uint32_t number)
     {
         const uint16_t id = server->getContentId(type, number);

@@ -17,8 +17,7 @@ protected:
     void SetUp() override
     {
         ServerFixture::SetUp();
-        waveformFile = addWaveform(1, "Strings", 3000, 0x5A);
-        add(ContType_Voice, 0x3F0900, "Piano", "piano data", {waveformFile});
+        waveformFile = addPianoWithItsWaveform();
         add(ContType_Performance, 1, "Perf", "performance data");
         add(ContType_Arpeggio, 1, "Arp", "arpeggio data");
         songFile = add(ContType_Song, 0, "Song", "song data");
