@@ -38,6 +38,11 @@ public:
 // the part solo and mute switches, the assignable switches, the voice
 // selection, the current multi, the effect bypass byte, the external tempo
 // flag and the remote template selection. None of these raise an edit flag.
+// The editor's mute, solo and bypass switches first replay what they
+// override to its own updaters (tone-generator road only); the edit/compare
+// modes run the compare jobs and lock the compared models; the audio-input
+// switches, quick setup, tempo, favourite flag and compare state go to the
+// hub's send tools.
 class ORV_CMA_EXPORT AdditionalParameterUpdater {
 public:
     // The remote template selection goes where the remote block's messages go.
@@ -49,6 +54,7 @@ public:
 private:
     AdditionalCommonParam8MIDIMeassageSpecInterface m_commonSpec;
     AdditionalPartParam8MIDIMeassageSpecInterface m_partSpec;
+    MIDIMeassageSpecInterface<unsigned char, ADD::ElementParam8::Sum, sysExAddElementParam8AddrTable> m_elementSpec;
     CommonParamsSysExSpecIFaceTableForAllMode<unsigned char, ADD::VoiceParam8::Sum, sysExAddPrfrmVoiceParam8AddrTable,
                                               sysExAddVoiceParam8AddrTable, sysExAddVoiceParam8AddrTable,
                                               sysExAddVoiceParam8AddrTable>

@@ -42,4 +42,6 @@ const SysExAddressTable<ADD::RemoteParam8::Sum> sysExAddRemoteParam8AddrTable = 
     {ADD::RemoteParam8::CurrentTemplateStore, 0x01, 0x21, 0x00},
 });
 
+const SysExAddressTable<ADD::ElementParam8::Sum> sysExAddElementParam8AddrTable{};
+
 } // namespace CMA_vst_kelta_keltb

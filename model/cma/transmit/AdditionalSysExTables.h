@@ -12,6 +12,8 @@ namespace CMA_vst_kelta_keltb {
 // state's table.
 ORV_CMA_EXPORT extern const SysExAddressTable<ADD::CommonParam8::Sum> sysExAddCommonParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<ADD::PartParam8::Sum> sysExAddPartParam8AddrTable;
+// Element mute switches are never sent.
+ORV_CMA_EXPORT extern const SysExAddressTable<ADD::ElementParam8::Sum> sysExAddElementParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<ADD::VoiceParam8::Sum> sysExAddVoiceParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<ADD::VoiceParam8::Sum> sysExAddPrfrmVoiceParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<ADD::MultiParam8::Sum> sysExAddPrfrmParam8AddrTable;

@@ -8,6 +8,7 @@
 #include "model/cma/transmit/SysExMessageBuffer.h"
 #include "model/cma/transmit/TransmitHub.h"
 #include "servers/evtsrv/MemoryHolder.h"
+#include "servers/modelsrv/ModelUpdater.h"
 
 #include <cstdint>
 #include <cstring>
@@ -170,5 +171,26 @@ inline Bytes parameterChange(uint8_t high, uint8_t mid, uint8_t low, Bytes data)
     message.push_back(0xF7);
     return message;
 }
+
+} // namespace TransmitTest
+
+namespace TransmitTest {
+
+// Writes down each value it is handed as "value@index/source", with the
+// message source current at the time.
+template <typename T> class SourceRecordingUpdater : public ModelSrv_vst_kelta_keltb::ModelUpdater<T> {
+public:
+    SourceRecordingUpdater(TransmitHub& hub, std::vector<std::string>& log) : m_hub(hub), m_log(log) {}
+
+    void update(ModelSrv_vst_kelta_keltb::ModelPart*, T const& value, uint16_t index) override
+    {
+        m_log.push_back(std::to_string(value) + "@" + std::to_string(index) + "/" +
+                        std::to_string(m_hub.currentMessageSource()));
+    }
+
+private:
+    TransmitHub& m_hub;
+    std::vector<std::string>& m_log;
+};
 
 } // namespace TransmitTest
