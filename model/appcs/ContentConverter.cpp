@@ -136,6 +136,13 @@ uint32_t ContentConverter_vst_kelta_keltb::convert(Conversion conversion, Data& 
         {C::NormalVoiceForQ57Qz, &T::convertNormalVoiceForQ57Qz},
         {C::DrumVoiceForSorelQz, &T::convertDrumVoiceForSorelQz},
         {C::SampleVoiceForSorelQz, &T::convertSampleVoiceForSorelQz},
+        {C::MasterForSorelQz, &T::convertMasterForSorelQz},
+        {C::MasterForQ57Qz, &T::convertMasterForQ57Qz},
+        {C::MasterForSorelVJ, &T::convertMasterForSorelVJ},
+        {C::SystemForSorelQz, &T::convertSystemForSorelQz},
+        {C::SystemForQ57Qz, &T::convertSystemForQ57Qz},
+        {C::SystemForSorelVJ, &T::convertSystemForSorelVJ},
+        {C::SystemForSorelHx, &T::convertSystemForSorelHx},
     };
     for (const Row& row : Entries)
         if (row.conversion == conversion)

@@ -46,7 +46,9 @@ public:
     using SystemParameterModel = CMA_vst_kelta_keltb::SystemParameterModel;
 
     // The system model the station server asks for: one audio-input part,
-    // two A/D insertion blocks, one micro tuning, three quick setups.
+    // two A/D insertion blocks, one micro tuning, three quick setups. A
+    // system model of another spec needs at least one audio-input part and
+    // micro tuning and three quick setups.
     static constexpr CMA_vst_kelta_keltb::SystemModelSpec StationSystemSpec{1, 1, 2, 1, 3};
 
     // `waveformCapacity` is the content server's capacity of user waveforms
@@ -93,12 +95,20 @@ public:
 
     // Where an older-line voice record keeps its blocks and elements.
     struct QzVoiceLayout;
+    // Where an older-line system record keeps its parts.
+    struct QzSystemLayout;
 
 private:
     uint32_t convertQzVoice(Data& source, Data& destination, const QzVoiceLayout& layout);
     // The part EQ as initialised, then the arpeggio common and part nodes,
     // from the record's arpeggio fields when one is given.
     void writeVoiceTail(Data& destination, uint8_t* record);
+    uint32_t convertQzMaster(Data& source, Data& destination, bool q57);
+    uint32_t convertQzSystem(Data& source, Data& destination, const QzSystemLayout& layout);
+    // The first micro tuning as initialised, eight times, named "Init Tuning
+    // 1" to "Init Tuning 8"; false when a count cannot be written.
+    bool writeInitialMicroTunings(Data& destination);
+    void writeQuickSetups(Data& destination);
     uint32_t convertQzMulti(Data& source, Data& destination, bool q57);
     // The reverb and chorus blocks of the previous generation.
     uint32_t convertVjEffects(Data& source, Data& destination);

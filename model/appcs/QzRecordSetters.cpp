@@ -29,6 +29,20 @@ template <typename Node> void setQzLevels(Node& node, const uint8_t* record, uin
         put(node.param8, i, record[Levels + i]);
 }
 
+// The master EQ parameters from the record bytes `source` names; the
+// frequencies last, with the correction rule off.
+void setMasterEq(MasterEqNode& node, const uint8_t* record, const uint8_t (&source)[MasterEqParam8::Sum])
+{
+    static constexpr uint16_t Frequencies[] = {1, 5, 9, 12, 15};
+    for (uint16_t p = 0; p < MasterEqParam8::Sum; ++p)
+        if (std::find(std::begin(Frequencies), std::end(Frequencies), p) == std::end(Frequencies))
+            put(node.param8, p, record[source[p]]);
+    node.param8.changeCorrectType(false);
+    for (const uint16_t p : Frequencies)
+        put(node.param8, p, record[source[p]]);
+    node.param8.changeCorrectType(true);
+}
+
 // Arpeggio fields.
 enum ArpeggioByte : size_t {
     MidiOutChannel = 17,
@@ -70,17 +84,16 @@ void setModelQzMasterEffect(MasterEffectNode& node, const uint8_t* record)
 
 void setModelQzMasterEq(MasterEqNode& node, const uint8_t* record)
 {
-    // Record byte of each parameter: five bands of gain, frequency, Q and
-    // shape; the mid and high-mid bands have no shape.
-    static constexpr uint8_t Source[18] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19};
-    static constexpr uint16_t Frequencies[] = {1, 5, 9, 12, 15};
-    for (uint16_t p = 0; p < 18; ++p)
-        if (std::find(std::begin(Frequencies), std::end(Frequencies), p) == std::end(Frequencies))
-            put(node.param8, p, record[Source[p]]);
-    node.param8.changeCorrectType(false);
-    for (const uint16_t p : Frequencies)
-        put(node.param8, p, record[Source[p]]);
-    node.param8.changeCorrectType(true);
+    // Five bands of gain, frequency, Q and shape; the mid and high-mid bands
+    // have no shape.
+    static constexpr uint8_t Source[MasterEqParam8::Sum] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17, 18, 19};
+    setMasterEq(node, record, Source);
+}
+
+void setModelVjMasterEq(MasterEqNode& node, const uint8_t* block)
+{
+    static constexpr uint8_t Source[MasterEqParam8::Sum] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    setMasterEq(node, block, Source);
 }
 
 unsigned selectArpeggioSlot(uint8_t* record)

@@ -23,6 +23,8 @@ void setModelQzMasterEffect(CMA_vst_kelta_keltb::MasterEffectNode& node, const u
 // The five bands of the 20-byte master EQ record; the frequencies last,
 // with the EQ's correction rule off.
 void setModelQzMasterEq(CMA_vst_kelta_keltb::MasterEqNode& node, const uint8_t* record);
+// The previous generation's 20-byte master EQ block: parameter p from byte p.
+void setModelVjMasterEq(CMA_vst_kelta_keltb::MasterEqNode& node, const uint8_t* block);
 
 // Runs the effect conversion on the record's type and parameter bytes.
 template <typename Node> void convertEffect(uint8_t* record, Node& node);

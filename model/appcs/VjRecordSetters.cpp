@@ -44,6 +44,12 @@ void setModelChorus(CMA_vst_kelta_keltb::ChorusNode& node, const uint8_t* block)
     setEffectLevels(node, block, 3);
 }
 
+void setModelVjMasterEffect(CMA_vst_kelta_keltb::MasterEffectNode& node, const uint8_t* block)
+{
+    setEffectType(node, block);
+    setEffectLevels(node, block, 1);
+}
+
 void setModelVoicePartEq(CMA_vst_kelta_keltb::MultiParameterModel::PartNode::EqNode& node, const uint8_t* block)
 {
     for (const uint16_t k : {1, 3, 4, 6, 0, 2, 5})

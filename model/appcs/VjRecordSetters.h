@@ -25,6 +25,8 @@ constexpr uint32_t VjArpeggioPartSize = 52;
 void setModelInsertion(CMA_vst_kelta_keltb::BlockNode& node, const uint8_t* block);
 void setModelReverb(CMA_vst_kelta_keltb::ReverbNode& node, const uint8_t* block);
 void setModelChorus(CMA_vst_kelta_keltb::ChorusNode& node, const uint8_t* block);
+// The master effect block (48 bytes): as the effect blocks, then its switch.
+void setModelVjMasterEffect(CMA_vst_kelta_keltb::MasterEffectNode& node, const uint8_t* block);
 // Gains and Q before the frequencies.
 void setModelVoicePartEq(CMA_vst_kelta_keltb::MultiParameterModel::PartNode::EqNode& node, const uint8_t* block);
 void setModelMultiArpeggioCommon(CMA_vst_kelta_keltb::ArpeggioParameterModel::CommonNode& node,
