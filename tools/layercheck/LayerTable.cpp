@@ -55,6 +55,7 @@ std::vector<Folder> repositoryFolders()
         {"model/cma/core", "orv_cma", 2},
         {"model/cma/transmit", "orv_cma", 3},
         {"model/cma/receive", "orv_cma", 4},
+        {"model/cma/jobs", "orv_cma", 4},
         {"model/bda", "orv_bda", 0},
         {"model/appcs", "orv_appcs", 0},
         {"framework/utilities", "utilities", 0},

@@ -1,0 +1,252 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/core/CoreModel.h"
+#include "model/cma/jobs/JobHub.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ContSrv_vst_kelta_keltb {
+class Data;
+class DataFile;
+class Work;
+} // namespace ContSrv_vst_kelta_keltb
+
+namespace EvtSrv_vst_kelta_keltb {
+class EventPort;
+class EventPortManager;
+class MemoryHolder;
+} // namespace EvtSrv_vst_kelta_keltb
+
+namespace CMA_vst_kelta_keltb {
+
+class TemporaryCoreModel;
+
+// The one toolbox of the jobs, the hub and the bulk engine: the way to the
+// served model, the content server and the hub's tools. It owns nothing but
+// its scratch and keeps no state except the stop-event client.
+//
+// Content files: open, catch (the whole file as a buffer), release (the
+// buffer's payload becomes the file) and close, in that order. Content data
+// layouts: ContentLayouts.h. Results are JOB::Result_* codes.
+class ORV_CMA_EXPORT JobTools {
+public:
+    using Data = ContSrv_vst_kelta_keltb::Data;
+    using DataFile = ContSrv_vst_kelta_keltb::DataFile;
+    using Work = ContSrv_vst_kelta_keltb::Work;
+    using EventPort = EvtSrv_vst_kelta_keltb::EventPort;
+    using EventPortManager = EvtSrv_vst_kelta_keltb::EventPortManager;
+    using MemoryHolder = EvtSrv_vst_kelta_keltb::MemoryHolder;
+
+    JobTools(CoreModel* model, JobHub* hub, JobMessages* messages, Work* work, EventPortManager* manager);
+    ~JobTools();
+
+    JobTools(const JobTools&) = delete;
+    JobTools& operator=(const JobTools&) = delete;
+
+    CoreModel* coreModel() const { return m_model; }
+    Work* work() const { return m_work; }
+    JobMessages* messages() const { return m_messages; }
+    EventPortManager* manager() const { return m_manager; }
+
+    // ---- content files -------------------------------------------------
+    // Null when the path is unknown or a file to be read does not exist.
+    DataFile* openContentDataFile(uint32_t type, uint32_t number, uint32_t mode);
+    DataFile* openContentDataFile(const char* path, uint32_t mode);
+    // The whole file as a buffer positioned at its start, the caller's; null
+    // when the file is not open or cannot be read.
+    Data* catchContentData(DataFile* file);
+    // A written buffer's payload becomes the file's whole content; the buffer
+    // is released in every mode. The close's result: a write beyond the
+    // type's budget fails.
+    uint32_t releaseContentData(DataFile* file, Data* data);
+    uint32_t closeContentDataFile(DataFile* file);
+    // Writes `content`'s payload as the whole content of (type, number);
+    // JOB::Result_OpenContentsError when the file cannot be written.
+    uint32_t writeContent(uint32_t type, uint32_t number, const Data& content);
+    // Reads the content of (type, number) into a new buffer positioned at
+    // its start; null when it cannot be read.
+    std::unique_ptr<Data> readContent(uint32_t type, uint32_t number);
+    static std::unique_ptr<Data> newContentData();
+
+    // ---- content numbers -----------------------------------------------
+    static uint32_t getVoiceContentNumber(unsigned char msb, unsigned char lsb, unsigned char program);
+    static uint32_t getVoiceContentNumber(unsigned char bankIndex, unsigned char program);
+    // ContentNumber_Temporary for a bank that is not a performance bank.
+    static uint32_t getPerfContentNumber(unsigned char msb, unsigned char lsb, unsigned char program);
+    static uint32_t getPerfContentNumber(unsigned char bankIndex, unsigned char program);
+
+    // ---- content names -------------------------------------------------
+    uint32_t getVoiceContentName(uint32_t number, std::string& name);
+    uint32_t getWaveformContentName(uint32_t number, unsigned char bank, std::string& name);
+    uint32_t getArpeggioContentName(uint32_t number, std::string& name);
+    uint32_t getArpeggioContentName(uint32_t number, unsigned char bank, std::string& name);
+    uint32_t getLastSampleVoiceNumber(uint32_t& number);
+    // A null name takes the served node's name (and categories).
+    uint32_t setVoiceContentName(uint32_t number, uint16_t part, const char* name, unsigned char mainCategory,
+                                 unsigned char subCategory, unsigned char, unsigned char);
+    uint32_t setPerformanceContentName(uint32_t number, const char* name, unsigned char mainCategory,
+                                       unsigned char subCategory);
+    uint32_t setTemplateName(uint32_t number, const char* name);
+    uint32_t setMasterContentName(uint32_t number, const char* name);
+    // Fixed-width fields of 13 and 12 bytes; null takes the served leaf.
+    uint32_t setRemoteContentName(uint32_t number, const char* templateName, const char* vstiName);
+    uint32_t setRelatedWaveformFile(uint32_t number, std::vector<uint32_t>& waveforms);
+    // The 26-byte name field of a remote content: zeros become spaces, the
+    // last byte stays 0.
+    static std::string remoteContentName(const char* templateName, const char* vstiName);
+
+    // ---- mixing voices -------------------------------------------------
+    uint32_t copyMixingVoice(uint32_t srcType, uint32_t srcNumber, uint32_t srcPart, uint32_t dstType,
+                             uint32_t dstNumber, uint32_t dstPart);
+    uint32_t copyMixingVoiceAll(uint32_t srcType, uint32_t srcNumber, uint32_t dstType, uint32_t dstNumber);
+    uint32_t removeMixingVoice(uint32_t type, uint32_t number, uint32_t part);
+    uint32_t checkMixingVoiceStoreSpace(bool showNotice);
+    uint32_t checkPresenceOfMixVoiceContent(uint32_t number);
+    uint32_t setCurrentMultiNumber(uint32_t number);
+    uint32_t checkCopyVoiceInMultiStore();
+
+    // ---- edit flags and output suspension ------------------------------
+    void setEditFlagToMulti();
+    void clearEditFlagToMulti();
+    void setEditFlagToVoice(uint16_t part);
+    void clearEditFlagToVoice(uint16_t part);
+    void setEditFlagToMaster();
+    void clearEditFlagToMaster();
+    void setEditFlagToRemote();
+    void clearEditFlagToRemote();
+    // Message-source id 39 (or `id`) current until the paired resume.
+    void suspendOutputMidi();
+    void suspendOutputMidi(uint16_t id);
+    void resumeOutputMidi();
+    uint16_t currentGroupId();
+    unsigned char getPartChorusSendLevel(uint16_t part);
+    unsigned char getPartReverbSendLevel(uint16_t part);
+
+    // ---- mode-change resets --------------------------------------------
+    void turnoffAllInsertionSwitch();
+    void turnoffAllArpeggioSwitch();
+    void turnoffMultiMuteSoloSwitch();
+    void turnoffVoiceMuteSoloSwitch(uint16_t part);
+    void turnoffAssignableFuncSwitch(uint16_t part);
+    void turnoffAssignableFuncSwitch();
+    void changeoverControllerReset(uint16_t part, bool reannounceOnly);
+    void changeoverControllerReset(bool reannounceOnly);
+
+    // ---- action status and state ---------------------------------------
+    void changeStatusSendTgiType(bool on);
+    void changeStatusSendTgiTypeToWaveform(bool on);
+    void changeStatusReflectMasterExecut(bool on);
+    void changeStatusReflectRemoteExecut(bool on);
+    void changeStatusReflectMultiExecut(bool on);
+    void changeStatusReflectVoiceExecut(bool on);
+    void changeStatusReflectWaveformExecut(bool on);
+    bool isStatusSendTgiType();
+    bool isStatusSendTgiTypeToWaveform();
+    bool isStatusReflectMultiExecut();
+    bool isStatusReflectVoiceExecut();
+    bool isStatusReflectWaveformExecut();
+    bool isStatusReflectMasterExecut();
+    uint32_t currentState() { return m_hub->currentState(); }
+    bool isStateVoice() { return m_hub->isStateVoice(); }
+    bool isStatePerformance() { return m_hub->isStatePerformance(); }
+    bool isStateMulti() { return m_hub->isStateMulti(); }
+    bool isStateDemo() { return m_hub->isStateDemo(); }
+    bool isStateMaster() { return m_hub->isStateMaster(); }
+    bool isStateRemote() { return m_hub->isStateRemote(); }
+    bool setCompareStateFlag(bool on);
+
+    // ---- updater and correction switches -------------------------------
+    void enableRemoteChangeFromParamUpdate(bool on);
+    void enablePerfChangeFromParamUpdate(bool on);
+    void enableProgramChangeFromParamUpdate(uint16_t part, bool on);
+    void enableMetronomeChangeFromParamUpdate(bool on);
+    void enableMasterProgramChangeFromParamUpdate(bool on);
+    void enableCurrentNumberParamCorrect(bool on);
+    void enableWaveformChangeFromParamUpdate(uint16_t part, uint16_t element, bool on);
+
+    // ---- general-operate messages (sent only when their condition holds) --
+    void sendSysExGeneralOperateStoreInformationMessage(unsigned char first, unsigned char second,
+                                                        unsigned char third);
+    void sendSysExGeneralOperateStoreSystem();
+    void sendSysExGeneralOperateStoreMultiCurrent();
+    void sendSysExGeneralOperateStoreMultiNumber(unsigned char number);
+    void sendSysExGeneralOperateCopyMixVoice(unsigned char part);
+    void sendSysExGeneralOperateChangeVoice();
+    void sendSysExGeneralOperateChangePerf();
+    void sendSysExGeneralOperateChangeMulti();
+    void sendSysExGeneralOperateChangeDemo();
+    void sendSysExGeneralOperateChangeMaster();
+
+    // ---- stop events to the playback client ----------------------------
+    void initMmsEventPort(EventPort* port, uint32_t clientId);
+    bool isConnectMmsEventPort() const { return m_mmsPort != nullptr; }
+    void sendMmsEventPortStopAllPlay(bool wantReply, MemoryHolder* args);
+    void sendMmsEventPortStopArpeggio(bool wantReply, MemoryHolder* args);
+
+    // ---- temporary models ----------------------------------------------
+    // Shaped like the served model; the caller's, freed with destroy.
+    TemporaryCoreModel* createTemporaryModel();
+    static void destroyTemporaryModel(TemporaryCoreModel* model);
+    static VoiceParameterModel* getTemporaryVoiceModel(TemporaryCoreModel* model, uint16_t part);
+    static MultiParameterModel* initTemporaryMultiModel(TemporaryCoreModel* model, uint32_t state);
+    static VoiceParameterModel* initTemporaryVoiceModel(TemporaryCoreModel* model, uint16_t part, bool normal);
+    static ArpeggioParameterModel* initTemporaryArpeggioModel(TemporaryCoreModel* model);
+    static SystemParameterModel* initTemporarySystemModel(TemporaryCoreModel* model);
+    static MasterParameterModel* initTemporaryMasterModel(TemporaryCoreModel* model);
+    static RemoteParameterModel* initTemporaryRemoteModel(TemporaryCoreModel* model);
+
+    // Whole contents of a (temporary or served) core model; layouts in
+    // ContentLayouts.h. The writers leave the data rewound; the readers
+    // refuse a content that does not fit the model with
+    // JOB::Result_UnknownError and change nothing.
+    static uint32_t serializeMultiDataFromTemporaryModel(CoreModel* model, Data* data, uint32_t partCount);
+    static uint32_t deserializeMultiDataToTemporaryModel(CoreModel* model, Data* data, uint32_t& partCount);
+    static uint32_t serializeVoiceDataFromTemporaryModel(CoreModel* model, Data* data, uint16_t part);
+    static uint32_t deserializeVoiceDataToTemporaryModel(CoreModel* model, Data* data, uint16_t part);
+    static uint32_t serializeMasterDataFromTemporaryModel(CoreModel* model, Data* data);
+    static uint32_t deserializeMasterDataToTemporaryModel(CoreModel* model, Data* data);
+    static uint32_t serializeRemoteDataFromTemporaryModel(CoreModel* model, Data* data);
+    static uint32_t deserializeRemoteDataToTemporaryModel(CoreModel* model, Data* data);
+
+    // A temporary model's content stored as (type, number) and named.
+    uint32_t storeMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number,
+                                          uint32_t partCount);
+    uint32_t storeMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
+    uint32_t storeRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
+    // A content read into a temporary model.
+    uint32_t loadMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number);
+    uint32_t loadMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
+    uint32_t loadRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
+    // A temporary model's content put into the served model.
+    uint32_t reflectMasterFromTemporaryModel(TemporaryCoreModel* model);
+    uint32_t reflectRemoteFromTemporaryModel(TemporaryCoreModel* model);
+
+    // ---- received bulk -------------------------------------------------
+    uint32_t checkBulkCtrlTarget(unsigned char bank, unsigned char number);
+    uint32_t checkModeForReceivedSysExBulk(TemporaryCoreModel* model, unsigned char high, unsigned char bank,
+                                           unsigned char number);
+
+private:
+    void sendMmsEvent(uint32_t eventId, bool wantReply, MemoryHolder* args);
+    uint32_t storeContentName(uint32_t type, uint32_t number, std::string name);
+    uint32_t mapMixingVoiceResult(uint32_t result, bool showNotice);
+    bool isCompareOff();
+    uint32_t checkFreeMixingVoice();
+    // Writes a temporary content through `serialize` into (type, number).
+    template <typename Serialize> uint32_t storeTemporary(uint32_t type, uint32_t number, Serialize&& serialize);
+
+    CoreModel* m_model;
+    JobHub* m_hub;
+    JobMessages* m_messages;
+    Work* m_work;
+    EventPortManager* m_manager;
+    EventPort* m_mmsPort = nullptr;
+    uint32_t m_mmsClientId = 0;
+};
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,320 @@
+#include "model/cma/jobs/JobTools.h"
+
+#include "model/cma/core/TemporaryCoreModel.h"
+#include "model/cma/jobs/ContentLayouts.h"
+#include "model/cma/jobs/JobResults.h"
+#include "model/cma/specs/AudioInputPartParam8.h"
+#include "model/cma/specs/MasterSpecTables.h"
+#include "model/cma/specs/MultiSpecTables.h"
+#include "model/cma/transmit/TransmitHub.h"
+#include "model/cma/trees/ArpeggioParameterModel.h"
+#include "model/cma/trees/MasterParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/RemoteParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
+#include "model/cma/trees/VoiceParameterModel.h"
+#include "model/cma/trees/VoiceParameterModelMap.h"
+
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/clients/Work.h"
+#include "servers/contsrv/files/Data.h"
+
+namespace CMA_vst_kelta_keltb {
+
+using namespace ContSrv_vst_kelta_keltb;
+
+TemporaryCoreModel* JobTools::createTemporaryModel()
+{
+    CoreModelSpec spec = CoreModelSpec::instrument();
+    MultiParameterModel& multi = *m_model->multi();
+    spec.multi = {multi.getPartSum(), multi.getAudioInputPartSum(), multi.getAdInsertionBlockSum()};
+    VoiceParameterModelMap& voices = *m_model->voice();
+    spec.voice = {voices.getPartSum(), voices.getInsBlockSum(), voices.getElementSum()};
+    SystemParameterModel& system = *m_model->system();
+    spec.system.audioInputPartSum = system.getAudioInputPartSum();
+    spec.system.microTuningSum = system.getMicroTuningSum();
+    spec.system.quickSetupSum = system.getQuickSetupSum();
+    spec.master.zoneSum = m_model->master()->getZoneSum();
+    spec.remote.controllerSum = m_model->remote()->getControllerSum();
+    spec.startAsLocalServer = false;
+    return new TemporaryCoreModel(m_manager, spec);
+}
+
+void JobTools::destroyTemporaryModel(TemporaryCoreModel* model)
+{
+    delete model;
+}
+
+VoiceParameterModel* JobTools::getTemporaryVoiceModel(TemporaryCoreModel* model, uint16_t part)
+{
+    if (model == nullptr || part > 16)
+        return nullptr;
+    return part == 16 ? model->metronome() : model->voice(part);
+}
+
+MultiParameterModel* JobTools::initTemporaryMultiModel(TemporaryCoreModel* model, uint32_t state)
+{
+    if (model == nullptr)
+        return nullptr;
+    MultiParameterModel* multi = model->multi();
+    multi->initialize(false);
+    uint16_t firstOff = 0;
+    if (state == StateTyp_GeneralVoice)
+        firstOff = 1;
+    else if (state == StateTyp_GeneralPerformance)
+        firstOff = 4;
+    else
+        return multi;
+    for (uint16_t p = firstOff; p < multi->getPartSum(); ++p)
+        multi->parts[p].param8.set(0, MultiPartParam8::InsertionSwitch, false);
+    if (multi->getAudioInputPartSum() > 0)
+        multi->audioInputParts[0].param8.set(1, AudioInputPartParam8::InsertionSwitch, false);
+    return multi;
+}
+
+VoiceParameterModel* JobTools::initTemporaryVoiceModel(TemporaryCoreModel* model, uint16_t part, bool normal)
+{
+    VoiceParameterModel* voice = getTemporaryVoiceModel(model, part);
+    if (voice != nullptr && part < 16)
+        voice->initialize(normal ? 0 : 1, false);
+    return voice;
+}
+
+ArpeggioParameterModel* JobTools::initTemporaryArpeggioModel(TemporaryCoreModel* model)
+{
+    if (model == nullptr)
+        return nullptr;
+    model->arpeggio()->initialize(false, false, false);
+    return model->arpeggio();
+}
+
+SystemParameterModel* JobTools::initTemporarySystemModel(TemporaryCoreModel* model)
+{
+    if (model == nullptr)
+        return nullptr;
+    model->system()->initialize(false);
+    return model->system();
+}
+
+MasterParameterModel* JobTools::initTemporaryMasterModel(TemporaryCoreModel* model)
+{
+    if (model == nullptr)
+        return nullptr;
+    model->master()->initialize(false);
+    return model->master();
+}
+
+RemoteParameterModel* JobTools::initTemporaryRemoteModel(TemporaryCoreModel* model)
+{
+    if (model == nullptr)
+        return nullptr;
+    model->remote()->initialize(false);
+    return model->remote();
+}
+
+// ---- whole contents ---------------------------------------------------------------
+
+namespace {
+
+uint32_t writeLayout(const ContentLayout& layout, JobTools::Data* data)
+{
+    layout.write(*data);
+    data->seekPayload(0);
+    return JOB::Result_Success;
+}
+
+uint32_t readLayout(const ContentLayout& layout, JobTools::Data* data, std::vector<uint32_t>* counts = nullptr)
+{
+    return layout.read(*data, counts) ? JOB::Result_Success : JOB::Result_UnknownError;
+}
+
+} // namespace
+
+uint32_t JobTools::serializeMultiDataFromTemporaryModel(CoreModel* model, Data* data, uint32_t partCount)
+{
+    if (model == nullptr || data == nullptr)
+        return JOB::Result_UnknownError;
+    return writeLayout(multiContentLayout(*model, partCount), data);
+}
+
+uint32_t JobTools::deserializeMultiDataToTemporaryModel(CoreModel* model, Data* data, uint32_t& partCount)
+{
+    if (model == nullptr || data == nullptr)
+        return JOB::Result_UnknownError;
+    std::vector<uint32_t> counts;
+    const uint32_t result = readLayout(multiContentLayout(*model, 0), data, &counts);
+    partCount = counts.empty() ? 0 : counts.front();
+    return result;
+}
+
+uint32_t JobTools::serializeVoiceDataFromTemporaryModel(CoreModel* model, Data* data, uint16_t part)
+{
+    if (model == nullptr || data == nullptr || part > 16)
+        return JOB::Result_UnknownError;
+    return writeLayout(voiceContentLayout(*model, part), data);
+}
+
+uint32_t JobTools::deserializeVoiceDataToTemporaryModel(CoreModel* model, Data* data, uint16_t part)
+{
+    if (model == nullptr || data == nullptr || part > 16)
+        return JOB::Result_UnknownError;
+    return readLayout(voiceContentLayout(*model, part), data);
+}
+
+uint32_t JobTools::serializeMasterDataFromTemporaryModel(CoreModel* model, Data* data)
+{
+    if (model == nullptr || data == nullptr)
+        return JOB::Result_UnknownError;
+    return writeLayout(masterContentLayout(*model->master()), data);
+}
+
+uint32_t JobTools::deserializeMasterDataToTemporaryModel(CoreModel* model, Data* data)
+{
+    if (model == nullptr || data == nullptr)
+        return JOB::Result_UnknownError;
+    return readLayout(masterContentLayout(*model->master()), data);
+}
+
+uint32_t JobTools::serializeRemoteDataFromTemporaryModel(CoreModel* model, Data* data)
+{
+    if (model == nullptr || data == nullptr)
+        return JOB::Result_UnknownError;
+    return writeLayout(remoteContentLayout(*model->remote()), data);
+}
+
+uint32_t JobTools::deserializeRemoteDataToTemporaryModel(CoreModel* model, Data* data)
+{
+    if (model == nullptr || data == nullptr)
+        return JOB::Result_UnknownError;
+    return readLayout(remoteContentLayout(*model->remote()), data);
+}
+
+// ---- temporary models and contents ---------------------------------------------------
+
+template <typename Serialize>
+uint32_t JobTools::storeTemporary(uint32_t type, uint32_t number, Serialize&& serialize)
+{
+    std::unique_ptr<Data> content = newContentData();
+    const uint32_t serialized = serialize(content.get());
+    if (serialized != JOB::Result_Success)
+        return serialized;
+    return writeContent(type, number, *content);
+}
+
+uint32_t JobTools::storeMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number,
+                                                uint32_t partCount)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    const uint32_t result = storeTemporary(type, number, [&](Data* data) {
+        return serializeMultiDataFromTemporaryModel(model, data, partCount);
+    });
+    if (result != JOB::Result_Success || type != ContType_Performance)
+        return result;
+    MultiParameterModel::CommonNode& common = model->multi()->common;
+    std::vector<char> name(common.name.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All) + 1, '\0');
+    common.name.getFromServer(name.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All, model->multi(), false);
+    setPerformanceContentName(number, name.data(),
+                              common.param8.value(MultiCommonParam8::PerformanceCategory1Main),
+                              common.param8.value(MultiCommonParam8::PerformanceCategory1Sub));
+    return result;
+}
+
+uint32_t JobTools::storeMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    const uint32_t result = storeTemporary(ContType_Master, number, [&](Data* data) {
+        return serializeMasterDataFromTemporaryModel(model, data);
+    });
+    if (result != JOB::Result_Success)
+        return result;
+    MasterParameterModel::CommonNode& common = model->master()->common;
+    std::vector<char> name(common.name.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All) + 1, '\0');
+    common.name.getFromServer(name.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All, model->master(), false);
+    setMasterContentName(number, name.data());
+    return result;
+}
+
+uint32_t JobTools::storeRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    const uint32_t result = storeTemporary(ContType_Remote, number, [&](Data* data) {
+        return serializeRemoteDataFromTemporaryModel(model, data);
+    });
+    if (result != JOB::Result_Success)
+        return result;
+    RemoteParameterModel::CommonNode& common = model->remote()->common;
+    char templateName[14] = {};
+    char vstiName[13] = {};
+    common.templateName.getFromServer(templateName, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, model->remote(),
+                                      false);
+    common.vstiName.getFromServer(vstiName, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, model->remote(), false);
+    m_work->setContentName(ContType_Remote, number, remoteContentName(templateName, vstiName).c_str(), true);
+    return result;
+}
+
+uint32_t JobTools::loadMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    std::unique_ptr<Data> data = readContent(type, number);
+    if (!data)
+        return JOB::Result_OpenContentsError;
+    uint32_t parts = 0;
+    return deserializeMultiDataToTemporaryModel(model, data.get(), parts);
+}
+
+uint32_t JobTools::loadMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    std::unique_ptr<Data> data = readContent(ContType_Master, number);
+    if (!data)
+        return JOB::Result_OpenContentsError;
+    return deserializeMasterDataToTemporaryModel(model, data.get());
+}
+
+uint32_t JobTools::loadRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    std::unique_ptr<Data> data = readContent(ContType_Remote, number);
+    if (!data)
+        return JOB::Result_OpenContentsError;
+    return deserializeRemoteDataToTemporaryModel(model, data.get());
+}
+
+uint32_t JobTools::reflectMasterFromTemporaryModel(TemporaryCoreModel* model)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    std::unique_ptr<Data> data = newContentData();
+    serializeMasterDataFromTemporaryModel(model, data.get());
+    MasterParameterModel& master = *m_model->master();
+    const unsigned char before = master.common.param8.value(MasterCommonParam8::ModeChange);
+    const uint32_t result = deserializeMasterDataToTemporaryModel(m_model, data.get());
+    const unsigned char after = master.common.param8.value(MasterCommonParam8::ModeChange);
+    // The master-change updaters always hear one change.
+    if (after != before)
+        master.common.param8.set(after, MasterCommonParam8::ModeChange, true);
+    else
+        master.common.param8.set(master.common.param8.value(MasterCommonParam8::ProgramNumber),
+                                 MasterCommonParam8::ProgramNumber, true);
+    setEditFlagToMaster();
+    return result;
+}
+
+uint32_t JobTools::reflectRemoteFromTemporaryModel(TemporaryCoreModel* model)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    std::unique_ptr<Data> data = newContentData();
+    serializeRemoteDataFromTemporaryModel(model, data.get());
+    const uint32_t result = deserializeRemoteDataToTemporaryModel(m_model, data.get());
+    setEditFlagToRemote();
+    return result;
+}
+
+} // namespace CMA_vst_kelta_keltb
