@@ -1,13 +1,15 @@
 #pragma once
 
 #include "model/cma/core/HubJobPort.h"
+#include "model/cma/transmit/TransmitHub.h"
 
 #include <cstdint>
 
 namespace CMA_vst_kelta_keltb {
 
 // The job event ids of the hub's port, by group. The reflect ids that the
-// model's updaters start live beside the updaters (HubJobPort.h).
+// model's updaters start live beside the updaters (HubJobPort.h), the
+// recall-and-compare ids beside the transmission (TransmitHub.h).
 
 // Information queries.
 inline constexpr uint32_t EvtTyp_GetInfoFromSystemModel = 1;
@@ -38,10 +40,7 @@ inline constexpr uint32_t EvtTyp_ReflectOfMultiPartBlock = 51;
 inline constexpr uint32_t EvtTyp_ReflectOfDemoCommonBlock = 52;
 inline constexpr uint32_t EvtTyp_ReflectOfDemoPartBlock = 53;
 
-// Recall and compare, try-comparison.
-inline constexpr uint32_t EvtTyp_RecallCompareOfMulti = 54;
-inline constexpr uint32_t EvtTyp_RecallCompareOfVoice = 55;
-inline constexpr uint32_t EvtTyp_RecallCompareOfPerf = 56;
+// Try-comparison (the recall-and-compare ids 54 to 56 in TransmitHub.h).
 inline constexpr uint32_t EvtTyp_TryComparisonOfMulti = 57;
 inline constexpr uint32_t EvtTyp_TryComparisonOfVoice = 58;
 inline constexpr uint32_t EvtTyp_TryComparisonOfPerf = 59;

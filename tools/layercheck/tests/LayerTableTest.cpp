@@ -75,8 +75,8 @@ TEST(LayerTableTest, AViolationNamesTheEdgeOrTheMissingFolder)
               "servers/evtsrv -> servers/modelsrv: inside orv_syssrv only lower-ranked folders may be included");
     EXPECT_EQ(table.violation("foundation/wstd/A.h", "model/cma/specs/B.h"),
               "foundation/wstd -> model/cma/specs: orv_wstd does not link orv_cma");
-    EXPECT_EQ(table.violation("model/cma/jobs/A.h", "model/cma/core/B.h"),
-              "folder model/cma/jobs has no line in the layer table (tools/layercheck)");
+    EXPECT_EQ(table.violation("model/cma/unlisted/A.h", "model/cma/core/B.h"),
+              "folder model/cma/unlisted has no line in the layer table (tools/layercheck)");
 }
 
 TEST(LayerTableTest, LinksCountThroughLinkedLibrariesAndSurviveCycles)
