@@ -143,6 +143,11 @@ uint32_t ContentConverter_vst_kelta_keltb::convert(Conversion conversion, Data& 
         {C::SystemForQ57Qz, &T::convertSystemForQ57Qz},
         {C::SystemForSorelVJ, &T::convertSystemForSorelVJ},
         {C::SystemForSorelHx, &T::convertSystemForSorelHx},
+        {C::MultiForSorelQz, &T::convertMultiForSorelQz},
+        {C::MultiForQ57Qz, &T::convertMultiForQ57Qz},
+        {C::MultiForSorelVJ, &T::convertMultiForSorelVJ},
+        {C::PerformanceForSorelQz, &T::convertPerformanceForSorelQz},
+        {C::PerformanceForSorelVJ, &T::convertPerformanceForSorelVJ},
     };
     for (const Row& row : Entries)
         if (row.conversion == conversion)

@@ -97,6 +97,9 @@ public:
     struct QzVoiceLayout;
     // Where an older-line system record keeps its parts.
     struct QzSystemLayout;
+    // An older-line performance or multi record: its kind, parts and
+    // audio-input parts.
+    struct QzMultiLayout;
 
 private:
     uint32_t convertQzVoice(Data& source, Data& destination, const QzVoiceLayout& layout);
@@ -109,7 +112,7 @@ private:
     // 1" to "Init Tuning 8"; false when a count cannot be written.
     bool writeInitialMicroTunings(Data& destination);
     void writeQuickSetups(Data& destination);
-    uint32_t convertQzMulti(Data& source, Data& destination, bool q57);
+    uint32_t convertQzMulti(Data& source, Data& destination, const QzMultiLayout& layout);
     // The reverb and chorus blocks of the previous generation.
     uint32_t convertVjEffects(Data& source, Data& destination);
     void initializeVoiceModels();
