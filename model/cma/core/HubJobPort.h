@@ -12,7 +12,12 @@ namespace CMA_vst_kelta_keltb {
 // The port of the parameter model's hub, which runs model jobs by event id.
 inline constexpr const char* hubPortName = "Port_CoreModelandAssistant";
 
-// Job event ids the updaters start.
+// Job event ids the updaters and the receive handlers start.
+inline constexpr uint32_t EvtTyp_StoreOfSystem = 16;
+inline constexpr uint32_t EvtTyp_StoreOfRemote = 18;
+inline constexpr uint32_t EvtTyp_StoreOfMix = 20;
+inline constexpr uint32_t EvtTyp_StoreOfMixVoice = 21;
+inline constexpr uint32_t EvtTyp_StoreOfVoice = 22;
 inline constexpr uint32_t EvtTyp_ReflectOfMaster = 33;
 inline constexpr uint32_t EvtTyp_ReflectOfRemote = 34;
 inline constexpr uint32_t EvtTyp_ReflectOfVoice = 35;
