@@ -19,14 +19,9 @@ inline constexpr uint32_t EvtTyp_GetInfoFromMultiModel = 4;
 inline constexpr uint32_t EvtTyp_GetInfoFromVoiceModel = 5;
 inline constexpr uint32_t EvtTyp_GetInfoFromWaveModel = 6;
 
-// Stores.
-inline constexpr uint32_t EvtTyp_StoreOfSystem = 16;
+// Stores (16, 18 and 20 to 22, which received messages start, in HubJobPort.h).
 inline constexpr uint32_t EvtTyp_StoreOfMaster = 17;
-inline constexpr uint32_t EvtTyp_StoreOfRemote = 18;
 inline constexpr uint32_t EvtTyp_JobPerformanceStore = 19;
-inline constexpr uint32_t EvtTyp_StoreOfMix = 20;
-inline constexpr uint32_t EvtTyp_StoreOfMixVoice = 21;
-inline constexpr uint32_t EvtTyp_StoreOfVoice = 22;
 
 // Reflects (33 to 39 in HubJobPort.h).
 inline constexpr uint32_t EvtTyp_ReflectOfSystem = 32;

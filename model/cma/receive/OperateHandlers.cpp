@@ -74,7 +74,8 @@ bool isStoreBank(uint8_t type, uint8_t lsb, bool mixingVoice)
     constexpr uint8_t mixingVoiceBank = 0x3C;
     if (type == VoiceType_Drum)
         return lsb == userDrumBank;
-    return type == VoiceType_Normal && ((lsb >= 0x09 && lsb <= 0x0B) || (mixingVoice && lsb == mixingVoiceBank));
+    return type == VoiceType_Normal &&
+           ((lsb >= 0x09 && lsb <= 0x0B) || (mixingVoice && lsb == mixingVoiceBank));
 }
 
 } // namespace
@@ -123,7 +124,8 @@ uint32_t ReceiveModeChange::request(ReceiveContext& context, const ReceivedParam
 {
     if (message.mid == 0x00 && message.low == 0x02 &&
         (inState(context, StateTyp_GeneralVoice) || inState(context, StateTyp_GeneralMulti)))
-        context.sendSysExCompareMode(additional(context).common.param8.value(ADD::CommonParam8::CompareStateFlag));
+        context.sendSysExCompareMode(
+            additional(context).common.param8.value(ADD::CommonParam8::CompareStateFlag));
     return JOB::Result_Success;
 }
 
@@ -194,7 +196,8 @@ uint32_t ReceiveMultiOperateSetup::request(ReceiveContext&, const ReceivedParame
     return JOB::Result_Success;
 }
 
-uint32_t ReceiveMultiOperateSelectedPart::parameterChange(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t ReceiveMultiOperateSelectedPart::parameterChange(ReceiveContext& context,
+                                                          const ReceivedParameter& message)
 {
     if (!message.has(1))
         return JOB::Result_ArgumentError;
@@ -208,7 +211,8 @@ uint32_t ReceiveMultiOperateSelectedPart::request(ReceiveContext& context, const
     return JOB::Result_Success;
 }
 
-uint32_t ReceiveMultiOperateMultiChange::parameterChange(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t ReceiveMultiOperateMultiChange::parameterChange(ReceiveContext& context,
+                                                         const ReceivedParameter& message)
 {
     if (!message.has(1))
         return JOB::Result_ArgumentError;
@@ -222,7 +226,8 @@ uint32_t ReceiveMultiOperateMultiChange::request(ReceiveContext& context, const 
     return JOB::Result_Success;
 }
 
-uint32_t ReceiveVoiceOperateVoiceChange::parameterChange(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t ReceiveVoiceOperateVoiceChange::parameterChange(ReceiveContext& context,
+                                                         const ReceivedParameter& message)
 {
     namespace V = ADD::VoiceParam8;
     if (message.low > V::ProgramNumber)
@@ -278,7 +283,8 @@ uint32_t ReceiveGeneralOperateStoreInformationMessage::parameterChange(ReceiveCo
     const uint8_t program = message.d(2);
     if ((voiceState && part != 0) || part >= partSum(context))
         return JOB::Result_ArgumentError;
-    if (!isStoreBank(voiceTypeOf(context.coreModel().voice(part)), lsb, !voiceState) || !isProgramOfBank(lsb, program))
+    if (!isStoreBank(voiceTypeOf(context.coreModel().voice(part)), lsb, !voiceState) ||
+        !isProgramOfBank(lsb, program))
         return JOB::Result_ArgumentError;
     JobArguments arguments;
     if (voiceState) {
@@ -292,7 +298,8 @@ uint32_t ReceiveGeneralOperateStoreInformationMessage::parameterChange(ReceiveCo
     return JOB::Result_Success;
 }
 
-uint32_t ReceiveGeneralOperateStoreInformationMessage::request(ReceiveContext& context, const ReceivedParameter&)
+uint32_t ReceiveGeneralOperateStoreInformationMessage::request(ReceiveContext& context,
+                                                               const ReceivedParameter&)
 {
     return inState(context, StateTyp_GeneralVoice) || inState(context, StateTyp_GeneralMulti)
                ? JOB::Result_Success
@@ -376,7 +383,8 @@ uint32_t ReceiveGeneralOperateQuickSetupNumber::request(ReceiveContext& context,
     return JOB::Result_Success;
 }
 
-uint32_t ReceiveGeneralOperateFxBypassSw::parameterChange(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t ReceiveGeneralOperateFxBypassSw::parameterChange(ReceiveContext& context,
+                                                          const ReceivedParameter& message)
 {
     namespace B = ADD::BypassParam8;
     if (!message.has(1))
@@ -396,7 +404,8 @@ uint32_t ReceiveGeneralOperateFxBypassSw::request(ReceiveContext& context, const
     return JOB::Result_Success;
 }
 
-uint32_t ReceiveGeneralOperateAsgnFuncSw::parameterChange(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t ReceiveGeneralOperateAsgnFuncSw::parameterChange(ReceiveContext& context,
+                                                          const ReceivedParameter& message)
 {
     namespace P = ADD::PartParam8;
     if (!message.has(2))
@@ -414,7 +423,8 @@ uint32_t ReceiveGeneralOperateAsgnFuncSw::parameterChange(ReceiveContext& contex
     constexpr uint8_t assignableSwitch2Controller = 0x0E;
     const auto write = [&](uint16_t index, uint8_t controller, uint8_t on) {
         leaf.set(on, index, true);
-        sendTgControlChange(context.bridge(), tgiMidiCommandOfPhyController(), part, controller, on != 0 ? 0x7F : 0x00);
+        sendTgControlChange(context.bridge(), tgiMidiCommandOfPhyController(), part, controller,
+                            on != 0 ? 0x7F : 0x00);
     };
     context.pushMessageSource(MessageSource_JobWrite);
     write(P::AssignableSwitch1, assignableSwitch1Controller, SysExLowBase::convertSwitch(bits, 0x01));
@@ -466,7 +476,8 @@ uint32_t ReceiveFvrtOperate::request(ReceiveContext&, const ReceivedParameter&)
     return JOB::Result_Success;
 }
 
-uint32_t ReceiveRemoteTemplateNumber::parameterChange(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t ReceiveRemoteTemplateNumber::parameterChange(ReceiveContext& context,
+                                                      const ReceivedParameter& message)
 {
     if (!message.has(1))
         return JOB::Result_ArgumentError;

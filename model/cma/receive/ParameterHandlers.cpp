@@ -57,7 +57,8 @@ uint32_t LeafHandler<T>::parameterChange(ReceiveContext& context, const Received
     return JOB::Result_Success;
 }
 
-template <typename T> uint32_t LeafHandler<T>::request(ReceiveContext& context, const ReceivedParameter& message)
+template <typename T>
+uint32_t LeafHandler<T>::request(ReceiveContext& context, const ReceivedParameter& message)
 {
     ModelParams<T>* leaf = located(context, message, true);
     if (leaf == nullptr)
@@ -90,7 +91,8 @@ unsigned short Param16Handler::wordValue(const ReceivedParameter& message) const
     return dataSize >= 2 ? convert16From2byte(message) : message.d(0);
 }
 
-void Param16Handler::write(ReceiveContext&, ModelParams<unsigned short>& leaf, const ReceivedParameter& message)
+void Param16Handler::write(ReceiveContext&, ModelParams<unsigned short>& leaf,
+                           const ReceivedParameter& message)
 {
     leaf.set(wordValue(message), parameterIndex, true);
 }
@@ -162,7 +164,8 @@ void RecevedVoiceCommonParam8::write(ReceiveContext& context, ModelParams<unsign
 RecevedMasterCommonParam8::RecevedMasterCommonParam8(uint16_t parameterIndex, uint8_t dataSize,
                                                      ParamsLocator<unsigned char> locate)
     : KnobSelectParam8Handler(parameterIndex, dataSize, locate, MasterCommonParam8::KnobFunctionSelect1,
-                              MasterCommonParam8::KnobFunctionSelect1, MasterCommonParam8::KnobFunctionSelect2)
+                              MasterCommonParam8::KnobFunctionSelect1,
+                              MasterCommonParam8::KnobFunctionSelect2)
 {
 }
 
@@ -364,8 +367,10 @@ void RecevedMultiPartVoice::write(ReceiveContext& context, ModelParams<unsigned 
     default:
         break;
     }
-    const unsigned char msb = pending.isMsbEffective() ? pending.getMsb() : leaf.value(MultiPartVoice::BankSelectMsb);
-    const unsigned char lsb = pending.isLsbEffective() ? pending.getLsb() : leaf.value(MultiPartVoice::BankSelectLsb);
+    const unsigned char msb =
+        pending.isMsbEffective() ? pending.getMsb() : leaf.value(MultiPartVoice::BankSelectMsb);
+    const unsigned char lsb =
+        pending.isLsbEffective() ? pending.getLsb() : leaf.value(MultiPartVoice::BankSelectLsb);
     if (MultiParameterModel::checkBankSelect(msb, lsb, true)) {
         leaf.set(msb, MultiPartVoice::BankSelectMsb, true);
         leaf.set(lsb, MultiPartVoice::BankSelectLsb, true);
@@ -377,7 +382,8 @@ void RecevedMultiPartVoice::write(ReceiveContext& context, ModelParams<unsigned 
     if (bank >= std::size(voiceProgramNumberSum))
         return;
     const uint16_t programs = voiceProgramNumberSum[bank];
-    leaf.set(static_cast<unsigned char>(d0 < programs ? d0 : programs - 1), MultiPartVoice::ProgramNumber, true);
+    leaf.set(static_cast<unsigned char>(d0 < programs ? d0 : programs - 1), MultiPartVoice::ProgramNumber,
+             true);
 }
 
 template <typename Base>
@@ -388,7 +394,8 @@ uint32_t ForVoiceMode<Base>::parameterChange(ReceiveContext& context, const Rece
     return Base::parameterChange(context, message);
 }
 
-template <typename Base> uint32_t ForVoiceMode<Base>::request(ReceiveContext& context, const ReceivedParameter& message)
+template <typename Base>
+uint32_t ForVoiceMode<Base>::request(ReceiveContext& context, const ReceivedParameter& message)
 {
     if (context.generalState() != StateTyp_GeneralVoice)
         return JOB::Result_CurrentStateError;
@@ -427,7 +434,8 @@ uint32_t NameHandler<N>::parameterChange(ReceiveContext& context, const Received
     return JOB::Result_Success;
 }
 
-template <uint32_t N> uint32_t NameHandler<N>::request(ReceiveContext& context, const ReceivedParameter& message)
+template <uint32_t N>
+uint32_t NameHandler<N>::request(ReceiveContext& context, const ReceivedParameter& message)
 {
     ModelSrv_vst_kelta_keltb::ModelLeafString<N>* leaf = m_locate(context, message, true);
     if (leaf == nullptr || parameterIndex >= N - 1)
@@ -461,7 +469,8 @@ uint32_t RecevedRemoteControllerParameterId::parameterChange(ReceiveContext& con
     return JOB::Result_Success;
 }
 
-uint32_t RecevedRemoteControllerParameterId::request(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t RecevedRemoteControllerParameterId::request(ReceiveContext& context,
+                                                     const ReceivedParameter& message)
 {
     ModelSrv_vst_kelta_keltb::ModelLeafString<10>* leaf = m_locate(context, message, true);
     if (leaf == nullptr)

@@ -17,7 +17,8 @@ namespace CMA_vst_kelta_keltb {
 // message (a repeating block's instance is its mid byte); null when the
 // message names no instance of the model. `reply` is true for a request.
 template <typename T>
-using ParamsLocator = ModelParams<T>* (*)(ReceiveContext& context, const ReceivedParameter& message, bool reply);
+using ParamsLocator = ModelParams<T>* (*)(ReceiveContext& context, const ReceivedParameter& message,
+                                          bool reply);
 
 // Answers a request for element `index`: the leaf's first subscribed updater
 // (its transmission updater) is handed the stored value, so it goes out
@@ -73,7 +74,8 @@ public:
     using LeafHandler<unsigned char>::LeafHandler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
     unsigned char byteValue(const ReceivedParameter& message) const;
 };
 
@@ -84,7 +86,8 @@ public:
     using LeafHandler<unsigned short>::LeafHandler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned short>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned short>& leaf,
+               const ReceivedParameter& message) override;
     unsigned short wordValue(const ReceivedParameter& message) const;
 };
 
@@ -97,7 +100,8 @@ public:
     using Param16Handler::Param16Handler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned short>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned short>& leaf,
+               const ReceivedParameter& message) override;
     void answer(ReceiveContext& context, ModelParams<unsigned short>& leaf) override;
 };
 
@@ -107,12 +111,14 @@ class ORV_CMA_EXPORT KnobSelectParam8Handler : public Param8Handler {
 public:
     KnobSelectParam8Handler(uint16_t parameterIndex, uint8_t dataSize, ParamsLocator<unsigned char> locate,
                             uint16_t knobByte, uint16_t first, uint16_t second)
-        : Param8Handler(parameterIndex, dataSize, locate), m_knobByte(knobByte), m_first(first), m_second(second)
+        : Param8Handler(parameterIndex, dataSize, locate), m_knobByte(knobByte), m_first(first),
+          m_second(second)
     {
     }
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
 
 private:
     uint16_t m_knobByte;
@@ -132,7 +138,8 @@ public:
     RecevedVoiceCommonParam8(uint16_t parameterIndex, uint8_t dataSize, ParamsLocator<unsigned char> locate);
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
 };
 
 class ORV_CMA_EXPORT RecevedMasterCommonParam8 : public KnobSelectParam8Handler {
@@ -149,7 +156,8 @@ public:
     using Param8Handler::Param8Handler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
 
 private:
     void writeInsertionSwitches(ReceiveContext& context, const ReceivedParameter& message);
@@ -162,7 +170,8 @@ public:
     using Param8Handler::Param8Handler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
 };
 
 // An element's wave number: a user wave number stops at 2048.
@@ -171,7 +180,8 @@ public:
     using Param16Handler::Param16Handler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned short>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned short>& leaf,
+               const ReceivedParameter& message) override;
 };
 
 // A zone's transmit channel and switches, packed by group.
@@ -180,7 +190,8 @@ public:
     using Param8Handler::Param8Handler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
 };
 
 // System parameters; a performance creator's voice program stays within
@@ -190,7 +201,8 @@ public:
     using Param8Handler::Param8Handler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
 };
 
 // A part's bank select and program: the bank bytes wait in the part's
@@ -201,7 +213,8 @@ public:
     using LeafHandler<unsigned char>::LeafHandler;
 
 protected:
-    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf, const ReceivedParameter& message) override;
+    void write(ReceiveContext& context, ModelParams<unsigned char>& leaf,
+               const ReceivedParameter& message) override;
 };
 
 // Handlers of blocks that only the voice state receives.
@@ -219,7 +232,8 @@ public:
 // port for the remote block's names.
 template <uint32_t N>
 using StringLocator = ModelSrv_vst_kelta_keltb::ModelLeafString<N>* (*)(ReceiveContext& context,
-                                                                         const ReceivedParameter& message, bool reply);
+                                                                        const ReceivedParameter& message,
+                                                                        bool reply);
 
 struct NameOptions {
     bool colonAsSpace = true;

@@ -76,7 +76,8 @@ uint32_t SysExMidBase::request(ReceiveContext& context, const ReceivedParameter&
     return child->request(context, message);
 }
 
-MIDIBase* SysExHighBase::gatedChild(ReceiveContext& context, const ReceivedParameter& message, uint32_t& refusal)
+MIDIBase* SysExHighBase::gatedChild(ReceiveContext& context, const ReceivedParameter& message,
+                                    uint32_t& refusal)
 {
     if (checkState(context) != JOB::Result_Success) {
         refusal = JOB::Result_CurrentStateError;
@@ -112,8 +113,9 @@ uint32_t voiceGate(ReceiveContext& context, uint8_t type)
     const uint32_t state = context.generalState();
     if (state != StateTyp_GeneralVoice && state != StateTyp_GeneralMulti)
         return JOB::Result_CurrentStateError;
-    return voiceTypeOf(context.coreModel().voice(targetVoicePart(context))) == type ? JOB::Result_Success
-                                                                                     : JOB::Result_VoiceTypeError;
+    return voiceTypeOf(context.coreModel().voice(targetVoicePart(context))) == type
+               ? JOB::Result_Success
+               : JOB::Result_VoiceTypeError;
 }
 
 } // namespace

@@ -32,7 +32,10 @@ public:
 // in the leaf and the number of data bytes its message carries.
 class ORV_CMA_EXPORT SysExLowBase : public MIDIBase {
 public:
-    SysExLowBase(uint16_t parameterIndex, uint8_t dataSize) : parameterIndex(parameterIndex), dataSize(dataSize) {}
+    SysExLowBase(uint16_t parameterIndex, uint8_t dataSize)
+        : parameterIndex(parameterIndex), dataSize(dataSize)
+    {
+    }
 
     bool checkEndStatus(const ReceivedParameter& message) override;
 

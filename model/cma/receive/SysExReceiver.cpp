@@ -21,8 +21,8 @@ constexpr uint32_t identityLength = 6;
 
 ReceiveOutcome dropped(const char* why, uint32_t length)
 {
-    WSTD_vst_kelta_keltb::WDebug::dumpTrace("SysExReceiver :: dropped a received message of %u bytes: %s.\n", length,
-                                            why);
+    WSTD_vst_kelta_keltb::WDebug::dumpTrace("SysExReceiver :: dropped a received message of %u bytes: %s.\n",
+                                            length, why);
     return ReceiveOutcome::Dropped;
 }
 
@@ -52,8 +52,9 @@ ReceiveOutcome SysExReceiver::receiveSystemExclusive(uint32_t length, const uint
     if (std::any_of(message + 1, message + length - 1, [](uint8_t byte) { return byte >= 0x80; }))
         return dropped("a status byte inside", length);
 
-    const ReceivedParameter parameter{message[6], message[7], message[8], message + 9,
-                                      static_cast<uint16_t>(std::min<uint32_t>(length - RequestLength, 0xFFFF))};
+    const ReceivedParameter parameter{
+        message[6], message[7], message[8], message + 9,
+        static_cast<uint16_t>(std::min<uint32_t>(length - RequestLength, 0xFFFF))};
     const bool fromEditor = source == ReceiveSource_Editor || source == ReceiveSource_Local;
     m_context.pushMessageSource(fromEditor ? MessageSource_Edit : source);
     const uint32_t result = dispatch(static_cast<uint8_t>(message[2] & 0xF0), parameter, source);

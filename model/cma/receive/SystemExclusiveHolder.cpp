@@ -58,6 +58,12 @@ VoiceParameterModel* voice(ReceiveContext& c, bool reply)
     return c.coreModel().voice(reply ? 0 : targetVoicePart(c));
 }
 
+// What `choose` takes from `node`, or null without a node.
+template <typename Node, typename Choose> auto pick(Node* node, Choose choose) -> decltype(choose(*node))
+{
+    return node == nullptr ? nullptr : choose(*node);
+}
+
 template <typename Node> auto param8Of(Node* node) -> decltype(&node->param8)
 {
     return node == nullptr ? nullptr : &node->param8;
@@ -69,12 +75,12 @@ template <typename Node> auto param16Of(Node* node) -> decltype(&node->param16)
 }
 
 // Locators of the leaves the handlers write, by block.
-#define KELTA_LEAF(type, name, body) \
-    type* name(ReceiveContext& c, const ReceivedParameter& m, bool reply) \
-    { \
-        (void)m; \
-        (void)reply; \
-        return body; \
+#define KELTA_LEAF(type, name, body)                                                                         \
+    type* name(ReceiveContext& c, const ReceivedParameter& m, bool reply)                                    \
+    {                                                                                                        \
+        (void)m;                                                                                             \
+        (void)reply;                                                                                         \
+        return body;                                                                                         \
     }
 
 KELTA_LEAF(Params8, multiCommon8, &multi(c).common.param8)
@@ -87,57 +93,30 @@ KELTA_LEAF(Params16, multiInsertionB16, param16Of(instance(multi(c).adInsertion.
 KELTA_LEAF(Params8, multiMasterEq8, &multi(c).masterEq.param8)
 KELTA_LEAF(Params8, multiMasterEffect8, &multi(c).masterEffect.param8)
 KELTA_LEAF(Params16, multiMasterEffect16, &multi(c).masterEffect.param16)
-KELTA_LEAF(Params8, multiPartVoice, [&] {
-    auto* part = instance(multi(c).parts, m.mid);
-    return part == nullptr ? nullptr : &part->voice;
-}())
+KELTA_LEAF(Params8, multiPartVoice,
+           pick(instance(multi(c).parts, m.mid), [](auto& part) { return &part.voice; }))
 KELTA_LEAF(Params8, multiPart8, param8Of(instance(multi(c).parts, m.mid)))
-KELTA_LEAF(Params8, multiPartEq8, [&] {
-    auto* part = instance(multi(c).parts, m.mid);
-    return part == nullptr ? nullptr : &part->eq.param8;
-}())
-KELTA_LEAF(Params8, firstPartEq8, [&] {
-    auto* part = instance(multi(c).parts, 0);
-    return part == nullptr ? nullptr : &part->eq.param8;
-}())
+KELTA_LEAF(Params8, multiPartEq8,
+           pick(instance(multi(c).parts, m.mid), [](auto& part) { return &part.eq.param8; }))
+KELTA_LEAF(Params8, firstPartEq8,
+           pick(instance(multi(c).parts, 0), [](auto& part) { return &part.eq.param8; }))
 KELTA_LEAF(Params8, multiAudioInputPart8, param8Of(instance(multi(c).audioInputParts, m.mid - 0x40)))
 
-KELTA_LEAF(Params8, voiceCommon8, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : &v->common.param8;
-}())
-KELTA_LEAF(Params8, voiceInsertion8, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : &v->insertion.param8;
-}())
-KELTA_LEAF(Params16, voiceInsertion16, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : static_cast<Params16*>(&v->insertion.param16);
-}())
-KELTA_LEAF(Params16, voiceInsertionA16, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : param16Of(instance(v->insertion.blocks, 0));
-}())
-KELTA_LEAF(Params16, voiceInsertionB16, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : param16Of(instance(v->insertion.blocks, 1));
-}())
-KELTA_LEAF(Params8, voiceAudition8, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : &v->audition.param8;
-}())
-KELTA_LEAF(Params16, voiceAudition16, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : &v->audition.param16;
-}())
-KELTA_LEAF(Params8, voiceElement8, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : static_cast<Params8*>(param8Of(instance(v->elements, m.mid)));
-}())
-KELTA_LEAF(Params16, voiceElement16, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : param16Of(instance(v->elements, m.mid));
-}())
+KELTA_LEAF(Params8, voiceCommon8, pick(voice(c, reply), [&](auto& v) { return &v.common.param8; }))
+KELTA_LEAF(Params8, voiceInsertion8, pick(voice(c, reply), [&](auto& v) { return &v.insertion.param8; }))
+KELTA_LEAF(Params16, voiceInsertion16,
+           pick(voice(c, reply), [&](auto& v) { return static_cast<Params16*>(&v.insertion.param16); }))
+KELTA_LEAF(Params16, voiceInsertionA16,
+           pick(voice(c, reply), [&](auto& v) { return param16Of(instance(v.insertion.blocks, 0)); }))
+KELTA_LEAF(Params16, voiceInsertionB16,
+           pick(voice(c, reply), [&](auto& v) { return param16Of(instance(v.insertion.blocks, 1)); }))
+KELTA_LEAF(Params8, voiceAudition8, pick(voice(c, reply), [&](auto& v) { return &v.audition.param8; }))
+KELTA_LEAF(Params16, voiceAudition16, pick(voice(c, reply), [&](auto& v) { return &v.audition.param16; }))
+KELTA_LEAF(Params8, voiceElement8, pick(voice(c, reply), [&](auto& v) {
+               return static_cast<Params8*>(param8Of(instance(v.elements, m.mid)));
+           }))
+KELTA_LEAF(Params16, voiceElement16,
+           pick(voice(c, reply), [&](auto& v) { return param16Of(instance(v.elements, m.mid)); }))
 
 KELTA_LEAF(Params8, arpeggioCommon8, &arpeggio(c).common.param8)
 KELTA_LEAF(Params16, arpeggioCommon16, &arpeggio(c).common.param16)
@@ -154,36 +133,32 @@ KELTA_LEAF(Params16, systemInsertionB16, param16Of(instance(system(c).adInsertio
 KELTA_LEAF(Params8, systemMasterEq8, &system(c).masterEq.param8)
 KELTA_LEAF(Params16, systemMasterEffect16, &system(c).masterEffect.param16)
 KELTA_LEAF(Params8, systemMasterEffect8, &system(c).masterEffect.param8)
-KELTA_LEAF(Params8, systemQuickSetup8, static_cast<Params8*>(param8Of(instance(system(c).quickSetups, m.mid - 0x50))))
+KELTA_LEAF(Params8, systemQuickSetup8,
+           static_cast<Params8*>(param8Of(instance(system(c).quickSetups, m.mid - 0x50))))
 KELTA_LEAF(Params8, systemSequencer8, &system(c).sequencer.param8)
 KELTA_LEAF(Params8, systemRemote8, &system(c).remote.param8)
 
 KELTA_LEAF(Params8, masterCommon8, &c.coreModel().master()->common.param8)
-KELTA_LEAF(Params8, masterZone8, static_cast<Params8*>(param8Of(instance(c.coreModel().master()->zone, m.mid))))
+KELTA_LEAF(Params8, masterZone8,
+           static_cast<Params8*>(param8Of(instance(c.coreModel().master()->zone, m.mid))))
 
 KELTA_LEAF(Params8, remoteCommon8, &c.coreModel().remote()->common.param8)
 KELTA_LEAF(Params8, remoteController8, param8Of(instance(c.coreModel().remote()->controllers, m.mid - 0x10)))
 
 KELTA_LEAF(Text<21>, multiName, &multi(c).common.name)
-KELTA_LEAF(Text<21>, voiceName, [&] {
-    VoiceParameterModel* v = voice(c, reply);
-    return v == nullptr ? nullptr : static_cast<Text<21>*>(&v->common.name);
-}())
+KELTA_LEAF(Text<21>, voiceName,
+           pick(voice(c, reply), [&](auto& v) { return static_cast<Text<21>*>(&v.common.name); }))
 KELTA_LEAF(Text<21>, masterName, &c.coreModel().master()->common.name)
-KELTA_LEAF(Text<9>, quickSetupName, [&] {
-    auto* setup = instance(system(c).quickSetups, m.mid - 0x50);
-    return setup == nullptr ? nullptr : &setup->name;
-}())
+KELTA_LEAF(Text<9>, quickSetupName,
+           pick(instance(system(c).quickSetups, m.mid - 0x50), [](auto& setup) { return &setup.name; }))
 KELTA_LEAF(Text<14>, templateName, &c.coreModel().remote()->common.templateName)
 KELTA_LEAF(Text<13>, vstiName, &c.coreModel().remote()->common.vstiName)
-KELTA_LEAF(Text<16>, controllerName, [&] {
-    auto* controller = instance(c.coreModel().remote()->controllers, m.mid - 0x10);
-    return controller == nullptr ? nullptr : static_cast<Text<16>*>(&controller->parameterName);
-}())
-KELTA_LEAF(Text<10>, controllerId, [&] {
-    auto* controller = instance(c.coreModel().remote()->controllers, m.mid - 0x10);
-    return controller == nullptr ? nullptr : static_cast<Text<10>*>(&controller->parameterId);
-}())
+KELTA_LEAF(Text<16>, controllerName,
+           pick(instance(c.coreModel().remote()->controllers, m.mid - 0x10),
+                [](auto& controller) { return static_cast<Text<16>*>(&controller.parameterName); }))
+KELTA_LEAF(Text<10>, controllerId,
+           pick(instance(c.coreModel().remote()->controllers, m.mid - 0x10),
+                [](auto& controller) { return static_cast<Text<10>*>(&controller.parameterId); }))
 
 #undef KELTA_LEAF
 
@@ -254,7 +229,8 @@ std::unique_ptr<SysExHighBase> newSystem()
     SysExMidBase& quickSetups = addInner(*block, 0x50, 0x55);
     registerLeaves<NameHandler<9>>(quickSetups, sysExQuickSetupNameAddrTable, 0x00, 0x50, quickSetupName,
                                    NameOptions{.colonAsSpace = false});
-    registerLeaves<Param8Handler>(quickSetups, sysExSystemQuickSetupParam8AddrTable, 0x00, 0x50, systemQuickSetup8);
+    registerLeaves<Param8Handler>(quickSetups, sysExSystemQuickSetupParam8AddrTable, 0x00, 0x50,
+                                  systemQuickSetup8);
     return block;
 }
 
@@ -264,18 +240,19 @@ std::unique_ptr<SysExHighBase> newRemoteCommon()
     SysExMidBase& common = addInner(*block, 0x00);
     registerLeaves<NameHandler<14>>(common, sysExRemoteTemplateNameAddrTable, 0x01, 0x00, templateName,
                                     remoteName);
-    registerLeaves<NameHandler<13>>(common, sysExRemoteVstiNameAddrTable, 0x01, 0x00, vstiName,
-                                    remoteName);
+    registerLeaves<NameHandler<13>>(common, sysExRemoteVstiNameAddrTable, 0x01, 0x00, vstiName, remoteName);
     registerLeaves<Param8Handler>(common, sysExRemoteCommonParam8AddrTable, 0x01, 0x00, remoteCommon8);
     SysExMidBase& controllers = addInner(*block, 0x10, 0x1B);
-    registerLeaves<NameHandler<16>>(controllers, sysExControllerParamNameAddrTable, 0x01, 0x10, controllerName,
-                                    NameOptions{.colonAsSpace = false, .toRemotePort = true});
-    registerLeaves<RecevedRemoteControllerParameterId>(controllers, sysExControllerParamIdAddrTable, 0x01, 0x10,
-                                                       controllerId);
+    registerLeaves<NameHandler<16>>(controllers, sysExControllerParamNameAddrTable, 0x01, 0x10,
+                                    controllerName, NameOptions{.colonAsSpace = false, .toRemotePort = true});
+    registerLeaves<RecevedRemoteControllerParameterId>(controllers, sysExControllerParamIdAddrTable, 0x01,
+                                                       0x10, controllerId);
     registerLeaves<Param8Handler>(controllers, sysExRemoteControllerParam8AddrTable, 0x01, 0x10,
                                   remoteController8);
-    registerLeaves<ReceiveRemoteTemplateNumber>(addInner(*block, 0x20), sysExAddRemoteParam8AddrTable, 0x01, 0x20);
-    registerLeaves<ReceiveRemoteTemplateNumber>(addInner(*block, 0x21), sysExAddRemoteParam8AddrTable, 0x01, 0x21);
+    registerLeaves<ReceiveRemoteTemplateNumber>(addInner(*block, 0x20), sysExAddRemoteParam8AddrTable, 0x01,
+                                                0x20);
+    registerLeaves<ReceiveRemoteTemplateNumber>(addInner(*block, 0x21), sysExAddRemoteParam8AddrTable, 0x01,
+                                                0x21);
     return block;
 }
 
@@ -284,15 +261,16 @@ std::unique_ptr<SysExHighBase> newMasterCommon()
     auto block = std::make_unique<SysExHighMaster>();
     SysExMidBase& common = addInner(*block, 0x00);
     registerLeaves<NameHandler<21>>(common, sysExMasterNameAddrTable, 0x33, 0x00, masterName, colonAsSpace);
-    registerLeaves<RecevedMasterCommonParam8>(common, sysExMasterCommonParam8AddrTable, 0x33, 0x00, masterCommon8);
+    registerLeaves<RecevedMasterCommonParam8>(common, sysExMasterCommonParam8AddrTable, 0x33, 0x00,
+                                              masterCommon8);
     return block;
 }
 
 std::unique_ptr<SysExHighBase> newMasterZone()
 {
     auto block = std::make_unique<SysExHighMaster>();
-    registerLeaves<RecevedMasterZoneParam8>(addInner(*block, 0x00, 0x03), sysExMasterZoneParam8AddrTable, 0x32,
-                                            0x00, masterZone8);
+    registerLeaves<RecevedMasterZoneParam8>(addInner(*block, 0x00, 0x03), sysExMasterZoneParam8AddrTable,
+                                            0x32, 0x00, masterZone8);
     return block;
 }
 
@@ -326,23 +304,57 @@ struct MultiTables {
 };
 
 const MultiTables performanceTables = {
-    0x30, sysExPerfCommonParam8AddrTable, sysExPerfPartParam8AddrTable, sysExPerfReverbParam8AddrTable,
-    sysExPerfReverbParam16AddrTable, sysExPerfChorusParam8AddrTable, sysExPerfChorusParam16AddrTable,
-    sysExPerfInsAParam16AddrTable, sysExPerfInsBParam16AddrTable, sysExPerfMasterEqParam8AddrTable,
-    sysExPerfMasterEffectParam8AddrTable, sysExPerfMasterEffectParam16AddrTable, sysExPerfArpCommonParam8AddrTable,
-    sysExPerfArpCommonParam16AddrTable, 0x31, sysExPerfPartVoiceAddrTable, sysExPerfPartEqParam8AddrTable, 0x34,
-    sysExPerfArpPartParam8AddrTable, sysExPerfArpPartParam16AddrTable, 0x35, sysExPerfAudioPartParam8AddrTable,
-    0x03, 0x41,
+    0x30,
+    sysExPerfCommonParam8AddrTable,
+    sysExPerfPartParam8AddrTable,
+    sysExPerfReverbParam8AddrTable,
+    sysExPerfReverbParam16AddrTable,
+    sysExPerfChorusParam8AddrTable,
+    sysExPerfChorusParam16AddrTable,
+    sysExPerfInsAParam16AddrTable,
+    sysExPerfInsBParam16AddrTable,
+    sysExPerfMasterEqParam8AddrTable,
+    sysExPerfMasterEffectParam8AddrTable,
+    sysExPerfMasterEffectParam16AddrTable,
+    sysExPerfArpCommonParam8AddrTable,
+    sysExPerfArpCommonParam16AddrTable,
+    0x31,
+    sysExPerfPartVoiceAddrTable,
+    sysExPerfPartEqParam8AddrTable,
+    0x34,
+    sysExPerfArpPartParam8AddrTable,
+    sysExPerfArpPartParam16AddrTable,
+    0x35,
+    sysExPerfAudioPartParam8AddrTable,
+    0x03,
+    0x41,
 };
 
 const MultiTables multiTables = {
-    0x36, sysExMultiCommonParam8AddrTable, sysExMultiPartParam8AddrTable, sysExMultiReverbParam8AddrTable,
-    sysExMultiReverbParam16AddrTable, sysExMultiChorusParam8AddrTable, sysExMultiChorusParam16AddrTable,
-    sysExMultiInsAParam16AddrTable, sysExMultiInsBParam16AddrTable, sysExMultiMasterEqParam8AddrTable,
-    sysExMultiMasterEffectParam8AddrTable, sysExMultiMasterEffectParam16AddrTable, sysExMultiArpCommonParam8AddrTable,
-    sysExMultiArpCommonParam16AddrTable, 0x37, sysExMultiPartVoiceAddrTable, sysExMultiPartEqParam8AddrTable, 0x38,
-    sysExMultiArpPartParam8AddrTable, sysExMultiArpPartParam16AddrTable, 0x39, sysExMultiAudioPartParam8AddrTable,
-    0x0F, 0x40,
+    0x36,
+    sysExMultiCommonParam8AddrTable,
+    sysExMultiPartParam8AddrTable,
+    sysExMultiReverbParam8AddrTable,
+    sysExMultiReverbParam16AddrTable,
+    sysExMultiChorusParam8AddrTable,
+    sysExMultiChorusParam16AddrTable,
+    sysExMultiInsAParam16AddrTable,
+    sysExMultiInsBParam16AddrTable,
+    sysExMultiMasterEqParam8AddrTable,
+    sysExMultiMasterEffectParam8AddrTable,
+    sysExMultiMasterEffectParam16AddrTable,
+    sysExMultiArpCommonParam8AddrTable,
+    sysExMultiArpCommonParam16AddrTable,
+    0x37,
+    sysExMultiPartVoiceAddrTable,
+    sysExMultiPartEqParam8AddrTable,
+    0x38,
+    sysExMultiArpPartParam8AddrTable,
+    sysExMultiArpPartParam16AddrTable,
+    0x39,
+    sysExMultiAudioPartParam8AddrTable,
+    0x0F,
+    0x40,
 };
 
 template <typename Gate> std::unique_ptr<SysExHighBase> newMultiCommon(const MultiTables& t)
@@ -424,26 +436,51 @@ struct VoiceTables {
 };
 
 const VoiceTables normalVoiceTables = {
-    0x40, sysExNormalVoiceNameAddrTable, sysExNormalVoiceCommonParam8AddrTable, 0x06,
-    sysExNormalVoicePartEqParam8AddrTable, sysExNormalVoiceInsParam8AddrTable, sysExNormalVoiceReverbParam8AddrTable,
-    sysExNormalVoiceReverbParam16AddrTable, sysExNormalVoiceChorusParam8AddrTable,
-    sysExNormalVoiceChorusParam16AddrTable, sysExNormalVoiceInsAParam16AddrTable, sysExNormalVoiceInsBParam16AddrTable,
-    sysExNormalVoiceInsLParam16AddrTable, sysExNormalVoiceAuditionParam8AddrTable,
-    sysExNormalVoiceAuditionParam16AddrTable, sysExNormalVoiceArpCommonParam8AddrTable,
-    sysExNormalVoiceArpCommonParam16AddrTable, sysExNormalVoiceArpPartParam8AddrTable,
-    sysExNormalVoiceArpPartParam16AddrTable, sysExNormalVoiceElementParam8AddrTable,
+    0x40,
+    sysExNormalVoiceNameAddrTable,
+    sysExNormalVoiceCommonParam8AddrTable,
+    0x06,
+    sysExNormalVoicePartEqParam8AddrTable,
+    sysExNormalVoiceInsParam8AddrTable,
+    sysExNormalVoiceReverbParam8AddrTable,
+    sysExNormalVoiceReverbParam16AddrTable,
+    sysExNormalVoiceChorusParam8AddrTable,
+    sysExNormalVoiceChorusParam16AddrTable,
+    sysExNormalVoiceInsAParam16AddrTable,
+    sysExNormalVoiceInsBParam16AddrTable,
+    sysExNormalVoiceInsLParam16AddrTable,
+    sysExNormalVoiceAuditionParam8AddrTable,
+    sysExNormalVoiceAuditionParam16AddrTable,
+    sysExNormalVoiceArpCommonParam8AddrTable,
+    sysExNormalVoiceArpCommonParam16AddrTable,
+    sysExNormalVoiceArpPartParam8AddrTable,
+    sysExNormalVoiceArpPartParam16AddrTable,
+    sysExNormalVoiceElementParam8AddrTable,
     sysExNormalVoiceElementParam16AddrTable,
 };
 
 const VoiceTables drumVoiceTables = {
-    0x46, sysExDrumVoiceNameAddrTable, sysExDrumVoiceCommonParam8AddrTable, 0x08,
-    sysExDrumVoicePartEqParam8AddrTable, sysExDrumVoiceInsParam8AddrTable, sysExDrumVoiceReverbParam8AddrTable,
-    sysExDrumVoiceReverbParam16AddrTable, sysExDrumVoiceChorusParam8AddrTable, sysExDrumVoiceChorusParam16AddrTable,
-    sysExDrumVoiceInsAParam16AddrTable, sysExDrumVoiceInsBParam16AddrTable, sysExDrumVoiceInsLParam16AddrTable,
-    sysExDrumVoiceAuditionParam8AddrTable, sysExDrumVoiceAuditionParam16AddrTable,
-    sysExDrumVoiceArpCommonParam8AddrTable, sysExDrumVoiceArpCommonParam16AddrTable,
-    sysExDrumVoiceArpPartParam8AddrTable, sysExDrumVoiceArpPartParam16AddrTable,
-    sysExDrumVoiceElementParam8AddrTable, sysExDrumVoiceElementParam16AddrTable,
+    0x46,
+    sysExDrumVoiceNameAddrTable,
+    sysExDrumVoiceCommonParam8AddrTable,
+    0x08,
+    sysExDrumVoicePartEqParam8AddrTable,
+    sysExDrumVoiceInsParam8AddrTable,
+    sysExDrumVoiceReverbParam8AddrTable,
+    sysExDrumVoiceReverbParam16AddrTable,
+    sysExDrumVoiceChorusParam8AddrTable,
+    sysExDrumVoiceChorusParam16AddrTable,
+    sysExDrumVoiceInsAParam16AddrTable,
+    sysExDrumVoiceInsBParam16AddrTable,
+    sysExDrumVoiceInsLParam16AddrTable,
+    sysExDrumVoiceAuditionParam8AddrTable,
+    sysExDrumVoiceAuditionParam16AddrTable,
+    sysExDrumVoiceArpCommonParam8AddrTable,
+    sysExDrumVoiceArpCommonParam16AddrTable,
+    sysExDrumVoiceArpPartParam8AddrTable,
+    sysExDrumVoiceArpPartParam16AddrTable,
+    sysExDrumVoiceElementParam8AddrTable,
+    sysExDrumVoiceElementParam16AddrTable,
 };
 
 template <typename Gate> std::unique_ptr<SysExHighBase> newVoiceCommon(const VoiceTables& t)
@@ -531,10 +568,21 @@ std::unique_ptr<SysExHighBase> newFavourites()
         uint16_t programs;
     };
     const Bank banks[] = {
-        {0x00, 0x3F, 0x00, voiceProgramNumberSum[0]}, {0x01, 0x3F, 0x01, 128}, {0x02, 0x3F, 0x02, 128},
-        {0x03, 0x3F, 0x03, 128}, {0x04, 0x3F, 0x04, 128}, {0x05, 0x3F, 0x05, 128}, {0x06, 0x3F, 0x06, 128},
-        {0x07, 0x3F, 0x07, 128}, {0x08, 0x3F, 0x08, 128}, {0x09, 0x00, 0x00, 128}, {0x0A, 0x3F, 0x09, 128},
-        {0x0B, 0x3F, 0x0A, 128}, {0x0C, 0x3F, 0x0B, 128}, {0x20, 0x3F, 0x20, 72}, {0x21, 0x7F, 0x00, 1},
+        {0x00, 0x3F, 0x00, voiceProgramNumberSum[0]},
+        {0x01, 0x3F, 0x01, 128},
+        {0x02, 0x3F, 0x02, 128},
+        {0x03, 0x3F, 0x03, 128},
+        {0x04, 0x3F, 0x04, 128},
+        {0x05, 0x3F, 0x05, 128},
+        {0x06, 0x3F, 0x06, 128},
+        {0x07, 0x3F, 0x07, 128},
+        {0x08, 0x3F, 0x08, 128},
+        {0x09, 0x00, 0x00, 128},
+        {0x0A, 0x3F, 0x09, 128},
+        {0x0B, 0x3F, 0x0A, 128},
+        {0x0C, 0x3F, 0x0B, 128},
+        {0x20, 0x3F, 0x20, 72},
+        {0x21, 0x7F, 0x00, 1},
         {0x28, 0x3F, 0x28, 32},
     };
     auto block = std::make_unique<SysExHigh>();
@@ -585,7 +633,8 @@ MIDIBase* SystemExclusiveHolder::top(uint8_t high) const
     return found == m_blocks.end() ? nullptr : found->second.get();
 }
 
-uint32_t SystemExclusiveHolder::receivedParameterChange(ReceiveContext& context, const ReceivedParameter& message)
+uint32_t SystemExclusiveHolder::receivedParameterChange(ReceiveContext& context,
+                                                        const ReceivedParameter& message)
 {
     MIDIBase* block = top(message.high);
     return block == nullptr ? JOB::Result_DoNothing : block->parameterChange(context, message);

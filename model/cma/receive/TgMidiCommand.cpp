@@ -21,8 +21,8 @@ uint32_t tgiMidiCommand(uint16_t source)
 void sendTgControlChange(SendMessageBridge& bridge, uint32_t command, uint8_t channel, uint8_t controller,
                          uint8_t value)
 {
-    const std::array<unsigned char, 8> record = {static_cast<unsigned char>(0xB0 | (channel & 0x0F)), controller,
-                                                 value};
+    const std::array<unsigned char, 8> record = {static_cast<unsigned char>(0xB0 | (channel & 0x0F)),
+                                                 controller, value};
     bridge.sendTgCommand(command, record.data());
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,10 @@ public:
     CoreModel& coreModel() override { return m_models; }
     uint32_t generalState() override { return state; }
     bool isStateMaster() override { return master; }
-    uint32_t changeStateToManager(uint32_t requested, bool) override { return log("change " + std::to_string(requested)); }
+    uint32_t changeStateToManager(uint32_t requested, bool) override
+    {
+        return log("change " + std::to_string(requested));
+    }
     uint32_t changeStateMasterOnToManager(bool) override { return log("master on"); }
     uint32_t changeStateMasterOffToManager(uint32_t next, bool) override
     {
@@ -168,6 +172,18 @@ public:
 
     // TransmitHub
     bool isActionStatus(uint32_t mask) override { return (actionState & mask) != 0; }
+    void setup(uint16_t id) override { pushMessageSource(id); }
+    void returns() override { popMessageSource(); }
+    TransmitSendTools& sendTools() override { return tools; }
+    void runRecallCompare(uint32_t eventId, uint8_t command, std::optional<uint16_t>) override
+    {
+        log("compare job " + std::to_string(eventId) + " " + std::to_string(command));
+    }
+    void setCompareStateFlag(bool on) override { log(on ? "compare state on" : "compare state off"); }
+    void receiveControlChange(uint8_t controller, uint8_t value, uint16_t, uint8_t channel) override
+    {
+        log("control change " + hex({channel, controller, value}));
+    }
 
     uint32_t state = StateTyp_GeneralVoice;
     bool master = false;
@@ -180,6 +196,7 @@ public:
     FakeBankSelect midiPartBanks[16], sysExPartBanks[16];
     FakeRegisteredParameter rpn[16];
     RecordingBridge recorder;
+    TransmitTest::RecordingSendTools tools;
     std::vector<Job> jobs;
     std::vector<std::string> events;
 
@@ -198,8 +215,8 @@ private:
 class ReceiveRig {
 public:
     explicit ReceiveRig(bool withUpdaters = true)
-        : m_manager(TreeTest::makeManager()), models(m_manager.get(), CoreModelSpec::instrument()), context(models),
-          receiver(context)
+        : m_manager(TreeTest::makeManager()), models(m_manager.get(), CoreModelSpec::instrument()),
+          context(models), receiver(context)
     {
         if (withUpdaters)
             addUpdaters();
@@ -217,14 +234,17 @@ private:
     {
         VoiceParameterModel* firstPart = models.voice(0);
         AdditionalParameterModel& additional = *models.additional();
-        m_system = std::make_unique<SystemParameterUpdater>(context, m_tgi, m_message, *models.system(), additional);
+        m_system =
+            std::make_unique<SystemParameterUpdater>(context, m_tgi, m_message, *models.system(), additional);
         m_master = std::make_unique<MasterParameterUpdater>(context, m_message, *models.master(), additional);
-        m_multi = std::make_unique<MultiParameterUpdater>(context, m_message, *models.multi(), firstPart, additional);
+        m_multi = std::make_unique<MultiParameterUpdater>(context, m_message, *models.multi(), firstPart,
+                                                          additional);
         m_voice = std::make_unique<VoiceParameterUpdater>(context, m_message, *models.voice(), additional);
-        m_arpeggio =
-            std::make_unique<ArpeggioParameterUpdater>(context, m_message, *models.arpeggio(), firstPart, additional);
+        m_arpeggio = std::make_unique<ArpeggioParameterUpdater>(context, m_message, *models.arpeggio(),
+                                                                firstPart, additional);
         m_remote = std::make_unique<RemoteParameterUpdater>(context, m_message, *models.remote(), additional);
-        m_additional = std::make_unique<AdditionalParameterUpdater>(context, m_message, additional, firstPart);
+        m_additional =
+            std::make_unique<AdditionalParameterUpdater>(context, m_message, additional, firstPart);
     }
 
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> m_manager;
