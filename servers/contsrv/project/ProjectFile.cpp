@@ -71,6 +71,11 @@ ProjectFile::ProjectFile(Data& data, uint32_t mode, ProjectFileHost* server, uin
     }
 }
 
+ProjectFile::ProjectFile(Data& data, uint32_t mode, ProjectFileHost* server, uint32_t progressId)
+    : MemFile(data, mode), m_server(server), m_progressId(progressId)
+{
+}
+
 ProjectFile::~ProjectFile()
 {
     finishWriting();

@@ -66,6 +66,8 @@ public:
         uint8_t favoriteFlag = 0;
         // Once read: the absolute offset of the entry's data record.
         uint32_t dataOffset = 0;
+        // The key that ties an older file's entry to its data (older files only).
+        uint32_t key = 0;
         std::string fileName;
         std::vector<std::string> relatedNames;
         std::vector<_WaveInfo> waveInfos;
@@ -153,6 +155,21 @@ public:
     void setReportUserVoice(bool report) { m_reportUserVoice = report; }
 
 protected:
+    // A project of no entries over `data` that reads nothing: for readers of
+    // other layouts, which fill the table themselves.
+    ProjectFile(Data& data, uint32_t mode, ProjectFileHost* server, uint32_t progressId);
+
+    TypeTable& entryTable() { return m_table; }
+    // Positions the buffer at the payload of the entry's data record.
+    uint32_t seekToData(const EntryElement& entry);
+    // Reads the entry's payload, lets `prepare` see it (its failure stops
+    // there) and makes the data file; an entry without data is only
+    // registered.
+    uint32_t extractWith(uint32_t type, EntryElement& entry, const std::function<uint32_t(Data&)>& prepare);
+    // Registers the entry and writes the payload of `data` as its data file.
+    uint32_t makeDataFile(uint32_t type, EntryElement& entry, const Data& data);
+    void setSampleVoiceName(EntryElement& entry, Data& data);
+
     // Writes the file now when it is to be written (a subclass that must
     // store the written bytes calls it from its destructor).
     void finishWriting();
@@ -165,14 +182,8 @@ private:
     uint32_t readWSFCubeChunkInformation(uint32_t directorySize);
     uint32_t readWSFCubeEntryInformation(uint32_t type, _DataFileInfo& info);
     uint32_t readWSFCubeWaveImageSize(EntryElement& entry);
-    // Positions the buffer at the payload of the entry's data record.
-    uint32_t seekToData(const EntryElement& entry);
     // The entry's payload in a buffer the host's hooks may change.
     template <typename T> uint32_t readPayload(const EntryElement& entry, std::unique_ptr<T>& out);
-    // Reads the entry's payload, lets `prepare` see it (its failure stops
-    // there) and makes the data file; an entry without data is only
-    // registered.
-    uint32_t extractWith(uint32_t type, EntryElement& entry, const std::function<uint32_t(Data&)>& prepare);
 
     uint32_t writeWSFCubeFile();
     uint32_t writeWSFCubeBody(uint32_t step);
@@ -185,8 +196,6 @@ private:
 
     uint32_t setEntryInformation(uint32_t type, const std::string& path, EntryElement& entry, size_t index);
     uint32_t getWaveImageDataChunkSize(size_t index, std::vector<_WaveInfo>& waveInfos);
-    uint32_t makeDataFile(uint32_t type, EntryElement& entry, const Data& data);
-    void setSampleVoiceName(EntryElement& entry, Data& data);
     std::string workDirectory(uint32_t type) const;
 
     bool isCancelled() const;

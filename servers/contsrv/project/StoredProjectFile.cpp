@@ -2,22 +2,20 @@
 
 #include "servers/contsrv/files/Utility.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace ContSrv_vst_kelta_keltb {
 
-namespace {
-
-// Whole bytes of a regular file, or the mapped failure.
-uint32_t readWholeFile(const char* path, std::unique_ptr<Data>& out)
+uint32_t readFileImage(const char* path, uint64_t maxSize, std::unique_ptr<Data>& out)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return Utility_vst_kelta_keltb::getError(ContRes_OpenError);
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || uint64_t(status.st_size) > UINT32_MAX / 2) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || uint64_t(status.st_size) > std::min<uint64_t>(maxSize, UINT32_MAX / 2)) {
         ::close(fd);
         return ContRes_IllegalFileName;
     }
@@ -36,12 +34,10 @@ uint32_t readWholeFile(const char* path, std::unique_ptr<Data>& out)
     return ContRes_Success;
 }
 
-} // namespace
-
 ProjectFileBuffer::ProjectFileBuffer(const char* path, uint32_t mode)
 {
     if (mode == OpenMode_Read)
-        loadResult = readWholeFile(path, buffer);
+        loadResult = readFileImage(path, UINT32_MAX / 2, buffer);
     if (!buffer)
         buffer = std::make_unique<Data>(mode == OpenMode_Read ? OpenMode_Read : OpenMode_Write, 0);
 }

@@ -9,6 +9,11 @@
 
 namespace ContSrv_vst_kelta_keltb {
 
+// The whole regular file at `path` as a read-only buffer. A path that is no
+// regular file, or a file of more than `maxSize` bytes, gives
+// ContRes_IllegalFileName; failures to open or read the mapped system error.
+ORV_CONTSRV_EXPORT uint32_t readFileImage(const char* path, uint64_t maxSize, std::unique_ptr<Data>& out);
+
 // The buffer of a StoredProjectFile, made before the project file's base.
 struct ProjectFileBuffer {
     ProjectFileBuffer(const char* path, uint32_t mode);
