@@ -96,21 +96,12 @@ uint32_t QzWaveformFile::readAt(uint64_t at, void* bytes, size_t n) const
     return ContRes_Success;
 }
 
-uint32_t QzWaveformFile::readU32(uint64_t at, uint32_t& value) const
+template <typename T> uint32_t QzWaveformFile::readNumber(uint64_t at, T& value) const
 {
-    unsigned char bytes[4];
+    unsigned char bytes[sizeof(T)];
     const uint32_t result = readAt(at, bytes, sizeof bytes);
     if (result == ContRes_Success)
-        value = BigEndian::load<uint32_t>(bytes);
-    return result;
-}
-
-uint32_t QzWaveformFile::readU64(uint64_t at, uint64_t& value) const
-{
-    unsigned char bytes[8];
-    const uint32_t result = readAt(at, bytes, sizeof bytes);
-    if (result == ContRes_Success)
-        value = BigEndian::load<uint64_t>(bytes);
+        value = BigEndian::load<T>(bytes);
     return result;
 }
 
@@ -133,11 +124,11 @@ uint32_t QzWaveformFile::readWSFCubeWaveformInformation()
     for (uint64_t at = InfoTableOffset; m_waveInfos.size() < MaxWaveInfos; at += InfoRecordSize) {
         uint32_t position = 0;
         uint32_t blocks = 0;
-        if (const uint32_t result = readU32(at, position); result != ContRes_Success)
+        if (const uint32_t result = readNumber(at, position); result != ContRes_Success)
             return fail(ContRes_ReadError);
         if (position == InfoEnd)
             return ContRes_Success;
-        if (const uint32_t result = readU32(at + 4, blocks); result != ContRes_Success)
+        if (const uint32_t result = readNumber(at + 4, blocks); result != ContRes_Success)
             return fail(ContRes_ReadError);
         if (at + InfoRecordSize > m_size)
             return fail(ContRes_BadFileFormat);
@@ -159,7 +150,7 @@ uint32_t QzWaveformFile::setWaveInfoList(uint32_t w, ProjectFile::EntryElement& 
     uint64_t at = first;
     for (uint32_t i = 0; i < blocks; ++i) {
         uint64_t length = 0;
-        if (readU64(at, length) != ContRes_Success)
+        if (readNumber(at, length) != ContRes_Success)
             return fail(ContRes_ReadError);
         // A length beyond the file cannot be padded without overflow.
         if (length > m_size || at + BlockHeadSize + padded(length) > m_size)
@@ -200,7 +191,7 @@ uint32_t QzWaveformFile::extractWaveImage(const ProjectFile::EntryElement& entry
     uint64_t at = entry.dataOffset;
     for (const ProjectFile::_WaveInfo& wave : entry.waveInfos) {
         uint64_t length = 0;
-        if (const uint32_t result = readU64(at, length); result != ContRes_Success)
+        if (const uint32_t result = readNumber(at, length); result != ContRes_Success)
             return result;
         if (length > m_size || length + 6 != wave.size)
             return fail(ContRes_BadFileFormat);

@@ -62,8 +62,8 @@ private:
     // ContRes_SeekError when `at` lies beyond the file, ContRes_ReadError when
     // fewer than n bytes follow it.
     uint32_t readAt(uint64_t at, void* bytes, size_t n) const;
-    uint32_t readU32(uint64_t at, uint32_t& value) const;
-    uint32_t readU64(uint64_t at, uint64_t& value) const;
+    // A big-endian number of sizeof(T) bytes at `at`.
+    template <typename T> uint32_t readNumber(uint64_t at, T& value) const;
     // Sends the L sample bytes at `at` to wave memory, a piece at a time.
     uint32_t sendSamples(uint64_t at, uint64_t length, uint32_t waveId, ProjectFileHost& host) const;
     // Remembers a failure as the file's last result and answers it.
