@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/cma/specs/AudioInputPartParam8.h"
+#include "model/cma/specs/EffectNodeSpecTables.h"
 #include "model/cma/specs/MultiSpecTables.h"
 #include "model/cma/specs/VoiceSpecTables.h"
 #include "model/cma/specs/WaveSpecTables.h"
@@ -31,5 +33,30 @@ inline constexpr auto WK_PARAMETERS32 = tgCodeRun<WaveKeybankParam32::Sum>(0x08,
 inline constexpr auto VC_PARAMETERS = tgCodeRun<VoiceCommonParam8::Sum>(0x07);
 inline constexpr auto VE_PARAMETERS8 = tgCodeRun<VoiceElementParam8::Sum>(0x07, 0x100);
 inline constexpr auto VE_PARAMETERS16 = tgCodeRun<VoiceElementParam16::Sum>(0x07, 0x200);
+
+// Insertion units: the connection type, then the long insertion's and
+// blocks A and B's parameters. An insertion record carries its unit's
+// code in the second byte.
+inline constexpr TgCode EI_INSERTION_CONNECT_TYPE{0x06, 0x00, 0x03, 0x00};
+inline constexpr auto EI_PARAMETERS_L = tgCodeRun<37>(0x06, 0x000);
+inline constexpr auto EI_PARAMETERS_A = tgCodeRun<21>(0x06, 0x100);
+inline constexpr auto EI_PARAMETERS_B = tgCodeRun<21>(0x06, 0x200);
+
+// Reverb, chorus, master effect and master EQ.
+inline constexpr auto ER_PARAMETERS8 = tgCodeRun<EffectReverbParam8::Sum>(0x05, 0x000);
+inline constexpr auto ER_PARAMETERS16 = tgCodeRun<21>(0x05, 0x100);
+inline constexpr auto EC_PARAMETERS8 = tgCodeRun<EffectChorusParam8::Sum>(0x05, 0x200);
+inline constexpr auto EC_PARAMETERS16 = tgCodeRun<21>(0x05, 0x300);
+inline constexpr auto EM_PARAMETERS8 = tgCodeRun<EffectMasterParam8::Sum>(0x05, 0x400);
+inline constexpr auto EM_PARAMETERS16 = tgCodeRun<21>(0x05, 0x500);
+inline constexpr auto EQ_PARAMETERS = tgCodeRun<MasterEqParam8::Sum>(0x05, 0x600);
+
+// The audio-input part (Mode to Insertion Switch) and the multi parts,
+// with the second records of the AEG and FEG decay times.
+inline constexpr auto MA_PARAMETERS = tgCodeRun<AudioInputPartParam8::Sum>(0x03);
+inline constexpr auto MP_PARAMETERS = tgCodeRun<MultiPartParam8::Sum>(0x02, 0x000);
+inline constexpr auto MP_EQ_PARAMETERS = tgCodeRun<MultiPartEqParam8::Sum>(0x02, 0x100);
+inline constexpr TgCode MP_AEG_DECAY2_TIME{0x02, 0x00, 0x02, 0x00};
+inline constexpr TgCode MP_FEG_DECAY2_TIME{0x02, 0x00, 0x02, 0x01};
 
 } // namespace CMA_vst_kelta_keltb::TG

@@ -67,11 +67,17 @@ public:
 // Sends the changes of every part voice: name, common, element, audition
 // and insertion-effect parameters, in the voice and multi states; in the multi state each is
 // preceded by a part select (0D 00 00, the part's number). Every change
-// raises the edit flag of the voice's part in the additional model.
+// raises the edit flag of the voice's part in the additional model. The
+// tone-generator road takes the common, element and insertion changes (the
+// insertion ones to the unit the part holds), collects them while a bulk
+// runs; a common Pan to Resonance goes to the part's multi parameter in the
+// voice state, the assignable knobs to the control-change road, a type
+// change to the send tools' bulk trigger, and a connection type change
+// replays the insertion effect now connected.
 class ORV_CMA_EXPORT VoiceParameterUpdater {
 public:
-    VoiceParameterUpdater(TransmitHub& hub, SysExMessageBuffer& message, VoiceParameterModelMap& voices,
-                          AdditionalParameterModel& additional);
+    VoiceParameterUpdater(TransmitHub& hub, TGInterfaceBuffer& tgiBuffer, SysExMessageBuffer& message,
+                          VoiceParameterModelMap& voices, AdditionalParameterModel& additional);
 
 private:
     CommonParamsSysExSpecIFaceTableForVoiceMode<unsigned char, 20, sysExNormalVoiceNameAddrTable,

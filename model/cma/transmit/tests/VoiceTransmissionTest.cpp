@@ -26,6 +26,7 @@ protected:
 
     FakeHub hub;
     SysExMessageBuffer message{SysExMessageBuffer::SharedCapacity};
+    TGInterfaceBuffer tgiBuffer{2052};
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager = TreeTest::makeManager();
     VoiceParameterModelMap voices{manager.get(), VoiceModelSpec{.partSum = 4, .insertionBlockSum = 2, .elementSum = 8},
                                   true};
@@ -36,7 +37,7 @@ protected:
     {
         const char* const unnamed[] = {"", "", "", ""};
         voices.startAsLocalServer(unnamed, false);
-        updater = std::make_unique<VoiceParameterUpdater>(hub, message, voices, *additional);
+        updater = std::make_unique<VoiceParameterUpdater>(hub, tgiBuffer, message, voices, *additional);
     }
     void TearDown() override { updater.reset(); }
 };
