@@ -111,9 +111,7 @@ public:
 protected:
     bool drawUpTgIParameterCode(ModelPart* part, unsigned short value, uint16_t index) override
     {
-        TgCode code = *m_tgiTable.codes[index];
-        code[1] = holderNumber(part);
-        m_tgiBuffer.addParameInterface(code, static_cast<uint16_t>(value));
+        addElementTgRecord(m_tgiBuffer, *m_tgiTable.codes[index], holderNumber(part), value);
         return true;
     }
 };

@@ -48,9 +48,9 @@ inline std::optional<unsigned char> elementBulkTgValue(ModelParams<unsigned char
 }
 
 // An element record: the table code with the element (drum key) number in
-// its second byte.
-inline void addElementTgRecord(TGInterfaceBuffer& buffer, const TgCode& tableCode, uint8_t element,
-                               unsigned char value)
+// its second byte; the data word by the value's width.
+template <typename V>
+void addElementTgRecord(TGInterfaceBuffer& buffer, const TgCode& tableCode, uint8_t element, V value)
 {
     TgCode code = tableCode;
     code[1] = element;
