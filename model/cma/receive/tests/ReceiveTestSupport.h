@@ -239,7 +239,7 @@ private:
         m_master = std::make_unique<MasterParameterUpdater>(context, m_message, *models.master(), additional);
         m_multi = std::make_unique<MultiParameterUpdater>(context, m_message, *models.multi(), firstPart,
                                                           additional);
-        m_voice = std::make_unique<VoiceParameterUpdater>(context, m_message, *models.voice(), additional);
+        m_voice = std::make_unique<VoiceParameterUpdater>(context, m_tgi, m_message, *models.voice(), additional);
         m_arpeggio = std::make_unique<ArpeggioParameterUpdater>(context, m_message, *models.arpeggio(),
                                                                 firstPart, additional);
         m_remote = std::make_unique<RemoteParameterUpdater>(context, m_message, *models.remote(), additional);
