@@ -4,6 +4,7 @@
 
 #include "model/appcs/ConversionSupport.h"
 #include "model/appcs/QzKeybankConverter.h"
+#include "model/appcs/SequenceConversion.h"
 #include "model/cma/specs/BankSelectTables.h"
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/modelsrv/ModelConstants.h"
@@ -152,7 +153,16 @@ uint32_t ContentConverter_vst_kelta_keltb::convert(Conversion conversion, Data& 
     for (const Row& row : Entries)
         if (row.conversion == conversion)
             return (this->*row.entry)(source, destination);
-    return ContRes_DoNothing;
+    switch (conversion) {
+    case C::ArpeggioForSorelQz:
+        return SequenceConversion::convertArpeggioForSorelQz(source, destination);
+    case C::PatternForSorelQz:
+        return SequenceConversion::convertPatternForSorelQz(source, destination);
+    case C::SongForSorelQz:
+        return SequenceConversion::convertSongForSorelQz(source, destination);
+    default:
+        return ContRes_DoNothing;
+    }
 }
 
 uint32_t ContentConverter_vst_kelta_keltb::convertWaveformForSorelQz(Data& source, WaveformData& destination)
