@@ -67,6 +67,15 @@ bool File::rename(const char* from, const char* to)
     return store().rename(pathOf(from), pathOf(to));
 }
 
+bool File::replace(const char* from, const char* to)
+{
+    Lock lock(store().mutex());
+    if (!store().owned(pathOf(from)))
+        return false;
+    store().remove(pathOf(to));
+    return store().rename(pathOf(from), pathOf(to));
+}
+
 std::vector<std::string> File::list(const char* pattern)
 {
     std::string prefix = pathOf(pattern);

@@ -34,6 +34,10 @@ public:
     static unsigned long filesize(const char* path);
     static bool remove(const char* path);
     static bool rename(const char* from, const char* to);
+    // Moves the owned file `from` over `to`, whatever was there, in one step
+    // (no reader sees neither); false, nothing changed, when `from` is no
+    // owned file.
+    static bool replace(const char* from, const char* to);
     // The stored paths that begin with the part of `pattern` before its
     // trailing '*', in path order.
     static std::vector<std::string> list(const char* pattern);

@@ -270,9 +270,43 @@ void Server::sendLoadProgress(uint32_t clientPortIndex, uint32_t requestNumber, 
     }
 }
 
+void Server::addSampleSave(uint32_t requestNumber, const std::string& temporary, const std::string& target)
+{
+    std::lock_guard<std::mutex> lock(m_requestsMutex);
+    m_sampleSaves[requestNumber] = {temporary, target};
+}
+
+std::string Server::sampleSavePath(const std::string& target, uint32_t requestNumber)
+{
+    return target + "." + std::to_string(requestNumber) + ".part";
+}
+
+bool Server::settleSampleSave(uint32_t requestNumber, bool complete)
+{
+    std::pair<std::string, std::string> paths;
+    {
+        std::lock_guard<std::mutex> lock(m_requestsMutex);
+        const auto found = m_sampleSaves.find(requestNumber);
+        if (found == m_sampleSaves.end())
+            return true;
+        paths = found->second;
+        m_sampleSaves.erase(found);
+    }
+    if (complete && File::replace(paths.first.c_str(), paths.second.c_str()))
+        return true;
+    File::remove(paths.first.c_str());
+    return !complete;
+}
+
 void Server::sendSaveProgress(uint32_t clientPort, uint32_t requestId, uint32_t progress, uint32_t result,
                               bool lockSend)
 {
+    // A sample file is in place (or gone) before the client hears the end.
+    if (isFinalProgress(progress) &&
+        !settleSampleSave(requestId, progress == ProgressValue_End && result == ContRes_Success)) {
+        progress = ProgressValue_ErrorEnd;
+        result = ContRes_RenameError;
+    }
     MemoryHolder payload(MemoryHolder::PayloadSize_Default);
     payload.write(requestId);
     payload.write(progress);

@@ -222,6 +222,12 @@ public:
     void sendSaveProgress(uint32_t clientPort, uint32_t requestId, uint32_t progress, uint32_t result,
                           bool lockSend) override;
     bool getCancelFlag(uint32_t requestId) override;
+    // A sample file save writes beside its target; its final progress puts
+    // the file in place when the save ended complete and drops it otherwise.
+    void addSampleSave(uint32_t requestNumber, const std::string& temporary, const std::string& target);
+    // The file a sample save of that request number writes before it is
+    // put in place.
+    static std::string sampleSavePath(const std::string& target, uint32_t requestNumber);
     uint32_t sendEventToMmsClientPort(uint32_t eventType, uint32_t clientPortIndex, uint32_t requestNumber,
                                       const char* path, uint32_t a, uint32_t b);
 
@@ -364,6 +370,9 @@ private:
     void sendToClient(uint32_t clientId, uint32_t type, MemoryHolder* payload);
     uint32_t nextRequestNumber();
     void finishRequest(uint32_t requestNumber);
+    // Settles the sample save of the request, if it is one: false when a
+    // complete save could not be put in place (its file is dropped).
+    bool settleSampleSave(uint32_t requestNumber, bool complete);
     uint32_t runSaveOperations(const SaveProjectParameter& request, _SaveType saveType);
     uint32_t overwriteConfigurationFile(uint32_t type);
     // Removes the entries of `directory` that `removes` accepts, emptying
@@ -391,6 +400,8 @@ private:
     mutable std::mutex m_requestsMutex;
     std::set<uint32_t> m_activeRequests;
     std::set<uint32_t> m_cancelRequests;
+    // Request number -> (file written, target) of the running sample saves.
+    std::map<uint32_t, std::pair<std::string, std::string>> m_sampleSaves;
     std::recursive_mutex m_modelMutex;
     std::mutex m_projectsMutex;
 

@@ -206,13 +206,18 @@ void ServerRequests::saveGenericFormat(Server& server, ServerRequest& request)
         result = server.sendEventToMmsClientPort(EvtTyp_SavePatternToSmf, request.requester, number, path.c_str(), a,
                                                  b);
     } else if (saveType == 9 || saveType == 10) {
+        // Written beside the target, so that a save that fails or is
+        // cancelled leaves whatever file was there.
+        const std::string written = Server::sampleSavePath(path, number);
         GenericWaveFile* file = saveType == 9
-                                    ? static_cast<GenericWaveFile*>(new WavFile(path.c_str(), OpenMode_Write, number))
-                                    : new AifFile(path.c_str(), OpenMode_Write, number);
+                                    ? static_cast<GenericWaveFile*>(new WavFile(written.c_str(), OpenMode_Write, number))
+                                    : new AifFile(written.c_str(), OpenMode_Write, number);
         result = file->result();
         if (result != ContRes_Success) {
             delete file;
+            File::remove(written.c_str());
         } else {
+            server.addSampleSave(number, written, path);
             {
                 std::lock_guard<std::mutex> lock(server.m_requestsMutex);
                 server.m_activeRequests.insert(number);
