@@ -327,11 +327,13 @@ namespace {
 TEST_F(Loopback, EditorStateTheInstrumentShares)
 {
     inState(StateTyp_GeneralMulti);
-    edit(Probe<U8>{"bypass", [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->bypass.param8; }});
+    edit(Probe<U8>{"bypass",
+                   [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->bypass.param8; }});
     edit(Probe<U8>{"part 5 of the editor",
                    [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->parts[5].param8; },
                    [](uint16_t) -> U8 { return 1; }});
-    edit(Probe<U8>{"editor common", [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->common.param8; },
+    edit(Probe<U8>{"editor common",
+                   [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->common.param8; },
                    [](uint16_t index) -> U8 { return index == 0 ? 5 : 1; }});
     loop();
 }
@@ -339,8 +341,11 @@ TEST_F(Loopback, EditorStateTheInstrumentShares)
 TEST_F(Loopback, VoiceSelection)
 {
     inState(StateTyp_GeneralVoice);
-    edit(Probe<U8>{"voice selection", [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->voice.param8; },
-                   [](uint16_t index) -> U8 { return index == 0 ? 0x3F : index == 1 ? 0x20 : 0x30; }});
+    edit(Probe<U8>{"voice selection",
+                   [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->voice.param8; },
+                   [](uint16_t index) -> U8 { return index == 0   ? 0x3F
+                                                     : index == 1 ? 0x20
+                                                                  : 0x30; }});
     loop();
 }
 
