@@ -15,6 +15,10 @@ class AdditionalParameterModel;
 class MultiParameterModel;
 class VoiceParameterModel;
 
+// The A/D-input insertion's connection type, as a record for the unit the
+// audio-input part holds (none without one), from the block's own buffer.
+ORV_CMA_EXPORT void sendConnectTypeToAudioInputUnit(TransmitHub& hub, TGInterfaceBuffer& buffer, unsigned char value);
+
 // The mask of every insertion switch: bit p for part p, bit 19 for the
 // first audio-input part.
 ORV_CMA_EXPORT uint32_t insertionSwitchMask(MultiParameterModel& multi);
@@ -79,11 +83,16 @@ private:
 // Sends the changes of the multi model: its common block and parts in the
 // performance and multi states, its effects (reverb, chorus, audio-input
 // insertion) and the part EQ and audio-input part also in the voice state,
-// by the type of the first part's voice.
+// by the type of the first part's voice. On the tone-generator road the
+// parts record their values as the common settings and the editor's mute
+// and solo move them (a common change replays the parts it moves), the
+// insertion switches take and give back the insertion units, and the
+// effects follow the editor's bypass switches.
 class ORV_CMA_EXPORT MultiParameterUpdater {
 public:
-    MultiParameterUpdater(TransmitHub& hub, SysExMessageBuffer& message, MultiParameterModel& multi,
-                          VoiceParameterModel* firstPartVoice, AdditionalParameterModel& additional);
+    MultiParameterUpdater(TransmitHub& hub, TGInterfaceBuffer& tgiBuffer, SysExMessageBuffer& message,
+                          MultiParameterModel& multi, VoiceParameterModel* firstPartVoice,
+                          AdditionalParameterModel& additional);
 
     // The updater of the parts' voice selections, which loads switch off.
     ModelUpdaterCma<unsigned char>& getPartVoiceUpdater() { return *m_partVoice; }

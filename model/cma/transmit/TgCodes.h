@@ -38,6 +38,7 @@ inline constexpr auto VE_PARAMETERS16 = tgCodeRun<VoiceElementParam16::Sum>(0x07
 // blocks A and B's parameters. An insertion record carries its unit's
 // code in the second byte.
 inline constexpr TgCode EI_INSERTION_CONNECT_TYPE{0x06, 0x00, 0x03, 0x00};
+inline constexpr TgCode EI_INSERTION_SWITCH{0x06, 0x00, 0x04, 0x00};
 inline constexpr auto EI_PARAMETERS_L = tgCodeRun<37>(0x06, 0x000);
 inline constexpr auto EI_PARAMETERS_A = tgCodeRun<21>(0x06, 0x100);
 inline constexpr auto EI_PARAMETERS_B = tgCodeRun<21>(0x06, 0x200);

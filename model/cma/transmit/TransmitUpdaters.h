@@ -89,6 +89,9 @@ inline constexpr uint32_t BulkMask_MidiOnly = ActionStatus_Execut_SendTgiBulk | 
 inline constexpr uint32_t BulkMask_TgBulk = ActionStatus_Execut_SendTgiBulk;
 inline constexpr uint32_t BulkMask_TgWaveBulk = ActionStatus_Execut_SendTgiBulkWave;
 
+// The general states in which an updater's tone-generator road is open.
+enum class TgGate : uint8_t { Always, VoiceStateOnly, OutsideVoiceState };
+
 // A subscriber of a model leaf that decides, per change, which of the
 // roads a change takes (MessageSourceRule.h): update() runs execUpdate (or
 // execCharUpdate for text leaves) while enabled.
@@ -115,6 +118,7 @@ public:
     }
 
     void enable(bool on) { m_enabled = on; }
+    void gateTgRoad(TgGate gate) { m_tgGate = gate; }
 
 protected:
     virtual void execUpdate(ModelPart*, T const&, uint16_t) {}
@@ -124,11 +128,19 @@ protected:
     bool isBulk() { return m_hub.isActionStatus(m_bulkMask); }
     bool midiRoadOpen() { return m_midiFlag && !isSkipping() && sourceTakesMidiRoad(m_hub.currentMessageSource()); }
     bool editFlagRoadOpen() { return !isSkipping() && sourceRaisesEditFlag(m_hub.currentMessageSource()); }
-    bool tgRoadOpen() { return m_tgFlag && sourceTakesTgRoad(m_hub.currentMessageSource()); }
+    bool tgRoadOpen() { return tgFlagOn() && sourceTakesTgRoad(m_hub.currentMessageSource()); }
+    // The TG flag, within the updater's states.
+    bool tgFlagOn()
+    {
+        if (!m_tgFlag || m_tgGate == TgGate::Always)
+            return m_tgFlag;
+        return (m_hub.generalState() == StateTyp_GeneralVoice) == (m_tgGate == TgGate::VoiceStateOnly);
+    }
 
     TransmitHub& m_hub;
     bool m_enabled = true;
     bool m_tgFlag = true;
+    TgGate m_tgGate = TgGate::Always;
     bool m_midiFlag = true;
     uint32_t m_skipMask = ActionStatus_Execut_Reflect;
     uint32_t m_bulkMask;

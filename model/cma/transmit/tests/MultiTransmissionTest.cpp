@@ -38,7 +38,8 @@ protected:
     ServedTree<MultiParameterModel> multi{MultiModelSpec{.partSum = 16, .audioInputPartSum = 2, .adInsertionBlockSum = 2}};
     ServedTree<VoiceParameterModel> firstPartVoice{uint16_t{0}, VoiceModelSpec{.partSum = 1, .insertionBlockSum = 2, .elementSum = 8}};
     ServedTree<AdditionalParameterModel> additional;
-    MultiParameterUpdater updater{hub, message, *multi, &*firstPartVoice, *additional};
+    TGInterfaceBuffer tgiBuffer{2052};
+    MultiParameterUpdater updater{hub, tgiBuffer, message, *multi, &*firstPartVoice, *additional};
 };
 
 TEST_F(MultiTransmission, EachStateSendsToItsOwnTable)
