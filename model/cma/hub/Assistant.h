@@ -1,0 +1,276 @@
+#pragma once
+
+#include "orv_cma_export.h"
+
+#include "model/cma/core/CoreModelServer.h"
+#include "model/cma/hub/ActionStateManagementTool.h"
+#include "model/cma/hub/BankSelectManagementTool.h"
+#include "model/cma/hub/ContentsWork.h"
+#include "model/cma/hub/DeviceIdManagementTool.h"
+#include "model/cma/hub/GeneralStateManagementTool.h"
+#include "model/cma/hub/GroupIdManagementTool.h"
+#include "model/cma/hub/JobDispatch.h"
+#include "model/cma/hub/RecevedMidiCtrlManagementTool.h"
+#include "model/cma/hub/RegisterdParameterManagementTool.h"
+#include "model/cma/hub/SendMessageTools.h"
+#include "model/cma/hub/TgiMidiCommand.h"
+#include "model/cma/receive/ReceiveContext.h"
+#include "model/cma/transmit/SysExMessageBuffer.h"
+#include "model/cma/transmit/TransmitHub.h"
+#include "servers/evtsrv/EventPort.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace CMA_vst_kelta_keltb {
+
+class AdditionalParameterUpdater;
+class ArpeggioParameterUpdater;
+class ControlChangeHandlers;
+class HubToolbox;
+class HvmMonitorManagementTool;
+class MasterParameterUpdater;
+class MultiParameterUpdater;
+class PhysicalControllerRoute;
+class ReceivedMessageMap;
+class RemoteParameterUpdater;
+class SystemParameterUpdater;
+class VoiceParameterUpdater;
+
+// The hub of the parameter model, one per editor instance. It builds and
+// owns the served models, the content work, the state, action,
+// message-source, received-control and device-number tools, the send tools,
+// the shared parameter-change buffer, the bank-select and registered-
+// parameter tools, the Hvm monitor tools, the jobs and the transmission
+// updaters. It is the event port "Port_CoreModelandAssistant" that runs jobs
+// by event id, the entry of received system-exclusive messages, program and
+// control changes, and the keeper of the general mode.
+//
+// Every call runs on the caller's thread; callers serialise them (the
+// shared buffers need calls one at a time). Teardown runs in a fixed order:
+// subscriptions of the bank-select tools, the monitor tools, the physical
+// controllers, the updaters, the jobs, the port, the bridge (when owned),
+// then the tools and the models.
+class ORV_CMA_EXPORT Assistant : public EvtSrv_vst_kelta_keltb::EventPort,
+                                 public TransmitHub,
+                                 public ReceiveContext {
+public:
+    using MemoryHolder = EvtSrv_vst_kelta_keltb::MemoryHolder;
+    using StateMachine = StmcSrv_vst_kelta_keltb::StateMachine;
+
+    static constexpr uint16_t partSum = 16;
+    static constexpr uint8_t hvmCycle = 50;
+
+    enum class ControllerMap { FootController, FootSwitch, Assignable };
+
+    Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const CoreModelSpec& spec,
+              SendMessageBridge* bridge, StateMachine* machine1, StateMachine* machine2, StateMachine* machine3,
+              bool ownsBridge);
+    ~Assistant() override;
+    Assistant(const Assistant&) = delete;
+    Assistant& operator=(const Assistant&) = delete;
+
+    // Job events of the port (the jobs by event id, Part of the dispatch).
+    unsigned int receiveMain(const char* sender, unsigned int eventId, MemoryHolder* args,
+                             MemoryHolder* reply) override;
+    // Notes the client "Port_CmaToMms", which stop events go to.
+    unsigned int receiveConnection(const char* client, MemoryHolder* in, MemoryHolder* out) override;
+
+    CoreModelServer& getCoreModel() { return m_core; }
+    ContSrv_vst_kelta_keltb::Work* getWork() { return &m_work; }
+    ContentsWork& contentsWork() { return m_work; }
+    // The jobs by list; the jobs folder registers its jobs here.
+    JobDispatch& jobs() { return m_jobs; }
+    std::vector<DispatchedJob*>& getBulkReceiver() { return m_jobs.bulkList(); }
+    // The first job of `id` in the reflect, store, then bulk list, or null.
+    DispatchedJob* getJobReceiver(uint32_t id) const { return m_jobs.find(id); }
+    // Where the mode changes reach the job toolbox; none until it is set.
+    void setToolbox(HubToolbox* toolbox) { m_toolbox = toolbox; }
+    // Where received parameter changes, requests and control changes go.
+    void setReceivedMessageMap(std::unique_ptr<ReceivedMessageMap> map);
+    void setControlChangeHandlers(std::unique_ptr<ControlChangeHandlers> handlers);
+    void addPhysicalController(ControllerMap map, uint8_t key, std::unique_ptr<PhysicalControllerRoute> controller);
+
+    GeneralStateManagementTool& stateTool() { return m_state; }
+    ActionStateManagementTool& actionTool() { return m_action; }
+    GroupIdManagementTool& messageSourceTool() { return m_messageSource; }
+    RecevedMidiCtrlManagementTool& receivedCtrlTool() { return m_receivedCtrl; }
+    DeviceIdManagementTool& deviceIdTool() { return m_deviceId; }
+    SendMessageTools& sendTools() { return m_sendTools; }
+    SysExMessageBuffer& parameterChangeBuffer() { return m_parameterChange; }
+    HvmMonitorManagementTool& hvmMonitor(uint16_t index) { return *m_hvmMonitors[index & 1]; }
+
+    uint8_t getPartSetControl() override;
+    void setPartSetControl(uint8_t part) override;
+    RegisterdParameterManagementTool& getRegisterdParameterTool(uint8_t channel) { return m_rpn[channel & 0x0F]; }
+    bool checkDeviceId() const { return m_deviceId.check(); }
+    uint8_t getDeviceId() const { return m_deviceId.get(); }
+    static uint8_t ownerIdFromGroupId(uint16_t id) { return CMA_vst_kelta_keltb::ownerIdFromGroupId(id); }
+    static uint32_t getTgiMidiCommand(uint16_t id) { return CMA_vst_kelta_keltb::getTgiMidiCommand(id); }
+    static uint32_t tgiMidiCommand(uint16_t id) { return CMA_vst_kelta_keltb::getTgiMidiCommand(id); }
+
+    // Mode states.
+    void changeState(uint32_t state, uint32_t subState);
+    uint32_t currentState() const { return m_state.current(); }
+    bool isStateVoice() { return m_state.isStateVoice(); }
+    bool isStatePerformance() { return m_state.isStatePerformance(); }
+    bool isStateMulti() { return m_state.isStateMulti(); }
+    bool isStateDemo() const { return m_state.isStateDemo(); }
+    bool isStateMaster() override { return m_state.isStateMaster(); }
+    void changeStateMaster(uint32_t state, uint32_t subState);
+    void changeStateRemote(uint32_t state, uint32_t) { m_state.changeStateRemote(state); }
+    void changeStateAudio(uint32_t state, uint32_t) { m_state.changeStateAudio(state); }
+    void changeStateRunning(uint32_t state, uint32_t) { m_state.changeStateRunning(state); }
+    uint32_t changeCacheStateToManager(bool);
+    void enableMultiParamCorrectAndProgramChange(bool on);
+
+    // Received MIDI. Every entry answers ModelRes_Success.
+    uint32_t receiveSystemExclusive(uint32_t length, const uint8_t* message, uint16_t source, uint8_t port);
+    uint32_t receiveSystemExclusiveOtherThanOrvane(uint32_t length, const uint8_t* message, uint16_t source,
+                                                   uint8_t port);
+    uint32_t receiveProgramChange(uint8_t channel, uint8_t program, uint16_t source);
+    uint32_t receiveControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel);
+    bool setPartBankSelectMsb(uint8_t part, uint8_t msb) { return midiBankSelect(part).setMsb(msb); }
+    bool setPartBankSelectLsb(uint8_t part, uint8_t lsb) { return midiBankSelect(part).setLsb(lsb); }
+    uint8_t getPartBankSelectMsb(uint8_t part) { return midiBankSelect(part).getMsb(); }
+    uint8_t getPartBankSelectLsb(uint8_t part) { return midiBankSelect(part).getLsb(); }
+    void resetPartBankSelect(uint8_t part) { midiBankSelect(part).reset(); }
+    bool isEffectivePartBankSelect(uint8_t part) { return midiBankTool(part).isEffective(); }
+    BankSelectManagementTool& getSysExBankSelectTools(uint8_t channel);
+    bool setPerfBankSelectMsb(uint8_t msb) { return m_perfBank.setMsb(msb); }
+    bool setPerfBankSelectLsb(uint8_t lsb) { return m_perfBank.setLsb(lsb); }
+
+    // Tone-generator operations.
+    uint32_t receiveNoteOff(uint8_t channel, uint8_t note, uint8_t velocity, uint16_t source);
+    uint32_t receiveNoteOn(uint8_t channel, uint8_t note, uint8_t velocity, uint16_t source);
+    uint32_t receivePolyAfter(uint8_t, uint8_t, uint8_t);
+    uint32_t receiveSystemCommon(const uint8_t*, uint32_t, uint16_t);
+    uint32_t receiveAfterTouch(uint8_t channel, uint8_t value);
+    uint32_t receivePitchBend(uint8_t channel, uint8_t data1, uint8_t data2, uint16_t source);
+    uint32_t receiveRealTimeMessage(uint8_t status, uint16_t source);
+    void startAsSendTgBulk() { m_sendTools.startAsSendTgBulk(); }
+    void finishAsSendTgBulk() { m_sendTools.finishAsSendTgBulk(); }
+    void sendTgBulk(uint32_t command, uint16_t number);
+    void sendTgBulkOfVoice(uint16_t part);
+    void sendTgBulkOfEffect();
+    void sendTgBulkOfInsertion(uint16_t number);
+    void sendTgBulkOfWaveform(uint16_t number);
+    void cycleHvmMonitoring();
+
+    // TransmitHub and ReceiveContext.
+    bool isActionStatus(uint32_t mask) override { return m_action.check(mask); }
+    uint16_t currentMessageSource() override { return m_messageSource.current(); }
+    uint8_t deviceNumber() override { return m_deviceId.value(); }
+    uint32_t generalState() override { return m_state.current(); }
+    SendMessageBridge& bridge() override { return *m_bridge; }
+    CoreModel& coreModel() override { return m_core; }
+    uint32_t changeStateToManager(uint32_t generalState, bool wait) override;
+    uint32_t changeStateMasterOnToManager(bool wait) override;
+    uint32_t changeStateMasterOffToManager(uint32_t generalState, bool wait) override;
+    void actionOn(uint32_t mask) override { m_action.on(mask); }
+    void actionOff(uint32_t mask) override { m_action.off(mask); }
+    void pushMessageSource(uint16_t id) override { m_messageSource.setup(id); }
+    void popMessageSource() override { m_messageSource.returns(); }
+    PendingBankSelect& midiBankSelect(uint8_t part) override { return midiBankTool(part); }
+    PendingBankSelect& sysExBankSelect(uint8_t part) override { return getSysExBankSelectTools(part); }
+    PendingBankSelect& performanceBankSelect() override { return m_perfBank; }
+    RegisteredParameterSelection& registeredParameter(uint8_t channel) override
+    {
+        return getRegisterdParameterTool(channel);
+    }
+    uint32_t runJob(uint32_t eventId, JobArguments* arguments) override;
+    void sendSysEx(uint8_t high, uint8_t mid, uint8_t low, uint8_t data) override;
+    void sendSysExToRemotePort(uint8_t high, uint8_t mid, uint8_t low, uint8_t data) override;
+    void sendSysExGeneralOperateModeChange(uint8_t mode) override;
+    void sendSysExCompareMode(uint8_t flag) override;
+    void sendSysExPartSetControl(uint8_t part) override;
+    void sendPopupPleaseKeepPowerOn(bool on) override;
+    void setVoiceFavoriteFlag(uint8_t msb, uint8_t lsb, uint8_t program, uint8_t flag) override;
+
+private:
+    using ControllerTable = std::map<uint8_t, std::unique_ptr<PhysicalControllerRoute>>;
+
+    void initUpdaters();
+    void deleteUpdaters();
+    void subscribeBankSelects();
+    void unsubscribeBankSelects();
+    void createHvmMonitors();
+    void initialisePartVoices();
+    void sendAudioInputDefaults();
+    void recordOutcome(uint8_t outcome);
+    BankSelectManagementTool& midiBankTool(uint8_t part);
+    // Runs a job of the hub with command 3 (and the part, when given).
+    void runRecall(uint32_t eventId, int part = -1);
+    void sendStopAll();
+
+    // Mode states.
+    void exitStateVoice();
+    void exitStatePerformance();
+    void exitStateMulti();
+    void entryStateVoice();
+    void entryStatePerformance();
+    void entryStateMulti();
+    void exitStateMaster();
+    void entryStateMaster();
+    void resolvePartCompare(uint16_t part, bool runJob, uint32_t eventId, bool force);
+    void resolveCommonCompare(uint32_t eventId, bool force);
+    void resetPartControllers(uint16_t part);
+    void sendTgCodes(uint8_t first, uint8_t last);
+    void reannounceSystemBlocks();
+    void liftCompareLock(bool voicePart);
+
+    // Received MIDI.
+    void dispatchInstrumentMessage(uint32_t length, const uint8_t* message, uint16_t source);
+    bool passOnEffectEditorMessage(uint32_t length, const uint8_t* message);
+    void receiveGmModeOn();
+    void receiveIdentityRequest();
+    void programChangeOfVoice(uint8_t channel, uint8_t program, uint16_t id);
+    void programChangeOfPerformance(uint8_t program);
+    void programChangeOfPart(uint8_t part, uint8_t program, uint16_t id);
+    bool walkControllers(ControllerTable& table, uint8_t controller, uint8_t value, uint16_t source,
+                         uint8_t channel, uint32_t state, bool paramChange);
+    void preHandleControlChange(ControllerTable& table, uint8_t controller, uint8_t value, uint16_t source,
+                                uint8_t channel, uint32_t state);
+    uint32_t convertControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel);
+    void sendTgFallback(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel);
+
+    CoreModelServer m_core;
+    ContentsWork m_work;
+    std::unique_ptr<MultiParameterUpdater> m_multiUpdater;
+    std::unique_ptr<VoiceParameterUpdater> m_voiceUpdater;
+    std::unique_ptr<ArpeggioParameterUpdater> m_arpeggioUpdater;
+    std::unique_ptr<SystemParameterUpdater> m_systemUpdater;
+    std::unique_ptr<MasterParameterUpdater> m_masterUpdater;
+    std::unique_ptr<RemoteParameterUpdater> m_remoteUpdater;
+    std::unique_ptr<AdditionalParameterUpdater> m_additionalUpdater;
+    SysExMessageBuffer m_parameterChange;
+    ControllerTable m_assignables;
+    ControllerTable m_footControllers;
+    ControllerTable m_spareControllers;
+    ControllerTable m_footSwitches;
+    GeneralStateManagementTool m_state;
+    ActionStateManagementTool m_action;
+    GroupIdManagementTool m_messageSource;
+    RecevedMidiCtrlManagementTool m_receivedCtrl;
+    DeviceIdManagementTool m_deviceId;
+    SendMessageBridge* m_bridge;
+    SendMessageTools m_sendTools;
+    std::array<std::unique_ptr<HvmMonitorManagementTool>, 2> m_hvmMonitors;
+    std::unique_ptr<ReceivedMessageMap> m_receivedMap;
+    std::unique_ptr<ControlChangeHandlers> m_controlChanges;
+    HubToolbox* m_toolbox = nullptr;
+    JobDispatch m_jobs;
+    BankSelectManagementTool m_voiceMidiBank;
+    BankSelectManagementTool m_voiceSysExBank;
+    std::array<PartBankSelectManagementTool, partSum> m_partMidiBanks;
+    std::array<PartBankSelectManagementTool, partSum> m_partSysExBanks;
+    PerfBankSelectManagementTool m_perfBank;
+    std::array<RegisterdParameterManagementTool, partSum> m_rpn;
+    EventPort* m_stopEventPort = nullptr;
+    uint32_t m_stopEventClient = 0xFFFFFFFF;
+    bool m_ownsBridge;
+};
+
+} // namespace CMA_vst_kelta_keltb

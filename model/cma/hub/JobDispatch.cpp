@@ -1,0 +1,110 @@
+#include "model/cma/hub/JobDispatch.h"
+
+#include "foundation/wstd/WDebug.h"
+#include "model/cma/core/JobResults.h"
+#include "servers/evtsrv/EvtResult.h"
+
+#include <algorithm>
+
+namespace CMA_vst_kelta_keltb {
+
+namespace {
+
+constexpr uint8_t Command_RunOther = 2;
+
+DispatchedJob* firstOf(const std::vector<DispatchedJob*>& list, uint32_t id)
+{
+    auto const found = std::find_if(list.begin(), list.end(), [id](DispatchedJob* job) { return job->eventId() == id; });
+    return found == list.end() ? nullptr : *found;
+}
+
+void writeResult(EvtSrv_vst_kelta_keltb::MemoryHolder* reply, uint32_t result)
+{
+    if (reply == nullptr)
+        return;
+    reply->rewind();
+    reply->write(result);
+}
+
+} // namespace
+
+JobDispatch::JobDispatch(OutcomeWriter outcome) : m_outcome(std::move(outcome)) {}
+
+JobDispatch::~JobDispatch()
+{
+    clear();
+}
+
+DispatchedJob& JobDispatch::add(List list, std::unique_ptr<DispatchedJob> job)
+{
+    DispatchedJob& added = *job;
+    (list == List::Reflect ? m_reflect : m_store).push_back(&added);
+    m_owned.push_back(std::move(job));
+    return added;
+}
+
+DispatchedJob* JobDispatch::find(uint32_t id) const
+{
+    for (const auto* list : {&m_reflect, &m_store, &m_bulk}) {
+        if (DispatchedJob* job = firstOf(*list, id))
+            return job;
+    }
+    return nullptr;
+}
+
+bool JobDispatch::run(const std::vector<DispatchedJob*>& list, uint32_t eventId, MemoryHolder* args,
+                      MemoryHolder* reply, unsigned int start, uint32_t& result)
+{
+    for (DispatchedJob* job : list) {
+        if (job->eventId() != eventId)
+            continue;
+        if (args == nullptr) {
+            result = job->execEvent(nullptr, reply);
+        } else {
+            args->seek(start, 0);
+            uint8_t command = 0;
+            args->read(command);
+            result = command < Command_RunOther ? job->execEvent(args, reply) : job->execOther(args, reply, command);
+        }
+        if (result != JOB::Result_DoNothing) {
+            writeResult(reply, result);
+            return true;
+        }
+    }
+    return false;
+}
+
+uint32_t JobDispatch::dispatch(uint32_t eventId, MemoryHolder* args, MemoryHolder* reply)
+{
+    if (reply != nullptr)
+        reply->write(JOB::Result_Void);
+    uint32_t result = JOB::Result_DoNothing;
+    // A job that declines leaves the arguments where the next one starts.
+    unsigned int const start = args != nullptr ? args->getPosition() : 0;
+    if (run(m_reflect, eventId, args, reply, start, result) || run(m_bulk, eventId, args, reply, start, result))
+        return EvtSrv_vst_kelta_keltb::EvtRes_Success;
+    m_outcome(Outcome_Begun);
+    bool const taken = run(m_store, eventId, args, reply, start, result);
+    if (result == JOB::Result_Success) {
+        m_outcome(Outcome_Succeeded);
+    } else if (JOB::isFailure(result)) {
+        WSTD_vst_kelta_keltb::WDebug::dumpError("%s:%d [%s] ", "Assistant", __LINE__, "");
+        WSTD_vst_kelta_keltb::WDebug::dumpError("The event(job) Unknown error. [%u]\n", eventId);
+        m_outcome(Outcome_Failed);
+    }
+    return taken ? EvtSrv_vst_kelta_keltb::EvtRes_Success : EvtSrv_vst_kelta_keltb::EvtRes_DoNothing;
+}
+
+void JobDispatch::clear()
+{
+    // Store jobs first, then reflect jobs.
+    std::erase_if(m_owned, [this](const std::unique_ptr<DispatchedJob>& job) {
+        return std::find(m_store.begin(), m_store.end(), job.get()) != m_store.end();
+    });
+    m_owned.clear();
+    m_store.clear();
+    m_reflect.clear();
+    m_bulk.clear();
+}
+
+} // namespace CMA_vst_kelta_keltb

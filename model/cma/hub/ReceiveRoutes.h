@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+namespace CMA_vst_kelta_keltb {
+
+class ReceiveContext;
+
+// Where the hub hands received messages on: the three-level map of received
+// parameter changes and requests, and the control-change handler table. The
+// data of a parameter change is given with its byte count, so that no handler
+// reads past the message.
+class ReceivedMessageMap {
+public:
+    virtual ~ReceivedMessageMap() = default;
+    // A JOB::Result_* code.
+    virtual uint32_t receivedParameterChange(ReceiveContext& hub, const uint8_t* address, const uint8_t* data,
+                                             uint32_t dataLength) = 0;
+    virtual uint32_t receivedRequest(ReceiveContext& hub, const uint8_t* address) = 0;
+};
+
+// The control-change handler of each controller number; ModelRes_DoNothing
+// when the model could not absorb the change.
+class ControlChangeHandlers {
+public:
+    virtual ~ControlChangeHandlers() = default;
+    virtual uint32_t convertControlChangeToModel(ReceiveContext& hub, uint8_t controller, uint8_t value,
+                                                 uint16_t source, uint8_t channel) = 0;
+};
+
+// A physical controller (foot controller, foot switch, ribbon, assignable
+// knob or switch, breath controller) as control changes reach it.
+class PhysicalControllerRoute {
+public:
+    virtual ~PhysicalControllerRoute() = default;
+    // The controller number it is assigned in `state`; 0 when none.
+    virtual uint8_t controlNumber(uint32_t state) = 0;
+    virtual uint32_t sendTgMidi(uint8_t value, uint16_t source, uint8_t channel, uint32_t state) = 0;
+    virtual uint32_t paramChange(uint8_t value, uint16_t source, uint8_t channel, uint32_t state) = 0;
+};
+
+} // namespace CMA_vst_kelta_keltb

@@ -1,0 +1,163 @@
+#include "model/cma/hub/tests/HubTestSupport.h"
+
+#include "model/cma/trees/AdditionalParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
+#include "servers/evtsrv/EvtBehave.h"
+#include "servers/evtsrv/EvtResult.h"
+
+#include <gtest/gtest.h>
+
+using namespace HubTest;
+
+namespace {
+
+class Hub : public testing::Test, public HubFixture {
+protected:
+    AdditionalParameterModel& additional() { return *hub->getCoreModel().additional(); }
+    MultiParameterModel& multi() { return *hub->getCoreModel().multi(); }
+    uint8_t outcome() { return additional().dialogResult.param8.value(ADD::DialogResultParam8::Execute); }
+};
+
+// A bridge that counts how often it is destroyed.
+class CountedBridge : public SendMessageBridge {
+public:
+    explicit CountedBridge(int& deletions) : m_deletions(deletions) {}
+    ~CountedBridge() override { ++m_deletions; }
+
+private:
+    int& m_deletions;
+};
+
+// A client that connects to the hub's port under a name.
+class NamedClient : public EvtSrv_vst_kelta_keltb::EventPort {
+public:
+    NamedClient(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const char* name) : EventPort(manager)
+    {
+        connect(hubPortName, name, nullptr, nullptr, EvtSrv_vst_kelta_keltb::EvtBehave_Void);
+    }
+
+    unsigned int receiveMain(const char*, unsigned int type, EvtSrv_vst_kelta_keltb::MemoryHolder*,
+                             EvtSrv_vst_kelta_keltb::MemoryHolder*) override
+    {
+        events.push_back(type);
+        return EvtSrv_vst_kelta_keltb::EvtRes_Success;
+    }
+
+    std::vector<uint32_t> events;
+};
+
+} // namespace
+
+TEST_F(Hub, ConstructionLeavesPartsOffTheAudioPlayingAndTheHubServingItsPort)
+{
+    for (uint16_t part = 0; part < 16; ++part)
+        EXPECT_EQ(multi().parts[part].param8.value(MultiPartParam8::PartSwitch), 0) << part;
+    EXPECT_EQ(additional().system.param8.value(ADD::SystemParam8::AudioPlaySwitch), 1);
+    EXPECT_EQ(hub->currentState(), StateTyp_GeneralMain);
+    EXPECT_FALSE(hub->isStateMaster());
+    FakeJob& reflect = addJob(JobDispatch::List::Reflect, EvtTyp_ReflectOfVoice);
+    JobArguments arguments;
+    HubJobPort client(manager.get());
+    EXPECT_EQ(client.runJob(EvtTyp_ReflectOfVoice, arguments), EvtSrv_vst_kelta_keltb::EvtRes_Success);
+    EXPECT_EQ(reflect.runs.size(), 1u);
+}
+
+TEST(HubOwnership, TheBridgeIsDeletedOnceWhenOwnedAndSurvivesOtherwise)
+{
+    auto manager = TreeTest::makeManager();
+    int deletions = 0;
+    {
+        Assistant owning(manager.get(), CoreModelSpec::instrument(), new CountedBridge(deletions), nullptr, nullptr,
+                         nullptr, true);
+    }
+    EXPECT_EQ(deletions, 1);
+    CountedBridge kept(deletions);
+    {
+        Assistant borrowing(manager.get(), CoreModelSpec::instrument(), &kept, nullptr, nullptr, nullptr, false);
+    }
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST(HubOwnership, TeardownWithdrawsThePortSoANewHubCanServeIt)
+{
+    auto manager = TreeTest::makeManager();
+    RecordingBridge bridge;
+    for (int round = 0; round < 2; ++round) {
+        Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr, false);
+        hub.changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+        EXPECT_NE(manager->getServerOrClientPort(hubPortName), nullptr);
+    }
+    EXPECT_EQ(manager->getServerOrClientPort(hubPortName), nullptr);
+}
+
+TEST_F(Hub, OwnerTableGivesTheTgCommandWordOfEachSource)
+{
+    EXPECT_EQ(Assistant::ownerIdFromGroupId(0), 8);
+    EXPECT_EQ(Assistant::ownerIdFromGroupId(30), 8);
+    EXPECT_EQ(Assistant::ownerIdFromGroupId(4), 1);
+    EXPECT_EQ(Assistant::getTgiMidiCommand(38), 0x01000008u);
+    EXPECT_EQ(tgiMidiCommandOfPhyController(), 0x01000007u);
+    hub->setPartSetControl(20);
+    EXPECT_EQ(hub->getPartSetControl(), 0);
+    hub->setPartSetControl(3);
+    EXPECT_EQ(hub->getPartSetControl(), 3);
+}
+
+TEST_F(Hub, FirstModeChangeSelectsTheFirstPartsAndSendsNoStopEvent)
+{
+    NamedClient mms(manager.get(), "Port_CmaToMms");
+    additional().common.param8.set(5, ADD::CommonParam8::CurrentSelectPart, false);
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    EXPECT_EQ(hub->currentState(), StateTyp_GeneralMulti);
+    EXPECT_EQ(additional().common.param8.value(ADD::CommonParam8::CurrentSelectPart), 0);
+    EXPECT_EQ(additional().common.param8.value(ADD::CommonParam8::CurrentSelectAudioPart), 1);
+    EXPECT_TRUE(mms.events.empty());
+    EXPECT_EQ(hub->currentMessageSource(), MessageSource_Edit);
+
+    bridge.tgCommands.clear();
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    EXPECT_TRUE(bridge.tgCommands.empty());
+    hub->changeState(StateTyp_GeneralVoice, StateTyp_GeneralMain);
+    EXPECT_EQ(mms.events, std::vector<uint32_t>{EvtTyp_StopAll});
+}
+
+TEST_F(Hub, LeavingMultiResolvesComparesThroughTheRecallJobsWithoutLosingAPart)
+{
+    FakeJob& mixRecall = addJob(JobDispatch::List::Store, 145);
+    FakeJob& partRecall = addJob(JobDispatch::List::Store, 146);
+    addJob(JobDispatch::List::Reflect, EvtTyp_ReflectOfVoice);
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    additional().common.param8.set(2, ADD::CommonParam8::ModeEditCompare, false);
+    for (uint16_t part = 0; part < 16; ++part)
+        additional().parts[part].param8.set(part == 4 ? 2 : 0, ADD::PartParam8::ModeEditCompare, false);
+    hub->changeState(StateTyp_GeneralVoice, StateTyp_GeneralMain);
+    ASSERT_EQ(mixRecall.runs.size(), 1u);
+    EXPECT_EQ(mixRecall.runs[0].command, 3);
+    ASSERT_EQ(partRecall.runs.size(), 1u);
+    EXPECT_EQ(partRecall.runs[0].arguments, std::vector<uint16_t>{4});
+    EXPECT_EQ(additional().common.param8.value(ADD::CommonParam8::ModeEditCompare), 0);
+    EXPECT_EQ(additional().parts[4].param8.value(ADD::PartParam8::ModeEditCompare), 0);
+    EXPECT_EQ(outcome(), JobDispatch::Outcome_Succeeded);
+}
+
+TEST_F(Hub, EnteringVoiceSwitchesTheFirstPartOnAndReflectsTheChosenVoice)
+{
+    FakeJob& reflect = addJob(JobDispatch::List::Reflect, EvtTyp_ReflectOfVoice);
+    hub->changeState(StateTyp_GeneralVoice, StateTyp_GeneralMain);
+    auto& part0 = multi().parts[0].param8;
+    for (uint16_t p : {uint16_t{MultiPartParam8::PartSwitch}, uint16_t{MultiPartParam8::InsertionSwitch},
+                       uint16_t{MultiPartParam8::ReceiveControlChange}, uint16_t{MultiPartParam8::ReceiveAFunction2}})
+        EXPECT_EQ(part0.value(p), 1) << p;
+    EXPECT_EQ(part0.value(MultiPartParam8::VoiceWithARP), 0);
+    ASSERT_FALSE(reflect.runs.empty());
+    EXPECT_EQ(reflect.runs.back().command, 1);
+}
+
+TEST_F(Hub, ReservedStateWithoutAMachineFailsAndIsCleared)
+{
+    hub->stateTool().setCacheState(StateTyp_GeneralVoice);
+    EXPECT_EQ(hub->changeCacheStateToManager(true), StmcSrv_vst_kelta_keltb::StateRes_UnknownError);
+    EXPECT_EQ(hub->stateTool().getCacheState(), StateTyp_Void);
+    EXPECT_EQ(hub->changeCacheStateToManager(true), StmcSrv_vst_kelta_keltb::StateRes_DoNothing);
+}
