@@ -7,11 +7,13 @@
 #include "model/cma/transmit/AdditionalParameterUpdater.h"
 #include "model/cma/transmit/ArpeggioParameterUpdater.h"
 #include "model/cma/transmit/MasterParameterUpdater.h"
+#include "model/cma/transmit/MetronomeParameterUpdater.h"
 #include "model/cma/transmit/MultiParameterUpdater.h"
 #include "model/cma/transmit/RemoteParameterUpdater.h"
 #include "model/cma/transmit/SendMessageBridge.h"
 #include "model/cma/transmit/SystemParameterUpdater.h"
 #include "model/cma/transmit/VoiceParameterUpdater.h"
+#include "model/cma/transmit/WaveParameterUpdater.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
@@ -99,6 +101,9 @@ void Assistant::initUpdaters()
     m_multiUpdater =
         std::make_unique<MultiParameterUpdater>(*this, m_parameterChange, multi, firstPart, additional);
     m_voiceUpdater = std::make_unique<VoiceParameterUpdater>(*this, m_parameterChange, *m_core.voice(), additional);
+    m_metronomeUpdater = std::make_unique<MetronomeParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(),
+                                                                     m_parameterChange, *m_core.metronome());
+    m_waveUpdater = std::make_unique<WaveParameterUpdater>(*this, m_sendTools.waveformTgiBuffer(), *m_core.waveform());
     m_arpeggioUpdater = std::make_unique<ArpeggioParameterUpdater>(*this, m_parameterChange, *m_core.arpeggio(),
                                                                    firstPart, additional);
     m_systemUpdater = std::make_unique<SystemParameterUpdater>(*this, m_sendTools.commonTgiBuffer(),
@@ -115,6 +120,8 @@ void Assistant::deleteUpdaters()
 {
     m_multiUpdater.reset();
     m_voiceUpdater.reset();
+    m_metronomeUpdater.reset();
+    m_waveUpdater.reset();
     m_arpeggioUpdater.reset();
     m_systemUpdater.reset();
     m_masterUpdater.reset();
@@ -196,14 +203,19 @@ uint32_t Assistant::runJob(uint32_t eventId, JobArguments* arguments)
     return result;
 }
 
-void Assistant::runRecall(uint32_t eventId, int part)
+void Assistant::runRecall(uint32_t eventId, uint8_t command, std::optional<uint16_t> part)
 {
     MemoryHolder arguments(MemoryHolder::PayloadSize_Default);
-    arguments.write(static_cast<uint8_t>(3));
-    if (part >= 0)
-        arguments.write(static_cast<uint16_t>(part));
+    arguments.write(command);
+    if (part)
+        arguments.write(*part);
     arguments.rewind();
     m_jobs.dispatch(eventId, &arguments, nullptr);
+}
+
+void Assistant::setCompareStateFlag(bool on)
+{
+    m_core.additional()->common.param8.set(on ? 1 : 0, ADD::CommonParam8::CompareStateFlag, false);
 }
 
 void Assistant::setReceivedMessageMap(std::unique_ptr<ReceivedMessageMap> map)

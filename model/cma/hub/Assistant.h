@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -32,12 +33,14 @@ class ControlChangeHandlers;
 class HubToolbox;
 class HvmMonitorManagementTool;
 class MasterParameterUpdater;
+class MetronomeParameterUpdater;
 class MultiParameterUpdater;
 class PhysicalControllerRoute;
 class ReceivedMessageMap;
 class RemoteParameterUpdater;
 class SystemParameterUpdater;
 class VoiceParameterUpdater;
+class WaveParameterUpdater;
 
 // The hub of the parameter model, one per editor instance. It builds and
 // owns the served models, the content work, the state, action,
@@ -98,7 +101,7 @@ public:
     GroupIdManagementTool& messageSourceTool() { return m_messageSource; }
     RecevedMidiCtrlManagementTool& receivedCtrlTool() { return m_receivedCtrl; }
     DeviceIdManagementTool& deviceIdTool() { return m_deviceId; }
-    SendMessageTools& sendTools() { return m_sendTools; }
+    SendMessageTools& sendTools() override { return m_sendTools; }
     SysExMessageBuffer& parameterChangeBuffer() { return m_parameterChange; }
     HvmMonitorManagementTool& hvmMonitor(uint16_t index) { return *m_hvmMonitors[index & 1]; }
 
@@ -126,12 +129,13 @@ public:
     uint32_t changeCacheStateToManager(bool);
     void enableMultiParamCorrectAndProgramChange(bool on);
 
-    // Received MIDI. Every entry answers ModelRes_Success.
+    // Received MIDI. The entries answer ModelRes_Success, or ModelRes_DoNothing
+    // for a message too short for its layout, which is dropped unread.
     uint32_t receiveSystemExclusive(uint32_t length, const uint8_t* message, uint16_t source, uint8_t port);
     uint32_t receiveSystemExclusiveOtherThanOrvane(uint32_t length, const uint8_t* message, uint16_t source,
                                                    uint8_t port);
     uint32_t receiveProgramChange(uint8_t channel, uint8_t program, uint16_t source);
-    uint32_t receiveControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel);
+    void receiveControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel) override;
     bool setPartBankSelectMsb(uint8_t part, uint8_t msb) { return midiBankSelect(part).setMsb(msb); }
     bool setPartBankSelectLsb(uint8_t part, uint8_t lsb) { return midiBankSelect(part).setLsb(lsb); }
     uint8_t getPartBankSelectMsb(uint8_t part) { return midiBankSelect(part).getMsb(); }
@@ -166,6 +170,13 @@ public:
     uint32_t generalState() override { return m_state.current(); }
     SendMessageBridge& bridge() override { return *m_bridge; }
     CoreModel& coreModel() override { return m_core; }
+    void setup(uint16_t id) override { m_messageSource.setup(id); }
+    void returns() override { m_messageSource.returns(); }
+    void runRecallCompare(uint32_t eventId, uint8_t command, std::optional<uint16_t> part) override
+    {
+        runRecall(eventId, command, part);
+    }
+    void setCompareStateFlag(bool on) override;
     uint32_t changeStateToManager(uint32_t generalState, bool wait) override;
     uint32_t changeStateMasterOnToManager(bool wait) override;
     uint32_t changeStateMasterOffToManager(uint32_t generalState, bool wait) override;
@@ -201,9 +212,13 @@ private:
     void sendAudioInputDefaults();
     void recordOutcome(uint8_t outcome);
     BankSelectManagementTool& midiBankTool(uint8_t part);
-    // Runs a job of the hub with command 3 (and the part, when given).
-    void runRecall(uint32_t eventId, int part = -1);
+    // Runs a job of the hub with a command (and the part, when given).
+    void runRecall(uint32_t eventId, uint8_t command, std::optional<uint16_t> part = std::nullopt);
     void sendStopAll();
+
+    // Channels 16 and above: port 2, the note, port 1 again.
+    uint32_t forwardNoteToSecondPort(uint8_t status, uint8_t channel, uint8_t note, uint8_t velocity,
+                                     uint16_t source);
 
     // Mode states.
     void exitStateVoice();
@@ -240,6 +255,8 @@ private:
     ContentsWork m_work;
     std::unique_ptr<MultiParameterUpdater> m_multiUpdater;
     std::unique_ptr<VoiceParameterUpdater> m_voiceUpdater;
+    std::unique_ptr<MetronomeParameterUpdater> m_metronomeUpdater;
+    std::unique_ptr<WaveParameterUpdater> m_waveUpdater;
     std::unique_ptr<ArpeggioParameterUpdater> m_arpeggioUpdater;
     std::unique_ptr<SystemParameterUpdater> m_systemUpdater;
     std::unique_ptr<MasterParameterUpdater> m_masterUpdater;

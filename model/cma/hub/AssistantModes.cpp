@@ -71,7 +71,7 @@ void Assistant::changeState(uint32_t state, uint32_t)
         return;
     bool const fromMode = m_state.isStateGeneralMode();
     {
-        MessageSourceScope load(m_messageSource, MessageSource_Load);
+        MessageSourceScope load(*this, MessageSource_Load);
         if (old == StateTyp_GeneralVoice) {
             exitStateVoice();
         } else if (old == StateTyp_GeneralPerformance) {
@@ -112,7 +112,7 @@ void Assistant::resolveCommonCompare(uint32_t eventId, bool force)
         common.set(Mode_Edit, ADD::CommonParam8::ModeEditCompare, force);
     if (common.value(ADD::CommonParam8::ModeEditCompare) == Mode_None)
         return;
-    runRecall(eventId);
+    runRecall(eventId, CompareCommand_Escape);
     common.set(Mode_None, ADD::CommonParam8::ModeEditCompare, force);
 }
 
@@ -124,7 +124,8 @@ void Assistant::resolvePartCompare(uint16_t part, bool runJob, uint32_t eventId,
     if (flags.value(ADD::PartParam8::ModeEditCompare) != Mode_Edit)
         return;
     if (runJob)
-        runRecall(eventId, eventId == EvtTyp_JobMixVoiceRecall ? part : -1);
+        runRecall(eventId, CompareCommand_Escape,
+                  eventId == EvtTyp_JobMixVoiceRecall ? std::optional<uint16_t>(part) : std::nullopt);
     flags.set(Mode_None, ADD::PartParam8::ModeEditCompare, force);
 }
 
@@ -287,7 +288,7 @@ void Assistant::entryStateMulti()
 
 void Assistant::changeStateMaster(uint32_t state, uint32_t)
 {
-    MessageSourceScope load(m_messageSource, MessageSource_Load);
+    MessageSourceScope load(*this, MessageSource_Load);
     if (m_state.isStateMaster() && state == StateTyp_MasterOff)
         exitStateMaster();
     m_state.changeStateMaster(state);

@@ -80,7 +80,7 @@ void Assistant::dispatchInstrumentMessage(uint32_t length, const uint8_t* messag
     if (m_receivedMap == nullptr)
         return;
     uint16_t const id = source == MessageSource_Editor || source == MessageSource_Local ? MessageSource_Edit : source;
-    MessageSourceScope received(m_messageSource, id);
+    MessageSourceScope received(*this, id);
     const uint8_t* address = message + sysExAddressOffset;
     switch (message[2] & 0xF0) {
     case SysExKind_ParameterChange:
@@ -90,13 +90,13 @@ void Assistant::dispatchInstrumentMessage(uint32_t length, const uint8_t* messag
         break;
     case SysExKind_ParameterRequest:
         if (length >= parameterRequestMinimum) {
-            MessageSourceScope request(m_messageSource, MessageSource_Request);
+            MessageSourceScope request(*this, MessageSource_Request);
             m_receivedMap->receivedRequest(*this, address);
         }
         break;
     case SysExKind_Forwarded:
         if (source == MessageSource_Forwarded && length >= parameterChangeMinimum) {
-            MessageSourceScope forwarded(m_messageSource, MessageSource_Edit);
+            MessageSourceScope forwarded(*this, MessageSource_Edit);
             m_receivedMap->receivedParameterChange(*this, address, message + sysExDataOffset,
                                                    length - parameterChangeMinimum + 1);
         }
@@ -186,7 +186,7 @@ void Assistant::programChangeOfVoice(uint8_t channel, uint8_t program, uint16_t 
         }
     }
     m_voiceMidiBank.reset();
-    MessageSourceScope change(m_messageSource, id);
+    MessageSourceScope change(*this, id);
     uint16_t count = 0;
     uint16_t const bank = voice.currentBankSelectIndx(count);
     if (bank < voiceBankExtendedSearchSum) {
@@ -207,7 +207,7 @@ void Assistant::programChangeOfPerformance(uint8_t program)
         performance.set(lsb, ADD::PerfParam8::BankSelectLSB, true);
     }
     m_perfBank.reset();
-    MessageSourceScope change(m_messageSource, MessageSource_Edit);
+    MessageSourceScope change(*this, MessageSource_Edit);
     performance.set(program, ADD::PerfParam8::ProgramNumber, true);
 }
 
@@ -224,7 +224,7 @@ void Assistant::programChangeOfPart(uint8_t part, uint8_t program, uint16_t id)
         node.voice.set(lsb, MultiPartVoice::BankSelectLsb, true);
     }
     pending.reset();
-    MessageSourceScope change(m_messageSource, id);
+    MessageSourceScope change(*this, id);
     uint16_t count = 0;
     uint16_t const bank = node.currentBankSelectIndx(count, true);
     if (bank < voiceBankExtendedSearchSum) {
@@ -276,11 +276,11 @@ bool Assistant::walkControllers(ControllerTable& table, uint8_t controller, uint
     return handled;
 }
 
-uint32_t Assistant::receiveControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)
+void Assistant::receiveControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)
 {
     controller &= 0x7F;
     value &= 0x7F;
-    MessageSourceScope change(m_messageSource, MessageSource_Edit);
+    MessageSourceScope change(*this, MessageSource_Edit);
     uint32_t const state = m_state.current();
     bool handled = false;
     switch (controller) {
@@ -306,7 +306,6 @@ uint32_t Assistant::receiveControlChange(uint8_t controller, uint8_t value, uint
         handled = walkControllers(m_spareControllers, controller, value, source, channel, state, true) || handled;
     if (!handled && convertControlChange(controller, value, source, channel) == ModelRes_DoNothing)
         sendTgFallback(controller, value, source, channel);
-    return ModelRes_Success;
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -23,26 +23,26 @@ constexpr uint8_t PortSelect = 0xF5;
 
 } // namespace
 
-uint32_t Assistant::receiveNoteOff(uint8_t channel, uint8_t note, uint8_t velocity, uint16_t source)
+uint32_t Assistant::forwardNoteToSecondPort(uint8_t status, uint8_t channel, uint8_t note, uint8_t velocity,
+                                            uint16_t source)
 {
     if (channel < channelSum)
         return ModelRes_DoNothing;
     uint32_t const command = getTgiMidiCommand(source);
     m_sendTools.sendChannelMessage(command, PortSelect, 2, 0);
-    m_sendTools.sendNoteOff(channel, note, velocity, source);
+    m_sendTools.sendChannelMessage(command, static_cast<uint8_t>(status | (channel & 0x0F)), note, velocity);
     m_sendTools.sendChannelMessage(command, PortSelect, 1, 0);
     return ModelRes_Success;
 }
 
+uint32_t Assistant::receiveNoteOff(uint8_t channel, uint8_t note, uint8_t velocity, uint16_t source)
+{
+    return forwardNoteToSecondPort(0x80, channel, note, velocity, source);
+}
+
 uint32_t Assistant::receiveNoteOn(uint8_t channel, uint8_t note, uint8_t velocity, uint16_t source)
 {
-    if (channel < channelSum)
-        return ModelRes_DoNothing;
-    uint32_t const command = getTgiMidiCommand(source);
-    m_sendTools.sendChannelMessage(command, PortSelect, 2, 0);
-    m_sendTools.sendNoteOn(channel, note, velocity, source);
-    m_sendTools.sendChannelMessage(command, PortSelect, 1, 0);
-    return ModelRes_Success;
+    return forwardNoteToSecondPort(0x90, channel, note, velocity, source);
 }
 
 uint32_t Assistant::receivePolyAfter(uint8_t, uint8_t, uint8_t)

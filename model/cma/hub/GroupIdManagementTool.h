@@ -30,16 +30,4 @@ private:
     std::mutex m_mutex;
 };
 
-// Makes a message-source id current for the life of the guard.
-class MessageSourceScope {
-public:
-    MessageSourceScope(MessageSourceStack& stack, uint16_t id) : m_stack(stack) { m_stack.setup(id); }
-    ~MessageSourceScope() { m_stack.returns(); }
-    MessageSourceScope(const MessageSourceScope&) = delete;
-    MessageSourceScope& operator=(const MessageSourceScope&) = delete;
-
-private:
-    MessageSourceStack& m_stack;
-};
-
 } // namespace CMA_vst_kelta_keltb

@@ -6,6 +6,7 @@
 #include "model/cma/hub/TgiMidiCommand.h"
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/SendMessageBridge.h"
+#include "model/cma/transmit/TgiTable.h"
 #include "model/cma/trees/MultiParameterModel.h"
 
 #include <cstring>
@@ -31,6 +32,16 @@ constexpr uint32_t TgBulkEffect = 0xF0000500;
 constexpr uint32_t TgBulkInsertion = 0xF0000600;
 constexpr uint32_t TgBulkUserWaveform = 0xF1880080;
 constexpr TgCode emptyCode{0, 0, 0, 0};
+// Audio-input part records: mute, volume in dB steps.
+constexpr uint8_t AudioInputMute = 0;
+constexpr uint8_t AudioInputVolumeDb = 1;
+// The part voice's bank MSB, bank LSB and program records.
+constexpr uint8_t PartVoiceBankMsb = 0;
+constexpr uint8_t PartVoiceBankLsb = 1;
+constexpr uint8_t PartVoiceProgram = 2;
+constexpr uint8_t bulkTriggerBankMsb = 63;
+constexpr uint8_t normalVoiceBankLsb = 0;
+constexpr uint8_t drumVoiceBankLsb = 127;
 
 // The favourite mid byte of each of the first 16 voice banks.
 constexpr uint8_t favoriteMidByte[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 32, 40, 9, 33};
@@ -258,6 +269,40 @@ void SendMessageTools::sendSendEffectEditorMessage(uint32_t length, const unsign
     event[1] = static_cast<unsigned char>(size & 0xFF);
     std::memcpy(event + TGInterfaceBuffer::RecordSize, &bytes, sizeof bytes);
     m_bridge->sendTgCommand(TgEffectEditorMessage, event);
+}
+
+void SendMessageTools::sendPartRecord(uint32_t command, uint8_t part, uint8_t index, uint8_t value)
+{
+    m_commonTgi.addParameInterface(TgCode{0, 0, 0, index}, value);
+    sendTgCommand(command | part, m_commonTgi);
+}
+
+void SendMessageTools::sendAudioInputPartMute(uint8_t part, uint8_t value)
+{
+    sendPartRecord(TgCommand_AudioInput, part, AudioInputMute, value);
+}
+
+void SendMessageTools::sendAudioInputVolumeDb(uint8_t part, uint8_t step)
+{
+    sendPartRecord(TgCommand_AudioInput, part, AudioInputVolumeDb, step);
+}
+
+void SendMessageTools::sendBulkTrigger(uint16_t part, uint8_t bankLsb)
+{
+    auto const number = static_cast<uint8_t>(part);
+    sendPartRecord(TgCommand_Multi, number, PartVoiceBankMsb, bulkTriggerBankMsb);
+    sendPartRecord(TgCommand_Multi, number, PartVoiceBankLsb, bankLsb);
+    sendPartRecord(TgCommand_Multi, number, PartVoiceProgram, number);
+}
+
+void SendMessageTools::sendBulkTriggerToNormalVoice(uint16_t part)
+{
+    sendBulkTrigger(part, normalVoiceBankLsb);
+}
+
+void SendMessageTools::sendBulkTriggerToDrumVoice(uint16_t part)
+{
+    sendBulkTrigger(part, drumVoiceBankLsb);
 }
 
 bool SendMessageTools::isTgBulkRunning() const

@@ -4,6 +4,7 @@
 
 #include "model/cma/transmit/SysExMessageBuffer.h"
 #include "model/cma/transmit/TGInterfaceBuffer.h"
+#include "model/cma/transmit/TransmitHub.h"
 
 #include <cstdint>
 
@@ -20,7 +21,7 @@ class SendMessageBridge;
 // commands for a tone generator, TG bulk blocks and message-box requests.
 // Everything goes to the send bridge. One message buffer serves every
 // system-exclusive command, so calls must not interleave.
-class ORV_CMA_EXPORT SendMessageTools {
+class ORV_CMA_EXPORT SendMessageTools : public TransmitSendTools {
 public:
     // Room of the TG-interface buffers: one record, bulk records, one record.
     static constexpr unsigned int CommonTgiSize = 12;
@@ -29,7 +30,7 @@ public:
 
     SendMessageTools(SendMessageBridge* bridge, ActionStateManagementTool* action,
                      DeviceIdManagementTool* deviceId);
-    virtual ~SendMessageTools();
+    ~SendMessageTools() override;
 
     // Close the buffer (F7, length, kind 8 or 9) and hand it to the bridge.
     virtual void sendMIDIChannelMessage(SysExMessageBuffer& buffer, uint16_t port);
@@ -44,9 +45,9 @@ public:
                                uint8_t d3 = 0xFF, uint8_t d4 = 0xFF);
     void sendSysExPartSetControl(uint8_t part) { sendSysEx(0x0D, 0x00, 0x00, part); }
     void sendSysExMasterNumberSelect(uint8_t number) { sendSysEx(0x0A, 0x00, 0x00, number); }
-    void sendSysExCompareMode(uint8_t mode) { sendSysEx(0x0A, 0x00, 0x02, mode); }
+    void sendSysExCompareMode(uint8_t mode) override { sendSysEx(0x0A, 0x00, 0x02, mode); }
     void sendSysExSampleAuditionMode(uint8_t mode) { sendSysEx(0x0A, 0x00, 0x03, mode); }
-    void sendSysExQuickSetupNumber(uint8_t number) { sendSysEx(0x70, 0x02, 0x00, number); }
+    void sendSysExQuickSetupNumber(uint8_t number) override { sendSysEx(0x70, 0x02, 0x00, number); }
     void sendSysExGeneralOperateStoreInformationMessage(uint8_t a, uint8_t b, uint8_t c)
     {
         sendSysEx(0x70, 0x00, 0x00, a, b, c);
@@ -60,7 +61,7 @@ public:
     void sendSysExGeneralOperateModeChange(uint8_t mode) { sendSysEx(0x70, 0x06, 0x00, mode); }
     // Nothing for a bank outside the first 16 voice banks or a program past
     // the bank's count.
-    void sendSysExFavoriteOperateFavoriteFlag(uint8_t msb, uint8_t lsb, uint8_t program, uint8_t flag);
+    void sendSysExFavoriteOperateFavoriteFlag(uint8_t msb, uint8_t lsb, uint8_t program, uint8_t flag) override;
     // The universal identity reply of `model` (0 or 1) and `version`.
     void sendSysExIdentityReply(uint8_t model, uint8_t version);
 
@@ -76,7 +77,7 @@ public:
     void sendPortMessage(uint8_t port, uint16_t source);
     // Port (channel >> 4) + 1, sent only when it differs from the last one.
     void sendPort(uint8_t channel, uint16_t source);
-    void sendControlChangeSosutenutoPedal(uint8_t channel, uint16_t source);
+    void sendControlChangeSosutenutoPedal(uint8_t channel, uint16_t source) override;
     // RPN 1 and 2 set to their centre, with the null number between.
     void sendRPNReset(uint8_t channel);
     void sendCtrlChangeReset(uint8_t channel) { sendRPNReset(channel); }
@@ -86,10 +87,15 @@ public:
     void sendChannelMessage(uint32_t command, uint8_t status, uint8_t data1, uint8_t data2);
 
     // TG-interface parameter commands.
-    void sendSetTempo(uint16_t tempo);
+    void sendSetTempo(uint16_t tempo) override;
     void sendMeasureTiming();
-    void sendDamp(uint8_t value);
-    void sendSetBoxControlValue(uint8_t value);
+    void sendDamp(uint8_t value) override;
+    void sendSetBoxControlValue(uint8_t value) override;
+    void sendAudioInputPartMute(uint8_t part, uint8_t value) override;
+    void sendAudioInputVolumeDb(uint8_t part, uint8_t step) override;
+    // Bank 63/0 (normal) or 63/127 (drum) and program `part` for the part.
+    void sendBulkTriggerToNormalVoice(uint16_t part) override;
+    void sendBulkTriggerToDrumVoice(uint16_t part) override;
     // Asks for two 16-bit levels; without an answer they are the request bytes.
     void sendGetHvmValue(uint16_t& out1, uint16_t& out2, uint8_t a, uint8_t b, uint8_t c);
     void sendSendEffectEditorMessage(uint32_t length, const unsigned char* bytes);
@@ -122,6 +128,8 @@ private:
     bool startSysEx(uint8_t high, uint8_t mid, uint8_t low);
     void appendData(uint8_t d1, uint8_t d2, uint8_t d3, uint8_t d4);
     void resetTgiBuffers();
+    void sendPartRecord(uint32_t command, uint8_t part, uint8_t index, uint8_t value);
+    void sendBulkTrigger(uint16_t part, uint8_t bankLsb);
 
     SendMessageBridge* m_bridge;
     ActionStateManagementTool* m_action;
