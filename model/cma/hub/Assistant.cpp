@@ -100,7 +100,8 @@ void Assistant::initUpdaters()
     VoiceParameterModel* firstPart = m_core.voice(0);
     m_multiUpdater =
         std::make_unique<MultiParameterUpdater>(*this, m_parameterChange, multi, firstPart, additional);
-    m_voiceUpdater = std::make_unique<VoiceParameterUpdater>(*this, m_parameterChange, *m_core.voice(), additional);
+    m_voiceUpdater = std::make_unique<VoiceParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(), m_parameterChange,
+                                                             *m_core.voice(), additional);
     m_metronomeUpdater = std::make_unique<MetronomeParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(),
                                                                      m_parameterChange, *m_core.metronome());
     m_waveUpdater = std::make_unique<WaveParameterUpdater>(*this, m_sendTools.waveformTgiBuffer(), *m_core.waveform());

@@ -13,7 +13,7 @@
 #include "model/cma/hub/RecevedMidiCtrlManagementTool.h"
 #include "model/cma/hub/RegisterdParameterManagementTool.h"
 #include "model/cma/hub/SendMessageTools.h"
-#include "model/cma/hub/TgiMidiCommand.h"
+#include "model/cma/receive/TgMidiCommand.h"
 #include "model/cma/receive/ReceiveContext.h"
 #include "model/cma/transmit/SysExMessageBuffer.h"
 #include "model/cma/transmit/TransmitHub.h"
@@ -110,9 +110,9 @@ public:
     RegisterdParameterManagementTool& getRegisterdParameterTool(uint8_t channel) { return m_rpn[channel & 0x0F]; }
     bool checkDeviceId() const { return m_deviceId.check(); }
     uint8_t getDeviceId() const { return m_deviceId.get(); }
-    static uint8_t ownerIdFromGroupId(uint16_t id) { return CMA_vst_kelta_keltb::ownerIdFromGroupId(id); }
-    static uint32_t getTgiMidiCommand(uint16_t id) { return CMA_vst_kelta_keltb::getTgiMidiCommand(id); }
-    static uint32_t tgiMidiCommand(uint16_t id) { return CMA_vst_kelta_keltb::getTgiMidiCommand(id); }
+    static uint32_t ownerIdFromGroupId(uint16_t id) { return CMA_vst_kelta_keltb::ownerIdFromGroupId(id); }
+    static uint32_t getTgiMidiCommand(uint16_t id) { return CMA_vst_kelta_keltb::tgiMidiCommand(id); }
+    static uint32_t tgiMidiCommand(uint16_t id) { return CMA_vst_kelta_keltb::tgiMidiCommand(id); }
 
     // Mode states.
     void changeState(uint32_t state, uint32_t subState);

@@ -244,7 +244,7 @@ void Assistant::entryStateVoice()
 void Assistant::resetPartControllers(uint16_t part)
 {
     auto const channel = static_cast<uint8_t>(part);
-    m_sendTools.sendChannelMessage(tgMidiInterfaceCommand | tgiOwnerOfReset, static_cast<uint8_t>(0xB0 | channel),
+    m_sendTools.sendChannelMessage(SendMessageTools::ResetCommand, static_cast<uint8_t>(0xB0 | channel),
                                    ResetAllControllers, 0);
     m_sendTools.sendRPNReset(channel);
     auto& flags = m_core.additional()->parts[part].param8;

@@ -235,7 +235,7 @@ void Assistant::programChangeOfPart(uint8_t part, uint8_t program, uint16_t id)
 
 void Assistant::sendTgFallback(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)
 {
-    m_sendTools.sendChannelMessage(getTgiMidiCommand(source), static_cast<uint8_t>(0xB0 | (channel & 0x0F)),
+    m_sendTools.sendChannelMessage(tgiMidiCommand(source), static_cast<uint8_t>(0xB0 | (channel & 0x0F)),
                                    controller, value);
 }
 

@@ -28,7 +28,7 @@ uint32_t Assistant::forwardNoteToSecondPort(uint8_t status, uint8_t channel, uin
 {
     if (channel < channelSum)
         return ModelRes_DoNothing;
-    uint32_t const command = getTgiMidiCommand(source);
+    uint32_t const command = tgiMidiCommand(source);
     m_sendTools.sendChannelMessage(command, PortSelect, 2, 0);
     m_sendTools.sendChannelMessage(command, static_cast<uint8_t>(status | (channel & 0x0F)), note, velocity);
     m_sendTools.sendChannelMessage(command, PortSelect, 1, 0);

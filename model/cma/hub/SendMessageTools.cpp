@@ -3,7 +3,7 @@
 #include "model/cma/hub/ActionStateManagementTool.h"
 #include "model/cma/hub/DeviceIdManagementTool.h"
 #include "model/cma/hub/IdentityReply.h"
-#include "model/cma/hub/TgiMidiCommand.h"
+#include "model/cma/receive/TgMidiCommand.h"
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/SendMessageBridge.h"
 #include "model/cma/transmit/TgiTable.h"
@@ -168,27 +168,27 @@ void SendMessageTools::sendChannelMessage(uint32_t command, uint8_t status, uint
 
 void SendMessageTools::sendNoteOn(uint8_t channel, uint8_t note, uint8_t velocity, uint16_t source)
 {
-    sendChannelMessage(getTgiMidiCommand(source), static_cast<uint8_t>(0x90 | (channel & 0x0F)), note, velocity);
+    sendChannelMessage(tgiMidiCommand(source), static_cast<uint8_t>(0x90 | (channel & 0x0F)), note, velocity);
 }
 
 void SendMessageTools::sendNoteOff(uint8_t channel, uint8_t note, uint8_t velocity, uint16_t source)
 {
-    sendChannelMessage(getTgiMidiCommand(source), static_cast<uint8_t>(0x80 | (channel & 0x0F)), note, velocity);
+    sendChannelMessage(tgiMidiCommand(source), static_cast<uint8_t>(0x80 | (channel & 0x0F)), note, velocity);
 }
 
 void SendMessageTools::receiveProgramChange(uint8_t channel, uint8_t program, uint16_t source)
 {
-    sendChannelMessage(getTgiMidiCommand(source), static_cast<uint8_t>(0xC0 | (channel & 0x0F)), program, 0);
+    sendChannelMessage(tgiMidiCommand(source), static_cast<uint8_t>(0xC0 | (channel & 0x0F)), program, 0);
 }
 
 void SendMessageTools::sendControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)
 {
-    sendChannelMessage(getTgiMidiCommand(source), static_cast<uint8_t>(0xB0 | (channel & 0x0F)), controller, value);
+    sendChannelMessage(tgiMidiCommand(source), static_cast<uint8_t>(0xB0 | (channel & 0x0F)), controller, value);
 }
 
 void SendMessageTools::sendPortMessage(uint8_t port, uint16_t source)
 {
-    sendChannelMessage(getTgiMidiCommand(source), 0xF5, port, 0);
+    sendChannelMessage(tgiMidiCommand(source), 0xF5, port, 0);
 }
 
 void SendMessageTools::sendPort(uint8_t channel, uint16_t source)
@@ -209,7 +209,7 @@ void SendMessageTools::sendRPNReset(uint8_t channel)
 {
     auto const status = static_cast<uint8_t>(0xB0 | (channel & 0x0F));
     for (const auto& message : rpnReset)
-        sendChannelMessage(tgMidiInterfaceCommand | tgiOwnerOfReset, status, message[0], message[1]);
+        sendChannelMessage(SendMessageTools::ResetCommand, status, message[0], message[1]);
 }
 
 void SendMessageTools::sendCtrlChangeReset()
@@ -221,7 +221,7 @@ void SendMessageTools::sendCtrlChangeReset()
 void SendMessageTools::sendControllerResetOn(uint8_t channel)
 {
     auto const status = static_cast<uint8_t>(0xB0 | (channel & 0x0F));
-    uint32_t const reset = tgMidiInterfaceCommand | tgiOwnerOfReset;
+    uint32_t const reset = SendMessageTools::ResetCommand;
     sendChannelMessage(reset, status, 0x0B, 0x7F);
     for (const auto& message : controllerResetValues)
         sendChannelMessage(tgiMidiCommandOfPhyController(), status, message[0], message[1]);

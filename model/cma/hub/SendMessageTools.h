@@ -2,6 +2,7 @@
 
 #include "orv_cma_export.h"
 
+#include "model/cma/receive/TgMidiCommand.h"
 #include "model/cma/transmit/SysExMessageBuffer.h"
 #include "model/cma/transmit/TGInterfaceBuffer.h"
 #include "model/cma/transmit/TransmitHub.h"
@@ -27,6 +28,8 @@ public:
     static constexpr unsigned int CommonTgiSize = 12;
     static constexpr unsigned int VoiceTgiSize = 2052;
     static constexpr unsigned int WaveformTgiSize = 12;
+    // The command word of controller and registered-parameter resets.
+    static constexpr uint32_t ResetCommand = tgMidiInterfaceCommand | 3;
 
     SendMessageTools(SendMessageBridge* bridge, ActionStateManagementTool* action,
                      DeviceIdManagementTool* deviceId);
