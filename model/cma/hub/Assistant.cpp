@@ -98,8 +98,8 @@ void Assistant::initUpdaters()
     MultiParameterModel& multi = *m_core.multi();
     AdditionalParameterModel& additional = *m_core.additional();
     VoiceParameterModel* firstPart = m_core.voice(0);
-    m_multiUpdater =
-        std::make_unique<MultiParameterUpdater>(*this, m_parameterChange, multi, firstPart, additional);
+    m_multiUpdater = std::make_unique<MultiParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(), m_parameterChange,
+                                                             multi, firstPart, additional);
     m_voiceUpdater = std::make_unique<VoiceParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(), m_parameterChange,
                                                              *m_core.voice(), additional);
     m_metronomeUpdater = std::make_unique<MetronomeParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(),
