@@ -127,6 +127,25 @@ public:
     unsigned char getPartChorusSendLevel(uint16_t part);
     unsigned char getPartReverbSendLevel(uint16_t part);
 
+    // ---- a part's voice changed -----------------------------------------
+    // The part's parameters follow the new voice (voice type 0 normal, 1
+    // drum): in voice state they are set from it, in multi and performance
+    // state rewritten while a multi is reflected, else copied. Answers the
+    // tone-generator store's answer for the metronome voice (part 16).
+    unsigned char storeTgBulkVoice(uint16_t part, unsigned char voiceType, bool);
+    unsigned char storeTgBulkVoice(uint16_t part, bool);
+    void initPartParameterWithNormalVoiceChange(uint16_t part);
+    void initPartParameterWithDrumVoiceChange(uint16_t part);
+    void rewritePartParamWithNormalVoiceChange(uint16_t part);
+    void rewritePartParamWithDrumVoiceChange(uint16_t part);
+    void copyPartParamWithNormalVoiceChange(uint16_t part);
+    void copyPartParamWithDrumVoiceChange(uint16_t part);
+    // Before a mixing-voice store the voice takes the part's settings back.
+    void copyPartParamWithNormalVoiceStore(uint16_t part);
+    void copyPartParamWithDrumVoiceStore(uint16_t part);
+    void initPhysicalControllerForVoiceMode(uint16_t part);
+    void initPhysicalControllerForMultiMode(uint16_t);
+
     // ---- mode-change resets --------------------------------------------
     void turnoffAllInsertionSwitch();
     void turnoffAllArpeggioSwitch();
@@ -236,6 +255,10 @@ private:
     uint32_t storeContentName(uint32_t type, uint32_t number, std::string name);
     uint32_t mapMixingVoiceResult(uint32_t result, bool showNotice);
     bool isCompareOff();
+    // The part's send levels (and a normal voice's mono/poly mode) go into
+    // its voice, off the tone-generator road.
+    void sendLevelsIntoVoice(uint16_t part, bool normal);
+    void copyPartParamWithVoiceChange(uint16_t part, bool normal);
     uint32_t checkFreeMixingVoice();
     // Writes a temporary content through `serialize` into (type, number).
     template <typename Serialize> uint32_t storeTemporary(uint32_t type, uint32_t number, Serialize&& serialize);

@@ -65,7 +65,7 @@ public:
 // Notes the messages the jobs have sent, by name.
 class RecordingMessages : public JobMessages {
 public:
-    bool storeTgBulkVoice(uint16_t, uint8_t) override { return note("store voice"), false; }
+    bool storeTgBulkVoice(uint16_t, uint8_t) override { return note("store voice"), tgAnswer; }
     void sendTgBulkCategoryEffect(uint16_t) override {}
     void sendTgBulkCategoryVoice(uint16_t) override {}
     void sendTgBulkCategoryInsertion(uint16_t) override {}
@@ -87,6 +87,8 @@ public:
 
     void note(const char* message) { sent.push_back(message); }
     std::vector<std::string> sent;
+    // What the tone-generator store answers: whether a "send TGI" bit is set.
+    bool tgAnswer = false;
 };
 
 // The arguments of one job event: command 1, then each value in its slot.
