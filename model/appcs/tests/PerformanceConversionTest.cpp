@@ -167,6 +167,31 @@ TEST_F(PerformanceConversionTest, ArpeggioPartsFollowTheSelectSearchAndTypeNumbe
     EXPECT_EQ(source->payload()[42], 0);
 }
 
+TEST_F(PerformanceConversionTest, EffectRecordsAreConvertedInPlaceBeforeTheyAreSet)
+{
+    Bytes record = qzRecord(4);
+    record[101] = 1; // older reverb type (1, 0)
+    record[102] = 0;
+    const auto items = convert(Performance, record);
+    EXPECT_EQ(source->payload()[101], 1);
+    EXPECT_EQ(source->payload()[102], 2);
+    ReverbNode& reverb = converter->multiModel().reverb;
+    load(reverb, items[1].image);
+    EXPECT_EQ(valueOf(reverb.param16, 0), 1u);
+    EXPECT_EQ(valueOf(reverb.param16, 1), 2u);
+}
+
+TEST_F(PerformanceConversionTest, MasterEqFrequenciesAreSetWithTheCorrectionRuleOff)
+{
+    Bytes record = qzRecord(4);
+    record[242 + 1] = 4; // low frequency below the peaking band's lowest
+    record[242 + 3] = 1; // low shape: peaking
+    const auto items = convert(Performance, record);
+    EXPECT_EQ(items[4].image[1], 4);
+    EXPECT_EQ(items[4].image[3], 1);
+    EXPECT_TRUE(converter->multiModel().masterEq.param8.isCorrectType());
+}
+
 TEST_F(PerformanceConversionTest, APreviousGenerationMultiTakesItsBlocks)
 {
     auto items = convert(VjMulti, vjMulti(3));
