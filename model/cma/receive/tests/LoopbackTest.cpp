@@ -22,7 +22,7 @@ namespace {
 template <typename T> using LeafOf = std::function<ModelParams<T>&(CoreModelServer&)>;
 
 template <typename T> struct Probe {
-    Probe(std::string name, LeafOf<T> leaf, std::function<T(uint16_t)> valueFor = {})
+    Probe(std::string name, LeafOf<T> leaf, std::function<T(ModelParams<T>&, uint16_t)> valueFor = {})
         : name(std::move(name)), leaf(std::move(leaf)), valueFor(std::move(valueFor))
     {
     }
@@ -31,7 +31,7 @@ template <typename T> struct Probe {
     LeafOf<T> leaf;
     // The value each parameter is edited to; by default three quarters up
     // its range (or an end of it, where that is the initial value).
-    std::function<T(uint16_t)> valueFor;
+    std::function<T(ModelParams<T>&, uint16_t)> valueFor;
 };
 
 template <typename T> T testValue(ModelParams<T>& leaf, uint16_t index)
@@ -103,7 +103,7 @@ protected:
         for (uint16_t index = 0; index < leaf.getElementSum(); ++index) {
             const std::size_t before = editor.sent().size();
             leaf.currentIndex = index;
-            leaf.set(probe.valueFor ? probe.valueFor(index) : testValue(leaf, index), index, false);
+            leaf.set(probe.valueFor ? probe.valueFor(leaf, index) : testValue(leaf, index), index, false);
             if (editor.sent().size() != before)
                 m_checks.push_back([this, probe, index] {
                     EXPECT_EQ(probe.leaf(receiver.models).value(index),
@@ -169,17 +169,24 @@ std::vector<Probe<U16>> systemProbes16()
 }
 
 // A part's EQ is left out here: outside the voice state it goes out
-// relative to the common EQ, while a received one is taken as it comes.
-std::vector<Probe<U8>> multiProbes8(uint16_t part)
+// relative to the common EQ, while a received one is taken as it comes. A
+// performance part always receives bank selects, program changes and pan.
+std::vector<Probe<U8>> multiProbes8(uint16_t part, bool performance)
 {
     return {
         {"multi common", [](CoreModelServer& m) -> ModelParams<U8>& { return m.multi()->common.param8; }},
-        {"part", [part](CoreModelServer& m) -> ModelParams<U8>& { return m.multi()->parts[part].param8; }},
+        {"part", [part](CoreModelServer& m) -> ModelParams<U8>& { return m.multi()->parts[part].param8; },
+         [performance](ModelParams<U8>& leaf, uint16_t index) -> U8 {
+             const bool alwaysReceived = index == MultiPartParam8::ReceiveBankSelect ||
+                                         index == MultiPartParam8::ReceiveProgramChange ||
+                                         index == MultiPartParam8::ReceivePan;
+             return performance && alwaysReceived ? 1 : testValue(leaf, index);
+         }},
         {"part voice",
          [part](CoreModelServer& m) -> ModelParams<U8>& { return m.multi()->parts[part].voice; },
-         [](uint16_t index) -> U8 { return index == 0   ? 0x3F
-                                           : index == 1 ? 0x05
-                                                        : 0x10; }},
+         [](ModelParams<U8>&, uint16_t index) -> U8 { return index == 0   ? 0x3F
+                                                             : index == 1 ? 0x05
+                                                                          : 0x10; }},
         {"audio-input part",
          [](CoreModelServer& m) -> ModelParams<U8>& { return m.multi()->audioInputParts[0].param8; }},
         {"reverb", [](CoreModelServer& m) -> ModelParams<U8>& { return m.multi()->reverb.param8; }},
@@ -249,7 +256,7 @@ std::vector<Probe<U16>> voiceProbes16(uint16_t element)
          [](CoreModelServer& m) -> ModelParams<U16>& { return m.voice(0)->audition.param16; }},
         {"element 16",
          [element](CoreModelServer& m) -> ModelParams<U16>& { return m.voice(0)->elements[element].param16; },
-         [](uint16_t) -> U16 { return 2000; }},
+         [](ModelParams<U16>&, uint16_t) -> U16 { return 2000; }},
         {"voice-mode reverb 16",
          [](CoreModelServer& m) -> ModelParams<U16>& { return m.multi()->reverb.param16; }},
         {"voice-mode chorus 16",
@@ -293,7 +300,7 @@ TEST_F(Loopback, DrumVoiceBlocks)
 TEST_F(Loopback, MultiBlocks)
 {
     inState(StateTyp_GeneralMulti);
-    for (const auto& probe : multiProbes8(9))
+    for (const auto& probe : multiProbes8(9, false))
         edit(probe);
     for (const auto& probe : multiProbes16(9))
         edit(probe);
@@ -303,7 +310,7 @@ TEST_F(Loopback, MultiBlocks)
 TEST_F(Loopback, PerformanceBlocks)
 {
     inState(StateTyp_GeneralPerformance);
-    for (const auto& probe : multiProbes8(2))
+    for (const auto& probe : multiProbes8(2, true))
         edit(probe);
     for (const auto& probe : multiProbes16(2))
         edit(probe);
@@ -331,10 +338,10 @@ TEST_F(Loopback, EditorStateTheInstrumentShares)
                    [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->bypass.param8; }});
     edit(Probe<U8>{"part 5 of the editor",
                    [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->parts[5].param8; },
-                   [](uint16_t) -> U8 { return 1; }});
+                   [](ModelParams<U8>&, uint16_t) -> U8 { return 1; }});
     edit(Probe<U8>{"editor common",
                    [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->common.param8; },
-                   [](uint16_t index) -> U8 { return index == 0 ? 5 : 1; }});
+                   [](ModelParams<U8>&, uint16_t index) -> U8 { return index == 0 ? 5 : 1; }});
     loop();
 }
 
@@ -343,9 +350,9 @@ TEST_F(Loopback, VoiceSelection)
     inState(StateTyp_GeneralVoice);
     edit(Probe<U8>{"voice selection",
                    [](CoreModelServer& m) -> ModelParams<U8>& { return m.additional()->voice.param8; },
-                   [](uint16_t index) -> U8 { return index == 0   ? 0x3F
-                                                     : index == 1 ? 0x20
-                                                                  : 0x30; }});
+                   [](ModelParams<U8>&, uint16_t index) -> U8 {
+                       return index == 0 ? 0x3F : index == 1 ? 0x20 : 0x30;
+                   }});
     loop();
 }
 

@@ -129,6 +129,7 @@ TEST_F(ParameterHandlers, AUserWaveNumberStopsAtTheLastUserWave)
 TEST_F(ParameterHandlers, NamesTakeOneCharacterAtATime)
 {
     rig.context.state = StateTyp_GeneralMulti;
+    handled(change(sysExMultiNameAddrTable, 7, {0x00}));
     for (uint8_t position = 0; position < 7; ++position)
         handled(change(sysExMultiNameAddrTable, position, {static_cast<uint8_t>("Strings"[position])}));
     EXPECT_EQ(text(multi().common.name), "Strings");

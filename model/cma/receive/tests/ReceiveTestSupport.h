@@ -13,6 +13,11 @@
 #include "model/cma/transmit/TGInterfaceBuffer.h"
 #include "model/cma/transmit/VoiceParameterUpdater.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
+#include "model/cma/trees/ArpeggioParameterModel.h"
+#include "model/cma/trees/MasterParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/RemoteParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModelMap.h"
 #include "model/cma/trees/tests/TreeTestSupport.h"
 
@@ -218,6 +223,7 @@ public:
         : m_manager(TreeTest::makeManager()), models(m_manager.get(), CoreModelSpec::instrument()),
           context(models), receiver(context)
     {
+        initializeModels();
         if (withUpdaters)
             addUpdaters();
     }
@@ -230,6 +236,16 @@ public:
     std::vector<Bytes>& sent() { return context.recorder.messages; }
 
 private:
+    void initializeModels()
+    {
+        models.multi()->initialize(false);
+        models.voice()->initialize();
+        models.system()->initialize(false);
+        models.master()->initialize(false);
+        models.arpeggio()->initialize(false, false, true);
+        models.remote()->initialize(false);
+    }
+
     void addUpdaters()
     {
         VoiceParameterModel* firstPart = models.voice(0);
@@ -239,7 +255,8 @@ private:
         m_master = std::make_unique<MasterParameterUpdater>(context, m_message, *models.master(), additional);
         m_multi = std::make_unique<MultiParameterUpdater>(context, m_tgi, m_message, *models.multi(), firstPart,
                                                           additional);
-        m_voice = std::make_unique<VoiceParameterUpdater>(context, m_tgi, m_message, *models.voice(), additional);
+        m_voice =
+            std::make_unique<VoiceParameterUpdater>(context, m_tgi, m_message, *models.voice(), additional);
         m_arpeggio = std::make_unique<ArpeggioParameterUpdater>(context, m_message, *models.arpeggio(),
                                                                 firstPart, additional);
         m_remote = std::make_unique<RemoteParameterUpdater>(context, m_message, *models.remote(), additional);
