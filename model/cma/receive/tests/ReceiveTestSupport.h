@@ -253,8 +253,8 @@ private:
         m_system =
             std::make_unique<SystemParameterUpdater>(context, m_tgi, m_message, *models.system(), additional);
         m_master = std::make_unique<MasterParameterUpdater>(context, m_message, *models.master(), additional);
-        m_multi = std::make_unique<MultiParameterUpdater>(context, m_tgi, m_message, *models.multi(), firstPart,
-                                                          additional);
+        m_multi = std::make_unique<MultiParameterUpdater>(context, m_tgi, m_message, *models.multi(),
+                                                          firstPart, additional);
         m_voice =
             std::make_unique<VoiceParameterUpdater>(context, m_tgi, m_message, *models.voice(), additional);
         m_arpeggio = std::make_unique<ArpeggioParameterUpdater>(context, m_message, *models.arpeggio(),
