@@ -111,7 +111,7 @@ const TgiTable<SystemParam8::Sum> tgiSystemParam8Table = tgiTable<SystemParam8::
                           {S::ControllerReset, &TG::S_CONTROLLER_RESET},
                           {S::StereoLROutputGain, &TG::S_STEREO_L_R_OUTPUT_GAIN},
                           {S::AudioConnectionMode, &TG::S_ASSIGN_OUT_L_R_OUTPUT_GAIN},
-                          {S::AssignableSwitch1Assign, &TG::S_SUSTAIN_PEDAL_SELECT},
+                          {S::FootSwitchSustainPedalSelect, &TG::S_SUSTAIN_PEDAL_SELECT},
                       });
 
 const TgiTable<SystemParam16::Sum> tgiSystemParam16Table =

@@ -1,4 +1,5 @@
 #include "model/cma/specs/EffectNodeSpecTables.h"
+#include "model/cma/transmit/EffectReplays.h"
 #include "model/cma/transmit/SystemParameterUpdater.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
@@ -176,6 +177,59 @@ TEST_F(SystemTransmission, MidiOnlyUpdatersDoNothingDuringAToneGeneratorBulk)
     system->remote.param8.set(1, SystemRemoteParam8::VelocityMeter, false);
     EXPECT_TRUE(hub.recorder.messages.empty());
     EXPECT_FALSE(editFlag());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SystemTransmission, SustainAssignmentsReleaseTheSostenutoOnEachChannelOfTheState)
+{
+    struct Case {
+        uint32_t state;
+        uint16_t index;
+        unsigned char value;
+        std::size_t releases;
+    };
+    const Case cases[] = {
+        {StateTyp_GeneralVoice, SystemParam8::Assign1ControlNumber, 64, 1},
+        {StateTyp_GeneralPerformance, SystemParam8::AssignableSwitch2Assign, 64, 4},
+        {StateTyp_GeneralMulti, SystemParam8::RBControlNumber, 64, 16},
+        {StateTyp_GeneralMulti, SystemParam8::RBControlNumber, 65, 0},
+        {StateTyp_GeneralMulti, SystemParam8::FC1ControlNumber, 64, 0},
+    };
+    for (const Case& c : cases) {
+        hub.state = c.state;
+        hub.tools.calls.clear();
+        system->system.param8.set(c.value, c.index, true);
+        EXPECT_EQ(hub.tools.calls.size(), c.releases) << c.index << " in " << c.state;
+        if (c.releases > 0)
+            EXPECT_EQ(hub.tools.calls.back(), "sostenuto(" + std::to_string(c.releases - 1) + ",10)");
+    }
+}
+
+TEST_F(SystemTransmission, VoiceStateRecordsGoToTheAudioInputUnitAndTheSustainSelectionInverted)
+{
+    hub.models.units.use(5, InsertionUnit_AudioInputPart);
+    system->system.param8.set(2, SystemParam8::ADInputInsertionConnectType, false);
+    ASSERT_EQ(hub.recorder.tgCommands.size(), 1u);
+    EXPECT_EQ(hub.recorder.tgCommands[0].command, TgCommand_Insertion | 0x40);
+    EXPECT_EQ(hub.recorder.tgCommands[0].record[1], 5);
+    EXPECT_EQ(hub.recorder.tgCommands[0].record[7], 2);
+
+    hub.recorder.tgCommands.clear();
+    system->system.param8.set(1, SystemParam8::FootSwitchSustainPedalSelect, false);
+    ASSERT_EQ(hub.recorder.tgCommands.size(), 1u);
+    EXPECT_EQ(hub.recorder.tgCommands[0].record[7], 0);
+
+    hub.recorder.tgCommands.clear();
+    hub.state = StateTyp_GeneralMulti;
+    system->system.param8.set(3, SystemParam8::ADInputInsertionConnectType, false);
+    system->masterEq.param8.set(70, MasterEqParam8::EQLowGain, false);
+    EXPECT_TRUE(hub.recorder.tgCommands.empty()) << "the voice state's blocks record in the voice state only";
+    hub.state = StateTyp_GeneralVoice;
+    system->masterEq.param8.set(71, MasterEqParam8::EQLowGain, false);
+    EXPECT_EQ(hub.recorder.tgCommands.size(), 1u);
 }
 
 } // namespace
