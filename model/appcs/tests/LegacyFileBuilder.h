@@ -3,6 +3,7 @@
 // Small synthetic files in the layouts of older instruments' project and
 // waveform files, made from the layouts alone.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -312,5 +313,124 @@ public:
 private:
     std::vector<std::vector<Block>> m_waveforms;
 };
+
+} // namespace LegacyFiles
+
+namespace LegacyFiles {
+
+// A content of a project file in this instrument's own layout.
+struct OwnEntry {
+    uint32_t number;
+    std::string name;
+    std::string fileName;
+    Bytes payload;
+};
+
+// A project file in this instrument's own layout (as the previous generation
+// wrote it): header with `version`, directory, entry chunks, data chunks.
+inline Bytes ownProjectFile(const std::vector<std::pair<std::string, std::vector<OwnEntry>>>& types,
+                            const std::string& version = "3.0.1")
+{
+    std::vector<Bytes> entryChunks, dataChunks;
+    for (const auto& [tag, entries] : types) {
+        Bytes entryBody, dataBody;
+        put32(entryBody, static_cast<uint32_t>(entries.size()));
+        put32(dataBody, static_cast<uint32_t>(entries.size()));
+        for (const OwnEntry& entry : entries) {
+            Bytes fields;
+            put16(fields, 0);
+            put16(fields, 0);
+            put32(fields, static_cast<uint32_t>(entry.payload.size()));
+            put32(fields, 0);
+            put32(fields, static_cast<uint32_t>(8 + dataBody.size()));
+            put32(fields, entry.number);
+            fields.push_back(0);
+            putField(fields, entry.name, entry.name.size() + 1, '\0');
+            putField(fields, entry.fileName, entry.fileName.size() + 1, '\0');
+            putField(entryBody, "Entr", 4);
+            put32(entryBody, static_cast<uint32_t>(fields.size()));
+            entryBody.insert(entryBody.end(), fields.begin(), fields.end());
+            putField(dataBody, "Data", 4);
+            put32(dataBody, static_cast<uint32_t>(entry.payload.size()));
+            dataBody.insert(dataBody.end(), entry.payload.begin(), entry.payload.end());
+        }
+        Bytes entryChunk, dataChunk;
+        putField(entryChunk, "E" + tag, 4);
+        put32(entryChunk, static_cast<uint32_t>(entryBody.size()));
+        entryChunk.insert(entryChunk.end(), entryBody.begin(), entryBody.end());
+        putField(dataChunk, "D" + tag, 4);
+        put32(dataChunk, static_cast<uint32_t>(dataBody.size()));
+        dataChunk.insert(dataChunk.end(), dataBody.begin(), dataBody.end());
+        entryChunks.push_back(entryChunk);
+        dataChunks.push_back(dataChunk);
+    }
+    Bytes out;
+    putField(out, "ORVANE-WSFC", 16, '\0');
+    putField(out, version, 16, '\0');
+    put32(out, static_cast<uint32_t>(16 * types.size()));
+    out.insert(out.end(), 28, 0xFF);
+    uint32_t position = static_cast<uint32_t>(out.size() + 16 * types.size());
+    Bytes directory;
+    for (const std::vector<Bytes>* chunks : {&entryChunks, &dataChunks}) {
+        for (size_t i = 0; i < types.size(); ++i) {
+            putField(directory, (chunks == &entryChunks ? "E" : "D") + types[i].first, 4);
+            put32(directory, position);
+            position += static_cast<uint32_t>((*chunks)[i].size());
+        }
+    }
+    out.insert(out.end(), directory.begin(), directory.end());
+    for (const std::vector<Bytes>* chunks : {&entryChunks, &dataChunks})
+        for (const Bytes& chunk : *chunks)
+            out.insert(out.end(), chunk.begin(), chunk.end());
+    return out;
+}
+
+} // namespace LegacyFiles
+
+namespace LegacyFiles {
+
+// A record of `size` bytes whose bytes 12 and 13 (the category) are given.
+inline Bytes record(size_t size, uint8_t main = 0, uint8_t sub = 0, uint8_t fill = 0x11)
+{
+    Bytes out(size, fill);
+    if (size > 13) {
+        out[12] = main;
+        out[13] = sub;
+    }
+    return out;
+}
+
+struct QzFiles {
+    Bytes project;
+    Bytes waveforms;
+};
+
+// An older project file of every kind of content, and its waveform file;
+// the system chunk (with its 32 multis, 48 KiB) only when asked for.
+inline QzFiles sampleQzFiles(const std::string& code = "K3291", bool withSystem = true)
+{
+    QzFileBuilder builder(code);
+    builder.add("PFM", {{"Piano", 0x400005, record(20, 2), 11}, {"Organ", 0x410005, record(20, 3), 12}});
+    builder.add("NVC", {{"A/B:C", 0x90003, record(20, 1, 0), 21, {{"EPFM", 11, 7}}},
+                        {"Strings Pad", 0x10, record(30, 2, 1), 22, {{"DWFM", 31, 0}}}});
+    builder.add("DVC", {{"Kit", 0x05, record(24), 41}});
+    builder.add("MXV", {{"Mix", 0x0102, record(20), 51}});
+    builder.addPair("WFM", {{"0001Strings", 0, {}, 31, {}, 96}}, {0}, waveformBody({{31, 0}}));
+    Bytes head(53, 0);
+    head[0] = 3;
+    std::copy_n("UpDown", 6, head.begin() + 3);
+    builder.addPair("ARP", {{"ignored", 0, record(8), 1}}, {0},
+                    arpeggioBody({{3, head, {Bytes(6, 0xA1), Bytes(4, 0xA2)}}, {7, head, {}}}));
+    if (withSystem)
+        builder.addPair("SYS", {{"System", 0, {}, 61, {}, 100}}, {0}, systemBody(61, {"Multi 1", "Multi 2", "Multi 3"}));
+    std::vector<uint32_t> offsets;
+    builder.addPair("PPT", {{"Pattern", 2, {}, 71, {}, 256}}, {0}, sampleVoiceBody({{71, {0, 0xFFFF, 5}}}, offsets));
+    builder.add("PMT", {{"Pat", 4, record(200), 81}});
+    QzFiles files;
+    files.project = builder.bytes();
+    files.waveforms =
+        WaveformFileBuilder().add({{imageHeader(0, 0x10, 0, 0x40), Bytes(100, 0x5A)}, {imageHeader(2, 0, 0, 0), Bytes(8, 1)}}).bytes();
+    return files;
+}
 
 } // namespace LegacyFiles
