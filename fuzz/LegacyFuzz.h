@@ -4,6 +4,7 @@
 // copies records and registers nothing, a scratch directory for the files,
 // and the extraction of every entry as a load would do it.
 
+#include "fuzz/ProjectLoads.h"
 #include "model/appcs/StationServer.h"
 #include "model/appcs/tests/CopyingConversions.h"
 #include "servers/contsrv/files/File.h"
@@ -64,14 +65,7 @@ inline Scratch& scratch()
 // the way the content server's load does.
 inline void extractAll(ProjectFile& file)
 {
-    std::vector<ProjectFile::EntryElement> waveforms, images;
-    file.getEntryList(waveforms, ContType_Waveform, ContentNumber_All);
-    file.getEntryList(images, ContType_WaveImage, ContentNumber_All);
-    uint32_t waveId = 0;
-    for (ProjectFile::EntryElement& image : images)
-        for (ProjectFile::_WaveInfo& wave : image.waveInfos)
-            wave.waveId = waveId++;
-    file.loadWaveData(waveforms, images);
+    loadAllWaveforms(file);
     std::vector<uint32_t> types;
     for (const auto& item : file.table())
         types.push_back(item.first);

@@ -1,4 +1,5 @@
 #include "foundation/wstd/WDebug.h"
+#include "fuzz/ProjectLoads.h"
 #include "servers/contsrv/project/ProjectFile.h"
 #include "servers/contsrv/project/tests/ScriptedProjectHost.h"
 
@@ -26,14 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         uint32_t result = ContRes_Void;
         ProjectFile file(input, OpenMode_Read, &host, 1, result);
-        std::vector<ProjectFile::EntryElement> waveforms, images;
-        file.getEntryList(waveforms, ContType_Waveform, ContentNumber_All);
-        file.getEntryList(images, ContType_WaveImage, ContentNumber_All);
-        uint32_t waveId = 0;
-        for (ProjectFile::EntryElement& image : images)
-            for (ProjectFile::_WaveInfo& wave : image.waveInfos)
-                wave.waveId = waveId++;
-        file.loadWaveData(waveforms, images);
+        loadAllWaveforms(file);
         for (const auto& [type, info] : file.table()) {
             if (type == ContType_Waveform || type == ContType_WaveImage)
                 continue;

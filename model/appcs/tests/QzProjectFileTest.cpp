@@ -1,8 +1,6 @@
 #include "model/appcs/LegacyCategories.h"
 #include "model/appcs/QzProjectFile.h"
-#include "model/appcs/tests/CopyingConversions.h"
-#include "model/appcs/tests/LegacyFileFixture.h"
-#include "model/appcs/tests/StationFixture.h"
+#include "model/appcs/tests/LegacyStationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +8,9 @@ namespace {
 
 using namespace ContSrv_vst_kelta_keltb;
 using namespace LegacyFiles;
-using Entries = std::vector<ProjectFile::EntryElement>;
 
-class QzProjectFileTest : public StationTest::StationFixture {
+class QzProjectFileTest : public LegacyStationFixture {
 protected:
-    void SetUp() override
-    {
-        StationFixture::SetUp();
-        auto conversions = std::make_unique<CopyingConversions>();
-        copying = conversions.get();
-        server = std::make_unique<NamingStation>(manager.get(), StationTest::TestCapacities, base.c_str(),
-                                                 base.c_str(), true, 0, std::move(conversions), &runner);
-    }
-
     std::unique_ptr<QzProjectFile> open(const Bytes& bytes, uint32_t& result, const std::string& name = "song.T4")
     {
         return std::make_unique<QzProjectFile>(files.write(name, bytes).c_str(), OpenMode_Read, *server, 1, result);
@@ -37,12 +25,6 @@ protected:
         EXPECT_EQ(result, ContRes_Success);
         return file;
     }
-    static Entries list(ProjectFile& file, uint32_t type)
-    {
-        Entries entries;
-        file.getEntryList(entries, type, ContentNumber_All);
-        return entries;
-    }
     static std::vector<uint32_t> numbers(const Entries& entries)
     {
         std::vector<uint32_t> out;
@@ -56,23 +38,11 @@ protected:
         server->createDataFilename(type, number, name);
         return name;
     }
-    Bytes dataFile(uint32_t type, const std::string& fileName)
-    {
-        std::string directory;
-        server->getWorkDirectory(directory, type);
-        File file((directory + fileName).c_str(), OpenMode_Read, false);
-        Bytes bytes(file.length());
-        file.fread(bytes.data(), bytes.size());
-        return bytes;
-    }
     static std::string voicePrefix(uint8_t main, uint8_t sub)
     {
         const uint16_t category = LegacyCategories::getVoiceCategory(main, sub);
         return std::to_string((category & 0xFF) * 16 + (category >> 8)) + ":";
     }
-
-    ScratchFiles files;
-    CopyingConversions* copying = nullptr;
 };
 
 TEST_F(QzProjectFileTest, TheHeaderNamesTheModelAndMustCarryTheMagic)

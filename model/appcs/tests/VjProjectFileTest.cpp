@@ -1,7 +1,5 @@
 #include "model/appcs/VjProjectFile.h"
-#include "model/appcs/tests/CopyingConversions.h"
-#include "model/appcs/tests/LegacyFileFixture.h"
-#include "model/appcs/tests/StationFixture.h"
+#include "model/appcs/tests/LegacyStationFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +7,9 @@ namespace {
 
 using namespace ContSrv_vst_kelta_keltb;
 using namespace LegacyFiles;
-using Entries = std::vector<ProjectFile::EntryElement>;
 
-class VjProjectFileTest : public StationTest::StationFixture {
+class VjProjectFileTest : public LegacyStationFixture {
 protected:
-    void SetUp() override
-    {
-        StationFixture::SetUp();
-        auto conversions = std::make_unique<CopyingConversions>();
-        copying = conversions.get();
-        server = std::make_unique<NamingStation>(manager.get(), StationTest::TestCapacities, base.c_str(),
-                                                 base.c_str(), true, 0, std::move(conversions), &runner);
-    }
-
     std::unique_ptr<VjProjectFile> open(const std::string& version = "3.0.1")
     {
         const std::vector<std::pair<std::string, std::vector<OwnEntry>>> types = {
@@ -38,24 +26,6 @@ protected:
         EXPECT_EQ(result, ContRes_Success);
         return file;
     }
-    static Entries list(ProjectFile& file, uint32_t type)
-    {
-        Entries entries;
-        file.getEntryList(entries, type, ContentNumber_All);
-        return entries;
-    }
-    Bytes dataFile(uint32_t type, const std::string& fileName)
-    {
-        std::string directory;
-        server->getWorkDirectory(directory, type);
-        File file((directory + fileName).c_str(), OpenMode_Read, false);
-        Bytes bytes(file.length());
-        file.fread(bytes.data(), bytes.size());
-        return bytes;
-    }
-
-    ScratchFiles files;
-    CopyingConversions* copying = nullptr;
 };
 
 TEST_F(VjProjectFileTest, CategoryPrefixesMoveToThisInstrumentsNumbers)
