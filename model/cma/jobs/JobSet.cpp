@@ -1,0 +1,44 @@
+#include "model/cma/jobs/JobSet.h"
+
+#include "model/cma/jobs/InformationJobs.h"
+#include "model/cma/jobs/JobEvents.h"
+#include "model/cma/jobs/MasterJobs.h"
+#include "model/cma/jobs/RemoteJobs.h"
+#include "model/cma/jobs/SwitchJobs.h"
+#include "model/cma/jobs/SystemJobs.h"
+
+namespace CMA_vst_kelta_keltb {
+
+template <typename Job, typename... Args> Job* JobSet::add(std::vector<JobReceiver*>& list, Args&&... args)
+{
+    auto job = std::make_unique<Job>(std::forward<Args>(args)...);
+    Job* added = job.get();
+    m_owned.push_back(std::move(job));
+    list.push_back(added);
+    return added;
+}
+
+JobSet::JobSet(JobTools* tools)
+{
+    add<GetSystemModelInfo>(m_reflect, tools, EvtTyp_GetInfoFromSystemModel);
+    add<GetMasterModelInfo>(m_reflect, tools, EvtTyp_GetInfoFromMasterModel);
+    add<GetRemoteModelInfo>(m_reflect, tools, EvtTyp_GetInfoFromRemoteModel);
+    add<GetMultiModelInfo>(m_reflect, tools, EvtTyp_GetInfoFromMultiModel);
+    add<GetVoiceModelInfo>(m_reflect, tools, EvtTyp_GetInfoFromVoiceModel);
+    add<GetWaveModelInfo>(m_reflect, tools, EvtTyp_GetInfoFromWaveModel);
+    m_systemReflect = add<SystemReflect>(m_reflect, tools, EvtTyp_ReflectOfSystem);
+    add<MasterReflect>(m_reflect, tools);
+    m_remoteReflect = add<RemoteReflect>(m_reflect, tools);
+    add<LockStateOfMasterModel>(m_reflect, tools, EvtTyp_ChangeLockStateOfMasterModel);
+    add<ExecInsEffAllOff>(m_reflect, tools, EvtTyp_ExecInsEffAllOff);
+    add<ExecArpSwAllOff>(m_reflect, tools, EvtTyp_ExecArpSwAllOff);
+
+    add<SystemStore>(m_store, tools, EvtTyp_StoreOfSystem);
+    add<JobMasterStore>(m_store, tools);
+    add<JobRemoteStore>(m_store, tools);
+    add<JobMasterInit>(m_store, tools, EvtTyp_JobMasterInit);
+}
+
+JobSet::~JobSet() = default;
+
+} // namespace CMA_vst_kelta_keltb
