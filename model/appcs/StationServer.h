@@ -110,6 +110,13 @@ public:
     // (kinds 1, 2, 4 and 7); the content server lists folders and links itself.
     uint32_t encodeFileListElement(MemoryHolder& reply, const std::string& directory, const char* name) override;
 
+    // This instrument's own project files as the content server opens them;
+    // for reading, older project files by their extension too: those of the
+    // older lines through a QzProjectFile, those of the previous generation
+    // through a VjProjectFile whose category numbers are renewed at once. A
+    // reader that fails is destroyed and leaves its code in `result`.
+    ProjectFile* createProjectFile(const char* path, uint32_t openMode, uint32_t client, uint32_t& result) override;
+
     NetBrowser& browser() { return *m_browser; }
     void setLegacyExtensions(const LegacyExtensions& extensions) { m_legacyExtensions = extensions; }
 
