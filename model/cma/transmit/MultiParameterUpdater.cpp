@@ -131,16 +131,16 @@ private:
 };
 
 // A part's records follow the common settings and the editor's mute and
-// solo; its parameter change carries its own value. The insertion switch
+// solo, from a buffer of its own; its parameter change carries its own value. The insertion switch
 // takes or gives back an insertion unit; the assignable knobs also take
 // the control-change road outside the voice state.
 class MultiPartParam8ConvertUpdater : public UpdaterToSendMeassage<unsigned char, P::Sum> {
 public:
     MultiPartParam8ConvertUpdater(MultiParameterModel& multi, AdditionalParameterModel& additional, TransmitHub& hub,
-                                  MeassageSpecInterface<unsigned char>& spec, TGInterfaceBuffer& buffer,
-                                  SysExMessageBuffer& message, EditFlag editFlag)
-        : UpdaterToSendMeassage(hub, spec, tgiMultiPartParam8Table, buffer, message, editFlag), m_multi(multi),
-          m_additional(additional)
+                                  MeassageSpecInterface<unsigned char>& spec, SysExMessageBuffer& message,
+                                  EditFlag editFlag)
+        : UpdaterToSendMeassage(hub, spec, tgiMultiPartParam8Table, m_ownTgiBuffer, message, editFlag),
+          m_multi(multi), m_additional(additional)
     {
     }
 
@@ -225,6 +225,9 @@ private:
 
     MultiParameterModel& m_multi;
     AdditionalParameterModel& m_additional;
+    // Its records go out at once, whatever a bulk collects elsewhere: the
+    // decay times' two records at most.
+    TGInterfaceBuffer m_ownTgiBuffer{2 * TGInterfaceBuffer::RecordSize};
 };
 
 // A part's EQ records the value it sends: relative to the common EQ outside
@@ -368,7 +371,7 @@ MultiParameterUpdater::MultiParameterUpdater(TransmitHub& hub, TGInterfaceBuffer
     auto& partEq = u.make<MultiPartEqParam8ConvertUpdater>(hub, m_partEqSpec, tgiMultiPartEqParam8Table, tgiBuffer,
                                                            message, voiceFlag);
     auto& part =
-        u.make<MultiPartParam8ConvertUpdater>(multi, additional, hub, m_partSpec, tgiBuffer, message, commonFlag);
+        u.make<MultiPartParam8ConvertUpdater>(multi, additional, hub, m_partSpec, message, commonFlag);
     for (uint16_t p = 0; p < multi.getPartSum(); ++p) {
         u.watch(multi.parts[p].voice, partVoice);
         u.watch(multi.parts[p].eq.param8, partEq);

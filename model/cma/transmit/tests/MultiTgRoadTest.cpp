@@ -168,4 +168,27 @@ TEST_F(MultiTgRoad, PartEqRecordsItsRelativeValueAndKnobsTakeTheControlChangeRoa
     EXPECT_EQ(hub.tools.calls, Log{"controlChange(21,99,38,6)"});
 }
 
+TEST_F(MultiTgRoad, TheAudioInputPartsSwitchTakesAUnitAndReplaysTheConnectionToIt)
+{
+    hub.state = StateTyp_GeneralMulti;
+    multi->common.param8.set(2, C::ADInputInsertionConnectType, false);
+    EXPECT_TRUE(tg().empty()) << "no unit for the audio-input part yet";
+    sent().clear();
+    multi->audioInputParts[0].param8.set(1, AudioInputPartParam8::InsertionSwitch, false);
+    uint8_t unit = 0xFF;
+    ASSERT_TRUE(hub.models.units.seekUsed(64, unit));
+    ASSERT_GE(tg().size(), 2u);
+    EXPECT_EQ(tg()[0].record[7], 64) << "the unit's switch records the part number";
+    EXPECT_EQ(tg()[1].command, TgCommand_Insertion | 0x40);
+    EXPECT_EQ(tg()[1].record[1], unit);
+    EXPECT_EQ(tg()[1].record[7], 2) << "the connection type replayed to the unit";
+    EXPECT_EQ(sent(), std::vector<Bytes>{parameterChange(0x36, 0x00, 0x4C, {0, 0x20, 0, 0})});
+
+    tg().clear();
+    multi->audioInputParts[0].param8.set(0, AudioInputPartParam8::InsertionSwitch, false);
+    EXPECT_FALSE(hub.models.units.seekUsed(64, unit));
+    ASSERT_EQ(tg().size(), 1u);
+    EXPECT_EQ(tg()[0].record[7], 127);
+}
+
 } // namespace
