@@ -1,6 +1,7 @@
 #include "model/cma/jobs/ContentLayouts.h"
 
 #include "model/cma/core/CoreModel.h"
+#include "model/cma/jobs/NodeLoadRules.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
 #include "model/cma/trees/MasterParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
@@ -14,43 +15,6 @@ using ModelSrv_vst_kelta_keltb::ModelPart;
 using Hook = ContentLayout::Hook;
 
 namespace {
-
-// An effect node is set with its type's initialisation off, then its
-// parameters are announced as initialised.
-template <typename EffectNode> Hook effectTypeOff(EffectNode& node)
-{
-    return [&node] { node.spec16.enableInitAtChangeType(false); };
-}
-
-template <typename EffectNode> Hook effectTypeOn(EffectNode& node)
-{
-    return [&node] {
-        node.spec16.enableInitAtChangeType(true);
-        node.param16.sendInitialize(node.getRoot());
-    };
-}
-
-void insertionTypes(ADInsertionNode& insertion, bool on)
-{
-    for (uint16_t b = 0; b < insertion.blocks.size(); ++b)
-        insertion.blocks[b].spec16.enableInitAtChangeType(on);
-    if (!on)
-        return;
-    for (uint16_t b = 0; b < insertion.blocks.size(); ++b)
-        insertion.blocks[b].param16.sendInitialize(insertion.getRoot());
-}
-
-void voiceInsertionTypes(VoiceParameterModel::InsertionNode& insertion, bool on)
-{
-    insertion.spec16.enableInitAtChangeType(on);
-    for (uint16_t b = 0; b < insertion.blocks.size(); ++b)
-        insertion.blocks[b].spec16.enableInitAtChangeType(on);
-    if (!on)
-        return;
-    insertion.param16.sendInitialize(insertion.getRoot());
-    for (uint16_t b = 0; b < insertion.blocks.size(); ++b)
-        insertion.blocks[b].param16.sendInitialize(insertion.getRoot());
-}
 
 // The arpeggio common block is loaded with the common "Reflect" flag up.
 Hook arpeggioReflect(ArpeggioParameterModel& arpeggio, unsigned char value)
@@ -74,7 +38,8 @@ void addMasterEq(ContentLayout& layout, MasterEqNode& eq)
 
 template <typename EffectNode> void addEffect(ContentLayout& layout, EffectNode& node)
 {
-    layout.block(node, effectTypeOff(node), effectTypeOn(node));
+    layout.block(
+        node, [&node] { switchEffectTypeInit(node, false); }, [&node] { switchEffectTypeInit(node, true); });
 }
 
 } // namespace
@@ -88,8 +53,8 @@ ContentLayout multiContentLayout(CoreModel& model, uint32_t partCount)
     addEffect(layout, multi.reverb);
     addEffect(layout, multi.chorus);
     layout.block(
-        multi.adInsertion, [&multi] { insertionTypes(multi.adInsertion, false); },
-        [&multi] { insertionTypes(multi.adInsertion, true); });
+        multi.adInsertion, [&multi] { switchInsertionTypeInit(multi.adInsertion, false); },
+        [&multi] { switchInsertionTypeInit(multi.adInsertion, true); });
     addMasterEq(layout, multi.masterEq);
     addEffect(layout, multi.masterEffect);
     std::vector<ModelPart*> arpeggioParts = nodesOf(arpeggio.parts);
@@ -120,8 +85,8 @@ ContentLayout voiceContentLayout(CoreModel& model, uint16_t part)
         voice.common, [&model] { model.enableVoiceTypeChange(false); },
         [&model] { model.enableVoiceTypeChange(true); });
     layout.block(
-        voice.insertion, [&voice] { voiceInsertionTypes(voice.insertion, false); },
-        [&voice] { voiceInsertionTypes(voice.insertion, true); });
+        voice.insertion, [&voice] { switchVoiceInsertionTypeInit(voice.insertion, false); },
+        [&voice] { switchVoiceInsertionTypeInit(voice.insertion, true); });
     addEffect(layout, multi.reverb);
     addEffect(layout, multi.chorus);
     std::vector<ModelPart*> elements = nodesOf(voice.elements);
@@ -170,8 +135,8 @@ ContentLayout systemContentLayout(SystemParameterModel& system)
     for (ModelPart* audioPart : nodesOf(system.audioInputParts))
         layout.block(*audioPart);
     layout.block(
-        system.adInsertion, [&system] { insertionTypes(system.adInsertion, false); },
-        [&system] { insertionTypes(system.adInsertion, true); });
+        system.adInsertion, [&system] { switchInsertionTypeInit(system.adInsertion, false); },
+        [&system] { switchInsertionTypeInit(system.adInsertion, true); });
     addMasterEq(layout, system.masterEq);
     addEffect(layout, system.masterEffect);
     for (ModelPart* tuning : nodesOf(system.microTunings))

@@ -16,6 +16,10 @@ class DataFile;
 class Work;
 } // namespace ContSrv_vst_kelta_keltb
 
+namespace ModelSrv_vst_kelta_keltb {
+class ModelPart;
+} // namespace ModelSrv_vst_kelta_keltb
+
 namespace EvtSrv_vst_kelta_keltb {
 class EventPort;
 class EventPortManager;
@@ -126,6 +130,51 @@ public:
     uint16_t currentGroupId();
     unsigned char getPartChorusSendLevel(uint16_t part);
     unsigned char getPartReverbSendLevel(uint16_t part);
+
+    // ---- single nodes (layouts: ContentLayouts.h) ----------------------
+    // Where a block stands in a content.
+    enum SearchPos : unsigned {
+        Search_Common = 0,
+        Search_Reverb = 1,
+        Search_Chorus = 2,
+        Search_Insertion = 3,
+        Search_PartEq = 4,
+        Search_MasterEq = 5,
+        Search_MasterEffect = 6,
+        Search_Part = 7,
+        Search_AudioPart = 8,
+        Search_ArpeggioCommon = 9,
+        Search_ArpeggioPart = 10,
+        Search_Element = 11,
+    };
+    // The voice model of part 0-15, the metronome voice for 16 and above.
+    VoiceParameterModel* partVoice(uint16_t part);
+    // Readers of one block at the position, set forced; false (nothing set
+    // or consumed) when the block's size does not fit the node or the data.
+    bool deserializeDataToNode(Data* data, ModelSrv_vst_kelta_keltb::ModelPart& node);
+    bool deserializeDataToMultiReverbNode(Data* data, uint16_t part);
+    bool deserializeDataToMultiChorusNode(Data* data, uint16_t part);
+    bool deserializeDataToMultiPartEqNode(Data* data, uint16_t part);
+    bool deserializeDataToVoiceInsertionNode(Data* data, uint16_t part);
+    bool deserializeDataToVoiceElementNode(Data* data, uint16_t part, uint16_t element);
+    // Initial values, forced.
+    void initializeDataToMultiReverbNode(uint16_t part);
+    void initializeDataToMultiChorusNode(uint16_t part);
+    void initializeDataToVoiceCommonNode(uint16_t part, unsigned char type);
+    void initializeDataToVoiceInsertionNode(uint16_t part);
+    // Keeps the wave (select and number) unless `initWave` is set.
+    void initializeDataToVoiceElementNode(uint16_t part, uint16_t element, unsigned char initWave);
+    // Steps over the block (none when `data` is null) and announces the
+    // node's current values again, as a load would have.
+    void skipDataToMultiReverbNode(Data* data, uint16_t part);
+    void skipDataToMultiChorusNode(Data* data, uint16_t part);
+    void skipDataToVoiceCommonNode(Data* data, uint16_t part);
+    void skipDataToVoiceInsertionNode(Data* data, uint16_t part);
+    void skipDataToVoiceElementNode(Data* data, uint16_t part, uint16_t element);
+    // Moves the read position to the start of the block; false when the
+    // content has no such block.
+    static bool multiSearchHead(Data* data, SearchPos position, uint16_t index);
+    static bool voiceSearchHead(Data* data, SearchPos position, uint16_t index);
 
     // ---- a part's voice changed -----------------------------------------
     // The part's parameters follow the new voice (voice type 0 normal, 1

@@ -1,0 +1,293 @@
+#include "model/cma/jobs/JobTools.h"
+
+#include "model/cma/jobs/ContentLayout.h"
+#include "model/cma/jobs/NodeLoadRules.h"
+#include "model/cma/specs/VoiceSpecTables.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/VoiceParameterModel.h"
+
+#include "servers/contsrv/files/Data.h"
+#include "servers/modelsrv/ModelConstants.h"
+
+namespace CMA_vst_kelta_keltb {
+
+using ModelSrv_vst_kelta_keltb::ModelPart;
+using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
+
+namespace {
+
+// Reads one block at the position into `node`, forced; false (nothing set,
+// nothing consumed) when its size does not match the node or the data.
+bool readBlockInto(JobTools::Data& data, ModelPart& node)
+{
+    const uint32_t start = data.payloadPosition();
+    uint32_t size = 0;
+    if (!readContentCount(data, size) || size != node.getMemorySize(ModelPartIndex_All) ||
+        size > data.payloadSize() - data.payloadPosition()) {
+        data.seekPayload(start);
+        return false;
+    }
+    node.setMemoryImage(data.payload() + data.payloadPosition(), size, true, ModelPartIndex_All);
+    return data.seekPayload(data.payloadPosition() + size);
+}
+
+} // namespace
+
+VoiceParameterModel* JobTools::partVoice(uint16_t part)
+{
+    return part >= 16 ? m_model->metronome() : m_model->voice(part);
+}
+
+bool JobTools::deserializeDataToNode(Data* data, ModelPart& node)
+{
+    return data != nullptr && readBlockInto(*data, node);
+}
+
+bool JobTools::deserializeDataToMultiReverbNode(Data* data, uint16_t part)
+{
+    ReverbNode& reverb = m_model->multi()->reverb;
+    switchEffectTypeInit(reverb, false);
+    const bool read = deserializeDataToNode(data, reverb);
+    switchEffectTypeInit(reverb, true);
+    m_messages->sendTgBulkCategoryEffect(part);
+    return read;
+}
+
+bool JobTools::deserializeDataToMultiChorusNode(Data* data, uint16_t part)
+{
+    ChorusNode& chorus = m_model->multi()->chorus;
+    switchEffectTypeInit(chorus, false);
+    const bool read = deserializeDataToNode(data, chorus);
+    switchEffectTypeInit(chorus, true);
+    m_messages->sendTgBulkCategoryEffect(part);
+    return read;
+}
+
+bool JobTools::deserializeDataToMultiPartEqNode(Data* data, uint16_t part)
+{
+    return deserializeDataToNode(data, m_model->multi()->parts[part].eq);
+}
+
+bool JobTools::deserializeDataToVoiceInsertionNode(Data* data, uint16_t part)
+{
+    VoiceParameterModel::InsertionNode& insertion = partVoice(part)->insertion;
+    switchVoiceInsertionTypeInit(insertion, false);
+    const bool read = deserializeDataToNode(data, insertion);
+    switchVoiceInsertionTypeInit(insertion, true);
+    m_messages->sendTgBulkCategoryInsertion(part);
+    return read;
+}
+
+bool JobTools::deserializeDataToVoiceElementNode(Data* data, uint16_t part, uint16_t element)
+{
+    VoiceParameterModel* voice = partVoice(part);
+    if (element >= voice->elements.size())
+        return false;
+    VoiceParameterModel::ElementNode& node = voice->elements[element];
+    node.param8.changeCorrectType(false);
+    enableWaveformChangeFromParamUpdate(part, element, false);
+    const bool read = deserializeDataToNode(data, node);
+    enableWaveformChangeFromParamUpdate(part, element, true);
+    node.param8.changeCorrectType(true);
+    return read;
+}
+
+// ---- initialisers --------------------------------------------------------------------
+
+void JobTools::initializeDataToMultiReverbNode(uint16_t part)
+{
+    m_model->multi()->reverb.initialize(true);
+    m_messages->sendTgBulkCategoryEffect(part);
+}
+
+void JobTools::initializeDataToMultiChorusNode(uint16_t part)
+{
+    m_model->multi()->chorus.initialize(true);
+    m_messages->sendTgBulkCategoryEffect(part);
+}
+
+void JobTools::initializeDataToVoiceCommonNode(uint16_t part, unsigned char type)
+{
+    m_model->enableVoiceTypeChange(false);
+    partVoice(part)->common.initialize(type, true);
+    m_model->enableVoiceTypeChange(true);
+    m_messages->sendTgBulkCategoryVoice(part);
+}
+
+void JobTools::initializeDataToVoiceInsertionNode(uint16_t part)
+{
+    partVoice(part)->insertion.initialize(true);
+    m_messages->sendTgBulkCategoryInsertion(part);
+}
+
+void JobTools::initializeDataToVoiceElementNode(uint16_t part, uint16_t element, unsigned char initWave)
+{
+    VoiceParameterModel* voice = partVoice(part);
+    if (element >= voice->elements.size())
+        return;
+    VoiceParameterModel::ElementNode& node = voice->elements[element];
+    node.param8.changeCorrectType(false);
+    enableWaveformChangeFromParamUpdate(part, element, false);
+    for (uint16_t p = 0; p < node.param8.getElementSum(); ++p) {
+        if (p == VoiceElementParam8::WaveSelect && !initWave)
+            node.param8.set(node.param8.value(p), p, true);
+        else
+            node.param8.setInitialValue(p, true);
+    }
+    if (initWave)
+        node.param16.setInitialValue(0, true);
+    else
+        node.param16.set(node.param16.value(0), 0, true);
+    enableWaveformChangeFromParamUpdate(part, element, true);
+    node.param8.changeCorrectType(true);
+    m_messages->sendTgBulkCategoryVoice(part);
+}
+
+// ---- skipping: the data is stepped over, the node's values announced again ----------
+
+void JobTools::skipDataToMultiReverbNode(Data* data, uint16_t part)
+{
+    if (data)
+        skipContentBlock(*data);
+    ReverbNode& reverb = m_model->multi()->reverb;
+    reverb.spec16.enableInitAtChangeType(false);
+    announceAgain(reverb.param16, true);
+    switchEffectTypeInit(reverb, true);
+    announceAgain(reverb.param8, false);
+    m_messages->sendTgBulkCategoryEffect(part);
+}
+
+void JobTools::skipDataToMultiChorusNode(Data* data, uint16_t part)
+{
+    if (data)
+        skipContentBlock(*data);
+    ChorusNode& chorus = m_model->multi()->chorus;
+    chorus.spec16.enableInitAtChangeType(false);
+    announceAgain(chorus.param16, true);
+    switchEffectTypeInit(chorus, true);
+    announceAgain(chorus.param8, false);
+    m_messages->sendTgBulkCategoryEffect(part);
+}
+
+void JobTools::skipDataToVoiceCommonNode(Data* data, uint16_t part)
+{
+    if (data)
+        skipContentBlock(*data);
+    m_model->enableVoiceTypeChange(false);
+    announceAgain(partVoice(part)->common.param8, true);
+    m_model->enableVoiceTypeChange(true);
+    m_messages->sendTgBulkCategoryVoice(part);
+}
+
+void JobTools::skipDataToVoiceInsertionNode(Data* data, uint16_t part)
+{
+    if (data)
+        skipContentBlock(*data);
+    VoiceParameterModel::InsertionNode& insertion = partVoice(part)->insertion;
+    announceAgain(insertion.param8, true);
+    insertion.param8.sendInitialize(insertion.getRoot());
+    for (uint16_t b = 0; b < insertion.blocks.size(); ++b) {
+        BlockNode& block = insertion.blocks[b];
+        block.spec16.enableInitAtChangeType(false);
+        announceAgain(block.param16, true);
+        switchEffectTypeInit(block, true);
+    }
+    m_messages->sendTgBulkCategoryInsertion(part);
+}
+
+void JobTools::skipDataToVoiceElementNode(Data* data, uint16_t part, uint16_t element)
+{
+    if (data)
+        skipContentBlock(*data);
+    VoiceParameterModel* voice = partVoice(part);
+    if (element >= voice->elements.size())
+        return;
+    VoiceParameterModel::ElementNode& node = voice->elements[element];
+    node.param8.changeCorrectType(false);
+    enableWaveformChangeFromParamUpdate(part, element, false);
+    announceAgain(node.param8, false);
+    unsigned short wave = node.param16.value(0);
+    node.param16.update(&wave, 0);
+    enableWaveformChangeFromParamUpdate(part, element, true);
+    node.param8.changeCorrectType(true);
+    m_messages->sendTgBulkCategoryVoice(part);
+}
+
+// ---- finding a block ------------------------------------------------------------------
+
+namespace {
+
+bool skipBlocks(JobTools::Data& data, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i)
+        if (!skipContentBlock(data))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool JobTools::multiSearchHead(Data* data, SearchPos position, uint16_t index)
+{
+    if (data == nullptr || !data->seekPayload(0))
+        return false;
+    // Common, reverb, chorus, insertion, master EQ and master effect come
+    // first, one block each.
+    static constexpr SearchPos leading[] = {Search_Common, Search_Reverb, Search_Chorus, Search_Insertion,
+                                            Search_MasterEq, Search_MasterEffect};
+    for (SearchPos at : leading) {
+        if (position == at)
+            return true;
+        if (!skipContentBlock(*data))
+            return false;
+    }
+    uint32_t parts = 0;
+    if (!readContentCount(*data, parts))
+        return false;
+    if (position == Search_Part)
+        return index < parts && skipBlocks(*data, index);
+    if (!skipBlocks(*data, parts))
+        return false;
+    if (position == Search_AudioPart)
+        return index < 2 && skipBlocks(*data, index);
+    if (!skipBlocks(*data, 2))
+        return false;
+    if (position == Search_ArpeggioCommon)
+        return true;
+    if (!skipContentBlock(*data))
+        return false;
+    if (position == Search_ArpeggioPart)
+        return index < parts && skipBlocks(*data, index);
+    skipBlocks(*data, parts);
+    return false;
+}
+
+bool JobTools::voiceSearchHead(Data* data, SearchPos position, uint16_t index)
+{
+    if (data == nullptr || !data->seekPayload(0))
+        return false;
+    static constexpr SearchPos leading[] = {Search_Common, Search_Insertion, Search_Reverb, Search_Chorus};
+    for (SearchPos at : leading) {
+        if (position == at)
+            return true;
+        if (!skipContentBlock(*data))
+            return false;
+    }
+    uint32_t elements = 0;
+    if (!readContentCount(*data, elements))
+        return false;
+    if (position == Search_Element)
+        return index < elements && skipBlocks(*data, index);
+    if (!skipBlocks(*data, elements))
+        return false;
+    static constexpr SearchPos trailing[] = {Search_PartEq, Search_ArpeggioCommon, Search_ArpeggioPart};
+    for (SearchPos at : trailing) {
+        if (position == at)
+            return true;
+        if (!skipContentBlock(*data))
+            return false;
+    }
+    return false;
+}
+
+} // namespace CMA_vst_kelta_keltb
