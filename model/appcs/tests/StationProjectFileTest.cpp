@@ -160,5 +160,30 @@ TEST_F(StationProjectFileTest, APreviousGenerationFileOpenedByAClientListsRenewe
     }
 }
 
+TEST_F(StationProjectFileTest, AFactoryLoadEmptiesTheInternalStorageAndLoadsTheFactoryContents)
+{
+    saveAllWithArpeggio("280:Up", "own.V2B");
+    std::filesystem::copy_file(directory + "own.V2B", base + "/contents/" + Server::ProjectName_FactoryData);
+    ASSERT_EQ(server->removeContent(ContType_Arpeggio, 1, true), ContRes_Success);
+    const std::string internal = directory + StorageDeviceManager::SubdirName_Internal;
+    std::filesystem::create_directories(internal + "/folder");
+    std::filesystem::create_directories(base + "/kept");
+    std::ofstream(internal + "/folder/file") << "x";
+    std::ofstream(base + "/kept/precious") << "y";
+    std::filesystem::create_directory_symlink(base + "/kept", internal + "/link");
+
+    ASSERT_EQ(storage->loadFactoryData(10), ContRes_Success);
+    EXPECT_TRUE(storage->waitFor(
+        [](const std::string& note) { return note.starts_with("load ") && note.ends_with(" end 1"); }));
+    std::string name;
+    server->getContentName(ContType_Arpeggio, server->getContentId(ContType_Arpeggio, 1), name);
+    EXPECT_EQ(name, "280:Up");
+    EXPECT_TRUE(std::filesystem::is_directory(internal));
+    EXPECT_FALSE(std::filesystem::exists(internal + "/folder/file"));
+    EXPECT_FALSE(std::filesystem::is_symlink(internal + "/link"));
+    EXPECT_TRUE(std::filesystem::exists(base + "/kept/precious"));
+    EXPECT_TRUE(std::filesystem::exists(directory + "own.V2B"));
+}
+
 } // namespace
 } // namespace StationTest

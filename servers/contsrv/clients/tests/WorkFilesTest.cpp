@@ -169,6 +169,12 @@ TEST_F(WorkFilesTest, BackupsStayInsideTheWorkAndStorageDirectories)
     EXPECT_TRUE(File::exists(backup.c_str()));
     EXPECT_EQ(work->restoreBackupDataFile(path.c_str()), ContRes_Success);
     EXPECT_EQ(File::filesize(path.c_str()), 1u);
+    // A backup that is given up goes; the file stays.
+    EXPECT_EQ(work->createBackupDataFile(path.c_str()), ContRes_Success);
+    File::setFile(path.c_str(), &original, 1);
+    EXPECT_EQ(work->removeBackupDataFile(path.c_str()), ContRes_Success);
+    EXPECT_FALSE(File::exists(backup.c_str()));
+    EXPECT_EQ(File::filesize(path.c_str()), 1u);
     // Without a backup the restore removes the file.
     EXPECT_EQ(work->restoreBackupDataFile(path.c_str()), ContRes_Success);
     EXPECT_FALSE(File::exists(path.c_str()));
