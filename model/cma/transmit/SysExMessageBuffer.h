@@ -43,6 +43,8 @@ public:
     // The lowest `count` (1 to 4) 7-bit groups of value, most significant
     // first; any other count writes nothing.
     void setData(uint32_t value, unsigned char count);
+    // Two 7-bit groups: (value >> 7) & 7F, then value & 7F.
+    void setData(uint16_t value) { setData(value, 2); }
     // Stores the message's length and kind in its prefixes.
     void addMIDIData(uint16_t kind);
 

@@ -18,6 +18,21 @@ void TGInterfaceBuffer::append(const TgCode& code, unsigned char d0, unsigned ch
     record[7] = d3;
 }
 
+void TGInterfaceBuffer::setParamCode(unsigned char* record, unsigned char c0, unsigned char c1, unsigned char c2,
+                                     unsigned char c3)
+{
+    record[0] = c0;
+    record[1] = c1;
+    record[2] = c2;
+    record[3] = c3;
+}
+
+void TGInterfaceBuffer::setParamData(unsigned char* record, unsigned char d0, unsigned char d1, unsigned char d2,
+                                     unsigned char d3)
+{
+    setParamCode(record + 4, d0, d1, d2, d3);
+}
+
 void TGInterfaceBuffer::addParameInterface(const TgCode& code, uint8_t value)
 {
     append(code, 0, 0, 0, value);

@@ -35,7 +35,15 @@ public:
     // The four nibbles of v, most significant first.
     void addParameInterfaceType3(const TgCode& code, uint16_t value);
 
+    // Overwrite the code (bytes 0 to 3) or the data word (4 to 7) of a record
+    // already in the buffer.
+    static void setParamCode(unsigned char* record, unsigned char c0, unsigned char c1, unsigned char c2,
+                             unsigned char c3);
+    static void setParamData(unsigned char* record, unsigned char d0, unsigned char d1, unsigned char d2,
+                             unsigned char d3);
+
     const unsigned char* firstRecord() const { return getBuffer() + Header_Size; }
+    unsigned char* currentRecord() { return getBuffer() + m_currentRecord; }
     const unsigned char* currentRecord() const { return getBuffer() + m_currentRecord; }
     unsigned int recordCount() const { return (getUsedSize() - Header_Size) / RecordSize; }
     // Drops the records, after they were handed on.

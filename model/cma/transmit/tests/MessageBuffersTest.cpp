@@ -39,6 +39,14 @@ TEST(SysExMessageBufferTest, DataGoesOutAsSevenBitGroupsMostSignificantFirst)
     }
 }
 
+TEST(SysExMessageBufferTest, ASixteenBitValueGoesOutAsTwoGroups)
+{
+    SysExMessageBuffer buffer(SysExMessageBuffer::SharedCapacity);
+    buffer.setHeader(0x10, 0x00, 0x21, 0x00);
+    buffer.setData(uint16_t{0x0105});
+    EXPECT_EQ(sentBytes(buffer), parameterChange(0x00, 0x21, 0x00, {0x02, 0x05}));
+}
+
 TEST(SysExMessageBufferTest, ABulkDumpHoldsItsCountAddressDataAndTrailerEvenPastTheCapacity)
 {
     SysExMessageBuffer buffer(32);
@@ -133,6 +141,12 @@ TEST(TGInterfaceBufferTest, EachAppendEncodesItsDataWord)
     }
     EXPECT_EQ(buffer.recordCount(), std::size(cases));
     EXPECT_EQ(buffer.firstRecord(), buffer.getBuffer() + 32);
+
+    // A record in the buffer can be rewritten in place.
+    unsigned char* first = buffer.getBuffer() + 32;
+    TGInterfaceBuffer::setParamCode(first, 9, 8, 7, 6);
+    TGInterfaceBuffer::setParamData(first, 5, 4, 3, 2);
+    EXPECT_EQ(Bytes(buffer.firstRecord(), buffer.firstRecord() + 8), (Bytes{9, 8, 7, 6, 5, 4, 3, 2}));
     buffer.reset();
     EXPECT_EQ(buffer.recordCount(), 0u);
 }
