@@ -3,6 +3,12 @@
 #include "model/cma/core/JobResults.h"
 #include "model/cma/hub/HvmMonitorManagementTool.h"
 #include "model/cma/hub/ReceiveRoutes.h"
+#include "model/cma/jobs/InformationJobs.h"
+#include "model/cma/jobs/JobEvents.h"
+#include "model/cma/jobs/MasterJobs.h"
+#include "model/cma/jobs/RemoteJobs.h"
+#include "model/cma/jobs/SwitchJobs.h"
+#include "model/cma/jobs/SystemJobs.h"
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/AdditionalParameterUpdater.h"
 #include "model/cma/transmit/ArpeggioParameterUpdater.h"
@@ -53,6 +59,8 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
       m_ownsBridge(ownsBridge)
 {
     makePublic(hubPortName, nullptr);
+    m_jobTools = std::make_unique<JobTools>(&m_core, this, &m_sendTools, &m_work, manager);
+    registerJobs();
     initUpdaters();
     AdditionalParameterModel& additional = *m_core.additional();
     additional.system.param8.requestUpdateToServer(&additional, ADD::SystemParam8::AudioVolume, false, nullptr);
@@ -65,16 +73,14 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     m_core.initMasterChange(EvtTyp_ReflectOfMaster, &m_state);
     m_core.initRemoteChange(EvtTyp_ReflectOfRemote, &m_state);
     m_deviceId.watchBegins();
-    m_work.init(&m_state, &m_core, {});
+    auto* systemReflect = static_cast<SystemReflect*>(m_jobs.find(EvtTyp_ReflectOfSystem));
+    m_work.init(&m_state, &m_core, {[systemReflect](const char* path) { systemReflect->reflectSystemContents(path); }});
     createHvmMonitors();
     subscribeBankSelects();
     initialisePartVoices();
-    if (m_jobs.find(EvtTyp_ReflectOfRemote) != nullptr) {
-        JobArguments remoteTemplate;
-        additional.remote.param8.currentIndex = ADD::RemoteParam8::ControlTemplateNumber;
-        remoteTemplate.add(additional.remote.param8.initial());
-        runJob(EvtTyp_ReflectOfRemote, &remoteTemplate);
-    }
+    additional.remote.param8.currentIndex = ADD::RemoteParam8::ControlTemplateNumber;
+    static_cast<RemoteReflect*>(m_jobs.find(EvtTyp_ReflectOfRemote))
+        ->reflectRemoteContents(additional.remote.param8.initial());
     additional.system.param8.set(1, ADD::SystemParam8::AudioPlaySwitch, true);
 }
 
@@ -87,6 +93,7 @@ Assistant::~Assistant()
         table->clear();
     deleteUpdaters();
     m_jobs.clear();
+    m_jobTools.reset();
     makeLocal(nullptr);
     if (m_ownsBridge)
         delete m_bridge;
@@ -115,6 +122,29 @@ void Assistant::initUpdaters()
         std::make_unique<RemoteParameterUpdater>(*this, m_parameterChange, *m_core.remote(), additional);
     m_additionalUpdater =
         std::make_unique<AdditionalParameterUpdater>(*this, m_parameterChange, additional, firstPart);
+}
+
+void Assistant::registerJobs()
+{
+    JobTools* tools = m_jobTools.get();
+    auto reflect = [this](std::unique_ptr<JobReceiver> job) { m_jobs.add(JobDispatch::List::Reflect, std::move(job)); };
+    auto store = [this](std::unique_ptr<JobReceiver> job) { m_jobs.add(JobDispatch::List::Store, std::move(job)); };
+    reflect(std::make_unique<SystemReflect>(tools, EvtTyp_ReflectOfSystem));
+    reflect(std::make_unique<MasterReflect>(tools));
+    reflect(std::make_unique<RemoteReflect>(tools));
+    reflect(std::make_unique<ExecInsEffAllOff>(tools, EvtTyp_ExecInsEffAllOff));
+    reflect(std::make_unique<ExecArpSwAllOff>(tools, EvtTyp_ExecArpSwAllOff));
+    reflect(std::make_unique<GetMultiModelInfo>(tools, EvtTyp_GetInfoFromMultiModel));
+    reflect(std::make_unique<GetVoiceModelInfo>(tools, EvtTyp_GetInfoFromVoiceModel));
+    reflect(std::make_unique<GetWaveModelInfo>(tools, EvtTyp_GetInfoFromWaveModel));
+    reflect(std::make_unique<GetSystemModelInfo>(tools, EvtTyp_GetInfoFromSystemModel));
+    reflect(std::make_unique<GetMasterModelInfo>(tools, EvtTyp_GetInfoFromMasterModel));
+    reflect(std::make_unique<GetRemoteModelInfo>(tools, EvtTyp_GetInfoFromRemoteModel));
+    reflect(std::make_unique<LockStateOfMasterModel>(tools, EvtTyp_ChangeLockStateOfMasterModel));
+    store(std::make_unique<SystemStore>(tools, EvtTyp_StoreOfSystem));
+    store(std::make_unique<JobMasterInit>(tools, EvtTyp_JobMasterInit));
+    store(std::make_unique<JobMasterStore>(tools));
+    store(std::make_unique<JobRemoteStore>(tools));
 }
 
 void Assistant::deleteUpdaters()
@@ -190,6 +220,7 @@ unsigned int Assistant::receiveConnection(const char* client, MemoryHolder* in, 
         m_stopEventPort = this;
         m_stopEventClient = getClientPortIndex(client);
         m_core.initMmsEventPort(m_stopEventPort, m_stopEventClient);
+        m_jobTools->initMmsEventPort(m_stopEventPort, m_stopEventClient);
     }
     return result;
 }
@@ -219,9 +250,13 @@ void Assistant::setCompareStateFlag(bool on)
     m_core.additional()->common.param8.set(on ? 1 : 0, ADD::CommonParam8::CompareStateFlag, false);
 }
 
-void Assistant::setReceivedMessageMap(std::unique_ptr<ReceivedMessageMap> map)
+bool Assistant::bulkCtrlTarget(uint8_t& bank, uint8_t& number)
 {
-    m_receivedMap = std::move(map);
+    if (m_receivedCtrl.getBulkCtrlTarget() == RecevedMidiCtrlManagementTool::NoTarget)
+        return false;
+    bank = m_receivedCtrl.getBulkCtrlTarget();
+    number = m_receivedCtrl.getBulkCtrlNumber();
+    return true;
 }
 
 void Assistant::setControlChangeHandlers(std::unique_ptr<ControlChangeHandlers> handlers)

@@ -14,7 +14,10 @@
 #include "model/cma/hub/RegisterdParameterManagementTool.h"
 #include "model/cma/hub/SendMessageTools.h"
 #include "model/cma/receive/TgMidiCommand.h"
+#include "model/cma/jobs/JobHub.h"
+#include "model/cma/jobs/JobTools.h"
 #include "model/cma/receive/ReceiveContext.h"
+#include "model/cma/receive/SysExReceiver.h"
 #include "model/cma/transmit/SysExMessageBuffer.h"
 #include "model/cma/transmit/TransmitHub.h"
 #include "servers/evtsrv/EventPort.h"
@@ -30,13 +33,11 @@ namespace CMA_vst_kelta_keltb {
 class AdditionalParameterUpdater;
 class ArpeggioParameterUpdater;
 class ControlChangeHandlers;
-class HubToolbox;
 class HvmMonitorManagementTool;
 class MasterParameterUpdater;
 class MetronomeParameterUpdater;
 class MultiParameterUpdater;
 class PhysicalControllerRoute;
-class ReceivedMessageMap;
 class RemoteParameterUpdater;
 class SystemParameterUpdater;
 class VoiceParameterUpdater;
@@ -58,7 +59,8 @@ class WaveParameterUpdater;
 // then the tools and the models.
 class ORV_CMA_EXPORT Assistant : public EvtSrv_vst_kelta_keltb::EventPort,
                                  public TransmitHub,
-                                 public ReceiveContext {
+                                 public ReceiveContext,
+                                 public JobHub {
 public:
     using MemoryHolder = EvtSrv_vst_kelta_keltb::MemoryHolder;
     using StateMachine = StmcSrv_vst_kelta_keltb::StateMachine;
@@ -86,13 +88,12 @@ public:
     ContentsWork& contentsWork() { return m_work; }
     // The jobs by list; the jobs folder registers its jobs here.
     JobDispatch& jobs() { return m_jobs; }
-    std::vector<DispatchedJob*>& getBulkReceiver() { return m_jobs.bulkList(); }
+    std::vector<JobReceiver*>& getBulkReceiver() { return m_jobs.bulkList(); }
     // The first job of `id` in the reflect, store, then bulk list, or null.
-    DispatchedJob* getJobReceiver(uint32_t id) const { return m_jobs.find(id); }
-    // Where the mode changes reach the job toolbox; none until it is set.
-    void setToolbox(HubToolbox* toolbox) { m_toolbox = toolbox; }
-    // Where received parameter changes, requests and control changes go.
-    void setReceivedMessageMap(std::unique_ptr<ReceivedMessageMap> map);
+    JobReceiver* getJobReceiver(uint32_t id) const { return m_jobs.find(id); }
+    JobTools* getJobTools() { return m_jobTools.get(); }
+    SystemExclusiveHolder& receivedMessageMap() { return m_sysExReceiver.holder(); }
+    // Where control changes go after the physical controllers.
     void setControlChangeHandlers(std::unique_ptr<ControlChangeHandlers> handlers);
     void addPhysicalController(ControllerMap map, uint8_t key, std::unique_ptr<PhysicalControllerRoute> controller);
 
@@ -116,12 +117,13 @@ public:
 
     // Mode states.
     void changeState(uint32_t state, uint32_t subState);
-    uint32_t currentState() const { return m_state.current(); }
-    bool isStateVoice() { return m_state.isStateVoice(); }
-    bool isStatePerformance() { return m_state.isStatePerformance(); }
-    bool isStateMulti() { return m_state.isStateMulti(); }
-    bool isStateDemo() const { return m_state.isStateDemo(); }
+    uint32_t currentState() override { return m_state.current(); }
+    bool isStateVoice() override { return m_state.isStateVoice(); }
+    bool isStatePerformance() override { return m_state.isStatePerformance(); }
+    bool isStateMulti() override { return m_state.isStateMulti(); }
+    bool isStateDemo() override { return m_state.isStateDemo(); }
     bool isStateMaster() override { return m_state.isStateMaster(); }
+    bool isStateRemote() override { return m_state.isStateRemote(); }
     void changeStateMaster(uint32_t state, uint32_t subState);
     void changeStateRemote(uint32_t state, uint32_t) { m_state.changeStateRemote(state); }
     void changeStateAudio(uint32_t state, uint32_t) { m_state.changeStateAudio(state); }
@@ -177,6 +179,11 @@ public:
         runRecall(eventId, command, part);
     }
     void setCompareStateFlag(bool on) override;
+    void setupMessageSource(uint16_t id) override { m_messageSource.setup(id); }
+    void returnMessageSource() override { m_messageSource.returns(); }
+    void setBulkCtrlTarget(uint8_t bank, uint8_t number) override { m_receivedCtrl.setBulkCtrlTarget(bank, number); }
+    bool bulkCtrlTarget(uint8_t& bank, uint8_t& number) override;
+    void clearBulkCtrlTarget() override { m_receivedCtrl.clearBulkCtrlTarget(); }
     uint32_t changeStateToManager(uint32_t generalState, bool wait) override;
     uint32_t changeStateMasterOnToManager(bool wait) override;
     uint32_t changeStateMasterOffToManager(uint32_t generalState, bool wait) override;
@@ -205,6 +212,7 @@ private:
 
     void initUpdaters();
     void deleteUpdaters();
+    void registerJobs();
     void subscribeBankSelects();
     void unsubscribeBankSelects();
     void createHvmMonitors();
@@ -237,7 +245,6 @@ private:
     void liftCompareLock(bool voicePart);
 
     // Received MIDI.
-    void dispatchInstrumentMessage(uint32_t length, const uint8_t* message, uint16_t source);
     bool passOnEffectEditorMessage(uint32_t length, const uint8_t* message);
     void receiveGmModeOn();
     void receiveIdentityRequest();
@@ -275,9 +282,9 @@ private:
     SendMessageBridge* m_bridge;
     SendMessageTools m_sendTools;
     std::array<std::unique_ptr<HvmMonitorManagementTool>, 2> m_hvmMonitors;
-    std::unique_ptr<ReceivedMessageMap> m_receivedMap;
+    SysExReceiver m_sysExReceiver{*this};
     std::unique_ptr<ControlChangeHandlers> m_controlChanges;
-    HubToolbox* m_toolbox = nullptr;
+    std::unique_ptr<JobTools> m_jobTools;
     JobDispatch m_jobs;
     BankSelectManagementTool m_voiceMidiBank;
     BankSelectManagementTool m_voiceSysExBank;

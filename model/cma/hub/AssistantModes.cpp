@@ -1,6 +1,6 @@
 #include "model/cma/hub/Assistant.h"
 
-#include "model/cma/hub/HubToolbox.h"
+#include "model/cma/jobs/JobEvents.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
 #include "model/cma/trees/EffectNodes.h"
@@ -17,12 +17,6 @@ namespace CMA_vst_kelta_keltb {
 namespace {
 
 using ModelSrv_vst_kelta_keltb::ModelRoot;
-
-// Recall jobs the mode changes run to resolve a pending comparison.
-constexpr uint32_t EvtTyp_JobVoiceRecall = 130;
-constexpr uint32_t EvtTyp_JobMixRecall = 145;
-constexpr uint32_t EvtTyp_JobMixVoiceRecall = 146;
-constexpr uint32_t EvtTyp_JobPerfRecall = 161;
 
 // "Mode Edit/Compare".
 constexpr uint8_t Mode_None = 0;
@@ -147,16 +141,14 @@ void Assistant::liftCompareLock(bool voicePart)
 
 void Assistant::exitStateVoice()
 {
-    if (m_toolbox != nullptr)
-        m_toolbox->turnoffVoiceMuteSoloSwitch(0);
+    m_jobTools->turnoffVoiceMuteSoloSwitch(0);
     resolvePartCompare(0, true, EvtTyp_JobVoiceRecall, true);
     liftCompareLock(true);
 }
 
 void Assistant::exitStatePerformance()
 {
-    if (m_toolbox != nullptr)
-        m_toolbox->turnoffMultiMuteSoloSwitch();
+    m_jobTools->turnoffMultiMuteSoloSwitch();
     resolveCommonCompare(EvtTyp_JobPerfRecall, true);
     for (uint16_t part = 0; part < performancePartSum; ++part) {
         VoiceParameterModel& voice = *m_core.voice(part);
@@ -172,8 +164,7 @@ void Assistant::exitStatePerformance()
 
 void Assistant::exitStateMulti()
 {
-    if (m_toolbox != nullptr)
-        m_toolbox->turnoffMultiMuteSoloSwitch();
+    m_jobTools->turnoffMultiMuteSoloSwitch();
     resolveCommonCompare(EvtTyp_JobMixRecall, false);
     for (uint16_t part = 0; part < partSum; ++part)
         resolvePartCompare(part, true, EvtTyp_JobMixVoiceRecall, false);
@@ -209,8 +200,7 @@ void Assistant::reannounceSystemBlocks()
 void Assistant::entryStateVoice()
 {
     sendTgCodes(1, 15);
-    if (m_toolbox != nullptr)
-        m_toolbox->turnoffAllInsertionSwitch();
+    m_jobTools->turnoffAllInsertionSwitch();
     MultiParameterModel& multi = *m_core.multi();
     auto& part0 = multi.parts[0].param8;
     part0.set(1, MultiPartParam8::InsertionSwitch, true);
@@ -221,14 +211,11 @@ void Assistant::entryStateVoice()
         part0.set(1, p, true);
     reannounceSystemBlocks();
     part0.set(0, MultiPartParam8::VoiceWithARP, false);
-    if (m_toolbox != nullptr) {
-        m_toolbox->turnoffAllArpeggioSwitch();
-        m_toolbox->turnoffMultiMuteSoloSwitch();
-    }
+    m_jobTools->turnoffAllArpeggioSwitch();
+    m_jobTools->turnoffMultiMuteSoloSwitch();
     m_voiceMidiBank.reset();
     m_voiceSysExBank.reset();
-    if (m_toolbox != nullptr)
-        m_toolbox->changeoverControllerReset(false);
+    m_jobTools->changeoverControllerReset(false);
     auto& voice = m_core.additional()->voice.param8;
     JobArguments reflect;
     reflect.add(uint32_t{voice.value(ADD::VoiceParam8::BankSelectMSB)} << 16 |
@@ -237,8 +224,7 @@ void Assistant::entryStateVoice()
         .add(uint16_t{0})
         .add(static_cast<uint8_t>(1));
     runJob(EvtTyp_ReflectOfVoice, &reflect);
-    if (m_toolbox != nullptr)
-        m_toolbox->changeoverControllerReset(true);
+    m_jobTools->changeoverControllerReset(true);
 }
 
 void Assistant::resetPartControllers(uint16_t part)
@@ -278,12 +264,10 @@ void Assistant::entryStateMulti()
         resetPartControllers(part);
     if (!m_state.isStateMaster())
         return;
-    if (m_toolbox != nullptr)
-        m_toolbox->changeoverControllerReset(false);
+    m_jobTools->changeoverControllerReset(false);
     auto& multi = m_core.additional()->multi.param8;
     multi.set(multi.value(ADD::MultiParam8::CurrentNumber), ADD::MultiParam8::ProgramNumber, true);
-    if (m_toolbox != nullptr)
-        m_toolbox->changeoverControllerReset(true);
+    m_jobTools->changeoverControllerReset(true);
 }
 
 void Assistant::changeStateMaster(uint32_t state, uint32_t)

@@ -2,6 +2,7 @@
 
 #include "model/cma/hub/ReceiveRoutes.h"
 #include "model/cma/hub/UniversalMessages.h"
+#include "model/cma/jobs/JobEvents.h"
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/SysExIds.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
@@ -19,24 +20,13 @@ namespace {
 using ModelSrv_vst_kelta_keltb::ModelRes_DoNothing;
 using ModelSrv_vst_kelta_keltb::ModelRes_Success;
 
-constexpr uint32_t EvtTyp_JobMixInit = 144;
 constexpr uint8_t MasterVolumeMaximum = 127;
-constexpr uint16_t MessageSource_Forwarded = 18;
-constexpr uint16_t MessageSource_Local = 26;
-constexpr uint16_t MessageSource_Editor = 12;
-constexpr uint16_t ProgramChangeSource_PartVoice = 4;
 constexpr uint8_t channelSum = 16;
 // Control changes from these sources pass the spare controllers by.
 constexpr uint16_t SpareSkippingSource = 10;
 
-// The smallest parameter change (one data byte) and request, F0 to F7.
-constexpr uint32_t parameterChangeMinimum = sysExDataOffset + 2;
-constexpr uint32_t parameterRequestMinimum = sysExDataOffset + 1;
-
-bool endsWithF7(uint32_t length, const uint8_t* message)
-{
-    return message[length - 1] == 0xF7;
-}
+// An effect-editor message holds more than its four header bytes and F7.
+constexpr uint32_t sysExFxEditMinimum = 5;
 
 // A pending bank byte, or the current one while none is pending.
 uint8_t pendingOr(uint8_t pending, uint8_t empty, uint8_t current)
@@ -48,62 +38,28 @@ uint8_t pendingOr(uint8_t pending, uint8_t empty, uint8_t current)
 
 uint32_t Assistant::receiveSystemExclusive(uint32_t length, const uint8_t* message, uint16_t source, uint8_t)
 {
-    if (message == nullptr || length < 2 || message[0] != 0xF0)
+    switch (m_sysExReceiver.receiveSystemExclusive(length, message, source)) {
+    case ReceiveOutcome::Dropped:
         return ModelRes_DoNothing;
-    if (message[1] != sysExManufacturerId)
-        return receiveSystemExclusiveOtherThanOrvane(length, message, 0, 0);
-    if (length < sysExAddressOffset || !endsWithF7(length, message))
-        return ModelRes_DoNothing;
-    bool const instrument = message[3] == sysExModelId1 && message[4] == sysExModelId2;
-    if (!instrument) {
+    case ReceiveOutcome::NotInstrument:
+        if (message[1] != sysExManufacturerId)
+            return receiveSystemExclusiveOtherThanOrvane(length, message, 0, 0);
         passOnEffectEditorMessage(length, message);
         return ModelRes_Success;
+    default:
+        return ModelRes_Success;
     }
-    if (m_deviceId.check() || source == MessageSource_Local)
-        dispatchInstrumentMessage(length, message, source);
-    return ModelRes_Success;
 }
 
 bool Assistant::passOnEffectEditorMessage(uint32_t length, const uint8_t* message)
 {
     uint8_t device = 0;
-    if (!m_deviceId.checkAndGet(device))
+    if (!m_deviceId.checkAndGet(device) || length <= sysExFxEditMinimum || message[length - 1] != 0xF7)
         return false;
-    if (message[2] != (0x10 | device) || message[3] != sysExFxEditModel || length - 1 <= 4)
+    if (message[2] != (0x10 | device) || message[3] != sysExFxEditModel)
         return false;
     m_sendTools.sendSendEffectEditorMessage(length, message + 4);
     return true;
-}
-
-void Assistant::dispatchInstrumentMessage(uint32_t length, const uint8_t* message, uint16_t source)
-{
-    if (m_receivedMap == nullptr)
-        return;
-    uint16_t const id = source == MessageSource_Editor || source == MessageSource_Local ? MessageSource_Edit : source;
-    MessageSourceScope received(*this, id);
-    const uint8_t* address = message + sysExAddressOffset;
-    switch (message[2] & 0xF0) {
-    case SysExKind_ParameterChange:
-        if (length >= parameterChangeMinimum)
-            m_receivedMap->receivedParameterChange(*this, address, message + sysExDataOffset,
-                                                   length - parameterChangeMinimum + 1);
-        break;
-    case SysExKind_ParameterRequest:
-        if (length >= parameterRequestMinimum) {
-            MessageSourceScope request(*this, MessageSource_Request);
-            m_receivedMap->receivedRequest(*this, address);
-        }
-        break;
-    case SysExKind_Forwarded:
-        if (source == MessageSource_Forwarded && length >= parameterChangeMinimum) {
-            MessageSourceScope forwarded(*this, MessageSource_Edit);
-            m_receivedMap->receivedParameterChange(*this, address, message + sysExDataOffset,
-                                                   length - parameterChangeMinimum + 1);
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 uint32_t Assistant::receiveSystemExclusiveOtherThanOrvane(uint32_t length, const uint8_t* message, uint16_t,
@@ -162,10 +118,10 @@ uint32_t Assistant::receiveProgramChange(uint8_t channel, uint8_t program, uint1
     if (m_state.isStateGeneralMode() && !m_state.isStateVoice() &&
         multi.parts[channel].param8.value(MultiPartParam8::ReceiveProgramChange) != 1)
         return ModelRes_Success;
-    uint16_t const id = source == ProgramChangeSource_PartVoice ? MessageSource_PartVoiceChange : MessageSource_Edit;
+    uint16_t const id = source == ReceiveSource_PartVoiceChange ? MessageSource_PartVoiceChange : MessageSource_Edit;
     if (m_state.isStateVoice())
         programChangeOfVoice(channel, program, id);
-    else if (m_state.isStatePerformance() && source != ProgramChangeSource_PartVoice)
+    else if (m_state.isStatePerformance() && source != ReceiveSource_PartVoiceChange)
         programChangeOfPerformance(program);
     else
         programChangeOfPart(channel, program, id);
@@ -302,7 +258,7 @@ void Assistant::receiveControlChange(uint8_t controller, uint8_t value, uint16_t
     }
     for (ControllerTable* table : {&m_footControllers, &m_footSwitches, &m_assignables})
         handled = walkControllers(*table, controller, value, source, channel, state, false) || handled;
-    if (source != ProgramChangeSource_PartVoice && source != SpareSkippingSource)
+    if (source != ReceiveSource_PartVoiceChange && source != SpareSkippingSource)
         handled = walkControllers(m_spareControllers, controller, value, source, channel, state, true) || handled;
     if (!handled && convertControlChange(controller, value, source, channel) == ModelRes_DoNothing)
         sendTgFallback(controller, value, source, channel);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr uint8_t Command_RunOther = 2;
 
-DispatchedJob* firstOf(const std::vector<DispatchedJob*>& list, uint32_t id)
+JobReceiver* firstOf(const std::vector<JobReceiver*>& list, uint32_t id)
 {
-    auto const found = std::find_if(list.begin(), list.end(), [id](DispatchedJob* job) { return job->eventId() == id; });
+    auto const found = std::find_if(list.begin(), list.end(), [id](JobReceiver* job) { return job->eventId() == id; });
     return found == list.end() ? nullptr : *found;
 }
 
@@ -35,27 +35,27 @@ JobDispatch::~JobDispatch()
     clear();
 }
 
-DispatchedJob& JobDispatch::add(List list, std::unique_ptr<DispatchedJob> job)
+JobReceiver& JobDispatch::add(List list, std::unique_ptr<JobReceiver> job)
 {
-    DispatchedJob& added = *job;
+    JobReceiver& added = *job;
     (list == List::Reflect ? m_reflect : m_store).push_back(&added);
     m_owned.push_back(std::move(job));
     return added;
 }
 
-DispatchedJob* JobDispatch::find(uint32_t id) const
+JobReceiver* JobDispatch::find(uint32_t id) const
 {
     for (const auto* list : {&m_reflect, &m_store, &m_bulk}) {
-        if (DispatchedJob* job = firstOf(*list, id))
+        if (JobReceiver* job = firstOf(*list, id))
             return job;
     }
     return nullptr;
 }
 
-bool JobDispatch::run(const std::vector<DispatchedJob*>& list, uint32_t eventId, MemoryHolder* args,
+bool JobDispatch::run(const std::vector<JobReceiver*>& list, uint32_t eventId, MemoryHolder* args,
                       MemoryHolder* reply, unsigned int start, uint32_t& result)
 {
-    for (DispatchedJob* job : list) {
+    for (JobReceiver* job : list) {
         if (job->eventId() != eventId)
             continue;
         if (args == nullptr) {
@@ -98,7 +98,7 @@ uint32_t JobDispatch::dispatch(uint32_t eventId, MemoryHolder* args, MemoryHolde
 void JobDispatch::clear()
 {
     // Store jobs first, then reflect jobs.
-    std::erase_if(m_owned, [this](const std::unique_ptr<DispatchedJob>& job) {
+    std::erase_if(m_owned, [this](const std::unique_ptr<JobReceiver>& job) {
         return std::find(m_store.begin(), m_store.end(), job.get()) != m_store.end();
     });
     m_owned.clear();

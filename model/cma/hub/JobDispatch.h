@@ -2,6 +2,7 @@
 
 #include "orv_cma_export.h"
 
+#include "model/cma/jobs/JobReceiver.h"
 #include "servers/evtsrv/MemoryHolder.h"
 
 #include <cstdint>
@@ -10,18 +11,6 @@
 #include <vector>
 
 namespace CMA_vst_kelta_keltb {
-
-// A job as the hub runs it: its event id, its run (command 0 or 1) and its
-// other commands (2 and above), each answering a JOB::Result_* code.
-class DispatchedJob {
-public:
-    using MemoryHolder = EvtSrv_vst_kelta_keltb::MemoryHolder;
-
-    virtual ~DispatchedJob() = default;
-    virtual uint32_t eventId() const = 0;
-    virtual uint32_t execEvent(MemoryHolder* args, MemoryHolder* reply) = 0;
-    virtual uint32_t execOther(MemoryHolder* args, MemoryHolder* reply, uint8_t command) = 0;
-};
 
 // The hub's jobs by event id, in three lists: reflect and store jobs, which
 // it owns, and bulk jobs, which the bulk dump engine appends and deletes.
@@ -43,11 +32,11 @@ public:
     ~JobDispatch();
 
     // Appends a job the hub owns; answers it.
-    DispatchedJob& add(List list, std::unique_ptr<DispatchedJob> job);
-    std::vector<DispatchedJob*>& bulkList() { return m_bulk; }
+    JobReceiver& add(List list, std::unique_ptr<JobReceiver> job);
+    std::vector<JobReceiver*>& bulkList() { return m_bulk; }
 
     // The first job carrying `id` in the reflect, store, then bulk list.
-    DispatchedJob* find(uint32_t id) const;
+    JobReceiver* find(uint32_t id) const;
     // Runs the event (EvtRes_Success when a job took it, EvtRes_DoNothing
     // otherwise); the result code is the reply's first payload field.
     uint32_t dispatch(uint32_t eventId, MemoryHolder* args, MemoryHolder* reply);
@@ -55,14 +44,14 @@ public:
     void clear();
 
 private:
-    static bool run(const std::vector<DispatchedJob*>& list, uint32_t eventId, MemoryHolder* args,
+    static bool run(const std::vector<JobReceiver*>& list, uint32_t eventId, MemoryHolder* args,
                     MemoryHolder* reply, unsigned int start, uint32_t& result);
 
     OutcomeWriter m_outcome;
-    std::vector<std::unique_ptr<DispatchedJob>> m_owned;
-    std::vector<DispatchedJob*> m_reflect;
-    std::vector<DispatchedJob*> m_store;
-    std::vector<DispatchedJob*> m_bulk;
+    std::vector<std::unique_ptr<JobReceiver>> m_owned;
+    std::vector<JobReceiver*> m_reflect;
+    std::vector<JobReceiver*> m_store;
+    std::vector<JobReceiver*> m_bulk;
 };
 
 } // namespace CMA_vst_kelta_keltb

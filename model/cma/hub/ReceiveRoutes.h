@@ -6,19 +6,6 @@ namespace CMA_vst_kelta_keltb {
 
 class ReceiveContext;
 
-// Where the hub hands received messages on: the three-level map of received
-// parameter changes and requests, and the control-change handler table. The
-// data of a parameter change is given with its byte count, so that no handler
-// reads past the message.
-class ReceivedMessageMap {
-public:
-    virtual ~ReceivedMessageMap() = default;
-    // A JOB::Result_* code.
-    virtual uint32_t receivedParameterChange(ReceiveContext& hub, const uint8_t* address, const uint8_t* data,
-                                             uint32_t dataLength) = 0;
-    virtual uint32_t receivedRequest(ReceiveContext& hub, const uint8_t* address) = 0;
-};
-
 // The control-change handler of each controller number; ModelRes_DoNothing
 // when the model could not absorb the change.
 class ControlChangeHandlers {

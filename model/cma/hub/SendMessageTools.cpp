@@ -42,6 +42,9 @@ constexpr uint8_t PartVoiceProgram = 2;
 constexpr uint8_t bulkTriggerBankMsb = 63;
 constexpr uint8_t normalVoiceBankLsb = 0;
 constexpr uint8_t drumVoiceBankLsb = 127;
+// The voice store command and its normal and drum records.
+constexpr uint32_t TgVoiceStore = 0xF4100001;
+constexpr TgCode voiceStoreCodes[2] = {{0, 0, 0, 0}, {0, 0, 0, 1}};
 
 // The favourite mid byte of each of the first 16 voice banks.
 constexpr uint8_t favoriteMidByte[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 32, 40, 9, 33};
@@ -345,6 +348,23 @@ void SendMessageTools::sendTgBulkCategoryInsertion(uint16_t number)
 void SendMessageTools::sendTgBulkUserWaveform(uint16_t number, uint8_t index, const unsigned char* bytes)
 {
     m_bridge->sendTgCommand(TgBulkUserWaveform | ((number << 8) & 0xFFFF) | (index & 0x7F), bytes);
+}
+
+bool SendMessageTools::storeTgBulkVoice(uint16_t part, uint8_t voiceType)
+{
+    if (!isTgBulkRunning())
+        return false;
+    TgCode code = voiceStoreCodes[voiceType & 1];
+    code[1] = static_cast<unsigned char>(part);
+    m_commonTgi.addParameInterface(code, uint8_t{0});
+    sendTgCommand(TgVoiceStore, m_commonTgi);
+    return true;
+}
+
+void SendMessageTools::clearTgBuffers()
+{
+    m_commonTgi.reset();
+    m_voiceTgi.reset();
 }
 
 void SendMessageTools::resetTgiBuffers()

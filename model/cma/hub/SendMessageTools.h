@@ -2,6 +2,7 @@
 
 #include "orv_cma_export.h"
 
+#include "model/cma/jobs/JobHub.h"
 #include "model/cma/receive/TgMidiCommand.h"
 #include "model/cma/transmit/SysExMessageBuffer.h"
 #include "model/cma/transmit/TGInterfaceBuffer.h"
@@ -22,7 +23,7 @@ class SendMessageBridge;
 // commands for a tone generator, TG bulk blocks and message-box requests.
 // Everything goes to the send bridge. One message buffer serves every
 // system-exclusive command, so calls must not interleave.
-class ORV_CMA_EXPORT SendMessageTools : public TransmitSendTools {
+class ORV_CMA_EXPORT SendMessageTools : public TransmitSendTools, public JobMessages {
 public:
     // Room of the TG-interface buffers: one record, bulk records, one record.
     static constexpr unsigned int CommonTgiSize = 12;
@@ -51,17 +52,21 @@ public:
     void sendSysExCompareMode(uint8_t mode) override { sendSysEx(0x0A, 0x00, 0x02, mode); }
     void sendSysExSampleAuditionMode(uint8_t mode) { sendSysEx(0x0A, 0x00, 0x03, mode); }
     void sendSysExQuickSetupNumber(uint8_t number) override { sendSysEx(0x70, 0x02, 0x00, number); }
-    void sendSysExGeneralOperateStoreInformationMessage(uint8_t a, uint8_t b, uint8_t c)
+    void sendSysExGeneralOperateStoreInformationMessage(uint8_t a, uint8_t b, uint8_t c) override
     {
         sendSysEx(0x70, 0x00, 0x00, a, b, c);
     }
-    void sendSysExGeneralOperateCopyMixVoice(uint8_t number) { sendSysEx(0x70, 0x00, 0x03, number); }
-    void sendSysExGeneralOperateChangeMulti() { sendSysEx(0x70, 0x00, 0x04); }
-    void sendSysExGeneralOperateChangeVoice() { sendSysEx(0x70, 0x00, 0x05); }
-    void sendSysExGeneralOperateStoreSystem() { sendSysEx(0x70, 0x00, 0x07); }
-    void sendSysExGeneralOperateStoreMultiCurrent() { sendSysEx(0x70, 0x00, 0x08); }
-    void sendSysExGeneralOperateStoreMultiNumber(uint8_t number) { sendSysEx(0x70, 0x00, 0x09, number); }
+    void sendSysExGeneralOperateCopyMixVoice(uint8_t number) override { sendSysEx(0x70, 0x00, 0x03, number); }
+    void sendSysExGeneralOperateChangeMulti() override { sendSysEx(0x70, 0x00, 0x04); }
+    void sendSysExGeneralOperateChangeVoice() override { sendSysEx(0x70, 0x00, 0x05); }
+    void sendSysExGeneralOperateStoreSystem() override { sendSysEx(0x70, 0x00, 0x07); }
+    void sendSysExGeneralOperateStoreMultiCurrent() override { sendSysEx(0x70, 0x00, 0x08); }
+    void sendSysExGeneralOperateStoreMultiNumber(uint8_t number) override { sendSysEx(0x70, 0x00, 0x09, number); }
     void sendSysExGeneralOperateModeChange(uint8_t mode) { sendSysEx(0x70, 0x06, 0x00, mode); }
+    // The instrument learns of these changes otherwise: nothing is sent.
+    void sendSysExGeneralOperateChangePerf() override {}
+    void sendSysExGeneralOperateChangeDemo() override {}
+    void sendSysExGeneralOperateChangeMaster() override {}
     // Nothing for a bank outside the first 16 voice banks or a program past
     // the bank's count.
     void sendSysExFavoriteOperateFavoriteFlag(uint8_t msb, uint8_t lsb, uint8_t program, uint8_t flag) override;
@@ -69,7 +74,7 @@ public:
     void sendSysExIdentityReply(uint8_t model, uint8_t version);
 
     // Message-box requests.
-    void sendPopupMixingVoiceFull();
+    void sendPopupMixingVoiceFull() override;
     void sendPopupPleaseKeepPowerOn(bool on);
 
     // Channel messages for a tone generator, under the owner of `source`.
@@ -83,8 +88,8 @@ public:
     void sendControlChangeSosutenutoPedal(uint8_t channel, uint16_t source) override;
     // RPN 1 and 2 set to their centre, with the null number between.
     void sendRPNReset(uint8_t channel);
-    void sendCtrlChangeReset(uint8_t channel) { sendRPNReset(channel); }
-    void sendCtrlChangeReset();
+    void sendCtrlChangeReset(uint16_t channel) override { sendRPNReset(static_cast<uint8_t>(channel)); }
+    void sendCtrlChangeReset() override;
     void sendControllerResetOn(uint8_t channel);
     // A three-byte channel message with the given command word.
     void sendChannelMessage(uint32_t command, uint8_t status, uint8_t data1, uint8_t data2);
@@ -106,9 +111,14 @@ public:
     // TG bulk blocks: nothing while the buffer is empty or no TG bulk runs.
     void sendTgBulkWaveform(uint16_t number);
     void sendTgBulkVoice(uint32_t code, uint16_t number);
-    void sendTgBulkCategoryVoice(uint16_t number);
-    void sendTgBulkCategoryEffect(uint16_t number);
-    void sendTgBulkCategoryInsertion(uint16_t number);
+    void sendTgBulkCategoryVoice(uint16_t number) override;
+    void sendTgBulkCategoryEffect(uint16_t number) override;
+    void sendTgBulkCategoryInsertion(uint16_t number) override;
+    // The store record of part's voice (normal or drum by the low bit of
+    // voiceType); false, sending nothing, while no TG bulk runs.
+    bool storeTgBulkVoice(uint16_t part, uint8_t voiceType) override;
+    void clearTgBuffers() override;
+    void clearWaveformTgBuffer() override { m_waveformTgi.reset(); }
     void sendTgBulkUserWaveform(uint16_t number, uint8_t index, const unsigned char* bytes);
     void startAsSendTgBulk();
     void finishAsSendTgBulk();

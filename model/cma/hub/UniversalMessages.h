@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace CMA_vst_kelta_keltb {
@@ -18,13 +17,5 @@ inline constexpr uint8_t SYSEX_ADDRESS_IDENTITY_REQUEST[6] = {0xF0, 0x7E, 0x00, 
 #define KELTA_SYSEX_FX_EDIT_MODEL 0x7F
 #endif
 inline constexpr uint8_t sysExFxEditModel = KELTA_SYSEX_FX_EDIT_MODEL;
-
-// Parameter change and request layout: F0, manufacturer ID, kind | device,
-// two model-ID bytes, 00, address high, mid, low, data..., F7.
-inline constexpr std::size_t sysExAddressOffset = 6;
-inline constexpr std::size_t sysExDataOffset = 9;
-inline constexpr uint8_t SysExKind_ParameterChange = 0x10;
-inline constexpr uint8_t SysExKind_ParameterRequest = 0x30;
-inline constexpr uint8_t SysExKind_Forwarded = 0x40;
 
 } // namespace CMA_vst_kelta_keltb

@@ -19,18 +19,17 @@ using TransmitTest::Bytes;
 using TransmitTest::RecordingBridge;
 
 // A job that records how it was run and answers a set result.
-class FakeJob : public DispatchedJob {
+class FakeJob : public JobReceiver {
 public:
     struct Run {
         uint8_t command;
         std::vector<uint16_t> arguments;
     };
 
-    FakeJob(uint32_t id, uint32_t result) : m_id(id), m_result(result) {}
+    FakeJob(uint32_t id, uint32_t result) : JobReceiver(nullptr, id), m_result(result) {}
 
-    uint32_t eventId() const override { return m_id; }
     uint32_t execEvent(MemoryHolder* args, MemoryHolder*) override { return record(1, args); }
-    uint32_t execOther(MemoryHolder* args, MemoryHolder*, uint8_t command) override { return record(command, args); }
+    uint32_t execOther(MemoryHolder* args, MemoryHolder*, unsigned char command) override { return record(command, args); }
 
     std::vector<Run> runs;
     bool nullArguments = false;
@@ -50,7 +49,6 @@ private:
         return m_result;
     }
 
-    uint32_t m_id;
     uint32_t m_result;
 };
 
