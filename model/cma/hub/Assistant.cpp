@@ -3,11 +3,8 @@
 #include "model/cma/core/JobResults.h"
 #include "model/cma/hub/HvmMonitorManagementTool.h"
 #include "model/cma/hub/ReceiveRoutes.h"
-#include "model/cma/jobs/InformationJobs.h"
 #include "model/cma/jobs/JobEvents.h"
-#include "model/cma/jobs/MasterJobs.h"
 #include "model/cma/jobs/RemoteJobs.h"
-#include "model/cma/jobs/SwitchJobs.h"
 #include "model/cma/jobs/SystemJobs.h"
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/AdditionalParameterUpdater.h"
@@ -73,14 +70,13 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     m_core.initMasterChange(EvtTyp_ReflectOfMaster, &m_state);
     m_core.initRemoteChange(EvtTyp_ReflectOfRemote, &m_state);
     m_deviceId.watchBegins();
-    auto* systemReflect = static_cast<SystemReflect*>(m_jobs.find(EvtTyp_ReflectOfSystem));
-    m_work.init(&m_state, &m_core, {[systemReflect](const char* path) { systemReflect->reflectSystemContents(path); }});
+    SystemReflect& systemReflect = m_jobSet->systemReflect();
+    m_work.init(&m_state, &m_core, {[&systemReflect](const char* path) { systemReflect.reflectSystemContents(path); }});
     createHvmMonitors();
     subscribeBankSelects();
     initialisePartVoices();
     additional.remote.param8.currentIndex = ADD::RemoteParam8::ControlTemplateNumber;
-    static_cast<RemoteReflect*>(m_jobs.find(EvtTyp_ReflectOfRemote))
-        ->reflectRemoteContents(additional.remote.param8.initial());
+    m_jobSet->remoteReflect().reflectRemoteContents(additional.remote.param8.initial());
     additional.system.param8.set(1, ADD::SystemParam8::AudioPlaySwitch, true);
 }
 
@@ -93,6 +89,7 @@ Assistant::~Assistant()
         table->clear();
     deleteUpdaters();
     m_jobs.clear();
+    m_jobSet.reset();
     m_jobTools.reset();
     makeLocal(nullptr);
     if (m_ownsBridge)
@@ -126,25 +123,11 @@ void Assistant::initUpdaters()
 
 void Assistant::registerJobs()
 {
-    JobTools* tools = m_jobTools.get();
-    auto reflect = [this](std::unique_ptr<JobReceiver> job) { m_jobs.add(JobDispatch::List::Reflect, std::move(job)); };
-    auto store = [this](std::unique_ptr<JobReceiver> job) { m_jobs.add(JobDispatch::List::Store, std::move(job)); };
-    reflect(std::make_unique<SystemReflect>(tools, EvtTyp_ReflectOfSystem));
-    reflect(std::make_unique<MasterReflect>(tools));
-    reflect(std::make_unique<RemoteReflect>(tools));
-    reflect(std::make_unique<ExecInsEffAllOff>(tools, EvtTyp_ExecInsEffAllOff));
-    reflect(std::make_unique<ExecArpSwAllOff>(tools, EvtTyp_ExecArpSwAllOff));
-    reflect(std::make_unique<GetMultiModelInfo>(tools, EvtTyp_GetInfoFromMultiModel));
-    reflect(std::make_unique<GetVoiceModelInfo>(tools, EvtTyp_GetInfoFromVoiceModel));
-    reflect(std::make_unique<GetWaveModelInfo>(tools, EvtTyp_GetInfoFromWaveModel));
-    reflect(std::make_unique<GetSystemModelInfo>(tools, EvtTyp_GetInfoFromSystemModel));
-    reflect(std::make_unique<GetMasterModelInfo>(tools, EvtTyp_GetInfoFromMasterModel));
-    reflect(std::make_unique<GetRemoteModelInfo>(tools, EvtTyp_GetInfoFromRemoteModel));
-    reflect(std::make_unique<LockStateOfMasterModel>(tools, EvtTyp_ChangeLockStateOfMasterModel));
-    store(std::make_unique<SystemStore>(tools, EvtTyp_StoreOfSystem));
-    store(std::make_unique<JobMasterInit>(tools, EvtTyp_JobMasterInit));
-    store(std::make_unique<JobMasterStore>(tools));
-    store(std::make_unique<JobRemoteStore>(tools));
+    m_jobSet = std::make_unique<JobSet>(m_jobTools.get());
+    for (JobReceiver* job : m_jobSet->reflectJobs())
+        m_jobs.add(JobDispatch::List::Reflect, *job);
+    for (JobReceiver* job : m_jobSet->storeJobs())
+        m_jobs.add(JobDispatch::List::Store, *job);
 }
 
 void Assistant::deleteUpdaters()

@@ -15,6 +15,7 @@
 #include "model/cma/hub/SendMessageTools.h"
 #include "model/cma/receive/TgMidiCommand.h"
 #include "model/cma/jobs/JobHub.h"
+#include "model/cma/jobs/JobSet.h"
 #include "model/cma/jobs/JobTools.h"
 #include "model/cma/receive/ReceiveContext.h"
 #include "model/cma/receive/SysExReceiver.h"
@@ -285,6 +286,7 @@ private:
     SysExReceiver m_sysExReceiver{*this};
     std::unique_ptr<ControlChangeHandlers> m_controlChanges;
     std::unique_ptr<JobTools> m_jobTools;
+    std::unique_ptr<JobSet> m_jobSet;
     JobDispatch m_jobs;
     BankSelectManagementTool m_voiceMidiBank;
     BankSelectManagementTool m_voiceSysExBank;

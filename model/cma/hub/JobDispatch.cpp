@@ -35,12 +35,9 @@ JobDispatch::~JobDispatch()
     clear();
 }
 
-JobReceiver& JobDispatch::add(List list, std::unique_ptr<JobReceiver> job)
+void JobDispatch::add(List list, JobReceiver& job)
 {
-    JobReceiver& added = *job;
-    (list == List::Reflect ? m_reflect : m_store).push_back(&added);
-    m_owned.push_back(std::move(job));
-    return added;
+    (list == List::Reflect ? m_reflect : m_store).push_back(&job);
 }
 
 JobReceiver* JobDispatch::find(uint32_t id) const
@@ -97,11 +94,6 @@ uint32_t JobDispatch::dispatch(uint32_t eventId, MemoryHolder* args, MemoryHolde
 
 void JobDispatch::clear()
 {
-    // Store jobs first, then reflect jobs.
-    std::erase_if(m_owned, [this](const std::unique_ptr<JobReceiver>& job) {
-        return std::find(m_store.begin(), m_store.end(), job.get()) != m_store.end();
-    });
-    m_owned.clear();
     m_store.clear();
     m_reflect.clear();
     m_bulk.clear();

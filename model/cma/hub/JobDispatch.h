@@ -7,13 +7,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace CMA_vst_kelta_keltb {
 
 // The hub's jobs by event id, in three lists: reflect and store jobs, which
-// it owns, and bulk jobs, which the bulk dump engine appends and deletes.
+// the hub's job set owns, and bulk jobs, which the bulk dump engine appends
+// and deletes.
 // An event runs the first job of the reflect list, then of the bulk list,
 // then of the store list that takes it; the outcome of a store-list search
 // is recorded through the outcome writer (0 when it begins, 1 on success, 2
@@ -31,8 +31,8 @@ public:
     explicit JobDispatch(OutcomeWriter outcome);
     ~JobDispatch();
 
-    // Appends a job the hub owns; answers it.
-    JobReceiver& add(List list, std::unique_ptr<JobReceiver> job);
+    // Appends a job that stays alive while it is listed.
+    void add(List list, JobReceiver& job);
     std::vector<JobReceiver*>& bulkList() { return m_bulk; }
 
     // The first job carrying `id` in the reflect, store, then bulk list.
@@ -40,7 +40,7 @@ public:
     // Runs the event (EvtRes_Success when a job took it, EvtRes_DoNothing
     // otherwise); the result code is the reply's first payload field.
     uint32_t dispatch(uint32_t eventId, MemoryHolder* args, MemoryHolder* reply);
-    // Deletes the store jobs, then the reflect jobs, and forgets the bulk jobs.
+    // Forgets every job.
     void clear();
 
 private:
@@ -48,7 +48,6 @@ private:
                     MemoryHolder* reply, unsigned int start, uint32_t& result);
 
     OutcomeWriter m_outcome;
-    std::vector<std::unique_ptr<JobReceiver>> m_owned;
     std::vector<JobReceiver*> m_reflect;
     std::vector<JobReceiver*> m_store;
     std::vector<JobReceiver*> m_bulk;

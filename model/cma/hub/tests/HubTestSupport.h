@@ -65,10 +65,13 @@ public:
 
     FakeJob& addJob(JobDispatch::List list, uint32_t id, uint32_t result = JOB::Result_Success)
     {
-        return static_cast<FakeJob&>(hub->jobs().add(list, std::make_unique<FakeJob>(id, result)));
+        jobs.push_back(std::make_unique<FakeJob>(id, result));
+        hub->jobs().add(list, *jobs.back());
+        return *jobs.back();
     }
 
     RecordingBridge bridge;
+    std::vector<std::unique_ptr<FakeJob>> jobs;
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager;
     std::unique_ptr<Assistant> hub;
 };

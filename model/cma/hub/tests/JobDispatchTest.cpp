@@ -13,7 +13,9 @@ class Dispatch : public testing::Test {
 protected:
     FakeJob& add(JobDispatch::List list, uint32_t id, uint32_t result)
     {
-        return static_cast<FakeJob&>(jobs.add(list, std::make_unique<FakeJob>(id, result)));
+        owned.push_back(std::make_unique<FakeJob>(id, result));
+        jobs.add(list, *owned.back());
+        return *owned.back();
     }
 
     static uint32_t resultOf(MemoryHolder& reply)
@@ -33,6 +35,7 @@ protected:
         return holder;
     }
 
+    std::vector<std::unique_ptr<FakeJob>> owned;
     std::vector<uint8_t> outcomes;
     JobDispatch jobs{[this](uint8_t outcome) { outcomes.push_back(outcome); }};
     MemoryHolder reply{MemoryHolder::PayloadSize_Default};
@@ -81,7 +84,8 @@ TEST_F(Dispatch, StoreOutcomesFollowTheResult)
     };
     for (const Case& c : cases) {
         JobDispatch dispatch([this](uint8_t outcome) { outcomes.push_back(outcome); });
-        dispatch.add(JobDispatch::List::Store, std::make_unique<FakeJob>(20, c.result));
+        FakeJob store(20, c.result);
+        dispatch.add(JobDispatch::List::Store, store);
         outcomes.clear();
         MemoryHolder answer(MemoryHolder::PayloadSize_Default);
         EXPECT_EQ(dispatch.dispatch(20, nullptr, &answer), c.answer);

@@ -24,90 +24,6 @@ namespace {
 using namespace CMA_vst_kelta_keltb;
 using EvtSrv_vst_kelta_keltb::MemoryHolder;
 
-// The hub's tools as the toolbox reaches them.
-class AssistantJobHub : public JobHub, public JobMessages {
-public:
-    explicit AssistantJobHub(Assistant& hub) : m_hub(hub) {}
-
-    uint32_t currentState() override { return m_hub.currentState(); }
-    bool isStateVoice() override { return m_hub.isStateVoice(); }
-    bool isStatePerformance() override { return m_hub.isStatePerformance(); }
-    bool isStateMulti() override { return m_hub.isStateMulti(); }
-    bool isStateDemo() override { return m_hub.isStateDemo(); }
-    bool isStateMaster() override { return m_hub.isStateMaster(); }
-    bool isStateRemote() override { return m_hub.stateTool().isStateRemote(); }
-    void actionOn(uint32_t bits) override { m_hub.actionTool().on(bits); }
-    void actionOff(uint32_t bits) override { m_hub.actionTool().off(bits); }
-    bool isActionStatus(uint32_t mask) override { return m_hub.actionTool().check(mask); }
-    void setupMessageSource(uint16_t id) override { m_hub.messageSourceTool().setup(id); }
-    void returnMessageSource() override { m_hub.messageSourceTool().returns(); }
-    uint16_t currentMessageSource() override { return m_hub.messageSourceTool().current(); }
-    void setBulkCtrlTarget(uint8_t bank, uint8_t number) override
-    {
-        m_hub.receivedCtrlTool().setBulkCtrlTarget(bank, number);
-    }
-    bool bulkCtrlTarget(uint8_t& bank, uint8_t& number) override
-    {
-        bank = m_hub.receivedCtrlTool().getBulkCtrlTarget();
-        number = m_hub.receivedCtrlTool().getBulkCtrlNumber();
-        return bank != RecevedMidiCtrlManagementTool::NoTarget;
-    }
-    void clearBulkCtrlTarget() override { m_hub.receivedCtrlTool().clearBulkCtrlTarget(); }
-
-    bool storeTgBulkVoice(uint16_t, uint8_t) override
-    {
-        return isActionStatus(ActionStatus_Execut_SendTgiBulk | ActionStatus_Execut_SendTgiBulkWave);
-    }
-    void sendTgBulkCategoryEffect(uint16_t part) override { m_hub.sendTools().sendTgBulkCategoryEffect(part); }
-    void sendTgBulkCategoryVoice(uint16_t part) override { m_hub.sendTools().sendTgBulkCategoryVoice(part); }
-    void sendTgBulkCategoryInsertion(uint16_t part) override { m_hub.sendTools().sendTgBulkCategoryInsertion(part); }
-    void clearTgBuffers() override {}
-    void clearWaveformTgBuffer() override {}
-    void sendCtrlChangeReset(uint16_t part) override { m_hub.sendTools().sendCtrlChangeReset(uint8_t(part)); }
-    void sendCtrlChangeReset() override { m_hub.sendTools().sendCtrlChangeReset(); }
-    void sendPopupMixingVoiceFull() override { m_hub.sendTools().sendPopupMixingVoiceFull(); }
-    void sendSysExGeneralOperateStoreInformationMessage(uint8_t a, uint8_t b, uint8_t c) override
-    {
-        m_hub.sendTools().sendSysExGeneralOperateStoreInformationMessage(a, b, c);
-    }
-    void sendSysExGeneralOperateStoreSystem() override { m_hub.sendTools().sendSysExGeneralOperateStoreSystem(); }
-    void sendSysExGeneralOperateStoreMultiCurrent() override
-    {
-        m_hub.sendTools().sendSysExGeneralOperateStoreMultiCurrent();
-    }
-    void sendSysExGeneralOperateStoreMultiNumber(uint8_t n) override
-    {
-        m_hub.sendTools().sendSysExGeneralOperateStoreMultiNumber(n);
-    }
-    void sendSysExGeneralOperateCopyMixVoice(uint8_t n) override
-    {
-        m_hub.sendTools().sendSysExGeneralOperateCopyMixVoice(n);
-    }
-    void sendSysExGeneralOperateChangeVoice() override { m_hub.sendTools().sendSysExGeneralOperateChangeVoice(); }
-    void sendSysExGeneralOperateChangePerf() override {}
-    void sendSysExGeneralOperateChangeMulti() override { m_hub.sendTools().sendSysExGeneralOperateChangeMulti(); }
-    void sendSysExGeneralOperateChangeDemo() override {}
-    void sendSysExGeneralOperateChangeMaster() override {}
-
-private:
-    Assistant& m_hub;
-};
-
-// A job as the hub's dispatch runs it.
-class DispatchedJobReceiver : public DispatchedJob {
-public:
-    explicit DispatchedJobReceiver(JobReceiver& job) : m_job(job) {}
-    uint32_t eventId() const override { return m_job.eventId(); }
-    uint32_t execEvent(MemoryHolder* args, MemoryHolder* reply) override { return m_job.execEvent(args, reply); }
-    uint32_t execOther(MemoryHolder* args, MemoryHolder* reply, uint8_t command) override
-    {
-        return m_job.execOther(args, reply, command);
-    }
-
-private:
-    JobReceiver& m_job;
-};
-
 // A running hub with the jobs registered, over a content server on the
 // in-memory store.
 class AssistantJobsTest : public ServerTest::ServerFixture {
@@ -117,24 +33,12 @@ protected:
         ServerFixture::SetUp();
         hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
                                           nullptr, false);
-        tools = std::make_unique<AssistantJobHub>(*hub);
-        toolbox = std::make_unique<JobTools>(&hub->getCoreModel(), tools.get(), tools.get(), hub->getWork(),
-                                             manager.get());
-        jobs = std::make_unique<JobSet>(toolbox.get());
-        for (JobReceiver* job : jobs->reflectJobs())
-            hub->jobs().add(JobDispatch::List::Reflect, std::make_unique<DispatchedJobReceiver>(*job));
-        for (JobReceiver* job : jobs->storeJobs())
-            hub->jobs().add(JobDispatch::List::Store, std::make_unique<DispatchedJobReceiver>(*job));
         add(ContSrv_vst_kelta_keltb::ContType_Master, 1, "Master", "");
         add(ContSrv_vst_kelta_keltb::ContType_Remote, 1, "Remote", "");
     }
 
     void TearDown() override
     {
-        hub->jobs().clear();
-        jobs.reset();
-        toolbox.reset();
-        tools.reset();
         hub.reset();
         ServerFixture::TearDown();
     }
@@ -159,9 +63,6 @@ protected:
 
     TransmitTest::RecordingBridge bridge;
     std::unique_ptr<Assistant> hub;
-    std::unique_ptr<AssistantJobHub> tools;
-    std::unique_ptr<JobTools> toolbox;
-    std::unique_ptr<JobSet> jobs;
 };
 
 TEST_F(AssistantJobsTest, MasterStoredThroughTheHubReflectsBack)
