@@ -43,18 +43,29 @@ std::vector<unsigned char> rampWav(uint32_t frames)
     return bytes;
 }
 
-// A station whose wave memory reads first pass the gate set, if any.
+// A station whose wave memory transfers first pass the gate set, if any.
 class GatedStation : public StationServer {
 public:
     using StationServer::StationServer;
     uint32_t receiveWaveImageFromMemory(void* bytes, unsigned long size, uint32_t waveId,
                                         unsigned long offset) override
     {
-        if (WorkerGate* held = gate.load())
-            held->pass();
+        passGate();
         return StationServer::receiveWaveImageFromMemory(bytes, size, waveId, offset);
     }
+    uint32_t sendWaveImageToMemory(void* bytes, unsigned long size, uint32_t waveId, unsigned long offset) override
+    {
+        passGate();
+        return StationServer::sendWaveImageToMemory(bytes, size, waveId, offset);
+    }
     std::atomic<WorkerGate*> gate{nullptr};
+
+private:
+    void passGate()
+    {
+        if (WorkerGate* held = gate.load())
+            held->pass();
+    }
 };
 
 // A storage client of a gated station that holds a ramp loaded from
@@ -153,6 +164,26 @@ TEST_F(StationStorageClientTest, ASampleSaveCancelledOrFailedLeavesNoFileAndKeep
         EXPECT_EQ(File::list((path("") + "*").c_str()),
                   (std::vector<std::string>{path("kept.wav"), path("take.wav")}));
     }
+}
+
+TEST_F(StationStorageClientTest, ASampleLoadCancelledWhileItRunsLeavesNoWaveformBehind)
+{
+    const auto storeFiles = [&] { return File::list((server->workDirectoryPath() + "*").c_str()); };
+    const std::vector<std::string> before = storeFiles();
+    WorkerGate gate;
+    station->gate = &gate;
+    unsigned int requestId = 0;
+    ASSERT_EQ(storage->loadGenericFormat("take.wav", LoadWav, requestId, 4, 60, 0), ContRes_Success);
+    // The worker is inside the first block of the load.
+    gate.waitUntilEntered();
+    EXPECT_EQ(storage->cancelLoadContent(requestId), ContRes_Success);
+    gate.open();
+    EXPECT_TRUE(storage->waitFor("load " + std::to_string(requestId) + " cancel 1"));
+    station->gate = nullptr;
+    _ContentInfo info;
+    EXPECT_NE(server->getContentInformation(ContType_Waveform, server->getContentId(ContType_Waveform, 4), info),
+              ContRes_Success);
+    EXPECT_EQ(storeFiles(), before);
 }
 
 } // namespace
