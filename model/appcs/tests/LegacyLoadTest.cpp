@@ -1,6 +1,7 @@
-// An older project file loaded through the content server, as a client asks
-// for it, into contents that read back.
-#include "model/appcs/QzProjectFile.h"
+// Older project files loaded through the content server, as a client asks
+// for them, into contents that read back.
+#include "model/appcs/ContentConverter.h"
+#include "model/appcs/tests/ConverterFixture.h"
 #include "model/appcs/tests/LegacyStationFixture.h"
 #include "servers/contsrv/clients/Storage.h"
 #include "servers/contsrv/clients/Work.h"
@@ -8,27 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 
 namespace {
 
 using namespace LegacyFiles;
-
-// Opens ".T4" files with the older-line reader.
-class OlderProjectStation : public StationServer {
-public:
-    using StationServer::StationServer;
-    ProjectFile* createProjectFile(const char* path, uint32_t mode, uint32_t request, uint32_t& result) override
-    {
-        if (mode != OpenMode_Read || !std::string(path).ends_with(".T4"))
-            return StationServer::createProjectFile(path, mode, request, result);
-        auto* file = new QzProjectFile(path, mode, *this, request, result);
-        if (result == ContRes_Success)
-            return file;
-        delete file;
-        return nullptr;
-    }
-};
 
 // A storage client that waits for the final progress of its load.
 class LoadingStorage : public Storage {
@@ -58,8 +44,32 @@ private:
     uint32_t m_result = 0;
 };
 
+// A station that reads ".T4A" files (and their ".T5A" waveform files) as
+// older all-data files; its storage client loads them.
 class LegacyLoadTest : public LegacyStationFixture {
 protected:
+    void useConverter(std::unique_ptr<ContentConversions> conversions)
+    {
+        work.reset();
+        server.reset();
+        server = std::make_unique<StationServer>(manager.get(), StationTest::TestCapacities, base.c_str(),
+                                                 base.c_str(), true, 0, std::move(conversions), &runner);
+        LegacyExtensions::Spellings spellings;
+        spellings[static_cast<size_t>(LegacyFile::QzAll)] = ".T4A";
+        server->setLegacyExtensions(LegacyExtensions(spellings));
+    }
+    void TearDown() override
+    {
+        work.reset();
+        LegacyStationFixture::TearDown();
+    }
+    void SetUp() override
+    {
+        LegacyStationFixture::SetUp();
+        auto conversions = std::make_unique<CopyingConversions>();
+        copying = conversions.get();
+        useConverter(std::move(conversions));
+    }
     std::string writeStored(const std::string& name, const Bytes& bytes)
     {
         const std::string path = server->storageDirectoryPath() + name;
@@ -67,15 +77,36 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
-
-    void SetUp() override
+    // Opens the stored file and loads all contents of `loadType`; the final progress.
+    std::pair<uint32_t, uint32_t> load(const std::string& path, uint32_t loadType)
     {
-        LegacyStationFixture::SetUp();
-        auto conversions = std::make_unique<CopyingConversions>();
-        copying = conversions.get();
-        server = std::make_unique<OlderProjectStation>(manager.get(), StationTest::TestCapacities, base.c_str(),
-                                                       base.c_str(), true, 0, std::move(conversions), &runner);
+        LoadingStorage storage(manager.get(), true);
+        unsigned int project = 0;
+        EXPECT_EQ(storage.openProject(path.c_str(), project), ContRes_Success);
+        EXPECT_EQ(storage.loadContent(project, loadType, ContentNumber_All, ContentNumber_All), ContRes_Success);
+        const auto end = storage.waitForEnd();
+        EXPECT_EQ(storage.closeProject(project), ContRes_Success);
+        return end;
     }
+    Bytes storedContent(uint32_t type, uint32_t number)
+    {
+        std::string dataPath;
+        EXPECT_EQ(contents().getDataFilePath(type, number, dataPath), ContRes_Success);
+        File file(dataPath.c_str(), OpenMode_Read, false);
+        Bytes bytes(file.length());
+        file.fread(bytes.data(), bytes.size());
+        return bytes;
+    }
+
+    // A content client, made once the loads are done.
+    ContSrv_vst_kelta_keltb::Work& contents()
+    {
+        if (!work)
+            work = std::make_unique<ContSrv_vst_kelta_keltb::Work>(manager.get(), "Port_LegacyLoadTest");
+        return *work;
+    }
+
+    std::unique_ptr<ContSrv_vst_kelta_keltb::Work> work;
 };
 
 TEST_F(LegacyLoadTest, MultisOfAnOlderFileLoadIntoContentsThatReadBack)
@@ -83,53 +114,51 @@ TEST_F(LegacyLoadTest, MultisOfAnOlderFileLoadIntoContentsThatReadBack)
     const Bytes first = record(40, 0, 0, 0x21);
     const Bytes second = record(40, 0, 0, 0x22);
     const std::string path =
-        writeStored("older.T4", QzFileBuilder().add("MLT", {{"Strings 1", 0, first, 7}, {"Brass/2", 1, second, 8}}).bytes());
-    LoadingStorage storage(manager.get(), true);
-    unsigned int project = 0;
-    ASSERT_EQ(storage.openProject(path.c_str(), project), ContRes_Success);
-    ASSERT_EQ(storage.loadContent(project, ContType_MultiTemplate, ContentNumber_All, ContentNumber_All),
-              ContRes_Success);
-    EXPECT_EQ(storage.waitForEnd(), std::make_pair(ProgressValue_End, ContRes_Success));
+        writeStored("older.T4A", QzFileBuilder().add("MLT", {{"Strings 1", 0, first, 7}, {"Brass/2", 1, second, 8}}).bytes());
+    EXPECT_EQ(load(path, ContType_MultiTemplate), std::make_pair(ProgressValue_End, ContRes_Success));
     EXPECT_EQ(copying->conversions, (std::vector<Conversion>{Conversion::MultiForSorelQz, Conversion::MultiForSorelQz}));
-
-    ContSrv_vst_kelta_keltb::Work work(manager.get(), "Port_LegacyLoadTest");
     std::string name;
-    ASSERT_EQ(work.getContentName(ContType_MultiTemplate, 1, name), ContRes_Success);
+    ASSERT_EQ(contents().getContentName(ContType_MultiTemplate, 1, name), ContRes_Success);
     EXPECT_EQ(name, "Brass_2");
-    std::string dataPath;
-    ASSERT_EQ(work.getDataFilePath(ContType_MultiTemplate, 0, dataPath), ContRes_Success);
-    File file(dataPath.c_str(), OpenMode_Read, false);
-    Bytes bytes(file.length());
-    file.fread(bytes.data(), bytes.size());
-    EXPECT_EQ(bytes, first);
-    EXPECT_EQ(storage.closeProject(project), ContRes_Success);
+    EXPECT_EQ(storedContent(ContType_MultiTemplate, 0), first);
 }
 
 TEST_F(LegacyLoadTest, WaveformsLoadFromTheCompanionFileIntoKeybanks)
 {
     const QzFiles sample = sampleQzFiles("K3291", false);
-    writeStored("older.T5", sample.waveforms);
-    const std::string path = writeStored("older.T4", sample.project);
-    LoadingStorage storage(manager.get(), true);
-    unsigned int project = 0;
-    ASSERT_EQ(storage.openProject(path.c_str(), project), ContRes_Success);
-    ASSERT_EQ(storage.loadContent(project, ContType_Waveform, ContentNumber_All, ContentNumber_All), ContRes_Success);
-    EXPECT_EQ(storage.waitForEnd(), std::make_pair(ProgressValue_End, ContRes_Success));
-
-    ContSrv_vst_kelta_keltb::Work work(manager.get(), "Port_LegacyLoadTest");
+    writeStored("older.T5A", sample.waveforms);
+    EXPECT_EQ(load(writeStored("older.T4A", sample.project), ContType_Waveform),
+              std::make_pair(ProgressValue_End, ContRes_Success));
     std::string name;
-    ASSERT_EQ(work.getContentName(ContType_Waveform, 1, name), ContRes_Success);
+    ASSERT_EQ(contents().getContentName(ContType_Waveform, 1, name), ContRes_Success);
     EXPECT_EQ(name, "Strings");
-    std::string dataPath;
-    ASSERT_EQ(work.getDataFilePath(ContType_Waveform, 1, dataPath), ContRes_Success);
-    WaveformFile file(dataPath.c_str(), OpenMode_Read);
-    const auto waveform = file.makeData<WaveformData>(file.length(), 0, 0);
-    ASSERT_TRUE(waveform);
-    EXPECT_GE(waveform->getKeybankSum(), 1u);
+    const Bytes stored = storedContent(ContType_Waveform, 1);
+    WaveformData waveform(OpenMode_Read, static_cast<uint32_t>(stored.size()));
+    std::copy(stored.begin(), stored.end(), waveform.payload());
+    EXPECT_GE(waveform.getKeybankSum(), 1u);
     WaveformData::Keybank keybank;
-    ASSERT_EQ(waveform->getKeybank(keybank, 0), ContRes_Success);
+    ASSERT_EQ(waveform.getKeybank(keybank, 0), ContRes_Success);
     EXPECT_EQ(keybank.waveId[0], 106u) << "the station's wave id is the image's size";
-    EXPECT_EQ(storage.closeProject(project), ContRes_Success);
+}
+
+TEST_F(LegacyLoadTest, AnOlderMultiBecomesContentTheMultiModelReadsBack)
+{
+    auto converter = std::make_unique<ContentConverter_vst_kelta_keltb>(manager.get(), StationTest::TestCapacities[7]);
+    ContentConverter_vst_kelta_keltb* multis = converter.get();
+    useConverter(std::move(converter));
+    Bytes older(1507, 0);
+    std::copy_n("Lead Multi", 10, older.begin());
+    EXPECT_EQ(load(writeStored("older.T4A", QzFileBuilder().add("MLT", {{"Lead Multi", 2, older, 9}}).bytes()),
+                   ContType_MultiTemplate),
+              std::make_pair(ProgressValue_End, ContRes_Success));
+    const Bytes stored = storedContent(ContType_MultiTemplate, 2);
+    const auto content = ConverterTest::dataOf(stored);
+    const auto items = ConverterTest::itemsOf(*content, {6});
+    ASSERT_GT(items.size(), 7u);
+    EXPECT_EQ(items[6].value, 16u) << "sixteen parts";
+    auto& common = multis->multiModel().common;
+    ConverterTest::load(common, items[0].image);
+    EXPECT_EQ(ConverterTest::textOf(common.name), "Lead Multi");
 }
 
 } // namespace
