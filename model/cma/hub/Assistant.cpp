@@ -2,7 +2,6 @@
 
 #include "model/cma/core/JobResults.h"
 #include "model/cma/hub/HvmMonitorManagementTool.h"
-#include "model/cma/hub/ReceiveRoutes.h"
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SystemJobs.h"
@@ -72,6 +71,7 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     m_deviceId.watchBegins();
     SystemReflect& systemReflect = m_jobSet->systemReflect();
     m_work.init(&m_state, &m_core, {[&systemReflect](const char* path) { systemReflect.reflectSystemContents(path); }});
+    m_controlChanges = std::make_unique<ControlChangeReceiver>(*this);
     createHvmMonitors();
     subscribeBankSelects();
     initialisePartVoices();
@@ -85,8 +85,7 @@ Assistant::~Assistant()
     unsubscribeBankSelects();
     for (auto& monitor : m_hvmMonitors)
         monitor.reset();
-    for (ControllerTable* table : {&m_spareControllers, &m_assignables, &m_footSwitches, &m_footControllers})
-        table->clear();
+    m_controlChanges.reset();
     deleteUpdaters();
     m_jobs.clear();
     m_jobSet.reset();
@@ -240,20 +239,6 @@ bool Assistant::bulkCtrlTarget(uint8_t& bank, uint8_t& number)
     bank = m_receivedCtrl.getBulkCtrlTarget();
     number = m_receivedCtrl.getBulkCtrlNumber();
     return true;
-}
-
-void Assistant::setControlChangeHandlers(std::unique_ptr<ControlChangeHandlers> handlers)
-{
-    m_controlChanges = std::move(handlers);
-}
-
-void Assistant::addPhysicalController(ControllerMap map, uint8_t key,
-                                      std::unique_ptr<PhysicalControllerRoute> controller)
-{
-    ControllerTable& table = map == ControllerMap::FootController ? m_footControllers
-                             : map == ControllerMap::FootSwitch   ? m_footSwitches
-                                                                  : m_assignables;
-    table[key] = std::move(controller);
 }
 
 uint8_t Assistant::getPartSetControl()

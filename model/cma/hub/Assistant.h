@@ -17,6 +17,7 @@
 #include "model/cma/jobs/JobHub.h"
 #include "model/cma/jobs/JobSet.h"
 #include "model/cma/jobs/JobTools.h"
+#include "model/cma/receive/ControlChangeReceiver.h"
 #include "model/cma/receive/ReceiveContext.h"
 #include "model/cma/receive/SysExReceiver.h"
 #include "model/cma/transmit/SysExMessageBuffer.h"
@@ -25,7 +26,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -33,12 +33,10 @@ namespace CMA_vst_kelta_keltb {
 
 class AdditionalParameterUpdater;
 class ArpeggioParameterUpdater;
-class ControlChangeHandlers;
 class HvmMonitorManagementTool;
 class MasterParameterUpdater;
 class MetronomeParameterUpdater;
 class MultiParameterUpdater;
-class PhysicalControllerRoute;
 class RemoteParameterUpdater;
 class SystemParameterUpdater;
 class VoiceParameterUpdater;
@@ -69,8 +67,6 @@ public:
     static constexpr uint16_t partSum = 16;
     static constexpr uint8_t hvmCycle = 50;
 
-    enum class ControllerMap { FootController, FootSwitch, Assignable };
-
     Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const CoreModelSpec& spec,
               SendMessageBridge* bridge, StateMachine* machine1, StateMachine* machine2, StateMachine* machine3,
               bool ownsBridge);
@@ -94,9 +90,6 @@ public:
     JobReceiver* getJobReceiver(uint32_t id) const { return m_jobs.find(id); }
     JobTools* getJobTools() { return m_jobTools.get(); }
     SystemExclusiveHolder& receivedMessageMap() { return m_sysExReceiver.holder(); }
-    // Where control changes go after the physical controllers.
-    void setControlChangeHandlers(std::unique_ptr<ControlChangeHandlers> handlers);
-    void addPhysicalController(ControllerMap map, uint8_t key, std::unique_ptr<PhysicalControllerRoute> controller);
 
     GeneralStateManagementTool& stateTool() { return m_state; }
     ActionStateManagementTool& actionTool() { return m_action; }
@@ -209,8 +202,6 @@ public:
     void setVoiceFavoriteFlag(uint8_t msb, uint8_t lsb, uint8_t program, uint8_t flag) override;
 
 private:
-    using ControllerTable = std::map<uint8_t, std::unique_ptr<PhysicalControllerRoute>>;
-
     void initUpdaters();
     void deleteUpdaters();
     void registerJobs();
@@ -252,12 +243,6 @@ private:
     void programChangeOfVoice(uint8_t channel, uint8_t program, uint16_t id);
     void programChangeOfPerformance(uint8_t program);
     void programChangeOfPart(uint8_t part, uint8_t program, uint16_t id);
-    bool walkControllers(ControllerTable& table, uint8_t controller, uint8_t value, uint16_t source,
-                         uint8_t channel, uint32_t state, bool paramChange);
-    void preHandleControlChange(ControllerTable& table, uint8_t controller, uint8_t value, uint16_t source,
-                                uint8_t channel, uint32_t state);
-    uint32_t convertControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel);
-    void sendTgFallback(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel);
 
     CoreModelServer m_core;
     ContentsWork m_work;
@@ -271,10 +256,6 @@ private:
     std::unique_ptr<RemoteParameterUpdater> m_remoteUpdater;
     std::unique_ptr<AdditionalParameterUpdater> m_additionalUpdater;
     SysExMessageBuffer m_parameterChange;
-    ControllerTable m_assignables;
-    ControllerTable m_footControllers;
-    ControllerTable m_spareControllers;
-    ControllerTable m_footSwitches;
     GeneralStateManagementTool m_state;
     ActionStateManagementTool m_action;
     GroupIdManagementTool m_messageSource;
@@ -284,7 +265,8 @@ private:
     SendMessageTools m_sendTools;
     std::array<std::unique_ptr<HvmMonitorManagementTool>, 2> m_hvmMonitors;
     SysExReceiver m_sysExReceiver{*this};
-    std::unique_ptr<ControlChangeHandlers> m_controlChanges;
+    // Control changes and the physical controllers they reach.
+    std::unique_ptr<ControlChangeReceiver> m_controlChanges;
     std::unique_ptr<JobTools> m_jobTools;
     std::unique_ptr<JobSet> m_jobSet;
     JobDispatch m_jobs;

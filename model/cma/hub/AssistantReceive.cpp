@@ -1,6 +1,5 @@
 #include "model/cma/hub/Assistant.h"
 
-#include "model/cma/hub/ReceiveRoutes.h"
 #include "model/cma/hub/UniversalMessages.h"
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/specs/BankSelectTables.h"
@@ -22,8 +21,6 @@ using ModelSrv_vst_kelta_keltb::ModelRes_Success;
 
 constexpr uint8_t MasterVolumeMaximum = 127;
 constexpr uint8_t channelSum = 16;
-// Control changes from these sources pass the spare controllers by.
-constexpr uint16_t SpareSkippingSource = 10;
 
 // An effect-editor message holds more than its four header bytes and F7.
 constexpr uint32_t sysExFxEditMinimum = 5;
@@ -189,79 +186,9 @@ void Assistant::programChangeOfPart(uint8_t part, uint8_t program, uint16_t id)
     }
 }
 
-void Assistant::sendTgFallback(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)
-{
-    m_sendTools.sendChannelMessage(tgiMidiCommand(source), static_cast<uint8_t>(0xB0 | (channel & 0x0F)),
-                                   controller, value);
-}
-
-uint32_t Assistant::convertControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)
-{
-    if (m_controlChanges == nullptr)
-        return ModelRes_DoNothing;
-    return m_controlChanges->convertControlChangeToModel(*this, controller, value, source, channel);
-}
-
-void Assistant::preHandleControlChange(ControllerTable& table, uint8_t controller, uint8_t value, uint16_t source,
-                                       uint8_t channel, uint32_t state)
-{
-    for (auto& [key, physical] : table) {
-        uint8_t const number = physical->controlNumber(state);
-        if (number == 0 || number != controller)
-            continue;
-        if (convertControlChange(controller, value, source, channel) == ModelRes_DoNothing)
-            sendTgFallback(controller, value, source, channel);
-        return;
-    }
-}
-
-bool Assistant::walkControllers(ControllerTable& table, uint8_t controller, uint8_t value, uint16_t source,
-                                uint8_t channel, uint32_t state, bool paramChange)
-{
-    bool handled = false;
-    for (auto& [key, physical] : table) {
-        uint8_t const number = physical->controlNumber(state);
-        if (number == 0 || number != controller)
-            continue;
-        if (paramChange)
-            physical->paramChange(value, source, channel, state);
-        else
-            physical->sendTgMidi(value, source, channel, state);
-        handled = true;
-    }
-    return handled;
-}
-
 void Assistant::receiveControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)
 {
-    controller &= 0x7F;
-    value &= 0x7F;
-    MessageSourceScope change(*this, MessageSource_Edit);
-    uint32_t const state = m_state.current();
-    bool handled = false;
-    switch (controller) {
-    case 1:
-        convertControlChange(controller, value, source, channel);
-        handled = true;
-        break;
-    case 7:
-    case 11:
-        preHandleControlChange(m_footControllers, controller, value, source, channel, state);
-        break;
-    case 64:
-    case 65:
-    case 66:
-        preHandleControlChange(m_footSwitches, controller, value, source, channel, state);
-        break;
-    default:
-        break;
-    }
-    for (ControllerTable* table : {&m_footControllers, &m_footSwitches, &m_assignables})
-        handled = walkControllers(*table, controller, value, source, channel, state, false) || handled;
-    if (source != ReceiveSource_PartVoiceChange && source != SpareSkippingSource)
-        handled = walkControllers(m_spareControllers, controller, value, source, channel, state, true) || handled;
-    if (!handled && convertControlChange(controller, value, source, channel) == ModelRes_DoNothing)
-        sendTgFallback(controller, value, source, channel);
+    m_controlChanges->receiveControlChange(controller, value, source, channel);
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -1,5 +1,4 @@
 #include "model/cma/hub/IdentityReply.h"
-#include "model/cma/hub/ReceiveRoutes.h"
 #include "model/cma/hub/tests/HubTestSupport.h"
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
@@ -25,34 +24,6 @@ protected:
     AdditionalParameterModel& additional() { return *hub->getCoreModel().additional(); }
     void setDevice(uint8_t device) { system().set(device, SystemParam8::DeviceNumber, false); }
     uint8_t masterVolume() { return system().value(SystemParam8::MasterVolume); }
-};
-
-// Answers the handler table with a set result and counts its calls.
-class CountingHandlers : public ControlChangeHandlers {
-public:
-    CountingHandlers(int& calls, uint32_t result) : m_calls(calls), m_result(result) {}
-    uint32_t convertControlChangeToModel(ReceiveContext&, uint8_t, uint8_t, uint16_t, uint8_t) override
-    {
-        ++m_calls;
-        return m_result;
-    }
-
-private:
-    int& m_calls;
-    uint32_t m_result;
-};
-
-// A foot controller assigned to one controller number.
-class AssignedController : public PhysicalControllerRoute {
-public:
-    AssignedController(uint8_t number, int& sends) : m_number(number), m_sends(sends) {}
-    uint8_t controlNumber(uint32_t) override { return m_number; }
-    uint32_t sendTgMidi(uint8_t, uint16_t, uint8_t, uint32_t) override { return ++m_sends, ModelRes_Success; }
-    uint32_t paramChange(uint8_t, uint16_t, uint8_t, uint32_t) override { return ModelRes_Success; }
-
-private:
-    uint8_t m_number;
-    int& m_sends;
 };
 
 } // namespace
@@ -175,18 +146,17 @@ TEST_F(Received, PerformanceProgramChangesFromThePartVoiceSourceGoToThePart)
     EXPECT_EQ(part.voice.value(MultiPartVoice::ProgramNumber), 12);
 }
 
-TEST_F(Received, VolumeWithAFootControllerOnItRunsTheHandlerOnceAndTheController)
+TEST_F(Received, AControlChangeWritesThePartAndGoesOutAsAnEdit)
 {
-    int handlerCalls = 0;
-    int controllerSends = 0;
-    hub->setControlChangeHandlers(std::make_unique<CountingHandlers>(handlerCalls, ModelRes_Success));
-    hub->addPhysicalController(Assistant::ControllerMap::FootController, 7,
-                               std::make_unique<AssignedController>(7, controllerSends));
-    hub->receiveControlChange(7, 100, 38, 0);
-    EXPECT_EQ(handlerCalls, 1);
-    EXPECT_EQ(controllerSends, 1);
-    hub->receiveControlChange(10, 100, 38, 0);
-    EXPECT_EQ(handlerCalls, 2);
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    auto& part = hub->getCoreModel().multi()->parts[2].param8;
+    for (uint16_t p : {MultiPartParam8::PartSwitch, MultiPartParam8::ReceiveControlChange,
+                       MultiPartParam8::ReceiveVolumeExpression})
+        part.set(1, p, false);
+    bridge.messages.clear();
+    hub->receiveControlChange(7, 100, MessageSource_Instrument, 2);
+    EXPECT_EQ(part.value(MultiPartParam8::Volume), 100);
+    EXPECT_FALSE(bridge.messages.empty());
     EXPECT_EQ(hub->currentMessageSource(), MessageSource_Edit);
 }
 
