@@ -89,6 +89,8 @@ uint16_t AudioInputPartParam8ConvertUpdater::tgCommandOption(ModelPart* part)
 
 void AudioInputPartParam8ConvertUpdater::updateToInsSwitch(ModelPart* part, unsigned char value)
 {
+    if (!tgFlagOn())
+        return;
     const auto number = static_cast<uint16_t>(InsertionUnit_AudioInputPart + holderNumber(part));
     if (value != 1) {
         releaseInsertionUnit(m_hub, m_tgiBuffer, number);

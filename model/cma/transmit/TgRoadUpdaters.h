@@ -64,7 +64,8 @@ protected:
 // The tone-generator road of an effect unit's 21 (or a long insertion's 37)
 // parameters: category, type and the two indices before the template give
 // no record; the template (index 4) records the unit's type, category in
-// the high byte, with bit 15 set, and marks a preset change; the effect
+// the high byte, with bit 15 set, and marks a preset change (unless
+// marksPresetChange() says otherwise); the effect
 // parameters (5 and up) record with the preset-change mark as their flag.
 // When the leaf is initialised a pending preset change sends the template
 // again and is cleared.
@@ -80,7 +81,8 @@ public:
     {
         if (!m_presetChange)
             return;
-        this->sendTgInterface(part, 0, templateIndex);
+        if (this->tgFlagOn())
+            this->sendTgInterface(part, 0, templateIndex);
         m_presetChange = false;
     }
 
@@ -94,7 +96,8 @@ protected:
             return false;
         if (index == templateIndex) {
             this->m_tgiBuffer.addParameInterface(code, static_cast<uint16_t>(0x8000u | tgiFxTypeData(part)));
-            m_presetChange = marksPresetChange();
+            if (marksPresetChange())
+                m_presetChange = true;
             return true;
         }
         this->m_tgiBuffer.addEffectParameInterface(code, value, m_presetChange);

@@ -191,4 +191,25 @@ TEST_F(MultiTgRoad, TheAudioInputPartsSwitchTakesAUnitAndReplaysTheConnectionToI
     EXPECT_EQ(tg()[0].record[7], 127);
 }
 
+TEST_F(MultiTgRoad, APresetChangeFlagsTheEffectParametersUntilTheLeafIsInitialised)
+{
+    hub.state = StateTyp_GeneralMulti;
+    auto& reverb = multi->reverb.param16;
+    const TgCode& templateCode = TG::ER_PARAMETERS16[4];
+    auto flagOfLastRecord = [&] { return (tg().back().record[6] & 0x80) != 0; };
+    reverb.pushToUpdaters(reverb.value(4), 4, false);
+    reverb.pushToUpdaters(10, 5, false);
+    EXPECT_TRUE(flagOfLastRecord());
+
+    tg().clear();
+    reverb.sendInitialize(reverb.getRoot());
+    ASSERT_EQ(tg().size(), 1u) << "the template again";
+    EXPECT_EQ(Bytes(tg()[0].record.begin(), tg()[0].record.begin() + 4), Bytes(templateCode.begin(), templateCode.end()));
+    reverb.pushToUpdaters(11, 5, false);
+    EXPECT_FALSE(flagOfLastRecord());
+    tg().clear();
+    reverb.sendInitialize(reverb.getRoot());
+    EXPECT_TRUE(tg().empty()) << "nothing pending";
+}
+
 } // namespace
