@@ -3,6 +3,7 @@
 #include "foundation/wstd/WDebug.h"
 #include "model/appcs/ContentConverter.h"
 #include "servers/utilsrv/Application.h"
+#include "servers/utilsrv/UserDataFolder.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,12 @@ std::string environmentOr(const char* name, const char* fallback)
 }
 
 } // namespace
+
+std::string StationLibraryEntry::defaultUserDirectory()
+{
+    const std::string folder = UtilSrv_vst_kelta_keltb::userDataFolder(UserDataFolderName);
+    return folder.empty() ? FixedUserDirectory : folder;
+}
 
 void* liborvappcs_init(int argc, char** argv, UtilSrv_vst_kelta_keltb::ApplicationManager* manager)
 {
@@ -41,7 +48,7 @@ void* liborvappcs_init(int argc, char** argv, UtilSrv_vst_kelta_keltb::Applicati
         else if (std::strcmp(argv[i], Option_KeyboardType1) == 0)
             keyboardType = 1;
     }
-    const std::string user = environmentOr(Environment_UserDirectory, DefaultUserDirectory);
+    const std::string user = environmentOr(Environment_UserDirectory, defaultUserDirectory().c_str());
     const std::string preset = environmentOr(Environment_PresetDirectory, DefaultPresetDirectory);
     EventPortManager* ports = manager->getPortManager();
     auto converter = std::make_unique<ContentConverter_vst_kelta_keltb>(ports, Capacities[7]);

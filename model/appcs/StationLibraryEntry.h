@@ -4,6 +4,8 @@
 
 #include "model/appcs/StationServer.h"
 
+#include <string>
+
 namespace UtilSrv_vst_kelta_keltb {
 class ApplicationManager;
 }
@@ -18,7 +20,9 @@ class ApplicationManager;
 // set keyboard type 0 or 1, a later option winning; anything else is
 // ignored, and so is the vector when the count is 0 or less. The user and
 // preset directories come from the environment; a variable unset or empty
-// gives the default below.
+// gives the default: the user's data folder "kelta-keltb" (XDG rules, see
+// servers/utilsrv/UserDataFolder.h), or the fixed folder below when the
+// environment names no home, and the fixed preset folder.
 // No manager: no station (null). The end ignores a null pointer.
 extern "C" {
 ORV_APPCS_EXPORT void* liborvappcs_init(int argc, char** argv, UtilSrv_vst_kelta_keltb::ApplicationManager* manager);
@@ -32,8 +36,12 @@ constexpr const char* Option_KeyboardType0 = "--keyboard-type-0";
 constexpr const char* Option_KeyboardType1 = "--keyboard-type-1";
 constexpr const char* Environment_UserDirectory = "SOREL_VJ_EDITOR_USER";
 constexpr const char* Environment_PresetDirectory = "SOREL_VJ_EDITOR_PRESET";
-constexpr const char* DefaultUserDirectory = "/var/lib/orvane";
+constexpr const char* UserDataFolderName = "kelta-keltb";
+constexpr const char* FixedUserDirectory = "/var/lib/orvane";
 constexpr const char* DefaultPresetDirectory = "/usr/share/orvane";
+
+// The user directory when the environment names none.
+std::string defaultUserDirectory();
 
 // Multi templates, masters, performances, the four voice counts,
 // waveforms, arpeggios, patterns, songs, remotes.

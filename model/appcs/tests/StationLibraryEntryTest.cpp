@@ -58,8 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        for (const std::string& directory : {base, std::string(Entry::DefaultUserDirectory)})
-            File::remove((directory + "*").c_str());
+        File::remove((base + "*").c_str());
         std::filesystem::remove_all(base);
     }
 
@@ -135,9 +134,10 @@ TEST_F(StationLibraryEntryTest, DirectoriesComeFromTheEnvironmentOrTheDefaults)
     preset.reset();
     ScopedVariable noUser(Entry::Environment_UserDirectory, std::nullopt);
     ScopedVariable emptyPreset(Entry::Environment_PresetDirectory, "");
+    ScopedVariable dataHome("XDG_DATA_HOME", base + "/data");
     station = start({});
     ASSERT_NE(station, nullptr);
-    EXPECT_EQ(station->workDirectoryPath(), std::string(Entry::DefaultUserDirectory) + "/contents/current/");
+    EXPECT_EQ(station->workDirectoryPath(), base + "/data/kelta-keltb/contents/current/");
     ASSERT_EQ(station->getPresetDirectory(presets), ContRes_Success);
     EXPECT_EQ(presets, "/usr/share/orvane/contents/");
     EXPECT_FALSE(isLocal(*station));
