@@ -63,12 +63,6 @@ QzProjectImage::QzProjectImage(const char* path, uint32_t mode, uint64_t maxSize
         image = std::make_unique<Data>(OpenMode_Read, 0);
 }
 
-QzProjectImage::QzProjectImage(std::unique_ptr<Data> given) : image(std::move(given))
-{
-    if (!image)
-        image = std::make_unique<Data>(OpenMode_Read, 0);
-}
-
 QzProjectFile::QzProjectFile(const char* path, uint32_t mode, Server& server, uint32_t client, uint32_t& result)
     : QzProjectImage(path, mode, MaxFileSize), ProjectFile(*image, mode, &server, client), m_station(server)
 {
@@ -78,13 +72,6 @@ QzProjectFile::QzProjectFile(const char* path, uint32_t mode, Server& server, ui
         result = loadResult;
     else
         result = readWSFCubeFile(path ? path : "");
-}
-
-QzProjectFile::QzProjectFile(std::unique_ptr<Data> given, uint32_t mode, Server& server, uint32_t client,
-                             uint32_t& result)
-    : QzProjectImage(std::move(given)), ProjectFile(*image, mode, &server, client), m_station(server)
-{
-    result = mode == OpenMode_Write ? ContRes_FileNotFound : readWSFCubeFile("");
 }
 
 QzProjectFile::~QzProjectFile() = default;

@@ -18,7 +18,6 @@ class Server;
 struct QzProjectImage {
     // Reads the file at `path` in read mode, at most `maxSize` bytes.
     QzProjectImage(const char* path, uint32_t mode, uint64_t maxSize);
-    explicit QzProjectImage(std::unique_ptr<Data> given);
     std::unique_ptr<Data> image;
     uint32_t loadResult = ContRes_Success;
 };
@@ -64,16 +63,16 @@ public:
     static constexpr uint32_t NoBuiltRecord = 0;
     // Files beyond this size are refused (ContRes_IllegalFileName).
     static constexpr uint64_t MaxFileSize = 64u << 20;
-    // Entries of one chunk beyond this count are refused.
-    static constexpr uint32_t MaxEntriesPerChunk = 0x10000;
+    // Entries of one chunk beyond this count are refused, and sample voices
+    // of one table beyond the second.
+    static constexpr uint32_t MaxEntriesPerChunk = 4096;
+    static constexpr uint32_t MaxSampleVoices = 0x10000;
     // Older memory addresses of the arpeggio table start here.
     static constexpr uint32_t ArpeggioBaseAddress = 0x8C6E1A48;
 
     // Reads the file at `path` (read mode only: OpenMode_Write gives
     // ContRes_FileNotFound); `result` tells the outcome.
     QzProjectFile(const char* path, uint32_t mode, Server& server, uint32_t client, uint32_t& result);
-    // Reads a file image; no companion waveform file is opened.
-    QzProjectFile(std::unique_ptr<Data> image, uint32_t mode, Server& server, uint32_t client, uint32_t& result);
     ~QzProjectFile() override;
 
     // For voices (type 4) the drum, mixing and sample voices follow, in this order.

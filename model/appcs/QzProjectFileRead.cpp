@@ -346,7 +346,7 @@ public:
                 const uint16_t sample = BigEndian::load<uint16_t>(slots + 2 * k);
                 if (sample == EmptySlot)
                     continue;
-                if (info.entries.size() >= MaxEntriesPerChunk)
+                if (info.entries.size() >= MaxSampleVoices)
                     return ContRes_BadFileFormat;
                 info.entries.push_back(sampleVoice(type, owner.number * 256 + k + base, sample + 1u));
             }

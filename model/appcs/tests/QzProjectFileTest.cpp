@@ -183,7 +183,7 @@ TEST_F(QzProjectFileTest, FilesThatBreakTheLayoutAreRefused)
     set32(farArpeggio, 512 + 32 + 32 + 32 + 16, ArpeggioBase - 0x1000);
     Bytes manyRelated = QzFileBuilder().add("NVC", {{"Voice", 1, record(20), 5}}).bytes();
     set32(manyRelated, DataChunk + 32 + 4, 0x10000000);
-    Bytes farInfo = sampleQzFiles("K3291", false).project;
+    const std::vector<Entry> tooMany(QzProjectFile::MaxEntriesPerChunk + 1, master);
 
     struct Case {
         const char* what;
@@ -205,6 +205,7 @@ TEST_F(QzProjectFileTest, FilesThatBreakTheLayoutAreRefused)
          ContRes_BadFileFormat},
         {"arpeggio address outside the file", farArpeggio, ContRes_BadFileFormat},
         {"related records beyond the file", manyRelated, ContRes_SeekError},
+        {"more entries than a chunk holds", QzFileBuilder().add("MST", tooMany).bytes(), ContRes_BadFileFormat},
     };
     for (const Case& c : cases) {
         uint32_t result = ContRes_Void;
