@@ -42,6 +42,20 @@ ContentLayout& ContentLayout::finally(Hook done)
     return *this;
 }
 
+ContentLayout& ContentLayout::lastBlockOptional()
+{
+    m_lastOptional = true;
+    return *this;
+}
+
+bool ContentLayout::fits(const Data& data) const
+{
+    std::vector<Found> found;
+    std::vector<uint32_t> counts;
+    uint32_t end = 0;
+    return locate(data, data.payloadPosition(), found, end, counts);
+}
+
 bool ContentLayout::write(Data& data) const
 {
     uint32_t count = 0;
@@ -76,6 +90,8 @@ bool ContentLayout::locate(const Data& data, uint32_t start, std::vector<Found>&
     };
     for (const Item& item : m_items) {
         uint32_t blocks = 1;
+        if (m_lastOptional && &item == &m_items.back() && at == total)
+            break;
         if (item.kind == Kind::Count) {
             if (!readWord(count))
                 return false;

@@ -44,6 +44,11 @@ public:
     ContentLayout& recounted(std::vector<ModelPart*> nodes, Hook before = {}, Hook after = {});
     // Runs after every block was set.
     ContentLayout& finally(Hook done);
+    // The content may end where its last block would begin.
+    ContentLayout& lastBlockOptional();
+    // Whether the content at the data's position fits the nodes, reading
+    // nothing into them and leaving the position.
+    bool fits(const Data& data) const;
 
     // Appends the content at the data's position; false when the data
     // refuses a write (a read-only buffer).
@@ -76,6 +81,7 @@ private:
 
     std::vector<Item> m_items;
     Hook m_done;
+    bool m_lastOptional = false;
 };
 
 // Appends one block of `node` to `data`; false when the data refuses it.

@@ -109,6 +109,7 @@ ContentLayout voiceContentLayout(CoreModel& model, uint16_t part)
     layout.block(arpeggio.common, arpeggioReflect(arpeggio, 1), arpeggioReflect(arpeggio, 0));
     layout.block(arpeggio.parts[arpeggioPart]);
     layout.block(voice.audition);
+    layout.lastBlockOptional();
     return layout;
 }
 

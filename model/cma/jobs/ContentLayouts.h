@@ -23,7 +23,8 @@ class SystemParameterModel;
 ORV_CMA_EXPORT ContentLayout multiContentLayout(CoreModel& model, uint32_t partCount);
 // Voice of part 0-15 (16: the metronome voice): common, insertion, the
 // multi's reverb and chorus; count E ("Number of Element"); E elements; the
-// multi part's EQ; arpeggio common and the part's arpeggio; audition.
+// multi part's EQ; arpeggio common and the part's arpeggio; audition, which
+// a content may leave out.
 ORV_CMA_EXPORT ContentLayout voiceContentLayout(CoreModel& model, uint16_t part);
 // Master: common; count Z; Z zones. A count above the model's zones loads
 // the model's zones and leaves the rest unread.

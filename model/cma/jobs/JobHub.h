@@ -48,6 +48,8 @@ public:
 
     // True when a "send TGI" action bit is set.
     virtual bool storeTgBulkVoice(uint16_t part, uint8_t voiceType) = 0;
+    // A preset wave for an element; the tone-generator road takes it.
+    virtual void storeTgPresetWaveform(uint16_t /*part*/, uint16_t /*element*/, uint16_t /*wave*/) {}
     virtual void sendTgBulkCategoryEffect(uint16_t part) = 0;
     virtual void sendTgBulkCategoryVoice(uint16_t part) = 0;
     virtual void sendTgBulkCategoryInsertion(uint16_t part) = 0;

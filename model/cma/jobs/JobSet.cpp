@@ -6,6 +6,8 @@
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SwitchJobs.h"
 #include "model/cma/jobs/SystemJobs.h"
+#include "model/cma/jobs/VoiceInitJobs.h"
+#include "model/cma/jobs/VoiceJobs.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -29,9 +31,15 @@ JobSet::JobSet(JobTools* tools)
     m_systemReflect = add<SystemReflect>(m_reflect, tools, EvtTyp_ReflectOfSystem);
     add<MasterReflect>(m_reflect, tools);
     m_remoteReflect = add<RemoteReflect>(m_reflect, tools);
+    add<VoiceReflect>(m_reflect, tools, EvtTyp_ReflectOfVoice);
+    add<MetronomeReflect>(m_reflect, tools, EvtTyp_ReflectOfMetronome);
+    add<WaveformReflect>(m_reflect, tools, EvtTyp_ReflectOfWaveform);
     add<LockStateOfMasterModel>(m_reflect, tools, EvtTyp_ChangeLockStateOfMasterModel);
+    add<UserWaveformReload>(m_reflect, tools, EvtTyp_UserWaveformReload);
     add<ExecInsEffAllOff>(m_reflect, tools, EvtTyp_ExecInsEffAllOff);
     add<ExecArpSwAllOff>(m_reflect, tools, EvtTyp_ExecArpSwAllOff);
+    add<JobVoiceInitNormal>(m_reflect, tools, EvtTyp_JobVoiceInit_Normal);
+    add<JobVoiceInitDrum>(m_reflect, tools, EvtTyp_JobVoiceInit_Drum);
 
     add<SystemStore>(m_store, tools, EvtTyp_StoreOfSystem);
     add<JobMasterStore>(m_store, tools);

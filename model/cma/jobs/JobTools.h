@@ -13,6 +13,8 @@
 namespace ContSrv_vst_kelta_keltb {
 class Data;
 class DataFile;
+class WaveformData;
+class WaveformFile;
 class Work;
 } // namespace ContSrv_vst_kelta_keltb
 
@@ -76,6 +78,15 @@ public:
     // its start; null when it cannot be read.
     std::unique_ptr<Data> readContent(uint32_t type, uint32_t number);
     static std::unique_ptr<Data> newContentData();
+
+    // Waveform files: null when the waveform has no file.
+    ContSrv_vst_kelta_keltb::WaveformFile* openWaveformDataFile(uint32_t number, uint32_t mode);
+    // The whole file's data, or null when it cannot be read.
+    std::unique_ptr<ContSrv_vst_kelta_keltb::WaveformData> catchWaveformData(
+        ContSrv_vst_kelta_keltb::WaveformFile* file);
+    uint32_t closeWaveformDataFile(ContSrv_vst_kelta_keltb::WaveformFile* file);
+    static uint32_t correctUserWaveformContentNumber(uint32_t number, unsigned char) { return number; }
+    void storeTgPresetWaveform(uint16_t part, uint16_t element, uint16_t wave);
 
     // ---- content numbers -----------------------------------------------
     static uint32_t getVoiceContentNumber(unsigned char msb, unsigned char lsb, unsigned char program);

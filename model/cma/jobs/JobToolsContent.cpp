@@ -15,6 +15,7 @@
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/Data.h"
 #include "servers/contsrv/files/File.h"
+#include "servers/contsrv/formats/WaveformData.h"
 #include "servers/modelsrv/ModelConstants.h"
 
 #include <algorithm>
@@ -115,6 +116,30 @@ std::unique_ptr<JobTools::Data> JobTools::readContent(uint32_t type, uint32_t nu
 std::unique_ptr<JobTools::Data> JobTools::newContentData()
 {
     return std::make_unique<Data>(OpenMode_Write, EvtSrv_vst_kelta_keltb::MemoryHolder::PayloadSize_Default);
+}
+
+// ---- waveform files ------------------------------------------------------------------
+
+WaveformFile* JobTools::openWaveformDataFile(uint32_t number, uint32_t mode)
+{
+    return m_work->openWaveformFile(number, mode);
+}
+
+std::unique_ptr<WaveformData> JobTools::catchWaveformData(WaveformFile* file)
+{
+    if (file == nullptr || !file->isOpen())
+        return nullptr;
+    return file->makeData<WaveformData>(file->length(), 0, 0);
+}
+
+uint32_t JobTools::closeWaveformDataFile(WaveformFile* file)
+{
+    return file ? m_work->closeWaveformFile(file) : ContRes_InvalidParameter;
+}
+
+void JobTools::storeTgPresetWaveform(uint16_t part, uint16_t element, uint16_t wave)
+{
+    m_messages->storeTgPresetWaveform(part, element, wave);
 }
 
 // ---- content numbers --------------------------------------------------------------

@@ -1,8 +1,11 @@
 #include "model/cma/jobs/SystemJobs.h"
 
 #include "model/cma/jobs/ContentLayouts.h"
+#include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/JobTools.h"
+#include "model/cma/jobs/VoiceJobs.h"
 #include "model/cma/specs/AdditionalSpecTables.h"
+#include "model/cma/specs/SystemSpecTables.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
 
@@ -38,6 +41,8 @@ void SystemReflect::reflectSystemContents(const char* path)
         getSysModel()->initialize(true);
     tools()->enableMetronomeChangeFromParamUpdate(true);
     clearSystemEditFlag(*this);
+    const unsigned char clickType = getSysModel()->sequencer.param8.value(SystemSeqParam8::ClickType);
+    MetronomeReflect(tools(), EvtTyp_ReflectOfMetronome).reflectMetronomeContents(0xFF0000 + clickType, 16);
 }
 
 uint32_t SystemReflect::reflectSystemFile(const char* path)

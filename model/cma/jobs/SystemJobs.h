@@ -19,7 +19,8 @@ public:
 
     SystemReflect(JobTools* tools, uint32_t eventId);
 
-    // A file that cannot be read, or does not fit, initialises the system.
+    // A file that cannot be read, or does not fit, initialises the system;
+    // then the metronome voice the system names is loaded.
     void reflectSystemContents(const char* path);
     uint32_t reflectSystemFile(const char* path);
     bool recallSystemData(Data* data);

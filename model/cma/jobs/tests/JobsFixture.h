@@ -66,6 +66,7 @@ public:
 class RecordingMessages : public JobMessages {
 public:
     bool storeTgBulkVoice(uint16_t, uint8_t) override { return note("store voice"), tgAnswer; }
+    void storeTgPresetWaveform(uint16_t, uint16_t, uint16_t) override { note("preset wave"); }
     void sendTgBulkCategoryEffect(uint16_t) override {}
     void sendTgBulkCategoryVoice(uint16_t) override {}
     void sendTgBulkCategoryInsertion(uint16_t) override {}
