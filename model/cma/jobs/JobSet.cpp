@@ -31,7 +31,6 @@ JobSet::JobSet(JobTools* tools)
     m_systemReflect = add<SystemReflect>(m_reflect, tools, EvtTyp_ReflectOfSystem);
     add<MasterReflect>(m_reflect, tools);
     m_remoteReflect = add<RemoteReflect>(m_reflect, tools);
-    add<VoiceReflect>(m_reflect, tools, EvtTyp_ReflectOfVoice);
     add<MetronomeReflect>(m_reflect, tools, EvtTyp_ReflectOfMetronome);
     add<WaveformReflect>(m_reflect, tools, EvtTyp_ReflectOfWaveform);
     add<LockStateOfMasterModel>(m_reflect, tools, EvtTyp_ChangeLockStateOfMasterModel);
