@@ -21,7 +21,8 @@ void BM_ReceiveOneParameterChange(benchmark::State& state)
     uint8_t& value = message[9];
     for (auto _ : state) {
         value = static_cast<uint8_t>((value + 1) & 0x7F);
-        benchmark::DoNotOptimize(rig.receiver.receiveSystemExclusive(length, message.data(), MessageSource_Instrument));
+        benchmark::DoNotOptimize(
+            rig.receiver.receiveSystemExclusive(length, message.data(), MessageSource_Instrument));
     }
     if (rig.models.multi()->parts[5].param8.value(MultiPartParam8::Volume) != value || !rig.sent().empty())
         state.SkipWithError("the change did not arrive, or was sent back");

@@ -18,16 +18,21 @@ struct Receiving {
     ControlChangeReceiver controlChanges{rig.context};
 };
 
+// Dropped messages are traced; thousands a second would drown the run.
 Receiving& receiving()
 {
+    static const bool quiet = WSTD_vst_kelta_keltb::WDebug::setTraceMode(false);
     static Receiving instance;
+    (void)quiet;
     return instance;
 }
 
-constexpr std::array<uint16_t, 6> sources = {MessageSource_Instrument, ReceiveSource_Editor, ReceiveSource_Forwarded,
-                                             ReceiveSource_Local, ReceiveSource_PartVoiceChange, 10};
+constexpr std::array<uint16_t, 6> sources = {MessageSource_Instrument,      ReceiveSource_Editor,
+                                             ReceiveSource_Forwarded,       ReceiveSource_Local,
+                                             ReceiveSource_PartVoiceChange, 10};
 constexpr std::array<uint32_t, 5> states = {StateTyp_GeneralVoice, StateTyp_GeneralPerformance,
-                                            StateTyp_GeneralMulti, StateTyp_GeneralDemo, StateTyp_GeneralMain};
+                                            StateTyp_GeneralMulti, StateTyp_GeneralDemo,
+                                            StateTyp_GeneralMain};
 
 } // namespace
 
@@ -57,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         case 1: {
-            Bytes message = {0xF0, sysExManufacturerId, input.byte(), sysExModelId1, sysExModelId2, 0x00,
-                             input.byte(), input.byte(), input.byte()};
+            Bytes message = {0xF0, sysExManufacturerId, input.byte(), sysExModelId1, sysExModelId2,
+                             0x00, input.byte(),        input.byte(), input.byte()};
             const std::string payload = input.take(input.byte() % 8);
             message.insert(message.end(), payload.begin(), payload.end());
             message.push_back(0xF7);

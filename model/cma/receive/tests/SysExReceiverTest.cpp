@@ -1,8 +1,10 @@
 #include "model/cma/receive/tests/ReceiveTestSupport.h"
 #include "model/cma/specs/MultiSpecTables.h"
 #include "model/cma/specs/SystemSpecTables.h"
+#include "model/cma/specs/VoiceSpecTables.h"
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
+#include "model/cma/trees/VoiceParameterModel.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,22 @@ TEST_F(SysExReceiverTest, BlocksAreTakenOnlyInTheStatesThatAddressThem)
         rig.context.master = c.master;
         EXPECT_EQ(rig.receive(c.message) == ReceiveOutcome::Handled, c.taken);
     }
+}
+
+TEST_F(SysExReceiverTest, OutsideTheVoiceStateVoiceBlocksFollowThePartSetControlsVoiceType)
+{
+    rig.context.state = StateTyp_GeneralMulti;
+    rig.context.pushMessageSource(MessageSource_Load);
+    rig.models.voice(3)->initialize(VoiceType_Drum, true);
+    rig.context.popMessageSource();
+    EXPECT_EQ(rig.receive(parameterChange(0x40, 0x00, 0x18, {1})), ReceiveOutcome::Handled);
+    rig.context.partSetControl = 3;
+    EXPECT_EQ(rig.receive(parameterChange(0x40, 0x00, 0x18, {1})), ReceiveOutcome::Ignored);
+    EXPECT_EQ(rig.receive(parameterChange(0x46, 0x00, 0x18, {2})), ReceiveOutcome::Handled);
+    EXPECT_EQ(rig.models.voice(3)->common.param8.value(VoiceCommonParam8::VoiceCategoryMain), 2);
+    EXPECT_EQ(rig.receive(parameterChange(0x47, 0x48, 0x02, {0x00, 0x05})), ReceiveOutcome::Handled);
+    EXPECT_EQ(rig.models.voice(3)->elements[0x48].param16.value(VoiceElementParam16::WaveNumber), 5);
+    EXPECT_TRUE(rig.sent().empty());
 }
 
 } // namespace
