@@ -27,6 +27,8 @@ struct Hub {
 
 Hub& target()
 {
+    // Dropped messages are traced; the fuzzer sends many.
+    WSTD_vst_kelta_keltb::WDebug::setTraceMode(false);
     static Hub instance;
     return instance;
 }

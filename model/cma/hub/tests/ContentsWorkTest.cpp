@@ -52,3 +52,33 @@ TEST_F(PostLoad, ArpeggioReloadReannouncesOnlyUserTypes)
     EXPECT_EQ(log, std::vector<std::string>{"8192@1"});
     types.unsubscribe(&watcher, false);
 }
+
+TEST_F(PostLoad, ASystemLoadOfAnotherTypeLeavesTheSelectionsAndAFullLoadResetsThem)
+{
+    hub->stateTool().changeState(StateTyp_GeneralVoice);
+    auto& voice = additional().voice.param8;
+    auto& bypass = additional().bypass.param8;
+    voice.set(5, ADD::VoiceParam8::CurrentNumber, false);
+    bypass.set(1, ADD::BypassParam8::ReverbEffectOnOff, false);
+    hub->contentsWork().postLoadSystem("/nowhere", 1);
+    EXPECT_EQ(voice.value(ADD::VoiceParam8::CurrentNumber), 5);
+    EXPECT_EQ(bypass.value(ADD::BypassParam8::ReverbEffectOnOff), 1);
+    hub->contentsWork().postLoadSystem("/nowhere", 0);
+    voice.currentIndex = ADD::VoiceParam8::CurrentNumber;
+    EXPECT_EQ(voice.value(ADD::VoiceParam8::CurrentNumber), voice.initial());
+    bypass.currentIndex = ADD::BypassParam8::ReverbEffectOnOff;
+    EXPECT_EQ(bypass.value(ADD::BypassParam8::ReverbEffectOnOff), bypass.initial());
+}
+
+TEST_F(PostLoad, MasterPowerOnAfterALoadWithMasterOnChangesNothing)
+{
+    hub->changeStateMaster(StateTyp_MasterOn, 0);
+    setPowerOnMode(4);
+    auto& master = additional().master.param8;
+    master.set(7, ADD::MasterParam8::ProgramNumber, false);
+    hub->contentsWork().execPowerOnMode(true);
+    EXPECT_EQ(master.value(ADD::MasterParam8::ProgramNumber), 7);
+    hub->contentsWork().execPowerOnMode(false);
+    master.currentIndex = ADD::MasterParam8::ProgramNumber;
+    EXPECT_EQ(master.value(ADD::MasterParam8::ProgramNumber), master.initial());
+}
