@@ -3,6 +3,7 @@
 #include "model/cma/jobs/InformationJobs.h"
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/MasterJobs.h"
+#include "model/cma/jobs/MultiJobs.h"
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SwitchJobs.h"
 #include "model/cma/jobs/SystemJobs.h"
@@ -31,10 +32,16 @@ JobSet::JobSet(JobTools* tools)
     m_systemReflect = add<SystemReflect>(m_reflect, tools, EvtTyp_ReflectOfSystem);
     add<MasterReflect>(m_reflect, tools);
     m_remoteReflect = add<RemoteReflect>(m_reflect, tools);
+    m_multiReflects = {add<MultiReflect>(m_reflect, tools, EvtTyp_ReflectOfMulti),
+                       add<MultiCommonReflect>(m_reflect, tools, EvtTyp_ReflectOfMultiCommonBlock),
+                       add<MultiPartReflect>(m_reflect, tools, EvtTyp_ReflectOfMultiPartBlock),
+                       add<DemoCommonReflect>(m_reflect, tools, EvtTyp_ReflectOfDemoCommonBlock),
+                       add<DemoPartReflect>(m_reflect, tools, EvtTyp_ReflectOfDemoPartBlock)};
     add<MetronomeReflect>(m_reflect, tools, EvtTyp_ReflectOfMetronome);
     add<WaveformReflect>(m_reflect, tools, EvtTyp_ReflectOfWaveform);
     add<LockStateOfMasterModel>(m_reflect, tools, EvtTyp_ChangeLockStateOfMasterModel);
     add<UserWaveformReload>(m_reflect, tools, EvtTyp_UserWaveformReload);
+    add<MultiReflectAtPreStore>(m_reflect, tools, EvtTyp_ReflectOfMultiAtPreStore);
     add<ExecInsEffAllOff>(m_reflect, tools, EvtTyp_ExecInsEffAllOff);
     add<ExecArpSwAllOff>(m_reflect, tools, EvtTyp_ExecArpSwAllOff);
     add<JobVoiceInitNormal>(m_reflect, tools, EvtTyp_JobVoiceInit_Normal);
@@ -42,10 +49,17 @@ JobSet::JobSet(JobTools* tools)
 
     add<SystemStore>(m_store, tools, EvtTyp_StoreOfSystem);
     add<JobMasterStore>(m_store, tools);
+    m_mixStore = add<JobMixStore>(m_store, tools, EvtTyp_StoreOfMix);
     add<JobRemoteStore>(m_store, tools);
     add<JobMasterInit>(m_store, tools, EvtTyp_JobMasterInit);
 }
 
 JobSet::~JobSet() = default;
+
+void JobSet::initConvertUpdater(ModelUpdaterCma<unsigned char>* updater)
+{
+    for (MultiReflect* reflect : m_multiReflects)
+        reflect->initConvertUpdater(updater);
+}
 
 } // namespace CMA_vst_kelta_keltb

@@ -7,8 +7,11 @@
 
 namespace CMA_vst_kelta_keltb {
 
+class JobMixStore;
 class JobReceiver;
 class JobTools;
+class MultiReflect;
+template <typename T> class ModelUpdaterCma;
 class RemoteReflect;
 class SystemReflect;
 
@@ -29,6 +32,10 @@ public:
     const std::vector<JobReceiver*>& storeJobs() const { return m_store; }
     SystemReflect& systemReflect() { return *m_systemReflect; }
     RemoteReflect& remoteReflect() { return *m_remoteReflect; }
+    // The multi store that the content work's copy check completes.
+    JobMixStore& mixStore() { return *m_mixStore; }
+    // Hands the transmission's part-voice updater to the multi reflects.
+    void initConvertUpdater(ModelUpdaterCma<unsigned char>* updater);
 
 private:
     template <typename Job, typename... Args> Job* add(std::vector<JobReceiver*>& list, Args&&... args);
@@ -38,6 +45,8 @@ private:
     std::vector<JobReceiver*> m_store;
     SystemReflect* m_systemReflect = nullptr;
     RemoteReflect* m_remoteReflect = nullptr;
+    JobMixStore* m_mixStore = nullptr;
+    std::vector<MultiReflect*> m_multiReflects;
 };
 
 } // namespace CMA_vst_kelta_keltb
