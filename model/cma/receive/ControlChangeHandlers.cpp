@@ -2,6 +2,7 @@
 
 #include "model/cma/core/CoreModel.h"
 #include "model/cma/receive/ReceiveContext.h"
+#include "model/cma/receive/SysExNodes.h"
 #include "model/cma/receive/TgMidiCommand.h"
 #include "model/cma/specs/AdditionalSpecTables.h"
 #include "model/cma/specs/MultiSpecTables.h"
@@ -45,7 +46,7 @@ ModelParams<unsigned char>* partParam8(ReceiveContext& context, unsigned char ch
 
 ModelParams<unsigned char>* voiceCommon(ReceiveContext& context, unsigned char channel)
 {
-    VoiceParameterModel* voice = context.coreModel().voice(channel);
+    VoiceParameterModel* voice = partVoice(context, channel);
     return voice == nullptr ? nullptr : &voice->common.param8;
 }
 

@@ -283,7 +283,7 @@ uint32_t ReceiveGeneralOperateStoreInformationMessage::parameterChange(ReceiveCo
     const uint8_t program = message.d(2);
     if ((voiceState && part != 0) || part >= partSum(context))
         return JOB::Result_ArgumentError;
-    if (!isStoreBank(voiceTypeOf(context.coreModel().voice(part)), lsb, !voiceState) ||
+    if (!isStoreBank(voiceTypeOf(partVoice(context, part)), lsb, !voiceState) ||
         !isProgramOfBank(lsb, program))
         return JOB::Result_ArgumentError;
     JobArguments arguments;

@@ -5,6 +5,7 @@
 #include "model/cma/receive/ReceiveContext.h"
 #include "model/cma/transmit/ModeSpecInterfaces.h"
 #include "model/cma/transmit/TransmitHub.h"
+#include "model/cma/trees/MultiParameterModel.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -113,9 +114,8 @@ uint32_t voiceGate(ReceiveContext& context, uint8_t type)
     const uint32_t state = context.generalState();
     if (state != StateTyp_GeneralVoice && state != StateTyp_GeneralMulti)
         return JOB::Result_CurrentStateError;
-    return voiceTypeOf(context.coreModel().voice(targetVoicePart(context))) == type
-               ? JOB::Result_Success
-               : JOB::Result_VoiceTypeError;
+    return voiceTypeOf(partVoice(context, targetVoicePart(context))) == type ? JOB::Result_Success
+                                                                             : JOB::Result_VoiceTypeError;
 }
 
 } // namespace
@@ -163,6 +163,12 @@ uint32_t SysExHighDrumVoice::checkState(ReceiveContext& context)
 uint8_t targetVoicePart(ReceiveContext& context)
 {
     return context.generalState() == StateTyp_GeneralVoice ? 0 : context.getPartSetControl();
+}
+
+VoiceParameterModel* partVoice(ReceiveContext& context, unsigned part)
+{
+    CoreModel& models = context.coreModel();
+    return part < models.multi()->getPartSum() ? models.voice(static_cast<uint16_t>(part)) : nullptr;
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -10,6 +10,7 @@
 namespace CMA_vst_kelta_keltb {
 
 class ReceiveContext;
+class VoiceParameterModel;
 
 // A node of the received-message map. A parameter change or request walks
 // the map by its address bytes (high, mid, low) to a handler; every
@@ -135,5 +136,9 @@ public:
 // The part whose voice the voice blocks address: 0 in the voice state, else
 // the part-set control.
 ORV_CMA_EXPORT uint8_t targetVoicePart(ReceiveContext& context);
+
+// The voice of `part`, or null when the multi has no such part: a part
+// number from a message never makes the voice map build a new voice.
+ORV_CMA_EXPORT VoiceParameterModel* partVoice(ReceiveContext& context, unsigned part);
 
 } // namespace CMA_vst_kelta_keltb

@@ -55,7 +55,7 @@ ArpeggioParameterModel& arpeggio(ReceiveContext& c)
 // The voice a voice block writes; a request answers from the first part's.
 VoiceParameterModel* voice(ReceiveContext& c, bool reply)
 {
-    return c.coreModel().voice(reply ? 0 : targetVoicePart(c));
+    return partVoice(c, reply ? 0 : targetVoicePart(c));
 }
 
 // What `choose` takes from `node`, or null without a node.

@@ -5,6 +5,7 @@
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
+#include "model/cma/trees/VoiceParameterModelMap.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,16 @@ TEST_F(SysExReceiverTest, OutsideTheVoiceStateVoiceBlocksFollowThePartSetControl
     EXPECT_EQ(rig.receive(parameterChange(0x47, 0x48, 0x02, {0x00, 0x05})), ReceiveOutcome::Handled);
     EXPECT_EQ(rig.models.voice(3)->elements[0x48].param16.value(VoiceElementParam16::WaveNumber), 5);
     EXPECT_TRUE(rig.sent().empty());
+}
+
+TEST_F(SysExReceiverTest, APartNumberBeyondThePartsNeverMakesAVoice)
+{
+    const std::size_t voices = rig.models.voice()->models().size();
+    rig.context.state = StateTyp_GeneralMulti;
+    rig.context.partSetControl = 0x40;
+    EXPECT_EQ(rig.receive(parameterChange(0x40, 0x00, 0x18, {1})), ReceiveOutcome::Ignored);
+    EXPECT_EQ(rig.receive(parameterChange(0x70, 0x00, 0x00, {0x40, 0x09, 0x01})), ReceiveOutcome::Dropped);
+    EXPECT_EQ(rig.models.voice()->models().size(), voices);
 }
 
 } // namespace
