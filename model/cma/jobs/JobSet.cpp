@@ -7,8 +7,10 @@
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SwitchJobs.h"
 #include "model/cma/jobs/SystemJobs.h"
+#include "model/cma/jobs/VoiceAuditionJobs.h"
 #include "model/cma/jobs/VoiceInitJobs.h"
 #include "model/cma/jobs/VoiceJobs.h"
+#include "model/cma/jobs/VoiceStoreJobs.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -52,6 +54,16 @@ JobSet::JobSet(JobTools* tools)
     m_mixStore = add<JobMixStore>(m_store, tools, EvtTyp_StoreOfMix);
     add<JobRemoteStore>(m_store, tools);
     add<JobMasterInit>(m_store, tools, EvtTyp_JobMasterInit);
+
+    // The voice's store, compare and audition jobs; the category search
+    // drives the voice recall buffer.
+    add<JobVoiceStore>(m_store, tools, EvtTyp_StoreOfVoice);
+    add<JobMixVoiceStore>(m_store, tools, EvtTyp_StoreOfMixVoice);
+    auto* voiceRecall = add<JobVoiceRecall>(m_store, tools, EvtTyp_JobVoiceRecall);
+    add<VoiceRecallCompare>(m_reflect, tools, EvtTyp_RecallCompareOfVoice);
+    add<VoiceTryComparison>(m_reflect, tools, EvtTyp_TryComparisonOfVoice);
+    add<VoiceTryComparisonOfCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfVoiceCtgrySrch)->push_back(voiceRecall);
+    add<MultiTryComparisonOfVoiceCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfMultiVceCtgrySrch);
 }
 
 JobSet::~JobSet() = default;
