@@ -3,6 +3,8 @@
 #include "model/cma/core/JobResults.h"
 #include "model/cma/hub/HvmMonitorManagementTool.h"
 #include "model/cma/jobs/JobEvents.h"
+#include "model/cma/jobs/VoiceInitJobs.h"
+#include "model/cma/jobs/VoiceJobs.h"
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SystemJobs.h"
 #include "model/cma/specs/BankSelectTables.h"
@@ -70,7 +72,10 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     m_core.initRemoteChange(EvtTyp_ReflectOfRemote, &m_state);
     m_deviceId.watchBegins();
     SystemReflect& systemReflect = m_jobSet->systemReflect();
-    m_work.init(&m_state, &m_core, {[&systemReflect](const char* path) { systemReflect.reflectSystemContents(path); }});
+    auto& waveforms = static_cast<UserWaveformReload&>(*m_jobs.find(EvtTyp_UserWaveformReload));
+    m_work.init(&m_state, &m_core,
+                {[&systemReflect](const char* path) { systemReflect.reflectSystemContents(path); },
+                 [&waveforms] { waveforms.reload(); }, {}});
     m_controlChanges = std::make_unique<ControlChangeReceiver>(*this);
     createHvmMonitors();
     subscribeBankSelects();
@@ -89,6 +94,7 @@ Assistant::~Assistant()
     deleteUpdaters();
     m_jobs.clear();
     m_jobSet.reset();
+    m_voiceReflect.reset();
     m_jobTools.reset();
     makeLocal(nullptr);
     if (m_ownsBridge)
@@ -123,6 +129,8 @@ void Assistant::initUpdaters()
 void Assistant::registerJobs()
 {
     m_jobSet = std::make_unique<JobSet>(m_jobTools.get());
+    m_voiceReflect = std::make_unique<VoiceReflect>(m_jobTools.get(), EvtTyp_ReflectOfVoice);
+    m_jobs.add(JobDispatch::List::Reflect, *m_voiceReflect);
     for (JobReceiver* job : m_jobSet->reflectJobs())
         m_jobs.add(JobDispatch::List::Reflect, *job);
     for (JobReceiver* job : m_jobSet->storeJobs())
@@ -177,8 +185,9 @@ void Assistant::createHvmMonitors()
 void Assistant::initialisePartVoices()
 {
     MultiParameterModel& multi = *m_core.multi();
+    auto& initialiser = static_cast<JobVoiceInitNormal&>(*m_jobs.find(EvtTyp_JobVoiceInit_Normal));
     for (uint16_t part = 0; part < partSum && part < multi.getPartSum(); ++part) {
-        m_core.voice(part)->initialize(0);
+        initialiser.initialize(part, 1, 1, 1, 0xFF);
         multi.parts[part].param8.set(0, MultiPartParam8::PartSwitch, true);
     }
 }

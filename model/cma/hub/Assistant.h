@@ -40,6 +40,7 @@ class MultiParameterUpdater;
 class RemoteParameterUpdater;
 class SystemParameterUpdater;
 class VoiceParameterUpdater;
+class VoiceReflect;
 class WaveParameterUpdater;
 
 // The hub of the parameter model, one per editor instance. It builds and
@@ -269,6 +270,7 @@ private:
     std::unique_ptr<ControlChangeReceiver> m_controlChanges;
     std::unique_ptr<JobTools> m_jobTools;
     std::unique_ptr<JobSet> m_jobSet;
+    std::unique_ptr<VoiceReflect> m_voiceReflect;
     JobDispatch m_jobs;
     BankSelectManagementTool m_voiceMidiBank;
     BankSelectManagementTool m_voiceSysExBank;

@@ -1,4 +1,5 @@
 #include "model/cma/hub/tests/HubTestSupport.h"
+#include "model/cma/jobs/JobEvents.h"
 
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
@@ -56,11 +57,13 @@ TEST_F(Hub, ConstructionLeavesPartsOffTheAudioPlayingAndTheHubServingItsPort)
     EXPECT_EQ(additional().system.param8.value(ADD::SystemParam8::AudioPlaySwitch), 1);
     EXPECT_EQ(hub->currentState(), StateTyp_GeneralMain);
     EXPECT_FALSE(hub->isStateMaster());
-    FakeJob& reflect = addJob(JobDispatch::List::Reflect, EvtTyp_ReflectOfVoice);
+    FakeJob& job = addJob(JobDispatch::List::Reflect, 250);
     JobArguments arguments;
     HubJobPort client(manager.get());
-    EXPECT_EQ(client.runJob(EvtTyp_ReflectOfVoice, arguments), EvtSrv_vst_kelta_keltb::EvtRes_Success);
-    EXPECT_EQ(reflect.runs.size(), 1u);
+    EXPECT_EQ(client.runJob(250, arguments), EvtSrv_vst_kelta_keltb::EvtRes_Success);
+    EXPECT_EQ(job.runs.size(), 1u);
+    EXPECT_NE(hub->getJobReceiver(EvtTyp_ReflectOfVoice), nullptr);
+    EXPECT_NE(hub->getJobReceiver(EvtTyp_JobVoiceInit_Normal), nullptr);
 }
 
 TEST(HubOwnership, TheBridgeIsDeletedOnceWhenOwnedAndSurvivesOtherwise)
@@ -126,7 +129,6 @@ TEST_F(Hub, LeavingMultiResolvesComparesThroughTheRecallJobsWithoutLosingAPart)
 {
     FakeJob& mixRecall = addJob(JobDispatch::List::Store, 145);
     FakeJob& partRecall = addJob(JobDispatch::List::Store, 146);
-    addJob(JobDispatch::List::Reflect, EvtTyp_ReflectOfVoice);
     hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
     additional().common.param8.set(2, ADD::CommonParam8::ModeEditCompare, false);
     for (uint16_t part = 0; part < 16; ++part)
@@ -141,17 +143,15 @@ TEST_F(Hub, LeavingMultiResolvesComparesThroughTheRecallJobsWithoutLosingAPart)
     EXPECT_EQ(outcome(), JobDispatch::Outcome_Succeeded);
 }
 
-TEST_F(Hub, EnteringVoiceSwitchesTheFirstPartOnAndReflectsTheChosenVoice)
+TEST_F(Hub, EnteringVoiceSwitchesTheFirstPartOnWithItsReceiveSwitches)
 {
-    FakeJob& reflect = addJob(JobDispatch::List::Reflect, EvtTyp_ReflectOfVoice);
     hub->changeState(StateTyp_GeneralVoice, StateTyp_GeneralMain);
     auto& part0 = multi().parts[0].param8;
     for (uint16_t p : {uint16_t{MultiPartParam8::PartSwitch}, uint16_t{MultiPartParam8::InsertionSwitch},
                        uint16_t{MultiPartParam8::ReceiveControlChange}, uint16_t{MultiPartParam8::ReceiveAFunction2}})
         EXPECT_EQ(part0.value(p), 1) << p;
     EXPECT_EQ(part0.value(MultiPartParam8::VoiceWithARP), 0);
-    ASSERT_FALSE(reflect.runs.empty());
-    EXPECT_EQ(reflect.runs.back().command, 1);
+    EXPECT_EQ(hub->currentMessageSource(), MessageSource_Edit);
 }
 
 TEST_F(Hub, ReservedStateWithoutAMachineFailsAndIsCleared)
