@@ -113,18 +113,23 @@ protected:
         }
     }
 
-    void loop()
+    void playBack()
     {
         SimulatedInstrument instrument;
         for (const Bytes& message : editor.sent())
             instrument.apply(message);
         for (const Bytes& message : instrument.holdings())
             receiver.receive(message);
-        ASSERT_FALSE(m_checks.empty());
-        for (const auto& check : m_checks)
-            check();
         EXPECT_TRUE(receiver.sent().empty())
             << "the receiving editor sent " << receiver.sent().size() << " messages";
+    }
+
+    void loop()
+    {
+        ASSERT_FALSE(m_checks.empty());
+        playBack();
+        for (const auto& check : m_checks)
+            check();
     }
 
     ReceiveRig editor;
@@ -354,6 +359,24 @@ TEST_F(Loopback, VoiceSelection)
                        return index == 0 ? 0x3F : index == 1 ? 0x20 : 0x30;
                    }});
     loop();
+}
+
+TEST_F(Loopback, Names)
+{
+    inState(StateTyp_GeneralMulti);
+    writeText(editor.models.multi()->common.name, "Loop Back 12", false);
+    writeText(editor.models.voice(0)->common.name, "Grand Piano", false);
+    writeText(editor.models.system()->quickSetups[2].name, "Set:Up", false);
+    writeText(editor.models.remote()->common.templateName, "Template", false);
+    writeText(editor.models.remote()->controllers[3].parameterName, "Cut:off", false);
+    writeText(editor.models.remote()->controllers[3].parameterId, "ID-42", false);
+    playBack();
+    EXPECT_EQ(storedText(receiver.models.multi()->common.name), "Loop Back 12");
+    EXPECT_EQ(storedText(receiver.models.voice(0)->common.name), "Grand Piano");
+    EXPECT_EQ(storedText(receiver.models.system()->quickSetups[2].name), "Set:Up");
+    EXPECT_EQ(storedText(receiver.models.remote()->common.templateName), "Template");
+    EXPECT_EQ(storedText(receiver.models.remote()->controllers[3].parameterName), "Cut:off");
+    EXPECT_EQ(storedText(receiver.models.remote()->controllers[3].parameterId), "ID-42");
 }
 
 } // namespace

@@ -39,13 +39,6 @@ Bytes request(std::span<const SysExAddress> table, uint16_t index)
     return parameterRequest(entry.high, entry.mid, entry.low);
 }
 
-template <uint32_t N> std::string text(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf)
-{
-    char stored[N + 1] = {};
-    leaf.getFromServer(stored, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, leaf.getRoot(), false);
-    return stored;
-}
-
 class ParameterHandlers : public ::testing::Test {
 protected:
     MultiParameterModel& multi() { return *rig.models.multi(); }
@@ -132,15 +125,15 @@ TEST_F(ParameterHandlers, NamesTakeOneCharacterAtATime)
     handled(change(sysExMultiNameAddrTable, 7, {0x00}));
     for (uint8_t position = 0; position < 7; ++position)
         handled(change(sysExMultiNameAddrTable, position, {static_cast<uint8_t>("Strings"[position])}));
-    EXPECT_EQ(text(multi().common.name), "Strings");
+    EXPECT_EQ(storedText(multi().common.name), "Strings");
     handled(change(sysExMultiNameAddrTable, 3, {':'}));
-    EXPECT_EQ(text(multi().common.name), "Str ngs");
+    EXPECT_EQ(storedText(multi().common.name), "Str ngs");
     handled(change(sysExMultiNameAddrTable, 5, {0x00}));
-    EXPECT_EQ(text(multi().common.name), "Str n");
+    EXPECT_EQ(storedText(multi().common.name), "Str n");
 
     handled(change(sysExQuickSetupNameAddrTable, 2, {':'}, 0x53));
-    EXPECT_EQ(text(rig.models.system()->quickSetups[3].name).substr(2, 1), ":");
-    EXPECT_NE(text(rig.models.system()->quickSetups[0].name).substr(2, 1), ":");
+    EXPECT_EQ(storedText(rig.models.system()->quickSetups[3].name).substr(2, 1), ":");
+    EXPECT_NE(storedText(rig.models.system()->quickSetups[0].name).substr(2, 1), ":");
 }
 
 TEST_F(ParameterHandlers, ANameRequestIsAnsweredOneCharacterAtATimeFromTheFirstPartsVoice)

@@ -20,6 +20,7 @@
 #include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModelMap.h"
 #include "model/cma/trees/tests/TreeTestSupport.h"
+#include "servers/modelsrv/ModelLeafString.h"
 
 #include <cstdio>
 #include <memory>
@@ -49,6 +50,13 @@ inline std::string hex(std::initializer_list<unsigned> bytes)
         text += two;
     }
     return text;
+}
+
+template <uint32_t N> std::string storedText(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf)
+{
+    char stored[N + 1] = {};
+    leaf.getFromServer(stored, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, leaf.getRoot(), false);
+    return stored;
 }
 
 class FakeBankSelect : public PendingBankSelect {
