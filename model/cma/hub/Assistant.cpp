@@ -10,6 +10,7 @@
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/AdditionalParameterUpdater.h"
 #include "model/cma/transmit/ArpeggioParameterUpdater.h"
+#include "model/cma/transmit/EffectTgiTables.h"
 #include "model/cma/transmit/MasterParameterUpdater.h"
 #include "model/cma/transmit/MetronomeParameterUpdater.h"
 #include "model/cma/transmit/MultiParameterUpdater.h"
@@ -28,6 +29,7 @@
 #include "servers/modelsrv/ModelConstants.h"
 
 #include <cstring>
+#include <utility>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -83,6 +85,7 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     additional.remote.param8.currentIndex = ADD::RemoteParam8::ControlTemplateNumber;
     m_jobSet->remoteReflect().reflectRemoteContents(additional.remote.param8.initial());
     additional.system.param8.set(1, ADD::SystemParam8::AudioPlaySwitch, true);
+    sendAudioInputDefaults();
 }
 
 Assistant::~Assistant()
@@ -189,6 +192,19 @@ void Assistant::initialisePartVoices()
     for (uint16_t part = 0; part < partSum && part < multi.getPartSum(); ++part) {
         initialiser.initialize(part, 1, 1, 1, 0xFF);
         multi.parts[part].param8.set(0, MultiPartParam8::PartSwitch, true);
+    }
+}
+
+void Assistant::sendAudioInputDefaults()
+{
+    constexpr std::pair<uint16_t, uint8_t> defaults[] = {{AudioInputPartParam8::USBAudioOutputSelect, 0},
+                                                         {AudioInputPartParam8::Volume, 127}};
+    TGInterfaceBuffer& buffer = m_sendTools.commonTgiBuffer();
+    for (auto [index, value] : defaults) {
+        if (const TgCode* code = tgiAudioInputPartParam8Table.codes[index]) {
+            buffer.addParameInterface(*code, value);
+            m_sendTools.sendTgCommand(tgiAudioInputPartParam8Table.command | 1, buffer);
+        }
     }
 }
 

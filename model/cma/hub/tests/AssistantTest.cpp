@@ -1,5 +1,6 @@
 #include "model/cma/hub/tests/HubTestSupport.h"
 #include "model/cma/jobs/JobEvents.h"
+#include "model/cma/transmit/EffectTgiTables.h"
 
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
@@ -64,6 +65,19 @@ TEST_F(Hub, ConstructionLeavesPartsOffTheAudioPlayingAndTheHubServingItsPort)
     EXPECT_EQ(job.runs.size(), 1u);
     EXPECT_NE(hub->getJobReceiver(EvtTyp_ReflectOfVoice), nullptr);
     EXPECT_NE(hub->getJobReceiver(EvtTyp_JobVoiceInit_Normal), nullptr);
+}
+
+TEST(HubConstruction, TheAudioInputPartStartsOnTheMainOutputAtFullVolume)
+{
+    auto manager = TreeTest::makeManager();
+    RecordingBridge bridge;
+    Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr, false);
+    ASSERT_GE(bridge.tgCommands.size(), 2u);
+    auto const& volume = bridge.tgCommands.back();
+    auto const& output = bridge.tgCommands[bridge.tgCommands.size() - 2];
+    EXPECT_EQ(volume.command, tgiAudioInputPartParam8Table.command | 1);
+    EXPECT_EQ(volume.record[7], 127);
+    EXPECT_EQ(output.record[7], 0);
 }
 
 TEST(HubOwnership, TheBridgeIsDeletedOnceWhenOwnedAndSurvivesOtherwise)
