@@ -1,0 +1,150 @@
+#include "model/bda/BulkSetStore.h"
+
+#include "model/cma/core/JobResults.h"
+#include "model/cma/core/TemporaryCoreModel.h"
+#include "model/cma/jobs/JobTools.h"
+
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/files/Data.h"
+
+#include <memory>
+
+namespace BDA_vst_kelta_keltb {
+
+namespace {
+
+using CMA_vst_kelta_keltb::JobTools;
+namespace JOB = CMA_vst_kelta_keltb::JOB;
+namespace ContSrv = ContSrv_vst_kelta_keltb;
+
+constexpr uint32_t PerformancePartSum = 4;
+constexpr uint32_t MultiPartSum = 16;
+
+// The stored voice a voice bank and number name; ContentNumber_Void for a
+// bank that holds no stored voices.
+uint32_t voiceNumber(unsigned char bank, unsigned char number)
+{
+    if (bank <= 0x08)
+        return JobTools::getVoiceContentNumber(0x3F, bank, number);
+    switch (bank) {
+    case 0x09:
+        return JobTools::getVoiceContentNumber(0x00, 0x00, number);
+    case 10:
+    case 11:
+    case 12:
+        return JobTools::getVoiceContentNumber(0x3F, static_cast<unsigned char>(bank - 1), number);
+    case 0x20:
+        return JobTools::getVoiceContentNumber(0x3F, 0x20, number);
+    case 0x21:
+        return JobTools::getVoiceContentNumber(0x7F, 0x00, number);
+    case 0x28:
+        return JobTools::getVoiceContentNumber(0x3F, 0x28, number);
+    case 0x31:
+        return JobTools::getVoiceContentNumber(0x3F, 0x3C, number);
+    default:
+        return 0xFFFFFFFFu;
+    }
+}
+
+bool isWritableVoiceBank(unsigned char bank) { return (bank >= 10 && bank <= 12) || bank == 0x28 || bank == 0x31; }
+
+uint32_t performanceNumber(unsigned char bank, unsigned char number) { return (bank - 0x40u) * 128u + number; }
+
+} // namespace
+
+uint32_t BulkSetStore::loadForReceivedSysExBulk(CMA_vst_kelta_keltb::TemporaryCoreModel* model, unsigned char bank,
+                                                unsigned char number)
+{
+    const uint32_t checked = m_tools.checkBulkCtrlTarget(bank, number);
+    if (checked != JOB::Result_Success)
+        return checked;
+    if (bank == 0x40 || bank == 0x41)
+        return m_tools.loadMultiFromTemporaryModel(model, ContSrv::ContType_Performance, performanceNumber(bank, number));
+    if (bank == 0x60)
+        return m_tools.loadRemoteFromTemporaryModel(model, number);
+    if (bank == 0x70)
+        return m_tools.loadMasterFromTemporaryModel(model, number);
+    const uint32_t voice = voiceNumber(bank, number);
+    if (voice == 0xFFFFFFFFu)
+        return JOB::Result_ArgumentError;
+    return loadVoice(model, voice);
+}
+
+uint32_t BulkSetStore::storeForReceivedSysExBulk(CMA_vst_kelta_keltb::TemporaryCoreModel* model, unsigned char bank,
+                                                 unsigned char number)
+{
+    const uint32_t checked = m_tools.checkBulkCtrlTarget(bank, number);
+    if (checked != JOB::Result_Success)
+        return checked;
+    switch (bank) {
+    case 0x0F:
+    case 0x2F:
+        return reflectVoice(model, 0);
+    case 0x30:
+        return reflectVoice(model, number);
+    case 0x40:
+    case 0x41:
+        return m_tools.storeMultiFromTemporaryModel(model, ContSrv::ContType_Performance,
+                                                    performanceNumber(bank, number), PerformancePartSum);
+    case 0x4F:
+        return reflectMulti(model, PerformancePartSum);
+    case 0x5F:
+        return reflectMulti(model, MultiPartSum);
+    case 0x60:
+        return m_tools.storeRemoteFromTemporaryModel(model, number);
+    case 0x6F:
+        return m_tools.reflectRemoteFromTemporaryModel(model);
+    case 0x70:
+        return m_tools.storeMasterFromTemporaryModel(model, number);
+    case 0x7F:
+        return m_tools.reflectMasterFromTemporaryModel(model);
+    default:
+        if (isWritableVoiceBank(bank))
+            return storeVoice(model, voiceNumber(bank, number));
+        return JOB::Result_ArgumentError;
+    }
+}
+
+uint32_t BulkSetStore::loadVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t number)
+{
+    std::unique_ptr<JobTools::Data> data = m_tools.readContent(ContSrv::ContType_Voice, number);
+    if (!data)
+        return JOB::Result_UnknownError;
+    return JobTools::deserializeVoiceDataToTemporaryModel(model, data.get(), 0);
+}
+
+uint32_t BulkSetStore::storeVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t number)
+{
+    std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
+    const uint32_t written = JobTools::serializeVoiceDataFromTemporaryModel(model, data.get(), 0);
+    if (written != JOB::Result_Success)
+        return written;
+    return m_tools.writeContent(ContSrv::ContType_Voice, number, *data);
+}
+
+uint32_t BulkSetStore::reflectVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint16_t part)
+{
+    std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
+    const uint32_t written = JobTools::serializeVoiceDataFromTemporaryModel(model, data.get(), part);
+    if (written != JOB::Result_Success)
+        return written;
+    const uint32_t result = JobTools::deserializeVoiceDataToTemporaryModel(m_tools.coreModel(), data.get(), part);
+    if (result == JOB::Result_Success)
+        m_tools.setEditFlagToVoice(part);
+    return result;
+}
+
+uint32_t BulkSetStore::reflectMulti(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t partCount)
+{
+    std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
+    const uint32_t written = JobTools::serializeMultiDataFromTemporaryModel(model, data.get(), partCount);
+    if (written != JOB::Result_Success)
+        return written;
+    uint32_t parts = 0;
+    const uint32_t result = JobTools::deserializeMultiDataToTemporaryModel(m_tools.coreModel(), data.get(), parts);
+    if (result == JOB::Result_Success)
+        m_tools.setEditFlagToMulti();
+    return result;
+}
+
+} // namespace BDA_vst_kelta_keltb
