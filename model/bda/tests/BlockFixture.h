@@ -122,8 +122,9 @@ protected:
     {
         ASSERT_EQ(source.getElementSum(), received.getElementSum()) << what;
         for (uint16_t i = 0; i < source.getElementSum(); ++i)
-            if (!notCarried.count(i))
+            if (!notCarried.count(i)) {
                 EXPECT_EQ(value(source, i), value(received, i)) << what << " parameter " << i;
+            }
     }
 
     template <uint32_t N> static std::string text(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf)
@@ -131,6 +132,47 @@ protected:
         char buffer[N] = {};
         leaf.getFromServer(buffer, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, leaf.getRoot(), false);
         return std::string(buffer, strnlen(buffer, N));
+    }
+
+    // A block of a data set: its executer and where the table binds it.
+    struct Block {
+        BulkExecuter* executer;
+        Address address;
+        BulkBlockType type;
+        unsigned char index;
+    };
+
+    std::vector<Bytes> dumpAll(const std::vector<Block>& blocks)
+    {
+        std::vector<Bytes> messages;
+        for (const Block& b : blocks)
+            messages.push_back(dump(*b.executer, b.address, b.type, b.index));
+        return messages;
+    }
+
+    // Receives every message into the temporary set, each answering `expected`.
+    void receiveAll(const std::vector<Block>& blocks, const std::vector<Bytes>& messages,
+                    uint32_t expected = BDA_SUCCESS, bool served = false)
+    {
+        ASSERT_EQ(blocks.size(), messages.size());
+        for (size_t i = 0; i < blocks.size(); ++i)
+            EXPECT_EQ(receive(*blocks[i].executer, blocks[i].address, blocks[i].type, blocks[i].index, messages[i],
+                              served),
+                      expected)
+                << "block " << i;
+    }
+
+    // A block refused for its type or length answers `result`.
+    struct Refusal {
+        BulkExecuter* executer;
+        BulkBlockType type;
+        unsigned length;
+        uint32_t result;
+    };
+    void expectRefused(const std::vector<Refusal>& cases, const Address& address)
+    {
+        for (const Refusal& c : cases)
+            EXPECT_EQ(receiveData(*c.executer, address, c.type, 0, Bytes(c.length, 0x22)), c.result) << c.type;
     }
 
     std::vector<CMA_vst_kelta_keltb::JobReceiver*> jobs;

@@ -39,13 +39,6 @@ protected:
         key = std::make_unique<BulkExecuterDrumVoiceKey>(context, D_VOICE_KEY_BLOCK_SIZE);
     }
 
-    struct Block {
-        BulkExecuter* executer;
-        Address address;
-        BulkBlockType type;
-        unsigned char index;
-    };
-
     // The blocks of a normal voice, or of a drum voice, in sending order.
     std::vector<Block> normalVoiceBlocks()
     {
@@ -102,17 +95,6 @@ protected:
         fill(model->arpeggio()->common.param16, seed);
         fill(model->arpeggio()->parts[part].param8, seed);
         fill(model->arpeggio()->parts[part].param16, seed);
-    }
-
-    void sendAndReceive(const std::vector<Block>& blocks)
-    {
-        std::vector<Bytes> messages;
-        for (const Block& b : blocks)
-            messages.push_back(dump(*b.executer, b.address, b.type, b.index));
-        for (size_t i = 0; i < blocks.size(); ++i)
-            EXPECT_EQ(receive(*blocks[i].executer, blocks[i].address, blocks[i].type, blocks[i].index, messages[i]),
-                      BDA_SUCCESS)
-                << i;
     }
 
     // Everything the blocks carry is equal in the served and the temporary voice.
@@ -201,7 +183,7 @@ TEST_F(VoiceBlocksTest, ANormalVoiceOfAPartArrivesWholeInAFreshVoice)
     fillVoice(part, 7);
     shared.voicePartNum = part;
     JobTools::initTemporaryVoiceModel(temporary, part, true);
-    sendAndReceive(normalVoiceBlocks());
+    receiveAll(normalVoiceBlocks(), dumpAll(normalVoiceBlocks()));
     expectVoiceCarried(part, false);
 }
 
@@ -212,7 +194,7 @@ TEST_F(VoiceBlocksTest, ADrumVoiceArrivesWholeInAFreshVoice)
     JobTools::initTemporaryVoiceModel(temporary, 0, false);
     const std::vector<Block> blocks = drumVoiceBlocks();
     ASSERT_EQ(blocks.size(), 81u);
-    sendAndReceive(blocks);
+    receiveAll(blocks, dumpAll(blocks));
     expectVoiceCarried(0, true);
 }
 
@@ -305,24 +287,14 @@ TEST_F(VoiceBlocksTest, RefusedBlocksChangeNothing)
 {
     auto& commonParams = temporary->voice(0)->common.param8;
     const unsigned char volume = value(commonParams, C::Volume);
-    struct Case {
-        BulkExecuter* executer;
-        BulkBlockType type;
-        unsigned length;
-        uint32_t result;
-    };
-    const Case cases[] = {
+    expectRefused({
         {common.get(), NormalVoice_Common, 79, BDA_ERROR_MSG_SIZE},
         {arp.get(), NormalVoice_Arp, 85, BDA_ERROR_ALL},
         {insAB.get(), NormalVoice_InsL, 36, BDA_ERROR_ALL}, // not an A/B block type
         {insL.get(), NormalVoice_InsL, 67, BDA_ERROR_MSG_SIZE},
         {osc.get(), NormalVoice_ElmOsc, 87, BDA_ERROR_MSG_SIZE},
         {key.get(), DrumVoice_Key, 45, BDA_ERROR_MSG_SIZE},
-    };
-    for (const Case& c : cases) {
-        Bytes data(c.length, 0x11);
-        EXPECT_EQ(receiveData(*c.executer, {0x40, 0, 0}, c.type, 0, data), c.result) << c.type;
-    }
+    }, Address{0x40, 0, 0});
     EXPECT_EQ(value(commonParams, C::Volume), volume);
 
     // No temporary set: no model to work on.
