@@ -10,7 +10,6 @@
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/AdditionalParameterUpdater.h"
 #include "model/cma/transmit/ArpeggioParameterUpdater.h"
-#include "model/cma/transmit/EffectTgiTables.h"
 #include "model/cma/transmit/MasterParameterUpdater.h"
 #include "model/cma/transmit/MetronomeParameterUpdater.h"
 #include "model/cma/transmit/MultiParameterUpdater.h"
@@ -29,7 +28,6 @@
 #include "servers/modelsrv/ModelConstants.h"
 
 #include <cstring>
-#include <utility>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -197,15 +195,8 @@ void Assistant::initialisePartVoices()
 
 void Assistant::sendAudioInputDefaults()
 {
-    constexpr std::pair<uint16_t, uint8_t> defaults[] = {{AudioInputPartParam8::USBAudioOutputSelect, 0},
-                                                         {AudioInputPartParam8::Volume, 127}};
-    TGInterfaceBuffer& buffer = m_sendTools.commonTgiBuffer();
-    for (auto [index, value] : defaults) {
-        if (const TgCode* code = tgiAudioInputPartParam8Table.codes[index]) {
-            buffer.addParameInterface(*code, value);
-            m_sendTools.sendTgCommand(tgiAudioInputPartParam8Table.command | 1, buffer);
-        }
-    }
+    m_sendTools.sendAudioInputPartOutputSelect(1, 0);
+    m_sendTools.sendAudioInputVolume(1, 127);
 }
 
 void Assistant::recordOutcome(uint8_t outcome)

@@ -159,6 +159,15 @@ public:
     void sendTgBulkOfInsertion(uint16_t number);
     void sendTgBulkOfWaveform(uint16_t number);
     void cycleHvmMonitoring();
+    // The store record of the part's voice, while a TG bulk runs.
+    void storeTgBulkVoice(uint16_t part);
+    void sendBulkTriggerToNormalVoice(uint16_t part) { m_sendTools.sendBulkTriggerToNormalVoice(part); }
+    void sendBulkTriggerToDrumVoice(uint16_t part) { m_sendTools.sendBulkTriggerToDrumVoice(part); }
+
+    // One parameter change or request by address, as if received; the data
+    // count bounds what the handler reads. A JOB::Result_* code.
+    uint32_t receiveSysExParameterChange(const uint8_t* address, const uint8_t* data, uint16_t dataCount);
+    uint32_t requestSysExParameterChange(const uint8_t* address);
 
     // TransmitHub and ReceiveContext.
     bool isActionStatus(uint32_t mask) override { return m_action.check(mask); }

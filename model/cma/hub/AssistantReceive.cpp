@@ -2,6 +2,8 @@
 
 #include "model/cma/hub/UniversalMessages.h"
 #include "model/cma/jobs/JobEvents.h"
+#include "model/cma/core/JobResults.h"
+#include "model/cma/receive/ReceivedParameter.h"
 #include "model/cma/specs/BankSelectTables.h"
 #include "model/cma/transmit/SysExIds.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
@@ -184,6 +186,21 @@ void Assistant::programChangeOfPart(uint8_t part, uint8_t program, uint16_t id)
         auto const last = static_cast<uint8_t>(voiceProgramNumberSum[bank] - 1);
         node.voice.set(std::min(program, last), MultiPartVoice::ProgramNumber, true);
     }
+}
+
+uint32_t Assistant::receiveSysExParameterChange(const uint8_t* address, const uint8_t* data, uint16_t dataCount)
+{
+    if (address == nullptr || (data == nullptr && dataCount > 0))
+        return JOB::Result_DoNothing;
+    return m_sysExReceiver.holder().receivedParameterChange(
+        *this, ReceivedParameter{address[0], address[1], address[2], data, dataCount});
+}
+
+uint32_t Assistant::requestSysExParameterChange(const uint8_t* address)
+{
+    if (address == nullptr)
+        return JOB::Result_DoNothing;
+    return m_sysExReceiver.holder().receivedRequest(*this, ReceivedParameter{address[0], address[1], address[2]});
 }
 
 void Assistant::receiveControlChange(uint8_t controller, uint8_t value, uint16_t source, uint8_t channel)

@@ -2,6 +2,7 @@
 
 #include "model/cma/hub/HvmMonitorManagementTool.h"
 #include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/VoiceParameterModel.h"
 #include "servers/modelsrv/ModelResults.h"
 
 namespace CMA_vst_kelta_keltb {
@@ -106,6 +107,14 @@ void Assistant::sendTgBulkOfInsertion(uint16_t number)
 void Assistant::sendTgBulkOfWaveform(uint16_t number)
 {
     m_sendTools.sendTgBulk(m_sendTools.waveformTgiBuffer(), TgBulkWaveform | number);
+}
+
+void Assistant::storeTgBulkVoice(uint16_t part)
+{
+    VoiceParameterModel* voice = part < partSum ? m_core.voice(part) : nullptr;
+    unsigned char type = 0;
+    if (voice != nullptr && voice->common.type.get(type, false) == ModelSrv_vst_kelta_keltb::ModelRes_Success)
+        m_sendTools.storeTgBulkVoice(part, type);
 }
 
 void Assistant::cycleHvmMonitoring()

@@ -5,6 +5,7 @@
 #include "model/cma/hub/IdentityReply.h"
 #include "model/cma/receive/TgMidiCommand.h"
 #include "model/cma/specs/BankSelectTables.h"
+#include "model/cma/transmit/EffectTgiTables.h"
 #include "model/cma/transmit/SendMessageBridge.h"
 #include "model/cma/transmit/TgiTable.h"
 #include "model/cma/trees/MultiParameterModel.h"
@@ -288,6 +289,25 @@ void SendMessageTools::sendAudioInputPartMute(uint8_t part, uint8_t value)
 void SendMessageTools::sendAudioInputVolumeDb(uint8_t part, uint8_t step)
 {
     sendPartRecord(TgCommand_AudioInput, part, AudioInputVolumeDb, step);
+}
+
+void SendMessageTools::sendAudioInputParameter(uint8_t part, uint16_t index, uint8_t value)
+{
+    const TgCode* code = tgiAudioInputPartParam8Table.codes[index];
+    if (code == nullptr)
+        return;
+    m_commonTgi.addParameInterface(*code, value);
+    sendTgCommand(tgiAudioInputPartParam8Table.command | part, m_commonTgi);
+}
+
+void SendMessageTools::sendAudioInputPartOutputSelect(uint8_t part, uint8_t value)
+{
+    sendAudioInputParameter(part, AudioInputPartParam8::USBAudioOutputSelect, value);
+}
+
+void SendMessageTools::sendAudioInputVolume(uint8_t part, uint8_t value)
+{
+    sendAudioInputParameter(part, AudioInputPartParam8::Volume, value);
 }
 
 void SendMessageTools::sendBulkTrigger(uint16_t part, uint8_t bankLsb)

@@ -101,6 +101,8 @@ public:
     void sendSetBoxControlValue(uint8_t value) override;
     void sendAudioInputPartMute(uint8_t part, uint8_t value) override;
     void sendAudioInputVolumeDb(uint8_t part, uint8_t step) override;
+    void sendAudioInputPartOutputSelect(uint8_t part, uint8_t value);
+    void sendAudioInputVolume(uint8_t part, uint8_t value);
     // Bank 63/0 (normal) or 63/127 (drum) and program `part` for the part.
     void sendBulkTriggerToNormalVoice(uint16_t part) override;
     void sendBulkTriggerToDrumVoice(uint16_t part) override;
@@ -142,6 +144,7 @@ private:
     void appendData(uint8_t d1, uint8_t d2, uint8_t d3, uint8_t d4);
     void resetTgiBuffers();
     void sendPartRecord(uint32_t command, uint8_t part, uint8_t index, uint8_t value);
+    void sendAudioInputParameter(uint8_t part, uint16_t index, uint8_t value);
     void sendBulkTrigger(uint16_t part, uint8_t bankLsb);
 
     SendMessageBridge* m_bridge;

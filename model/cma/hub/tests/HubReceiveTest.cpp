@@ -173,3 +173,34 @@ TEST_F(Received, NotesOfTheSecondPortAreForwardedBetweenPortSelects)
         EXPECT_EQ(Bytes(bridge.tgCommands[i].record.begin(), bridge.tgCommands[i].record.begin() + 3), expected[i]);
     }
 }
+
+TEST_F(Received, AChangeByAddressReadsNoMoreDataThanItIsGiven)
+{
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    const uint8_t address[] = {0x00, 0x00, 0x00};
+    const uint8_t data[] = {0x22};
+    system().set(0x10, SystemParam8::MasterVolume, false);
+    hub->receiveSysExParameterChange(address, data, 0);
+    EXPECT_EQ(masterVolume(), 0x10);
+    EXPECT_EQ(hub->receiveSysExParameterChange(address, data, 1), JOB::Result_Success);
+    EXPECT_EQ(masterVolume(), 0x22);
+}
+
+TEST_F(Received, ToneGeneratorBulksGoOnlyWhileABulkRunsAndCountTheirRecords)
+{
+    TGInterfaceBuffer& voice = hub->sendTools().voiceTgiBuffer();
+    hub->finishAsSendTgBulk();
+    EXPECT_FALSE(hub->isActionStatus(ActionStatus_Execut_SendTgiBulk));
+    bridge.tgCommands.clear();
+    hub->sendTgBulk(0xF0000700, 1);
+    hub->startAsSendTgBulk();
+    hub->sendTgBulk(0xF0000700, 1);
+    EXPECT_TRUE(bridge.tgCommands.empty());
+    for (int record = 0; record < 3; ++record)
+        voice.addParameInterface(TgCode{7, 0, 0, 1}, uint8_t{1});
+    hub->sendTgBulkOfVoice(2);
+    ASSERT_EQ(bridge.tgCommands.size(), 1u);
+    EXPECT_EQ(bridge.tgCommands[0].command, 0xF0030702u);
+    EXPECT_EQ(voice.recordCount(), 0u);
+    hub->finishAsSendTgBulk();
+}
