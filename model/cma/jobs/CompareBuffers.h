@@ -2,6 +2,10 @@
 
 #include "orv_cma_export.h"
 
+#include "model/cma/jobs/JobResults.h"
+
+#include "servers/evtsrv/MemoryHolder.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -47,6 +51,21 @@ private:
 // voice reflect does, with the output suspended as for a load; false when
 // the buffer's content does not fit the voice and nothing was loaded.
 ORV_CMA_EXPORT bool restoreVoice(VoiceRecallBase& job, ContSrv_vst_kelta_keltb::Data& buffer, uint16_t part);
+
+// The commands of a compare job: 2 ends the comparison (execRecall), 3
+// begins it (execEscape); any other answers JOB::Result_ArgumentError.
+template <typename Job>
+uint32_t runCompareCommand(Job& job, EvtSrv_vst_kelta_keltb::MemoryHolder* args,
+                           EvtSrv_vst_kelta_keltb::MemoryHolder* reply, unsigned char command)
+{
+    if (args == nullptr)
+        return JOB::Result_NoneArgumentBufferError;
+    if (command == 2)
+        return job.execRecall(*args, reply);
+    if (command == 3)
+        return job.execEscape(*args, reply);
+    return JOB::Result_ArgumentError;
+}
 
 // An unsigned 32-bit value kept behind a content in a buffer; 0 when none.
 ORV_CMA_EXPORT void appendValue(ContSrv_vst_kelta_keltb::Data& buffer, uint32_t value);

@@ -3,6 +3,7 @@
 #include "model/cma/jobs/InformationJobs.h"
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/MasterJobs.h"
+#include "model/cma/jobs/MultiAuditionJobs.h"
 #include "model/cma/jobs/MultiJobs.h"
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SwitchJobs.h"
@@ -64,6 +65,9 @@ JobSet::JobSet(JobTools* tools)
     add<VoiceTryComparison>(m_reflect, tools, EvtTyp_TryComparisonOfVoice);
     add<VoiceTryComparisonOfCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfVoiceCtgrySrch)->push_back(voiceRecall);
     add<MultiTryComparisonOfVoiceCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfMultiVceCtgrySrch);
+    // The multi compare itself (MixRecallCompare, 54) stays out until the
+    // hub's mode changes resolve a running comparison through it.
+    m_multiReflects.push_back(add<MultiTryComparison>(m_reflect, tools, EvtTyp_TryComparisonOfMulti));
 }
 
 JobSet::~JobSet() = default;

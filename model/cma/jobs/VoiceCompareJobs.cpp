@@ -12,8 +12,6 @@ namespace CMA_vst_kelta_keltb {
 
 namespace {
 
-constexpr unsigned char Command_Recall = 2;
-constexpr unsigned char Command_Escape = 3;
 constexpr uint16_t partSum = 16;
 
 } // namespace
@@ -24,13 +22,7 @@ VoiceRecallCompare::~VoiceRecallCompare() = default;
 
 uint32_t VoiceRecallCompare::execOther(MemoryHolder* args, MemoryHolder* reply, unsigned char command)
 {
-    if (args == nullptr)
-        return JOB::Result_NoneArgumentBufferError;
-    if (command == Command_Recall)
-        return execRecall(*args, reply);
-    if (command == Command_Escape)
-        return execEscape(*args, reply);
-    return JOB::Result_ArgumentError;
+    return runCompareCommand(*this, args, reply, command);
 }
 
 bool VoiceRecallCompare::readPart(MemoryHolder& args, uint16_t& part)
