@@ -47,7 +47,8 @@ struct ImageHeader {
 
 QzWaveformFile::QzWaveformFile(const char* path, uint32_t& result) : m_result(ContRes_Success)
 {
-    m_fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+    // Without blocking: a FIFO in the place of the file must not stall the reader.
+    m_fd = path ? ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
     struct stat status;
     if (m_fd >= 0 && (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(m_fd);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace ContSrv_vst_kelta_keltb;
@@ -73,6 +75,10 @@ TEST_F(QzProjectFileTest, TheHeaderNamesTheModelAndMustCarryTheMagic)
         EXPECT_TRUE(file->table().empty()) << c.what;
     }
     uint32_t result = ContRes_Void;
+    const std::string fifo = files.directory() + "/fifo.T4";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    QzProjectFile notAFile(fifo.c_str(), OpenMode_Read, *server, 1, result);
+    EXPECT_EQ(result, ContRes_IllegalFileName) << "a FIFO is refused without blocking";
     QzProjectFile written(files.write("new.T4", {}).c_str(), OpenMode_Write, *server, 1, result);
     EXPECT_EQ(result, ContRes_FileNotFound);
     EXPECT_EQ(written.saveContentData(ContType_Voice, {}), ContRes_WriteError);

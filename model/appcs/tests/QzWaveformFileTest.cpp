@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace ContSrv_vst_kelta_keltb;
@@ -65,9 +67,14 @@ TEST_F(QzWaveformFileTest, HeadersAndInfoTablesAreCheckedAgainstTheFile)
         EXPECT_EQ(result, c.result) << c.what;
         EXPECT_EQ(file->waveInfoList().size(), c.infos) << c.what;
     }
-    uint32_t result = ContRes_Void;
-    EXPECT_EQ(QzWaveformFile((files.directory() + "/missing.T5").c_str(), result).result(), ContRes_FileNotFound);
-    EXPECT_EQ(result, ContRes_FileNotFound);
+    // Neither a missing file nor a FIFO in its place (which must not block).
+    const std::string fifo = files.directory() + "/fifo.T5";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {files.directory() + "/missing.T5", fifo}) {
+        uint32_t result = ContRes_Void;
+        EXPECT_EQ(QzWaveformFile(path.c_str(), result).result(), ContRes_FileNotFound);
+        EXPECT_EQ(result, ContRes_FileNotFound);
+    }
 }
 
 TEST_F(QzWaveformFileTest, WaveInfoListsGiveEachBlockItsSizeAndCheckEveryBlockAgainstTheFile)

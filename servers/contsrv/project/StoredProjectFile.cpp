@@ -11,7 +11,8 @@ namespace ContSrv_vst_kelta_keltb {
 
 uint32_t readFileImage(const char* path, uint64_t maxSize, std::unique_ptr<Data>& out)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Without blocking: a FIFO in the place of the file must not stall the reader.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return Utility_vst_kelta_keltb::getError(ContRes_OpenError);
     struct stat status;
