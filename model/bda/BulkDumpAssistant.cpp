@@ -345,23 +345,25 @@ uint32_t BulkDumpAssistant::receiveRequest(const unsigned char* message, unsigne
                           message[BulkLayout::RequestAddressHigh + 2]);
     if (bulkReqMixVoiceDeletion(address, port))
         return BulkCode_Request;
+    // A refused or failed request sent nothing: it is answered as one that
+    // produced no message, never as done.
     if (isBdaError(checkAddress(address))) {
         init();
-        return BulkCode_Request;
+        return BulkCode_RequestProducedNothing;
     }
     if (port == DevicePort_PassOn)
         return BulkCode_Request;
     if (m_work != nullptr && m_work->getLoadSaveFlag()) {
         bdaError(Unit, __LINE__, "error : can't receive bulk while loading/saving file !\n");
         init();
-        return BulkCode_Request;
+        return BulkCode_RequestProducedNothing;
     }
     showMsg(BdaMsg_Answering);
     const uint32_t result = m_requestReceiver->receiveBulkRequest(message, length, port);
     if (isBdaError(result)) {
         showMsg(BdaMsg_Failed);
         init();
-        return BulkCode_Request;
+        return BulkCode_RequestProducedNothing;
     }
     closeMsg();
     init();

@@ -149,7 +149,7 @@ TEST_F(BulkDumpAssistantTest, AnEditBufferRequestIsAnsweredWithTheWholeSet)
 TEST_F(BulkDumpAssistantTest, ARequestWhoseBlockFailsSendsNothing)
 {
     makeAssistant(probeRegistry(ExecuterKind::NormalVoiceElmFilter));
-    EXPECT_EQ(request(0x0E, 0x0F, 0x00), BulkCode_Request);
+    EXPECT_EQ(request(0x0E, 0x0F, 0x00), BulkCode_RequestProducedNothing);
     EXPECT_TRUE(bridge->sent.empty()) << "not even the header";
     EXPECT_EQ(shown->ids.back(), BdaMsg_Failed);
 }
@@ -157,7 +157,7 @@ TEST_F(BulkDumpAssistantTest, ARequestWhoseBlockFailsSendsNothing)
 TEST_F(BulkDumpAssistantTest, RequestsOutsideTheStateOrProducingNothingAreAnsweredSo)
 {
     hub.state = CMA_vst_kelta_keltb::StateTyp_GeneralMulti;
-    EXPECT_EQ(request(0x0E, 0x0F, 0x00), BulkCode_Request);
+    EXPECT_EQ(request(0x0E, 0x0F, 0x00), BulkCode_RequestProducedNothing);
     EXPECT_TRUE(bridge->sent.empty());
     EXPECT_EQ(shown->ids.back(), BdaMsg_ModeRefused);
 
