@@ -20,7 +20,9 @@
 #include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
+#include <memory>
 #include <span>
+#include <stdexcept>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -177,14 +179,30 @@ void registerLeaves(SysExMidBase& node, Table table, uint8_t high, uint8_t mid, 
     }
 }
 
+// Hands `child` to `node` under every key of `keys` (the node owns it from
+// its first key on). The builders below use each key of a node once.
+template <typename Child>
+Child& adopt(SysExMidBase& node, std::initializer_list<uint8_t> keys, std::unique_ptr<Child> child)
+{
+    Child* adopted = child.get();
+    for (uint8_t key : keys) {
+        if (!node.add(key, adopted))
+            throw std::logic_error("a key of the received-message map is registered twice");
+        child.release();
+    }
+    return *adopted;
+}
+
 // A new inner node under every mid byte from `first` to `last`.
 SysExMidBase& addInner(SysExHighBase& block, uint8_t first, uint8_t last)
 {
-    auto* inner = new SysExMidBase;
-    for (unsigned mid = first; mid <= last; ++mid)
-        if (!block.add(static_cast<uint8_t>(mid), inner) && mid == first)
-            delete inner;
-    return *inner;
+    auto inner = std::make_unique<SysExMidBase>();
+    if (!block.add(first, inner.get()))
+        throw std::logic_error("a key of the received-message map is registered twice");
+    SysExMidBase& added = *inner.release();
+    for (unsigned mid = first + 1u; mid <= last; ++mid)
+        block.add(static_cast<uint8_t>(mid), &added);
+    return added;
 }
 
 SysExMidBase& addInner(SysExHighBase& block, uint8_t mid)
@@ -193,11 +211,10 @@ SysExMidBase& addInner(SysExHighBase& block, uint8_t mid)
 }
 
 // An inner node holding one handler under the given low bytes.
-void addOperation(SysExHighBase& block, uint8_t mid, std::initializer_list<uint8_t> lows, MIDIBase* handler)
+void addOperation(SysExHighBase& block, uint8_t mid, std::initializer_list<uint8_t> lows,
+                  std::unique_ptr<MIDIBase> handler)
 {
-    SysExMidBase& inner = addInner(block, mid);
-    for (uint8_t low : lows)
-        inner.add(low, handler);
+    adopt(addInner(block, mid), lows, std::move(handler));
 }
 
 constexpr NameOptions colonAsSpace{};
@@ -527,18 +544,18 @@ std::unique_ptr<SysExHighBase> newVoiceElement(const VoiceTables& t, uint8_t hig
 std::unique_ptr<SysExHighBase> newMultiOperations()
 {
     auto block = std::make_unique<SysExHighMulti>();
-    addOperation(*block, 0x00, {0x00}, new ReceiveMultiOperateMute);
-    addOperation(*block, 0x01, {0x00}, new ReceiveMultiOperateSolo);
-    addOperation(*block, 0x02, {0x00}, new ReceiveMultiOperateSetup);
-    addOperation(*block, 0x03, {0x00}, new ReceiveMultiOperateSelectedPart);
-    addOperation(*block, 0x04, {0x00}, new ReceiveMultiOperateMultiChange);
+    addOperation(*block, 0x00, {0x00}, std::make_unique<ReceiveMultiOperateMute>());
+    addOperation(*block, 0x01, {0x00}, std::make_unique<ReceiveMultiOperateSolo>());
+    addOperation(*block, 0x02, {0x00}, std::make_unique<ReceiveMultiOperateSetup>());
+    addOperation(*block, 0x03, {0x00}, std::make_unique<ReceiveMultiOperateSelectedPart>());
+    addOperation(*block, 0x04, {0x00}, std::make_unique<ReceiveMultiOperateMultiChange>());
     return block;
 }
 
 std::unique_ptr<SysExHighBase> newVoiceOperations()
 {
     auto block = std::make_unique<SysExHighVoice>();
-    addOperation(*block, 0x00, {0x00, 0x01, 0x02}, new ReceiveVoiceOperateVoiceChange);
+    addOperation(*block, 0x00, {0x00, 0x01, 0x02}, std::make_unique<ReceiveVoiceOperateVoiceChange>());
     return block;
 }
 
@@ -546,16 +563,16 @@ std::unique_ptr<SysExHighBase> newGeneralOperations()
 {
     auto block = std::make_unique<SysExHigh>();
     SysExMidBase& general = addInner(*block, 0x00);
-    general.add(0x00, new ReceiveGeneralOperateStoreInformationMessage);
-    general.add(0x03, new ReceiveGeneralOperateCopyMixVoice);
-    general.add(0x04, new ReceiveGeneralOperateChangeMix);
-    general.add(0x07, new ReceiveGeneralOperateStoreSystem);
-    general.add(0x09, new ReceiveGeneralOperateStoreMultiNumber);
-    general.add(0x0B, new ReceiveGeneralOperateSequencerTempo);
-    addOperation(*block, 0x02, {0x00}, new ReceiveGeneralOperateQuickSetupNumber);
-    addOperation(*block, 0x03, {0x00}, new ReceiveGeneralOperateFxBypassSw);
-    addOperation(*block, 0x05, {0x00}, new ReceiveGeneralOperateAsgnFuncSw);
-    addOperation(*block, 0x07, {0x00}, new ReceiveFavoriteOperateTempoIntExt);
+    adopt(general, {0x00}, std::make_unique<ReceiveGeneralOperateStoreInformationMessage>());
+    adopt(general, {0x03}, std::make_unique<ReceiveGeneralOperateCopyMixVoice>());
+    adopt(general, {0x04}, std::make_unique<ReceiveGeneralOperateChangeMix>());
+    adopt(general, {0x07}, std::make_unique<ReceiveGeneralOperateStoreSystem>());
+    adopt(general, {0x09}, std::make_unique<ReceiveGeneralOperateStoreMultiNumber>());
+    adopt(general, {0x0B}, std::make_unique<ReceiveGeneralOperateSequencerTempo>());
+    addOperation(*block, 0x02, {0x00}, std::make_unique<ReceiveGeneralOperateQuickSetupNumber>());
+    addOperation(*block, 0x03, {0x00}, std::make_unique<ReceiveGeneralOperateFxBypassSw>());
+    addOperation(*block, 0x05, {0x00}, std::make_unique<ReceiveGeneralOperateAsgnFuncSw>());
+    addOperation(*block, 0x07, {0x00}, std::make_unique<ReceiveFavoriteOperateTempoIntExt>());
     return block;
 }
 
@@ -587,7 +604,7 @@ std::unique_ptr<SysExHighBase> newFavourites()
     };
     auto block = std::make_unique<SysExHigh>();
     for (const Bank& bank : banks)
-        block->add(bank.mid, new ReceiveFvrtOperate(bank.msb, bank.lsb, bank.programs));
+        adopt(*block, {bank.mid}, std::make_unique<ReceiveFvrtOperate>(bank.msb, bank.lsb, bank.programs));
     return block;
 }
 
