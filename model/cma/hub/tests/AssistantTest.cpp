@@ -139,6 +139,31 @@ TEST_F(Hub, FirstModeChangeSelectsTheFirstPartsAndSendsNoStopEvent)
     EXPECT_EQ(mms.events, std::vector<uint32_t>{EvtTyp_StopAll});
 }
 
+TEST_F(Hub, OnlyTheFirstStopEventClientIsKept)
+{
+    NamedClient first(manager.get(), "Port_CmaToMms");
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    NamedClient second(manager.get(), "Port_CmaToMms");
+    hub->changeState(StateTyp_GeneralVoice, StateTyp_GeneralMain);
+    EXPECT_EQ(first.events, std::vector<uint32_t>{EvtTyp_StopAll});
+    EXPECT_TRUE(second.events.empty());
+}
+
+TEST_F(Hub, MasterModeKeepsTheSelectionsAsBackupsAndGivesThemBackOnLeaving)
+{
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    auto& master = additional().master.param8;
+    additional().multi.param8.set(9, ADD::MultiParam8::CurrentNumber, false);
+    hub->changeStateMaster(StateTyp_MasterOn, 0);
+    EXPECT_TRUE(hub->isStateMaster());
+    EXPECT_EQ(master.value(ADD::MasterParam8::BackupMultiProgramNumber), 9);
+    additional().multi.param8.set(3, ADD::MultiParam8::CurrentNumber, false);
+    hub->changeStateMaster(StateTyp_MasterOff, 0);
+    EXPECT_FALSE(hub->isStateMaster());
+    EXPECT_EQ(additional().multi.param8.value(ADD::MultiParam8::CurrentNumber), 9);
+    EXPECT_EQ(hub->currentMessageSource(), MessageSource_Edit);
+}
+
 TEST_F(Hub, LeavingMultiResolvesComparesThroughTheRecallJobsWithoutLosingAPart)
 {
     FakeJob& mixRecall = addJob(JobDispatch::List::Store, 145);
