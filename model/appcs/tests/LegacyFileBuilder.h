@@ -166,6 +166,15 @@ private:
     std::vector<Chunk> m_chunks;
 };
 
+// The position of chunk `id` named by an older file's directory, 0 for none.
+inline uint32_t chunkPosition(const Bytes& file, const std::string& id)
+{
+    for (size_t at = 128; at + 8 <= 512 && at + 8 <= file.size(); at += 8)
+        if (std::equal(id.begin(), id.end(), file.begin() + static_cast<long>(at)))
+            return uint32_t{file[at + 4]} << 24 | file[at + 5] << 16 | file[at + 6] << 8 | file[at + 7];
+    return 0;
+}
+
 // Older memory addresses of an arpeggio table: the byte at table offset x
 // has the address Base + x.
 constexpr uint32_t ArpeggioBase = 0x8C6E1A48;

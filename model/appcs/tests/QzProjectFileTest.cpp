@@ -301,6 +301,19 @@ TEST_F(QzProjectFileTest, ArpeggiosAndWaveformsAreBuiltFromTheirTables)
     EXPECT_GT(waveform[0] | waveform[1], 0) << "the waveform holds keybanks";
 }
 
+TEST_F(QzProjectFileTest, OnlyArpeggiosWithAHeadAndATrackAreListed)
+{
+    QzFiles sample = sampleQzFiles("K3291", false);
+    const size_t table = chunkPosition(sample.project, "DARP") + 64;
+    set32(sample.project, table + 9 * 20, ArpeggioBase + 8); // a track but no head
+    set32(sample.project, table + 10 * 20 + 16, ArpeggioBase + 8); // a head but no track
+    files.write("song.T5", sample.waveforms);
+    uint32_t result = ContRes_Void;
+    const auto file = open(sample.project, result);
+    ASSERT_EQ(result, ContRes_Success);
+    EXPECT_EQ(numbers(list(*file, ContType_Arpeggio)), (std::vector<uint32_t>{3}));
+}
+
 TEST_F(QzProjectFileTest, AnUnconvertibleLineListsButExtractsNothing)
 {
     const auto file = openSample("K3152", false);
