@@ -19,6 +19,14 @@ using Param8 = ModelSrv_vst_kelta_keltb::ModelParameters<unsigned char>;
 using Param16 = ModelSrv_vst_kelta_keltb::ModelParameters<unsigned short>;
 using Bytes = std::vector<unsigned char>;
 
+// The text of a string leaf.
+template <uint32_t N> std::string textOf(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf)
+{
+    char buffer[N] = {};
+    leaf.getFromServer(buffer, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, leaf.getRoot(), false);
+    return std::string(buffer, strnlen(buffer, N));
+}
+
 // The served models and a temporary set over the in-memory content server,
 // with the context every executer is built with.
 class BlockFixture : public JobsTest::JobsFixture {
@@ -127,12 +135,7 @@ protected:
             }
     }
 
-    template <uint32_t N> static std::string text(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf)
-    {
-        char buffer[N] = {};
-        leaf.getFromServer(buffer, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, leaf.getRoot(), false);
-        return std::string(buffer, strnlen(buffer, N));
-    }
+    template <uint32_t N> static std::string text(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf) { return textOf(leaf); }
 
     // A block of a data set: its executer and where the table binds it.
     struct Block {
