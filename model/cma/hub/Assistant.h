@@ -87,6 +87,7 @@ public:
     // The jobs by list; the jobs folder registers its jobs here.
     JobDispatch& jobs() { return m_jobs; }
     std::vector<JobReceiver*>& getBulkReceiver() { return m_jobs.bulkList(); }
+    std::vector<JobReceiver*>& getJobReceiveHolder() { return m_jobs.storeList(); }
     // The first job of `id` in the reflect, store, then bulk list, or null.
     JobReceiver* getJobReceiver(uint32_t id) const { return m_jobs.find(id); }
     JobTools* getJobTools() { return m_jobTools.get(); }

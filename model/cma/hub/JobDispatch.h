@@ -34,6 +34,7 @@ public:
     // Appends a job that stays alive while it is listed.
     void add(List list, JobReceiver& job);
     std::vector<JobReceiver*>& bulkList() { return m_bulk; }
+    std::vector<JobReceiver*>& storeList() { return m_store; }
 
     // The first job carrying `id` in the reflect, store, then bulk list.
     JobReceiver* find(uint32_t id) const;

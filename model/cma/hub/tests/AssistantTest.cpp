@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace HubTest;
 
 namespace {
@@ -65,6 +67,10 @@ TEST_F(Hub, ConstructionLeavesPartsOffTheAudioPlayingAndTheHubServingItsPort)
     EXPECT_EQ(job.runs.size(), 1u);
     EXPECT_NE(hub->getJobReceiver(EvtTyp_ReflectOfVoice), nullptr);
     EXPECT_NE(hub->getJobReceiver(EvtTyp_JobVoiceInit_Normal), nullptr);
+    auto& store = hub->getJobReceiveHolder();
+    EXPECT_TRUE(std::any_of(store.begin(), store.end(),
+                            [](JobReceiver* job) { return job->eventId() == EvtTyp_StoreOfSystem; }));
+    EXPECT_TRUE(hub->getBulkReceiver().empty());
 }
 
 TEST(HubConstruction, TheAudioInputPartStartsOnTheMainOutputAtFullVolume)
