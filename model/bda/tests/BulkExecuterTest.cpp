@@ -1,5 +1,6 @@
 #include "model/bda/BulkExecuter.h"
 #include "model/bda/BulkMessage.h"
+#include "model/bda/tests/BlockFixture.h"
 
 #include "model/cma/core/TemporaryCoreModel.h"
 #include "model/cma/jobs/tests/JobsFixture.h"
@@ -37,28 +38,12 @@ public:
     bool fail = false;
 };
 
-class BulkExecuterTest : public JobsTest::JobsFixture {
+class BulkExecuterTest : public BlockTest::BlockFixture {
 protected:
-    void SetUp() override
-    {
-        JobsFixture::SetUp();
-        temporary = tools->createTemporaryModel();
-        context = {&jobs, tools.get(), &shared, temporary};
-    }
-    void TearDown() override
-    {
-        CMA_vst_kelta_keltb::JobTools::destroyTemporaryModel(temporary);
-        JobsFixture::TearDown();
-    }
     void setDevice(unsigned char number)
     {
         model->system()->system.param8.set(number, CMA_vst_kelta_keltb::SystemParam8::DeviceNumber, true);
     }
-
-    std::vector<CMA_vst_kelta_keltb::JobReceiver*> jobs;
-    BulkExecuterSharedState shared;
-    CMA_vst_kelta_keltb::TemporaryCoreModel* temporary = nullptr;
-    BulkExecuterContext context;
 };
 
 TEST_F(BulkExecuterTest, ADumpCarriesTheDeviceTheAddressTheDataAndItsChecksum)
