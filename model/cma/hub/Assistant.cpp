@@ -3,6 +3,7 @@
 #include "model/cma/core/JobResults.h"
 #include "model/cma/hub/HvmMonitorManagementTool.h"
 #include "model/cma/jobs/JobEvents.h"
+#include "model/cma/jobs/MultiJobs.h"
 #include "model/cma/jobs/VoiceInitJobs.h"
 #include "model/cma/jobs/VoiceJobs.h"
 #include "model/cma/jobs/RemoteJobs.h"
@@ -60,6 +61,7 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     m_jobTools = std::make_unique<JobTools>(&m_core, this, &m_sendTools, &m_work, manager);
     registerJobs();
     initUpdaters();
+    m_jobSet->initConvertUpdater(&m_multiUpdater->getPartVoiceUpdater());
     AdditionalParameterModel& additional = *m_core.additional();
     additional.system.param8.requestUpdateToServer(&additional, ADD::SystemParam8::AudioVolume, false, nullptr);
     additional.system.param8.requestUpdateToServer(&additional, ADD::SystemParam8::ADInputSwitch, false, nullptr);
@@ -75,7 +77,8 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     auto& waveforms = static_cast<UserWaveformReload&>(*m_jobs.find(EvtTyp_UserWaveformReload));
     m_work.init(&m_state, &m_core,
                 {[&systemReflect](const char* path) { systemReflect.reflectSystemContents(path); },
-                 [&waveforms] { waveforms.reload(); }, {}});
+                 [&waveforms] { waveforms.reload(); },
+                 [&mixStore = m_jobSet->mixStore()] { mixStore.postStore(JOB::Result_Success); }});
     m_controlChanges = std::make_unique<ControlChangeReceiver>(*this);
     createHvmMonitors();
     subscribeBankSelects();
@@ -136,6 +139,9 @@ void Assistant::registerJobs()
         m_jobs.add(JobDispatch::List::Reflect, *job);
     for (JobReceiver* job : m_jobSet->storeJobs())
         m_jobs.add(JobDispatch::List::Store, *job);
+    // The voice reflect drives the voice recall buffer of the edited voice.
+    if (JobReceiver* recall = m_jobs.find(EvtTyp_JobVoiceRecall))
+        m_voiceReflect->push_back(recall);
 }
 
 void Assistant::deleteUpdaters()

@@ -65,7 +65,10 @@ TEST_F(Hub, ConstructionLeavesPartsOffTheAudioPlayingAndTheHubServingItsPort)
     HubJobPort client(manager.get());
     EXPECT_EQ(client.runJob(250, arguments), EvtSrv_vst_kelta_keltb::EvtRes_Success);
     EXPECT_EQ(job.runs.size(), 1u);
-    EXPECT_NE(hub->getJobReceiver(EvtTyp_ReflectOfVoice), nullptr);
+    ASSERT_NE(hub->getJobReceiver(EvtTyp_ReflectOfVoice), nullptr);
+    EXPECT_EQ(hub->getJobReceiver(EvtTyp_ReflectOfVoice)->getSubReceiver(EvtTyp_JobVoiceRecall),
+              hub->getJobReceiver(EvtTyp_JobVoiceRecall));
+    EXPECT_NE(hub->getJobReceiver(EvtTyp_JobVoiceRecall), nullptr);
     EXPECT_NE(hub->getJobReceiver(EvtTyp_JobVoiceInit_Normal), nullptr);
     auto& store = hub->getJobReceiveHolder();
     EXPECT_TRUE(std::any_of(store.begin(), store.end(),
