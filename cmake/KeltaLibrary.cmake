@@ -19,6 +19,13 @@
 # timing suffers under a loaded machine.
 include(GenerateExportHeader)
 
+# The test files of one folder then share a unit: names at file scope,
+# anonymous namespaces included, must differ between them. The folders listed
+# in KELTA_SEPARATE_TEST_FOLDERS (from the repository root) compile their test
+# files one by one.
+option(KELTA_UNITY_TESTS "Compile each test program's sources in units of up to eight files" ON)
+set(KELTA_SEPARATE_TEST_FOLDERS model/cma/transmit)
+
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
 function(kelta_library name)
@@ -46,7 +53,7 @@ function(kelta_library name)
   _kelta_qt_modules(modules ${ARG_LINKS})
   _kelta_qt_headers(qt ${modules})
   if(qt)
-    target_precompile_headers(${name} PRIVATE ${qt})
+    _kelta_precompile(${name} "KELTA_LIBRARY_HEADERS_${modules}" ${qt})
   endif()
 
   if(KELTA_TESTS)
@@ -65,9 +72,13 @@ function(kelta_tests library dir links environment launcher serial)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
-  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE)
+  set(unity ${KELTA_UNITY_TESTS})
+  if(rel IN_LIST KELTA_SEPARATE_TEST_FOLDERS)
+    set(unity OFF)
+  endif()
+  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE ${unity})
   _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
-    "${launcher}" ${serial})
+    "${launcher}" ${serial} ${unity})
 endfunction()
 
 # Sets <out> to the Qt modules that a target linking <links> reaches.
@@ -106,6 +117,20 @@ function(_kelta_qt_headers out)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
+# Precompiles <headers> for <target>, or, when an earlier target of the same
+# <group> did so, reuses its precompiled header: the targets of one group
+# compile with the same options and defines that the headers see.
+function(_kelta_precompile target group)
+  string(MAKE_C_IDENTIFIER "${group}" owner_property)
+  get_property(first GLOBAL PROPERTY ${owner_property})
+  if(first)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY ${owner_property} ${target})
+  endif()
+endfunction()
+
 # GoogleTest, GoogleMock and the common Qt headers are parsed once for the
 # test programs of one folder's CMakeLists.txt that reach the same Qt modules
 # (Qt's test defines name the folder): the first such program precompiles
@@ -117,19 +142,14 @@ function(_kelta_test_headers target links)
   if(modules)
     set(group ${CMAKE_CURRENT_SOURCE_DIR} ${modules})
   endif()
-  string(MAKE_C_IDENTIFIER "KELTA_TEST_HEADERS_${group}" owner_property)
-  get_property(first GLOBAL PROPERTY ${owner_property})
-  if(first)
-    target_precompile_headers(${target} REUSE_FROM ${first})
-  else()
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${qt})
-    set_property(GLOBAL PROPERTY ${owner_property} ${target})
-  endif()
+  _kelta_precompile(${target} "KELTA_TEST_HEADERS_${group}" <gtest/gtest.h> <gmock/gmock.h> ${qt})
 endfunction()
 
 # launcher: the command the program runs under (may be empty); serial: run
-# each of its tests alone.
+# each of its tests alone; an optional last argument, true to compile the
+# sources in shared units.
 function(_kelta_test_program target label sources links environment launcher serial)
+  set(unity ${ARGN})
   if(NOT sources)
     return()
   endif()
@@ -141,6 +161,13 @@ function(_kelta_test_program target label sources links environment launcher ser
   # RtMidi ask, let every test program share one precompiled header.
   target_compile_options(${target} PRIVATE -Wall -Wextra -O0 -fPIC -pthread)
   _kelta_test_headers(${target} "${links}")
+  # Test sources compile in units of up to eight files, so that the headers
+  # they share are parsed, and their templates instantiated, once per unit; a
+  # fixture in an anonymous namespace is then no longer in the main file.
+  if(unity)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(launcher)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   endif()

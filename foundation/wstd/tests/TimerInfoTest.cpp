@@ -19,7 +19,7 @@ using testing::Field;
 
 namespace {
 
-constexpr auto MS = WTime::WTIME_UNIT_MSEC;
+constexpr auto Msec = WTime::WTIME_UNIT_MSEC;
 
 struct Notice {
     unsigned int at;
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(TimerInfoTest, TicksAndRoundsCarryTheOvershootAndStopAfterTheCount)
 {
-    ASSERT_EQ(WSTD_Success, timer.set(WTime(1000, MS), WTime(250, MS), 2));
+    ASSERT_EQ(WSTD_Success, timer.set(WTime(1000, Msec), WTime(250, Msec), 2));
     ASSERT_EQ(WSTD_Success, timer.start(false));
     runUntil(2500, 100);
     EXPECT_THAT(recorder.notices,
@@ -78,7 +78,7 @@ TEST_F(TimerInfoTest, TicksAndRoundsCarryTheOvershootAndStopAfterTheCount)
 
 TEST_F(TimerInfoTest, WithCountZeroTheRoundsNeverEnd)
 {
-    timer.set(WTime(100, MS), WTime(100, MS), 0);
+    timer.set(WTime(100, Msec), WTime(100, Msec), 0);
     timer.start(false);
     runUntil(3000, 60);
     ASSERT_FALSE(recorder.notices.empty());
@@ -88,7 +88,7 @@ TEST_F(TimerInfoTest, WithCountZeroTheRoundsNeverEnd)
 
 TEST_F(TimerInfoTest, ZeroDurationAlwaysReportsFullRounds)
 {
-    timer.set(WTime(0, MS), WTime(0, MS), 0);
+    timer.set(WTime(0, Msec), WTime(0, Msec), 0);
     timer.start(false);
     runUntil(50, 10);
     EXPECT_EQ(10u, recorder.notices.size());
@@ -97,7 +97,7 @@ TEST_F(TimerInfoTest, ZeroDurationAlwaysReportsFullRounds)
 
 TEST_F(TimerInfoTest, PauseThenStartContinuesTheRoundWithoutThePausedTime)
 {
-    timer.set(WTime(1000, MS), WTime(250, MS), 0);
+    timer.set(WTime(1000, Msec), WTime(250, Msec), 0);
     timer.start(false);
     runUntil(200, 100);
     FakeClock::now = 240;
@@ -115,7 +115,7 @@ TEST_F(TimerInfoTest, PauseThenStartContinuesTheRoundWithoutThePausedTime)
 TEST_F(TimerInfoTest, StopResetsTheRound)
 {
     EXPECT_EQ(WSTD_InvalidState, timer.stop());
-    timer.set(WTime(1000, MS), WTime(250, MS), 0);
+    timer.set(WTime(1000, Msec), WTime(250, Msec), 0);
     timer.start(false);
     runUntil(200, 100);
     EXPECT_EQ(WSTD_Success, timer.stop());
@@ -133,9 +133,9 @@ TEST_F(TimerInfoTest, SetRefusesMixedUnitsAndAnIntervalLongerThanTheDuration)
         uint32_t result;
     };
     const Case cases[] = {
-        {WTime(1000, MS), WTime(1000, WTime::WTIME_UNIT_SEC), WSTD_IllegalValue},
-        {WTime(100, MS), WTime(250, MS), WSTD_IllegalValue},
-        {WTime(250, MS), WTime(250, MS), WSTD_Success},
+        {WTime(1000, Msec), WTime(1000, WTime::WTIME_UNIT_SEC), WSTD_IllegalValue},
+        {WTime(100, Msec), WTime(250, Msec), WSTD_IllegalValue},
+        {WTime(250, Msec), WTime(250, Msec), WSTD_Success},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.duration.getString() + " / " + c.interval.getString());
@@ -156,7 +156,7 @@ TEST(TimerInfo, WithoutObserverOrClockItRunsSilently)
     TimerInfo timer(nullptr);
     EXPECT_EQ(0u, timer.GetNowTime());
     EXPECT_EQ(WSTD_InvalidState, timer.onTimer(0, 0));
-    timer.set(WTime(0, MS), WTime(0, MS), 0);
+    timer.set(WTime(0, Msec), WTime(0, Msec), 0);
     EXPECT_EQ(WSTD_Success, timer.start(true));
     EXPECT_EQ(WSTD_Success, timer.run());
 }
@@ -181,7 +181,7 @@ TEST(NullTimerInfo, IsOneSharedInstanceThatRefusesEveryChange)
     EXPECT_EQ(&null, &NullTimerInfo::getInstance());
     Recorder recorder;
     EXPECT_EQ(WSTD_NotApplicable, null.setObserver(recorder));
-    EXPECT_EQ(WSTD_NotApplicable, null.set(WTime(1, MS), WTime(1, MS), 0));
+    EXPECT_EQ(WSTD_NotApplicable, null.set(WTime(1, Msec), WTime(1, Msec), 0));
     EXPECT_EQ(WSTD_NotApplicable, null.start(true));
     EXPECT_EQ(WSTD_NotApplicable, null.stop());
     EXPECT_EQ(WSTD_NotApplicable, null.pause());

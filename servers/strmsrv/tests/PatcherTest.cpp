@@ -15,7 +15,6 @@ using namespace EvtSrv_vst_kelta_keltb;
 
 namespace {
 
-constexpr unsigned int directOnly = ConBehave_UseNothing & ~ConBehave_DisableSameAddressArea;
 constexpr unsigned short keyboard = 10, metronome = 3, partChannel = 8;
 
 class NoteSink : public StreamPortMIDI {
@@ -31,7 +30,7 @@ public:
 // A serving MIDI patcher with sources keyboard (2 ports), metronome (1)
 // and sinks part channel (4).
 struct PatcherTest : testing::Test {
-    EventPortManager manager{directOnly};
+    EventPortManager manager{ConBehave_UseDirectOnly};
     std::unique_ptr<Patcher> patcher;
 
     void SetUp() override
@@ -119,7 +118,7 @@ TEST_F(PatcherTest, ClientPatchersShareTheServedModel)
     EXPECT_EQ(client.unsubscribeGroup(false, 0), StrmRes_Success);
 
     setenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME", "1", 1);
-    EventPortManager elsewhere{directOnly};
+    EventPortManager elsewhere{ConBehave_UseDirectOnly};
     unsetenv("EVTSRV_CONNECT_RETRY_SLEEP_TIME");
     testing::internal::CaptureStderr();
     Patcher orphan(&elsewhere, 0);

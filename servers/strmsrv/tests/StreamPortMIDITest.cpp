@@ -14,8 +14,6 @@ using namespace EvtSrv_vst_kelta_keltb;
 
 namespace {
 
-constexpr unsigned int directOnly = ConBehave_UseNothing & ~ConBehave_DisableSameAddressArea;
-
 // Writes every hook call as text: "on 60 100 g7", "cc 64 0 g10", ...
 class RecordingSink : public StreamPortMIDI {
 public:
@@ -61,7 +59,7 @@ private:
 };
 
 struct StreamPortMIDITest : testing::Test {
-    EventPortManager manager{directOnly};
+    EventPortManager manager{ConBehave_UseDirectOnly};
     RecordingSink sink{&manager};
     StreamPortMIDI source{&manager};
 

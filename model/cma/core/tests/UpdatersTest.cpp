@@ -23,7 +23,7 @@ CoreModelSpec instrumentSpecWithFewElements()
     return spec;
 }
 
-const CoreModelSpec instrumentSpec = instrumentSpecWithFewElements();
+const CoreModelSpec fewElementsSpec = instrumentSpecWithFewElements();
 
 class FakeState : public GeneralStateView {
 public:
@@ -71,7 +71,7 @@ protected:
     RecordingHub hub{manager.get()};
     FakeState state;
     FakeMessageSource messageSource;
-    CoreModelServer server{manager.get(), instrumentSpec};
+    CoreModelServer server{manager.get(), fewElementsSpec};
 };
 
 } // namespace
@@ -139,7 +139,7 @@ TEST_F(Updaters, MasterEqAndCreatorProgramsAreCorrected)
 TEST(MultiPartCorrectUpdater, PartSendsReachTheVoiceUnderMessageSource40)
 {
     auto manager = TreeTest::makeManager();
-    CoreModelServer server(manager.get(), instrumentSpec);
+    CoreModelServer server(manager.get(), fewElementsSpec);
     FakeState state;
     FakeMessageSource messageSource;
     std::vector<std::string> log;

@@ -29,9 +29,9 @@ using MasterSpec =
 // A block that stores its values and, like a served block, corrects each
 // write, passes on changes its value spec enables and re-initialises the effect
 // parameters when a type change asks for it.
-class Block : public ModelSrv_vst_kelta_keltb::ModelParameters<unsigned short> {
+class EffectBlock : public ModelSrv_vst_kelta_keltb::ModelParameters<unsigned short> {
 public:
-    explicit Block(ModelSrv_vst_kelta_keltb::ParameterSpecInterface<unsigned short>& s)
+    explicit EffectBlock(ModelSrv_vst_kelta_keltb::ParameterSpecInterface<unsigned short>& s)
         : ModelParameters(s, nullptr, "param16"), values(s.parameterSum(), 0)
     {
     }
@@ -66,12 +66,12 @@ public:
     std::vector<unsigned short> values;
 };
 
-std::vector<unsigned short> selectors(const Block& block)
+std::vector<unsigned short> selectors(const EffectBlock& block)
 {
     return {block.values.begin(), block.values.begin() + 5};
 }
 
-std::vector<unsigned short> parameters(const Block& block)
+std::vector<unsigned short> parameters(const EffectBlock& block)
 {
     return {block.values.begin() + 5, block.values.end()};
 }
@@ -85,7 +85,7 @@ std::vector<unsigned short> templateValues(const EffectTypeSpec& type, uint16_t 
 TEST(EffectSpec, AReverbBlockStartsWithTheFirstHallTemplate)
 {
     ReverbSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     EXPECT_EQ(selectors(block), (std::vector<unsigned short>{1, 0, 1, 1, 0}));
     EXPECT_EQ(parameters(block),
@@ -97,7 +97,7 @@ TEST(EffectSpec, AReverbBlockStartsWithTheFirstHallTemplate)
 TEST(EffectSpec, AChorusBlockStartsWithGChorus)
 {
     ChorusSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     EXPECT_EQ(selectors(block), (std::vector<unsigned short>{3, 0, 11, 3, 0}));
     EXPECT_STREQ(spec.nameFromValue(2, 255, 0, block.values[2]), "G Chorus");
@@ -107,7 +107,7 @@ TEST(EffectSpec, AChorusBlockStartsWithGChorus)
 TEST(EffectSpec, TheLsbSelectsTheTypeOfTheBank)
 {
     ReverbSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     block.set(1, 0, false); // the MSB alone changes nothing else
     EXPECT_EQ(selectors(block), (std::vector<unsigned short>{1, 0, 1, 1, 0}));
@@ -120,7 +120,7 @@ TEST(EffectSpec, TheLsbSelectsTheTypeOfTheBank)
 TEST(EffectSpec, ACategorySelectsItsFirstType)
 {
     InsertionSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     block.set(7, 3, false);
     EXPECT_EQ(selectors(block), (std::vector<unsigned short>{0x07, 0x00, 28, 7, 0}));
@@ -132,7 +132,7 @@ TEST(EffectSpec, ACategorySelectsItsFirstType)
 TEST(EffectSpec, ATypeBeyondTheTableIsRefused)
 {
     InsertionSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     block.set(12, 2, false);
     block.set(60, 2, false);
@@ -144,7 +144,7 @@ TEST(EffectSpec, ATypeBeyondTheTableIsRefused)
 TEST(EffectSpec, AnUnknownBankFallsBackToTheFirstType)
 {
     InsertionSpec insertion;
-    Block insertionBlock(insertion);
+    EffectBlock insertionBlock(insertion);
     insertionBlock.initialise();
     insertionBlock.set(12, 2, false);
     insertionBlock.set(0x7F, 0, false);
@@ -152,7 +152,7 @@ TEST(EffectSpec, AnUnknownBankFallsBackToTheFirstType)
     EXPECT_EQ(selectors(insertionBlock), (std::vector<unsigned short>{0x00, 0x00, 0, 0, 0}));
 
     MasterSpec master;
-    Block masterBlock(master);
+    EffectBlock masterBlock(master);
     masterBlock.initialise();
     EXPECT_EQ(selectors(masterBlock), (std::vector<unsigned short>{0x08, 0x20, 3, 2, 0}));
     masterBlock.set(0x7F, 0, false);
@@ -164,7 +164,7 @@ TEST(EffectSpec, AnUnknownBankFallsBackToTheFirstType)
 TEST(EffectSpec, TemplatesRefillTheParametersOnlyWhileSwitchedOn)
 {
     InsertionSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     block.set(26, 2, false); // Tremolo, template "Fast"
     EXPECT_EQ(parameters(block),
@@ -182,7 +182,7 @@ TEST(EffectSpec, TemplatesRefillTheParametersOnlyWhileSwitchedOn)
 TEST(EffectSpec, TimesAreShownAsConstantTexts)
 {
     InsertionSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     block.set(4, 2, false); // Cross Delay
     EXPECT_TRUE(spec.isNeedConvertName(5));
@@ -199,7 +199,7 @@ TEST(EffectSpec, TimesAreShownAsConstantTexts)
 TEST(EffectSpec, EmptySlotsAreNotPassedOn)
 {
     ReverbSpec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     EXPECT_STREQ(spec.parameterName(14, 255), "---");
     EXPECT_FALSE(spec.isEnableUpdate(14));
@@ -214,7 +214,7 @@ TEST(EffectSpec, EmptySlotsAreNotPassedOn)
 template <typename Spec> std::vector<std::string> namesThatDoNotReadBack()
 {
     Spec spec;
-    Block block(spec);
+    EffectBlock block(spec);
     block.initialise();
     std::vector<std::string> failures;
     for (uint16_t type = 0; type < spec.typeSum(); ++type) {
