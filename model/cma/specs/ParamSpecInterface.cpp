@@ -13,9 +13,19 @@ template <typename T> uint16_t RecordRunSpecInterface<T>::parameterSum()
     return m_size;
 }
 
+template <typename T> T RecordRunSpecInterface<T>::minimum(uint16_t p)
+{
+    return runRecord(p).minimum;
+}
+
+template <typename T> T RecordRunSpecInterface<T>::maximum(uint16_t p)
+{
+    return runRecord(p).maximum;
+}
+
 template <typename T> const ParamSpecRecord<T>& RecordRunSpecInterface<T>::record(uint16_t p)
 {
-    return p < m_size ? m_records[p] : this->absentRecord();
+    return runRecord(p);
 }
 
 template class RecordRunSpecInterface<unsigned char>;

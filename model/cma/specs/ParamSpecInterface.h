@@ -15,11 +15,21 @@ public:
 
     uint16_t parameterSum() override;
 
+    // Every edit asks for its parameter's range: answered from the run here,
+    // with no further virtual call.
+    T minimum(uint16_t p) override;
+    T maximum(uint16_t p) override;
+
 protected:
     // An index beyond the block reads as a parameter the table does not have.
     const ParamSpecRecord<T>& record(uint16_t p) override;
 
 private:
+    const ParamSpecRecord<T>& runRecord(uint16_t p) const
+    {
+        return p < m_size ? m_records[p] : this->absentRecord();
+    }
+
     const ParamSpecRecord<T>* m_records;
     uint16_t m_size;
 };

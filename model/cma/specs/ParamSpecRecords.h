@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -37,6 +38,22 @@ template <typename T> struct ParamSpecRecord {
     T initial;
     const ValueNames* valueNames;
 };
+
+// True when two records give a parameter the same count and bounds.
+template <typename T> constexpr bool sameBounds(const ParamSpecRecord<T>& a, const ParamSpecRecord<T>& b)
+{
+    return a.count == b.count && a.maximum == b.maximum && a.minimum == b.minimum;
+}
+
+// True when two records describe a parameter alike (value-name lists alike
+// only when they are the same list).
+template <typename T> constexpr bool sameRecord(const ParamSpecRecord<T>& a, const ParamSpecRecord<T>& b)
+{
+    const bool sameName = a.name == nullptr || b.name == nullptr ? a.name == b.name
+                                                                 : std::string_view(a.name) == b.name;
+    return sameName && sameBounds(a, b) && a.center == b.center && a.initial == b.initial &&
+           a.valueNames == b.valueNames;
+}
 
 // True when every row of a table is written. A table declared with its row
 // count fills rows left out with empty ones, which have no name.

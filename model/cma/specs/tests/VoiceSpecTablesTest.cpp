@@ -25,7 +25,7 @@ using ElementSpec = ParamSpecTableInterface<unsigned char, &voiceElementParam8Sp
 using ElementWaveSpec = ParamSpecTableInterface<unsigned short, &voiceElementParam16SpecTable, 2, 1>;
 using AuditionSpec = ParamSpecTableInterface<unsigned char, &voiceAuditionParam8SpecTable, 2, 2>;
 using AuditionPhraseSpec = ParamSpecTableInterface<unsigned short, &voiceAuditionParam16SpecTable, 2, 1>;
-using InsertionSpec = ParamSpecTableInterface<unsigned char, &effectInsertionParam8ParameterSpec, 2, 1>;
+using VoiceInsertionSpec = ParamSpecTableInterface<unsigned char, &effectInsertionParam8ParameterSpec, 2, 1>;
 
 template <typename Spec> uint16_t absentRows(Spec& spec)
 {
@@ -54,6 +54,22 @@ TEST(VoiceSpecs, TheTypeLeafSelectsTheTable)
     EXPECT_EQ(wave.initial(0), 1);
 }
 
+TEST(VoiceSpecs, BoundsFollowTheTypeOnlyWhereTheTablesDiffer)
+{
+    TypeLeaf leaf;
+    CommonSpec common;
+    common.initTypeBase(&leaf);
+    using namespace VoiceCommonParam8;
+    EXPECT_EQ(common.maximum(NumberOfElement), 8);
+    EXPECT_EQ(common.initial(VoiceCategoryMain), 17);
+    leaf.type = 1;
+    EXPECT_EQ(common.maximum(NumberOfElement), 73);
+    EXPECT_EQ(common.minimum(NumberOfElement), 0);
+    // Same bounds for both types, an initial value of the drum voice's own.
+    EXPECT_EQ(common.maximum(VoiceCategoryMain), 17);
+    EXPECT_EQ(common.initial(VoiceCategoryMain), 12);
+}
+
 TEST(VoiceSpecs, RowsTheTypeLacksAreNotPassedOn)
 {
     CommonSpec common;
@@ -71,7 +87,7 @@ TEST(VoiceSpecs, EveryInstanceHasTwoTypesAndNoCurrentType)
 {
     CommonSpec common;
     ElementSpec element;
-    InsertionSpec insertion;
+    VoiceInsertionSpec insertion;
     TypeLeaf leaf;
     leaf.type = 1;
     common.initTypeBase(&leaf);
@@ -106,7 +122,7 @@ TEST(VoiceSpecs, EveryNamedValueReadsBackThroughItsName)
     ElementSpec element;
     AuditionSpec audition;
     AuditionPhraseSpec phrase;
-    InsertionSpec insertion;
+    VoiceInsertionSpec insertion;
     common.initTypeBase(&leaf);
     element.initTypeBase(&leaf);
     insertion.initTypeBase(&leaf);
