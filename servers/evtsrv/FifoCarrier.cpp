@@ -15,8 +15,6 @@ namespace EvtSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr const char* debugPortName = "DebugPort";
-
 void closeFd(int fd)
 {
     if (fd != CarrierManager::Fd_Void)
@@ -26,7 +24,7 @@ void closeFd(int fd)
 } // namespace
 
 FifoCarrier::FifoCarrier(FifoCarrierManager* manager, EventPort* port, const char* name)
-    : m_manager(manager), m_port(port), m_name(name ? name : ""), m_linkId(0), m_linked(false), m_lastToken(0)
+    : StreamCarrier(port, name), m_manager(manager), m_linkId(0), m_linked(false), m_lastToken(0)
 {
 }
 
@@ -52,26 +50,8 @@ unsigned int FifoCarrier::makeLocal(MemoryHolder* holder)
         m_manager->destroyLink(m_name.c_str(), m_linkId, true);
         m_linked = false;
     }
-    for (std::vector<Info>* clients : {&m_clients, &m_debugClients}) {
-        for (const Info& client : *clients) {
-            m_manager->sendEvent(client, CarrierCommand_Dropped, 0, holder, nullptr, EvtBehave_Void);
-            closeFd(client.fd);
-        }
-        clients->clear();
-    }
+    dropClients(holder);
     return EvtRes_Success;
-}
-
-unsigned int FifoCarrier::disconnectRegisteredCarrier(unsigned int index, MemoryHolder* holder)
-{
-    if (index >= m_clients.size())
-        return EvtRes_OutOfIndex;
-    const Info client = m_clients[index];
-    m_clients.erase(m_clients.begin() + index);
-    const unsigned int result =
-        m_manager->sendEvent(client, CarrierCommand_Dropped, 0, holder, nullptr, EvtBehave_Void);
-    closeFd(client.fd);
-    return result;
 }
 
 unsigned int FifoCarrier::connect(const char* serverName, MemoryHolder* in, MemoryHolder* out, unsigned int)
@@ -130,55 +110,25 @@ unsigned int FifoCarrier::disconnect(MemoryHolder* holder)
     return result;
 }
 
-unsigned int FifoCarrier::getRegisteredCarriersSum() const
+unsigned int FifoCarrier::sendTo(const Info& to, uint16_t command, unsigned int type, MemoryHolder* in,
+                                 MemoryHolder* out, unsigned int behave)
 {
-    return static_cast<unsigned int>(m_clients.size());
+    return m_manager->sendEvent(to, command, type, in, out, behave);
 }
 
-unsigned int FifoCarrier::getDebugCarriersSum() const
+void FifoCarrier::releasePeer(const Info& peer)
 {
-    return static_cast<unsigned int>(m_debugClients.size());
+    closeFd(peer.fd);
 }
 
-const char* FifoCarrier::getRegisteredCarrierName(unsigned int index) const
+bool FifoCarrier::isSamePeer(const Info& a, const Info& b) const
 {
-    return index < m_clients.size() ? m_clients[index].name.c_str() : "";
+    return a.fd == b.fd;
 }
 
-const char* FifoCarrier::getConnectedCarrierName() const
+bool FifoCarrier::isConnected() const
 {
-    return m_server.name.c_str();
-}
-
-unsigned int FifoCarrier::sendRegisteredCarrier(unsigned int index, unsigned int type, MemoryHolder* in,
-                                                MemoryHolder* out, unsigned int behave)
-{
-    if (index >= m_clients.size())
-        return EvtRes_OutOfIndex;
-    return m_manager->sendEvent(m_clients[index], out ? CarrierCommand_Sync : CarrierCommand_Async, type, in,
-                                out, behave);
-}
-
-unsigned int FifoCarrier::sendRegisteredCarrierReturn(unsigned int index, unsigned int type,
-                                                      MemoryHolder* holder)
-{
-    if (index >= m_clients.size())
-        return EvtRes_OutOfIndex;
-    return m_manager->sendEvent(m_clients[index], CarrierCommand_Return, type, holder, nullptr,
-                                EvtBehave_Void);
-}
-
-unsigned int FifoCarrier::sendConnectedCarrier(unsigned int type, MemoryHolder* in, MemoryHolder* out,
-                                               unsigned int behave)
-{
-    return m_manager->sendEvent(m_server, out ? CarrierCommand_Sync : CarrierCommand_Async, type, in, out,
-                                behave);
-}
-
-void FifoCarrier::sendDebugCarrier(unsigned int type, MemoryHolder* holder)
-{
-    for (const Info& debugger : m_debugClients)
-        m_manager->sendEvent(debugger, CarrierCommand_Async, type, holder, nullptr, EvtBehave_Void);
+    return m_server.fd != CarrierManager::Fd_Void;
 }
 
 void FifoCarrier::flush(int mode)
@@ -211,37 +161,7 @@ unsigned int FifoCarrier::registerCarrier(const std::string& clientName, MemoryH
     MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     WireValues::writeU64(reply, m_linkId);
     WireValues::writeU64(reply, static_cast<uint64_t>(client.fd));
-    unsigned int result = EvtRes_Success;
-    if (clientName == debugPortName) {
-        m_debugClients.push_back(client);
-        m_port->receiveDebugConnection();
-    } else if (deferHolder) {
-        // The record stays here; the kept event names it by a token, so an
-        // event from outside can never make up a client record.
-        const uint64_t token = ++m_lastToken;
-        m_deferred[token] = client;
-        MemoryHolder deferred(MemoryHolder::PayloadSize_Default);
-        WireValues::writeU64(deferred, token);
-        WireValues::appendRest(deferred, *in, in->getPosition());
-        deferHolder->clear();
-        deferHolder->writeBytes(deferred.getBuffer() + MemoryHolder::Header_Size,
-                                deferred.getUsedSize() - MemoryHolder::Header_Size);
-        deferHolder->setByteOrder(0);
-        EventHeader::setCommand(*deferHolder, CarrierCommand_DelayedConnect);
-        EventHeader::setReceiver(*deferHolder, m_linkId);
-        EventHeader::setPayloadLength(*deferHolder, deferHolder->getUsedSize() - MemoryHolder::Header_Size);
-        deferHolder->rewind();
-    } else {
-        m_clients.push_back(client);
-        result = m_port->receiveConnection(clientName.c_str(), in, &reply);
-    }
-    const unsigned int sent = m_manager->sendEvent(client, CarrierCommand_Return, result, &reply, nullptr,
-                                                   EvtBehave_Void);
-    if (result == EvtRes_DenyConnect && !m_clients.empty() && m_clients.back().fd == client.fd) {
-        closeFd(client.fd);
-        m_clients.pop_back();
-    }
-    return sent;
+    return admitClient(client, in, reply, deferHolder, ++m_lastToken, m_linkId, 0);
 }
 
 unsigned int FifoCarrier::unregisterCarrier(const std::string& clientName, MemoryHolder* holder,
@@ -277,50 +197,11 @@ void FifoCarrier::dropConnectedServer(MemoryHolder* holder)
     m_port->destroyClientCarrier(this);
 }
 
-unsigned int FifoCarrier::receive(MemoryHolder* holder)
+void FifoCarrier::receiveDelayedDisconnect(MemoryHolder* holder, uint64_t sourceId)
 {
-    const uint16_t command = EventHeader::getCommand(*holder);
-    const unsigned int type = EventHeader::getType(*holder);
-    const unsigned int behave = EventHeader::getBehave(*holder);
-    const uint64_t sourceId = EventHeader::getSender(*holder);
-    holder->rewind();
-    switch (command) {
-    case CarrierCommand_DelayedConnect: {
-        uint64_t token = 0;
-        auto it = WireValues::readU64(*holder, token) ? m_deferred.find(token) : m_deferred.end();
-        if (it == m_deferred.end())
-            return EvtRes_Success;
-        m_clients.push_back(it->second);
-        m_deferred.erase(it);
-        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-        m_port->receiveConnection(m_clients.back().name.c_str(), holder, &reply);
-        return EvtRes_Success;
-    }
-    case CarrierCommand_DelayedDisconnect: {
-        std::string client;
-        if (Convertor::decode(*holder, client))
-            unregisterCarrier(client, holder, sourceId);
-        return EvtRes_Success;
-    }
-    case CarrierCommand_Dropped:
-        if (m_server.fd != CarrierManager::Fd_Void)
-            dropConnectedServer(holder);
-        return EvtRes_Success;
-    case CarrierCommand_Sync: {
-        const Info to = *getCarrierInfo(sourceId);
-        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-        const unsigned int result = m_port->receive(to.name.c_str(), type, holder, &reply, behave);
-        if (result != EvtRes_DiscardReturn)
-            m_manager->sendEvent(to, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);
-        return EvtRes_Success;
-    }
-    case CarrierCommand_Async: {
-        const std::string name = getCarrierInfo(sourceId)->name;
-        return m_port->receive(name.c_str(), type, holder, nullptr, behave);
-    }
-    default:
-        return EvtRes_Success;
-    }
+    std::string client;
+    if (Convertor::decode(*holder, client))
+        unregisterCarrier(client, holder, sourceId);
 }
 
 } // namespace EvtSrv_vst_kelta_keltb

@@ -24,14 +24,8 @@ namespace EvtSrv_vst_kelta_keltb {
 
 std::atomic<uint64_t> SocketCarrier::registeredCarrierIdMax{0};
 
-namespace {
-
-constexpr const char* debugPortName = "DebugPort";
-
-} // namespace
-
 SocketCarrier::SocketCarrier(SocketCarrierManager* manager, EventPort* port, const char* name)
-    : m_manager(manager), m_port(port), m_name(name ? name : ""), m_id(0), m_hasId(false)
+    : StreamCarrier(port, name), m_manager(manager), m_id(0), m_hasId(false)
 {
 }
 
@@ -67,25 +61,8 @@ unsigned int SocketCarrier::makeLocal(MemoryHolder* holder)
 {
     m_manager->destroyLink(m_name.c_str());
     releaseId();
-    for (std::vector<Info>* clients : {&m_clients, &m_debugClients}) {
-        for (Info& client : *clients) {
-            sendTo(client, CarrierCommand_Dropped, 0, holder, nullptr, EvtBehave_Void);
-            m_manager->releaseSocket(client.record);
-        }
-        clients->clear();
-    }
+    dropClients(holder);
     return EvtRes_Success;
-}
-
-unsigned int SocketCarrier::disconnectRegisteredCarrier(unsigned int index, MemoryHolder* holder)
-{
-    if (index >= m_clients.size())
-        return EvtRes_OutOfIndex;
-    const Info client = m_clients[index];
-    m_clients.erase(m_clients.begin() + index);
-    const unsigned int result = sendTo(client, CarrierCommand_Dropped, 0, holder, nullptr, EvtBehave_Void);
-    m_manager->releaseSocket(client.record);
-    return result;
 }
 
 unsigned int SocketCarrier::connect(const char* serverName, MemoryHolder* in, MemoryHolder* out,
@@ -168,26 +145,6 @@ unsigned int SocketCarrier::disconnect(MemoryHolder* holder)
     return result;
 }
 
-unsigned int SocketCarrier::getRegisteredCarriersSum() const
-{
-    return static_cast<unsigned int>(m_clients.size());
-}
-
-unsigned int SocketCarrier::getDebugCarriersSum() const
-{
-    return static_cast<unsigned int>(m_debugClients.size());
-}
-
-const char* SocketCarrier::getRegisteredCarrierName(unsigned int index) const
-{
-    return index < m_clients.size() ? m_clients[index].name.c_str() : "";
-}
-
-const char* SocketCarrier::getConnectedCarrierName() const
-{
-    return m_server.name.c_str();
-}
-
 unsigned int SocketCarrier::sendTo(const Info& to, uint16_t command, unsigned int type, MemoryHolder* in,
                                    MemoryHolder* out, unsigned int behave)
 {
@@ -195,32 +152,19 @@ unsigned int SocketCarrier::sendTo(const Info& to, uint16_t command, unsigned in
     return m_manager->sendEvent(m_name.c_str(), to, command, type, in ? in : &empty, out, behave);
 }
 
-unsigned int SocketCarrier::sendRegisteredCarrier(unsigned int index, unsigned int type, MemoryHolder* in,
-                                                  MemoryHolder* out, unsigned int behave)
+void SocketCarrier::releasePeer(const Info& peer)
 {
-    if (index >= m_clients.size())
-        return EvtRes_OutOfIndex;
-    return sendTo(m_clients[index], out ? CarrierCommand_Sync : CarrierCommand_Async, type, in, out, behave);
+    m_manager->releaseSocket(peer.record);
 }
 
-unsigned int SocketCarrier::sendRegisteredCarrierReturn(unsigned int index, unsigned int type,
-                                                        MemoryHolder* holder)
+bool SocketCarrier::isSamePeer(const Info& a, const Info& b) const
 {
-    if (index >= m_clients.size())
-        return EvtRes_OutOfIndex;
-    return sendTo(m_clients[index], CarrierCommand_Return, type, holder, nullptr, EvtBehave_Void);
+    return a.sourceId == b.sourceId;
 }
 
-unsigned int SocketCarrier::sendConnectedCarrier(unsigned int type, MemoryHolder* in, MemoryHolder* out,
-                                                 unsigned int behave)
+bool SocketCarrier::isConnected() const
 {
-    return sendTo(m_server, out ? CarrierCommand_Sync : CarrierCommand_Async, type, in, out, behave);
-}
-
-void SocketCarrier::sendDebugCarrier(unsigned int type, MemoryHolder* holder)
-{
-    for (const Info& debugger : m_debugClients)
-        sendTo(debugger, CarrierCommand_Async, type, holder, nullptr, EvtBehave_Void);
+    return m_server.record != nullptr;
 }
 
 void SocketCarrier::flush(int mode)
@@ -244,33 +188,7 @@ unsigned int SocketCarrier::registerCarrier(const SocketRecordPtr& record, const
     MemoryHolder reply(MemoryHolder::PayloadSize_Default);
     WireValues::writeU64(reply, m_id);
     WireValues::writeU64(reply, client.sourceId);
-    unsigned int result = EvtRes_Success;
-    if (clientName == debugPortName) {
-        m_debugClients.push_back(client);
-        m_port->receiveDebugConnection();
-    } else if (deferHolder) {
-        MemoryHolder deferred(MemoryHolder::PayloadSize_Default);
-        WireValues::writeU64(deferred, client.sourceId);
-        WireValues::appendRest(deferred, *in, in->getPosition());
-        m_deferred[client.sourceId] = client;
-        deferHolder->clear();
-        deferHolder->writeBytes(deferred.getBuffer() + MemoryHolder::Header_Size,
-                                deferred.getUsedSize() - MemoryHolder::Header_Size);
-        deferHolder->setByteOrder(MemoryHolder::ByteOrder_Little);
-        EventHeader::setCommand(*deferHolder, CarrierCommand_DelayedConnect);
-        EventHeader::setReceiver(*deferHolder, m_id);
-        EventHeader::setPayloadLength(*deferHolder, deferHolder->getUsedSize() - MemoryHolder::Header_Size);
-        deferHolder->rewind();
-    } else {
-        m_clients.push_back(client);
-        result = m_port->receiveConnection(clientName.c_str(), in, &reply);
-    }
-    const unsigned int sent = sendTo(client, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);
-    if (result == EvtRes_DenyConnect && !m_clients.empty() && m_clients.back().sourceId == client.sourceId) {
-        m_clients.pop_back();
-        m_manager->releaseSocket(record);
-    }
-    return sent;
+    return admitClient(client, in, reply, deferHolder, client.sourceId, m_id, MemoryHolder::ByteOrder_Little);
 }
 
 unsigned int SocketCarrier::unregisterCarrier(const std::string& clientName, MemoryHolder* holder, uint64_t sourceId,
@@ -331,58 +249,19 @@ void SocketCarrier::recordEnded(const SocketRecord& record)
     }
 }
 
-unsigned int SocketCarrier::receive(MemoryHolder* holder)
+void SocketCarrier::receiveDelayedDisconnect(MemoryHolder* holder, uint64_t)
 {
-    const uint16_t command = EventHeader::getCommand(*holder);
-    const unsigned int type = EventHeader::getType(*holder);
-    const unsigned int behave = EventHeader::getBehave(*holder);
-    const uint64_t sourceId = EventHeader::getSender(*holder);
-    holder->rewind();
-    switch (command) {
-    case CarrierCommand_DelayedConnect: {
-        uint64_t id = 0;
-        auto it = WireValues::readU64(*holder, id) ? m_deferred.find(id) : m_deferred.end();
-        if (it == m_deferred.end())
-            return EvtRes_Success;
-        m_clients.push_back(it->second);
-        m_deferred.erase(it);
-        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-        m_port->receiveConnection(m_clients.back().name.c_str(), holder, &reply);
-        return EvtRes_Success;
-    }
-    case CarrierCommand_DelayedDisconnect: {
-        std::string name;
-        if (!Convertor::decode(*holder, name))
-            return EvtRes_Success;
-        auto it = std::find_if(m_clients.begin(), m_clients.end(),
-                               [&name](const Info& client) { return client.name == name; });
-        if (it != m_clients.end()) {
-            const Info client = *it;
-            m_clients.erase(it);
-            m_port->receiveDisconnection(name.c_str(), holder);
-            m_manager->releaseSocket(client.record);
-        }
-        return EvtRes_Success;
-    }
-    case CarrierCommand_Dropped:
-        if (m_server.record)
-            dropConnectedServer(holder);
-        return EvtRes_Success;
-    case CarrierCommand_Sync: {
-        const Info to = *getCarrierInfo(sourceId);
-        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-        const unsigned int result = m_port->receive(to.name.c_str(), type, holder, &reply, behave);
-        if (result != EvtRes_DiscardReturn)
-            sendTo(to, CarrierCommand_Return, result, &reply, nullptr, EvtBehave_Void);
-        return EvtRes_Success;
-    }
-    case CarrierCommand_Async: {
-        const std::string name = getCarrierInfo(sourceId)->name;
-        return m_port->receive(name.c_str(), type, holder, nullptr, behave);
-    }
-    default:
-        return EvtRes_Success;
-    }
+    std::string name;
+    if (!Convertor::decode(*holder, name))
+        return;
+    auto it = std::find_if(m_clients.begin(), m_clients.end(),
+                           [&name](const Info& client) { return client.name == name; });
+    if (it == m_clients.end())
+        return;
+    const Info client = *it;
+    m_clients.erase(it);
+    m_port->receiveDisconnection(name.c_str(), holder);
+    m_manager->releaseSocket(client.record);
 }
 
 } // namespace EvtSrv_vst_kelta_keltb
