@@ -20,11 +20,13 @@
 include(GenerateExportHeader)
 
 # The test files of one folder then share a unit: names at file scope,
-# anonymous namespaces included, must differ between them. The folders listed
-# in KELTA_SEPARATE_TEST_FOLDERS (from the repository root) compile their test
-# files one by one.
+# anonymous namespaces included, must differ between them. The folders below
+# those listed in KELTA_SEPARATE_TEST_FOLDERS (from the repository root)
+# compile their test files one by one: folders whose test files still share
+# such names, or that grow quickly; take a folder off once its names differ.
 option(KELTA_UNITY_TESTS "Compile each test program's sources in units of up to eight files" ON)
-set(KELTA_SEPARATE_TEST_FOLDERS model/cma/transmit)
+set(KELTA_SEPARATE_TEST_FOLDERS model/cma/transmit model/cma/hub model/cma/receive model/cma/jobs model/appcs
+  servers/contsrv)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
@@ -73,9 +75,12 @@ function(kelta_tests library dir links environment launcher serial)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
   set(unity ${KELTA_UNITY_TESTS})
-  if(rel IN_LIST KELTA_SEPARATE_TEST_FOLDERS)
-    set(unity OFF)
-  endif()
+  foreach(separate IN LISTS KELTA_SEPARATE_TEST_FOLDERS)
+    cmake_path(IS_PREFIX separate ${rel} NORMALIZE below)
+    if(below)
+      set(unity OFF)
+    endif()
+  endforeach()
   _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE ${unity})
   _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
     "${launcher}" ${serial} ${unity})
