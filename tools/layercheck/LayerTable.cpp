@@ -56,6 +56,7 @@ std::vector<Folder> repositoryFolders()
         {"model/cma/transmit", "orv_cma", 3},
         {"model/cma/receive", "orv_cma", 4},
         {"model/cma/jobs", "orv_cma", 4},
+        {"model/cma/client", "orv_cma", 5},
         {"model/cma/hub", "orv_cma", 6},
         {"model/bda", "orv_bda", 0},
         {"model/appcs", "orv_appcs", 0},
