@@ -3,7 +3,9 @@
 #include "model/cma/core/JobResults.h"
 #include "model/cma/hub/HvmMonitorManagementTool.h"
 #include "model/cma/jobs/JobEvents.h"
+#include "model/cma/jobs/MultiInitJobs.h"
 #include "model/cma/jobs/MultiJobs.h"
+#include "model/cma/jobs/VoiceStoreJobs.h"
 #include "model/cma/jobs/VoiceInitJobs.h"
 #include "model/cma/jobs/VoiceJobs.h"
 #include "model/cma/jobs/RemoteJobs.h"
@@ -97,6 +99,7 @@ Assistant::~Assistant()
     m_controlChanges.reset();
     deleteUpdaters();
     m_jobs.clear();
+    m_ownJobs.clear();
     m_jobSet.reset();
     m_voiceReflect.reset();
     m_jobTools.reset();
@@ -139,6 +142,13 @@ void Assistant::registerJobs()
         m_jobs.add(JobDispatch::List::Reflect, *job);
     for (JobReceiver* job : m_jobSet->storeJobs())
         m_jobs.add(JobDispatch::List::Store, *job);
+    // Jobs the hub's own mode changes and universal messages run.
+    if (m_jobs.find(EvtTyp_JobMixVoiceRecall) == nullptr)
+        m_jobs.add(JobDispatch::List::Store, *m_ownJobs.emplace_back(
+                                                 std::make_unique<JobMixVoiceRecall>(m_jobTools.get(), EvtTyp_JobMixVoiceRecall)));
+    if (m_jobs.find(EvtTyp_JobMixInit) == nullptr)
+        m_jobs.add(JobDispatch::List::Store,
+                   *m_ownJobs.emplace_back(std::make_unique<JobMixInit>(m_jobTools.get(), EvtTyp_JobMixInit)));
     // The voice reflect drives the voice recall buffer of the edited voice.
     if (JobReceiver* recall = m_jobs.find(EvtTyp_JobVoiceRecall))
         m_voiceReflect->push_back(recall);

@@ -281,6 +281,8 @@ private:
     std::unique_ptr<JobTools> m_jobTools;
     std::unique_ptr<JobSet> m_jobSet;
     std::unique_ptr<VoiceReflect> m_voiceReflect;
+    // Jobs the job set leaves to the hub.
+    std::vector<std::unique_ptr<JobReceiver>> m_ownJobs;
     JobDispatch m_jobs;
     BankSelectManagementTool m_voiceMidiBank;
     BankSelectManagementTool m_voiceSysExBank;

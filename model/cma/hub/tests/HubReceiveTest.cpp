@@ -39,21 +39,25 @@ TEST_F(Received, MasterVolumeSetsTheSystemVolumeIgnoringTheFinePart)
 
 TEST_F(Received, GmModeOnInitialisesTheMultiOnlyInMultiStateAndNotWhileComparing)
 {
-    FakeJob& init = addJob(JobDispatch::List::Store, EvtTyp_JobMixInit);
     const Bytes gmOn = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+    auto& part = hub->getCoreModel().multi()->parts[3].param8;
+    part.currentIndex = MultiPartParam8::Volume;
+    uint8_t const initialVolume = part.initial();
+    auto const edited = static_cast<uint8_t>(initialVolume == 5 ? 6 : 5);
     system().set(20, SystemParam8::MasterVolume, false);
     hub->changeState(StateTyp_GeneralVoice, StateTyp_GeneralMain);
+    part.set(edited, MultiPartParam8::Volume, false);
     receive(gmOn);
-    EXPECT_TRUE(init.runs.empty());
+    EXPECT_EQ(part.value(MultiPartParam8::Volume), edited);
     hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    part.set(edited, MultiPartParam8::Volume, false);
     additional().common.param8.set(1, ADD::CommonParam8::CompareStateFlag, false);
     receive(gmOn);
-    EXPECT_TRUE(init.runs.empty());
+    EXPECT_EQ(part.value(MultiPartParam8::Volume), edited);
     EXPECT_EQ(masterVolume(), 20);
     additional().common.param8.set(0, ADD::CommonParam8::CompareStateFlag, false);
     receive(gmOn);
-    ASSERT_EQ(init.runs.size(), 1u);
-    EXPECT_EQ(init.runs[0].command, 1);
+    EXPECT_EQ(part.value(MultiPartParam8::Volume), initialVolume);
     EXPECT_EQ(masterVolume(), 127);
 }
 
