@@ -176,6 +176,33 @@ TEST_F(FileDumpBlocksTest, ADamagedDumpLeavesTheContentAsItWas)
     }
 }
 
+// The store holds at most three mixing voices here. A dump refused for
+// want of room is not counted, so one removed later in the same run makes
+// room for the next.
+TEST_F(FileDumpBlocksTest, ARefusedMixingVoiceIsNotCounted)
+{
+    add(ContType_MultiTemplate, 0, "Multi", "m");
+    add(ContType_Voice, UserVoice5, "Piano", "piano data");
+    const Bytes voice = dump(*executer, {0x0C, 0x0A, 0x01}, static_cast<BulkBlockType>(39), 0);
+    auto toPart = [&](unsigned char part, const Bytes& message) {
+        return receive(*executer, {0x0C, static_cast<unsigned char>(0x10 + part), 0x00},
+                       static_cast<BulkBlockType>(44), part, message);
+    };
+    for (unsigned char part = 0; part < 3; ++part)
+        toPart(part, voice);
+    ASSERT_EQ(close(), BDA_SUCCESS_RECEIVED_FILEDUMP_STORE_TO_FLASH);
+    constexpr uint32_t MixingVoice0 = 0x3F8080;
+    ASSERT_TRUE(has(ContType_Voice, MixingVoice0 + 2));
+
+    toPart(3, voice);
+    toPart(0, dump(*executer, {0x0C, 0x0A, 0x03}, static_cast<BulkBlockType>(39), 0)); // an empty slot
+    toPart(4, voice);
+    EXPECT_EQ(close() & BDA_ERROR_MIXING_VOICE_FULL, BDA_ERROR_MIXING_VOICE_FULL);
+    EXPECT_FALSE(has(ContType_Voice, MixingVoice0 + 3));
+    EXPECT_FALSE(has(ContType_Voice, MixingVoice0));
+    EXPECT_TRUE(has(ContType_Voice, MixingVoice0 + 4));
+}
+
 TEST_F(FileDumpBlocksTest, ContentNumbersOfTheBlocks)
 {
     struct Case {
