@@ -313,6 +313,9 @@ public:
 private:
     void sendMmsEvent(uint32_t eventId, bool wantReply, MemoryHolder* args);
     uint32_t storeContentName(uint32_t type, uint32_t number, std::string name);
+    // Bank 0 names the preset type, 1 the user type, others are refused.
+    uint32_t bankedContentName(uint32_t number, unsigned char bank, uint32_t presetType, uint32_t userType,
+                               std::string& name);
     uint32_t mapMixingVoiceResult(uint32_t result, bool showNotice);
     bool isCompareOff();
     // The part's send levels (and a normal voice's mono/poly mode) go into

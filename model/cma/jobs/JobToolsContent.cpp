@@ -179,13 +179,19 @@ uint32_t JobTools::getVoiceContentName(uint32_t number, std::string& name)
                                                                         : JOB::Result_UnknownError;
 }
 
-uint32_t JobTools::getWaveformContentName(uint32_t number, unsigned char bank, std::string& name)
+uint32_t JobTools::bankedContentName(uint32_t number, unsigned char bank, uint32_t presetType, uint32_t userType,
+                                     std::string& name)
 {
     if (bank > 1)
         return JOB::Result_ArgumentError;
-    const uint32_t type = bank == 0 ? ContType_PresetWaveform : ContType_Waveform;
-    return m_work->getContentName(type, number, name) == ContRes_Success ? JOB::Result_Success
-                                                                         : JOB::Result_UnknownError;
+    return m_work->getContentName(bank == 0 ? presetType : userType, number, name) == ContRes_Success
+               ? JOB::Result_Success
+               : JOB::Result_UnknownError;
+}
+
+uint32_t JobTools::getWaveformContentName(uint32_t number, unsigned char bank, std::string& name)
+{
+    return bankedContentName(number, bank, ContType_PresetWaveform, ContType_Waveform, name);
 }
 
 uint32_t JobTools::getArpeggioContentName(uint32_t number, std::string& name)
@@ -197,11 +203,7 @@ uint32_t JobTools::getArpeggioContentName(uint32_t number, std::string& name)
 
 uint32_t JobTools::getArpeggioContentName(uint32_t number, unsigned char bank, std::string& name)
 {
-    if (bank > 1)
-        return JOB::Result_ArgumentError;
-    const uint32_t type = bank == 0 ? ContType_PresetArpeggio : ContType_Arpeggio;
-    return m_work->getContentName(type, number, name) == ContRes_Success ? JOB::Result_Success
-                                                                         : JOB::Result_UnknownError;
+    return bankedContentName(number, bank, ContType_PresetArpeggio, ContType_Arpeggio, name);
 }
 
 uint32_t JobTools::getLastSampleVoiceNumber(uint32_t& number)

@@ -9,6 +9,8 @@
 #include "servers/contsrv/files/Data.h"
 #include "servers/modelsrv/ModelConstants.h"
 
+#include <span>
+
 namespace CMA_vst_kelta_keltb {
 
 using ModelSrv_vst_kelta_keltb::ModelPart;
@@ -31,6 +33,31 @@ bool readBlockInto(JobTools::Data& data, ModelPart& node)
     return data.seekPayload(data.payloadPosition() + size);
 }
 
+// An effect block of the multi: the type's initialisation off while it is
+// set, then the effect-category message for the part.
+template <typename EffectNode>
+bool readEffectInto(JobTools::Data* data, EffectNode& node, JobMessages& messages, uint16_t part)
+{
+    switchEffectTypeInit(node, false);
+    const bool read = data != nullptr && readBlockInto(*data, node);
+    switchEffectTypeInit(node, true);
+    messages.sendTgBulkCategoryEffect(part);
+    return read;
+}
+
+// Steps over an effect block and announces the effect's values again.
+template <typename EffectNode>
+void skipEffect(JobTools::Data* data, EffectNode& node, JobMessages& messages, uint16_t part)
+{
+    if (data)
+        skipContentBlock(*data);
+    node.spec16.enableInitAtChangeType(false);
+    announceAgain(node.param16, true);
+    switchEffectTypeInit(node, true);
+    announceAgain(node.param8, false);
+    messages.sendTgBulkCategoryEffect(part);
+}
+
 } // namespace
 
 VoiceParameterModel* JobTools::partVoice(uint16_t part)
@@ -45,22 +72,12 @@ bool JobTools::deserializeDataToNode(Data* data, ModelPart& node)
 
 bool JobTools::deserializeDataToMultiReverbNode(Data* data, uint16_t part)
 {
-    ReverbNode& reverb = m_model->multi()->reverb;
-    switchEffectTypeInit(reverb, false);
-    const bool read = deserializeDataToNode(data, reverb);
-    switchEffectTypeInit(reverb, true);
-    m_messages->sendTgBulkCategoryEffect(part);
-    return read;
+    return readEffectInto(data, m_model->multi()->reverb, *m_messages, part);
 }
 
 bool JobTools::deserializeDataToMultiChorusNode(Data* data, uint16_t part)
 {
-    ChorusNode& chorus = m_model->multi()->chorus;
-    switchEffectTypeInit(chorus, false);
-    const bool read = deserializeDataToNode(data, chorus);
-    switchEffectTypeInit(chorus, true);
-    m_messages->sendTgBulkCategoryEffect(part);
-    return read;
+    return readEffectInto(data, m_model->multi()->chorus, *m_messages, part);
 }
 
 bool JobTools::deserializeDataToMultiPartEqNode(Data* data, uint16_t part)
@@ -147,26 +164,12 @@ void JobTools::initializeDataToVoiceElementNode(uint16_t part, uint16_t element,
 
 void JobTools::skipDataToMultiReverbNode(Data* data, uint16_t part)
 {
-    if (data)
-        skipContentBlock(*data);
-    ReverbNode& reverb = m_model->multi()->reverb;
-    reverb.spec16.enableInitAtChangeType(false);
-    announceAgain(reverb.param16, true);
-    switchEffectTypeInit(reverb, true);
-    announceAgain(reverb.param8, false);
-    m_messages->sendTgBulkCategoryEffect(part);
+    skipEffect(data, m_model->multi()->reverb, *m_messages, part);
 }
 
 void JobTools::skipDataToMultiChorusNode(Data* data, uint16_t part)
 {
-    if (data)
-        skipContentBlock(*data);
-    ChorusNode& chorus = m_model->multi()->chorus;
-    chorus.spec16.enableInitAtChangeType(false);
-    announceAgain(chorus.param16, true);
-    switchEffectTypeInit(chorus, true);
-    announceAgain(chorus.param8, false);
-    m_messages->sendTgBulkCategoryEffect(part);
+    skipEffect(data, m_model->multi()->chorus, *m_messages, part);
 }
 
 void JobTools::skipDataToVoiceCommonNode(Data* data, uint16_t part)
@@ -225,6 +228,20 @@ bool skipBlocks(JobTools::Data& data, uint32_t count)
     return true;
 }
 
+enum class Walk { Found, Passed, Broken };
+
+// Steps over single blocks standing in `order` until `position` is reached.
+Walk walkSingles(JobTools::Data& data, JobTools::SearchPos position, std::span<const JobTools::SearchPos> order)
+{
+    for (JobTools::SearchPos at : order) {
+        if (position == at)
+            return Walk::Found;
+        if (!skipContentBlock(data))
+            return Walk::Broken;
+    }
+    return Walk::Passed;
+}
+
 } // namespace
 
 bool JobTools::multiSearchHead(Data* data, SearchPos position, uint16_t index)
@@ -235,12 +252,9 @@ bool JobTools::multiSearchHead(Data* data, SearchPos position, uint16_t index)
     // first, one block each.
     static constexpr SearchPos leading[] = {Search_Common, Search_Reverb, Search_Chorus, Search_Insertion,
                                             Search_MasterEq, Search_MasterEffect};
-    for (SearchPos at : leading) {
-        if (position == at)
-            return true;
-        if (!skipContentBlock(*data))
-            return false;
-    }
+    const Walk walked = walkSingles(*data, position, leading);
+    if (walked != Walk::Passed)
+        return walked == Walk::Found;
     uint32_t parts = 0;
     if (!readContentCount(*data, parts))
         return false;
@@ -267,12 +281,9 @@ bool JobTools::voiceSearchHead(Data* data, SearchPos position, uint16_t index)
     if (data == nullptr || !data->seekPayload(0))
         return false;
     static constexpr SearchPos leading[] = {Search_Common, Search_Insertion, Search_Reverb, Search_Chorus};
-    for (SearchPos at : leading) {
-        if (position == at)
-            return true;
-        if (!skipContentBlock(*data))
-            return false;
-    }
+    const Walk walked = walkSingles(*data, position, leading);
+    if (walked != Walk::Passed)
+        return walked == Walk::Found;
     uint32_t elements = 0;
     if (!readContentCount(*data, elements))
         return false;
@@ -281,13 +292,7 @@ bool JobTools::voiceSearchHead(Data* data, SearchPos position, uint16_t index)
     if (!skipBlocks(*data, elements))
         return false;
     static constexpr SearchPos trailing[] = {Search_PartEq, Search_ArpeggioCommon, Search_ArpeggioPart};
-    for (SearchPos at : trailing) {
-        if (position == at)
-            return true;
-        if (!skipContentBlock(*data))
-            return false;
-    }
-    return false;
+    return walkSingles(*data, position, trailing) == Walk::Found;
 }
 
 } // namespace CMA_vst_kelta_keltb
