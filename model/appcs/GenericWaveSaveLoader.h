@@ -44,7 +44,6 @@ public:
     static void separateStereoImage(unsigned char* left, unsigned char* right, const unsigned char* interleaved,
                                     size_t byteCount);
 
-    ProcessType processType() const { return m_processType; }
     uint32_t progressRange() const { return m_progressRange; }
 
 private:

@@ -110,8 +110,23 @@ protected:
     {
     }
 
+    using Entry = uint32_t (ContentConverter_vst_kelta_keltb::*)(Data&, Data&);
+
+    // Runs one conversion entry over `record`, expects `expected` from it and
+    // splits what it wrote (`countsAt` as for itemsOf). The record stays in
+    // `source`, for tests of what the conversion mended in it.
+    std::vector<Item> convertRecord(Entry entry, const Bytes& record, const std::vector<size_t>& countsAt,
+                                    uint32_t expected)
+    {
+        source = dataOf(record);
+        Data destination(OpenMode_Write, 0);
+        EXPECT_EQ(((*converter).*entry)(*source, destination), expected);
+        return itemsOf(destination, countsAt);
+    }
+
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager;
     std::unique_ptr<ContentConverter_vst_kelta_keltb> converter;
+    std::unique_ptr<Data> source;
 };
 
 } // namespace ConverterTest

@@ -50,13 +50,9 @@ Bytes vjMaster(uint32_t zoneCount = 4)
 
 class MasterConversionTest : public ConverterFixture {
 protected:
-    using Entry = uint32_t (ContentConverter_vst_kelta_keltb::*)(Data&, Data&);
-
     std::vector<Item> convert(Entry entry, const Bytes& record, uint32_t expected = ContRes_Success)
     {
-        Data destination(OpenMode_Write, 0);
-        EXPECT_EQ(((*converter).*entry)(*dataOf(record), destination), expected);
-        return itemsOf(destination, {1});
+        return convertRecord(entry, record, {1}, expected);
     }
 
     MasterParameterModel::CommonNode& common(const std::vector<Item>& items)

@@ -58,14 +58,9 @@ Bytes vjMulti(uint32_t parts, uint32_t chorusSize = 48)
 
 class PerformanceConversionTest : public ConverterFixture {
 protected:
-    using Entry = uint32_t (ContentConverter_vst_kelta_keltb::*)(Data&, Data&);
-
     std::vector<Item> convert(Entry entry, const Bytes& record, uint32_t expected = ContRes_Success)
     {
-        source = dataOf(record);
-        Data destination(OpenMode_Write, 0);
-        EXPECT_EQ(((*converter).*entry)(*source, destination), expected);
-        return itemsOf(destination, {6});
+        return convertRecord(entry, record, {6}, expected);
     }
 
     unsigned partValue(const Item& item, uint16_t p)
@@ -80,7 +75,6 @@ protected:
         return valueOf(converter->multiModel().audioInputParts[0].param8, 7);
     }
 
-    std::unique_ptr<Data> source;
 };
 
 constexpr auto Performance = &ContentConverter_vst_kelta_keltb::convertPerformanceForSorelQz;

@@ -53,12 +53,9 @@ Bytes vjSystem(uint32_t skipped = 144)
 
 class SystemConversionTest : public ConverterFixture {
 protected:
-    std::vector<Item> convert(uint32_t (ContentConverter_vst_kelta_keltb::*entry)(Data&, Data&), const Bytes& record,
-                              uint32_t expected = ContRes_Success)
+    std::vector<Item> convert(Entry entry, const Bytes& record, uint32_t expected = ContRes_Success)
     {
-        Data destination(OpenMode_Write, 0);
-        EXPECT_EQ(((*converter).*entry)(*dataOf(record), destination), expected);
-        return itemsOf(destination, {});
+        return convertRecord(entry, record, {}, expected);
     }
 
     unsigned systemValue(const Item& item, uint16_t p)

@@ -40,14 +40,9 @@ Bytes drumVoice()
 
 class VoiceConversionQzTest : public ConverterFixture {
 protected:
-    using Entry = uint32_t (ContentConverter_vst_kelta_keltb::*)(Data&, Data&);
-
     std::vector<Item> convert(Entry entry, const Bytes& record, uint32_t expected = ContRes_Success)
     {
-        source = dataOf(record);
-        Data destination(OpenMode_Write, 0);
-        EXPECT_EQ(((*converter).*entry)(*source, destination), expected);
-        return itemsOf(destination, {4});
+        return convertRecord(entry, record, {4}, expected);
     }
 
     VoiceParameterModel::ElementNode& element(const Item& item)
@@ -62,7 +57,6 @@ protected:
     unsigned elementValue(const Item& item, uint16_t p) { return valueOf(element(item).param8, p); }
     unsigned waveOf(const Item& item) { return valueOf(element(item).param16, VoiceElementParam16::WaveNumber); }
 
-    std::unique_ptr<Data> source;
 };
 
 constexpr auto SorelQz = &ContentConverter_vst_kelta_keltb::convertNormalVoiceForSorelQz;

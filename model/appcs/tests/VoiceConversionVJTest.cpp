@@ -66,10 +66,7 @@ class VoiceConversionVJTest : public ConverterFixture {
 protected:
     std::vector<Item> convert(const VjVoice& voice, uint32_t expected = ContRes_Success)
     {
-        auto source = dataOf(voice.bytes());
-        Data destination(OpenMode_Write, 0);
-        EXPECT_EQ(converter->convertVoiceForSorelVJ(*source, destination), expected);
-        return itemsOf(destination, {4});
+        return convertRecord(&ContentConverter_vst_kelta_keltb::convertVoiceForSorelVJ, voice.bytes(), {4}, expected);
     }
 
     VoiceParameterModel::ElementNode& element() { return converter->voiceModel().elements[0]; }

@@ -353,10 +353,6 @@ protected:
     // still there.
     void stopSaveLoadThread();
 
-    // The lock held while the contents model changes and around
-    // notifications; recursive, so that a handler running inside a
-    // notification on the same thread may take it again.
-    std::recursive_mutex& modelMutex() { return m_modelMutex; }
     // Whether `path`, normalised, lies within the storage directory.
     bool isInStorage(const std::string& path) const;
 
@@ -402,6 +398,9 @@ private:
     std::set<uint32_t> m_cancelRequests;
     // Request number -> (file written, target) of the running sample saves.
     std::map<uint32_t, std::pair<std::string, std::string>> m_sampleSaves;
+    // Held while the contents model changes and around notifications;
+    // recursive, so that a handler running inside a notification on the same
+    // thread may take it again.
     std::recursive_mutex m_modelMutex;
     std::mutex m_projectsMutex;
 
