@@ -12,10 +12,7 @@ void TGInterfaceBuffer::append(const TgCode& code, unsigned char d0, unsigned ch
     m_currentRecord = getCurrentOffset(RecordSize);
     unsigned char* record = getBuffer() + m_currentRecord;
     std::memcpy(record, code.data(), code.size());
-    record[4] = d0;
-    record[5] = d1;
-    record[6] = d2;
-    record[7] = d3;
+    setParamData(record, d0, d1, d2, d3);
 }
 
 void TGInterfaceBuffer::setParamCode(unsigned char* record, unsigned char c0, unsigned char c1, unsigned char c2,

@@ -19,6 +19,18 @@ uint32_t readU32(MemoryHolder& in)
     return value;
 }
 
+// Sends a load or save the server runs as a numbered request: the result,
+// with the request's number in `requestId` once the server has answered.
+uint32_t sendNumberedRequest(ContentRequest& request, EvtSrv_vst_kelta_keltb::EventPort& port, uint32_t type,
+                             unsigned int& requestId)
+{
+    if (const uint32_t sent = request.sendSync(port, type); sent != ContRes_Success)
+        return sent;
+    const uint32_t result = request.readU32();
+    requestId = request.readU32();
+    return result;
+}
+
 // Removes "//", then "/x/../" and a final "/x/..", then "/./" and a final
 // "/." and '/'.
 void normalise(std::string& out)
@@ -329,13 +341,8 @@ uint32_t Storage::loadGenericFormat(const char* path, _LoadType loadType, unsign
     if (const uint32_t result = convertPath(path, converted); result != ContRes_Success)
         return result;
     ContentRequest request;
-    const uint32_t sent =
-        request.text(converted).u32(loadType).u32(a).u32(b).u32(c).sendSync(*this, EvtTyp_LoadGenericFormat);
-    if (sent != ContRes_Success)
-        return sent;
-    const uint32_t result = request.readU32();
-    requestId = request.readU32();
-    return result;
+    request.text(converted).u32(loadType).u32(a).u32(b).u32(c);
+    return sendNumberedRequest(request, *this, EvtTyp_LoadGenericFormat, requestId);
 }
 
 uint32_t Storage::loadFactoryData(_LoadType loadType)
@@ -357,12 +364,8 @@ uint32_t Storage::saveContent(const char* path, _SaveType saveType, unsigned int
     if (const uint32_t result = convertPath(path, converted); result != ContRes_Success)
         return result;
     ContentRequest request;
-    const uint32_t sent = request.text(converted).u32(saveType).sendSync(*this, EvtTyp_SaveContent);
-    if (sent != ContRes_Success)
-        return sent;
-    const uint32_t result = request.readU32();
-    requestId = request.readU32();
-    return result;
+    request.text(converted).u32(saveType);
+    return sendNumberedRequest(request, *this, EvtTyp_SaveContent, requestId);
 }
 
 uint32_t Storage::cancelSaveContent(unsigned int requestId)
@@ -384,13 +387,8 @@ uint32_t Storage::saveGenericFormat(const char* path, _SaveType saveType, unsign
     if (const uint32_t result = convertPath(path, converted); result != ContRes_Success)
         return result;
     ContentRequest request;
-    const uint32_t sent =
-        request.text(converted).u32(saveType).u32(a).u32(b).sendSync(*this, EvtTyp_SaveGenericFormat);
-    if (sent != ContRes_Success)
-        return sent;
-    const uint32_t result = request.readU32();
-    requestId = request.readU32();
-    return result;
+    request.text(converted).u32(saveType).u32(a).u32(b);
+    return sendNumberedRequest(request, *this, EvtTyp_SaveGenericFormat, requestId);
 }
 
 uint32_t Storage::reflectNetworkSetup()

@@ -237,6 +237,15 @@ bool Server::isRequestActive(uint32_t requestNumber) const
     return m_activeRequests.count(requestNumber) != 0;
 }
 
+void Server::startRequest(uint32_t requestNumber, Parameter* job)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_requestsMutex);
+        m_activeRequests.insert(requestNumber);
+    }
+    wakeupSaveLoadThread(job);
+}
+
 void Server::finishRequest(uint32_t requestNumber)
 {
     std::lock_guard<std::mutex> lock(m_requestsMutex);

@@ -365,6 +365,8 @@ private:
     // EvtPortIndex_Max; a client that has gone gets nothing.
     void sendToClient(uint32_t clientId, uint32_t type, MemoryHolder* payload);
     uint32_t nextRequestNumber();
+    // Marks the request running and hands its job to the save/load worker.
+    void startRequest(uint32_t requestNumber, Parameter* job);
     void finishRequest(uint32_t requestNumber);
     // Settles the sample save of the request, if it is one: false when a
     // complete save could not be put in place (its file is dropped).

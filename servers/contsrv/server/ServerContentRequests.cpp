@@ -139,7 +139,7 @@ void ServerRequests::removeContents(Server& server, ServerRequest& request)
     replyResult(request, result);
 }
 
-void ServerRequests::moveContentToUndo(Server& server, ServerRequest& request)
+void ServerRequests::replyUndoStep(Server& server, ServerRequest& request, UndoStep step)
 {
     const uint32_t type = request.read<uint32_t>();
     const uint32_t number = request.read<uint32_t>();
@@ -147,34 +147,33 @@ void ServerRequests::moveContentToUndo(Server& server, ServerRequest& request)
     if (isSongOrPattern(type)) {
         std::lock_guard<std::recursive_mutex> lock(server.m_modelMutex);
         result = checkUndoIndexes(server, type);
-        if (result == ContRes_Success) {
-            removeOwnedVoices(server, type, number, true);
-            result = server.moveToUndoDirectory(type, number);
-            server.overwriteConfiguration(type, false);
-        }
+        if (result == ContRes_Success)
+            result = step(server, type, number);
     }
     replyResult(request, result);
 }
 
+void ServerRequests::moveContentToUndo(Server& server, ServerRequest& request)
+{
+    replyUndoStep(server, request, [](Server& owner, uint32_t type, uint32_t number) {
+        removeOwnedVoices(owner, type, number, true);
+        const uint32_t result = owner.moveToUndoDirectory(type, number);
+        owner.overwriteConfiguration(type, false);
+        return result;
+    });
+}
+
 void ServerRequests::executeUndoContent(Server& server, ServerRequest& request)
 {
-    const uint32_t type = request.read<uint32_t>();
-    const uint32_t number = request.read<uint32_t>();
-    uint32_t result = ContRes_DoNothing;
-    if (isSongOrPattern(type)) {
-        std::lock_guard<std::recursive_mutex> lock(server.m_modelMutex);
-        result = checkUndoIndexes(server, type);
-        if (result == ContRes_Success) {
-            removeOwnedVoices(server, type, number, false);
-            if (number == ContentNumber_All)
-                server.removeContentAll(type, false);
-            else
-                server.removeContent(type, number, true);
-            server.overwriteConfiguration(type, false);
-            result = server.restoreUndoDirectory(type);
-        }
-    }
-    replyResult(request, result);
+    replyUndoStep(server, request, [](Server& owner, uint32_t type, uint32_t number) {
+        removeOwnedVoices(owner, type, number, false);
+        if (number == ContentNumber_All)
+            owner.removeContentAll(type, false);
+        else
+            owner.removeContent(type, number, true);
+        owner.overwriteConfiguration(type, false);
+        return owner.restoreUndoDirectory(type);
+    });
 }
 
 void ServerRequests::destroyUndoContent(Server& server, ServerRequest& request)

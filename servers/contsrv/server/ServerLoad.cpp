@@ -289,11 +289,7 @@ uint32_t Server::executeLoadContent(uint32_t clientPortIndex, ProjectFile* proje
         undoLoad(*request);
         return result;
     }
-    {
-        std::lock_guard<std::mutex> requests(m_requestsMutex);
-        m_activeRequests.insert(requestNumber);
-    }
-    wakeupSaveLoadThread(request.release());
+    startRequest(requestNumber, request.release());
     return ContRes_Success;
 }
 
@@ -499,11 +495,7 @@ uint32_t Server::executeLoadWave(uint32_t clientPortIndex, GenericWaveFile* file
             return ContRes_WaveMemoryFull;
         }
     }
-    {
-        std::lock_guard<std::mutex> lock(m_requestsMutex);
-        m_activeRequests.insert(requestNumber);
-    }
-    wakeupSaveLoadThread(request.release());
+    startRequest(requestNumber, request.release());
     return ContRes_Success;
 }
 

@@ -181,11 +181,7 @@ void ServerRequests::saveContent(Server& server, ServerRequest& request)
         replyResultAndNumber(request, result, number);
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(server.m_requestsMutex);
-        server.m_activeRequests.insert(number);
-    }
-    server.wakeupSaveLoadThread(job.release());
+    server.startRequest(number, job.release());
     replyResultAndNumber(request, result, number);
 }
 
@@ -218,11 +214,7 @@ void ServerRequests::saveGenericFormat(Server& server, ServerRequest& request)
             File::remove(written.c_str());
         } else {
             server.addSampleSave(number, written, path);
-            {
-                std::lock_guard<std::mutex> lock(server.m_requestsMutex);
-                server.m_activeRequests.insert(number);
-            }
-            server.wakeupSaveLoadThread(new Server::SaveWaveParameter(request.requester, file, a, b));
+            server.startRequest(number, new Server::SaveWaveParameter(request.requester, file, a, b));
         }
     }
     replyResultAndNumber(request, result, number);

@@ -118,6 +118,12 @@ public:
     static void replyResultAndNumber(ServerRequest& request, uint32_t result, uint32_t number);
     // Sends `type` with the u32 result to the requester.
     static void answerByEvent(Server& server, ServerRequest& request, uint32_t type, uint32_t result);
+
+private:
+    using UndoStep = uint32_t (*)(Server&, uint32_t type, uint32_t number);
+    // Runs `step` on the request's song or pattern once the undo indexes
+    // check out, and replies its result; other types are nothing to do.
+    static void replyUndoStep(Server& server, ServerRequest& request, UndoStep step);
 };
 
 } // namespace ContSrv_vst_kelta_keltb
