@@ -114,7 +114,7 @@ void Assistant::initUpdaters()
     MultiParameterModel& multi = *m_core.multi();
     AdditionalParameterModel& additional = *m_core.additional();
     VoiceParameterModel* firstPart = m_core.voice(0);
-    m_multiUpdater = std::make_unique<MultiParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(), m_parameterChange,
+    m_multiUpdater = std::make_unique<MultiParameterUpdater>(*this, m_sendTools.commonTgiBuffer(), m_parameterChange,
                                                              multi, firstPart, additional);
     m_voiceUpdater = std::make_unique<VoiceParameterUpdater>(*this, m_sendTools.voiceTgiBuffer(), m_parameterChange,
                                                              *m_core.voice(), additional);

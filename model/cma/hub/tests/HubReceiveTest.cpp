@@ -208,3 +208,19 @@ TEST_F(Received, ToneGeneratorBulksGoOnlyWhileABulkRunsAndCountTheirRecords)
     EXPECT_EQ(voice.recordCount(), 0u);
     hub->finishAsSendTgBulk();
 }
+
+TEST_F(Received, AMultiEffectChangeDuringAVoiceBulkLeavesTheBulksRecordsAlone)
+{
+    hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    TGInterfaceBuffer& voice = hub->sendTools().voiceTgiBuffer();
+    hub->startAsSendTgBulk();
+    for (int record = 0; record < 3; ++record)
+        voice.addParameInterface(TgCode{7, 0, 0, 1}, uint8_t{1});
+    auto& reverb = hub->getCoreModel().multi()->reverb.param8;
+    const auto edited = static_cast<uint8_t>(reverb.value(EffectReverbParam8::ReverbReturn) == 5 ? 6 : 5);
+    bridge.tgCommands.clear();
+    reverb.set(edited, EffectReverbParam8::ReverbReturn, true);
+    EXPECT_FALSE(bridge.tgCommands.empty());
+    EXPECT_EQ(voice.recordCount(), 3u);
+    hub->finishAsSendTgBulk();
+}
