@@ -153,5 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzed.output.messages.clear();
     fuzzed.output.kinds.clear();
     fuzzed.output.destinations.clear();
+    fuzzed.output.tgCommands.clear();
     return 0;
 }
