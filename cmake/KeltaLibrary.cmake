@@ -25,8 +25,7 @@ include(GenerateExportHeader)
 # compile their test files one by one: folders whose test files still share
 # such names, or that grow quickly; take a folder off once its names differ.
 option(KELTA_UNITY_TESTS "Compile each test program's sources in units of up to eight files" ON)
-set(KELTA_SEPARATE_TEST_FOLDERS model/cma/transmit model/cma/hub model/cma/receive model/cma/jobs model/appcs
-  servers/contsrv)
+set(KELTA_SEPARATE_TEST_FOLDERS model/cma/transmit model/appcs)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
