@@ -20,8 +20,8 @@ template <typename T> void replay(ModelParams<T>& leaf, uint16_t index, bool eve
     leaf.pushToUpdaters(leaf.value(index), index, everyUpdater);
 }
 
-// Every live parameter of an effect leaf (its value spec says which are
-// live for the current type), then the initialise event, with the type
+// Every live parameter of an effect leaf (the leaf's value spec marks the
+// parameters live for the current type), then the initialise event, with the type
 // change's re-initialisation switched off meanwhile.
 template <typename T> void replayEffect(ModelParams<T>& leaf, bool everyUpdater = false)
 {
