@@ -8,6 +8,8 @@
 #include "servers/evtsrv/Convertor.h"
 #include "servers/evtsrv/EvtResult.h"
 
+#include <utility>
+
 namespace ContSrv_vst_kelta_keltb {
 
 namespace {
@@ -428,26 +430,21 @@ unsigned int Storage::receiveMain(const char*, unsigned int type, MemoryHolder* 
             receiveSharedDirectoryList(list, result);
         break;
     }
-    case EvtTyp_FinishStorageDeviceFormat:
-        finishStorageDeviceFormat(readU32(payload));
+    default: {
+        // The events that carry only a result, and the hook each one reaches.
+        static constexpr std::pair<unsigned int, void (Storage::*)(unsigned int)> resultOnly[] = {
+            {EvtTyp_FinishStorageDeviceFormat, &Storage::finishStorageDeviceFormat},
+            {EvtTyp_FinishRemoveDirectory, &Storage::finishRemoveDirectory},
+            {EvtTyp_FinishReflectNetwork, &Storage::finishNetworkSetup},
+            {EvtTyp_FinishMountSharedDirectory, &Storage::finishMountSharedDirectory},
+            {EvtTyp_FinishUnmountSharedDirectory, &Storage::finishUnmountSharedDirectory},
+            {EvtTyp_FinishCopyProject, &Storage::finishCopyProject},
+        };
+        for (const auto& [event, hook] : resultOnly)
+            if (event == type)
+                (this->*hook)(readU32(payload));
         break;
-    case EvtTyp_FinishRemoveDirectory:
-        finishRemoveDirectory(readU32(payload));
-        break;
-    case EvtTyp_FinishReflectNetwork:
-        finishNetworkSetup(readU32(payload));
-        break;
-    case EvtTyp_FinishMountSharedDirectory:
-        finishMountSharedDirectory(readU32(payload));
-        break;
-    case EvtTyp_FinishUnmountSharedDirectory:
-        finishUnmountSharedDirectory(readU32(payload));
-        break;
-    case EvtTyp_FinishCopyProject:
-        finishCopyProject(readU32(payload));
-        break;
-    default:
-        break;
+    }
     }
     return EvtSrv_vst_kelta_keltb::EvtRes_Success;
 }
