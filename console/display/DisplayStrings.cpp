@@ -167,55 +167,64 @@ DisplayStrings::Own DisplayStrings::controlSourceText(int value, QString& text) 
 
 namespace {
 
-// The text of a named destination: the block's prefix directly followed by the name.
-bool destinationText(const char* prefix, const std::string& name, QString& text)
+// Values first to last of a destination parameter name parameter value +
+// offset of the effect whose type index is (typeElement, 3, channel).
+struct DestinationRange {
+    int first;
+    int last;
+    int offset;
+    short typeElement;
+    const char* prefix;
+    std::string (*name)(int type, int parameter);
+};
+
+constexpr DestinationRange controllerDestinationRanges[] = {
+    {1, 16, 5, Element::VoiceInsertionBlockA, kInsertionAPrefix, insertionBlockDestination},
+    {17, 32, -11, Element::VoiceInsertionBlockB, kInsertionBPrefix, insertionBlockDestination},
+    {33, 64, -27, Element::VoiceInsertionParam16, kVoiceInsertionPrefix, voiceInsertionDestination},
+};
+constexpr DestinationRange lfoDestinationRanges[] = {
+    {0, 15, 6, Element::VoiceInsertionBlockA, kInsertionAPrefix, insertionBlockDestination},
+    {16, 31, -10, Element::VoiceInsertionBlockB, kInsertionBPrefix, insertionBlockDestination},
+    {32, 63, -26, Element::VoiceInsertionParam16, kVoiceInsertionPrefix, voiceInsertionDestination},
+};
+constexpr int kFirstDrumDestination = 33;
+
+// The text of a named destination: the effect's prefix directly followed by the name.
+template <std::size_t N>
+bool destinationText(const DisplayModel& model, const DestinationRange (&ranges)[N], short channel, int value,
+                     QString& text)
 {
-    if (name.empty())
-        return false;
-    text = QString::fromLatin1(prefix) + QString::fromStdString(name);
-    return true;
+    for (const DestinationRange& range : ranges) {
+        if (value < range.first || value > range.last)
+            continue;
+        int const type = model.current(range.typeElement, kTypeIndex, channel);
+        std::string const name = range.name(type, value + range.offset);
+        if (name.empty())
+            return false;
+        text = QString::fromLatin1(range.prefix) + QString::fromStdString(name);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
 DisplayStrings::Own DisplayStrings::controllerDestinationText(short channel, int value, QString& text) const
 {
-    bool written = false;
-    if (value >= 1 && value <= 16) {
-        int const type = m_model.current(Element::VoiceInsertionBlockA, kTypeIndex, channel);
-        written = destinationText(kInsertionAPrefix, insertionBlockDestination(type, value + 5), text);
-    } else if (value >= 17 && value <= 32) {
-        int const type = m_model.current(Element::VoiceInsertionBlockB, kTypeIndex, channel);
-        written = destinationText(kInsertionBPrefix, insertionBlockDestination(type, value - 11), text);
-    } else if (value >= 33 && value <= 64) {
-        if (m_model.current(Element::VoiceCommon, kVoiceType, channel) == kDrumVoice) {
-            std::string const name = drumDestination(value - 33);
-            if (!name.empty()) {
-                text = QString::fromStdString(name);
-                written = true;
-            }
-        } else {
-            int const type = m_model.current(Element::VoiceInsertionParam16, kTypeIndex, channel);
-            written = destinationText(kVoiceInsertionPrefix, voiceInsertionDestination(type, value - 27), text);
-        }
+    if (value >= kFirstDrumDestination && m_model.current(Element::VoiceCommon, kVoiceType, channel) == kDrumVoice) {
+        std::string const name = drumDestination(value - kFirstDrumDestination);
+        if (name.empty())
+            return Own::NotOwn;
+        text = QString::fromStdString(name);
+        return Own::Written;
     }
-    return written ? Own::Written : Own::NotOwn;
+    return destinationText(m_model, controllerDestinationRanges, channel, value, text) ? Own::Written : Own::NotOwn;
 }
 
 DisplayStrings::Own DisplayStrings::lfoDestinationText(short channel, int value, QString& text) const
 {
-    bool written = false;
-    if (value >= 0 && value <= 15) {
-        int const type = m_model.current(Element::VoiceInsertionBlockA, kTypeIndex, channel);
-        written = destinationText(kInsertionAPrefix, insertionBlockDestination(type, value + 6), text);
-    } else if (value >= 16 && value <= 31) {
-        int const type = m_model.current(Element::VoiceInsertionBlockB, kTypeIndex, channel);
-        written = destinationText(kInsertionBPrefix, insertionBlockDestination(type, value - 10), text);
-    } else if (value >= 32 && value <= 63) {
-        int const type = m_model.current(Element::VoiceInsertionParam16, kTypeIndex, channel);
-        written = destinationText(kVoiceInsertionPrefix, voiceInsertionDestination(type, value - 26), text);
-    }
-    return written ? Own::Written : Own::NotOwn;
+    return destinationText(m_model, lfoDestinationRanges, channel, value, text) ? Own::Written : Own::NotOwn;
 }
 
 bool DisplayStrings::needsMarksFont(short element, short param, short channel) const
