@@ -100,7 +100,7 @@ uint32_t BulkSetStore::storeForReceivedSysExBulk(CMA_vst_kelta_keltb::TemporaryC
         return m_tools.reflectMasterFromTemporaryModel(model);
     default:
         if (isWritableVoiceBank(bank))
-            return storeVoice(model, voiceNumber(bank, number));
+            return m_tools.storeVoiceFromTemporaryModel(model, voiceNumber(bank, number), 0);
         return JOB::Result_ArgumentError;
     }
 }
@@ -111,15 +111,6 @@ uint32_t BulkSetStore::loadVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model,
     if (!data)
         return JOB::Result_UnknownError;
     return JobTools::deserializeVoiceDataToTemporaryModel(model, data.get(), 0);
-}
-
-uint32_t BulkSetStore::storeVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t number)
-{
-    std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
-    const uint32_t written = JobTools::serializeVoiceDataFromTemporaryModel(model, data.get(), 0);
-    if (written != JOB::Result_Success)
-        return written;
-    return m_tools.writeContent(ContSrv::ContType_Voice, number, *data);
 }
 
 uint32_t BulkSetStore::reflectVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint16_t part)

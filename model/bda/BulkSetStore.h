@@ -15,6 +15,7 @@ namespace BDA_vst_kelta_keltb {
 // a request of a stored content loads it into the temporary model set; a
 // received set is stored as a content or reflected into its edit buffer.
 // Both check the pending bulk target first and answer a refusal unchanged.
+// A stored content is named as a store job names it.
 // Answers are JOB::Result_* codes.
 //
 //   bank        load (header of a request)       store or reflect (footer)
@@ -45,7 +46,6 @@ public:
 
 private:
     uint32_t loadVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t number);
-    uint32_t storeVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t number);
     uint32_t reflectVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint16_t part);
     uint32_t reflectMulti(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t partCount);
 

@@ -129,9 +129,12 @@ protected:
         JobsFixture::TearDown();
     }
 
+    // A new engine; the jobs of the one before leave the bulk job list.
     void makeAssistant(const BulkExecuterRegistry& registry)
     {
         bridge.reset();
+        assistant.reset();
+        bulkJobs.clear();
         assistant = std::make_unique<BulkDumpAssistant>(registry, manager.get(), &reflectJobs, &bulkJobs, tools.get(),
                                                         work.get(), false);
         bridge = std::make_unique<RecordingBridge>(assistant.get());

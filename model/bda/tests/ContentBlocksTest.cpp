@@ -8,6 +8,8 @@
 
 #include "servers/contsrv/clients/ContentTypes.h"
 
+#include <algorithm>
+
 namespace BlockTest {
 namespace {
 
@@ -17,6 +19,13 @@ using namespace ContSrv_vst_kelta_keltb;
 // store or of nothing at all.
 class ContentBlocksTest : public BlockFixture {
 protected:
+    void SetUp() override
+    {
+        // A whole name block of each: user waveforms 1-16, arpeggios 0-15.
+        capacities = {17, 16};
+        BlockFixture::SetUp();
+    }
+
     static constexpr uint32_t UserBank9 = 0x3F0900;
 };
 
@@ -51,6 +60,36 @@ TEST_F(ContentBlocksTest, NameBlocksAreBuiltOnRequestOnly)
     BulkExecuterEditorWaveName waves(context, EDITOR_WAVEARP_NAME_SIZE);
     EXPECT_EQ(receiveData(waves, {0x70, 0x20, 0}, EditorName_Wave, 0, Bytes(448)), BDA_ERROR_ALL);
     EXPECT_EQ(receiveData(waves, {0x70, 0x20, 0}, EditorName_Wave, 0, Bytes(447)), BDA_ERROR_MSG_SIZE);
+}
+
+TEST_F(ContentBlocksTest, NameBlocksNameEmptySlotsTooAndStopPastTheTable)
+{
+    add(ContType_Waveform, 16, "Strings", "");
+    add(ContType_Arpeggio, 0, "Arp Up", "");
+    BulkExecuterEditorWaveName waves(context, EDITOR_WAVEARP_NAME_SIZE);
+    BulkExecuterEditorArpName arpeggios(context, EDITOR_WAVEARP_NAME_SIZE);
+    auto slot = [](const Bytes& data, unsigned i) {
+        const auto first = data.begin() + 28 * i;
+        return std::string(first, std::find(first, first + 28, 0));
+    };
+    struct Case {
+        BulkExecuter& executer;
+        unsigned char mid;
+        BulkBlockType type;
+        std::string first;
+        std::string last;
+    };
+    for (const Case& c : {Case{waves, 0x20, EditorName_Wave, "256:", "Strings"},
+                          Case{arpeggios, 0x10, EditorName_Arp, "Arp Up", "271:"}}) {
+        const Bytes data = build(c.executer, {0x70, c.mid, 0}, c.type);
+        ASSERT_EQ(data.size(), EDITOR_WAVEARP_NAME_SIZE) << c.type;
+        EXPECT_EQ(slot(data, 0), c.first) << c.type;
+        EXPECT_EQ(slot(data, 15), c.last) << c.type;
+
+        c.executer.set({0x70, c.mid, 1}, c.type, 0);
+        std::vector<Bytes> messages;
+        EXPECT_TRUE(isBdaError(c.executer.getBulkDumpMessage(messages))) << "a block past the table, " << c.type;
+    }
 }
 
 TEST_F(ContentBlocksTest, TheScreenCaptureGivesTheDisplaySizeAndNoPixels)

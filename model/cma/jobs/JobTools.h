@@ -104,6 +104,8 @@ public:
     // A null name takes the served node's name (and categories).
     uint32_t setVoiceContentName(uint32_t number, uint16_t part, const char* name, unsigned char mainCategory,
                                  unsigned char subCategory, unsigned char, unsigned char);
+    // The voice's own name and categories name the content.
+    uint32_t setVoiceContentName(uint32_t number, VoiceParameterModel& voice);
     uint32_t setPerformanceContentName(uint32_t number, const char* name, unsigned char mainCategory,
                                        unsigned char subCategory);
     uint32_t setTemplateName(uint32_t number, const char* name);
@@ -111,6 +113,8 @@ public:
     // Fixed-width fields of 13 and 12 bytes; null takes the served leaf.
     uint32_t setRemoteContentName(uint32_t number, const char* templateName, const char* vstiName);
     uint32_t setRelatedWaveformFile(uint32_t number, std::vector<uint32_t>& waveforms);
+    // The user waveforms that the voice's used elements play.
+    uint32_t setRelatedWaveformFile(uint32_t number, VoiceParameterModel& voice);
     // The 26-byte name field of a remote content: zeros become spaces, the
     // last byte stays 0.
     static std::string remoteContentName(const char* templateName, const char* vstiName);
@@ -292,7 +296,9 @@ public:
     static uint32_t serializeRemoteDataFromTemporaryModel(CoreModel* model, Data* data);
     static uint32_t deserializeRemoteDataToTemporaryModel(CoreModel* model, Data* data);
 
-    // A temporary model's content stored as (type, number) and named.
+    // A temporary model's content stored as (type, number) and named; a
+    // voice also records the user waveforms it plays.
+    uint32_t storeVoiceFromTemporaryModel(TemporaryCoreModel* model, uint32_t number, uint16_t part);
     uint32_t storeMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number,
                                           uint32_t partCount);
     uint32_t storeMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
@@ -313,6 +319,8 @@ public:
 private:
     void sendMmsEvent(uint32_t eventId, bool wantReply, MemoryHolder* args);
     uint32_t storeContentName(uint32_t type, uint32_t number, std::string name);
+    // Success for a stored content and for an existing empty slot.
+    uint32_t contentName(uint32_t type, uint32_t number, std::string& name);
     // Bank 0 names the preset type, 1 the user type, others are refused.
     uint32_t bankedContentName(uint32_t number, unsigned char bank, uint32_t presetType, uint32_t userType,
                                std::string& name);

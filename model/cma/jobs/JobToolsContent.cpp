@@ -172,11 +172,17 @@ uint32_t JobTools::getPerfContentNumber(unsigned char bankIndex, unsigned char p
 
 // ---- content names ------------------------------------------------------------------
 
-uint32_t JobTools::getVoiceContentName(uint32_t number, std::string& name)
+uint32_t JobTools::contentName(uint32_t type, uint32_t number, std::string& name)
 {
-    const uint32_t result = m_work->getContentName(ContType_Voice, number, name);
+    // An existing slot without data has a name too: its empty-slot name.
+    const uint32_t result = m_work->getContentName(type, number, name);
     return result == ContRes_Success || result == ContRes_EmptyContent ? JOB::Result_Success
                                                                         : JOB::Result_UnknownError;
+}
+
+uint32_t JobTools::getVoiceContentName(uint32_t number, std::string& name)
+{
+    return contentName(ContType_Voice, number, name);
 }
 
 uint32_t JobTools::bankedContentName(uint32_t number, unsigned char bank, uint32_t presetType, uint32_t userType,
@@ -184,9 +190,7 @@ uint32_t JobTools::bankedContentName(uint32_t number, unsigned char bank, uint32
 {
     if (bank > 1)
         return JOB::Result_ArgumentError;
-    return m_work->getContentName(bank == 0 ? presetType : userType, number, name) == ContRes_Success
-               ? JOB::Result_Success
-               : JOB::Result_UnknownError;
+    return contentName(bank == 0 ? presetType : userType, number, name);
 }
 
 uint32_t JobTools::getWaveformContentName(uint32_t number, unsigned char bank, std::string& name)
@@ -222,17 +226,22 @@ uint32_t JobTools::storeContentName(uint32_t type, uint32_t number, std::string 
 uint32_t JobTools::setVoiceContentName(uint32_t number, uint16_t part, const char* name, unsigned char mainCategory,
                                        unsigned char subCategory, unsigned char, unsigned char)
 {
-    std::string text = name ? name : "";
     if (name == nullptr) {
         VoiceParameterModel* voice = part >= 16 ? m_model->metronome() : m_model->voice(part);
         if (voice == nullptr)
             return JOB::Result_UnknownError;
-        text = leafText(voice->common.name);
-        mainCategory = voice->common.param8.value(VoiceCommonParam8::VoiceCategoryMain);
-        subCategory = voice->common.param8.value(VoiceCommonParam8::VoiceCategorySub);
+        return setVoiceContentName(number, *voice);
     }
+    std::string text = name;
     Work::addCategoryString(text, mainCategory, subCategory, 0xFFFFFFFF, 0xFFFFFFFF);
     return storeContentName(ContType_Voice, number, std::move(text));
+}
+
+uint32_t JobTools::setVoiceContentName(uint32_t number, VoiceParameterModel& voice)
+{
+    const std::string name = leafText(voice.common.name);
+    return setVoiceContentName(number, 0, name.c_str(), voice.common.param8.value(VoiceCommonParam8::VoiceCategoryMain),
+                               voice.common.param8.value(VoiceCommonParam8::VoiceCategorySub), 0, 0);
 }
 
 uint32_t JobTools::setPerformanceContentName(uint32_t number, const char* name, unsigned char mainCategory,
@@ -281,6 +290,19 @@ uint32_t JobTools::setRelatedWaveformFile(uint32_t number, std::vector<uint32_t>
 {
     return m_work->setRelatedWaveformFiles(number, waveforms, true) == ContRes_Success ? JOB::Result_Success
                                                                                        : JOB::Result_UnknownError;
+}
+
+uint32_t JobTools::setRelatedWaveformFile(uint32_t number, VoiceParameterModel& voice)
+{
+    const uint16_t elements = std::min<uint16_t>(voice.common.param8.value(VoiceCommonParam8::NumberOfElement),
+                                                 voice.getElementSum());
+    std::vector<uint32_t> waves;
+    for (uint16_t element = 0; element < elements; ++element) {
+        VoiceParameterModel::ElementNode& node = voice.elements[element];
+        if (node.param8.value(VoiceElementParam8::WaveSelect) == 1)
+            waves.push_back(node.param16.value(0));
+    }
+    return setRelatedWaveformFile(number, waves);
 }
 
 // ---- mixing voices ------------------------------------------------------------------

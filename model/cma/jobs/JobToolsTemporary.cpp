@@ -201,6 +201,21 @@ uint32_t JobTools::storeTemporary(uint32_t type, uint32_t number, Serialize&& se
     return writeContent(type, number, *content);
 }
 
+uint32_t JobTools::storeVoiceFromTemporaryModel(TemporaryCoreModel* model, uint32_t number, uint16_t part)
+{
+    VoiceParameterModel* voice = getTemporaryVoiceModel(model, part);
+    if (voice == nullptr)
+        return JOB::Result_UnknownError;
+    const uint32_t result = storeTemporary(ContType_Voice, number, [&](Data* data) {
+        return serializeVoiceDataFromTemporaryModel(model, data, part);
+    });
+    if (result != JOB::Result_Success)
+        return result;
+    setVoiceContentName(number, *voice);
+    setRelatedWaveformFile(number, *voice);
+    return result;
+}
+
 uint32_t JobTools::storeMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number,
                                                 uint32_t partCount)
 {

@@ -78,16 +78,7 @@ uint32_t JobVoiceStore::storeVoiceFile(uint32_t number, uint16_t part)
 
 uint32_t JobVoiceStore::setRelatedWaveform(uint32_t number, uint16_t part)
 {
-    VoiceParameterModel& voice = *tools()->partVoice(part);
-    const uint16_t elements = std::min<uint16_t>(voice.common.param8.value(VoiceCommonParam8::NumberOfElement),
-                                                 voice.getElementSum());
-    std::vector<uint32_t> waves;
-    for (uint16_t element = 0; element < elements; ++element) {
-        VoiceParameterModel::ElementNode& node = voice.elements[element];
-        if (node.param8.value(VoiceElementParam8::WaveSelect) == 1)
-            waves.push_back(node.param16.value(0));
-    }
-    return tools()->setRelatedWaveformFile(number, waves);
+    return tools()->setRelatedWaveformFile(number, *tools()->partVoice(part));
 }
 
 uint32_t JobVoiceStore::storeVoiceContents(uint32_t number, uint16_t part)

@@ -35,10 +35,47 @@ TEST_F(JobToolsTest, RemoteContentNameFillsZerosWithSpaces)
               std::string("AB           C           ") + '\0');
 }
 
-TEST_F(JobToolsTest, WaveformNameOfAnUnknownBankIsAnArgumentError)
+// A stored content and an empty slot both have a name; a number past the
+// table or an unknown bank has none.
+TEST_F(JobToolsTest, WaveformAndArpeggioNamesOfStoredContentsAndEmptySlots)
 {
-    std::string name;
-    EXPECT_EQ(tools->getWaveformContentName(1, 2, name), JOB::Result_ArgumentError);
+    addContent(ContType_Waveform, 1, "Strings");
+    addContent(ContType_Arpeggio, 0, "Arp Up");
+    using Getter = uint32_t (*)(JobTools&, uint32_t, std::string&);
+    struct Case {
+        const char* what;
+        Getter get;
+        uint32_t number;
+        uint32_t result;
+        std::string name;
+    };
+    const Getter userWave = [](JobTools& t, uint32_t n, std::string& name) {
+        return t.getWaveformContentName(n, 1, name);
+    };
+    const Getter userArp = [](JobTools& t, uint32_t n, std::string& name) {
+        return t.getArpeggioContentName(n, 1, name);
+    };
+    const Getter numberedArp = [](JobTools& t, uint32_t n, std::string& name) {
+        return t.getArpeggioContentName(n, name);
+    };
+    const Getter thirdBankWave = [](JobTools& t, uint32_t n, std::string& name) {
+        return t.getWaveformContentName(n, 2, name);
+    };
+    const Case cases[] = {
+        {"stored waveform", userWave, 1, JOB::Result_Success, "Strings"},
+        {"empty waveform slot", userWave, 2, JOB::Result_Success, "256:"},
+        {"waveform past the table", userWave, 8, JOB::Result_UnknownError, ""},
+        {"waveform of a third bank", thirdBankWave, 1, JOB::Result_ArgumentError, ""},
+        {"stored arpeggio", userArp, 0, JOB::Result_Success, "Arp Up"},
+        {"empty arpeggio slot", userArp, 1, JOB::Result_Success, "271:"},
+        {"user arpeggio by its list number", numberedArp, 8192, JOB::Result_Success, "Arp Up"},
+        {"arpeggio past the table", userArp, 2, JOB::Result_UnknownError, ""},
+    };
+    for (const Case& c : cases) {
+        std::string name;
+        EXPECT_EQ(c.get(*tools, c.number, name), c.result) << c.what;
+        EXPECT_EQ(name, c.name) << c.what;
+    }
 }
 
 TEST_F(JobToolsTest, ShorterContentDoesNotKeepTheOlderTail)

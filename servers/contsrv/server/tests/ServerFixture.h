@@ -26,12 +26,20 @@ namespace ServerTest {
 using namespace ContSrv_vst_kelta_keltb;
 using EvtSrv_vst_kelta_keltb::MemoryHolder;
 
+// The table sizes of a test server that tests of full name lists widen.
+struct TestServerCapacities {
+    uint16_t waveforms = 8;
+    uint16_t arpeggios = 2;
+};
+
 // A server with an in-memory wave memory of `dimmSize` bytes: a waveform's
 // keybank k names the wave image of id waveId[0], 2 × sampleLength bytes.
+
 class TestServer : public Server {
 public:
-    TestServer(EventPortManager* manager, const std::string& base)
-        : Server(manager, 4, 2, 3, 4, 2, 3, 4, 8, 2, 3, 4, 2, base.c_str(), base.c_str(), true)
+    TestServer(EventPortManager* manager, const std::string& base, TestServerCapacities capacities = {})
+        : Server(manager, 4, 2, 3, 4, 2, 3, 4, capacities.waveforms, capacities.arpeggios, 3, 4, 2, base.c_str(),
+                 base.c_str(), true)
     {
     }
     ~TestServer() override { stopSaveLoadThread(); }
@@ -437,7 +445,7 @@ protected:
         base = makeScratchBase("contsrv-server");
         ASSERT_FALSE(base.empty());
         manager = makeLocalManager();
-        server = std::make_unique<TestServer>(manager.get(), base);
+        server = std::make_unique<TestServer>(manager.get(), base, capacities);
         client = std::make_unique<TestClient>(manager.get(), "Port_TestClient");
     }
 
@@ -517,6 +525,8 @@ protected:
     }
 
     std::string base;
+    // Set before SetUp to size the server's tables.
+    TestServerCapacities capacities;
     std::unique_ptr<EventPortManager> manager;
     std::unique_ptr<TestServer> server;
     std::unique_ptr<TestClient> client;
