@@ -1,0 +1,44 @@
+#pragma once
+
+#include "console_export.h"
+
+#include <memory>
+#include <string>
+
+namespace EvtSrv_vst_kelta_keltb {
+class EventPortManager;
+} // namespace EvtSrv_vst_kelta_keltb
+
+namespace CMA_vst_kelta_keltb {
+class TemporaryCoreModel;
+} // namespace CMA_vst_kelta_keltb
+
+namespace ConsoleContent {
+
+// Voice contents as the voice jobs make a voice that has none stored: the
+// voice of its type, the multi part's effects and EQ and the arpeggio at
+// their initial values (multi initialised for the voice state), in the
+// content layout of the parameter model's jobs. One scratch model set
+// serves every image; not for concurrent use.
+class CONSOLE_EXPORT InitVoiceImages {
+public:
+    struct Image {
+        std::string payload; // the content data without its header
+        std::string contentName; // category code, ":" and the voice name
+    };
+
+    InitVoiceImages();
+    ~InitVoiceImages();
+    InitVoiceImages(const InitVoiceImages&) = delete;
+    InitVoiceImages& operator=(const InitVoiceImages&) = delete;
+
+    // An initial normal or drum voice; a non-empty `name` (20 characters at
+    // most are kept) replaces the initial one.
+    Image make(bool normal, const std::string& name = {});
+
+private:
+    std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> m_manager;
+    std::unique_ptr<CMA_vst_kelta_keltb::TemporaryCoreModel> m_model;
+};
+
+} // namespace ConsoleContent

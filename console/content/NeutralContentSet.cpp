@@ -1,0 +1,113 @@
+#include "console/content/NeutralContentSet.h"
+
+#include "console/content/IndexFileBytes.h"
+#include "console/content/InitVoiceImages.h"
+
+#include "servers/contsrv/formats/ContentInfo.h"
+
+#include <cstdio>
+
+namespace ConsoleContent {
+
+using ContSrv_vst_kelta_keltb::_ContentInfo;
+
+namespace {
+
+constexpr const char* PresetFolder = "Preset/contents/";
+constexpr const char* UserTemplateFolder = "UserTemplate/contents/current/";
+
+// A bank of voices: its bank select, how many programs it holds, whether
+// its voices are normal voices and the prefix of their generated names
+// (preset banks only).
+struct VoiceBank {
+    unsigned msb;
+    unsigned lsb;
+    unsigned programs;
+    bool normal;
+    const char* prefix;
+};
+
+constexpr VoiceBank PresetBanks[] = {
+    {0x3F, 0x00, 128, true, "PR1"}, {0x3F, 0x01, 128, true, "PR2"}, {0x3F, 0x02, 128, true, "PR3"},
+    {0x3F, 0x03, 128, true, "PR4"}, {0x3F, 0x04, 128, true, "PR5"}, {0x3F, 0x05, 128, true, "PR6"},
+    {0x3F, 0x06, 128, true, "PR7"}, {0x3F, 0x07, 128, true, "PR8"}, {0x3F, 0x08, 128, true, "PR9"},
+    {0x00, 0x00, 128, true, "GM"},  {0x7F, 0x00, 1, false, "GD"},   {0x3F, 0x20, 72, false, "PD"},
+};
+
+constexpr VoiceBank UserBanks[] = {
+    {0x3F, 0x09, 128, true, ""},
+    {0x3F, 0x0A, 128, true, ""},
+    {0x3F, 0x0B, 128, true, ""},
+    {0x3F, 0x28, 32, false, ""},
+};
+
+uint32_t contentNumber(const VoiceBank& bank, unsigned program)
+{
+    return bank.msb << 16 | bank.lsb << 8 | program;
+}
+
+// `prefix` followed by the number in `digits` decimal digits and a dash.
+std::string numbered(const char* prefix, unsigned number, int digits)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%s-%0*u", prefix, digits, number);
+    return text;
+}
+
+std::vector<_ContentInfo> numberedRecords(uint32_t first, uint32_t sum, const char* prefix)
+{
+    std::vector<_ContentInfo> records;
+    records.reserve(sum);
+    for (uint32_t number = first; number < first + sum; ++number)
+        records.push_back({number, numbered(prefix, number, 4), "", 0, {}});
+    return records;
+}
+
+} // namespace
+
+NeutralContentSet::NeutralContentSet()
+{
+    InitVoiceImages voices;
+    const std::string presets = PresetFolder;
+    add(m_preset, presets + "arpeggio.cfg", indexFileBytes(numberedRecords(1, PresetArpeggioSum, "Arp")));
+    std::vector<_ContentInfo> presetVoices;
+    for (const VoiceBank& bank : PresetBanks)
+        for (unsigned program = 0; program < bank.programs; ++program) {
+            const std::string name = numbered(bank.prefix, program + 1, 3);
+            InitVoiceImages::Image image = voices.make(bank.normal, name);
+            presetVoices.push_back({contentNumber(bank, program), image.contentName, name + ".vce", 0, {}});
+            add(m_preset, presets + "voice/" + name + ".vce", std::move(image.payload));
+        }
+    add(m_preset, presets + "voice.cfg", indexFileBytes(presetVoices));
+    std::vector<_ContentInfo> waveforms = numberedRecords(0, PresetWaveformSum, "Wave");
+    waveforms.front().name = "Off";
+    add(m_preset, presets + "waveform.cfg", indexFileBytes(waveforms));
+
+    const std::string user = UserTemplateFolder;
+    std::vector<_ContentInfo> userVoices;
+    for (const VoiceBank& bank : UserBanks) {
+        const InitVoiceImages::Image image = voices.make(bank.normal);
+        for (unsigned program = 0; program < bank.programs; ++program) {
+            char fileName[32];
+            std::snprintf(fileName, sizeof fileName, "%06X-Voice.vce", contentNumber(bank, program));
+            userVoices.push_back({contentNumber(bank, program), image.contentName, fileName, 0, {}});
+            add(m_userTemplate, user + "voice/" + fileName, image.payload);
+        }
+    }
+    add(m_userTemplate, user + "voice.cfg", indexFileBytes(userVoices));
+}
+
+void NeutralContentSet::add(std::vector<ContentFile>& table, std::string path, std::string bytes)
+{
+    const std::string& storedPath = m_paths.emplace_back(std::move(path));
+    const std::string& storedBytes = m_bytes.emplace_back(std::move(bytes));
+    table.push_back({storedPath.c_str(), storedBytes.data(), storedBytes.size()});
+}
+
+const ContentSet& neutralContentSet()
+{
+    static const NeutralContentSet set;
+    return set;
+}
+
+} // namespace ConsoleContent

@@ -1,0 +1,176 @@
+#include "console/content/NeutralContentSet.h"
+
+#include "model/appcs/StationServer.h"
+#include "model/cma/core/TemporaryCoreModel.h"
+#include "model/cma/jobs/JobResults.h"
+#include "model/cma/jobs/JobTools.h"
+#include "model/cma/trees/VoiceParameterModel.h"
+
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/clients/Work.h"
+#include "servers/contsrv/files/ContConstants.h"
+#include "servers/contsrv/files/ContResult.h"
+#include "servers/contsrv/files/Data.h"
+#include "servers/contsrv/files/File.h"
+#include "servers/evtsrv/ConBehave.h"
+#include "servers/evtsrv/EventPortManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ContSrv_vst_kelta_keltb;
+using ConsoleContent::ContentTable;
+using ConsoleContent::NeutralContentSet;
+using ConsoleContent::neutralContentSet;
+
+std::vector<std::string> pathsOf(const ContentTable& table)
+{
+    std::vector<std::string> paths;
+    for (uint32_t i = 0; i < table.count; ++i)
+        paths.emplace_back(table.files[i].path);
+    return paths;
+}
+
+TEST(NeutralContentSetTest, TheTablesHaveTheirFilesInInstallOrder)
+{
+    const ContentTable preset = neutralContentSet().presetTable();
+    const ContentTable user = neutralContentSet().userTemplateTable();
+    ASSERT_EQ(preset.count, 1356u);
+    ASSERT_EQ(user.count, 417u);
+    const std::vector<std::string> presets = pathsOf(preset);
+    const std::vector<std::string> users = pathsOf(user);
+    EXPECT_EQ(presets[0], "Preset/contents/arpeggio.cfg");
+    EXPECT_EQ(presets[1], "Preset/contents/voice/PR1-001.vce");
+    EXPECT_EQ(presets[1353], "Preset/contents/voice/PD-072.vce");
+    EXPECT_EQ(presets[1354], "Preset/contents/voice.cfg");
+    EXPECT_EQ(presets[1355], "Preset/contents/waveform.cfg");
+    EXPECT_EQ(users[0], "UserTemplate/contents/current/voice/3F0900-Voice.vce");
+    EXPECT_EQ(users[383], "UserTemplate/contents/current/voice/3F0B7F-Voice.vce");
+    EXPECT_EQ(users[415], "UserTemplate/contents/current/voice/3F281F-Voice.vce");
+    EXPECT_EQ(users[416], "UserTemplate/contents/current/voice.cfg");
+    for (const ContentTable& table : {preset, user})
+        for (uint32_t i = 0; i < table.count; ++i)
+            EXPECT_GT(table.files[i].size, 0u) << table.files[i].path;
+    EXPECT_EQ(&neutralContentSet(), &neutralContentSet()) << "one set for the process";
+}
+
+// The set installed below a root as the start-up installs it, served by
+// the instrument's content server with the start-up's capacities.
+class InstalledContentTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = "/NeutralContentTest" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+        install(neutralContentSet().presetTable(), true);
+        install(neutralContentSet().userTemplateTable(), false);
+        manager = std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(
+            EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
+        server = std::make_unique<StationServer>(manager.get(), Capacities, (root + "/Preset").c_str(),
+                                                 (root + "/UserTemplate").c_str(), true, 1);
+        work = std::make_unique<Work>(manager.get(), "Port_NeutralContentTest");
+    }
+    void TearDown() override
+    {
+        work.reset();
+        server.reset();
+        manager.reset();
+        File::remove((root + "*").c_str());
+    }
+
+    void install(const ContentTable& table, bool fixed)
+    {
+        for (uint32_t i = 0; i < table.count; ++i) {
+            const std::string path = root + "/" + table.files[i].path;
+            const auto* bytes = reinterpret_cast<const unsigned char*>(table.files[i].data);
+            ASSERT_TRUE(fixed ? File::setFixedFile(path.c_str(), bytes, table.files[i].size)
+                              : File::setFile(path.c_str(), bytes, table.files[i].size))
+                << path;
+        }
+    }
+
+    // The stored voice read into a scratch model set: its type and name.
+    std::pair<unsigned, std::string> readVoice(uint32_t number)
+    {
+        std::string path;
+        EXPECT_EQ(work->getDataFilePath(ContType_Voice, number, path), ContRes_Success) << std::hex << number;
+        std::unique_ptr<DataFile> file(work->openDataFile(path.c_str(), OpenMode_Read));
+        if (!file)
+            return {0xFF, "no file " + path};
+        std::unique_ptr<Data> data = file->openData();
+        CMA_vst_kelta_keltb::TemporaryCoreModel scratch(manager.get());
+        EXPECT_EQ(CMA_vst_kelta_keltb::JobTools::deserializeVoiceDataToTemporaryModel(&scratch, data.get(), 0),
+                  CMA_vst_kelta_keltb::JOB::Result_Success)
+            << path;
+        CMA_vst_kelta_keltb::VoiceParameterModel& voice = *scratch.voice(0);
+        char name[21] = {};
+        voice.common.name.getFromServer(name, ModelSrv_vst_kelta_keltb::ModelPartIndex_All,
+                                        voice.common.name.getRoot(), false);
+        return {voice.voiceType(), std::string(name, strnlen(name, 20))};
+    }
+
+    static constexpr StationServer::Capacities Capacities = {128, 128, 512, 384, 32, 256, 0, 2049, 256, 0, 0, 30};
+    std::string root;
+    std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager;
+    std::unique_ptr<StationServer> server;
+    std::unique_ptr<Work> work;
+};
+
+TEST_F(InstalledContentTest, TheServerListsEveryContentOfTheSet)
+{
+    struct Case {
+        uint32_t type;
+        size_t count;
+    };
+    for (const Case& c : {Case{ContType_PresetArpeggio, NeutralContentSet::PresetArpeggioSum},
+                          Case{ContType_PresetWaveform, NeutralContentSet::PresetWaveformSum}}) {
+        std::vector<_ContentInfo> list;
+        EXPECT_EQ(work->getContentInfoList(c.type, list), ContRes_Success) << c.type;
+        EXPECT_EQ(list.size(), c.count) << c.type;
+    }
+    std::vector<_ContentInfo> voices;
+    EXPECT_EQ(work->getContentInfoList(ContType_Voice, voices), ContRes_Success);
+    ASSERT_GE(voices.size(), 1353u + 416u);
+    EXPECT_EQ(voices[0].number, 0x3F0000u);
+    EXPECT_EQ(voices[1352].number, 0x3F2047u);
+    size_t user = 0;
+    for (const _ContentInfo& voice : voices)
+        user += voice.number >> 16 == 0x3F && ((voice.number >> 8 & 0xFF) == 0x28 ||
+                                               ((voice.number >> 8 & 0xFF) >= 0x09 && (voice.number >> 8 & 0xFF) <= 0x0B));
+    EXPECT_EQ(user, 416u);
+
+    std::string name;
+    EXPECT_EQ(work->getContentName(ContType_PresetArpeggio, 7981, name), ContRes_Success);
+    EXPECT_EQ(name, "Arp-7981");
+    EXPECT_EQ(work->getContentName(ContType_PresetWaveform, 2763, name), ContRes_Success);
+    EXPECT_EQ(name, "Wave-2763");
+}
+
+TEST_F(InstalledContentTest, EveryKindOfVoiceReadsBackAsAnInitialVoiceOfItsType)
+{
+    struct Case {
+        uint32_t number;
+        unsigned type;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0x3F0000, 0, "PR1-001"}, {0x3F087F, 0, "PR9-128"},           {0x00007F, 0, "GM-128"},
+        {0x7F0000, 1, "GD-001"},  {0x3F2047, 1, "PD-072"},            {0x3F0900, 0, "Initialized Voice"},
+        {0x3F0B7F, 0, "Initialized Voice"}, {0x3F281F, 1, "Initialized Drum"},
+    };
+    for (const Case& c : cases) {
+        const auto [type, name] = readVoice(c.number);
+        EXPECT_EQ(type, c.type) << std::hex << c.number;
+        EXPECT_EQ(name, c.name) << std::hex << c.number;
+        std::string listed;
+        EXPECT_EQ(work->getContentName(ContType_Voice, c.number, listed), ContRes_Success) << std::hex << c.number;
+        EXPECT_NE(listed.find(c.name), std::string::npos) << listed;
+    }
+}
+
+} // namespace
