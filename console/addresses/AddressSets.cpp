@@ -198,9 +198,10 @@ bool isLeafAddress(int element, int parameter, int channel)
     return false;
 }
 
-long hostParameterId(int element, int parameter, int channel)
+unsigned hostParameterId(int element, int parameter, int channel)
 {
-    return element * 1000000L + (parameter % 1000) * 1000L + channel % 1000;
+    return static_cast<unsigned>(element) * 1000000u + (static_cast<unsigned>(parameter) % 1000u) * 1000u +
+           static_cast<unsigned>(channel) % 1000u;
 }
 
 std::string getDrumKeyName(int key)

@@ -58,8 +58,8 @@ CONSOLE_EXPORT int insideValueCount();
 CONSOLE_EXPORT bool isLeafAddress(int element, int parameter, int channel);
 
 // The host's id of an address: element × 1,000,000 + (parameter mod 1000)
-// × 1000 + (channel mod 1000).
-CONSOLE_EXPORT long hostParameterId(int element, int parameter, int channel);
+// × 1000 + (channel mod 1000), the three numbers taken as unsigned.
+CONSOLE_EXPORT unsigned hostParameterId(int element, int parameter, int channel);
 
 // A drum key's note and octave, "C  0" to "C  6"; empty outside 0 to 72.
 CONSOLE_EXPORT std::string getDrumKeyName(int key);

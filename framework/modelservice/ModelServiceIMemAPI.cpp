@@ -61,10 +61,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::terminate()
 void ModelServiceIMemAPI_vst_kelta_keltb::addAssistantMap(QString blockName, QString paramName, short element,
                                                          short param, short channel, void* part, int index)
 {
-    if (m_assistant != nullptr && m_subscribed.insert(part).second) {
-        m_assistant->addUpdater(part);
-        m_subscribedParts.push_back(part);
-    }
+    subscribeUpdater(part);
     TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
     m_assistantMap[addressKey(element, param, channel)] = leaf;
     recordChannel(m_assistantShape, element, param, channel);
@@ -74,6 +71,14 @@ void ModelServiceIMemAPI_vst_kelta_keltb::addAssistantMap(QString blockName, QSt
     address.channel = channel;
     address.param = param;
     m_leafAddresses.try_emplace(leaf, address);
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::subscribeUpdater(void* part)
+{
+    if (m_assistant != nullptr && m_subscribed.insert(part).second) {
+        m_assistant->addUpdater(part);
+        m_subscribedParts.push_back(part);
+    }
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::addNamedAddressMap(QString blockName, QString paramName, short element,

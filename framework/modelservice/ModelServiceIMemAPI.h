@@ -81,6 +81,9 @@ public:
     void addForceUpdateMap(short element, short param, short channel);
     // A display name replacing the model's parameter name; the text must outlive the memory API.
     void addParamNameMap(short element, short param, const char* name);
+    // Subscribes the assistant's updater to a part once, so that its changes
+    // reach updateLeaf; nothing without an assistant.
+    void subscribeUpdater(void* part);
 
     // --- Counts and lookups --------------------------------------------
     short MAPI_getNumElements(int* status = nullptr) const override;
@@ -176,6 +179,9 @@ public:
 
     // Whether a leaf was registered (the reverse table holds it).
     bool hasLeafAddress(const TMemLeaf& leaf) const;
+    // The marks of an address.
+    bool isIndexUsed(short element, short param, short channel) const;
+    bool isForceUpdate(short element, short param, short channel) const;
 
 protected:
     // Keys of the tables: an address, and an element with a param.
@@ -197,7 +203,6 @@ private:
     int readValue(Bound bound, short element, short param, short channel, int* status) const;
     int readModelValue(Bound bound, const TMemLeaf& leaf, bool indexUsed, int* status) const;
     const InsideValue* insideValue(short element, short param, short channel) const;
-    bool isIndexUsed(short element, short param, short channel) const;
     // The display text of a model value; false when the assistant names none.
     bool modelValueName(const TMemLeaf& leaf, bool indexUsed, int value, std::string& text) const;
     bool deliversAtOnce() const;

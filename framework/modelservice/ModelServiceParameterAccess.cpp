@@ -39,6 +39,11 @@ bool ModelServiceIMemAPI_vst_kelta_keltb::isIndexUsed(short element, short param
     return m_indexUsed.count(addressKey(element, param, channel)) != 0;
 }
 
+bool ModelServiceIMemAPI_vst_kelta_keltb::isForceUpdate(short element, short param, short channel) const
+{
+    return m_forceUpdate.count(addressKey(element, param, channel)) != 0;
+}
+
 int ModelServiceIMemAPI_vst_kelta_keltb::readModelValue(Bound bound, const TMemLeaf& leaf, bool indexUsed,
                                                         int* status) const
 {
@@ -131,7 +136,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIndParam(short element, short p
             return MemAPI_Failure;
         if (isIndexUsed(element, param, channel))
             value = m_assistant->getValueFromIndex(leaf, signExtended(value));
-        bool const force = m_forceUpdate.count(addressKey(element, param, channel)) != 0;
+        bool const force = isForceUpdate(element, param, channel);
         int const written = m_assistant->setCurrent(leaf, signExtended(value), force);
         return written == ModelServiceAssistant::Unserved ? MemAPI_Failure : MemAPI_Success;
     }

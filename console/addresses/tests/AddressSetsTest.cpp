@@ -46,9 +46,9 @@ TEST(AddressSetsTest, LeafAddressesFollowTheBlocksAndTheirGaps)
 
 TEST(AddressSetsTest, HostIdsJoinElementParameterAndChannel)
 {
-    EXPECT_EQ(hostParameterId(37, 12, 3), 37012003);
-    EXPECT_EQ(hostParameterId(201, 5, 0), 201005000);
-    EXPECT_EQ(hostParameterId(19, 2, 15), 19002015);
+    EXPECT_EQ(hostParameterId(37, 12, 3), 37012003u);
+    EXPECT_EQ(hostParameterId(201, 5, 0), 201005000u);
+    EXPECT_EQ(hostParameterId(19, 2, 15), 19002015u);
 }
 
 TEST(AddressSetsTest, DrumKeysAreNamedByNoteAndOctave)

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "console_export.h"
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace ConsoleAddresses {
+
+using MemAPI_vst_kelta_keltb::IMemAPI;
+using MemAPI_vst_kelta_keltb::TMemLeaf;
+using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
+
+// The tables that the instrument memory API keeps beside the model
+// service's: the effect type table and type-index map, the voice-mode pairs
+// in both directions, the host parameter tables and the display names of
+// the model's nodes. Filled once at start-up by the address table builder,
+// on one thread and without a lock; read-only afterwards.
+class CONSOLE_EXPORT InstrumentAddressTables {
+public:
+    // The model service the leaf registrations go to; it outlives the tables.
+    explicit InstrumentAddressTables(ModelServiceIMemAPI& service);
+
+    InstrumentAddressTables(const InstrumentAddressTables&) = delete;
+    InstrumentAddressTables& operator=(const InstrumentAddressTables&) = delete;
+
+    // --- Registration ------------------------------------------------------
+    // An effect type index: a leaf of the model service that also enters the
+    // type table (address -> block) and the type-index map (block -> index).
+    void addAssistantTypeMap(QString elementName, QString paramName, short element, short param, short channel,
+                             void* part, int index);
+    // In voice mode the multi-side leaf's value lives in the voice-mode leaf.
+    // The voice-mode part is subscribed to the model service's updaters; the
+    // voice-mode copy of a type index is a type index too.
+    void addVoiceModeParamMap(void* multiPart, int multiIndex, void* voicePart, int voiceIndex);
+    void addVSTAssistantMap(short element, short param, short channel, void* part, int index);
+    void addVSTIndexUsedMap(short element, short param, short channel);
+    void addVSTForceUpdateMap(short element, short param, short channel);
+    void addVSTInsideValMap(short element, short param, short channel);
+    // A display name for a node of the model trees; null clears the name.
+    void setNodeName(const void* node, const char* name);
+
+    // --- Lookups -------------------------------------------------------------
+    // The effect block whose type index the address is; null when it is none.
+    void* typeTablePart(short element, short param, short channel) const;
+    // The leaf index of the block's type index.
+    std::optional<uint32_t> typeIndexOf(const void* part) const;
+    bool isTypeIndex(const TMemLeaf& leaf) const;
+    // The voice-mode leaf of a multi-side leaf, and back.
+    std::optional<TMemLeaf> voiceModeLeafOf(const TMemLeaf& multiLeaf) const;
+    std::optional<TMemLeaf> multiLeafOf(const TMemLeaf& voiceModeLeaf) const;
+    // Every pair, multi side first.
+    const std::unordered_map<TMemLeaf, TMemLeaf, ModelService_vst_kelta_keltb::TMemLeafHash>& voiceModePairs() const
+    {
+        return m_voiceModeMap;
+    }
+    // The leaf of a host parameter id; null when the id is none.
+    const TMemLeaf* hostLeaf(unsigned id) const;
+    bool isHostIndexUsed(unsigned id) const { return m_hostIndexUsed.count(id) != 0; }
+    bool isHostForceUpdate(unsigned id) const { return m_hostForceUpdate.count(id) != 0; }
+    // The address of a host inside value; null when the id is none.
+    const IMemAPI::TSingleBaseAddress* hostInsideAddress(unsigned id) const;
+    // The display name given to a node: the name (empty when it was
+    // cleared), or nothing when the builder gave it none.
+    std::optional<const char*> nodeName(const void* node) const;
+
+    std::size_t typeIndexCount() const { return m_typeTable.size(); }
+    std::size_t hostParameterCount() const { return m_hostLeaves.size(); }
+    std::size_t hostInsideValueCount() const { return m_hostInsideValues.size(); }
+
+private:
+    static uint64_t addressKey(short element, short param, short channel)
+    {
+        return (uint64_t(uint16_t(element)) << 32) | (uint64_t(uint16_t(param)) << 16) | uint16_t(channel);
+    }
+
+    ModelServiceIMemAPI& m_service;
+    std::unordered_map<uint64_t, void*> m_typeTable;
+    std::unordered_map<const void*, uint32_t> m_typeIndices;
+    std::unordered_map<TMemLeaf, TMemLeaf, ModelService_vst_kelta_keltb::TMemLeafHash> m_voiceModeMap;
+    std::unordered_map<TMemLeaf, TMemLeaf, ModelService_vst_kelta_keltb::TMemLeafHash> m_voiceModeReverse;
+    std::unordered_map<unsigned, TMemLeaf> m_hostLeaves;
+    std::unordered_set<unsigned> m_hostIndexUsed;
+    std::unordered_set<unsigned> m_hostForceUpdate;
+    std::unordered_map<unsigned, IMemAPI::TSingleBaseAddress> m_hostInsideValues;
+    std::unordered_map<const void*, const char*> m_nodeNames;
+};
+
+// What a memory API offers when it is the instrument's: its tables. The C
+// registration functions act only on a memory API that offers them.
+class CONSOLE_EXPORT InstrumentAddressHost {
+public:
+    virtual InstrumentAddressTables& addressTables() = 0;
+
+protected:
+    ~InstrumentAddressHost() = default;
+};
+
+// The tables of a memory API, or null when it is not the instrument's.
+CONSOLE_EXPORT InstrumentAddressTables* instrumentTablesOf(ModelServiceIMemAPI* api);
+
+} // namespace ConsoleAddresses
