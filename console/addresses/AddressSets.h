@@ -51,6 +51,18 @@ CONSOLE_EXPORT std::span<const AddressSet> forceUpdateSets();
 CONSOLE_EXPORT std::span<const AddressSet> hostParameterSets();
 CONSOLE_EXPORT std::span<const InsideValue> insideValues();
 
+// Runs fn(element, parameter, channel) on every address of the sets.
+template <typename Fn> void forEachAddress(std::span<const AddressSet> sets, Fn&& fn)
+{
+    for (const AddressSet& set : sets)
+        for (int b = 0; b < set.blocks; ++b)
+            for (int channel = 0; channel < set.channels; ++channel)
+                for (const ParameterRange& range : set.parameters)
+                    for (int param = range.first; param <= range.last; ++param)
+                        fn(static_cast<short>(set.element + b), static_cast<short>(param),
+                           static_cast<short>(channel));
+}
+
 // The number of addresses the sets hold.
 CONSOLE_EXPORT int addressCount(std::span<const AddressSet> sets);
 CONSOLE_EXPORT int insideValueCount();

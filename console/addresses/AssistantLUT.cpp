@@ -272,16 +272,6 @@ private:
         });
     }
 
-    template <typename Fn> static void forEachAddress(std::span<const AddressSet> sets, Fn&& fn)
-    {
-        for (const AddressSet& set : sets)
-            for (int b = 0; b < set.blocks; ++b)
-                for (int channel = 0; channel < set.channels; ++channel)
-                    for (const ParameterRange& range : set.parameters)
-                        for (int param = range.first; param <= range.last; ++param)
-                            fn(set.element + b, param, channel);
-    }
-
     void insideValues()
     {
         static constexpr const char* blockOf201 = "kEditFlag";
@@ -315,20 +305,33 @@ private:
     {
         if (m_tables == nullptr)
             return;
-        AdditionalParameterModel& additional = *m_model.additional();
+        nameAdditionalNodes(*m_model.additional());
+        nameSystemNodes(*m_model.system());
+        nameMultiNodes(*m_model.multi());
+        nameArpeggioNodes(*m_model.arpeggio());
+        for (int part = 0; part < kParts; ++part)
+            nameVoiceNodes(*m_model.voice(static_cast<uint16_t>(part)), part);
+    }
+
+    void nameAdditionalNodes(AdditionalParameterModel& additional)
+    {
         namePartsOf(additional.parts, kParts);
         clear(additional.parts);
         clear(additional.bypass);
+    }
 
-        SystemParameterModel& system = *m_model.system();
+    void nameSystemNodes(SystemParameterModel& system)
+    {
         name(system, "Global");
         name(system.masterEq, "MasterEq");
         name(system.masterEffect, "MasterEffect");
         nameAudioInputs(system.audioInputParts);
         nameInsertion(system.adInsertion);
         clear(system.system);
+    }
 
-        MultiParameterModel& multi = *m_model.multi();
+    void nameMultiNodes(MultiParameterModel& multi)
+    {
         name(multi, "Multi");
         namePartsOf(multi.parts, kParts);
         for (int part = 0; part < kParts; ++part)
@@ -337,27 +340,29 @@ private:
         nameInsertion(multi.adInsertion);
         clear(multi.common);
         clear(multi.parts);
+    }
 
-        ArpeggioParameterModel& arpeggio = *m_model.arpeggio();
+    void nameArpeggioNodes(ArpeggioParameterModel& arpeggio)
+    {
         name(arpeggio, "Arpeggio");
         namePartsOf(arpeggio.parts, kParts);
         namePartsOf(arpeggio.partsFlag, kParts);
         clear(arpeggio.common);
         clear(arpeggio.parts);
         clear(arpeggio.partsFlag);
+    }
 
-        for (int part = 0; part < kParts; ++part) {
-            VoiceParameterModel& voice = *m_model.voice(static_cast<uint16_t>(part));
-            name(voice, partNames[part]);
-            name(voice.common.name, "Voice Name");
-            for (int b = 0; b < kInsertionBlocks; ++b)
-                name(voice.insertion.blocks[b], blockNames[b]);
-            for (int n = 0; n < kNamedElements; ++n)
-                name(voice.elements[n], elementNames[n]);
-            clear(voice.common);
-            clear(voice.insertion.blocks);
-            clear(voice.elements);
-        }
+    void nameVoiceNodes(VoiceParameterModel& voice, int part)
+    {
+        name(voice, partNames[part]);
+        name(voice.common.name, "Voice Name");
+        for (int b = 0; b < kInsertionBlocks; ++b)
+            name(voice.insertion.blocks[b], blockNames[b]);
+        for (int n = 0; n < kNamedElements; ++n)
+            name(voice.elements[n], elementNames[n]);
+        clear(voice.common);
+        clear(voice.insertion.blocks);
+        clear(voice.elements);
     }
 
     template <typename Array> void nameAudioInputs(Array& inputs)

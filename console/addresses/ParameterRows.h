@@ -9,7 +9,9 @@
 #include "model/cma/specs/VoiceSpecTables.h"
 #include "model/cma/trees/EffectSpecs.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 
 // The parameters of each block of the memory-API address table: parameter
 // number, parameter name and the index of its leaf in the block's node,
@@ -28,10 +30,36 @@ struct ParamRow {
 // template), then the parameters of its type.
 using EffectSelector = InsertionEffectSpec;
 
-constexpr uint16_t effectParameter(int n)
+constexpr const char* effectParameterNames[] = {
+    "kParameter1",  "kParameter2",  "kParameter3",  "kParameter4",  "kParameter5",  "kParameter6",  "kParameter7",
+    "kParameter8",  "kParameter9",  "kParameter10", "kParameter11", "kParameter12", "kParameter13", "kParameter14",
+    "kParameter15", "kParameter16", "kParameter17", "kParameter18", "kParameter19", "kParameter20", "kParameter21",
+    "kParameter22", "kParameter23", "kParameter24", "kParameter25", "kParameter26", "kParameter27", "kParameter28",
+    "kParameter29", "kParameter30", "kParameter31", "kParameter32"};
+
+// An effect block of n parameters: 1 kTypeMsb, 2 kTypeLsb, 3 kTypeIndex (the
+// type index), 4 kCategoryIndex, 5 kTemplateNumber, then kParameter1 to kParameter<n>.
+template <int N> constexpr std::array<ParamRow, EffectSelector::SelectorSum + N> effectRows()
 {
-    return static_cast<uint16_t>(EffectSelector::SelectorSum + n - 1);
+    static_assert(N <= static_cast<int>(std::size(effectParameterNames)));
+    std::array<ParamRow, EffectSelector::SelectorSum + N> rows{{
+        {1, "kTypeMsb", EffectSelector::Msb},
+        {2, "kTypeLsb", EffectSelector::Lsb},
+        {3, "kTypeIndex", EffectSelector::Type},
+        {4, "kCategoryIndex", EffectSelector::Category},
+        {5, "kTemplateNumber", EffectSelector::Preset},
+    }};
+    for (int n = 0; n < N; ++n) {
+        uint16_t const leaf = static_cast<uint16_t>(EffectSelector::SelectorSum + n);
+        rows[leaf] = {static_cast<short>(leaf + 1), effectParameterNames[n], leaf};
+    }
+    return rows;
 }
+
+// Reverb, chorus, master effect and the insertion blocks.
+inline constexpr auto effectBlockParam16Rows = effectRows<16>();
+// The voice's insertion effect.
+inline constexpr auto voiceInsertionParam16Rows = effectRows<32>();
 
 inline constexpr ParamRow systemParam8Rows[] = {
     {1, "kMasterVolume", SystemParam8::MasterVolume},
@@ -104,30 +132,6 @@ inline constexpr ParamRow multiCommonParam8Rows[] = {
 inline constexpr ParamRow multiReverbParam8Rows[] = {
     {1, "kReturn", EffectReverbParam8::ReverbReturn},
     {2, "kPan", EffectReverbParam8::ReverbPan},
-};
-
-inline constexpr ParamRow effectBlockParam16Rows[] = {
-    {1, "kTypeMsb", EffectSelector::Msb},
-    {2, "kTypeLsb", EffectSelector::Lsb},
-    {3, "kTypeIndex", EffectSelector::Type},
-    {4, "kCategoryIndex", EffectSelector::Category},
-    {5, "kTemplateNumber", EffectSelector::Preset},
-    {6, "kParameter1", effectParameter(1)},
-    {7, "kParameter2", effectParameter(2)},
-    {8, "kParameter3", effectParameter(3)},
-    {9, "kParameter4", effectParameter(4)},
-    {10, "kParameter5", effectParameter(5)},
-    {11, "kParameter6", effectParameter(6)},
-    {12, "kParameter7", effectParameter(7)},
-    {13, "kParameter8", effectParameter(8)},
-    {14, "kParameter9", effectParameter(9)},
-    {15, "kParameter10", effectParameter(10)},
-    {16, "kParameter11", effectParameter(11)},
-    {17, "kParameter12", effectParameter(12)},
-    {18, "kParameter13", effectParameter(13)},
-    {19, "kParameter14", effectParameter(14)},
-    {20, "kParameter15", effectParameter(15)},
-    {21, "kParameter16", effectParameter(16)},
 };
 
 inline constexpr ParamRow multiChorusParam8Rows[] = {
@@ -422,46 +426,6 @@ inline constexpr ParamRow voiceCommonParam8Rows[] = {
 
 inline constexpr ParamRow voiceInsertionParam8Rows[] = {
     {1, "kConnectType", VoiceEffectInsertionParam8::InsertionConnectType},
-};
-
-inline constexpr ParamRow voiceInsertionParam16Rows[] = {
-    {1, "kTypeMsb", EffectSelector::Msb},
-    {2, "kTypeLsb", EffectSelector::Lsb},
-    {3, "kTypeIndex", EffectSelector::Type},
-    {4, "kCategoryIndex", EffectSelector::Category},
-    {5, "kTemplateNumber", EffectSelector::Preset},
-    {6, "kParameter1", effectParameter(1)},
-    {7, "kParameter2", effectParameter(2)},
-    {8, "kParameter3", effectParameter(3)},
-    {9, "kParameter4", effectParameter(4)},
-    {10, "kParameter5", effectParameter(5)},
-    {11, "kParameter6", effectParameter(6)},
-    {12, "kParameter7", effectParameter(7)},
-    {13, "kParameter8", effectParameter(8)},
-    {14, "kParameter9", effectParameter(9)},
-    {15, "kParameter10", effectParameter(10)},
-    {16, "kParameter11", effectParameter(11)},
-    {17, "kParameter12", effectParameter(12)},
-    {18, "kParameter13", effectParameter(13)},
-    {19, "kParameter14", effectParameter(14)},
-    {20, "kParameter15", effectParameter(15)},
-    {21, "kParameter16", effectParameter(16)},
-    {22, "kParameter17", effectParameter(17)},
-    {23, "kParameter18", effectParameter(18)},
-    {24, "kParameter19", effectParameter(19)},
-    {25, "kParameter20", effectParameter(20)},
-    {26, "kParameter21", effectParameter(21)},
-    {27, "kParameter22", effectParameter(22)},
-    {28, "kParameter23", effectParameter(23)},
-    {29, "kParameter24", effectParameter(24)},
-    {30, "kParameter25", effectParameter(25)},
-    {31, "kParameter26", effectParameter(26)},
-    {32, "kParameter27", effectParameter(27)},
-    {33, "kParameter28", effectParameter(28)},
-    {34, "kParameter29", effectParameter(29)},
-    {35, "kParameter30", effectParameter(30)},
-    {36, "kParameter31", effectParameter(31)},
-    {37, "kParameter32", effectParameter(32)},
 };
 
 inline constexpr ParamRow voiceElementParam8Rows[] = {

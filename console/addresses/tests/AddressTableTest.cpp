@@ -50,17 +50,6 @@ protected:
         return {element, parameter};
     }
 
-    template <typename Fn> static void forEachAddress(std::span<const AddressSet> sets, Fn&& fn)
-    {
-        for (const AddressSet& set : sets)
-            for (int b = 0; b < set.blocks; ++b)
-                for (int channel = 0; channel < set.channels; ++channel)
-                    for (const ParameterRange& range : set.parameters)
-                        for (int param = range.first; param <= range.last; ++param)
-                            fn(static_cast<short>(set.element + b), static_cast<short>(param),
-                               static_cast<short>(channel));
-    }
-
     static InstrumentTables* s_tables;
 };
 
