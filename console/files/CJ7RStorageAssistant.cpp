@@ -1,0 +1,189 @@
+#include "console/files/CJ7RStorageAssistant.h"
+
+#include "console/files/EditorImageHost.h"
+#include "console/files/J7RFile.h"
+#include "console/project/CBridgeToIMemAPI.h"
+#include "console/project/CEditorProjectFile.h"
+#include "console/project/CImportProjectFile.h"
+#include "console/project/EditorContentTypes.h"
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/clients/Work.h"
+#include "servers/contsrv/files/ContResult.h"
+#include "servers/contsrv/server/Server.h"
+
+#include <cstring>
+#include <memory>
+
+namespace Console_vst_kelta_keltb {
+
+using namespace ContSrv_vst_kelta_keltb;
+
+namespace {
+
+// A content buffer for reading that holds the image's bytes as its payload.
+std::unique_ptr<Data> readableData(const std::vector<char>& image)
+{
+    auto data = std::make_unique<Data>(OpenMode_Read, static_cast<uint32_t>(image.size()));
+    if (!image.empty())
+        std::memcpy(data->payload(), image.data(), image.size());
+    return data;
+}
+
+bool succeeded(uint32_t result) { return result == ContRes_Success; }
+bool succeededOrNothing(uint32_t result) { return result == ContRes_Success || result == ContRes_DoNothing; }
+
+// A project file image opened for reading, checked by its constructor.
+class ReadProject {
+public:
+    ReadProject(const std::vector<char>& image, EditorImageHost& host)
+        : m_data(readableData(image)), m_file(*m_data, OpenMode_Read, &host, 0, m_result)
+    {
+    }
+    bool isOpen() const { return succeeded(m_result); }
+    ProjectFile& file() { return m_file; }
+
+private:
+    std::unique_ptr<Data> m_data;
+    uint32_t m_result = ContRes_Void;
+    ProjectFile m_file;
+};
+
+} // namespace
+
+CJ7RStorageAssistant::CJ7RStorageAssistant(Server& server, Work& work, ProjectModel& model, CBridgeToIMemAPI& bridge)
+    : m_server(server), m_work(work), m_model(model), m_bridge(bridge)
+{
+}
+
+bool CJ7RStorageAssistant::getJ7REditorFileData(std::vector<char>& image, const std::vector<char>& editorData)
+{
+    EditorImageHost host(m_server);
+    Data data(OpenMode_Write, 0);
+    {
+        uint32_t result = ContRes_Void;
+        CEditorProjectFile file(data, OpenMode_Write, &host, 0, result, m_model, m_bridge);
+        if (!succeeded(result))
+            return false;
+        std::vector<_ContentInfo> voices;
+        m_server.getContentInfoList(ContType_Voice, voices);
+        bool ok = succeededOrNothing(file.saveContentData(ContType_Voice, voices));
+        for (uint32_t type : editorModelTypeOrder())
+            ok = ok && succeeded(file.saveModelData(type));
+        ok = ok && succeeded(file.saveEditorData(editorData));
+        std::vector<char> favorites;
+        if (ok && m_bridge.getFavoriteData(favorites))
+            ok = succeeded(file.saveFavoriteData(favorites));
+        if (!ok) {
+            file.discard();
+            return false;
+        }
+    }
+    if (!host.writeSucceeded())
+        return false;
+    image.assign(data.payload(), data.payload() + data.payloadSize());
+    return true;
+}
+
+bool CJ7RStorageAssistant::setJ7REditorFileData(const std::vector<char>& image, std::vector<char>& editorData,
+                                                const EditorDataCheck& acceptEditorData)
+{
+    EditorImageHost host(m_server);
+    std::unique_ptr<Data> data = readableData(image);
+    uint32_t result = ContRes_Void;
+    CEditorProjectFile file(*data, OpenMode_Read, &host, 0, result, m_model, m_bridge);
+    if (!succeeded(result) || !succeeded(file.checkModelData()))
+        return false;
+    std::vector<char> loadedEditorData = editorData;
+    std::vector<char> favorites;
+    if (!succeeded(file.loadEditorData(loadedEditorData)) || !succeeded(file.loadFavoriteData(favorites)))
+        return false;
+    if ((acceptEditorData && !acceptEditorData(loadedEditorData)) || !m_bridge.acceptsFavoriteData(favorites))
+        return false;
+
+    // The image is whole and fits the model: from here on it is applied.
+    if (!succeededOrNothing(m_work.removeContent(ContType_Voice, ContentNumber_All)))
+        return false;
+    if (!succeededOrNothing(file.loadVoiceData()))
+        return false;
+    m_server.overwriteConfiguration(ContType_Voice, true);
+    if (!succeeded(m_work.setCurrentMultiNumber(ContType_MultiTemplate, 0)))
+        return false;
+    for (uint32_t type : editorModelTypeOrder()) {
+        if (!succeeded(file.loadModelData(type, 0, 0, nullptr)))
+            return false;
+    }
+    editorData = std::move(loadedEditorData);
+    return m_bridge.setFavoriteData(favorites);
+}
+
+bool CJ7RStorageAssistant::loadAllSongFileData(const std::vector<char>& image)
+{
+    EditorImageHost host(m_server);
+    ReadProject project(image, host);
+    if (!project.isOpen())
+        return false;
+    std::map<uint32_t, std::vector<ProjectFile::EntryElement>> entries;
+    for (uint32_t type : {ContType_Voice, ContType_MultiTemplate, ContType_SongMulti}) {
+        if (!succeededOrNothing(project.file().getEntryList(entries[type], type, ContentNumber_All)))
+            return false;
+    }
+    // The file read whole: now the store's voices and multis make room.
+    if (!succeededOrNothing(m_work.removeContent(ContType_Voice, ContentNumber_All)))
+        return false;
+    const uint32_t removed = m_work.removeContent(ContType_MultiTemplate, ContentNumber_All);
+    if (!succeededOrNothing(removed) && removed != ContRes_EmptyContent)
+        return false;
+    for (uint32_t type : {ContType_Voice, ContType_MultiTemplate, ContType_SongMulti}) {
+        if (!succeededOrNothing(project.file().loadContentData(type, entries[type])))
+            return false;
+    }
+    return true;
+}
+
+bool CJ7RStorageAssistant::readEntries(const std::vector<char>& image, uint32_t type,
+                                       std::vector<ProjectFile::EntryElement>& entries)
+{
+    EditorImageHost host(m_server);
+    ReadProject project(image, host);
+    return project.isOpen() && succeededOrNothing(project.file().getEntryList(entries, type, ContentNumber_All));
+}
+
+bool CJ7RStorageAssistant::getSongListFromFileData(const std::vector<char>& image, std::list<std::string>& songs)
+{
+    std::vector<ProjectFile::EntryElement> entries;
+    if (!readEntries(image, ContType_MultiTemplate, entries))
+        return false;
+    songs.clear();
+    for (const ProjectFile::EntryElement& entry : entries)
+        songs.push_back(std::to_string(static_cast<unsigned long long>(entry.number) + 1) + " : " + entry.name);
+    return true;
+}
+
+bool CJ7RStorageAssistant::getVoiceListFromFileData(int fileType, const std::vector<char>& image,
+                                                    std::map<unsigned int, std::string>& voices)
+{
+    std::vector<ProjectFile::EntryElement> entries;
+    if (fileType != J7RFile::EditorDocument || !readEntries(image, ContType_Voice, entries))
+        return false;
+    for (const ProjectFile::EntryElement& entry : entries)
+        voices[entry.number] = entry.name;
+    return true;
+}
+
+bool CJ7RStorageAssistant::getVoiceDataFromFileData(int fileType, const std::vector<char>& image,
+                                                    unsigned int number, std::vector<char>& voice)
+{
+    if (fileType != J7RFile::EditorDocument)
+        return false;
+    EditorImageHost host(m_server);
+    std::unique_ptr<Data> data = readableData(image);
+    uint32_t result = ContRes_Void;
+    CImportProjectFile file(*data, &host, 0, result);
+    Data out(OpenMode_Write, 0);
+    if (!succeeded(result) || !succeeded(file.loadVoiceData(out, number)))
+        return false;
+    voice.assign(out.payload(), out.payload() + out.payloadSize());
+    return true;
+}
+
+} // namespace Console_vst_kelta_keltb

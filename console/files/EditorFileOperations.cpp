@@ -1,0 +1,84 @@
+#include "console/files/EditorFileOperations.h"
+
+#include "console/files/CJ7RStorageAssistant.h"
+#include "console/files/J7RFile.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QFile>
+
+#include <list>
+#include <optional>
+#include <vector>
+
+namespace Console_vst_kelta_keltb {
+
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+
+namespace {
+
+std::vector<char> bytesOf(const QByteArray& data) { return {data.constBegin(), data.constEnd()}; }
+
+// The whole file, or nothing when it cannot be opened.
+std::optional<std::vector<char>> readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return bytesOf(file.readAll());
+}
+
+int answer(bool ok) { return ok ? MemAPI_Success : MemAPI_Failure; }
+
+} // namespace
+
+int EditorFileOperations::loadAllSongFile(const QByteArray& data, int song)
+{
+    if (m_storage == nullptr)
+        return MemAPI_Success;
+    if (!m_storage->loadAllSongFileData(bytesOf(data)))
+        return MemAPI_Failure;
+    if (song != 0 && !m_jobs.copySong(song, 0))
+        return MemAPI_Failure;
+    return answer(m_jobs.reflectSongMulti(0));
+}
+
+int EditorFileOperations::getSongListFromFile(const QByteArray& data, QStringList& list)
+{
+    if (m_storage == nullptr)
+        return MemAPI_Success;
+    std::list<std::string> songs;
+    if (!m_storage->getSongListFromFileData(bytesOf(data), songs))
+        return MemAPI_Failure;
+    list.clear();
+    for (const std::string& song : songs)
+        list.append(QString::fromLatin1(song.c_str()));
+    return MemAPI_Success;
+}
+
+int EditorFileOperations::getVoiceListFromFile(const QString& path, std::map<unsigned int, std::string>& voices)
+{
+    voices.clear();
+    if (m_storage == nullptr)
+        return MemAPI_Success;
+    const std::optional<std::vector<char>> bytes = readWhole(path);
+    if (!bytes)
+        return MemAPI_Failure;
+    return answer(m_storage->getVoiceListFromFileData(J7RFile::typeOf(path), *bytes, voices));
+}
+
+int EditorFileOperations::getVoiceDataFromFile(const QString& path, unsigned int number, QByteArray& voice)
+{
+    if (m_storage == nullptr)
+        return MemAPI_Success;
+    const std::optional<std::vector<char>> bytes = readWhole(path);
+    if (!bytes)
+        return MemAPI_Failure;
+    std::vector<char> out;
+    if (!m_storage->getVoiceDataFromFileData(J7RFile::typeOf(path), *bytes, number, out))
+        return MemAPI_Failure;
+    voice = QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+    return MemAPI_Success;
+}
+
+} // namespace Console_vst_kelta_keltb

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "console/files/CJ7RStorageAssistant.h"
+#include "console/project/CBridgeToIMemAPI.h"
+#include "console/project/EditorContentTypes.h"
+#include "console/project/ProjectModel.h"
+#include "model/cma/core/CoreModelSpec.h"
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/transmit/tests/TransmitTestSupport.h"
+#include "model/cma/trees/AdditionalParameterModel.h"
+#include "model/cma/trees/ArpeggioParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
+#include "model/cma/trees/VoiceParameterModel.h"
+#include "servers/contsrv/server/tests/ServerFixture.h"
+#include "servers/modelsrv/ModelConstants.h"
+#include "servers/modelsrv/ModelPart.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace StorageTest {
+
+using namespace Console_vst_kelta_keltb;
+using Bytes = std::vector<char>;
+
+// The memory API's mode, saved sets and favourites as plain values.
+class FakeBridge : public CBridgeToIMemAPI {
+public:
+    bool MAPI_isVoiceMode() const override { return voiceMode; }
+    bool MAPI_isSavedParam() const override { return savedValid; }
+    bool MAPI_getSavedMultiParam(void* buffer, int length) const override { return copyOut(multi, buffer, length); }
+    bool MAPI_setSavedMultiParam(const void* bytes, int length) override { return copyIn(multi, bytes, length); }
+    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override
+    {
+        return copyOut(arpeggio, buffer, length);
+    }
+    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override
+    {
+        return copyIn(arpeggio, bytes, length);
+    }
+    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override
+    {
+        auto found = voices.find(part);
+        return found != voices.end() && copyOut(found->second, buffer, length);
+    }
+    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override
+    {
+        return copyIn(voices[part], bytes, length);
+    }
+    bool getFavoriteData(Bytes& bytes) const override
+    {
+        bytes = favorites;
+        return !favorites.empty();
+    }
+    bool setFavoriteData(const Bytes& bytes) override
+    {
+        favorites = bytes;
+        ++favoriteSets;
+        return true;
+    }
+    bool acceptsFavoriteData(const Bytes&) const override { return acceptFavorites; }
+
+    bool voiceMode = false;
+    bool savedValid = false;
+    bool acceptFavorites = true;
+    int favoriteSets = 0;
+    Bytes multi, arpeggio, favorites;
+    std::map<int, Bytes> voices;
+
+private:
+    static bool copyOut(const Bytes& from, void* buffer, int length)
+    {
+        std::memcpy(buffer, from.data(), std::min<size_t>(from.size(), static_cast<size_t>(length)));
+        return true;
+    }
+    static bool copyIn(Bytes& to, const void* bytes, int length)
+    {
+        to.assign(static_cast<const char*>(bytes), static_cast<const char*>(bytes) + length);
+        return true;
+    }
+};
+
+// The image of a model part.
+inline Bytes imageOf(ModelSrv_vst_kelta_keltb::ModelPart& part)
+{
+    Bytes image(part.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All));
+    part.serialize(image.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+    return image;
+}
+
+// A content server on a scratch store, the parameter model's hub beside it,
+// and the storage assistant over both with a fake memory-API bridge.
+class StorageFixture : public ServerTest::ServerFixture {
+protected:
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        hub = std::make_unique<CMA_vst_kelta_keltb::Assistant>(
+            manager.get(), CMA_vst_kelta_keltb::CoreModelSpec::instrument(), &sent, nullptr, nullptr, nullptr, false);
+        model = std::make_unique<HubProjectModel>(*hub);
+        storage = std::make_unique<CJ7RStorageAssistant>(*server, *hub->getWork(), *model, bridge);
+        settleModel();
+    }
+
+    // A fresh model holds zeros that its own rules correct (the editor
+    // initialises it at start-up): every part takes its own image once.
+    void settleModel()
+    {
+        for (const EditorContentType& row : editorContentTypes()) {
+            for (uint32_t number = 0; number < row.entries; ++number) {
+                if (auto* part = model->modelPart(row.type, number)) {
+                    Bytes image = imageOf(*part);
+                    part->setMemoryImage(image.data(), static_cast<uint32_t>(image.size()), false,
+                                         ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+                }
+            }
+        }
+    }
+
+    void TearDown() override
+    {
+        storage.reset();
+        model.reset();
+        hub.reset();
+        ServerFixture::TearDown();
+    }
+
+    CMA_vst_kelta_keltb::CoreModelServer& core() { return hub->getCoreModel(); }
+
+    // Every model part an editor image holds, by type and entry number.
+    std::map<std::pair<uint32_t, uint32_t>, Bytes> modelImages()
+    {
+        std::map<std::pair<uint32_t, uint32_t>, Bytes> images;
+        for (const EditorContentType& row : editorContentTypes()) {
+            for (uint32_t number = 0; number < row.entries; ++number) {
+                if (auto* part = model->modelPart(row.type, number))
+                    images[{row.type, number}] = imageOf(*part);
+            }
+        }
+        return images;
+    }
+
+    // The (type, number) keys of the parts whose images differ.
+    template <typename Images> static std::vector<std::pair<uint32_t, uint32_t>> differing(const Images& a,
+                                                                                         const Images& b)
+    {
+        std::vector<std::pair<uint32_t, uint32_t>> keys;
+        for (const auto& [key, image] : a) {
+            auto found = b.find(key);
+            if (found == b.end() || found->second != image)
+                keys.push_back(key);
+        }
+        return keys;
+    }
+
+    // Changes one value in several trees: the multi, the arpeggio, a voice,
+    // the system and the additional model.
+    void editModel(unsigned char step)
+    {
+        core().multi()->parts[2].param8.set(static_cast<unsigned char>(3 + step),
+                                            CMA_vst_kelta_keltb::MultiPartParam8::ReceiveChannel, false);
+        core().arpeggio()->parts[0].param16.set(static_cast<unsigned short>(100 + step),
+                                                CMA_vst_kelta_keltb::ArpeggioPartParam16::AssignTypeSF1, false);
+        core().voice(3)->elements[1].param8.set(static_cast<unsigned char>(40 + step),
+                                                CMA_vst_kelta_keltb::VoiceElementParam8::Pan, false);
+        core().additional()->parts[5].param8.set(static_cast<unsigned char>(1 + step % 2),
+                                                 CMA_vst_kelta_keltb::ADD::PartParam8::CurrentSelectElement, false);
+        core().system()->system.param8.set(static_cast<unsigned char>(step % 2),
+                                           CMA_vst_kelta_keltb::SystemParam8::PowerOnMode, false);
+    }
+
+    Bytes writeImage(const Bytes& editorData = {})
+    {
+        Bytes image;
+        EXPECT_TRUE(storage->getJ7REditorFileData(image, editorData));
+        return image;
+    }
+
+    TransmitTest::RecordingBridge sent;
+    std::unique_ptr<CMA_vst_kelta_keltb::Assistant> hub;
+    FakeBridge bridge;
+    std::unique_ptr<HubProjectModel> model;
+    std::unique_ptr<CJ7RStorageAssistant> storage;
+};
+
+} // namespace StorageTest

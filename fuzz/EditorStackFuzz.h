@@ -1,0 +1,121 @@
+#pragma once
+
+// What the fuzz targets of editor documents share: one content server on a
+// scratch directory and the parameter model's hub beside it, the storage
+// assistant over both, and a memory-API bridge that keeps its saved sets and
+// favourites in memory. Everything lives until the process ends.
+
+#include "console/files/CJ7RStorageAssistant.h"
+#include "console/project/CBridgeToIMemAPI.h"
+#include "console/project/ProjectModel.h"
+#include "model/cma/core/CoreModelSpec.h"
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/transmit/SendMessageBridge.h"
+#include "servers/contsrv/files/File.h"
+#include "servers/contsrv/server/Server.h"
+#include "servers/evtsrv/ConBehave.h"
+#include "servers/evtsrv/EventPortManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace EditorFuzz {
+
+using namespace Console_vst_kelta_keltb;
+using Bytes = std::vector<char>;
+
+class MemoryBridge : public CBridgeToIMemAPI {
+public:
+    bool MAPI_isVoiceMode() const override { return voiceMode; }
+    bool MAPI_isSavedParam() const override { return true; }
+    bool MAPI_getSavedMultiParam(void* buffer, int length) const override { return copyOut(multi, buffer, length); }
+    bool MAPI_setSavedMultiParam(const void* bytes, int length) override { return copyIn(multi, bytes, length); }
+    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override
+    {
+        return copyOut(arpeggio, buffer, length);
+    }
+    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override
+    {
+        return copyIn(arpeggio, bytes, length);
+    }
+    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override
+    {
+        auto found = voices.find(part);
+        return found != voices.end() ? copyOut(found->second, buffer, length) : copyOut({}, buffer, length);
+    }
+    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override
+    {
+        return copyIn(voices[part], bytes, length);
+    }
+    bool getFavoriteData(Bytes& bytes) const override
+    {
+        bytes = favorites;
+        return !bytes.empty();
+    }
+    bool setFavoriteData(const Bytes& bytes) override
+    {
+        favorites = bytes;
+        return true;
+    }
+    bool acceptsFavoriteData(const Bytes& bytes) const override { return bytes.size() <= 4096; }
+
+    bool voiceMode = false;
+    Bytes multi, arpeggio, favorites;
+    std::map<int, Bytes> voices;
+
+private:
+    static bool copyOut(const Bytes& from, void* buffer, int length)
+    {
+        std::memcpy(buffer, from.data(), std::min<size_t>(from.size(), static_cast<size_t>(length)));
+        return true;
+    }
+    static bool copyIn(Bytes& to, const void* bytes, int length)
+    {
+        to.assign(static_cast<const char*>(bytes), static_cast<const char*>(bytes) + length);
+        return true;
+    }
+};
+
+struct EditorStack {
+    EditorStack()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kelta-editor-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        directory = pattern;
+        std::filesystem::create_directories(directory + "/contents/storage");
+        manager = new EvtSrv_vst_kelta_keltb::EventPortManager(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
+        server = new ContSrv_vst_kelta_keltb::Server(manager, 4, 2, 3, 4, 2, 3, 4, 8, 2, 3, 4, 2, directory.c_str(),
+                                                     directory.c_str(), true);
+        hub = new CMA_vst_kelta_keltb::Assistant(manager, CMA_vst_kelta_keltb::CoreModelSpec::instrument(), &sent,
+                                                 nullptr, nullptr, nullptr, false);
+        model = new HubProjectModel(*hub);
+        storage = new CJ7RStorageAssistant(*server, *hub->getWork(), *model, bridge);
+    }
+
+    std::string directory;
+    EvtSrv_vst_kelta_keltb::EventPortManager* manager;
+    ContSrv_vst_kelta_keltb::Server* server;
+    CMA_vst_kelta_keltb::SendMessageBridge sent;
+    CMA_vst_kelta_keltb::Assistant* hub;
+    MemoryBridge bridge;
+    HubProjectModel* model;
+    CJ7RStorageAssistant* storage;
+};
+
+inline EditorStack& stack()
+{
+    static EditorStack* made = [] {
+        auto* s = new EditorStack;
+        std::atexit([] { std::filesystem::remove_all(stack().directory); });
+        return s;
+    }();
+    return *made;
+}
+
+} // namespace EditorFuzz
