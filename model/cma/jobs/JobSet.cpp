@@ -4,6 +4,8 @@
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/MasterJobs.h"
 #include "model/cma/jobs/MultiAuditionJobs.h"
+#include "model/cma/jobs/MultiCompareJobs.h"
+#include "model/cma/jobs/MultiCopyJobs.h"
 #include "model/cma/jobs/MultiJobs.h"
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SwitchJobs.h"
@@ -35,8 +37,9 @@ JobSet::JobSet(JobTools* tools)
     m_systemReflect = add<SystemReflect>(m_reflect, tools, EvtTyp_ReflectOfSystem);
     add<MasterReflect>(m_reflect, tools);
     m_remoteReflect = add<RemoteReflect>(m_reflect, tools);
-    m_multiReflects = {add<MultiReflect>(m_reflect, tools, EvtTyp_ReflectOfMulti),
-                       add<MultiCommonReflect>(m_reflect, tools, EvtTyp_ReflectOfMultiCommonBlock),
+    auto* multiReflect = add<MultiReflect>(m_reflect, tools, EvtTyp_ReflectOfMulti);
+    auto* multiCommonReflect = add<MultiCommonReflect>(m_reflect, tools, EvtTyp_ReflectOfMultiCommonBlock);
+    m_multiReflects = {multiReflect, multiCommonReflect,
                        add<MultiPartReflect>(m_reflect, tools, EvtTyp_ReflectOfMultiPartBlock),
                        add<DemoCommonReflect>(m_reflect, tools, EvtTyp_ReflectOfDemoCommonBlock),
                        add<DemoPartReflect>(m_reflect, tools, EvtTyp_ReflectOfDemoPartBlock)};
@@ -65,9 +68,19 @@ JobSet::JobSet(JobTools* tools)
     add<VoiceTryComparison>(m_reflect, tools, EvtTyp_TryComparisonOfVoice);
     add<VoiceTryComparisonOfCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfVoiceCtgrySrch)->push_back(voiceRecall);
     add<MultiTryComparisonOfVoiceCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfMultiVceCtgrySrch);
-    // The multi compare itself (MixRecallCompare, 54) stays out until the
-    // hub's mode changes resolve a running comparison through it.
     m_multiReflects.push_back(add<MultiTryComparison>(m_reflect, tools, EvtTyp_TryComparisonOfMulti));
+
+    // The multi's compare, recall and copies; the multi reflects keep the
+    // edited multi in the recall job before another one overwrites it.
+    m_multiReflects.push_back(add<MixRecallCompare>(m_reflect, tools, EvtTyp_RecallCompareOfMulti));
+    add<GetVceContNumberFromMltCont>(m_reflect, tools, EvtTyp_GetProgramNumberForAppointPart);
+    auto* mixRecall = add<JobMixRecall>(m_store, tools, EvtTyp_JobMixRecall);
+    multiReflect->push_back(mixRecall);
+    multiCommonReflect->push_back(mixRecall);
+    m_multiReflects.push_back(mixRecall);
+    add<JobMixCopyPart>(m_store, tools, EvtTyp_JobMixCopy_Part);
+    add<JobMixCopyVoice>(m_store, tools, EvtTyp_JobMixCopy_Voice);
+    add<JobMixCopyPerf>(m_store, tools, EvtTyp_JobMixCopy_Perf);
 }
 
 JobSet::~JobSet() = default;

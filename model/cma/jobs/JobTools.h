@@ -170,6 +170,15 @@ public:
     bool deserializeDataToMultiReverbNode(Data* data, uint16_t part);
     bool deserializeDataToMultiChorusNode(Data* data, uint16_t part);
     bool deserializeDataToMultiPartEqNode(Data* data, uint16_t part);
+    bool deserializeDataToMultiCommonNode(Data* data);
+    bool deserializeDataToMultiInsertionNode(Data* data);
+    bool deserializeDataToMultiMasterEqNode(Data* data);
+    bool deserializeDataToMultiMasterEffectNode(Data* data);
+    bool deserializeDataToMultiPartNode(Data* data, uint16_t part);
+    bool deserializeDataToMultiAudioInputPartNode(Data* data, uint16_t audioPart);
+    // The arpeggio blocks, loaded with the common "Reflect" flag up.
+    bool deserializeDataToArpeggioCommonNode(Data* data);
+    bool deserializeDataToArpeggioPartNode(Data* data, uint16_t part);
     bool deserializeDataToVoiceInsertionNode(Data* data, uint16_t part);
     bool deserializeDataToVoiceElementNode(Data* data, uint16_t part, uint16_t element);
     // Initial values, forced.

@@ -2,7 +2,9 @@
 
 #include "model/cma/jobs/ContentLayout.h"
 #include "model/cma/jobs/NodeLoadRules.h"
+#include "model/cma/specs/ArpeggioSpecTables.h"
 #include "model/cma/specs/VoiceSpecTables.h"
+#include "model/cma/trees/ArpeggioParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
@@ -58,6 +60,15 @@ void skipEffect(JobTools::Data* data, EffectNode& node, JobMessages& messages, u
     messages.sendTgBulkCategoryEffect(part);
 }
 
+// An arpeggio block goes in with the common "Reflect" flag up.
+bool readArpeggioBlock(JobTools::Data* data, ArpeggioParameterModel& arpeggio, ModelPart& node)
+{
+    arpeggio.commonFlag.param8.set(1, ArpeggioCommonFlagParam8::Reflect, false);
+    const bool read = data != nullptr && readBlockInto(*data, node);
+    arpeggio.commonFlag.param8.set(0, ArpeggioCommonFlagParam8::Reflect, false);
+    return read;
+}
+
 } // namespace
 
 VoiceParameterModel* JobTools::partVoice(uint16_t part)
@@ -83,6 +94,63 @@ bool JobTools::deserializeDataToMultiChorusNode(Data* data, uint16_t part)
 bool JobTools::deserializeDataToMultiPartEqNode(Data* data, uint16_t part)
 {
     return deserializeDataToNode(data, m_model->multi()->parts[part].eq);
+}
+
+bool JobTools::deserializeDataToMultiCommonNode(Data* data)
+{
+    return deserializeDataToNode(data, m_model->multi()->common);
+}
+
+bool JobTools::deserializeDataToMultiInsertionNode(Data* data)
+{
+    ADInsertionNode& insertion = m_model->multi()->adInsertion;
+    switchInsertionTypeInit(insertion, false);
+    const bool read = deserializeDataToNode(data, insertion);
+    switchInsertionTypeInit(insertion, true);
+    m_messages->sendTgBulkCategoryInsertion(0);
+    return read;
+}
+
+bool JobTools::deserializeDataToMultiMasterEqNode(Data* data)
+{
+    MasterEqNode& eq = m_model->multi()->masterEq;
+    eq.param8.changeCorrectType(false);
+    const bool read = deserializeDataToNode(data, eq);
+    eq.param8.changeCorrectType(true);
+    return read;
+}
+
+bool JobTools::deserializeDataToMultiMasterEffectNode(Data* data)
+{
+    MasterEffectNode& effect = m_model->multi()->masterEffect;
+    switchEffectTypeInit(effect, false);
+    const bool read = deserializeDataToNode(data, effect);
+    switchEffectTypeInit(effect, true);
+    return read;
+}
+
+bool JobTools::deserializeDataToMultiPartNode(Data* data, uint16_t part)
+{
+    MultiParameterModel& multi = *m_model->multi();
+    return part < multi.getPartSum() && deserializeDataToNode(data, multi.parts[part]);
+}
+
+bool JobTools::deserializeDataToMultiAudioInputPartNode(Data* data, uint16_t audioPart)
+{
+    MultiParameterModel& multi = *m_model->multi();
+    return audioPart < multi.getAudioInputPartSum() && deserializeDataToNode(data, multi.audioInputParts[audioPart]);
+}
+
+bool JobTools::deserializeDataToArpeggioCommonNode(Data* data)
+{
+    ArpeggioParameterModel& arpeggio = *m_model->arpeggio();
+    return readArpeggioBlock(data, arpeggio, arpeggio.common);
+}
+
+bool JobTools::deserializeDataToArpeggioPartNode(Data* data, uint16_t part)
+{
+    ArpeggioParameterModel& arpeggio = *m_model->arpeggio();
+    return part < arpeggio.parts.size() && readArpeggioBlock(data, arpeggio, arpeggio.parts[part]);
 }
 
 bool JobTools::deserializeDataToVoiceInsertionNode(Data* data, uint16_t part)

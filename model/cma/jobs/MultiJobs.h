@@ -28,6 +28,24 @@ public:
     // the additional performance and multi nodes: off locks them while
     // stored data is compared.
     void changeModelsSetting(bool enable);
+
+    // Copies out of a multi content into the served multi (parts 0-based,
+    // audio parts 0 the A/D input, 1 the second input). A missing block
+    // answers JOB::Result_ArgumentError; blocks read before it stay read.
+    //
+    // The common, effect, master EQ and master effect blocks from the data's
+    // position; with `keepAdInsertion` the common settings but the A/D
+    // insertion's connection and the A/D insertion itself, name included.
+    void recallMultiDataToCommonBlock(Data* data, bool keepAdInsertion);
+    uint32_t copyCommonToCommon(Data* data);
+    // The part block and its arpeggio; the copy receives on its own channel.
+    uint32_t copyPartToPart(Data* data, uint16_t sourcePart, uint16_t destinationPart);
+    uint32_t copyADPartToAudioPart(Data* data, uint16_t audioPart);
+    uint32_t copyFenlinkPartToAudioPart(Data* data, uint16_t audioPart);
+    // A voice content's reverb and chorus (each with its flag) and the
+    // system's master EQ and master effect into the multi; nothing goes to
+    // the instrument. JOB::Result_DoNothing when no flag is set.
+    uint32_t copyVoiceEffects(uint32_t voiceNumber, bool chorus, bool reverb, bool masterEffect, bool masterEq);
 };
 
 // Loads a multi content into the multi and the voices of its parts

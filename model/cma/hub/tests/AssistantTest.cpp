@@ -2,6 +2,7 @@
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/transmit/EffectTgiTables.h"
 
+#include "model/cma/specs/MultiSpecTables.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/SystemParameterModel.h"
@@ -175,17 +176,27 @@ TEST_F(Hub, MasterModeKeepsTheSelectionsAsBackupsAndGivesThemBackOnLeaving)
 
 TEST_F(Hub, LeavingMultiResolvesComparesThroughTheRecallJobsWithoutLosingAPart)
 {
-    FakeJob& mixRecall = addJob(JobDispatch::List::Store, 145);
     ASSERT_NE(hub->getJobReceiver(EvtTyp_JobMixVoiceRecall), nullptr);
     hub->changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
+    auto& volume = multi().common.param8;
+    volume.set(90, MultiCommonParam8::Volume, false);
+    ASSERT_EQ(additional().common.param8.value(ADD::CommonParam8::ModeEditCompare), 1);
+    // Comparing: the multi compare keeps the edit and loads the stored multi.
     additional().common.param8.set(2, ADD::CommonParam8::ModeEditCompare, false);
+    ASSERT_NE(volume.value(MultiCommonParam8::Volume), 90);
     for (uint16_t part = 0; part < 16; ++part)
         additional().parts[part].param8.set(part == 4 ? 2 : 0, ADD::PartParam8::ModeEditCompare, false);
+
     hub->changeState(StateTyp_GeneralVoice, StateTyp_GeneralMain);
-    ASSERT_EQ(mixRecall.runs.size(), 1u);
-    EXPECT_EQ(mixRecall.runs[0].command, 3);
+    EXPECT_EQ(volume.value(MultiCommonParam8::Volume), 90);
     EXPECT_EQ(additional().common.param8.value(ADD::CommonParam8::ModeEditCompare), 0);
     EXPECT_EQ(additional().parts[4].param8.value(ADD::PartParam8::ModeEditCompare), 0);
+    EXPECT_EQ(outcome(), JobDispatch::Outcome_Succeeded);
+
+    // The multi recall kept the edit on the way out.
+    volume.set(30, MultiCommonParam8::Volume, false);
+    hub->runRecallCompare(EvtTyp_JobMixRecall, 2, std::nullopt);
+    EXPECT_EQ(volume.value(MultiCommonParam8::Volume), 90);
 }
 
 TEST_F(Hub, EnteringVoiceSwitchesTheFirstPartOnWithItsReceiveSwitches)
