@@ -1,11 +1,13 @@
 #include "model/bda/tests/BdaTestSupport.h"
 
+#include "model/cma/client/ClientInterface.h"
 #include "model/cma/core/CoreModelSpec.h"
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
 
 #include "servers/evtsrv/ConBehave.h"
 #include "servers/evtsrv/EventPortManager.h"
+#include "servers/evtsrv/EvtResult.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,30 @@ TEST_F(MemoryApiSideTest, TheSendListCountsTheAnsweredStepsAndWriteFailuresAreRe
     writable = false;
     EXPECT_EQ(part->send({Address(0x00, 0x05, 0x00)}, 4), 1);
     EXPECT_EQ(part->errors, std::vector<int>{BulkError});
+}
+
+TEST_F(MemoryApiSideTest, ClientBulkRequestsSendTheEditBufferThroughTheHub)
+{
+    auto part = makePart();
+    ClientInterface client(manager.get(), "Port_BulkClient");
+    const struct {
+        uint32_t state;
+        std::function<uint32_t()> request;
+        unsigned char bank;
+    } cases[] = {{StateTyp_GeneralVoice, [&client] { return client.jobVoiceBulk(); }, 0x0F},
+                 {StateTyp_GeneralMulti, [&client] { return client.jobMixBulk(); }, 0x5F},
+                 {StateTyp_GeneralPerformance, [&client] { return client.jobPerfBulk(); }, 0x4F}};
+    for (const auto& c : cases) {
+        hub.changeState(c.state, StateTyp_GeneralMain);
+        written.clear();
+        EXPECT_EQ(c.request(), JOB::Result_Success) << int(c.bank);
+        ASSERT_FALSE(written.empty()) << int(c.bank);
+        EXPECT_EQ(written.front(), makeDump(0x0E, c.bank, 0x00)) << int(c.bank);
+    }
+    // Nothing serves every bulk at once.
+    written.clear();
+    EXPECT_EQ(client.jobAllBulk(), EvtSrv_vst_kelta_keltb::EvtRes_DoNothing);
+    EXPECT_TRUE(written.empty());
 }
 
 } // namespace

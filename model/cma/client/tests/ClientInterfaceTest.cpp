@@ -5,10 +5,12 @@
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/JobResults.h"
 #include "model/cma/specs/AdditionalSpecTables.h"
+#include "model/cma/specs/MultiSpecTables.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
 
+#include "servers/contsrv/clients/ContentTypes.h"
 #include "servers/contsrv/server/tests/ServerFixture.h"
 #include "servers/evtsrv/ConBehave.h"
 #include "servers/evtsrv/EventPort.h"
@@ -184,6 +186,44 @@ TEST_F(ClientWithHubTest, JobRequestsRunTheHubsJobsAndAnswerTheirResults)
     EXPECT_EQ(client->endComparisonOfVoice(0), JOB::Result_Success);
     // A master store outside the master state is refused by its job.
     EXPECT_EQ(client->storeMaster(1, false), JOB::Result_CurrentStateError);
+}
+
+TEST_F(ClientWithHubTest, MultiCopyRecallAndPartVoiceRequestsRunTheirJobs)
+{
+    hub->changeState(StateTyp_GeneralMulti, 0);
+    MultiParameterModel& multi = *hub->getCoreModel().multi();
+    auto volume = [&multi](uint16_t part) { return multi.parts[part].param8.value(MultiPartParam8::Volume); };
+    auto& voice = multi.parts[2].voice;
+    voice.set(63, MultiPartVoice::BankSelectMsb, false);
+    voice.set(1, MultiPartVoice::BankSelectLsb, false);
+    voice.set(10, MultiPartVoice::ProgramNumber, false);
+    multi.parts[2].param8.set(40, MultiPartParam8::Volume, false);
+    add(ContSrv_vst_kelta_keltb::ContType_MultiTemplate, 1, "Stored", "");
+    EXPECT_EQ(client->storeMix(1, false), JOB::Result_Success);
+    uint32_t contents = 0;
+    EXPECT_EQ(client->getVoiceContentsNumber(1, 2, contents), JOB::Result_Success);
+    EXPECT_EQ(contents, 0x3F010Au);
+
+    multi.parts[2].param8.set(70, MultiPartParam8::Volume, false);
+    const unsigned char before = volume(4);
+    EXPECT_EQ(client->beginComparisonOfMixCopyPart(), JOB::Result_Success);
+    EXPECT_EQ(client->jobMixCopyPart(1, 1, 3, 5), JOB::Result_Success);
+    EXPECT_EQ(volume(4), 40);
+    EXPECT_EQ(client->endComparisonOfMixCopyPart(), JOB::Result_Success);
+    EXPECT_EQ(volume(4), before);
+    EXPECT_EQ(client->jobMixCopyPart(0, 0, 3, 5), JOB::Result_Success);
+    EXPECT_EQ(volume(4), 70);
+    EXPECT_EQ(client->jobMixCopyPart(0, 0, 3, 3), JOB::Result_ArgumentError);
+
+    EXPECT_EQ(client->jobMixCopyVoice(16, 0, false, true, false, false), JOB::Result_ArgumentError);
+    EXPECT_EQ(client->jobMixCopyVoice(0, 0, false, false, false, true), JOB::Result_Success);
+    // A performance of four parts fits from the thirteenth part on, not beyond.
+    EXPECT_EQ(client->jobMixCopyPerf(0, 0, false, false, false, false, false, false, 13), JOB::Result_ArgumentError);
+    EXPECT_EQ(client->jobMixCopyPerf(0, 0, false, false, false, false, false, false, 12), JOB::Result_Success);
+    EXPECT_EQ(client->jobMixRecall(), JOB::Result_Success);
+
+    hub->changeState(StateTyp_GeneralVoice, 0);
+    EXPECT_EQ(client->jobMixCopyPart(0, 0, 3, 5), JOB::Result_CurrentStateError);
 }
 
 } // namespace
