@@ -1,0 +1,84 @@
+#pragma once
+
+#include "console/routing/RoutingHost.h"
+#include "console_export.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace ConsoleAddresses {
+class InstrumentAddressTables;
+}
+
+namespace ConsoleRouting {
+
+// The instrument's side of every model change: from the model service's
+// updaters (updateLeaf, initializeLeaves) and from inside values
+// (updateInside) to the observers, the host and the edit flags. It turns
+// voice-mode storage back into the addresses editors bind to, announces
+// effect type changes before they happen, runs the voice-change handshake
+// with the instrument, links arpeggio types to voices and raises the edit
+// flags. leafFromAddress redirects multi addresses to the voice-mode
+// storage while the editor is in voice mode.
+//
+// Every operation runs inside the memory API's recursive lock, held by the
+// caller; the flags may be switched from any thread.
+class CONSOLE_EXPORT LeafRouter {
+public:
+    using Clock = std::chrono::steady_clock;
+    // How long after the editor's own arpeggio-driven voice change a voice
+    // change reported by the instrument is taken as its echo.
+    static constexpr std::chrono::milliseconds kEchoWindow{5000};
+
+    LeafRouter(RoutingHost& host, const ConsoleAddresses::InstrumentAddressTables& tables,
+               std::function<Clock::time_point()> now = Clock::now);
+
+    void updateLeaf(void* part, int index);
+    void updateInside(short element, short param, short channel);
+    void initializeLeaves(void* part);
+    TMemLeaf leafFromAddress(short element, short param, short channel) const;
+    // Whether a voice change the instrument reports for the part is to be
+    // carried out: not within kEchoWindow of the editor's own; consumes the guard.
+    bool isExecuteVoiceChange(int part);
+
+    // --- Flags ---------------------------------------------------------------
+    void setVoiceMode(bool on) { m_voiceMode = on; }
+    bool isVoiceMode() const { return m_voiceMode; }
+    // Off while a voice's parameters are replaced as a whole.
+    void setTypeChangeHandling(bool on) { m_typeChangeHandling = on; }
+    // Off while arpeggio parameters are replaced as a whole or a document is loaded.
+    void setArpeggioToVoiceLink(bool on) { m_arpeggioLink = on; }
+    // The busy states: a document is loaded from a stream, the mode changes,
+    // the editor data are initialised. While one is set, edits do not raise kVST.
+    void setDocumentLoading(bool on) { m_documentLoading = on; }
+    void setModeChanging(bool on) { m_modeChanging = on; }
+    void setEditorDataInitializing(bool on) { m_editorDataInitializing = on; }
+
+private:
+    void typeChange(const Address& address);
+    void elementActions(const Address& address);
+    void editFlags(const Address& address, const TMemLeaf& untranslated, bool translated);
+    void voiceEditFlag(const Address& address, const TMemLeaf& untranslated);
+    void raise(short param, short channel = 0);
+    bool isBusy() const;
+    void arpeggioIndexChanged();
+    void arpeggioTypeChanged(short param, short part);
+    // Calls up the voice of the part's arpeggio type, the guard against its echo restarted.
+    void applyArpeggioType(int part, int type);
+
+    RoutingHost& m_host;
+    const ConsoleAddresses::InstrumentAddressTables& m_tables;
+    std::function<Clock::time_point()> m_now;
+    std::atomic<bool> m_voiceMode{false};
+    std::atomic<bool> m_typeChangeHandling{true};
+    std::atomic<bool> m_arpeggioLink{true};
+    std::atomic<bool> m_documentLoading{false};
+    std::atomic<bool> m_modeChanging{false};
+    std::atomic<bool> m_editorDataInitializing{false};
+    std::array<std::optional<Clock::time_point>, 16> m_voiceChangeTimes;
+};
+
+} // namespace ConsoleRouting
