@@ -1,0 +1,219 @@
+#include "console/hostparams/HostParameterMap.h"
+
+#include "console/addresses/AddressSets.h"
+#include "console/addresses/InstrumentAddressTables.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/modelservice/ModelServiceAssistant.h"
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+
+#include <string>
+
+namespace ConsoleHostParams {
+
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+using ModelService_vst_kelta_keltb::ModelServiceAssistant;
+using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
+
+namespace {
+
+constexpr TMemLeaf noLeaf{nullptr, static_cast<uint32_t>(-1)};
+
+void setStatus(int* status, int value)
+{
+    if (status != nullptr)
+        *status = value;
+}
+
+// The memory API passes its int values on sign-extended.
+unsigned long signExtended(int value)
+{
+    return static_cast<unsigned long>(static_cast<long>(value));
+}
+
+} // namespace
+
+HostParameterMap::HostParameterMap(ModelServiceIMemAPI& service,
+                                   const ConsoleAddresses::InstrumentAddressTables& tables, HostParameterPort& port)
+    : m_service(service), m_tables(tables), m_port(port)
+{
+}
+
+bool HostParameterMap::isKnown(unsigned id) const
+{
+    return m_tables.hostLeaf(id) != nullptr || m_tables.hostInsideAddress(id) != nullptr;
+}
+
+unsigned HostParameterMap::MAPI_getVSTParamID(short element, short param, short channel, int* status) const
+{
+    unsigned const id = ConsoleAddresses::hostParameterId(element, param, channel);
+    setStatus(status, isKnown(id) ? MemAPI_Success : MemAPI_Failure);
+    return id;
+}
+
+IMemAPI::TSingleAddress HostParameterMap::MAPI_getVSTAddress(unsigned id, int* status) const
+{
+    IMemAPI::TSingleAddress address;
+    address.element = static_cast<int16_t>(id / 1000000u);
+    address.param = static_cast<int16_t>(id / 1000u % 1000u);
+    address.channel = static_cast<int16_t>(id % 1000u);
+    setStatus(status, isKnown(id) ? MemAPI_Success : MemAPI_Failure);
+    return address;
+}
+
+TMemLeaf HostParameterMap::leafFromParamID(unsigned id) const
+{
+    if (id == m_cachedId)
+        return m_cachedLeaf;
+    m_cachedId = id;
+    const TMemLeaf* leaf = m_tables.hostLeaf(id);
+    if (leaf == nullptr) {
+        m_cachedLeaf = noLeaf;
+        return m_cachedLeaf;
+    }
+    m_cachedLeaf = *leaf;
+    if (m_port.isVoiceMode()) {
+        if (std::optional<TMemLeaf> voiceMode = m_tables.voiceModeLeafOf(*leaf))
+            m_cachedLeaf = *voiceMode;
+    }
+    return m_cachedLeaf;
+}
+
+void HostParameterMap::invalidateCache()
+{
+    m_cachedId = 0;
+    m_cachedLeaf = noLeaf;
+}
+
+int HostParameterMap::read(Bound bound, unsigned id, int* status) const
+{
+    TMemLeaf const leaf = leafFromParamID(id);
+    ModelServiceAssistant* assistant = m_service.assistant();
+    if (leaf.part != nullptr && assistant != nullptr) {
+        setStatus(status, MemAPI_Success);
+        int value = 0;
+        switch (bound) {
+        case Bound::Default:
+            value = assistant->getDefault(leaf);
+            break;
+        case Bound::Minimum:
+            value = assistant->getMinimum(leaf);
+            break;
+        case Bound::Maximum:
+            value = assistant->getMaximum(leaf);
+            break;
+        case Bound::Current:
+            value = assistant->getCurrent(leaf);
+            break;
+        }
+        return m_tables.isHostIndexUsed(id) ? assistant->getIndexFromValue(leaf, signExtended(value)) : value;
+    }
+    const IMemAPI::TSingleBaseAddress* inside = m_tables.hostInsideAddress(id);
+    if (inside == nullptr) {
+        setStatus(status, MemAPI_Failure);
+        return 0;
+    }
+    setStatus(status, MemAPI_Success);
+    int found = MemAPI_Success;
+    int value = 0;
+    switch (bound) {
+    case Bound::Default:
+        value = m_service.ModelServiceIMemAPI::MAPI_getIndParamDefault(inside->element, inside->param,
+                                                                       inside->channel, false, &found);
+        break;
+    case Bound::Minimum:
+        value = m_service.ModelServiceIMemAPI::MAPI_getIndParamMin(inside->element, inside->param,
+                                                                   inside->channel, &found);
+        break;
+    case Bound::Maximum:
+        value = m_service.ModelServiceIMemAPI::MAPI_getIndParamMax(inside->element, inside->param,
+                                                                   inside->channel, &found);
+        break;
+    case Bound::Current:
+        value = m_service.ModelServiceIMemAPI::MAPI_getIndParam(inside->element, inside->param, inside->channel,
+                                                                false, &found);
+        break;
+    }
+    return found == MemAPI_Success ? value : 0;
+}
+
+int HostParameterMap::MAPI_getVSTParamDefault(unsigned id, int* status) const
+{
+    return read(Bound::Default, id, status);
+}
+
+int HostParameterMap::MAPI_getVSTParamMin(unsigned id, int* status) const
+{
+    return read(Bound::Minimum, id, status);
+}
+
+int HostParameterMap::MAPI_getVSTParamMax(unsigned id, int* status) const
+{
+    return read(Bound::Maximum, id, status);
+}
+
+int HostParameterMap::MAPI_getVSTParam(unsigned id, int* status) const
+{
+    return read(Bound::Current, id, status);
+}
+
+int HostParameterMap::MAPI_setVSTParam(unsigned id, int value)
+{
+    TMemLeaf const leaf = leafFromParamID(id);
+    ModelServiceAssistant* assistant = m_service.assistant();
+    if (leaf.part != nullptr && assistant != nullptr) {
+        if (m_tables.isHostIndexUsed(id))
+            value = assistant->getValueFromIndex(leaf, signExtended(value));
+        bool const force = m_tables.isHostForceUpdate(id);
+        // Changes made on this thread during the write are the host's own.
+        m_settingThread = std::this_thread::get_id();
+        assistant->setCurrent(leaf, signExtended(value), force);
+        m_settingThread = std::thread::id();
+        return MemAPI_Success;
+    }
+    const IMemAPI::TSingleBaseAddress* inside = m_tables.hostInsideAddress(id);
+    if (inside == nullptr)
+        return MemAPI_Failure;
+    // The model service limits an inside value to its range and announces a change only.
+    m_service.ModelServiceIMemAPI::MAPI_setIndParam(inside->element, inside->param, inside->channel, value, 0,
+                                                    IMemAPI::kPostDefault);
+    return MemAPI_Success;
+}
+
+int HostParameterMap::MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const
+{
+    if (text == nullptr)
+        return MemAPI_Failure;
+    TMemLeaf const leaf = leafFromParamID(id);
+    ModelServiceAssistant* assistant = m_service.assistant();
+    if (leaf.part != nullptr && assistant != nullptr) {
+        std::string name;
+        bool const named = m_tables.isHostIndexUsed(id) ? assistant->getNameFromIndex(leaf, signExtended(value), name)
+                                                        : assistant->getNameFromValue(leaf, signExtended(value), name);
+        *text = named ? QString::fromLatin1(name.c_str()) : QString::number(value);
+        return MemAPI_Success;
+    }
+    const IMemAPI::TSingleBaseAddress* inside = m_tables.hostInsideAddress(id);
+    if (inside == nullptr)
+        return MemAPI_Failure;
+    // Only an inside value with a value-name function has a text.
+    QString named;
+    if (m_service.ModelServiceIMemAPI::MAPI_getDisplayStringForValue(inside->channel, 0, &named, nullptr, value, 0,
+                                                                     inside->element, inside->param) !=
+        MemAPI_Success)
+        return MemAPI_Failure;
+    *text = named;
+    return MemAPI_Success;
+}
+
+void HostParameterMap::vstParameterValueChange(short element, short param, short channel) const
+{
+    if (!m_port.hasHostConnection() || m_port.isComparing() || m_settingThread.load() == std::this_thread::get_id())
+        return;
+    int status = MemAPI_Failure;
+    unsigned const id = MAPI_getVSTParamID(element, param, channel, &status);
+    if (status == MemAPI_Success)
+        m_port.valueChangedNotification(id);
+}
+
+} // namespace ConsoleHostParams

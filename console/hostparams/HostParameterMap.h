@@ -1,0 +1,86 @@
+#pragma once
+
+#include "console_export.h"
+#include "framework/memapi/IMemAPI.h"
+
+#include <QString>
+
+#include <atomic>
+#include <thread>
+
+namespace ConsoleAddresses {
+class InstrumentAddressTables;
+}
+
+namespace ModelService_vst_kelta_keltb {
+class ModelServiceIMemAPI_vst_kelta_keltb;
+}
+
+namespace ConsoleHostParams {
+
+using MemAPI_vst_kelta_keltb::IMemAPI;
+using MemAPI_vst_kelta_keltb::TMemLeaf;
+
+// What the host mapping needs of the instrument memory API beside its tables.
+class HostParameterPort {
+public:
+    virtual bool isVoiceMode() const = 0;
+    // A multi or voice compare is running.
+    virtual bool isComparing() const = 0;
+    // Whether the plug-in side has registered its host connection.
+    virtual bool hasHostConnection() const = 0;
+    // The host connection's valueChangedNotification(id).
+    virtual void valueChangedNotification(unsigned id) = 0;
+
+protected:
+    ~HostParameterPort() = default;
+};
+
+// The host's view of the instrument's parameters: ids of addresses and
+// back, default, minimum, maximum and current values, writes and display
+// texts of host parameters (model leaves) and host inside values; and the
+// notice to the host of a changed value, left out for the host's own writes.
+//
+// Every operation except the two id conversions runs inside the memory
+// API's lock, held by the caller; the lookup cache lives under that lock.
+class CONSOLE_EXPORT HostParameterMap {
+public:
+    HostParameterMap(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& service,
+                     const ConsoleAddresses::InstrumentAddressTables& tables, HostParameterPort& port);
+
+    // The id of an address; status 0 when it is a host parameter or host
+    // inside value, MemAPI_Failure otherwise (written only when given).
+    unsigned MAPI_getVSTParamID(short element, short param, short channel, int* status) const;
+    IMemAPI::TSingleAddress MAPI_getVSTAddress(unsigned id, int* status) const;
+    int MAPI_getVSTParamDefault(unsigned id, int* status) const;
+    int MAPI_getVSTParamMin(unsigned id, int* status) const;
+    int MAPI_getVSTParamMax(unsigned id, int* status) const;
+    int MAPI_getVSTParam(unsigned id, int* status) const;
+    // 0, or MemAPI_Failure for an id that is neither kind; the model itself
+    // limits or corrects a leaf's value.
+    int MAPI_setVSTParam(unsigned id, int value);
+    int MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const;
+    // The leaf of a host parameter (the voice-mode storage in voice mode);
+    // null part and index -1 for other ids.
+    TMemLeaf leafFromParamID(unsigned id) const;
+    // The leaf of an id depends on the mode: called at start-up and at every mode change.
+    void invalidateCache();
+
+    // Tells the host of a changed value of an address that it knows, unless
+    // no host is connected, a compare runs or the host is writing on this thread.
+    void vstParameterValueChange(short element, short param, short channel) const;
+
+private:
+    enum class Bound { Default, Minimum, Maximum, Current };
+    int read(Bound bound, unsigned id, int* status) const;
+    bool isKnown(unsigned id) const;
+
+    ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& m_service;
+    const ConsoleAddresses::InstrumentAddressTables& m_tables;
+    HostParameterPort& m_port;
+    mutable unsigned m_cachedId = 0;
+    mutable TMemLeaf m_cachedLeaf{nullptr, static_cast<uint32_t>(-1)};
+    std::atomic<std::thread::id> m_settingThread{};
+};
+
+} // namespace ConsoleHostParams
