@@ -1,5 +1,6 @@
 #include "framework/transport/RtMidiDriver.h"
 
+#include "framework/transport/JackDestinationLink.h"
 #include "framework/transport/OutgoingMessageCutter.h"
 
 #include <jack/jack.h>
@@ -219,6 +220,8 @@ std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& 
 
 std::unique_ptr<MidiDestinationLink> RtMidiDriver::openDestination(const MidiEndpoint& destination)
 {
+    if (m_api == Api::Jack)
+        return JackDestinationLink::open(destination, clientName, outputPortName);
     try {
         auto error = std::make_unique<QString>();
         auto out = openPort<RtMidiOut>(destination, outputPortName, error.get(), [](RtMidiOut&) {});

@@ -13,7 +13,9 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -97,7 +99,7 @@ protected:
         if (!RtMidiDriver::jackServerRuns()) {
             if (qgetenv("CI") == "true")
                 FAIL() << "CI runs a JACK server for this test, but none answers";
-            GTEST_SKIP() << "no JACK server runs (jackd --no-realtime -d dummy starts one)";
+            GTEST_SKIP() << "no JACK server runs (jackd --no-realtime -d dummy -p 4096 starts one)";
         }
         ASSERT_TRUE(cables->ready());
         one = new TMacMIDI(nullptr, service);
@@ -190,6 +192,36 @@ TEST_F(JackTransportTest, CablesThatGoAndComeBackAreFoundAgainByName)
     ASSERT_TRUE(cables->ready());
     EXPECT_TRUE(eventually([&] { return send(one, note) && !twoReader.channelMessages().empty(); }));
     EXPECT_EQ(twoReader.channelMessages().front(), note);
+}
+
+// Events sent faster than the process cycles take them wait for room:
+// a burst of long messages arrives whole, none lost.
+TEST_F(JackTransportTest, ABurstFasterThanTheCyclesArrivesWhole)
+{
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<unsigned char> received;
+    auto in = service->connectSource(cables->endpoint("there out"), [&](const unsigned char* data, int length) {
+        std::lock_guard lock(mutex);
+        received.insert(received.end(), data, data + length);
+        arrived.notify_all();
+    });
+    ASSERT_TRUE(in);
+    auto out = service->openDestination(cables->endpoint("there in"));
+    ASSERT_TRUE(out);
+
+    std::vector<unsigned char> sent;
+    for (int message = 0; message < 24; ++message) {
+        const QByteArray bytes = sysEx(message % 2 ? 4096 : 20000, char(message + 1));
+        sent.insert(sent.end(), bytes.begin(), bytes.end());
+    }
+    for (size_t at = 0; at < sent.size(); at += 4096) // the transport's packet size, no pause
+        ASSERT_EQ(out->send(sent.data() + at, int(std::min<size_t>(4096, sent.size() - at))), MidiSendStatus::Sent)
+            << out->lastError().toStdString();
+
+    std::unique_lock lock(mutex);
+    EXPECT_TRUE(arrived.wait_for(lock, std::chrono::seconds(30), [&] { return received.size() >= sent.size(); }));
+    EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes arrived";
 }
 
 TEST_F(JackTransportTest, PortsAreNamedByClientAndPort)

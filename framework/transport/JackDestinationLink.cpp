@@ -1,0 +1,135 @@
+#include "framework/transport/JackDestinationLink.h"
+
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <chrono>
+#include <thread>
+
+namespace Transport_vst_kelta_keltb {
+
+namespace {
+
+using Header = uint32_t;
+
+// Longest event queued in one go: a longer one is queued in pieces, so that
+// an event always fits the queue.
+constexpr int longestQueuedEvent = int(JackDestinationLink::queueBytes / 16);
+
+bool waitUntil(const std::function<bool()>& holds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(JackDestinationLink::queueWaitMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<JackDestinationLink> JackDestinationLink::open(const MidiEndpoint& destination,
+                                                               const char* clientName, const char* portName)
+{
+    jack_client_t* client = jack_client_open(clientName, JackNoStartServer, nullptr);
+    if (!client)
+        return nullptr;
+    jack_port_t* port = jack_port_register(client, portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    jack_ringbuffer_t* queue = port ? jack_ringbuffer_create(queueBytes) : nullptr;
+    if (!queue) {
+        jack_client_close(client);
+        return nullptr;
+    }
+    std::unique_ptr<JackDestinationLink> link(new JackDestinationLink(client, port, queue));
+    if (jack_set_process_callback(client, &JackDestinationLink::process, link.get()) != 0 ||
+        jack_activate(client) != 0)
+        return nullptr;
+    const QByteArray target = (destination.device + QLatin1Char(':') + destination.port).toUtf8();
+    const int connected = jack_connect(client, jack_port_name(port), target.constData());
+    if (connected != 0 && connected != EEXIST)
+        return nullptr;
+    return link;
+}
+
+JackDestinationLink::JackDestinationLink(jack_client_t* client, jack_port_t* port, jack_ringbuffer_t* queue)
+    : m_client(client), m_port(port), m_queue(queue)
+{
+}
+
+JackDestinationLink::~JackDestinationLink()
+{
+    waitUntil([this] { return jack_ringbuffer_read_space(m_queue) == 0; });
+    jack_client_close(m_client); // the process thread has stopped when this returns
+    jack_ringbuffer_free(m_queue);
+}
+
+MidiSendStatus JackDestinationLink::send(const unsigned char* data, int length)
+{
+    m_error.clear();
+    const bool sent = m_cutter.cut(data, length, [this](const unsigned char* event, int size) {
+        for (int at = 0; at < size; at += longestQueuedEvent)
+            if (!queue(event + at, std::min(size - at, longestQueuedEvent)))
+                return false;
+        return true;
+    });
+    return sent ? MidiSendStatus::Sent : MidiSendStatus::Failed;
+}
+
+bool JackDestinationLink::queue(const unsigned char* data, int length)
+{
+    const Header header = Header(length);
+    if (!waitForRoom(sizeof header + size_t(length))) {
+        m_error = QStringLiteral("the JACK output queue is full");
+        return false;
+    }
+    // The process thread takes an event only once all its bytes are in.
+    jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(&header), sizeof header);
+    jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(data), size_t(length));
+    return true;
+}
+
+bool JackDestinationLink::waitForRoom(size_t bytes) const
+{
+    return waitUntil([&] { return jack_ringbuffer_write_space(m_queue) >= bytes; });
+}
+
+int JackDestinationLink::process(jack_nframes_t frames, void* self)
+{
+    auto* link = static_cast<JackDestinationLink*>(self);
+    void* buffer = jack_port_get_buffer(link->m_port, frames);
+    jack_midi_clear_buffer(buffer);
+    link->writeEvents(buffer);
+    return 0;
+}
+
+// Whole events while they fit; an event longer than an empty buffer takes
+// what fits in each cycle.
+void JackDestinationLink::writeEvents(void* buffer)
+{
+    for (;;) {
+        if (m_leftOfEvent == 0) {
+            Header size = 0;
+            const size_t queued = jack_ringbuffer_read_space(m_queue);
+            if (queued < sizeof size ||
+                jack_ringbuffer_peek(m_queue, reinterpret_cast<char*>(&size), sizeof size) != sizeof size ||
+                queued < sizeof size + size)
+                return;
+            const size_t room = jack_midi_max_event_size(buffer);
+            if (size > room && jack_midi_get_event_count(buffer) > 0)
+                return; // the next cycle starts with an empty buffer
+            jack_ringbuffer_read_advance(m_queue, sizeof size);
+            m_leftOfEvent = size;
+        }
+        const size_t piece = std::min<size_t>(m_leftOfEvent, jack_midi_max_event_size(buffer));
+        jack_midi_data_t* event = piece ? jack_midi_event_reserve(buffer, 0, piece) : nullptr;
+        if (!event)
+            return;
+        jack_ringbuffer_read(m_queue, reinterpret_cast<char*>(event), piece);
+        m_leftOfEvent -= Header(piece);
+    }
+}
+
+} // namespace Transport_vst_kelta_keltb
