@@ -46,7 +46,7 @@ uint32_t contentNumber(const VoiceBank& bank, unsigned program)
     return bank.msb << 16 | bank.lsb << 8 | program;
 }
 
-// `prefix` followed by the number in `digits` decimal digits and a dash.
+// `prefix`, a dash and the number in `digits` decimal digits.
 std::string numbered(const char* prefix, unsigned number, int digits)
 {
     char text[32];

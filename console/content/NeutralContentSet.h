@@ -36,7 +36,7 @@ public:
     static constexpr uint32_t PresetVoiceSum = 1353;
     static constexpr uint32_t UserVoiceSum = 416;
 
-    // Builds every file; takes some tens of milliseconds.
+    // Builds every file (under a tenth of a second in a release build).
     NeutralContentSet();
     NeutralContentSet(const NeutralContentSet&) = delete;
     NeutralContentSet& operator=(const NeutralContentSet&) = delete;

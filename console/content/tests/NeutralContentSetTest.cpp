@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -135,14 +136,14 @@ TEST_F(InstalledContentTest, TheServerListsEveryContentOfTheSet)
     }
     std::vector<_ContentInfo> voices;
     EXPECT_EQ(work->getContentInfoList(ContType_Voice, voices), ContRes_Success);
-    ASSERT_GE(voices.size(), 1353u + 416u);
+    ASSERT_GE(voices.size(), NeutralContentSet::PresetVoiceSum + NeutralContentSet::UserVoiceSum);
     EXPECT_EQ(voices[0].number, 0x3F0000u);
     EXPECT_EQ(voices[1352].number, 0x3F2047u);
-    size_t user = 0;
-    for (const _ContentInfo& voice : voices)
-        user += voice.number >> 16 == 0x3F && ((voice.number >> 8 & 0xFF) == 0x28 ||
-                                               ((voice.number >> 8 & 0xFF) >= 0x09 && (voice.number >> 8 & 0xFF) <= 0x0B));
-    EXPECT_EQ(user, 416u);
+    const auto inUserBank = [](const _ContentInfo& voice) {
+        const uint32_t bank = voice.number >> 8;
+        return bank == 0x3F09 || bank == 0x3F0A || bank == 0x3F0B || bank == 0x3F28;
+    };
+    EXPECT_EQ(std::count_if(voices.begin(), voices.end(), inUserBank), NeutralContentSet::UserVoiceSum);
 
     std::string name;
     EXPECT_EQ(work->getContentName(ContType_PresetArpeggio, 7981, name), ContRes_Success);
