@@ -96,6 +96,9 @@ public:
     bool searchNamedAddress(QString& blockName, QString& paramName, short, short* element, short* param) const;
     int MAPI_assignServerChannel(TMemProxy* proxy, int serverIndex) const override;
     void assignServerInit(TMemProxy* proxy) const;
+    // A root proxy with a complete numeric address and no address list gets
+    // a list of that one address, serving every channel of its element.
+    void giveNumericAddressList(QObject* root) const;
     int MAPI_assignServer(QObject* root, int serverIndex) const override;
     void assignServerChannel(EActionMode mode, QObject* object, int serverIndex) const;
 

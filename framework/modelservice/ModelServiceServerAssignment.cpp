@@ -172,7 +172,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_assignServerChannel(TMemProxy* pro
     return MemAPI_Success;
 }
 
-int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_assignServer(QObject* root, int serverIndex) const
+void ModelServiceIMemAPI_vst_kelta_keltb::giveNumericAddressList(QObject* root) const
 {
     auto* rootProxy = dynamic_cast<TMemProxy*>(root);
     if (rootProxy != nullptr && rootProxy->element != -1 && rootProxy->channel != -1 && rootProxy->param != -1 &&
@@ -183,6 +183,11 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_assignServer(QObject* root, int se
         rootProxy->m_completeAddress.count = 1;
         rootProxy->m_completeAddress.address = new TSingleAddress[1]{entry};
     }
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_assignServer(QObject* root, int serverIndex) const
+{
+    giveNumericAddressList(root);
     if (MAPI_closingDown(false) == MemAPI_Success)
         return MemAPI_Success;
     ScopedLock const lock(*this);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "console_export.h"
+
+class QObject;
+
+namespace MemAPI_vst_kelta_keltb {
+class TMemProxy_vst_kelta_keltb;
+}
+
+namespace ModelService_vst_kelta_keltb {
+class ModelServiceIMemAPI_vst_kelta_keltb;
+}
+
+namespace ConsoleAddresses {
+
+// Binds the proxies of an editor page to a part, an effect block or a voice
+// element in one call. A proxy's named address may begin with a placeholder
+// instead of a fixed channel: "FE" follows the part, "FD" takes the block
+// (element offset) on its first channel, "FC" takes the part and the
+// element offset, FB the part and both offsets. An offset below 0 keeps
+// what the proxy was bound to before.
+//
+// Runs on the GUI thread under the memory API's lock; the memory API's Qt
+// object sends no signals while the proxies are rebound.
+class CONSOLE_EXPORT ServerAssignment {
+public:
+    explicit ServerAssignment(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& service);
+
+    // Binds every proxy of the object tree; 0.
+    int assignServer(QObject* object, int part, int elementOffset, int paramOffset) const;
+    int assignServerBlock(QObject* object, int block) const { return assignServer(object, 0, block, -1); }
+    int assignServerPart(QObject* object, int part) const { return assignServer(object, part, -1, -1); }
+    int assignServerPartBlock(QObject* object, int part, int block) const
+    {
+        return assignServer(object, part, block, -1);
+    }
+    int assignServerPartElement(QObject* object, int part, int element) const
+    {
+        return assignServer(object, part, element, -1);
+    }
+    // Binds one proxy: 0, or MemAPI_Failure for a part below 0 (a part of
+    // -1 keeps the proxy's channel; below -1 nothing is done).
+    int assignServerAddress(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy, short elementOffset,
+                            short paramOffset, short part) const;
+    // The walk: children first, in their order, then the object itself.
+    void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
+
+private:
+    ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& m_service;
+};
+
+} // namespace ConsoleAddresses
