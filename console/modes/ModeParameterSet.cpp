@@ -1,0 +1,15 @@
+#include "console/modes/ModeParameterSet.h"
+
+namespace ConsoleModes {
+
+void ModeParameterSet::clear()
+{
+    saved = false;
+    multi.clear();
+    arpeggio.clear();
+    for (QByteArray& voice : voices)
+        voice.clear();
+    voiceEditFlags.assign(voiceEditFlags.size(), 0);
+}
+
+} // namespace ConsoleModes

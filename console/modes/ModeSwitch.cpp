@@ -1,0 +1,180 @@
+#include "console/modes/ModeSwitch.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+#include <array>
+
+namespace ConsoleModes {
+
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+
+namespace {
+
+constexpr short kEditFlag = 201;
+constexpr short kVoiceEditFlag = 4;
+// kAll, kGlobal, kMulti and kVST: the edit flags a mode change keeps.
+constexpr std::array<short, 4> keptEditFlags = {1, 2, 3, 5};
+
+constexpr short kEditorState = 202;
+constexpr short kModeValue = 1;
+constexpr short kOnline = 3;
+constexpr int kOnlineAndReady = 2;
+constexpr int kOnlineNotReady = 1;
+
+// Mode 2 and 3 are one kind; the model runs the multi modes as 3.
+int asModelMode(int mode)
+{
+    return mode == MultiMode2 ? MultiMode3 : mode;
+}
+
+class HostLock {
+public:
+    explicit HostLock(ModeHost& host) : m_host(host) { m_host.lock(); }
+    ~HostLock() { m_host.unlock(); }
+    HostLock(const HostLock&) = delete;
+    HostLock& operator=(const HostLock&) = delete;
+
+private:
+    ModeHost& m_host;
+};
+
+} // namespace
+
+bool ModeSwitch::changeMode(int mode)
+{
+    if (!isKnownMode(mode))
+        return false;
+    HostLock const lock(m_host);
+    m_changingMode = true;
+    bool answer = false;
+    if (m_host.hasInstrumentAssistant()) {
+        m_host.showModeChanging(true);
+        bool const wasStopped = m_host.stopSendMidi();
+        m_host.setStopSendMidi(true);
+        m_host.setUpdatesEnabled(false);
+        answer = (mode == VoiceMode) == m_voiceMode || switchKind(mode);
+        m_host.setUpdatesEnabled(true);
+        if (!wasStopped)
+            m_host.setStopSendMidi(false);
+        m_host.showModeChanging(false);
+    }
+    m_changingMode = false;
+    return answer;
+}
+
+bool ModeSwitch::switchKind(int mode)
+{
+    save(setOf(m_voiceMode));
+    std::array<int, keptEditFlags.size()> flags{};
+    for (std::size_t i = 0; i < keptEditFlags.size(); ++i)
+        flags[i] = m_host.value(kEditFlag, keptEditFlags[i], 0);
+
+    m_voiceMode = mode == VoiceMode;
+    bool const answer = m_host.changeModelMode(mode);
+
+    ModeParameterSet& entered = setOf(m_voiceMode);
+    std::vector<int> voiceEditFlags(entered.parts(), 0);
+    if (entered.saved) {
+        voiceEditFlags = entered.voiceEditFlags;
+        apply(entered);
+    } else {
+        initializeEnteredMode();
+    }
+
+    m_host.resetAddressCaches();
+    m_host.renotifyVoiceModePairs();
+    m_host.checkSelectedBanks();
+    for (int part = 0; part < entered.parts(); ++part)
+        m_host.setValue(kEditFlag, kVoiceEditFlag, static_cast<short>(part), voiceEditFlags[part]);
+    for (std::size_t i = 0; i < keptEditFlags.size(); ++i)
+        m_host.setValue(kEditFlag, keptEditFlags[i], 0, flags[i]);
+    m_host.flushUndoBuffers();
+    return answer;
+}
+
+void ModeSwitch::save(ModeParameterSet& set) const
+{
+    set.multi = m_host.multiParam();
+    set.arpeggio = m_host.arpeggioParam();
+    for (int part = 0; part < set.parts(); ++part) {
+        set.voices[part] = m_host.voiceParam(part);
+        set.voiceEditFlags[part] = m_host.value(kEditFlag, kVoiceEditFlag, static_cast<short>(part));
+    }
+    set.saved = true;
+}
+
+void ModeSwitch::apply(ModeParameterSet& set)
+{
+    set.saved = false;
+    m_host.setMultiParam(set.multi);
+    m_host.setArpeggioParam(set.arpeggio);
+    for (int part = 0; part < set.parts(); ++part)
+        m_host.setVoiceParam(part, set.voices[part]);
+    set.clear();
+}
+
+void ModeSwitch::initializeEnteredMode()
+{
+    initializeModeParam();
+    if (m_voiceMode) {
+        m_host.takeInitialVoice(0);
+        return;
+    }
+    m_host.takeInitialMultiSet();
+    for (int part = 0; part < m_multiModeSet.parts(); ++part)
+        m_host.takeInitialVoice(part);
+}
+
+bool ModeSwitch::initializeModeParam()
+{
+    if (!m_voiceMode)
+        return m_host.reflectFirstMulti();
+    return m_host.initializeVoiceModeMaster() && m_host.selectFirstPresetVoice() >= 0;
+}
+
+void ModeSwitch::clearAllModeParamBuffer()
+{
+    m_multiModeSet.clear();
+    m_voiceModeSet.clear();
+}
+
+void ModeSwitch::followModeValue(int mode)
+{
+    if (!isKnownMode(mode))
+        return;
+    if (m_host.value(kEditorState, kOnline, 0) != kOnlineAndReady) {
+        changeMode(mode);
+        return;
+    }
+    m_host.goOffline();
+    changeMode(mode);
+    int const sent = m_host.sendModeChange();
+    m_host.setValue(kEditorState, kOnline, 0, kOnlineNotReady);
+    if (sent >= 0)
+        m_host.openSyncDialog();
+}
+
+int ModeSwitch::doModeChange(int mode)
+{
+    if (!isKnownMode(mode))
+        return MemAPI_Failure;
+    return enterMode(mode);
+}
+
+int ModeSwitch::setModeFromPreferences(std::optional<int> startMode)
+{
+    if (!startMode || *startMode < 0)
+        return MemAPI_Failure;
+    return enterMode(*startMode == 1 || *startMode > MultiMode3 ? MultiMode3 : *startMode);
+}
+
+int ModeSwitch::enterMode(int mode)
+{
+    if (mode == m_host.value(kEditorState, kModeValue, 0))
+        return MemAPI_Success;
+    m_host.setValue(kEditorState, kModeValue, 0, mode);
+    return changeMode(asModelMode(mode)) ? MemAPI_Success : MemAPI_Failure;
+}
+
+} // namespace ConsoleModes

@@ -1,0 +1,64 @@
+#include "console/modes/ModelModes.h"
+
+#include "model/cma/hub/tests/HubTestSupport.h"
+#include "model/cma/trees/AdditionalParameterModel.h"
+#include "model/cma/trees/ArpeggioParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/VoiceParameterModel.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace ConsoleModes;
+using namespace CMA_vst_kelta_keltb;
+
+namespace {
+
+class ModelModesTest : public ::testing::Test {
+protected:
+    bool change(int mode)
+    {
+        return changeModelMode(*hub.hub, mode, [this](const ModelSrv_vst_kelta_keltb::ModelPart& node, const char* name) {
+            names[&node] = name == nullptr ? "(none)" : name;
+        });
+    }
+    CoreModelServer& models() { return hub.hub->getCoreModel(); }
+
+    HubTest::HubFixture hub;
+    std::map<const ModelSrv_vst_kelta_keltb::ModelPart*, std::string> names;
+};
+
+} // namespace
+
+TEST_F(ModelModesTest, MultiModesNamePartOneAndVoiceModeTakesTheNamesAway)
+{
+    ASSERT_TRUE(change(3));
+    EXPECT_EQ(hub.hub->currentState(), StateTyp_GeneralMulti);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_EQ(names.at(models().multi()), "Multi");
+    EXPECT_EQ(names.at(&models().arpeggio()->partsFlag[0]), "Part1");
+    EXPECT_EQ(names.at(models().voice(0)), "Part1");
+
+    ASSERT_TRUE(change(0));
+    EXPECT_EQ(hub.hub->currentState(), StateTyp_GeneralVoice);
+    for (const auto& [node, name] : names)
+        EXPECT_EQ(name, "(none)");
+
+    names.clear();
+    EXPECT_FALSE(change(1));
+    EXPECT_FALSE(change(4));
+    EXPECT_EQ(hub.hub->currentState(), StateTyp_GeneralVoice);
+    EXPECT_TRUE(names.empty());
+}
+
+TEST_F(ModelModesTest, EveryPartIsUnmuted)
+{
+    AdditionalParameterModel& additional = *models().additional();
+    additional.parts[0].param8.set(1, ADD::PartParam8::PartMuteSwitch, false);
+    additional.parts[15].param8.set(1, ADD::PartParam8::PartMuteSwitch, false);
+    unmuteAllParts(additional);
+    for (uint16_t part = 0; part < 16; ++part)
+        EXPECT_EQ(additional.parts[part].param8.value(ADD::PartParam8::PartMuteSwitch), 0) << part;
+}
