@@ -57,6 +57,19 @@ bool restoreVoice(VoiceRecallBase& job, ContSrv_vst_kelta_keltb::Data& buffer, u
     return restored;
 }
 
+void enableRecallBufferEscape(JobReceiver* recall, bool enable)
+{
+    if (recall == nullptr)
+        return;
+    JOB::ArgumentMemory args;
+    args.write(static_cast<uint8_t>(1));
+    args.write(static_cast<uint8_t>(enable));
+    args.rewind();
+    uint8_t command = 0;
+    args.read(command);
+    recall->execEvent(&args, nullptr);
+}
+
 void appendValue(ContSrv_vst_kelta_keltb::Data& buffer, uint32_t value)
 {
     buffer.write(&value, 1);

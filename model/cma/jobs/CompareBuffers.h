@@ -16,6 +16,7 @@ class Data;
 
 namespace CMA_vst_kelta_keltb {
 
+class JobReceiver;
 class VoiceRecallBase;
 
 // Content buffers in memory by key (a part, or a voice type), each holding
@@ -66,6 +67,11 @@ uint32_t runCompareCommand(Job& job, EvtSrv_vst_kelta_keltb::MemoryHolder* args,
         return job.execEscape(*args, reply);
     return JOB::Result_ArgumentError;
 }
+
+// Runs a recall buffer job's event with the one argument `enable`, which
+// lets it save edits or not (it takes the switch in voice state only; a
+// refusal elsewhere is no failure of the caller). Nothing without a job.
+ORV_CMA_EXPORT void enableRecallBufferEscape(JobReceiver* recall, bool enable);
 
 // An unsigned 32-bit value kept behind a content in a buffer; 0 when none.
 ORV_CMA_EXPORT void appendValue(ContSrv_vst_kelta_keltb::Data& buffer, uint32_t value);

@@ -7,6 +7,8 @@
 #include "model/cma/jobs/MultiCompareJobs.h"
 #include "model/cma/jobs/MultiCopyJobs.h"
 #include "model/cma/jobs/MultiJobs.h"
+#include "model/cma/jobs/PerformanceAuditionJobs.h"
+#include "model/cma/jobs/PerformancePartAuditionJob.h"
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SwitchJobs.h"
 #include "model/cma/jobs/SystemJobs.h"
@@ -81,9 +83,32 @@ JobSet::JobSet(JobTools* tools)
     add<JobMixCopyPart>(m_store, tools, EvtTyp_JobMixCopy_Part);
     add<JobMixCopyVoice>(m_store, tools, EvtTyp_JobMixCopy_Voice);
     add<JobMixCopyPerf>(m_store, tools, EvtTyp_JobMixCopy_Perf);
+
+    addPerformanceJobs(tools);
 }
 
 JobSet::~JobSet() = default;
+
+void JobSet::addPerformanceJobs(JobTools* tools)
+{
+    auto* reflect = add<PerformanceReflect>(m_reflect, tools, EvtTyp_ReflectOfPerf);
+    auto* commonReflect = add<PerformanceCommonReflect>(m_reflect, tools, EvtTyp_ReflectOfPerfCommonBlock);
+    m_multiReflects.insert(m_multiReflects.end(),
+                           {reflect, commonReflect,
+                            add<PerformancePartReflect>(m_reflect, tools, EvtTyp_ReflectOfPerfPartBlock)});
+    add<PerfTryComparison>(m_reflect, tools, EvtTyp_TryComparisonOfPerf);
+    auto* categorySearch = add<PerfTryComparisonOfCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfPerfCtgrySrch);
+    add<PerfTryComparisonOfVoiceCtgrySrch>(m_reflect, tools, EvtTyp_TryComparisonOfPerfVceCtgrySrch);
+    add<PerformanceRecallCompare>(m_reflect, tools, EvtTyp_RecallCompareOfPerf);
+
+    add<JobPerformanceInit>(m_store, tools, EvtTyp_JobPerfInit);
+    add<JobPerformanceStore>(m_store, tools, EvtTyp_JobPerformanceStore);
+    // The performance recall job keeps the edit a reflect or a category
+    // search would overwrite.
+    auto* recall = add<JobPerformanceRecall>(m_store, tools, EvtTyp_JobPerfRecall);
+    for (JobReceiver* parent : std::initializer_list<JobReceiver*>{reflect, commonReflect, categorySearch})
+        parent->push_back(recall);
+}
 
 void JobSet::initConvertUpdater(ModelUpdaterCma<unsigned char>* updater)
 {

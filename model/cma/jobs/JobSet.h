@@ -38,6 +38,9 @@ public:
     void initConvertUpdater(ModelUpdaterCma<unsigned char>* updater);
 
 private:
+    // The performance's reflect, store, initialise, recall, compare and
+    // audition jobs.
+    void addPerformanceJobs(JobTools* tools);
     template <typename Job, typename... Args> Job* add(std::vector<JobReceiver*>& list, Args&&... args);
 
     std::vector<std::unique_ptr<JobReceiver>> m_owned;

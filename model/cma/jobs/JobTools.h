@@ -314,6 +314,7 @@ public:
     uint32_t storeRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
     // A content read into a temporary model.
     uint32_t loadMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number);
+    uint32_t loadVoiceFromTemporaryModel(TemporaryCoreModel* model, uint32_t number, uint16_t part);
     uint32_t loadMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
     uint32_t loadRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
     // A temporary model's content put into the served model.
@@ -342,6 +343,10 @@ private:
     uint32_t checkFreeMixingVoice();
     // Writes a temporary content through `serialize` into (type, number).
     template <typename Serialize> uint32_t storeTemporary(uint32_t type, uint32_t number, Serialize&& serialize);
+    // Reads the content of (type, number) through `deserialize` into a
+    // temporary model.
+    template <typename Deserialize>
+    uint32_t loadTemporary(TemporaryCoreModel* model, uint32_t type, uint32_t number, Deserialize&& deserialize);
 
     CoreModel* m_model;
     JobHub* m_hub;

@@ -270,35 +270,41 @@ uint32_t JobTools::storeRemoteFromTemporaryModel(TemporaryCoreModel* model, uint
     return result;
 }
 
-uint32_t JobTools::loadMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number)
+template <typename Deserialize>
+uint32_t JobTools::loadTemporary(TemporaryCoreModel* model, uint32_t type, uint32_t number, Deserialize&& deserialize)
 {
     if (model == nullptr)
         return JOB::Result_UnknownError;
     std::unique_ptr<Data> data = readContent(type, number);
     if (!data)
         return JOB::Result_OpenContentsError;
-    uint32_t parts = 0;
-    return deserializeMultiDataToTemporaryModel(model, data.get(), parts);
+    return deserialize(data.get());
+}
+
+uint32_t JobTools::loadMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number)
+{
+    return loadTemporary(model, type, number, [model](Data* data) {
+        uint32_t parts = 0;
+        return deserializeMultiDataToTemporaryModel(model, data, parts);
+    });
+}
+
+uint32_t JobTools::loadVoiceFromTemporaryModel(TemporaryCoreModel* model, uint32_t number, uint16_t part)
+{
+    return loadTemporary(model, ContType_Voice, number,
+                         [model, part](Data* data) { return deserializeVoiceDataToTemporaryModel(model, data, part); });
 }
 
 uint32_t JobTools::loadMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
 {
-    if (model == nullptr)
-        return JOB::Result_UnknownError;
-    std::unique_ptr<Data> data = readContent(ContType_Master, number);
-    if (!data)
-        return JOB::Result_OpenContentsError;
-    return deserializeMasterDataToTemporaryModel(model, data.get());
+    return loadTemporary(model, ContType_Master, number,
+                         [model](Data* data) { return deserializeMasterDataToTemporaryModel(model, data); });
 }
 
 uint32_t JobTools::loadRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
 {
-    if (model == nullptr)
-        return JOB::Result_UnknownError;
-    std::unique_ptr<Data> data = readContent(ContType_Remote, number);
-    if (!data)
-        return JOB::Result_OpenContentsError;
-    return deserializeRemoteDataToTemporaryModel(model, data.get());
+    return loadTemporary(model, ContType_Remote, number,
+                         [model](Data* data) { return deserializeRemoteDataToTemporaryModel(model, data); });
 }
 
 uint32_t JobTools::reflectMasterFromTemporaryModel(TemporaryCoreModel* model)

@@ -12,16 +12,12 @@ MultiTryComparison::MultiTryComparison(JobTools* tools, uint32_t eventId) : MixR
 
 uint32_t MultiTryComparison::execEscape(MemoryHolder&, MemoryHolder*)
 {
-    if (m_begun)
+    return m_audition.begin([this] {
+        Data& buffer = *getCompareBuffer(true);
+        if (isStateMulti() && CompareBuffers::isEmpty(buffer))
+            return escapeMixContents(&buffer);
         return JOB::Result_Success;
-    m_begun = true;
-    Data& buffer = *getCompareBuffer(true);
-    uint32_t result = JOB::Result_Success;
-    if (isStateMulti() && CompareBuffers::isEmpty(buffer))
-        result = escapeMixContents(&buffer);
-    changeModelsSetting(false);
-    tools()->setCompareStateFlag(true);
-    return result;
+    });
 }
 
 uint32_t MultiTryComparison::execEvent(MemoryHolder* args, MemoryHolder* reply)
@@ -30,37 +26,26 @@ uint32_t MultiTryComparison::execEvent(MemoryHolder* args, MemoryHolder* reply)
         return JOB::Result_NoneArgumentBufferError;
     const uint8_t number = readJobArgument<uint8_t>(*args);
     auto& multi = getAddModel()->multi;
-    unsigned char tryComparison = 0;
-    multi.tryComparison.get(tryComparison, false);
-    if (tryComparison == 1 && !m_begun)
-        execEscape(*args, reply);
-    tools()->enableCurrentNumberParamCorrect(false);
-    if (m_begun)
-        changeModelsSetting(true);
-    multi.param8.set(number, ADD::MultiParam8::ProgramNumber, true);
-    if (m_begun)
-        changeModelsSetting(false);
-    tools()->enableCurrentNumberParamCorrect(true);
+    m_audition.select(
+        multi.tryComparison, [&] { execEscape(*args, reply); },
+        [&] { multi.param8.set(number, ADD::MultiParam8::ProgramNumber, true); });
     return JOB::Result_Success;
 }
 
 uint32_t MultiTryComparison::execRecall(MemoryHolder&, MemoryHolder*)
 {
-    if (!m_begun)
-        return JOB::Result_Success;
-    m_begun = false;
-    changeModelsSetting(true);
-    Data& buffer = *getCompareBuffer(true);
-    uint32_t result = JOB::Result_Success;
-    if (isStateMulti()) {
-        tools()->setCurrentMultiNumber(getAddModel()->multi.param8.value(ADD::MultiParam8::CurrentNumber));
-        uint32_t parts = 0;
-        if (!CompareBuffers::isEmpty(buffer))
-            result = recallMixContents(&buffer, parts);
-    }
-    delCompareBuffer();
-    tools()->setCompareStateFlag(false);
-    return result;
+    return m_audition.end([this] {
+        Data& buffer = *getCompareBuffer(true);
+        uint32_t result = JOB::Result_Success;
+        if (isStateMulti()) {
+            tools()->setCurrentMultiNumber(getAddModel()->multi.param8.value(ADD::MultiParam8::CurrentNumber));
+            uint32_t parts = 0;
+            if (!CompareBuffers::isEmpty(buffer))
+                result = recallMixContents(&buffer, parts);
+        }
+        delCompareBuffer();
+        return result;
+    });
 }
 
 } // namespace CMA_vst_kelta_keltb

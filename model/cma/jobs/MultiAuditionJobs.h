@@ -3,6 +3,7 @@
 #include "orv_cma_export.h"
 
 #include "model/cma/jobs/MultiCompareJobs.h"
+#include "model/cma/jobs/PlainAudition.h"
 
 namespace CMA_vst_kelta_keltb {
 
@@ -21,7 +22,7 @@ public:
     uint32_t execEscape(MemoryHolder& args, MemoryHolder* reply) override;
 
 private:
-    bool m_begun = false;
+    PlainAudition m_audition{*this};
 };
 
 } // namespace CMA_vst_kelta_keltb

@@ -11,11 +11,43 @@
 
 namespace CMA_vst_kelta_keltb {
 
+using ContSrv_vst_kelta_keltb::Data;
+
 namespace {
 
 constexpr uint16_t multiParts = 16;
 
 } // namespace
+
+uint32_t keepMultiEdit(MultiRecallBase& job, CompareBuffers& buffers, bool withMode,
+                       const std::function<uint32_t(Data*)>& escape)
+{
+    Data& buffer = buffers.emptied(0);
+    job.tools()->sendMmsEventPortStopArpeggio(true, nullptr);
+    const uint32_t result = escape(&buffer);
+    if (withMode)
+        appendValue(buffer, job.getAddModel()->common.param8.value(ADD::CommonParam8::ModeEditCompare));
+    return result;
+}
+
+uint32_t recallMultiEdit(MultiRecallBase& job, CompareBuffers& buffers, bool withMode, bool clear,
+                         const std::function<uint32_t(Data*, uint32_t&)>& recall)
+{
+    job.changeModelsSetting(true);
+    Data& buffer = buffers.get(0, true);
+    job.tools()->sendMmsEventPortStopArpeggio(true, nullptr);
+    uint32_t result = JOB::Result_DoNothing;
+    if (!CompareBuffers::isEmpty(buffer)) {
+        uint32_t parts = 0;
+        result = recall(&buffer, parts);
+        if (withMode && result == JOB::Result_Success)
+            job.getAddModel()->common.param8.set(static_cast<unsigned char>(readValue(buffer)),
+                                                 ADD::CommonParam8::ModeEditCompare, false);
+    }
+    if (clear)
+        buffers.emptied(0);
+    return result;
+}
 
 MixRecallCompare::MixRecallCompare(JobTools* tools, uint32_t eventId) : MultiReflect(tools, eventId) {}
 
@@ -43,14 +75,9 @@ bool MixRecallCompare::keepsPartVoices() const
 
 uint32_t MixRecallCompare::escapeEditBuffer(bool withMode, bool reload)
 {
-    Data& buffer = m_multi.emptied(0);
-    tools()->sendMmsEventPortStopArpeggio(true, nullptr);
-    uint32_t result = escapeMixContents(&buffer);
-    auto& additional = *getAddModel();
-    if (withMode)
-        appendValue(buffer, additional.common.param8.value(ADD::CommonParam8::ModeEditCompare));
+    uint32_t result = keepMultiEdit(*this, m_multi, withMode, [this](Data* data) { return escapeMixContents(data); });
     if (result == JOB::Result_Success && reload) {
-        const unsigned char number = additional.multi.param8.value(ADD::MultiParam8::CurrentNumber);
+        const unsigned char number = getAddModel()->multi.param8.value(ADD::MultiParam8::CurrentNumber);
         result = reflectMultiContents(ContSrv_vst_kelta_keltb::ContType_MultiTemplate, number, false);
     }
     changeModelsSetting(false);
@@ -72,20 +99,8 @@ uint32_t MixRecallCompare::escapeMixContents(Data* data)
 
 uint32_t MixRecallCompare::recellEditBuffer(bool withMode, bool clear)
 {
-    changeModelsSetting(true);
-    Data& buffer = m_multi.get(0, true);
-    tools()->sendMmsEventPortStopArpeggio(true, nullptr);
-    uint32_t result = JOB::Result_DoNothing;
-    if (!CompareBuffers::isEmpty(buffer)) {
-        uint32_t parts = 0;
-        result = recallMixContents(&buffer, parts);
-        if (withMode && result == JOB::Result_Success)
-            getAddModel()->common.param8.set(static_cast<unsigned char>(readValue(buffer)),
-                                             ADD::CommonParam8::ModeEditCompare, false);
-    }
-    if (clear)
-        m_multi.emptied(0);
-    return result;
+    return recallMultiEdit(*this, m_multi, withMode, clear,
+                           [this](Data* data, uint32_t& parts) { return recallMixContents(data, parts); });
 }
 
 uint32_t MixRecallCompare::recallMixContents(Data* data, uint32_t& parts)

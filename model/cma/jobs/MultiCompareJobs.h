@@ -5,7 +5,23 @@
 #include "model/cma/jobs/CompareBuffers.h"
 #include "model/cma/jobs/MultiJobs.h"
 
+#include <functional>
+
 namespace CMA_vst_kelta_keltb {
+
+// Begins a comparison of the multi side: the arpeggio stops and `escape`
+// writes the edit into the key-0 buffer, emptied first, followed, with
+// `withMode`, by the editor's edit flag. Answers `escape`'s result.
+ORV_CMA_EXPORT uint32_t keepMultiEdit(MultiRecallBase& job, CompareBuffers& buffers, bool withMode,
+                                      const std::function<uint32_t(ContSrv_vst_kelta_keltb::Data*)>& escape);
+// Ends it: the models hear their changes again, the arpeggio stops and
+// `recall` brings back what the key-0 buffer keeps (`parts` receives the
+// number of parts read), then, with `withMode`, the edit flag kept behind
+// it; JOB::Result_DoNothing when nothing was kept. With `clear` the buffer
+// is emptied afterwards.
+ORV_CMA_EXPORT uint32_t recallMultiEdit(
+    MultiRecallBase& job, CompareBuffers& buffers, bool withMode, bool clear,
+    const std::function<uint32_t(ContSrv_vst_kelta_keltb::Data*, uint32_t& parts)>& recall);
 
 // Compares the edited multi with its stored one, through commands only
 // (no arguments): 3 begins (the multi and, for this job, the voices of the

@@ -19,8 +19,6 @@ public:
     virtual void initPartBlockParam8(uint16_t part, MultiParameterModel::PartNode& node, bool force);
     void initAudioPartBlock(uint16_t audioPart, bool force);
     virtual const char* getCommonDefaultName();
-
-protected:
     // Writes `name`, cut to 20 characters, into the multi's name.
     void writeCommonName(const char* name, bool force);
 };

@@ -279,8 +279,13 @@ uint32_t MultiPartReflect::execEvent(MemoryHolder* args, MemoryHolder*)
 
 uint32_t MultiPartReflect::reflect(unsigned char part)
 {
+    return reflectPart(part, multiParts, &JobTools::sendSysExGeneralOperateChangeMulti);
+}
+
+uint32_t MultiPartReflect::reflectPart(unsigned char part, unsigned char parts, void (JobTools::*endOfParts)())
+{
     const bool comparing = isStateCompare();
-    if (part < multiParts) {
+    if (part < parts) {
         if (comparing)
             changeModelsSetting(true);
         const uint32_t result = reflectMultiPartContents(part);
@@ -292,7 +297,7 @@ uint32_t MultiPartReflect::reflect(unsigned char part)
     }
     if (part == multiParts) {
         if (!comparing)
-            tools()->sendSysExGeneralOperateChangeMulti();
+            (tools()->*endOfParts)();
         return JOB::Result_Success;
     }
     return JOB::Result_ArgumentError;

@@ -103,6 +103,12 @@ public:
     MultiPartReflect(JobTools* tools, uint32_t eventId);
     uint32_t execEvent(MemoryHolder* args, MemoryHolder* reply) override;
     uint32_t reflect(unsigned char part);
+
+protected:
+    // Parts below `parts` load their voice; part 16 ends the series with
+    // the instrument message `endOfParts` (none while comparing); any other
+    // part answers JOB::Result_ArgumentError.
+    uint32_t reflectPart(unsigned char part, unsigned char parts, void (JobTools::*endOfParts)());
 };
 
 class ORV_CMA_EXPORT DemoPartReflect : public MultiPartReflect {

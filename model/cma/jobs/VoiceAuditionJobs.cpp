@@ -147,16 +147,7 @@ uint32_t VoiceTryComparisonOfCtgrySrch::recellBankProgramNumber(uint16_t part, b
 
 uint32_t VoiceTryComparisonOfCtgrySrch::enableEscapeEditToRecallBuffer(bool enable)
 {
-    if (JobReceiver* recall = getSubReceiver(EvtTyp_JobVoiceRecall)) {
-        JOB::ArgumentMemory args;
-        args.write(static_cast<uint8_t>(1));
-        args.write(static_cast<uint8_t>(enable));
-        args.rewind();
-        uint8_t command = 0;
-        args.read(command);
-        // Outside voice state the recall buffer keeps its switch.
-        recall->execEvent(&args, nullptr);
-    }
+    enableRecallBufferEscape(getSubReceiver(EvtTyp_JobVoiceRecall), enable);
     return JOB::Result_Success;
 }
 

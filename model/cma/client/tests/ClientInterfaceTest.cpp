@@ -226,5 +226,40 @@ TEST_F(ClientWithHubTest, MultiCopyRecallAndPartVoiceRequestsRunTheirJobs)
     EXPECT_EQ(client->jobMixCopyPart(0, 0, 3, 5), JOB::Result_CurrentStateError);
 }
 
+TEST_F(ClientWithHubTest, PerformanceRequestsRunThePerformanceJobsEndToEnd)
+{
+    hub->changeState(StateTyp_GeneralPerformance, 0);
+    auto& performance = hub->getCoreModel().additional()->performance.param8;
+    auto& common = hub->getCoreModel().additional()->common.param8;
+    EXPECT_EQ(client->storePerf(uint8_t{0}, uint8_t{1}, true), JOB::Result_Success);
+    EXPECT_EQ(performance.value(ADD::PerfParam8::ProgramNumber), 1);
+    // The server has no room for a sixth performance of the bank.
+    EXPECT_EQ(client->storePerf(uint8_t{0}, uint8_t{5}, false), JOB::Result_OpenContentsError);
+    EXPECT_EQ(client->reflectPerformanceCommon(63, 64, 1, false, true), JOB::Result_Success);
+    EXPECT_EQ(client->reflectPerformancePart(4, false, true), JOB::Result_ArgumentError);
+    EXPECT_EQ(client->jobPerfInit(), JOB::Result_Success);
+
+    EXPECT_EQ(client->changeComparisonOfPerf(1, true), JOB::Result_Success);
+    EXPECT_EQ(common.value(ADD::CommonParam8::CompareStateFlag), 1);
+    EXPECT_EQ(client->reflectPerfForComparison(63, 64, 2), JOB::Result_Success);
+    EXPECT_EQ(client->changeComparisonOfPerf(0, true), JOB::Result_Success);
+    EXPECT_EQ(common.value(ADD::CommonParam8::CompareStateFlag), 0);
+
+    EXPECT_EQ(client->beginCategorySearchOfPerf(true), JOB::Result_Success);
+    EXPECT_EQ(client->endCategorySearchOfPerf(true, false), JOB::Result_Success);
+
+    // A layer on the initialised performance takes its first free part.
+    uint8_t selected = 0;
+    EXPECT_EQ(client->beginCategorySearchOfPerfVoice(0, selected, 1, 2), JOB::Result_Success);
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(client->reflectPerfVoiceForCategorySearch(63, 9, 2, 0, 0), JOB::Result_Success);
+    EXPECT_EQ(hub->getCoreModel().multi()->parts[1].voice.value(2), 2);
+    EXPECT_EQ(client->endCategorySearchOfPerfVoice(false), JOB::Result_Success);
+    EXPECT_EQ(client->jobPerfRecall(), JOB::Result_Success);
+
+    hub->changeState(StateTyp_GeneralMulti, 0);
+    EXPECT_EQ(client->storePerf(uint8_t{0}, uint8_t{1}, false), JOB::Result_CurrentStateError);
+}
+
 } // namespace
 } // namespace ClientTest

@@ -1,28 +1,15 @@
-#include "model/cma/jobs/JobEvents.h"
-#include "model/cma/jobs/JobResults.h"
+#include "model/cma/jobs/tests/HubJobsFixture.h"
 
-#include "model/cma/hub/Assistant.h"
-#include "model/cma/specs/AdditionalSpecTables.h"
 #include "model/cma/specs/VoiceSpecTables.h"
-#include "model/cma/transmit/tests/TransmitTestSupport.h"
-#include "model/cma/trees/AdditionalParameterModel.h"
-#include "model/cma/trees/VoiceParameterModel.h"
 
 #include "servers/contsrv/formats/Configuration.h"
-#include "servers/contsrv/server/tests/ServerFixture.h"
-
-#include <gtest/gtest.h>
 
 namespace JobsTest {
 namespace {
 
-using namespace CMA_vst_kelta_keltb;
-using EvtSrv_vst_kelta_keltb::MemoryHolder;
-
-// A running hub in voice state with the jobs registered, over a content
-// server on the in-memory store whose voice (63, 9, 6) is a read-only
-// preset.
-class VoiceJobsHubTest : public ServerTest::ServerFixture {
+// A running hub in voice state whose content server's voice (63, 9, 6) is
+// a read-only preset.
+class VoiceJobsHubTest : public HubJobsFixture {
 protected:
     void SetUp() override
     {
@@ -38,55 +25,18 @@ protected:
             .writeConfigurationFile();
         server = std::make_unique<ServerTest::TestServer>(manager.get(), base);
         client = std::make_unique<ServerTest::TestClient>(manager.get(), "Port_TestClient");
-        hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
-                                          nullptr, false);
+        startHub();
         hub->changeState(StateTyp_GeneralVoice, 0);
     }
 
-    void TearDown() override
-    {
-        hub.reset();
-        ServerFixture::TearDown();
-    }
-
-    // Sends the job event to the hub's port with the command and the
-    // arguments in their slots; answers the reply's result.
-    template <typename... Args> uint32_t send(uint32_t eventId, uint8_t command, Args... arguments)
-    {
-        JOB::ArgumentMemory args;
-        args.write(command);
-        (args.write(arguments), ...);
-        args.rewind();
-        MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-        hub->receiveMain("Port_JobsTest", eventId, &args, &reply);
-        reply.rewind();
-        uint32_t result = 0;
-        reply.read(result);
-        return result;
-    }
-
-    VoiceParameterModel& voice() { return *hub->getCoreModel().voice(0); }
+    VoiceParameterModel& voice() { return HubJobsFixture::voice(0); }
     unsigned char volume() { return voice().common.param8.value(VoiceCommonParam8::Volume); }
     void setVolume(unsigned char value) { voice().common.param8.set(value, VoiceCommonParam8::Volume, false); }
-    unsigned char editFlag()
-    {
-        return hub->getCoreModel().additional()->parts[0].param8.value(ADD::PartParam8::ModeEditCompare);
-    }
+    unsigned char editFlag() { return additional().parts[0].param8.value(ADD::PartParam8::ModeEditCompare); }
     void setEditFlag(unsigned char value)
     {
-        hub->getCoreModel().additional()->parts[0].param8.set(value, ADD::PartParam8::ModeEditCompare, false);
+        additional().parts[0].param8.set(value, ADD::PartParam8::ModeEditCompare, false);
     }
-    unsigned char outcome()
-    {
-        return hub->getCoreModel().additional()->dialogResult.param8.value(ADD::DialogResultParam8::Execute);
-    }
-
-    static constexpr uint8_t Run = 1;
-    static constexpr uint8_t End = 2;
-    static constexpr uint8_t Begin = 3;
-
-    TransmitTest::RecordingBridge bridge;
-    std::unique_ptr<Assistant> hub;
 };
 
 TEST_F(VoiceJobsHubTest, StoredVoiceIsWhatTheCompareLoadsAndTheEditComesBack)
