@@ -71,6 +71,8 @@ std::vector<Folder> repositoryFolders()
         {"console/project", "console", 1},
         {"console/files", "console", 2},
         {"console/document", "console", 3},
+        {"console/buffers", "console", 1},
+        {"console/jobs", "console", 2},
         {"console", "console", 5},
         {"widgets", "widgets", 0},
         {"genericeditor", "genericeditor", 0},

@@ -1,0 +1,270 @@
+#include "console/jobs/EditorJobs.h"
+
+#include "console/buffers/EditorValues.h"
+#include "console/midi/AddressConstants.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+namespace ConsoleJobs {
+
+using namespace ConsoleBuffers;
+using namespace MemAPI_vst_kelta_keltb;
+using J7REditorMidi_vst_kelta_keltb::Address;
+
+namespace {
+
+// kMultiPartVoice: bank MSB, bank LSB and program of a part.
+constexpr short kMultiPartVoice = 35;
+constexpr short kVoiceBankMsb = 1;
+constexpr short kVoiceBankLsb = 2;
+constexpr short kVoiceProgram = 3;
+// kArpeggioPartParam16: the arpeggio types of switches SF1-SF6 are params 1-6.
+constexpr short kArpeggioPartParam16 = 44;
+constexpr unsigned int kArpeggioSwitchCount = 6;
+// kVoiceCommon/kType: not 0 for a drum voice.
+constexpr short kVoiceCommon = 48;
+constexpr short kVoiceType = 2;
+// kSystemParam8: kMasterVolume and the nine controller assignments.
+constexpr short kSystemParam8 = 1;
+constexpr short kMasterVolume = 1;
+constexpr short kFirstControllerAssign = 13;
+constexpr short kLastControllerAssign = 21;
+
+// Clears a flag when the scope ends, on every path.
+class FlagScope {
+public:
+    explicit FlagScope(std::atomic<bool>& flag) : m_flag(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    std::atomic<bool>& m_flag;
+};
+
+} // namespace
+
+EditorJobs::EditorJobs(JobHost& host, JobRunner* runner, std::chrono::milliseconds voiceChangeTimeout)
+    : m_host(host), m_runner(runner), m_voiceChanges(voiceChangeTimeout)
+{
+}
+
+int EditorJobs::sendStore(const Address& address)
+{
+    if (!m_host.isEditorReady())
+        return MemAPI_Success;
+    const std::optional<int> device = m_host.deviceNumber();
+    if (!device)
+        return MemAPI_Failure;
+    return m_host.writeMidi(storeCommand(address, *device));
+}
+
+int EditorJobs::storeSystem()
+{
+    const bool ready = m_host.isEditorReady();
+    const int result = sendStore(J7REditorMidi_vst_kelta_keltb::kSystemStoreAdrs);
+    if (ready && result == MemAPI_Success)
+        m_host.setParameter(kEditFlagGlobal.element, kEditFlagGlobal.param, 0, 0);
+    return result;
+}
+
+int EditorJobs::storeCurrentMulti()
+{
+    const bool ready = m_host.isEditorReady();
+    const int result = sendStore(J7REditorMidi_vst_kelta_keltb::kCurrentMultiStoreAdrs);
+    if (ready && result == MemAPI_Success) {
+        m_host.setParameter(kEditFlagMulti.element, kEditFlagMulti.param, 0, 0);
+        m_host.initialMultiParam();
+    }
+    return result;
+}
+
+int EditorJobs::storeMixVoice(int part, VoiceBank::Bank bank, int program)
+{
+    if (!isPart(part) || m_runner == nullptr)
+        return MemAPI_Failure;
+    m_host.lock(true);
+    const bool stored = m_runner->storeMixVoice(part, bank, program);
+    m_host.lock(false);
+    return storeAndSelect(part, bank, program, stored);
+}
+
+int EditorJobs::storeVoice(VoiceBank::Bank bank, int program)
+{
+    if (m_runner == nullptr)
+        return MemAPI_Failure;
+    m_host.lock(true);
+    const bool stored = m_runner->storeVoice(bank, program);
+    m_host.lock(false);
+    return storeAndSelect(0, bank, program, stored);
+}
+
+// The stored voice becomes the part's compare reference and is selected;
+// a store that failed still selects the slot.
+int EditorJobs::storeAndSelect(int part, VoiceBank::Bank bank, int program, bool stored)
+{
+    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(bank);
+    if (info == nullptr)
+        return MemAPI_Failure;
+    if (stored)
+        m_host.initialVoiceParam(part);
+    return voiceChange(part, info->msb, info->lsb, static_cast<unsigned int>(program), true, false);
+}
+
+int EditorJobs::mixInit(bool all, bool gm, bool common, const bool* parts, const bool* options, bool useTemplate,
+                        int templateNumber)
+{
+    if (m_runner == nullptr || parts == nullptr || options == nullptr)
+        return MemAPI_Failure;
+    const bool done = useTemplate ? m_runner->reflectInitialMulti(templateNumber, false)
+                                  : m_runner->mixInit(all, gm, common, parts, options);
+    if (!done)
+        return MemAPI_Failure;
+    m_host.initialMultiParam();
+    for (int part = 0; part < kPartCount; ++part)
+        if (all || parts[part])
+            clearVoiceEditFlag(part);
+    m_host.flushUndoBuffers();
+    LateSynchronizer::resynchronise(m_host);
+    return MemAPI_Success;
+}
+
+int EditorJobs::voiceInitNormal(int part, bool all, bool withWaves, bool common, const bool* elements)
+{
+    if (m_runner == nullptr || elements == nullptr || !isPart(part))
+        return MemAPI_Failure;
+    return afterVoiceInit(part, m_runner->voiceInitNormal(part, all, withWaves, common, elements));
+}
+
+int EditorJobs::voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys)
+{
+    if (m_runner == nullptr || keys == nullptr || !isPart(part))
+        return MemAPI_Failure;
+    return afterVoiceInit(part, m_runner->voiceInitDrum(part, all, withWaves, common, keys));
+}
+
+int EditorJobs::afterVoiceInit(int part, bool done)
+{
+    if (!done)
+        return MemAPI_Failure;
+    clearVoiceEditFlag(part);
+    m_host.flushUndoBuffers();
+    m_host.initialVoiceParam(part);
+    LateSynchronizer::resynchronise(m_host);
+    return MemAPI_Success;
+}
+
+void EditorJobs::clearVoiceEditFlag(int part)
+{
+    m_host.setParameter(kEditFlagVoice.element, kEditFlagVoice.param, static_cast<short>(part), 0);
+}
+
+int EditorJobs::editorDataInit()
+{
+    FlagScope initializing(m_editorDataInitializing);
+    if (!m_host.initUserDataDir() || !m_host.initializeModeParam())
+        return MemAPI_Failure;
+    initializeControllerAssign();
+    initializeIndParam(kSystemParam8, kMasterVolume, 0);
+    m_host.clearAllModeParamBuffer();
+    m_host.eraseCurrentDocument();
+    m_host.flushUndoBuffers();
+    return MemAPI_Success;
+}
+
+int EditorJobs::initializeIndParam(short element, short param, short channel)
+{
+    return m_host.setParameter(element, param, channel, m_host.parameterDefault(element, param, channel));
+}
+
+int EditorJobs::initializeControllerAssign()
+{
+    for (short param = kFirstControllerAssign; param <= kLastControllerAssign; ++param)
+        initializeIndParam(kSystemParam8, param, 0);
+    return MemAPI_Success;
+}
+
+int EditorJobs::setVoiceInModel(int part, unsigned int msb, unsigned int lsb, unsigned int program)
+{
+    const auto channel = static_cast<short>(part);
+    m_host.setParameter(kMultiPartVoice, kVoiceBankMsb, channel, static_cast<int>(msb));
+    m_host.setParameter(kMultiPartVoice, kVoiceBankLsb, channel, static_cast<int>(lsb));
+    m_host.setParameter(kMultiPartVoice, kVoiceProgram, channel, static_cast<int>(program));
+    return MemAPI_Success;
+}
+
+int EditorJobs::voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
+                            bool force)
+{
+    if (!isPart(part))
+        return MemAPI_Failure;
+    m_voiceChanges.markPending(part);
+    const bool ready = m_host.isEditorReady();
+    const bool askInstrument = force || (ready && !m_host.isStopSendMidi());
+    int result = MemAPI_Success;
+    if (askInstrument) {
+        const std::optional<int> device = m_host.deviceNumber();
+        if (!device) {
+            m_voiceChanges.confirm(part);
+            return MemAPI_Failure;
+        }
+        for (const Message& message : voiceChangeMessages(m_host.isVoiceMode(), part, msb, lsb, program, *device))
+            result = m_host.writeMidi(message);
+    }
+    if (!askInstrument || !ready)
+        setVoiceInModel(part, msb, lsb, program);
+    // Only a change the model took or the instrument received can be confirmed.
+    if (wait && result == MemAPI_Success && !m_voiceChanges.wait(part))
+        return MemAPI_TimeOut;
+    return result;
+}
+
+int EditorJobs::getArpeggioAssignTypeParam(unsigned int slot, short* element, short* param)
+{
+    if (element == nullptr || param == nullptr)
+        return MemAPI_Failure;
+    *element = kArpeggioPartParam16;
+    if (slot >= kArpeggioSwitchCount)
+        return MemAPI_Failure;
+    *param = static_cast<short>(slot + 1);
+    return MemAPI_Success;
+}
+
+int EditorJobs::arpeggioChange(int part, int slot, unsigned int type)
+{
+    short element = 0;
+    short param = 0;
+    if (!isPart(part) || getArpeggioAssignTypeParam(static_cast<unsigned int>(slot), &element, &param) != 0)
+        return MemAPI_Failure;
+    if (!m_host.isEditorReady())
+        return m_host.setParameter(element, param, static_cast<short>(part), static_cast<int>(type)) == 0
+                   ? MemAPI_Success
+                   : MemAPI_Failure;
+    const std::optional<int> device = m_host.deviceNumber();
+    if (!device)
+        return MemAPI_Failure;
+    const bool voiceMode = m_host.isVoiceMode();
+    const bool drumVoice = voiceMode && m_host.parameter(kVoiceCommon, kVoiceType, 0) != 0;
+    return m_host.writeMidi(arpeggioChangeMessage(arpeggioChangeAddress(voiceMode, drumVoice, part, slot), type,
+                                                  *device));
+}
+
+int EditorJobs::sendStoreToFlash()
+{
+    if (!m_host.isEditorReady())
+        return 1;
+    const std::optional<int> device = m_host.deviceNumber();
+    if (!device)
+        return MemAPI_Failure;
+    return m_host.writeBulk(storeToFlash(*device)) ? MemAPI_Success : MemAPI_Failure;
+}
+
+int EditorJobs::sendCompareAuditionRequest()
+{
+    const std::optional<int> device = m_host.deviceNumber();
+    if (!device)
+        return MemAPI_Failure;
+    return m_host.writeMidi(compareAuditionRequest(*device));
+}
+
+} // namespace ConsoleJobs

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "console/buffers/VoiceBank.h"
+#include "console/jobs/JobHost.h"
+#include "console/jobs/JobRunner.h"
+#include "console/jobs/VoiceChangeWaiter.h"
+#include "console_export.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace ConsoleJobs {
+
+// The memory API's whole operations on the instrument's content: stores,
+// initialisations, voice and arpeggio changes and the instrument commands
+// around them. Jobs run through the job runner (none: every job answers
+// 0x80000008); commands go to the instrument through the host. After a job
+// the changed edit flags are cleared, the undo stacks emptied, the compare
+// references refreshed and, when the editor is ready, the edit buffer sent
+// again (LateSynchronizer).
+//
+// Result codes: 0 success, 0x80000008 failure, 1 refused by the state
+// (held-back output, editor not ready), 1460 when a voice change that was
+// sent to the instrument got no answer in time.
+class CONSOLE_EXPORT EditorJobs {
+public:
+    EditorJobs(JobHost& host, JobRunner* runner,
+               std::chrono::milliseconds voiceChangeTimeout = VoiceChangeWaiter::kInstrumentAnswerTime);
+
+    void setRunner(JobRunner* runner) { m_runner = runner; }
+
+    // Stores: the system settings and the current multi (commands only, 0
+    // and nothing sent while the editor is not ready); a voice of the multi
+    // or the voice-mode voice (store job, then the stored voice selected).
+    int storeSystem();
+    int storeCurrentMulti();
+    int storeMixVoice(int part, VoiceBank::Bank bank, int program);
+    int storeVoice(VoiceBank::Bank bank, int program);
+
+    // Initialisations. parts: 16 flags, options: 2, elements: 8, keys: 73.
+    int mixInit(bool all, bool gm, bool common, const bool* parts, const bool* options, bool useTemplate,
+                int templateNumber);
+    int voiceInitNormal(int part, bool all, bool withWaves, bool common, const bool* elements);
+    int voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys);
+    int editorDataInit();
+    bool isEditorDataInitializing() const { return m_editorDataInitializing; }
+    int initializeIndParam(short element, short param, short channel);
+    int initializeControllerAssign();
+
+    // Selects a voice on a part (0-15): asks the instrument when forced or
+    // when the editor is ready and output flows, else sets the model; with
+    // wait, waits for the leaf update to confirm the new voice.
+    int voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait, bool force);
+    // The leaf update saw the part's new voice arrive; whether one was pending.
+    bool confirmVoiceChange(int part) { return m_voiceChanges.confirm(part); }
+    bool isVoiceChangePending(int part) const { return m_voiceChanges.isPending(part); }
+    // Assigns arpeggio type `type` to switch `slot` (0-5) of the part.
+    int arpeggioChange(int part, int slot, unsigned int type);
+    static int getArpeggioAssignTypeParam(unsigned int slot, short* element, short* param);
+
+    // Instrument commands.
+    int sendStoreToFlash();
+    int sendCompareAuditionRequest();
+
+private:
+    int sendStore(const J7REditorMidi_vst_kelta_keltb::Address& address);
+    int storeAndSelect(int part, VoiceBank::Bank bank, int program, bool stored);
+    int setVoiceInModel(int part, unsigned int msb, unsigned int lsb, unsigned int program);
+    int afterVoiceInit(int part, bool done);
+    void clearVoiceEditFlag(int part);
+
+    JobHost& m_host;
+    JobRunner* m_runner;
+    VoiceChangeWaiter m_voiceChanges;
+    std::atomic<bool> m_editorDataInitializing{false};
+};
+
+} // namespace ConsoleJobs

@@ -1,0 +1,129 @@
+#include "console/jobs/JobAssistant.h"
+
+#include "console/buffers/EditorValues.h"
+
+#include "model/cma/client/ClientInterface.h"
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/jobs/JobEvents.h"
+#include "model/cma/jobs/VoiceInitJobs.h"
+#include "model/cma/specs/AdditionalSpecTables.h"
+#include "model/cma/trees/AdditionalParameterModel.h"
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/evtsrv/EvtResult.h"
+
+namespace ConsoleJobs {
+
+using namespace CMA_vst_kelta_keltb;
+
+namespace {
+
+constexpr const char* kClientPortName = "Port_J7RJobAssistant";
+constexpr int kDrumKeyCount = 73;
+constexpr int kElementCount = 8;
+
+bool succeeded(uint32_t result)
+{
+    return result == JOB::Result_Success;
+}
+
+// The first job of the event's lists that is of the wanted class.
+template <typename Job> Job* findJob(Assistant& hub, uint32_t eventId)
+{
+    return dynamic_cast<Job*>(hub.getJobReceiver(eventId));
+}
+
+template <std::size_t N> unsigned int maskOf(const bool* flags)
+{
+    unsigned int mask = 0;
+    for (std::size_t n = 0; n < N; ++n)
+        if (flags[n])
+            mask |= 1u << n;
+    return mask;
+}
+
+// The store index of a bank whose voices the store jobs may write.
+int storeIndex(VoiceBank::Bank bank, bool mixingVoiceAllowed)
+{
+    if (bank == VoiceBank::MV && !mixingVoiceAllowed)
+        return -1;
+    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(bank);
+    return info != nullptr ? info->storeIndex : -1;
+}
+
+} // namespace
+
+std::unique_ptr<JobAssistant> JobAssistant::create(Assistant& hub, EvtSrv_vst_kelta_keltb::EventPortManager* manager)
+{
+    auto* normal = findJob<JobVoiceInitNormal>(hub, EvtTyp_JobVoiceInit_Normal);
+    auto* drum = findJob<JobVoiceInitDrum>(hub, EvtTyp_JobVoiceInit_Drum);
+    if (normal == nullptr || drum == nullptr)
+        return nullptr;
+    return std::unique_ptr<JobAssistant>(new JobAssistant(hub, manager, *normal, *drum));
+}
+
+JobAssistant::JobAssistant(Assistant& hub, EvtSrv_vst_kelta_keltb::EventPortManager* manager,
+                           JobVoiceInitNormal& normal, JobVoiceInitDrum& drum)
+    : m_hub(hub), m_voiceInitNormal(normal), m_voiceInitDrum(drum),
+      m_client(std::make_unique<ModelInterface>(manager, kClientPortName))
+{
+}
+
+JobAssistant::~JobAssistant() = default;
+
+bool JobAssistant::storeMixVoice(int part, VoiceBank::Bank bank, int program)
+{
+    const int index = storeIndex(bank, true);
+    if (index < 0 || !ConsoleBuffers::isPart(part))
+        return false;
+    return succeeded(m_client->storeMixVoice(static_cast<uint16_t>(part), static_cast<uint8_t>(index),
+                                             static_cast<uint8_t>(program), true));
+}
+
+bool JobAssistant::storeVoice(VoiceBank::Bank bank, int program)
+{
+    const int index = storeIndex(bank, false);
+    if (index < 0)
+        return false;
+    return succeeded(m_client->storeVoice(static_cast<uint8_t>(index), static_cast<uint8_t>(program), true));
+}
+
+bool JobAssistant::mixInit(bool all, bool gm, bool common, const bool* parts, const bool* options)
+{
+    const unsigned int mask = maskOf<16>(parts);
+    const unsigned int optionByte = maskOf<2>(options);
+    return succeeded(m_client->jobMixInit(all, gm, common, static_cast<uint16_t>(mask),
+                                          static_cast<uint8_t>(optionByte)));
+}
+
+bool JobAssistant::voiceInitNormal(int part, bool all, bool withWaves, bool common, const bool* elements)
+{
+    if (!ConsoleBuffers::isPart(part))
+        return false;
+    const unsigned int mask = maskOf<kElementCount>(elements);
+    return succeeded(m_voiceInitNormal.initialize(static_cast<uint16_t>(part), all, withWaves, common,
+                                                  static_cast<unsigned char>(mask)));
+}
+
+bool JobAssistant::voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys)
+{
+    if (!ConsoleBuffers::isPart(part))
+        return false;
+    return succeeded(
+        m_voiceInitDrum.initialize(static_cast<uint16_t>(part), all, withWaves, common, kDrumKeyCount, keys));
+}
+
+bool JobAssistant::reflectInitialMulti(int number, bool wait)
+{
+    const uint32_t result = m_client->reflectInitialMulti(static_cast<uint16_t>(number), wait);
+    return wait ? succeeded(result) : result == EvtSrv_vst_kelta_keltb::EvtRes_Success;
+}
+
+bool JobAssistant::reflectSongMulti(int number)
+{
+    m_hub.getWork()->setCurrentMultiNumber(ContSrv_vst_kelta_keltb::ContType_MultiTemplate, static_cast<uint32_t>(number));
+    m_hub.getCoreModel().additional()->multi.param8.set(static_cast<unsigned char>(number),
+                                                        ADD::MultiParam8::ProgramNumber, true);
+    return succeeded(m_client->reflectMulti(static_cast<uint8_t>(number), true));
+}
+
+} // namespace ConsoleJobs

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "console/jobs/JobRunner.h"
+#include "console_export.h"
+
+#include <memory>
+
+namespace EvtSrv_vst_kelta_keltb {
+class EventPortManager;
+}
+namespace CMA_vst_kelta_keltb {
+class Assistant;
+class JobVoiceInitDrum;
+class JobVoiceInitNormal;
+class ModelInterface;
+} // namespace CMA_vst_kelta_keltb
+
+namespace ConsoleJobs {
+
+// The memory API's road to the job library: store and initialise jobs go
+// as job events through a client interface of the parameter model on the
+// memory API's port manager; the two voice initialisations are called on
+// the hub's jobs directly. Runs on the caller's thread.
+class CONSOLE_EXPORT JobAssistant : public JobRunner {
+public:
+    // None when the hub holds no normal or no drum voice initialisation:
+    // the start-up that asks fails instead of running without them.
+    static std::unique_ptr<JobAssistant> create(CMA_vst_kelta_keltb::Assistant& hub,
+                                                EvtSrv_vst_kelta_keltb::EventPortManager* manager);
+    ~JobAssistant() override;
+
+    bool storeMixVoice(int part, VoiceBank::Bank bank, int program) override;
+    bool storeVoice(VoiceBank::Bank bank, int program) override;
+    bool mixInit(bool all, bool gm, bool common, const bool* parts, const bool* options) override;
+    bool voiceInitNormal(int part, bool all, bool withWaves, bool common, const bool* elements) override;
+    bool voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys) override;
+    bool reflectInitialMulti(int number, bool wait) override;
+    bool reflectSongMulti(int number) override;
+
+private:
+    JobAssistant(CMA_vst_kelta_keltb::Assistant& hub, EvtSrv_vst_kelta_keltb::EventPortManager* manager,
+                 CMA_vst_kelta_keltb::JobVoiceInitNormal& normal, CMA_vst_kelta_keltb::JobVoiceInitDrum& drum);
+
+    CMA_vst_kelta_keltb::Assistant& m_hub;
+    CMA_vst_kelta_keltb::JobVoiceInitNormal& m_voiceInitNormal;
+    CMA_vst_kelta_keltb::JobVoiceInitDrum& m_voiceInitDrum;
+    std::unique_ptr<CMA_vst_kelta_keltb::ModelInterface> m_client;
+};
+
+} // namespace ConsoleJobs

@@ -1,0 +1,70 @@
+#include "console/jobs/JobAssistant.h"
+
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/specs/VoiceSpecTables.h"
+#include "model/cma/transmit/tests/TransmitTestSupport.h"
+#include "model/cma/trees/VoiceParameterModel.h"
+
+#include "servers/contsrv/server/tests/ServerFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace JobAssistantTest {
+namespace {
+
+using namespace CMA_vst_kelta_keltb;
+using ConsoleJobs::JobAssistant;
+
+// A running hub in voice state with its jobs, over a content server on the
+// in-memory store.
+class JobAssistantTest : public ServerTest::ServerFixture {
+protected:
+    void SetUp() override
+    {
+        ServerFixture::SetUp();
+        hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
+                                          nullptr, false);
+        hub->changeState(StateTyp_GeneralVoice, 0);
+        jobs = JobAssistant::create(*hub, manager.get());
+    }
+
+    void TearDown() override
+    {
+        jobs.reset();
+        hub.reset();
+        ServerFixture::TearDown();
+    }
+
+    VoiceParameterModel& voice() { return *hub->getCoreModel().voice(0); }
+    unsigned char volume() { return voice().common.param8.value(VoiceCommonParam8::Volume); }
+
+    TransmitTest::RecordingBridge bridge;
+    std::unique_ptr<Assistant> hub;
+    std::unique_ptr<JobAssistant> jobs;
+};
+
+TEST_F(JobAssistantTest, StoresOnlyIntoWritableBanks)
+{
+    ASSERT_NE(jobs, nullptr);
+    // A stored voice is announced to the instrument.
+    const size_t sent = bridge.messages.size();
+    EXPECT_TRUE(jobs->storeVoice(VoiceBank::US1, 5));
+    EXPECT_GT(bridge.messages.size(), sent);
+    for (VoiceBank::Bank refused : {VoiceBank::PR1, VoiceBank::GM, VoiceBank::PD, VoiceBank::MV})
+        EXPECT_FALSE(jobs->storeVoice(refused, 0)) << refused;
+    EXPECT_FALSE(jobs->storeMixVoice(16, VoiceBank::US1, 0));
+    EXPECT_FALSE(jobs->storeVoice(static_cast<VoiceBank::Bank>(17), 0));
+}
+
+TEST_F(JobAssistantTest, NormalVoiceInitialisationGivesThePartItsInitialVoice)
+{
+    const unsigned char initial = volume();
+    voice().common.param8.set(static_cast<unsigned char>(initial == 10 ? 11 : 10), VoiceCommonParam8::Volume, false);
+    bool elements[8] = {true};
+    EXPECT_TRUE(jobs->voiceInitNormal(0, true, false, true, elements));
+    EXPECT_EQ(volume(), initial);
+    EXPECT_FALSE(jobs->voiceInitNormal(16, true, false, true, elements));
+}
+
+} // namespace
+} // namespace JobAssistantTest
