@@ -1,0 +1,12 @@
+#pragma once
+
+#include "console_export.h"
+
+namespace ConsoleNames {
+
+// The category of effect type `type` in the specification of the effect
+// whose parameter block `modelPart` is (a reverb, chorus, insertion or
+// master effect); 0 for a null part or any other part.
+CONSOLE_EXPORT unsigned short effectCategoryOfType(void* modelPart, int type);
+
+} // namespace ConsoleNames
