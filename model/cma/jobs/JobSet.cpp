@@ -8,6 +8,7 @@
 #include "model/cma/jobs/MultiCopyJobs.h"
 #include "model/cma/jobs/MultiJobs.h"
 #include "model/cma/jobs/PerformanceAuditionJobs.h"
+#include "model/cma/jobs/PerformanceCopyJobs.h"
 #include "model/cma/jobs/PerformancePartAuditionJob.h"
 #include "model/cma/jobs/RemoteJobs.h"
 #include "model/cma/jobs/SwitchJobs.h"
@@ -103,6 +104,8 @@ void JobSet::addPerformanceJobs(JobTools* tools)
 
     add<JobPerformanceInit>(m_store, tools, EvtTyp_JobPerfInit);
     add<JobPerformanceStore>(m_store, tools, EvtTyp_JobPerformanceStore);
+    add<JobPerformanceCopyPart>(m_store, tools, EvtTyp_JobPerfCopy_Part);
+    add<JobPerformanceCopyVoice>(m_store, tools, EvtTyp_JobPerfCopy_Voice);
     // The performance recall job keeps the edit a reflect or a category
     // search would overwrite.
     auto* recall = add<JobPerformanceRecall>(m_store, tools, EvtTyp_JobPerfRecall);

@@ -22,12 +22,9 @@ namespace {
 using Data = JobTools::Data;
 using PartNode = MultiParameterModel::PartNode;
 
-// Part numbers of the copy arguments.
+// The common block's number in the copy arguments, and the multi's parts.
 constexpr unsigned char CopyCommon = 0;
-constexpr unsigned char FirstCopyPart = 1;
-constexpr unsigned char LastCopyPart = 16;
-constexpr unsigned char CopyAdPart = 17;
-constexpr unsigned char CopyFenlinkPart = 18;
+constexpr unsigned char multiParts = 16;
 
 // The audio input part parameters a copied performance brings with its
 // insertion (those before "Insertion Switch").
@@ -79,6 +76,26 @@ void copyPerformancePart(PartNode& from, PartNode& to, uint16_t channel, bool in
 
 } // namespace
 
+uint32_t copyNumberedBlock(MultiRecallBase& job, Data* data, unsigned char sourcePart, unsigned char destinationPart,
+                           unsigned char parts)
+{
+    uint32_t read = 0;
+    if (data == nullptr || !fitsMulti(*job.tools(), *data, read))
+        return JOB::Result_OpenContentsError;
+    const unsigned char adPart = parts + 1;
+    const unsigned char secondAudioPart = parts + 2;
+    const bool audioDestination = destinationPart == adPart || destinationPart == secondAudioPart;
+    if (sourcePart == CopyCommon && destinationPart == CopyCommon)
+        return job.copyCommonToCommon(data);
+    if (sourcePart > CopyCommon && sourcePart <= parts && destinationPart > CopyCommon && destinationPart <= parts)
+        return job.copyPartToPart(data, sourcePart - 1, destinationPart - 1);
+    if (sourcePart == adPart && audioDestination)
+        return job.copyADPartToAudioPart(data, destinationPart - adPart);
+    if (sourcePart == secondAudioPart && audioDestination)
+        return job.copyFenlinkPartToAudioPart(data, destinationPart - adPart);
+    return JOB::Result_ArgumentError;
+}
+
 // ---- JobMixRecall ---------------------------------------------------------------------------
 
 JobMixRecall::JobMixRecall(JobTools* tools, uint32_t eventId) : MixRecallCompare(tools, eventId) {}
@@ -105,37 +122,7 @@ uint32_t JobMixRecall::execRecall(MemoryHolder&, MemoryHolder*)
 
 // ---- the copy jobs' comparison ----------------------------------------------------------------
 
-JobMixCopyBase::JobMixCopyBase(JobTools* tools, uint32_t eventId) : MixRecallCompare(tools, eventId) {}
-
-uint32_t JobMixCopyBase::execEvent(MemoryHolder* args, MemoryHolder*)
-{
-    if (!isStateMulti())
-        return JOB::Result_CurrentStateError;
-    if (args == nullptr)
-        return JOB::Result_NoneArgumentBufferError;
-    if (!m_escaped)
-        return copy(*args);
-    recellEditBuffer(true, false);
-    const uint32_t result = copy(*args);
-    changeModelsSetting(false);
-    return result;
-}
-
-uint32_t JobMixCopyBase::execEscape(MemoryHolder&, MemoryHolder*)
-{
-    m_escaped = true;
-    const uint32_t result = escapeEditBuffer(true, false);
-    tools()->setCompareStateFlag(true);
-    return result;
-}
-
-uint32_t JobMixCopyBase::execRecall(MemoryHolder&, MemoryHolder*)
-{
-    m_escaped = false;
-    const uint32_t result = recellEditBuffer(true, true);
-    tools()->setCompareStateFlag(false);
-    return result;
-}
+JobMixCopyBase::JobMixCopyBase(JobTools* tools, uint32_t eventId) : CopyComparison(tools, eventId) {}
 
 // ---- JobMixCopyPart ---------------------------------------------------------------------------
 
@@ -170,20 +157,7 @@ uint32_t JobMixCopyPart::execCopyPart(unsigned char fromStored, unsigned char nu
 
 uint32_t JobMixCopyPart::execCopyPart(Data* data, unsigned char sourcePart, unsigned char destinationPart)
 {
-    uint32_t parts = 0;
-    if (data == nullptr || !fitsMulti(*tools(), *data, parts))
-        return JOB::Result_OpenContentsError;
-    const bool audioDestination = destinationPart == CopyAdPart || destinationPart == CopyFenlinkPart;
-    if (sourcePart == CopyCommon && destinationPart == CopyCommon)
-        return copyCommonToCommon(data);
-    if (sourcePart >= FirstCopyPart && sourcePart <= LastCopyPart && destinationPart >= FirstCopyPart &&
-        destinationPart <= LastCopyPart)
-        return copyPartToPart(data, sourcePart - FirstCopyPart, destinationPart - FirstCopyPart);
-    if (sourcePart == CopyAdPart && audioDestination)
-        return copyADPartToAudioPart(data, destinationPart - CopyAdPart);
-    if (sourcePart == CopyFenlinkPart && audioDestination)
-        return copyFenlinkPartToAudioPart(data, destinationPart - CopyAdPart);
-    return JOB::Result_ArgumentError;
+    return copyNumberedBlock(*this, data, sourcePart, destinationPart, multiParts);
 }
 
 // ---- JobMixCopyVoice --------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "orv_cma_export.h"
 
+#include "model/cma/jobs/CopyComparison.h"
 #include "model/cma/jobs/MultiCompareJobs.h"
 
 namespace CMA_vst_kelta_keltb {
@@ -17,24 +18,24 @@ public:
     uint32_t execEscape(MemoryHolder& args, MemoryHolder* reply) override;
 };
 
-// What the multi copy jobs share: they run in multi state only, and a
-// comparison of the copy with the multi before it is opened by command 3
-// (the multi is kept and the models locked) and closed by command 2 (the
-// multi before the copy comes back). While one is open every copy starts
-// again from the multi before it and leaves the models locked.
-class ORV_CMA_EXPORT JobMixCopyBase : public MixRecallCompare {
+// Copies out of the multi or performance content `data` the block the
+// number `sourcePart` names onto the block `destinationPart` names: 0 the
+// common block, 1 to `parts` the parts, `parts` + 1 the A/D input part,
+// `parts` + 2 the second audio input part. Common goes onto common, a
+// part onto a part, an audio input part onto either audio input part; any
+// other pair answers JOB::Result_ArgumentError. A content that does not fit
+// the multi answers JOB::Result_OpenContentsError and copies nothing.
+ORV_CMA_EXPORT uint32_t copyNumberedBlock(MultiRecallBase& job, ContSrv_vst_kelta_keltb::Data* data,
+                                          unsigned char sourcePart, unsigned char destinationPart,
+                                          unsigned char parts);
+
+// The multi copy jobs, in multi state (the comparison: CopyComparison.h).
+class ORV_CMA_EXPORT JobMixCopyBase : public CopyComparison<MixRecallCompare> {
 public:
     JobMixCopyBase(JobTools* tools, uint32_t eventId);
-    uint32_t execEvent(MemoryHolder* args, MemoryHolder* reply) override;
-    uint32_t execRecall(MemoryHolder& args, MemoryHolder* reply) override;
-    uint32_t execEscape(MemoryHolder& args, MemoryHolder* reply) override;
 
 protected:
-    // Reads the job's arguments and copies; answers the copy's result.
-    virtual uint32_t copy(MemoryHolder& args) = 0;
-
-private:
-    bool m_escaped = false;
+    bool inCopyState() override { return isStateMulti(); }
 };
 
 // Copies a block of a stored multi, or of the edit, into the multi

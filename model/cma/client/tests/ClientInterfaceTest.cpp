@@ -239,6 +239,16 @@ TEST_F(ClientWithHubTest, PerformanceRequestsRunThePerformanceJobsEndToEnd)
     EXPECT_EQ(client->reflectPerformancePart(4, false, true), JOB::Result_ArgumentError);
     EXPECT_EQ(client->jobPerfInit(), JOB::Result_Success);
 
+    EXPECT_EQ(client->beginComparisonOfPerfCopyPart(), JOB::Result_Success);
+    EXPECT_EQ(client->jobPerfCopyPartCurrent(1, 2), JOB::Result_Success);
+    EXPECT_EQ(client->jobPerfCopyPartCurrent(2, 2), JOB::Result_ArgumentError);
+    EXPECT_EQ(client->jobPerfCopyPartUser(uint8_t{0}, uint8_t{1}, uint8_t{5}, uint8_t{6}), JOB::Result_Success);
+    EXPECT_EQ(client->jobPerfCopyPartUser(uint8_t{4}, uint8_t{1}, uint8_t{5}, uint8_t{6}), JOB::Result_ArgumentError);
+    EXPECT_EQ(client->endComparisonOfPerfCopyPart(), JOB::Result_Success);
+    EXPECT_EQ(client->beginComparisonOfPerfCopyVoice(), JOB::Result_Success);
+    EXPECT_EQ(client->jobPerfCopyVoice(uint8_t{0}, uint8_t{0}, false, false, false, true), JOB::Result_Success);
+    EXPECT_EQ(client->endComparisonOfPerfCopyVoice(), JOB::Result_Success);
+
     EXPECT_EQ(client->changeComparisonOfPerf(1, true), JOB::Result_Success);
     EXPECT_EQ(common.value(ADD::CommonParam8::CompareStateFlag), 1);
     EXPECT_EQ(client->reflectPerfForComparison(63, 64, 2), JOB::Result_Success);

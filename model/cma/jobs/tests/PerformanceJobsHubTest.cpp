@@ -4,9 +4,11 @@
 #include "model/cma/jobs/VoiceJobs.h"
 #include "model/cma/specs/ArpeggioSpecTables.h"
 #include "model/cma/specs/AudioInputPartParam8.h"
+#include "model/cma/specs/EffectNodeSpecTables.h"
 #include "model/cma/specs/MultiSpecTables.h"
 #include "model/cma/specs/VoiceSpecTables.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
 
 #include "servers/contsrv/clients/ContentTypes.h"
 #include "servers/contsrv/files/Data.h"
@@ -493,6 +495,73 @@ TEST_F(PerformanceJobsHubTest, SplitKeepsTheTwoPartsOnOppositeSidesUntilTheSearc
     EXPECT_EQ(send(EvtTyp_TryComparisonOfPerfVceCtgrySrch, End, uint8_t{0}, uint8_t{0}), JOB::Result_Success);
     part(1).set(2, MultiPartParam8::SplitHiLo, false);
     EXPECT_EQ(part(0).value(MultiPartParam8::SplitHiLo), 2);
+}
+
+TEST_F(PerformanceJobsHubTest, PartCopiesComeFromAStoredPerformanceOrTheEdit)
+{
+    auto& audio = multi().audioInputParts;
+    part(1).set(40, MultiPartParam8::Volume, false);
+    audio[0].param8.set(44, AudioInputPartParam8::Volume, false);
+    storePerformance(0);
+    part(1).set(70, MultiPartParam8::Volume, false);
+    audio[0].param8.set(10, AudioInputPartParam8::Volume, false);
+    auto copy = [this](uint8_t fromEdit, uint8_t lsb, uint8_t source, uint8_t destination) {
+        return send(EvtTyp_JobPerfCopy_Part, Run, fromEdit, Msb, lsb, uint8_t{0}, source, destination);
+    };
+    EXPECT_EQ(copy(1, Lsb, 2, 2), JOB::Result_ArgumentError);
+    EXPECT_EQ(copy(0, 68, 2, 3), JOB::Result_ArgumentError);
+    EXPECT_EQ(copy(0, Lsb, 7, 5), JOB::Result_ArgumentError);
+    EXPECT_EQ(copy(0, Lsb, 1, 5), JOB::Result_ArgumentError);
+    EXPECT_EQ(part(1).value(MultiPartParam8::Volume), 70);
+
+    EXPECT_EQ(copy(1, Lsb, 2, 3), JOB::Result_Success);
+    EXPECT_EQ(part(2).value(MultiPartParam8::Volume), 70);
+    EXPECT_EQ(copy(0, Lsb, 2, 2), JOB::Result_Success);
+    EXPECT_EQ(part(1).value(MultiPartParam8::Volume), 40);
+    EXPECT_EQ(copy(0, Lsb, 5, 6), JOB::Result_Success);
+    EXPECT_EQ(audio[1].param8.value(AudioInputPartParam8::Volume), 44);
+    EXPECT_EQ(audio[0].param8.value(AudioInputPartParam8::Volume), 10);
+
+    // While compared, each copy starts from the performance before it, and
+    // the end brings that back.
+    part(2).set(20, MultiPartParam8::Volume, false);
+    part(3).set(25, MultiPartParam8::Volume, false);
+    EXPECT_EQ(send(EvtTyp_JobPerfCopy_Part, Begin), JOB::Result_Success);
+    EXPECT_EQ(common().value(ADD::CommonParam8::CompareStateFlag), 1);
+    EXPECT_EQ(copy(0, Lsb, 2, 3), JOB::Result_Success);
+    EXPECT_EQ(part(2).value(MultiPartParam8::Volume), 40);
+    EXPECT_EQ(copy(0, Lsb, 2, 4), JOB::Result_Success);
+    EXPECT_EQ(part(2).value(MultiPartParam8::Volume), 20);
+    EXPECT_EQ(part(3).value(MultiPartParam8::Volume), 40);
+    EXPECT_EQ(send(EvtTyp_JobPerfCopy_Part, End), JOB::Result_Success);
+    EXPECT_EQ(part(3).value(MultiPartParam8::Volume), 25);
+    EXPECT_EQ(part(2).value(MultiPartParam8::Volume), 20);
+    EXPECT_EQ(common().value(ADD::CommonParam8::CompareStateFlag), 0);
+}
+
+TEST_F(PerformanceJobsHubTest, VoiceCopyTakesTheVoicesEffectsAndTheSystemsMasterSettings)
+{
+    auto& reverb = multi().reverb.param8;
+    reverb.set(33, EffectReverbParam8::ReverbReturn, false);
+    storeVoice(StoredVoice, 70);
+    reverb.set(10, EffectReverbParam8::ReverbReturn, false);
+    auto& systemEq = hub->getCoreModel().system()->masterEq.param8;
+    systemEq.set(systemEq.value(MasterEqParam8::EQLowGain) + 3, MasterEqParam8::EQLowGain, false);
+    auto copy = [this](uint8_t lsb, uint8_t reverbFlag, uint8_t masterEq) {
+        return send(EvtTyp_JobPerfCopy_Voice, Run, uint8_t{63}, lsb, uint8_t{1}, uint8_t{0}, reverbFlag, uint8_t{0},
+                    masterEq);
+    };
+    // With no flag nothing is done, and an unknown bank does not matter.
+    EXPECT_EQ(copy(200, 0, 0), JOB::Result_Void);
+    EXPECT_EQ(copy(200, 1, 0), JOB::Result_ArgumentError);
+    EXPECT_EQ(reverb.value(EffectReverbParam8::ReverbReturn), 10);
+    EXPECT_EQ(copy(200, 0, 1), JOB::Result_Success);
+    EXPECT_EQ(multi().masterEq.param8.value(MasterEqParam8::EQLowGain), systemEq.value(MasterEqParam8::EQLowGain));
+    EXPECT_EQ(copy(9, 1, 0), JOB::Result_Success);
+    EXPECT_EQ(reverb.value(EffectReverbParam8::ReverbReturn), 33);
+
+    hub->changeState(StateTyp_GeneralMulti, 0);
+    EXPECT_EQ(copy(9, 1, 0), JOB::Result_CurrentStateError);
 }
 
 } // namespace
