@@ -99,7 +99,10 @@ uint32_t PerfTryComparisonOfVoiceCtgrySrch::execEscape(MemoryHolder& args, Memor
     const uint8_t type = readJobArgument<uint8_t>(args);
     const uint8_t origin = readJobArgument<uint8_t>(args);
     const uint8_t target = readJobArgument<uint8_t>(args);
-    if (current >= performanceParts || target >= performanceParts || type > Creation_Drum)
+    // The target part given is played only when no creation chooses one.
+    const bool creates = type != Creation_None && (origin == Origin_Voice || origin == Origin_Performance);
+    if (current >= performanceParts || type > Creation_Drum ||
+        (!creates && type != Creation_None && target >= performanceParts))
         return JOB::Result_ArgumentError;
     Data& buffer = m_buffer.emptied(0);
     m_currentPart = current;

@@ -414,8 +414,9 @@ TEST_F(PerformanceJobsHubTest, PartAddedToThePerformanceIsTheFirstFreeOne)
         part(c.target).set(0, MultiPartParam8::ParamWithVoice, false);
         common().set(c.current, ADD::CommonParam8::CurrentSelectPart, false);
         hub->getCoreModel().arpeggio()->common.param8.set(0, ArpeggioCommonParam8::Switch, false);
+        // The target given does not matter where the job chooses it.
         EXPECT_EQ(send(EvtTyp_TryComparisonOfPerfVceCtgrySrch, Begin, uint8_t{0}, c.current, c.creation, uint8_t{2},
-                       c.current),
+                       uint8_t{0xFF}),
                   JOB::Result_Success);
         EXPECT_EQ(common().value(ADD::CommonParam8::CurrentSelectPart), c.target) << int(c.creation);
         EXPECT_EQ(part(c.target).value(MultiPartParam8::PartSwitch), 1);
