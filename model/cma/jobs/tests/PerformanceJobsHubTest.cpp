@@ -527,16 +527,20 @@ TEST_F(PerformanceJobsHubTest, PartCopiesComeFromAStoredPerformanceOrTheEdit)
     // the end brings that back.
     part(2).set(20, MultiPartParam8::Volume, false);
     part(3).set(25, MultiPartParam8::Volume, false);
+    setMultiEditFlag(0);
     EXPECT_EQ(send(EvtTyp_JobPerfCopy_Part, Begin), JOB::Result_Success);
     EXPECT_EQ(common().value(ADD::CommonParam8::CompareStateFlag), 1);
     EXPECT_EQ(copy(0, Lsb, 2, 3), JOB::Result_Success);
     EXPECT_EQ(part(2).value(MultiPartParam8::Volume), 40);
     EXPECT_EQ(copy(0, Lsb, 2, 4), JOB::Result_Success);
+    EXPECT_EQ(multiEditFlag(), 1);
     EXPECT_EQ(part(2).value(MultiPartParam8::Volume), 20);
     EXPECT_EQ(part(3).value(MultiPartParam8::Volume), 40);
     EXPECT_EQ(send(EvtTyp_JobPerfCopy_Part, End), JOB::Result_Success);
     EXPECT_EQ(part(3).value(MultiPartParam8::Volume), 25);
     EXPECT_EQ(part(2).value(MultiPartParam8::Volume), 20);
+    // The edit flag from before the comparison comes back too.
+    EXPECT_EQ(multiEditFlag(), 0);
     EXPECT_EQ(common().value(ADD::CommonParam8::CompareStateFlag), 0);
 }
 
