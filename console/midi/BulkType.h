@@ -22,4 +22,8 @@ enum BulkType : int32_t {
     kPlainAddress = 14,
 };
 
+// What went wrong in a bulk transfer: 1 the instrument stopped answering,
+// 3 a message could not be written.
+using Error = int32_t;
+
 } // namespace Bulk

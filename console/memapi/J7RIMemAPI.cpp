@@ -1,0 +1,311 @@
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "console/addresses/InsideAddresses.h"
+#include "console/host/VstIVstConnect.h"
+#include "console/memapi/WaitingMemAPIList.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/startup/ContentFiles.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/appserver/CAppServer.h"
+#include "framework/appserver/TMarshallEvent.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/utilities/GuiThread.h"
+#include "framework/utilities/Language.h"
+#include "framework/utilities/ModuleLocation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+#include <exception>
+
+using namespace ConsoleAddresses;
+using namespace MemAPI_vst_kelta_keltb;
+using QtOptServer_vst_kelta_keltb::CAppServer;
+using QtOptServer_vst_kelta_keltb::TMarshallEvent;
+
+namespace {
+
+const QString kContentRootPrefix = QStringLiteral("/KELTA_KELTB VST");
+const QString kPresetPath = QStringLiteral("/Preset");
+const QString kUserTemplatePath = QStringLiteral("/UserTemplate");
+constexpr unsigned int AllBits = 0xFFFFFFFF;
+
+J7RIMemAPI* memoryApiOf(QObject* target)
+{
+    auto* object = qobject_cast<J7RQObject*>(target);
+    return object != nullptr ? dynamic_cast<J7RIMemAPI*>(object->memoryApi()) : nullptr;
+}
+
+void installTranslator_bridge(QObject* target)
+{
+    if (J7RIMemAPI* memapi = memoryApiOf(target))
+        memapi->installTranslator();
+}
+
+void initialize_bridge(QObject* target)
+{
+    if (auto* object = qobject_cast<J7RQObject*>(target))
+        object->initialize();
+}
+
+// The locale's language and region ("ja_JP"), as the translation files are named.
+QString localePart()
+{
+    return QLocale::system().name();
+}
+
+} // namespace
+
+J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId,
+                                                       bool registerInstance, J7RStartupOptions options)
+    : m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options))
+{
+    m_startupResult = initialize();
+}
+
+J7RIMemAPI_vst_kelta_keltb::~J7RIMemAPI_vst_kelta_keltb() = default;
+
+// --- Identity ---------------------------------------------------------------
+
+int J7RIMemAPI_vst_kelta_keltb::QueryInterface(CFUUIDBytes iid, void** out)
+{
+    if (m_outer != nullptr)
+        return m_outer->QueryInterface(iid, out);
+    if (out == nullptr)
+        return MemAPI_NoInterface;
+    if (iid == IUnknownUUID || iid == IMemAPIUUID) {
+        AddRef();
+        *out = static_cast<IMemAPI*>(this);
+        return MemAPI_Success;
+    }
+    *out = nullptr;
+    return MemAPI_NoInterface;
+}
+
+unsigned int J7RIMemAPI_vst_kelta_keltb::AddRef()
+{
+    if (m_outer != nullptr)
+        return m_outer->AddRef();
+    return static_cast<unsigned int>(++m_refCount);
+}
+
+unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
+{
+    if (m_outer != nullptr)
+        return m_outer->Release();
+    int const count = --m_refCount;
+    if (count != 0)
+        return static_cast<unsigned int>(count);
+    Destroy_J7RIMemAPI();
+    delete this;
+    return 0;
+}
+
+// --- Start-up ----------------------------------------------------------------
+
+int J7RIMemAPI_vst_kelta_keltb::initialize()
+{
+    m_contentRoot = kContentRootPrefix + QString::number(ConsoleProcess::nextInstanceNumber());
+    registerContents();
+    bool built = true;
+    try {
+        if (m_options.protocol)
+            m_protocol = m_options.protocol(*this);
+    } catch (const std::exception&) {
+        built = false;
+    }
+
+    int result = ModelService_vst_kelta_keltb::ModelServiceIMemAPI::initialize();
+    QByteArray const presetPath = (m_contentRoot + kPresetPath).toLocal8Bit();
+    QByteArray const userTemplatePath = (m_contentRoot + kUserTemplatePath).toLocal8Bit();
+    try {
+        auto* assistant =
+            new J7RAssistant(this, *this, presetPath.toStdString(), userTemplatePath.toStdString());
+        attachAssistant(assistant);
+        assistant->initialize();
+    } catch (const std::exception&) {
+        built = false;
+    }
+
+    m_selfCompare = false;
+    m_selfAudition = false;
+    m_vstConnect = nullptr;
+    m_syncReady = true;
+
+    m_qObject = new J7RQObject(this, *this, m_options.watchdogs);
+    setQtObject(m_qObject);
+    if (NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {
+        installTranslator();
+        m_qObject->initialize();
+    } else {
+        CAppServer::post(new TMarshallEvent(m_qObject, &installTranslator_bridge));
+        CAppServer::post(new TMarshallEvent(m_qObject, &initialize_bridge));
+    }
+
+    try {
+        if (m_protocol != nullptr)
+            m_protocol->createReceiveSide();
+    } catch (const std::exception&) {
+        built = false;
+    }
+    return built ? result : MemAPI_Failure;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::registerContents()
+{
+    if (m_options.content == nullptr)
+        return;
+    const std::string root = m_contentRoot.toLocal8Bit().toStdString() + "/";
+    for (bool const preset : {true, false}) {
+        ConsoleContent::ContentTable const table =
+            preset ? m_options.content->presetTable() : m_options.content->userTemplateTable();
+        for (uint32_t i = 0; i < table.count; ++i)
+            ConsoleStartup::appendContents(root + table.files[i].path, table.files[i].data, table.files[i].size, preset);
+    }
+}
+
+void J7RIMemAPI_vst_kelta_keltb::installTranslator()
+{
+    QString const locale = localePart();
+    QString const path = GetModulePath() + "/vst_kelta_keltb_" + locale + ".qm";
+    m_translator = new QTranslator;
+    if (!locale.isEmpty() && m_translator->load(path, QString(), QString(), QString())) {
+        // Japanese fonts and layouts follow a Japanese translation only.
+        if (locale.startsWith(QLatin1String("ja")))
+            NS_Utilities_vst_kelta_keltb::setIsLanguageJp(true);
+        QCoreApplication::installTranslator(m_translator);
+    } else {
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    if (m_protocol != nullptr)
+        m_protocol->createSyncObjects();
+}
+
+QString J7RIMemAPI_vst_kelta_keltb::GetModulePath()
+{
+    return QDir(NS_Utilities_vst_kelta_keltb::moduleLocation()).path();
+}
+
+J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const
+{
+    return static_cast<J7RAssistant*>(assistant());
+}
+
+// --- Teardown ----------------------------------------------------------------
+
+void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
+{
+    if (m_protocol != nullptr)
+        m_protocol->releaseMidiPort();
+    removeFromGlMemAPIList();
+    if (m_translator != nullptr) {
+        QCoreApplication::removeTranslator(m_translator);
+        delete m_translator;
+        m_translator = nullptr;
+    }
+    MAPI_flushUndoBuffers();
+    if (m_protocol != nullptr) {
+        m_protocol->deleteReceiveThreads();
+        {
+            ScopedLock lock(*this);
+            m_protocol->deleteSyncObjects();
+        }
+    }
+    ConsoleStartup::removeContents(m_contentRoot.toLocal8Bit().toStdString() + "/*");
+    if (m_protocol != nullptr)
+        m_protocol->deletePortNameManager();
+    m_protocol.reset();
+    terminate();
+    m_qObject = nullptr;
+}
+
+// --- Small operations ----------------------------------------------------------
+
+bool J7RIMemAPI_vst_kelta_keltb::MAPI_syncForcedEnd() const
+{
+    ScopedLock lock(*this);
+    if (m_syncReady)
+        return false;
+    return m_protocol != nullptr && m_protocol->abortSynchronisation();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTHostType() const
+{
+    return m_vstConnect != nullptr ? m_vstConnect->getVSTHostType() : VstIVstConnect::kOtherHost;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_emitWaitBulk(bool on) const
+{
+    if (m_qObject != nullptr)
+        emit m_qObject->waitBulk(on);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTConnectInterface(VstIVstConnect* connect)
+{
+    m_vstConnect = connect;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::updateGlMemAPIList()
+{
+    if (m_protocol != nullptr && m_protocol->isEditorPortConnection())
+        removeFromGlMemAPIList();
+    else
+        addToGlMemAPIList();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::addToGlMemAPIList()
+{
+    ConsoleProcess::addWaiting(this);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::removeFromGlMemAPIList()
+{
+    ConsoleProcess::removeWaiting(this);
+}
+
+// --- Online state ----------------------------------------------------------------
+
+bool J7RIMemAPI_vst_kelta_keltb::isOnline() const
+{
+    return MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false) == Online::Ready;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_changeOffline()
+{
+    if (!isOnline())
+        return MemAPI_Success;
+    MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Online, AllBits, kPostDefault);
+    m_selfCompare = false;
+    if (m_qObject != nullptr)
+        emit m_qObject->selfCompare(false);
+    m_selfAudition = false;
+    if (m_qObject != nullptr)
+        emit m_qObject->selfAudition(false);
+    return MemAPI_Success;
+}
+
+// --- Output ---------------------------------------------------------------------
+
+bool J7RIMemAPI_vst_kelta_keltb::writeMIDI(const void* data, int length) const
+{
+    return MAPI_writeMIDI(data, length) == MemAPI_Success;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::emitBulkError(int error) const
+{
+    if (m_qObject != nullptr)
+        m_qObject->emitBulkError(error);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_incDecMode() const
+{
+    return 0;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::receiveNoteOn(int, int, int) {}
+
+void J7RIMemAPI_vst_kelta_keltb::receiveNoteOff(int, int, int) {}

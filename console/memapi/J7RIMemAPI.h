@@ -1,0 +1,124 @@
+#pragma once
+
+#include "console/memapi/J7RStartupOptions.h"
+#include "console/qobject/J7RQObjectHost.h"
+#include "console/startup/EditorOutput.h"
+#include "console_export.h"
+
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class J7RAssistant_vst_kelta_keltb;
+class J7RQObject_vst_kelta_keltb;
+class QTranslator;
+class VstIVstConnect;
+
+// The instrument's memory API: the one object through which the editor
+// shell, the add-ons, the bound widgets and the host bridge reach the
+// instrument's parameter model. It is thin: it owns one component per
+// concept and its operations delegate to them. Start-up (the constructor)
+// registers the factory content under the instance's own content root
+// ("/KELTA_KELTB VST<n>"), builds the server stack (J7RAssistant), the Qt
+// object and the MIDI receive side; the last Release() tears it all down in
+// a fixed order and deletes the object.
+//
+// Reference counting is atomic. The object lives on the GUI thread; start-up
+// may run on another thread, which posts the GUI-thread part of it.
+class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
+                                                  public J7RQObjectHost,
+                                                  public ConsoleStartup::EditorOutput {
+public:
+    using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
+    using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
+
+    // Runs the whole start-up; startupResult() tells how it went.
+    J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId, bool registerInstance,
+                               J7RStartupOptions options = {});
+
+    // --- Identity (with an outer object, forwarded to it) ---------------
+    int QueryInterface(CFUUIDBytes iid, void** out) override;
+    unsigned int AddRef() override;
+    // The last one tears the object down and deletes it.
+    unsigned int Release() override;
+
+    // --- Start-up ---------------------------------------------------------
+    // The model service's start-up result; MemAPI_Failure when a part of
+    // the stack or of the protocol objects could not be built.
+    int initialize() override;
+    // 0 when start-up built everything; the factory hands out no other object.
+    int startupResult() const { return m_startupResult; }
+    // GUI thread: the translation of the user's locale when there is one,
+    // then the synchronisation objects.
+    void installTranslator();
+    // The folder of the editor's modules, without a trailing "/".
+    static QString GetModulePath();
+    const QString& contentRoot() const { return m_contentRoot; }
+    J7RAssistant_vst_kelta_keltb* j7rAssistant() const;
+    J7RQObject_vst_kelta_keltb* qObject() const { return m_qObject; }
+    ConsoleStartup::ProtocolObjects* protocolObjects() const { return m_protocol.get(); }
+
+    // --- Small operations ------------------------------------------------
+    virtual bool MAPI_syncForcedEnd() const;
+    // 2 (any other host) without a host connection.
+    virtual int MAPI_getVSTHostType() const;
+    virtual void MAPI_emitWaitBulk(bool on) const;
+    virtual void MAPI_setVSTConnectInterface(VstIVstConnect* connect);
+    VstIVstConnect* vstConnect() const { return m_vstConnect; }
+
+    // --- Modes -------------------------------------------------------------
+    // The increment/decrement action preference (0 without preferences).
+    int MAPI_incDecMode() const override;
+
+    // The process-wide list of instances waiting for an editor port.
+    void updateGlMemAPIList();
+    void addToGlMemAPIList();
+    void removeFromGlMemAPIList();
+
+    // --- J7RQObjectHost ------------------------------------------------
+    int MAPI_changeOffline() override;
+    void receiveNoteOn(int channel, int key, int velocity) override;
+    void receiveNoteOff(int channel, int key, int velocity) override;
+    bool isSyncReady() const override { return m_syncReady; }
+
+    // --- EditorOutput (the send bridges) -----------------------------
+    bool isOnline() const override;
+    bool isBulkTransmitting() const override { return !m_syncReady; }
+    bool writeMIDI(const void* data, int length) const override;
+    void emitBulkError(int error) const override;
+
+protected:
+    // Only the last Release() destroys the object.
+    ~J7RIMemAPI_vst_kelta_keltb() override;
+
+private:
+    // Releases everything the object owns, in order, then terminate().
+    void Destroy_J7RIMemAPI();
+    void registerContents();
+
+    // --- Identity ---
+    std::atomic<int> m_refCount{1};
+    IUnknown* m_outer;
+    CFUUIDBytes m_factoryId;
+    bool m_registered;
+    int m_startupResult = 0;
+    J7RStartupOptions m_options;
+
+    // --- Start-up and stack ---
+    J7RQObject_vst_kelta_keltb* m_qObject = nullptr;
+    QTranslator* m_translator = nullptr;
+    std::unique_ptr<ConsoleStartup::ProtocolObjects> m_protocol;
+    QString m_contentRoot;
+
+    // --- Host connection (not owned) ---
+    VstIVstConnect* m_vstConnect = nullptr;
+
+    // --- Online and synchronisation state ---
+    std::atomic<bool> m_selfCompare{false};
+    std::atomic<bool> m_selfAudition{false};
+    std::atomic<bool> m_syncReady{true};
+};
+using J7RIMemAPI = J7RIMemAPI_vst_kelta_keltb;

@@ -1,0 +1,56 @@
+#include "console/memapi/WaitingMemAPIList.h"
+
+#include <QMutexLocker>
+
+#include <atomic>
+
+namespace ConsoleProcess {
+
+namespace {
+
+QList<J7RIMemAPI_vst_kelta_keltb*>& waitingList()
+{
+    static QList<J7RIMemAPI_vst_kelta_keltb*> list;
+    return list;
+}
+
+} // namespace
+
+QRecursiveMutex& portMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
+void addWaiting(J7RIMemAPI_vst_kelta_keltb* memapi)
+{
+    QMutexLocker lock(&portMutex());
+    if (!waitingList().contains(memapi))
+        waitingList().append(memapi);
+}
+
+void removeWaiting(J7RIMemAPI_vst_kelta_keltb* memapi)
+{
+    QMutexLocker lock(&portMutex());
+    waitingList().removeAll(memapi);
+}
+
+J7RIMemAPI_vst_kelta_keltb* takeFirstWaiting()
+{
+    QMutexLocker lock(&portMutex());
+    return waitingList().isEmpty() ? nullptr : waitingList().takeFirst();
+}
+
+QList<J7RIMemAPI_vst_kelta_keltb*> waitingMemAPIs()
+{
+    QMutexLocker lock(&portMutex());
+    return waitingList();
+}
+
+int nextInstanceNumber()
+{
+    static std::atomic<int> instanceNo{0};
+    return ++instanceNo;
+}
+
+} // namespace ConsoleProcess

@@ -1,0 +1,154 @@
+#include "MemAPIFixture.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RFactory.h"
+#include "console/memapi/WaitingMemAPIList.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+using namespace ConsoleMemAPITest;
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+IUnknown* factoryOf(void* entry)
+{
+    return static_cast<IUnknown*>(entry);
+}
+
+} // namespace
+
+TEST(J7RFactoryTest, OneFactoryPerProcessWhileHeldAndANewOneAfterwards)
+{
+    IUnknown* first = factoryOf(MemAPI_Factory());
+    IUnknown* second = factoryOf(MemAPI_Factory());
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(3u, first->AddRef());
+    EXPECT_EQ(2u, first->Release());
+    EXPECT_EQ(1u, first->Release());
+    EXPECT_EQ(0u, second->Release());
+
+    IUnknown* third = factoryOf(MemAPI_Factory());
+    EXPECT_EQ(2u, third->AddRef()); // a fresh count of 1, plus this one
+    EXPECT_EQ(1u, third->Release());
+    EXPECT_EQ(0u, third->Release());
+}
+
+TEST(J7RFactoryTest, EachQueryStartsAMemoryApiOfItsOwnRoot)
+{
+    auto* factory = new J7RFactory;
+    void* first = nullptr;
+    void* second = nullptr;
+    ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &first));
+    ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &second));
+    auto* a = dynamic_cast<J7RIMemAPI*>(static_cast<IMemAPI*>(first));
+    auto* b = dynamic_cast<J7RIMemAPI*>(static_cast<IMemAPI*>(second));
+    ASSERT_NE(nullptr, a);
+    ASSERT_NE(nullptr, b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->contentRoot().mid(0, 16), QStringLiteral("/KELTA_KELTB VST"));
+    EXPECT_EQ(a->contentRoot().mid(16).toInt() + 1, b->contentRoot().mid(16).toInt());
+    EXPECT_EQ(0u, a->Release());
+    EXPECT_EQ(0u, b->Release());
+    EXPECT_EQ(0u, factory->Release());
+}
+
+TEST(J7RFactoryTest, HandsOutNoMemoryApiWhoseStartUpFailed)
+{
+    J7RStartupOptions options;
+    options.protocol = [](J7RIMemAPI&) -> std::unique_ptr<ConsoleStartup::ProtocolObjects> {
+        throw std::runtime_error("no ports");
+    };
+    auto* factory = new J7RFactory(std::move(options));
+    void* out = &options;
+    EXPECT_EQ(MemAPI_NoInterface, factory->QueryInterface(IMemAPIUUID, &out));
+    EXPECT_EQ(nullptr, out);
+    factory->Release();
+}
+
+TEST(J7RIMemAPITest, AnswersItsOwnIdsOnlyAndCountsReferences)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    void* out = nullptr;
+    EXPECT_EQ(MemAPI_Success, memapi->QueryInterface(IUnknownUUID, &out));
+    EXPECT_EQ(static_cast<IMemAPI*>(memapi.get()), out);
+    EXPECT_EQ(MemAPI_Success, memapi->QueryInterface(IMemAPIUUID, &out));
+    EXPECT_EQ(4u, memapi->AddRef());
+    memapi->Release();
+    memapi->Release();
+    EXPECT_EQ(1u, memapi->Release());
+
+    CFUUIDBytes other = IMemAPIUUID;
+    other.byte[15] ^= 1;
+    out = memapi.get();
+    EXPECT_EQ(MemAPI_NoInterface, memapi->QueryInterface(other, &out));
+    EXPECT_EQ(nullptr, out);
+}
+
+TEST(J7RIMemAPITest, StartUpBuildsTheServerStackAndTheQtObject)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    EXPECT_EQ(MemAPI_Success, memapi->startupResult());
+    ASSERT_NE(nullptr, memapi->j7rAssistant());
+    EXPECT_NE(nullptr, memapi->j7rAssistant()->hub());
+    EXPECT_NE(nullptr, memapi->j7rAssistant()->station());
+    EXPECT_NE(nullptr, memapi->j7rAssistant()->work());
+    EXPECT_NE(nullptr, memapi->qObject());
+    EXPECT_EQ(static_cast<QObject*>(memapi->qObject()), memapi->MAPI_qself());
+}
+
+TEST(J7RIMemAPITest, StartUpAndTeardownDriveTheProtocolObjectsInOrder)
+{
+    std::vector<std::string> log;
+    MemAPIHolder memapi = makeMemAPI(recordingOptions(log));
+    EXPECT_EQ((std::vector<std::string>{"portNameManager", "createSyncObjects", "createReceiveSide"}), log);
+    log.clear();
+    memapi.reset();
+    EXPECT_EQ((std::vector<std::string>{"releaseMidiPort", "deleteReceiveThreads", "deleteSyncObjects",
+                                        "deletePortNameManager", "~protocol"}),
+              log);
+}
+
+TEST(J7RIMemAPITest, StartedOffTheGuiThreadItPostsTheGuiWork)
+{
+    std::vector<std::string> log;
+    J7RIMemAPI* made = nullptr;
+    std::thread([&] { made = makeMemAPI(recordingOptions(log)).release(); }).join();
+    MemAPIHolder memapi(made);
+    EXPECT_EQ((std::vector<std::string>{"portNameManager", "createReceiveSide"}), log);
+    EXPECT_TRUE(waitFor([&] { return log.size() == 3; }));
+    EXPECT_EQ("createSyncObjects", log.back());
+}
+
+TEST(J7RIMemAPITest, WithoutHostConnectionTheHostTypeIsAnyOtherHost)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    EXPECT_EQ(VstIVstConnect::kOtherHost, memapi->MAPI_getVSTHostType());
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+    EXPECT_EQ(VstIVstConnect::kOtherHost, memapi->MAPI_getVSTHostType());
+}
+
+TEST(J7RIMemAPITest, WaitsForAnEditorPortOnceAndLeavesTheListWhenConnectedOrGone)
+{
+    std::vector<std::string> log;
+    RecordingProtocol* protocol = nullptr;
+    MemAPIHolder memapi = makeMemAPI(recordingOptions(log, &protocol));
+    J7RIMemAPI* raw = memapi.get();
+    memapi->updateGlMemAPIList();
+    memapi->updateGlMemAPIList();
+    EXPECT_EQ(1, ConsoleProcess::waitingMemAPIs().count(raw));
+    protocol->editorPorts = true;
+    memapi->updateGlMemAPIList();
+    EXPECT_EQ(0, ConsoleProcess::waitingMemAPIs().count(raw));
+    protocol->editorPorts = false;
+    memapi->updateGlMemAPIList();
+    memapi.reset();
+    EXPECT_EQ(0, ConsoleProcess::waitingMemAPIs().count(raw));
+}

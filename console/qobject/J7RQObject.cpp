@@ -1,0 +1,123 @@
+#include "console/qobject/J7RQObject.h"
+
+#include "console/addresses/InsideAddresses.h"
+#include "console/midi/CTimerThread.h"
+#include "console/qobject/J7RQObjectHost.h"
+
+#include "framework/appserver/CAppServer.h"
+#include "framework/appserver/TMarshallEvent.h"
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+#include "framework/utilities/GuiThread.h"
+
+using namespace ConsoleAddresses;
+using MemAPI_vst_kelta_keltb::IMemAPI;
+using QtOptServer_vst_kelta_keltb::CAppServer;
+using QtOptServer_vst_kelta_keltb::TMarshallEvent;
+
+namespace {
+
+constexpr unsigned int AllBits = 0xFFFFFFFF;
+
+void emitBulkError_bridge(QObject* target, int error)
+{
+    if (auto* object = qobject_cast<J7RQObject*>(target))
+        object->emitBulkError(error);
+}
+
+} // namespace
+
+J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
+                                                       J7RQObjectHost& host, WatchdogPeriods periods)
+    : ModelService_vst_kelta_keltb::ModelServiceQObject(memapi), m_host(host),
+      m_heartBeatTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.heartbeatMs)),
+      m_bulkTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkMs))
+{
+    connect(m_heartBeatTimer.get(), &CTimerThread_vst_kelta_keltb::timeOut, this,
+            &J7RQObject_vst_kelta_keltb::heartBeatTimeOut, Qt::AutoConnection);
+    m_heartBeatTimer->start(QThread::InheritPriority);
+    m_heartBeatTimer->startTimer();
+    connect(m_bulkTimer.get(), &CTimerThread_vst_kelta_keltb::timeOut, this,
+            &J7RQObject_vst_kelta_keltb::bulkTimeOut, Qt::DirectConnection);
+    m_bulkTimer->start(QThread::InheritPriority);
+}
+
+J7RQObject_vst_kelta_keltb::~J7RQObject_vst_kelta_keltb()
+{
+    m_heartBeatTimer.reset();
+    m_bulkTimer.reset();
+}
+
+void J7RQObject_vst_kelta_keltb::initialize()
+{
+    m_heartBeatArmed = false;
+    m_heartBeatTimer->startTimer();
+}
+
+void J7RQObject_vst_kelta_keltb::startHeartBeatTimer()
+{
+    m_heartBeatArmed = false;
+    m_heartBeatTimer->startTimer();
+}
+
+void J7RQObject_vst_kelta_keltb::stopHeartBeatTimer()
+{
+    m_heartBeatTimer->stopTimer();
+}
+
+void J7RQObject_vst_kelta_keltb::startBulkTimer()
+{
+    m_bulkTimer->startTimer();
+}
+
+void J7RQObject_vst_kelta_keltb::stopBulkTimer()
+{
+    m_bulkTimer->stopTimer();
+}
+
+bool J7RQObject_vst_kelta_keltb::isBulkTransmitting() const
+{
+    return !m_host.isSyncReady();
+}
+
+void J7RQObject_vst_kelta_keltb::heartBeatTimeOut()
+{
+    if (!m_heartBeatArmed) {
+        m_heartBeatTimer->startTimer();
+        m_heartBeatArmed = true;
+        return;
+    }
+    IMemAPI* memapi = memoryApi();
+    if (memapi->MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false) == Online::Offline)
+        return;
+    m_host.MAPI_changeOffline();
+    memapi->MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Offline, AllBits,
+                             IMemAPI::kPostDefault);
+    emit selfJob(false);
+}
+
+void J7RQObject_vst_kelta_keltb::bulkTimeOut()
+{
+    emitBulkError(1);
+}
+
+void J7RQObject_vst_kelta_keltb::emitNoteOn(int channel, int key, int velocity)
+{
+    m_host.receiveNoteOn(channel, key, velocity);
+    emit noteOn(channel, key, velocity);
+}
+
+void J7RQObject_vst_kelta_keltb::emitNoteOff(int channel, int key, int velocity)
+{
+    m_host.receiveNoteOff(channel, key, velocity);
+    emit noteOff(channel, key, velocity);
+}
+
+void J7RQObject_vst_kelta_keltb::emitBulkError(Bulk::Error error)
+{
+    if (memoryApi()->MAPI_closingDown(false) == 0)
+        return;
+    if (NS_Utilities_vst_kelta_keltb::mainThreadRunning())
+        emit bulkError(error);
+    else
+        CAppServer::post(new TMarshallEvent(this, &emitBulkError_bridge, error));
+}

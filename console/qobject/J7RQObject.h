@@ -1,0 +1,78 @@
+#pragma once
+
+#include "console/midi/BulkType.h"
+#include "console/qobject/WatchdogPeriods.h"
+#include "console_export.h"
+
+#include "framework/memapi/IMemAPI.h"
+#include "framework/modelservice/ModelServiceQObject.h"
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class CTimerThread_vst_kelta_keltb;
+class J7RQObjectHost;
+
+// The Qt object of the instrument memory API: the signals the editors
+// connect to, the heartbeat and bulk watchdogs on timer threads of their
+// own, and the GUI-thread side of the memory API. It lives on the GUI
+// thread; the constructor starts both timer threads, initialize() (on the
+// GUI thread) arms the heartbeat watch.
+//
+// Heartbeat: the first period without a heartbeat only re-arms the watch;
+// the second takes the editor offline (kOnline 0) and emits selfJob(false),
+// and the watch then rests until the next heartbeat. So the editor goes
+// offline between two and four periods (30 to 40 s by default) after the
+// last heartbeat.
+class CONSOLE_EXPORT J7RQObject_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceQObject {
+    Q_OBJECT
+public:
+    J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi, J7RQObjectHost& host,
+                               WatchdogPeriods periods = {});
+    // Stops and deletes both timer threads.
+    ~J7RQObject_vst_kelta_keltb() override;
+
+    // GUI thread: the notifiers of mode, edit flag and selected part, and
+    // the heartbeat watch armed.
+    void initialize();
+
+    // A heartbeat from the instrument: the watch starts over.
+    void startHeartBeatTimer();
+    void stopHeartBeatTimer();
+    void startBulkTimer();
+    void stopBulkTimer();
+    bool isBulkTransmitting() const;
+
+    // The note input of the instrument (receive thread): the registered
+    // callback first, then the signal.
+    void emitNoteOn(int channel, int key, int velocity);
+    void emitNoteOff(int channel, int key, int velocity);
+
+    // Reports a bulk error on the GUI thread (posted from other threads).
+    void emitBulkError(Bulk::Error error);
+
+signals:
+    void bulkError(Bulk::Error error);
+    void waitBulk(bool on);
+    void selfCompare(bool on);
+    void selfAudition(bool on);
+    void selfJob(bool on);
+    void noteOn(int channel, int key, int velocity);
+    void noteOff(int channel, int key, int velocity);
+    void noteAllOff();
+
+public slots:
+    void bulkTimeOut();
+    void heartBeatTimeOut();
+
+private:
+    J7RQObjectHost& m_host;
+    std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;
+    std::unique_ptr<CTimerThread_vst_kelta_keltb> m_bulkTimer;
+    // Set by a period without heartbeat; the next such period takes the editor offline.
+    std::atomic<bool> m_heartBeatArmed{false};
+};
+using J7RQObject = J7RQObject_vst_kelta_keltb;

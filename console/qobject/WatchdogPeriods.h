@@ -1,0 +1,10 @@
+#pragma once
+
+// The periods of the Qt object's two watchdogs: the heartbeat watch takes
+// the editor offline at the second period without a heartbeat, the bulk
+// watch reports a bulk error at the end of the first full period without
+// a restart.
+struct WatchdogPeriods {
+    int heartbeatMs = 10000;
+    int bulkMs = 20000;
+};

@@ -1,0 +1,64 @@
+#include "console/startup/J7RAssistant.h"
+
+#include "console/addresses/AssistantLUT.h"
+#include "console/startup/J7RAssistantPrivate.h"
+
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+#include "model/cma/hub/Assistant.h"
+#include "servers/modelsrv/ModelResults.h"
+
+#include <cstdint>
+
+using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
+
+namespace {
+
+// Received messages enter the model under this source: the model does not echo them.
+constexpr uint16_t FromInstrumentSource = 7;
+constexpr uint8_t AnyPort = 0xFF;
+
+} // namespace
+
+J7RAssistant_vst_kelta_keltb::J7RAssistant_vst_kelta_keltb(ModelServiceIMemAPI* memapi,
+                                                           const ConsoleStartup::EditorOutput& output,
+                                                           const std::string& presetPath,
+                                                           const std::string& userTemplatePath)
+    : ModelService_vst_kelta_keltb::ModelServiceAssistant(memapi), m_private(std::make_unique<J7RAssistantPrivate>(output, presetPath,
+                                                                                    userTemplatePath))
+{
+}
+
+J7RAssistant_vst_kelta_keltb::~J7RAssistant_vst_kelta_keltb() = default;
+
+void J7RAssistant_vst_kelta_keltb::initialize()
+{
+    ConsoleAddresses::assistantLUT(this, hub());
+}
+
+bool J7RAssistant_vst_kelta_keltb::receiveMIDI(int length, const void* data)
+{
+    if (length <= 0 || data == nullptr)
+        return false;
+    return hub()->receiveSystemExclusive(static_cast<uint32_t>(length), static_cast<const uint8_t*>(data),
+                                         FromInstrumentSource, AnyPort) == ModelSrv_vst_kelta_keltb::ModelRes_Success;
+}
+
+CMA_vst_kelta_keltb::Assistant* J7RAssistant_vst_kelta_keltb::hub() const
+{
+    return m_private->hub();
+}
+
+ContSrv_vst_kelta_keltb::Work* J7RAssistant_vst_kelta_keltb::work() const
+{
+    return m_private->work();
+}
+
+ContSrv_vst_kelta_keltb::StationServer* J7RAssistant_vst_kelta_keltb::station() const
+{
+    return m_private->station();
+}
+
+EvtSrv_vst_kelta_keltb::EventPortManager* J7RAssistant_vst_kelta_keltb::portManager() const
+{
+    return m_private->portManager();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "console/startup/EditorOutput.h"
+#include "console/startup/J7RAssistantPrivate.h"
+#include "console_export.h"
+
+#include "framework/modelservice/ModelServiceAssistant.h"
+
+#include <memory>
+#include <string>
+
+// The instrument's model-service assistant: it builds and owns the server
+// stack of one memory API (J7RAssistantPrivate) and the assistants of the
+// memory API's jobs, storage and bulk transfers on it, registers the
+// parameter-address table, and takes received messages into the model.
+// Created by the memory API's start-up and deleted by its terminate().
+class CONSOLE_EXPORT J7RAssistant_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceAssistant {
+public:
+    J7RAssistant_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
+                                 const ConsoleStartup::EditorOutput& output, const std::string& presetPath,
+                                 const std::string& userTemplatePath);
+    ~J7RAssistant_vst_kelta_keltb() override;
+
+    // Registers the parameter-address table with the memory API.
+    void initialize() override;
+
+    // A message from the instrument into the model (message source 7: not
+    // echoed back); true when the model took it.
+    bool receiveMIDI(int length, const void* data);
+
+    CMA_vst_kelta_keltb::Assistant* hub() const;
+    ContSrv_vst_kelta_keltb::Work* work() const;
+    ContSrv_vst_kelta_keltb::StationServer* station() const;
+    EvtSrv_vst_kelta_keltb::EventPortManager* portManager() const;
+
+private:
+    std::unique_ptr<J7RAssistantPrivate> m_private;
+};
+using J7RAssistant = J7RAssistant_vst_kelta_keltb;

@@ -1,0 +1,48 @@
+#pragma once
+
+namespace ConsoleStartup {
+
+// The objects of the MIDI ports, protocol and synchronisation that one
+// memory API owns: the port-name manager (made with this object, before
+// the model service starts), the receive dispatcher with its receive and
+// pre-receive threads and the synchronous bulk sender (made at the end of
+// start-up), and, on the GUI thread, the identity request, the automatic
+// and data synchronisation managers and the total recall. The memory API
+// reaches them only through this port; it deletes them in the teardown's
+// order through the delete operations and then this object.
+class ProtocolObjects {
+public:
+    virtual ~ProtocolObjects() = default;
+
+    // The receive dispatcher, its receive threads and the synchronous bulk sender.
+    virtual void createReceiveSide() = 0;
+    // GUI thread: identity request, automatic and data synchronisation managers, total recall.
+    virtual void createSyncObjects() = 0;
+
+    // Whether the dispatcher and both receive threads exist.
+    virtual bool hasReceiveSide() const = 0;
+    // Each queue takes its own copy; the pre-receive thread counts
+    // heartbeats and bulk replies, the receive thread dispatches.
+    virtual void enqueuePreReceive(const unsigned char* data, int length) = 0;
+    virtual void enqueueReceive(const unsigned char* data, int length) = 0;
+    // The instrument's echo of a mode change the editor sent is expected.
+    virtual void expectModeChangeEcho() = 0;
+
+    // Gives the ports of this memory API back to the process's lists.
+    virtual void releaseMidiPort() = 0;
+    // The port-name manager knows both editor ports.
+    virtual bool isEditorPortConnection() const = 0;
+    // Ends a running synchronisation at once and drops its remaining
+    // steps; false without an automatic synchronisation manager.
+    virtual bool abortSynchronisation() = 0;
+
+    // Teardown, in this order: the receive threads (stopping them); under
+    // the memory API's lock the total recall, the synchronisation managers,
+    // the dispatcher, the bulk sender and the identity request; the
+    // port-name manager.
+    virtual void deleteReceiveThreads() = 0;
+    virtual void deleteSyncObjects() = 0;
+    virtual void deletePortNameManager() = 0;
+};
+
+} // namespace ConsoleStartup
