@@ -1,6 +1,7 @@
 #include "console/jobs/EditorJobs.h"
 
 #include "console/buffers/EditorValues.h"
+#include "console/buffers/HostLock.h"
 #include "console/midi/AddressConstants.h"
 
 #include "framework/memapi/MemAPIResults.h"
@@ -30,16 +31,16 @@ constexpr short kMasterVolume = 1;
 constexpr short kFirstControllerAssign = 13;
 constexpr short kLastControllerAssign = 21;
 
-// Clears a flag when the scope ends, on every path.
-class FlagScope {
+// Tells the leaf update that the editor data are initialised for a scope.
+class EditorDataInitializing {
 public:
-    explicit FlagScope(std::atomic<bool>& flag) : m_flag(flag) { m_flag = true; }
-    ~FlagScope() { m_flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
+    explicit EditorDataInitializing(JobHost& host) : m_host(host) { m_host.setEditorDataInitializing(true); }
+    ~EditorDataInitializing() { m_host.setEditorDataInitializing(false); }
+    EditorDataInitializing(const EditorDataInitializing&) = delete;
+    EditorDataInitializing& operator=(const EditorDataInitializing&) = delete;
 
 private:
-    std::atomic<bool>& m_flag;
+    JobHost& m_host;
 };
 
 } // namespace
@@ -83,9 +84,11 @@ int EditorJobs::storeMixVoice(int part, VoiceBank::Bank bank, int program)
 {
     if (!isPart(part) || m_runner == nullptr)
         return MemAPI_Failure;
-    m_host.lock(true);
-    const bool stored = m_runner->storeMixVoice(part, bank, program);
-    m_host.lock(false);
+    bool stored = false;
+    {
+        ConsoleBuffers::HostLock lock(m_host);
+        stored = m_runner->storeMixVoice(part, bank, program);
+    }
     return storeAndSelect(part, bank, program, stored);
 }
 
@@ -93,9 +96,11 @@ int EditorJobs::storeVoice(VoiceBank::Bank bank, int program)
 {
     if (m_runner == nullptr)
         return MemAPI_Failure;
-    m_host.lock(true);
-    const bool stored = m_runner->storeVoice(bank, program);
-    m_host.lock(false);
+    bool stored = false;
+    {
+        ConsoleBuffers::HostLock lock(m_host);
+        stored = m_runner->storeVoice(bank, program);
+    }
     return storeAndSelect(0, bank, program, stored);
 }
 
@@ -161,7 +166,7 @@ void EditorJobs::clearVoiceEditFlag(int part)
 
 int EditorJobs::editorDataInit()
 {
-    FlagScope initializing(m_editorDataInitializing);
+    EditorDataInitializing initializing(m_host);
     if (!m_host.initUserDataDir() || !m_host.initializeModeParam())
         return MemAPI_Failure;
     initializeControllerAssign();

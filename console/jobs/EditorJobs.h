@@ -6,7 +6,6 @@
 #include "console/jobs/VoiceChangeWaiter.h"
 #include "console_export.h"
 
-#include <atomic>
 #include <chrono>
 
 namespace ConsoleJobs {
@@ -42,8 +41,9 @@ public:
                 int templateNumber);
     int voiceInitNormal(int part, bool all, bool withWaves, bool common, const bool* elements);
     int voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys);
+    // The leaf update is told that the editor data are initialised until
+    // the operation ends, on every path.
     int editorDataInit();
-    bool isEditorDataInitializing() const { return m_editorDataInitializing; }
     int initializeIndParam(short element, short param, short channel);
     int initializeControllerAssign();
 
@@ -72,7 +72,6 @@ private:
     JobHost& m_host;
     JobRunner* m_runner;
     VoiceChangeWaiter m_voiceChanges;
-    std::atomic<bool> m_editorDataInitializing{false};
 };
 
 } // namespace ConsoleJobs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/buffers/ParameterHost.h"
 #include "console/jobs/InstrumentCommands.h"
 #include "console/jobs/LateSynchronizer.h"
 
@@ -7,23 +8,17 @@
 
 namespace ConsoleJobs {
 
-// What the memory API's jobs need of the memory API object. Parameters are
-// set with all dirty flags and the default post action.
-class JobHost : public LateSyncHost {
+// What the memory API's jobs need of the memory API object.
+class JobHost : public ConsoleBuffers::ParameterHost, public LateSyncHost {
 public:
-    virtual int parameter(short element, short param, short channel) const = 0;
     virtual int parameterDefault(short element, short param, short channel) const = 0;
-    virtual int setParameter(short element, short param, short channel, int value) = 0;
     // MAPI_writeMIDI: 0 when sent, 1 while output is held back, else a failure code.
     virtual int writeMidi(const Message& message) = 0;
     // Writes a bulk dump through the bulk send bridge; whether it was written.
     virtual bool writeBulk(const Message& message) = 0;
     // Preference item 0; none without the preferences interface.
     virtual std::optional<int> deviceNumber() const = 0;
-    virtual bool isVoiceMode() const = 0;
     virtual bool isStopSendMidi() const = 0;
-    // The memory API's recursive mutex.
-    virtual void lock(bool on) = 0;
     // Refreshing the compare references.
     virtual int initialMultiParam() = 0;
     virtual int initialVoiceParam(int part) = 0;
@@ -35,6 +30,8 @@ public:
     virtual void clearAllModeParamBuffer() = 0;
     // Empties the undo stacks, clears the edit flags, refreshes the compare references.
     virtual void eraseCurrentDocument() = 0;
+    // Told to the leaf update while all editor data are initialised.
+    virtual void setEditorDataInitializing(bool on) = 0;
 };
 
 } // namespace ConsoleJobs

@@ -72,6 +72,7 @@ std::vector<Folder> repositoryFolders()
         {"console/project", "console", 1},
         {"console/files", "console", 2},
         {"console/document", "console", 3},
+        {"console/modes", "console", 0},
         {"console/buffers", "console", 1},
         {"console/jobs", "console", 2},
         {"console", "console", 5},

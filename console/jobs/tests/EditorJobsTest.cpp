@@ -51,7 +51,7 @@ public:
     std::optional<int> deviceNumber() const override { return device; }
     bool isVoiceMode() const override { return voiceMode; }
     bool isStopSendMidi() const override { return stopSendMidi; }
-    void lock(bool on) override { calls.push_back(on ? "lock" : "unlock"); }
+    void lock(bool on) const override { calls.push_back(on ? "lock" : "unlock"); }
     int initialMultiParam() override
     {
         calls.push_back("initialMulti");
@@ -71,6 +71,7 @@ public:
     }
     void clearAllModeParamBuffer() override { calls.push_back("clearSaved"); }
     void eraseCurrentDocument() override { calls.push_back("erase"); }
+    void setEditorDataInitializing(bool on) override { calls.push_back(on ? "initializing" : "initialized"); }
     void setStopSendMidi(bool stop) override { calls.push_back(stop ? "stop" : "go"); }
     bool isEditorReady() const override { return ready; }
     void emitWaitBulk(bool) override { calls.push_back("waitBulk"); }
@@ -94,7 +95,7 @@ public:
     std::vector<Key> sets;
     std::vector<Message> written;
     std::vector<Message> bulks;
-    std::vector<std::string> calls;
+    mutable std::vector<std::string> calls;
 };
 
 // Records the jobs it is asked to run and answers `succeed`.
@@ -346,19 +347,20 @@ TEST_F(EditorJobsTest, VoiceInitialisationsPassTheirFlagsAndRefreshThePart)
 TEST_F(EditorJobsTest, EditorDataInitialisationResetsDefaultsAndEndsItsFlagOnEveryPath)
 {
     ASSERT_EQ(jobs.editorDataInit(), MemAPI_Success);
-    EXPECT_FALSE(jobs.isEditorDataInitializing());
     std::vector<Key> expected;
     for (short param = 13; param <= 21; ++param)
         expected.push_back({1, param, 0});
     expected.push_back({1, 1, 0});
     EXPECT_EQ(host.sets, expected);
     EXPECT_EQ(host.values[(Key{1, 21, 0})], 122);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"modeParam", "clearSaved", "erase", "flushUndo"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"initializing", "modeParam", "clearSaved", "erase", "flushUndo",
+                                                    "initialized"}));
 
     host.userDataDir = false;
     host.sets.clear();
+    host.calls.clear();
     EXPECT_EQ(jobs.editorDataInit(), MemAPI_Failure);
-    EXPECT_FALSE(jobs.isEditorDataInitializing());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"initializing", "initialized"}));
     EXPECT_TRUE(host.sets.empty());
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "console/buffers/ParameterHost.h"
+
+namespace ConsoleBuffers {
+
+// Holds the memory API's recursive lock for a scope.
+class HostLock {
+public:
+    explicit HostLock(const ParameterHost& host) : m_host(host) { m_host.lock(true); }
+    ~HostLock() { m_host.lock(false); }
+    HostLock(const HostLock&) = delete;
+    HostLock& operator=(const HostLock&) = delete;
+
+private:
+    const ParameterHost& m_host;
+};
+
+} // namespace ConsoleBuffers
