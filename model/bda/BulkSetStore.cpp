@@ -79,17 +79,17 @@ uint32_t BulkSetStore::storeForReceivedSysExBulk(CMA_vst_kelta_keltb::TemporaryC
     switch (bank) {
     case 0x0F:
     case 0x2F:
-        return reflectVoice(model, 0);
+        return m_tools.reflectVoiceFromTemporaryModel(model, 0);
     case 0x30:
-        return reflectVoice(model, number);
+        return m_tools.reflectVoiceFromTemporaryModel(model, number);
     case 0x40:
     case 0x41:
         return m_tools.storeMultiFromTemporaryModel(model, ContSrv::ContType_Performance,
                                                     performanceNumber(bank, number), PerformancePartSum);
     case 0x4F:
-        return reflectMulti(model, PerformancePartSum);
+        return m_tools.reflectMultiFromTemporaryModel(model, PerformancePartSum);
     case 0x5F:
-        return reflectMulti(model, MultiPartSum);
+        return m_tools.reflectMultiFromTemporaryModel(model, MultiPartSum);
     case 0x60:
         return m_tools.storeRemoteFromTemporaryModel(model, number);
     case 0x6F:
@@ -111,31 +111,6 @@ uint32_t BulkSetStore::loadVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model,
     if (!data)
         return JOB::Result_UnknownError;
     return JobTools::deserializeVoiceDataToTemporaryModel(model, data.get(), 0);
-}
-
-uint32_t BulkSetStore::reflectVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint16_t part)
-{
-    std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
-    const uint32_t written = JobTools::serializeVoiceDataFromTemporaryModel(model, data.get(), part);
-    if (written != JOB::Result_Success)
-        return written;
-    const uint32_t result = JobTools::deserializeVoiceDataToTemporaryModel(m_tools.coreModel(), data.get(), part);
-    if (result == JOB::Result_Success)
-        m_tools.setEditFlagToVoice(part);
-    return result;
-}
-
-uint32_t BulkSetStore::reflectMulti(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t partCount)
-{
-    std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
-    const uint32_t written = JobTools::serializeMultiDataFromTemporaryModel(model, data.get(), partCount);
-    if (written != JOB::Result_Success)
-        return written;
-    uint32_t parts = 0;
-    const uint32_t result = JobTools::deserializeMultiDataToTemporaryModel(m_tools.coreModel(), data.get(), parts);
-    if (result == JOB::Result_Success)
-        m_tools.setEditFlagToMulti();
-    return result;
 }
 
 } // namespace BDA_vst_kelta_keltb

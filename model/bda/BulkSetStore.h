@@ -46,8 +46,6 @@ public:
 
 private:
     uint32_t loadVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t number);
-    uint32_t reflectVoice(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint16_t part);
-    uint32_t reflectMulti(CMA_vst_kelta_keltb::TemporaryCoreModel* model, uint32_t partCount);
 
     CMA_vst_kelta_keltb::JobTools& m_tools;
 };

@@ -288,6 +288,11 @@ public:
     static MultiParameterModel* initTemporaryMultiModel(TemporaryCoreModel* model, uint32_t state);
     static VoiceParameterModel* initTemporaryVoiceModel(TemporaryCoreModel* model, uint16_t part, bool normal);
     static ArpeggioParameterModel* initTemporaryArpeggioModel(TemporaryCoreModel* model);
+    // With `onePart` only the common node and the part's arpeggio (for a
+    // normal or a drum voice) are initialised, every part's switch off and
+    // the common switch on; without it the whole model.
+    static ArpeggioParameterModel* initTemporaryArpeggioModel(TemporaryCoreModel* model, bool onePart, uint16_t part,
+                                                              bool normal);
     static SystemParameterModel* initTemporarySystemModel(TemporaryCoreModel* model);
     static MasterParameterModel* initTemporaryMasterModel(TemporaryCoreModel* model);
     static RemoteParameterModel* initTemporaryRemoteModel(TemporaryCoreModel* model);
@@ -320,6 +325,11 @@ public:
     // A temporary model's content put into the served model.
     uint32_t reflectMasterFromTemporaryModel(TemporaryCoreModel* model);
     uint32_t reflectRemoteFromTemporaryModel(TemporaryCoreModel* model);
+    // The multi of `partCount` parts with each part's voice loaded from the
+    // voice content it names, the multi marked edited.
+    uint32_t reflectMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t partCount);
+    // The part's voice with its waveforms, the voice marked edited.
+    uint32_t reflectVoiceFromTemporaryModel(TemporaryCoreModel* model, uint16_t part);
 
     // ---- received bulk -------------------------------------------------
     uint32_t checkBulkCtrlTarget(unsigned char bank, unsigned char number);

@@ -2,7 +2,10 @@
 
 #include "model/cma/core/TemporaryCoreModel.h"
 #include "model/cma/jobs/ContentLayouts.h"
+#include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/JobResults.h"
+#include "model/cma/jobs/MultiJobs.h"
+#include "model/cma/specs/ArpeggioSpecTables.h"
 #include "model/cma/specs/AudioInputPartParam8.h"
 #include "model/cma/specs/MasterSpecTables.h"
 #include "model/cma/specs/MultiSpecTables.h"
@@ -86,6 +89,22 @@ ArpeggioParameterModel* JobTools::initTemporaryArpeggioModel(TemporaryCoreModel*
         return nullptr;
     model->arpeggio()->initialize(false, false, false);
     return model->arpeggio();
+}
+
+ArpeggioParameterModel* JobTools::initTemporaryArpeggioModel(TemporaryCoreModel* model, bool onePart, uint16_t part,
+                                                             bool normal)
+{
+    if (model == nullptr || !onePart)
+        return initTemporaryArpeggioModel(model);
+    ArpeggioParameterModel* arpeggio = model->arpeggio();
+    if (part >= arpeggio->parts.size())
+        return nullptr;
+    arpeggio->common.initialize(false);
+    for (uint16_t p = 0; p < arpeggio->parts.size(); ++p)
+        arpeggio->parts[p].param8.set(0, ArpeggioPartParam8::Switch, false);
+    arpeggio->parts[part].initialize(normal ? 0 : 1, false);
+    arpeggio->common.param8.set(1, ArpeggioCommonParam8::Switch, false);
+    return arpeggio;
 }
 
 SystemParameterModel* JobTools::initTemporarySystemModel(TemporaryCoreModel* model)
@@ -305,6 +324,62 @@ uint32_t JobTools::loadRemoteFromTemporaryModel(TemporaryCoreModel* model, uint3
 {
     return loadTemporary(model, ContType_Remote, number,
                          [model](Data* data) { return deserializeRemoteDataToTemporaryModel(model, data); });
+}
+
+uint32_t JobTools::reflectMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t partCount)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
+    sendMmsEventPortStopArpeggio(false, nullptr);
+    std::unique_ptr<Data> data = newContentData();
+    const uint32_t written = serializeMultiDataFromTemporaryModel(model, data.get(), partCount);
+    if (written != JOB::Result_Success)
+        return written;
+    MultiReflect job(this, EvtTyp_ReflectOfMulti);
+    changeStatusReflectMultiExecut(true);
+    MultiParameterModel& multi = *m_model->multi();
+    multi.insertionSwitchAllOff();
+    turnoffAllArpeggioSwitch();
+    uint32_t parts = 0;
+    const bool read = job.recallMultiData(data.get(), parts);
+    for (uint16_t part = 0; read && part < parts && part < multi.getPartSum(); ++part) {
+        ModelParams<unsigned char>& voice = multi.parts[part].voice;
+        job.reflectVoiceContents(getVoiceContentNumber(voice.value(MultiPartVoice::BankSelectMsb),
+                                                       voice.value(MultiPartVoice::BankSelectLsb),
+                                                       voice.value(MultiPartVoice::ProgramNumber)),
+                                 part, false);
+    }
+    changeStatusReflectMultiExecut(false);
+    if (!read)
+        return JOB::Result_UnknownError;
+    setEditFlagToMulti();
+    return JOB::Result_Success;
+}
+
+uint32_t JobTools::reflectVoiceFromTemporaryModel(TemporaryCoreModel* model, uint16_t part)
+{
+    if (getTemporaryVoiceModel(model, part) == nullptr)
+        return JOB::Result_UnknownError;
+    const bool voiceState = isStateVoice();
+    if (voiceState)
+        sendMmsEventPortStopArpeggio(true, nullptr);
+    std::unique_ptr<Data> data = newContentData();
+    const uint32_t written = serializeVoiceDataFromTemporaryModel(model, data.get(), part);
+    if (written != JOB::Result_Success)
+        return written;
+    VoiceReflect job(this, EvtTyp_ReflectOfVoice);
+    if (!voiceState)
+        changeStatusReflectMultiExecut(true);
+    changeStatusReflectVoiceExecut(true);
+    const bool read = job.recallVoiceData(data.get(), part);
+    job.reflectWaveformFiles(part);
+    changeStatusReflectVoiceExecut(false);
+    if (!voiceState)
+        changeStatusReflectMultiExecut(false);
+    if (!read)
+        return JOB::Result_UnknownError;
+    setEditFlagToVoice(part);
+    return JOB::Result_Success;
 }
 
 uint32_t JobTools::reflectMasterFromTemporaryModel(TemporaryCoreModel* model)

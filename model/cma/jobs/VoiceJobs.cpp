@@ -226,7 +226,7 @@ uint32_t VoiceRecallBase::getVoiceData(uint32_t number, std::unique_ptr<Data>& d
     std::unique_ptr<TemporaryCoreModel> temporary(tools()->createTemporaryModel());
     JobTools::initTemporaryVoiceModel(temporary.get(), 0, !traceVoiceType(number));
     JobTools::initTemporaryMultiModel(temporary.get(), StateTyp_GeneralVoice);
-    JobTools::initTemporaryArpeggioModel(temporary.get());
+    JobTools::initTemporaryArpeggioModel(temporary.get(), true, 0, true);
     data = JobTools::newContentData();
     return JobTools::serializeVoiceDataFromTemporaryModel(temporary.get(), data.get(), 0);
 }

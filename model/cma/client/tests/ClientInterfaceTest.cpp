@@ -220,7 +220,12 @@ TEST_F(ClientWithHubTest, MultiCopyRecallAndPartVoiceRequestsRunTheirJobs)
     // A performance of four parts fits from the thirteenth part on, not beyond.
     EXPECT_EQ(client->jobMixCopyPerf(0, 0, false, false, false, false, false, false, 13), JOB::Result_ArgumentError);
     EXPECT_EQ(client->jobMixCopyPerf(0, 0, false, false, false, false, false, false, 12), JOB::Result_Success);
+    // Another multi selected over an edited one: the recall brings the edit back.
+    multi.common.param8.set(90, MultiCommonParam8::Volume, false);
+    EXPECT_EQ(client->reflectMulti(5, true), JOB::Result_Success);
+    EXPECT_NE(multi.common.param8.value(MultiCommonParam8::Volume), 90);
     EXPECT_EQ(client->jobMixRecall(), JOB::Result_Success);
+    EXPECT_EQ(multi.common.param8.value(MultiCommonParam8::Volume), 90);
 
     hub->changeState(StateTyp_GeneralVoice, 0);
     EXPECT_EQ(client->jobMixCopyPart(0, 0, 3, 5), JOB::Result_CurrentStateError);
