@@ -1,9 +1,11 @@
 #include "console/memapi/J7RIMemAPI.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/addresses/ServerAssignment.h"
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/WaitingMemAPIList.h"
 #include "console/qobject/J7RQObject.h"
+#include "console/routing/LeafRouter.h"
 #include "console/startup/ContentFiles.h"
 #include "console/startup/J7RAssistant.h"
 
@@ -61,7 +63,11 @@ QString localePart()
 
 J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId,
                                                        bool registerInstance, J7RStartupOptions options)
-    : m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options))
+    : m_addressTables(std::make_unique<ConsoleAddresses::InstrumentAddressTables>(*this)),
+      m_router(std::make_unique<ConsoleRouting::LeafRouter>(*this, *m_addressTables)),
+      m_hostParameters(std::make_unique<ConsoleHostParams::HostParameterMap>(*this, *m_addressTables, *this)),
+      m_serverAssignment(std::make_unique<ConsoleAddresses::ServerAssignment>(*this)), m_outer(outer),
+      m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options))
 {
     m_startupResult = initialize();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "console/addresses/InstrumentAddressTables.h"
+#include "console/hostparams/HostParameterMap.h"
 #include "console/memapi/J7RStartupOptions.h"
+#include "console/routing/RoutingHost.h"
 #include "console/qobject/J7RQObjectHost.h"
 #include "console/startup/EditorOutput.h"
 #include "console_export.h"
@@ -17,6 +20,13 @@ class J7RQObject_vst_kelta_keltb;
 class QTranslator;
 class VstIVstConnect;
 
+namespace ConsoleAddresses {
+class ServerAssignment;
+}
+namespace ConsoleRouting {
+class LeafRouter;
+}
+
 // The instrument's memory API: the one object through which the editor
 // shell, the add-ons, the bound widgets and the host bridge reach the
 // instrument's parameter model. It is thin: it owns one component per
@@ -30,10 +40,15 @@ class VstIVstConnect;
 // may run on another thread, which posts the GUI-thread part of it.
 class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
                                                   public J7RQObjectHost,
-                                                  public ConsoleStartup::EditorOutput {
+                                                  public ConsoleStartup::EditorOutput,
+                                                  public ConsoleAddresses::InstrumentAddressHost,
+                                                  public ConsoleRouting::RoutingHost,
+                                                  public ConsoleHostParams::HostParameterPort {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
+    using TMemLeaf = MemAPI_vst_kelta_keltb::TMemLeaf;
+    using TMemProxy = MemAPI_vst_kelta_keltb::TMemProxy;
 
     // Runs the whole start-up; startupResult() tells how it went.
     J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId, bool registerInstance,
@@ -90,14 +105,77 @@ public:
     bool writeMIDI(const void* data, int length) const override;
     void emitBulkError(int error) const override;
 
+    // --- Address table, change routing, host parameters, server assignment
+    ConsoleAddresses::InstrumentAddressTables& addressTables() override { return *m_addressTables; }
+    // The flags of the change routing (voice mode, type-change handling, …).
+    ConsoleRouting::LeafRouter& routing() const { return *m_router; }
+    void updateLeaf(void* part, int index) override;
+    void updateInside(short element, short param, short channel) override;
+    void initializeLeaves(void* part) override;
+    TMemLeaf leafFromAddress(short element, short param, short channel) const override;
+    // Whether a voice change the instrument reports for the part is carried out.
+    bool isExecuteVoiceChange(int part);
+    void vstParameterValueChange(short element, short param, short channel) override;
+
+    virtual unsigned MAPI_getVSTParamID(short element, short param, short channel, int* status = nullptr) const;
+    virtual TSingleAddress MAPI_getVSTAddress(unsigned id, int* status = nullptr) const;
+    virtual int MAPI_getVSTParamDefault(unsigned id, int* status = nullptr) const;
+    virtual int MAPI_getVSTParamMin(unsigned id, int* status = nullptr) const;
+    virtual int MAPI_getVSTParamMax(unsigned id, int* status = nullptr) const;
+    virtual int MAPI_getVSTParam(unsigned id, int* status = nullptr) const;
+    virtual int MAPI_setVSTParam(unsigned id, int value);
+    virtual int MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const;
+    virtual TMemLeaf leafFromParamID(unsigned id) const;
+
+    using ModelService_vst_kelta_keltb::ModelServiceIMemAPI::MAPI_assignServer;
+    virtual int MAPI_assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset, short part) const;
+    virtual int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const;
+    virtual int MAPI_assignServerBlock(QObject* object, int block);
+    virtual int MAPI_assignServerPart(QObject* object, int part);
+    virtual int MAPI_assignServerPartBlock(QObject* object, int part, int block);
+    virtual int MAPI_assignServerPartElement(QObject* object, int part, int element);
+    void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
+
 protected:
     // Only the last Release() destroys the object.
     ~J7RIMemAPI_vst_kelta_keltb() override;
 
 private:
+    // --- RoutingHost ---
+    void deliverLeaf(const TMemLeaf& leaf) override;
+    void deliverInside(short element, short param, short channel) override;
+    TMemLeaf serviceLeaf(short element, short param, short channel) const override;
+    std::optional<TSingleBaseAddress> addressOf(const TMemLeaf& leaf) const override;
+    bool hasInstrumentAssistant() const override;
+    void setValue(short element, short param, short channel, int value) override;
+    int currentValue(short element, short param, short channel) const override;
+    void beforeTypeChange(short element, short param, short channel) override;
+    void takeInitialVoice(int part) override;
+    void voiceChanged(int part) override;
+    void markVoiceChangePending(int part) override;
+    bool isVoiceChangePending(int part) const override;
+    void confirmVoiceChange(int part) override;
+    void voiceChangeWithoutExcludingVoice(int part, int program) override;
+    bool stopSendMidi() const override;
+    void setStopSendMidi(bool stop) override;
+    int voicePartOf(const TMemLeaf& leaf) const override;
+
+    // --- HostParameterPort ---
+    bool isVoiceMode() const override;
+    bool isComparing() const override;
+    bool hasHostConnection() const override { return m_vstConnect != nullptr; }
+    void valueChangedNotification(unsigned id) override;
+
     // Releases everything the object owns, in order, then terminate().
     void Destroy_J7RIMemAPI();
     void registerContents();
+
+    // --- Address table, change routing, host parameters, server assignment ---
+    // Made before start-up, which fills the tables.
+    std::unique_ptr<ConsoleAddresses::InstrumentAddressTables> m_addressTables;
+    std::unique_ptr<ConsoleRouting::LeafRouter> m_router;
+    std::unique_ptr<ConsoleHostParams::HostParameterMap> m_hostParameters;
+    std::unique_ptr<ConsoleAddresses::ServerAssignment> m_serverAssignment;
 
     // --- Identity ---
     std::atomic<int> m_refCount{1};

@@ -63,6 +63,10 @@ signals:
     void noteOn(int channel, int key, int velocity);
     void noteOff(int channel, int key, int velocity);
     void noteAllOff();
+    // An effect block's type is about to change (to the proxies registered for it).
+    void beforeTypeChange();
+    // The instrument confirmed the voice change of a part.
+    void voiceChanged(int part);
 
 public slots:
     void bulkTimeOut();

@@ -14,7 +14,6 @@ namespace {
 // The record the model writes behind the event header: a u32 holding the
 // message's byte count plus 2, then the kind; the message follows at 40.
 constexpr unsigned int LengthPrefixOffset = MemoryHolder::Header_Size;
-constexpr unsigned int PrefixRecordSize = 6;
 
 } // namespace
 
@@ -41,8 +40,7 @@ bool CEditorSendMessage_vst_kelta_keltb::send(MemoryHolder& message)
 {
     if (!m_output.isOnline() && !m_output.isBulkTransmitting())
         return false;
-    message.setCurrentOffset(LengthPrefixOffset);
-    message.getCurrentOffset(PrefixRecordSize);
+    // Read in place: reserving the prefix's slot would clear it.
     uint32_t prefix = 0;
     std::memcpy(&prefix, message.getBuffer() + LengthPrefixOffset, sizeof prefix);
     // A prefix that passes the end of the buffer is not a message.

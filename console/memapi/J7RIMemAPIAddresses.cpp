@@ -1,0 +1,259 @@
+// The instrument memory API's address table, change routing, host
+// parameters and server assignment: delegations to their components, and
+// what the components need of the object.
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "console/addresses/ServerAssignment.h"
+#include "console/host/VstIVstConnect.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/routing/LeafRouter.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/MemAPIResults.h"
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/trees/VoiceParameterModel.h"
+#include "servers/modelsrv/ModelPart.h"
+
+using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
+
+namespace {
+
+constexpr unsigned int AllBits = 0xFFFFFFFF;
+constexpr int kParts = 16;
+
+} // namespace
+
+// --- Change routing -------------------------------------------------------------
+
+void J7RIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
+{
+    ScopedLock const lock(*this);
+    m_router->updateLeaf(part, index);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
+{
+    m_router->updateInside(element, param, channel);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::initializeLeaves(void* part)
+{
+    ScopedLock const lock(*this);
+    m_router->initializeLeaves(part);
+}
+
+MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::leafFromAddress(short element, short param,
+                                                                             short channel) const
+{
+    ScopedLock const lock(*this);
+    return m_router->leafFromAddress(element, param, channel);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::isExecuteVoiceChange(int part)
+{
+    ScopedLock const lock(*this);
+    return m_router->isExecuteVoiceChange(part);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::vstParameterValueChange(short element, short param, short channel)
+{
+    m_hostParameters->vstParameterValueChange(element, param, channel);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::deliverLeaf(const TMemLeaf& leaf)
+{
+    ModelServiceIMemAPI::updateLeaf(leaf.part, static_cast<int>(leaf.index));
+}
+
+void J7RIMemAPI_vst_kelta_keltb::deliverInside(short element, short param, short channel)
+{
+    ModelServiceIMemAPI::updateInside(element, param, channel);
+}
+
+MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::serviceLeaf(short element, short param,
+                                                                         short channel) const
+{
+    return ModelServiceIMemAPI::leafFromAddress(element, param, channel);
+}
+
+std::optional<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>
+J7RIMemAPI_vst_kelta_keltb::addressOf(const TMemLeaf& leaf) const
+{
+    if (!hasLeafAddress(leaf))
+        return std::nullopt;
+    return addressFromLeaf(leaf);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::hasInstrumentAssistant() const
+{
+    return assistant() != nullptr;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::setValue(short element, short param, short channel, int value)
+{
+    MAPI_setIndParam(element, param, channel, value, AllBits, kPostDefault);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::currentValue(short element, short param, short channel) const
+{
+    return MAPI_getIndParam(element, param, channel, false);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::beforeTypeChange(short, short, short)
+{
+    if (m_qObject != nullptr)
+        emit m_qObject->beforeTypeChange();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::voiceChanged(int part)
+{
+    if (m_qObject != nullptr)
+        emit m_qObject->voiceChanged(part);
+}
+
+// The compare references, the voice-change confirmations, the voice
+// selection and the held-back output belong to the parameter buffers and
+// the jobs; until they are part of the object the routing's requests to
+// them change nothing.
+void J7RIMemAPI_vst_kelta_keltb::takeInitialVoice(int) {}
+
+void J7RIMemAPI_vst_kelta_keltb::markVoiceChangePending(int) {}
+
+bool J7RIMemAPI_vst_kelta_keltb::isVoiceChangePending(int) const
+{
+    return false;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::confirmVoiceChange(int) {}
+
+void J7RIMemAPI_vst_kelta_keltb::voiceChangeWithoutExcludingVoice(int, int) {}
+
+bool J7RIMemAPI_vst_kelta_keltb::stopSendMidi() const
+{
+    return false;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::setStopSendMidi(bool) {}
+
+bool J7RIMemAPI_vst_kelta_keltb::isComparing() const
+{
+    return false;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
+{
+    J7RAssistant* instrument = j7rAssistant();
+    if (leaf.part == nullptr || instrument == nullptr)
+        return -1;
+    ModelSrv_vst_kelta_keltb::ModelRoot* root = static_cast<ModelSrv_vst_kelta_keltb::ModelPart*>(leaf.part)->getRoot();
+    CMA_vst_kelta_keltb::CoreModelServer& model = instrument->hub()->getCoreModel();
+    for (uint16_t part = 0; part < kParts; ++part)
+        if (root == model.voice(part))
+            return part;
+    return -1;
+}
+
+// --- Host parameters ---------------------------------------------------------------
+
+unsigned J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamID(short element, short param, short channel, int* status) const
+{
+    return m_hostParameters->MAPI_getVSTParamID(element, param, channel, status);
+}
+
+MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTAddress(unsigned id,
+                                                                                               int* status) const
+{
+    return m_hostParameters->MAPI_getVSTAddress(id, status);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamDefault(unsigned id, int* status) const
+{
+    ScopedLock const lock(*this);
+    return m_hostParameters->MAPI_getVSTParamDefault(id, status);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamMin(unsigned id, int* status) const
+{
+    ScopedLock const lock(*this);
+    return m_hostParameters->MAPI_getVSTParamMin(id, status);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamMax(unsigned id, int* status) const
+{
+    ScopedLock const lock(*this);
+    return m_hostParameters->MAPI_getVSTParamMax(id, status);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParam(unsigned id, int* status) const
+{
+    ScopedLock const lock(*this);
+    return m_hostParameters->MAPI_getVSTParam(id, status);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTParam(unsigned id, int value)
+{
+    ScopedLock const lock(*this);
+    return m_hostParameters->MAPI_setVSTParam(id, value);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const
+{
+    ScopedLock const lock(*this);
+    return m_hostParameters->MAPI_getVSTDisplayStringForValue(id, text, value);
+}
+
+MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::leafFromParamID(unsigned id) const
+{
+    ScopedLock const lock(*this);
+    return m_hostParameters->leafFromParamID(id);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::isVoiceMode() const
+{
+    return m_router->isVoiceMode();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::valueChangedNotification(unsigned id)
+{
+    if (m_vstConnect != nullptr)
+        m_vstConnect->valueChangedNotification(id);
+}
+
+// --- Server assignment ---------------------------------------------------------------
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset,
+                                                         short part) const
+{
+    return m_serverAssignment->assignServerAddress(proxy, elementOffset, paramOffset, part);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const
+{
+    return m_serverAssignment->assignServer(object, part, elementOffset, paramOffset);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerBlock(QObject* object, int block)
+{
+    return m_serverAssignment->assignServerBlock(object, block);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerPart(QObject* object, int part)
+{
+    return m_serverAssignment->assignServerPart(object, part);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerPartBlock(QObject* object, int part, int block)
+{
+    return m_serverAssignment->assignServerPartBlock(object, part, block);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerPartElement(QObject* object, int part, int element)
+{
+    return m_serverAssignment->assignServerPartElement(object, part, element);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::assignServerAddress(QObject* object, int elementOffset, int paramOffset,
+                                                     int part) const
+{
+    m_serverAssignment->assignServerAddress(object, elementOffset, paramOffset, part);
+}

@@ -1,0 +1,128 @@
+#include "MemAPIFixture.h"
+
+#include "console/addresses/AddressSets.h"
+#include "console/host/VstIVstConnect.h"
+#include "console/modes/ModelModes.h"
+#include "console/routing/LeafRouter.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+using namespace ConsoleMemAPITest;
+using namespace ConsoleAddresses;
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+// The plug-in side: records the host parameters it is told of.
+class RecordingConnect : public VstIVstConnect {
+public:
+    void writeMidi(const void*, int) override {}
+    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
+    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
+    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
+    void setMidiOutPort(const char*) override {}
+    void editorPartSyncMidiCh(unsigned int) override {}
+    void storeUserBank(int, int) override {}
+    void keyMouseEventNotification(int, unsigned int) override {}
+    void valueChangedNotification(unsigned int id) override { changed.push_back(id); }
+    void changeLatencyTrigger() override {}
+    bool isAudioPortConnectNecessaryHost() override { return false; }
+    int getVSTHostType() override { return kOtherHost; }
+
+    std::vector<unsigned> changed;
+};
+
+TEST(J7RAddressesTest, StartUpRegistersTheWholeAddressTable)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    std::set<std::pair<void*, uint32_t>> leaves;
+    forEachAddress(leafAddressSets(), [&](short element, short param, short channel) {
+        TMemLeaf const leaf = memapi->leafFromAddress(element, param, channel);
+        if (leaf.part != nullptr)
+            leaves.insert({leaf.part, leaf.index});
+    });
+    EXPECT_EQ(leaves.size(), 166027u);
+    int inside = 0;
+    for (const InsideValue& value : insideValues())
+        for (short channel = 0; channel < value.channels; ++channel) {
+            int status = MemAPI_Failure;
+            memapi->MAPI_getIndParam(value.element, value.parameter, channel, false, &status);
+            inside += status == MemAPI_Success;
+        }
+    EXPECT_EQ(inside, 50);
+    int indexUsed = 0;
+    forEachAddress(indexUsedSets(), [&](short e, short p, short c) { indexUsed += memapi->isIndexUsed(e, p, c); });
+    EXPECT_EQ(indexUsed, 2612);
+    EXPECT_EQ(memapi->addressTables().hostParameterCount(), 224u);
+
+    int status = MemAPI_Failure;
+    EXPECT_EQ(memapi->MAPI_getVSTParamID(37, 12, 3, &status), 37012003u);
+    EXPECT_EQ(status, MemAPI_Success);
+}
+
+TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    RecordingConnect host;
+    memapi->MAPI_setVSTConnectInterface(&host);
+
+    memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    EXPECT_EQ(memapi->MAPI_getIndParam(201, 1, 0, false), 1); // kAll
+    EXPECT_EQ(memapi->MAPI_getIndParam(201, 3, 0, false), 1); // kMulti
+    EXPECT_EQ(memapi->MAPI_getVSTParam(37012003u), 33);
+    // The host flag rises on the way, before the host hears of the edit itself.
+    std::vector<unsigned> const expected = {201005000u, 37012003u};
+    EXPECT_EQ(host.changed, expected);
+
+    // The host's own write is not reported back to it.
+    host.changed.clear();
+    EXPECT_EQ(memapi->MAPI_setVSTParam(37012003u, 34), MemAPI_Success);
+    EXPECT_EQ(memapi->MAPI_getIndParam(37, 12, 3, false), 34);
+    EXPECT_TRUE(host.changed.empty());
+
+    memapi->MAPI_setIndParam(49, 21, 0, 90, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    memapi->routing().setVoiceMode(true);
+    EXPECT_EQ(memapi->MAPI_getIndParam(37, 12, 0, false), 90);
+    memapi->routing().setVoiceMode(false);
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
+// The memory API whose MIDI output records what it is given.
+class RecordingOutputMemAPI : public J7RIMemAPI {
+public:
+    RecordingOutputMemAPI() : J7RIMemAPI(nullptr, IUnknownUUID, false) {}
+    int MAPI_writeMIDI(const void* bytes, int length) const override
+    {
+        auto const* begin = static_cast<const unsigned char*>(bytes);
+        written.emplace_back(begin, begin + length);
+        return MemAPI_Success;
+    }
+    mutable std::vector<std::vector<unsigned char>> written;
+};
+
+TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
+{
+    auto* memapi = new RecordingOutputMemAPI;
+    ConsoleModes::changeModelMode(*memapi->j7rAssistant()->hub(), 3, [&](const auto& node, const char* name) {
+        memapi->addressTables().setNodeName(&node, name);
+    });
+    memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    EXPECT_TRUE(memapi->written.empty()); // offline
+    memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    memapi->MAPI_setIndParam(37, 12, 3, 34, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    ASSERT_EQ(memapi->written.size(), 1u);
+    const std::vector<unsigned char>& message = memapi->written.front();
+    ASSERT_EQ(message.size(), 11u);
+    EXPECT_EQ(message.front(), 0xF0);
+    EXPECT_EQ(message[9], 34);
+    EXPECT_EQ(message.back(), 0xF7);
+    memapi->Release();
+}
+
+} // namespace
