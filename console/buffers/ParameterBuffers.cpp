@@ -69,11 +69,7 @@ private:
 
 } // namespace
 
-ParameterBuffers::ParameterBuffers(BufferHost& host, ModelImages* images, ModeParameterSet& savedMultiMode,
-                                   ModeParameterSet& savedVoiceMode)
-    : m_host(host), m_images(images), m_savedMultiMode(savedMultiMode), m_savedVoiceMode(savedVoiceMode)
-{
-}
+ParameterBuffers::ParameterBuffers(BufferHost& host, ModelImages* images) : m_host(host), m_images(images) {}
 
 // --- Image buffers ----------------------------------------------------------
 
@@ -187,13 +183,13 @@ int ParameterBuffers::setMultiWithVoiceParam(const QByteArray& in, int part)
 // --- Initial copies ---------------------------------------------------------
 
 // Copies of the set when it is saved, else empty buffers.
-void ParameterBuffers::copyInitialSet(const ModeParameterSet& from)
+void ParameterBuffers::copyInitialSet(const ModeParameterSet* from)
 {
-    const bool saved = from.saved;
-    m_initialMulti = saved ? from.multi : QByteArray();
-    m_initialArpeggio = saved ? from.arpeggio : QByteArray();
+    const bool saved = from != nullptr && from->saved;
+    m_initialMulti = saved ? from->multi : QByteArray();
+    m_initialArpeggio = saved ? from->arpeggio : QByteArray();
     for (int part = 0; part < kPartCount; ++part) {
-        const QByteArray voice = saved && part < from.parts() ? from.voices[part] : QByteArray();
+        const QByteArray voice = saved && part < from->parts() ? from->voices[part] : QByteArray();
         m_initialPartVoice[part] = voice;
         m_initialVoice[part] = voice;
     }
@@ -206,7 +202,7 @@ int ParameterBuffers::initialMultiParam()
         // Only part 0 has a voice-mode reference to refresh.
         if (initialVoiceParam(0) != MemAPI_Success)
             return MemAPI_Failure;
-        copyInitialSet(m_savedMultiMode);
+        copyInitialSet(otherModeSet());
         return MemAPI_Success;
     }
     if (getMultiParam(m_initialMulti) != MemAPI_Success || getArpeggioParam(m_initialArpeggio) != MemAPI_Success)
@@ -216,10 +212,11 @@ int ParameterBuffers::initialMultiParam()
             return MemAPI_Failure;
     if (initialVoiceParam(0) != MemAPI_Success)
         return MemAPI_Failure;
-    const bool saved = m_savedVoiceMode.saved;
-    m_initialVoiceModeVoice = saved ? m_savedVoiceMode.voices[0] : QByteArray();
-    m_initialVoiceModeMulti = saved ? m_savedVoiceMode.multi : QByteArray();
-    m_initialVoiceModeArpeggio = saved ? m_savedVoiceMode.arpeggio : QByteArray();
+    const ModeParameterSet* voiceModeSet = otherModeSet();
+    const bool saved = voiceModeSet != nullptr && voiceModeSet->saved;
+    m_initialVoiceModeVoice = saved ? voiceModeSet->voices[0] : QByteArray();
+    m_initialVoiceModeMulti = saved ? voiceModeSet->multi : QByteArray();
+    m_initialVoiceModeArpeggio = saved ? voiceModeSet->arpeggio : QByteArray();
     return MemAPI_Success;
 }
 
@@ -470,19 +467,15 @@ int ParameterBuffers::compareVoiceAbort(int part)
 
 // --- Saved sets -------------------------------------------------------------------
 
-const ModeParameterSet& ParameterBuffers::otherModeSet() const
+ModeParameterSet* ParameterBuffers::otherModeSet() const
 {
-    return m_host.isVoiceMode() ? m_savedMultiMode : m_savedVoiceMode;
-}
-
-ModeParameterSet& ParameterBuffers::otherModeSet()
-{
-    return m_host.isVoiceMode() ? m_savedMultiMode : m_savedVoiceMode;
+    return m_host.savedSet(m_host.isVoiceMode());
 }
 
 bool ParameterBuffers::isSavedParam() const
 {
-    return otherModeSet().saved;
+    const ModeParameterSet* set = otherModeSet();
+    return set != nullptr && set->saved;
 }
 
 int ParameterBuffers::getSavedMultiParam(QByteArray& out) const
@@ -498,10 +491,10 @@ int ParameterBuffers::getSavedArpeggioParam(QByteArray& out) const
 int ParameterBuffers::copySaved(QByteArray ModeParameterSet::*buffer, QByteArray& out) const
 {
     HostLock lock(m_host);
-    const ModeParameterSet& set = otherModeSet();
-    if (!set.saved)
+    const ModeParameterSet* set = otherModeSet();
+    if (set == nullptr || !set->saved)
         return MemAPI_Failure;
-    out = set.*buffer;
+    out = set->*buffer;
     return MemAPI_Success;
 }
 
@@ -510,12 +503,12 @@ int ParameterBuffers::getSavedVoiceParam(QByteArray& out, int part) const
     if (!isPart(part))
         return MemAPI_Failure;
     HostLock lock(m_host);
-    const ModeParameterSet& set = otherModeSet();
-    if (!set.saved)
+    const ModeParameterSet* set = otherModeSet();
+    if (set == nullptr || !set->saved)
         return MemAPI_Failure;
     // The voice mode's set holds one voice, shown as part 1's.
-    if (part < set.parts())
-        out = set.voices[static_cast<std::size_t>(part)];
+    if (part < set->parts())
+        out = set->voices[static_cast<std::size_t>(part)];
     else
         out.clear();
     return MemAPI_Success;
@@ -534,7 +527,10 @@ int ParameterBuffers::setSavedArpeggioParam(const QByteArray& in)
 int ParameterBuffers::storeSaved(QByteArray ModeParameterSet::*buffer, const QByteArray& in)
 {
     HostLock lock(m_host);
-    otherModeSet().*buffer = in;
+    ModeParameterSet* set = otherModeSet();
+    if (set == nullptr)
+        return MemAPI_Failure;
+    set->*buffer = in;
     checkParamSaved();
     return MemAPI_Success;
 }
@@ -544,25 +540,27 @@ int ParameterBuffers::setSavedVoiceParam(const QByteArray& in, int part)
     if (!isPart(part))
         return MemAPI_Failure;
     HostLock lock(m_host);
-    ModeParameterSet& set = otherModeSet();
-    if (part < set.parts())
-        set.voices[static_cast<std::size_t>(part)] = in;
+    ModeParameterSet* set = otherModeSet();
+    if (set == nullptr)
+        return MemAPI_Failure;
+    if (part < set->parts())
+        set->voices[static_cast<std::size_t>(part)] = in;
     checkParamSaved();
     return MemAPI_Success;
 }
 
 void ParameterBuffers::checkParamSaved()
 {
-    if (m_images == nullptr)
-        return;
     HostLock lock(m_host);
-    ModeParameterSet& set = otherModeSet();
+    ModeParameterSet* set = otherModeSet();
+    if (m_images == nullptr || set == nullptr)
+        return;
     const int voiceSize = m_images->size(ImageKind::Voice);
-    bool saved = set.multi.size() == m_images->size(ImageKind::Multi) &&
-                 set.arpeggio.size() == m_images->size(ImageKind::Arpeggio);
-    for (const QByteArray& voice : set.voices)
+    bool saved = set->multi.size() == m_images->size(ImageKind::Multi) &&
+                 set->arpeggio.size() == m_images->size(ImageKind::Arpeggio);
+    for (const QByteArray& voice : set->voices)
         saved = saved && voice.size() == voiceSize;
-    set.saved = saved;
+    set->saved = saved;
 }
 
 // --- Corrections, selections and small states ---------------------------------------

@@ -13,6 +13,8 @@
 
 namespace ConsoleBuffers {
 
+using ConsoleModes::ModeParameterSet;
+
 // Signals of the memory API's Qt object that buffer work emits.
 enum class BufferSignal { CancelCompare, CancelLibrary, DisableMenuBar, EnableMenuBar };
 
@@ -29,9 +31,10 @@ public:
     // then skips its type-change handling (arpeggio-to-voice link).
     virtual void setTypeChangeHandling(bool on) = 0;
     virtual void setArpeggioVoiceLink(bool on) = 0;
+    // The mode change's saved set of the multi modes (16 voices) or of the
+    // voice mode (one voice); none while there is no mode change.
+    virtual ModeParameterSet* savedSet(bool multiModes) const = 0;
 };
-
-using ConsoleModes::ModeParameterSet;
 
 // Whole blocks of the parameter model as byte buffers for the editors (copy
 // and paste of parts, auditions and their cancel, voice transfer), and the
@@ -49,11 +52,8 @@ using ConsoleModes::ModeParameterSet;
 // from any thread.
 class CONSOLE_EXPORT ParameterBuffers {
 public:
-    // images: none until the server stack stands (every model operation
-    // fails then). The saved sets of the two kinds of mode: the multi
-    // modes' with 16 voices, the voice mode's with one.
-    ParameterBuffers(BufferHost& host, ModelImages* images, ModeParameterSet& savedMultiMode,
-                     ModeParameterSet& savedVoiceMode);
+    // images: none until the server stack stands (every model operation fails then).
+    ParameterBuffers(BufferHost& host, ModelImages* images);
 
     void setImages(ModelImages* images) { m_images = images; }
 
@@ -147,9 +147,9 @@ private:
     void emptyVoiceCompare(int part);
     int copySaved(QByteArray ModeParameterSet::*buffer, QByteArray& out) const;
     int storeSaved(QByteArray ModeParameterSet::*buffer, const QByteArray& in);
-    const ModeParameterSet& otherModeSet() const;
-    ModeParameterSet& otherModeSet();
-    void copyInitialSet(const ModeParameterSet& from);
+    // The saved set of the mode that is not current, if any.
+    ModeParameterSet* otherModeSet() const;
+    void copyInitialSet(const ModeParameterSet* from);
 
     BufferHost& m_host;
     ModelImages* m_images;
@@ -171,8 +171,6 @@ private:
     QByteArray m_compareVoiceModeMulti;
     QByteArray m_compareVoiceModeArpeggio;
     int m_compareVoiceModeEditFlag = 0;
-    ModeParameterSet& m_savedMultiMode;
-    ModeParameterSet& m_savedVoiceMode;
 
     std::atomic<bool> m_multiCompareOn{false};
     std::atomic<bool> m_voiceCompareOn{false};

@@ -52,9 +52,18 @@ public:
     }
     void setTypeChangeHandling(bool on) override { reactions.push_back(on ? "type on" : "type off"); }
     void setArpeggioVoiceLink(bool on) override { reactions.push_back(on ? "link on" : "link off"); }
+    ConsoleModes::ModeParameterSet* savedSet(bool multiModes) const override
+    {
+        if (!hasModeChange)
+            return nullptr;
+        return multiModes ? &savedMultiMode : &savedVoiceMode;
+    }
 
     bool voiceMode = false;
     bool hasQObject = true;
+    bool hasModeChange = true;
+    mutable ConsoleModes::ModeParameterSet savedMultiMode{16};
+    mutable ConsoleModes::ModeParameterSet savedVoiceMode{1};
     mutable int depth = 0;
     std::map<Key, int> values;
     std::map<Key, int> refused;

@@ -43,9 +43,7 @@ protected:
     }
 
     FakeBufferHost host;
-    ConsoleModes::ModeParameterSet savedMultiMode{16};
-    ConsoleModes::ModeParameterSet savedVoiceMode{1};
-    ParameterBuffers buffers{host, nullptr, savedMultiMode, savedVoiceMode};
+    ParameterBuffers buffers{host, nullptr};
 };
 
 TEST_F(ParameterBuffersTest, MultiCompareShowsTheInitialStateAndBringsTheEditBack)
@@ -104,7 +102,7 @@ TEST_F(ParameterBuffersTest, FailedCompareResumesUpdatesAndCanStillBeSwitchedOff
     EXPECT_EQ(host.depth, 0);
 
     // A compare whose edit buffer cannot be put aside does not start.
-    ParameterBuffers withoutModel(host, nullptr, savedMultiMode, savedVoiceMode);
+    ParameterBuffers withoutModel(host, nullptr);
     EXPECT_EQ(withoutModel.compareVoiceParam(0, true), MemAPI_Failure);
     EXPECT_FALSE(withoutModel.isVoiceCompareOn());
 }
@@ -175,7 +173,12 @@ TEST_F(ParameterBuffersTest, SavedSetIsValidOnlyWhenEveryBufferHasItsSize)
     EXPECT_FALSE(buffers.isSavedParam());
     EXPECT_EQ(buffers.setSavedVoiceParam(QByteArray(), 16), MemAPI_Failure);
 
-    EXPECT_FALSE(savedVoiceMode.voices[0].isEmpty());
+    EXPECT_FALSE(host.savedVoiceMode.voices[0].isEmpty());
+    // Without a mode change there is no saved set to read or write.
+    host.hasModeChange = false;
+    EXPECT_FALSE(buffers.isSavedParam());
+    EXPECT_EQ(buffers.setSavedMultiParam(image(ImageKind::Multi)), MemAPI_Failure);
+    EXPECT_EQ(buffers.getSavedVoiceParam(voice, 0), MemAPI_Failure);
 }
 
 TEST_F(ParameterBuffersTest, InitialMultiInVoiceModeComesFromTheSavedMultiModeSet)
