@@ -16,6 +16,8 @@ enum BulkType : int32_t {
     kUserVoiceBank3 = 6,
     kUserDrumVoices = 7,
     kPresetFavoriteFlags = 8,
+    kAllVoiceNames = 9,
+    kMixingVoice = 10,
     kUserWaveNames = 11,
     kUserArpeggioNames = 12,
     kCurrentModeData = 13,

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace ConsoleBulk {
+
+// What a bulk transfer needs of the MIDI receive side and the synchronous
+// bulk sender, which are built elsewhere: the receive dispatcher counts
+// the instrument's bulk dumps and, when the expected count is reached,
+// asks for the next step; the sender drives a whole transfer on a thread
+// of its own.
+class BulkProtocolPort {
+public:
+    virtual ~BulkProtocolPort() = default;
+
+    // Whether the receive dispatcher exists.
+    virtual bool hasReceiveDispatcher() const = 0;
+    // The number of bulk dumps the dispatcher waits for; -1 waits for none.
+    virtual void setExpectedReplyCount(int count) = 0;
+    // The receive thread processes everything still queued.
+    virtual void processAllReceived() = 0;
+    // Starts the synchronous bulk sender; its result.
+    virtual int startSynchronousBulkSend() = 0;
+    // Tells the synchronous bulk sender, when there is one, that the
+    // transfer ended.
+    virtual void bulkEnded(bool complete) = 0;
+};
+
+} // namespace ConsoleBulk

@@ -1,0 +1,146 @@
+#include "console/bulk/BulkTransfer.h"
+
+#include "console/bulk/BulkProtocolPort.h"
+#include "console/bulk/CJ7RBulkAssistant.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <thread>
+
+namespace ConsoleBulk {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kNothing = 1;
+constexpr int kFailure = static_cast<int>(0x80000008);
+constexpr int kEnd = 100;
+
+class HostLock {
+public:
+    explicit HostLock(BulkTransferHost& host) : m_host(host) { m_host.lock(true); }
+    ~HostLock() { m_host.lock(false); }
+    HostLock(const HostLock&) = delete;
+    HostLock& operator=(const HostLock&) = delete;
+
+private:
+    BulkTransferHost& m_host;
+};
+
+} // namespace
+
+BulkTransfer::BulkTransfer(BulkTransferHost& host, BulkWaitLimits limits) : m_host(host), m_limits(limits) {}
+
+template <typename Prepare> int BulkTransfer::prepare(Prepare&& append)
+{
+    HostLock const lock(m_host);
+    CJ7RBulkAssistant* assistant = m_host.bulkAssistant();
+    std::optional<int> const device = m_host.deviceNumber();
+    if (assistant == nullptr || !device)
+        return kFailure;
+    assistant->setDeviceNumber(*device);
+    return append(*assistant) ? kDone : kFailure;
+}
+
+int BulkTransfer::prepareBulk(Bulk::BulkType kind)
+{
+    return prepare([this, kind](CJ7RBulkAssistant& assistant) {
+        return assistant.makeAddressList(bulkTypeChecker(kind));
+    });
+}
+
+int BulkTransfer::prepareBulk(int bank, int number)
+{
+    return prepare([bank, number](CJ7RBulkAssistant& assistant) { return assistant.makeAddressList(bank, number); });
+}
+
+template <typename Step> int BulkTransfer::walk(Step&& step, bool endsOnNothing)
+{
+    HostLock const lock(m_host);
+    CJ7RBulkAssistant* assistant = m_host.bulkAssistant();
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    if (assistant == nullptr || protocol == nullptr || !protocol->hasReceiveDispatcher())
+        return kFailure;
+    m_host.emitBulkProgress(assistant->getPercent());
+    if (assistant->getPercent() >= kEnd) {
+        m_host.stopBulkTimer();
+        return kNothing;
+    }
+    if (step(*assistant)) {
+        m_host.startBulkTimer();
+        protocol->setExpectedReplyCount(1);
+        return kDone;
+    }
+    if (endsOnNothing) {
+        m_host.emitBulkProgress(assistant->getPercent());
+        m_host.stopBulkTimer();
+    }
+    return kNothing;
+}
+
+int BulkTransfer::requestNextBulk()
+{
+    return walk([](CJ7RBulkAssistant& assistant) { return assistant.requestNextBulk(); }, true);
+}
+
+int BulkTransfer::sendNextBulk()
+{
+    return walk([](CJ7RBulkAssistant& assistant) { return assistant.sendNextBulk(); }, false);
+}
+
+int BulkTransfer::abortBulk()
+{
+    HostLock const lock(m_host);
+    CJ7RBulkAssistant* assistant = m_host.bulkAssistant();
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    if (assistant == nullptr || protocol == nullptr || !protocol->hasReceiveDispatcher())
+        return kFailure;
+    m_host.stopBulkTimer();
+    protocol->setExpectedReplyCount(-1);
+    assistant->clearAddressList();
+    return kDone;
+}
+
+void BulkTransfer::waitBulk()
+{
+    auto const start = std::chrono::steady_clock::now();
+    while (!m_host.isSyncReady() && std::chrono::steady_clock::now() - start <= m_limits.limit) {
+        std::this_thread::sleep_for(m_limits.step);
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+int BulkTransfer::allReceivedBulkProcess()
+{
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    if (protocol == nullptr)
+        return kFailure;
+    protocol->processAllReceived();
+    return kDone;
+}
+
+int BulkTransfer::receiveBulk(int length, const void* data)
+{
+    HostLock const lock(m_host);
+    CJ7RBulkAssistant* assistant = m_host.bulkAssistant();
+    if (assistant == nullptr || !assistant->receiveBulk(static_cast<const unsigned char*>(data), length))
+        return kFailure;
+    return kDone;
+}
+
+int BulkTransfer::synchronousBulkSendStart()
+{
+    BulkProtocolPort* protocol = m_host.bulkProtocol();
+    return protocol == nullptr ? kFailure : protocol->startSynchronousBulkSend();
+}
+
+Bulk::BulkType BulkTransfer::bulkTypeChecker(Bulk::BulkType kind) const
+{
+    if (kind != Bulk::kCurrentModeData)
+        return kind;
+    return m_host.isVoiceMode() ? Bulk::kCurrentVoice : Bulk::kCurrentMulti;
+}
+
+} // namespace ConsoleBulk

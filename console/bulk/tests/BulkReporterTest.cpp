@@ -1,0 +1,113 @@
+#include "console/bulk/BulkReporter.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ConsoleBulk;
+
+// Records every signal and outside call as a line; calls posted to the GUI
+// thread wait in a queue until run() delivers them.
+class FakeReportHost : public BulkReportHost {
+public:
+    bool isClosingDown() const override { return closing; }
+    bool onGuiThread() const override { return gui; }
+    void postToGuiThread(std::function<void()> call) override { posted.push_back(std::move(call)); }
+    void abortBulk() override { log.push_back("abort"); }
+    void bulkEndedToSender(bool complete) override { log.push_back(complete ? "sender end" : "sender fail"); }
+    void resetSyncReadyFlag() override { log.push_back("reset"); }
+    void signalBulkTypeChange(Bulk::BulkType kind) override { log.push_back("kind " + std::to_string(kind)); }
+    void signalBulkProgress(int percent) override { log.push_back("progress " + std::to_string(percent)); }
+    void signalBulkError(Bulk::Error error) override { log.push_back("error " + std::to_string(error)); }
+    void signalBulkEnd(bool complete) override { log.push_back(complete ? "end" : "end incomplete"); }
+
+    // Delivers the posted calls on the GUI thread, as the event loop would.
+    void run()
+    {
+        bool const was = gui;
+        gui = true;
+        while (!posted.empty()) {
+            auto call = std::move(posted.front());
+            posted.pop_front();
+            call();
+        }
+        gui = was;
+    }
+
+    bool closing = false;
+    bool gui = true;
+    std::deque<std::function<void()>> posted;
+    std::vector<std::string> log;
+};
+
+using Log = std::vector<std::string>;
+
+class BulkReporterTest : public ::testing::Test {
+protected:
+    FakeReportHost host;
+    BulkReporter reporter{host};
+};
+
+TEST_F(BulkReporterTest, EachProgressOnceAndAHundredEndsTheTransfer)
+{
+    for (int percent : {0, 0, 5, 99, 100, 100})
+        reporter.emitBulkProgress(percent);
+    EXPECT_EQ(host.log, (Log{"progress 0", "progress 5", "progress 99", "progress 100", "sender end", "end"}));
+}
+
+TEST_F(BulkReporterTest, OtherThreadsReachTheSignalsThroughTheGuiThread)
+{
+    host.gui = false;
+    reporter.emitBulkTypeChange(Bulk::kUserWaveNames);
+    reporter.emitBulkProgress(100);
+    EXPECT_EQ(host.log, (Log{"progress 100", "sender end"}));
+    host.run();
+    EXPECT_EQ(host.log, (Log{"progress 100", "sender end", "kind 11", "end"}));
+}
+
+TEST_F(BulkReporterTest, AnErrorAbortsAndEndsTheTransferIncomplete)
+{
+    reporter.emitBulkError(1);
+    EXPECT_EQ(host.log, (Log{"abort", "error 1", "sender fail", "end incomplete"}));
+}
+
+TEST_F(BulkReporterTest, APendingErrorIsReportedOnceInPlaceOfTheEnd)
+{
+    host.gui = false;
+    reporter.emitBulkError(3);
+    host.gui = true;
+    reporter.emitBulkEnd(true);
+    host.run();
+    EXPECT_EQ(host.log, (Log{"sender end", "abort", "error 3", "sender fail", "end incomplete"}));
+}
+
+TEST_F(BulkReporterTest, TheRequestedResetFollowsTheNextEndOnly)
+{
+    reporter.setResetAtBulkEnd(true);
+    reporter.emitBulkEnd(false);
+    reporter.emitBulkEnd(true);
+    EXPECT_EQ(host.log, (Log{"sender fail", "end incomplete", "reset", "sender end", "end"}));
+    EXPECT_FALSE(reporter.resetAtBulkEnd());
+}
+
+TEST_F(BulkReporterTest, NothingIsReportedWhileClosingDown)
+{
+    host.gui = false;
+    reporter.emitBulkError(1);
+    reporter.emitBulkTypeChange(Bulk::kCurrentMulti);
+    host.closing = true;
+    host.run();
+    reporter.emitBulkTypeChange(Bulk::kCurrentMulti);
+    reporter.emitBulkProgress(100);
+    reporter.emitBulkError(3);
+    reporter.emitBulkEnd(true);
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_TRUE(host.posted.empty());
+}
+
+} // namespace

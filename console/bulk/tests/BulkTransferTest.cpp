@@ -1,0 +1,195 @@
+#include "console/bulk/BulkProtocolPort.h"
+#include "console/bulk/BulkTransfer.h"
+#include "console/bulk/tests/BulkFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace BulkTest;
+using namespace ConsoleBulk;
+using namespace std::chrono_literals;
+
+constexpr int kFailure = static_cast<int>(0x80000008);
+
+class FakeProtocol : public BulkProtocolPort {
+public:
+    bool hasReceiveDispatcher() const override { return dispatcher; }
+    void setExpectedReplyCount(int count) override { expected = count; }
+    void processAllReceived() override { ++processed; }
+    int startSynchronousBulkSend() override { return 7; }
+    void bulkEnded(bool) override {}
+
+    bool dispatcher = true;
+    int expected = 0;
+    int processed = 0;
+};
+
+// The memory API as the bulk operations see it: its stack, preferences,
+// mode, Qt object and flag as plain values.
+class FakeHost : public BulkTransferHost {
+public:
+    explicit FakeHost(CJ7RBulkAssistant* assistant) : m_assistant(assistant) {}
+
+    void lock(bool on) override { depth += on ? 1 : -1; }
+    CJ7RBulkAssistant* bulkAssistant() override { return withAssistant ? m_assistant : nullptr; }
+    BulkProtocolPort* bulkProtocol() override { return &protocol; }
+    std::optional<int> deviceNumber() const override { return device; }
+    bool isVoiceMode() const override { return voiceMode; }
+    bool isSyncReady() const override { return syncReady; }
+    void emitBulkProgress(int percent) override { progress.push_back(percent); }
+    void startBulkTimer() override { timerRunning = true; }
+    void stopBulkTimer() override { timerRunning = false; }
+
+    FakeProtocol protocol;
+    bool withAssistant = true;
+    std::optional<int> device = 0;
+    bool voiceMode = true;
+    std::atomic<bool> syncReady{true};
+    std::vector<int> progress;
+    bool timerRunning = false;
+    int depth = 0;
+
+private:
+    CJ7RBulkAssistant* m_assistant;
+};
+
+class BulkTransferTest : public BulkFixture {
+protected:
+    FakeHost host{assistant.get()};
+    BulkTransfer transfer{host, BulkWaitLimits{10ms, 300ms}};
+};
+
+TEST_F(BulkTransferTest, TheMultiIsRequestedBlockByBlockWithItsProgress)
+{
+    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentMulti), 0);
+    EXPECT_EQ(assistant->addressList().entries().size(), 34u);
+    EXPECT_EQ(assistant->addressList().totalWeight(), 196);
+
+    ASSERT_EQ(transfer.requestNextBulk(), 0);
+    EXPECT_EQ(output.written, std::vector<Bytes>{bulkRequest({0x0E, 0x5F, 0x00})});
+    EXPECT_TRUE(host.timerRunning);
+    EXPECT_EQ(host.protocol.expected, 1);
+
+    output.written.clear();
+    ASSERT_EQ(transfer.requestNextBulk(), 0);
+    EXPECT_EQ(output.written.size(), 17u);
+    ASSERT_EQ(transfer.requestNextBulk(), 0);
+    EXPECT_EQ(host.progress, (std::vector<int>{0, 5, 18}));
+    EXPECT_EQ(host.depth, 0);
+
+    // The last mixing voice, then the store marker ends the walk.
+    while (transfer.requestNextBulk() == 0) {
+    }
+    EXPECT_EQ(output.written.back(), bulkRequest({0x0E, 0x31, 0x0F}));
+    EXPECT_EQ(host.progress.back(), 100);
+    EXPECT_FALSE(host.timerRunning);
+    EXPECT_EQ(transfer.requestNextBulk(), 1);
+}
+
+TEST_F(BulkTransferTest, AListOfTheStoreMarkerAloneRequestsNothing)
+{
+    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentVoice), 0);
+    ASSERT_EQ(transfer.requestNextBulk(), 0);
+    output.written.clear();
+    host.timerRunning = true;
+    EXPECT_EQ(transfer.requestNextBulk(), 1);
+    EXPECT_TRUE(output.written.empty());
+    EXPECT_FALSE(host.timerRunning);
+    EXPECT_EQ(host.progress, (std::vector<int>{0, 50, 100}));
+}
+
+TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
+{
+    host.device = 2;
+    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentVoice), 0);
+    EXPECT_EQ(transfer.sendNextBulk(), 0);
+    EXPECT_EQ(transfer.sendNextBulk(), 0);
+    EXPECT_EQ(output.written.back()[2], 0x02);
+    EXPECT_EQ(output.written.back().size(), 13u);
+    EXPECT_EQ(transfer.sendNextBulk(), 1);
+    EXPECT_FALSE(host.timerRunning);
+    EXPECT_EQ(host.progress, (std::vector<int>{0, 50, 100}));
+}
+
+TEST_F(BulkTransferTest, KindThirteenIsTheCurrentModesEditBuffer)
+{
+    EXPECT_EQ(transfer.bulkTypeChecker(Bulk::kCurrentModeData), Bulk::kCurrentVoice);
+    EXPECT_EQ(transfer.bulkTypeChecker(Bulk::kUserWaveNames), Bulk::kUserWaveNames);
+    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentModeData), 0);
+    EXPECT_EQ(assistant->addressList().entries().size(), 2u);
+
+    host.voiceMode = false;
+    assistant->clearAddressList();
+    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentModeData), 0);
+    EXPECT_EQ(assistant->addressList().entries().size(), 34u);
+}
+
+TEST_F(BulkTransferTest, MissingPiecesAreRefusedAndChangeNothing)
+{
+    EXPECT_EQ(transfer.prepareBulk(Bulk::kMixingVoice), kFailure);
+    EXPECT_EQ(transfer.prepareBulk(12, 0), kFailure);
+    host.device.reset();
+    EXPECT_EQ(transfer.prepareBulk(Bulk::kCurrentVoice), kFailure);
+    EXPECT_TRUE(assistant->addressList().empty());
+    host.device = 0;
+
+    ASSERT_EQ(transfer.prepareBulk(ConsoleBulk::TransferBank::kUser2, 4), 0);
+    host.protocol.dispatcher = false;
+    EXPECT_EQ(transfer.requestNextBulk(), kFailure);
+    EXPECT_EQ(transfer.sendNextBulk(), kFailure);
+    EXPECT_EQ(transfer.abortBulk(), kFailure);
+    host.protocol.dispatcher = true;
+    host.withAssistant = false;
+    EXPECT_EQ(transfer.requestNextBulk(), kFailure);
+    EXPECT_EQ(transfer.receiveBulk(13, output.written.data()), kFailure);
+    EXPECT_EQ(host.depth, 0);
+    EXPECT_TRUE(output.written.empty());
+    EXPECT_EQ(assistant->addressList().entries().size(), 1u);
+}
+
+TEST_F(BulkTransferTest, AbortEmptiesTheListAndExpectsNoReply)
+{
+    transfer.prepareBulk(Bulk::kUserVoiceBank1);
+    transfer.requestNextBulk();
+    ASSERT_TRUE(host.timerRunning);
+    EXPECT_EQ(transfer.abortBulk(), 0);
+    EXPECT_FALSE(host.timerRunning);
+    EXPECT_EQ(host.protocol.expected, -1);
+    EXPECT_TRUE(assistant->addressList().empty());
+    EXPECT_TRUE(assistant->isBulkReceive());
+    EXPECT_EQ(assistant->getPercent(), 0);
+}
+
+TEST_F(BulkTransferTest, ReceiveSideAndSenderArePassedThrough)
+{
+    EXPECT_EQ(transfer.allReceivedBulkProcess(), 0);
+    EXPECT_EQ(host.protocol.processed, 1);
+    EXPECT_EQ(transfer.synchronousBulkSendStart(), 7);
+    Bytes const request = bulkRequest({0x0E, 0x0F, 0x00});
+    EXPECT_EQ(transfer.receiveBulk(static_cast<int>(request.size()), request.data()), kFailure);
+}
+
+TEST_F(BulkTransferTest, WaitingEndsWithTheFlagOrAfterTheLimit)
+{
+    auto const start = std::chrono::steady_clock::now();
+    transfer.waitBulk();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 300ms);
+
+    host.syncReady = false;
+    transfer.waitBulk();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
+
+    std::thread release([this] {
+        std::this_thread::sleep_for(50ms);
+        host.syncReady = true;
+    });
+    transfer.waitBulk();
+    release.join();
+    EXPECT_TRUE(host.syncReady);
+}
+
+} // namespace
