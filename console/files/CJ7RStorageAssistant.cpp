@@ -84,20 +84,41 @@ bool CJ7RStorageAssistant::getJ7REditorFileData(std::vector<char>& image, const 
     return true;
 }
 
-bool CJ7RStorageAssistant::setJ7REditorFileData(const std::vector<char>& image, std::vector<char>& editorData,
-                                                const EditorDataCheck& acceptEditorData)
+bool CJ7RStorageAssistant::checkOpenedImage(CEditorProjectFile& file, uint32_t openResult,
+                                            std::vector<char>& editorData, std::vector<char>& favorites,
+                                            const EditorDataCheck& acceptEditorData)
+{
+    if (!succeeded(openResult) || !succeeded(file.checkModelData()))
+        return false;
+    if (!succeeded(file.loadEditorData(editorData)) || !succeeded(file.loadFavoriteData(favorites)))
+        return false;
+    if (!m_bridge.acceptsFavoriteData(favorites))
+        return false;
+    return !acceptEditorData || acceptEditorData(editorData);
+}
+
+bool CJ7RStorageAssistant::checkJ7REditorFileData(const std::vector<char>& image,
+                                                  const EditorDataCheck& acceptEditorData)
 {
     EditorImageHost host(m_server);
     std::unique_ptr<Data> data = readableData(image);
     uint32_t result = ContRes_Void;
     CEditorProjectFile file(*data, OpenMode_Read, &host, 0, result, m_model, m_bridge);
-    if (!succeeded(result) || !succeeded(file.checkModelData()))
-        return false;
+    std::vector<char> editorData;
+    std::vector<char> favorites;
+    return checkOpenedImage(file, result, editorData, favorites, acceptEditorData);
+}
+
+bool CJ7RStorageAssistant::setJ7REditorFileData(const std::vector<char>& image, std::vector<char>& editorData,
+                                                const EditorDataCheck& beforeApply)
+{
+    EditorImageHost host(m_server);
+    std::unique_ptr<Data> data = readableData(image);
+    uint32_t result = ContRes_Void;
+    CEditorProjectFile file(*data, OpenMode_Read, &host, 0, result, m_model, m_bridge);
     std::vector<char> loadedEditorData = editorData;
     std::vector<char> favorites;
-    if (!succeeded(file.loadEditorData(loadedEditorData)) || !succeeded(file.loadFavoriteData(favorites)))
-        return false;
-    if ((acceptEditorData && !acceptEditorData(loadedEditorData)) || !m_bridge.acceptsFavoriteData(favorites))
+    if (!checkOpenedImage(file, result, loadedEditorData, favorites, beforeApply))
         return false;
 
     // The image is whole and fits the model: from here on it is applied.

@@ -19,6 +19,7 @@ class Work;
 namespace Console_vst_kelta_keltb {
 
 class CBridgeToIMemAPI;
+class CEditorProjectFile;
 class ProjectModel;
 
 // Moves whole data sets between byte images and the content server and the
@@ -45,10 +46,14 @@ public:
     // The editor project image of the current state with editorData.
     bool getJ7REditorFileData(std::vector<char>& image, const std::vector<char>& editorData);
     // Loads an editor project image; editorData receives its editor data
-    // (untouched when it has none). acceptEditorData is asked before
-    // anything changes.
+    // (untouched when it has none). beforeApply is called with the image's
+    // editor data once the image is checked, before anything changes: false
+    // refuses the image; the caller may prepare the model there.
     bool setJ7REditorFileData(const std::vector<char>& image, std::vector<char>& editorData,
-                              const EditorDataCheck& acceptEditorData = {});
+                              const EditorDataCheck& beforeApply = {});
+    // Whether setJ7REditorFileData would take the image (acceptEditorData
+    // asked as beforeApply); changes nothing.
+    bool checkJ7REditorFileData(const std::vector<char>& image, const EditorDataCheck& acceptEditorData = {});
     // Replaces the voices and multis of the content store by those of an
     // all-data file image.
     bool loadAllSongFileData(const std::vector<char>& image);
@@ -62,6 +67,8 @@ public:
                                   std::vector<char>& voice);
 
 private:
+    bool checkOpenedImage(CEditorProjectFile& file, uint32_t openResult, std::vector<char>& editorData,
+                          std::vector<char>& favorites, const EditorDataCheck& acceptEditorData);
     // The entries of a type of a project image; false when it does not read.
     bool readEntries(const std::vector<char>& image, uint32_t type,
                      std::vector<ContSrv_vst_kelta_keltb::ProjectFile::EntryElement>& entries);

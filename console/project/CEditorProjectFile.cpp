@@ -153,25 +153,26 @@ bool CEditorProjectFile::readEntryData(const EntryElement& entry, std::vector<ch
     return true;
 }
 
-uint32_t CEditorProjectFile::checkModelData() const
+uint32_t CEditorProjectFile::checkModelData()
 {
-    for (uint32_t type : editorModelTypeOrder()) {
-        auto found = table().find(type);
-        if (found == table().end())
+    for (const auto& [type, info] : table()) {
+        const EditorContentType* row = editorContentType(type);
+        if (row == nullptr && type != ContType_Voice)
             continue;
-        const uint16_t entries = editorContentType(type)->entries;
-        for (const EntryElement& entry : found->second.entries) {
-            if (entry.number >= entries)
+        if ((type == EditorData || type == FavoriteData) && info.entries.size() > 1)
+            return ContRes_BadFileFormat;
+        for (const EntryElement& entry : info.entries) {
+            // Every record the load reads lies whole within the image.
+            if (seekToData(entry) != ContRes_Success)
+                return ContRes_BadFileFormat;
+            if (row == nullptr || type == EditorData || type == FavoriteData)
+                continue;
+            if (entry.number >= row->entries)
                 return ContRes_BadFileFormat;
             ModelPart* part = m_model.modelPart(type, entry.number);
             if (part == nullptr || entry.dataSize != memorySize(part))
                 return ContRes_BadFileFormat;
         }
-    }
-    for (uint32_t type : {EditorData, FavoriteData}) {
-        auto found = table().find(type);
-        if (found != table().end() && found->second.entries.size() > 1)
-            return ContRes_BadFileFormat;
     }
     return ContRes_Success;
 }

@@ -45,9 +45,11 @@ public:
     uint32_t saveEditorData(const std::vector<char>& bytes);
     uint32_t saveFavoriteData(const std::vector<char>& bytes);
 
-    // ContRes_Success when every model entry fits its part and the editor
-    // data and favourites are whole; ContRes_BadFileFormat otherwise.
-    uint32_t checkModelData() const;
+    // ContRes_Success when every voice, model, editor-data and favourite
+    // record lies whole within the image, every model entry fits its part
+    // and there is at most one editor-data and one favourite entry;
+    // ContRes_BadFileFormat otherwise.
+    uint32_t checkModelData();
     uint32_t loadVoiceData();
     uint32_t loadModelData(uint32_t type, int length, int offset, const char* bytes);
     uint32_t extractModelData(uint32_t type, const EntryElement& entry, int length, int offset,

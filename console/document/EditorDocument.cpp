@@ -1,0 +1,263 @@
+#include "console/document/EditorDocument.h"
+
+#include "console/document/DocumentPort.h"
+#include "console/files/CJ7RStorageAssistant.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QStringList>
+
+#include <array>
+
+namespace Console_vst_kelta_keltb {
+
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+
+namespace {
+
+// Addresses (element, param) of the values the document touches.
+constexpr short EditFlagElement = 201;
+constexpr short EditFlagAll = 1;
+constexpr short EditFlagGlobal = 2;
+constexpr short EditFlagMulti = 3;
+constexpr short EditFlagVoice = 4;
+constexpr short EditFlagVst = 5;
+constexpr short EditorElement = 202;
+constexpr short EditorMode = 1;
+constexpr short PartElement = 37;
+constexpr short InsertionSwitch = 55;
+constexpr short ArpeggioElement = 43;
+constexpr short ArpeggioSwitch = 1;
+constexpr short Parts = 16;
+
+// The preference items of the four audio input ports.
+constexpr std::array<int, 4> AudioPortItems{542, 543, 544, 545};
+
+// The modes a document may carry: voice mode and the two multi modes.
+bool isKnownMode(char mode) { return mode == 0 || mode == 2 || mode == 3; }
+
+std::vector<char> bytesOf(const QByteArray& data) { return {data.constBegin(), data.constEnd()}; }
+
+// Holds the wait cursor for its lifetime.
+class WaitCursor {
+public:
+    explicit WaitCursor(DocumentPort& port) : m_port(port) { m_port.showWaitCursor(true); }
+    ~WaitCursor() { m_port.showWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    DocumentPort& m_port;
+};
+
+} // namespace
+
+bool EditorDocument::acceptsEditorData(const std::vector<char>& editorData)
+{
+    return editorData.empty() || isKnownMode(editorData.front());
+}
+
+bool EditorDocument::getJ7REditorFileData(QByteArray& data)
+{
+    if (m_storage == nullptr)
+        return false;
+    const std::vector<char> editorData{static_cast<char>(m_port.getParam(EditorElement, EditorMode, 0))};
+    std::vector<char> image;
+    if (!m_storage->getJ7REditorFileData(image, editorData))
+        return false;
+    data = QByteArray(image.data(), static_cast<qsizetype>(image.size()));
+    return true;
+}
+
+bool EditorDocument::setJ7REditorFileData(const QByteArray& data)
+{
+    if (m_storage == nullptr)
+        return false;
+    bool applying = false;
+    std::vector<char> editorData;
+    const bool loaded = m_storage->setJ7REditorFileData(bytesOf(data), editorData, [&](const std::vector<char>& bytes) {
+        if (!acceptsEditorData(bytes))
+            return false;
+        applying = true;
+        m_port.setUpdatesEnabled(false);
+        m_port.reloadConfiguration();
+        return true;
+    });
+    if (!applying)
+        return false;
+    if (loaded && !editorData.empty())
+        m_port.setParam(EditorElement, EditorMode, 0, static_cast<unsigned char>(editorData.front()));
+    m_port.checkSelectedBank();
+    m_port.setUpdatesEnabled(true);
+    return loaded;
+}
+
+void EditorDocument::namedAfter(QDataStream& stream)
+{
+    m_new = false;
+    if (!m_port.isStandaloneHost())
+        return;
+    if (auto* file = qobject_cast<QFile*>(stream.device()))
+        m_port.setWindowTitleWithFileName(file->fileName());
+}
+
+int EditorDocument::saveViaStream(QDataStream& stream, int kind)
+{
+    bool saved = false;
+    {
+        WaitCursor cursor(m_port);
+        QByteArray bytes;
+        if (kind == DocumentKind && stream.device() != nullptr && getJ7REditorFileData(bytes))
+            saved = stream.device()->write(bytes) == bytes.size();
+        m_port.flushUndoBuffers();
+    }
+    if (!saved)
+        return MemAPI_Failure;
+    namedAfter(stream);
+    return MemAPI_Success;
+}
+
+int EditorDocument::loadViaStream(QDataStream& stream, int kind)
+{
+    const QByteArray bytes = stream.device() != nullptr ? stream.device()->readAll() : QByteArray();
+    // The whole document is checked before the editor goes offline or any
+    // value changes.
+    if (bytes.isEmpty() || kind != DocumentKind || m_storage == nullptr ||
+        !m_storage->checkJ7REditorFileData(bytesOf(bytes), acceptsEditorData))
+        return MemAPI_Failure;
+    m_port.waitBulk();
+    m_port.changeOffline();
+    const bool link = m_port.arpeggioVoiceLink();
+    m_port.setArpeggioVoiceLink(false);
+    bool loaded = false;
+    {
+        WaitCursor cursor(m_port);
+        m_port.clearAllModeParamBuffer();
+        clearInsEffArpSw();
+        loaded = setJ7REditorFileData(bytes);
+        m_port.setArpeggioVoiceLink(link);
+        m_port.flushUndoBuffers();
+    }
+    if (!loaded)
+        return MemAPI_Failure;
+    namedAfter(stream);
+    return MemAPI_Success;
+}
+
+int EditorDocument::newSession()
+{
+    int result = 0;
+    {
+        WaitCursor cursor(m_port);
+        m_port.waitBulk();
+        m_port.changeOffline();
+        result = m_port.editorDataInit();
+    }
+    if (result < 0)
+        return result;
+    m_new = true;
+    if (m_port.isStandaloneHost())
+        m_port.setWindowTitleWithFileName(QString());
+    m_port.preventOpenSyncDialog(false);
+    return m_port.openSyncDialog();
+}
+
+void EditorDocument::eraseCurrentDocument()
+{
+    m_port.flushUndoBuffers();
+    clearAllEditFlags();
+    m_port.initialMultiParam();
+}
+
+void EditorDocument::updateDocumentStatus()
+{
+    clearAllEditFlags();
+    m_port.initialMultiParam();
+}
+
+int EditorDocument::saveHostState(QDataStream& stream)
+{
+    DocumentPreferences* preferences = m_port.preferences();
+    if (preferences == nullptr)
+        return MemAPI_Failure;
+    if (const int result = preferences->writeToStream(stream); result != 0)
+        return result;
+    if (const int result = saveViaStream(stream, DocumentKind); result != 0)
+        return result;
+    clearAllEditFlags();
+    m_port.initialMultiParam();
+    return MemAPI_Success;
+}
+
+int EditorDocument::loadHostState(QDataStream& stream)
+{
+    DocumentPreferences* preferences = m_port.preferences();
+    if (preferences == nullptr)
+        return MemAPI_Failure;
+    QByteArray kept;
+    {
+        QDataStream keeping(&kept, QIODevice::WriteOnly);
+        preferences->writeToStream(keeping);
+    }
+    const auto restorePreferences = [&] {
+        QDataStream restoring(kept);
+        preferences->readFromStream(restoring);
+    };
+    m_port.preventOpenSyncDialog(true);
+    if (const int result = preferences->readFromStream(stream); result != 0) {
+        restorePreferences();
+        return result;
+    }
+    const QByteArray document = stream.device() != nullptr ? stream.device()->readAll() : QByteArray();
+    if (document.isEmpty() || m_storage == nullptr ||
+        !m_storage->checkJ7REditorFileData(bytesOf(document), acceptsEditorData)) {
+        restorePreferences();
+        return MemAPI_Failure;
+    }
+
+    m_port.setPortsFromPreferences();
+    if (m_port.hasAudioPortList()) {
+        QStringList names;
+        for (int item : AudioPortItems) {
+            const QString identifier = preferences->getProperty(item).toString();
+            QString name;
+            if (!identifier.isEmpty())
+                m_port.audioPortName(identifier, name);
+            names.append(name);
+        }
+        m_port.setAudioPorts(names);
+    }
+    m_port.setColorHueFromPreferences();
+
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream documentStream(&buffer);
+    m_port.setLoadingFromHost(true);
+    const int result = loadViaStream(documentStream, DocumentKind);
+    m_port.setLoadingFromHost(false);
+    m_port.eraseCurrentDocument(DocumentKind);
+    return result;
+}
+
+void EditorDocument::clearAllEditFlags()
+{
+    for (short flag : {EditFlagAll, EditFlagGlobal, EditFlagMulti, EditFlagVst})
+        m_port.setParam(EditFlagElement, flag, 0, 0);
+    for (short part = 0; part < Parts; ++part)
+        m_port.setParam(EditFlagElement, EditFlagVoice, part, 0);
+    m_port.clearSavedEditFlags();
+}
+
+void EditorDocument::clearInsEffArpSw()
+{
+    for (short part = 0; part < Parts; ++part) {
+        m_port.setParam(PartElement, InsertionSwitch, part, 0);
+        m_port.setParam(ArpeggioElement, ArpeggioSwitch, part, 0);
+    }
+}
+
+} // namespace Console_vst_kelta_keltb

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "console_export.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+class QDataStream;
+
+namespace Console_vst_kelta_keltb {
+
+class CJ7RStorageAssistant;
+class DocumentPort;
+
+// The editor document: the editor project image of the model plus the
+// editor's mode, saved and loaded as an editor document file (kind 0, the
+// only kind) through the document framework, or inside the host's project
+// behind the preferences.
+//
+// Loading checks the whole image (its model blocks against the model, its
+// mode, its favourites) before anything changes: a bad document leaves the
+// model, the content store, the switches, the online state and, for the
+// host state, the preferences, ports and colour as they were. Only then are
+// the mode buffers emptied and the parts' insertion and arpeggio switches
+// cleared, and the image applied with model-change delivery held back.
+//
+// Results: MemAPI_Success or MemAPI_Failure (a failing step's own code for
+// the preferences and the editor-data initialisation). Threads: the
+// document hooks run on the GUI thread; the host-state operations on the
+// thread of the host's state calls.
+class CONSOLE_EXPORT EditorDocument {
+public:
+    static constexpr int DocumentKind = 0;
+
+    // storage is null when the memory API has no instrument assistant.
+    EditorDocument(DocumentPort& port, CJ7RStorageAssistant* storage) : m_port(port), m_storage(storage) {}
+
+    bool getJ7REditorFileData(QByteArray& data);
+    bool setJ7REditorFileData(const QByteArray& data);
+
+    // The document hooks of the Qt object.
+    int saveViaStream(QDataStream& stream, int kind);
+    int loadViaStream(QDataStream& stream, int kind);
+    // After the framework's discard question: a fresh editor state.
+    int newSession();
+    // The memory-API side of forgetting or naming the document.
+    void eraseCurrentDocument();
+    void updateDocumentStatus();
+    bool isNewDocument() const { return m_new; }
+
+    // The host project's state: the preferences, then the document.
+    int saveHostState(QDataStream& stream);
+    int loadHostState(QDataStream& stream);
+
+    void clearAllEditFlags();
+    void clearInsEffArpSw();
+
+private:
+    // The image after the check: mode buffers emptied and switches cleared.
+    bool applyImage(const std::vector<char>& image);
+    static bool acceptsEditorData(const std::vector<char>& editorData);
+    void namedAfter(QDataStream& stream);
+
+    DocumentPort& m_port;
+    CJ7RStorageAssistant* m_storage;
+    bool m_new = false;
+};
+
+} // namespace Console_vst_kelta_keltb

@@ -1,0 +1,74 @@
+#include "console/document/DocumentPort.h"
+#include "console/document/EditorDocument.h"
+#include "console/document/tests/MapPreferences.h"
+#include "fuzz/EditorStackFuzz.h"
+#include "fuzz/QuietErrors.h"
+
+#include <QBuffer>
+#include <QDataStream>
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+using namespace Console_vst_kelta_keltb;
+
+// The memory API's values by address; everything else does nothing.
+class ValuePort : public DocumentPort {
+public:
+    int getParam(short element, short param, short channel) const override
+    {
+        auto found = m_values.find({element, param, channel});
+        return found == m_values.end() ? 0 : found->second;
+    }
+    void setParam(short element, short param, short channel, int value) override
+    {
+        m_values[{element, param, channel}] = value;
+    }
+    void setUpdatesEnabled(bool) override {}
+    void reloadConfiguration() override {}
+    void checkSelectedBank() override {}
+    void flushUndoBuffers() override {}
+    void initialMultiParam() override {}
+    void clearSavedEditFlags() override {}
+    void clearAllModeParamBuffer() override {}
+    bool arpeggioVoiceLink() const override { return false; }
+    void setArpeggioVoiceLink(bool) override {}
+    void waitBulk() override {}
+    void changeOffline() override {}
+    int editorDataInit() override { return 0; }
+    void setLoadingFromHost(bool) override {}
+    void preventOpenSyncDialog(bool) override {}
+    int openSyncDialog() override { return 0; }
+    DocumentPreferences* preferences() const override { return &m_preferences; }
+    void setPortsFromPreferences() override {}
+    bool audioPortName(const QString&, QString& name) const override { return name.clear(), false; }
+    bool hasAudioPortList() const override { return true; }
+    void setAudioPorts(const QStringList&) override {}
+    void setColorHueFromPreferences() override {}
+    void eraseCurrentDocument(int) override {}
+    void showWaitCursor(bool) override {}
+    bool isStandaloneHost() const override { return false; }
+    void setWindowTitleWithFileName(const QString&) override {}
+
+private:
+    mutable DocumentTest::MapPreferences m_preferences;
+    std::map<std::tuple<short, short, short>, int> m_values;
+};
+
+} // namespace
+
+// Loads the input as the state a host kept in its project: the preferences,
+// then the editor document.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static ValuePort port;
+    static EditorDocument document(port, EditorFuzz::stack().storage);
+    QBuffer buffer;
+    buffer.setData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    document.loadHostState(stream);
+    return 0;
+}
