@@ -1,4 +1,7 @@
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RUndoAdapter.h"
+#include "console/undo/TypeChangeRegistry.h"
+#include "console/undo/UndoHistory.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/addresses/ServerAssignment.h"
@@ -114,6 +117,7 @@ unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
 
 int J7RIMemAPI_vst_kelta_keltb::initialize()
 {
+    createUndo();
     m_contentRoot = kContentRootPrefix + QString::number(ConsoleProcess::nextInstanceNumber());
     registerContents();
     bool built = true;

@@ -16,6 +16,12 @@
 #include <memory>
 
 class J7RAssistant_vst_kelta_keltb;
+class QBuffer;
+
+namespace Console_vst_kelta_keltb {
+class TypeChangeRegistry;
+class UndoHistory;
+} // namespace Console_vst_kelta_keltb
 class J7RQObject_vst_kelta_keltb;
 class QTranslator;
 class VstIVstConnect;
@@ -135,6 +141,22 @@ public:
     virtual int MAPI_assignServerPartBlock(QObject* object, int part, int block);
     virtual int MAPI_assignServerPartElement(QObject* object, int part, int element);
     void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
+    // --- Undo (J7RIMemAPIUndo.cpp) --------------------------------------
+    int MAPI_performUndoRedo(bool undo) override;
+    int MAPI_save4undo(MemAPI_vst_kelta_keltb::TMemProxy* proxy) override;
+    int MAPI_pushUndoObject(QBuffer* record) override;
+    int MAPI_flushUndoBuffers() override;
+    virtual int MAPI_canUndoRedo(bool undo);
+    virtual int MAPI_connectPerformedUndoRedo(const QObject* receiver, const char* member);
+    virtual int MAPI_connectUpdateUndoRedoStatus(const QObject* receiver, const char* member);
+    virtual int MAPI_connectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy, const QObject* receiver, const char* member);
+    virtual int MAPI_disconnectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy);
+    // The one push: the history owns record from here on, also when it is refused.
+    bool pushUndoObject(QBuffer* record, bool toUndoStack, bool clearRedo, bool);
+    void newUndoAction();
+    // Runs the slots registered for proxies bound to exactly this type index.
+    void notifyBeforeTypeChange(short element, short channel, short param);
+    Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }
 
 protected:
     // Only the last Release() destroys the object.
@@ -190,6 +212,13 @@ private:
     QTranslator* m_translator = nullptr;
     std::unique_ptr<ConsoleStartup::ProtocolObjects> m_protocol;
     QString m_contentRoot;
+
+    // --- Undo ---
+    class UndoAdapter;
+    std::unique_ptr<UndoAdapter> m_undoPort;
+    std::unique_ptr<Console_vst_kelta_keltb::UndoHistory> m_undo;
+    std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
+    void createUndo();
 
     // --- Host connection (not owned) ---
     VstIVstConnect* m_vstConnect = nullptr;

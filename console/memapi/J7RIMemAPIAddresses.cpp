@@ -99,10 +99,9 @@ int J7RIMemAPI_vst_kelta_keltb::currentValue(short element, short param, short c
     return MAPI_getIndParam(element, param, channel, false);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::beforeTypeChange(short, short, short)
+void J7RIMemAPI_vst_kelta_keltb::beforeTypeChange(short element, short param, short channel)
 {
-    if (m_qObject != nullptr)
-        emit m_qObject->beforeTypeChange();
+    notifyBeforeTypeChange(element, channel, param);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::voiceChanged(int part)

@@ -54,6 +54,12 @@ public:
     // Reports a bulk error on the GUI thread (posted from other threads).
     void emitBulkError(Bulk::Error error);
 
+    // Undo: the addresses of the named parameters a performed record changed.
+    void emitPerformedUndoRedo(bool undo, const QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>& addresses)
+    {
+        emit performedUndoRedo(undo, addresses);
+    }
+
 signals:
     void bulkError(Bulk::Error error);
     void waitBulk(bool on);
@@ -67,6 +73,9 @@ signals:
     void beforeTypeChange();
     // The instrument confirmed the voice change of a part.
     void voiceChanged(int part);
+    // Undo.
+    void performedUndoRedo(bool undo, QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress> addresses);
+    void updateUndoRedoStatus();
 
 public slots:
     void bulkTimeOut();

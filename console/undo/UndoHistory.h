@@ -4,13 +4,14 @@
 
 #include "console/undo/UndoPort.h"
 
+#include <QBuffer>
 #include <QPointer>
 
 #include <cstddef>
 #include <deque>
 #include <memory>
 
-class QBuffer;
+
 class QObject;
 
 namespace MemAPI_vst_kelta_keltb {
