@@ -17,6 +17,21 @@ namespace {
 constexpr uint16_t FromInstrumentSource = 7;
 constexpr uint8_t AnyPort = 0xFF;
 
+// Marks the model changes made in its scope as the editor's own.
+class EditorSource {
+public:
+    explicit EditorSource(CMA_vst_kelta_keltb::GroupIdManagementTool& tool) : m_tool(tool)
+    {
+        m_tool.setup(CMA_vst_kelta_keltb::MessageSource_Edit);
+    }
+    ~EditorSource() { m_tool.returns(); }
+    EditorSource(const EditorSource&) = delete;
+    EditorSource& operator=(const EditorSource&) = delete;
+
+private:
+    CMA_vst_kelta_keltb::GroupIdManagementTool& m_tool;
+};
+
 } // namespace
 
 J7RAssistant_vst_kelta_keltb::J7RAssistant_vst_kelta_keltb(ModelServiceIMemAPI* memapi,
@@ -33,6 +48,18 @@ J7RAssistant_vst_kelta_keltb::~J7RAssistant_vst_kelta_keltb() = default;
 void J7RAssistant_vst_kelta_keltb::initialize()
 {
     ConsoleAddresses::assistantLUT(this, hub());
+}
+
+int J7RAssistant_vst_kelta_keltb::setCurrent(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, unsigned long value, bool force)
+{
+    EditorSource const edit(hub()->messageSourceTool());
+    return ModelService_vst_kelta_keltb::ModelServiceAssistant::setCurrent(leaf, value, force);
+}
+
+void J7RAssistant_vst_kelta_keltb::setString(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, std::string& text)
+{
+    EditorSource const edit(hub()->messageSourceTool());
+    ModelService_vst_kelta_keltb::ModelServiceAssistant::setString(leaf, text);
 }
 
 bool J7RAssistant_vst_kelta_keltb::receiveMIDI(int length, const void* data)

@@ -24,6 +24,11 @@ public:
     // Registers the parameter-address table with the memory API.
     void initialize() override;
 
+    // The editor's writes: marked with the editor's message source (38), so
+    // that they go out to the instrument whatever source is current.
+    int setCurrent(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, unsigned long value, bool force) override;
+    void setString(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, std::string& text) override;
+
     // A message from the instrument into the model (message source 7: not
     // echoed back); true when the model took it.
     bool receiveMIDI(int length, const void* data);

@@ -5,6 +5,7 @@
 #include "console/modes/ModelModes.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/J7RAssistant.h"
+#include "model/cma/hub/Assistant.h"
 
 #include "framework/memapi/MemAPIResults.h"
 
@@ -122,6 +123,15 @@ TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
     EXPECT_EQ(message.front(), 0xF0);
     EXPECT_EQ(message[9], 34);
     EXPECT_EQ(message.back(), 0xF7);
+
+    // An edit goes out as the editor's even while the model is being loaded.
+    CMA_vst_kelta_keltb::GroupIdManagementTool& source = memapi->j7rAssistant()->hub()->messageSourceTool();
+    source.setup(CMA_vst_kelta_keltb::MessageSource_Load);
+    memapi->MAPI_setIndParam(37, 12, 3, 35, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    EXPECT_EQ(source.current(), CMA_vst_kelta_keltb::MessageSource_Load);
+    source.returns();
+    ASSERT_EQ(memapi->written.size(), 2u);
+    EXPECT_EQ(memapi->written.back()[9], 35);
     memapi->Release();
 }
 
