@@ -1,6 +1,7 @@
 #include "console/startup/J7RAssistant.h"
 
 #include "console/addresses/AssistantLUT.h"
+#include "console/addresses/InstrumentAddressTables.h"
 #include "console/startup/J7RAssistantPrivate.h"
 
 #include "framework/modelservice/ModelServiceIMemAPI.h"
@@ -60,6 +61,16 @@ void J7RAssistant_vst_kelta_keltb::setString(const MemAPI_vst_kelta_keltb::TMemL
 {
     EditorSource const edit(hub()->messageSourceTool());
     ModelService_vst_kelta_keltb::ModelServiceAssistant::setString(leaf, text);
+}
+
+void J7RAssistant_vst_kelta_keltb::getParamNodeName(void* node, std::string& name) const
+{
+    ConsoleAddresses::InstrumentAddressTables* tables = ConsoleAddresses::instrumentTablesOf(memoryApi());
+    std::optional<const char*> const given = tables != nullptr ? tables->nodeName(node) : std::nullopt;
+    if (given)
+        name = *given;
+    else
+        ModelService_vst_kelta_keltb::ModelServiceAssistant::getParamNodeName(node, name);
 }
 
 bool J7RAssistant_vst_kelta_keltb::receiveMIDI(int length, const void* data)

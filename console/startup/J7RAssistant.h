@@ -29,6 +29,10 @@ public:
     int setCurrent(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, unsigned long value, bool force) override;
     void setString(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, std::string& text) override;
 
+    // The display name the address table (or the mode change) gave the
+    // node; else the node's own name.
+    void getParamNodeName(void* node, std::string& name) const override;
+
     // A message from the instrument into the model (message source 7: not
     // echoed back); true when the model took it.
     bool receiveMIDI(int length, const void* data);

@@ -65,6 +65,13 @@ TEST(J7RAddressesTest, StartUpRegistersTheWholeAddressTable)
     int status = MemAPI_Failure;
     EXPECT_EQ(memapi->MAPI_getVSTParamID(37, 12, 3, &status), 37012003u);
     EXPECT_EQ(status, MemAPI_Success);
+
+    // Parameter paths take the nodes' display names.
+    QString path;
+    EXPECT_EQ(memapi->MAPI_getParamPath(48, 1, 3, path), MemAPI_Success);
+    EXPECT_EQ(path, QStringLiteral("Part4"));
+    EXPECT_EQ(memapi->MAPI_getParamPath(4, 1, 15, path), MemAPI_Success);
+    EXPECT_TRUE(path.contains(QStringLiteral("Part16"))) << path.toStdString();
 }
 
 TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)
