@@ -77,7 +77,7 @@ std::vector<Folder> repositoryFolders()
         {"console/jobs", "console", 2},
         {"console/bulk", "console", 1},
         {"console/sync", "console", 1},
-        {"console/hosthooks", "console", 1},
+        {"console/hosthooks", "console", 2},
         {"console", "console", 5},
         {"console/startup", "console", 6},
         {"console/qobject", "console", 6},

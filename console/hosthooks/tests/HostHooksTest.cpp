@@ -1,0 +1,136 @@
+#include "console/hosthooks/HostHooks.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/sync/tests/SyncFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace ConsoleHostHooks;
+using SyncTest::kFailure;
+using Log = std::vector<std::string>;
+
+class RecordingConnection : public VstIVstConnect {
+public:
+    void writeMidi(const void*, int) override {}
+    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
+    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
+    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
+    void setMidiOutPort(const char*) override {}
+    void editorPartSyncMidiCh(unsigned int channel) override { log.push_back("channel " + std::to_string(channel)); }
+    void storeUserBank(int bank, int number) override
+    {
+        log.push_back("store " + std::to_string(bank) + " " + std::to_string(number));
+    }
+    void keyMouseEventNotification(int, unsigned int) override {}
+    void valueChangedNotification(unsigned int) override {}
+    void changeLatencyTrigger() override { log.push_back("latency"); }
+    bool isAudioPortConnectNecessaryHost() override { return false; }
+    int getVSTHostType() override { return kHostWithIntegration; }
+
+    Log log;
+};
+
+class FakeHooksHost : public HostHooksHost {
+public:
+    VstIVstConnect* hostConnection() const override { return connection; }
+    bool onGuiThread() const override { return gui; }
+    void postToGuiThread(std::function<void()> call) override { queue.post(std::move(call)); }
+    bool hasPreferences() const override { return withPreferences; }
+    int preference(int item) const override { return item == 566 ? noScreenSync : item == 0 ? 3 : 0; }
+    ConsoleSync::SyncProtocolPort* syncProtocol() override { return &protocol; }
+    void signalTranslucentScreenSync() override { log.push_back("translucent"); }
+    bool isKnownBank(int bank) const override { return bank >= 0 && bank <= 16; }
+    int selectedPart() const override { return 4; }
+    bool hasInstrumentAssistant() const override { return withAssistant; }
+    bool writeUserBankDataToVoice(const void*, unsigned int size) override
+    {
+        log.push_back("write " + std::to_string(size));
+        return true;
+    }
+    bool reflectVoiceFile(int part) override
+    {
+        log.push_back("reflect " + std::to_string(part));
+        return reflects;
+    }
+    void markVoiceChangePending(int part) override { log.push_back("pending " + std::to_string(part)); }
+    void waitForVoiceChange(int part) override { log.push_back("wait " + std::to_string(part)); }
+
+    RecordingConnection* connection = nullptr;
+    SyncTest::FakeSyncProtocol protocol;
+    SyncTest::GuiQueue queue;
+    bool gui = true;
+    bool withPreferences = true;
+    int noScreenSync = 1;
+    bool withAssistant = true;
+    bool reflects = true;
+    Log log;
+};
+
+class HostHooksTest : public ::testing::Test {
+protected:
+    FakeHooksHost host;
+    HostHooks hooks{host};
+};
+
+TEST_F(HostHooksTest, NotificationsReachTheHostOnlyWhenItIsRegistered)
+{
+    hooks.editorPartSyncMidiCh(3);
+    hooks.writeUserBankToVST(9, 12);
+    hooks.changeLatencyTrigger();
+    RecordingConnection connection;
+    host.connection = &connection;
+    hooks.editorPartSyncMidiCh(3);
+    hooks.writeUserBankToVST(9, 12);
+    hooks.changeLatencyTrigger();
+    EXPECT_EQ(connection.log, (Log{"channel 3", "store 9 12", "latency"}));
+}
+
+TEST_F(HostHooksTest, WindowlessSynchronisationNeedsTheSwitchAndTheAudioPort)
+{
+    host.noScreenSync = 0;
+    EXPECT_EQ(hooks.VSTNoScreenSync(), 0);
+    host.noScreenSync = 1;
+    host.protocol.audioPort = false;
+    EXPECT_EQ(hooks.VSTNoScreenSync(), 0);
+    EXPECT_TRUE(host.protocol.starts.empty());
+
+    host.protocol.audioPort = true;
+    host.withPreferences = false;
+    EXPECT_EQ(hooks.VSTNoScreenSync(), kFailure);
+    host.withPreferences = true;
+    host.gui = false;
+    EXPECT_EQ(hooks.VSTNoScreenSync(), 0);
+    EXPECT_TRUE(host.protocol.starts.empty());
+    host.queue.run(host.gui);
+    ASSERT_EQ(host.protocol.starts.size(), 1u);
+    EXPECT_EQ(host.protocol.starts.front().deviceNumber, 3);
+    EXPECT_EQ(host.log, Log{"translucent"});
+}
+
+TEST_F(HostHooksTest, AUserBankVoiceIsLoadedIntoTheSelectedPart)
+{
+    const unsigned char voice[8] = {};
+    EXPECT_EQ(hooks.loadUserBankData(9, 77, voice, sizeof voice, true), 0);
+    EXPECT_EQ(host.log, (Log{"write 8", "pending 4", "reflect 4", "wait 4"}));
+
+    host.log.clear();
+    host.reflects = false;
+    EXPECT_EQ(hooks.loadUserBankData(10, 0, voice, sizeof voice, false), kFailure);
+    EXPECT_EQ(host.log, (Log{"write 8", "pending 4", "reflect 4"}));
+}
+
+TEST_F(HostHooksTest, AnUnknownBankOrNoAssistantWritesNothing)
+{
+    const unsigned char voice[8] = {};
+    EXPECT_EQ(hooks.loadUserBankData(17, 0, voice, sizeof voice, true), kFailure);
+    EXPECT_EQ(hooks.loadUserBankData(9, 0, nullptr, 0, true), kFailure);
+    host.withAssistant = false;
+    EXPECT_EQ(hooks.loadUserBankData(9, 0, voice, sizeof voice, true), kFailure);
+    EXPECT_TRUE(host.log.empty());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "console/sync/SyncHost.h"
+#include "console/sync/SyncProtocolPort.h"
+
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace SyncTest {
+
+inline constexpr int kFailure = static_cast<int>(0x80000008);
+
+// The synchronisation objects: the automatic starts kept.
+class FakeSyncProtocol : public ConsoleSync::SyncProtocolPort {
+public:
+    bool hasAutoSyncManager() const override { return manager; }
+    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override { starts.push_back(options); }
+    bool isAudioPortConnection() const override { return audioPort; }
+
+    bool manager = true;
+    bool audioPort = true;
+    std::vector<ConsoleSync::AutoSyncOptions> starts;
+};
+
+// Preferences as a map (absent items read 0); calls posted to the GUI
+// thread wait until run() delivers them.
+class GuiQueue {
+public:
+    void post(std::function<void()> call) { posted.push_back(std::move(call)); }
+    void run(bool& gui)
+    {
+        bool const was = gui;
+        gui = true;
+        while (!posted.empty()) {
+            auto call = std::move(posted.front());
+            posted.pop_front();
+            call();
+        }
+        gui = was;
+    }
+
+    std::deque<std::function<void()>> posted;
+};
+
+class FakeSyncHost : public ConsoleSync::SyncHost {
+public:
+    void lock(bool on) override { depth += on ? 1 : -1; }
+    bool onGuiThread() const override { return gui; }
+    void postToGuiThread(std::function<void()> call) override { queue.post(std::move(call)); }
+    bool hasPreferences() const override { return withPreferences; }
+    int preference(int item) const override
+    {
+        auto found = preferences.find(item);
+        return found != preferences.end() ? found->second : 0;
+    }
+    int onlineState() const override { return online; }
+    bool isEdited() const override { return edited; }
+    bool isDocumentNew() const override { return documentNew; }
+    int isSyncDialogOpen(QWidget** widget) override
+    {
+        *widget = dialog.get();
+        return dialog ? 0 : -1;
+    }
+    int openSyncDialogEditor(QWidget** widget) override
+    {
+        log.push_back("open");
+        if (!dialog)
+            dialog = std::make_unique<QWidget>();
+        *widget = dialog.get();
+        return 0;
+    }
+    void clearResetAtBulkEnd() override { ++resetRequestsCleared; }
+    void signalSyncDialogStart() override { log.push_back("start"); }
+    void signalSyncDialogRestart() override { log.push_back("restart"); }
+    ConsoleSync::SyncProtocolPort* syncProtocol() override { return &protocol; }
+
+    void runPosted() { queue.run(gui); }
+
+    FakeSyncProtocol protocol;
+    GuiQueue queue;
+    bool gui = true;
+    bool withPreferences = true;
+    std::map<int, int> preferences;
+    int online = 2;
+    bool edited = false;
+    bool documentNew = false;
+    std::unique_ptr<QWidget> dialog;
+    std::vector<std::string> log;
+    int resetRequestsCleared = 0;
+    int depth = 0;
+};
+
+} // namespace SyncTest

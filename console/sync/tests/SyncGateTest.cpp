@@ -1,0 +1,125 @@
+#include "console/sync/SyncGate.h"
+#include "console/sync/tests/SyncFakes.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ConsoleSync;
+using namespace SyncTest;
+using Log = std::vector<std::string>;
+
+
+class SyncGateTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (QApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "sync_tests";
+            static char* argv[] = {name, nullptr};
+            static QApplication application(argc, argv);
+        }
+    }
+
+    FakeSyncHost host;
+    SyncGate gate{host};
+};
+
+TEST_F(SyncGateTest, OneSynchronisationAtATime)
+{
+    EXPECT_TRUE(gate.isSyncReady());
+    EXPECT_TRUE(gate.trySetSyncReadyFlag());
+    EXPECT_FALSE(gate.trySetSyncReadyFlag());
+    EXPECT_FALSE(gate.isSyncReady());
+    gate.resetSyncReadyFlag();
+    EXPECT_TRUE(gate.trySetSyncReadyFlag());
+    EXPECT_EQ(host.depth, 0);
+    // Taking the flag and giving it back both drop a pending reset at bulk end.
+    EXPECT_EQ(host.resetRequestsCleared, 3);
+}
+
+TEST_F(SyncGateTest, OpeningsArePreventedUntilTheMainEditorAllowsThem)
+{
+    host.online = 0;
+    EXPECT_EQ(gate.openSyncDialog(true, false, false), SyncGate::kRefused);
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(gate.openSyncDialog(false, false, true), SyncGate::kDone);
+    EXPECT_EQ(host.log, Log{"open"});
+
+    host.dialog.reset();
+    host.log.clear();
+    gate.preventOpenSyncDialog(false);
+    // Offline: the dialog opens, nothing starts.
+    EXPECT_EQ(gate.openSyncDialog(true, false, false), SyncGate::kDone);
+    EXPECT_EQ(host.log, Log{"open"});
+    EXPECT_TRUE(host.protocol.starts.empty());
+}
+
+TEST_F(SyncGateTest, AnOpeningDuringATransferWaitsForItsEnd)
+{
+    gate.preventOpenSyncDialog(false);
+    ASSERT_TRUE(gate.trySetSyncReadyFlag());
+    EXPECT_EQ(gate.openSyncDialog(false, false, false), SyncGate::kDone);
+    EXPECT_TRUE(host.log.empty());
+    gate.resetSyncReadyFlag();
+    EXPECT_EQ(host.log, Log{"open"});
+
+    // An open dialog refuses while a synchronisation runs.
+    ASSERT_TRUE(gate.trySetSyncReadyFlag());
+    EXPECT_EQ(gate.openSyncDialog(false, false, true), SyncGate::kRefused);
+}
+
+TEST_F(SyncGateTest, TheAutomaticStartFollowsThePreferences)
+{
+    gate.preventOpenSyncDialog(false);
+    host.preferences = {{0, 5}, {561, 1}, {565, 1}};
+    EXPECT_EQ(gate.openSyncDialog(true, false, false), SyncGate::kDone);
+    EXPECT_TRUE(host.log.empty());
+    ASSERT_EQ(host.protocol.starts.size(), 1u);
+    AutoSyncOptions expected;
+    expected.direction = {true, false, true};
+    expected.deviceNumber = 5;
+    EXPECT_EQ(host.protocol.starts.front(), expected);
+
+    host.preferences[562] = 1;
+    EXPECT_EQ(gate.openSyncDialog(true, false, false), SyncGate::kDone);
+    EXPECT_EQ(gate.openSyncDialog(true, false, false), SyncGate::kDone);
+    EXPECT_EQ(host.log, (Log{"open", "start", "restart"}));
+    EXPECT_EQ(host.protocol.starts.size(), 1u);
+}
+
+TEST_F(SyncGateTest, ANewUneditedDocumentOnlyOpensTheDialogUnlessForced)
+{
+    gate.preventOpenSyncDialog(false);
+    host.documentNew = true;
+    EXPECT_EQ(gate.openSyncDialog(true, false, false), SyncGate::kDone);
+    EXPECT_EQ(host.log, Log{"open"});
+    EXPECT_TRUE(host.protocol.starts.empty());
+    host.dialog.reset();
+    EXPECT_EQ(gate.openSyncDialog(true, true, false), SyncGate::kDone);
+    EXPECT_EQ(host.protocol.starts.size(), 1u);
+}
+
+TEST_F(SyncGateTest, OtherThreadsOpenThroughTheGuiThread)
+{
+    gate.preventOpenSyncDialog(false);
+    host.gui = false;
+    host.online = 0;
+    EXPECT_EQ(gate.openSyncDialog(true, false, false), SyncGate::kDone);
+    EXPECT_TRUE(host.log.empty());
+    host.runPosted();
+    EXPECT_EQ(host.log, Log{"open"});
+}
+
+TEST_F(SyncGateTest, WithoutPreferencesNothingOpens)
+{
+    gate.preventOpenSyncDialog(false);
+    host.withPreferences = false;
+    EXPECT_EQ(gate.openSyncDialog(false, false, false), kFailure);
+    EXPECT_TRUE(host.log.empty());
+}
+
+} // namespace
