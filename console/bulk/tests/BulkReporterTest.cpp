@@ -1,8 +1,8 @@
 #include "console/bulk/BulkReporter.h"
+#include "console/bulk/tests/GuiQueue.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,12 +12,12 @@ namespace {
 using namespace ConsoleBulk;
 
 // Records every signal and outside call as a line; calls posted to the GUI
-// thread wait in a queue until run() delivers them.
+// thread wait until run() delivers them.
 class FakeReportHost : public BulkReportHost {
 public:
     bool isClosingDown() const override { return closing; }
     bool onGuiThread() const override { return gui; }
-    void postToGuiThread(std::function<void()> call) override { posted.push_back(std::move(call)); }
+    void postToGuiThread(std::function<void()> call) override { queue.post(std::move(call)); }
     void abortBulk() override { log.push_back("abort"); }
     void bulkEndedToSender(bool complete) override { log.push_back(complete ? "sender end" : "sender fail"); }
     void resetSyncReadyFlag() override { log.push_back("reset"); }
@@ -26,22 +26,11 @@ public:
     void signalBulkError(Bulk::Error error) override { log.push_back("error " + std::to_string(error)); }
     void signalBulkEnd(bool complete) override { log.push_back(complete ? "end" : "end incomplete"); }
 
-    // Delivers the posted calls on the GUI thread, as the event loop would.
-    void run()
-    {
-        bool const was = gui;
-        gui = true;
-        while (!posted.empty()) {
-            auto call = std::move(posted.front());
-            posted.pop_front();
-            call();
-        }
-        gui = was;
-    }
+    void run() { queue.run(gui); }
 
     bool closing = false;
     bool gui = true;
-    std::deque<std::function<void()>> posted;
+    ConsoleTest::GuiQueue queue;
     std::vector<std::string> log;
 };
 
@@ -107,7 +96,7 @@ TEST_F(BulkReporterTest, NothingIsReportedWhileClosingDown)
     reporter.emitBulkError(3);
     reporter.emitBulkEnd(true);
     EXPECT_TRUE(host.log.empty());
-    EXPECT_TRUE(host.posted.empty());
+    EXPECT_TRUE(host.queue.posted.empty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "console/hosthooks/HostHooks.h"
 
-#include "console/host/VstIVstConnect.h"
+#include "console/host/tests/RecordingVstConnect.h"
 #include "console/sync/tests/SyncFakes.h"
 
 #include <gtest/gtest.h>
@@ -12,27 +12,6 @@ namespace {
 using namespace ConsoleHostHooks;
 using SyncTest::kFailure;
 using Log = std::vector<std::string>;
-
-class RecordingConnection : public VstIVstConnect {
-public:
-    void writeMidi(const void*, int) override {}
-    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
-    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
-    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
-    void setMidiOutPort(const char*) override {}
-    void editorPartSyncMidiCh(unsigned int channel) override { log.push_back("channel " + std::to_string(channel)); }
-    void storeUserBank(int bank, int number) override
-    {
-        log.push_back("store " + std::to_string(bank) + " " + std::to_string(number));
-    }
-    void keyMouseEventNotification(int, unsigned int) override {}
-    void valueChangedNotification(unsigned int) override {}
-    void changeLatencyTrigger() override { log.push_back("latency"); }
-    bool isAudioPortConnectNecessaryHost() override { return false; }
-    int getVSTHostType() override { return kHostWithIntegration; }
-
-    Log log;
-};
 
 class FakeHooksHost : public HostHooksHost {
 public:
@@ -59,9 +38,9 @@ public:
     void markVoiceChangePending(int part) override { log.push_back("pending " + std::to_string(part)); }
     void waitForVoiceChange(int part) override { log.push_back("wait " + std::to_string(part)); }
 
-    RecordingConnection* connection = nullptr;
+    RecordingVstConnect* connection = nullptr;
     SyncTest::FakeSyncProtocol protocol;
-    SyncTest::GuiQueue queue;
+    ConsoleTest::GuiQueue queue;
     bool gui = true;
     bool withPreferences = true;
     int noScreenSync = 1;
@@ -81,7 +60,7 @@ TEST_F(HostHooksTest, NotificationsReachTheHostOnlyWhenItIsRegistered)
     hooks.editorPartSyncMidiCh(3);
     hooks.writeUserBankToVST(9, 12);
     hooks.changeLatencyTrigger();
-    RecordingConnection connection;
+    RecordingVstConnect connection;
     host.connection = &connection;
     hooks.editorPartSyncMidiCh(3);
     hooks.writeUserBankToVST(9, 12);

@@ -1,7 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/addresses/AddressSets.h"
-#include "console/host/VstIVstConnect.h"
+#include "console/host/tests/RecordingVstConnect.h"
 #include "console/modes/ModelModes.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/J7RAssistant.h"
@@ -19,25 +19,6 @@ using namespace ConsoleAddresses;
 using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
-
-// The plug-in side: records the host parameters it is told of.
-class RecordingConnect : public VstIVstConnect {
-public:
-    void writeMidi(const void*, int) override {}
-    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
-    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
-    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
-    void setMidiOutPort(const char*) override {}
-    void editorPartSyncMidiCh(unsigned int) override {}
-    void storeUserBank(int, int) override {}
-    void keyMouseEventNotification(int, unsigned int) override {}
-    void valueChangedNotification(unsigned int id) override { changed.push_back(id); }
-    void changeLatencyTrigger() override {}
-    bool isAudioPortConnectNecessaryHost() override { return false; }
-    int getVSTHostType() override { return kOtherHost; }
-
-    std::vector<unsigned> changed;
-};
 
 TEST(J7RAddressesTest, StartUpRegistersTheWholeAddressTable)
 {
@@ -77,7 +58,7 @@ TEST(J7RAddressesTest, StartUpRegistersTheWholeAddressTable)
 TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)
 {
     MemAPIHolder memapi = makeMemAPI();
-    RecordingConnect host;
+    RecordingVstConnect host;
     memapi->MAPI_setVSTConnectInterface(&host);
 
     memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "console/bulk/tests/GuiQueue.h"
 #include "console/sync/SyncHost.h"
 #include "console/sync/SyncProtocolPort.h"
 
 #include <QWidget>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,26 +28,7 @@ public:
     std::vector<ConsoleSync::AutoSyncOptions> starts;
 };
 
-// Preferences as a map (absent items read 0); calls posted to the GUI
-// thread wait until run() delivers them.
-class GuiQueue {
-public:
-    void post(std::function<void()> call) { posted.push_back(std::move(call)); }
-    void run(bool& gui)
-    {
-        bool const was = gui;
-        gui = true;
-        while (!posted.empty()) {
-            auto call = std::move(posted.front());
-            posted.pop_front();
-            call();
-        }
-        gui = was;
-    }
-
-    std::deque<std::function<void()>> posted;
-};
-
+// Preferences as a map (absent items read 0).
 class FakeSyncHost : public ConsoleSync::SyncHost {
 public:
     void lock(bool on) override { depth += on ? 1 : -1; }
@@ -83,7 +64,7 @@ public:
     void runPosted() { queue.run(gui); }
 
     FakeSyncProtocol protocol;
-    GuiQueue queue;
+    ConsoleTest::GuiQueue queue;
     bool gui = true;
     bool withPreferences = true;
     std::map<int, int> preferences;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "console/host/VstIVstConnect.h"
+
+#include <string>
+#include <vector>
+
+// The plug-in side in tests: records the host parameters it is told of and
+// the part channel, user-bank and latency notifications.
+class RecordingVstConnect : public VstIVstConnect {
+public:
+    void writeMidi(const void*, int) override {}
+    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
+    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
+    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
+    void setMidiOutPort(const char*) override {}
+    void editorPartSyncMidiCh(unsigned int channel) override { log.push_back("channel " + std::to_string(channel)); }
+    void storeUserBank(int bank, int number) override
+    {
+        log.push_back("store " + std::to_string(bank) + " " + std::to_string(number));
+    }
+    void keyMouseEventNotification(int, unsigned int) override {}
+    void valueChangedNotification(unsigned int id) override { changed.push_back(id); }
+    void changeLatencyTrigger() override { log.push_back("latency"); }
+    bool isAudioPortConnectNecessaryHost() override { return false; }
+    int getVSTHostType() override { return hostType; }
+
+    int hostType = kOtherHost;
+    std::vector<unsigned> changed;
+    std::vector<std::string> log;
+};
