@@ -51,6 +51,8 @@ public:
     // when the editor is ready and output flows, else sets the model; with
     // wait, waits for the leaf update to confirm the new voice.
     int voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait, bool force);
+    void setVoiceChangeTimeout(std::chrono::milliseconds timeout) { m_voiceChanges.setTimeout(timeout); }
+    void markVoiceChangePending(int part) { m_voiceChanges.markPending(part); }
     // The leaf update saw the part's new voice arrive; whether one was pending.
     bool confirmVoiceChange(int part) { return m_voiceChanges.confirm(part); }
     bool isVoiceChangePending(int part) const { return m_voiceChanges.isPending(part); }

@@ -8,6 +8,12 @@ using ConsoleBuffers::isPart;
 
 VoiceChangeWaiter::VoiceChangeWaiter(std::chrono::milliseconds timeout) : m_timeout(timeout) {}
 
+void VoiceChangeWaiter::setTimeout(std::chrono::milliseconds timeout)
+{
+    std::lock_guard lock(m_mutex);
+    m_timeout = timeout;
+}
+
 void VoiceChangeWaiter::markPending(int part)
 {
     if (!isPart(part))

@@ -21,6 +21,7 @@ public:
     // timeout: the longest wait for a confirmation.
     explicit VoiceChangeWaiter(std::chrono::milliseconds timeout = kInstrumentAnswerTime);
 
+    void setTimeout(std::chrono::milliseconds timeout);
     // Parts outside 0-15 are ignored (never pending).
     void markPending(int part);
     bool isPending(int part) const;

@@ -2,6 +2,7 @@
 #include "console/memapi/J7RUndoAdapter.h"
 #include "console/undo/TypeChangeRegistry.h"
 #include "console/undo/UndoHistory.h"
+#include "console/memapi/J7RIMemAPIComponentPort.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/addresses/ServerAssignment.h"
@@ -118,6 +119,7 @@ unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
 int J7RIMemAPI_vst_kelta_keltb::initialize()
 {
     createUndo();
+    createBufferComponents();
     m_contentRoot = kContentRootPrefix + QString::number(ConsoleProcess::nextInstanceNumber());
     registerContents();
     bool built = true;
@@ -136,6 +138,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
             new J7RAssistant(this, *this, presetPath.toStdString(), userTemplatePath.toStdString());
         attachAssistant(assistant);
         assistant->initialize();
+        attachBufferComponentsToStack();
     } catch (const std::exception&) {
         built = false;
     }
@@ -229,6 +232,7 @@ void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
     if (m_protocol != nullptr)
         m_protocol->deletePortNameManager();
     m_protocol.reset();
+    releaseBufferComponents();
     terminate();
     m_qObject = nullptr;
 }

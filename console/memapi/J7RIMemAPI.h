@@ -10,9 +10,11 @@
 
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 class J7RAssistant_vst_kelta_keltb;
@@ -32,6 +34,14 @@ class ServerAssignment;
 namespace ConsoleRouting {
 class LeafRouter;
 }
+namespace ConsoleBuffers {
+class ModelImages;
+class ParameterBuffers;
+} // namespace ConsoleBuffers
+namespace ConsoleJobs {
+class EditorJobs;
+class JobAssistant;
+} // namespace ConsoleJobs
 
 // The instrument's memory API: the one object through which the editor
 // shell, the add-ons, the bound widgets and the host bridge reach the
@@ -158,6 +168,73 @@ public:
     void notifyBeforeTypeChange(short element, short channel, short param);
     Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }
 
+    // --- Parameter buffers and jobs (J7RIMemAPIBuffers.cpp) ---------------
+    virtual int MAPI_getVoiceBankFromMSBLSB(unsigned int msb, unsigned int lsb, unsigned int* bank) const;
+    virtual int MAPI_getVoiceMSBLSBFromBank(unsigned int bank, unsigned int* msb, unsigned int* lsb) const;
+    virtual int MAPI_getMultiParam(QByteArray& out) const;
+    virtual int MAPI_setMultiParam(const QByteArray& in);
+    virtual int MAPI_getMultiPartParam(QByteArray& out, int part) const;
+    virtual int MAPI_setMultiPartParam(const QByteArray& in, int part);
+    virtual int MAPI_getMultiWithVoiceParam(QByteArray& out, int part) const;
+    virtual int MAPI_setMultiWithVoiceParam(const QByteArray& in, int part);
+    virtual int MAPI_getArpeggioParam(QByteArray& out) const;
+    virtual int MAPI_setArpeggioParam(const QByteArray& in);
+    virtual int MAPI_getArpeggioPartParam(QByteArray& out, int part) const;
+    virtual int MAPI_setArpeggioPartParam(const QByteArray& in, int part);
+    virtual int MAPI_getArpeggioPartFlag(QByteArray& out, int part) const;
+    virtual int MAPI_setArpeggioPartFlag(const QByteArray& in, int part);
+    virtual int MAPI_getVoiceParam(QByteArray& out, int part) const;
+    virtual int MAPI_setVoiceParam(const QByteArray& in, int part);
+    virtual int MAPI_getVoiceBankType(int bank) const;
+    virtual bool MAPI_canStoreVoiceBank(int bank) const;
+    virtual int MAPI_initialMultiParam();
+    virtual int MAPI_initialVoiceParam(int part);
+    virtual int MAPI_compareMultiParam(bool on);
+    virtual int MAPI_compareVoiceParam(int part, bool on);
+    virtual int MAPI_compareVoiceAbort(int part);
+    virtual int MAPI_getInitialVoiceParam(int part, QByteArray& out) const;
+    virtual int MAPI_setInitialVoiceParam(int part, const QByteArray& in);
+    virtual int MAPI_getInitialMultiParam(QByteArray& out) const;
+    virtual int MAPI_setInitialMultiParam(const QByteArray& in);
+    virtual int MAPI_getInitialArpeggioParam(QByteArray& out) const;
+    virtual int MAPI_setInitialArpeggioParam(const QByteArray& in);
+    virtual int MAPI_initializeIndParam(short element, short param, short channel);
+    virtual int MAPI_initializeControllerAssign();
+    virtual int MAPI_storeSystem();
+    virtual int MAPI_storeCurrentMulti();
+    virtual int MAPI_storeMixVoice(int part, int bank, int program);
+    virtual int MAPI_storeVoice(int bank, int program);
+    virtual int MAPI_mixInit(bool all, bool gm, bool common, bool* parts, bool* options, bool useTemplate,
+                             int templateNumber);
+    virtual int MAPI_voiceInitNormal(int part, bool all, bool withWaves, bool common, bool* elements);
+    virtual int MAPI_voiceInitDrum(int part, bool all, bool withWaves, bool common, bool* keys);
+    virtual int MAPI_editorDataInit();
+    virtual int MAPI_getArpeggioAssignTypeParam(unsigned int slot, short* element, short* param) const;
+    virtual int MAPI_voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
+                                 bool force);
+    virtual int MAPI_arpeggioChange(int part, int slot, unsigned int type);
+    virtual int MAPI_sendCompareAuditionRequest();
+    virtual int MAPI_sendStoreToFlash();
+    virtual void MAPI_setStopSendMidi(bool stop);
+    virtual int MAPI_cancelCompare();
+    virtual int MAPI_cancelLibrary();
+    virtual int MAPI_changeCorrectType(int part, int element, bool on);
+    virtual void MAPI_lockMenuBarReset();
+    virtual void MAPI_lockMenuBar(bool lock);
+    virtual bool MAPI_isLockMenuBar() const;
+    virtual bool MAPI_isVoiceMode() const;
+    virtual bool MAPI_isSavedParam() const;
+    virtual int MAPI_getSavedMultiParam(QByteArray& out) const;
+    virtual int MAPI_setSavedMultiParam(const QByteArray& in);
+    virtual int MAPI_getSavedArpeggioParam(QByteArray& out) const;
+    virtual int MAPI_setSavedArpeggioParam(const QByteArray& in);
+    virtual int MAPI_getSavedVoiceParam(QByteArray& out, int part) const;
+    virtual int MAPI_setSavedVoiceParam(const QByteArray& in, int part);
+    // Selects PR1 program 1 where a part's bank select names no bank.
+    int checkSelectedBank();
+    // Voice changes of the editor's own wait this long for the instrument's answer.
+    void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
+
 protected:
     // Only the last Release() destroys the object.
     ~J7RIMemAPI_vst_kelta_keltb() override;
@@ -188,6 +265,15 @@ private:
     bool hasHostConnection() const override { return m_vstConnect != nullptr; }
     void valueChangedNotification(unsigned id) override;
 
+    // --- Parameter buffers and jobs ---
+    // What the buffer and job components need of the object.
+    class ComponentPort;
+    // Made before the stack; given the model and the jobs once it stands.
+    void createBufferComponents();
+    void attachBufferComponentsToStack();
+    // Before the stack goes.
+    void releaseBufferComponents();
+
     // Releases everything the object owns, in order, then terminate().
     void Destroy_J7RIMemAPI();
     void registerContents();
@@ -198,6 +284,13 @@ private:
     std::unique_ptr<ConsoleRouting::LeafRouter> m_router;
     std::unique_ptr<ConsoleHostParams::HostParameterMap> m_hostParameters;
     std::unique_ptr<ConsoleAddresses::ServerAssignment> m_serverAssignment;
+
+    // --- Parameter buffers and jobs (the jobs first, the port last) ---
+    std::unique_ptr<ComponentPort> m_componentPort;
+    std::unique_ptr<ConsoleBuffers::ModelImages> m_modelImages;
+    std::unique_ptr<ConsoleBuffers::ParameterBuffers> m_buffers;
+    std::unique_ptr<ConsoleJobs::JobAssistant> m_jobAssistant;
+    std::unique_ptr<ConsoleJobs::EditorJobs> m_jobs;
 
     // --- Identity ---
     std::atomic<int> m_refCount{1};

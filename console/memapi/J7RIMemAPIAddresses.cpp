@@ -110,35 +110,6 @@ void J7RIMemAPI_vst_kelta_keltb::voiceChanged(int part)
         emit m_qObject->voiceChanged(part);
 }
 
-// The compare references, the voice-change confirmations, the voice
-// selection and the held-back output belong to the parameter buffers and
-// the jobs; until they are part of the object the routing's requests to
-// them change nothing.
-void J7RIMemAPI_vst_kelta_keltb::takeInitialVoice(int) {}
-
-void J7RIMemAPI_vst_kelta_keltb::markVoiceChangePending(int) {}
-
-bool J7RIMemAPI_vst_kelta_keltb::isVoiceChangePending(int) const
-{
-    return false;
-}
-
-void J7RIMemAPI_vst_kelta_keltb::confirmVoiceChange(int) {}
-
-void J7RIMemAPI_vst_kelta_keltb::voiceChangeWithoutExcludingVoice(int, int) {}
-
-bool J7RIMemAPI_vst_kelta_keltb::stopSendMidi() const
-{
-    return false;
-}
-
-void J7RIMemAPI_vst_kelta_keltb::setStopSendMidi(bool) {}
-
-bool J7RIMemAPI_vst_kelta_keltb::isComparing() const
-{
-    return false;
-}
-
 int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
 {
     J7RAssistant* instrument = j7rAssistant();

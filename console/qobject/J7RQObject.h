@@ -76,6 +76,12 @@ signals:
     // Undo.
     void performedUndoRedo(bool undo, QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress> addresses);
     void updateUndoRedoStatus();
+    // Buffer work: a running compare or library audition is to be cancelled;
+    // the menu bar is locked and unlocked around it.
+    void cancelCompare();
+    void cancelLibrary();
+    void disableMenuBar();
+    void enableMenuBar();
 
 public slots:
     void bulkTimeOut();

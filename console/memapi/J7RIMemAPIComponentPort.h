@@ -1,0 +1,134 @@
+#pragma once
+
+// The object's side of the parameter buffers and the jobs: the port through
+// which they reach the object (private to the object's source files).
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "console/buffers/ModelImages.h"
+#include "console/buffers/ParameterBuffers.h"
+#include "console/jobs/EditorJobs.h"
+#include "console/jobs/JobAssistant.h"
+#include "console/midi/SysExMessages.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/routing/LeafRouter.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/MemAPIResults.h"
+#include "model/cma/hub/Assistant.h"
+
+// What the buffers and the jobs need of the object, answered through its
+// own operations and components.
+class J7RIMemAPI_vst_kelta_keltb::ComponentPort : public ConsoleBuffers::BufferHost, public ConsoleJobs::JobHost {
+public:
+    using BufferSignal = ConsoleBuffers::BufferSignal;
+    static constexpr unsigned int kAllDirtyFlags = 0xFFFFFFFF;
+
+    explicit ComponentPort(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+
+    // --- Both ---
+    int parameter(short element, short param, short channel) const override
+    {
+        return m_api.MAPI_getIndParam(element, param, channel, false);
+    }
+    int setParameter(short element, short param, short channel, int value) override
+    {
+        return m_api.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    }
+    void lock(bool on) const override { m_api.MAPI_lock(on); }
+    bool isVoiceMode() const override { return m_api.m_router->isVoiceMode(); }
+
+    // --- BufferHost ---
+    void setUpdatesEnabled(bool on) override { m_api.MAPI_setUpdatesEnabled(on); }
+    int voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
+                    bool force) override
+    {
+        return m_api.MAPI_voiceChange(part, msb, lsb, program, wait, force);
+    }
+    bool emitSignal(BufferSignal signal) override
+    {
+        J7RQObject* object = m_api.m_qObject;
+        if (object == nullptr)
+            return false;
+        switch (signal) {
+        case BufferSignal::CancelCompare:
+            emit object->cancelCompare();
+            break;
+        case BufferSignal::CancelLibrary:
+            emit object->cancelLibrary();
+            break;
+        case BufferSignal::DisableMenuBar:
+            emit object->disableMenuBar();
+            break;
+        case BufferSignal::EnableMenuBar:
+            emit object->enableMenuBar();
+            break;
+        }
+        return true;
+    }
+    void setTypeChangeHandling(bool on) override { m_api.m_router->setTypeChangeHandling(on); }
+    void setArpeggioVoiceLink(bool on) override { m_api.m_router->setArpeggioToVoiceLink(on); }
+    // The mode change keeps the saved sets; none until it is part of the object.
+    ConsoleModes::ModeParameterSet* savedSet(bool) const override { return nullptr; }
+
+    // --- JobHost ---
+    int parameterDefault(short element, short param, short channel) const override
+    {
+        return m_api.MAPI_getIndParamDefault(element, param, channel, false);
+    }
+    int writeMidi(const ConsoleJobs::Message& message) override
+    {
+        return m_api.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
+    }
+    bool writeBulk(const ConsoleJobs::Message& message) override { return writeMidi(message) == MemAPI_vst_kelta_keltb::MemAPI_Success; }
+    // The device number the parameter model speaks with, while preferences are associated.
+    std::optional<int> deviceNumber() const override
+    {
+        J7RAssistant* instrument = m_api.j7rAssistant();
+        if (m_api.MAPI_prefs() == nullptr || instrument == nullptr)
+            return std::nullopt;
+        return instrument->hub()->deviceNumber();
+    }
+    bool isStopSendMidi() const override { return m_api.m_buffers->isStopSendMidi(); }
+    int initialMultiParam() override { return m_api.MAPI_initialMultiParam(); }
+    int initialVoiceParam(int part) override { return m_api.MAPI_initialVoiceParam(part); }
+    void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
+    bool initUserDataDir() override { return m_api.j7rAssistant() != nullptr; }
+    bool initializeModeParam() override { return true; }
+    void clearAllModeParamBuffer() override
+    {
+        for (bool multiModes : {true, false})
+            if (ConsoleModes::ModeParameterSet* set = savedSet(multiModes))
+                set->clear();
+    }
+    void eraseCurrentDocument() override
+    {
+        m_api.MAPI_flushUndoBuffers();
+        m_api.MAPI_initialMultiParam();
+    }
+    void setEditorDataInitializing(bool on) override { m_api.m_router->setEditorDataInitializing(on); }
+
+    // --- LateSyncHost ---
+    void setStopSendMidi(bool stop) override { m_api.MAPI_setStopSendMidi(stop); }
+    bool isEditorReady() const override { return m_api.isOnline(); }
+    void emitWaitBulk(bool on) override { m_api.MAPI_emitWaitBulk(on); }
+    // The model answers a parameter request with the current value as a parameter change.
+    void parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address) override
+    {
+        J7RAssistant* instrument = m_api.j7rAssistant();
+        const std::optional<int> device = deviceNumber();
+        if (instrument == nullptr || !device || !m_api.isOnline())
+            return;
+        J7REditorMidi_vst_kelta_keltb::CParameterRequest request;
+        request.setDeviceNumber(*device);
+        request.setAddress(address);
+        instrument->receiveMIDI(request.size(), request.data());
+    }
+    // The bulk transfer of the edit buffer belongs to the bulk side of the object.
+    void abortBulk() override {}
+    void prepareBulk(Bulk::BulkType) override {}
+    void sendNextBulk() override {}
+
+private:
+    J7RIMemAPI_vst_kelta_keltb& m_api;
+};
+

@@ -1,0 +1,119 @@
+#include "MemAPIFixture.h"
+
+#include "framework/memapi/MemAPIResults.h"
+#include "model/cma/transmit/SysExIds.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <vector>
+
+using namespace ConsoleMemAPITest;
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// The memory API on the real stack with its MIDI output recorded.
+class RecordingMemAPI : public J7RIMemAPI {
+public:
+    using J7RIMemAPI::J7RIMemAPI;
+
+    int MAPI_writeMIDI(const void* data, int length) const override
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        written.emplace_back(bytes, bytes + length);
+        return MemAPI_Success;
+    }
+
+    mutable std::vector<Bytes> written;
+};
+
+class J7RBuffersJobsTest : public testing::Test {
+protected:
+    J7RBuffersJobsTest()
+        : holder(new RecordingMemAPI(nullptr, IUnknownUUID, false)),
+          memapi(static_cast<RecordingMemAPI*>(holder.get()))
+    {
+        memapi->setVoiceChangeTimeout(std::chrono::milliseconds(50));
+    }
+
+    // Online and ready, with preferences for the device number.
+    void goReady()
+    {
+        memapi->MAPI_associate(nullptr, reinterpret_cast<IPrefsQuery*>(&prefsStandIn), 0, nullptr);
+        memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    }
+    int value(short element, short param, short channel) const
+    {
+        return memapi->MAPI_getIndParam(element, param, channel, false);
+    }
+    void set(short element, short param, short channel, int v)
+    {
+        memapi->MAPI_setIndParam(element, param, channel, v, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    }
+
+    int prefsStandIn = 0;
+    MemAPIHolder holder;
+    RecordingMemAPI* memapi;
+};
+
+constexpr unsigned char MM = CMA_vst_kelta_keltb::sysExManufacturerId;
+constexpr unsigned char ID1 = CMA_vst_kelta_keltb::sysExModelId1;
+constexpr unsigned char ID2 = CMA_vst_kelta_keltb::sysExModelId2;
+
+TEST_F(J7RBuffersJobsTest, ArpeggioChangeIsSentWhenReadyAndSetInTheModelOtherwise)
+{
+    ASSERT_EQ(memapi->startupResult(), MemAPI_Success);
+    EXPECT_EQ(memapi->MAPI_arpeggioChange(2, 5, 300), MemAPI_Success);
+    EXPECT_EQ(value(44, 6, 2), 300);
+    EXPECT_TRUE(memapi->written.empty());
+
+    goReady();
+    EXPECT_EQ(memapi->MAPI_arpeggioChange(2, 5, 301), MemAPI_Success);
+    ASSERT_FALSE(memapi->written.empty());
+    EXPECT_EQ(memapi->written.back(), (Bytes{0xF0, MM, 0x40, ID1, ID2, 0x00, 0x38, 0x02, 0x46, 0x02, 0x2D, 0xF7}));
+    EXPECT_EQ(value(44, 6, 2), 300);
+
+    EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), MemAPI_Success);
+    const Bytes& flash = memapi->written.back();
+    ASSERT_EQ(flash.size(), 13u);
+    EXPECT_EQ(Bytes(flash.end() - 2, flash.end()), (Bytes{0x6F, 0xF7}));
+}
+
+TEST_F(J7RBuffersJobsTest, VoiceChangeSetsTheModelOfflineAndTimesOutAtASilentInstrument)
+{
+    EXPECT_EQ(memapi->MAPI_voiceChange(3, 63, 10, 5, false, false), MemAPI_Success);
+    EXPECT_EQ(value(35, 2, 3), 10);
+    EXPECT_EQ(value(35, 3, 3), 5);
+    EXPECT_TRUE(memapi->written.empty());
+
+    goReady();
+    EXPECT_EQ(memapi->MAPI_voiceChange(3, 63, 9, 7, true, false), MemAPI_TimeOut);
+    ASSERT_EQ(memapi->written.size(), 3u);
+    EXPECT_EQ(memapi->written[0][6], 0x37);
+    EXPECT_EQ(memapi->written[0][7], 0x03);
+}
+
+TEST_F(J7RBuffersJobsTest, MultiCompareThroughTheObjectBringsTheEditBack)
+{
+    ASSERT_EQ(memapi->MAPI_initialMultiParam(), MemAPI_Success);
+    const int initial = value(37, 12, 3);
+    const int edited = initial == 33 ? 34 : 33;
+    set(37, 12, 3, edited);
+    ASSERT_EQ(memapi->MAPI_compareMultiParam(true), MemAPI_Success);
+    EXPECT_EQ(value(37, 12, 3), initial);
+    ASSERT_EQ(memapi->MAPI_compareMultiParam(false), MemAPI_Success);
+    EXPECT_EQ(value(37, 12, 3), edited);
+
+    QByteArray voice;
+    ASSERT_EQ(memapi->MAPI_getVoiceParam(voice, 15), MemAPI_Success);
+    EXPECT_EQ(memapi->MAPI_setVoiceParam(voice.left(voice.size() - 4), 15), MemAPI_Failure);
+    EXPECT_EQ(memapi->MAPI_setVoiceParam(voice, 15), MemAPI_Success);
+    unsigned int bank = 0;
+    EXPECT_EQ(memapi->MAPI_getVoiceBankFromMSBLSB(63, 60, &bank), MemAPI_Success);
+    EXPECT_EQ(bank, 16u);
+}
+
+} // namespace
