@@ -68,6 +68,7 @@ std::vector<Folder> repositoryFolders()
         {"console/midi", "console", 0},
         {"console/content", "console", 0},
         {"console/host", "console", 0},
+        {"console/ports", "console", 0},
         {"console/undo", "console", 1},
         {"console/project", "console", 1},
         {"console/files", "console", 2},

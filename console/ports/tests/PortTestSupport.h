@@ -1,0 +1,69 @@
+#pragma once
+
+#include "console/ports/PortNameHost.h"
+
+#include "framework/transport/IMIDIPortAccessor.h"
+
+#include <QStringList>
+#include <QUuid>
+
+namespace PortTest {
+
+using Transport_vst_kelta_keltb::IMIDIPortAccessor;
+using Transport_vst_kelta_keltb::TMIDIPortMap;
+
+// System ports as the transport's port accessor lists them: identity ->
+// "<number>;<name>", numbered in the order they are added (at most nine per
+// direction, so that the transport's text order is the order of adding).
+class PortMapAccessor : public IMIDIPortAccessor {
+public:
+    QUuid addInput(const QString& name) { return add(m_inputs, name); }
+    QUuid addOutput(const QString& name) { return add(m_outputs, name); }
+    void clear()
+    {
+        m_inputs.clear();
+        m_outputs.clear();
+    }
+
+    void Release() override {}
+    QUuid portIdentity(const QString&, bool) const override { return {}; }
+    QString portName(const QUuid& id) const override
+    {
+        if (m_inputs.contains(id))
+            return m_inputs.value(id).section(QLatin1Char(';'), 1);
+        if (m_outputs.contains(id))
+            return m_outputs.value(id).section(QLatin1Char(';'), 1);
+        return QString::fromLatin1(Transport_vst_kelta_keltb::unknownPortName);
+    }
+    int numberOfPlugs(bool output) const override { return int(plugs(output)->size()); }
+    const TMIDIPortMap* plugs(bool output) const override { return output ? &m_outputs : &m_inputs; }
+
+private:
+    static QUuid add(TMIDIPortMap& map, const QString& name)
+    {
+        const QUuid id = QUuid::createUuid();
+        map.insert(id, QStringLiteral("%1;%2").arg(map.size() + 1).arg(name));
+        return id;
+    }
+
+    TMIDIPortMap m_inputs;
+    TMIDIPortMap m_outputs;
+};
+
+// A memory API as the port-name manager sees it.
+class FakePortNameHost : public Console_vst_kelta_keltb::PortNameHost {
+public:
+    IMIDIPortAccessor* accessor = nullptr;
+    int hostType = 1;
+    bool hasHostConnection = false;
+    VSTiMidiPort::MidiOutPortList hostOuts;
+
+    IMIDIPortAccessor* portAccessor() const override { return accessor; }
+    int vstHostType() const override { return hostType; }
+    const VSTiMidiPort::MidiOutPortList* midiOutPortList() const override
+    {
+        return hasHostConnection ? &hostOuts : nullptr;
+    }
+};
+
+} // namespace PortTest
