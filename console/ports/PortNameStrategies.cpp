@@ -10,26 +10,21 @@ const QString kMacCubasePortName =
 const QString kWdmPortName = QStringLiteral("^([0-9]+- )?Orvane KELTA/KELTB-[1-5]( \\(([0-9]+)\\))?$");
 const QString kWdmDeviceNumber = QStringLiteral("(^([0-9]+)- )|( \\(([0-9]+)\\)$)");
 
-// Fields in the order of UsbSchemeNames.
-const UsbSchemeNames kMacNames{kMacPortName,
-                               kMacPortName,
-                               QStringLiteral("^Orvane "),
-                               QStringLiteral(" Port[1-5]$"),
-                               QStringLiteral("^KELTA/KELTB( [0-9]+)?$"),
-                               QStringLiteral(" ([0-9]+) Port[1-5]$"),
-                               QStringLiteral(" ([0-9]+)$"),
-                               QStringLiteral(" Port1"),
-                               QStringLiteral(" Port4")};
+// The schemes list their expressions in the order of UsbSchemeNames.
 
-const UsbSchemeNames kMacCubaseNames{kMacCubasePortName,
-                                     kMacCubasePortName,
-                                     QStringLiteral("^Orvane KELTA/KELTB( [0-9]+)? Orvane "),
-                                     QStringLiteral(" Port[1-5]$"),
-                                     QStringLiteral("^KELTA/KELTB( [0-9]+)?$"),
-                                     QStringLiteral(" ([0-9]+) Port[1-5]$"),
-                                     QStringLiteral(" ([0-9]+)$"),
-                                     QStringLiteral(" Port1"),
-                                     QStringLiteral(" Port4")};
+// The two schemes of one driver family differ in the port name and its key.
+UsbSchemeNames macNames(const QString& portName, const QString& key)
+{
+    return {portName,
+            portName,
+            key,
+            QStringLiteral(" Port[1-5]$"),
+            QStringLiteral("^KELTA/KELTB( [0-9]+)?$"),
+            QStringLiteral(" ([0-9]+) Port[1-5]$"),
+            QStringLiteral(" ([0-9]+)$"),
+            QStringLiteral(" Port1"),
+            QStringLiteral(" Port4")};
+}
 
 const UsbSchemeNames kWdmNames{kWdmPortName,
                                kWdmPortName,
@@ -53,9 +48,12 @@ const UsbSchemeNames kWinLegacyNames{QStringLiteral("^ORVANE USB IN [0-9]+-[1-5]
 
 } // namespace
 
-CPortNameStrategyMac::CPortNameStrategyMac() : UsbPortNameStrategy(kMacNames) {}
+CPortNameStrategyMac::CPortNameStrategyMac() : UsbPortNameStrategy(macNames(kMacPortName, QStringLiteral("^Orvane "))) {}
 
-CPortNameStrategyMacCubase::CPortNameStrategyMacCubase() : UsbPortNameStrategy(kMacCubaseNames) {}
+CPortNameStrategyMacCubase::CPortNameStrategyMacCubase()
+    : UsbPortNameStrategy(macNames(kMacCubasePortName, QStringLiteral("^Orvane KELTA/KELTB( [0-9]+)? Orvane ")))
+{
+}
 
 CPortNameStrategyWDM::CPortNameStrategyWDM()
     : UsbPortNameStrategy(kWdmNames), m_numberInFrontOrBehind(kWdmDeviceNumber),
