@@ -11,6 +11,7 @@
 #include "console/midi/SysExMessages.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/routing/LeafRouter.h"
+#include "console/startup/ContentFiles.h"
 #include "console/startup/J7RAssistant.h"
 
 #include "framework/memapi/MemAPIResults.h"
@@ -92,7 +93,19 @@ public:
     int initialMultiParam() override { return m_api.MAPI_initialMultiParam(); }
     int initialVoiceParam(int part) override { return m_api.MAPI_initialVoiceParam(part); }
     void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
-    bool initUserDataDir() override { return m_api.j7rAssistant() != nullptr; }
+    // The user contents put back as built in: removed, then installed again writable.
+    bool initUserDataDir() override
+    {
+        const std::string root = m_api.m_contentRoot.toLocal8Bit().toStdString();
+        ConsoleStartup::removeContents(root + "/UserTemplate/*");
+        if (m_api.m_options.content != nullptr) {
+            const ConsoleContent::ContentTable table = m_api.m_options.content->userTemplateTable();
+            for (uint32_t i = 0; i < table.count; ++i)
+                ConsoleStartup::appendContents(root + "/" + table.files[i].path, table.files[i].data,
+                                               table.files[i].size, false);
+        }
+        return m_api.j7rAssistant() != nullptr;
+    }
     bool initializeModeParam() override { return true; }
     void clearAllModeParamBuffer() override
     {

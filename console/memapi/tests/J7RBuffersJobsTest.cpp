@@ -96,6 +96,16 @@ TEST_F(J7RBuffersJobsTest, VoiceChangeSetsTheModelOfflineAndTimesOutAtASilentIns
     EXPECT_EQ(memapi->written[0][7], 0x03);
 }
 
+TEST_F(J7RBuffersJobsTest, EditorDataInitialisationPutsTheControllerAssignmentsBack)
+{
+    const int defaultAssign = memapi->MAPI_getIndParamDefault(1, 13, 0, false);
+    set(1, 13, 0, defaultAssign == 1 ? 2 : 1);
+    set(1, 1, 0, 5);
+    ASSERT_EQ(memapi->MAPI_editorDataInit(), MemAPI_Success);
+    EXPECT_EQ(value(1, 13, 0), defaultAssign);
+    EXPECT_EQ(value(1, 1, 0), memapi->MAPI_getIndParamDefault(1, 1, 0, false));
+}
+
 TEST_F(J7RBuffersJobsTest, MultiCompareThroughTheObjectBringsTheEditBack)
 {
     ASSERT_EQ(memapi->MAPI_initialMultiParam(), MemAPI_Success);
