@@ -15,6 +15,10 @@ public:
     virtual void unlock() = 0;
     // Shows the change under way: the wait cursor and the Qt object's modeChanging signal.
     virtual void showModeChanging(bool changing) = 0;
+    // The busy state of a mode change and the voice-mode flag, as the
+    // change routing reads them.
+    virtual void setModeChanging(bool changing) = 0;
+    virtual void setVoiceMode(bool on) = 0;
     virtual bool stopSendMidi() const = 0;
     virtual void setStopSendMidi(bool stop) = 0;
     virtual void setUpdatesEnabled(bool enabled) = 0;

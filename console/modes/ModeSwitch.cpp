@@ -46,7 +46,7 @@ bool ModeSwitch::changeMode(int mode)
     if (!isKnownMode(mode))
         return false;
     HostLock const lock(m_host);
-    m_changingMode = true;
+    m_host.setModeChanging(true);
     bool answer = false;
     if (m_host.hasInstrumentAssistant()) {
         m_host.showModeChanging(true);
@@ -59,7 +59,7 @@ bool ModeSwitch::changeMode(int mode)
             m_host.setStopSendMidi(false);
         m_host.showModeChanging(false);
     }
-    m_changingMode = false;
+    m_host.setModeChanging(false);
     return answer;
 }
 
@@ -71,6 +71,7 @@ bool ModeSwitch::switchKind(int mode)
         flags[i] = m_host.value(kEditFlag, keptEditFlags[i], 0);
 
     m_voiceMode = mode == VoiceMode;
+    m_host.setVoiceMode(m_voiceMode);
     bool const answer = m_host.changeModelMode(mode);
 
     ModeParameterSet& entered = setOf(m_voiceMode);

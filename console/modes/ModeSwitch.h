@@ -49,7 +49,6 @@ public:
     void clearAllModeParamBuffer();
 
     bool isVoiceMode() const { return m_voiceMode; }
-    bool isChangingMode() const { return m_changingMode; }
     // The kept sets; the current mode's is never in use.
     ModeParameterSet& savedMultiMode() { return m_multiModeSet; }
     ModeParameterSet& savedVoiceMode() { return m_voiceModeSet; }
@@ -65,7 +64,6 @@ private:
 
     ModeHost& m_host;
     bool m_voiceMode = false;
-    bool m_changingMode = false;
     ModeParameterSet m_multiModeSet{16};
     ModeParameterSet m_voiceModeSet{1};
 };

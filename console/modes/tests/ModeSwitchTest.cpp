@@ -29,6 +29,8 @@ public:
     void lock() override { ++locks; }
     void unlock() override { --locks; }
     void showModeChanging(bool changing) override { note(changing ? "changing" : "changed"); }
+    void setModeChanging(bool changing) override { busy = changing; }
+    void setVoiceMode(bool on) override { routedVoiceMode = on; }
     bool stopSendMidi() const override { return stopped; }
     void setStopSendMidi(bool stop) override { stopped = stop; }
     void setUpdatesEnabled(bool enabled) override { note(enabled ? "updates on" : "updates off"); }
@@ -51,6 +53,7 @@ public:
     bool changeModelMode(int mode) override
     {
         note("model mode " + std::to_string(mode));
+        busyInModel = busy;
         return modelAccepts;
     }
     bool initializeVoiceModeMaster() override { return note("voice-mode master"), true; }
@@ -80,6 +83,9 @@ public:
     std::vector<int> initialVoices;
     std::vector<std::string> log;
     int locks = 0;
+    bool busy = false;
+    bool busyInModel = false;
+    bool routedVoiceMode = false;
     bool stopped = false;
     bool assistant = true;
     bool modelAccepts = true;
@@ -102,7 +108,7 @@ TEST_F(ModeSwitchTest, ChangingBetweenMultiModesOnlyShowsTheChangeAndHoldsUpdate
     EXPECT_TRUE(modes.changeMode(2));
     EXPECT_EQ(host.log, (std::vector<std::string>{"changing", "updates off", "updates on", "changed"}));
     EXPECT_FALSE(modes.isVoiceMode());
-    EXPECT_FALSE(modes.isChangingMode());
+    EXPECT_FALSE(host.busy);
     EXPECT_FALSE(host.stopped);
     EXPECT_EQ(host.locks, 0);
 }
@@ -114,6 +120,9 @@ TEST_F(ModeSwitchTest, FirstEntryIntoVoiceModeInitialisesItsStorageAndKeepsTheEd
     host.values[{201, 4, 0}] = 1;
     EXPECT_TRUE(modes.changeMode(0));
     EXPECT_TRUE(modes.isVoiceMode());
+    EXPECT_TRUE(host.routedVoiceMode);
+    EXPECT_TRUE(host.busyInModel);
+    EXPECT_FALSE(host.busy);
     for (const char* step : {"model mode 0", "voice-mode master", "first preset voice", "caches", "pairs", "banks",
                              "undo flushed"})
         EXPECT_TRUE(host.noted(step)) << step;
@@ -177,7 +186,7 @@ TEST_F(ModeSwitchTest, WithoutTheInstrumentsAssistantOrForAnUnknownModeNothingCh
     host.assistant = false;
     EXPECT_FALSE(modes.changeMode(0));
     EXPECT_FALSE(modes.isVoiceMode());
-    EXPECT_FALSE(modes.isChangingMode());
+    EXPECT_FALSE(host.busy);
     host.assistant = true;
     for (int mode : {1, 4, -1}) {
         EXPECT_FALSE(modes.changeMode(mode)) << mode;

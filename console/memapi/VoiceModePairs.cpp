@@ -1,4 +1,4 @@
-#include "console/modes/VoiceModePairs.h"
+#include "console/memapi/VoiceModePairs.h"
 
 #include "console/addresses/InstrumentAddressTables.h"
 
