@@ -7,6 +7,7 @@
 #include "console/addresses/InsideAddresses.h"
 #include "console/addresses/ServerAssignment.h"
 #include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RBulkSync.h"
 #include "console/memapi/WaitingMemAPIList.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/routing/LeafRouter.h"
@@ -71,7 +72,8 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
       m_router(std::make_unique<ConsoleRouting::LeafRouter>(*this, *m_addressTables)),
       m_hostParameters(std::make_unique<ConsoleHostParams::HostParameterMap>(*this, *m_addressTables, *this)),
       m_serverAssignment(std::make_unique<ConsoleAddresses::ServerAssignment>(*this)), m_outer(outer),
-      m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options))
+      m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
+      m_bulkSync(std::make_unique<J7RBulkSync>(*this))
 {
     m_startupResult = initialize();
 }
@@ -146,7 +148,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
     m_selfCompare = false;
     m_selfAudition = false;
     m_vstConnect = nullptr;
-    m_syncReady = true;
+    m_bulkSync->attachStack();
 
     m_qObject = new J7RQObject(this, *this, m_options.watchdogs);
     setQtObject(m_qObject);
@@ -228,6 +230,7 @@ void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
             m_protocol->deleteSyncObjects();
         }
     }
+    m_bulkSync->releaseStack();
     ConsoleStartup::removeContents(m_contentRoot.toLocal8Bit().toStdString() + "/*");
     if (m_protocol != nullptr)
         m_protocol->deletePortNameManager();
@@ -242,7 +245,7 @@ void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
 bool J7RIMemAPI_vst_kelta_keltb::MAPI_syncForcedEnd() const
 {
     ScopedLock lock(*this);
-    if (m_syncReady)
+    if (isSyncReady())
         return false;
     return m_protocol != nullptr && m_protocol->abortSynchronisation();
 }
@@ -311,8 +314,7 @@ bool J7RIMemAPI_vst_kelta_keltb::writeMIDI(const void* data, int length) const
 
 void J7RIMemAPI_vst_kelta_keltb::emitBulkError(int error) const
 {
-    if (m_qObject != nullptr)
-        m_qObject->emitBulkError(error);
+    m_bulkSync->emitBulkError(error);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_incDecMode() const

@@ -3,6 +3,8 @@
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/hostparams/HostParameterMap.h"
 #include "console/memapi/J7RStartupOptions.h"
+#include "console/midi/Address.h"
+#include "console/midi/BulkType.h"
 #include "console/routing/RoutingHost.h"
 #include "console/qobject/J7RQObjectHost.h"
 #include "console/startup/EditorOutput.h"
@@ -18,6 +20,7 @@
 #include <memory>
 
 class J7RAssistant_vst_kelta_keltb;
+class J7RBulkSync;
 class QBuffer;
 
 namespace Console_vst_kelta_keltb {
@@ -113,11 +116,11 @@ public:
     int MAPI_changeOffline() override;
     void receiveNoteOn(int channel, int key, int velocity) override;
     void receiveNoteOff(int channel, int key, int velocity) override;
-    bool isSyncReady() const override { return m_syncReady; }
+    bool isSyncReady() const override;
 
     // --- EditorOutput (the send bridges) -----------------------------
     bool isOnline() const override;
-    bool isBulkTransmitting() const override { return !m_syncReady; }
+    bool isBulkTransmitting() const override { return !isSyncReady(); }
     bool writeMIDI(const void* data, int length) const override;
     void emitBulkError(int error) const override;
 
@@ -235,6 +238,45 @@ public:
     // Voice changes of the editor's own wait this long for the instrument's answer.
     void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
 
+    // --- Bulk transfers (0 done, 1 nothing to do, 0x80000008 missing piece)
+    virtual int MAPI_prepareBulk(Bulk::BulkType kind);
+    // One voice of a user or mixing-voice bank.
+    virtual int MAPI_prepareBulk(int bank, int number);
+    virtual int MAPI_requestNextBulk();
+    virtual int MAPI_sendNextBulk();
+    virtual int MAPI_abortBulk();
+    virtual void MAPI_waitBulk();
+    virtual int MAPI_allReceivedBulkProcess();
+    virtual int MAPI_receiveBulk(int length, const void* data);
+    virtual int MAPI_synchronousBulkSendStart();
+    Bulk::BulkType bulkTypeChecker(Bulk::BulkType kind) const;
+    void emitBulkTypeChange(Bulk::BulkType kind);
+    void emitBulkProgress(int percent);
+    void emitBulkEnd(bool complete);
+
+    // --- Synchronisation gate and dialog ----------------------------------
+    virtual bool MAPI_trySetSyncReadyFlag();
+    virtual void MAPI_resetSyncReadyFlag();
+    virtual void MAPI_resetSyncReadyFlagByBulkEnd();
+    virtual int MAPI_openSyncDialog(bool automatic, bool force, bool ignorePrevention);
+    virtual void MAPI_preventOpenSyncDialog(bool prevent);
+
+    // --- Instrument commands ----------------------------------------------
+    virtual int MAPI_sendModeChange();
+    virtual int MAPI_sendQuickSetup(int number);
+    virtual int MAPI_sendAudioConnectionModeRequest();
+    virtual int MAPI_parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address);
+    virtual int MAPI_sendMIDIReset(int channel);
+    // A message into the parameter model as if the instrument had sent it.
+    virtual int MAPI_receiveMIDI(int length, const void* data);
+
+    // --- Host integration hooks -------------------------------------------
+    virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
+    virtual void MAPI_writeUserBankToVST(int bank, int number);
+    virtual void MAPI_changeLatencyTrigger();
+    virtual int MAPI_VSTNoScreenSync();
+    virtual int MAPI_loadUserBankData(int bank, unsigned int number, const void* data, unsigned int size, bool wait);
+
 protected:
     // Only the last Release() destroys the object.
     ~J7RIMemAPI_vst_kelta_keltb() override;
@@ -319,6 +361,7 @@ private:
     // --- Online and synchronisation state ---
     std::atomic<bool> m_selfCompare{false};
     std::atomic<bool> m_selfAudition{false};
-    std::atomic<bool> m_syncReady{true};
+    // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---
+    std::unique_ptr<J7RBulkSync> m_bulkSync;
 };
 using J7RIMemAPI = J7RIMemAPI_vst_kelta_keltb;

@@ -4,25 +4,15 @@
 #include "console/midi/CTimerThread.h"
 #include "console/qobject/J7RQObjectHost.h"
 
-#include "framework/appserver/CAppServer.h"
-#include "framework/appserver/TMarshallEvent.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 #include "framework/utilities/GuiThread.h"
 
 using namespace ConsoleAddresses;
 using MemAPI_vst_kelta_keltb::IMemAPI;
-using QtOptServer_vst_kelta_keltb::CAppServer;
-using QtOptServer_vst_kelta_keltb::TMarshallEvent;
 
 namespace {
 
 constexpr unsigned int AllBits = 0xFFFFFFFF;
-
-void emitBulkError_bridge(QObject* target, int error)
-{
-    if (auto* object = qobject_cast<J7RQObject*>(target))
-        object->emitBulkError(error);
-}
 
 } // namespace
 
@@ -114,10 +104,5 @@ void J7RQObject_vst_kelta_keltb::emitNoteOff(int channel, int key, int velocity)
 
 void J7RQObject_vst_kelta_keltb::emitBulkError(Bulk::Error error)
 {
-    if (memoryApi()->MAPI_closingDown(false) == 0)
-        return;
-    if (NS_Utilities_vst_kelta_keltb::mainThreadRunning())
-        emit bulkError(error);
-    else
-        CAppServer::post(new TMarshallEvent(this, &emitBulkError_bridge, error));
+    m_host.emitBulkError(error);
 }

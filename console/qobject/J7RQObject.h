@@ -51,7 +51,7 @@ public:
     void emitNoteOn(int channel, int key, int velocity);
     void emitNoteOff(int channel, int key, int velocity);
 
-    // Reports a bulk error on the GUI thread (posted from other threads).
+    // Reports a bulk error through the memory API's bulk reports.
     void emitBulkError(Bulk::Error error);
 
     // Undo: the addresses of the named parameters a performed record changed.
@@ -61,7 +61,17 @@ public:
     }
 
 signals:
+    // Bulk transfers: the kind of the block in progress, the progress, an
+    // error and the end (complete or not).
+    void bulkTypeChange(Bulk::BulkType type);
+    void bulkProgress(int percent);
     void bulkError(Bulk::Error error);
+    void bulkEnd(bool complete);
+    // The synchronisation dialog was opened for an automatic start, or an
+    // open one is to start again; a synchronisation without editor window.
+    void syncDialogStart();
+    void syncDialogRestart();
+    void translucentScreenSync();
     void waitBulk(bool on);
     void selfCompare(bool on);
     void selfAudition(bool on);

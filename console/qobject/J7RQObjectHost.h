@@ -12,6 +12,8 @@ public:
     virtual void receiveNoteOff(int channel, int key, int velocity) = 0;
     // No synchronisation or bulk transfer runs.
     virtual bool isSyncReady() const = 0;
+    // A bulk error: the transfer is aborted and ends (any thread).
+    virtual void emitBulkError(int error) const = 0;
 
 protected:
     ~J7RQObjectHost() = default;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "console/bulk/BulkProtocolPort.h"
+#include "console/sync/SyncProtocolPort.h"
+
 namespace ConsoleStartup {
 
 // The objects of the MIDI ports, protocol and synchronisation that one
@@ -8,11 +11,12 @@ namespace ConsoleStartup {
 // pre-receive threads and the synchronous bulk sender (made at the end of
 // start-up), and, on the GUI thread, the identity request, the automatic
 // and data synchronisation managers and the total recall. The memory API
-// reaches them only through this port; it deletes them in the teardown's
-// order through the delete operations and then this object.
-class ProtocolObjects {
+// reaches them only through this port (the bulk transfers and the
+// synchronisation hooks through the ports it extends); it deletes them in
+// the teardown's order through the delete operations and then this object.
+class ProtocolObjects : public ConsoleBulk::BulkProtocolPort, public ConsoleSync::SyncProtocolPort {
 public:
-    virtual ~ProtocolObjects() = default;
+    ~ProtocolObjects() override = default;
 
     // The receive dispatcher, its receive threads and the synchronous bulk sender.
     virtual void createReceiveSide() = 0;
@@ -21,6 +25,7 @@ public:
 
     // Whether the dispatcher and both receive threads exist.
     virtual bool hasReceiveSide() const = 0;
+    bool hasReceiveDispatcher() const override { return hasReceiveSide(); }
     // Each queue takes its own copy; the pre-receive thread counts
     // heartbeats and bulk replies, the receive thread dispatches.
     virtual void enqueuePreReceive(const unsigned char* data, int length) = 0;

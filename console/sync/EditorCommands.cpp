@@ -56,15 +56,6 @@ int EditorCommands::sendModeChange()
     return m_host.writeMIDI(parameterChangeRequest(kModeChangeAdrs, m_host.modeByte() & 0xFF, *device));
 }
 
-int EditorCommands::sendCompareAuditionRequest()
-{
-    std::optional<int> const device = m_host.deviceNumber();
-    if (!device)
-        return kFailure;
-    m_host.writeMIDI(parameterRequest(kCompareModeAdrs, *device));
-    return kDone;
-}
-
 int EditorCommands::sendQuickSetup(int number)
 {
     std::optional<int> const device = m_host.deviceNumber();
@@ -83,14 +74,6 @@ int EditorCommands::sendAudioConnectionModeRequest()
     if (!isReady())
         return kNotReady;
     return m_host.writeMIDI(parameterRequest(kAudioConnectionModeAdrs, *device));
-}
-
-int EditorCommands::sendStoreToFlash()
-{
-    if (!isReady())
-        return kNotReady;
-    std::optional<bool> const written = m_host.storeToFlash();
-    return written.value_or(false) ? kDone : kFailure;
 }
 
 int EditorCommands::parameterChangeSend(const Address& address)

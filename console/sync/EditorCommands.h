@@ -23,9 +23,6 @@ public:
     virtual int writeMIDI(const Message& message) = 0;
     // The memory API's receive entry (MAPI_receiveMIDI) and its result.
     virtual int receiveMIDI(const Message& message) = 0;
-    // The bulk assistant's store to flash: whether it was written; none
-    // without the instrument assistant.
-    virtual std::optional<bool> storeToFlash() = 0;
     virtual bool isStandaloneHost() const = 0;
     // MAPI_stopRecieveNoteOn.
     virtual void stopReceiveNoteOn(bool stop) = 0;
@@ -35,23 +32,19 @@ protected:
 };
 
 // The messages the editor sends to the instrument outside the parameter
-// model. Each needs the preferences' device number, except the store to
-// flash (the bulk device number) and the MIDI reset (channel messages);
-// the quick set-up, audio-connection, store and re-send commands go out
-// only while the instrument is online and ready (1 otherwise).
+// model. Each needs the preferences' device number, except the MIDI reset
+// (channel messages); the quick set-up, audio-connection and re-send
+// commands go out only while the instrument is online and ready.
 class CONSOLE_EXPORT EditorCommands {
 public:
     explicit EditorCommands(CommandHost& host);
 
     // The editor's mode to 0A 00 01.
     int sendModeChange();
-    // A request of the compare state (0A 00 02); 0 whatever the write did.
-    int sendCompareAuditionRequest();
     // Selects quick set-up `number` (70 02 00).
     int sendQuickSetup(int number);
     // Asks for the audio-connection mode (00 00 0E).
     int sendAudioConnectionModeRequest();
-    int sendStoreToFlash();
     // The model answers a request for `address` by sending the parameter's
     // value to the instrument.
     int parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address);

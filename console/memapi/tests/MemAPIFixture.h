@@ -42,10 +42,20 @@ public:
     void deleteReceiveThreads() override { m_log.push_back("deleteReceiveThreads"); }
     void deleteSyncObjects() override { m_log.push_back("deleteSyncObjects"); }
     void deletePortNameManager() override { m_log.push_back("deletePortNameManager"); }
+    void setExpectedReplyCount(int count) override { expectedReplies = count; }
+    void processAllReceived() override { m_log.push_back("processAllReceived"); }
+    int startSynchronousBulkSend() override { return 0; }
+    void bulkEnded(bool complete) override { m_log.push_back(complete ? "bulkEnded" : "bulkFailed"); }
+    bool hasAutoSyncManager() const override { return true; }
+    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override { autoSyncStarts.push_back(options); }
+    bool isAudioPortConnection() const override { return audioPort; }
 
     bool receiveSide = false;
     bool editorPorts = false;
     int modeChangeEchoes = 0;
+    int expectedReplies = 0;
+    bool audioPort = false;
+    std::vector<ConsoleSync::AutoSyncOptions> autoSyncStarts;
     std::vector<std::vector<unsigned char>> preReceived;
     std::vector<std::vector<unsigned char>> received;
 

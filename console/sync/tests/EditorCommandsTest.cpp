@@ -32,11 +32,6 @@ public:
         received.push_back(message);
         return 0;
     }
-    std::optional<bool> storeToFlash() override
-    {
-        ++stores;
-        return flash;
-    }
     bool isStandaloneHost() const override { return standalone; }
     void stopReceiveNoteOn(bool stop) override { noteOnStops.push_back(stop); }
 
@@ -44,12 +39,10 @@ public:
     int online = 2;
     int mode = 0x103;
     int writeResult = 0;
-    std::optional<bool> flash = true;
     bool standalone = true;
     std::vector<Message> written;
     std::vector<Message> received;
     std::vector<bool> noteOnStops;
-    int stores = 0;
 };
 
 class EditorCommandsTest : public ::testing::Test {
@@ -61,12 +54,10 @@ protected:
 TEST_F(EditorCommandsTest, EachCommandWritesItsMessageWithTheDeviceNumber)
 {
     EXPECT_EQ(commands.sendModeChange(), 0);
-    EXPECT_EQ(commands.sendCompareAuditionRequest(), 0);
     EXPECT_EQ(commands.sendQuickSetup(0x103), 0);
     EXPECT_EQ(commands.sendAudioConnectionModeRequest(), 0);
     EXPECT_EQ(host.written,
               (std::vector<Message>{{0xF0, MM, 0x42, ID1, ID2, 0x00, 0x0A, 0x00, 0x01, 0x03, 0xF7},
-                                    {0xF0, MM, 0x32, ID1, ID2, 0x00, 0x0A, 0x00, 0x02, 0xF7},
                                     {0xF0, MM, 0x42, ID1, ID2, 0x00, 0x70, 0x02, 0x00, 0x03, 0xF7},
                                     {0xF0, MM, 0x32, ID1, ID2, 0x00, 0x00, 0x00, 0x0E, 0xF7}}));
 }
@@ -80,7 +71,6 @@ TEST_F(EditorCommandsTest, ReadyOnlyCommandsSendNothingUntilTheInstrumentIsReady
     } cases[] = {
         {"quick set-up", [this] { return commands.sendQuickSetup(3); }, 1},
         {"audio connection", [this] { return commands.sendAudioConnectionModeRequest(); }, 1},
-        {"store to flash", [this] { return commands.sendStoreToFlash(); }, 1},
         {"re-send", [this] { return commands.parameterChangeSend({0x00, 0x00, 0x02}); }, kFailure},
     };
     for (int online : {0, 1}) {
@@ -90,35 +80,23 @@ TEST_F(EditorCommandsTest, ReadyOnlyCommandsSendNothingUntilTheInstrumentIsReady
     }
     EXPECT_TRUE(host.written.empty());
     EXPECT_TRUE(host.received.empty());
-    EXPECT_EQ(host.stores, 0);
 }
 
 TEST_F(EditorCommandsTest, WithoutPreferencesNothingIsSent)
 {
     host.device.reset();
-    for (int result : {commands.sendModeChange(), commands.sendCompareAuditionRequest(), commands.sendQuickSetup(1),
+    for (int result : {commands.sendModeChange(), commands.sendQuickSetup(1),
                        commands.sendAudioConnectionModeRequest(), commands.parameterChangeSend({0, 0, 1})})
         EXPECT_EQ(result, kFailure);
     EXPECT_TRUE(host.written.empty());
     EXPECT_TRUE(host.received.empty());
 }
 
-TEST_F(EditorCommandsTest, WriteResultsAreAnsweredExceptTheCompareRequests)
+TEST_F(EditorCommandsTest, WriteResultsAreAnswered)
 {
     host.writeResult = kFailure;
     EXPECT_EQ(commands.sendModeChange(), kFailure);
-    EXPECT_EQ(commands.sendCompareAuditionRequest(), 0);
     EXPECT_EQ(commands.sendQuickSetup(2), kFailure);
-}
-
-TEST_F(EditorCommandsTest, StoreToFlashGoesThroughTheBulkAssistant)
-{
-    EXPECT_EQ(commands.sendStoreToFlash(), 0);
-    host.flash = false;
-    EXPECT_EQ(commands.sendStoreToFlash(), kFailure);
-    host.flash.reset();
-    EXPECT_EQ(commands.sendStoreToFlash(), kFailure);
-    EXPECT_EQ(host.stores, 3);
 }
 
 TEST_F(EditorCommandsTest, AParameterIsResentAsARequestToTheModel)

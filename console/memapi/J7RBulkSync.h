@@ -1,0 +1,112 @@
+#pragma once
+
+#include "console/bulk/BulkOutput.h"
+#include "console/bulk/BulkReporter.h"
+#include "console/bulk/BulkTransfer.h"
+#include "console/bulk/BulkTransferHost.h"
+#include "console/hosthooks/HostHooks.h"
+#include "console/sync/EditorCommands.h"
+#include "console/sync/SyncGate.h"
+#include "console_export.h"
+
+#include <memory>
+
+class J7RIMemAPI_vst_kelta_keltb;
+
+// The memory API's bulk transfers, synchronisation gate, instrument
+// commands and host hooks, with what each needs of the memory API, its Qt
+// object, its server stack and its protocol objects. Owned by the memory
+// API; the bulk assistant lives from attachStack() to releaseStack(), so
+// its engine's jobs leave the hub before the hub goes.
+class CONSOLE_EXPORT J7RBulkSync : public ConsoleBulk::BulkOutput,
+                                   public ConsoleBulk::BulkTransferHost,
+                                   public ConsoleBulk::BulkReportHost,
+                                   public ConsoleSync::SyncHost,
+                                   public ConsoleSync::CommandHost,
+                                   public ConsoleHostHooks::HostHooksHost {
+public:
+    explicit J7RBulkSync(J7RIMemAPI_vst_kelta_keltb& memapi);
+    ~J7RBulkSync();
+
+    // Builds the bulk assistant on the memory API's server stack (nothing
+    // without one).
+    void attachStack();
+    void releaseStack();
+
+    ConsoleBulk::BulkTransfer& transfer() { return m_transfer; }
+    ConsoleBulk::BulkReporter& reporter() { return m_reporter; }
+    ConsoleSync::SyncGate& gate() { return m_gate; }
+    ConsoleSync::EditorCommands& commands() { return m_commands; }
+    ConsoleHostHooks::HostHooks& hostHooks() { return m_hostHooks; }
+
+    // --- BulkOutput ---
+    bool writeMIDI(const void* data, int length) const override;
+    void emitBulkError(Bulk::Error error) const override;
+    void emitBulkTypeChange(Bulk::BulkType kind) const override;
+
+    // --- BulkTransferHost ---
+    void lock(bool on) override;
+    CJ7RBulkAssistant_vst_kelta_keltb* bulkAssistant() override { return m_bulkAssistant.get(); }
+    ConsoleBulk::BulkProtocolPort* bulkProtocol() override;
+    std::optional<int> deviceNumber() const override;
+    bool isVoiceMode() const override;
+    bool isSyncReady() const override { return m_gate.isSyncReady(); }
+    void emitBulkProgress(int percent) override { m_reporter.emitBulkProgress(percent); }
+    void startBulkTimer() override;
+    void stopBulkTimer() override;
+
+    // --- BulkReportHost ---
+    bool isClosingDown() const override;
+    bool onGuiThread() const override;
+    void postToGuiThread(std::function<void()> call) override;
+    void abortBulk() override { m_transfer.abortBulk(); }
+    void bulkEndedToSender(bool complete) override;
+    void resetSyncReadyFlag() override { m_gate.resetSyncReadyFlag(); }
+    void signalBulkTypeChange(Bulk::BulkType kind) override;
+    void signalBulkProgress(int percent) override;
+    void signalBulkError(Bulk::Error error) override;
+    void signalBulkEnd(bool complete) override;
+
+    // --- SyncHost ---
+    bool hasPreferences() const override;
+    int preference(int item) const override;
+    int onlineState() const override;
+    bool isEdited() const override;
+    bool isDocumentNew() const override { return false; }
+    int isSyncDialogOpen(QWidget** widget) override;
+    int openSyncDialogEditor(QWidget** widget) override;
+    void clearResetAtBulkEnd() override { m_reporter.setResetAtBulkEnd(false); }
+    void signalSyncDialogStart() override;
+    void signalSyncDialogRestart() override;
+    ConsoleSync::SyncProtocolPort* syncProtocol() override;
+
+    // --- CommandHost ---
+    int modeByte() const override;
+    int writeMIDI(const ConsoleSync::Message& message) override;
+    int receiveMIDI(const ConsoleSync::Message& message) override;
+    bool isStandaloneHost() const override;
+    void stopReceiveNoteOn(bool) override {}
+
+    // --- HostHooksHost ---
+    VstIVstConnect* hostConnection() const override;
+    void signalTranslucentScreenSync() override;
+    bool isKnownBank(int bank) const override;
+    int selectedPart() const override;
+    bool hasInstrumentAssistant() const override;
+    // The jobs write no user-bank voice into the voice content yet, so a
+    // load never reaches the reflect step or the voice-change wait.
+    bool writeUserBankDataToVoice(const void*, unsigned int) override { return false; }
+    bool reflectVoiceFile(int) override { return false; }
+    void markVoiceChangePending(int) override {}
+    void waitForVoiceChange(int) override {}
+
+private:
+    J7RIMemAPI_vst_kelta_keltb& m_memapi;
+    std::unique_ptr<CJ7RBulkAssistant_vst_kelta_keltb> m_bulkAssistant;
+    ConsoleBulk::BulkTransfer m_transfer;
+    // Reports are sent from the const output hooks too.
+    mutable ConsoleBulk::BulkReporter m_reporter;
+    ConsoleSync::SyncGate m_gate;
+    ConsoleSync::EditorCommands m_commands;
+    ConsoleHostHooks::HostHooks m_hostHooks;
+};

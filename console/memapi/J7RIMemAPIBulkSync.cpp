@@ -1,0 +1,162 @@
+#include "console/memapi/J7RBulkSync.h"
+#include "console/memapi/J7RIMemAPI.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+// The memory API's bulk transfers, synchronisation gate, instrument
+// commands and host hooks: each operation is its component's.
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_prepareBulk(Bulk::BulkType kind)
+{
+    return m_bulkSync->transfer().prepareBulk(kind);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_prepareBulk(int bank, int number)
+{
+    return m_bulkSync->transfer().prepareBulk(bank, number);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_requestNextBulk()
+{
+    return m_bulkSync->transfer().requestNextBulk();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_sendNextBulk()
+{
+    return m_bulkSync->transfer().sendNextBulk();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_abortBulk()
+{
+    return m_bulkSync->transfer().abortBulk();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_waitBulk()
+{
+    m_bulkSync->transfer().waitBulk();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_allReceivedBulkProcess()
+{
+    return m_bulkSync->transfer().allReceivedBulkProcess();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_receiveBulk(int length, const void* data)
+{
+    return m_bulkSync->transfer().receiveBulk(length, data);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_synchronousBulkSendStart()
+{
+    return m_bulkSync->transfer().synchronousBulkSendStart();
+}
+
+Bulk::BulkType J7RIMemAPI_vst_kelta_keltb::bulkTypeChecker(Bulk::BulkType kind) const
+{
+    return m_bulkSync->transfer().bulkTypeChecker(kind);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::emitBulkTypeChange(Bulk::BulkType kind)
+{
+    m_bulkSync->reporter().emitBulkTypeChange(kind);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::emitBulkProgress(int percent)
+{
+    m_bulkSync->reporter().emitBulkProgress(percent);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::emitBulkEnd(bool complete)
+{
+    m_bulkSync->reporter().emitBulkEnd(complete);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::isSyncReady() const
+{
+    return m_bulkSync->gate().isSyncReady();
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::MAPI_trySetSyncReadyFlag()
+{
+    return m_bulkSync->gate().trySetSyncReadyFlag();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_resetSyncReadyFlag()
+{
+    m_bulkSync->gate().resetSyncReadyFlag();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_resetSyncReadyFlagByBulkEnd()
+{
+    m_bulkSync->reporter().setResetAtBulkEnd(true);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_openSyncDialog(bool automatic, bool force, bool ignorePrevention)
+{
+    return m_bulkSync->gate().openSyncDialog(automatic, force, ignorePrevention);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_preventOpenSyncDialog(bool prevent)
+{
+    m_bulkSync->gate().preventOpenSyncDialog(prevent);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_sendModeChange()
+{
+    return m_bulkSync->commands().sendModeChange();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_sendQuickSetup(int number)
+{
+    return m_bulkSync->commands().sendQuickSetup(number);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_sendAudioConnectionModeRequest()
+{
+    return m_bulkSync->commands().sendAudioConnectionModeRequest();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address)
+{
+    return m_bulkSync->commands().parameterChangeSend(address);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_sendMIDIReset(int channel)
+{
+    return m_bulkSync->commands().sendMIDIReset(channel);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_receiveMIDI(int length, const void* data)
+{
+    J7RAssistant* assistant = j7rAssistant();
+    if (assistant == nullptr || !assistant->receiveMIDI(length, data))
+        return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    return MemAPI_vst_kelta_keltb::MemAPI_Success;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_editorPartSyncMidiCh(unsigned int channel)
+{
+    m_bulkSync->hostHooks().editorPartSyncMidiCh(channel);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_writeUserBankToVST(int bank, int number)
+{
+    m_bulkSync->hostHooks().writeUserBankToVST(bank, number);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_changeLatencyTrigger()
+{
+    m_bulkSync->hostHooks().changeLatencyTrigger();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_VSTNoScreenSync()
+{
+    return m_bulkSync->hostHooks().VSTNoScreenSync();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_loadUserBankData(int bank, unsigned int number, const void* data,
+                                                      unsigned int size, bool wait)
+{
+    return m_bulkSync->hostHooks().loadUserBankData(bank, number, data, size, wait);
+}

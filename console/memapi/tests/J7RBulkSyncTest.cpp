@@ -1,0 +1,173 @@
+#include "MemAPIFixture.h"
+
+#include "console/addresses/InsideAddresses.h"
+#include "console/qobject/J7RQObject.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "model/cma/transmit/SysExIds.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace ConsoleMemAPITest;
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// The editor shell's preferences as a map; absent items read 0.
+class ItemPreferences : public IPrefsQuery {
+public:
+    QVariant getProperty(int item) const override
+    {
+        auto found = items.find(item);
+        return found != items.end() ? QVariant(found->second) : QVariant(0);
+    }
+    void setProperty(int item, const QVariant& value) override { items[item] = value.toInt(); }
+    int writeToStream(QDataStream&) override { return 0; }
+    int readFromStream(QDataStream&) override { return 0; }
+    void getDefaultPreferences(QSettings&) override {}
+    void setDefaultPreferences(QSettings&) override {}
+
+    std::map<int, int> items;
+};
+
+// The memory API on the real stack whose MIDI output records what it is
+// given, with recording protocol objects.
+class BulkRecordingMemAPI : public J7RIMemAPI {
+public:
+    explicit BulkRecordingMemAPI(J7RStartupOptions options) : J7RIMemAPI(nullptr, IUnknownUUID, false, std::move(options))
+    {
+    }
+    int MAPI_writeMIDI(const void* bytes, int length) const override
+    {
+        auto const* begin = static_cast<const unsigned char*>(bytes);
+        written.emplace_back(begin, begin + length);
+        return MemAPI_Success;
+    }
+    mutable std::vector<Bytes> written;
+};
+
+class J7RBulkSyncTest : public ::testing::Test {
+protected:
+    J7RBulkSyncTest()
+    {
+        memapi = new BulkRecordingMemAPI(recordingOptions(log, &protocol));
+        memapi->MAPI_associate(nullptr, &preferences, 0, nullptr);
+        J7RQObject* object = memapi->qObject();
+        QObject::connect(object, &J7RQObject::bulkProgress, [this](int percent) { progress.push_back(percent); });
+        QObject::connect(object, &J7RQObject::bulkError, [this](int error) { reports.push_back("error " + std::to_string(error)); });
+        QObject::connect(object, &J7RQObject::bulkEnd, [this](bool complete) { reports.push_back(complete ? "end" : "incomplete"); });
+    }
+    ~J7RBulkSyncTest() override
+    {
+        memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
+        memapi->Release();
+    }
+    void setOnline(int state)
+    {
+        memapi->MAPI_setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
+                                 state, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    }
+
+    std::vector<std::string> log;
+    RecordingProtocol* protocol = nullptr;
+    ItemPreferences preferences;
+    BulkRecordingMemAPI* memapi = nullptr;
+    std::vector<int> progress;
+    std::vector<std::string> reports;
+};
+
+TEST_F(J7RBulkSyncTest, TheMultiIsRequestedFromTheInstrumentWithItsProgress)
+{
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentMulti), 0);
+    memapi->written.clear();
+    for (int step = 0; step < 3; ++step)
+        ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
+    EXPECT_EQ(progress, (std::vector<int>{0, 5, 18}));
+    ASSERT_EQ(memapi->written.size(), 19u);
+    EXPECT_EQ(memapi->written.front(), (Bytes{0xF0, CMA_vst_kelta_keltb::sysExManufacturerId, 0x20,
+                                              CMA_vst_kelta_keltb::sysExModelId1, CMA_vst_kelta_keltb::sysExModelId2,
+                                              0x00, 0x0E, 0x5F, 0x00, 0xF7}));
+    EXPECT_EQ(protocol->expectedReplies, 1);
+
+    EXPECT_EQ(memapi->MAPI_abortBulk(), 0);
+    EXPECT_EQ(protocol->expectedReplies, -1);
+    EXPECT_EQ(memapi->MAPI_requestNextBulk(), 1);
+}
+
+TEST_F(J7RBulkSyncTest, ATimeOutAbortsTheTransferAndEndsItIncomplete)
+{
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kUserVoiceBank1), 0);
+    ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
+    memapi->qObject()->bulkTimeOut();
+    EXPECT_TRUE(waitFor([this] { return !reports.empty(); }));
+    EXPECT_EQ(reports, (std::vector<std::string>{"error 1", "incomplete"}));
+    EXPECT_EQ(protocol->expectedReplies, -1);
+    EXPECT_EQ(log.back(), "bulkFailed");
+}
+
+TEST_F(J7RBulkSyncTest, TheSyncReadyFlagGatesTransfers)
+{
+    EXPECT_TRUE(memapi->MAPI_trySetSyncReadyFlag());
+    EXPECT_TRUE(memapi->isBulkTransmitting());
+    EXPECT_FALSE(memapi->MAPI_trySetSyncReadyFlag());
+    memapi->MAPI_resetSyncReadyFlagByBulkEnd();
+    memapi->emitBulkEnd(true);
+    EXPECT_TRUE(memapi->isSyncReady());
+    EXPECT_TRUE(memapi->MAPI_trySetSyncReadyFlag());
+    memapi->MAPI_resetSyncReadyFlag();
+}
+
+TEST_F(J7RBulkSyncTest, StoreToFlashWhileOnlineAndReady)
+{
+    memapi->written.clear();
+    EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), 1);
+    setOnline(ConsoleAddresses::Online::Ready);
+    memapi->written.clear();
+    EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), 0);
+    ASSERT_EQ(memapi->written.size(), 1u);
+    const Bytes& store = memapi->written.front();
+    ASSERT_EQ(store.size(), 13u);
+    EXPECT_EQ(store[11], 0x6F);
+    EXPECT_EQ(store[12], 0xF7);
+}
+
+TEST_F(J7RBulkSyncTest, WithoutPreferencesNoCommandOrTransferStarts)
+{
+    memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
+    memapi->written.clear();
+    EXPECT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentVoice), MemAPI_Failure);
+    EXPECT_EQ(memapi->MAPI_sendModeChange(), MemAPI_Failure);
+    EXPECT_EQ(memapi->MAPI_VSTNoScreenSync(), 0); // no audio-port connection
+    protocol->audioPort = true;
+    EXPECT_EQ(memapi->MAPI_VSTNoScreenSync(), MemAPI_Failure);
+    EXPECT_TRUE(memapi->written.empty());
+}
+
+TEST_F(J7RBulkSyncTest, TheWindowlessSynchronisationStartsWithThePreferencesOptions)
+{
+    protocol->audioPort = true;
+    preferences.items = {{0, 7}, {560, 1}, {566, 1}};
+    EXPECT_EQ(memapi->MAPI_VSTNoScreenSync(), 0);
+    ASSERT_EQ(protocol->autoSyncStarts.size(), 1u);
+    EXPECT_EQ(protocol->autoSyncStarts.front().deviceNumber, 7);
+    EXPECT_TRUE(protocol->autoSyncStarts.front().on[0]);
+}
+
+TEST_F(J7RBulkSyncTest, AParameterIsResentByTheModelWhileReady)
+{
+    EXPECT_EQ(memapi->MAPI_parameterChangeSend({0x00, 0x00, 0x02}), MemAPI_Failure);
+    setOnline(ConsoleAddresses::Online::Ready);
+    memapi->written.clear();
+    EXPECT_EQ(memapi->MAPI_parameterChangeSend({0x00, 0x00, 0x02}), 0);
+    ASSERT_EQ(memapi->written.size(), 1u);
+    EXPECT_EQ(memapi->written.front()[2] & 0xF0, 0x10);
+}
+
+} // namespace
