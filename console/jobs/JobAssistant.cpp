@@ -5,10 +5,15 @@
 #include "model/cma/client/ClientInterface.h"
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/jobs/JobEvents.h"
+#include "model/cma/jobs/JobTools.h"
 #include "model/cma/jobs/VoiceInitJobs.h"
 #include "model/cma/specs/AdditionalSpecTables.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/clients/Work.h"
+#include "servers/contsrv/files/ContResult.h"
+#include "servers/contsrv/files/Data.h"
+#include "servers/contsrv/formats/ContentInfo.h"
 #include "servers/evtsrv/EvtResult.h"
 
 namespace ConsoleJobs {
@@ -48,6 +53,15 @@ int storeIndex(VoiceBank::Bank bank, bool mixingVoiceAllowed)
         return -1;
     const VoiceBank::BankInfo* info = VoiceBank::bankInfo(bank);
     return info != nullptr ? info->storeIndex : -1;
+}
+
+// The content number of a bank slot; none for a bank above 16.
+std::optional<uint32_t> slotNumber(VoiceBank::Bank bank, int program)
+{
+    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(bank);
+    if (info == nullptr)
+        return std::nullopt;
+    return VoiceBank::contentNumber(info->msb, info->lsb, program);
 }
 
 } // namespace
@@ -124,6 +138,49 @@ bool JobAssistant::reflectSongMulti(int number)
     m_hub.getCoreModel().additional()->multi.param8.set(static_cast<unsigned char>(number),
                                                         ADD::MultiParam8::ProgramNumber, true);
     return succeeded(m_client->reflectMulti(static_cast<uint8_t>(number), true));
+}
+
+bool JobAssistant::getBankVoice(VoiceBank::Bank bank, int program, QByteArray& data,
+                                std::vector<std::string>& related)
+{
+    using namespace ContSrv_vst_kelta_keltb;
+    const std::optional<uint32_t> number = slotNumber(bank, program);
+    if (!number)
+        return false;
+    data.clear();
+    if (std::unique_ptr<JobTools::Data> content = m_hub.getJobTools()->readContent(ContType_Voice, *number))
+        data = QByteArray(reinterpret_cast<const char*>(content->payload()), static_cast<int>(content->payloadSize()));
+    _ContentInfo info;
+    const uint32_t result = m_hub.getWork()->getContentInformation(ContType_Voice, *number, info);
+    related = info.relatedFiles;
+    return result == ContRes_Success || result == ContRes_EmptyContent;
+}
+
+bool JobAssistant::setBankVoice(const char* name, const QByteArray& data, const std::vector<std::string>& related,
+                                VoiceBank::Bank bank, int program)
+{
+    using namespace ContSrv_vst_kelta_keltb;
+    const std::optional<uint32_t> number = slotNumber(bank, program);
+    if (!number || name == nullptr)
+        return false;
+    Work& work = *m_hub.getWork();
+    if (data.isEmpty()) {
+        if (bank == VoiceBank::MV)
+            work.removeMixingVoice(ContType_MultiTemplate, 0, static_cast<uint32_t>(program));
+        else
+            work.removeContent(ContType_Voice, *number);
+        return true;
+    }
+    std::unique_ptr<JobTools::Data> content = JobTools::newContentData();
+    const auto size = static_cast<std::size_t>(data.size());
+    content->reserve(static_cast<uint32_t>(size));
+    if (content->write(reinterpret_cast<const unsigned char*>(data.constData()), size) != size ||
+        m_hub.getJobTools()->writeContent(ContType_Voice, *number, *content) != JOB::Result_Success)
+        return false;
+    work.setContentName(ContType_Voice, *number, name, false);
+    std::vector<std::string> files = related;
+    work.setRelatedFiles(ContType_Voice, *number, files, true);
+    return true;
 }
 
 } // namespace ConsoleJobs

@@ -3,7 +3,11 @@
 #include "console/jobs/JobRunner.h"
 #include "console_export.h"
 
+#include <QByteArray>
+
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace EvtSrv_vst_kelta_keltb {
 class EventPortManager;
@@ -36,6 +40,16 @@ public:
     bool voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys) override;
     bool reflectInitialMulti(int number, bool wait) override;
     bool reflectSongMulti(int number) override;
+
+    // The voice content of a bank slot: its payload (empty for an empty
+    // slot) and its related files; false when the slot or its list cannot
+    // be read, or for a bank above 16.
+    bool getBankVoice(VoiceBank::Bank bank, int program, QByteArray& data, std::vector<std::string>& related);
+    // Stores data as the slot's voice under the name (empty data empties
+    // the slot), then its related files; false, the slot unchanged, when
+    // the voice cannot be written or for a bank above 16.
+    bool setBankVoice(const char* name, const QByteArray& data, const std::vector<std::string>& related,
+                      VoiceBank::Bank bank, int program);
 
 private:
     JobAssistant(CMA_vst_kelta_keltb::Assistant& hub, EvtSrv_vst_kelta_keltb::EventPortManager* manager,

@@ -188,6 +188,11 @@ public:
     virtual int MAPI_setArpeggioPartFlag(const QByteArray& in, int part);
     virtual int MAPI_getVoiceParam(QByteArray& out, int part) const;
     virtual int MAPI_setVoiceParam(const QByteArray& in, int part);
+    // A writable bank's voice and its related-file list (a Qt 4.8 data stream).
+    virtual int MAPI_getBankVoiceParam(QByteArray& data, QByteArray& related, int bank, int program);
+    // A related-file list that is not a complete stream is refused before anything changes.
+    virtual int MAPI_setBankVoiceParam(const char* name, QByteArray& data, QByteArray& related, int bank,
+                                       int program);
     virtual int MAPI_getVoiceBankType(int bank) const;
     virtual bool MAPI_canStoreVoiceBank(int bank) const;
     virtual int MAPI_initialMultiParam();

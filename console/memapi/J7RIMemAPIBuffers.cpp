@@ -2,6 +2,7 @@
 #include "console/memapi/J7RIMemAPIComponentPort.h"
 
 #include "console/buffers/VoiceBank.h"
+#include "console/jobs/BankVoices.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/J7RAssistant.h"
 
@@ -73,6 +74,28 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceMSBLSBFromBank(unsigned int bank, u
     *msb = info->msb;
     *lsb = info->lsb;
     return MemAPI_Success;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_getBankVoiceParam(QByteArray& data, QByteArray& related, int bank,
+                                                       int program)
+{
+    std::vector<std::string> files;
+    if (m_jobAssistant == nullptr ||
+        !m_jobAssistant->getBankVoice(static_cast<VoiceBank::Bank>(bank), program, data, files))
+        return MemAPI_Failure;
+    related = ConsoleJobs::encodeRelatedFiles(files);
+    return MemAPI_Success;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_setBankVoiceParam(const char* name, QByteArray& data, QByteArray& related,
+                                                       int bank, int program)
+{
+    const std::optional<std::vector<std::string>> files =
+        related.isEmpty() ? std::vector<std::string>() : ConsoleJobs::decodeRelatedFiles(related);
+    if (m_jobAssistant == nullptr || !files)
+        return MemAPI_Failure;
+    const bool stored = m_jobAssistant->setBankVoice(name, data, *files, static_cast<VoiceBank::Bank>(bank), program);
+    return stored ? MemAPI_Success : MemAPI_Failure;
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceBankType(int bank) const

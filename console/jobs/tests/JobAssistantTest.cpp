@@ -1,4 +1,5 @@
 #include "console/jobs/JobAssistant.h"
+#include "console/jobs/BankVoices.h"
 
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/specs/VoiceSpecTables.h"
@@ -54,6 +55,36 @@ TEST_F(JobAssistantTest, StoresOnlyIntoWritableBanks)
         EXPECT_FALSE(jobs->storeVoice(refused, 0)) << refused;
     EXPECT_FALSE(jobs->storeMixVoice(16, VoiceBank::US1, 0));
     EXPECT_FALSE(jobs->storeVoice(static_cast<VoiceBank::Bank>(17), 0));
+}
+
+TEST_F(JobAssistantTest, BankVoicesGoInAndOutWithTheirRelatedFiles)
+{
+    QByteArray voice(ConsoleJobs::bankVoiceBufferSize(VoiceBank::US1), '\x11');
+    voice[0] = 'V';
+    ASSERT_TRUE(jobs->setBankVoice("Pad", voice, {"UserWave/1.wav", "UserWave/2.wav"}, VoiceBank::US1, 3));
+    QByteArray read;
+    std::vector<std::string> related;
+    ASSERT_TRUE(jobs->getBankVoice(VoiceBank::US1, 3, read, related));
+    EXPECT_EQ(read, voice);
+    EXPECT_EQ(related, (std::vector<std::string>{"UserWave/1.wav", "UserWave/2.wav"}));
+
+    // A slot that holds no content reads as empty data.
+    ASSERT_TRUE(jobs->getBankVoice(VoiceBank::US2, 100, read, related));
+    EXPECT_TRUE(read.isEmpty());
+    EXPECT_FALSE(jobs->getBankVoice(static_cast<VoiceBank::Bank>(17), 0, read, related));
+    EXPECT_FALSE(jobs->setBankVoice(nullptr, voice, {}, VoiceBank::US1, 3));
+}
+
+TEST_F(JobAssistantTest, RelatedFileListsRoundTripAndBrokenStreamsAreRefused)
+{
+    const std::vector<std::string> files{"a.wav", "", "b.wav"};
+    const QByteArray stream = ConsoleJobs::encodeRelatedFiles(files);
+    EXPECT_EQ(ConsoleJobs::decodeRelatedFiles(stream), files);
+    // A big-endian count first.
+    EXPECT_EQ(stream.left(4), QByteArray("\0\0\0\3", 4));
+    EXPECT_EQ(ConsoleJobs::decodeRelatedFiles(stream.left(stream.size() - 1)), std::nullopt);
+    EXPECT_EQ(ConsoleJobs::bankVoiceBufferSize(VoiceBank::UD), 11000);
+    EXPECT_EQ(ConsoleJobs::bankVoiceBufferSize(VoiceBank::GD), 0);
 }
 
 TEST_F(JobAssistantTest, NormalVoiceInitialisationGivesThePartItsInitialVoice)
