@@ -8,12 +8,12 @@
 #include "console/buffers/ParameterBuffers.h"
 #include "console/jobs/EditorJobs.h"
 #include "console/jobs/JobAssistant.h"
-#include "console/midi/SysExMessages.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/ContentFiles.h"
 #include "console/startup/J7RAssistant.h"
 
+#include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "model/cma/hub/Assistant.h"
 
@@ -81,13 +81,13 @@ public:
         return m_api.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
     }
     bool writeBulk(const ConsoleJobs::Message& message) override { return writeMidi(message) == MemAPI_vst_kelta_keltb::MemAPI_Success; }
-    // The device number the parameter model speaks with, while preferences are associated.
+    // Preference item 0.
     std::optional<int> deviceNumber() const override
     {
-        J7RAssistant* instrument = m_api.j7rAssistant();
-        if (m_api.MAPI_prefs() == nullptr || instrument == nullptr)
+        const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_api.MAPI_prefs();
+        if (prefs == nullptr)
             return std::nullopt;
-        return instrument->hub()->deviceNumber();
+        return prefs->getProperty(0).toInt();
     }
     bool isStopSendMidi() const override { return m_api.m_buffers->isStopSendMidi(); }
     int initialMultiParam() override { return m_api.MAPI_initialMultiParam(); }
@@ -124,22 +124,13 @@ public:
     void setStopSendMidi(bool stop) override { m_api.MAPI_setStopSendMidi(stop); }
     bool isEditorReady() const override { return m_api.isOnline(); }
     void emitWaitBulk(bool on) override { m_api.MAPI_emitWaitBulk(on); }
-    // The model answers a parameter request with the current value as a parameter change.
     void parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address) override
     {
-        J7RAssistant* instrument = m_api.j7rAssistant();
-        const std::optional<int> device = deviceNumber();
-        if (instrument == nullptr || !device || !m_api.isOnline())
-            return;
-        J7REditorMidi_vst_kelta_keltb::CParameterRequest request;
-        request.setDeviceNumber(*device);
-        request.setAddress(address);
-        instrument->receiveMIDI(request.size(), request.data());
+        m_api.MAPI_parameterChangeSend(address);
     }
-    // The bulk transfer of the edit buffer belongs to the bulk side of the object.
-    void abortBulk() override {}
-    void prepareBulk(Bulk::BulkType) override {}
-    void sendNextBulk() override {}
+    void abortBulk() override { m_api.MAPI_abortBulk(); }
+    void prepareBulk(Bulk::BulkType type) override { m_api.MAPI_prepareBulk(type); }
+    void sendNextBulk() override { m_api.MAPI_sendNextBulk(); }
 
 private:
     J7RIMemAPI_vst_kelta_keltb& m_api;

@@ -1,5 +1,6 @@
 #include "MemAPIFixture.h"
 
+#include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "model/cma/transmit/SysExIds.h"
 
@@ -14,6 +15,17 @@ using namespace MemAPI_vst_kelta_keltb;
 namespace {
 
 using Bytes = std::vector<unsigned char>;
+
+// Preferences with device number 0.
+class DevicePreferences : public IPrefsQuery {
+public:
+    QVariant getProperty(int item) const override { return item == 0 ? QVariant(0) : QVariant(); }
+    void setProperty(int, const QVariant&) override {}
+    int writeToStream(QDataStream&) override { return 0; }
+    int readFromStream(QDataStream&) override { return 0; }
+    void getDefaultPreferences(QSettings&) override {}
+    void setDefaultPreferences(QSettings&) override {}
+};
 
 // The memory API on the real stack with its MIDI output recorded.
 class RecordingMemAPI : public J7RIMemAPI {
@@ -42,7 +54,7 @@ protected:
     // Online and ready, with preferences for the device number.
     void goReady()
     {
-        memapi->MAPI_associate(nullptr, reinterpret_cast<IPrefsQuery*>(&prefsStandIn), 0, nullptr);
+        memapi->MAPI_associate(nullptr, &prefs, 0, nullptr);
         memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
     }
     int value(short element, short param, short channel) const
@@ -54,7 +66,7 @@ protected:
         memapi->MAPI_setIndParam(element, param, channel, v, 0xFFFFFFFF, IMemAPI::kPostDefault);
     }
 
-    int prefsStandIn = 0;
+    DevicePreferences prefs;
     MemAPIHolder holder;
     RecordingMemAPI* memapi;
 };
