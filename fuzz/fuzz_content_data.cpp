@@ -32,11 +32,12 @@ TemporaryCoreModel& scratchModel()
 // them back.
 //
 // Input: the kind (0 multi, 1 voice of part 0, 2 metronome voice, 3 master,
-// 4 remote, 5 system), then the content data.
+// 4 remote, 5 system, 6 the search for every block of a multi and a voice
+// content, stepping over the block found), then the content data.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzBytes input(data, size);
-    const uint8_t kind = input.byte() % 6;
+    const uint8_t kind = input.byte() % 7;
     const std::string bytes = input.rest();
     auto content = std::make_unique<Data>(ContSrv_vst_kelta_keltb::OpenMode_Read, bytes.size());
     std::copy(bytes.begin(), bytes.end(), content->payload());
@@ -62,6 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 4:
         JobTools::deserializeRemoteDataToTemporaryModel(&model, content.get());
         JobTools::serializeRemoteDataFromTemporaryModel(&model, written.get());
+        break;
+    case 6:
+        for (unsigned position = JobTools::Search_Common; position <= JobTools::Search_Element + 1; ++position) {
+            for (uint16_t index = 0; index < 18; ++index) {
+                const auto at = static_cast<JobTools::SearchPos>(position);
+                if (JobTools::multiSearchHead(content.get(), at, index))
+                    skipContentBlock(*content);
+                if (JobTools::voiceSearchHead(content.get(), at, index))
+                    skipContentBlock(*content);
+            }
+        }
         break;
     default:
         systemContentLayout(*model.system()).read(*content);
