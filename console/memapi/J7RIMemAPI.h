@@ -166,7 +166,7 @@ public:
     virtual int MAPI_disconnectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy);
     // The one push: the history owns record from here on, also when it is refused.
     bool pushUndoObject(QBuffer* record, bool toUndoStack, bool clearRedo, bool);
-    void newUndoAction();
+    void newUndoAction() override;
     // Runs the slots registered for proxies bound to exactly this type index.
     void notifyBeforeTypeChange(short element, short channel, short param);
     Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }

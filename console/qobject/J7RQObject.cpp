@@ -7,6 +7,9 @@
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 #include "framework/utilities/GuiThread.h"
 
+#include <QApplication>
+#include <QTimer>
+
 using namespace ConsoleAddresses;
 using MemAPI_vst_kelta_keltb::IMemAPI;
 
@@ -41,6 +44,24 @@ void J7RQObject_vst_kelta_keltb::initialize()
 {
     m_heartBeatArmed = false;
     m_heartBeatTimer->startTimer();
+    if (m_undoTimer == nullptr) {
+        m_undoTimer = new QTimer(this);
+        connect(m_undoTimer, &QTimer::timeout, this, &J7RQObject_vst_kelta_keltb::newUndoAction);
+    }
+}
+
+void J7RQObject_vst_kelta_keltb::startUndoTimer()
+{
+    if (m_undoTimer == nullptr)
+        return;
+    m_undoTimer->stop();
+    m_undoTimer->start(QApplication::cursorFlashTime() / 2 + 1);
+}
+
+void J7RQObject_vst_kelta_keltb::newUndoAction()
+{
+    if (m_undoTimer != nullptr)
+        m_host.newUndoAction();
 }
 
 void J7RQObject_vst_kelta_keltb::startHeartBeatTimer()

@@ -15,6 +15,7 @@
 
 class CTimerThread_vst_kelta_keltb;
 class J7RQObjectHost;
+class QTimer;
 
 // The Qt object of the instrument memory API: the signals the editors
 // connect to, the heartbeat and bulk watchdogs on timer threads of their
@@ -54,6 +55,10 @@ public:
     // Reports a bulk error through the memory API's bulk reports.
     void emitBulkError(Bulk::Error error);
 
+    // Undo: (re)starts the grouping interval of key and wheel edits, half
+    // the text cursor's flash time plus 1 ms (the timer exists once
+    // initialize() ran).
+    void startUndoTimer();
     // Undo: the addresses of the named parameters a performed record changed.
     void emitPerformedUndoRedo(bool undo, const QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>& addresses)
     {
@@ -96,9 +101,11 @@ signals:
 public slots:
     void bulkTimeOut();
     void heartBeatTimeOut();
+    void newUndoAction();
 
 private:
     J7RQObjectHost& m_host;
+    QTimer* m_undoTimer = nullptr;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_bulkTimer;
     // Set by a period without heartbeat; the next such period takes the editor offline.

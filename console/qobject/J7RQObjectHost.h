@@ -14,6 +14,8 @@ public:
     virtual bool isSyncReady() const = 0;
     // A bulk error: the transfer is aborted and ends (any thread).
     virtual void emitBulkError(int error) const = 0;
+    // The undo grouping interval ran out: the next key or wheel event starts a new record.
+    virtual void newUndoAction() = 0;
 
 protected:
     ~J7RQObjectHost() = default;

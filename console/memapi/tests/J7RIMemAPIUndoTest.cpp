@@ -1,6 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/qobject/J7RQObject.h"
+#include "console/undo/UndoHistory.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/ParamInfoRecords.h"
 
@@ -77,4 +78,18 @@ TEST(J7RIMemAPIUndoTest, SaveForUndoNeedsAProxyAndDisconnectNeedsARegistration)
     EXPECT_EQ(memapi->MAPI_disconnectBeforeTypeChange(nullptr), MemAPI_Failure);
     EXPECT_EQ(memapi->MAPI_pushUndoObject(new QBuffer), MemAPI_Success);
     EXPECT_EQ(memapi->MAPI_canUndoRedo(true), MemAPI_Failure);
+}
+
+TEST(J7RIMemAPIUndoTest, KeyAndWheelEditsOfOneObjectGroupUntilTheGroupingIntervalRunsOut)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    QObject widget;
+    Console_vst_kelta_keltb::UndoHistory& history = memapi->undoHistory();
+    EXPECT_TRUE(history.startsNewKeyWheelRecord(&widget));
+    memapi->qObject()->startUndoTimer();
+    EXPECT_FALSE(history.startsNewKeyWheelRecord(&widget));
+    // Once the interval ran out, the same widget starts a new record.
+    bool started = false;
+    waitFor([&] { return started = started || history.startsNewKeyWheelRecord(&widget); });
+    EXPECT_TRUE(started);
 }
