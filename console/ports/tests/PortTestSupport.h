@@ -1,9 +1,11 @@
 #pragma once
 
 #include "console/ports/PortNameHost.h"
+#include "console/ports/PortPreferences.h"
 
 #include "framework/transport/IMIDIPortAccessor.h"
 
+#include <QMap>
 #include <QStringList>
 #include <QUuid>
 
@@ -64,6 +66,19 @@ public:
     {
         return hasHostConnection ? &hostOuts : nullptr;
     }
+};
+
+// Preference items in memory. The current MIDI GUIDs are items 569 and 570
+// (the standalone host's items of port kinds 0 and 1).
+class FakePreferences : public Console_vst_kelta_keltb::PortPreferences {
+public:
+    QMap<int, QVariant> items;
+    int reloads = 0;
+
+    QVariant getProperty(int item) const override { return items.value(item); }
+    void setProperty(int item, const QVariant& value) override { items.insert(item, value); }
+    QUuid getGUID(bool output) const override { return QUuid(items.value(output ? 570 : 569).toString()); }
+    void reload() override { ++reloads; }
 };
 
 } // namespace PortTest
