@@ -38,6 +38,8 @@ namespace {
 const QString kContentRootPrefix = QStringLiteral("/KELTA_KELTB VST");
 const QString kPresetPath = QStringLiteral("/Preset");
 const QString kUserTemplatePath = QStringLiteral("/UserTemplate");
+// The multi the edit buffer starts with.
+constexpr int kStartMulti = 0;
 constexpr unsigned int AllBits = 0xFFFFFFFF;
 
 J7RIMemAPI* memoryApiOf(QObject* target)
@@ -73,7 +75,7 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
       m_hostParameters(std::make_unique<ConsoleHostParams::HostParameterMap>(*this, *m_addressTables, *this)),
       m_serverAssignment(std::make_unique<ConsoleAddresses::ServerAssignment>(*this)), m_outer(outer),
       m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
-      m_bulkSync(std::make_unique<J7RBulkSync>(*this))
+      m_midiHooks(std::make_unique<MidiHooks>(*this)), m_bulkSync(std::make_unique<J7RBulkSync>(*this))
 {
     m_startupResult = initialize();
 }
@@ -139,8 +141,10 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
         auto* assistant =
             new J7RAssistant(this, *this, presetPath.toStdString(), userTemplatePath.toStdString());
         attachAssistant(assistant);
-        assistant->initialize();
         attachBufferComponentsToStack();
+        // Multi 0 comes in before the address table exists, so nothing reacts to it.
+        m_jobAssistant->reflectSongMulti(kStartMulti);
+        assistant->initialize();
     } catch (const std::exception&) {
         built = false;
     }
@@ -322,6 +326,3 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_incDecMode() const
     return 0;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::receiveNoteOn(int, int, int) {}
-
-void J7RIMemAPI_vst_kelta_keltb::receiveNoteOff(int, int, int) {}

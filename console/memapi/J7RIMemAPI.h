@@ -6,6 +6,7 @@
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
 #include "console/routing/RoutingHost.h"
+#include "console/midihooks/MidiHooks.h"
 #include "console/qobject/J7RQObjectHost.h"
 #include "console/startup/EditorOutput.h"
 #include "console_export.h"
@@ -62,7 +63,8 @@ class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb : public ModelService_vst_kelta_
                                                   public ConsoleStartup::EditorOutput,
                                                   public ConsoleAddresses::InstrumentAddressHost,
                                                   public ConsoleRouting::RoutingHost,
-                                                  public ConsoleHostParams::HostParameterPort {
+                                                  public ConsoleHostParams::HostParameterPort,
+                                                  public MidiHooksHost {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
@@ -93,7 +95,6 @@ public:
     const QString& contentRoot() const { return m_contentRoot; }
     J7RAssistant_vst_kelta_keltb* j7rAssistant() const;
     J7RQObject_vst_kelta_keltb* qObject() const { return m_qObject; }
-    ConsoleStartup::ProtocolObjects* protocolObjects() const { return m_protocol.get(); }
 
     // --- Small operations ------------------------------------------------
     virtual bool MAPI_syncForcedEnd() const;
@@ -111,6 +112,33 @@ public:
     void updateGlMemAPIList();
     void addToGlMemAPIList();
     void removeFromGlMemAPIList();
+
+    // --- MIDI (MidiHooks) ------------------------------------------------
+    using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
+    using IPrefsQuery = MemAPI_vst_kelta_keltb::IPrefsQuery;
+    using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
+    using NoteFunction = NoteCallback::Function;
+    int MAPI_writeMIDI(const void* data, int length) const override;
+    // Port 0 the host side, 1 the instrument side; the client services are
+    // kept whatever the port, when given.
+    int MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQuery* prefs, int port, IClientServices* services) override;
+    TMIDIProxyInOut* MAPI_ioProxy(int port) const override;
+    int MAPI_proxiesNeeded() const override;
+    int MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) override;
+    virtual int MAPI_setNoteOnCallback(NoteFunction function, QObject* receiver);
+    virtual int MAPI_setNoteOffCallback(NoteFunction function, QObject* receiver);
+    virtual int MAPI_clearNoteOnCallback();
+    virtual int MAPI_clearNoteOffCallback();
+    virtual void MAPI_stopRecieveNoteOn(bool stop);
+    MidiHooks& midiHooks() const { return *m_midiHooks; }
+
+    // --- MidiHooksHost ---------------------------------------------------
+    bool isClosingDown() const override;
+    int hostType() const override { return MAPI_getVSTHostType(); }
+    VstIVstConnect* hostConnection() const override { return m_vstConnect; }
+    ConsoleStartup::ProtocolObjects* protocolObjects() const override { return m_protocol.get(); }
+    void lockOutput(bool lock) const override { MAPI_lock(lock); }
+    void emitNoteAllOff() override;
 
     // --- J7RQObjectHost ------------------------------------------------
     int MAPI_changeOffline() override;
@@ -359,6 +387,9 @@ private:
     std::unique_ptr<Console_vst_kelta_keltb::UndoHistory> m_undo;
     std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
     void createUndo();
+
+    // --- MIDI ---
+    std::unique_ptr<MidiHooks> m_midiHooks;
 
     // --- Host connection (not owned) ---
     VstIVstConnect* m_vstConnect = nullptr;

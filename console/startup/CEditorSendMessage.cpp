@@ -13,6 +13,7 @@ namespace {
 
 // The record the model writes behind the event header: a u32 holding the
 // message's byte count plus 2, then the kind; the message follows at 40.
+// The buffer is only read: it stays the model's.
 constexpr unsigned int LengthPrefixOffset = MemoryHolder::Header_Size;
 
 } // namespace
@@ -36,17 +37,16 @@ void CEditorSendMessage_vst_kelta_keltb::sendMIDICommonMessage(MemoryHolder& mes
     send(message);
 }
 
-bool CEditorSendMessage_vst_kelta_keltb::send(MemoryHolder& message)
+bool CEditorSendMessage_vst_kelta_keltb::send(const MemoryHolder& message)
 {
     if (!m_output.isOnline() && !m_output.isBulkTransmitting())
         return false;
-    // Read in place: reserving the prefix's slot would clear it.
     uint32_t prefix = 0;
     std::memcpy(&prefix, message.getBuffer() + LengthPrefixOffset, sizeof prefix);
     // A prefix that passes the end of the buffer is not a message.
-    unsigned int const used = message.getCapacity();
-    if (prefix < 2 || used < SysExMessageBuffer::MessageOffset ||
-        prefix - 2 > used - SysExMessageBuffer::MessageOffset)
+    unsigned int const capacity = message.getCapacity();
+    if (prefix < 2 || capacity < SysExMessageBuffer::MessageOffset ||
+        prefix - 2 > capacity - SysExMessageBuffer::MessageOffset)
         return false;
     return m_output.writeMIDI(message.getBuffer() + SysExMessageBuffer::MessageOffset, static_cast<int>(prefix - 2));
 }

@@ -22,7 +22,7 @@ public:
     void sendMIDICommonMessage(EvtSrv_vst_kelta_keltb::MemoryHolder& message, uint16_t port) override;
 
 private:
-    bool send(EvtSrv_vst_kelta_keltb::MemoryHolder& message);
+    bool send(const EvtSrv_vst_kelta_keltb::MemoryHolder& message);
 
     const ConsoleStartup::EditorOutput& m_output;
 };

@@ -2,6 +2,7 @@
 
 #include "console/addresses/AssistantLUT.h"
 #include "console/addresses/InstrumentAddressTables.h"
+#include "console/modes/ModelModes.h"
 #include "console/startup/J7RAssistantPrivate.h"
 
 #include "framework/modelservice/ModelServiceIMemAPI.h"
@@ -17,6 +18,8 @@ namespace {
 // Received messages enter the model under this source: the model does not echo them.
 constexpr uint16_t FromInstrumentSource = 7;
 constexpr uint8_t AnyPort = 0xFF;
+// The mode the model starts in.
+constexpr int StartMode = 3;
 
 // Marks the model changes made in its scope as the editor's own.
 class EditorSource {
@@ -42,6 +45,11 @@ J7RAssistant_vst_kelta_keltb::J7RAssistant_vst_kelta_keltb(ModelServiceIMemAPI* 
     : ModelService_vst_kelta_keltb::ModelServiceAssistant(memapi), m_private(std::make_unique<J7RAssistantPrivate>(output, presetPath,
                                                                                     userTemplatePath))
 {
+    ConsoleModes::changeModelMode(*hub(), StartMode,
+                                  [this](const ModelSrv_vst_kelta_keltb::ModelPart& node, const char* name) {
+                                      nameNode(&node, name);
+                                  });
+    ConsoleModes::unmuteAllParts(*hub()->getCoreModel().additional());
 }
 
 J7RAssistant_vst_kelta_keltb::~J7RAssistant_vst_kelta_keltb() = default;
@@ -79,6 +87,12 @@ bool J7RAssistant_vst_kelta_keltb::receiveMIDI(int length, const void* data)
         return false;
     return hub()->receiveSystemExclusive(static_cast<uint32_t>(length), static_cast<const uint8_t*>(data),
                                          FromInstrumentSource, AnyPort) == ModelSrv_vst_kelta_keltb::ModelRes_Success;
+}
+
+void J7RAssistant_vst_kelta_keltb::nameNode(const void* node, const char* name)
+{
+    if (ConsoleAddresses::InstrumentAddressTables* tables = ConsoleAddresses::instrumentTablesOf(memoryApi()))
+        tables->setNodeName(node, name);
 }
 
 CMA_vst_kelta_keltb::Assistant* J7RAssistant_vst_kelta_keltb::hub() const

@@ -13,7 +13,8 @@
 // stack of one memory API (J7RAssistantPrivate) and the assistants of the
 // memory API's jobs, storage and bulk transfers on it, registers the
 // parameter-address table, and takes received messages into the model.
-// Created by the memory API's start-up and deleted by its terminate().
+// Built, the model is in multi mode with every part unmuted. Created by the
+// memory API's start-up and deleted by its terminate().
 class CONSOLE_EXPORT J7RAssistant_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceAssistant {
 public:
     J7RAssistant_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
@@ -43,6 +44,9 @@ public:
     EvtSrv_vst_kelta_keltb::EventPortManager* portManager() const;
 
 private:
+    // Gives a node of the model its display name in the memory API's tables.
+    void nameNode(const void* node, const char* name);
+
     std::unique_ptr<J7RAssistantPrivate> m_private;
 };
 using J7RAssistant = J7RAssistant_vst_kelta_keltb;

@@ -82,7 +82,7 @@ std::vector<Folder> repositoryFolders()
         {"console", "console", 5},
         {"console/startup", "console", 6},
         {"console/qobject", "console", 6},
-        {"console/midihooks", "console", 6},
+        {"console/midihooks", "console", 7},
         {"console/memapi", "console", 9},
         {"widgets", "widgets", 0},
         {"genericeditor", "genericeditor", 0},

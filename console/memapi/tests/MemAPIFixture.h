@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/memapi/J7RIMemAPI.h"
-#include "console/startup/ProtocolObjects.h"
+#include "console/startup/tests/RecordingProtocol.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,55 +13,7 @@
 
 namespace ConsoleMemAPITest {
 
-// Protocol objects that note each call in a shared log.
-class RecordingProtocol : public ConsoleStartup::ProtocolObjects {
-public:
-    explicit RecordingProtocol(std::vector<std::string>& log) : m_log(log) { m_log.push_back("portNameManager"); }
-    ~RecordingProtocol() override { m_log.push_back("~protocol"); }
-
-    void createReceiveSide() override
-    {
-        m_log.push_back("createReceiveSide");
-        receiveSide = true;
-    }
-    void createSyncObjects() override { m_log.push_back("createSyncObjects"); }
-    bool hasReceiveSide() const override { return receiveSide; }
-    void enqueuePreReceive(const unsigned char* data, int length) override
-    {
-        preReceived.emplace_back(data, data + length);
-    }
-    void enqueueReceive(const unsigned char* data, int length) override { received.emplace_back(data, data + length); }
-    void expectModeChangeEcho() override { ++modeChangeEchoes; }
-    void releaseMidiPort() override { m_log.push_back("releaseMidiPort"); }
-    bool isEditorPortConnection() const override { return editorPorts; }
-    bool abortSynchronisation() override
-    {
-        m_log.push_back("abortSynchronisation");
-        return true;
-    }
-    void deleteReceiveThreads() override { m_log.push_back("deleteReceiveThreads"); }
-    void deleteSyncObjects() override { m_log.push_back("deleteSyncObjects"); }
-    void deletePortNameManager() override { m_log.push_back("deletePortNameManager"); }
-    void setExpectedReplyCount(int count) override { expectedReplies = count; }
-    void processAllReceived() override { m_log.push_back("processAllReceived"); }
-    int startSynchronousBulkSend() override { return 0; }
-    void bulkEnded(bool complete) override { m_log.push_back(complete ? "bulkEnded" : "bulkFailed"); }
-    bool hasAutoSyncManager() const override { return true; }
-    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override { autoSyncStarts.push_back(options); }
-    bool isAudioPortConnection() const override { return audioPort; }
-
-    bool receiveSide = false;
-    bool editorPorts = false;
-    int modeChangeEchoes = 0;
-    int expectedReplies = 0;
-    bool audioPort = false;
-    std::vector<ConsoleSync::AutoSyncOptions> autoSyncStarts;
-    std::vector<std::vector<unsigned char>> preReceived;
-    std::vector<std::vector<unsigned char>> received;
-
-private:
-    std::vector<std::string>& m_log;
-};
+using ConsoleStartupTest::RecordingProtocol;
 
 // Start-up options whose protocol objects record into log; the last made is kept in *made.
 inline J7RStartupOptions recordingOptions(std::vector<std::string>& log, RecordingProtocol** made = nullptr)

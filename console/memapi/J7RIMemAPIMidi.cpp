@@ -1,0 +1,96 @@
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "console/qobject/J7RQObject.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+constexpr int ProxiesNeeded = 2;
+
+} // namespace
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_writeMIDI(const void* data, int length) const
+{
+    return m_midiHooks->writeMIDI(data, length);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQuery* prefs, int port,
+                                               IClientServices* services)
+{
+    ScopedLock lock(*this);
+    IClientServices* const kept = services != nullptr ? services : MAPI_cs();
+    if (port != 0 && port != 1) {
+        StdIMemAPI::MAPI_associate(StdIMemAPI::MAPI_ioProxy(0), MAPI_prefs(), 0, kept);
+        return MemAPI_BadArgument;
+    }
+    // The base keeps the host-side proxy, the preferences and the services.
+    StdIMemAPI::MAPI_associate(port == 0 ? proxy : StdIMemAPI::MAPI_ioProxy(0), prefs, 0, kept);
+    return m_midiHooks->associate(proxy, port);
+}
+
+MemAPI_vst_kelta_keltb::TMIDIProxyInOut* J7RIMemAPI_vst_kelta_keltb::MAPI_ioProxy(int port) const
+{
+    return m_midiHooks->proxy(port);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_proxiesNeeded() const
+{
+    return ProxiesNeeded;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
+                                                      bool channelMessage)
+{
+    return m_midiHooks->readMIDIFromPort(port, data, length, prependF0, channelMessage);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_setNoteOnCallback(NoteFunction function, QObject* receiver)
+{
+    return m_midiHooks->noteOnCallback().set(function, receiver);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_setNoteOffCallback(NoteFunction function, QObject* receiver)
+{
+    return m_midiHooks->noteOffCallback().set(function, receiver);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_clearNoteOnCallback()
+{
+    m_midiHooks->noteOnCallback().clear();
+    return MemAPI_Success;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_clearNoteOffCallback()
+{
+    m_midiHooks->noteOffCallback().clear();
+    return MemAPI_Success;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::MAPI_stopRecieveNoteOn(bool stop)
+{
+    m_midiHooks->stopReceiveNoteOn(stop);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::receiveNoteOn(int channel, int key, int velocity)
+{
+    m_midiHooks->receiveNoteOn(channel, key, velocity);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::receiveNoteOff(int channel, int key, int velocity)
+{
+    m_midiHooks->receiveNoteOff(channel, key, velocity);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::isClosingDown() const
+{
+    return MAPI_closingDown(false) == MemAPI_Success;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::emitNoteAllOff()
+{
+    if (m_qObject != nullptr)
+        emit m_qObject->noteAllOff();
+}

@@ -1,0 +1,152 @@
+#include "console/midihooks/MidiHooks.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/midi/AddressConstants.h"
+#include "console/midi/SysExMessages.h"
+#include "console/startup/ProtocolObjects.h"
+
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/memapi/TMIDIProxyInOut.h"
+
+#include <vector>
+
+using namespace J7REditorMidi_vst_kelta_keltb;
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+constexpr unsigned char SysExStart = 0xF0;
+constexpr int NoteMessageSize = 3;
+
+bool isNoteMessage(unsigned char status)
+{
+    return (status & 0xF0) == 0x80 || (status & 0xF0) == 0x90;
+}
+
+bool isStoreToFlashDump(const unsigned char* bytes, int length)
+{
+    static const CBulkDump dump;
+    return CBulkDump::isBulkDump(length, bytes) && dump.getAddress(length, bytes) == kStoreToFlashAdrs;
+}
+
+// A parameter change, request or change request at one of the two mode-change addresses.
+bool isModeChange(const unsigned char* bytes, int length)
+{
+    // Read-only after their construction, so shared by every thread.
+    static const CParameterChange change;
+    static const CParameterRequest request;
+    static const CParameterChangeRequest changeRequest;
+    for (const MessageSuperClass* kind :
+         {static_cast<const MessageSuperClass*>(&change), static_cast<const MessageSuperClass*>(&request),
+          static_cast<const MessageSuperClass*>(&changeRequest)}) {
+        if (!kind->compareMessageKind(length, bytes))
+            continue;
+        Address const address = kind->getAddress(length, bytes);
+        if (address == kModeChangeAdrs || address == kModeWithoutChangeAdrs)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MidiHooks::MidiHooks(MidiHooksHost& host) : m_host(host) {}
+
+int MidiHooks::associate(TMIDIProxyInOut* proxy, int port)
+{
+    if (port != 0 && port != 1)
+        return MemAPI_BadArgument;
+    (port == 0 ? m_hostProxy : m_instrumentProxy) = proxy;
+    if (proxy != nullptr)
+        proxy->setReceiveChannelMessages(port == 0);
+    return MemAPI_Success;
+}
+
+MidiHooks::TMIDIProxyInOut* MidiHooks::proxy(int port) const
+{
+    if (port == 0)
+        return m_hostProxy;
+    return port == 1 ? m_instrumentProxy.load() : nullptr;
+}
+
+int MidiHooks::writeMIDI(const void* data, int length) const
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    if (bytes == nullptr || length <= 0)
+        return MemAPI_Failure;
+    if (m_host.isClosingDown() && !isStoreToFlashDump(bytes, length))
+        return MemAPI_Failure;
+    if (m_host.stopSendMidi())
+        return WriteHeldBack;
+    m_host.lockOutput(true);
+    bool const written = write(bytes, length);
+    m_host.lockOutput(false);
+    return written ? MemAPI_Success : MemAPI_Failure;
+}
+
+bool MidiHooks::write(const unsigned char* bytes, int length) const
+{
+    if (bytes[0] == SysExStart) {
+        ConsoleStartup::ProtocolObjects* protocol = m_host.protocolObjects();
+        if (protocol != nullptr && isModeChange(bytes, length))
+            protocol->expectModeChangeEcho();
+        TMIDIProxyInOut* instrument = m_instrumentProxy;
+        return instrument != nullptr && instrument->write(length, bytes);
+    }
+    if (m_host.hostType() != VstIVstConnect::kHostWithIntegration) {
+        TMIDIProxyInOut* hostSide = m_hostProxy;
+        return hostSide != nullptr && hostSide->write(length, bytes);
+    }
+    VstIVstConnect* connection = m_host.hostConnection();
+    if (connection == nullptr)
+        return false;
+    connection->writeMidi(bytes, length);
+    return true;
+}
+
+int MidiHooks::readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) const
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    if (m_host.isClosingDown() || bytes == nullptr || length <= 0)
+        return MemAPI_Failure;
+    ConsoleStartup::ProtocolObjects* protocol = m_host.protocolObjects();
+    if (protocol == nullptr || !protocol->hasReceiveSide())
+        return MemAPI_Failure;
+    if (port == 0 && channelMessage && length >= NoteMessageSize && isNoteMessage(bytes[0])) {
+        protocol->enqueueReceive(bytes, NoteMessageSize);
+        return MemAPI_Success;
+    }
+    if (port != 1 || channelMessage)
+        return MemAPI_Failure;
+    if (!prependF0) {
+        protocol->enqueuePreReceive(bytes, length);
+        protocol->enqueueReceive(bytes, length);
+        return MemAPI_Success;
+    }
+    std::vector<unsigned char> message;
+    message.reserve(static_cast<std::size_t>(length) + 1);
+    message.push_back(SysExStart);
+    message.insert(message.end(), bytes, bytes + length);
+    protocol->enqueuePreReceive(message.data(), static_cast<int>(message.size()));
+    protocol->enqueueReceive(message.data(), static_cast<int>(message.size()));
+    return MemAPI_Success;
+}
+
+void MidiHooks::receiveNoteOn(int channel, int key, int velocity) const
+{
+    if (!m_stopReceiveNoteOn)
+        m_noteOn.call(channel, key, velocity);
+}
+
+void MidiHooks::receiveNoteOff(int channel, int key, int velocity) const
+{
+    if (!m_stopReceiveNoteOn)
+        m_noteOff.call(channel, key, velocity);
+}
+
+void MidiHooks::stopReceiveNoteOn(bool stop)
+{
+    if (stop && !m_stopReceiveNoteOn)
+        m_host.emitNoteAllOff();
+    m_stopReceiveNoteOn = stop;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "console/midihooks/MidiHooksHost.h"
+#include "console/midihooks/NoteCallback.h"
+#include "console_export.h"
+
+#include <atomic>
+
+namespace MemAPI_vst_kelta_keltb {
+class TMIDIProxyInOut;
+}
+
+// All MIDI of one memory API: the one output every sender writes through,
+// the one input the editor shell's proxies deliver to, the two proxies
+// (port 0 on the host side, port 1 on the instrument side) and the note
+// callbacks.
+//
+// Output: system-exclusive messages go to the instrument-side proxy,
+// channel messages to the host (its connection in a host with the
+// integration service, else the host-side proxy). While the memory API
+// closes down only the store-to-flash bulk dump leaves; while sending is
+// stopped every write is a silent success (1). A sent mode change tells
+// the receive side to expect its echo.
+//
+// Input: note messages from the host side go to the receive thread; system
+// exclusive from the instrument side to the pre-receive thread (heartbeats,
+// bulk counting) and then the receive thread, each with its own copy.
+//
+// Threads: any. Writes hold the memory API's lock; reads take none (the
+// receive queues are thread-safe).
+class CONSOLE_EXPORT MidiHooks {
+public:
+    using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
+
+    static constexpr int WriteHeldBack = 1;
+
+    explicit MidiHooks(MidiHooksHost& host);
+
+    // Port 0 or 1 (0x80000003 for another port, keeping the proxies); a
+    // proxy is told whether to pass channel messages: port 0 yes, port 1 no.
+    int associate(TMIDIProxyInOut* proxy, int port);
+    TMIDIProxyInOut* proxy(int port) const;
+
+    // 0 when written, WriteHeldBack while sending is stopped, 0x80000008 otherwise.
+    int writeMIDI(const void* data, int length) const;
+    // 0 when queued, 0x80000008 when refused.
+    int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) const;
+
+    NoteCallback& noteOnCallback() { return m_noteOn; }
+    NoteCallback& noteOffCallback() { return m_noteOff; }
+    // The callbacks, unless note reception is stopped.
+    void receiveNoteOn(int channel, int key, int velocity) const;
+    void receiveNoteOff(int channel, int key, int velocity) const;
+    // Stopping emits the Qt object's noteAllOff() once.
+    void stopReceiveNoteOn(bool stop);
+
+private:
+    bool write(const unsigned char* bytes, int length) const;
+
+    MidiHooksHost& m_host;
+    std::atomic<TMIDIProxyInOut*> m_hostProxy{nullptr};
+    std::atomic<TMIDIProxyInOut*> m_instrumentProxy{nullptr};
+    std::atomic<bool> m_stopReceiveNoteOn{false};
+    NoteCallback m_noteOn;
+    NoteCallback m_noteOff;
+};

@@ -1,0 +1,293 @@
+#include "console/midihooks/MidiHooks.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/midi/AddressConstants.h"
+#include "console/midi/SysExMessages.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
+#include "console/startup/tests/RecordingProtocol.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace J7REditorMidi_vst_kelta_keltb;
+using namespace MemAPI_vst_kelta_keltb;
+using ConsoleStartupTest::RecordingProtocol;
+using Bytes = RecordingProtocol::Bytes;
+
+namespace {
+
+using RecordingProxy = MidiHooksTest::RecordingMidiProxy;
+
+class RecordingConnection : public VstIVstConnect {
+public:
+    void writeMidi(const void* data, int length) override
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        written.emplace_back(bytes, bytes + length);
+    }
+    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
+    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
+    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
+    void setMidiOutPort(const char*) override {}
+    void editorPartSyncMidiCh(unsigned int) override {}
+    void storeUserBank(int, int) override {}
+    void keyMouseEventNotification(int, unsigned int) override {}
+    void valueChangedNotification(unsigned int) override {}
+    void changeLatencyTrigger() override {}
+    bool isAudioPortConnectNecessaryHost() override { return false; }
+    int getVSTHostType() override { return kHostWithIntegration; }
+
+    std::vector<Bytes> written;
+};
+
+class FakeHost : public MidiHooksHost {
+public:
+    bool isClosingDown() const override { return closingDown; }
+    bool stopSendMidi() const override { return stopSending; }
+    int hostType() const override { return type; }
+    VstIVstConnect* hostConnection() const override { return connection; }
+    ConsoleStartup::ProtocolObjects* protocolObjects() const override { return protocol; }
+    void lockOutput(bool lock) const override { lockDepth += lock ? 1 : -1; }
+    void emitNoteAllOff() override { ++noteAllOffs; }
+
+    bool closingDown = false;
+    bool stopSending = false;
+    int type = VstIVstConnect::kStandaloneHost;
+    VstIVstConnect* connection = nullptr;
+    ConsoleStartup::ProtocolObjects* protocol = nullptr;
+    mutable int lockDepth = 0;
+    int noteAllOffs = 0;
+};
+
+Bytes bytesOf(const MessageSuperClass& message)
+{
+    return Bytes(message.data(), message.data() + message.size());
+}
+
+template <typename Message> Bytes messageAt(const Address& address)
+{
+    Message message;
+    message.setAddress(address);
+    return bytesOf(message);
+}
+
+Bytes storeToFlashDump()
+{
+    CBulkDump dump;
+    dump.setAddress(kStoreToFlashAdrs);
+    dump.insertData(0);
+    return bytesOf(dump);
+}
+
+const Bytes noteOn{0x90, 0x3C, 0x40};
+const Bytes programChange{0xC0, 0x05};
+
+class MidiHooksTest : public testing::Test {
+protected:
+    MidiHooksTest()
+    {
+        host.protocol = &protocol;
+        protocol.createReceiveSide();
+        hooks.associate(&hostSide, 0);
+        hooks.associate(&instrumentSide, 1);
+    }
+
+    int write(const Bytes& bytes) { return hooks.writeMIDI(bytes.data(), static_cast<int>(bytes.size())); }
+
+    std::vector<std::string> log;
+    RecordingProtocol protocol{log};
+    FakeHost host;
+    MidiHooks hooks{host};
+    RecordingProxy hostSide;
+    RecordingProxy instrumentSide;
+};
+
+} // namespace
+
+TEST_F(MidiHooksTest, EachPortKeepsItsProxyAndOnlyTheHostSidePassesChannelMessages)
+{
+    EXPECT_EQ(&hostSide, hooks.proxy(0));
+    EXPECT_EQ(&instrumentSide, hooks.proxy(1));
+    EXPECT_EQ(nullptr, hooks.proxy(2));
+    EXPECT_EQ(std::optional<bool>(true), hostSide.channelMessages);
+    EXPECT_EQ(std::optional<bool>(false), instrumentSide.channelMessages);
+
+    RecordingProxy other;
+    EXPECT_EQ(MemAPI_BadArgument, hooks.associate(&other, 2));
+    EXPECT_EQ(&hostSide, hooks.proxy(0));
+    EXPECT_EQ(&instrumentSide, hooks.proxy(1));
+    EXPECT_FALSE(other.channelMessages.has_value());
+}
+
+TEST_F(MidiHooksTest, SystemExclusiveGoesToTheInstrumentAndChannelMessagesToTheHost)
+{
+    RecordingConnection connection;
+    struct Case {
+        const char* name;
+        Bytes message;
+        int hostType;
+        bool withConnection;
+        int result;
+        size_t toInstrument, toHostSide, toConnection;
+    };
+    const Case cases[] = {
+        {"sysex", messageAt<CParameterChange>({0x37, 0x00, 0x01}), VstIVstConnect::kStandaloneHost, false, 0, 1, 0, 0},
+        {"channel, standalone", programChange, VstIVstConnect::kStandaloneHost, false, 0, 0, 1, 0},
+        {"channel, other host", programChange, VstIVstConnect::kOtherHost, false, 0, 0, 1, 0},
+        {"channel, integrating host", programChange, VstIVstConnect::kHostWithIntegration, true, 0, 0, 0, 1},
+        {"channel, integrating host unconnected", programChange, VstIVstConnect::kHostWithIntegration, false,
+         MemAPI_Failure, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        instrumentSide.written.clear();
+        hostSide.written.clear();
+        connection.written.clear();
+        host.type = c.hostType;
+        host.connection = c.withConnection ? &connection : nullptr;
+        EXPECT_EQ(c.result, write(c.message));
+        EXPECT_EQ(c.toInstrument, instrumentSide.written.size());
+        EXPECT_EQ(c.toHostSide, hostSide.written.size());
+        EXPECT_EQ(c.toConnection, connection.written.size());
+        EXPECT_EQ(0, host.lockDepth);
+    }
+}
+
+TEST_F(MidiHooksTest, AMissingOrRefusingProxyFailsTheWrite)
+{
+    instrumentSide.accepts = false;
+    EXPECT_EQ(MemAPI_Failure, write(storeToFlashDump()));
+    hooks.associate(nullptr, 1);
+    hooks.associate(nullptr, 0);
+    EXPECT_EQ(MemAPI_Failure, write(storeToFlashDump()));
+    EXPECT_EQ(MemAPI_Failure, write(programChange));
+}
+
+TEST_F(MidiHooksTest, StoppedSendingSucceedsSilently)
+{
+    host.stopSending = true;
+    EXPECT_EQ(MidiHooks::WriteHeldBack, write(storeToFlashDump()));
+    EXPECT_EQ(MidiHooks::WriteHeldBack, write(programChange));
+    EXPECT_TRUE(instrumentSide.written.empty());
+    EXPECT_TRUE(hostSide.written.empty());
+    host.stopSending = false;
+    EXPECT_EQ(MemAPI_Success, write(programChange));
+}
+
+TEST_F(MidiHooksTest, ClosingDownLetsOnlyTheStoreToFlashDumpOut)
+{
+    host.closingDown = true;
+    EXPECT_EQ(MemAPI_Failure, write(messageAt<CParameterChange>(kStoreToFlashAdrs)));
+    EXPECT_EQ(MemAPI_Failure, write(programChange));
+    EXPECT_EQ(MemAPI_Success, write(storeToFlashDump()));
+    EXPECT_EQ((std::vector<Bytes>{storeToFlashDump()}), instrumentSide.written);
+}
+
+TEST_F(MidiHooksTest, ASentModeChangeAnnouncesItsEcho)
+{
+    struct Case {
+        Bytes message;
+        int echoes;
+    };
+    const Case cases[] = {
+        {messageAt<CParameterRequest>(kModeChangeAdrs), 1},
+        {messageAt<CParameterChange>(kModeChangeAdrs), 1},
+        {messageAt<CParameterChangeRequest>(kModeWithoutChangeAdrs), 1},
+        {messageAt<CParameterChange>(kCompareModeAdrs), 0},
+        {messageAt<CBulkDumpRequest>(kModeChangeAdrs), 0},
+    };
+    for (const Case& c : cases) {
+        protocol.modeChangeEchoes = 0;
+        write(c.message);
+        EXPECT_EQ(c.echoes, protocol.modeChangeEchoes) << int(c.message[2]);
+    }
+}
+
+TEST_F(MidiHooksTest, HostNotesAndInstrumentSysExReachTheReceiveQueues)
+{
+    const Bytes sysex = messageAt<CParameterChange>({0x37, 0x00, 0x01});
+    const Bytes withoutF0(sysex.begin() + 1, sysex.end());
+    struct Case {
+        const char* name;
+        int port;
+        Bytes message;
+        bool prependF0, channel;
+        int result;
+        std::vector<Bytes> preReceived, received;
+    };
+    const Case cases[] = {
+        {"note on", 0, noteOn, false, true, 0, {}, {noteOn}},
+        {"note off, longer", 0, {0x80, 0x3C, 0x00, 0xFE}, false, true, 0, {}, {{0x80, 0x3C, 0x00}}},
+        {"short note", 0, {0x90, 0x3C}, false, true, MemAPI_Failure, {}, {}},
+        {"host program change", 0, programChange, false, true, MemAPI_Failure, {}, {}},
+        {"host sysex", 0, sysex, false, false, MemAPI_Failure, {}, {}},
+        {"instrument channel message", 1, noteOn, false, true, MemAPI_Failure, {}, {}},
+        {"instrument sysex", 1, sysex, false, false, 0, {sysex}, {sysex}},
+        {"instrument sysex without F0", 1, withoutF0, true, false, 0, {sysex}, {sysex}},
+        {"unknown port", 2, sysex, false, false, MemAPI_Failure, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        protocol.preReceived.clear();
+        protocol.received.clear();
+        EXPECT_EQ(c.result, hooks.readMIDIFromPort(c.port, c.message.data(), static_cast<int>(c.message.size()),
+                                                   c.prependF0, c.channel));
+        EXPECT_EQ(c.preReceived, protocol.preReceived);
+        EXPECT_EQ(c.received, protocol.received);
+    }
+}
+
+TEST_F(MidiHooksTest, NothingIsReadWithoutReceiveSideOrWhileClosingDown)
+{
+    protocol.receiveSide = false;
+    EXPECT_EQ(MemAPI_Failure, hooks.readMIDIFromPort(0, noteOn.data(), 3, false, true));
+    protocol.receiveSide = true;
+    host.closingDown = true;
+    EXPECT_EQ(MemAPI_Failure, hooks.readMIDIFromPort(0, noteOn.data(), 3, false, true));
+    host.protocol = nullptr;
+    host.closingDown = false;
+    EXPECT_EQ(MemAPI_Failure, hooks.readMIDIFromPort(0, noteOn.data(), 3, false, true));
+    EXPECT_TRUE(protocol.received.empty());
+}
+
+namespace {
+
+std::vector<std::string>* heard = nullptr;
+
+void hear(QObject* receiver, int channel, int key, int velocity)
+{
+    heard->push_back(receiver->objectName().toStdString() + " " + std::to_string(channel) + " " +
+                     std::to_string(key) + " " + std::to_string(velocity));
+}
+
+} // namespace
+
+TEST_F(MidiHooksTest, NoteCallbacksHearNotesWhileTheirReceiverLivesAndReceptionRuns)
+{
+    std::vector<std::string> notes;
+    heard = &notes;
+    auto receiver = std::make_unique<QObject>();
+    receiver->setObjectName("first");
+    EXPECT_EQ(MemAPI_Success, hooks.noteOnCallback().set(&hear, receiver.get()));
+    EXPECT_EQ(MemAPI_Failure, hooks.noteOnCallback().set(&hear, nullptr));
+    EXPECT_EQ(MemAPI_Failure, hooks.noteOnCallback().set(nullptr, receiver.get()));
+    hooks.receiveNoteOn(1, 60, 100);
+    hooks.receiveNoteOff(1, 60, 0); // no note-off callback
+    EXPECT_EQ((std::vector<std::string>{"first 1 60 100"}), notes);
+
+    hooks.stopReceiveNoteOn(true);
+    hooks.stopReceiveNoteOn(true);
+    EXPECT_EQ(1, host.noteAllOffs);
+    hooks.receiveNoteOn(1, 62, 100);
+    hooks.stopReceiveNoteOn(false);
+    hooks.receiveNoteOn(1, 64, 100);
+    EXPECT_EQ((std::vector<std::string>{"first 1 60 100", "first 1 64 100"}), notes);
+
+    receiver.reset();
+    hooks.receiveNoteOn(1, 65, 100);
+    EXPECT_EQ(2u, notes.size());
+    heard = nullptr;
+}

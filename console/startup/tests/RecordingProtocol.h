@@ -1,0 +1,63 @@
+#pragma once
+
+#include "console/startup/ProtocolObjects.h"
+
+#include <string>
+#include <vector>
+
+namespace ConsoleStartupTest {
+
+// Protocol objects that note each call in a shared log and keep what the
+// receive queues were given.
+class RecordingProtocol : public ConsoleStartup::ProtocolObjects {
+public:
+    using Bytes = std::vector<unsigned char>;
+
+    explicit RecordingProtocol(std::vector<std::string>& log) : m_log(log) { m_log.push_back("portNameManager"); }
+    ~RecordingProtocol() override { m_log.push_back("~protocol"); }
+
+    void createReceiveSide() override
+    {
+        m_log.push_back("createReceiveSide");
+        receiveSide = true;
+    }
+    void createSyncObjects() override { m_log.push_back("createSyncObjects"); }
+    bool hasReceiveSide() const override { return receiveSide; }
+    void enqueuePreReceive(const unsigned char* data, int length) override
+    {
+        preReceived.emplace_back(data, data + length);
+    }
+    void enqueueReceive(const unsigned char* data, int length) override { received.emplace_back(data, data + length); }
+    void expectModeChangeEcho() override { ++modeChangeEchoes; }
+    void releaseMidiPort() override { m_log.push_back("releaseMidiPort"); }
+    bool isEditorPortConnection() const override { return editorPorts; }
+    bool abortSynchronisation() override
+    {
+        m_log.push_back("abortSynchronisation");
+        return true;
+    }
+    void deleteReceiveThreads() override { m_log.push_back("deleteReceiveThreads"); }
+    void deleteSyncObjects() override { m_log.push_back("deleteSyncObjects"); }
+    void deletePortNameManager() override { m_log.push_back("deletePortNameManager"); }
+    void setExpectedReplyCount(int count) override { expectedReplies = count; }
+    void processAllReceived() override { m_log.push_back("processAllReceived"); }
+    int startSynchronousBulkSend() override { return 0; }
+    void bulkEnded(bool complete) override { m_log.push_back(complete ? "bulkEnded" : "bulkFailed"); }
+    bool hasAutoSyncManager() const override { return true; }
+    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override { autoSyncStarts.push_back(options); }
+    bool isAudioPortConnection() const override { return audioPort; }
+
+    bool receiveSide = false;
+    bool editorPorts = false;
+    int modeChangeEchoes = 0;
+    int expectedReplies = 0;
+    bool audioPort = false;
+    std::vector<ConsoleSync::AutoSyncOptions> autoSyncStarts;
+    std::vector<Bytes> preReceived;
+    std::vector<Bytes> received;
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+} // namespace ConsoleStartupTest
