@@ -28,12 +28,12 @@ inline J7RStartupOptions recordingOptions(std::vector<std::string>& log, Recordi
     return options;
 }
 
-// Processes the GUI thread's events until the condition holds or 10 s passed.
-inline bool waitFor(const std::function<bool()>& condition)
+// Processes the GUI thread's events until the condition holds or the time passed.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 10000)
+    while (!condition() && timer.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();
 }
