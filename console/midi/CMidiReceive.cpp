@@ -1,0 +1,589 @@
+#include "console/midi/CMidiReceive.h"
+
+#include "console/midi/AddressConstants.h"
+#include "console/midi/ReceivePort.h"
+#include "console/midi/SysExMessages.h"
+
+#include "model/cma/transmit/SysExIds.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace J7REditorMidi_vst_kelta_keltb {
+
+namespace {
+
+using CMA_vst_kelta_keltb::sysExManufacturerId;
+constexpr int kDeviceNumberItem = 0;
+constexpr int kAutoSyncDialogItem = 566;
+
+constexpr short kEditorStateElement = 202;
+constexpr short kMode = 1;
+constexpr short kModeOnHardwareSide = 2;
+constexpr short kOnline = 3;
+constexpr short kTempoInternalExternal = 4;
+constexpr short kSelectQuickSetup = 12;
+constexpr short kEditFlagElement = 201;
+constexpr short kEditFlagAll = 1;
+constexpr short kEditFlagMulti = 3;
+constexpr int kReady = 2;
+
+constexpr int kChecksumError = 2;
+constexpr int kForcedFailure = 3;
+
+// Name dumps: 16 names of 28 bytes from byte 11.
+constexpr int kNameDumpMinLength = 460;
+constexpr int kNamesPerDump = 16;
+constexpr int kNameLength = 28;
+constexpr int kNameDataPos = 11;
+
+constexpr qint64 kChangeNoticeHoldMs = 3000;
+
+constexpr std::array<Address, 7> kExtraList = {kSoloAdrs,
+                                               kMuteAdrs,
+                                               kSequencerTempoAdrs,
+                                               kAssignableSwitchAdrs,
+                                               kVoiceModeVoiceBankMSBAdrs,
+                                               kVoiceModeVoiceBankLSBAdrs,
+                                               kVoiceModeVoiceNumberAdrs};
+
+// Whether byte index lies before the closing F7 of a message of length bytes.
+bool holds(int length, int index)
+{
+    return index < length - 1;
+}
+
+bool isParameterChangeOf(int length, const unsigned char* bytes, const Address& address)
+{
+    CParameterChange message;
+    message.setAddress(address);
+    return message.compareAddress(length, bytes);
+}
+
+bool isParameterChange(int length, const unsigned char* bytes)
+{
+    return CParameterChange().compareMessageKind(length, bytes);
+}
+
+Address addressOf(int length, const unsigned char* bytes)
+{
+    return CParameterChange().getAddress(length, bytes);
+}
+
+// Data byte 0 of a parameter change; -1 when the message holds none.
+int firstDataByte(int length, const unsigned char* bytes)
+{
+    return holds(length, 9) ? bytes[9] : -1;
+}
+
+} // namespace
+
+CMidiReceive::CMidiReceive(ReceivePort& port) : m_port(port) {}
+
+CMidiReceive::~CMidiReceive() = default;
+
+// --- Threads' entries ------------------------------------------------------
+
+bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool channelMessage)
+{
+    if (channelMessage)
+        return true;
+    if (!isValidSysEx(length, bytes))
+        return false;
+    if (rcvHeartBeat(length, bytes))
+        return true;
+    if (CBulkDump::isFileDump(length, bytes) || CBulkDump::isFooter(length, bytes) ||
+        CBulkDump::isSystemBulkDump(length, bytes) || CBulkDump::isFavoriteFlagDump(length, bytes)) {
+        Address const address = CBulkDump().getAddress(length, bytes);
+        if (address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid)
+            return true;
+        if (countReply())
+            return m_port.requestNextBulk() >= 0;
+    }
+    return true;
+}
+
+bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool channelMessage)
+{
+    if (channelMessage) {
+        if (length < 3)
+            return true;
+        int const status = bytes[0] & 0xF0;
+        int const channel = bytes[0] & 0x0F;
+        if (status == 0x80)
+            m_port.emitNoteOff(channel, bytes[1], bytes[2]);
+        else if (status == 0x90 && bytes[2] == 0)
+            m_port.emitNoteOff(channel, bytes[1], 0);
+        else if (status == 0x90)
+            m_port.emitNoteOn(channel, bytes[1], bytes[2]);
+        return true;
+    }
+    if (m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
+        return true;
+    bool const result = sysExReceive(length, bytes);
+    int const value = firstDataByte(length, bytes);
+    if (value >= 0 && isParameterChange(length, bytes))
+        emit parameterChangeReceive(addressOf(length, bytes), value);
+    return result;
+}
+
+bool CMidiReceive::isValidSysEx(int length, const unsigned char* bytes) const
+{
+    if (bytes == nullptr || length < 4 || bytes[0] != 0xF0 || bytes[1] != sysExManufacturerId || bytes[length - 1] != 0xF7)
+        return false;
+    if (!m_port.hasPrefs())
+        return false;
+    return (bytes[2] & 0x0F) == (m_port.prefInt(kDeviceNumberItem) & 0x0F);
+}
+
+// --- Connection watch -----------------------------------------------------
+
+bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes)
+{
+    m_port.startHeartBeatTimer();
+    if (!isParameterChangeOf(length, bytes, kHeartBeatAdrs) && !isParameterChangeOf(length, bytes, kActiveSenseAdrs))
+        return false;
+    if (m_port.hasIdentityRequest() && editorState(kOnline) == 0) {
+        setEditorState(kOnline, 1);
+        if (m_port.hasPrefs() && !m_port.isAwaitingActiveSense()) {
+            sendModeRequestOnce();
+            m_port.openSyncDialog(m_port.prefInt(kAutoSyncDialogItem) != 0, false, false);
+        }
+    }
+    if (m_port.hasIdentityRequest() && m_port.isAwaitingActiveSense())
+        m_port.recieveActiveSense();
+    return true;
+}
+
+void CMidiReceive::sendModeRequestOnce()
+{
+    // The memory API's mutex first: writeMIDI takes it and then counts the
+    // request under the dispatcher's mutex.
+    m_port.lockMemAPI();
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_modeAnswered && m_modeChangeCount == 0) {
+            CParameterRequest request;
+            request.setAddress(kModeChangeAdrs);
+            request.setDeviceNumber(m_port.prefInt(kDeviceNumberItem));
+            m_port.writeMIDI(request.data(), request.size());
+        }
+    }
+    m_port.unlockMemAPI();
+}
+
+// --- Handler chain -----------------------------------------------------------
+
+bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes)
+{
+    if (!isValidSysEx(length, bytes))
+        return true;
+    using Handler = bool (CMidiReceive::*)(int, const unsigned char*);
+    static constexpr std::array<Handler, 9> beforeGate = {
+        &CMidiReceive::rcvIgnoreParameterChange,     &CMidiReceive::rcvAcknowledge,
+        &CMidiReceive::rcvBulkDump,                  &CMidiReceive::rcvModeChange,
+        &CMidiReceive::rcvExtraParameterChange,      &CMidiReceive::rcvQuickSetupParameterChange,
+        &CMidiReceive::rcvSystemParameterChange,     &CMidiReceive::rcvCompare,
+        &CMidiReceive::rcvTempoInternalExternal};
+    static constexpr std::array<Handler, 8> afterGate = {
+        &CMidiReceive::rcvFavoritesFlagParameterChange, &CMidiReceive::rcvCurrentMixChanged,
+        &CMidiReceive::rcvMixVoiceChanged,              &CMidiReceive::rcvVoiceChanged,
+        &CMidiReceive::rcvVoiceStore,                   &CMidiReceive::rcvOffline,
+        &CMidiReceive::rcvCurrentMultiStore,            &CMidiReceive::rcvVoiceChange};
+    for (Handler handler : beforeGate)
+        if ((this->*handler)(length, bytes))
+            return true;
+    if (!isOnline())
+        return true;
+    for (Handler handler : afterGate)
+        if ((this->*handler)(length, bytes))
+            return true;
+    return m_port.receiveMIDI(length, bytes) == 0;
+}
+
+bool CMidiReceive::rcvIgnoreParameterChange(int length, const unsigned char* bytes)
+{
+    if (!isParameterChange(length, bytes))
+        return false;
+    Address const address = addressOf(length, bytes);
+    m_port.lockMemAPI();
+    bool const ignored = std::find(m_ignoreList.begin(), m_ignoreList.end(), address) != m_ignoreList.end();
+    m_port.unlockMemAPI();
+    return ignored;
+}
+
+bool CMidiReceive::rcvAcknowledge(int length, const unsigned char* bytes)
+{
+    if (!CAcknowledge::isAcknowledge(length, bytes))
+        return false;
+    if (countReply())
+        m_port.sendNextBulk();
+    return true;
+}
+
+bool CMidiReceive::countReply()
+{
+    m_port.lockMemAPI();
+    bool const complete = ++m_receivedCount == m_expectedReplyNum;
+    m_port.unlockMemAPI();
+    return complete;
+}
+
+bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes)
+{
+    if (!CBulkDump::isBulkDump(length, bytes))
+        return false;
+    if (!CBulkDump::testCheckSum(length, bytes)) {
+        m_port.emitBulkError(kChecksumError);
+        return true;
+    }
+    Address const address = CBulkDump().getAddress(length, bytes);
+    Address const block{address.high, address.mid, 0};
+    if (block == kUserArpNameAdrs || block == kUserWaveNameAdrs)
+        return rcvUserNameDump(length, bytes, address);
+
+    bool const updates = m_port.isUpdatesEnabled();
+    if (updates)
+        m_port.setUpdatesEnabled(false);
+    bool const received = m_port.receiveBulk(length, bytes) == 0;
+    if (updates)
+        m_port.setUpdatesEnabled(true);
+    if (received && CBulkDump::isFavoriteFlagDump(length, bytes))
+        m_port.setIndParam(kEditFlagElement, kEditFlagAll, 0, 1);
+    if (address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid)
+        m_port.initialVoiceParam(address.low);
+    return received;
+}
+
+bool CMidiReceive::rcvUserNameDump(int length, const unsigned char* bytes, const Address& address)
+{
+    if (length < kNameDumpMinLength) {
+        m_port.emitBulkError(kForcedFailure);
+        return true;
+    }
+    bool const arpeggios = Address{address.high, address.mid, 0} == kUserArpNameAdrs;
+    for (int i = 0; i < kNamesPerDump; ++i) {
+        const char* record = reinterpret_cast<const char*>(bytes + kNameDataPos + i * kNameLength);
+        std::string const name(record, strnlen(record, kNameLength));
+        if (arpeggios)
+            m_port.setUserArpContentName(address.low * kNamesPerDump + i, name.c_str());
+        else
+            m_port.setUserWaveContentName(address.low * kNamesPerDump + i + 1, name.c_str());
+    }
+    if (countReply())
+        m_port.requestNextBulk();
+    return true;
+}
+
+bool CMidiReceive::rcvModeChange(int length, const unsigned char* bytes)
+{
+    if (!isParameterChangeOf(length, bytes, kModeChangeAdrs) &&
+        !isParameterChangeOf(length, bytes, kModeWithoutChangeAdrs))
+        return false;
+    int const mode = firstDataByte(length, bytes);
+    if (mode < 0)
+        return true;
+    {
+        std::lock_guard lock(m_mutex);
+        m_modeChangeCount = std::max(0, m_modeChangeCount - 1);
+        m_modeAnswered = true;
+    }
+    setEditorState(kModeOnHardwareSide, mode);
+    bool const transmitting = m_port.isBulkTransmitting();
+    if (!isOnline() && !transmitting)
+        return true;
+    if (mode == 1 || mode > 3) {
+        m_port.changeOffline();
+        m_port.cancelCompare();
+    } else if (mode != editorState(kMode)) {
+        setEditorState(kMode, mode);
+        if (!transmitting) {
+            m_port.changeOffline();
+            if (m_port.hasPrefs())
+                m_port.openSyncDialog(false, false, false);
+        }
+    }
+    return true;
+}
+
+bool CMidiReceive::rcvExtraParameterChange(int length, const unsigned char* bytes)
+{
+    if (!m_port.isBulkTransmitting())
+        return false;
+    bool const extra = std::any_of(kExtraList.begin(), kExtraList.end(), [&](const Address& address) {
+        return isParameterChangeOf(length, bytes, address);
+    });
+    if (!extra)
+        return false;
+    m_port.receiveMIDI(length, bytes);
+    return true;
+}
+
+bool CMidiReceive::rcvQuickSetupParameterChange(int length, const unsigned char* bytes)
+{
+    if (!isOnline() && !m_port.isBulkTransmitting())
+        return false;
+    int const setup = firstDataByte(length, bytes);
+    if (setup < 0 || !isParameterChangeOf(length, bytes, kQuickSetupAdrs))
+        return false;
+    setEditorState(kSelectQuickSetup, setup + 1);
+    return true;
+}
+
+bool CMidiReceive::rcvSystemParameterChange(int length, const unsigned char* bytes)
+{
+    if (!m_port.isBulkTransmitting() || !holds(length, 6) || bytes[6] != 0x00)
+        return false;
+    m_port.receiveMIDI(length, bytes);
+    return true;
+}
+
+bool CMidiReceive::rcvCompare(int length, const unsigned char* bytes)
+{
+    int const value = firstDataByte(length, bytes);
+    if (value < 0 || !isParameterChangeOf(length, bytes, kCompareModeAdrs))
+        return false;
+    int const syncState = m_port.autoSyncState();
+    if (value == 1 && (syncState == 0 || syncState == 1)) {
+        m_port.syncErrorForcibly();
+        return true;
+    }
+    if (!isOnline())
+        return false;
+    m_port.emitSelfCompare(value == 1);
+    return true;
+}
+
+bool CMidiReceive::rcvTempoInternalExternal(int length, const unsigned char* bytes)
+{
+    int const value = firstDataByte(length, bytes);
+    if (value < 0 || !isParameterChangeOf(length, bytes, kTempoInternalExternalAdrs))
+        return false;
+    setEditorState(kTempoInternalExternal, value);
+    return true;
+}
+
+bool CMidiReceive::rcvFavoritesFlagParameterChange(int length, const unsigned char* bytes)
+{
+    if (!holds(length, 6) || bytes[6] != 0x71)
+        return false;
+    if (m_port.receiveMIDI(length, bytes) != 0)
+        return false;
+    m_port.setIndParam(kEditFlagElement, kEditFlagAll, 0, 1);
+    return true;
+}
+
+bool CMidiReceive::rcvCurrentMixChanged(int length, const unsigned char* bytes)
+{
+    if (!isParameterChangeOf(length, bytes, kMixChangeAdrs))
+        return false;
+    if (!referenceTimeIsRecent())
+        requestMultiBulk();
+    return true;
+}
+
+bool CMidiReceive::rcvMixVoiceChanged(int length, const unsigned char* bytes)
+{
+    if (!isParameterChangeOf(length, bytes, kMixVoiceChangeAdrs))
+        return false;
+    requestMultiBulk();
+    return true;
+}
+
+bool CMidiReceive::rcvVoiceChanged(int length, const unsigned char* bytes)
+{
+    if (!isParameterChangeOf(length, bytes, kVoiceChangeAdrs))
+        return false;
+    if (!referenceTimeIsRecent())
+        requestVoiceBulk();
+    return true;
+}
+
+bool CMidiReceive::rcvVoiceStore(int length, const unsigned char* bytes)
+{
+    // Part, bank LSB and number: data bytes 9 to 11.
+    if (!holds(length, 11) || !isParameterChangeOf(length, bytes, kVoiceStoreAdrs))
+        return false;
+    if (m_port.receiveMIDI(length, bytes) != 0)
+        return false;
+    m_port.setStopSendMidi(true);
+    m_port.voiceChange(bytes[9], 63, bytes[10], bytes[11]);
+    m_port.setStopSendMidi(false);
+    return true;
+}
+
+bool CMidiReceive::rcvOffline(int length, const unsigned char* bytes)
+{
+    if (!isParameterChangeOf(length, bytes, kOfflineAdrs))
+        return false;
+    m_port.changeOffline();
+    return true;
+}
+
+bool CMidiReceive::rcvCurrentMultiStore(int length, const unsigned char* bytes)
+{
+    if (isParameterChangeOf(length, bytes, kCurrentMultiStoreAdrs)) {
+        m_port.setIndParam(kEditFlagElement, kEditFlagMulti, 0, 0);
+        m_port.initialMultiParam();
+    }
+    return false;
+}
+
+bool CMidiReceive::rcvVoiceChange(int length, const unsigned char* bytes)
+{
+    if (!isParameterChange(length, bytes))
+        return false;
+    Address const address = addressOf(length, bytes);
+    Address const multiVoice{kMultiModeVoiceNumberAdrs.high, address.mid, kMultiModeVoiceNumberAdrs.low};
+    if (address != multiVoice && address != kVoiceModeVoiceNumberAdrs)
+        return false;
+    int const part = address == kVoiceModeVoiceNumberAdrs ? 0 : address.mid;
+    return !m_port.isExecuteVoiceChange(part);
+}
+
+// --- Bulk requests on the instrument's notices -----------------------------------
+
+bool CMidiReceive::requestMultiBulk()
+{
+    return requestBulk(Bulk::kCurrentMulti, m_multiBulkPending);
+}
+
+bool CMidiReceive::requestVoiceBulk()
+{
+    return requestBulk(Bulk::kCurrentVoice, m_voiceBulkPending);
+}
+
+bool CMidiReceive::requestBulk(int bulkType, bool& pending)
+{
+    m_port.lockMemAPI();
+    bool result = true;
+    if (m_bulkInProgress) {
+        pending = true;
+    } else if (m_port.trySetSyncReadyFlag()) {
+        m_bulkInProgress = true;
+        pending = false;
+        m_port.waitBulk(true);
+        m_port.watchBulkEnd(true);
+        m_port.setUpdatesEnabled(false);
+        int code = m_port.prepareBulk(bulkType);
+        if (code >= 0)
+            code = m_port.requestNextBulk();
+        result = code >= 0;
+    } else {
+        pending = true;
+    }
+    m_port.unlockMemAPI();
+    return result;
+}
+
+void CMidiReceive::bulkEnded()
+{
+    m_port.lockMemAPI();
+    if (m_bulkInProgress) {
+        m_bulkInProgress = false;
+        m_port.watchBulkEnd(false);
+        m_port.setUpdatesEnabled(true);
+    }
+    m_port.resetSyncReadyFlag();
+    if (m_multiBulkPending)
+        requestMultiBulk();
+    if (m_voiceBulkPending)
+        requestVoiceBulk();
+    m_port.unlockMemAPI();
+}
+
+bool CMidiReceive::referenceTimeIsRecent() const
+{
+    return m_referenceTime.isValid() && m_referenceTime.elapsed() < kChangeNoticeHoldMs;
+}
+
+void CMidiReceive::setReferenceTime()
+{
+    m_referenceTime.start();
+}
+
+void CMidiReceive::setExpectedReplyNum(int n)
+{
+    m_port.lockMemAPI();
+    m_expectedReplyNum = n;
+    m_receivedCount = 0;
+    m_port.unlockMemAPI();
+}
+
+int CMidiReceive::receivedCount() const
+{
+    m_port.lockMemAPI();
+    int const count = m_receivedCount;
+    m_port.unlockMemAPI();
+    return count;
+}
+
+// --- Mode bookkeeping and state -----------------------------------------------------
+
+void CMidiReceive::modechangeCountInc()
+{
+    std::lock_guard lock(m_mutex);
+    ++m_modeChangeCount;
+}
+
+void CMidiReceive::modechangeCountDec()
+{
+    std::lock_guard lock(m_mutex);
+    m_modeChangeCount = std::max(0, m_modeChangeCount - 1);
+}
+
+int CMidiReceive::getModeChangeCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_modeChangeCount;
+}
+
+void CMidiReceive::clearModeChageCount()
+{
+    std::lock_guard lock(m_mutex);
+    m_modeChangeCount = 0;
+}
+
+void CMidiReceive::clearModeChangeInit()
+{
+    std::lock_guard lock(m_mutex);
+    m_modeAnswered = false;
+}
+
+void CMidiReceive::onlineStateChange(int value)
+{
+    if (value != 0)
+        return;
+    std::lock_guard lock(m_mutex);
+    m_modeChangeCount = 0;
+    m_modeAnswered = false;
+}
+
+void CMidiReceive::setIgnoreParameterChangeAddress(const Address& address, bool ignore)
+{
+    m_port.lockMemAPI();
+    if (!ignore)
+        std::erase(m_ignoreList, address);
+    else if (std::find(m_ignoreList.begin(), m_ignoreList.end(), address) == m_ignoreList.end())
+        m_ignoreList.push_back(address);
+    m_port.unlockMemAPI();
+}
+
+bool CMidiReceive::isOnline() const
+{
+    return editorState(kOnline) == kReady;
+}
+
+int CMidiReceive::editorState(short param) const
+{
+    return m_port.getIndParam(kEditorStateElement, param, 0);
+}
+
+void CMidiReceive::setEditorState(short param, int value)
+{
+    m_port.setIndParam(kEditorStateElement, param, 0, value);
+}
+
+} // namespace J7REditorMidi_vst_kelta_keltb

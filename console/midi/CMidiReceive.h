@@ -1,0 +1,116 @@
+#pragma once
+
+#include "console/midi/Address.h"
+#include "console_export.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+
+#include <mutex>
+#include <vector>
+
+namespace J7REditorMidi_vst_kelta_keltb {
+
+class ReceivePort;
+
+// Decides what every message from the instrument means. The pre-receive
+// thread calls preMidiReceive (connection watch, early counting of bulk
+// replies); the main receive thread calls midiReceive (identity replies,
+// the handler chain, then the model through the port's receiveMIDI and
+// receiveBulk).
+//
+// Every handler reads a byte of a message only when the message is long
+// enough to hold it: a short message matches nothing and falls through to
+// the model, which rejects it.
+//
+// Locks: the received count, the expected reply number, the bulk flags and
+// the ignore list change only under the memory API's mutex; the mode-change
+// count and the mode-answered flag under the dispatcher's own mutex, which
+// is always taken after the memory API's, never before.
+class CONSOLE_EXPORT CMidiReceive : public QObject {
+    Q_OBJECT
+public:
+    explicit CMidiReceive(ReceivePort& port);
+    ~CMidiReceive() override;
+
+    // Pre-receive thread: false only for system exclusive failing isValidSysEx.
+    bool preMidiReceive(int length, const unsigned char* bytes, bool channelMessage);
+    // Main receive thread: note messages, identity replies, the handler chain.
+    bool midiReceive(int length, const unsigned char* bytes, bool channelMessage);
+
+    // F0, the maker, F7 last, preferences present and the device number of preference 0.
+    bool isValidSysEx(int length, const unsigned char* bytes) const;
+    bool rcvHeartBeat(int length, const unsigned char* bytes);
+    bool sysExReceive(int length, const unsigned char* bytes);
+
+    // Ask the instrument for the current multi (voice); true when the
+    // request went out or waits for the running transfer to end.
+    bool requestMultiBulk();
+    bool requestVoiceBulk();
+
+    // The mode-change bookkeeping (the caller of modechangeCountInc holds
+    // the memory API's mutex).
+    void modechangeCountInc();
+    void modechangeCountDec();
+    int getModeChangeCount() const;
+    void clearModeChageCount();
+    void clearModeChangeInit();
+
+    void setIgnoreParameterChangeAddress(const Address& address, bool ignore);
+    bool isOnline() const;
+    // The synchronisation's parameter sender finished a queue now.
+    void setReferenceTime();
+    int receivedCount() const;
+
+public slots:
+    void setExpectedReplyNum(int n);
+    void bulkEnded();
+    void onlineStateChange(int value);
+
+signals:
+    void parameterChangeReceive(J7REditorMidi_vst_kelta_keltb::Address address, int value);
+
+private:
+    bool rcvIgnoreParameterChange(int length, const unsigned char* bytes);
+    bool rcvAcknowledge(int length, const unsigned char* bytes);
+    bool rcvBulkDump(int length, const unsigned char* bytes);
+    bool rcvUserNameDump(int length, const unsigned char* bytes, const Address& address);
+    bool rcvModeChange(int length, const unsigned char* bytes);
+    bool rcvExtraParameterChange(int length, const unsigned char* bytes);
+    bool rcvQuickSetupParameterChange(int length, const unsigned char* bytes);
+    bool rcvSystemParameterChange(int length, const unsigned char* bytes);
+    bool rcvCompare(int length, const unsigned char* bytes);
+    bool rcvTempoInternalExternal(int length, const unsigned char* bytes);
+    bool rcvFavoritesFlagParameterChange(int length, const unsigned char* bytes);
+    bool rcvCurrentMixChanged(int length, const unsigned char* bytes);
+    bool rcvMixVoiceChanged(int length, const unsigned char* bytes);
+    bool rcvVoiceChanged(int length, const unsigned char* bytes);
+    bool rcvVoiceStore(int length, const unsigned char* bytes);
+    bool rcvOffline(int length, const unsigned char* bytes);
+    bool rcvCurrentMultiStore(int length, const unsigned char* bytes);
+    bool rcvVoiceChange(int length, const unsigned char* bytes);
+
+    // Under the memory API's mutex: one more counted reply; true when it
+    // completes the batch.
+    bool countReply();
+    bool requestBulk(int bulkType, bool& pending);
+    bool referenceTimeIsRecent() const;
+    void sendModeRequestOnce();
+    int editorState(short param) const;
+    void setEditorState(short param, int value);
+
+    ReceivePort& m_port;
+    // -1 until the first request: unsolicited replies trigger nothing.
+    int m_expectedReplyNum = -1;
+    int m_receivedCount = 0;
+    QElapsedTimer m_referenceTime;
+    bool m_bulkInProgress = false;
+    bool m_multiBulkPending = false;
+    bool m_voiceBulkPending = false;
+    std::vector<Address> m_ignoreList;
+    mutable std::recursive_mutex m_mutex;
+    int m_modeChangeCount = 0;
+    bool m_modeAnswered = false;
+};
+
+} // namespace J7REditorMidi_vst_kelta_keltb

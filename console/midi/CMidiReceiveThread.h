@@ -1,0 +1,31 @@
+#pragma once
+
+#include "console/midi/CMidiReceiveThreadSuper.h"
+
+namespace J7REditorMidi_vst_kelta_keltb {
+
+// The main receive thread: every message except heartbeats and active-sense
+// answers, in arrival order, to the dispatcher's midiReceive. It thins its
+// queue: within the trailing run of part-volume changes only the newest per
+// part survives, and a voice-number change replaces the oldest queued one
+// of the same address.
+class CONSOLE_EXPORT CMidiReceiveThread : public CMidiReceiveThreadSuper {
+public:
+    using CMidiReceiveThreadSuper::CMidiReceiveThreadSuper;
+    ~CMidiReceiveThread() override;
+
+protected:
+    void run() override;
+    bool isNeededEnqueueData(const unsigned char* bytes, int length) override;
+    void thinOutBeforeEnqueue(const unsigned char* bytes, int length) override;
+
+private:
+    // Works off the queue.
+    void midiReceive();
+    void thinOutQueue();
+    void thinOutOneData(int index);
+    // Idle: waits for a message, stop, or the end of a drain. Mutex held.
+    void waitIdleLocked();
+};
+
+} // namespace J7REditorMidi_vst_kelta_keltb

@@ -1,0 +1,96 @@
+#include "console/midi/CMidiReceiveThreadSuper.h"
+
+#include "model/cma/transmit/SysExIds.h"
+
+namespace J7REditorMidi_vst_kelta_keltb {
+
+namespace {
+
+bool isWellFormedSysEx(const unsigned char* bytes, int length)
+{
+    return length > 3 && bytes[0] == 0xF0 && bytes[1] == CMA_vst_kelta_keltb::sysExManufacturerId &&
+           bytes[length - 1] == 0xF7;
+}
+
+} // namespace
+
+CMidiReceiveThreadSuper::CMidiReceiveThreadSuper(CMidiReceive& dispatcher) : m_dispatcher(dispatcher) {}
+
+CMidiReceiveThreadSuper::~CMidiReceiveThreadSuper()
+{
+    stop();
+}
+
+void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
+{
+    if (bytes == nullptr || length <= 0 || isStop() || !isNeededEnqueueData(bytes, length))
+        return;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_stop)
+            return;
+        thinOutBeforeEnqueue(bytes, length);
+        m_queue.push_back(std::make_unique<CMidiReceiveData>(bytes, length));
+        if (m_drainRequested && isWellFormedSysEx(bytes, length))
+            m_drainClock.start();
+        m_wake.wakeAll();
+    }
+    if (!isRunning())
+        start(QThread::NormalPriority);
+}
+
+void CMidiReceiveThreadSuper::stop()
+{
+    {
+        QMutexLocker lock(&m_queueMutex);
+        m_stop = true;
+        m_wake.wakeAll();
+        m_drained.wakeAll();
+    }
+    wait();
+}
+
+bool CMidiReceiveThreadSuper::isStop() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_stop;
+}
+
+bool CMidiReceiveThreadSuper::isQueueEmpty() const
+{
+    QMutexLocker lock(&m_queueMutex);
+    return m_queue.empty();
+}
+
+void CMidiReceiveThreadSuper::allProcess()
+{
+    if (QThread::currentThread() == this)
+        return;
+    QMutexLocker lock(&m_queueMutex);
+    // A thread that enqueue has just started counts as running; one with
+    // messages queued must be drained even between two of them (not busy).
+    if (m_stop || (!isRunning() && m_queue.empty()))
+        return;
+    if (!m_busy && m_queue.empty())
+        return;
+    if (isRunning())
+        setPriority(QThread::HighPriority);
+    m_drainClock.start();
+    m_drainRequested = true;
+    m_wake.wakeAll();
+    while (m_drainRequested && !m_stop)
+        m_drained.wait(&m_queueMutex);
+    if (isRunning())
+        setPriority(QThread::NormalPriority);
+}
+
+std::unique_ptr<CMidiReceiveData> CMidiReceiveThreadSuper::takeFirstLocked()
+{
+    if (m_queue.empty())
+        return nullptr;
+    std::unique_ptr<CMidiReceiveData> data = std::move(m_queue.front());
+    m_queue.pop_front();
+    return data;
+}
+
+} // namespace J7REditorMidi_vst_kelta_keltb

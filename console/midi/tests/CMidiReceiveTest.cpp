@@ -1,0 +1,273 @@
+#include "console/midi/AddressConstants.h"
+#include "console/midi/tests/RecordingReceivePort.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using namespace ReceiveTest;
+
+class CMidiReceiveTest : public ::testing::Test {
+protected:
+    CMidiReceiveTest() { port.dispatcher = &dispatcher; }
+
+    bool main(const std::vector<unsigned char>& m) { return dispatcher.midiReceive(int(m.size()), m.data(), false); }
+    bool pre(const std::vector<unsigned char>& m) { return dispatcher.preMidiReceive(int(m.size()), m.data(), false); }
+    std::size_t modeRequests() const
+    {
+        CParameterRequest request;
+        request.setAddress(kModeChangeAdrs);
+        return std::count_if(port.written.begin(), port.written.end(),
+                             [&](const auto& m) { return request.compareAddress(int(m.size()), m.data()); });
+    }
+
+    RecordingReceivePort port;
+    CMidiReceive dispatcher{port};
+};
+
+TEST_F(CMidiReceiveTest, FirstHeartbeatWhileOfflineConnectsAsksTheModeOnceAndOffersTheSyncDialog)
+{
+    EXPECT_TRUE(pre(parameterChange(kHeartBeatAdrs)));
+    EXPECT_EQ(port.online(), 1);
+    EXPECT_EQ(modeRequests(), 1u);
+    EXPECT_EQ(dispatcher.getModeChangeCount(), 1);
+    EXPECT_TRUE(port.saw("openSyncDialog 100"));
+
+    EXPECT_TRUE(pre(parameterChange(kActiveSenseAdrs)));
+    EXPECT_EQ(modeRequests(), 1u);
+    EXPECT_EQ(port.heartBeats, 2);
+
+    // Offline again: the notifier clears the bookkeeping, so the next
+    // heartbeat asks for the mode again.
+    port.setOnline(0);
+    dispatcher.onlineStateChange(0);
+    EXPECT_TRUE(pre(parameterChange(kHeartBeatAdrs)));
+    EXPECT_EQ(modeRequests(), 2u);
+}
+
+TEST_F(CMidiReceiveTest, AnsweredModeIsNotAskedAgainAndActiveSenseWaitersAreTold)
+{
+    port.setOnline(1);
+    main(parameterChange(kModeChangeAdrs, {3}));
+    EXPECT_EQ(port.getIndParam(202, 2, 0), 3);
+    port.setOnline(0);
+    port.awaitingActiveSense = true;
+    pre(parameterChange(kActiveSenseAdrs));
+    EXPECT_EQ(modeRequests(), 0u);
+    EXPECT_FALSE(port.saw("openSyncDialog 100"));
+    EXPECT_TRUE(port.saw("recieveActiveSense"));
+}
+
+TEST_F(CMidiReceiveTest, ModeAnswersWhileReady)
+{
+    struct Case {
+        int editorMode;
+        unsigned char answer;
+        int modeAfter;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {3, 4, 3, {"changeOffline", "cancelCompare"}},
+        {3, 1, 3, {"changeOffline", "cancelCompare"}},
+        {3, 2, 2, {"changeOffline", "openSyncDialog 000"}},
+        {2, 2, 2, {}},
+    };
+    for (const Case& c : cases) {
+        RecordingReceivePort port;
+        CMidiReceive dispatcher(port);
+        port.setOnline(2);
+        port.setIndParam(202, 1, 0, c.editorMode);
+        auto m = parameterChange(kModeChangeAdrs, {c.answer});
+        EXPECT_TRUE(dispatcher.midiReceive(int(m.size()), m.data(), false));
+        EXPECT_EQ(port.events(), c.expected) << int(c.answer);
+        EXPECT_EQ(port.getIndParam(202, 1, 0), c.modeAfter);
+        EXPECT_EQ(port.getIndParam(202, 2, 0), c.answer);
+    }
+}
+
+TEST_F(CMidiReceiveTest, RepliesTriggerTheNextBatchExactlyWhenTheCountIsReached)
+{
+    const std::vector<unsigned char> ack = {0xF0, 0x7D, 0x60, 0x02, 0xF7};
+    main(ack); // before any request: -1 is never reached
+    dispatcher.setExpectedReplyNum(2);
+    main(ack);
+    EXPECT_FALSE(port.saw("sendNextBulk"));
+    main(ack);
+    main(ack);
+    auto events = port.events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "sendNextBulk"), 1);
+
+    // The pre-receive thread counts system dumps but not the edit buffer's footer.
+    dispatcher.setExpectedReplyNum(1);
+    pre(bulkDump({0x0F, 0x30, 0x02}, {}));
+    EXPECT_EQ(dispatcher.receivedCount(), 0);
+    pre(bulkDump(kSystemMasterEQAdrs, {0}));
+    EXPECT_TRUE(port.saw("requestNextBulk"));
+}
+
+TEST_F(CMidiReceiveTest, NameDumpsNameSixteenContentsFromTheirIndex)
+{
+    std::vector<unsigned char> names(16 * 28 + 1, 0);
+    for (int i = 0; i < 16; ++i)
+        names[i * 28] = static_cast<unsigned char>('A' + i);
+    main(bulkDump({0x70, 0x20, 0x01}, names));
+    main(bulkDump({0x70, 0x10, 0x01}, names));
+    EXPECT_EQ(port.waveNames.begin()->first, 17);
+    EXPECT_EQ(port.waveNames.rbegin()->first, 32);
+    EXPECT_EQ(port.arpNames.begin()->first, 16);
+    EXPECT_EQ(port.arpNames.rbegin()->first, 31);
+    EXPECT_EQ(port.arpNames[31], "P");
+
+    main(bulkDump({0x70, 0x20, 0x00}, std::vector<unsigned char>(100, 0x41)));
+    EXPECT_TRUE(port.saw("bulkError 3"));
+    auto broken = bulkDump({0x00, 0x00, 0x00}, {1, 2});
+    broken[broken.size() - 2] ^= 1;
+    main(broken);
+    EXPECT_TRUE(port.saw("bulkError 2"));
+    EXPECT_TRUE(port.bulks.empty());
+}
+
+TEST_F(CMidiReceiveTest, IgnoredChangesAreAnnouncedButDoNotReachTheModel)
+{
+    std::vector<int> announced;
+    QObject::connect(&dispatcher, &CMidiReceive::parameterChangeReceive,
+                     [&](Address, int value) { announced.push_back(value); });
+    port.setOnline(2);
+    Address const volume{0x37, 0x01, 0x0E};
+    dispatcher.setIgnoreParameterChangeAddress(volume, true);
+    dispatcher.setIgnoreParameterChangeAddress(volume, true);
+    EXPECT_TRUE(main(parameterChange(volume, {90})));
+    EXPECT_TRUE(port.received.empty());
+    EXPECT_EQ(announced, std::vector<int>{90});
+
+    dispatcher.setIgnoreParameterChangeAddress(volume, false);
+    EXPECT_TRUE(main(parameterChange(volume, {91})));
+    EXPECT_EQ(port.received.size(), 1u);
+}
+
+TEST_F(CMidiReceiveTest, UntilReadyOnlyConnectionMessagesAreHandled)
+{
+    port.setOnline(1);
+    main(parameterChange({0x37, 0x01, 0x0E}, {5}));
+    main(parameterChange(kTempoInternalExternalAdrs, {1}));
+    main(parameterChange(kVoiceStoreAdrs, {1, 2, 3}));
+    EXPECT_TRUE(port.received.empty());
+    EXPECT_EQ(port.getIndParam(202, 4, 0), 1);
+
+    port.setOnline(2);
+    main(parameterChange(kVoiceStoreAdrs, {1, 2, 3}));
+    EXPECT_TRUE(port.saw("voiceChange 1 63 2 3"));
+    main(parameterChange(kQuickSetupAdrs, {2}));
+    EXPECT_EQ(port.getIndParam(202, 12, 0), 3);
+}
+
+TEST_F(CMidiReceiveTest, ChangeNoticesRequestOneBulkAndWaitForTheRunningTransfer)
+{
+    port.setOnline(2);
+    main(parameterChange(kMixChangeAdrs));
+    EXPECT_TRUE(port.saw("prepareBulk 0"));
+    // While that bulk runs, two notices collapse into one pending request.
+    main(parameterChange(kMixVoiceChangeAdrs));
+    main(parameterChange(kMixVoiceChangeAdrs));
+    dispatcher.bulkEnded();
+    auto events = port.events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "prepareBulk 0"), 2);
+
+    // Within 3 s after a synchronisation's parameter queue nothing is asked.
+    dispatcher.bulkEnded();
+    dispatcher.setReferenceTime();
+    main(parameterChange(kVoiceChangeAdrs));
+    EXPECT_FALSE(port.saw("prepareBulk 3"));
+}
+
+TEST_F(CMidiReceiveTest, VoiceNumberChangesPassOnlyWhenTheEditorDidNotJustChangeThePart)
+{
+    port.setOnline(2);
+    port.executeVoiceChange = false;
+    main(parameterChange({0x37, 0x03, 0x03}, {7}));
+    EXPECT_TRUE(port.saw("isExecuteVoiceChange 3"));
+    EXPECT_TRUE(port.received.empty());
+    port.executeVoiceChange = true;
+    main(parameterChange(kVoiceModeVoiceNumberAdrs, {7}));
+    EXPECT_TRUE(port.saw("isExecuteVoiceChange 0"));
+    EXPECT_EQ(port.received.size(), 1u);
+}
+
+TEST_F(CMidiReceiveTest, ShortMessagesAreNeverReadPastTheirEnd)
+{
+    // Each message ends right after its address: the handlers that read a
+    // data byte must not match. The copies are exact, so a read past the
+    // end is caught by the address sanitizer.
+    port.setOnline(2);
+    port.syncReady = false; // a bulk runs: the extra and system handlers are live
+    const Address addresses[] = {kModeChangeAdrs, kCompareModeAdrs, kTempoInternalExternalAdrs,
+                                 kQuickSetupAdrs, kVoiceStoreAdrs,  {0x00, 0x00, 0x01},
+                                 {0x71, 0x00, 0x00}};
+    for (const Address& address : addresses) {
+        auto full = parameterChange(address, {});
+        for (std::size_t length = 4; length <= full.size(); ++length) {
+            std::vector<unsigned char> m(full.begin(), full.begin() + long(length));
+            m.back() = 0xF7;
+            auto* copy = new unsigned char[length];
+            std::copy(m.begin(), m.end(), copy);
+            dispatcher.midiReceive(int(length), copy, false);
+            dispatcher.preMidiReceive(int(length), copy, false);
+            delete[] copy;
+        }
+    }
+    EXPECT_FALSE(port.saw("voiceChange 0 63 0 0"));
+    EXPECT_EQ(port.getIndParam(202, 12, 0), 0);
+    unsigned char note[] = {0x90, 60};
+    EXPECT_TRUE(dispatcher.midiReceive(2, note, true));
+    EXPECT_TRUE(port.events().empty());
+}
+
+TEST_F(CMidiReceiveTest, ForeignDeviceNumbersAndMissingPreferencesDropEverything)
+{
+    port.setOnline(2);
+    auto m = parameterChange({0x37, 0x01, 0x0E}, {5});
+    m[2] |= 0x03;
+    EXPECT_TRUE(main(m));
+    EXPECT_FALSE(pre(m));
+    port.prefs = false;
+    EXPECT_TRUE(main(parameterChange({0x37, 0x01, 0x0E}, {5})));
+    EXPECT_TRUE(port.received.empty());
+}
+
+TEST_F(CMidiReceiveTest, NotesReachTheQtObject)
+{
+    const unsigned char on[] = {0x91, 60, 100}, silentOn[] = {0x91, 61, 0}, off[] = {0x82, 62, 10}, cc[] = {0xB0, 7, 1};
+    for (const unsigned char* m : {on, silentOn, off, cc})
+        EXPECT_TRUE(dispatcher.midiReceive(3, m, true));
+    EXPECT_EQ(port.events(), (std::vector<std::string>{"noteOn 1 60 100", "noteOff 1 61 0", "noteOff 2 62 10"}));
+}
+
+TEST_F(CMidiReceiveTest, HeartbeatsAndModeWritersTakeTheTwoMutexesInOneOrder)
+{
+    // One thread keeps hearing the instrument come online (the heartbeat
+    // writes a mode request); another writes mode changes the way the
+    // memory API does (its mutex, then the dispatcher's count). With the
+    // two locks taken in opposite orders this deadlocks.
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        while (!done) {
+            port.lockMemAPI();
+            dispatcher.modechangeCountInc();
+            port.unlockMemAPI();
+            dispatcher.clearModeChageCount();
+        }
+    });
+    for (int i = 0; i < 2000; ++i) {
+        port.setOnline(0);
+        dispatcher.onlineStateChange(0);
+        pre(parameterChange(kHeartBeatAdrs));
+    }
+    done = true;
+    writer.join();
+    EXPECT_GE(modeRequests(), 1u);
+}
+
+} // namespace

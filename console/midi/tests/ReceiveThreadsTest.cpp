@@ -1,0 +1,196 @@
+#include "console/midi/AddressConstants.h"
+#include "console/midi/CMidiReceiveThread.h"
+#include "console/midi/CPreMidiReceiveThread.h"
+#include "console/midi/tests/RecordingReceivePort.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <chrono>
+#include <future>
+
+namespace {
+
+using namespace ReceiveTest;
+
+Address volumeOf(int part)
+{
+    return {kPartVolumeAdrs.high, static_cast<unsigned char>(part), kPartVolumeAdrs.low};
+}
+
+Address voiceNumberOf(int part)
+{
+    return {kMultiModeVoiceNumberAdrs.high, static_cast<unsigned char>(part), kMultiModeVoiceNumberAdrs.low};
+}
+
+// A ready editor whose model holds the first message it receives until
+// release(), so that everything after it queues behind a busy thread.
+class ReceiveThreadsTest : public ::testing::Test {
+protected:
+    ReceiveThreadsTest()
+    {
+        port.dispatcher = &dispatcher;
+        port.setOnline(2);
+        port.onReceive = [this](int, const unsigned char*) {
+            if (!m_held.exchange(true))
+                m_release.get_future().wait();
+        };
+    }
+    ~ReceiveThreadsTest() override
+    {
+        release();
+        thread.stop();
+    }
+
+    void send(CMidiReceiveThreadSuper& thread, const std::vector<unsigned char>& m)
+    {
+        thread.enqueue(m.data(), int(m.size()));
+    }
+    // Blocks the thread in the model with a first message.
+    void hold()
+    {
+        send(thread, parameterChange(kMasterVolumeAdrs, {1}));
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_held && clock.elapsed() < 20000)
+            QThread::msleep(1);
+    }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_release.set_value();
+    }
+    // The data byte of each message the model took after the held one.
+    std::vector<std::pair<int, int>> afterHeld() const
+    {
+        std::vector<std::pair<int, int>> out;
+        auto all = port.receivedMessages();
+        for (std::size_t i = 1; i < all.size(); ++i)
+            out.emplace_back(all[i][7], all[i][9]);
+        return out;
+    }
+
+    RecordingReceivePort port;
+    CMidiReceive dispatcher{port};
+    CMidiReceiveThread thread{dispatcher};
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_released{false};
+    std::promise<void> m_release;
+};
+
+TEST_F(ReceiveThreadsTest, ATrailingRunOfPartVolumesKeepsTheNewestPerPart)
+{
+    hold();
+    for (unsigned char v = 0; v < 10; ++v)
+        send(thread, parameterChange(volumeOf(1), {v}));
+    send(thread, parameterChange(volumeOf(2), {50}));
+    release();
+    ASSERT_TRUE(port.waitReceived(3));
+    thread.allProcess();
+    EXPECT_EQ(afterHeld(), (std::vector<std::pair<int, int>>{{1, 9}, {2, 50}}));
+}
+
+TEST_F(ReceiveThreadsTest, AnotherMessageBetweenTwoVolumesKeepsBoth)
+{
+    hold();
+    send(thread, parameterChange(volumeOf(1), {1}));
+    send(thread, parameterChange({0x37, 0x05, 0x10}, {7}));
+    send(thread, parameterChange(volumeOf(1), {2}));
+    release();
+    ASSERT_TRUE(port.waitReceived(4));
+    EXPECT_EQ(afterHeld(), (std::vector<std::pair<int, int>>{{1, 1}, {5, 7}, {1, 2}}));
+}
+
+TEST_F(ReceiveThreadsTest, ASecondVoiceNumberChangeOfAPartReplacesTheQueuedOne)
+{
+    port.executeVoiceChange = true;
+    hold();
+    send(thread, parameterChange(voiceNumberOf(4), {10}));
+    send(thread, parameterChange(voiceNumberOf(5), {20}));
+    send(thread, parameterChange(voiceNumberOf(4), {11}));
+    release();
+    ASSERT_TRUE(port.waitReceived(3));
+    thread.allProcess();
+    EXPECT_EQ(afterHeld(), (std::vector<std::pair<int, int>>{{5, 20}, {4, 11}}));
+}
+
+TEST_F(ReceiveThreadsTest, HeartbeatsGoToThePreReceiveThreadOnly)
+{
+    port.onReceive = nullptr;
+    CPreMidiReceiveThread pre(dispatcher);
+    auto heartbeat = parameterChange(kHeartBeatAdrs);
+    send(thread, heartbeat);
+    EXPECT_TRUE(thread.isQueueEmpty());
+    EXPECT_FALSE(thread.isRunning());
+    send(pre, heartbeat);
+    pre.allProcess();
+    EXPECT_TRUE(pre.isQueueEmpty());
+    QElapsedTimer clock;
+    clock.start();
+    while (port.heartBeats == 0 && clock.elapsed() < 20000)
+        QThread::msleep(1);
+    EXPECT_EQ(port.heartBeats, 1);
+}
+
+TEST_F(ReceiveThreadsTest, AllProcessWaitsForTheQueueAndHalfASecondOfQuiet)
+{
+    thread.allProcess(); // never started: returns at once
+    hold();
+    for (int i = 0; i < 20; ++i)
+        send(thread, parameterChange({0x37, 0x06, static_cast<unsigned char>(i)}, {1}));
+    auto drained = std::async(std::launch::async, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        thread.allProcess();
+        return clock.elapsed();
+    });
+    // Queued but held: the drain must not end while messages wait.
+    EXPECT_EQ(drained.wait_for(std::chrono::milliseconds(700)), std::future_status::timeout);
+    release();
+    qint64 const waited = drained.get();
+    EXPECT_EQ(port.receivedMessages().size(), 21u);
+    EXPECT_GE(waited, CMidiReceiveThreadSuper::kDrainQuietMs);
+
+    QElapsedTimer idle;
+    idle.start();
+    thread.allProcess();
+    EXPECT_LT(idle.elapsed(), CMidiReceiveThreadSuper::kDrainQuietMs);
+}
+
+TEST_F(ReceiveThreadsTest, ABurstOfTenThousandMessagesLosesNone)
+{
+    port.onReceive = nullptr;
+    CPreMidiReceiveThread pre(dispatcher);
+    constexpr int kBurst = 10000;
+    for (int i = 0; i < kBurst; ++i) {
+        auto m = parameterChange({0x37, static_cast<unsigned char>(i % 16), 0x20}, {static_cast<unsigned char>(i % 128)});
+        send(pre, m);
+        send(thread, m);
+    }
+    ASSERT_TRUE(port.waitReceived(kBurst));
+    thread.allProcess();
+    pre.allProcess();
+    auto all = port.receivedMessages();
+    ASSERT_EQ(all.size(), std::size_t(kBurst));
+    for (int i = 0; i < kBurst; ++i)
+        ASSERT_EQ(all[i][9], i % 128) << i;
+}
+
+TEST_F(ReceiveThreadsTest, StoppedThreadsDropNewMessagesAndUnstartedOnesDeleteAtOnce)
+{
+    port.onReceive = nullptr;
+    {
+        CPreMidiReceiveThread unused(dispatcher);
+    }
+    send(thread, parameterChange({0x37, 0x01, 0x20}, {1}));
+    ASSERT_TRUE(port.waitReceived(1));
+    thread.stop();
+    EXPECT_TRUE(thread.isStop());
+    send(thread, parameterChange({0x37, 0x01, 0x20}, {2}));
+    EXPECT_TRUE(thread.isQueueEmpty());
+    thread.allProcess();
+    EXPECT_EQ(port.receivedMessages().size(), 1u);
+}
+
+} // namespace
