@@ -1,0 +1,38 @@
+#pragma once
+
+#include "console_export.h"
+
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+namespace J7REditorMidi_vst_kelta_keltb {
+
+class IdentityPort;
+
+// Probes the instrument with a parameter request of the active-sense
+// address every interval (500 ms), for as long as it lives, under the
+// memory API's mutex and only while preferences exist. The thread starts
+// at construction at low priority; restart() ends the current wait early
+// without a probe; the destructor stops and joins it.
+class CONSOLE_EXPORT ActiveSenseRequest : public QThread {
+public:
+    static constexpr int kIntervalMs = 500;
+
+    explicit ActiveSenseRequest(IdentityPort& port, int intervalMs = kIntervalMs);
+    ~ActiveSenseRequest() override;
+
+    void restart();
+
+protected:
+    void run() override;
+
+private:
+    IdentityPort& m_port;
+    const int m_intervalMs;
+    QWaitCondition m_wake;
+    QMutex m_mutex;
+    bool m_stop = false;
+};
+
+} // namespace J7REditorMidi_vst_kelta_keltb
