@@ -1,4 +1,7 @@
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/display/DisplayStrings.h"
+#include "console/display/MemApiDisplayModel.h"
+#include "console/names/StackCatalog.h"
 #include "console/memapi/J7RUndoAdapter.h"
 #include "console/undo/TypeChangeRegistry.h"
 #include "console/undo/UndoHistory.h"
@@ -77,6 +80,7 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
       m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
       m_midiHooks(std::make_unique<MidiHooks>(*this)), m_bulkSync(std::make_unique<J7RBulkSync>(*this))
 {
+    makeNameComponents();
     m_startupResult = initialize();
 }
 

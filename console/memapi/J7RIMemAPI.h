@@ -2,6 +2,7 @@
 
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/hostparams/HostParameterMap.h"
+#include "console/names/NameQueries.h"
 #include "console/memapi/J7RStartupOptions.h"
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
 class J7RBulkSync;
@@ -38,6 +40,14 @@ class ServerAssignment;
 namespace ConsoleRouting {
 class LeafRouter;
 }
+namespace ConsoleDisplay {
+class DisplayStrings;
+class MemApiDisplayModel;
+} // namespace ConsoleDisplay
+namespace ConsoleNames {
+class FavoriteFile;
+struct StackCatalog;
+} // namespace ConsoleNames
 namespace ConsoleBuffers {
 class ModelImages;
 class ParameterBuffers;
@@ -64,7 +74,8 @@ class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb : public ModelService_vst_kelta_
                                                   public ConsoleAddresses::InstrumentAddressHost,
                                                   public ConsoleRouting::RoutingHost,
                                                   public ConsoleHostParams::HostParameterPort,
-                                                  public MidiHooksHost {
+                                                  public MidiHooksHost,
+                                                  public ConsoleNames::NamesHost {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
@@ -310,6 +321,39 @@ public:
     virtual int MAPI_VSTNoScreenSync();
     virtual int MAPI_loadUserBankData(int bank, unsigned int number, const void* data, unsigned int size, bool wait);
 
+    // --- Display texts, names, lists and favourites ---------------------
+    int MAPI_getDisplayStringForValue(short channel, int first, QString* text, QPixmap* picture, int value,
+                                      int second, short element, short param) const override;
+    // The category of an effect type at a type-index address; 0 at any other address.
+    virtual int MAPI_getCategoryFromType(short element, short param, short channel, short type) const;
+    virtual int MAPI_getVoiceBankName(unsigned bank, QString* name) const;
+    virtual int MAPI_getVoiceBankShortName(unsigned bank, QString* name) const;
+    virtual int MAPI_getVoiceName(unsigned bank, unsigned program, QString* name) const;
+    // The name of the voice of a part (0-15).
+    virtual int MAPI_getVoiceName(unsigned part, QString* name) const;
+    virtual int MAPI_getVoiceList(QMap<unsigned, QMap<unsigned, QString>>& list) const;
+    virtual int MAPI_getVoiceFavoritesFlag(unsigned bank, unsigned program, bool* marked) const;
+    virtual int MAPI_setVoiceFavoritesFlag(unsigned bank, unsigned program, bool marked);
+    virtual int MAPI_clearAllVoiceFavoritesFlag();
+    virtual int MAPI_getVoiceCategoryName(unsigned main, QString* name) const;
+    virtual int MAPI_getVoiceSubCategoryName(unsigned main, unsigned sub, QString* name) const;
+    virtual int MAPI_getVoiceCategoryMediumName(unsigned main, QString* name) const;
+    virtual int MAPI_getVoiceCategoryShortName(unsigned main, QString* name) const;
+    virtual int MAPI_getArpeggioBankName(unsigned bank, QString* name) const;
+    virtual int MAPI_getArpeggioName(unsigned number, QString* name) const;
+    virtual int MAPI_getArpeggioList(QMap<unsigned, QString>& list) const;
+    virtual int MAPI_getArpeggioCategoryName(unsigned category, QString* name) const;
+    virtual int MAPI_getArpeggioSubCategoryName(unsigned category, unsigned sub, QString* name) const;
+    virtual int MAPI_getWaveBankName(unsigned bank, QString* name) const;
+    virtual int MAPI_getWaveName(unsigned bank, unsigned number, QString* name) const;
+    virtual int MAPI_getWaveList(QMap<unsigned, QMap<unsigned, QString>>& list) const;
+    virtual int MAPI_getWaveCategoryName(unsigned category, QString* name) const;
+    virtual int MAPI_getInitializeList(QMap<unsigned, QString>& list) const;
+    // The favourite file of the user contents, whole; empty when there is none.
+    bool getFavoriteData(std::vector<char>& bytes) const;
+    // Empty bytes remove the file; false, nothing changed, when the store refuses the bytes.
+    bool setFavoriteData(const std::vector<char>& bytes);
+
 protected:
     // Only the last Release() destroys the object.
     ~J7RIMemAPI_vst_kelta_keltb() override;
@@ -349,6 +393,13 @@ private:
     // Before the stack goes.
     void releaseBufferComponents();
 
+    // --- NamesHost ---
+    ConsoleNames::ContentCatalog* catalog() const override;
+    void markDocumentChanged() override;
+    void showWaitCursor(bool shown) override;
+    void makeNameComponents();
+    ConsoleNames::FavoriteFile favoriteFile() const;
+
     // Releases everything the object owns, in order, then terminate().
     void Destroy_J7RIMemAPI();
     void registerContents();
@@ -366,6 +417,13 @@ private:
     std::unique_ptr<ConsoleBuffers::ParameterBuffers> m_buffers;
     std::unique_ptr<ConsoleJobs::JobAssistant> m_jobAssistant;
     std::unique_ptr<ConsoleJobs::EditorJobs> m_jobs;
+
+    // --- Display texts, names, lists and favourites ---
+    std::unique_ptr<ConsoleDisplay::MemApiDisplayModel> m_displayModel;
+    std::unique_ptr<ConsoleDisplay::DisplayStrings> m_display;
+    std::unique_ptr<ConsoleNames::NameQueries> m_names;
+    // The content catalogue of the current server stack, made when first asked.
+    mutable std::unique_ptr<ConsoleNames::StackCatalog> m_stackCatalog;
 
     // --- Identity ---
     std::atomic<int> m_refCount{1};

@@ -2,6 +2,7 @@
 
 #include "console/addresses/AssistantLUT.h"
 #include "console/addresses/InstrumentAddressTables.h"
+#include "console/display/AssistantNames.h"
 #include "console/modes/ModelModes.h"
 #include "console/startup/J7RAssistantPrivate.h"
 
@@ -71,14 +72,31 @@ void J7RAssistant_vst_kelta_keltb::setString(const MemAPI_vst_kelta_keltb::TMemL
     ModelService_vst_kelta_keltb::ModelServiceAssistant::setString(leaf, text);
 }
 
+bool J7RAssistant_vst_kelta_keltb::getNameFromValue(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf,
+                                                    unsigned long value, std::string& name) const
+{
+    return ConsoleDisplay::effectTypeName(leaf, value, name) ||
+           ModelService_vst_kelta_keltb::ModelServiceAssistant::getNameFromValue(leaf, value, name);
+}
+
+void J7RAssistant_vst_kelta_keltb::getParamName(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, std::string& name,
+                                                bool* enabled) const
+{
+    if (!ConsoleDisplay::blockParamName(leaf, name, enabled))
+        ModelService_vst_kelta_keltb::ModelServiceAssistant::getParamName(leaf, name, enabled);
+}
+
 void J7RAssistant_vst_kelta_keltb::getParamNodeName(void* node, std::string& name) const
 {
+    if (ConsoleDisplay::drumKeyNodeName(node, name))
+        return;
     ConsoleAddresses::InstrumentAddressTables* tables = ConsoleAddresses::instrumentTablesOf(memoryApi());
     std::optional<const char*> const given = tables != nullptr ? tables->nodeName(node) : std::nullopt;
     if (given)
         name = *given;
     else
         ModelService_vst_kelta_keltb::ModelServiceAssistant::getParamNodeName(node, name);
+    name = ConsoleDisplay::pathNodeName(name);
 }
 
 bool J7RAssistant_vst_kelta_keltb::receiveMIDI(int length, const void* data)

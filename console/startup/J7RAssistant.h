@@ -32,6 +32,12 @@ public:
 
     // The display name the address table (or the mode change) gave the
     // node; else the node's own name.
+    // The instrument's names: effect types of a whole effect block, block
+    // parameters with whether their changes go out, drum keys and the
+    // display names of nodes in parameter paths.
+    bool getNameFromValue(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, unsigned long value,
+                          std::string& name) const override;
+    void getParamName(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, std::string& name, bool* enabled) const override;
     void getParamNodeName(void* node, std::string& name) const override;
 
     // A message from the instrument into the model (message source 7: not
