@@ -99,7 +99,7 @@ bool ModelImages::get(ImageKind kind, int part, QByteArray& out, bool voiceMode)
         AdditionalParameterModel& additional = *m_hub.getCoreModel().additional();
         const std::ptrdiff_t voice = offsetInRoot(multi.parts[0].voice, multi);
         for (uint16_t value = 0; value < kVoiceModeSelection.size(); ++value)
-            out[voice + value] = static_cast<char>(additional.voice.param8.value(kVoiceModeSelection[value]));
+            out[qsizetype(voice + value)] = static_cast<char>(additional.voice.param8.value(kVoiceModeSelection[value]));
     }
     return true;
 }
