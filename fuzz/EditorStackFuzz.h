@@ -8,6 +8,7 @@
 #include "console/files/CJ7RStorageAssistant.h"
 #include "console/project/CBridgeToIMemAPI.h"
 #include "console/project/ProjectModel.h"
+#include "console/project/tests/MemoryBridge.h"
 #include "model/cma/core/CoreModelSpec.h"
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/transmit/SendMessageBridge.h"
@@ -29,57 +30,7 @@ namespace EditorFuzz {
 using namespace Console_vst_kelta_keltb;
 using Bytes = std::vector<char>;
 
-class MemoryBridge : public CBridgeToIMemAPI {
-public:
-    bool MAPI_isVoiceMode() const override { return voiceMode; }
-    bool MAPI_isSavedParam() const override { return true; }
-    bool MAPI_getSavedMultiParam(void* buffer, int length) const override { return copyOut(multi, buffer, length); }
-    bool MAPI_setSavedMultiParam(const void* bytes, int length) override { return copyIn(multi, bytes, length); }
-    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override
-    {
-        return copyOut(arpeggio, buffer, length);
-    }
-    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override
-    {
-        return copyIn(arpeggio, bytes, length);
-    }
-    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override
-    {
-        auto found = voices.find(part);
-        return found != voices.end() ? copyOut(found->second, buffer, length) : copyOut({}, buffer, length);
-    }
-    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override
-    {
-        return copyIn(voices[part], bytes, length);
-    }
-    bool getFavoriteData(Bytes& bytes) const override
-    {
-        bytes = favorites;
-        return !bytes.empty();
-    }
-    bool setFavoriteData(const Bytes& bytes) override
-    {
-        favorites = bytes;
-        return true;
-    }
-    bool acceptsFavoriteData(const Bytes& bytes) const override { return bytes.size() <= 4096; }
-
-    bool voiceMode = false;
-    Bytes multi, arpeggio, favorites;
-    std::map<int, Bytes> voices;
-
-private:
-    static bool copyOut(const Bytes& from, void* buffer, int length)
-    {
-        std::memcpy(buffer, from.data(), std::min<size_t>(from.size(), static_cast<size_t>(length)));
-        return true;
-    }
-    static bool copyIn(Bytes& to, const void* bytes, int length)
-    {
-        to.assign(static_cast<const char*>(bytes), static_cast<const char*>(bytes) + length);
-        return true;
-    }
-};
+using ProjectTest::MemoryBridge;
 
 struct EditorStack {
     EditorStack()
@@ -96,6 +47,9 @@ struct EditorStack {
                                                  nullptr, nullptr, nullptr, false);
         model = new HubProjectModel(*hub);
         storage = new CJ7RStorageAssistant(*server, *hub->getWork(), *model, bridge);
+        bridge.savedValid = true;
+        bridge.missingVoicesEmpty = true;
+        bridge.favoriteLimit = 4096;
     }
 
     std::string directory;

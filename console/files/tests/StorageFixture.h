@@ -4,6 +4,7 @@
 #include "console/project/CBridgeToIMemAPI.h"
 #include "console/project/EditorContentTypes.h"
 #include "console/project/ProjectModel.h"
+#include "console/project/tests/MemoryBridge.h"
 #include "model/cma/core/CoreModelSpec.h"
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
@@ -29,62 +30,7 @@ namespace StorageTest {
 using namespace Console_vst_kelta_keltb;
 using Bytes = std::vector<char>;
 
-// The memory API's mode, saved sets and favourites as plain values.
-class FakeBridge : public CBridgeToIMemAPI {
-public:
-    bool MAPI_isVoiceMode() const override { return voiceMode; }
-    bool MAPI_isSavedParam() const override { return savedValid; }
-    bool MAPI_getSavedMultiParam(void* buffer, int length) const override { return copyOut(multi, buffer, length); }
-    bool MAPI_setSavedMultiParam(const void* bytes, int length) override { return copyIn(multi, bytes, length); }
-    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override
-    {
-        return copyOut(arpeggio, buffer, length);
-    }
-    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override
-    {
-        return copyIn(arpeggio, bytes, length);
-    }
-    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override
-    {
-        auto found = voices.find(part);
-        return found != voices.end() && copyOut(found->second, buffer, length);
-    }
-    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override
-    {
-        return copyIn(voices[part], bytes, length);
-    }
-    bool getFavoriteData(Bytes& bytes) const override
-    {
-        bytes = favorites;
-        return !favorites.empty();
-    }
-    bool setFavoriteData(const Bytes& bytes) override
-    {
-        favorites = bytes;
-        ++favoriteSets;
-        return true;
-    }
-    bool acceptsFavoriteData(const Bytes&) const override { return acceptFavorites; }
-
-    bool voiceMode = false;
-    bool savedValid = false;
-    bool acceptFavorites = true;
-    int favoriteSets = 0;
-    Bytes multi, arpeggio, favorites;
-    std::map<int, Bytes> voices;
-
-private:
-    static bool copyOut(const Bytes& from, void* buffer, int length)
-    {
-        std::memcpy(buffer, from.data(), std::min<size_t>(from.size(), static_cast<size_t>(length)));
-        return true;
-    }
-    static bool copyIn(Bytes& to, const void* bytes, int length)
-    {
-        to.assign(static_cast<const char*>(bytes), static_cast<const char*>(bytes) + length);
-        return true;
-    }
-};
+using FakeBridge = ProjectTest::MemoryBridge;
 
 // The image of a model part.
 inline Bytes imageOf(ModelSrv_vst_kelta_keltb::ModelPart& part)

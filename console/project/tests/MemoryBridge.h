@@ -1,0 +1,83 @@
+#pragma once
+
+#include "console/project/CBridgeToIMemAPI.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace ProjectTest {
+
+// The memory API's mode, saved sets and favourites as plain values, for
+// tests and fuzz targets of editor images.
+class MemoryBridge : public Console_vst_kelta_keltb::CBridgeToIMemAPI {
+public:
+    using Bytes = std::vector<char>;
+
+    bool MAPI_isVoiceMode() const override { return voiceMode; }
+    bool MAPI_isSavedParam() const override { return savedValid; }
+    bool MAPI_getSavedMultiParam(void* buffer, int length) const override { return copyOut(multi, buffer, length); }
+    bool MAPI_setSavedMultiParam(const void* bytes, int length) override { return copyIn(multi, bytes, length); }
+    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override
+    {
+        return copyOut(arpeggio, buffer, length);
+    }
+    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override
+    {
+        return copyIn(arpeggio, bytes, length);
+    }
+    // A part without a saved voice fails, or reads as nothing copied when
+    // `missingVoicesEmpty` is set.
+    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override
+    {
+        auto found = voices.find(part);
+        if (found == voices.end())
+            return missingVoicesEmpty;
+        return copyOut(found->second, buffer, length);
+    }
+    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override
+    {
+        return copyIn(voices[part], bytes, length);
+    }
+    bool getFavoriteData(Bytes& bytes) const override
+    {
+        bytes = favorites;
+        return !favorites.empty();
+    }
+    bool setFavoriteData(const Bytes& bytes) override
+    {
+        favorites = bytes;
+        ++favoriteSets;
+        return true;
+    }
+    bool acceptsFavoriteData(const Bytes& bytes) const override
+    {
+        return acceptFavorites && bytes.size() <= favoriteLimit;
+    }
+
+    bool voiceMode = false;
+    bool savedValid = false;
+    bool missingVoicesEmpty = false;
+    bool acceptFavorites = true;
+    size_t favoriteLimit = std::numeric_limits<size_t>::max();
+    int favoriteSets = 0;
+    Bytes multi, arpeggio, favorites;
+    std::map<int, Bytes> voices;
+
+private:
+    static bool copyOut(const Bytes& from, void* buffer, int length)
+    {
+        std::memcpy(buffer, from.data(), std::min<size_t>(from.size(), static_cast<size_t>(length)));
+        return true;
+    }
+    static bool copyIn(Bytes& to, const void* bytes, int length)
+    {
+        to.assign(static_cast<const char*>(bytes), static_cast<const char*>(bytes) + length);
+        return true;
+    }
+};
+
+} // namespace ProjectTest
