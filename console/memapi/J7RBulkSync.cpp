@@ -251,3 +251,9 @@ bool J7RBulkSync::hasInstrumentAssistant() const
 {
     return m_memapi.j7rAssistant() != nullptr;
 }
+
+void J7RBulkSync::storeToFlashAfterSending()
+{
+    if (m_bulkAssistant != nullptr && !m_bulkAssistant->isBulkReceive())
+        m_bulkAssistant->sendStoreToFlash();
+}

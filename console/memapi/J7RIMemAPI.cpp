@@ -6,6 +6,7 @@
 #include "console/undo/TypeChangeRegistry.h"
 #include "console/undo/UndoHistory.h"
 #include "console/memapi/J7RIMemAPIComponentPort.h"
+#include "console/memapi/J7RQObjectPorts.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/addresses/ServerAssignment.h"
@@ -127,6 +128,7 @@ unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
 int J7RIMemAPI_vst_kelta_keltb::initialize()
 {
     createUndo();
+    createQObjectComponents();
     createBufferComponents();
     m_contentRoot = kContentRootPrefix + QString::number(ConsoleProcess::nextInstanceNumber());
     registerContents();
@@ -255,7 +257,10 @@ bool J7RIMemAPI_vst_kelta_keltb::MAPI_syncForcedEnd() const
     ScopedLock lock(*this);
     if (isSyncReady())
         return false;
-    return m_protocol != nullptr && m_protocol->abortSynchronisation();
+    if (m_protocol == nullptr || !m_protocol->abortSynchronisation())
+        return false;
+    m_bulkSync->storeToFlashAfterSending();
+    return true;
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTHostType() const

@@ -24,6 +24,9 @@
 
 class J7RAssistant_vst_kelta_keltb;
 class J7RBulkSync;
+namespace ConsoleQObject {
+class WidgetEventFilter;
+}
 class QBuffer;
 
 namespace Console_vst_kelta_keltb {
@@ -156,6 +159,18 @@ public:
     void receiveNoteOn(int channel, int key, int velocity) override;
     void receiveNoteOff(int channel, int key, int velocity) override;
     bool isSyncReady() const override;
+
+    // --- Qt object: event filter, probe port, colour, instrument reports (J7RIMemAPIQObject.cpp)
+    // The bound widgets' events: undo snapshots around the user's input,
+    // Ctrl-click defaults, the host's notice of the control touched.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The memory API as the identity request and the active-sense probe see it.
+    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() override;
+    // Preference item 568 into the colour hue and its handle; 0x80000008 without preferences.
+    virtual int MAPI_setColorHueFromPreferences();
+    // The instrument reports that it compares or auditions (any thread).
+    void emitSelfCompare(bool on);
+    void emitSelfAudition(bool on);
 
     // --- EditorOutput (the send bridges) -----------------------------
     bool isOnline() const override;
@@ -451,6 +466,12 @@ private:
 
     // --- Host connection (not owned) ---
     VstIVstConnect* m_vstConnect = nullptr;
+
+    // --- Qt object: the event filter's undo gesture and the ports of filter and probe ---
+    class QObjectPorts;
+    std::unique_ptr<QObjectPorts> m_qObjectPorts;
+    std::unique_ptr<ConsoleQObject::WidgetEventFilter> m_eventFilter;
+    void createQObjectComponents();
 
     // --- Online and synchronisation state ---
     std::atomic<bool> m_selfCompare{false};

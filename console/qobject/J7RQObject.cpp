@@ -1,9 +1,11 @@
 #include "console/qobject/J7RQObject.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/midi/ActiveSenseRequest.h"
 #include "console/midi/CTimerThread.h"
 #include "console/qobject/J7RQObjectHost.h"
 
+#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 #include "framework/utilities/GuiThread.h"
 
@@ -21,7 +23,7 @@ constexpr unsigned int AllBits = 0xFFFFFFFF;
 
 J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
                                                        J7RQObjectHost& host, WatchdogPeriods periods)
-    : ModelService_vst_kelta_keltb::ModelServiceQObject(memapi), m_host(host),
+    : ModelService_vst_kelta_keltb::ModelServiceQObject(memapi), m_host(host), m_periods(periods),
       m_heartBeatTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.heartbeatMs)),
       m_bulkTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkMs))
 {
@@ -38,16 +40,51 @@ J7RQObject_vst_kelta_keltb::~J7RQObject_vst_kelta_keltb()
 {
     m_heartBeatTimer.reset();
     m_bulkTimer.reset();
+    m_activeSense.reset();
 }
 
 void J7RQObject_vst_kelta_keltb::initialize()
 {
-    m_heartBeatArmed = false;
-    m_heartBeatTimer->startTimer();
+    createNotifiers();
+    m_host.MAPI_assignServer(this, -1, -1, -1);
     if (m_undoTimer == nullptr) {
         m_undoTimer = new QTimer(this);
         connect(m_undoTimer, &QTimer::timeout, this, &J7RQObject_vst_kelta_keltb::newUndoAction);
     }
+    if (m_activeSense == nullptr)
+        m_activeSense = std::make_unique<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest>(m_host.identityPort(),
+                                                                                             m_periods.activeSenseMs);
+    m_heartBeatArmed = false;
+    m_heartBeatTimer->startTimer();
+}
+
+void J7RQObject_vst_kelta_keltb::createNotifiers()
+{
+    using MemAPI_vst_kelta_keltb::CSimpleNotifier;
+    IMemAPI& memapi = *memoryApi();
+    CSimpleNotifier::Create(memapi, this, QStringLiteral("00kEditFlag/kAll"), -1, SLOT(editFlagChanged(int)));
+    CSimpleNotifier::Create(memapi, this, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), -1,
+                            SLOT(partChanged(int)));
+}
+
+bool J7RQObject_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
+{
+    return m_host.eventFilter(watched, event);
+}
+
+void J7RQObject_vst_kelta_keltb::editFlagChanged(int flag)
+{
+    m_dirty = flag != 0;
+}
+
+void J7RQObject_vst_kelta_keltb::callOffPreventOpenSyncDialog()
+{
+    m_host.MAPI_preventOpenSyncDialog(false);
+}
+
+void J7RQObject_vst_kelta_keltb::partChanged(int part)
+{
+    m_host.MAPI_editorPartSyncMidiCh(static_cast<unsigned int>(part));
 }
 
 void J7RQObject_vst_kelta_keltb::startUndoTimer()

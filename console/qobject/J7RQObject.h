@@ -16,6 +16,9 @@
 class CTimerThread_vst_kelta_keltb;
 class J7RQObjectHost;
 class QTimer;
+namespace J7REditorMidi_vst_kelta_keltb {
+class ActiveSenseRequest;
+}
 
 // The Qt object of the instrument memory API: the signals the editors
 // connect to, the heartbeat and bulk watchdogs on timer threads of their
@@ -33,12 +36,15 @@ class CONSOLE_EXPORT J7RQObject_vst_kelta_keltb : public ModelService_vst_kelta_
 public:
     J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi, J7RQObjectHost& host,
                                WatchdogPeriods periods = {});
-    // Stops and deletes both timer threads.
+    // Stops and deletes both timer threads and the active-sense probe.
     ~J7RQObject_vst_kelta_keltb() override;
 
-    // GUI thread: the notifiers of mode, edit flag and selected part, and
-    // the heartbeat watch armed.
+    // GUI thread: the notifiers of mode, edit flag and selected part, the
+    // active-sense probe, and the heartbeat watch armed.
     void initialize();
+
+    // The memory API's answer (see J7RQObjectHost::eventFilter).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // A heartbeat from the instrument: the watch starts over.
     void startHeartBeatTimer();
@@ -102,10 +108,19 @@ public slots:
     void bulkTimeOut();
     void heartBeatTimeOut();
     void newUndoAction();
+    // Any edit marks the document dirty; clearing every edit flag marks it clean.
+    void editFlagChanged(int flag);
+    void callOffPreventOpenSyncDialog();
+    // The host plug-in follows the MIDI channel of the selected part.
+    void partChanged(int part);
 
 private:
+    void createNotifiers();
+
     J7RQObjectHost& m_host;
+    WatchdogPeriods m_periods;
     QTimer* m_undoTimer = nullptr;
+    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest> m_activeSense;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_bulkTimer;
     // Set by a period without heartbeat; the next such period takes the editor offline.

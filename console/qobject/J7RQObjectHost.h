@@ -1,5 +1,12 @@
 #pragma once
 
+class QEvent;
+class QObject;
+
+namespace J7REditorMidi_vst_kelta_keltb {
+class IdentityPort;
+}
+
 // What the memory API's Qt object needs of its memory API beyond the
 // model service: the online state's side effects, the note callbacks and
 // the synchronisation state.
@@ -16,6 +23,16 @@ public:
     virtual void emitBulkError(int error) const = 0;
     // The undo grouping interval ran out: the next key or wheel event starts a new record.
     virtual void newUndoAction() = 0;
+    // The event filter of the bound widgets (undo snapshots, Ctrl-click
+    // defaults, the host's notice of the control touched).
+    virtual bool eventFilter(QObject* watched, QEvent* event) = 0;
+    // Binds the proxies among the object's children.
+    virtual int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const = 0;
+    // The host plug-in follows the MIDI channel of the editor's part.
+    virtual void MAPI_editorPartSyncMidiCh(unsigned int channel) = 0;
+    virtual void MAPI_preventOpenSyncDialog(bool prevent) = 0;
+    // What the active-sense probe writes through and locks.
+    virtual J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() = 0;
 
 protected:
     ~J7RQObjectHost() = default;

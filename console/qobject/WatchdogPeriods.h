@@ -3,8 +3,10 @@
 // The periods of the Qt object's two watchdogs: the heartbeat watch takes
 // the editor offline at the second period without a heartbeat, the bulk
 // watch reports a bulk error at the end of the first full period without
-// a restart.
+// a restart. The active-sense probe asks the instrument for an answer
+// every probe period.
 struct WatchdogPeriods {
     int heartbeatMs = 10000;
     int bulkMs = 20000;
+    int activeSenseMs = 500;
 };

@@ -3,10 +3,12 @@
 #include "console/host/VstIVstConnect.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The plug-in side in tests: records the host parameters it is told of and
-// the part channel, user-bank and latency notifications.
+// the part channel, user-bank and latency notifications and the controls the
+// user touches.
 class RecordingVstConnect : public VstIVstConnect {
 public:
     void writeMidi(const void*, int) override {}
@@ -19,7 +21,7 @@ public:
     {
         log.push_back("store " + std::to_string(bank) + " " + std::to_string(number));
     }
-    void keyMouseEventNotification(int, unsigned int) override {}
+    void keyMouseEventNotification(int eventType, unsigned int id) override { touched.push_back({eventType, id}); }
     void valueChangedNotification(unsigned int id) override { changed.push_back(id); }
     void changeLatencyTrigger() override { log.push_back("latency"); }
     bool isAudioPortConnectNecessaryHost() override { return false; }
@@ -27,5 +29,6 @@ public:
 
     int hostType = kOtherHost;
     std::vector<unsigned> changed;
+    std::vector<std::pair<int, unsigned>> touched;
     std::vector<std::string> log;
 };

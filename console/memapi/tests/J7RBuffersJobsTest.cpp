@@ -45,7 +45,7 @@ public:
 class J7RBuffersJobsTest : public testing::Test {
 protected:
     J7RBuffersJobsTest()
-        : holder(new RecordingMemAPI(nullptr, IUnknownUUID, false)),
+        : holder(new RecordingMemAPI(nullptr, IUnknownUUID, false, quietProbe())),
           memapi(static_cast<RecordingMemAPI*>(holder.get()))
     {
         memapi->setVoiceChangeTimeout(std::chrono::milliseconds(50));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ class J7RBulkSyncTest : public ::testing::Test {
 protected:
     J7RBulkSyncTest()
     {
-        memapi = new BulkRecordingMemAPI(recordingOptions(log, &protocol));
+        memapi = new BulkRecordingMemAPI(quietProbe(recordingOptions(log, &protocol)));
         memapi->MAPI_associate(nullptr, &preferences, 0, nullptr);
         J7RQObject* object = memapi->qObject();
         QObject::connect(object, &J7RQObject::bulkProgress, [this](int percent) { progress.push_back(percent); });
@@ -171,3 +172,27 @@ TEST_F(J7RBulkSyncTest, AParameterIsResentByTheModelWhileReady)
 }
 
 } // namespace
+
+TEST_F(J7RBulkSyncTest, AForcedEndOfATransferToTheInstrumentStoresToFlash)
+{
+    EXPECT_FALSE(memapi->MAPI_syncForcedEnd()); // nothing runs
+    ASSERT_TRUE(memapi->MAPI_trySetSyncReadyFlag());
+
+    // Receiving from the instrument: the forced end sends nothing.
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentMulti), 0);
+    ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
+    memapi->written.clear();
+    EXPECT_TRUE(memapi->MAPI_syncForcedEnd());
+    EXPECT_TRUE(memapi->written.empty());
+
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentMulti), 0);
+    ASSERT_EQ(memapi->MAPI_sendNextBulk(), 0);
+    memapi->written.clear();
+    EXPECT_TRUE(memapi->MAPI_syncForcedEnd());
+    ASSERT_EQ(memapi->written.size(), 1u);
+    const Bytes& store = memapi->written.front();
+    ASSERT_EQ(store.size(), 13u);
+    EXPECT_EQ(Bytes(store.end() - 2, store.end()), (Bytes{0x6F, 0xF7}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "abortSynchronisation"), 2);
+    memapi->MAPI_resetSyncReadyFlag();
+}

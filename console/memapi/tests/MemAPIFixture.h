@@ -28,6 +28,14 @@ inline J7RStartupOptions recordingOptions(std::vector<std::string>& log, Recordi
     return options;
 }
 
+// Options whose active-sense probe waits longer than any test, so that
+// recorded output holds only what the test caused.
+inline J7RStartupOptions quietProbe(J7RStartupOptions options = {})
+{
+    options.watchdogs.activeSenseMs = 3600 * 1000;
+    return options;
+}
+
 // Processes the GUI thread's events until the condition holds or the time passed.
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
 {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/midi/IdentityPort.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/qobject/WidgetEventFilter.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/memapi/TMemProxy.h"
+
+// What the event filter and the active-sense probe need of the object.
+class J7RIMemAPI_vst_kelta_keltb::QObjectPorts : public ConsoleQObject::WidgetEventHost,
+                                                 public J7REditorMidi_vst_kelta_keltb::IdentityPort {
+public:
+    explicit QObjectPorts(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+
+    // --- WidgetEventHost ---
+    void notifyHostOfInput(int eventType, const ConsoleQObject::TMemProxy& proxy) override
+    {
+        VstIVstConnect* const host = m_api.m_vstConnect;
+        if (host == nullptr)
+            return;
+        int status = MemAPI_vst_kelta_keltb::MemAPI_Failure;
+        unsigned const id = m_api.MAPI_getVSTParamID(proxy.element, proxy.param, proxy.channel, &status);
+        if (status == MemAPI_vst_kelta_keltb::MemAPI_Success)
+            host->keyMouseEventNotification(eventType, id);
+    }
+    void startUndoTimer() override
+    {
+        if (m_api.m_qObject != nullptr)
+            m_api.m_qObject->startUndoTimer();
+    }
+
+    // --- IdentityPort ---
+    int writeMIDI(const unsigned char* bytes, int length) override { return m_api.MAPI_writeMIDI(bytes, length); }
+    void lockMemAPI() override { m_api.MAPI_lock(true); }
+    void unlockMemAPI() override { m_api.MAPI_lock(false); }
+    bool hasPrefs() const override { return m_api.MAPI_prefs() != nullptr; }
+    int deviceNumber() const override
+    {
+        const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_api.MAPI_prefs();
+        return prefs != nullptr ? prefs->getProperty(0).toInt() : 0;
+    }
+    bool hasQtObject() const override { return m_api.MAPI_qself() != nullptr; }
+
+private:
+    J7RIMemAPI_vst_kelta_keltb& m_api;
+};
