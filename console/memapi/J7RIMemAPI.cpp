@@ -7,6 +7,7 @@
 #include "console/undo/UndoHistory.h"
 #include "console/memapi/J7RIMemAPIComponentPort.h"
 #include "console/memapi/J7RQObjectPorts.h"
+#include "console/memapi/J7RIMemAPIModePort.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/addresses/ServerAssignment.h"
@@ -129,6 +130,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
 {
     createUndo();
     createQObjectComponents();
+    createModeComponents();
     createBufferComponents();
     m_contentRoot = kContentRootPrefix + QString::number(ConsoleProcess::nextInstanceNumber());
     registerContents();
@@ -328,10 +330,5 @@ bool J7RIMemAPI_vst_kelta_keltb::writeMIDI(const void* data, int length) const
 void J7RIMemAPI_vst_kelta_keltb::emitBulkError(int error) const
 {
     m_bulkSync->emitBulkError(error);
-}
-
-int J7RIMemAPI_vst_kelta_keltb::MAPI_incDecMode() const
-{
-    return 0;
 }
 

@@ -59,6 +59,9 @@ namespace ConsoleJobs {
 class EditorJobs;
 class JobAssistant;
 } // namespace ConsoleJobs
+namespace ConsoleModes {
+class ModeSwitch;
+}
 
 // The instrument's memory API: the one object through which the editor
 // shell, the add-ons, the bound widgets and the host bridge reach the
@@ -118,9 +121,27 @@ public:
     virtual void MAPI_setVSTConnectInterface(VstIVstConnect* connect);
     VstIVstConnect* vstConnect() const { return m_vstConnect; }
 
-    // --- Modes -------------------------------------------------------------
-    // The increment/decrement action preference (0 without preferences).
+    // --- Modes (J7RIMemAPIModes.cpp) -------------------------------------
+    // Voice mode 0 or multi mode 2 or 3: each mode keeps its own parameters
+    // (see ConsoleModes::ModeSwitch); true when the parameter model took the mode.
+    bool changeMode(int mode);
+    // The host's start mode: kMode set and the mode changed; 0, or
+    // 0x80000008 for a mode other than 0, 2, 3 or a failed change.
+    virtual int MAPI_doModeChange(int mode);
+    // The start-mode preference applied; 0x80000008 without preferences or
+    // a readable start mode, or when the change failed.
+    virtual int MAPI_setModeFromPreferences();
+    // Initialises the current mode's parameters; true on success.
+    bool initializeModeParam();
+    // Both modes' saved parameters dropped.
+    void clearAllModeParamBuffer();
+    // The control preferences: knob guide (1 when on), knob and slider mouse
+    // control, increment/decrement action; 0 without preferences.
+    int MAPI_guideMode() const override;
+    int MAPI_knobMode() const override;
+    int MAPI_sliderMode() const override;
     int MAPI_incDecMode() const override;
+    virtual J7RAssistant_vst_kelta_keltb* MAPI_getJ7RAssistant() const { return j7rAssistant(); }
 
     // The process-wide list of instances waiting for an editor port.
     void updateGlMemAPIList();
@@ -156,6 +177,7 @@ public:
 
     // --- J7RQObjectHost ------------------------------------------------
     int MAPI_changeOffline() override;
+    void followModeValue(int mode) override;
     void receiveNoteOn(int channel, int key, int velocity) override;
     void receiveNoteOff(int channel, int key, int velocity) override;
     bool isSyncReady() const override;
@@ -408,6 +430,11 @@ private:
     // Before the stack goes.
     void releaseBufferComponents();
 
+    // --- Modes ---
+    // What the mode change needs of the object.
+    class ModePort;
+    void createModeComponents();
+
     // --- NamesHost ---
     ConsoleNames::ContentCatalog* catalog() const override;
     void markDocumentChanged() override;
@@ -432,6 +459,10 @@ private:
     std::unique_ptr<ConsoleBuffers::ParameterBuffers> m_buffers;
     std::unique_ptr<ConsoleJobs::JobAssistant> m_jobAssistant;
     std::unique_ptr<ConsoleJobs::EditorJobs> m_jobs;
+
+    // --- Modes (the switch before its port goes) ---
+    std::unique_ptr<ModePort> m_modePort;
+    std::unique_ptr<ConsoleModes::ModeSwitch> m_modeSwitch;
 
     // --- Display texts, names, lists and favourites ---
     std::unique_ptr<ConsoleDisplay::MemApiDisplayModel> m_displayModel;

@@ -8,6 +8,7 @@
 #include "console/buffers/ParameterBuffers.h"
 #include "console/jobs/EditorJobs.h"
 #include "console/jobs/JobAssistant.h"
+#include "console/modes/ModeSwitch.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/ContentFiles.h"
@@ -68,8 +69,11 @@ public:
     }
     void setTypeChangeHandling(bool on) override { m_api.m_router->setTypeChangeHandling(on); }
     void setArpeggioVoiceLink(bool on) override { m_api.m_router->setArpeggioToVoiceLink(on); }
-    // The mode change keeps the saved sets; none until it is part of the object.
-    ConsoleModes::ModeParameterSet* savedSet(bool) const override { return nullptr; }
+    // The sets the mode change keeps.
+    ConsoleModes::ModeParameterSet* savedSet(bool multiModes) const override
+    {
+        return multiModes ? &m_api.m_modeSwitch->savedMultiMode() : &m_api.m_modeSwitch->savedVoiceMode();
+    }
 
     // --- JobHost ---
     int parameterDefault(short element, short param, short channel) const override
@@ -106,13 +110,8 @@ public:
         }
         return m_api.j7rAssistant() != nullptr;
     }
-    bool initializeModeParam() override { return true; }
-    void clearAllModeParamBuffer() override
-    {
-        for (bool multiModes : {true, false})
-            if (ConsoleModes::ModeParameterSet* set = savedSet(multiModes))
-                set->clear();
-    }
+    bool initializeModeParam() override { return m_api.initializeModeParam(); }
+    void clearAllModeParamBuffer() override { m_api.clearAllModeParamBuffer(); }
     void eraseCurrentDocument() override
     {
         m_api.MAPI_flushUndoBuffers();

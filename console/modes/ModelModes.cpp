@@ -5,6 +5,7 @@
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
 namespace ConsoleModes {
@@ -39,6 +40,15 @@ void unmuteAllParts(AdditionalParameterModel& additional)
 {
     for (uint16_t part = 0; part < kParts; ++part)
         additional.parts[part].param8.set(0, ADD::PartParam8::PartMuteSwitch, false);
+}
+
+void initializeVoiceModeMaster(SystemParameterModel& system)
+{
+    system.masterEq.initialize(false);
+    system.masterEffect.initialize(false);
+    system.adInsertion.initialize(false);
+    for (uint16_t input = 0; input < system.audioInputParts.size(); ++input)
+        system.audioInputParts[input].initialize(false);
 }
 
 } // namespace ConsoleModes

@@ -10,6 +10,7 @@ class ModelPart;
 namespace CMA_vst_kelta_keltb {
 class AdditionalParameterModel;
 class Assistant;
+class SystemParameterModel;
 } // namespace CMA_vst_kelta_keltb
 
 namespace ConsoleModes {
@@ -26,5 +27,9 @@ CONSOLE_EXPORT bool changeModelMode(CMA_vst_kelta_keltb::Assistant& hub, int mod
 
 // Switches every part's mute off.
 CONSOLE_EXPORT void unmuteAllParts(CMA_vst_kelta_keltb::AdditionalParameterModel& additional);
+
+// The voice mode's own master settings back to their initial values: the
+// master EQ, the master effect, the A/D insertion and the audio-input parts.
+CONSOLE_EXPORT void initializeVoiceModeMaster(CMA_vst_kelta_keltb::SystemParameterModel& system);
 
 } // namespace ConsoleModes

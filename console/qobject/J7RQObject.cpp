@@ -62,6 +62,8 @@ void J7RQObject_vst_kelta_keltb::createNotifiers()
 {
     using MemAPI_vst_kelta_keltb::CSimpleNotifier;
     IMemAPI& memapi = *memoryApi();
+    // Whoever changes the editor's mode value, the mode follows.
+    CSimpleNotifier::Create(memapi, this, QStringLiteral("00kEditorState/kMode"), -1, SLOT(changingMode(int)));
     CSimpleNotifier::Create(memapi, this, QStringLiteral("00kEditFlag/kAll"), -1, SLOT(editFlagChanged(int)));
     CSimpleNotifier::Create(memapi, this, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), -1,
                             SLOT(partChanged(int)));
@@ -99,6 +101,11 @@ void J7RQObject_vst_kelta_keltb::newUndoAction()
 {
     if (m_undoTimer != nullptr)
         m_host.newUndoAction();
+}
+
+void J7RQObject_vst_kelta_keltb::changingMode(int mode)
+{
+    m_host.followModeValue(mode);
 }
 
 void J7RQObject_vst_kelta_keltb::startHeartBeatTimer()

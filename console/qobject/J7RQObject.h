@@ -103,11 +103,15 @@ signals:
     void cancelLibrary();
     void disableMenuBar();
     void enableMenuBar();
+    // A mode change runs (true) or ended (false).
+    void modeChanging(bool changing);
 
 public slots:
     void bulkTimeOut();
     void heartBeatTimeOut();
     void newUndoAction();
+    // The editor's mode value (kMode) changed.
+    void changingMode(int mode);
     // Any edit marks the document dirty; clearing every edit flag marks it clean.
     void editFlagChanged(int flag);
     void callOffPreventOpenSyncDialog();

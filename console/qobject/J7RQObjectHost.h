@@ -33,6 +33,9 @@ public:
     virtual void MAPI_preventOpenSyncDialog(bool prevent) = 0;
     // What the active-sense probe writes through and locks.
     virtual J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() = 0;
+    // The editor's mode value changed (GUI thread): the mode follows, and
+    // while online and ready the instrument is told.
+    virtual void followModeValue(int mode) = 0;
 
 protected:
     ~J7RQObjectHost() = default;

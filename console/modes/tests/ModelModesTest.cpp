@@ -4,6 +4,7 @@
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +62,30 @@ TEST_F(ModelModesTest, EveryPartIsUnmuted)
     unmuteAllParts(additional);
     for (uint16_t part = 0; part < 16; ++part)
         EXPECT_EQ(additional.parts[part].param8.value(ADD::PartParam8::PartMuteSwitch), 0) << part;
+}
+
+TEST_F(ModelModesTest, VoiceModeMasterSettingsGoBackToTheirInitialValuesAndNothingElse)
+{
+    SystemParameterModel& system = *models().system();
+    struct Leaf {
+        ModelParams<unsigned char>& params;
+        uint16_t index;
+    };
+    const Leaf voiceModeLeaves[] = {{system.masterEq.param8, 0},
+                                    {system.masterEffect.param8, 0},
+                                    {system.audioInputParts[0].param8, 1},
+                                    {system.audioInputParts[1].param8, 1}};
+    std::vector<unsigned char> initial;
+    for (const Leaf& leaf : voiceModeLeaves) {
+        initial.push_back(leaf.params.value(leaf.index));
+        leaf.params.set(static_cast<unsigned char>(initial.back() ^ 1), leaf.index, true);
+    }
+    const unsigned char global = system.system.param8.value(1);
+    system.system.param8.set(static_cast<unsigned char>(global ^ 1), 1, true);
+
+    initializeVoiceModeMaster(system);
+
+    for (std::size_t i = 0; i < std::size(voiceModeLeaves); ++i)
+        EXPECT_EQ(voiceModeLeaves[i].params.value(voiceModeLeaves[i].index), initial[i]) << i;
+    EXPECT_EQ(system.system.param8.value(1), global ^ 1);
 }

@@ -1,0 +1,282 @@
+// The memory API's modes: the object's side of the mode switch, its entry
+// points and the control preferences.
+#include "console/memapi/J7RIMemAPIModePort.h"
+#include "console/memapi/VoiceModePairs.h"
+
+#include "console/hostparams/HostParameterMap.h"
+#include "console/jobs/JobAssistant.h"
+#include "console/modes/ModelModes.h"
+#include "console/modes/ModeSwitch.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/routing/LeafRouter.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+#include "model/cma/hub/Assistant.h"
+
+#include <optional>
+
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+// Preference items.
+constexpr int kKnobMode = 517;
+constexpr int kSliderMode = 518;
+constexpr int kGuideMode = 520;
+constexpr int kIncDecMode = 540;
+constexpr int kStartMode = 567;
+
+constexpr unsigned int AllBits = 0xFFFFFFFF;
+// The voice mode starts on this voice of part 1.
+constexpr unsigned int kFirstPresetMsb = 63;
+constexpr unsigned int kFirstPresetLsb = 0;
+constexpr unsigned int kFirstPresetProgram = 0;
+// The multi a multi mode starts on.
+constexpr int kFirstMulti = 0;
+
+// A preference item as an integer; none without preferences or when the
+// item is not a number.
+std::optional<int> integerPreference(const IPrefsQuery* prefs, int item)
+{
+    if (prefs == nullptr)
+        return std::nullopt;
+    bool isNumber = false;
+    int const value = prefs->getProperty(item).toInt(&isNumber);
+    return isNumber ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+void J7RIMemAPI_vst_kelta_keltb::createModeComponents()
+{
+    m_modePort = std::make_unique<ModePort>(*this);
+    m_modeSwitch = std::make_unique<ConsoleModes::ModeSwitch>(*m_modePort);
+}
+
+// --- Operations ------------------------------------------------------------------
+
+bool J7RIMemAPI_vst_kelta_keltb::changeMode(int mode)
+{
+    return m_modeSwitch->changeMode(mode);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_doModeChange(int mode)
+{
+    return m_modeSwitch->doModeChange(mode);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_setModeFromPreferences()
+{
+    return m_modeSwitch->setModeFromPreferences(integerPreference(MAPI_prefs(), kStartMode));
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::initializeModeParam()
+{
+    return m_modeSwitch->initializeModeParam();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::clearAllModeParamBuffer()
+{
+    m_modeSwitch->clearAllModeParamBuffer();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::followModeValue(int mode)
+{
+    m_modeSwitch->followModeValue(mode);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_guideMode() const
+{
+    return integerPreference(MAPI_prefs(), kGuideMode).value_or(0) != 0 ? 1 : 0;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_knobMode() const
+{
+    return integerPreference(MAPI_prefs(), kKnobMode).value_or(0);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_sliderMode() const
+{
+    return integerPreference(MAPI_prefs(), kSliderMode).value_or(0);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_incDecMode() const
+{
+    return integerPreference(MAPI_prefs(), kIncDecMode).value_or(0);
+}
+
+// --- ModePort ----------------------------------------------------------------------
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::lock()
+{
+    m_api.MAPI_lock(true);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::unlock()
+{
+    m_api.MAPI_lock(false);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::showModeChanging(bool changing)
+{
+    if (changing)
+        m_api.showWaitCursor(true);
+    if (m_api.m_qObject != nullptr)
+        emit m_api.m_qObject->modeChanging(changing);
+    if (!changing)
+        m_api.showWaitCursor(false);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setModeChanging(bool changing)
+{
+    m_api.m_router->setModeChanging(changing);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setVoiceMode(bool on)
+{
+    m_api.m_router->setVoiceMode(on);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::ModePort::stopSendMidi() const
+{
+    return m_api.stopSendMidi();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setStopSendMidi(bool stop)
+{
+    m_api.MAPI_setStopSendMidi(stop);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setUpdatesEnabled(bool enabled)
+{
+    m_api.MAPI_setUpdatesEnabled(enabled);
+}
+
+int J7RIMemAPI_vst_kelta_keltb::ModePort::value(short element, short param, short channel) const
+{
+    return m_api.MAPI_getIndParam(element, param, channel, false);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setValue(short element, short param, short channel, int value)
+{
+    m_api.MAPI_setIndParam(element, param, channel, value, AllBits, kPostDefault);
+}
+
+QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::multiParam() const
+{
+    QByteArray image;
+    m_api.MAPI_getMultiParam(image);
+    return image;
+}
+
+QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::arpeggioParam() const
+{
+    QByteArray image;
+    m_api.MAPI_getArpeggioParam(image);
+    return image;
+}
+
+QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::voiceParam(int part) const
+{
+    QByteArray image;
+    m_api.MAPI_getVoiceParam(image, part);
+    return image;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setMultiParam(const QByteArray& image)
+{
+    m_api.MAPI_setMultiParam(image);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setArpeggioParam(const QByteArray& image)
+{
+    m_api.MAPI_setArpeggioParam(image);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::setVoiceParam(int part, const QByteArray& image)
+{
+    m_api.MAPI_setVoiceParam(image, part);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::ModePort::hasInstrumentAssistant() const
+{
+    return m_api.j7rAssistant() != nullptr;
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::ModePort::changeModelMode(int mode)
+{
+    ConsoleAddresses::InstrumentAddressTables& tables = *m_api.m_addressTables;
+    return ConsoleModes::changeModelMode(*m_api.j7rAssistant()->hub(), mode,
+                                         [&tables](const ModelSrv_vst_kelta_keltb::ModelPart& node,
+                                                   const char* name) { tables.setNodeName(&node, name); });
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::ModePort::initializeVoiceModeMaster()
+{
+    J7RAssistant* instrument = m_api.j7rAssistant();
+    if (instrument == nullptr)
+        return false;
+    ConsoleModes::initializeVoiceModeMaster(*instrument->hub()->getCoreModel().system());
+    return true;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::ModePort::selectFirstPresetVoice()
+{
+    return m_api.MAPI_voiceChange(0, kFirstPresetMsb, kFirstPresetLsb, kFirstPresetProgram, true, false);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::ModePort::reflectFirstMulti()
+{
+    J7RAssistant* instrument = m_api.j7rAssistant();
+    if (instrument == nullptr || m_api.m_jobAssistant == nullptr)
+        return false;
+    ConsoleModes::unmuteAllParts(*instrument->hub()->getCoreModel().additional());
+    return m_api.m_jobAssistant->reflectSongMulti(kFirstMulti);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::takeInitialMultiSet()
+{
+    m_api.MAPI_initialMultiParam();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::takeInitialVoice(int part)
+{
+    m_api.MAPI_initialVoiceParam(part);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::resetAddressCaches()
+{
+    m_api.m_hostParameters->invalidateCache();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::renotifyVoiceModePairs()
+{
+    ConsoleModes::renotifyVoiceModePairs(m_api, *m_api.m_addressTables);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::checkSelectedBanks()
+{
+    m_api.checkSelectedBank();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::flushUndoBuffers()
+{
+    m_api.MAPI_flushUndoBuffers();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::goOffline()
+{
+    m_api.MAPI_changeOffline();
+}
+
+int J7RIMemAPI_vst_kelta_keltb::ModePort::sendModeChange()
+{
+    return m_api.MAPI_sendModeChange();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::ModePort::openSyncDialog()
+{
+    m_api.MAPI_preventOpenSyncDialog(false);
+    m_api.MAPI_openSyncDialog(false, false, false);
+}
