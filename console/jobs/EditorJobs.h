@@ -56,6 +56,8 @@ public:
     // The leaf update saw the part's new voice arrive; whether one was pending.
     bool confirmVoiceChange(int part) { return m_voiceChanges.confirm(part); }
     bool isVoiceChangePending(int part) const { return m_voiceChanges.isPending(part); }
+    // Waits, up to the time-out, while the part's voice change is pending; whether it came.
+    bool waitForVoiceChange(int part) { return m_voiceChanges.wait(part); }
     // Assigns arpeggio type `type` to switch `slot` (0-5) of the part.
     int arpeggioChange(int part, int slot, unsigned int type);
     static int getArpeggioAssignTypeParam(unsigned int slot, short* element, short* param);

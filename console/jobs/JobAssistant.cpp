@@ -4,13 +4,17 @@
 
 #include "model/cma/client/ClientInterface.h"
 #include "model/cma/hub/Assistant.h"
+#include "model/cma/core/HubJobPort.h"
+#include "model/cma/jobs/ContentLayouts.h"
 #include "model/cma/jobs/JobEvents.h"
 #include "model/cma/jobs/JobTools.h"
 #include "model/cma/jobs/VoiceInitJobs.h"
+#include "model/cma/jobs/VoiceJobs.h"
 #include "model/cma/specs/AdditionalSpecTables.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "servers/contsrv/clients/ContentTypes.h"
 #include "servers/contsrv/clients/Work.h"
+#include "servers/contsrv/files/ContConstants.h"
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/Data.h"
 #include "servers/contsrv/formats/ContentInfo.h"
@@ -62,6 +66,12 @@ std::optional<uint32_t> slotNumber(VoiceBank::Bank bank, int program)
     if (info == nullptr)
         return std::nullopt;
     return VoiceBank::contentNumber(info->msb, info->lsb, program);
+}
+
+bool setContentName(ContSrv_vst_kelta_keltb::Work& work, uint32_t type, int number, const char* name)
+{
+    return name != nullptr && work.setContentName(type, static_cast<uint32_t>(number), name, false) ==
+                                  ContSrv_vst_kelta_keltb::ContRes_Success;
 }
 
 } // namespace
@@ -171,16 +181,67 @@ bool JobAssistant::setBankVoice(const char* name, const QByteArray& data, const 
             work.removeContent(ContType_Voice, *number);
         return true;
     }
-    std::unique_ptr<JobTools::Data> content = JobTools::newContentData();
-    const auto size = static_cast<std::size_t>(data.size());
-    content->reserve(static_cast<uint32_t>(size));
-    if (content->write(reinterpret_cast<const unsigned char*>(data.constData()), size) != size ||
-        m_hub.getJobTools()->writeContent(ContType_Voice, *number, *content) != JOB::Result_Success)
+    if (!writeVoiceContent(*number, data.constData(), static_cast<std::size_t>(data.size())))
         return false;
     work.setContentName(ContType_Voice, *number, name, false);
     std::vector<std::string> files = related;
     work.setRelatedFiles(ContType_Voice, *number, files, true);
     return true;
+}
+
+bool JobAssistant::writeVoiceContent(uint32_t number, const char* bytes, std::size_t size)
+{
+    std::unique_ptr<JobTools::Data> content = JobTools::newContentData();
+    content->reserve(static_cast<uint32_t>(size));
+    return content->write(reinterpret_cast<const unsigned char*>(bytes), size) == size &&
+           m_hub.getJobTools()->writeContent(ContSrv_vst_kelta_keltb::ContType_Voice, number, *content) ==
+               JOB::Result_Success;
+}
+
+bool JobAssistant::copySong(int from, int to)
+{
+    using namespace ContSrv_vst_kelta_keltb;
+    const uint32_t removed = m_hub.getWork()->removeContent(ContType_MultiTemplate, static_cast<uint32_t>(to));
+    // Nothing to remove is as good as removed.
+    if (removed != ContRes_Success && removed != ContRes_EmptyContent && removed != ContRes_DoNothing)
+        return false;
+    if (!reflectSongMulti(from))
+        return false;
+    const uint32_t stored = m_client->storeMix(static_cast<uint8_t>(to), true);
+    return stored == JOB::Result_Success || stored == JOB::Result_Void;
+}
+
+bool JobAssistant::writeUserBankDataToVce(const void* data, unsigned int length)
+{
+    if (data == nullptr || length == 0)
+        return false;
+    return writeVoiceContent(ContSrv_vst_kelta_keltb::ContentNumber_Temporary, static_cast<const char*>(data), length);
+}
+
+bool JobAssistant::reflectVoiceFile(int part)
+{
+    JobTools* tools = m_hub.getJobTools();
+    if (tools == nullptr || !ConsoleBuffers::isPart(part))
+        return false;
+    const auto number = ContSrv_vst_kelta_keltb::ContentNumber_Temporary;
+    const auto voicePart = static_cast<uint16_t>(part);
+    // The reflect job puts an initial voice in place of a content that does
+    // not fit: bytes that are no voice must not cost the part its voice.
+    std::unique_ptr<JobTools::Data> content = tools->readContent(ContSrv_vst_kelta_keltb::ContType_Voice, number);
+    if (!content || !voiceContentLayout(*tools->coreModel(), voicePart).fits(*content))
+        return false;
+    VoiceReflect reflect(tools, EvtTyp_ReflectOfVoice);
+    return succeeded(reflect.reflectVoiceContents(number, voicePart, true));
+}
+
+bool JobAssistant::setUserWaveContentName(int number, const char* name)
+{
+    return setContentName(*m_hub.getWork(), ContSrv_vst_kelta_keltb::ContType_Waveform, number, name);
+}
+
+bool JobAssistant::setUserArpContentName(int number, const char* name)
+{
+    return setContentName(*m_hub.getWork(), ContSrv_vst_kelta_keltb::ContType_Arpeggio, number, name);
 }
 
 } // namespace ConsoleJobs

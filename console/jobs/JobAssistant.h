@@ -51,7 +51,24 @@ public:
     bool setBankVoice(const char* name, const QByteArray& data, const std::vector<std::string>& related,
                       VoiceBank::Bank bank, int program);
 
+    // Copies multi `from` into multi `to` through the edit buffer: `to` is
+    // emptied, `from` becomes the current multi and is stored as `to`.
+    // False when `to` cannot be emptied or `from` not loaded.
+    bool copySong(int from, int to);
+    // A voice's content bytes (as a bank voice is read) become the
+    // temporary voice content; false when they cannot be written.
+    bool writeUserBankDataToVce(const void* data, unsigned int length);
+    // Loads the temporary voice content into the part's voice. A content
+    // that is not a voice is refused (false) and the part keeps its voice.
+    bool reflectVoiceFile(int part);
+    // The names of the user waveforms and user arpeggios the instrument reports.
+    bool setUserWaveContentName(int number, const char* name);
+    bool setUserArpContentName(int number, const char* name);
+
 private:
+    // The bytes as the payload of voice content `number`.
+    bool writeVoiceContent(uint32_t number, const char* bytes, std::size_t size);
+
     JobAssistant(CMA_vst_kelta_keltb::Assistant& hub, EvtSrv_vst_kelta_keltb::EventPortManager* manager,
                  CMA_vst_kelta_keltb::JobVoiceInitNormal& normal, CMA_vst_kelta_keltb::JobVoiceInitDrum& drum);
 

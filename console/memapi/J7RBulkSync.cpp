@@ -4,6 +4,8 @@
 #include "console/buffers/VoiceBank.h"
 #include "console/bulk/CJ7RBulkAssistant.h"
 #include "console/host/VstIVstConnect.h"
+#include "console/jobs/EditorJobs.h"
+#include "console/jobs/JobAssistant.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/routing/LeafRouter.h"
@@ -250,6 +252,28 @@ int J7RBulkSync::selectedPart() const
 bool J7RBulkSync::hasInstrumentAssistant() const
 {
     return m_memapi.j7rAssistant() != nullptr;
+}
+
+bool J7RBulkSync::writeUserBankDataToVoice(const void* data, unsigned int size)
+{
+    ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant();
+    return jobs != nullptr && jobs->writeUserBankDataToVce(data, size);
+}
+
+bool J7RBulkSync::reflectVoiceFile(int part)
+{
+    ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant();
+    return jobs != nullptr && jobs->reflectVoiceFile(part);
+}
+
+void J7RBulkSync::markVoiceChangePending(int part)
+{
+    m_memapi.editorJobs().markVoiceChangePending(part);
+}
+
+void J7RBulkSync::waitForVoiceChange(int part)
+{
+    m_memapi.editorJobs().waitForVoiceChange(part);
 }
 
 void J7RBulkSync::storeToFlashAfterSending()

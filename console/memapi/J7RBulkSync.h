@@ -96,12 +96,10 @@ public:
     bool isKnownBank(int bank) const override;
     int selectedPart() const override;
     bool hasInstrumentAssistant() const override;
-    // The jobs write no user-bank voice into the voice content yet, so a
-    // load never reaches the reflect step or the voice-change wait.
-    bool writeUserBankDataToVoice(const void*, unsigned int) override { return false; }
-    bool reflectVoiceFile(int) override { return false; }
-    void markVoiceChangePending(int) override {}
-    void waitForVoiceChange(int) override {}
+    bool writeUserBankDataToVoice(const void* data, unsigned int size) override;
+    bool reflectVoiceFile(int part) override;
+    void markVoiceChangePending(int part) override;
+    void waitForVoiceChange(int part) override;
 
 private:
     J7RIMemAPI_vst_kelta_keltb& m_memapi;

@@ -318,6 +318,9 @@ public:
     int checkSelectedBank();
     // Voice changes of the editor's own wait this long for the instrument's answer.
     void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
+    // The jobs and the job assistant (none without a server stack).
+    ConsoleJobs::EditorJobs& editorJobs() const { return *m_jobs; }
+    ConsoleJobs::JobAssistant* jobAssistant() const { return m_jobAssistant.get(); }
 
     // --- Bulk transfers (0 done, 1 nothing to do, 0x80000008 missing piece)
     virtual int MAPI_prepareBulk(Bulk::BulkType kind);

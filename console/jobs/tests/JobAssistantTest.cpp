@@ -2,10 +2,16 @@
 #include "console/jobs/BankVoices.h"
 
 #include "model/cma/hub/Assistant.h"
+#include "model/cma/jobs/JobTools.h"
+#include "model/cma/specs/MultiSpecTables.h"
 #include "model/cma/specs/VoiceSpecTables.h"
+#include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/clients/Work.h"
+#include "servers/contsrv/files/Data.h"
 #include "servers/contsrv/server/tests/ServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +101,71 @@ TEST_F(JobAssistantTest, NormalVoiceInitialisationGivesThePartItsInitialVoice)
     EXPECT_TRUE(jobs->voiceInitNormal(0, true, false, true, elements));
     EXPECT_EQ(volume(), initial);
     EXPECT_FALSE(jobs->voiceInitNormal(16, true, false, true, elements));
+}
+
+TEST_F(JobAssistantTest, AHostsUserBankVoiceReplacesThePartsVoiceAndBytesThatAreNoVoiceAreRefused)
+{
+    const unsigned char stored = volume() == 20 ? 21 : 20;
+    voice().common.param8.set(stored, VoiceCommonParam8::Volume, false);
+    ASSERT_TRUE(jobs->storeVoice(VoiceBank::US1, 5));
+    QByteArray bytes;
+    std::vector<std::string> related;
+    ASSERT_TRUE(jobs->getBankVoice(VoiceBank::US1, 5, bytes, related));
+    ASSERT_FALSE(bytes.isEmpty());
+
+    const unsigned char edited = static_cast<unsigned char>(stored + 5);
+    voice().common.param8.set(edited, VoiceCommonParam8::Volume, false);
+    ASSERT_TRUE(jobs->writeUserBankDataToVce(bytes.constData(), static_cast<unsigned>(bytes.size())));
+    EXPECT_TRUE(jobs->reflectVoiceFile(0));
+    EXPECT_EQ(volume(), stored);
+
+    voice().common.param8.set(edited, VoiceCommonParam8::Volume, false);
+    const char noVoice[] = "not a voice";
+    ASSERT_TRUE(jobs->writeUserBankDataToVce(noVoice, sizeof noVoice));
+    EXPECT_FALSE(jobs->reflectVoiceFile(0));
+    EXPECT_EQ(volume(), edited);
+    EXPECT_FALSE(jobs->writeUserBankDataToVce(nullptr, 0));
+    EXPECT_FALSE(jobs->reflectVoiceFile(16));
+}
+
+TEST_F(JobAssistantTest, ReportedUserWaveformAndArpeggioNamesReachTheContents)
+{
+    using namespace ContSrv_vst_kelta_keltb;
+    struct Case {
+        bool wave;
+        uint32_t type;
+        const char* name;
+    };
+    for (const Case& c : {Case{true, ContType_Waveform, "Strings"}, Case{false, ContType_Arpeggio, "Walk"}}) {
+        const bool named = c.wave ? jobs->setUserWaveContentName(1, c.name) : jobs->setUserArpContentName(1, c.name);
+        std::string name;
+        hub->getWork()->getContentName(c.type, 1, name);
+        EXPECT_TRUE(named) << c.name;
+        EXPECT_EQ(name, c.name);
+    }
+    EXPECT_FALSE(jobs->setUserWaveContentName(1, nullptr));
+}
+
+TEST_F(JobAssistantTest, CopyingASongStoresTheSourceMultiUnderTheTarget)
+{
+    using namespace ContSrv_vst_kelta_keltb;
+    hub->changeState(StateTyp_GeneralMulti, 0);
+    auto& common = hub->getCoreModel().multi()->common.param8;
+    auto content = [this](uint32_t number) {
+        std::unique_ptr<JobTools::Data> data = hub->getJobTools()->readContent(ContType_MultiTemplate, number);
+        return data ? QByteArray(reinterpret_cast<const char*>(data->payload()), static_cast<int>(data->payloadSize()))
+                    : QByteArray();
+    };
+    ASSERT_TRUE(jobs->copySong(0, 3));
+    const QByteArray copied = content(3);
+    ASSERT_FALSE(copied.isEmpty());
+    const unsigned char volume = common.value(MultiCommonParam8::Volume);
+
+    // The edit buffer is not what is copied: the source multi is.
+    common.set(static_cast<unsigned char>(volume == 90 ? 91 : 90), MultiCommonParam8::Volume, false);
+    ASSERT_TRUE(jobs->copySong(3, 1));
+    EXPECT_EQ(content(1), copied);
+    EXPECT_EQ(common.value(MultiCommonParam8::Volume), volume);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "MemAPIFixture.h"
 
+#include "console/buffers/VoiceBank.h"
+
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "model/cma/transmit/SysExIds.h"
@@ -139,3 +141,28 @@ TEST_F(J7RBuffersJobsTest, MultiCompareThroughTheObjectBringsTheEditBack)
 }
 
 } // namespace
+
+TEST_F(J7RBuffersJobsTest, AHostsUserBankVoiceIsLoadedIntoTheSelectedPartAndBytesThatAreNoVoiceAreRefused)
+{
+    constexpr short kVoiceCommon = 49;
+    constexpr short kPan = 5;
+    constexpr short part = 2;
+    set(202, 8, 0, part); // the selected part
+    const int stored = value(kVoiceCommon, kPan, part) == 40 ? 41 : 40;
+    set(kVoiceCommon, kPan, part, stored);
+    memapi->MAPI_storeMixVoice(part, VoiceBank::US1, 5);
+    QByteArray voice;
+    QByteArray related;
+    ASSERT_EQ(memapi->MAPI_getBankVoiceParam(voice, related, VoiceBank::US1, 5), MemAPI_Success);
+    ASSERT_FALSE(voice.isEmpty());
+
+    set(kVoiceCommon, kPan, part, stored + 3);
+    EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank::US1, 0, voice.constData(), voice.size(), true), MemAPI_Success);
+    EXPECT_EQ(value(kVoiceCommon, kPan, part), stored);
+
+    set(kVoiceCommon, kPan, part, stored + 3);
+    const char noVoice[] = "not a voice";
+    EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank::US1, 0, noVoice, sizeof noVoice, true), MemAPI_Failure);
+    EXPECT_EQ(memapi->MAPI_loadUserBankData(17, 0, voice.constData(), voice.size(), false), MemAPI_Failure);
+    EXPECT_EQ(value(kVoiceCommon, kPan, part), stored + 3);
+}
