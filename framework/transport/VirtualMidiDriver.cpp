@@ -123,6 +123,18 @@ void VirtualMidiDriver::failSends(int count)
     m_failingSends = count;
 }
 
+void VirtualMidiDriver::listen(const MidiEndpoint& destination, MidiPacketHandler handler)
+{
+    {
+        std::unique_lock lock(m_mutex);
+        if (handler)
+            m_devices[destination.identifier()] = std::move(handler);
+        else
+            m_devices.erase(destination.identifier());
+    }
+    std::lock_guard handOver(m_handOverMutex); // a hand-over in progress ends first
+}
+
 std::vector<VirtualMidiDriver::Packet> VirtualMidiDriver::packets(const MidiEndpoint& destination) const
 {
     std::unique_lock lock(m_mutex);
@@ -235,7 +247,23 @@ MidiSendStatus VirtualMidiDriver::send(const MidiEndpoint& destination, const un
     if (m_cables.contains(destination))
         m_emissions.push_back({destination, bytes});
     m_changed.notify_all();
+    lock.unlock();
+    handOver(destination, data, length);
     return MidiSendStatus::Sent;
+}
+
+void VirtualMidiDriver::handOver(const MidiEndpoint& destination, const unsigned char* data, int length)
+{
+    std::lock_guard handOver(m_handOverMutex);
+    MidiPacketHandler handler;
+    {
+        std::unique_lock lock(m_mutex);
+        const auto device = m_devices.find(destination.identifier());
+        if (device == m_devices.end())
+            return;
+        handler = device->second;
+    }
+    handler(data, length);
 }
 
 void VirtualMidiDriver::disconnect(int connection)

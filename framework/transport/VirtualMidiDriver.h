@@ -47,6 +47,10 @@ public:
     void setWholeMessagesOnly(int maxBytes);
     // The next `count` sends fail.
     void failSends(int count);
+    // A device behind `destination` gets what is sent there, on the sending
+    // thread, after it is recorded; an empty handler stops that. Stopping
+    // waits for a hand-over in progress, so the device may then go.
+    void listen(const MidiEndpoint& destination, MidiPacketHandler handler);
 
     std::vector<Packet> packets(const MidiEndpoint& destination) const;
     // Waits until `bytes` bytes in all were sent to the destination.
@@ -76,6 +80,8 @@ private:
     MidiSendStatus send(const MidiEndpoint& destination, const unsigned char* data, int length,
                         QString& error);
     void disconnect(int connection);
+    // Gives a sent packet to the device listening behind the destination.
+    void handOver(const MidiEndpoint& destination, const unsigned char* data, int length);
     void deliverLoop();
     void deliver(const MidiEndpoint& source, const char* data, int length);
 
@@ -87,6 +93,8 @@ private:
     std::map<int, std::pair<MidiEndpoint, MidiPacketHandler>> m_connections;
     int m_lastConnection = 0;
     std::map<QString, std::vector<Packet>> m_received; // by destination identifier
+    std::map<QString, MidiPacketHandler> m_devices;    // by destination identifier
+    std::mutex m_handOverMutex; // held while a sent packet is handed to a device
     std::deque<Emission> m_emissions;
     bool m_delivering = false;
     int m_chunkSize = 0;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "console/tests/instrument/InstrumentMessages.h"
+
+#include <QByteArray>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace BDA_vst_kelta_keltb {
+class BulkExecuterCreator;
+class BulkTable;
+} // namespace BDA_vst_kelta_keltb
+
+namespace InstrumentSim {
+
+// Where a block lies: in the set a header opens (a voice, the multi, ...),
+// or on its own (system, names, favourite flags: set kNoSet).
+inline constexpr InstrumentAddress kNoSet{0, 0, 0};
+
+struct BlockPlace {
+    enum class Kind { Header, Data, Footer, Single };
+    Kind kind = Kind::Single;
+    InstrumentAddress set = kNoSet;
+    InstrumentAddress address{};
+    int size = 0;
+};
+
+// The instrument's memory: bytes by instrument address, in the blocks of
+// the bulk engine's table (their addresses, sets and sizes), plus the
+// loose parameters that lie in no block (mode, events, panel state). Every
+// block starts as zeros and is made when first touched. It knows nothing of
+// the editor's parameter model: a parameter change writes its data bytes at
+// its address, a request reads them back.
+//
+// Safe to use from several threads.
+class InstrumentMemory {
+public:
+    InstrumentMemory();
+    ~InstrumentMemory();
+
+    InstrumentMemory(const InstrumentMemory&) = delete;
+    InstrumentMemory& operator=(const InstrumentMemory&) = delete;
+
+    // The blocks that answer a bulk request, in sending order: the header,
+    // the set's data blocks and the footer, or one single block; empty for
+    // an address the table does not know. A multi part's voice (0E 30 pp)
+    // is a drum or a normal voice as the part's bank select in the multi
+    // says.
+    std::vector<BlockPlace> answerTo(const InstrumentAddress& request);
+    // The place of a dumped block: a data block of the open set, or a
+    // single block; none when the table has no such block there.
+    std::optional<BlockPlace> placeOf(const InstrumentAddress& set, const InstrumentAddress& address);
+
+    QByteArray read(const BlockPlace& place);
+    // False (nothing written) when the data's size is not the block's.
+    bool write(const BlockPlace& place, const QByteArray& data);
+
+    // A parameter: its data bytes at its address in the edit buffer or the
+    // single block that holds it, else a loose parameter. The width of a
+    // read is that of the last write of the address (1 when never written),
+    // unless given.
+    void writeParameter(const InstrumentAddress& address, const QByteArray& data);
+    QByteArray readParameter(const InstrumentAddress& address, std::optional<int> width = std::nullopt);
+    // The addresses written that lie in no block, in address order.
+    std::vector<InstrumentAddress> looseAddresses() const;
+
+private:
+    using Key = std::pair<InstrumentAddress, InstrumentAddress>; // set, block
+    std::vector<BlockPlace> layoutOf(const InstrumentAddress& request);
+    std::vector<BlockPlace> partVoiceLayout(unsigned char part);
+    QByteArray& bytesOf(const BlockPlace& place);
+    // The place holding a parameter address and the offset in it.
+    std::optional<std::pair<BlockPlace, int>> parameterPlace(const InstrumentAddress& address);
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<BDA_vst_kelta_keltb::BulkExecuterCreator> m_executers;
+    std::unique_ptr<BDA_vst_kelta_keltb::BulkTable> m_table;
+    std::map<InstrumentAddress, std::vector<BlockPlace>> m_layouts; // by request address
+    std::map<Key, QByteArray> m_blocks;
+    std::map<InstrumentAddress, QByteArray> m_loose;
+    std::map<InstrumentAddress, int> m_widths;
+};
+
+} // namespace InstrumentSim

@@ -1,0 +1,367 @@
+#include "console/tests/instrument/SimulatedInstrument.h"
+
+#include "console/midi/CIdentityRequest.h"
+
+namespace InstrumentSim {
+
+namespace {
+
+constexpr InstrumentAddress kModeChange{0x0A, 0x00, 0x01};
+constexpr InstrumentAddress kModeWithoutChange{0x70, 0x06, 0x00};
+constexpr InstrumentAddress kActiveSense{0x70, 0x00, 0x06};
+constexpr InstrumentAddress kHeartbeat{0x70, 0x01, 0x00};
+constexpr unsigned char kHeaderHigh = 0x0E;
+constexpr unsigned char kFooterHigh = 0x0F;
+constexpr unsigned char kDump = 0x00;
+constexpr unsigned char kChange = 0x10;
+constexpr unsigned char kDumpRequest = 0x20;
+constexpr unsigned char kRequest = 0x30;
+constexpr unsigned char kChangeRequest = 0x40;
+
+QString hex(const InstrumentAddress& address)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(address[0], 2, 16, QLatin1Char('0'))
+        .arg(address[1], 2, 16, QLatin1Char('0'))
+        .arg(address[2], 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+} // namespace
+
+MidiEndpoint SimulatedInstrument::port(int number)
+{
+    return {QStringLiteral("Orvane KELTA/KELTB"), QStringLiteral("Port%1").arg(number)};
+}
+
+SimulatedInstrument::SimulatedInstrument(std::shared_ptr<VirtualMidiDriver> service)
+    : m_service(std::move(service)), m_member{KELTA_IDENTITY_MEMBER_CODE_1, KELTA_IDENTITY_MEMBER_CODE_2},
+      m_thread([this] { run(); })
+{
+    plugIn();
+}
+
+SimulatedInstrument::~SimulatedInstrument()
+{
+    unplug();
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+        m_changed.notify_all();
+    }
+    m_thread.join();
+}
+
+void SimulatedInstrument::plugIn()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_plugged)
+            return;
+        m_plugged = true;
+        m_assemblers = {};
+        m_openSet.reset();
+    }
+    for (int number = 1; number <= kPortCount; ++number) {
+        m_service->listen(port(number), [this, number](const unsigned char* data, int length) {
+            arrived(number, data, length);
+        });
+        m_service->addDestination(port(number));
+        m_service->addSource(port(number));
+    }
+}
+
+void SimulatedInstrument::unplug()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_plugged)
+            return;
+        m_plugged = false;
+        m_inbox.clear();
+        m_outbox.clear();
+        m_changed.notify_all();
+    }
+    for (int number = 1; number <= kPortCount; ++number) {
+        m_service->remove(port(number));
+        m_service->listen(port(number), {});
+    }
+}
+
+void SimulatedInstrument::setDeviceNumber(int device)
+{
+    std::lock_guard lock(m_mutex);
+    m_device = device & 0x0F;
+}
+
+void SimulatedInstrument::setIdentity(const std::array<unsigned char, 2>& member, unsigned char version)
+{
+    std::lock_guard lock(m_mutex);
+    m_member = member;
+    m_version = version;
+}
+
+void SimulatedInstrument::setMode(unsigned char mode)
+{
+    m_memory.writeParameter(kModeChange, QByteArray(1, char(mode)));
+}
+
+unsigned char SimulatedInstrument::mode()
+{
+    return static_cast<unsigned char>(m_memory.readParameter(kModeChange, 1).at(0));
+}
+
+void SimulatedInstrument::setHeartbeatPeriod(std::chrono::milliseconds period)
+{
+    std::lock_guard lock(m_mutex);
+    m_heartbeatPeriod = period;
+    m_nextHeartbeat = Clock::now();
+    m_changed.notify_all();
+}
+
+void SimulatedInstrument::setPaced(bool paced)
+{
+    std::lock_guard lock(m_mutex);
+    m_paced = paced;
+}
+
+void SimulatedInstrument::setSilent(bool silent)
+{
+    std::lock_guard lock(m_mutex);
+    m_silent = silent;
+    if (silent)
+        m_outbox.clear();
+    m_nextHeartbeat = Clock::now();
+    m_changed.notify_all();
+}
+
+void SimulatedInstrument::setSpoiledChecksums(bool spoiled)
+{
+    std::lock_guard lock(m_mutex);
+    m_spoiled = spoiled;
+}
+
+void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
+{
+    m_memory.writeParameter(address, data);
+    std::lock_guard lock(m_mutex);
+    schedule(kEditorPort, parameterChange(m_device, address, data));
+}
+
+void SimulatedInstrument::send(const std::vector<QByteArray>& messages, int port)
+{
+    std::lock_guard lock(m_mutex);
+    for (const QByteArray& message : messages)
+        schedule(port, message);
+}
+
+SimulatedInstrument::Traffic SimulatedInstrument::traffic() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_traffic;
+}
+
+void SimulatedInstrument::resetTraffic()
+{
+    std::lock_guard lock(m_mutex);
+    m_traffic = {};
+}
+
+std::vector<QByteArray> SimulatedInstrument::received() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
+bool SimulatedInstrument::waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition,
+                                          std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return condition(m_received); });
+}
+
+bool SimulatedInstrument::waitIdle(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, timeout,
+                              [&] { return m_inbox.empty() && m_outbox.empty() && !m_sending; });
+}
+
+std::vector<QString> SimulatedInstrument::faults() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_faults;
+}
+
+void SimulatedInstrument::arrived(int port, const unsigned char* data, int length)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_plugged)
+        return;
+    const Clock::time_point now = Clock::now();
+    for (QByteArray& message : m_assemblers[port - 1].feed(data, length)) {
+        Clock::time_point due = now;
+        if (m_paced) {
+            due = std::max(now, m_inLineFree) + kByteTime * message.size();
+            m_inLineFree = due;
+        }
+        m_inbox.push_back({due, port, std::move(message)});
+    }
+    m_changed.notify_all();
+}
+
+void SimulatedInstrument::schedule(int port, const QByteArray& bytes)
+{
+    Clock::time_point due = Clock::now();
+    if (m_paced) {
+        due = std::max(due, m_outLineFree) + kByteTime * bytes.size();
+        m_outLineFree = due;
+    }
+    m_outbox.push_back({due, port, bytes});
+    m_changed.notify_all();
+}
+
+void SimulatedInstrument::fault(const QString& what)
+{
+    m_faults.push_back(what);
+}
+
+void SimulatedInstrument::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_stop) {
+        const bool beating = m_plugged && !m_silent && m_heartbeatPeriod.count() > 0;
+        Clock::time_point next = Clock::time_point::max();
+        if (!m_inbox.empty())
+            next = std::min(next, m_inbox.front().due);
+        if (!m_outbox.empty())
+            next = std::min(next, m_outbox.front().due);
+        if (beating)
+            next = std::min(next, m_nextHeartbeat);
+        const Clock::time_point now = Clock::now();
+        if (next > now) {
+            if (next == Clock::time_point::max())
+                m_changed.wait(lock);
+            else
+                m_changed.wait_until(lock, next);
+            continue;
+        }
+        if (!m_outbox.empty() && m_outbox.front().due <= now) {
+            const Timed out = std::move(m_outbox.front());
+            m_outbox.pop_front();
+            m_traffic.bytesOut += out.bytes.size();
+            ++m_traffic.messagesOut;
+            m_sending = true;
+            lock.unlock();
+            m_service->emitFrom(port(out.port), out.bytes);
+            lock.lock();
+            m_sending = false;
+            m_changed.notify_all();
+        } else if (!m_inbox.empty() && m_inbox.front().due <= now) {
+            const Timed in = std::move(m_inbox.front());
+            m_inbox.pop_front();
+            m_traffic.bytesIn += in.bytes.size();
+            ++m_traffic.messagesIn;
+            m_received.push_back(in.bytes);
+            if (!m_silent)
+                answer(in.port, in.bytes);
+            m_changed.notify_all();
+        } else {
+            schedule(kEditorPort, parameterChange(m_device, kHeartbeat, QByteArray(1, 0)));
+            m_nextHeartbeat = now + m_heartbeatPeriod;
+        }
+    }
+}
+
+void SimulatedInstrument::answer(int port, const QByteArray& message)
+{
+    if (isIdentityRequest(message)) {
+        schedule(port, identityReply(m_device, m_member, m_version));
+        return;
+    }
+    const std::optional<AddressedMessage> parsed = parse(message);
+    if (!parsed || parsed->device != m_device)
+        return;
+    switch (parsed->status) {
+    case kChange:
+    case kChangeRequest:
+        if (parsed->data.isEmpty()) {
+            fault(QStringLiteral("parameter change of %1 without data").arg(hex(parsed->address)));
+            return;
+        }
+        m_memory.writeParameter(parsed->address, parsed->data);
+        if (parsed->status == kChangeRequest || parsed->address == kModeChange)
+            schedule(port, parameterChange(m_device, parsed->address, parsed->data));
+        return;
+    case kRequest:
+        if (parsed->address == kActiveSense)
+            schedule(port, parameterChange(m_device, kActiveSense, QByteArray(1, 0)));
+        else if (parsed->address == kModeWithoutChange)
+            schedule(port, parameterChange(m_device, kModeWithoutChange, m_memory.readParameter(kModeChange, 1)));
+        else
+            schedule(port, parameterChange(m_device, parsed->address, m_memory.readParameter(parsed->address)));
+        return;
+    case kDumpRequest:
+        answerBulkRequest(port, parsed->address);
+        return;
+    case kDump:
+        answerDump(port, *parsed, message);
+        return;
+    default:
+        fault(QStringLiteral("unknown message kind %1").arg(parsed->status, 2, 16, QLatin1Char('0')));
+    }
+}
+
+void SimulatedInstrument::answerBulkRequest(int port, const InstrumentAddress& address)
+{
+    const std::vector<BlockPlace> blocks = m_memory.answerTo(address);
+    if (blocks.empty()) {
+        fault(QStringLiteral("bulk request of %1: no such block").arg(hex(address)));
+        return;
+    }
+    for (const BlockPlace& block : blocks)
+        schedule(port, bulkDump(m_device, block.address, m_memory.read(block), m_spoiled));
+}
+
+void SimulatedInstrument::answerDump(int port, const AddressedMessage& dump, const QByteArray& message)
+{
+    const InstrumentAddress& address = dump.address;
+    if (!dumpChecksumFits(message)) {
+        fault(QStringLiteral("bulk dump of %1: wrong checksum").arg(hex(address)));
+        return;
+    }
+    if (address[0] == kHeaderHigh) {
+        const std::vector<BlockPlace> set = m_memory.answerTo(address);
+        if (set.empty() || set.front().kind != BlockPlace::Kind::Header)
+            fault(QStringLiteral("bulk header %1: no such set").arg(hex(address)));
+        else
+            m_openSet = address;
+        return;
+    }
+    if (address[0] == kFooterHigh) {
+        if (!m_openSet || (*m_openSet)[1] != address[1] || (*m_openSet)[2] != address[2]) {
+            fault(QStringLiteral("bulk footer %1 closes no open set").arg(hex(address)));
+            return;
+        }
+        m_openSet.reset();
+        schedule(port, acknowledge(m_device));
+        return;
+    }
+    const std::optional<BlockPlace> place = m_memory.placeOf(m_openSet.value_or(kNoSet), address);
+    if (!place || place->kind == BlockPlace::Kind::Header || place->kind == BlockPlace::Kind::Footer) {
+        fault(QStringLiteral("bulk dump of %1: no such block%2")
+                  .arg(hex(address), m_openSet ? QStringLiteral(" in set ") + hex(*m_openSet) : QString()));
+        return;
+    }
+    if (!m_memory.write(*place, dump.data)) {
+        fault(QStringLiteral("bulk dump of %1: %2 bytes, the block has %3")
+                  .arg(hex(address))
+                  .arg(dump.data.size())
+                  .arg(place->size));
+        return;
+    }
+    if (!m_openSet)
+        schedule(port, acknowledge(m_device));
+}
+
+} // namespace InstrumentSim

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "console/tests/instrument/InstrumentMemory.h"
+#include "console/tests/instrument/MessageAssembler.h"
+
+#include "framework/transport/VirtualMidiDriver.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace InstrumentSim {
+
+using Transport_vst_kelta_keltb::MidiEndpoint;
+using Transport_vst_kelta_keltb::VirtualMidiDriver;
+
+// The instrument as a device of the in-process MIDI service: four input and
+// four output ports named as the instrument's ("Orvane KELTA/KELTB Port1"
+// to "Port4"), a byte memory by instrument address (InstrumentMemory), and
+// its side of the protocol:
+//  - the universal identity request gets the 15-byte identity reply;
+//  - a parameter request gets a parameter change with the bytes at the
+//    address (the active-sense probe 70 00 06 always answers);
+//  - a parameter change is written to memory; a mode change (0A 00 01),
+//    also asked for with a parameter change request, is answered with the
+//    new mode; any parameter change request is answered with the value;
+//  - a bulk dump request gets the table's blocks for the address (header,
+//    data, footer, or one block) as dumps of what memory holds;
+//  - bulk dumps are written to memory (a header opens a set, the footer
+//    closes it) and a closed set or a single block is acknowledged;
+//  - a heartbeat (a parameter change of 70 01 00) every period.
+// Replies leave on the port the request came in on; heartbeats, panel
+// changes and raw messages on port 4. Messages for another device number
+// or maker are not answered. With pacing, each direction carries a byte
+// every 320 us as a MIDI cable at 31,250 baud does: a message is taken in
+// when its last byte would have arrived and leaves when its last byte would
+// have been sent.
+//
+// It can fall silent (it takes messages in but answers and sends nothing),
+// be unplugged (its ports disappear from the service) and spoil the
+// checksum of its dumps. What it could not place or answer is kept as
+// faults, so that tests see where the editor and the table disagree.
+class SimulatedInstrument {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    static constexpr int kPortCount = 4;
+    static constexpr int kEditorPort = 4;
+    static constexpr std::chrono::microseconds kByteTime{320};
+
+    // The instrument's port 1 to 4 (the same names in both directions).
+    static MidiEndpoint port(int number);
+
+    struct Traffic {
+        long long bytesIn = 0;
+        long long bytesOut = 0;
+        int messagesIn = 0;
+        int messagesOut = 0;
+    };
+
+    // Plugged in from the start.
+    explicit SimulatedInstrument(std::shared_ptr<VirtualMidiDriver> service);
+    ~SimulatedInstrument();
+
+    SimulatedInstrument(const SimulatedInstrument&) = delete;
+    SimulatedInstrument& operator=(const SimulatedInstrument&) = delete;
+
+    InstrumentMemory& memory() { return m_memory; }
+
+    void plugIn();
+    // Its ports disappear; what is under way is lost.
+    void unplug();
+    void setDeviceNumber(int device);
+    // The member code and firmware version of its identity reply.
+    void setIdentity(const std::array<unsigned char, 2>& member, unsigned char version);
+    void setMode(unsigned char mode);
+    unsigned char mode();
+    // A heartbeat every period; zero sends none (the default).
+    void setHeartbeatPeriod(std::chrono::milliseconds period);
+    void setPaced(bool paced);
+    void setSilent(bool silent);
+    void setSpoiledChecksums(bool spoiled);
+
+    // A value changed on the instrument's panel: written to memory and told
+    // to the editor as a parameter change.
+    void changeOnPanel(const InstrumentAddress& address, const QByteArray& data);
+    // Sends the messages as they are, in order, on `port`.
+    void send(const std::vector<QByteArray>& messages, int port = kEditorPort);
+
+    Traffic traffic() const;
+    void resetTraffic();
+    // Every message the editor sent, in order (channel messages included).
+    std::vector<QByteArray> received() const;
+    // Waits until the condition on the received messages holds.
+    bool waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition,
+                         std::chrono::milliseconds timeout) const;
+    // Waits until everything scheduled to leave has left.
+    bool waitIdle(std::chrono::milliseconds timeout) const;
+    std::vector<QString> faults() const;
+
+private:
+    struct Timed {
+        Clock::time_point due;
+        int port;
+        QByteArray bytes;
+    };
+
+    void arrived(int port, const unsigned char* data, int length);
+    void run();
+    // Under the lock: the replies to one message from the editor.
+    void answer(int port, const QByteArray& message);
+    void answerDump(int port, const AddressedMessage& dump, const QByteArray& message);
+    void answerBulkRequest(int port, const InstrumentAddress& address);
+    void schedule(int port, const QByteArray& bytes);
+    void fault(const QString& what);
+
+    std::shared_ptr<VirtualMidiDriver> m_service;
+    InstrumentMemory m_memory;
+    std::array<MessageAssembler, kPortCount> m_assemblers;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::deque<Timed> m_inbox;
+    std::deque<Timed> m_outbox;
+    Clock::time_point m_inLineFree{};
+    Clock::time_point m_outLineFree{};
+    Clock::time_point m_nextHeartbeat{};
+    std::chrono::milliseconds m_heartbeatPeriod{0};
+    bool m_plugged = false;
+    bool m_paced = false;
+    bool m_silent = false;
+    bool m_spoiled = false;
+    bool m_sending = false;
+    bool m_stop = false;
+    int m_device = 0;
+    std::array<unsigned char, 2> m_member;
+    unsigned char m_version = 1;
+    std::optional<InstrumentAddress> m_openSet;
+    Traffic m_traffic;
+    std::vector<QByteArray> m_received;
+    std::vector<QString> m_faults;
+    std::thread m_thread;
+};
+
+} // namespace InstrumentSim
