@@ -1,0 +1,175 @@
+#include "console/syncmanagers/CSynchronousBulkSender.h"
+
+#include "console/syncmanagers/BulkSenderPort.h"
+#include "console/syncmanagers/SyncEditorState.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QElapsedTimer>
+
+#include <chrono>
+
+namespace J7REditorMidi_vst_kelta_keltb {
+
+namespace {
+
+constexpr Bulk::Error kBusy = 7;
+
+} // namespace
+
+CSynchronousBulkSender::CSynchronousBulkSender(BulkSenderPort& port, Timing timing, QObject* parent)
+    : QThread(parent), m_port(port), m_timing(timing)
+{
+}
+
+CSynchronousBulkSender::~CSynchronousBulkSender()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    wait();
+}
+
+bool CSynchronousBulkSender::takeSyncReadyFlag()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_port.trySetSyncReadyFlag()) {
+        std::unique_lock lock(m_mutex);
+        if (m_stop || clock.elapsed() >= m_timing.flagBoundMs)
+            return false;
+        m_wake.wait_for(lock, std::chrono::milliseconds(m_timing.pollMs), [this] { return m_stop; });
+    }
+    return true;
+}
+
+Bulk::Error CSynchronousBulkSender::prepare(int bank, int number)
+{
+    if (!takeSyncReadyFlag())
+        return kBusy;
+    m_port.waitBulk(true);
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(CBulkData{bank, number});
+    }
+    m_port.resetSyncReadyFlag();
+    return 0;
+}
+
+std::deque<CSynchronousBulkSender::CBulkData> CSynchronousBulkSender::queued() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_queue;
+}
+
+int CSynchronousBulkSender::bulkStart()
+{
+    if (m_port.onlineState() != SyncEditorState::kReady) {
+        std::lock_guard lock(m_mutex);
+        m_queue.clear();
+        return kDropped;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_queue.empty())
+            return kSent;
+        m_batchEnded = false;
+    }
+    // The thread's previous batch ends within the flag bound; then it takes this one.
+    wait();
+    start();
+    m_port.processGuiEvents();
+    std::unique_lock lock(m_mutex);
+    if (!m_wake.wait_for(lock, std::chrono::milliseconds(m_timing.batchBoundMs), [this] { return m_batchEnded; }))
+        return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    return m_batchResult;
+}
+
+void CSynchronousBulkSender::run()
+{
+    bool queued = false;
+    {
+        std::lock_guard lock(m_mutex);
+        queued = !m_queue.empty();
+    }
+    if (queued)
+        sendBulk();
+    else
+        finishBatch(kSent);
+}
+
+void CSynchronousBulkSender::sendBulk()
+{
+    if (!takeSyncReadyFlag()) {
+        finishBatch(MemAPI_vst_kelta_keltb::MemAPI_Failure);
+        return;
+    }
+    if (m_port.onlineState() != SyncEditorState::kReady) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.clear();
+        }
+        m_port.waitBulk(false);
+        m_port.resetSyncReadyFlag();
+        finishBatch(kDropped);
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_sending = true;
+    }
+    for (;;) {
+        CBulkData data;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_queue.empty())
+                break;
+            data = m_queue.front();
+            m_queue.pop_front();
+        }
+        m_port.prepareBulk(data.bank, data.number);
+    }
+    // The bulk engine ends the transfer through bulkEnded; a start that
+    // failed ends the batch here.
+    if (m_port.sendNextBulk() < 0) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_sending)
+                return;
+            m_sending = false;
+        }
+        m_port.abortBulk();
+        m_port.resetSyncReadyFlag();
+        finishBatch(MemAPI_vst_kelta_keltb::MemAPI_Failure);
+    }
+}
+
+void CSynchronousBulkSender::bulkEnded(bool ok)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_sending)
+            return;
+        m_sending = false;
+    }
+    if (!ok)
+        m_port.setOffline();
+    m_port.allReceivedBulkProcess();
+    m_port.abortBulk();
+    m_port.resetSyncReadyFlag();
+    finishBatch(ok ? kSent : MemAPI_vst_kelta_keltb::MemAPI_Failure);
+}
+
+void CSynchronousBulkSender::finishBatch(int result)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_batchEnded = true;
+        m_batchResult = result;
+    }
+    m_wake.notify_all();
+}
+
+} // namespace J7REditorMidi_vst_kelta_keltb
