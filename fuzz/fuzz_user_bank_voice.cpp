@@ -1,0 +1,27 @@
+#include "console/jobs/JobAssistant.h"
+#include "fuzz/EditorStackFuzz.h"
+#include "fuzz/FuzzBytes.h"
+#include "fuzz/QuietErrors.h"
+
+#include <cstdlib>
+#include <memory>
+
+// Loads the input as a voice of the host's user bank into a part of the
+// live parameter model, as the host bridge hands one over.
+//
+// Input: the part (its low four bits), then the voice's content bytes.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static std::unique_ptr<ConsoleJobs::JobAssistant> jobs = [] {
+        auto made = ConsoleJobs::JobAssistant::create(*EditorFuzz::stack().hub, EditorFuzz::stack().manager);
+        if (made == nullptr)
+            std::abort();
+        return made;
+    }();
+    FuzzBytes input(data, size);
+    const int part = input.byte() & 0x0F;
+    const std::string voice = input.rest();
+    if (jobs->writeUserBankDataToVce(voice.data(), static_cast<unsigned>(voice.size())))
+        jobs->reflectVoiceFile(part);
+    return 0;
+}
