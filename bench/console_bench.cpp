@@ -1,16 +1,22 @@
 // The instrument memory API: building its address table at start-up, an
-// edit through the table into the parameter model, and an edit through the
-// whole object to the bytes at its MIDI output.
+// edit through the table into the parameter model, an edit through the
+// whole object to the bytes at its MIDI output and at the editor shell's
+// proxy, and a change received from the instrument to a bound observer.
 #include "console/addresses/tests/InstrumentTables.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/modes/ModelModes.h"
 #include "console/startup/J7RAssistant.h"
 #include "framework/appserver/CAppServer.h"
+#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/MemAPIResults.h"
+#include "framework/memapi/TMIDIProxyInOut.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+#include <vector>
 
 using namespace AddressTableTest;
 using MemAPI_vst_kelta_keltb::IMemAPI;
@@ -88,5 +94,124 @@ void setIndParamToTheMidiOutput(benchmark::State& state)
     server->release();
 }
 BENCHMARK(setIndParamToTheMidiOutput);
+
+// The editor shell's MIDI proxy on the instrument side: keeps the last
+// message written (in a buffer that keeps its capacity) and counts the bytes.
+class RecordingProxy : public MemAPI_vst_kelta_keltb::TMIDIProxyInOut {
+public:
+    bool write(int length, const void* data) override
+    {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        last.assign(bytes, bytes + length);
+        total += length;
+        return true;
+    }
+    void setReceiveChannelMessages(bool) override {}
+
+    std::vector<unsigned char> last;
+    long total = 0;
+};
+
+// A whole memory API with the recording proxy associated on the instrument
+// side, online and ready.
+class OnlineMemAPI {
+public:
+    OnlineMemAPI() : m_server(QtOptServer_vst_kelta_keltb::CAppServer::Instance())
+    {
+        memapi->MAPI_associate(&instrument, nullptr, 1, nullptr);
+        memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    }
+    ~OnlineMemAPI()
+    {
+        memapi->MAPI_associate(nullptr, nullptr, 1, nullptr);
+        memapi->Release();
+        m_server->release();
+    }
+    // A part's volume as an edit of the user's.
+    void editVolume(int value)
+    {
+        memapi->MAPI_setIndParam(kPart, kVolume, kChannel, value, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    }
+
+    static constexpr short kPart = 37;
+    static constexpr short kVolume = 12;
+    static constexpr short kChannel = 3;
+    RecordingProxy instrument;
+    J7RIMemAPI* memapi = new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false);
+
+private:
+    QtOptServer_vst_kelta_keltb::CAppServer* m_server;
+};
+
+// MAPI_setIndParam to the bytes at the proxy associated with MAPI_associate:
+// the path above plus the memory API's one MIDI output, which routes the
+// system exclusive to the instrument side.
+void setIndParamToTheRecordingProxy(benchmark::State& state)
+{
+    OnlineMemAPI online;
+    int value = 0;
+    for (auto _ : state) {
+        value = (value + 1) & 0x7F;
+        online.editVolume(value);
+    }
+    const std::vector<unsigned char>& last = online.instrument.last;
+    if (last.size() < 2 || last[last.size() - 2] != value)
+        state.SkipWithError("the edit did not reach the proxy");
+    state.counters["bytes/edit"] =
+        benchmark::Counter(static_cast<double>(online.instrument.total) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(setIndParamToTheRecordingProxy);
+
+// A parameter change from the instrument, handed to MAPI_receiveMIDI on the
+// GUI thread, until the observer bound to its address hears the new value:
+// the model's receive map and write, the leaf's updater, the change
+// routing, the model service's delivery and the notifier's signal.
+void receivedChangeToTheObserver(benchmark::State& state)
+{
+    using MemAPI_vst_kelta_keltb::CSimpleNotifier;
+    OnlineMemAPI online;
+    // The instrument's message for the address is the one the editor sends for it.
+    online.editVolume(1);
+    std::vector<unsigned char> message = online.instrument.last;
+    if (message.size() < 2) {
+        state.SkipWithError("no message for the address");
+        return;
+    }
+    unsigned char& data = message[message.size() - 2];
+
+    IMemAPI::TSingleAddress address;
+    address.element = OnlineMemAPI::kPart;
+    address.param = OnlineMemAPI::kVolume;
+    address.channel = OnlineMemAPI::kChannel;
+    CSimpleNotifier* observer = CSimpleNotifier::Create(*online.memapi, nullptr, &address, 0, nullptr);
+    long heard = 0;
+    int heardValue = -1;
+    QObject::connect(observer, &CSimpleNotifier::valueChanged, [&](int value) {
+        ++heard;
+        heardValue = value;
+    });
+    int value = 1;
+    for (auto _ : state) {
+        value = (value + 1) & 0x7F;
+        data = static_cast<unsigned char>(value);
+        const long before = heard;
+        if (online.memapi->MAPI_receiveMIDI(static_cast<int>(message.size()), message.data()) !=
+            MemAPI_vst_kelta_keltb::MemAPI_Success) {
+            state.SkipWithError("the model refused the message");
+            break;
+        }
+        // Delivered at once on the GUI thread; a queued delivery is waited for.
+        for (int round = 0; heard == before && round < 1000; ++round)
+            QCoreApplication::processEvents();
+        if (heard == before) {
+            state.SkipWithError("the observer heard nothing");
+            break;
+        }
+    }
+    if (heardValue != value)
+        state.SkipWithError("the observer heard another value");
+    delete observer;
+}
+BENCHMARK(receivedChangeToTheObserver);
 
 } // namespace
