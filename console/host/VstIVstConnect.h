@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/transport/TMIDIPortList.h"
+#include "console/ports/HostPortInfo.h"
 
 // The host connection of the VST 3 bridge, which registers it with the
 // memory API (MAPI_setVSTConnectInterface) once it has the memory API. The
@@ -17,10 +17,16 @@ public:
 
     // Hands channel-message bytes to the plug-in's MIDI output.
     virtual void writeMidi(const void* data, int length) = 0;
-    virtual Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() = 0;
-    virtual void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList* list) = 0;
-    virtual Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() = 0;
-    virtual void setMidiOutPort(const char* name) = 0;
+    // The host's audio input ports; null when the host offers none. The list
+    // belongs to the connection and stays valid until the next call.
+    virtual const VSTiAudioPort::AudioPortList* getAudioPortList() = 0;
+    // Connects the plug-in's four audio inputs to the host ports of these
+    // identifiers ("" for none).
+    virtual void setAudioPortList(const char* const* identifiers) = 0;
+    // The host's MIDI outputs of the plug-in; valid until the next call.
+    virtual const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() = 0;
+    // Routes the plug-in's MIDI output to the host port of this identifier ("" for none).
+    virtual void setMidiOutPort(const char* identifier) = 0;
     virtual void editorPartSyncMidiCh(unsigned int channel) = 0;
     virtual void storeUserBank(int bank, int number) = 0;
     // The user touches (or releases) the control of host parameter paramId.

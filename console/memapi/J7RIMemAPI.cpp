@@ -8,6 +8,7 @@
 #include "console/memapi/J7RIMemAPIComponentPort.h"
 #include "console/memapi/J7RQObjectPorts.h"
 #include "console/memapi/J7RIMemAPIModePort.h"
+#include "console/memapi/J7RPortsAdapter.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/addresses/ServerAssignment.h"
@@ -83,6 +84,7 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
       m_midiHooks(std::make_unique<MidiHooks>(*this)), m_bulkSync(std::make_unique<J7RBulkSync>(*this))
 {
     makeNameComponents();
+    m_portsHost = std::make_unique<PortsAdapter>(*this);
     m_startupResult = initialize();
 }
 
@@ -226,9 +228,7 @@ J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const
 
 void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
 {
-    if (m_protocol != nullptr)
-        m_protocol->releaseMidiPort();
-    removeFromGlMemAPIList();
+    MAPI_releaseMidiPort();
     if (m_translator != nullptr) {
         QCoreApplication::removeTranslator(m_translator);
         delete m_translator;
@@ -283,7 +283,7 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTConnectInterface(VstIVstConnect* con
 
 void J7RIMemAPI_vst_kelta_keltb::updateGlMemAPIList()
 {
-    if (m_protocol != nullptr && m_protocol->isEditorPortConnection())
+    if (MAPI_isEditorPortConnection())
         removeFromGlMemAPIList();
     else
         addToGlMemAPIList();

@@ -9,6 +9,7 @@
 #include "console/routing/RoutingHost.h"
 #include "console/midihooks/MidiHooks.h"
 #include "console/qobject/J7RQObjectHost.h"
+#include "console/ports/HostAudioPorts.h"
 #include "console/startup/EditorOutput.h"
 #include "console_export.h"
 
@@ -40,6 +41,11 @@ class VstIVstConnect;
 namespace ConsoleAddresses {
 class ServerAssignment;
 }
+namespace Console_vst_kelta_keltb {
+class EditorPorts;
+class EditorPortsHost;
+class IMidiPortNameManager;
+} // namespace Console_vst_kelta_keltb
 namespace ConsoleRouting {
 class LeafRouter;
 }
@@ -361,6 +367,43 @@ public:
     virtual int MAPI_VSTNoScreenSync();
     virtual int MAPI_loadUserBankData(int bank, unsigned int number, const void* data, unsigned int size, bool wait);
 
+    // --- MIDI and audio ports (J7RIMemAPIPorts.cpp) ------------------------
+    // Without port components (EditorPorts) the port operations answer
+    // 0x80000008, false, null or an empty list and change nothing.
+    using AudioPortInfo = VSTiAudioPort::AudioPortInfo;
+    using AudioPortList = VSTiAudioPort::AudioPortList;
+    // The stored MIDI and editor ports applied, without the reserved test.
+    int MAPI_setPortsFromPreferences() override;
+    // With `reservedTest`, ports another instance holds are left out.
+    virtual int MAPI_setPortsFromPreferences(bool reservedTest);
+    virtual Console_vst_kelta_keltb::IMidiPortNameManager* MAPI_getMidiPortNameManager() const;
+    // Writes the first free instrument device into the preferences when
+    // needed; true when it did.
+    virtual bool MAPI_portPrefsAutoSettting();
+    // Gives this instance's ports in use back, leaves the waiting list and
+    // has the first waiting instance rescan.
+    virtual void MAPI_releaseMidiPort();
+    virtual const AudioPortList* MAPI_getAudioPortList() const;
+    virtual QList<AudioPortInfo> MAPI_getSortedAudioPortList(const AudioPortList* list) const;
+    virtual int MAPI_getAudioPortAutoSetList(QList<AudioPortInfo> sorted,
+                                             Console_vst_kelta_keltb::AudioPortSlots* inputs) const;
+    // Four identifiers, "" for none.
+    virtual void MAPI_setAudioPort(const char* const* ports);
+    virtual const VSTiMidiPort::MidiOutPortList* MAPI_getMidiOutPortList() const;
+    virtual void MAPI_setMidiOutPort(const char* identifier);
+    virtual void MAPI_reflectionMidiAudioPortPreferences(bool automatic);
+    virtual bool MAPI_isAudioPortConnection() const;
+    virtual bool MAPI_isMyAudioPort(const char* name) const;
+    virtual bool MAPI_isEditorPortConnection() const;
+    // Any thread: MAPI_doPortRescan runs on the GUI thread once the rescan
+    // period (5,000 ms) has passed.
+    virtual void MAPI_portRescan();
+    // Reloads and re-applies the port preferences; nothing while closing down.
+    void MAPI_doPortRescan() override;
+    int getAudioInputPortFromIdentifier(const AudioPortList* list, const QString& identifier) const;
+    // What the port components need of this object.
+    Console_vst_kelta_keltb::EditorPortsHost& portsHost() const;
+
     // --- Display texts, names, lists and favourites ---------------------
     int MAPI_getDisplayStringForValue(short channel, int first, QString* text, QPixmap* picture, int value,
                                       int second, short element, short param) const override;
@@ -497,6 +540,11 @@ private:
 
     // --- MIDI ---
     std::unique_ptr<MidiHooks> m_midiHooks;
+
+    // --- MIDI and audio ports ---
+    class PortsAdapter;
+    std::unique_ptr<PortsAdapter> m_portsHost;
+    Console_vst_kelta_keltb::EditorPorts* ports() const;
 
     // --- Host connection (not owned) ---
     VstIVstConnect* m_vstConnect = nullptr;

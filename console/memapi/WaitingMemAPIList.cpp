@@ -1,5 +1,7 @@
 #include "console/memapi/WaitingMemAPIList.h"
 
+#include "console/ports/PortRegistry.h"
+
 #include <QMutexLocker>
 
 #include <atomic>
@@ -18,8 +20,7 @@ QList<J7RIMemAPI_vst_kelta_keltb*>& waitingList()
 
 QRecursiveMutex& portMutex()
 {
-    static QRecursiveMutex mutex;
-    return mutex;
+    return Console_vst_kelta_keltb::PortRegistry::process().mutex();
 }
 
 void addWaiting(J7RIMemAPI_vst_kelta_keltb* memapi)

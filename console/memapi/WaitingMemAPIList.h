@@ -10,7 +10,8 @@ class J7RIMemAPI_vst_kelta_keltb;
 // The state that every memory API of the process shares.
 namespace ConsoleProcess {
 
-// The recursive lock of the process's port lists and of the waiting list.
+// The recursive lock of the process's port lists and of the waiting list:
+// the lock of the process's port registry, so that one lock guards both.
 CONSOLE_EXPORT QRecursiveMutex& portMutex();
 
 // The memory APIs that wait for an editor port connection, in order of

@@ -108,6 +108,16 @@ void J7RQObject_vst_kelta_keltb::changingMode(int mode)
     m_host.followModeValue(mode);
 }
 
+void J7RQObject_vst_kelta_keltb::startPortRescanTimer()
+{
+    QTimer::singleShot(m_periods.portRescanMs, this, &J7RQObject_vst_kelta_keltb::portRescan);
+}
+
+void J7RQObject_vst_kelta_keltb::portRescan()
+{
+    m_host.MAPI_doPortRescan();
+}
+
 void J7RQObject_vst_kelta_keltb::startHeartBeatTimer()
 {
     m_heartBeatArmed = false;

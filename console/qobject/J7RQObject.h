@@ -71,6 +71,9 @@ public:
         emit performedUndoRedo(undo, addresses);
     }
 
+    // Ports: GUI thread; portRescan() runs once the rescan period has passed.
+    void startPortRescanTimer();
+
 signals:
     // Bulk transfers: the kind of the block in progress, the progress, an
     // error and the end (complete or not).
@@ -105,6 +108,8 @@ signals:
     void enableMenuBar();
     // A mode change runs (true) or ended (false).
     void modeChanging(bool changing);
+    // Ports: a rescan connected the editor port.
+    void portReconfigured();
 
 public slots:
     void bulkTimeOut();
@@ -117,6 +122,7 @@ public slots:
     void callOffPreventOpenSyncDialog();
     // The host plug-in follows the MIDI channel of the selected part.
     void partChanged(int part);
+    void portRescan();
 
 private:
     void createNotifiers();

@@ -36,6 +36,8 @@ public:
     // The editor's mode value changed (GUI thread): the mode follows, and
     // while online and ready the instrument is told.
     virtual void followModeValue(int mode) = 0;
+    // Re-applies the port preferences (the delayed port rescan's slot).
+    virtual void MAPI_doPortRescan() = 0;
 
 protected:
     ~J7RQObjectHost() = default;

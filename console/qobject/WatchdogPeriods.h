@@ -4,9 +4,11 @@
 // the editor offline at the second period without a heartbeat, the bulk
 // watch reports a bulk error at the end of the first full period without
 // a restart. The active-sense probe asks the instrument for an answer
-// every probe period.
+// every probe period. The port rescan runs this long after another
+// instance gave its ports up.
 struct WatchdogPeriods {
     int heartbeatMs = 10000;
     int bulkMs = 20000;
     int activeSenseMs = 500;
+    int portRescanMs = 5000;
 };

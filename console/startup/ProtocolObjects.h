@@ -3,6 +3,10 @@
 #include "console/bulk/BulkProtocolPort.h"
 #include "console/sync/SyncProtocolPort.h"
 
+namespace Console_vst_kelta_keltb {
+class EditorPorts;
+}
+
 namespace ConsoleStartup {
 
 // The objects of the MIDI ports, protocol and synchronisation that one
@@ -33,6 +37,8 @@ public:
     // The instrument's echo of a mode change the editor sent is expected.
     virtual void expectModeChangeEcho() = 0;
 
+    // The MIDI and audio ports of this memory API; null when it has none.
+    virtual Console_vst_kelta_keltb::EditorPorts* ports() const { return nullptr; }
     // Gives the ports of this memory API back to the process's lists.
     virtual void releaseMidiPort() = 0;
     // The port-name manager knows both editor ports.

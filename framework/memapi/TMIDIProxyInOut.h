@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUuid>
+
 namespace MemAPI_vst_kelta_keltb {
 
 // The editor shell's MIDI proxy of one port (0 on the host side, 1 on the
@@ -11,6 +13,14 @@ public:
     virtual bool write(int length, const void* data) = 0;
     // Whether the proxy passes channel messages on to MAPI_readMIDIFromPort.
     virtual void setReceiveChannelMessages(bool on) = 0;
+    // Opens the output port ports[1], then the input port ports[0]; a null
+    // GUID closes that direction. `index` is not used. A proxy that cannot
+    // choose ports (it writes to a fixed place) opens nothing and answers
+    // 0x80000008.
+    virtual int selectPorts(const QUuid* /*ports*/, int /*index*/) { return int(0x80000008); }
+    // The open port of the direction (0 input, 1 output); null when none is
+    // open or the proxy cannot choose ports.
+    virtual QUuid portIdentity(int /*direction*/) const { return {}; }
 
 protected:
     ~TMIDIProxyInOut() = default;

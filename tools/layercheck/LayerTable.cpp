@@ -67,7 +67,7 @@ std::vector<Folder> repositoryFolders()
         {"framework/modelservice", "modelservice", 0},
         {"console/midi", "console", 0},
         {"console/content", "console", 0},
-        {"console/host", "console", 0},
+        {"console/host", "console", 1},
         {"console/ports", "console", 0},
         {"console/undo", "console", 1},
         {"console/project", "console", 1},

@@ -12,9 +12,9 @@
 class RecordingVstConnect : public VstIVstConnect {
 public:
     void writeMidi(const void*, int) override {}
-    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
-    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
-    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
+    const VSTiAudioPort::AudioPortList* getAudioPortList() override { return nullptr; }
+    void setAudioPortList(const char* const*) override {}
+    const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() override { return nullptr; }
     void setMidiOutPort(const char*) override {}
     void editorPartSyncMidiCh(unsigned int channel) override { log.push_back("channel " + std::to_string(channel)); }
     void storeUserBank(int bank, int number) override

@@ -28,9 +28,9 @@ public:
         const auto* bytes = static_cast<const unsigned char*>(data);
         written.emplace_back(bytes, bytes + length);
     }
-    Transport_vst_kelta_keltb::TMIDIPortList* getAudioPortList() override { return nullptr; }
-    void setAudioPortList(Transport_vst_kelta_keltb::TMIDIPortList*) override {}
-    Transport_vst_kelta_keltb::TMIDIPortList* getMidiOutPortList() override { return nullptr; }
+    const VSTiAudioPort::AudioPortList* getAudioPortList() override { return nullptr; }
+    void setAudioPortList(const char* const*) override {}
+    const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() override { return nullptr; }
     void setMidiOutPort(const char*) override {}
     void editorPartSyncMidiCh(unsigned int) override {}
     void storeUserBank(int, int) override {}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "console/memapi/J7RIMemAPI.h"
+#include "console/ports/EditorPortsHost.h"
+
+// The memory API as its port components reach it: its lock, preferences,
+// MIDI proxies, host connection, parameters, Qt object and the process's
+// waiting list.
+class J7RIMemAPI_vst_kelta_keltb::PortsAdapter : public Console_vst_kelta_keltb::EditorPortsHost {
+public:
+    explicit PortsAdapter(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
+
+    void lockMemAPI(bool lock) override { m_memapi.MAPI_lock(lock); }
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefsQuery() const override { return m_memapi.MAPI_prefs(); }
+    MemAPI_vst_kelta_keltb::TMIDIProxyInOut* midiProxy(int index) const override
+    {
+        return m_memapi.MAPI_ioProxy(index);
+    }
+    int vstHostType() const override { return m_memapi.MAPI_getVSTHostType(); }
+    bool hasHostConnection() const override { return m_memapi.m_vstConnect != nullptr; }
+    const VSTiMidiPort::MidiOutPortList* midiOutPortList() const override
+    {
+        return m_memapi.MAPI_getMidiOutPortList();
+    }
+    void setMidiOutPort(const char* identifier) override { m_memapi.MAPI_setMidiOutPort(identifier); }
+    const AudioPortList* audioPortList() const override { return m_memapi.MAPI_getAudioPortList(); }
+    void setAudioPortList(const char* const* identifiers) override { m_memapi.MAPI_setAudioPort(identifiers); }
+    bool isAudioPortConnectNecessaryHost() const override;
+    int indParam(short element, short param, short channel) const override;
+    void setIndParam(short element, short param, short channel, int value) override;
+    bool hasQtObject() const override { return m_memapi.m_qObject != nullptr; }
+    bool isClosingDown() const override { return m_memapi.isClosingDown(); }
+    void addToWaitingList() override { m_memapi.addToGlMemAPIList(); }
+    void removeFromWaitingList() override { m_memapi.removeFromGlMemAPIList(); }
+    void wakeFirstWaiting() override;
+    // Announces the connection, then opens the synchronisation dialog, or
+    // synchronises without it when the editor window is not open.
+    void portsReconfigured() override;
+
+private:
+    J7RIMemAPI_vst_kelta_keltb& m_memapi;
+};

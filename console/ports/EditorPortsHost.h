@@ -1,0 +1,54 @@
+#pragma once
+
+#include "console/ports/HostPortInfo.h"
+
+namespace MemAPI_vst_kelta_keltb {
+class IPrefsQuery;
+class TMIDIProxyInOut;
+} // namespace MemAPI_vst_kelta_keltb
+
+namespace Console_vst_kelta_keltb {
+
+// What the MIDI and audio ports of one editor instance need of its memory
+// API (see EditorPorts).
+class EditorPortsHost {
+public:
+    // The memory API's recursive lock (taken before the port registry's).
+    virtual void lockMemAPI(bool lock) = 0;
+    // The editor shell's preferences; null before the shell attached them.
+    virtual MemAPI_vst_kelta_keltb::IPrefsQuery* prefsQuery() const = 0;
+    // The shell's MIDI proxy of index 0 (the MIDI port) or 1 (the editor
+    // port); null before the shell associated it.
+    virtual MemAPI_vst_kelta_keltb::TMIDIProxyInOut* midiProxy(int index) const = 0;
+    // 1 in the standalone host; 0 or 2 in other hosts (2 without a host connection).
+    virtual int vstHostType() const = 0;
+
+    // The host connection's port operations; without a connection the lists
+    // are null and the settings go nowhere.
+    virtual bool hasHostConnection() const = 0;
+    virtual const VSTiMidiPort::MidiOutPortList* midiOutPortList() const = 0;
+    virtual void setMidiOutPort(const char* identifier) = 0;
+    virtual const VSTiAudioPort::AudioPortList* audioPortList() const = 0;
+    virtual void setAudioPortList(const char* const* identifiers) = 0;
+    virtual bool isAudioPortConnectNecessaryHost() const = 0;
+
+    // A parameter of the model, read and written by the editor (no undo).
+    virtual int indParam(short element, short param, short channel) const = 0;
+    virtual void setIndParam(short element, short param, short channel, int value) = 0;
+    // The memory API's Qt object exists.
+    virtual bool hasQtObject() const = 0;
+    virtual bool isClosingDown() const = 0;
+
+    // The process's list of memory APIs waiting for an editor port.
+    virtual void addToWaitingList() = 0;
+    virtual void removeFromWaitingList() = 0;
+    // Takes the first waiting memory API off the list and has it rescan.
+    virtual void wakeFirstWaiting() = 0;
+    // A rescan connected the editor port: announce it and synchronise.
+    virtual void portsReconfigured() = 0;
+
+protected:
+    ~EditorPortsHost() = default;
+};
+
+} // namespace Console_vst_kelta_keltb
