@@ -41,7 +41,7 @@ bool J7RIMemAPI_vst_kelta_keltb::PortsAdapter::isAudioPortConnectNecessaryHost()
     return connect == nullptr || connect->isAudioPortConnectNecessaryHost();
 }
 
-int J7RIMemAPI_vst_kelta_keltb::PortsAdapter::indParam(short element, short param, short channel) const
+int J7RIMemAPI_vst_kelta_keltb::PortsAdapter::getIndParam(short element, short param, short channel) const
 {
     return m_memapi.MAPI_getIndParam(element, param, channel, false);
 }

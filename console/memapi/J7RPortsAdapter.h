@@ -26,7 +26,7 @@ public:
     const AudioPortList* audioPortList() const override { return m_memapi.MAPI_getAudioPortList(); }
     void setAudioPortList(const char* const* identifiers) override { m_memapi.MAPI_setAudioPort(identifiers); }
     bool isAudioPortConnectNecessaryHost() const override;
-    int indParam(short element, short param, short channel) const override;
+    int getIndParam(short element, short param, short channel) const override;
     void setIndParam(short element, short param, short channel, int value) override;
     bool hasQtObject() const override { return m_memapi.m_qObject != nullptr; }
     bool isClosingDown() const override { return m_memapi.isClosingDown(); }

@@ -69,7 +69,7 @@ private:
     void setMidiOutPort(const char* identifier) override { m_host.setMidiOutPort(identifier); }
     int getIndParam(short element, short param, short channel) const override
     {
-        return m_host.indParam(element, param, channel);
+        return m_host.getIndParam(element, param, channel);
     }
     void setIndParam(short element, short param, short channel, int value) override
     {

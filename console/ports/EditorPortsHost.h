@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/ports/HostPortInfo.h"
+#include "console/ports/PortInstanceHost.h"
 
 namespace MemAPI_vst_kelta_keltb {
 class IPrefsQuery;
@@ -11,7 +12,7 @@ namespace Console_vst_kelta_keltb {
 
 // What the MIDI and audio ports of one editor instance need of its memory
 // API (see EditorPorts).
-class EditorPortsHost {
+class EditorPortsHost : public PortInstanceHost {
 public:
     // The memory API's recursive lock (taken before the port registry's).
     virtual void lockMemAPI(bool lock) = 0;
@@ -31,21 +32,8 @@ public:
     virtual const VSTiAudioPort::AudioPortList* audioPortList() const = 0;
     virtual void setAudioPortList(const char* const* identifiers) = 0;
     virtual bool isAudioPortConnectNecessaryHost() const = 0;
-
-    // A parameter of the model, read and written by the editor (no undo).
-    virtual int indParam(short element, short param, short channel) const = 0;
-    virtual void setIndParam(short element, short param, short channel, int value) = 0;
     // The memory API's Qt object exists.
     virtual bool hasQtObject() const = 0;
-    virtual bool isClosingDown() const = 0;
-
-    // The process's list of memory APIs waiting for an editor port.
-    virtual void addToWaitingList() = 0;
-    virtual void removeFromWaitingList() = 0;
-    // Takes the first waiting memory API off the list and has it rescan.
-    virtual void wakeFirstWaiting() = 0;
-    // A rescan connected the editor port: announce it and synchronise.
-    virtual void portsReconfigured() = 0;
 
 protected:
     ~EditorPortsHost() = default;

@@ -2,6 +2,7 @@
 
 #include "console/ports/HostAudioPorts.h"
 #include "console/ports/IMidiPortNameManager.h"
+#include "console/ports/PortInstanceHost.h"
 #include "console/ports/PortPreferences.h"
 #include "console/ports/PortRegistry.h"
 #include "console_export.h"
@@ -32,7 +33,7 @@ protected:
 };
 
 // What the port preferences need of the memory API.
-class MidiPortPreferencesHost {
+class MidiPortPreferencesHost : public PortInstanceHost {
 public:
     virtual void lockMemAPI(bool lock) = 0;
     virtual PortPreferences* prefs() const = 0;
@@ -41,18 +42,8 @@ public:
     virtual int vstHostType() const = 0;
     // Routes the plug-in's MIDI output to the host port ("" for none).
     virtual void setMidiOutPort(const char* identifier) = 0;
-    virtual int getIndParam(short element, short param, short channel) const = 0;
-    virtual void setIndParam(short element, short param, short channel, int value) = 0;
     // The Qt object exists and the document is fresh.
     virtual bool isFreshDocument() const = 0;
-    virtual bool isClosingDown() const = 0;
-    // The process-wide list of instances waiting for an editor port.
-    virtual void addToWaitingList() = 0;
-    virtual void removeFromWaitingList() = 0;
-    // Takes the first waiting instance off the list and has it rescan.
-    virtual void wakeFirstWaiting() = 0;
-    // After a rescan connected the editor port: announce it, synchronise.
-    virtual void portsReconfigured() = 0;
 
 protected:
     ~MidiPortPreferencesHost() = default;
