@@ -17,6 +17,8 @@ constexpr InstrumentAddress kMultiEdit{0x0E, 0x5F, 0x00};
 constexpr InstrumentAddress kNormalVoiceEdit{0x0E, 0x0F, 0x00};
 constexpr InstrumentAddress kDrumVoiceEdit{0x0E, 0x2F, 0x00};
 constexpr unsigned char kPartVoiceMid = 0x30;
+constexpr unsigned char kMixingVoiceMid = 0x31;
+constexpr unsigned char kRemoval = 0x40;
 constexpr unsigned char kMultiPartHigh = 0x37;
 constexpr int kBankMsbOffset = 1;
 constexpr int kBankLsbOffset = 2;
@@ -139,7 +141,34 @@ QByteArray& InstrumentMemory::bytesOf(const BlockPlace& place)
 std::vector<BlockPlace> InstrumentMemory::answerTo(const InstrumentAddress& request)
 {
     std::lock_guard lock(m_mutex);
+    const bool mixingVoice = request[0] == kHeaderHigh && request[1] == kMixingVoiceMid &&
+                             request[2] < m_mixingVoices.size();
+    if (mixingVoice && !m_mixingVoices[request[2]]) {
+        const auto number = static_cast<unsigned char>(request[2] | kRemoval);
+        const InstrumentAddress set{kHeaderHigh, kMixingVoiceMid, number};
+        return {{BlockPlace::Kind::Header, set, set, 0},
+                {BlockPlace::Kind::Footer, set, {kFooterHigh, kMixingVoiceMid, number}, 0}};
+    }
     return layoutOf(request);
+}
+
+void InstrumentMemory::setMixingVoiceHeld(unsigned char number, bool held)
+{
+    std::lock_guard lock(m_mutex);
+    if (number >= m_mixingVoices.size())
+        return;
+    m_mixingVoices[number] = held;
+    if (held)
+        return;
+    const InstrumentAddress set{kHeaderHigh, kMixingVoiceMid, number};
+    for (auto block = m_blocks.begin(); block != m_blocks.end();)
+        block = block->first.first == set ? m_blocks.erase(block) : std::next(block);
+}
+
+bool InstrumentMemory::isMixingVoiceRemoval(const InstrumentAddress& address)
+{
+    return (address[0] == kHeaderHigh || address[0] == kFooterHigh) && address[1] == kMixingVoiceMid &&
+           (address[2] & kRemoval) != 0;
 }
 
 std::optional<BlockPlace> InstrumentMemory::placeOf(const InstrumentAddress& set, const InstrumentAddress& address)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -69,6 +70,11 @@ public:
     // The addresses written that lie in no block, in address order.
     std::vector<InstrumentAddress> looseAddresses() const;
 
+    // Mixing voice pp (0 to 15) held or not; a removed one reads as zeros.
+    void setMixingVoiceHeld(unsigned char number, bool held);
+    // A header or footer of a mixing voice's removal (0E/0F 31 4p).
+    static bool isMixingVoiceRemoval(const InstrumentAddress& address);
+
 private:
     using Key = std::pair<InstrumentAddress, InstrumentAddress>; // set, block
     std::vector<BlockPlace> layoutOf(const InstrumentAddress& request);
@@ -84,6 +90,7 @@ private:
     std::map<Key, QByteArray> m_blocks;
     std::map<InstrumentAddress, QByteArray> m_loose;
     std::map<InstrumentAddress, int> m_widths;
+    std::array<bool, 16> m_mixingVoices{};
 };
 
 } // namespace InstrumentSim

@@ -12,6 +12,7 @@ constexpr InstrumentAddress kActiveSense{0x70, 0x00, 0x06};
 constexpr InstrumentAddress kHeartbeat{0x70, 0x01, 0x00};
 constexpr unsigned char kHeaderHigh = 0x0E;
 constexpr unsigned char kFooterHigh = 0x0F;
+constexpr unsigned char kMixingVoiceMid = 0x31;
 constexpr unsigned char kDump = 0x00;
 constexpr unsigned char kChange = 0x10;
 constexpr unsigned char kDumpRequest = 0x20;
@@ -119,10 +120,10 @@ void SimulatedInstrument::setHeartbeatPeriod(std::chrono::milliseconds period)
     m_changed.notify_all();
 }
 
-void SimulatedInstrument::setPaced(bool paced)
+void SimulatedInstrument::setPacing(std::chrono::nanoseconds byteTime)
 {
     std::lock_guard lock(m_mutex);
-    m_paced = paced;
+    m_byteTime = byteTime;
 }
 
 void SimulatedInstrument::setSilent(bool silent)
@@ -201,8 +202,8 @@ void SimulatedInstrument::arrived(int port, const unsigned char* data, int lengt
     const Clock::time_point now = Clock::now();
     for (QByteArray& message : m_assemblers[port - 1].feed(data, length)) {
         Clock::time_point due = now;
-        if (m_paced) {
-            due = std::max(now, m_inLineFree) + kByteTime * message.size();
+        if (m_byteTime.count() > 0) {
+            due = std::max(now, m_inLineFree) + m_byteTime * message.size();
             m_inLineFree = due;
         }
         m_inbox.push_back({due, port, std::move(message)});
@@ -213,8 +214,8 @@ void SimulatedInstrument::arrived(int port, const unsigned char* data, int lengt
 void SimulatedInstrument::schedule(int port, const QByteArray& bytes)
 {
     Clock::time_point due = Clock::now();
-    if (m_paced) {
-        due = std::max(due, m_outLineFree) + kByteTime * bytes.size();
+    if (m_byteTime.count() > 0) {
+        due = std::max(due, m_outLineFree) + m_byteTime * bytes.size();
         m_outLineFree = due;
     }
     m_outbox.push_back({due, port, bytes});
@@ -330,6 +331,10 @@ void SimulatedInstrument::answerDump(int port, const AddressedMessage& dump, con
         fault(QStringLiteral("bulk dump of %1: wrong checksum").arg(hex(address)));
         return;
     }
+    if (InstrumentMemory::isMixingVoiceRemoval(address)) {
+        answerMixingVoiceRemoval(port, address);
+        return;
+    }
     if (address[0] == kHeaderHigh) {
         const std::vector<BlockPlace> set = m_memory.answerTo(address);
         if (set.empty() || set.front().kind != BlockPlace::Kind::Header)
@@ -343,6 +348,8 @@ void SimulatedInstrument::answerDump(int port, const AddressedMessage& dump, con
             fault(QStringLiteral("bulk footer %1 closes no open set").arg(hex(address)));
             return;
         }
+        if (address[1] == kMixingVoiceMid)
+            m_memory.setMixingVoiceHeld(address[2], true);
         m_openSet.reset();
         schedule(port, acknowledge(m_device));
         return;
@@ -362,6 +369,22 @@ void SimulatedInstrument::answerDump(int port, const AddressedMessage& dump, con
     }
     if (!m_openSet)
         schedule(port, acknowledge(m_device));
+}
+
+
+void SimulatedInstrument::answerMixingVoiceRemoval(int port, const InstrumentAddress& address)
+{
+    if (address[0] == kHeaderHigh) {
+        m_openSet = address;
+        return;
+    }
+    if (m_openSet != InstrumentAddress{kHeaderHigh, address[1], address[2]}) {
+        fault(QStringLiteral("mixing voice removal %1 closes no open removal").arg(hex(address)));
+        return;
+    }
+    m_openSet.reset();
+    m_memory.setMixingVoiceHeld(address[2] & 0x0F, false);
+    schedule(port, acknowledge(m_device));
 }
 
 } // namespace InstrumentSim

@@ -36,7 +36,9 @@ using Transport_vst_kelta_keltb::VirtualMidiDriver;
 //  - a bulk dump request gets the table's blocks for the address (header,
 //    data, footer, or one block) as dumps of what memory holds;
 //  - bulk dumps are written to memory (a header opens a set, the footer
-//    closes it) and a closed set or a single block is acknowledged;
+//    closes it) and a closed set or a single block is acknowledged; a
+//    mixing voice sent as an empty set with bit 6 of its number set
+//    (0E 31 4p ... 0F 31 4p) is removed;
 //  - a heartbeat (a parameter change of 70 01 00) every period.
 // Replies leave on the port the request came in on; heartbeats, panel
 // changes and raw messages on port 4. Messages for another device number
@@ -86,7 +88,9 @@ public:
     unsigned char mode();
     // A heartbeat every period; zero sends none (the default).
     void setHeartbeatPeriod(std::chrono::milliseconds period);
-    void setPaced(bool paced);
+    // One byte each way every byteTime (kByteTime: a MIDI cable); zero: as
+    // fast as the service carries them (the default).
+    void setPacing(std::chrono::nanoseconds byteTime);
     void setSilent(bool silent);
     void setSpoiledChecksums(bool spoiled);
 
@@ -120,6 +124,7 @@ private:
     void answer(int port, const QByteArray& message);
     void answerDump(int port, const AddressedMessage& dump, const QByteArray& message);
     void answerBulkRequest(int port, const InstrumentAddress& address);
+    void answerMixingVoiceRemoval(int port, const InstrumentAddress& address);
     void schedule(int port, const QByteArray& bytes);
     void fault(const QString& what);
 
@@ -136,7 +141,7 @@ private:
     Clock::time_point m_nextHeartbeat{};
     std::chrono::milliseconds m_heartbeatPeriod{0};
     bool m_plugged = false;
-    bool m_paced = false;
+    std::chrono::nanoseconds m_byteTime{0};
     bool m_silent = false;
     bool m_spoiled = false;
     bool m_sending = false;

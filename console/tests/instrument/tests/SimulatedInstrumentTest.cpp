@@ -248,6 +248,35 @@ TEST_F(SimulatedInstrumentTest, TakesDumpsIntoMemoryAndAcknowledgesEachSetAndSin
     EXPECT_EQ(instrument.memory().read(*eq), pattern(eq->size, 99));
 }
 
+TEST_F(SimulatedInstrumentTest, AMixingVoiceComesAndGoesAsTheEditorSendsOrRemovesIt)
+{
+    const InstrumentAddress mixingVoice3{0x0E, 0x31, 0x02};
+    const auto removal = [&] {
+        return ask(addressed<Midi::CBulkDumpRequest>(mixingVoice3), 2);
+    };
+    const std::vector<QByteArray> absent{dump({0x0E, 0x31, 0x42}, {}), dump({0x0F, 0x31, 0x42}, {})};
+    EXPECT_EQ(removal(), absent);
+
+    // Sent whole, it is held and answered with its blocks.
+    instrument.memory().setMixingVoiceHeld(2, true);
+    const std::vector<BlockPlace> set = instrument.memory().answerTo(mixingVoice3);
+    instrument.memory().setMixingVoiceHeld(2, false);
+    ASSERT_GT(set.size(), 2u);
+    editor.clear();
+    for (const BlockPlace& block : set)
+        editor.send(dump(block.address, pattern(block.size, 3)));
+    EXPECT_TRUE(isAcknowledge(editor.waitFor(1).front()));
+    EXPECT_EQ(instrument.memory().answerTo(mixingVoice3).size(), set.size());
+
+    // Sent as a removal, it goes.
+    editor.clear();
+    for (const QByteArray& message : absent)
+        editor.send(message);
+    EXPECT_TRUE(isAcknowledge(editor.waitFor(1).front()));
+    EXPECT_EQ(removal(), absent);
+    EXPECT_TRUE(instrument.faults().empty());
+}
+
 TEST_F(SimulatedInstrumentTest, WhatItCannotPlaceIsAFaultAndGetsNoAnswer)
 {
     const auto eq = instrument.memory().placeOf(kNoSet, {0x00, 0x20, 0x00});
@@ -314,7 +343,7 @@ TEST_F(SimulatedInstrumentTest, CanSpoilTheChecksumOfItsDumps)
 
 TEST_F(SimulatedInstrumentTest, PacedItTakesAtLeastTheWireTimeOfBothDirections)
 {
-    instrument.setPaced(true);
+    instrument.setPacing(SimulatedInstrument::kByteTime);
     const QByteArray request = addressed<Midi::CBulkDumpRequest>(kMultiEdit);
     const auto started = SimulatedInstrument::Clock::now();
     const auto replies = ask(request, instrument.memory().answerTo(kMultiEdit).size());
