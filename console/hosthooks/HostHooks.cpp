@@ -58,10 +58,14 @@ int HostHooks::loadUserBankData(int bank, unsigned int, const void* data, unsign
     if (data == nullptr || !m_host.writeUserBankDataToVoice(data, size))
         return kFailure;
     m_host.markVoiceChangePending(part);
-    bool const reflected = m_host.reflectVoiceFile(part);
+    if (!m_host.reflectVoiceFile(part)) {
+        // The part kept its voice: no change will come to end a wait.
+        m_host.dropVoiceChange(part);
+        return kFailure;
+    }
     if (wait)
         m_host.waitForVoiceChange(part);
-    return reflected ? kDone : kFailure;
+    return kDone;
 }
 
 } // namespace ConsoleHostHooks

@@ -38,9 +38,11 @@ public:
     // Loads that voice into the part; whether it succeeded.
     virtual bool reflectVoiceFile(int part) = 0;
     // The part's voice change: marked pending, and waited for until the
-    // instrument's answer clears it or the time-out passes.
+    // instrument's answer clears it or the time-out passes; dropped when no
+    // voice change is coming.
     virtual void markVoiceChangePending(int part) = 0;
     virtual void waitForVoiceChange(int part) = 0;
+    virtual void dropVoiceChange(int part) = 0;
 
 protected:
     ~HostHooksHost() = default;

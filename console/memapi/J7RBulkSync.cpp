@@ -276,6 +276,11 @@ void J7RBulkSync::waitForVoiceChange(int part)
     m_memapi.editorJobs().waitForVoiceChange(part);
 }
 
+void J7RBulkSync::dropVoiceChange(int part)
+{
+    m_memapi.editorJobs().confirmVoiceChange(part);
+}
+
 void J7RBulkSync::storeToFlashAfterSending()
 {
     if (m_bulkAssistant != nullptr && !m_bulkAssistant->isBulkReceive())

@@ -100,6 +100,7 @@ public:
     bool reflectVoiceFile(int part) override;
     void markVoiceChangePending(int part) override;
     void waitForVoiceChange(int part) override;
+    void dropVoiceChange(int part) override;
 
 private:
     J7RIMemAPI_vst_kelta_keltb& m_memapi;

@@ -230,7 +230,7 @@ public:
 
     using ModelService_vst_kelta_keltb::ModelServiceIMemAPI::MAPI_assignServer;
     virtual int MAPI_assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset, short part) const;
-    virtual int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const;
+    int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const override;
     virtual int MAPI_assignServerBlock(QObject* object, int block);
     virtual int MAPI_assignServerPart(QObject* object, int part);
     virtual int MAPI_assignServerPartBlock(QObject* object, int part, int block);
@@ -349,7 +349,7 @@ public:
     virtual void MAPI_resetSyncReadyFlag();
     virtual void MAPI_resetSyncReadyFlagByBulkEnd();
     virtual int MAPI_openSyncDialog(bool automatic, bool force, bool ignorePrevention);
-    virtual void MAPI_preventOpenSyncDialog(bool prevent);
+    void MAPI_preventOpenSyncDialog(bool prevent) override;
 
     // --- Instrument commands ----------------------------------------------
     virtual int MAPI_sendModeChange();
@@ -361,7 +361,7 @@ public:
     virtual int MAPI_receiveMIDI(int length, const void* data);
 
     // --- Host integration hooks -------------------------------------------
-    virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
+    void MAPI_editorPartSyncMidiCh(unsigned int channel) override;
     virtual void MAPI_writeUserBankToVST(int bank, int number);
     virtual void MAPI_changeLatencyTrigger();
     virtual int MAPI_VSTNoScreenSync();

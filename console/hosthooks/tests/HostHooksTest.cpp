@@ -37,6 +37,7 @@ public:
     }
     void markVoiceChangePending(int part) override { log.push_back("pending " + std::to_string(part)); }
     void waitForVoiceChange(int part) override { log.push_back("wait " + std::to_string(part)); }
+    void dropVoiceChange(int part) override { log.push_back("drop " + std::to_string(part)); }
 
     RecordingVstConnect* connection = nullptr;
     SyncTest::FakeSyncProtocol protocol;
@@ -98,8 +99,8 @@ TEST_F(HostHooksTest, AUserBankVoiceIsLoadedIntoTheSelectedPart)
 
     host.log.clear();
     host.reflects = false;
-    EXPECT_EQ(hooks.loadUserBankData(10, 0, voice, sizeof voice, false), kFailure);
-    EXPECT_EQ(host.log, (Log{"write 8", "pending 4", "reflect 4"}));
+    EXPECT_EQ(hooks.loadUserBankData(10, 0, voice, sizeof voice, true), kFailure);
+    EXPECT_EQ(host.log, (Log{"write 8", "pending 4", "reflect 4", "drop 4"}));
 }
 
 TEST_F(HostHooksTest, AnUnknownBankOrNoAssistantWritesNothing)

@@ -6,6 +6,8 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "model/cma/transmit/SysExIds.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -156,13 +158,19 @@ TEST_F(J7RBuffersJobsTest, AHostsUserBankVoiceIsLoadedIntoTheSelectedPartAndByte
     ASSERT_EQ(memapi->MAPI_getBankVoiceParam(voice, related, VoiceBank::US1, 5), MemAPI_Success);
     ASSERT_FALSE(voice.isEmpty());
 
+    // The part's voice change ends the wait long before its time-out, and
+    // a refused load leaves no change pending to wait for.
     set(kVoiceCommon, kPan, part, stored + 3);
+    memapi->setVoiceChangeTimeout(std::chrono::seconds(60));
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank::US1, 0, voice.constData(), voice.size(), true), MemAPI_Success);
     EXPECT_EQ(value(kVoiceCommon, kPan, part), stored);
 
     set(kVoiceCommon, kPan, part, stored + 3);
     const char noVoice[] = "not a voice";
     EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank::US1, 0, noVoice, sizeof noVoice, true), MemAPI_Failure);
-    EXPECT_EQ(memapi->MAPI_loadUserBankData(17, 0, voice.constData(), voice.size(), false), MemAPI_Failure);
+    EXPECT_EQ(memapi->MAPI_loadUserBankData(17, 0, voice.constData(), voice.size(), true), MemAPI_Failure);
     EXPECT_EQ(value(kVoiceCommon, kPan, part), stored + 3);
+    EXPECT_LT(clock.elapsed(), 30000);
 }
