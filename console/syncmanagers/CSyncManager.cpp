@@ -262,6 +262,7 @@ void CSyncManager::ignoreVoiceAddresses(bool ignore)
 
 void CSyncManager::releaseTransfer()
 {
+    m_paramSender->stop();
     if (m_bulkSignalsConnected) {
         m_port.disconnectBulkSignals(*this);
         m_bulkSignalsConnected = false;

@@ -109,7 +109,8 @@ protected:
 private:
     void appendWeightPair(SyncFeature feature, SyncFeatureWeight weight);
     void ignoreVoiceAddresses(bool ignore);
-    // The three memory-API signals off, the flag freed, the bulk engine stopped.
+    // The parameter sender and the three memory-API signals off, the flag
+    // freed, the bulk engine stopped.
     void releaseTransfer();
     // Calls itself on the manager's thread when called elsewhere.
     bool postedToOwnThread(const std::function<void()>& call);

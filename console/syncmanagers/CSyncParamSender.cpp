@@ -38,6 +38,16 @@ int CSyncParamSender::total() const
     return m_total;
 }
 
+void CSyncParamSender::stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.clear();
+        m_total = 0;
+    }
+    m_port.disconnectParameterChanges(*this);
+}
+
 bool CSyncParamSender::start()
 {
     m_port.connectParameterChanges(*this);

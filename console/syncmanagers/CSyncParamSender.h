@@ -38,6 +38,8 @@ public:
     bool sendNext();
     // 0 when no queue is active.
     int total() const;
+    // Drops the queue and stops listening: later answers are ignored.
+    void stop();
 
 signals:
     void progress(int percent);

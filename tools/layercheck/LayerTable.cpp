@@ -78,7 +78,7 @@ std::vector<Folder> repositoryFolders()
         {"console/jobs", "console", 2},
         {"console/bulk", "console", 1},
         {"console/sync", "console", 1},
-        {"console/syncmanagers", "console", 1},
+        {"console/syncmanagers", "console", 2},
         {"console/hosthooks", "console", 2},
         {"console", "console", 5},
         {"console/startup", "console", 6},

@@ -5,6 +5,7 @@
 #include "console/syncmanagers/CAutoSyncManager.h"
 #include "console/syncmanagers/CSyncParamSender.h"
 #include "console/syncmanagers/RecallPort.h"
+#include "console/syncmanagers/SyncObjectsPort.h"
 #include "console/syncmanagers/SyncPort.h"
 
 #include <QCoreApplication>
@@ -86,11 +87,11 @@ private:
 };
 
 // The memory API, its Qt object, the receive dispatcher and the identity
-// request as the managers, the sender and the recall see them: the model a
+// request as the synchronisation objects see them: the model a
 // map, every call recorded. The bulk engine answers nothing by itself; the
 // test reports bulk progress through emitBulkProgress, which ends the bulk
 // at 100 as the Qt object does.
-class FakeSyncPort : public SyncPort, public RecallPort {
+class FakeSyncPort : public SyncObjectsPort {
 public:
     using Key = std::tuple<short, short, short>;
 
@@ -200,6 +201,13 @@ public:
         const auto found = prefs.find(item);
         return found == prefs.end() ? 0 : found->second;
     }
+
+    // --- BulkSenderPort (the bulk sender's own tests have a port of their own) ---
+    int onlineState() const override { return online(); }
+    void setOffline() override { setIndParam(202, 3, 0, 0, -1); }
+    void waitBulk(bool) override {}
+    int prepareBulk(int, int) override { return 0; }
+    void processGuiEvents() override {}
 
     // --- Test side ---
     // The steps the managers ran, in order.
