@@ -182,6 +182,10 @@ TEST_F(J7RIMemAPIPortsTest, TwoInstancesInOneProcessChooseTwoDevicesAndEachReach
     EXPECT_TRUE(first->memapi->MAPI_isEditorPortConnection());
     EXPECT_TRUE(second->memapi->MAPI_isEditorPortConnection());
     EXPECT_FALSE(ConsoleProcess::waitingMemAPIs().contains(second->memapi.get()));
+    // The reserved test never finds an instance's own ports taken.
+    EXPECT_EQ(MemAPI_Success, first->memapi->MAPI_setPortsFromPreferences(true));
+    EXPECT_EQ(first->editorPort.portIdentity(1), outPort(kFirstDevice, "Port4"));
+    EXPECT_EQ(QUuid(first->prefs.items.value(kEditorOutItem).toString()), outPort(kFirstDevice, "Port4"));
     ASSERT_NE(nullptr, second->memapi->MAPI_getMidiPortNameManager());
     EXPECT_EQ(second->memapi->MAPI_getMidiPortNameManager()->getMergedPortNameList().size(), 3);
 
