@@ -228,6 +228,8 @@ J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const
 
 void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
 {
+    if (m_qObject != nullptr)
+        m_qObject->stopActiveSense();
     MAPI_releaseMidiPort();
     if (m_translator != nullptr) {
         QCoreApplication::removeTranslator(m_translator);

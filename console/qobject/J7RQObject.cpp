@@ -69,6 +69,11 @@ void J7RQObject_vst_kelta_keltb::createNotifiers()
                             SLOT(partChanged(int)));
 }
 
+void J7RQObject_vst_kelta_keltb::stopActiveSense()
+{
+    m_activeSense.reset();
+}
+
 bool J7RQObject_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
 {
     return m_host.eventFilter(watched, event);

@@ -43,6 +43,10 @@ public:
     // active-sense probe, and the heartbeat watch armed.
     void initialize();
 
+    // Ends the active-sense probe; the memory API's teardown does so first,
+    // while the lock the probe takes still exists.
+    void stopActiveSense();
+
     // The memory API's answer (see J7RQObjectHost::eventFilter).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
