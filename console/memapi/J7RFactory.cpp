@@ -1,8 +1,16 @@
 #include "console/memapi/J7RFactory.h"
 
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RProtocolPort.h"
 
 #include "framework/memapi/MemAPIResults.h"
+
+J7RStartupOptions editorStartupOptions()
+{
+    J7RStartupOptions options;
+    options.protocol = makeEditorProtocolObjects;
+    return options;
+}
 
 std::mutex J7RFactory::s_lock;
 J7RFactory* J7RFactory::s_singleton = nullptr;

@@ -7,13 +7,17 @@
 
 #include <mutex>
 
+// The start-up options of the plug-in's and the standalone editor's memory
+// APIs: the neutral content and the editor's MIDI protocol objects.
+CONSOLE_EXPORT J7RStartupOptions editorStartupOptions();
+
 // The factory of the instrument memory API, one per process while anyone
 // holds it: each query for the memory API's interface id starts a new
 // memory API; one whose start-up failed is torn down and not handed out.
 class CONSOLE_EXPORT J7RFactory : public ModelService_vst_kelta_keltb::ModelServiceFactory {
 public:
     // A factory of its own (the process's is instance()), whose memory APIs start with these options.
-    explicit J7RFactory(J7RStartupOptions options = {});
+    explicit J7RFactory(J7RStartupOptions options = editorStartupOptions());
     ~J7RFactory() override;
     MemAPI_vst_kelta_keltb::IMemAPI* createModelServiceIMemAPI() override;
 

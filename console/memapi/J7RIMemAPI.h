@@ -24,6 +24,9 @@
 #include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
+namespace J7REditorMidi_vst_kelta_keltb {
+class CIdentityRequest;
+}
 class J7RBulkSync;
 namespace ConsoleQObject {
 class WidgetEventFilter;
@@ -172,6 +175,10 @@ public:
     virtual int MAPI_clearNoteOffCallback();
     virtual void MAPI_stopRecieveNoteOn(bool stop);
     MidiHooks& midiHooks() const { return *m_midiHooks; }
+
+    // --- MIDI protocol objects (J7RIMemAPIProtocol.cpp) -----------------
+    // The identity request; null before the GUI thread made it.
+    J7REditorMidi_vst_kelta_keltb::CIdentityRequest* MAPI_getIdentityRequest() const;
 
     // --- MidiHooksHost ---------------------------------------------------
     bool isClosingDown() const override;

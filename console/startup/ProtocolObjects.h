@@ -6,6 +6,10 @@
 namespace Console_vst_kelta_keltb {
 class EditorPorts;
 }
+namespace J7REditorMidi_vst_kelta_keltb {
+class CIdentityRequest;
+class CMidiReceive;
+} // namespace J7REditorMidi_vst_kelta_keltb
 
 namespace ConsoleStartup {
 
@@ -26,6 +30,11 @@ public:
     virtual void createReceiveSide() = 0;
     // GUI thread: identity request, automatic and data synchronisation managers, total recall.
     virtual void createSyncObjects() = 0;
+
+    // The receive dispatcher and the identity request; null before they
+    // exist (and in objects that have none).
+    virtual J7REditorMidi_vst_kelta_keltb::CMidiReceive* receiveDispatcher() const { return nullptr; }
+    virtual J7REditorMidi_vst_kelta_keltb::CIdentityRequest* identityRequest() const { return nullptr; }
 
     // Whether the dispatcher and both receive threads exist.
     virtual bool hasReceiveSide() const = 0;

@@ -84,6 +84,7 @@ std::vector<Folder> repositoryFolders()
         {"console/startup", "console", 6},
         {"console/qobject", "console", 6},
         {"console/midihooks", "console", 7},
+        {"console/protocol", "console", 8},
         {"console/memapi", "console", 9},
         {"widgets", "widgets", 0},
         {"genericeditor", "genericeditor", 0},

@@ -21,23 +21,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The editor shell's preferences as a map; absent items read 0.
-class ItemPreferences : public IPrefsQuery {
-public:
-    QVariant getProperty(int item) const override
-    {
-        auto found = items.find(item);
-        return found != items.end() ? QVariant(found->second) : QVariant(0);
-    }
-    void setProperty(int item, const QVariant& value) override { items[item] = value.toInt(); }
-    int writeToStream(QDataStream&) override { return 0; }
-    int readFromStream(QDataStream&) override { return 0; }
-    void getDefaultPreferences(QSettings&) override {}
-    void setDefaultPreferences(QSettings&) override {}
-
-    std::map<int, int> items;
-};
-
 // The memory API on the real stack whose MIDI output records what it is
 // given, with recording protocol objects.
 class BulkRecordingMemAPI : public J7RIMemAPI {

@@ -3,10 +3,13 @@
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/startup/tests/RecordingProtocol.h"
 
+#include "framework/memapi/IPrefsQuery.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +38,23 @@ inline J7RStartupOptions quietProbe(J7RStartupOptions options = {})
     options.watchdogs.activeSenseMs = 3600 * 1000;
     return options;
 }
+
+// The editor shell's preferences as a map; absent items read 0.
+class ItemPreferences : public MemAPI_vst_kelta_keltb::IPrefsQuery {
+public:
+    QVariant getProperty(int item) const override
+    {
+        auto found = items.find(item);
+        return found != items.end() ? QVariant(found->second) : QVariant(0);
+    }
+    void setProperty(int item, const QVariant& value) override { items[item] = value.toInt(); }
+    int writeToStream(QDataStream&) override { return 0; }
+    int readFromStream(QDataStream&) override { return 0; }
+    void getDefaultPreferences(QSettings&) override {}
+    void setDefaultPreferences(QSettings&) override {}
+
+    std::map<int, int> items;
+};
 
 // Processes the GUI thread's events until the condition holds or the time passed.
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)

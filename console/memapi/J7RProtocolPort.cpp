@@ -1,0 +1,255 @@
+#include "console/memapi/J7RProtocolPort.h"
+
+#include "console/jobs/JobAssistant.h"
+#include "console/memapi/J7RIMemAPI.h"
+#include "console/midi/CIdentityRequest.h"
+#include "console/midi/CMidiReceive.h"
+#include "console/protocol/EditorProtocolObjects.h"
+#include "console/qobject/J7RQObject.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+#include "framework/memapi/MemAPIResults.h"
+
+using J7REditorMidi_vst_kelta_keltb::CIdentityRequest;
+using J7REditorMidi_vst_kelta_keltb::CMidiReceive;
+
+namespace {
+
+// The dispatcher's writes of editor state come from no widget and post as usual.
+constexpr unsigned int kAllOrigins = 0xFFFFFFFF;
+
+} // namespace
+
+MemAPI_vst_kelta_keltb::IMemAPI& J7RProtocolPort::memoryApi()
+{
+    return m_memapi;
+}
+
+// --- Shared by both ports ---------------------------------------------------------
+
+void J7RProtocolPort::lockMemAPI()
+{
+    m_memapi.MAPI_lock(true);
+}
+
+void J7RProtocolPort::unlockMemAPI()
+{
+    m_memapi.MAPI_lock(false);
+}
+
+bool J7RProtocolPort::hasPrefs() const
+{
+    return m_memapi.MAPI_prefs() != nullptr;
+}
+
+int J7RProtocolPort::writeMIDI(const unsigned char* bytes, int length)
+{
+    return m_memapi.MAPI_writeMIDI(bytes, length);
+}
+
+bool J7RProtocolPort::hasQtObject() const
+{
+    return m_memapi.qObject() != nullptr;
+}
+
+// --- Preferences and model ----------------------------------------------------------
+
+int J7RProtocolPort::prefInt(int item) const
+{
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
+    return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
+}
+
+int J7RProtocolPort::getIndParam(short element, short param, short channel) const
+{
+    return m_memapi.MAPI_getIndParam(element, param, channel, false);
+}
+
+void J7RProtocolPort::setIndParam(short element, short param, short channel, int value)
+{
+    m_memapi.MAPI_setIndParam(element, param, channel, value, kAllOrigins, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+}
+
+int J7RProtocolPort::receiveMIDI(int length, const unsigned char* bytes)
+{
+    return m_memapi.MAPI_receiveMIDI(length, bytes);
+}
+
+int J7RProtocolPort::receiveBulk(int length, const unsigned char* bytes)
+{
+    return m_memapi.MAPI_receiveBulk(length, bytes);
+}
+
+bool J7RProtocolPort::isUpdatesEnabled() const
+{
+    return m_memapi.MAPI_isUpdatesEnabled();
+}
+
+void J7RProtocolPort::setUpdatesEnabled(bool enabled)
+{
+    m_memapi.MAPI_setUpdatesEnabled(enabled);
+}
+
+void J7RProtocolPort::setUserArpContentName(int number, const char* name)
+{
+    if (ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant())
+        jobs->setUserArpContentName(number, name);
+}
+
+void J7RProtocolPort::setUserWaveContentName(int number, const char* name)
+{
+    if (ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant())
+        jobs->setUserWaveContentName(number, name);
+}
+
+void J7RProtocolPort::initialMultiParam()
+{
+    m_memapi.MAPI_initialMultiParam();
+}
+
+void J7RProtocolPort::initialVoiceParam(int part)
+{
+    m_memapi.MAPI_initialVoiceParam(part);
+}
+
+// --- Output and transfers -------------------------------------------------------------
+
+int J7RProtocolPort::sendNextBulk()
+{
+    return m_memapi.MAPI_sendNextBulk();
+}
+
+int J7RProtocolPort::requestNextBulk()
+{
+    return m_memapi.MAPI_requestNextBulk();
+}
+
+int J7RProtocolPort::prepareBulk(int bulkType)
+{
+    return m_memapi.MAPI_prepareBulk(static_cast<Bulk::BulkType>(bulkType));
+}
+
+bool J7RProtocolPort::trySetSyncReadyFlag()
+{
+    return m_memapi.MAPI_trySetSyncReadyFlag();
+}
+
+void J7RProtocolPort::resetSyncReadyFlag()
+{
+    m_memapi.MAPI_resetSyncReadyFlag();
+}
+
+void J7RProtocolPort::setStopSendMidi(bool stop)
+{
+    m_memapi.MAPI_setStopSendMidi(stop);
+}
+
+void J7RProtocolPort::voiceChange(int part, unsigned bankMSB, unsigned bankLSB, unsigned number)
+{
+    // Waits for the instrument's answer; not forced.
+    m_memapi.MAPI_voiceChange(part, bankMSB, bankLSB, number, true, false);
+}
+
+bool J7RProtocolPort::isExecuteVoiceChange(int part)
+{
+    return m_memapi.isExecuteVoiceChange(part);
+}
+
+// --- Editor reactions and the Qt object ---------------------------------------------
+
+void J7RProtocolPort::openSyncDialog(bool automatic, bool rescan, bool ports)
+{
+    m_memapi.MAPI_openSyncDialog(automatic, rescan, ports);
+}
+
+void J7RProtocolPort::changeOffline()
+{
+    m_memapi.MAPI_changeOffline();
+}
+
+void J7RProtocolPort::cancelCompare()
+{
+    m_memapi.MAPI_cancelCompare();
+}
+
+void J7RProtocolPort::emitSelfCompare(bool on)
+{
+    m_memapi.emitSelfCompare(on);
+}
+
+void J7RProtocolPort::startHeartBeatTimer()
+{
+    if (J7RQObject* object = m_memapi.qObject())
+        object->startHeartBeatTimer();
+}
+
+bool J7RProtocolPort::isBulkTransmitting() const
+{
+    return m_memapi.isBulkTransmitting();
+}
+
+void J7RProtocolPort::emitBulkError(int error)
+{
+    m_memapi.emitBulkError(error);
+}
+
+void J7RProtocolPort::waitBulk(bool on)
+{
+    m_memapi.MAPI_emitWaitBulk(on);
+}
+
+void J7RProtocolPort::watchBulkEnd(bool watch)
+{
+    J7RQObject* object = m_memapi.qObject();
+    ConsoleStartup::ProtocolObjects* protocol = m_memapi.protocolObjects();
+    CMidiReceive* dispatcher = protocol != nullptr ? protocol->receiveDispatcher() : nullptr;
+    if (object == nullptr || dispatcher == nullptr)
+        return;
+    // The end is signalled on the GUI thread, where the dispatcher lives.
+    if (watch)
+        QObject::connect(object, &J7RQObject::bulkEnd, dispatcher, &CMidiReceive::bulkEnded, Qt::UniqueConnection);
+    else
+        QObject::disconnect(object, &J7RQObject::bulkEnd, dispatcher, &CMidiReceive::bulkEnded);
+}
+
+void J7RProtocolPort::emitNoteOn(int channel, int note, int velocity)
+{
+    if (J7RQObject* object = m_memapi.qObject())
+        object->emitNoteOn(channel, note, velocity);
+}
+
+void J7RProtocolPort::emitNoteOff(int channel, int note, int velocity)
+{
+    if (J7RQObject* object = m_memapi.qObject())
+        object->emitNoteOff(channel, note, velocity);
+}
+
+// --- Identity request -------------------------------------------------------------------
+
+bool J7RProtocolPort::hasIdentityRequest() const
+{
+    return m_memapi.MAPI_getIdentityRequest() != nullptr;
+}
+
+bool J7RProtocolPort::isAwaitingActiveSense() const
+{
+    CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest();
+    return request != nullptr && request->isAwaitingActiveSense();
+}
+
+void J7RProtocolPort::recieveActiveSense()
+{
+    if (CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest())
+        request->recieveActiveSense();
+}
+
+bool J7RProtocolPort::isIdentityRequest(int length, const unsigned char* bytes)
+{
+    CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest();
+    return request != nullptr && request->isIdentityRequest(length, bytes);
+}
+
+std::unique_ptr<ConsoleStartup::ProtocolObjects> makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi)
+{
+    return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(std::make_unique<J7RProtocolPort>(memapi));
+}

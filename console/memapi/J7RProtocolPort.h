@@ -1,0 +1,80 @@
+#pragma once
+
+#include "console/protocol/ProtocolPort.h"
+#include "console/startup/ProtocolObjects.h"
+#include "console_export.h"
+
+#include <memory>
+
+class J7RIMemAPI_vst_kelta_keltb;
+
+// The protocol port over the memory API object: the receive dispatcher
+// and the identity request reach the memory API, its Qt object and its
+// other protocol objects through it.
+class CONSOLE_EXPORT J7RProtocolPort : public ConsoleProtocol::ProtocolPort {
+public:
+    explicit J7RProtocolPort(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
+
+    MemAPI_vst_kelta_keltb::IMemAPI& memoryApi() override;
+
+    // --- Shared by both ports ---
+    void lockMemAPI() override;
+    void unlockMemAPI() override;
+    bool hasPrefs() const override;
+    int writeMIDI(const unsigned char* bytes, int length) override;
+
+    // --- Identity port ---
+    int deviceNumber() const override { return prefInt(0); }
+    bool hasQtObject() const override;
+
+    // --- Receive port: preferences and model ---
+    int prefInt(int item) const override;
+    int getIndParam(short element, short param, short channel) const override;
+    void setIndParam(short element, short param, short channel, int value) override;
+    int receiveMIDI(int length, const unsigned char* bytes) override;
+    int receiveBulk(int length, const unsigned char* bytes) override;
+    bool isUpdatesEnabled() const override;
+    void setUpdatesEnabled(bool enabled) override;
+    void setUserArpContentName(int number, const char* name) override;
+    void setUserWaveContentName(int number, const char* name) override;
+    void initialMultiParam() override;
+    void initialVoiceParam(int part) override;
+
+    // --- Receive port: output and transfers ---
+    int sendNextBulk() override;
+    int requestNextBulk() override;
+    int prepareBulk(int bulkType) override;
+    bool trySetSyncReadyFlag() override;
+    void resetSyncReadyFlag() override;
+    void setStopSendMidi(bool stop) override;
+    void voiceChange(int part, unsigned bankMSB, unsigned bankLSB, unsigned number) override;
+    bool isExecuteVoiceChange(int part) override;
+
+    // --- Receive port: editor reactions and the Qt object ---
+    void openSyncDialog(bool automatic, bool rescan, bool ports) override;
+    void changeOffline() override;
+    void cancelCompare() override;
+    void emitSelfCompare(bool on) override;
+    void startHeartBeatTimer() override;
+    bool isBulkTransmitting() const override;
+    void emitBulkError(int error) override;
+    void waitBulk(bool on) override;
+    void watchBulkEnd(bool watch) override;
+    void emitNoteOn(int channel, int note, int velocity) override;
+    void emitNoteOff(int channel, int note, int velocity) override;
+
+    // --- Receive port: identity request and automatic synchronisation ---
+    bool hasIdentityRequest() const override;
+    bool isAwaitingActiveSense() const override;
+    void recieveActiveSense() override;
+    bool isIdentityRequest(int length, const unsigned char* bytes) override;
+    // No automatic synchronisation manager yet: -1, and nothing to fail.
+    int autoSyncState() const override { return -1; }
+    void syncErrorForcibly() override {}
+
+private:
+    J7RIMemAPI_vst_kelta_keltb& m_memapi;
+};
+
+// The protocol objects of the plug-in's and the standalone editor's memory API.
+CONSOLE_EXPORT std::unique_ptr<ConsoleStartup::ProtocolObjects> makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi);

@@ -1,0 +1,252 @@
+#include "MemAPIFixture.h"
+
+#include "console/addresses/InsideAddresses.h"
+#include "console/memapi/J7RFactory.h"
+#include "console/memapi/J7RProtocolPort.h"
+#include "console/midi/AddressConstants.h"
+#include "console/midi/CIdentityRequest.h"
+#include "console/midi/CMidiReceive.h"
+#include "console/midi/tests/RecordingReceivePort.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
+#include "console/protocol/EditorProtocolObjects.h"
+
+#include "framework/memapi/MemAPIResults.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace ConsoleMemAPITest;
+using namespace MemAPI_vst_kelta_keltb;
+using namespace J7REditorMidi_vst_kelta_keltb;
+
+namespace ProtocolTest {
+
+using Bytes = std::vector<unsigned char>;
+namespace EditorState = ConsoleAddresses::EditorState;
+namespace Online = ConsoleAddresses::Online;
+using ConsoleProtocol::EditorProtocolObjects;
+using ReceiveTest::parameterChange;
+
+// Start-up options with the editor's protocol objects and an active-sense
+// probe of this interval.
+J7RStartupOptions protocolOptions(int probeMs)
+{
+    J7RStartupOptions options;
+    options.protocol = [](J7RIMemAPI& memapi) {
+        return std::make_unique<EditorProtocolObjects>(std::make_unique<J7RProtocolPort>(memapi));
+    };
+    options.watchdogs.activeSenseMs = probeMs;
+    return options;
+}
+
+// A probe interval no test waits for.
+constexpr int kQuietProbeMs = 3600 * 1000;
+
+// The memory API on the real stack with the editor's protocol objects,
+// preferences (device number 0) and recording proxies on both ports.
+class J7RProtocolTest : public testing::Test {
+protected:
+    explicit J7RProtocolTest(int probeMs = kQuietProbeMs) : memapi(makeMemAPI(protocolOptions(probeMs)))
+    {
+        memapi->MAPI_associate(&hostSide, &preferences, 0, nullptr);
+        memapi->MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
+    }
+
+    void fromInstrument(const Bytes& message)
+    {
+        memapi->MAPI_readMIDIFromPort(1, message.data(), static_cast<int>(message.size()), false, false);
+    }
+    int online() const { return memapi->MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false); }
+    void setOnline(int state)
+    {
+        memapi->MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, state, 0xFFFFFFFF,
+                                 IMemAPI::kPostDefault);
+    }
+    // The third part's volume.
+    int volume() const { return memapi->MAPI_getIndParam(37, 12, 2, false); }
+    void edit(int value) { memapi->MAPI_setIndParam(37, 12, 2, value, 0xFFFFFFFF, IMemAPI::kPostDefault); }
+
+    // What reached the instrument; the receive threads write under the memory API's lock.
+    std::vector<Bytes> written() const
+    {
+        memapi->MAPI_lock(true);
+        std::vector<Bytes> copy = instrumentSide.written;
+        memapi->MAPI_lock(false);
+        return copy;
+    }
+    template <typename Message> std::size_t count(Address address) const
+    {
+        Message message;
+        message.setAddress(address);
+        std::vector<Bytes> const all = written();
+        return std::count_if(all.begin(), all.end(),
+                             [&](const Bytes& m) { return message.compareAddress(int(m.size()), m.data()); });
+    }
+    CMidiReceive& dispatcher() const { return *memapi->protocolObjects()->receiveDispatcher(); }
+
+    ItemPreferences preferences;
+    MidiHooksTest::RecordingMidiProxy hostSide;
+    MidiHooksTest::RecordingMidiProxy instrumentSide;
+    MemAPIHolder memapi;
+};
+
+TEST(J7RProtocolFactoryTest, TheFactorysMemoryApiHasTheReceiveSideAndTheIdentityRequest)
+{
+    auto* factory = new J7RFactory;
+    void* out = nullptr;
+    ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &out));
+    MemAPIHolder memapi(dynamic_cast<J7RIMemAPI*>(static_cast<IMemAPI*>(out)));
+    ASSERT_NE(nullptr, memapi);
+    ASSERT_NE(nullptr, memapi->protocolObjects());
+    EXPECT_TRUE(memapi->protocolObjects()->hasReceiveSide());
+    EXPECT_NE(nullptr, memapi->protocolObjects()->receiveDispatcher());
+    EXPECT_NE(nullptr, memapi->MAPI_getIdentityRequest());
+    memapi.reset();
+    factory->Release();
+}
+
+TEST_F(J7RProtocolTest, AHeartbeatConnectsAndAsksTheModeThroughThePreReceiveThread)
+{
+    fromInstrument(parameterChange(kHeartBeatAdrs));
+    ASSERT_TRUE(waitFor([&] { return online() == Online::Online && count<CParameterRequest>(kModeChangeAdrs) == 1; }));
+    EXPECT_EQ(1, dispatcher().getModeChangeCount());
+}
+
+TEST_F(J7RProtocolTest, AnInstrumentChangeReachesTheModelWithoutEchoAndAnEditReachesTheInstrument)
+{
+    setOnline(Online::Ready);
+    edit(41);
+    std::vector<Bytes> const sent = written();
+    ASSERT_EQ(1u, sent.size());
+    edit(20);
+    ASSERT_EQ(20, volume());
+
+    fromInstrument(sent.front());
+    EXPECT_TRUE(waitFor([&] { return volume() == 41; }));
+    memapi->MAPI_allReceivedBulkProcess();
+    EXPECT_EQ(2u, written().size());
+}
+
+TEST_F(J7RProtocolTest, OrdinaryChangesWaitForTheReadyState)
+{
+    setOnline(Online::Ready);
+    edit(41);
+    Bytes const change = written().front();
+    edit(20);
+    setOnline(Online::Online);
+    fromInstrument(change);
+    memapi->MAPI_allReceivedBulkProcess();
+    EXPECT_EQ(20, volume());
+}
+
+TEST_F(J7RProtocolTest, TheIdentityHandshakeRunsThroughBothThreads)
+{
+    CIdentityRequest* identity = memapi->MAPI_getIdentityRequest();
+    ASSERT_NE(nullptr, identity);
+    std::atomic<int> version{-1};
+    QObject::connect(identity, &CIdentityRequest::emitMachineVersion, [&](int v) { version = v; });
+    identity->sendSysEx();
+    fromInstrument(parameterChange(kActiveSenseAdrs));
+    Bytes const request(CIdentityRequest::IdentityReqMsg, CIdentityRequest::IdentityReqMsg + 6);
+    ASSERT_TRUE(waitFor([&] {
+        std::vector<Bytes> const all = written();
+        return std::find(all.begin(), all.end(), request) != all.end();
+    }));
+    // Waiting for the active-sense answer, the editor asks no mode.
+    EXPECT_EQ(0u, count<CParameterRequest>(kModeChangeAdrs));
+
+    Bytes const reply = {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x7D, 0x00, 0x00, KELTA_IDENTITY_MEMBER_CODE_1,
+                         KELTA_IDENTITY_MEMBER_CODE_2, 0x03, 0x00, 0x00, 0x00, 0xF7};
+    fromInstrument(reply);
+    EXPECT_TRUE(waitFor([&] { return version == 3; }));
+    EXPECT_EQ(3, identity->machineVersion());
+}
+
+TEST_F(J7RProtocolTest, GoingOfflineClearsTheModeBookkeepingThroughTheOnlineNotifier)
+{
+    CParameterRequest request;
+    request.setAddress(kModeChangeAdrs);
+    ASSERT_EQ(MemAPI_Success, memapi->MAPI_writeMIDI(request.data(), request.size()));
+    EXPECT_EQ(1, dispatcher().getModeChangeCount());
+    setOnline(Online::Online);
+    setOnline(Online::Offline);
+    EXPECT_TRUE(waitFor([&] { return dispatcher().getModeChangeCount() == 0; }));
+}
+
+TEST_F(J7RProtocolTest, AChangeNoticeRequestsTheMultiAndTheBulkEndFreesTheTransferFlag)
+{
+    setOnline(Online::Ready);
+    fromInstrument(parameterChange(kMixChangeAdrs));
+    ASSERT_TRUE(waitFor([&] { return !memapi->isSyncReady(); }));
+    EXPECT_FALSE(written().empty());
+
+    memapi->MAPI_abortBulk();
+    memapi->emitBulkEnd(false);
+    EXPECT_TRUE(waitFor([&] { return memapi->isSyncReady(); }));
+}
+
+TEST_F(J7RProtocolTest, TeardownStopsTheThreadsWithMessagesStillQueued)
+{
+    setOnline(Online::Ready);
+    edit(41);
+    Bytes const change = written().front();
+    for (int i = 0; i < 2000; ++i)
+        fromInstrument(change);
+    memapi.reset();
+    SUCCEED();
+}
+
+// A memory API whose active-sense probe writes every few milliseconds.
+class J7RProtocolLockTest : public J7RProtocolTest {
+protected:
+    J7RProtocolLockTest() : J7RProtocolTest(5) {}
+};
+
+// The memory API's mutex and the dispatcher's are taken in one order on
+// every path: heartbeats asking the mode (pre-receive thread), mode
+// answers (receive thread), the editor's mode requests (counted under the
+// memory API's lock), bulk steps setting the expected replies, the probe
+// and the online notifier (GUI thread). Under the thread sanitizer an inversion
+// is reported; without it, a deadlock would hang the test.
+TEST_F(J7RProtocolLockTest, TheDispatchersAndTheMemoryApisMutexesAreTakenInOneOrder)
+{
+    constexpr int kRounds = 300;
+    std::atomic<int> finished{0};
+    Bytes const heartbeat = parameterChange(kHeartBeatAdrs);
+    Bytes const answer = parameterChange(kModeChangeAdrs, {3});
+    CParameterRequest request;
+    request.setAddress(kModeChangeAdrs);
+
+    std::vector<std::thread> threads;
+    threads.emplace_back([&] {
+        for (int i = 0; i < kRounds; ++i) {
+            fromInstrument(heartbeat);
+            fromInstrument(answer);
+        }
+        ++finished;
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < kRounds; ++i)
+            memapi->MAPI_writeMIDI(request.data(), request.size());
+        ++finished;
+    });
+    threads.emplace_back([&] {
+        for (int i = 0; i < kRounds; ++i)
+            memapi->MAPI_abortBulk();
+        ++finished;
+    });
+    int round = 0;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            setOnline(++round % 2 == 0 ? Online::Offline : Online::Online);
+            return finished == static_cast<int>(threads.size());
+        },
+        120000));
+    for (std::thread& thread : threads)
+        thread.join();
+    memapi->MAPI_allReceivedBulkProcess();
+}
+
+} // namespace ProtocolTest

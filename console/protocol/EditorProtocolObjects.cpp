@@ -1,0 +1,134 @@
+#include "console/protocol/EditorProtocolObjects.h"
+
+#include "console/midi/CMidiReceive.h"
+#include "console/midi/CMidiReceiveThread.h"
+#include "console/midi/CPreMidiReceiveThread.h"
+
+#include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <mutex>
+
+namespace ConsoleProtocol {
+
+using namespace J7REditorMidi_vst_kelta_keltb;
+
+namespace {
+
+const QString kOnlineAddress = QStringLiteral("00kEditorState/kOnline");
+
+} // namespace
+
+EditorProtocolObjects::EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods)
+    : m_port(std::move(port)), m_periods(periods)
+{
+}
+
+EditorProtocolObjects::~EditorProtocolObjects()
+{
+    deleteReceiveThreads();
+    if (m_dispatcher == nullptr && m_identity == nullptr)
+        return;
+    m_port->lockMemAPI();
+    deleteSyncObjects();
+    m_port->unlockMemAPI();
+}
+
+// --- Making ------------------------------------------------------------------------
+
+void EditorProtocolObjects::createReceiveSide()
+{
+    if (m_dispatcher != nullptr)
+        return;
+    auto dispatcher = std::make_unique<CMidiReceive>(*m_port);
+    // The online notifier delivers on the GUI thread, which may not be this one.
+    MemAPI_vst_kelta_keltb::CSimpleNotifier::Create(m_port->memoryApi(), dispatcher.get(), kOnlineAddress, 0,
+                                                    SLOT(onlineStateChange(int)));
+    if (QCoreApplication* application = QCoreApplication::instance())
+        dispatcher->moveToThread(application->thread());
+    m_dispatcher = dispatcher.release();
+    {
+        std::unique_lock lock(m_threadsLock);
+        m_receiveThread = std::make_unique<CMidiReceiveThread>(*m_dispatcher);
+        m_preReceiveThread = std::make_unique<CPreMidiReceiveThread>(*m_dispatcher);
+    }
+}
+
+void EditorProtocolObjects::createSyncObjects()
+{
+    if (m_identity == nullptr)
+        m_identity = new CIdentityRequest(*m_port, m_periods.identityMs, m_periods.activeSenseMs);
+}
+
+// --- Receive side ------------------------------------------------------------------
+
+bool EditorProtocolObjects::hasReceiveSide() const
+{
+    std::shared_lock lock(m_threadsLock);
+    return m_dispatcher != nullptr && m_receiveThread != nullptr && m_preReceiveThread != nullptr;
+}
+
+void EditorProtocolObjects::enqueuePreReceive(const unsigned char* data, int length)
+{
+    std::shared_lock lock(m_threadsLock);
+    if (m_preReceiveThread != nullptr)
+        m_preReceiveThread->enqueue(data, length);
+}
+
+void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length)
+{
+    std::shared_lock lock(m_threadsLock);
+    if (m_receiveThread != nullptr)
+        m_receiveThread->enqueue(data, length);
+}
+
+void EditorProtocolObjects::expectModeChangeEcho()
+{
+    if (CMidiReceive* dispatcher = m_dispatcher)
+        dispatcher->modechangeCountInc();
+}
+
+void EditorProtocolObjects::setExpectedReplyCount(int count)
+{
+    if (CMidiReceive* dispatcher = m_dispatcher)
+        dispatcher->setExpectedReplyNum(count);
+}
+
+void EditorProtocolObjects::processAllReceived()
+{
+    std::shared_lock lock(m_threadsLock);
+    if (m_receiveThread != nullptr)
+        m_receiveThread->allProcess();
+}
+
+int EditorProtocolObjects::startSynchronousBulkSend()
+{
+    return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+}
+
+// --- Teardown ---------------------------------------------------------------------
+
+void EditorProtocolObjects::deleteReceiveThreads()
+{
+    std::unique_ptr<CMidiReceiveThread> receive;
+    std::unique_ptr<CPreMidiReceiveThread> preReceive;
+    {
+        std::unique_lock lock(m_threadsLock);
+        receive = std::move(m_receiveThread);
+        preReceive = std::move(m_preReceiveThread);
+    }
+    // Each destructor stops its thread and waits for it.
+    receive.reset();
+    preReceive.reset();
+}
+
+void EditorProtocolObjects::deleteSyncObjects()
+{
+    delete m_dispatcher.exchange(nullptr);
+    delete m_identity.exchange(nullptr);
+}
+
+} // namespace ConsoleProtocol

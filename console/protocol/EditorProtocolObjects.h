@@ -1,0 +1,95 @@
+#pragma once
+
+#include "console/midi/CIdentityRequest.h"
+#include "console/protocol/ProtocolPort.h"
+#include "console/startup/ProtocolObjects.h"
+#include "console_export.h"
+
+#include <atomic>
+#include <memory>
+#include <shared_mutex>
+
+namespace J7REditorMidi_vst_kelta_keltb {
+class CMidiReceiveThread;
+class CPreMidiReceiveThread;
+} // namespace J7REditorMidi_vst_kelta_keltb
+
+namespace ConsoleProtocol {
+
+// The watchdog periods of the identity handshake (tests shorten them).
+struct ProtocolPeriods {
+    int identityMs = J7REditorMidi_vst_kelta_keltb::CIdentityRequest::kIdentityPeriodMs;
+    int activeSenseMs = J7REditorMidi_vst_kelta_keltb::CIdentityRequest::kActiveSensePeriodMs;
+};
+
+// The MIDI protocol objects of one editor's memory API: the receive
+// dispatcher with its online notifier and the main and the pre-receive
+// thread (createReceiveSide), and the identity request (createSyncObjects,
+// GUI thread; the active-sense probe that it waits on is the Qt object's).
+// It owns the port through which they all reach the memory API.
+//
+// Threads: the MIDI transport enqueues on its own threads while the
+// receive side is built and torn down; the queues are reached under a
+// reader lock that the teardown takes for writing only to take the threads
+// out, so a message is either queued on a living thread or dropped.
+//
+// Locks, one order: the memory API's mutex, then the dispatcher's; the
+// receive threads' queue mutexes and this object's reader lock are held
+// only around a queue operation, never while either of those is taken.
+// processAllReceived() waits for the receive thread, which takes the
+// memory API's mutex: it must not be called with that mutex held.
+//
+// Teardown (deleteReceiveThreads, then deleteSyncObjects under the memory
+// API's mutex) stops and joins every thread before the objects they use
+// go; the destructor does what the memory API did not.
+class CONSOLE_EXPORT EditorProtocolObjects : public ConsoleStartup::ProtocolObjects {
+public:
+    explicit EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods = {});
+    ~EditorProtocolObjects() override;
+
+    // --- Making ---
+    void createReceiveSide() override;
+    void createSyncObjects() override;
+    J7REditorMidi_vst_kelta_keltb::CMidiReceive* receiveDispatcher() const override { return m_dispatcher; }
+    J7REditorMidi_vst_kelta_keltb::CIdentityRequest* identityRequest() const override { return m_identity; }
+
+    // --- Receive side ---
+    bool hasReceiveSide() const override;
+    void enqueuePreReceive(const unsigned char* data, int length) override;
+    void enqueueReceive(const unsigned char* data, int length) override;
+    void expectModeChangeEcho() override;
+    void setExpectedReplyCount(int count) override;
+    void processAllReceived() override;
+
+    // --- Ports (no port-name manager yet: no ports held, none connected) ---
+    void releaseMidiPort() override {}
+    bool isEditorPortConnection() const override { return false; }
+    bool isAudioPortConnection() const override { return false; }
+
+    // --- Synchronisation (no managers yet: none runs, none starts) ---
+    bool hasAutoSyncManager() const override { return false; }
+    void startAutoSync(const ConsoleSync::AutoSyncOptions&) override {}
+    bool abortSynchronisation() override { return false; }
+    int startSynchronousBulkSend() override;
+    void bulkEnded(bool) override {}
+
+    // --- Teardown ---
+    void deleteReceiveThreads() override;
+    void deleteSyncObjects() override;
+    void deletePortNameManager() override {}
+
+private:
+    std::unique_ptr<ProtocolPort> m_port;
+    ProtocolPeriods m_periods;
+
+    // Read by the receive threads and the transport's threads.
+    std::atomic<J7REditorMidi_vst_kelta_keltb::CMidiReceive*> m_dispatcher{nullptr};
+    std::atomic<J7REditorMidi_vst_kelta_keltb::CIdentityRequest*> m_identity{nullptr};
+
+    // Guards the two thread pointers: enqueueing reads, the teardown writes.
+    mutable std::shared_mutex m_threadsLock;
+    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CMidiReceiveThread> m_receiveThread;
+    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CPreMidiReceiveThread> m_preReceiveThread;
+};
+
+} // namespace ConsoleProtocol
