@@ -281,8 +281,13 @@ void J7RBulkSync::dropVoiceChange(int part)
     m_memapi.editorJobs().confirmVoiceChange(part);
 }
 
-void J7RBulkSync::storeToFlashAfterSending()
+bool J7RBulkSync::isSendingToInstrument() const
 {
-    if (m_bulkAssistant != nullptr && !m_bulkAssistant->isBulkReceive())
+    return m_bulkAssistant != nullptr && !m_bulkAssistant->isBulkReceive();
+}
+
+void J7RBulkSync::sendStoreToFlash()
+{
+    if (m_bulkAssistant != nullptr)
         m_bulkAssistant->sendStoreToFlash();
 }

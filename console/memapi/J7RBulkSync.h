@@ -38,9 +38,10 @@ public:
     ConsoleSync::SyncGate& gate() { return m_gate; }
     ConsoleSync::EditorCommands& commands() { return m_commands; }
     ConsoleHostHooks::HostHooks& hostHooks() { return m_hostHooks; }
-    // A transfer to the instrument that ended early: the instrument is told
-    // to keep what it got (nothing while receiving or without a stack).
-    void storeToFlashAfterSending();
+    // A transfer that sends to the instrument runs (or ran last).
+    bool isSendingToInstrument() const;
+    // The instrument is told to keep what it got (nothing without a stack).
+    void sendStoreToFlash();
 
     // --- BulkOutput ---
     bool writeMIDI(const void* data, int length) const override;

@@ -261,9 +261,12 @@ bool J7RIMemAPI_vst_kelta_keltb::MAPI_syncForcedEnd() const
     ScopedLock lock(*this);
     if (isSyncReady())
         return false;
+    // Taken before the abort, which ends the transfer.
+    bool const sending = m_bulkSync->isSendingToInstrument();
     if (m_protocol == nullptr || !m_protocol->abortSynchronisation())
         return false;
-    m_bulkSync->storeToFlashAfterSending();
+    if (sending)
+        m_bulkSync->sendStoreToFlash();
     return true;
 }
 

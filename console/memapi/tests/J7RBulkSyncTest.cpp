@@ -160,6 +160,8 @@ TEST_F(J7RBulkSyncTest, AForcedEndOfATransferToTheInstrumentStoresToFlash)
 {
     EXPECT_FALSE(memapi->MAPI_syncForcedEnd()); // nothing runs
     ASSERT_TRUE(memapi->MAPI_trySetSyncReadyFlag());
+    // As the synchronisation manager does, the abort ends the transfer.
+    protocol->onAbort = [this] { memapi->MAPI_abortBulk(); };
 
     // Receiving from the instrument: the forced end sends nothing.
     ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentMulti), 0);

@@ -2,6 +2,7 @@
 
 #include "console/startup/ProtocolObjects.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     bool abortSynchronisation() override
     {
         m_log.push_back("abortSynchronisation");
+        if (onAbort)
+            onAbort();
         return true;
     }
     void deleteReceiveThreads() override { m_log.push_back("deleteReceiveThreads"); }
@@ -47,6 +50,8 @@ public:
     void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override { autoSyncStarts.push_back(options); }
     bool isAudioPortConnection() const override { return audioPort; }
 
+    // What the synchronisation's abort does besides (ending the transfer, say).
+    std::function<void()> onAbort;
     bool receiveSide = false;
     bool editorPorts = false;
     int modeChangeEchoes = 0;
