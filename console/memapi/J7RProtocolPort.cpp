@@ -249,6 +249,11 @@ bool J7RProtocolPort::isIdentityRequest(int length, const unsigned char* bytes)
     return request != nullptr && request->isIdentityRequest(length, bytes);
 }
 
+Console_vst_kelta_keltb::EditorPortsHost* J7RProtocolPort::portsHost()
+{
+    return &m_memapi.portsHost();
+}
+
 std::unique_ptr<ConsoleStartup::ProtocolObjects> makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi)
 {
     return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(std::make_unique<J7RProtocolPort>(memapi));

@@ -16,6 +16,7 @@ public:
     explicit J7RProtocolPort(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
 
     MemAPI_vst_kelta_keltb::IMemAPI& memoryApi() override;
+    Console_vst_kelta_keltb::EditorPortsHost* portsHost() override;
 
     // --- Shared by both ports ---
     void lockMemAPI() override;

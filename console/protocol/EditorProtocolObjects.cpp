@@ -25,6 +25,8 @@ const QString kOnlineAddress = QStringLiteral("00kEditorState/kOnline");
 EditorProtocolObjects::EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods)
     : m_port(std::move(port)), m_periods(periods)
 {
+    if (Console_vst_kelta_keltb::EditorPortsHost* host = m_port->portsHost())
+        m_ports = std::make_unique<Console_vst_kelta_keltb::EditorPorts>(*host);
 }
 
 EditorProtocolObjects::~EditorProtocolObjects()
@@ -35,6 +37,24 @@ EditorProtocolObjects::~EditorProtocolObjects()
     m_port->lockMemAPI();
     deleteSyncObjects();
     m_port->unlockMemAPI();
+}
+
+// --- Ports -------------------------------------------------------------------------
+
+void EditorProtocolObjects::releaseMidiPort()
+{
+    if (m_ports != nullptr)
+        m_ports->releaseMidiPort();
+}
+
+bool EditorProtocolObjects::isEditorPortConnection() const
+{
+    return m_ports != nullptr && m_ports->isEditorPortConnection();
+}
+
+bool EditorProtocolObjects::isAudioPortConnection() const
+{
+    return m_ports != nullptr && m_ports->isAudioPortConnection();
 }
 
 // --- Making ------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/midi/CIdentityRequest.h"
+#include "console/ports/EditorPorts.h"
 #include "console/protocol/ProtocolPort.h"
 #include "console/startup/ProtocolObjects.h"
 #include "console_export.h"
@@ -61,10 +62,11 @@ public:
     void setExpectedReplyCount(int count) override;
     void processAllReceived() override;
 
-    // --- Ports (no port-name manager yet: no ports held, none connected) ---
-    void releaseMidiPort() override {}
-    bool isEditorPortConnection() const override { return false; }
-    bool isAudioPortConnection() const override { return false; }
+    // --- Ports (made with this object when the port offers their host) ---
+    Console_vst_kelta_keltb::EditorPorts* ports() const override { return m_ports.get(); }
+    void releaseMidiPort() override;
+    bool isEditorPortConnection() const override;
+    bool isAudioPortConnection() const override;
 
     // --- Synchronisation (no managers yet: none runs, none starts) ---
     bool hasAutoSyncManager() const override { return false; }
@@ -76,11 +78,12 @@ public:
     // --- Teardown ---
     void deleteReceiveThreads() override;
     void deleteSyncObjects() override;
-    void deletePortNameManager() override {}
+    void deletePortNameManager() override { m_ports.reset(); }
 
 private:
     std::unique_ptr<ProtocolPort> m_port;
     ProtocolPeriods m_periods;
+    std::unique_ptr<Console_vst_kelta_keltb::EditorPorts> m_ports;
 
     // Read by the receive threads and the transport's threads.
     std::atomic<J7REditorMidi_vst_kelta_keltb::CMidiReceive*> m_dispatcher{nullptr};

@@ -6,6 +6,9 @@
 namespace MemAPI_vst_kelta_keltb {
 class IMemAPI;
 }
+namespace Console_vst_kelta_keltb {
+class EditorPortsHost;
+}
 
 namespace ConsoleProtocol {
 
@@ -24,6 +27,8 @@ public:
     using ReceivePort::writeMIDI;
 
     virtual MemAPI_vst_kelta_keltb::IMemAPI& memoryApi() = 0;
+    // What the MIDI and audio ports need of the memory API; null: no ports.
+    virtual Console_vst_kelta_keltb::EditorPortsHost* portsHost() { return nullptr; }
 };
 
 } // namespace ConsoleProtocol

@@ -2,6 +2,7 @@
 #include "ShellMidiProxy.h"
 
 #include "console/host/tests/RecordingVstConnect.h"
+#include "console/memapi/J7RProtocolPort.h"
 #include "console/memapi/WaitingMemAPIList.h"
 #include "console/ports/EditorPorts.h"
 #include "console/qobject/J7RQObject.h"
@@ -19,7 +20,6 @@
 
 using namespace ConsoleMemAPITest;
 using namespace MemAPI_vst_kelta_keltb;
-using Console_vst_kelta_keltb::EditorPorts;
 using Console_vst_kelta_keltb::PortRegistry;
 using Transport_vst_kelta_keltb::MacIMIDIPortAccessor;
 using Transport_vst_kelta_keltb::MidiEndpoint;
@@ -66,26 +66,9 @@ public:
     bool isAudioPortConnectNecessaryHost() override { return true; }
 };
 
-// Protocol objects with the real port component, as production holds it.
-class PortsProtocol : public RecordingProtocol {
-public:
-    PortsProtocol(std::vector<std::string>& log, J7RIMemAPI& memapi)
-        : RecordingProtocol(log), m_ports(std::make_unique<EditorPorts>(memapi.portsHost()))
-    {
-    }
-
-    EditorPorts* ports() const override { return m_ports.get(); }
-    void releaseMidiPort() override { m_ports->releaseMidiPort(); }
-    bool isEditorPortConnection() const override { return m_ports->isEditorPortConnection(); }
-    bool isAudioPortConnection() const override { return m_ports->isAudioPortConnection(); }
-    void deletePortNameManager() override { m_ports.reset(); }
-
-private:
-    std::unique_ptr<EditorPorts> m_ports;
-};
-
-// One editor instance as the shell builds it: the memory API with its two
-// proxies over the MIDI service, its preferences and its host connection.
+// One editor instance as the shell builds it: the memory API with its
+// protocol objects and its two proxies over the MIDI service, its
+// preferences and its host connection.
 struct EditorInstance {
     EditorInstance(MacIMIDIPortAccessor& accessor, const std::shared_ptr<VirtualMidiDriver>& driver, int hostType)
         : midiPort(accessor, driver, 0), editorPort(accessor, driver, 1)
@@ -94,7 +77,7 @@ struct EditorInstance {
         J7RStartupOptions options = quietProbe();
         options.watchdogs.portRescanMs = 50;
         options.protocol = [this](J7RIMemAPI& memapi) {
-            auto made = std::make_unique<PortsProtocol>(log, memapi);
+            auto made = makeEditorProtocolObjects(memapi);
             protocol = made.get();
             return made;
         };
@@ -109,12 +92,11 @@ struct EditorInstance {
     // The owner of this instance's entries in the process's port registry.
     PortRegistry::Owner owner() const { return &protocol->ports()->preferences(); }
 
-    std::vector<std::string> log;
     StoredPortPreferences prefs;
     PortHostConnection connection;
     ShellMidiProxy midiPort;
     ShellMidiProxy editorPort;
-    PortsProtocol* protocol = nullptr;
+    ConsoleStartup::ProtocolObjects* protocol = nullptr;
     MemAPIHolder memapi; // released first
 };
 
