@@ -4,6 +4,8 @@
 #include "console/midi/IdentityPort.h"
 #include "console/midi/SysExMessages.h"
 
+#include <chrono>
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
 ActiveSenseRequest::ActiveSenseRequest(IdentityPort& port, int intervalMs) : m_port(port), m_intervalMs(intervalMs)
@@ -14,24 +16,24 @@ ActiveSenseRequest::ActiveSenseRequest(IdentityPort& port, int intervalMs) : m_p
 ActiveSenseRequest::~ActiveSenseRequest()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_stop = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     wait();
 }
 
 void ActiveSenseRequest::restart()
 {
-    QMutexLocker lock(&m_mutex);
-    m_wake.wakeAll();
+    std::unique_lock lock(m_mutex);
+    m_wake.notify_all();
 }
 
 void ActiveSenseRequest::run()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     while (!m_stop) {
-        if (m_wake.wait(&m_mutex, static_cast<unsigned long>(m_intervalMs)) || m_stop)
+        if (m_wake.wait_for(lock, std::chrono::milliseconds(m_intervalMs)) == std::cv_status::no_timeout || m_stop)
             continue;
         m_port.lockMemAPI();
         if (m_port.hasPrefs()) {

@@ -2,9 +2,10 @@
 
 #include "console_export.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
@@ -30,8 +31,8 @@ protected:
 private:
     IdentityPort& m_port;
     const int m_intervalMs;
-    QWaitCondition m_wake;
-    QMutex m_mutex;
+    std::condition_variable m_wake;
+    std::mutex m_mutex;
     bool m_stop = false;
 };
 

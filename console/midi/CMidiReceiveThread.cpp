@@ -4,6 +4,8 @@
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/SysExMessages.h"
 
+#include <chrono>
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
 namespace {
@@ -60,33 +62,33 @@ void CMidiReceiveThread::thinOutBeforeEnqueue(const unsigned char* bytes, int le
 
 void CMidiReceiveThread::run()
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     while (!m_stop) {
         m_busy = true;
         lock.unlock();
         midiReceive();
-        lock.relock();
+        lock.lock();
         if (!m_queue.empty() || m_stop)
             continue;
         m_busy = false;
-        waitIdleLocked();
+        waitIdleLocked(lock);
     }
     m_busy = false;
 }
 
-void CMidiReceiveThread::waitIdleLocked()
+void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
 {
     while (m_queue.empty() && !m_stop) {
         if (!m_drainRequested) {
-            m_wake.wait(&m_queueMutex);
+            m_wake.wait(lock);
             continue;
         }
         qint64 const left = kDrainQuietMs - m_drainClock.elapsed();
         if (left > 0)
-            m_wake.wait(&m_queueMutex, static_cast<unsigned long>(left));
+            m_wake.wait_for(lock, std::chrono::milliseconds(left));
         if (!m_stop && m_queue.empty() && m_drainClock.elapsed() >= kDrainQuietMs) {
             m_drainRequested = false;
-            m_drained.wakeAll();
+            m_drained.notify_all();
         }
     }
 }
@@ -96,7 +98,7 @@ void CMidiReceiveThread::midiReceive()
     for (;;) {
         std::unique_ptr<CMidiReceiveData> data;
         {
-            QMutexLocker lock(&m_queueMutex);
+            std::unique_lock lock(m_queueMutex);
             if (m_queue.empty() || m_stop)
                 return;
             thinOutQueue();

@@ -25,7 +25,7 @@ private:
     void thinOutQueue();
     void thinOutOneData(int index);
     // Idle: waits for a message, stop, or the end of a drain. Mutex held.
-    void waitIdleLocked();
+    void waitIdleLocked(std::unique_lock<std::mutex>& lock);
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

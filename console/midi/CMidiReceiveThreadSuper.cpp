@@ -26,14 +26,14 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
     if (bytes == nullptr || length <= 0 || isStop() || !isNeededEnqueueData(bytes, length))
         return;
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::unique_lock lock(m_queueMutex);
         if (m_stop)
             return;
         thinOutBeforeEnqueue(bytes, length);
         m_queue.push_back(std::make_unique<CMidiReceiveData>(bytes, length));
         if (m_drainRequested && isWellFormedSysEx(bytes, length))
             m_drainClock.start();
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     if (!isRunning())
         start(QThread::NormalPriority);
@@ -42,23 +42,23 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
 void CMidiReceiveThreadSuper::stop()
 {
     {
-        QMutexLocker lock(&m_queueMutex);
+        std::unique_lock lock(m_queueMutex);
         m_stop = true;
-        m_wake.wakeAll();
-        m_drained.wakeAll();
+        m_wake.notify_all();
+        m_drained.notify_all();
     }
     wait();
 }
 
 bool CMidiReceiveThreadSuper::isStop() const
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     return m_stop;
 }
 
 bool CMidiReceiveThreadSuper::isQueueEmpty() const
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     return m_queue.empty();
 }
 
@@ -66,7 +66,7 @@ void CMidiReceiveThreadSuper::allProcess()
 {
     if (QThread::currentThread() == this)
         return;
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     // A thread that enqueue has just started counts as running; one with
     // messages queued must be drained even between two of them (not busy).
     if (m_stop || (!isRunning() && m_queue.empty()))
@@ -77,9 +77,9 @@ void CMidiReceiveThreadSuper::allProcess()
         setPriority(QThread::HighPriority);
     m_drainClock.start();
     m_drainRequested = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
     while (m_drainRequested && !m_stop)
-        m_drained.wait(&m_queueMutex);
+        m_drained.wait(lock);
     if (isRunning())
         setPriority(QThread::NormalPriority);
 }

@@ -4,12 +4,12 @@
 #include "console_export.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
@@ -52,9 +52,9 @@ protected:
 
     CMidiReceive& m_dispatcher;
     std::deque<std::unique_ptr<CMidiReceiveData>> m_queue;
-    mutable QMutex m_queueMutex;
-    QWaitCondition m_wake;
-    QWaitCondition m_drained;
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_drained;
     bool m_drainRequested = false;
     QElapsedTimer m_drainClock;
     bool m_busy = false;

@@ -11,19 +11,19 @@ CPreMidiReceiveThread::~CPreMidiReceiveThread()
 
 void CPreMidiReceiveThread::run()
 {
-    QMutexLocker lock(&m_queueMutex);
+    std::unique_lock lock(m_queueMutex);
     while (!m_stop) {
         m_busy = true;
         if (std::unique_ptr<CMidiReceiveData> data = takeFirstLocked()) {
             lock.unlock();
             m_dispatcher.preMidiReceive(data->length(), data->bytes(), false);
-            lock.relock();
+            lock.lock();
         }
         if (m_queue.empty() && !m_stop) {
             m_busy = false;
             m_drainRequested = false;
-            m_drained.wakeAll();
-            m_wake.wait(&m_queueMutex);
+            m_drained.notify_all();
+            m_wake.wait(lock);
         }
     }
     m_busy = false;

@@ -198,6 +198,28 @@ TEST_F(J7RProtocolTest, TeardownStopsTheThreadsWithMessagesStillQueued)
     SUCCEED();
 }
 
+TEST_F(J7RProtocolTest, MessagesArrivingWhileTheThreadsGoAreQueuedOrRefused)
+{
+    setOnline(Online::Ready);
+    edit(41);
+    Bytes const change = written().front();
+    std::atomic<int> accepted{0};
+    std::atomic<bool> stop{false};
+    std::thread transport([&] {
+        while (!stop) {
+            if (memapi->MAPI_readMIDIFromPort(1, change.data(), int(change.size()), false, false) == MemAPI_Success)
+                ++accepted;
+        }
+    });
+    ConsoleStartup::ProtocolObjects& protocol = *memapi->protocolObjects();
+    ASSERT_TRUE(waitFor([&] { return accepted > 100; }));
+    protocol.deleteReceiveThreads();
+    EXPECT_FALSE(protocol.hasReceiveSide());
+    EXPECT_EQ(MemAPI_Failure, memapi->MAPI_readMIDIFromPort(1, change.data(), int(change.size()), false, false));
+    stop = true;
+    transport.join();
+}
+
 // A memory API whose active-sense probe writes every few milliseconds.
 class J7RProtocolLockTest : public J7RProtocolTest {
 protected:
