@@ -3,6 +3,8 @@
 #include "orv_syssrv_export.h"
 #include "servers/evtsrv/CarrierKind.h"
 
+#include <cstdint>
+#include <string>
 
 namespace EvtSrv_vst_kelta_keltb {
 
@@ -41,6 +43,26 @@ public:
     virtual unsigned int execEvent(MemoryHolder& holder);
     virtual unsigned int execEventInSync(unsigned short command, MemoryHolder& holder);
     virtual void flush(int mode);
+
+protected:
+    // The carrier of `carriers` (a map from id to carrier) named `name`,
+    // or null.
+    template <typename Carriers>
+    static typename Carriers::mapped_type findNamed(const Carriers& carriers, const std::string& name)
+    {
+        for (const auto& [id, carrier] : carriers) {
+            if (carrier->getName() == name)
+                return carrier;
+        }
+        return nullptr;
+    }
+    // The carrier of `carriers` with id `id`, or null.
+    template <typename Carriers>
+    static typename Carriers::mapped_type findById(const Carriers& carriers, uint64_t id)
+    {
+        auto it = carriers.find(id);
+        return it == carriers.end() ? nullptr : it->second;
+    }
 };
 
 } // namespace EvtSrv_vst_kelta_keltb

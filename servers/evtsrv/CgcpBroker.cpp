@@ -246,16 +246,24 @@ unsigned int sendTo(EventPort& station, unsigned int index, uint32_t type, Memor
     return station.sendClientPort(index, type, &event, nullptr, flags);
 }
 
+// An event to the manager naming a client and a server carrier by id, with
+// what `holder` carries after its header.
+unsigned int sendIds(EventPort& station, unsigned int index, uint32_t type, MemoryHolder* holder,
+                     uint32_t clientId, uint32_t serverId)
+{
+    MemoryHolder event(MemoryHolder::PayloadSize_Default);
+    event.write(clientId);
+    event.write(serverId);
+    return sendTo(station, index, type, event, holder, MemoryHolder::Header_Size, EvtBehave_Void);
+}
+
 } // namespace
 
 unsigned int CgcpBrokerServer::sendCgcpDisconnectRegisteredCarrier(unsigned int index, MemoryHolder* holder,
                                                                    uint32_t clientId, uint32_t serverId)
 {
-    MemoryHolder event(MemoryHolder::PayloadSize_Default);
-    event.write(clientId);
-    event.write(serverId);
-    return sendTo(*this, index, CgcpBroker::EvtTyp_ToManager_DisconnectRegisteredCarrier, event, holder,
-                  MemoryHolder::Header_Size, EvtBehave_Void);
+    return sendIds(*this, index, CgcpBroker::EvtTyp_ToManager_DisconnectRegisteredCarrier, holder, clientId,
+                   serverId);
 }
 
 unsigned int CgcpBrokerServer::sendCgcpRegisterCarrier(unsigned int index, const char* clientName,
@@ -272,11 +280,7 @@ unsigned int CgcpBrokerServer::sendCgcpRegisterCarrier(unsigned int index, const
 unsigned int CgcpBrokerServer::sendCgcpUnregisterCarrier(unsigned int index, MemoryHolder* holder,
                                                          uint32_t clientId, uint32_t serverId)
 {
-    MemoryHolder event(MemoryHolder::PayloadSize_Default);
-    event.write(clientId);
-    event.write(serverId);
-    return sendTo(*this, index, CgcpBroker::EvtTyp_ToManager_UnregisterCarrier, event, holder,
-                  MemoryHolder::Header_Size, EvtBehave_Void);
+    return sendIds(*this, index, CgcpBroker::EvtTyp_ToManager_UnregisterCarrier, holder, clientId, serverId);
 }
 
 unsigned int CgcpBrokerServer::sendCgcpEvent(unsigned int index, uint32_t senderId, uint32_t receiverId,

@@ -130,14 +130,9 @@ void DynamicMemoryPool::freeMemory(void* address)
 
 void* DynamicMemoryPool::resizeMemory(void* address, unsigned long size)
 {
-    if (size == 0) {
-        freeMemory(address);
-        return nullptr;
-    }
-    if (!address)
-        return allocMemory(size);
-    if (!contains(address))
-        return m_extension ? m_extension->resizeMemory(address, size) : nullptr;
+    void* resized = nullptr;
+    if (resizeOutsideOwnBlocks(address, size, resized))
+        return resized;
     const uint64_t offset = offsetOf(address);
     auto found = m_blocks.find(offset);
     if (found == m_blocks.end() || size > Size_Max)

@@ -2,16 +2,17 @@
 
 #include "foundation/wstd/WDebug.h"
 #include "servers/evtsrv/Carrier.h"
-#include "servers/evtsrv/CgcpCarrierManager.h"
 #include "servers/evtsrv/CarrierManager.h"
+#include "servers/evtsrv/CgcpCarrierManager.h"
 #include "servers/evtsrv/ConBehave.h"
 #include "servers/evtsrv/DirectCarrierManager.h"
 #include "servers/evtsrv/EventHeader.h"
 #include "servers/evtsrv/EventPort.h"
-#include "servers/evtsrv/FifoCarrierManager.h"
 #include "servers/evtsrv/EvtResult.h"
+#include "servers/evtsrv/FifoCarrierManager.h"
 #include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/PortFinder.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
 #include "servers/evtsrv/ThreadCarrierManager.h"
 
@@ -118,7 +119,7 @@ void EventPortManager::reportLeftEvents(std::deque<StackEvent*>& stack, const ch
 {
     for (StackEvent* event : stack) {
         WDebug::dumpError("!!! EventPortManager:~EventPortManager) pid = %d left a %s stack event.\n",
-                          static_cast<int>(getpid()), what);
+                          processId(), what);
         delete event;
     }
     stack.clear();
@@ -153,8 +154,8 @@ void EventPortManager::buildName()
 void EventPortManager::openSelfPipe()
 {
     if (pipe2(m_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
-        WDebug::dumpError("!!! EventPortManager:EventPortManager) pid = %d pipe error = %s.\n",
-                          static_cast<int>(getpid()), std::strerror(errno));
+        WDebug::dumpError("!!! EventPortManager:EventPortManager) pid = %d pipe error = %s.\n", processId(),
+                          std::strerror(errno));
         m_pipe[0] = m_pipe[1] = -1;
     }
 }
@@ -345,7 +346,7 @@ unsigned int EventPortManager::executeSuspendEvent()
             }
             WDebug::dumpError(
                 "!!! EventPortManager:executeSuspendEvent) pid = %d can't execute while suspend.\n",
-                static_cast<int>(getpid()));
+                processId());
             heldReceivers.insert(receiver);
         }
         kept.push_back(event);
@@ -397,7 +398,7 @@ void EventPortManager::finishSelect(const PollSet& set, bool ready)
     for (;;) {
         const ssize_t got = read(m_pipe[0], drain, sizeof(drain));
         if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            WDebug::dumpError("!!! EventPortManager:finishSelect) pid = %d ", static_cast<int>(getpid()));
+            WDebug::dumpError("!!! EventPortManager:finishSelect) pid = %d ", processId());
             WDebug::dumpError("read select exit data error = %s.\n", std::strerror(errno));
         }
         if (got < drainChunk)
@@ -411,7 +412,7 @@ void EventPortManager::exitSelect()
     const ssize_t written = m_pipe[1] >= 0 ? write(m_pipe[1], &wake, 1) : -1;
     if (written == 1)
         return;
-    WDebug::dumpError("!!! EventPortManager:exitSelect) pid = %d ", static_cast<int>(getpid()));
+    WDebug::dumpError("!!! EventPortManager:exitSelect) pid = %d ", processId());
     if (written < 0)
         WDebug::dumpError("write select exit data error = %s.\n",
                           std::strerror(m_pipe[1] >= 0 ? errno : EBADF));
@@ -553,8 +554,7 @@ unsigned int EventPortManager::waitWriteAvailable(int fd)
         if (ready < 0)
             continue;
         if (set.isWritable(fd)) {
-            WDebug::dumpError("!!! EventPortManager::waitWriteAvailable) pid = %d write ok!\n",
-                              static_cast<int>(getpid()));
+            WDebug::dumpError("!!! EventPortManager::waitWriteAvailable) pid = %d write ok!\n", processId());
             return EvtRes_Success;
         }
         for (CarrierManager* manager : m_carrierManagers) {

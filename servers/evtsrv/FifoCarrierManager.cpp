@@ -13,8 +13,10 @@
 #include "servers/evtsrv/IpcFolder.h"
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/evtsrv/PollSet.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/QuietWrite.h"
 #include "servers/evtsrv/WireValues.h"
+#include "servers/evtsrv/WriteFully.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,12 +36,6 @@ namespace EvtSrv_vst_kelta_keltb {
 std::atomic<int> FifoCarrierManager::unique_id_counter{0};
 
 namespace {
-
-
-int pid()
-{
-    return static_cast<int>(getpid());
-}
 
 const char* errorText()
 {
@@ -81,8 +77,8 @@ void FifoCarrierManager::initFifo()
     const int instance = unique_id_counter++;
     if (m_folder.empty())
         return;
-    m_keyPath = pathOf(m_folder, "%d-%d.key", pid(), instance);
-    m_pipePath = pathOf(m_folder, "%d-%d.fifo", pid(), instance);
+    m_keyPath = pathOf(m_folder, "%d-%d.key", processId(), instance);
+    m_pipePath = pathOf(m_folder, "%d-%d.fifo", processId(), instance);
     if (!createPipe())
         return;
     createKeyFile();
@@ -123,8 +119,8 @@ bool FifoCarrierManager::createKeyFile()
             close(fd);
         return false;
     }
-    for (int key = pid() + Semaphore_FirstKeyOffset; key < pid() + Semaphore_FirstKeyOffset + Semaphore_Keys;
-         ++key) {
+    for (int key = processId() + Semaphore_FirstKeyOffset;
+         key < processId() + Semaphore_FirstKeyOffset + Semaphore_Keys; ++key) {
         m_semKey = key;
         const int id = semget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
         if (id < 0)
@@ -217,20 +213,22 @@ unsigned int FifoCarrierManager::readFully(int fd, void* buffer, long size, bool
             continue;
         }
         if (n == 0) {
-            WDebug::dumpError("!!! FifoCarrierManager::readData) pid = %d read fifo terminated = EOF.\n", pid());
+            WDebug::dumpError("!!! FifoCarrierManager::readData) pid = %d read fifo terminated = EOF.\n",
+                              processId());
             return EvtRes_IpcPortError;
         }
         if (errno == EINTR)
             continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            WDebug::dumpError("FifoCarrierManager::%d) read fifo error = %s\n", pid(), errorText());
+            WDebug::dumpError("FifoCarrierManager::%d) read fifo error = %s\n", processId(), errorText());
             return EvtRes_IpcPortError;
         }
         if (got == 0 && !eventStarted)
             return EvtRes_DoNothing;
         pollfd rest{fd, POLLIN, 0};
         if (poll(&rest, 1, CarrierManager::getRestOfEventWait()) <= 0) {
-            WDebug::dumpError("FifoCarrierManager::%d) read fifo error = %s\n", pid(), "event cut short");
+            WDebug::dumpError("FifoCarrierManager::%d) read fifo error = %s\n", processId(),
+                              "event cut short");
             return EvtRes_IpcPortError;
         }
     }
@@ -273,17 +271,12 @@ unsigned int FifoCarrierManager::readEvent(int fd, MemoryHolder& holder)
 
 FifoCarrier* FifoCarrierManager::findServer(const std::string& name) const
 {
-    for (const auto& [id, carrier] : m_links) {
-        if (carrier->getName() == name)
-            return carrier;
-    }
-    return nullptr;
+    return findNamed(m_links, name);
 }
 
 FifoCarrier* FifoCarrierManager::findLink(uint64_t id) const
 {
-    auto it = m_links.find(id);
-    return it == m_links.end() ? nullptr : it->second;
+    return findById(m_links, id);
 }
 
 bool FifoCarrierManager::isExisting(const char* name) const
@@ -357,19 +350,14 @@ unsigned int FifoCarrierManager::execEventInSync(unsigned short command, MemoryH
     if (command == CarrierCommand_Disconnect) {
         if (!carrier)
             return EvtRes_DoNothing;
-        switch (carrier->getPort()->getDisconnectionLimitInSync()) {
-        case 0: {
+        const auto disconnect = [&]() -> unsigned int {
             std::string client;
             if (!Convertor::decode(holder, client))
                 return EvtRes_DoNothing;
             return carrier->unregisterCarrier(client, &holder, EventHeader::getSender(holder));
-        }
-        case 2:
-            EventHeader::setCommand(holder, CarrierCommand_DelayedDisconnect);
-            return EvtRes_Delay;
-        default:
-            return EvtRes_Discard;
-        }
+        };
+        return WireValues::disconnectInSync(carrier->getPort()->getDisconnectionLimitInSync(), holder,
+                                            disconnect);
     }
     return WireValues::dispatchInSync(
         command == CarrierCommand_Sync, EventHeader::getBehave(holder), carrier != nullptr,
@@ -433,28 +421,21 @@ void FifoCarrierManager::flush(int)
 
 unsigned int FifoCarrierManager::writeData(int fd, const unsigned char* bytes, std::size_t length)
 {
-    std::size_t done = 0;
-    while (done < length) {
-        const ssize_t n = writeQuietly(fd, bytes + done, length - done);
-        if (n > 0) {
-            done += n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            const unsigned int waited = m_manager->waitWriteAvailable(fd);
-            if (waited != EvtRes_Success)
-                return waited;
-            continue;
-        }
-        if (n < 0 && errno == EPIPE)
-            WDebug::dumpError("Fifo write buffer broke : fd = %d\n", fd);
-        else
-            WDebug::dumpError("FifoCarrierManager::%d) write fifo error = %s\n", pid(), errorText());
-        return EvtRes_IpcPortError;
-    }
-    return EvtRes_Success;
+    unsigned int waited = EvtRes_Success;
+    const auto writeSome = [fd](const unsigned char* at, std::size_t count) {
+        return writeQuietly(fd, at, count);
+    };
+    const WriteEnd end = writeFully(
+        bytes, length, writeSome, [&] { return m_manager->waitWriteAvailable(fd); }, waited);
+    if (end == WriteEnd::Written)
+        return EvtRes_Success;
+    if (end == WriteEnd::WaitFailed)
+        return waited;
+    if (errno == EPIPE)
+        WDebug::dumpError("Fifo write buffer broke : fd = %d\n", fd);
+    else
+        WDebug::dumpError("FifoCarrierManager::%d) write fifo error = %s\n", processId(), errorText());
+    return EvtRes_IpcPortError;
 }
 
 unsigned int FifoCarrierManager::sendReturnEvent(const char* name, const MemoryHolder& header,
@@ -548,7 +529,8 @@ bool FifoCarrierManager::semaphoreStep(int id, short step, const char* what)
     while (semtimedop(id, &operation, 1, &limit) != 0) {
         if (errno == EINTR)
             continue;
-        WDebug::dumpError("FifoCarrierManager::%d) %s failed! id = %d err = %s\n", pid(), what, id, errorText());
+        WDebug::dumpError("FifoCarrierManager::%d) %s failed! id = %d err = %s\n", processId(), what, id,
+                          errorText());
         return false;
     }
     return true;

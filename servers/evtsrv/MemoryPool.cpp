@@ -95,6 +95,20 @@ bool MemoryPool::contains(const void* address) const
     return hasMemory() && at >= m_start && at < m_end;
 }
 
+bool MemoryPool::resizeOutsideOwnBlocks(void* address, unsigned long size, void*& resized)
+{
+    resized = nullptr;
+    if (size == 0)
+        freeMemory(address);
+    else if (!address)
+        resized = allocMemory(size);
+    else if (!contains(address))
+        resized = m_extension ? m_extension->resizeMemory(address, size) : nullptr;
+    else
+        return false;
+    return true;
+}
+
 unsigned long MemoryPool::offsetOf(const void* address) const
 {
     return m_base + static_cast<unsigned long>(static_cast<const unsigned char*>(address) - m_start);

@@ -64,6 +64,10 @@ protected:
     bool hasMemory() const { return m_start != nullptr; }
     bool covers(unsigned long offset) const { return offset >= m_base && offset < m_limit; }
     bool contains(const void* address) const;
+    // The resizes every strategy answers alike: to nothing (the block is
+    // freed), of nothing (a new allocation) and of an address outside this
+    // pool (the extension's). False leaves an address of the pool's own.
+    bool resizeOutsideOwnBlocks(void* address, unsigned long size, void*& resized);
     unsigned char* addressOf(unsigned long offset) const { return m_start + (offset - m_base); }
     unsigned long offsetOf(const void* address) const;
     // The extension, created when there is none and the pool may extend.

@@ -8,8 +8,9 @@
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/MemoryHolder.h"
-#include "servers/evtsrv/WireValues.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/SocketAdapter.h"
+#include "servers/evtsrv/WireValues.h"
 
 #include "foundation/wstd/WDebug.h"
 
@@ -85,7 +86,7 @@ unsigned int SocketCarrier::connect(const char* serverName, MemoryHolder* in, Me
     uint32_t scope = 0;
     if (!m_manager->getAddress(serverName, address, port, scope)) {
         WDebug::dumpError("!!! SocketCarrier::connect) pid = %d can't get address ( name = %s ).\n",
-                          static_cast<int>(getpid()), serverName);
+                          processId(), serverName);
         return EvtRes_CanNotConnect;
     }
     m_server.record = m_manager->useSocket(mask, address, port, SocketRecord::Port_Unknown, false);

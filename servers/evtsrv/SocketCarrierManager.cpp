@@ -12,6 +12,7 @@
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/evtsrv/PollSet.h"
 #include "servers/evtsrv/PortFinder.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/SocketCarrier.h"
 #include "servers/evtsrv/TcpAdapter.h"
 #include "servers/evtsrv/TcpConnectionAccepter.h"
@@ -34,12 +35,6 @@ std::atomic<uint16_t> SocketCarrierManager::nextPortNumber{SocketCarrierManager:
 std::atomic<int> SocketCarrierManager::selfInstanceCounter{0};
 
 namespace {
-
-
-int pid()
-{
-    return static_cast<int>(getpid());
-}
 
 bool kindWithin(uint32_t kind, uint32_t mask)
 {
@@ -298,7 +293,7 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
     if (length > Payload_Max) {
         WDebug::dumpError("!!! SocketCarrierManager::readEvent) pid = %d payload of %u bytes exceeds %u; the "
                           "connection ends.\n",
-                          pid(), length, Payload_Max);
+                          processId(), length, Payload_Max);
         record->adapter->endOfEvent();
         if (!record->borrowed)
             endOfStream(*record);
@@ -316,8 +311,9 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
                 break;
         }
         if (result == EvtRes_DoNothing) {
-            WDebug::dumpError("!!! SocketCarrierManager::readEvent) pid = %d event cut short; the connection ends.\n",
-                              pid());
+            WDebug::dumpError(
+                "!!! SocketCarrierManager::readEvent) pid = %d event cut short; the connection ends.\n",
+                processId());
             record->adapter->endOfEvent();
             if (!record->borrowed)
                 endOfStream(*record);
@@ -333,17 +329,12 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
 
 SocketCarrier* SocketCarrierManager::findServer(const std::string& name) const
 {
-    for (const auto& [id, carrier] : m_carriers) {
-        if (carrier->getName() == name)
-            return carrier;
-    }
-    return nullptr;
+    return findNamed(m_carriers, name);
 }
 
 SocketCarrier* SocketCarrierManager::findCarrier(uint64_t id) const
 {
-    auto it = m_carriers.find(id);
-    return it == m_carriers.end() ? nullptr : it->second;
+    return findById(m_carriers, id);
 }
 
 bool SocketCarrierManager::isExisting(const char* name) const
@@ -521,13 +512,13 @@ unsigned int SocketCarrierManager::sendEvent(const char* senderName, const carri
         return EvtRes_Success;
     }
     if (writeDelayed(record) != EvtRes_Success)
-        WDebug::dumpError("!!! SocketCarrierManager::sendEvent) pid = %d fail to flush! [%s->%s]\n", pid(),
-                          senderName, info.name.c_str());
+        WDebug::dumpError("!!! SocketCarrierManager::sendEvent) pid = %d fail to flush! [%s->%s]\n",
+                          processId(), senderName, info.name.c_str());
     m_manager->preSendEvent(out != nullptr);
     unsigned int result = record.adapter->writeData(record, in->getBuffer(), in->getUsedSize());
     if (result != EvtRes_Success)
-        WDebug::dumpError("!!! SocketCarrierManager::sendEvent) pid = %d fail to send! [%s->%s]\n", pid(),
-                          senderName, info.name.c_str());
+        WDebug::dumpError("!!! SocketCarrierManager::sendEvent) pid = %d fail to send! [%s->%s]\n",
+                          processId(), senderName, info.name.c_str());
     else if (out)
         result = m_manager->waitReturnEvent(*out);
     m_manager->postSendEvent(out != nullptr);
@@ -538,7 +529,7 @@ void SocketCarrierManager::flush(int)
 {
     for (const SocketRecordPtr& record : m_records) {
         if (writeDelayed(*record) != EvtRes_Success)
-            WDebug::dumpError("!!! SocketCarrierManager::flush) pid = %d fail to flush!\n", pid());
+            WDebug::dumpError("!!! SocketCarrierManager::flush) pid = %d fail to flush!\n", processId());
     }
 }
 

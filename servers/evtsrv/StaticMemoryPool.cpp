@@ -51,12 +51,9 @@ void StaticMemoryPool::freeMemory(void*) {}
 
 void* StaticMemoryPool::resizeMemory(void* address, unsigned long size)
 {
-    if (size == 0)
-        return nullptr;
-    if (!address)
-        return allocMemory(size);
-    if (!contains(address))
-        return m_extension ? m_extension->resizeMemory(address, size) : nullptr;
+    void* resized = nullptr;
+    if (resizeOutsideOwnBlocks(address, size, resized))
+        return resized;
     const uint64_t offset = offsetOf(address);
     const uint64_t oldFill = m_fill;
     void* moved = allocMemory(size);

@@ -4,29 +4,22 @@
 #include "servers/evtsrv/EventPortManager.h"
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/PeerCredentials.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
+#include "servers/evtsrv/WriteFully.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 using WSTD_vst_kelta_keltb::WDebug;
 
 namespace EvtSrv_vst_kelta_keltb {
-
-namespace {
-
-
-int pid()
-{
-    return static_cast<int>(getpid());
-}
-
-} // namespace
 
 TcpAdapter::TcpAdapter(SocketCarrierManager* manager, uint32_t kind, uint16_t port)
     : SocketAdapter(manager, kind, port), m_listenFd(0)
@@ -53,23 +46,26 @@ SocketRecordPtr TcpAdapter::openSocket(const char* address, uint16_t port, uint3
 {
     const int fd = socket(getAddrFamily(), SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        WDebug::dumpError("!!! TcpAdapter::openSocket) pid = %d socket error = %s.\n", pid(), std::strerror(errno));
+        WDebug::dumpError("!!! TcpAdapter::openSocket) pid = %d socket error = %s.\n", processId(),
+                          std::strerror(errno));
         return nullptr;
     }
     sockaddr_storage peer{};
     socklen_t length = 0;
     if (!toSockaddr(getAddrFamily(), address, port, scope, peer, length) ||
         connect(fd, reinterpret_cast<sockaddr*>(&peer), length) != 0) {
-        WDebug::dumpError("!!! TcpAdapter::openSocket) pid = %d connect error = %s ( peer address = %s port = %d "
-                          "scope = %d ).\n",
-                          pid(), std::strerror(errno), address, port, static_cast<int>(scope));
+        WDebug::dumpError(
+            "!!! TcpAdapter::openSocket) pid = %d connect error = %s ( peer address = %s port = %d "
+            "scope = %d ).\n",
+            processId(), std::strerror(errno), address, port, static_cast<int>(scope));
         close(fd);
         return nullptr;
     }
     if (!PeerCredentials::isOwnTcpPeer(fd)) {
-        WDebug::dumpError("!!! TcpAdapter::openSocket) pid = %d refused %s port %d: not a socket of this user on "
-                          "this host.\n",
-                          pid(), address, port);
+        WDebug::dumpError(
+            "!!! TcpAdapter::openSocket) pid = %d refused %s port %d: not a socket of this user on "
+            "this host.\n",
+            processId(), address, port);
         close(fd);
         return nullptr;
     }
@@ -97,7 +93,7 @@ SocketRecordPtr TcpAdapter::openSocket(const char* address, uint16_t port, uint3
 unsigned int TcpAdapter::readData(SocketRecord& record, void* buffer, long length, SocketReadExt* ext)
 {
     if (record.fd == CarrierManager::Fd_Void) {
-        WDebug::dumpError("!!! TcpAdapter::readData %d) fd is void.\n", pid());
+        WDebug::dumpError("!!! TcpAdapter::readData %d) fd is void.\n", processId());
         return EvtRes_NetworkPortError;
     }
     auto* at = static_cast<unsigned char*>(buffer);
@@ -110,17 +106,18 @@ unsigned int TcpAdapter::readData(SocketRecord& record, void* buffer, long lengt
             continue;
         }
         if (n == 0) {
-            WDebug::dumpError("!!! TcpAdapter::readData) pid = %d read socket terminated = EOF fd = %d reference "
-                              "counter = %d\n",
-                              pid(), record.fd, record.count);
+            WDebug::dumpError(
+                "!!! TcpAdapter::readData) pid = %d read socket terminated = EOF fd = %d reference "
+                "counter = %d\n",
+                processId(), record.fd, record.count);
             m_manager->endOfStream(record);
             return EvtRes_Terminated;
         }
         if (errno == EINTR)
             continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            WDebug::dumpError("!!! TcpAdapter::readData) pid = %d read socket error = %s fd = %d\n", pid(),
-                              std::strerror(errno), record.fd);
+            WDebug::dumpError("!!! TcpAdapter::readData) pid = %d read socket error = %s fd = %d\n",
+                              processId(), std::strerror(errno), record.fd);
             result = EvtRes_NetworkPortError;
             break;
         }
@@ -130,8 +127,8 @@ unsigned int TcpAdapter::readData(SocketRecord& record, void* buffer, long lengt
         }
         pollfd rest{record.fd, POLLIN, 0};
         if (poll(&rest, 1, CarrierManager::getRestOfEventWait()) <= 0) {
-            WDebug::dumpError("!!! TcpAdapter::readData) pid = %d read socket error = %s fd = %d\n", pid(),
-                              "event cut short", record.fd);
+            WDebug::dumpError("!!! TcpAdapter::readData) pid = %d read socket error = %s fd = %d\n",
+                              processId(), "event cut short", record.fd);
             result = EvtRes_NetworkPortError;
             break;
         }
@@ -146,31 +143,25 @@ unsigned int TcpAdapter::readData(SocketRecord& record, void* buffer, long lengt
 unsigned int TcpAdapter::writeData(SocketRecord& record, const void* buffer, long length)
 {
     if (record.fd == CarrierManager::Fd_Void) {
-        WDebug::dumpError("!!! TcpAdapter::writeData %d) fd is void.\n", pid());
+        WDebug::dumpError("!!! TcpAdapter::writeData %d) fd is void.\n", processId());
         return EvtRes_NetworkPortError;
     }
-    const auto* at = static_cast<const unsigned char*>(buffer);
-    long done = 0;
-    while (done < length) {
-        const ssize_t n = send(record.fd, at + done, length - done, MSG_NOSIGNAL);
-        if (n > 0) {
-            done += n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (m_manager->getPortManager()->waitWriteAvailable(record.fd) != EvtRes_Success)
-                return EvtRes_NetworkPortError;
-            continue;
-        }
+    unsigned int waited = EvtRes_Success;
+    const auto writeSome = [&](const unsigned char* at, std::size_t count) {
+        return send(record.fd, at, count, MSG_NOSIGNAL);
+    };
+    const WriteEnd end = writeFully(
+        static_cast<const unsigned char*>(buffer), static_cast<std::size_t>(std::max(length, 0L)), writeSome,
+        [&] { return m_manager->getPortManager()->waitWriteAvailable(record.fd); }, waited);
+    if (end == WriteEnd::Written)
+        return EvtRes_Success;
+    if (end == WriteEnd::Failed) {
         if (errno == EPIPE || errno == ECONNRESET)
             WDebug::dumpError("!!! TcpAdapter::writeData) write buffer broken!\n");
         else
             WDebug::dumpError("!!! TcpAdapter::writeData) write error = %s!\n", std::strerror(errno));
-        return EvtRes_NetworkPortError;
     }
-    return EvtRes_Success;
+    return EvtRes_NetworkPortError;
 }
 
 } // namespace EvtSrv_vst_kelta_keltb

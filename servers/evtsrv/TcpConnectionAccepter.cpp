@@ -3,6 +3,7 @@
 #include "foundation/wstd/WDebug.h"
 #include "servers/evtsrv/EventPortManager.h"
 #include "servers/evtsrv/PeerCredentials.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
 #include "servers/evtsrv/TcpAdapter.h"
 
@@ -16,15 +17,6 @@
 using WSTD_vst_kelta_keltb::WDebug;
 
 namespace EvtSrv_vst_kelta_keltb {
-
-namespace {
-
-int pid()
-{
-    return static_cast<int>(getpid());
-}
-
-} // namespace
 
 TcpConnectionAccepter::TcpConnectionAccepter(SocketCarrierManager* manager) : m_manager(manager), m_wake{-1, -1}
 {
@@ -41,14 +33,14 @@ void TcpConnectionAccepter::init()
         return;
     if (pipe2(m_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
         m_wake[0] = m_wake[1] = -1;
-        WDebug::dumpError("!!! TcpConnectionAccepter:init) pid = %d pthread create failure.\n", pid());
+        WDebug::dumpError("!!! TcpConnectionAccepter:init) pid = %d pthread create failure.\n", processId());
         closeListeners();
         return;
     }
     try {
         m_thread = std::thread([this] { acceptConnection(); });
     } catch (const std::system_error&) {
-        WDebug::dumpError("!!! TcpConnectionAccepter:init) pid = %d pthread create failure.\n", pid());
+        WDebug::dumpError("!!! TcpConnectionAccepter:init) pid = %d pthread create failure.\n", processId());
         closeListeners();
     }
 }
@@ -58,7 +50,8 @@ bool TcpConnectionAccepter::initAcceptConnection()
     for (TcpAdapter* adapter : m_adapters) {
         const int fd = socket(adapter->getAddrFamily(), SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) {
-            WDebug::dumpError("!!! TcpConnectionAccepter::acceptConnection) pid = %d socket error.\n", pid());
+            WDebug::dumpError("!!! TcpConnectionAccepter::acceptConnection) pid = %d socket error.\n",
+                              processId());
             return false;
         }
         adapter->setListenFd(fd);
@@ -66,9 +59,10 @@ bool TcpConnectionAccepter::initAcceptConnection()
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
         TcpAdapter::setSocketOption(fd, true);
         if (!adapter->bindFromPort(fd))
-            WDebug::dumpError("!!! TcpConnectionAccepter::acceptConnection) pid = %d bind error = %s ( address = %s "
-                              "port = %d ).\n",
-                              pid(), std::strerror(errno), "loopback", adapter->getPort());
+            WDebug::dumpError(
+                "!!! TcpConnectionAccepter::acceptConnection) pid = %d bind error = %s ( address = %s "
+                "port = %d ).\n",
+                processId(), std::strerror(errno), "loopback", adapter->getPort());
         listen(fd, Backlog);
     }
     return true;
@@ -103,15 +97,16 @@ void TcpConnectionAccepter::acceptOn(TcpAdapter* adapter)
     socklen_t length = sizeof(peer);
     const int fd = accept4(adapter->getListenFd(), reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
     if (fd < 0) {
-        WDebug::dumpError("!!! TcpConnectionAccepter::acceptConnection) pid = %d accept error = %s.\n", pid(),
-                          std::strerror(errno));
+        WDebug::dumpError("!!! TcpConnectionAccepter::acceptConnection) pid = %d accept error = %s.\n",
+                          processId(), std::strerror(errno));
         return;
     }
     const std::string address = SocketAdapter::getIpFromSS(peer);
     if (!PeerCredentials::isOwnTcpPeer(fd)) {
-        WDebug::dumpError("!!! TcpConnectionAccepter::acceptConnection) pid = %d refused a connection from %s port "
-                          "%d: not a socket of this user on this host.\n",
-                          pid(), address.c_str(), SocketAdapter::getPortNumFromSS(peer));
+        WDebug::dumpError(
+            "!!! TcpConnectionAccepter::acceptConnection) pid = %d refused a connection from %s port "
+            "%d: not a socket of this user on this host.\n",
+            processId(), address.c_str(), SocketAdapter::getPortNumFromSS(peer));
         close(fd);
         return;
     }
@@ -140,7 +135,8 @@ void TcpConnectionAccepter::cleanup()
     if (m_thread.joinable()) {
         const char wake = 0;
         if (write(m_wake[1], &wake, 1) != 1)
-            WDebug::dumpError("!!! TcpConnectionAccepter::cleanup) pid = %d can't wake the accept thread.\n", pid());
+            WDebug::dumpError("!!! TcpConnectionAccepter::cleanup) pid = %d can't wake the accept thread.\n",
+                              processId());
         m_thread.join();
     }
     closeListeners();

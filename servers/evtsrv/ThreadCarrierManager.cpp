@@ -10,6 +10,7 @@
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/MemoryHolder.h"
 #include "servers/evtsrv/PollSet.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/ThreadCarrier.h"
 #include "servers/evtsrv/WireValues.h"
 
@@ -61,7 +62,7 @@ ThreadCarrierManager::ThreadCarrierManager(EventPortManager* manager) : m_manage
 {
     if (pipe2(m_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
         WDebug::dumpError("!!! ThreadCarrierManager:ThreadCarrierManager) pid = %d pipe error = %s.\n",
-                          static_cast<int>(getpid()), std::strerror(errno));
+                          processId(), std::strerror(errno));
         m_pipe[0] = m_pipe[1] = -1;
     }
     Registry& r = registry();
@@ -314,15 +315,8 @@ unsigned int ThreadCarrierManager::execEventInSync(unsigned short command, Memor
         }
     }
     if (command == CarrierCommand_Disconnect) {
-        switch (receiver->getPort()->getDisconnectionLimitInSync()) {
-        case 0:
-            return receiver->unregisterCarrier(sender, &holder);
-        case 2:
-            EventHeader::setCommand(holder, CarrierCommand_DelayedDisconnect);
-            return EvtRes_Delay;
-        default:
-            return EvtRes_Discard;
-        }
+        return WireValues::disconnectInSync(receiver->getPort()->getDisconnectionLimitInSync(), holder,
+                                            [&] { return receiver->unregisterCarrier(sender, &holder); });
     }
     return WireValues::dispatchInSync(
         command == CarrierCommand_Sync, EventHeader::getBehave(holder), true,

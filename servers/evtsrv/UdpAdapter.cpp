@@ -4,6 +4,7 @@
 #include "servers/evtsrv/EventPortManager.h"
 #include "servers/evtsrv/EvtResult.h"
 #include "servers/evtsrv/PeerCredentials.h"
+#include "servers/evtsrv/ProcessId.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
 
 #include <netinet/in.h>
@@ -17,15 +18,6 @@
 using WSTD_vst_kelta_keltb::WDebug;
 
 namespace EvtSrv_vst_kelta_keltb {
-
-namespace {
-
-int pid()
-{
-    return static_cast<int>(getpid());
-}
-
-} // namespace
 
 UdpAdapter::UdpAdapter(SocketCarrierManager* manager, uint32_t kind, uint16_t port)
     : SocketAdapter(manager, kind, port), m_inEvent(false), m_fd(0)
@@ -49,13 +41,14 @@ void UdpAdapter::initSocket()
 {
     const int fd = socket(getAddrFamily(), SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        WDebug::dumpError("!!! UdpAdapter::initSocket) pid = %d socket error = %s.\n", pid(), std::strerror(errno));
+        WDebug::dumpError("!!! UdpAdapter::initSocket) pid = %d socket error = %s.\n", processId(),
+                          std::strerror(errno));
         return;
     }
     setSocketOption(fd, getAddrFamily());
     if (!bindFromPort(fd)) {
-        WDebug::dumpError("!!! UdpAdapter::initSocket) pid = %d bind error = %s ( address = * port = %d ).\n", pid(),
-                          std::strerror(errno), m_port);
+        WDebug::dumpError("!!! UdpAdapter::initSocket) pid = %d bind error = %s ( address = * port = %d ).\n",
+                          processId(), std::strerror(errno), m_port);
         close(fd);
         return;
     }
@@ -83,7 +76,7 @@ void UdpAdapter::endOfEvent()
 SocketRecordPtr UdpAdapter::openSocket(const char* address, uint16_t port, uint32_t scope, bool)
 {
     if (m_fd == CarrierManager::Fd_Void) {
-        WDebug::dumpError("!!! UdpAdapter::openSocket) pid = %d invalid fd = %d.\n", pid(), m_fd);
+        WDebug::dumpError("!!! UdpAdapter::openSocket) pid = %d invalid fd = %d.\n", processId(), m_fd);
         return nullptr;
     }
     auto record = std::make_shared<SocketRecord>();
@@ -100,7 +93,7 @@ SocketRecordPtr UdpAdapter::openSocket(const char* address, uint16_t port, uint3
 unsigned int UdpAdapter::writeData(SocketRecord& record, const void* buffer, long length)
 {
     if (record.fd != m_fd || m_fd == CarrierManager::Fd_Void) {
-        WDebug::dumpError("!!! UdpAdapter::writeData) pid = %d invalid fd = %d.\n", pid(), record.fd);
+        WDebug::dumpError("!!! UdpAdapter::writeData) pid = %d invalid fd = %d.\n", processId(), record.fd);
         return EvtRes_DoNothing;
     }
     return sendTo(buffer, length, record.address, record.peerPort, record.scope);
@@ -112,7 +105,8 @@ unsigned int UdpAdapter::sendTo(const void* buffer, long length, const char* add
     sockaddr_storage to{};
     socklen_t toLength = 0;
     if (!toSockaddr(getAddrFamily(), address, port, scope, to, toLength)) {
-        WDebug::dumpError("!!! UdpAdapter::wrietData) pid = %d invalid hostname = %s.\n", pid(), address);
+        WDebug::dumpError("!!! UdpAdapter::wrietData) pid = %d invalid hostname = %s.\n", processId(),
+                          address);
         return EvtRes_NetworkPortError;
     }
     for (;;) {
@@ -127,10 +121,11 @@ unsigned int UdpAdapter::sendTo(const void* buffer, long length, const char* add
             continue;
         }
         if (errno == EPIPE)
-            WDebug::dumpError("!!! UdpAdapter::wrietData) pid = %d write buffer broken = %s.\n", pid(),
+            WDebug::dumpError("!!! UdpAdapter::wrietData) pid = %d write buffer broken = %s.\n", processId(),
                               std::strerror(errno));
         else
-            WDebug::dumpError("!!! UdpAdapter::wrietData) pid = %d write error = %s.\n", pid(), std::strerror(errno));
+            WDebug::dumpError("!!! UdpAdapter::wrietData) pid = %d write error = %s.\n", processId(),
+                              std::strerror(errno));
         return EvtRes_NetworkPortError;
     }
 }
@@ -139,7 +134,8 @@ int UdpAdapter::receiveFrom()
 {
     int pending = 0;
     if (ioctl(m_fd, FIONREAD, &pending) != 0) {
-        WDebug::dumpError("!!! UdpAdapter::readData) pid = %d ioctlsocket error = %s.\n", pid(), std::strerror(errno));
+        WDebug::dumpError("!!! UdpAdapter::readData) pid = %d ioctlsocket error = %s.\n", processId(),
+                          std::strerror(errno));
         return -1;
     }
     // The pending size is that of the next datagram; an empty datagram
@@ -154,7 +150,7 @@ int UdpAdapter::receiveFrom()
         m_receive.datagram.clear();
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             return 0;
-        WDebug::dumpError("!!! UdpAdapter::receiveFrom) pid = %d read socket error = %s\n", pid(),
+        WDebug::dumpError("!!! UdpAdapter::receiveFrom) pid = %d read socket error = %s\n", processId(),
                           std::strerror(errno));
         return -1;
     }
@@ -162,9 +158,10 @@ int UdpAdapter::receiveFrom()
     m_receive.readPosition = 0;
     const std::string sender = getIpFromSS(from);
     if (!PeerCredentials::isOwnUdpPeer(from, m_fd)) {
-        WDebug::dumpError("!!! UdpAdapter::receiveFrom) pid = %d refused a datagram from %s port %d: not a socket of "
-                          "this user on this host.\n",
-                          pid(), sender.c_str(), getPortNumFromSS(from));
+        WDebug::dumpError(
+            "!!! UdpAdapter::receiveFrom) pid = %d refused a datagram from %s port %d: not a socket of "
+            "this user on this host.\n",
+            processId(), sender.c_str(), getPortNumFromSS(from));
         m_receive.datagram.clear();
         return -1;
     }
@@ -176,7 +173,7 @@ int UdpAdapter::receiveFrom()
 unsigned int UdpAdapter::readData(SocketRecord& record, void* buffer, long length, SocketReadExt* ext)
 {
     if (record.fd != m_fd || m_fd == CarrierManager::Fd_Void) {
-        WDebug::dumpError("!!! UdpAdapter::readData) pid = %d invalid fd = %d.\n", pid(), record.fd);
+        WDebug::dumpError("!!! UdpAdapter::readData) pid = %d invalid fd = %d.\n", processId(), record.fd);
         return EvtRes_DoNothing;
     }
     auto* at = static_cast<unsigned char*>(buffer);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "orv_syssrv_export.h"
+#include "servers/evtsrv/CarrierCommand.h"
+#include "servers/evtsrv/EventHeader.h"
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/evtsrv/EvtResult.h"
 
@@ -40,6 +42,24 @@ public:
         if (sync)
             return answer(EvtRes_Retry);
         return EvtRes_Delay;
+    }
+
+    // What becomes of a disconnection that reaches a process waiting for a
+    // synchronous return, by the receiving port's limit: 0 runs it at once
+    // (`disconnect`), 2 keeps it as a delayed disconnection, any other limit
+    // drops it.
+    template <typename Disconnect>
+    static unsigned int disconnectInSync(unsigned int limit, MemoryHolder& holder, Disconnect disconnect)
+    {
+        switch (limit) {
+        case 0:
+            return disconnect();
+        case 2:
+            EventHeader::setCommand(holder, CarrierCommand_DelayedDisconnect);
+            return EvtRes_Delay;
+        default:
+            return EvtRes_Discard;
+        }
     }
 };
 

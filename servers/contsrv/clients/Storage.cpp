@@ -102,6 +102,14 @@ uint32_t Storage::askWithPaths(uint32_t type, const char* first, const char* sec
     return ContentRequest().text(from).text(to).ask(*this, type);
 }
 
+uint32_t Storage::sendPathAsync(uint32_t type, const char* path)
+{
+    std::string converted;
+    if (const uint32_t result = convertPath(path, converted); result != ContRes_Success)
+        return result;
+    return ContentRequest().text(converted).sendAsync(*this, type);
+}
+
 uint32_t Storage::requestHostList()
 {
     return ContentRequest().sendSync(*this, EvtTyp_RequestHostList);
@@ -228,10 +236,7 @@ uint32_t Storage::removeDirectory(const char* path)
 {
     if (!path || std::string(path) == ".")
         return ContRes_IllegalFileName;
-    std::string converted;
-    if (const uint32_t result = convertPath(path, converted); result != ContRes_Success)
-        return result;
-    return ContentRequest().text(converted).sendAsync(*this, EvtTyp_RemoveDirectory);
+    return sendPathAsync(EvtTyp_RemoveDirectory, path);
 }
 
 uint32_t Storage::renameDirectory(const char* oldPath, const char* newPath)
@@ -241,12 +246,7 @@ uint32_t Storage::renameDirectory(const char* oldPath, const char* newPath)
 
 uint32_t Storage::removeProject(const char* path)
 {
-    if (!path)
-        return ContRes_IllegalFileName;
-    std::string converted;
-    if (const uint32_t result = convertPath(path, converted); result != ContRes_Success)
-        return result;
-    return ContentRequest().text(converted).sendAsync(*this, EvtTyp_RemoveProject);
+    return sendPathAsync(EvtTyp_RemoveProject, path);
 }
 
 uint32_t Storage::renameProject(const char* oldPath, const char* newPath)

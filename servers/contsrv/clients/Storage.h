@@ -112,6 +112,8 @@ public:
 
 private:
     uint32_t askWithPaths(uint32_t type, const char* first, const char* second);
+    // Sends `path`, made absolute, as an asynchronous request of `type`.
+    uint32_t sendPathAsync(uint32_t type, const char* path);
 
     std::string m_currentDirectory;
     std::string m_storageRoot;

@@ -253,6 +253,11 @@ public:
                              _VoiceType voiceType, uint32_t number);
     uint32_t readFirmwareVersion();
 
+    // The row and record of content `number` of `type`: ContRes_DoNothing
+    // when the type has no such content, else what getContentInformation
+    // answers (ContRes_EmptyContent for a row that holds none).
+    uint32_t findContentRecord(uint32_t type, uint32_t number, uint16_t& row, _ContentInfo& record);
+
     // Removal and undo.
     uint32_t removeContent(uint32_t type, uint32_t number, bool clearFavorite);
     uint32_t removeVoiceContent(uint32_t first, uint32_t last, bool toUndo);

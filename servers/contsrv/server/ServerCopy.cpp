@@ -74,11 +74,9 @@ unsigned long Server::storedFixedDataFileSize(uint32_t type) const
 uint32_t Server::copyContent(uint32_t type, uint32_t source, uint32_t destination, bool toUndo)
 {
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-    const uint16_t row = getContentId(type, source);
-    if (row == ModelPartId_Void)
-        return ContRes_DoNothing;
+    uint16_t row = ModelPartId_Void;
     _ContentInfo record;
-    if (const uint32_t result = getContentInformation(type, row, record); result != ContRes_Success)
+    if (const uint32_t result = findContentRecord(type, source, row, record); result != ContRes_Success)
         return result;
     const uint32_t cleared = toUndo ? moveToUndoDirectory(type, destination) : removeContent(type, destination, true);
     if (cleared != ContRes_Success && cleared != ContRes_DoNothing)
@@ -156,11 +154,10 @@ uint32_t Server::copyVoiceContentExchangeWaveformNumber(uint32_t source, uint32_
                                                         bool toUndo)
 {
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-    const uint16_t row = getContentId(ContType_Voice, source);
-    if (row == ModelPartId_Void)
-        return ContRes_DoNothing;
+    uint16_t row = ModelPartId_Void;
     _ContentInfo record;
-    if (const uint32_t result = getContentInformation(ContType_Voice, row, record); result != ContRes_Success)
+    if (const uint32_t result = findContentRecord(ContType_Voice, source, row, record);
+        result != ContRes_Success)
         return result;
     const std::string directory = m_workDirectory + getSubDirectoryName(ContType_Voice);
     DataFile sourceFile((directory + record.fileName).c_str(), OpenMode_Read);

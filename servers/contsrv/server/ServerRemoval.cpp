@@ -71,12 +71,10 @@ uint32_t Server::removeDataFile(const char* path) const
 uint32_t Server::removeContent(uint32_t type, uint32_t number, bool clearFavorite)
 {
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-    const uint16_t row = getContentId(type, number);
-    if (row == ModelPartId_Void)
-        return ContRes_Success;
+    uint16_t row = ModelPartId_Void;
     _ContentInfo record;
-    if (const uint32_t result = getContentInformation(type, row, record); result != ContRes_Success)
-        return result == ContRes_EmptyContent ? ContRes_Success : result;
+    if (const uint32_t result = findContentRecord(type, number, row, record); result != ContRes_Success)
+        return result == ContRes_DoNothing || result == ContRes_EmptyContent ? ContRes_Success : result;
     const std::string directory = getSubDirectoryName(type);
     uint32_t result = ContRes_Success;
     if (type == ContType_Waveform) {
@@ -155,11 +153,9 @@ uint32_t Server::moveToUndoDirectory(uint32_t type, uint32_t number)
             return result;
         return Interface::removeContent(type, ModelPartId_Void, true);
     }
-    const uint16_t row = getContentId(type, number);
-    if (row == ModelPartId_Void)
-        return ContRes_DoNothing;
+    uint16_t row = ModelPartId_Void;
     _ContentInfo record;
-    if (const uint32_t result = getContentInformation(type, row, record); result != ContRes_Success)
+    if (const uint32_t result = findContentRecord(type, number, row, record); result != ContRes_Success)
         return result == ContRes_EmptyContent ? ContRes_Success : result;
     if (const uint32_t moved = moveContentToUndoDirectory(type, record); moved != ContRes_Success)
         return moved;

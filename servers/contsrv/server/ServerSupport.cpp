@@ -107,6 +107,14 @@ void Server::reloadFavoriteFile()
     overwriteFavoriteEditFlag(ContType_Voice);
 }
 
+uint32_t Server::findContentRecord(uint32_t type, uint32_t number, uint16_t& row, _ContentInfo& record)
+{
+    row = getContentId(type, number);
+    if (row == ModelPartId_Void)
+        return ContRes_DoNothing;
+    return getContentInformation(type, row, record);
+}
+
 uint32_t Server::getContentInfoList(uint32_t type, std::vector<_ContentInfo>& list)
 {
     if (!model())

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <memory>
 #include <thread>
 
@@ -172,6 +173,29 @@ struct EchoConnection {
         client.reset();
         manager.reset();
         EXPECT_EQ(peer->wait(), 0);
+    }
+
+    // Connections the server refuses and ones to servers that are not there
+    // (`unknown`) leave nothing behind, and the client's own still works.
+    void expectRefusedAndUnknownLeaveNoConnection(std::initializer_list<const char*> unknown)
+    {
+        RecordingPort denied(manager.get());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(denied.connect("Echo", "Denied", nullptr, nullptr, 0), EvtRes_DenyConnect);
+        for (const char* server : unknown)
+            EXPECT_EQ(denied.connect(server, "Denied", nullptr, nullptr, 0), EvtRes_CanNotConnect) << server;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(denied.getServerPortsSum(), 0u);
+        MemoryHolder out(0);
+        EXPECT_EQ(sendValue(*client, Echo_Reply, 1, &out), EvtRes_Success);
+    }
+
+    // The server going local drops the client, which hears of it.
+    void expectGoingLocalDropsTheClient()
+    {
+        EXPECT_EQ(sendValue(*client, Echo_GoLocal, 0, nullptr), EvtRes_Success);
+        ASSERT_TRUE(pumpUntil(*manager, [&] { return client->getServerPortsSum() == 0; }));
+        EXPECT_EQ(client->droppedBy, std::vector<std::string>{"Echo"});
     }
 };
 

@@ -63,15 +63,7 @@ TEST_F(FifoCarrierTest, SendsBothWaysBetweenProcesses)
 
 TEST_F(FifoCarrierTest, RefusedAndUnknownServersLeaveNoConnection)
 {
-    RecordingPort denied(manager.get());
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(denied.connect("Echo", "Denied", nullptr, nullptr, 0), EvtRes_DenyConnect);
-    EXPECT_EQ(denied.connect("Nobody", "Denied", nullptr, nullptr, 0), EvtRes_CanNotConnect);
-    EXPECT_EQ(denied.connect("../evtsrv/Echo", "Denied", nullptr, nullptr, 0), EvtRes_CanNotConnect);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(denied.getServerPortsSum(), 0u);
-    MemoryHolder out(0);
-    EXPECT_EQ(sendValue(*client, Echo_Reply, 1, &out), EvtRes_Success);
+    expectRefusedAndUnknownLeaveNoConnection({"Nobody", "../evtsrv/Echo"});
 }
 
 TEST_F(FifoCarrierTest, EventsReachingAWaitingProcessFollowTheirFlags)
@@ -81,9 +73,7 @@ TEST_F(FifoCarrierTest, EventsReachingAWaitingProcessFollowTheirFlags)
 
 TEST_F(FifoCarrierTest, ServerGoingLocalDropsItsClients)
 {
-    EXPECT_EQ(sendValue(*client, Echo_GoLocal, 0, nullptr), EvtRes_Success);
-    ASSERT_TRUE(pumpUntil(*manager, [&] { return client->getServerPortsSum() == 0; }));
-    EXPECT_EQ(client->droppedBy, std::vector<std::string>{"Echo"});
+    expectGoingLocalDropsTheClient();
     EXPECT_EQ(access((dir.path() + "/evtsrv/Echo.key").c_str(), F_OK), -1);
 }
 

@@ -79,14 +79,7 @@ TEST_P(SocketCarrierTest, SendsBothWaysBetweenProcesses)
 
 TEST_P(SocketCarrierTest, RefusedAndUnknownServersLeaveNoConnection)
 {
-    RecordingPort denied(manager.get());
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(denied.connect("Echo", "Denied", nullptr, nullptr, 0), EvtRes_DenyConnect);
-    EXPECT_EQ(denied.connect("Nobody", "Denied", nullptr, nullptr, 0), EvtRes_CanNotConnect);
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(denied.getServerPortsSum(), 0u);
-    MemoryHolder out(0);
-    EXPECT_EQ(sendValue(*client, Echo_Reply, 1, &out), EvtRes_Success);
+    expectRefusedAndUnknownLeaveNoConnection({"Nobody"});
 }
 
 TEST_P(SocketCarrierTest, EventsReachingAWaitingProcessFollowTheirFlags)
@@ -96,9 +89,7 @@ TEST_P(SocketCarrierTest, EventsReachingAWaitingProcessFollowTheirFlags)
 
 TEST_P(SocketCarrierTest, ServerGoingLocalDropsItsClients)
 {
-    EXPECT_EQ(sendValue(*client, Echo_GoLocal, 0, nullptr), EvtRes_Success);
-    ASSERT_TRUE(pumpUntil(*manager, [&] { return client->getServerPortsSum() == 0; }));
-    EXPECT_EQ(client->droppedBy, std::vector<std::string>{"Echo"});
+    expectGoingLocalDropsTheClient();
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, SocketCarrierTest, testing::Values(tcpOnly, udpOnly),
