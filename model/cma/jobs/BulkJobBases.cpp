@@ -4,28 +4,23 @@
 
 namespace CMA_vst_kelta_keltb {
 
-JobSystemBulkBase::JobSystemBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobSystemBulk) {}
-uint32_t JobSystemBulkBase::requestSystemBulk() { return JOB::Result_Void; }
+// Each base answers JOB::Result_Void and sends nothing.
+#define ORV_CMA_BULK_JOB_BASE(Job, request, eventId)                                                         \
+    Job::Job(JobTools* tools) : JobReceiver(tools, eventId) {}                                               \
+    uint32_t Job::request()                                                                                  \
+    {                                                                                                        \
+        return JOB::Result_Void;                                                                             \
+    }
 
-JobMixBulkBase::JobMixBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobMixBulk) {}
-uint32_t JobMixBulkBase::requestMixBulk() { return JOB::Result_Void; }
+ORV_CMA_BULK_JOB_BASE(JobSystemBulkBase, requestSystemBulk, EvtTyp_JobSystemBulk)
+ORV_CMA_BULK_JOB_BASE(JobMixBulkBase, requestMixBulk, EvtTyp_JobMixBulk)
+ORV_CMA_BULK_JOB_BASE(JobNormalVoiceBulkBase, requestNormalVoiceBulk, EvtTyp_JobNormalVoiceBulk)
+ORV_CMA_BULK_JOB_BASE(JobDrumVoiceBulkBase, requestDrumVoiceBulk, EvtTyp_JobDrumVoiceBulk)
+ORV_CMA_BULK_JOB_BASE(JobPerformanceBulkBase, requestPerfBulk, EvtTyp_JobPerfBulk)
+ORV_CMA_BULK_JOB_BASE(JobMasterBulkBase, requestMasterBulk, EvtTyp_JobMasterBulk)
+ORV_CMA_BULK_JOB_BASE(JobRemoteBulkBase, requestRemoteBulk, EvtTyp_JobRemoteBulk)
+ORV_CMA_BULK_JOB_BASE(JobAllBulkBase, requestAllBulk, EvtTyp_JobAllBulk)
 
-JobNormalVoiceBulkBase::JobNormalVoiceBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobNormalVoiceBulk) {}
-uint32_t JobNormalVoiceBulkBase::requestNormalVoiceBulk() { return JOB::Result_Void; }
-
-JobDrumVoiceBulkBase::JobDrumVoiceBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobDrumVoiceBulk) {}
-uint32_t JobDrumVoiceBulkBase::requestDrumVoiceBulk() { return JOB::Result_Void; }
-
-JobPerformanceBulkBase::JobPerformanceBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobPerfBulk) {}
-uint32_t JobPerformanceBulkBase::requestPerfBulk() { return JOB::Result_Void; }
-
-JobMasterBulkBase::JobMasterBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobMasterBulk) {}
-uint32_t JobMasterBulkBase::requestMasterBulk() { return JOB::Result_Void; }
-
-JobRemoteBulkBase::JobRemoteBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobRemoteBulk) {}
-uint32_t JobRemoteBulkBase::requestRemoteBulk() { return JOB::Result_Void; }
-
-JobAllBulkBase::JobAllBulkBase(JobTools* tools) : JobReceiver(tools, EvtTyp_JobAllBulk) {}
-uint32_t JobAllBulkBase::requestAllBulk() { return JOB::Result_Void; }
+#undef ORV_CMA_BULK_JOB_BASE
 
 } // namespace CMA_vst_kelta_keltb

@@ -9,61 +9,26 @@ namespace CMA_vst_kelta_keltb {
 // The bulk jobs as the parameter model knows them: each event runs its
 // request operation, which does nothing here; the bulk dump engine derives
 // the ones it serves and sends the bulk request for one edit buffer.
+//
+// Each is derived directly from JobReceiver with nothing added but its
+// constructor (taking the class's own event id) and its request operation.
+#define ORV_CMA_BULK_JOB_BASE(Job, request)                                                                  \
+    class ORV_CMA_EXPORT Job : public JobReceiver {                                                          \
+    public:                                                                                                  \
+        explicit Job(JobTools* tools);                                                                       \
+        uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return request(); }                      \
+        virtual uint32_t request();                                                                          \
+    }
 
-class ORV_CMA_EXPORT JobSystemBulkBase : public JobReceiver {
-public:
-    explicit JobSystemBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestSystemBulk(); }
-    virtual uint32_t requestSystemBulk();
-};
+ORV_CMA_BULK_JOB_BASE(JobSystemBulkBase, requestSystemBulk);
+ORV_CMA_BULK_JOB_BASE(JobMixBulkBase, requestMixBulk);
+ORV_CMA_BULK_JOB_BASE(JobNormalVoiceBulkBase, requestNormalVoiceBulk);
+ORV_CMA_BULK_JOB_BASE(JobDrumVoiceBulkBase, requestDrumVoiceBulk);
+ORV_CMA_BULK_JOB_BASE(JobPerformanceBulkBase, requestPerfBulk);
+ORV_CMA_BULK_JOB_BASE(JobMasterBulkBase, requestMasterBulk);
+ORV_CMA_BULK_JOB_BASE(JobRemoteBulkBase, requestRemoteBulk);
+ORV_CMA_BULK_JOB_BASE(JobAllBulkBase, requestAllBulk);
 
-class ORV_CMA_EXPORT JobMixBulkBase : public JobReceiver {
-public:
-    explicit JobMixBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestMixBulk(); }
-    virtual uint32_t requestMixBulk();
-};
-
-class ORV_CMA_EXPORT JobNormalVoiceBulkBase : public JobReceiver {
-public:
-    explicit JobNormalVoiceBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestNormalVoiceBulk(); }
-    virtual uint32_t requestNormalVoiceBulk();
-};
-
-class ORV_CMA_EXPORT JobDrumVoiceBulkBase : public JobReceiver {
-public:
-    explicit JobDrumVoiceBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestDrumVoiceBulk(); }
-    virtual uint32_t requestDrumVoiceBulk();
-};
-
-class ORV_CMA_EXPORT JobPerformanceBulkBase : public JobReceiver {
-public:
-    explicit JobPerformanceBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestPerfBulk(); }
-    virtual uint32_t requestPerfBulk();
-};
-
-class ORV_CMA_EXPORT JobMasterBulkBase : public JobReceiver {
-public:
-    explicit JobMasterBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestMasterBulk(); }
-    virtual uint32_t requestMasterBulk();
-};
-
-class ORV_CMA_EXPORT JobRemoteBulkBase : public JobReceiver {
-public:
-    explicit JobRemoteBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestRemoteBulk(); }
-    virtual uint32_t requestRemoteBulk();
-};
-
-class ORV_CMA_EXPORT JobAllBulkBase : public JobReceiver {
-public:
-    explicit JobAllBulkBase(JobTools* tools);
-    uint32_t execEvent(MemoryHolder*, MemoryHolder*) override { return requestAllBulk(); }
-    virtual uint32_t requestAllBulk();
-};
+#undef ORV_CMA_BULK_JOB_BASE
 
 } // namespace CMA_vst_kelta_keltb

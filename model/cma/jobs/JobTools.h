@@ -6,6 +6,7 @@
 #include "model/cma/jobs/JobHub.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,6 +318,12 @@ public:
                                           uint32_t partCount);
     uint32_t storeMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
     uint32_t storeRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number);
+    // The content stored as (type, number). When none is stored, with
+    // `makeDefault` fresh data that `writeDefault` fills from a fresh
+    // temporary model (answering its result), else JOB::Result_OpenContentsError.
+    using DefaultWriter = std::function<uint32_t(TemporaryCoreModel*, Data*)>;
+    uint32_t readStoredOrDefault(uint32_t type, uint32_t number, std::unique_ptr<Data>& data,
+                                 bool makeDefault, const DefaultWriter& writeDefault);
     // A content read into a temporary model.
     uint32_t loadMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number);
     uint32_t loadVoiceFromTemporaryModel(TemporaryCoreModel* model, uint32_t number, uint16_t part);
@@ -351,8 +358,10 @@ private:
     void sendLevelsIntoVoice(uint16_t part, bool normal);
     void copyPartParamWithVoiceChange(uint16_t part, bool normal);
     uint32_t checkFreeMixingVoice();
-    // Writes a temporary content through `serialize` into (type, number).
-    template <typename Serialize> uint32_t storeTemporary(uint32_t type, uint32_t number, Serialize&& serialize);
+    // Writes a temporary content through `serialize` into (type, number);
+    // JOB::Result_UnknownError when the model it comes from is null.
+    template <typename Serialize>
+    uint32_t storeTemporary(const void* model, uint32_t type, uint32_t number, Serialize&& serialize);
     // Reads the content of (type, number) through `deserialize` into a
     // temporary model.
     template <typename Deserialize>

@@ -69,6 +69,23 @@ bool readArpeggioBlock(JobTools::Data* data, ArpeggioParameterModel& arpeggio, M
     return read;
 }
 
+// Runs `change` on the element's node with its value correction and its
+// waveform loading held off; false (nothing run) when the voice lacks it.
+template <typename Change>
+bool changeElementQuietly(JobTools& tools, VoiceParameterModel& voice, uint16_t part, uint16_t element,
+                          Change&& change)
+{
+    if (element >= voice.elements.size())
+        return false;
+    VoiceParameterModel::ElementNode& node = voice.elements[element];
+    node.param8.changeCorrectType(false);
+    tools.enableWaveformChangeFromParamUpdate(part, element, false);
+    change(node);
+    tools.enableWaveformChangeFromParamUpdate(part, element, true);
+    node.param8.changeCorrectType(true);
+    return true;
+}
+
 } // namespace
 
 VoiceParameterModel* JobTools::partVoice(uint16_t part)
@@ -207,25 +224,20 @@ void JobTools::initializeDataToVoiceInsertionNode(uint16_t part)
 
 void JobTools::initializeDataToVoiceElementNode(uint16_t part, uint16_t element, unsigned char initWave)
 {
-    VoiceParameterModel* voice = partVoice(part);
-    if (element >= voice->elements.size())
-        return;
-    VoiceParameterModel::ElementNode& node = voice->elements[element];
-    node.param8.changeCorrectType(false);
-    enableWaveformChangeFromParamUpdate(part, element, false);
-    for (uint16_t p = 0; p < node.param8.getElementSum(); ++p) {
-        if (p == VoiceElementParam8::WaveSelect && !initWave)
-            node.param8.set(node.param8.value(p), p, true);
+    const auto initialise = [&](VoiceParameterModel::ElementNode& node) {
+        for (uint16_t p = 0; p < node.param8.getElementSum(); ++p) {
+            if (p == VoiceElementParam8::WaveSelect && !initWave)
+                node.param8.set(node.param8.value(p), p, true);
+            else
+                node.param8.setInitialValue(p, true);
+        }
+        if (initWave)
+            node.param16.setInitialValue(0, true);
         else
-            node.param8.setInitialValue(p, true);
-    }
-    if (initWave)
-        node.param16.setInitialValue(0, true);
-    else
-        node.param16.set(node.param16.value(0), 0, true);
-    enableWaveformChangeFromParamUpdate(part, element, true);
-    node.param8.changeCorrectType(true);
-    m_messages->sendTgBulkCategoryVoice(part);
+            node.param16.set(node.param16.value(0), 0, true);
+    };
+    if (changeElementQuietly(*this, *partVoice(part), part, element, initialise))
+        m_messages->sendTgBulkCategoryVoice(part);
 }
 
 // ---- skipping: the data is stepped over, the node's values announced again ----------
@@ -270,18 +282,13 @@ void JobTools::skipDataToVoiceElementNode(Data* data, uint16_t part, uint16_t el
 {
     if (data)
         skipContentBlock(*data);
-    VoiceParameterModel* voice = partVoice(part);
-    if (element >= voice->elements.size())
-        return;
-    VoiceParameterModel::ElementNode& node = voice->elements[element];
-    node.param8.changeCorrectType(false);
-    enableWaveformChangeFromParamUpdate(part, element, false);
-    announceAgain(node.param8, false);
-    unsigned short wave = node.param16.value(0);
-    node.param16.update(&wave, 0);
-    enableWaveformChangeFromParamUpdate(part, element, true);
-    node.param8.changeCorrectType(true);
-    m_messages->sendTgBulkCategoryVoice(part);
+    const auto announce = [](VoiceParameterModel::ElementNode& node) {
+        announceAgain(node.param8, false);
+        unsigned short wave = node.param16.value(0);
+        node.param16.update(&wave, 0);
+    };
+    if (changeElementQuietly(*this, *partVoice(part), part, element, announce))
+        m_messages->sendTgBulkCategoryVoice(part);
 }
 
 // ---- finding a block ------------------------------------------------------------------
@@ -310,6 +317,24 @@ Walk walkSingles(JobTools::Data& data, JobTools::SearchPos position, std::span<c
     return Walk::Passed;
 }
 
+// Steps over the single blocks of `leading`, then over a counted group of
+// blocks (its count block first) standing at `grouped`, until `position` is
+// reached: the `index`-th block of the group when the group is asked for.
+// Passed leaves the data after the group with `count` holding its size.
+Walk walkLeadingAndGroup(JobTools::Data& data, JobTools::SearchPos position,
+                         std::span<const JobTools::SearchPos> leading, JobTools::SearchPos grouped,
+                         uint16_t index, uint32_t& count)
+{
+    const Walk walked = walkSingles(data, position, leading);
+    if (walked != Walk::Passed)
+        return walked;
+    if (!readContentCount(data, count))
+        return Walk::Broken;
+    if (position == grouped)
+        return index < count && skipBlocks(data, index) ? Walk::Found : Walk::Broken;
+    return skipBlocks(data, count) ? Walk::Passed : Walk::Broken;
+}
+
 } // namespace
 
 bool JobTools::multiSearchHead(Data* data, SearchPos position, uint16_t index)
@@ -320,16 +345,10 @@ bool JobTools::multiSearchHead(Data* data, SearchPos position, uint16_t index)
     // first, one block each.
     static constexpr SearchPos leading[] = {Search_Common, Search_Reverb, Search_Chorus, Search_Insertion,
                                             Search_MasterEq, Search_MasterEffect};
-    const Walk walked = walkSingles(*data, position, leading);
+    uint32_t parts = 0;
+    const Walk walked = walkLeadingAndGroup(*data, position, leading, Search_Part, index, parts);
     if (walked != Walk::Passed)
         return walked == Walk::Found;
-    uint32_t parts = 0;
-    if (!readContentCount(*data, parts))
-        return false;
-    if (position == Search_Part)
-        return index < parts && skipBlocks(*data, index);
-    if (!skipBlocks(*data, parts))
-        return false;
     if (position == Search_AudioPart)
         return index < 2 && skipBlocks(*data, index);
     if (!skipBlocks(*data, 2))
@@ -349,16 +368,10 @@ bool JobTools::voiceSearchHead(Data* data, SearchPos position, uint16_t index)
     if (data == nullptr || !data->seekPayload(0))
         return false;
     static constexpr SearchPos leading[] = {Search_Common, Search_Insertion, Search_Reverb, Search_Chorus};
-    const Walk walked = walkSingles(*data, position, leading);
+    uint32_t elements = 0;
+    const Walk walked = walkLeadingAndGroup(*data, position, leading, Search_Element, index, elements);
     if (walked != Walk::Passed)
         return walked == Walk::Found;
-    uint32_t elements = 0;
-    if (!readContentCount(*data, elements))
-        return false;
-    if (position == Search_Element)
-        return index < elements && skipBlocks(*data, index);
-    if (!skipBlocks(*data, elements))
-        return false;
     static constexpr SearchPos trailing[] = {Search_PartEq, Search_ArpeggioCommon, Search_ArpeggioPart};
     return walkSingles(*data, position, trailing) == Walk::Found;
 }

@@ -210,9 +210,24 @@ uint32_t JobTools::deserializeRemoteDataToTemporaryModel(CoreModel* model, Data*
 
 // ---- temporary models and contents ---------------------------------------------------
 
-template <typename Serialize>
-uint32_t JobTools::storeTemporary(uint32_t type, uint32_t number, Serialize&& serialize)
+namespace {
+
+// The text of a name node of `root`, ended by a zero.
+std::vector<char> nameText(ModelSrv_vst_kelta_keltb::ModelPart& name,
+                           ModelSrv_vst_kelta_keltb::ModelRoot* root)
 {
+    std::vector<char> text(name.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All) + 1, '\0');
+    name.getFromServer(text.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All, root, false);
+    return text;
+}
+
+} // namespace
+
+template <typename Serialize>
+uint32_t JobTools::storeTemporary(const void* model, uint32_t type, uint32_t number, Serialize&& serialize)
+{
+    if (model == nullptr)
+        return JOB::Result_UnknownError;
     std::unique_ptr<Data> content = newContentData();
     const uint32_t serialized = serialize(content.get());
     if (serialized != JOB::Result_Success)
@@ -223,9 +238,7 @@ uint32_t JobTools::storeTemporary(uint32_t type, uint32_t number, Serialize&& se
 uint32_t JobTools::storeVoiceFromTemporaryModel(TemporaryCoreModel* model, uint32_t number, uint16_t part)
 {
     VoiceParameterModel* voice = getTemporaryVoiceModel(model, part);
-    if (voice == nullptr)
-        return JOB::Result_UnknownError;
-    const uint32_t result = storeTemporary(ContType_Voice, number, [&](Data* data) {
+    const uint32_t result = storeTemporary(voice, ContType_Voice, number, [&](Data* data) {
         return serializeVoiceDataFromTemporaryModel(model, data, part);
     });
     if (result != JOB::Result_Success)
@@ -238,17 +251,13 @@ uint32_t JobTools::storeVoiceFromTemporaryModel(TemporaryCoreModel* model, uint3
 uint32_t JobTools::storeMultiFromTemporaryModel(TemporaryCoreModel* model, uint32_t type, uint32_t number,
                                                 uint32_t partCount)
 {
-    if (model == nullptr)
-        return JOB::Result_UnknownError;
-    const uint32_t result = storeTemporary(type, number, [&](Data* data) {
+    const uint32_t result = storeTemporary(model, type, number, [&](Data* data) {
         return serializeMultiDataFromTemporaryModel(model, data, partCount);
     });
     if (result != JOB::Result_Success || type != ContType_Performance)
         return result;
     MultiParameterModel::CommonNode& common = model->multi()->common;
-    std::vector<char> name(common.name.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All) + 1, '\0');
-    common.name.getFromServer(name.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All, model->multi(), false);
-    setPerformanceContentName(number, name.data(),
+    setPerformanceContentName(number, nameText(common.name, model->multi()).data(),
                               common.param8.value(MultiCommonParam8::PerformanceCategory1Main),
                               common.param8.value(MultiCommonParam8::PerformanceCategory1Sub));
     return result;
@@ -256,25 +265,17 @@ uint32_t JobTools::storeMultiFromTemporaryModel(TemporaryCoreModel* model, uint3
 
 uint32_t JobTools::storeMasterFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
 {
-    if (model == nullptr)
-        return JOB::Result_UnknownError;
-    const uint32_t result = storeTemporary(ContType_Master, number, [&](Data* data) {
+    const uint32_t result = storeTemporary(model, ContType_Master, number, [&](Data* data) {
         return serializeMasterDataFromTemporaryModel(model, data);
     });
-    if (result != JOB::Result_Success)
-        return result;
-    MasterParameterModel::CommonNode& common = model->master()->common;
-    std::vector<char> name(common.name.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All) + 1, '\0');
-    common.name.getFromServer(name.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All, model->master(), false);
-    setMasterContentName(number, name.data());
+    if (result == JOB::Result_Success)
+        setMasterContentName(number, nameText(model->master()->common.name, model->master()).data());
     return result;
 }
 
 uint32_t JobTools::storeRemoteFromTemporaryModel(TemporaryCoreModel* model, uint32_t number)
 {
-    if (model == nullptr)
-        return JOB::Result_UnknownError;
-    const uint32_t result = storeTemporary(ContType_Remote, number, [&](Data* data) {
+    const uint32_t result = storeTemporary(model, ContType_Remote, number, [&](Data* data) {
         return serializeRemoteDataFromTemporaryModel(model, data);
     });
     if (result != JOB::Result_Success)
@@ -287,6 +288,20 @@ uint32_t JobTools::storeRemoteFromTemporaryModel(TemporaryCoreModel* model, uint
     common.vstiName.getFromServer(vstiName, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, model->remote(), false);
     m_work->setContentName(ContType_Remote, number, remoteContentName(templateName, vstiName).c_str(), true);
     return result;
+}
+
+uint32_t JobTools::readStoredOrDefault(uint32_t type, uint32_t number, std::unique_ptr<Data>& data,
+                                       bool makeDefault, const DefaultWriter& writeDefault)
+{
+    if (std::unique_ptr<Data> stored = readContent(type, number)) {
+        data = std::move(stored);
+        return JOB::Result_Success;
+    }
+    if (!makeDefault)
+        return JOB::Result_OpenContentsError;
+    std::unique_ptr<TemporaryCoreModel> temporary(createTemporaryModel());
+    data = newContentData();
+    return writeDefault(temporary.get(), data.get());
 }
 
 template <typename Deserialize>

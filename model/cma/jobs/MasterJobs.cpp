@@ -98,16 +98,11 @@ bool MasterReflect::recallMasterData(Data* data)
 
 uint32_t MasterReflect::getMasterData(uint32_t number, std::unique_ptr<Data>& data, bool makeDefault)
 {
-    if (std::unique_ptr<Data> stored = tools()->readContent(ContType_Master, number)) {
-        data = std::move(stored);
-        return JOB::Result_Success;
-    }
-    if (!makeDefault)
-        return JOB::Result_OpenContentsError;
-    std::unique_ptr<TemporaryCoreModel> temporary(tools()->createTemporaryModel());
-    JobTools::initTemporaryMasterModel(temporary.get());
-    data = JobTools::newContentData();
-    return JobTools::serializeMasterDataFromTemporaryModel(temporary.get(), data.get());
+    return tools()->readStoredOrDefault(
+        ContType_Master, number, data, makeDefault, [](TemporaryCoreModel* temporary, Data* content) {
+            JobTools::initTemporaryMasterModel(temporary);
+            return JobTools::serializeMasterDataFromTemporaryModel(temporary, content);
+        });
 }
 
 // ---- JobMasterStore --------------------------------------------------------------

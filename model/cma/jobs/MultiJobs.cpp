@@ -57,18 +57,14 @@ uint32_t MultiRecallBase::getMultiData(uint32_t type, uint32_t number, std::uniq
 {
     if (type != ContType_MultiTemplate && type != ContType_Performance && type != ContType_PresetMultiTemplate)
         return JOB::Result_ArgumentError;
-    if (std::unique_ptr<Data> stored = tools()->readContent(type, number)) {
-        data = std::move(stored);
-        return JOB::Result_Success;
-    }
-    if (!makeDefault)
-        return JOB::Result_OpenContentsError;
-    std::unique_ptr<TemporaryCoreModel> temporary(tools()->createTemporaryModel());
-    JobTools::initTemporaryMultiModel(temporary.get(), currentState());
-    JobTools::initTemporaryArpeggioModel(temporary.get());
-    data = JobTools::newContentData();
-    return JobTools::serializeMultiDataFromTemporaryModel(
-        temporary.get(), data.get(), type == ContType_Performance ? performanceParts : multiParts);
+    const uint32_t state = currentState();
+    return tools()->readStoredOrDefault(
+        type, number, data, makeDefault, [&](TemporaryCoreModel* temporary, Data* content) {
+            JobTools::initTemporaryMultiModel(temporary, state);
+            JobTools::initTemporaryArpeggioModel(temporary);
+            return JobTools::serializeMultiDataFromTemporaryModel(
+                temporary, content, type == ContType_Performance ? performanceParts : multiParts);
+        });
 }
 
 bool MultiRecallBase::recallMultiData(Data* data, uint32_t& partCount)

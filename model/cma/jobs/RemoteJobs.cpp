@@ -52,16 +52,11 @@ bool RemoteReflect::recallRemoteData(Data* data)
 
 uint32_t RemoteReflect::getRemoteData(uint32_t number, std::unique_ptr<Data>& data, bool makeDefault)
 {
-    if (std::unique_ptr<Data> stored = tools()->readContent(ContType_Remote, number)) {
-        data = std::move(stored);
-        return JOB::Result_Success;
-    }
-    if (!makeDefault)
-        return JOB::Result_OpenContentsError;
-    std::unique_ptr<TemporaryCoreModel> temporary(tools()->createTemporaryModel());
-    JobTools::initTemporaryRemoteModel(temporary.get());
-    data = JobTools::newContentData();
-    return JobTools::serializeRemoteDataFromTemporaryModel(temporary.get(), data.get());
+    return tools()->readStoredOrDefault(
+        ContType_Remote, number, data, makeDefault, [](TemporaryCoreModel* temporary, Data* content) {
+            JobTools::initTemporaryRemoteModel(temporary);
+            return JobTools::serializeRemoteDataFromTemporaryModel(temporary, content);
+        });
 }
 
 // ---- JobRemoteStore -----------------------------------------------------------------
