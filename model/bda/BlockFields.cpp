@@ -20,41 +20,31 @@ void BlockFields::bytes(unsigned offset, Param8& params, uint16_t first, uint16_
         byte(offset + (index - first), params, index);
 }
 
-void BlockFields::pair(unsigned offset, Param8& params, uint16_t index)
+template <typename T>
+void BlockFields::pair(unsigned offset, ModelSrv_vst_kelta_keltb::ModelParameters<T>& params, uint16_t index)
 {
     unsigned char* bytes = m_data + offset;
     if (m_receiving) {
-        put<unsigned char>(params, index, static_cast<unsigned char>((bytes[0] << 7) | bytes[1]));
+        put<T>(params, index, static_cast<T>((bytes[0] << 7) | bytes[1]));
         return;
     }
-    const unsigned char value = get(params, index);
-    bytes[0] = value >> 7;
-    bytes[1] = value & 0x7F;
-}
-
-void BlockFields::pairs(unsigned offset, Param8& params, uint16_t first, uint16_t last)
-{
-    for (uint16_t index = first; index <= last; ++index)
-        pair(offset + 2 * (index - first), params, index);
-}
-
-void BlockFields::pair(unsigned offset, Param16& params, uint16_t index)
-{
-    unsigned char* bytes = m_data + offset;
-    if (m_receiving) {
-        put<unsigned short>(params, index, static_cast<unsigned short>((bytes[0] << 7) | bytes[1]));
-        return;
-    }
-    const unsigned short value = get(params, index);
+    const T value = get(params, index);
     bytes[0] = (value >> 7) & 0x7F;
     bytes[1] = value & 0x7F;
 }
 
-void BlockFields::pairs(unsigned offset, Param16& params, uint16_t first, uint16_t last)
+template <typename T>
+void BlockFields::pairs(unsigned offset, ModelSrv_vst_kelta_keltb::ModelParameters<T>& params, uint16_t first,
+                        uint16_t last)
 {
     for (uint16_t index = first; index <= last; ++index)
         pair(offset + 2 * (index - first), params, index);
 }
+
+template void BlockFields::pair(unsigned, Param8&, uint16_t);
+template void BlockFields::pair(unsigned, Param16&, uint16_t);
+template void BlockFields::pairs(unsigned, Param8&, uint16_t, uint16_t);
+template void BlockFields::pairs(unsigned, Param16&, uint16_t, uint16_t);
 
 void BlockFields::bit(unsigned offset, unsigned bit, Param8& params, uint16_t index)
 {

@@ -31,14 +31,15 @@ public:
     void byte(unsigned offset, Param8& params, uint16_t index);
     // The bytes from `offset` on are the parameters first..last.
     void bytes(unsigned offset, Param8& params, uint16_t first, uint16_t last);
-    // Two bytes, high part first, are one 8-bit value: received as
-    // (b0 × 128 + b1) modulo 256, sent as (value >> 7, value & 0x7F).
-    void pair(unsigned offset, Param8& params, uint16_t index);
+    // Two bytes, high 7 bits first, are one value: a 14-bit one of Param16,
+    // or of Param8 an 8-bit one received as (b0 × 128 + b1) modulo 256 and
+    // sent as (value >> 7, value & 0x7F).
+    template <typename T>
+    void pair(unsigned offset, ModelSrv_vst_kelta_keltb::ModelParameters<T>& params, uint16_t index);
     // Consecutive two-byte values from `offset` on, parameters first..last.
-    void pairs(unsigned offset, Param8& params, uint16_t first, uint16_t last);
-    // Two bytes are one 14-bit value, high 7 bits first.
-    void pair(unsigned offset, Param16& params, uint16_t index);
-    void pairs(unsigned offset, Param16& params, uint16_t first, uint16_t last);
+    template <typename T>
+    void pairs(unsigned offset, ModelSrv_vst_kelta_keltb::ModelParameters<T>& params, uint16_t first,
+               uint16_t last);
     // Bit `bit` of a byte is an on/off parameter: received as 1 when set,
     // sent set only when the parameter is exactly 1.
     void bit(unsigned offset, unsigned bit, Param8& params, uint16_t index);

@@ -36,6 +36,25 @@ bool putName(unsigned char* slot, unsigned width, const std::string& name)
     return true;
 }
 
+// Fills a group of user waveform or arpeggio names, numbered from `first`,
+// with what `nameOf(number, name)` reads; `what` names the kind in the log.
+template <typename NameOf>
+uint32_t putNameGroup(unsigned char* data, uint32_t first, NameOf&& nameOf, const char* what)
+{
+    for (unsigned i = 0; i < NUM_OF_NAME_IN_EACH_GROUP; ++i) {
+        std::string name;
+        if (nameOf(first + i, name) != CMA_vst_kelta_keltb::JOB::Result_Success) {
+            bdaError(Unit, __LINE__, "%s Name getting error !!!\n", what);
+            return BDA_ERROR_ALL;
+        }
+        if (!putName(data + WaveArpNameWidth * i, WaveArpNameWidth, name)) {
+            bdaError(Unit, __LINE__, "%sName is too long !!!\n", what);
+            return BDA_ERROR_ALL;
+        }
+    }
+    return BDA_SUCCESS_RECEIVED_1BLOCK_BULK;
+}
+
 } // namespace
 
 uint32_t BulkExecuterEditorWaveName::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
@@ -47,19 +66,11 @@ uint32_t BulkExecuterEditorWaveName::execBulkBlock(unsigned char* data, unsigned
         bdaError(Unit, __LINE__, "Editor wave bulk is request only !!!\n");
         return BDA_ERROR_ALL;
     }
-    for (unsigned i = 0; i < NUM_OF_NAME_IN_EACH_GROUP; ++i) {
-        std::string name;
-        const uint32_t number = address().getLo() * NUM_OF_NAME_IN_EACH_GROUP + i + 1;
-        if (tools()->getWaveformContentName(number, UserBank, name) != CMA_vst_kelta_keltb::JOB::Result_Success) {
-            bdaError(Unit, __LINE__, "Wave Name getting error !!!\n");
-            return BDA_ERROR_ALL;
-        }
-        if (!putName(data + WaveArpNameWidth * i, WaveArpNameWidth, name)) {
-            bdaError(Unit, __LINE__, "WaveName is too long !!!\n");
-            return BDA_ERROR_ALL;
-        }
-    }
-    return BDA_SUCCESS_RECEIVED_1BLOCK_BULK;
+    // User waveforms are numbered from 1.
+    const auto nameOf = [this](uint32_t number, std::string& name) {
+        return tools()->getWaveformContentName(number, UserBank, name);
+    };
+    return putNameGroup(data, address().getLo() * NUM_OF_NAME_IN_EACH_GROUP + 1, nameOf, "Wave");
 }
 
 uint32_t BulkExecuterEditorArpName::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
@@ -71,19 +82,10 @@ uint32_t BulkExecuterEditorArpName::execBulkBlock(unsigned char* data, unsigned 
         bdaError(Unit, __LINE__, "Editor arp bulk is request only !!!\n");
         return BDA_ERROR_ALL;
     }
-    for (unsigned i = 0; i < NUM_OF_NAME_IN_EACH_GROUP; ++i) {
-        std::string name;
-        const uint32_t number = address().getLo() * NUM_OF_NAME_IN_EACH_GROUP + i;
-        if (tools()->getArpeggioContentName(number, UserBank, name) != CMA_vst_kelta_keltb::JOB::Result_Success) {
-            bdaError(Unit, __LINE__, "Arp Name getting error !!!\n");
-            return BDA_ERROR_ALL;
-        }
-        if (!putName(data + WaveArpNameWidth * i, WaveArpNameWidth, name)) {
-            bdaError(Unit, __LINE__, "ArpName is too long !!!\n");
-            return BDA_ERROR_ALL;
-        }
-    }
-    return BDA_SUCCESS_RECEIVED_1BLOCK_BULK;
+    const auto nameOf = [this](uint32_t number, std::string& name) {
+        return tools()->getArpeggioContentName(number, UserBank, name);
+    };
+    return putNameGroup(data, address().getLo() * NUM_OF_NAME_IN_EACH_GROUP, nameOf, "Arp");
 }
 
 uint32_t BulkExecuterEditorMultiName::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
