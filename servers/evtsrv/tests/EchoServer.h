@@ -159,11 +159,32 @@ inline void expectWaitingClientFollowsFlags(RecordingPort& client, EventPortMana
     }
 }
 
+// The server keeps silent, and the client's wait ends in its time-out; then
+// the server process ends with status 3.
+inline void expectSilenceTimesOutThenThePeerEnds(RecordingPort& client, ForkedPeer& peer)
+{
+    MemoryHolder out(0);
+    EXPECT_EQ(sendValue(client, Echo_Silent, 0, &out), EvtRes_TimeOut);
+    EXPECT_EQ(sendValue(client, Echo_Die, 0, nullptr), EvtRes_Success);
+    EXPECT_EQ(peer.wait(), 3);
+}
+
 // An echo server in a forked process and a client "Cli" of it here.
 struct EchoConnection {
     std::unique_ptr<ForkedPeer> peer;
     std::unique_ptr<EventPortManager> manager;
     std::unique_ptr<RecordingPort> client;
+
+    // This process's port manager, with `finder` when given, and its client
+    // "Cli" connected to the server "Echo".
+    void connectClient(unsigned int behave, EvtSrv_vst_kelta_keltb::PortFinder* finder = nullptr)
+    {
+        manager = std::make_unique<EventPortManager>(behave);
+        if (finder)
+            manager->setPortFinder(finder);
+        client = std::make_unique<RecordingPort>(manager.get());
+        ASSERT_EQ(client->connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    }
 
     // Stops the server (unless it dropped the client) and expects it to end well.
     void finish()

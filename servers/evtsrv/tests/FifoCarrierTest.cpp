@@ -47,9 +47,7 @@ struct FifoCarrierTest : testing::Test, EchoConnection {
     {
         peer = std::make_unique<ForkedPeer>([] { return runEchoServer(fifoOnly, "Echo"); });
         ASSERT_TRUE(waitForFile(dir.path() + "/evtsrv/Echo.key"));
-        manager = std::make_unique<EventPortManager>(fifoOnly);
-        client = std::make_unique<RecordingPort>(manager.get());
-        ASSERT_EQ(client->connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+        connectClient(fifoOnly);
     }
     void TearDown() override { finish(); }
 };
@@ -87,11 +85,8 @@ TEST(FifoCarrierPeerTest, SilentAndDeadPeersEndInTimeOutAndBrokenPipe)
     EventPortManager manager(fifoOnly);
     RecordingPort client(&manager);
     ASSERT_EQ(client.connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+    expectSilenceTimesOutThenThePeerEnds(client, peer);
     MemoryHolder out(0);
-    EXPECT_EQ(sendValue(client, Echo_Silent, 0, &out), EvtRes_TimeOut);
-
-    EXPECT_EQ(sendValue(client, Echo_Die, 0, nullptr), EvtRes_Success);
-    EXPECT_EQ(peer.wait(), 3);
     testing::internal::CaptureStderr();
     EXPECT_EQ(sendValue(client, Echo_Reply, 0, &out), EvtRes_IpcPortError); // no SIGPIPE
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Fifo write buffer broke"), std::string::npos);

@@ -51,10 +51,7 @@ struct SocketCarrierTest : testing::TestWithParam<unsigned int>, EchoConnection 
             return runEchoServer(behave, "Echo", [shared](EventPortManager& m) { m.setPortFinder(shared); });
         });
         ASSERT_TRUE(waitForFile(finder.path("Echo")));
-        manager = std::make_unique<EventPortManager>(behave);
-        manager->setPortFinder(&finder);
-        client = std::make_unique<RecordingPort>(manager.get());
-        ASSERT_EQ(client->connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
+        connectClient(behave, &finder);
     }
     void TearDown() override { finish(); }
 };
@@ -112,11 +109,7 @@ TEST(SocketCarrierPeerTest, SilentAndEndedPeersEndInTimeOutAndDrop)
     manager.setPortFinder(&finder);
     RecordingPort client(&manager);
     ASSERT_EQ(client.connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
-    MemoryHolder out(0);
-    EXPECT_EQ(sendValue(client, Echo_Silent, 0, &out), EvtRes_TimeOut);
-
-    EXPECT_EQ(sendValue(client, Echo_Die, 0, nullptr), EvtRes_Success);
-    EXPECT_EQ(peer.wait(), 3);
+    expectSilenceTimesOutThenThePeerEnds(client, peer);
     testing::internal::CaptureStderr();
     ASSERT_TRUE(pumpUntil(manager, [&] { return client.getServerPortsSum() == 0; }));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("terminated = EOF"), std::string::npos);
