@@ -3,17 +3,20 @@
 // whole object to the bytes at its MIDI output and at the editor shell's
 // proxy, and a change received from the instrument to a bound observer.
 #include "console/addresses/tests/InstrumentTables.h"
+#include "console/memapi/J7RFactory.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/modes/ModelModes.h"
 #include "console/startup/J7RAssistant.h"
 #include "framework/appserver/CAppServer.h"
 #include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <vector>
@@ -112,13 +115,27 @@ public:
     long total = 0;
 };
 
-// A whole memory API with the recording proxy associated on the instrument
-// side, online and ready.
+// The editor shell's preferences: every item 0 (device number 0).
+class ZeroPreferences : public MemAPI_vst_kelta_keltb::IPrefsQuery {
+public:
+    QVariant getProperty(int) const override { return QVariant(0); }
+    void setProperty(int, const QVariant&) override {}
+    int writeToStream(QDataStream&) override { return 0; }
+    int readFromStream(QDataStream&) override { return 0; }
+    void getDefaultPreferences(QSettings&) override {}
+    void setDefaultPreferences(QSettings&) override {}
+};
+
+// A whole memory API with the shell's preferences and the recording proxy
+// associated on the instrument side, online and ready; without a receive
+// side unless the options give the protocol objects.
 class OnlineMemAPI {
 public:
-    OnlineMemAPI() : m_server(QtOptServer_vst_kelta_keltb::CAppServer::Instance())
+    explicit OnlineMemAPI(J7RStartupOptions options = {})
+        : m_server(QtOptServer_vst_kelta_keltb::CAppServer::Instance()),
+          memapi(new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options)))
     {
-        memapi->MAPI_associate(&instrument, nullptr, 1, nullptr);
+        memapi->MAPI_associate(&instrument, &m_preferences, 1, nullptr);
         memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
     }
     ~OnlineMemAPI()
@@ -136,11 +153,14 @@ public:
     static constexpr short kPart = 37;
     static constexpr short kVolume = 12;
     static constexpr short kChannel = 3;
-    RecordingProxy instrument;
-    J7RIMemAPI* memapi = new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false);
 
 private:
     QtOptServer_vst_kelta_keltb::CAppServer* m_server;
+    ZeroPreferences m_preferences;
+
+public:
+    RecordingProxy instrument;
+    J7RIMemAPI* memapi;
 };
 
 // MAPI_setIndParam to the bytes at the proxy associated with MAPI_associate:
@@ -162,14 +182,25 @@ void setIndParamToTheRecordingProxy(benchmark::State& state)
 }
 BENCHMARK(setIndParamToTheRecordingProxy);
 
-// A parameter change from the instrument, handed to MAPI_receiveMIDI on the
-// GUI thread, until the observer bound to its address hears the new value:
-// the model's receive map and write, the leaf's updater, the change
-// routing, the model service's delivery and the notifier's signal.
+// A parameter change from the instrument until the observer bound to its
+// address hears the new value: the model's receive map and write, the
+// leaf's updater, the change routing, the model service's delivery and the
+// notifier's signal. receiveThreads 0: handed to MAPI_receiveMIDI on the GUI
+// thread, delivered at once. receiveThreads 1: handed to
+// MAPI_readMIDIFromPort as the instrument port's input, through the editor's
+// receive queues and thread into the model, the delivery queued back to the
+// GUI thread's event loop.
 void receivedChangeToTheObserver(benchmark::State& state)
 {
     using MemAPI_vst_kelta_keltb::CSimpleNotifier;
-    OnlineMemAPI online;
+    bool const throughReceiveThreads = state.range(0) != 0;
+    J7RStartupOptions options;
+    if (throughReceiveThreads) {
+        options = editorStartupOptions();
+        // No active-sense probe during the measurement.
+        options.watchdogs.activeSenseMs = 3600 * 1000;
+    }
+    OnlineMemAPI online(std::move(options));
     // The instrument's message for the address is the one the editor sends for it.
     online.editVolume(1);
     std::vector<unsigned char> message = online.instrument.last;
@@ -178,6 +209,11 @@ void receivedChangeToTheObserver(benchmark::State& state)
         return;
     }
     unsigned char& data = message[message.size() - 2];
+    auto const receive = [&] {
+        int const length = static_cast<int>(message.size());
+        return throughReceiveThreads ? online.memapi->MAPI_readMIDIFromPort(1, message.data(), length, false, false)
+                                     : online.memapi->MAPI_receiveMIDI(length, message.data());
+    };
 
     IMemAPI::TSingleAddress address;
     address.element = OnlineMemAPI::kPart;
@@ -191,17 +227,17 @@ void receivedChangeToTheObserver(benchmark::State& state)
         heardValue = value;
     });
     int value = 1;
+    QElapsedTimer waited;
     for (auto _ : state) {
         value = (value + 1) & 0x7F;
         data = static_cast<unsigned char>(value);
-        const long before = heard;
-        if (online.memapi->MAPI_receiveMIDI(static_cast<int>(message.size()), message.data()) !=
-            MemAPI_vst_kelta_keltb::MemAPI_Success) {
-            state.SkipWithError("the model refused the message");
+        long const before = heard;
+        if (receive() != MemAPI_vst_kelta_keltb::MemAPI_Success) {
+            state.SkipWithError("the message was refused");
             break;
         }
-        // Delivered at once on the GUI thread; a queued delivery is waited for.
-        for (int round = 0; heard == before && round < 1000; ++round)
+        waited.start();
+        while (heard == before && waited.elapsed() < 5000)
             QCoreApplication::processEvents();
         if (heard == before) {
             state.SkipWithError("the observer heard nothing");
@@ -212,6 +248,6 @@ void receivedChangeToTheObserver(benchmark::State& state)
         state.SkipWithError("the observer heard another value");
     delete observer;
 }
-BENCHMARK(receivedChangeToTheObserver);
+BENCHMARK(receivedChangeToTheObserver)->Arg(0)->Arg(1)->ArgName("receiveThreads");
 
 } // namespace
