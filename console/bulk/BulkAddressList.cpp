@@ -16,6 +16,7 @@ constexpr unsigned char kMultiPartVoiceMid = 0x30;
 constexpr unsigned char kMixingVoiceMid = 0x31;
 constexpr int kLightWeight = 1;
 constexpr int kWeight = 10;
+constexpr int kUserWaveNameBlocks = 64;
 
 const AddressHasBulktype kStoreMarker = kHasBulkTypeDrumVoiceDataAdrs;
 
@@ -111,7 +112,9 @@ bool BulkAddressList::append(Bulk::BulkType kind, bool part1Drum)
             .add(kDrumVoiceUserAdrs, Bulk::kUserDrumVoices);
         break;
     case Bulk::kUserWaveNames:
-        list.range(kUserWaveNameAdrs.high, kUserWaveNameAdrs.mid, 128, kind);
+        // The instrument's 64 name blocks of 16 user waveforms each (70 20 00
+        // to 70 20 3F, waveforms 1 to 1,024), as the bulk table has them.
+        list.range(kUserWaveNameAdrs.high, kUserWaveNameAdrs.mid, kUserWaveNameBlocks, kind);
         break;
     case Bulk::kUserArpeggioNames:
         list.range(kUserArpNameAdrs.high, kUserArpNameAdrs.mid, 16, kind);

@@ -33,8 +33,8 @@ TEST(BulkAddressListTest, EachKindAppendsItsBlocksWithTheirWeights)
         {Bulk::kPresetFavoriteFlags, false, 13, 130, {0x71, 0x00, 0x00, Bulk::kPresetFavoriteFlags}, kMarker},
         {Bulk::kAllVoiceNames, false, 16, 160, {0x71, 0x00, 0x00, Bulk::kPresetFavoriteFlags},
          {0x71, 0x28, 0x00, Bulk::kUserDrumVoices}},
-        {Bulk::kUserWaveNames, false, 128, 1280, {0x70, 0x20, 0x00, Bulk::kUserWaveNames},
-         {0x70, 0x20, 0x7F, Bulk::kUserWaveNames}},
+        {Bulk::kUserWaveNames, false, 64, 640, {0x70, 0x20, 0x00, Bulk::kUserWaveNames},
+         {0x70, 0x20, 0x3F, Bulk::kUserWaveNames}},
         {Bulk::kUserArpeggioNames, false, 16, 160, {0x70, 0x10, 0x00, Bulk::kUserArpeggioNames},
          {0x70, 0x10, 0x0F, Bulk::kUserArpeggioNames}},
     };
