@@ -1,0 +1,149 @@
+#pragma once
+
+#include "console/tests/instrument/tests/ShellMidiProxy.h"
+
+#include "console/addresses/InsideAddresses.h"
+#include "console/memapi/J7RProtocolPort.h"
+#include "console/memapi/tests/MemAPIFixture.h"
+#include "console/protocol/EditorProtocolObjects.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/sync/SyncPreferences.h"
+
+#include "framework/memapi/IClientServices.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <optional>
+
+namespace InstrumentSimTest {
+
+// The periods of the editor's watchdogs in one run.
+struct EditorPeriods {
+    int heartbeatMs = 10000;
+    int bulkMs = 20000;
+    int activeSenseMs = 500;
+    int identityMs = 5000;
+    int identityActiveSenseMs = 3000;
+};
+
+// The editor shell's services in the tests: opening the synchronisation
+// dialog starts the automatic synchronisation at once with the groups the
+// preferences enable, as the user's OK in the dialog would.
+class SyncDialogShell : public MemAPI_vst_kelta_keltb::IClientServices {
+public:
+    void attach(J7RIMemAPI* memapi, const MemAPI_vst_kelta_keltb::IPrefsQuery* preferences)
+    {
+        m_memapi = memapi;
+        m_preferences = preferences;
+    }
+    int dialogsOpened() const { return m_opened; }
+
+    int CS_mainWidget(QWidget** widget) override { return noWidget(widget); }
+    int CS_reopenDefaultEditors(bool) override { return MemAPI_vst_kelta_keltb::MemAPI_Success; }
+    int CS_isEditorOpened(const QUuid&, int, QWidget** widget) override
+    {
+        noWidget(widget);
+        return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    }
+    int CS_openEditor(const QUuid&, int, QWidget** widget, int, int) override
+    {
+        ++m_opened;
+        if (m_memapi != nullptr && m_memapi->protocolObjects() != nullptr)
+            m_memapi->protocolObjects()->startAutoSync(ConsoleSync::autoSyncOptions(
+                [this](int item) { return m_preferences->getProperty(item).toInt(); }));
+        return noWidget(widget);
+    }
+
+private:
+    static int noWidget(QWidget** widget)
+    {
+        if (widget == nullptr)
+            return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+        *widget = nullptr;
+        return MemAPI_vst_kelta_keltb::MemAPI_Success;
+    }
+
+    J7RIMemAPI* m_memapi = nullptr;
+    const MemAPI_vst_kelta_keltb::IPrefsQuery* m_preferences = nullptr;
+    int m_opened = 0;
+};
+
+// An editor's memory API, on the real stack with the editor's protocol
+// objects, and the simulated instrument, joined over the in-process MIDI
+// service through two shell proxies: the memory API's MIDI port on the
+// instrument's port 1, its editor port on port 4, with the shell's
+// services. Preference item 0 (the device number) is 0.
+class EditorAndInstrument {
+public:
+    using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions)>;
+
+    // `make` makes the memory API from its start-up options (a subclass
+    // that watches some of its operations, say).
+    explicit EditorAndInstrument(EditorPeriods periods = {}, const Maker& make = ConsoleMemAPITest::makeMemAPI)
+        : instrument(service), midiPort(service, 1, 0), editorPort(service, SimulatedInstrument::kEditorPort, 1)
+    {
+        J7RStartupOptions options;
+        options.protocol = [periods](J7RIMemAPI& memapi) {
+            return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(
+                std::make_unique<J7RProtocolPort>(memapi),
+                ConsoleProtocol::ProtocolPeriods{periods.identityMs, periods.identityActiveSenseMs});
+        };
+        options.watchdogs = {periods.heartbeatMs, periods.bulkMs, periods.activeSenseMs};
+        memapi = make(std::move(options));
+        midiPort.attach(memapi.get());
+        editorPort.attach(memapi.get());
+        shell.attach(memapi.get(), &preferences);
+        memapi->MAPI_associate(&midiPort, &preferences, 0, &shell);
+        memapi->MAPI_associate(&editorPort, &preferences, 1, &shell);
+    }
+    ~EditorAndInstrument()
+    {
+        midiPort.detach();
+        editorPort.detach();
+        memapi.reset();
+    }
+
+    int online() const
+    {
+        namespace State = ConsoleAddresses::EditorState;
+        return memapi->MAPI_getIndParam(State::element, State::kOnline, 0, false);
+    }
+    void setOnline(int state)
+    {
+        namespace State = ConsoleAddresses::EditorState;
+        memapi->MAPI_setIndParam(State::element, State::kOnline, 0, state, 0xFFFFFFFF,
+                                 MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    }
+
+    // One bulk transfer of the editor's, sent to the instrument or asked of
+    // it, to its end; whether it ended complete.
+    bool transfer(Bulk::BulkType kind, bool send)
+    {
+        QObject context;
+        std::optional<bool> complete;
+        QObject::connect(memapi->qObject(), &J7RQObject::bulkEnd, &context, [&](bool done) { complete = done; });
+        if (memapi->MAPI_prepareBulk(kind) < 0)
+            return false;
+        if ((send ? memapi->MAPI_sendNextBulk() : memapi->MAPI_requestNextBulk()) < 0)
+            return false;
+        return ConsoleMemAPITest::waitFor([&] { return complete.has_value(); }, 3600 * 1000) && *complete;
+    }
+    // Fills the instrument's memory of the current multi with the editor's
+    // (valid) values, then takes the editor offline.
+    bool seedInstrument()
+    {
+        setOnline(ConsoleAddresses::Online::Ready);
+        const bool sent = transfer(Bulk::kCurrentMulti, true);
+        setOnline(ConsoleAddresses::Online::Offline);
+        return sent;
+    }
+
+    std::shared_ptr<VirtualMidiDriver> service = std::make_shared<VirtualMidiDriver>();
+    SimulatedInstrument instrument;
+    ConsoleMemAPITest::ItemPreferences preferences;
+    SyncDialogShell shell;
+    ShellMidiProxy midiPort;
+    ShellMidiProxy editorPort;
+    ConsoleMemAPITest::MemAPIHolder memapi;
+};
+
+} // namespace InstrumentSimTest

@@ -1,0 +1,319 @@
+#include "console/tests/instrument/tests/EditorAndInstrument.h"
+#include "console/tests/instrument/tests/EditorSideOfTheWire.h"
+
+#include "console/midi/CIdentityRequest.h"
+#include "console/midi/CMidiReceive.h"
+#include "console/qobject/J7RQObject.h"
+
+#include "framework/memapi/CSimpleNotifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <map>
+
+using namespace InstrumentSimTest;
+using ConsoleMemAPITest::waitFor;
+namespace Online = ConsoleAddresses::Online;
+namespace Midi = J7REditorMidi_vst_kelta_keltb;
+
+namespace {
+
+// Periods short enough for tests, long enough for a loaded machine.
+EditorPeriods scaledPeriods()
+{
+    EditorPeriods periods;
+    periods.heartbeatMs = 400;
+    periods.bulkMs = 1500;
+    periods.activeSenseMs = 100;
+    periods.identityMs = 300;
+    periods.identityActiveSenseMs = 300;
+    return periods;
+}
+
+// A part's volume: model element 37, parameter 12, the part as channel; at
+// the instrument 37 pp 0E.
+constexpr short kPartElement = 37;
+constexpr short kVolume = 12;
+InstrumentAddress volumeAddress(int part)
+{
+    return {0x37, static_cast<unsigned char>(part), 0x0E};
+}
+
+class EditorMeetsInstrumentTest : public testing::Test {
+protected:
+    explicit EditorMeetsInstrumentTest(EditorPeriods periods = scaledPeriods()) : joined(periods) {}
+
+    int volume(int part) const { return joined.memapi->MAPI_getIndParam(kPartElement, kVolume, short(part), false); }
+    void editVolume(int part, int value)
+    {
+        joined.memapi->MAPI_setIndParam(kPartElement, kVolume, short(part), value, 0xFFFFFFFF,
+                                        MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    }
+    // The instrument's byte of a part's volume.
+    int instrumentVolume(int part)
+    {
+        return static_cast<unsigned char>(instrument().memory().readParameter(volumeAddress(part), 1).at(0));
+    }
+    SimulatedInstrument& instrument() { return joined.instrument; }
+    Midi::CMidiReceive& dispatcher() { return *joined.memapi->protocolObjects()->receiveDispatcher(); }
+
+    EditorAndInstrument joined;
+};
+
+// Records the Qt object's bulk errors and the identity request's results.
+struct Outcomes {
+    explicit Outcomes(EditorAndInstrument& joined)
+    {
+        QObject::connect(joined.memapi->qObject(), &J7RQObject::bulkError, &context,
+                         [this](Bulk::Error error) { bulkErrors.push_back(error); });
+        Midi::CIdentityRequest* identity = joined.memapi->MAPI_getIdentityRequest();
+        QObject::connect(identity, &Midi::CIdentityRequest::emitTimeOutErr, &context,
+                         [this](int error) { identityErrors.push_back(error); });
+        QObject::connect(identity, &Midi::CIdentityRequest::emitMachineVersion, &context,
+                         [this](int version) { versions.push_back(version); });
+        QObject::connect(identity, &Midi::CIdentityRequest::emitIncorrectHardware, &context,
+                         [this] { ++incorrectHardware; });
+    }
+    QObject context; // the connections end with it
+    std::vector<int> bulkErrors;
+    std::vector<int> identityErrors;
+    std::vector<int> versions;
+    int incorrectHardware = 0;
+};
+
+TEST_F(EditorMeetsInstrumentTest, AHeartbeatConnectsTheEditorWhichAsksForTheMode)
+{
+    instrument().setMode(3);
+    instrument().setHeartbeatPeriod(100ms);
+    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Online; }));
+    const QByteArray modeRequest = bytes({0xF0, 0x7D, 0x30, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x01, 0xF7});
+    ASSERT_TRUE(instrument().waitForReceived(
+        [&](const auto& in) { return std::find(in.begin(), in.end(), modeRequest) != in.end(); }, 20s));
+    EXPECT_TRUE(waitFor([&] {
+        return joined.memapi->MAPI_getIndParam(ConsoleAddresses::EditorState::element, 2, 0, false) == 3;
+    }));
+    EXPECT_TRUE(instrument().faults().empty());
+}
+
+TEST_F(EditorMeetsInstrumentTest, TheIdentityHandshakeTellsTheFirmwareVersionOrAForeignInstrument)
+{
+    struct Case {
+        std::array<unsigned char, 2> member;
+        int version;
+        bool foreign;
+    };
+    const std::array<unsigned char, 2> ours{KELTA_IDENTITY_MEMBER_CODE_1, KELTA_IDENTITY_MEMBER_CODE_2};
+    const std::array<unsigned char, 2> other{static_cast<unsigned char>(ours[0] ^ 0x10), ours[1]};
+    for (const Case& c : {Case{ours, 3, false}, Case{other, 3, true}}) {
+        Outcomes outcomes(joined);
+        instrument().setIdentity(c.member, static_cast<unsigned char>(c.version));
+        joined.memapi->MAPI_getIdentityRequest()->sendSysEx();
+        ASSERT_TRUE(waitFor([&] { return !outcomes.versions.empty() || outcomes.incorrectHardware > 0; }));
+        EXPECT_EQ(outcomes.incorrectHardware, c.foreign ? 1 : 0);
+        EXPECT_EQ(outcomes.versions, c.foreign ? std::vector<int>{} : std::vector<int>{c.version});
+        waitFor([] { return false; }, 1000); // beyond both retry windows
+        EXPECT_TRUE(outcomes.identityErrors.empty());
+    }
+}
+
+// Everything the instrument holds of the current multi: the multi and
+// every part's voice and mixing voice, block after block.
+QByteArray currentMulti(InstrumentMemory& memory)
+{
+    std::vector<InstrumentAddress> sets{{0x0E, 0x5F, 0x00}};
+    for (unsigned char part = 0; part < 16; ++part)
+        for (unsigned char mid : {0x30, 0x31})
+            sets.push_back({0x0E, mid, part});
+    QByteArray all;
+    for (const InstrumentAddress& set : sets)
+        for (const BlockPlace& block : memory.answerTo(set))
+            all += memory.read(block);
+    return all;
+}
+
+TEST_F(EditorMeetsInstrumentTest, TheCurrentMultiGoesToTheInstrumentAndComesBackAsItsMemoryHoldsIt)
+{
+    joined.setOnline(Online::Ready);
+    ASSERT_TRUE(joined.transfer(Bulk::kCurrentMulti, true));
+    ASSERT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+    for (int part = 0; part < 16; ++part)
+        EXPECT_EQ(instrumentVolume(part), volume(part)) << part;
+
+    // Changed on the instrument, taken back, sent again: nothing differs.
+    for (int part = 0; part < 16; ++part)
+        instrument().memory().writeParameter(volumeAddress(part), QByteArray(1, char(100 - part)));
+    const QByteArray held = currentMulti(instrument().memory());
+    ASSERT_TRUE(joined.transfer(Bulk::kCurrentMulti, false));
+    for (int part = 0; part < 16; ++part)
+        EXPECT_EQ(volume(part), 100 - part) << part;
+    ASSERT_TRUE(joined.transfer(Bulk::kCurrentMulti, true));
+    EXPECT_EQ(currentMulti(instrument().memory()), held);
+    EXPECT_TRUE(instrument().faults().empty());
+}
+
+TEST_F(EditorMeetsInstrumentTest, AnEditReachesTheInstrumentsMemory)
+{
+    joined.setOnline(Online::Ready);
+    const int value = volume(2) == 41 ? 42 : 41;
+    editVolume(2, value);
+    EXPECT_TRUE(instrument().waitForReceived([](const auto& in) { return !in.empty(); }, 20s));
+    EXPECT_TRUE(waitFor([&] { return instrumentVolume(2) == value; }));
+    EXPECT_TRUE(instrument().faults().empty());
+}
+
+TEST_F(EditorMeetsInstrumentTest, AChangeOnTheInstrumentReachesABoundObserver)
+{
+    joined.setOnline(Online::Ready);
+    QObject owner;
+    MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress address;
+    address.element = kPartElement;
+    address.param = kVolume;
+    address.channel = 2;
+    auto* bound = MemAPI_vst_kelta_keltb::CSimpleNotifier::Create(*joined.memapi, &owner, &address, 0, nullptr);
+    std::vector<int> heard;
+    QObject::connect(bound, &MemAPI_vst_kelta_keltb::CSimpleNotifier::valueChanged, &owner,
+                     [&](int value) { heard.push_back(value); });
+    const int value = volume(2) == 0x33 ? 0x34 : 0x33;
+
+    instrument().changeOnPanel(volumeAddress(2), QByteArray(1, char(value)));
+    ASSERT_TRUE(waitFor([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard.back(), value);
+    EXPECT_EQ(volume(2), value);
+}
+
+TEST_F(EditorMeetsInstrumentTest, ASilentInstrumentTakesTheEditorOfflineAndEveryWaitEndsInItsTimeOut)
+{
+    Outcomes outcomes(joined);
+    instrument().setHeartbeatPeriod(50ms);
+    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Online; }));
+
+    instrument().setSilent(true);
+    QElapsedTimer silence;
+    silence.start();
+    joined.memapi->MAPI_getIdentityRequest()->sendSysEx();
+    ASSERT_GE(joined.memapi->MAPI_prepareBulk(Bulk::kSystemBlock), 0);
+    ASSERT_GE(joined.memapi->MAPI_requestNextBulk(), 0);
+
+    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Offline; }, 20000));
+    EXPECT_GE(silence.elapsed(), 2 * scaledPeriods().heartbeatMs - 100); // the last heartbeat came 50 ms before
+    EXPECT_TRUE(waitFor([&] { return !outcomes.bulkErrors.empty() && !outcomes.identityErrors.empty(); }, 20000));
+    EXPECT_EQ(outcomes.bulkErrors, std::vector<int>{1});
+    EXPECT_EQ(outcomes.identityErrors, std::vector<int>{1});
+    EXPECT_TRUE(outcomes.versions.empty());
+}
+
+TEST_F(EditorMeetsInstrumentTest, AnInstrumentUnpluggedDuringATransferEndsItInAnError)
+{
+    Outcomes outcomes(joined);
+    joined.setOnline(Online::Ready);
+    instrument().setPacing(SimulatedInstrument::kByteTime); // a user bank takes seconds on the wire
+    ASSERT_GE(joined.memapi->MAPI_prepareBulk(Bulk::kUserVoiceBank1), 0);
+    ASSERT_GE(joined.memapi->MAPI_requestNextBulk(), 0);
+    ASSERT_TRUE(instrument().waitForReceived([](const auto& in) { return in.size() >= 3; }, 20s));
+
+    instrument().unplug();
+    ASSERT_TRUE(waitFor([&] { return !outcomes.bulkErrors.empty(); }, 20000));
+    EXPECT_EQ(outcomes.bulkErrors.front(), 1);
+}
+
+// The burst comes eight times faster than a MIDI cable carries it (a USB
+// instrument may), so that it takes seconds, not half a minute. (As fast as
+// the in-process service goes, the transport's input queue of 2,048
+// messages overflows and drops some: its queueFull counter.)
+TEST_F(EditorMeetsInstrumentTest, ABurstOf10000MessagesFasterThanACableLosesNoneButThinnedVolumes)
+{
+    joined.setOnline(Online::Ready);
+    instrument().setPacing(SimulatedInstrument::kByteTime / 8);
+    std::mutex mutex;
+    std::map<std::pair<int, int>, int> arrived; // by (part, parameter byte)
+    QObject::connect(&dispatcher(), &Midi::CMidiReceive::parameterChangeReceive, &dispatcher(),
+                     [&](Midi::Address address, int) {
+                         std::lock_guard lock(mutex);
+                         ++arrived[{address.mid, address.low}];
+                     },
+                     Qt::DirectConnection);
+
+    // Volumes between changes of another part parameter, then a run of
+    // volumes alone, which the receive thread may thin.
+    constexpr int kMixed = 8400;
+    constexpr int kTotal = 10000;
+    std::vector<QByteArray> burst;
+    std::map<int, int> lastVolume;
+    for (int i = 0; i < kTotal; ++i) {
+        const int part = (i / 2) % 16;
+        const int value = (i / 32) % 128;
+        const bool volume = i >= kMixed || i % 2 == 0;
+        const InstrumentAddress address{0x37, static_cast<unsigned char>(part),
+                                        static_cast<unsigned char>(volume ? 0x0E : 0x0F)};
+        burst.push_back(parameterChange(0, address, QByteArray(1, char(value))));
+        if (volume)
+            lastVolume[part] = value;
+    }
+    instrument().send(burst);
+    ASSERT_TRUE(instrument().waitIdle(60s));
+    ASSERT_TRUE(joined.service->waitIdle(60s));
+    joined.memapi->MAPI_allReceivedBulkProcess();
+
+    const auto dropped = joined.editorPort.inputCounters();
+    EXPECT_EQ(dropped.queueFull + dropped.brokenSysEx + dropped.oversizedSysEx + dropped.noPushThread, 0u);
+    std::lock_guard lock(mutex);
+    int others = 0;
+    int volumes = 0;
+    for (const auto& [key, count] : arrived)
+        (key.second == 0x0F ? others : volumes) += count;
+    EXPECT_EQ(others, kMixed / 2);
+    EXPECT_GE(volumes, kMixed / 2 + 16);
+    EXPECT_LE(volumes, kTotal - kMixed / 2);
+    for (const auto& [part, value] : lastVolume)
+        EXPECT_EQ(volume(part), value) << "part " << part;
+}
+
+// Every bulk kind that a synchronisation asks for comes from the instrument
+// whole, and the instrument finds every block the editor asks for.
+TEST_F(EditorMeetsInstrumentTest, EveryBulkKindOfASynchronisationComesFromTheInstrumentWhole)
+{
+    ASSERT_TRUE(joined.seedInstrument());
+    joined.setOnline(Online::Ready);
+    for (Bulk::BulkType kind : {Bulk::kQuickSetupTables, Bulk::kSystemBlock, Bulk::kCurrentVoice, Bulk::kUserArpeggioNames,
+                                Bulk::kUserWaveNames, Bulk::kUserDrumVoices, Bulk::kPresetFavoriteFlags,
+                                Bulk::kUserVoiceBank1}) {
+        EXPECT_TRUE(joined.transfer(kind, false)) << kind;
+        EXPECT_TRUE(instrument().faults().empty()) << kind << ": " << instrument().faults().front().toStdString();
+    }
+}
+
+// The editor's own periods: two heartbeat periods of silence, in real time.
+class RealTimeWatchdogTest : public EditorMeetsInstrumentTest {
+protected:
+    RealTimeWatchdogTest() : EditorMeetsInstrumentTest(realPeriods()) {}
+    static EditorPeriods realPeriods()
+    {
+        EditorPeriods periods;
+        periods.activeSenseMs = 3600 * 1000; // the instrument's heartbeat alone keeps the connection
+        return periods;
+    }
+};
+
+// Each of the two watchdog time-outs that take the editor offline comes one
+// to two periods after its arming: offline two to four periods after the
+// last heartbeat.
+TEST_F(RealTimeWatchdogTest, TheEditorGoesOfflineTwoToFourHeartbeatPeriodsIntoASilence)
+{
+    const int period = EditorPeriods{}.heartbeatMs;
+    instrument().setHeartbeatPeriod(100ms);
+    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Online; }));
+    instrument().setSilent(true);
+    QElapsedTimer silence;
+    silence.start();
+    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Offline; }, 4 * period + 10000));
+    const qint64 elapsed = silence.elapsed();
+    RecordProperty("offline_after_ms", int(elapsed));
+    EXPECT_GE(elapsed, 2 * period - 200);
+    EXPECT_LE(elapsed, 4 * period + 2000);
+}
+
+} // namespace
+
