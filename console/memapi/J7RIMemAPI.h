@@ -64,6 +64,10 @@ namespace ConsoleBuffers {
 class ModelImages;
 class ParameterBuffers;
 } // namespace ConsoleBuffers
+namespace J7REditorMidi_vst_kelta_keltb {
+class CAutoSyncManager;
+class CDataSyncManager;
+} // namespace J7REditorMidi_vst_kelta_keltb
 namespace ConsoleJobs {
 class EditorJobs;
 class JobAssistant;
@@ -410,6 +414,21 @@ public:
     int getAudioInputPortFromIdentifier(const AudioPortList* list, const QString& identifier) const;
     // What the port components need of this object.
     Console_vst_kelta_keltb::EditorPortsHost& portsHost() const;
+
+    // --- Synchronisation managers and total recall (J7RIMemAPISync.cpp) ---
+    // Null before the GUI thread made them.
+    J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* MAPI_getAutoSyncManager() const;
+    J7REditorMidi_vst_kelta_keltb::CDataSyncManager* MAPI_getDataSyncManager() const;
+    // Runs the host's total recall; off the GUI thread it returns when the
+    // recall ended, the handler having had its final result.
+    int MAPI_totalRecall(void*, bool, unsigned int, MemAPI_vst_kelta_keltb::IMPClientProgressHandler* handler,
+                         int*) override;
+    int MAPI_recallFeatureSet(unsigned int* a, unsigned short** name, unsigned int* b, bool* c,
+                              unsigned int* d) override;
+    void MAPI_cancelRecall() override;
+    // A user voice written while the editor is ready goes to the instrument
+    // with the next synchronous bulk send.
+    void queueBankVoiceForInstrument(int bank, int program);
 
     // --- Display texts, names, lists and favourites ---------------------
     int MAPI_getDisplayStringForValue(short channel, int first, QString* text, QPixmap* picture, int value,

@@ -95,6 +95,8 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_setBankVoiceParam(const char* name, QByteAr
     if (m_jobAssistant == nullptr || !files)
         return MemAPI_Failure;
     const bool stored = m_jobAssistant->setBankVoice(name, data, *files, static_cast<VoiceBank::Bank>(bank), program);
+    if (stored)
+        queueBankVoiceForInstrument(bank, program);
     return stored ? MemAPI_Success : MemAPI_Failure;
 }
 

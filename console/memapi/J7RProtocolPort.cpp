@@ -1,4 +1,6 @@
 #include "console/memapi/J7RProtocolPort.h"
+#include "console/memapi/J7RSyncPort.h"
+#include "console/syncmanagers/CAutoSyncManager.h"
 
 #include "console/jobs/JobAssistant.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -254,7 +256,21 @@ Console_vst_kelta_keltb::EditorPortsHost* J7RProtocolPort::portsHost()
     return &m_memapi.portsHost();
 }
 
+int J7RProtocolPort::autoSyncState() const
+{
+    const J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = m_memapi.MAPI_getAutoSyncManager();
+    return manager != nullptr ? manager->state() : -1;
+}
+
+void J7RProtocolPort::syncErrorForcibly()
+{
+    if (J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = m_memapi.MAPI_getAutoSyncManager())
+        manager->syncErrorForcibly();
+}
+
 std::unique_ptr<ConsoleStartup::ProtocolObjects> makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi)
 {
-    return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(std::make_unique<J7RProtocolPort>(memapi));
+    return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(std::make_unique<J7RProtocolPort>(memapi),
+                                                                    ConsoleProtocol::ProtocolPeriods{},
+                                                                    std::make_unique<J7RSyncPort>(memapi));
 }

@@ -69,9 +69,9 @@ public:
     bool isAwaitingActiveSense() const override;
     void recieveActiveSense() override;
     bool isIdentityRequest(int length, const unsigned char* bytes) override;
-    // No automatic synchronisation manager yet: -1, and nothing to fail.
-    int autoSyncState() const override { return -1; }
-    void syncErrorForcibly() override {}
+    // The automatic synchronisation manager's state, -1 without one.
+    int autoSyncState() const override;
+    void syncErrorForcibly() override;
 
 private:
     J7RIMemAPI_vst_kelta_keltb& m_memapi;

@@ -3,6 +3,7 @@
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/CMidiReceiveThread.h"
 #include "console/midi/CPreMidiReceiveThread.h"
+#include "console/syncmanagers/SyncObjects.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -22,8 +23,10 @@ const QString kOnlineAddress = QStringLiteral("00kEditorState/kOnline");
 
 } // namespace
 
-EditorProtocolObjects::EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods)
-    : m_port(std::move(port)), m_periods(periods)
+EditorProtocolObjects::EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods,
+                                             std::unique_ptr<SyncObjectsPort> syncPort)
+    : m_port(std::move(port)), m_periods(periods), m_syncPort(std::move(syncPort)),
+      m_sync(m_syncPort != nullptr ? std::make_unique<SyncObjects>(*m_syncPort) : nullptr)
 {
     if (Console_vst_kelta_keltb::EditorPortsHost* host = m_port->portsHost())
         m_ports = std::make_unique<Console_vst_kelta_keltb::EditorPorts>(*host);
@@ -75,12 +78,16 @@ void EditorProtocolObjects::createReceiveSide()
         m_receiveThread = std::make_unique<CMidiReceiveThread>(*m_dispatcher);
         m_preReceiveThread = std::make_unique<CPreMidiReceiveThread>(*m_dispatcher);
     }
+    if (m_sync != nullptr)
+        m_sync->createBulkSender();
 }
 
 void EditorProtocolObjects::createSyncObjects()
 {
     if (m_identity == nullptr)
         m_identity = new CIdentityRequest(*m_port, m_periods.identityMs, m_periods.activeSenseMs);
+    if (m_sync != nullptr)
+        m_sync->createManagers();
 }
 
 // --- Receive side ------------------------------------------------------------------
@@ -124,9 +131,48 @@ void EditorProtocolObjects::processAllReceived()
         m_receiveThread->allProcess();
 }
 
+// --- Synchronisation ------------------------------------------------------------------
+
+CAutoSyncManager* EditorProtocolObjects::autoSyncManager() const
+{
+    return m_sync != nullptr ? m_sync->autoSyncManager() : nullptr;
+}
+
+CDataSyncManager* EditorProtocolObjects::dataSyncManager() const
+{
+    return m_sync != nullptr ? m_sync->dataSyncManager() : nullptr;
+}
+
+CTotalRecall* EditorProtocolObjects::totalRecall() const
+{
+    return m_sync != nullptr ? m_sync->totalRecall() : nullptr;
+}
+
+CSynchronousBulkSender* EditorProtocolObjects::synchronousBulkSender() const
+{
+    return m_sync != nullptr ? m_sync->bulkSender() : nullptr;
+}
+
+void EditorProtocolObjects::startAutoSync(const ConsoleSync::AutoSyncOptions& options)
+{
+    if (m_sync != nullptr)
+        m_sync->startAutoSync(options);
+}
+
+bool EditorProtocolObjects::abortSynchronisation()
+{
+    return m_sync != nullptr && m_sync->abortSynchronisation();
+}
+
 int EditorProtocolObjects::startSynchronousBulkSend()
 {
-    return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    return m_sync != nullptr ? m_sync->startSynchronousBulkSend() : MemAPI_vst_kelta_keltb::MemAPI_Failure;
+}
+
+void EditorProtocolObjects::bulkEnded(bool complete)
+{
+    if (m_sync != nullptr)
+        m_sync->bulkEnded(complete);
 }
 
 // --- Teardown ---------------------------------------------------------------------
@@ -143,10 +189,15 @@ void EditorProtocolObjects::deleteReceiveThreads()
     // Each destructor stops its thread and waits for it.
     receive.reset();
     preReceive.reset();
+    // Its thread may wait for the memory API's mutex: joined before that is taken.
+    if (m_sync != nullptr)
+        m_sync->deleteBulkSender();
 }
 
 void EditorProtocolObjects::deleteSyncObjects()
 {
+    if (m_sync != nullptr)
+        m_sync->deleteManagers();
     delete m_dispatcher.exchange(nullptr);
     delete m_identity.exchange(nullptr);
 }

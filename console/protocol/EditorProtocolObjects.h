@@ -4,6 +4,7 @@
 #include "console/ports/EditorPorts.h"
 #include "console/protocol/ProtocolPort.h"
 #include "console/startup/ProtocolObjects.h"
+#include "console/syncmanagers/SyncObjectsPort.h"
 #include "console_export.h"
 
 #include <atomic>
@@ -13,6 +14,7 @@
 namespace J7REditorMidi_vst_kelta_keltb {
 class CMidiReceiveThread;
 class CPreMidiReceiveThread;
+class SyncObjects;
 } // namespace J7REditorMidi_vst_kelta_keltb
 
 namespace ConsoleProtocol {
@@ -45,7 +47,10 @@ struct ProtocolPeriods {
 // go; the destructor does what the memory API did not.
 class CONSOLE_EXPORT EditorProtocolObjects : public ConsoleStartup::ProtocolObjects {
 public:
-    explicit EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods = {});
+    // Without a synchronisation port there are no synchronisation managers,
+    // total recall or synchronous bulk sender.
+    explicit EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods = {},
+                                   std::unique_ptr<J7REditorMidi_vst_kelta_keltb::SyncObjectsPort> syncPort = nullptr);
     ~EditorProtocolObjects() override;
 
     // --- Making ---
@@ -68,12 +73,16 @@ public:
     bool isEditorPortConnection() const override;
     bool isAudioPortConnection() const override;
 
-    // --- Synchronisation (no managers yet: none runs, none starts) ---
-    bool hasAutoSyncManager() const override { return false; }
-    void startAutoSync(const ConsoleSync::AutoSyncOptions&) override {}
-    bool abortSynchronisation() override { return false; }
+    // --- Synchronisation managers, total recall and synchronous bulk sender ---
+    J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* autoSyncManager() const override;
+    J7REditorMidi_vst_kelta_keltb::CDataSyncManager* dataSyncManager() const override;
+    J7REditorMidi_vst_kelta_keltb::CTotalRecall* totalRecall() const override;
+    J7REditorMidi_vst_kelta_keltb::CSynchronousBulkSender* synchronousBulkSender() const override;
+    bool hasAutoSyncManager() const override { return autoSyncManager() != nullptr; }
+    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override;
+    bool abortSynchronisation() override;
     int startSynchronousBulkSend() override;
-    void bulkEnded(bool) override {}
+    void bulkEnded(bool complete) override;
 
     // --- Teardown ---
     void deleteReceiveThreads() override;
@@ -84,6 +93,10 @@ private:
     std::unique_ptr<ProtocolPort> m_port;
     ProtocolPeriods m_periods;
     std::unique_ptr<Console_vst_kelta_keltb::EditorPorts> m_ports;
+    // The synchronisation objects use the dispatcher and the identity
+    // request: made after them, deleted before them.
+    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::SyncObjectsPort> m_syncPort;
+    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::SyncObjects> m_sync;
 
     // Read by the receive threads and the transport's threads.
     std::atomic<J7REditorMidi_vst_kelta_keltb::CMidiReceive*> m_dispatcher{nullptr};

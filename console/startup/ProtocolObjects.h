@@ -7,8 +7,12 @@ namespace Console_vst_kelta_keltb {
 class EditorPorts;
 }
 namespace J7REditorMidi_vst_kelta_keltb {
+class CAutoSyncManager;
+class CDataSyncManager;
 class CIdentityRequest;
 class CMidiReceive;
+class CSynchronousBulkSender;
+class CTotalRecall;
 } // namespace J7REditorMidi_vst_kelta_keltb
 
 namespace ConsoleStartup {
@@ -30,6 +34,13 @@ public:
     virtual void createReceiveSide() = 0;
     // GUI thread: identity request, automatic and data synchronisation managers, total recall.
     virtual void createSyncObjects() = 0;
+
+    // The synchronisation objects; null before they exist (and in objects
+    // that have none).
+    virtual J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* autoSyncManager() const { return nullptr; }
+    virtual J7REditorMidi_vst_kelta_keltb::CDataSyncManager* dataSyncManager() const { return nullptr; }
+    virtual J7REditorMidi_vst_kelta_keltb::CTotalRecall* totalRecall() const { return nullptr; }
+    virtual J7REditorMidi_vst_kelta_keltb::CSynchronousBulkSender* synchronousBulkSender() const { return nullptr; }
 
     // The receive dispatcher and the identity request; null before they
     // exist (and in objects that have none).

@@ -1,0 +1,270 @@
+#include "console/memapi/J7RSyncPort.h"
+
+#include "console/memapi/J7RIMemAPI.h"
+#include "console/midi/CIdentityRequest.h"
+#include "console/midi/CMidiReceive.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/startup/ProtocolObjects.h"
+#include "console/syncmanagers/CAutoSyncManager.h"
+#include "console/syncmanagers/CSyncParamSender.h"
+#include "console/syncmanagers/SyncEditorState.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+using J7REditorMidi_vst_kelta_keltb::CIdentityRequest;
+using J7REditorMidi_vst_kelta_keltb::CMidiReceive;
+namespace SyncEditorState = J7REditorMidi_vst_kelta_keltb::SyncEditorState;
+
+namespace {
+
+CMidiReceive* dispatcherOf(const J7RIMemAPI_vst_kelta_keltb& memapi)
+{
+    const ConsoleStartup::ProtocolObjects* protocol = memapi.protocolObjects();
+    return protocol != nullptr ? protocol->receiveDispatcher() : nullptr;
+}
+
+CIdentityRequest* identityOf(const J7RIMemAPI_vst_kelta_keltb& memapi)
+{
+    const ConsoleStartup::ProtocolObjects* protocol = memapi.protocolObjects();
+    return protocol != nullptr ? protocol->identityRequest() : nullptr;
+}
+
+} // namespace
+
+// --- The single-transfer flag ---------------------------------------------------------
+
+bool J7RSyncPort::trySetSyncReadyFlag()
+{
+    return m_memapi.MAPI_trySetSyncReadyFlag();
+}
+
+void J7RSyncPort::resetSyncReadyFlag()
+{
+    m_memapi.MAPI_resetSyncReadyFlag();
+}
+
+bool J7RSyncPort::isTransferRunning() const
+{
+    return !m_memapi.isSyncReady();
+}
+
+// --- Model, lock and preferences ---------------------------------------------------------
+
+int J7RSyncPort::getIndParam(short element, short param, short channel) const
+{
+    return m_memapi.MAPI_getIndParam(element, param, channel, false);
+}
+
+void J7RSyncPort::setIndParam(short element, short param, short channel, int value, int origin)
+{
+    m_memapi.MAPI_setIndParam(element, param, channel, value, static_cast<unsigned int>(origin),
+                              MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+}
+
+int J7RSyncPort::receiveMIDI(const unsigned char* bytes, int length)
+{
+    return m_memapi.MAPI_receiveMIDI(length, bytes);
+}
+
+void J7RSyncPort::flushUndoBuffers()
+{
+    m_memapi.MAPI_flushUndoBuffers();
+}
+
+bool J7RSyncPort::tryLockMemAPI()
+{
+    return m_memapi.MAPI_tryLock() == MemAPI_vst_kelta_keltb::MemAPI_Success;
+}
+
+void J7RSyncPort::unlockMemAPI()
+{
+    m_memapi.MAPI_lock(false);
+}
+
+bool J7RSyncPort::hasPrefs() const
+{
+    return m_memapi.MAPI_prefs() != nullptr;
+}
+
+int J7RSyncPort::prefInt(int item) const
+{
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
+    return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
+}
+
+int J7RSyncPort::onlineState() const
+{
+    return getIndParam(SyncEditorState::kElement, SyncEditorState::kOnline, 0);
+}
+
+void J7RSyncPort::setOffline()
+{
+    setIndParam(SyncEditorState::kElement, SyncEditorState::kOnline, 0, SyncEditorState::kOffline, -1);
+}
+
+// --- Output and the bulk engine ---------------------------------------------------------
+
+int J7RSyncPort::writeMIDI(const unsigned char* bytes, int length)
+{
+    return m_memapi.MAPI_writeMIDI(bytes, length);
+}
+
+int J7RSyncPort::prepareBulk(Bulk::BulkType type)
+{
+    return m_memapi.MAPI_prepareBulk(type);
+}
+
+int J7RSyncPort::prepareBulk(int bank, int number)
+{
+    return m_memapi.MAPI_prepareBulk(bank, number);
+}
+
+int J7RSyncPort::sendNextBulk()
+{
+    return m_memapi.MAPI_sendNextBulk();
+}
+
+int J7RSyncPort::requestNextBulk()
+{
+    return m_memapi.MAPI_requestNextBulk();
+}
+
+void J7RSyncPort::abortBulk()
+{
+    m_memapi.MAPI_abortBulk();
+}
+
+void J7RSyncPort::allReceivedBulkProcess()
+{
+    m_memapi.MAPI_allReceivedBulkProcess();
+}
+
+void J7RSyncPort::sendCompareAuditionRequest()
+{
+    m_memapi.MAPI_sendCompareAuditionRequest();
+}
+
+bool J7RSyncPort::isEditorPortConnection() const
+{
+    return m_memapi.MAPI_isEditorPortConnection();
+}
+
+// --- Qt object ---------------------------------------------------------------------------
+
+void J7RSyncPort::emitBulkProgress(int percent)
+{
+    m_memapi.emitBulkProgress(percent);
+}
+
+void J7RSyncPort::startBulkTimer()
+{
+    if (J7RQObject_vst_kelta_keltb* qObject = m_memapi.qObject())
+        qObject->startBulkTimer();
+}
+
+void J7RSyncPort::stopBulkTimer()
+{
+    if (J7RQObject_vst_kelta_keltb* qObject = m_memapi.qObject())
+        qObject->stopBulkTimer();
+}
+
+void J7RSyncPort::waitBulk(bool on)
+{
+    m_memapi.MAPI_emitWaitBulk(on);
+}
+
+void J7RSyncPort::processGuiEvents()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application != nullptr && QThread::currentThread() == application->thread())
+        QCoreApplication::processEvents();
+}
+
+void J7RSyncPort::connectBulkSignals(CSyncManager& manager)
+{
+    J7RQObject_vst_kelta_keltb* qObject = m_memapi.qObject();
+    if (qObject == nullptr)
+        return;
+    std::lock_guard lock(m_connectionsMutex);
+    auto& connections = m_connections[&manager];
+    connections.push_back(QObject::connect(qObject, &J7RQObject_vst_kelta_keltb::bulkProgress, &manager,
+                                           &CSyncManager::progressed));
+    connections.push_back(QObject::connect(qObject, &J7RQObject_vst_kelta_keltb::bulkError, &manager,
+                                           &CSyncManager::errorOccured));
+    connections.push_back(
+        QObject::connect(qObject, &J7RQObject_vst_kelta_keltb::bulkEnd, &manager, &CSyncManager::slotBulkEnd));
+}
+
+void J7RSyncPort::disconnectBulkSignals(CSyncManager& manager)
+{
+    disconnectAll(&manager);
+}
+
+void J7RSyncPort::disconnectAll(const QObject* receiver)
+{
+    std::lock_guard lock(m_connectionsMutex);
+    const auto found = m_connections.find(receiver);
+    if (found == m_connections.end())
+        return;
+    for (const QMetaObject::Connection& connection : found->second)
+        QObject::disconnect(connection);
+    m_connections.erase(found);
+}
+
+// --- Receive dispatcher and identity request -------------------------------------------
+
+void J7RSyncPort::setIgnoreParameterChangeAddress(const Address& address, bool ignore)
+{
+    if (CMidiReceive* dispatcher = dispatcherOf(m_memapi))
+        dispatcher->setIgnoreParameterChangeAddress(address, ignore);
+}
+
+void J7RSyncPort::setReferenceTime()
+{
+    if (CMidiReceive* dispatcher = dispatcherOf(m_memapi))
+        dispatcher->setReferenceTime();
+}
+
+void J7RSyncPort::connectParameterChanges(CSyncParamSender& sender)
+{
+    CMidiReceive* dispatcher = dispatcherOf(m_memapi);
+    if (dispatcher == nullptr)
+        return;
+    std::lock_guard lock(m_connectionsMutex);
+    auto& connections = m_connections[&sender];
+    if (connections.isEmpty())
+        connections.push_back(QObject::connect(dispatcher, &CMidiReceive::parameterChangeReceive, &sender,
+                                               &CSyncParamSender::parameterChangeReceived, Qt::DirectConnection));
+}
+
+void J7RSyncPort::disconnectParameterChanges(CSyncParamSender& sender)
+{
+    disconnectAll(&sender);
+}
+
+bool J7RSyncPort::hasIdentityRequest() const
+{
+    return identityOf(m_memapi) != nullptr;
+}
+
+void J7RSyncPort::connectIdentityRequest(CAutoSyncManager& manager)
+{
+    CIdentityRequest* identity = identityOf(m_memapi);
+    if (identity == nullptr)
+        return;
+    // Held for the manager's life: Qt drops them with either object.
+    QObject::connect(identity, &CIdentityRequest::emitTimeOutErr, &manager, &CAutoSyncManager::errorOccured);
+    QObject::connect(identity, &CIdentityRequest::emitMachineVersion, &manager, &CAutoSyncManager::recieveMachineVer);
+    QObject::connect(identity, &CIdentityRequest::emitIncorrectHardware, &manager,
+                     &CAutoSyncManager::receiveIncorrectHardware);
+}
+
+void J7RSyncPort::startIdentityHandshake()
+{
+    if (CIdentityRequest* identity = identityOf(m_memapi))
+        identity->sendSysEx();
+}
