@@ -189,14 +189,17 @@ void J7RSyncPort::connectBulkSignals(CSyncManager& manager)
     J7RQObject_vst_kelta_keltb* qObject = m_memapi.qObject();
     if (qObject == nullptr)
         return;
+    // The bulk engine reports under the memory API's mutex, also on the GUI
+    // thread; the manager's answers wait for the receive thread, which takes
+    // that mutex: they always run from the event loop.
     std::lock_guard lock(m_connectionsMutex);
     auto& connections = m_connections[&manager];
     connections.push_back(QObject::connect(qObject, &J7RQObject_vst_kelta_keltb::bulkProgress, &manager,
-                                           &CSyncManager::progressed));
+                                           &CSyncManager::progressed, Qt::QueuedConnection));
     connections.push_back(QObject::connect(qObject, &J7RQObject_vst_kelta_keltb::bulkError, &manager,
-                                           &CSyncManager::errorOccured));
-    connections.push_back(
-        QObject::connect(qObject, &J7RQObject_vst_kelta_keltb::bulkEnd, &manager, &CSyncManager::slotBulkEnd));
+                                           &CSyncManager::errorOccured, Qt::QueuedConnection));
+    connections.push_back(QObject::connect(qObject, &J7RQObject_vst_kelta_keltb::bulkEnd, &manager,
+                                           &CSyncManager::slotBulkEnd, Qt::QueuedConnection));
 }
 
 void J7RSyncPort::disconnectBulkSignals(CSyncManager& manager)
