@@ -1,7 +1,6 @@
 #include "console/midi/CTimerThread.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
+#include <chrono>
 
 CTimerThread_vst_kelta_keltb::CTimerThread_vst_kelta_keltb(int periodMs, QObject* parent)
     : QThread(parent), m_periodMs(periodMs)
@@ -11,41 +10,40 @@ CTimerThread_vst_kelta_keltb::CTimerThread_vst_kelta_keltb(int periodMs, QObject
 CTimerThread_vst_kelta_keltb::~CTimerThread_vst_kelta_keltb()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        std::unique_lock lock(m_mutex);
         m_stopRequested = true;
-        m_wake.wakeAll();
+        m_wake.notify_all();
     }
     wait();
 }
 
 void CTimerThread_vst_kelta_keltb::startTimer()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_armed = true;
     m_rearmed = true;
 }
 
 void CTimerThread_vst_kelta_keltb::stopTimer()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     m_armed = false;
 }
 
 void CTimerThread_vst_kelta_keltb::run()
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock lock(m_mutex);
     while (!m_stopRequested) {
         m_rearmed = false;
         // The condition is signalled only to stop: a wake-up before the
         // deadline without a stop is spurious and waits on.
-        const QDeadlineTimer deadline(m_periodMs);
-        while (!m_stopRequested && m_wake.wait(&m_mutex, deadline)) {
-        }
+        auto const deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_periodMs);
+        m_wake.wait_until(lock, deadline, [this] { return m_stopRequested; });
         if (m_stopRequested || !m_armed || m_rearmed)
             continue;
         m_armed = false;
         lock.unlock();
         emit timeOut();
-        lock.relock();
+        lock.lock();
     }
 }

@@ -2,9 +2,10 @@
 
 #include "console_export.h"
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 // A watchdog on a thread of its own: armed by startTimer, it emits
 // timeOut() once when a whole period passed without a further startTimer,
@@ -30,8 +31,8 @@ protected:
     void run() override;
 
 private:
-    QWaitCondition m_wake;
-    QMutex m_mutex;
+    std::condition_variable m_wake;
+    std::mutex m_mutex;
     bool m_stopRequested = false;
     bool m_armed = false;
     bool m_rearmed = false;
