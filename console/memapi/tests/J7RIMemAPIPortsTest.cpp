@@ -17,6 +17,9 @@
 #include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <thread>
 
 using namespace ConsoleMemAPITest;
 using namespace MemAPI_vst_kelta_keltb;
@@ -198,13 +201,21 @@ TEST_F(J7RIMemAPIPortsTest, TeardownFreesOnlyItsOwnPortsAndTheWaitingInstanceTak
     EXPECT_EQ(QUuid(second->prefs.items.value(kEditorInItem).toString()), port(kFirstDevice, "Port4"));
     EXPECT_EQ(QUuid(second->prefs.items.value(kEditorOutItem).toString()), outPort(kFirstDevice, "Port4"));
     int reconfigured = 0;
-    QObject::connect(second->memapi->qObject(), &J7RQObject::portReconfigured, [&] { ++reconfigured; });
+    bool offGuiThread = false;
+    QObject::connect(second->memapi->qObject(), &J7RQObject::portReconfigured, [&] {
+        ++reconfigured;
+        offGuiThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+    });
 
     first.reset();
     ASSERT_TRUE(waitFor([&] { return reconfigured == 1; }));
     EXPECT_EQ(second->prefs.reloads, 1);
     EXPECT_EQ(second->editorPort.portIdentity(0), port(kFirstDevice, "Port4"));
     EXPECT_FALSE(ConsoleProcess::waitingMemAPIs().contains(second->memapi.get()));
+    // Asked from another thread, the rescan still runs on the GUI thread.
+    std::thread([&] { second->memapi->MAPI_portRescan(); }).join();
+    ASSERT_TRUE(waitFor([&] { return reconfigured == 2; }));
+    EXPECT_FALSE(offGuiThread);
 
     // The third instance kept its device, and each holds its own against the other.
     EXPECT_EQ(third->editorPort.portIdentity(1), outPort(kSecondDevice, "Port4"));
