@@ -64,7 +64,8 @@ private:
 
     DocumentPort& m_port;
     CJ7RStorageAssistant* m_storage;
-    bool m_new = false;
+    // A document nobody saved or loaded yet.
+    bool m_new = true;
 };
 
 } // namespace Console_vst_kelta_keltb

@@ -198,6 +198,11 @@ bool J7RBulkSync::isEdited() const
     return m_memapi.MAPI_getIndParam(EditFlag::element, EditFlag::kAll, 0, false) != 0;
 }
 
+bool J7RBulkSync::isDocumentNew() const
+{
+    return m_memapi.isDocumentNew();
+}
+
 int J7RBulkSync::modeByte() const
 {
     return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kMode, 0, false);

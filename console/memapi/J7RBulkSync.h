@@ -76,7 +76,7 @@ public:
     int preference(int item) const override;
     int onlineState() const override;
     bool isEdited() const override;
-    bool isDocumentNew() const override { return false; }
+    bool isDocumentNew() const override;
     int isSyncDialogOpen(QWidget** widget) override;
     int openSyncDialogEditor(QWidget** widget) override;
     void clearResetAtBulkEnd() override { m_reporter.setResetAtBulkEnd(false); }

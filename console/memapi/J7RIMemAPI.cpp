@@ -6,6 +6,7 @@
 #include "console/undo/TypeChangeRegistry.h"
 #include "console/undo/UndoHistory.h"
 #include "console/memapi/J7RIMemAPIComponentPort.h"
+#include "console/memapi/J7RDocumentComponents.h"
 #include "console/memapi/J7RQObjectPorts.h"
 #include "console/memapi/J7RIMemAPIModePort.h"
 #include "console/memapi/J7RPortsAdapter.h"
@@ -166,6 +167,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
 
     m_qObject = new J7RQObject(this, *this, m_options.watchdogs);
     setQtObject(m_qObject);
+    createDocumentComponents();
     if (NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {
         installTranslator();
         m_qObject->initialize();
@@ -249,6 +251,7 @@ void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
     if (m_protocol != nullptr)
         m_protocol->deletePortNameManager();
     m_protocol.reset();
+    releaseDocumentComponents();
     releaseBufferComponents();
     terminate();
     m_qObject = nullptr;

@@ -17,10 +17,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
@@ -75,6 +78,7 @@ class JobAssistant;
 namespace ConsoleModes {
 class ModeSwitch;
 }
+class QDataStream;
 
 // The instrument's memory API: the one object through which the editor
 // shell, the add-ons, the bound widgets and the host bridge reach the
@@ -463,6 +467,27 @@ public:
     // Empty bytes remove the file; false, nothing changed, when the store refuses the bytes.
     bool setFavoriteData(const std::vector<char>& bytes);
 
+    // --- Editor document and files (J7RIMemAPIDocument.cpp, J7RIMemAPIFiles.cpp)
+    // The host project's state: the preferences, then the editor document.
+    // A state whose document does not read changes nothing, the
+    // preferences included.
+    int MAPI_saveViaStream(QDataStream& stream) override;
+    int MAPI_loadViaStream(QDataStream& stream) override;
+    // The editor document's bytes: the editor project image with the mode.
+    bool getJ7REditorFileData(QByteArray& data);
+    bool setJ7REditorFileData(QByteArray& data);
+    // Set by a new session, cleared by a document saved or loaded.
+    bool isDocumentNew() const;
+    // Replaces the store's voices and multis by an all-data file's and
+    // reflects multi 0 (song, when not 0, copied into it first).
+    virtual int MAPI_loadAllSongFile(QByteArray& data, int song);
+    virtual int MAPI_getSongListFromFile(QByteArray& data, QStringList& list);
+    // The user voices of an editor document file, and one voice's data.
+    virtual int MAPI_getVoiceListFromFile(QString path, std::map<unsigned int, std::string>& voices);
+    virtual int MAPI_getVoiceDataFromFile(QString path, unsigned int number, QByteArray& voice);
+    // 1 for an editor document file's path, else 0.
+    int getFileType(const QString& path) const;
+
 protected:
     // Only the last Release() destroys the object.
     ~J7RIMemAPI_vst_kelta_keltb() override;
@@ -586,5 +611,14 @@ private:
     std::atomic<bool> m_selfAudition{false};
     // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---
     std::unique_ptr<J7RBulkSync> m_bulkSync;
+
+    // --- Editor document and files ---
+    class FilesAdapter;
+    class DocumentAdapter;
+    struct DocumentComponents;
+    // Made once the stack and the Qt object stand; released before the stack goes.
+    void createDocumentComponents();
+    void releaseDocumentComponents();
+    std::unique_ptr<DocumentComponents> m_documents;
 };
 using J7RIMemAPI = J7RIMemAPI_vst_kelta_keltb;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "console/midi/BulkType.h"
+
 #include <vector>
 
 namespace Console_vst_kelta_keltb {
 
-// The narrow view of the memory API that the editor project file and the
-// storage assistant use: the mode, the parameter sets saved for the other
-// mode, and the favourites. The memory API implements it.
+// The narrow view of the memory API that the editor project file, the
+// storage assistant and the bulk side use: the mode, the parameter sets
+// saved for the other mode, the favourites, and the MIDI output, online
+// state and bulk reports. The memory API implements it.
 //
-// The saved-set getters copy min(length, saved size) bytes; every operation
-// answers true on success.
+// The saved-set getters copy min(length, saved size) bytes; every bool
+// operation answers true on success.
 class CBridgeToIMemAPI {
 public:
     virtual ~CBridgeToIMemAPI() = default;
@@ -30,6 +33,21 @@ public:
     // Whether setFavoriteData would take these bytes: asked before a load
     // changes anything.
     virtual bool acceptsFavoriteData(const std::vector<char>& bytes) const = 0;
+
+    // --- MIDI, online state and bulk reports ---------------------------------
+    // The memory API's MIDI output; true when it took the bytes.
+    virtual bool MAPI_writeMIDI(const void* data, int length) const = 0;
+    // Bytes as if they came in on a port (0 the host side, 1 the instrument side).
+    virtual bool MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
+                                       bool channelMessage) const = 0;
+    // To the memory API's Qt object; nothing without one.
+    virtual void emitBulkError(Bulk::Error error) = 0;
+    virtual void emitBulkTypeChange(Bulk::BulkType kind) = 0;
+    // The editor is online and ready ("00kEditorState/kOnline" reads 2).
+    virtual bool isOnline() const = 0;
+    virtual bool isBulkTransmitting() const = 0;
+    // The type of the voice bank a part's bank select names; 0 for an unknown bank.
+    virtual int getPartVoiceType(int part) = 0;
 };
 
 } // namespace Console_vst_kelta_keltb

@@ -27,6 +27,7 @@ J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_ke
       m_heartBeatTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.heartbeatMs)),
       m_bulkTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkMs))
 {
+    DSL_registerExtension(QStringLiteral(".V4E"), QStringLiteral("KELTA/KELTB Editor Files"));
     connect(m_heartBeatTimer.get(), &CTimerThread_vst_kelta_keltb::timeOut, this,
             &J7RQObject_vst_kelta_keltb::heartBeatTimeOut, Qt::AutoConnection);
     m_heartBeatTimer->start(QThread::InheritPriority);

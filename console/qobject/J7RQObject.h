@@ -14,8 +14,10 @@
 #include <memory>
 
 class CTimerThread_vst_kelta_keltb;
+class J7RDocumentHost;
 class J7RQObjectHost;
 class QTimer;
+class QWidget;
 namespace J7REditorMidi_vst_kelta_keltb {
 class ActiveSenseRequest;
 }
@@ -78,7 +80,29 @@ public:
     // Ports: GUI thread; portRescan() runs once the rescan period has passed.
     void startPortRescanTimer();
 
+    // --- Editor document (J7RQObjectDocument.cpp) ---------------------------
+    // Kind 0 is the editor document file (".V4E"), registered at construction.
+    // Without a document host every document hook fails (0x80000008).
+    void setDocumentHost(J7RDocumentHost* host) { m_documentHost = host; }
+    int DSL_newSession() override;
+    int DSL_saveViaStream(QDataStream& stream, int kind) override;
+    int DSL_loadViaStream(QDataStream& stream, int kind) override;
+    // Forgets the document: clean, unsaved, unnamed, edit flags cleared.
+    int DSL_eraseCurrentDocument(int kind) override;
+    // The document now lives in the file name: clean, saved, named.
+    int DSL_updateDocumentStatus(QString& name) override;
+    // When the editor closes: asks to save a document the host edited;
+    // 0 to go on, 0x80000007 when the user cancelled. Stores the
+    // preferences in the settings store.
+    int closeConfirm();
+    // Standalone host only (else 0x80000008): loads an editor document file
+    // on the GUI thread, later (post) or now.
+    int postLoadEditorFileFromPath(QString& path);
+    int loadEditorFileFromPath(QString& path);
+
 signals:
+    // Standalone host: the document now lives in this file ("" for a new one).
+    void setWindowTitleWithFileName(QString fileName);
     // Bulk transfers: the kind of the block in progress, the progress, an
     // error and the end (complete or not).
     void bulkTypeChange(Bulk::BulkType type);
@@ -130,9 +154,12 @@ public slots:
 
 private:
     void createNotifiers();
+    // The parent of the editor shell's main widget; null without one.
+    QWidget* mainWidgetParent() const;
 
     J7RQObjectHost& m_host;
     WatchdogPeriods m_periods;
+    J7RDocumentHost* m_documentHost = nullptr;
     QTimer* m_undoTimer = nullptr;
     std::unique_ptr<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest> m_activeSense;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;

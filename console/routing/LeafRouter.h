@@ -51,6 +51,7 @@ public:
     void setTypeChangeHandling(bool on) { m_typeChangeHandling = on; }
     // Off while arpeggio parameters are replaced as a whole or a document is loaded.
     void setArpeggioToVoiceLink(bool on) { m_arpeggioLink = on; }
+    bool isArpeggioToVoiceLink() const { return m_arpeggioLink; }
     // The busy states: a document is loaded from a stream, the mode changes,
     // the editor data are initialised. While one is set, edits do not raise kVST.
     void setDocumentLoading(bool on) { m_documentLoading = on; }

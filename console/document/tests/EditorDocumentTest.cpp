@@ -195,9 +195,15 @@ TEST_F(EditorDocumentTest, ANewSessionInitialisesTheEditorDataAndOpensTheSyncDia
     EXPECT_EQ(port.log, (std::vector<std::string>{"wait bulk", "offline", "editor data init", "allow sync",
                                                   "open sync"}));
 
+    // A document starts new; once saved, a failed new session leaves it as it was.
     FakeDocumentPort failing;
     failing.initResult = -5;
     EditorDocument other(failing, storage.get());
+    EXPECT_TRUE(other.isNewDocument());
+    QBuffer saved;
+    saved.open(QIODevice::WriteOnly);
+    QDataStream savedStream(&saved);
+    ASSERT_EQ(other.saveViaStream(savedStream, 0), MemAPI_Success);
     EXPECT_EQ(other.newSession(), -5);
     EXPECT_FALSE(other.isNewDocument());
     EXPECT_FALSE(failing.noted("open sync"));

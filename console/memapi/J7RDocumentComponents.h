@@ -1,0 +1,136 @@
+#pragma once
+
+// The object's side of the editor project file, the file operations and the
+// editor document (private to the object's source files).
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "console/document/DocumentPort.h"
+#include "console/document/EditorDocument.h"
+#include "console/files/CJ7RStorageAssistant.h"
+#include "console/files/EditorFileOperations.h"
+#include "console/project/CBridgeToIMemAPI.h"
+#include "console/project/ProjectModel.h"
+#include "console/qobject/J7RDocumentHost.h"
+#include "console/routing/LeafRouter.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+
+#include <atomic>
+#include <memory>
+
+// What the project file, the storage assistant and the file operations need
+// of the object: its mode, saved sets, favourites, MIDI output and bulk
+// reports, and the song jobs (J7RIMemAPIFiles.cpp).
+class J7RIMemAPI_vst_kelta_keltb::FilesAdapter : public Console_vst_kelta_keltb::CBridgeToIMemAPI,
+                                                 public Console_vst_kelta_keltb::SongJobs {
+public:
+    explicit FilesAdapter(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+
+    bool MAPI_isVoiceMode() const override { return m_api.MAPI_isVoiceMode(); }
+    bool MAPI_isSavedParam() const override { return m_api.MAPI_isSavedParam(); }
+    bool MAPI_getSavedMultiParam(void* buffer, int length) const override;
+    bool MAPI_setSavedMultiParam(const void* bytes, int length) override;
+    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override;
+    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override;
+    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override;
+    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override;
+    bool getFavoriteData(std::vector<char>& bytes) const override;
+    bool setFavoriteData(const std::vector<char>& bytes) override { return m_api.setFavoriteData(bytes); }
+    // The favourite file takes any bytes.
+    bool acceptsFavoriteData(const std::vector<char>&) const override { return true; }
+
+    bool MAPI_writeMIDI(const void* data, int length) const override;
+    bool MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
+                               bool channelMessage) const override;
+    void emitBulkError(Bulk::Error error) override { m_api.emitBulkError(error); }
+    void emitBulkTypeChange(Bulk::BulkType kind) override { m_api.emitBulkTypeChange(kind); }
+    bool isOnline() const override { return m_api.isOnline(); }
+    bool isBulkTransmitting() const override { return m_api.isBulkTransmitting(); }
+    int getPartVoiceType(int part) override;
+
+    // --- SongJobs ---
+    bool copySong(int from, int to) override;
+    bool reflectSongMulti(int song) override;
+
+private:
+    J7RIMemAPI_vst_kelta_keltb& m_api;
+};
+
+// What the editor document and the Qt object's document hooks need of the
+// object, its Qt object and its preferences (J7RIMemAPIDocument.cpp).
+class J7RIMemAPI_vst_kelta_keltb::DocumentAdapter : public Console_vst_kelta_keltb::DocumentPort,
+                                                    public J7RDocumentHost {
+public:
+    DocumentAdapter(J7RIMemAPI_vst_kelta_keltb& api, Console_vst_kelta_keltb::EditorDocument& document)
+        : m_api(api), m_document(document)
+    {
+    }
+
+    // --- DocumentPort ---
+    int getParam(short element, short param, short channel) const override;
+    void setParam(short element, short param, short channel, int value) override;
+    void setUpdatesEnabled(bool enabled) override { m_api.MAPI_setUpdatesEnabled(enabled); }
+    void reloadConfiguration() override;
+    void checkSelectedBank() override { m_api.checkSelectedBank(); }
+    void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
+    void initialMultiParam() override { m_api.MAPI_initialMultiParam(); }
+    void clearSavedEditFlags() override;
+    void clearAllModeParamBuffer() override;
+    bool arpeggioVoiceLink() const override { return m_api.m_router->isArpeggioToVoiceLink(); }
+    void setArpeggioVoiceLink(bool on) override { m_api.m_router->setArpeggioToVoiceLink(on); }
+    void waitBulk() override { m_api.MAPI_waitBulk(); }
+    void changeOffline() override { m_api.MAPI_changeOffline(); }
+    int editorDataInit() override { return m_api.MAPI_editorDataInit(); }
+    void setLoadingFromHost(bool on) override { m_api.m_router->setDocumentLoading(on); }
+    Console_vst_kelta_keltb::DocumentPreferences* preferences() const override;
+    void setPortsFromPreferences() override { m_api.MAPI_setPortsFromPreferences(); }
+    // The plug-in's audio inputs are not assigned from a host project's
+    // state: no audio port list is offered.
+    bool audioPortName(const QString&, QString& name) const override { return name.clear(), false; }
+    bool hasAudioPortList() const override { return false; }
+    void setAudioPorts(const QStringList&) override {}
+    void setColorHueFromPreferences() override { m_api.MAPI_setColorHueFromPreferences(); }
+    void eraseCurrentDocument(int kind) override;
+    void showWaitCursor(bool on) override;
+    void setWindowTitleWithFileName(const QString& name) override;
+
+    // --- DocumentPort and J7RDocumentHost ---
+    bool isStandaloneHost() const override;
+    void preventOpenSyncDialog(bool prevent) override { m_api.MAPI_preventOpenSyncDialog(prevent); }
+    int openSyncDialog() override { return m_api.MAPI_openSyncDialog(false, false, false); }
+
+    // --- J7RDocumentHost ---
+    Console_vst_kelta_keltb::EditorDocument& document() override { return m_document; }
+    void cancelCompare() override { m_api.MAPI_cancelCompare(); }
+
+private:
+    // The editor shell's preferences as the document reads and writes them.
+    class Preferences : public Console_vst_kelta_keltb::DocumentPreferences {
+    public:
+        int writeToStream(QDataStream& stream) override { return query->writeToStream(stream); }
+        int readFromStream(QDataStream& stream) override { return query->readFromStream(stream); }
+        QVariant getProperty(int item) const override { return query->getProperty(item); }
+
+        MemAPI_vst_kelta_keltb::IPrefsQuery* query = nullptr;
+    };
+
+    J7RIMemAPI_vst_kelta_keltb& m_api;
+    Console_vst_kelta_keltb::EditorDocument& m_document;
+    mutable Preferences m_preferences;
+};
+
+// The project model, storage assistant, file operations and editor document
+// of one server stack; without a stack the storage is missing and every
+// document and file operation does nothing or fails as documented.
+struct J7RIMemAPI_vst_kelta_keltb::DocumentComponents {
+    explicit DocumentComponents(J7RIMemAPI_vst_kelta_keltb& api);
+    DocumentComponents(const DocumentComponents&) = delete;
+    DocumentComponents& operator=(const DocumentComponents&) = delete;
+
+    FilesAdapter files;
+    std::unique_ptr<Console_vst_kelta_keltb::HubProjectModel> model;
+    std::unique_ptr<Console_vst_kelta_keltb::CJ7RStorageAssistant> storage;
+    Console_vst_kelta_keltb::EditorFileOperations operations;
+    Console_vst_kelta_keltb::EditorDocument document;
+    DocumentAdapter port;
+};

@@ -1,0 +1,106 @@
+#include "console/memapi/J7RDocumentComponents.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RIMemAPIComponentPort.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/routing/LeafRouter.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/utilities/GuiThread.h"
+#include "model/appcs/StationServer.h"
+
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+
+namespace {
+
+constexpr unsigned int AllBits = 0xFFFFFFFF;
+
+} // namespace
+
+// --- The document's port -----------------------------------------------------------------
+
+int J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::getParam(short element, short param, short channel) const
+{
+    return m_api.MAPI_getIndParam(element, param, channel, false);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::setParam(short element, short param, short channel, int value)
+{
+    m_api.MAPI_setIndParam(element, param, channel, value, AllBits, kPostDefault);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::reloadConfiguration()
+{
+    if (J7RAssistant* stack = m_api.j7rAssistant(); stack != nullptr && stack->station() != nullptr)
+        stack->station()->reloadAllConfiguration();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::clearSavedEditFlags()
+{
+    ScopedLock lock(m_api);
+    for (bool multiModes : {true, false})
+        if (ConsoleModes::ModeParameterSet* set = m_api.m_componentPort->savedSet(multiModes))
+            std::fill(set->voiceEditFlags.begin(), set->voiceEditFlags.end(), 0);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::clearAllModeParamBuffer()
+{
+    m_api.m_componentPort->clearAllModeParamBuffer();
+}
+
+Console_vst_kelta_keltb::DocumentPreferences* J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::preferences() const
+{
+    m_preferences.query = m_api.MAPI_prefs();
+    return m_preferences.query != nullptr ? &m_preferences : nullptr;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::eraseCurrentDocument(int kind)
+{
+    if (J7RQObject* object = m_api.qObject())
+        object->DSL_eraseCurrentDocument(kind);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::showWaitCursor(bool on)
+{
+    if (NS_Utilities_vst_kelta_keltb::mainThreadRunning())
+        m_api.showWaitCursor(on);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::setWindowTitleWithFileName(const QString& name)
+{
+    if (J7RQObject* object = m_api.qObject())
+        emit object->setWindowTitleWithFileName(name);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::isStandaloneHost() const
+{
+    return m_api.MAPI_getVSTHostType() == VstIVstConnect::kStandaloneHost;
+}
+
+// --- The object's operations ------------------------------------------------------------------
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_saveViaStream(QDataStream& stream)
+{
+    return m_documents != nullptr ? m_documents->document.saveHostState(stream) : MemAPI_Failure;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::MAPI_loadViaStream(QDataStream& stream)
+{
+    return m_documents != nullptr ? m_documents->document.loadHostState(stream) : MemAPI_Failure;
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::getJ7REditorFileData(QByteArray& data)
+{
+    return m_documents != nullptr && m_documents->document.getJ7REditorFileData(data);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::setJ7REditorFileData(QByteArray& data)
+{
+    return m_documents != nullptr && m_documents->document.setJ7REditorFileData(data);
+}
+
+bool J7RIMemAPI_vst_kelta_keltb::isDocumentNew() const
+{
+    return m_documents == nullptr || m_documents->document.isNewDocument();
+}

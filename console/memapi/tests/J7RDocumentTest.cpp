@@ -1,0 +1,361 @@
+#include "MemAPIFixture.h"
+
+#include "console/document/tests/MapPreferences.h"
+#include "console/host/tests/RecordingVstConnect.h"
+#include "console/project/EditorContentTypes.h"
+#include "console/project/ProjectModel.h"
+#include "console/qobject/J7RQObject.h"
+#include "console/startup/J7RAssistant.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/utilities/DialogHooks.h"
+#include "framework/utilities/ResultCodes.h"
+#include "model/appcs/StationServer.h"
+#include "model/cma/hub/Assistant.h"
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/clients/Work.h"
+#include "servers/modelsrv/ModelConstants.h"
+#include "servers/modelsrv/ModelPart.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <map>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+using namespace ConsoleMemAPITest;
+using namespace MemAPI_vst_kelta_keltb;
+using Console_vst_kelta_keltb::HubProjectModel;
+
+namespace {
+
+using NS_Utilities_vst_kelta_keltb::DialogHooks;
+
+// The editor shell's preferences as a map of items, streamed whole.
+class StreamPreferences : public IPrefsQuery, public DocumentTest::MapPreferences {
+public:
+    QVariant getProperty(int item) const override { return MapPreferences::getProperty(item); }
+    void setProperty(int item, const QVariant& value) override { items[QString::number(item)] = value; }
+    int writeToStream(QDataStream& stream) override { return MapPreferences::writeToStream(stream); }
+    int readFromStream(QDataStream& stream) override { return MapPreferences::readFromStream(stream); }
+    void getDefaultPreferences(QSettings&) override {}
+    void setDefaultPreferences(QSettings& settings) override { settings.setValue("saved", true); ++defaultsSaved; }
+
+    int defaultsSaved = 0;
+};
+
+// What a memory API holds that an editor document carries: every model part
+// the image has, the user voices (with their favourite marks) and the mode.
+struct DocumentState {
+    std::map<std::pair<uint32_t, uint32_t>, QByteArray> images;
+    std::vector<ContSrv_vst_kelta_keltb::_ContentInfo> voices;
+    int mode = 0;
+
+    bool operator==(const DocumentState&) const = default;
+};
+
+// What differs between two states, for failure messages.
+void PrintTo(const DocumentState& state, std::ostream* out)
+{
+    *out << "mode " << state.mode << ", " << state.voices.size() << " voices, images";
+    for (const auto& [key, image] : state.images)
+        *out << " " << key.first << "/" << key.second << ":" << qHash(image);
+    for (const auto& voice : state.voices)
+        *out << "\n  voice " << voice.number << " " << voice.name << " " << voice.fileName << " fav " << voice.favoriteFlag;
+}
+
+class J7RDocumentTest : public testing::Test {
+protected:
+    J7RDocumentTest() : memapi(makeMemAPI())
+    {
+        memapi->MAPI_associate(nullptr, &prefs, 0, nullptr);
+        prefs.items["568"] = 120;
+        DialogHooks::setMessageBoxRunner([this](QMessageBox& box) {
+            messages.append(box.text());
+            return answer;
+        });
+        // Right after start-up the voice elements hold zeros that the
+        // model's value correction puts right at the first load: settle
+        // them, so that a round trip starts from a model it can restore.
+        QByteArray settled;
+        EXPECT_TRUE(memapi->getJ7REditorFileData(settled));
+        EXPECT_TRUE(memapi->setJ7REditorFileData(settled));
+    }
+    ~J7RDocumentTest() override { DialogHooks::setMessageBoxRunner({}); }
+
+    J7RAssistant& stack() const { return *memapi->j7rAssistant(); }
+    J7RQObject& object() const { return *memapi->qObject(); }
+    int value(short element, short param, short channel) const
+    {
+        return memapi->MAPI_getIndParam(element, param, channel, false);
+    }
+    void set(short element, short param, short channel, int v)
+    {
+        memapi->MAPI_setIndParam(element, param, channel, v, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    }
+
+    DocumentState state() const
+    {
+        DocumentState state;
+        HubProjectModel model(*stack().hub());
+        for (const Console_vst_kelta_keltb::EditorContentType& row : Console_vst_kelta_keltb::editorContentTypes()) {
+            for (uint32_t number = 0; number < row.entries; ++number) {
+                ModelSrv_vst_kelta_keltb::ModelPart* part = model.modelPart(row.type, number);
+                if (part == nullptr)
+                    continue;
+                QByteArray image(part->getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All), 0);
+                part->serialize(image.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+                state.images[{row.type, number}] = image;
+            }
+        }
+        stack().station()->getContentInfoList(ContSrv_vst_kelta_keltb::ContType_Voice, state.voices);
+        state.mode = value(202, 1, 0);
+        return state;
+    }
+
+    // Edits in every kind of block, a favourite mark and one user voice removed.
+    void edit(int step)
+    {
+        set(37, 12, 3, 20 + step);                 // a part of the multi
+        set(44, 6, 2, 300 + step);                 // an arpeggio type
+        set(54, 20, 0, 30 + step);                 // an element of part 0's voice
+        set(2, 1, 0, 1000 + step);                 // master tune
+        ASSERT_EQ(memapi->MAPI_setVoiceFavoritesFlag(10, 5, step % 2 == 0), MemAPI_Success);
+        std::vector<ContSrv_vst_kelta_keltb::_ContentInfo> voices;
+        stack().station()->getContentInfoList(ContSrv_vst_kelta_keltb::ContType_Voice, voices);
+        if (!voices.empty())
+            stack().work()->removeContent(ContSrv_vst_kelta_keltb::ContType_Voice, voices.back().number);
+    }
+    bool editFlagsClear() const
+    {
+        bool clear = value(201, 1, 0) == 0 && value(201, 2, 0) == 0 && value(201, 3, 0) == 0 && value(201, 5, 0) == 0;
+        for (short part = 0; part < 16; ++part)
+            clear = clear && value(201, 4, part) == 0;
+        return clear;
+    }
+
+    QByteArray hostState()
+    {
+        QByteArray state;
+        QDataStream stream(&state, QIODevice::WriteOnly);
+        EXPECT_EQ(memapi->MAPI_saveViaStream(stream), MemAPI_Success);
+        return state;
+    }
+    int loadHostState(const QByteArray& state)
+    {
+        QDataStream stream(state);
+        return memapi->MAPI_loadViaStream(stream);
+    }
+
+    StreamPreferences prefs;
+    MemAPIHolder memapi;
+    QStringList messages;
+    int answer = QMessageBox::No;
+};
+
+TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAndIsNamedAfterIt)
+{
+    ASSERT_EQ(memapi->startupResult(), MemAPI_Success);
+    EXPECT_TRUE(memapi->isDocumentNew());
+    edit(0);
+    const DocumentState saved = state();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("session.V4E");
+    DialogHooks::setFileDialogRunner([&](const NS_Utilities_vst_kelta_keltb::FileDialogRequest&) {
+        return NS_Utilities_vst_kelta_keltb::FileDialogAnswer{path, QString()};
+    });
+    EXPECT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
+    EXPECT_EQ(object().DSL_documentName(), path);
+    EXPECT_TRUE(object().DSL_documentSaved());
+    EXPECT_FALSE(memapi->isDocumentNew());
+    EXPECT_TRUE(editFlagsClear());
+
+    edit(1);
+    ASSERT_NE(state(), saved);
+    EXPECT_EQ(object().DSL_load(nullptr, 0), MemAPI_Success);
+    DialogHooks::setFileDialogRunner({});
+    EXPECT_EQ(state(), saved);
+    bool marked = false;
+    EXPECT_EQ(memapi->MAPI_getVoiceFavoritesFlag(10, 5, &marked), MemAPI_Success);
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(editFlagsClear());
+    EXPECT_FALSE(object().DSL_documentDirty());
+    EXPECT_EQ(object().DSL_documentName(), path);
+
+    // The voices of the file are offered to the voice import.
+    std::map<unsigned int, std::string> voices;
+    ASSERT_EQ(memapi->MAPI_getVoiceListFromFile(path, voices), MemAPI_Success);
+    ASSERT_EQ(voices.size(), saved.voices.size());
+    QByteArray voice;
+    EXPECT_EQ(memapi->MAPI_getVoiceDataFromFile(path, voices.begin()->first, voice), MemAPI_Success);
+    EXPECT_FALSE(voice.isEmpty());
+    EXPECT_EQ(memapi->getFileType(path), 1);
+}
+
+TEST_F(J7RDocumentTest, TheHostStateRestoresPreferencesAndModelAndLeavesTheDocumentCleanAndUnnamed)
+{
+    prefs.items["537"] = "/work/songs";
+    edit(0);
+    const DocumentState saved = state();
+    const QByteArray kept = hostState();
+    EXPECT_TRUE(editFlagsClear());
+
+    edit(1);
+    prefs.items["537"] = "/elsewhere";
+    prefs.items["568"] = 200;
+    ASSERT_EQ(loadHostState(kept), MemAPI_Success);
+    EXPECT_EQ(state(), saved);
+    EXPECT_EQ(prefs.getProperty(537).toString(), "/work/songs");
+    EXPECT_EQ(value(202, 14, 0), 120) << "the colour hue follows the preferences read";
+    EXPECT_TRUE(editFlagsClear());
+    EXPECT_FALSE(object().DSL_documentDirty());
+    EXPECT_TRUE(object().DSL_documentName().startsWith("Untitled"));
+}
+
+TEST_F(J7RDocumentTest, ABadHostStateOrDocumentChangesNothing)
+{
+    const QByteArray good = hostState();
+    QByteArray preferencesOnly;
+    {
+        QDataStream stream(&preferencesOnly, QIODevice::WriteOnly);
+        prefs.writeToStream(stream);
+    }
+    edit(1);
+    set(37, 55, 4, 1);
+    set(202, 3, 0, 2);
+    prefs.items["537"] = "/kept";
+    const DocumentState before = state();
+    const QVariantMap preferences = prefs.items;
+
+    // The container's header spoilt.
+    QByteArray spoilt = good;
+    for (qsizetype at = preferencesOnly.size(); at < preferencesOnly.size() + 16; ++at)
+        spoilt[at] = static_cast<char>(0xFF);
+    const struct {
+        const char* name;
+        QByteArray state;
+    } cases[] = {
+        {"nothing", {}},
+        {"preferences only", preferencesOnly},
+        {"document cut short", good.left(preferencesOnly.size() + (good.size() - preferencesOnly.size()) / 2)},
+        {"document spoilt", spoilt},
+        {"unreadable preferences", good.mid(3)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(loadHostState(c.state), MemAPI_Success) << c.name;
+        EXPECT_EQ(state(), before) << c.name;
+        EXPECT_EQ(prefs.items, preferences) << c.name;
+        EXPECT_EQ(value(37, 55, 4), 1) << c.name;
+        EXPECT_EQ(value(202, 3, 0), 2) << c.name << ": the editor stays online";
+    }
+
+    // The same for a document file, which then stays dirty and unsaved.
+    QTemporaryDir dir;
+    QFile file(dir.filePath("bad.V4E"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(spoilt.mid(preferencesOnly.size()));
+    file.close();
+    RecordingVstConnect standalone;
+    standalone.hostType = VstIVstConnect::kStandaloneHost;
+    memapi->MAPI_setVSTConnectInterface(&standalone);
+    QString path = file.fileName();
+    EXPECT_EQ(object().loadEditorFileFromPath(path), MemAPI_Failure);
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(object().DSL_documentDirty());
+    EXPECT_FALSE(object().DSL_documentSaved());
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.back().startsWith("Load operation not complete due to an error."))
+        << messages.back().toStdString();
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
+TEST_F(J7RDocumentTest, OnlyKindZeroWithPreferencesIsSavedAndOnlyTheStandaloneHostLoadsByPath)
+{
+    QByteArray written;
+    {
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream stream(&buffer);
+        EXPECT_EQ(object().DSL_saveViaStream(stream, 1), MemAPI_Failure);
+    }
+    EXPECT_TRUE(written.isEmpty());
+    memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
+    {
+        QDataStream stream(&written, QIODevice::WriteOnly);
+        EXPECT_EQ(memapi->MAPI_saveViaStream(stream), MemAPI_Failure);
+    }
+    EXPECT_TRUE(written.isEmpty());
+
+    QTemporaryDir dir;
+    QString path = dir.filePath("session.V4E");
+    EXPECT_EQ(object().loadEditorFileFromPath(path), MemAPI_Failure) << "not the standalone host";
+    EXPECT_EQ(object().postLoadEditorFileFromPath(path), MemAPI_Failure);
+    RecordingVstConnect standalone;
+    standalone.hostType = VstIVstConnect::kStandaloneHost;
+    memapi->MAPI_setVSTConnectInterface(&standalone);
+    QString lower = dir.filePath("session.v4e");
+    EXPECT_EQ(object().loadEditorFileFromPath(lower), MemAPI_Failure);
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
+TEST_F(J7RDocumentTest, AFilePostedByTheStandaloneHostIsLoadedOnTheGuiThread)
+{
+    set(37, 12, 3, 21);
+    const DocumentState saved = state();
+    QTemporaryDir dir;
+    QString path = dir.filePath("posted.V4E");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QDataStream stream(&file);
+        ASSERT_EQ(object().DSL_saveViaStream(stream, 0), MemAPI_Success);
+    }
+    set(37, 12, 3, 22);
+    RecordingVstConnect standalone;
+    standalone.hostType = VstIVstConnect::kStandaloneHost;
+    memapi->MAPI_setVSTConnectInterface(&standalone);
+    QStringList titles;
+    QObject::connect(&object(), &J7RQObject::setWindowTitleWithFileName, [&](const QString& name) { titles << name; });
+
+    ASSERT_EQ(object().postLoadEditorFileFromPath(path), MemAPI_Success);
+    EXPECT_TRUE(waitFor([&] { return state() == saved; }));
+    EXPECT_EQ(titles, QStringList{path});
+    EXPECT_EQ(object().DSL_documentName(), path);
+    EXPECT_TRUE(messages.filter("Load operation").isEmpty()) << messages.join("|").toStdString();
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
+TEST_F(J7RDocumentTest, ClosingAsksOnlyWhenTheHostProjectHoldsChangesAndKeepsTheWorkingFolder)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    set(37, 12, 3, 23);
+    ASSERT_TRUE(waitFor([&] { return object().DSL_documentDirty(); }));
+    set(201, 5, 0, 0);
+    EXPECT_EQ(object().closeConfirm(), MemAPI_Success);
+    EXPECT_TRUE(messages.isEmpty());
+
+    set(201, 5, 0, 1);
+    prefs.items["537"] = settings.filePath("session.V4E");
+    answer = QMessageBox::Cancel;
+    EXPECT_EQ(object().closeConfirm(), NS_Utilities_vst_kelta_keltb::Result_Cancelled);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(object().DSL_documentDirty());
+    EXPECT_EQ(prefs.getProperty(537).toString(), settings.path() + "/");
+    EXPECT_EQ(prefs.defaultsSaved, 1);
+
+    answer = QMessageBox::No;
+    EXPECT_EQ(object().closeConfirm(), MemAPI_Success);
+    EXPECT_FALSE(object().DSL_documentDirty());
+}
+
+} // namespace

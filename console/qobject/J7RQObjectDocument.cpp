@@ -1,0 +1,163 @@
+#include "console/qobject/J7RQObject.h"
+
+#include "console/document/EditorDocument.h"
+#include "console/qobject/J7RDocumentHost.h"
+
+#include "framework/appserver/CAppServer.h"
+#include "framework/appserver/TMarshallEvent.h"
+#include "framework/memapi/IClientServices.h"
+#include "framework/memapi/IPrefsQuery.h"
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+#include "framework/utilities/DialogHooks.h"
+#include "framework/utilities/ResultCodes.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QWidget>
+
+using NS_Utilities_vst_kelta_keltb::Result_Failure;
+using NS_Utilities_vst_kelta_keltb::Result_Success;
+using QtOptServer_vst_kelta_keltb::CAppServer;
+using QtOptServer_vst_kelta_keltb::TMarshallEvent;
+
+namespace {
+
+// The host's edit flag (kEditFlag/kVST): the host project holds changes.
+constexpr short EditFlagElement = 201;
+constexpr short EditFlagVst = 5;
+// The preference item of the document dialogs' working folder.
+constexpr int WorkingDirectoryItem = 537;
+constexpr int DocumentKind = 0;
+const QString DocumentExtension = QStringLiteral(".V4E");
+// Where the preferences are kept between sessions.
+const QString SettingsOrganisation = QStringLiteral("orvane.com");
+const QString SettingsApplication = QStringLiteral("KeltaKeltbEditor");
+
+void loadEditorFileFromPath_bridge(QObject* target, QString* path)
+{
+    if (auto* object = qobject_cast<J7RQObject*>(target))
+        object->loadEditorFileFromPath(*path);
+}
+
+} // namespace
+
+QWidget* J7RQObject_vst_kelta_keltb::mainWidgetParent() const
+{
+    MemAPI_vst_kelta_keltb::IClientServices* services = memoryApi()->MAPI_cs();
+    QWidget* widget = nullptr;
+    if (services == nullptr || services->CS_mainWidget(&widget) != 0 || widget == nullptr)
+        return nullptr;
+    return widget->parentWidget();
+}
+
+int J7RQObject_vst_kelta_keltb::DSL_newSession()
+{
+    if (m_documentHost == nullptr)
+        return Result_Failure;
+    if (const int result = DSL_discardCurrentDocument(mainWidgetParent(), DocumentKind); result < 0)
+        return result;
+    return m_documentHost->document().newSession();
+}
+
+int J7RQObject_vst_kelta_keltb::DSL_saveViaStream(QDataStream& stream, int kind)
+{
+    return m_documentHost != nullptr ? m_documentHost->document().saveViaStream(stream, kind) : Result_Failure;
+}
+
+int J7RQObject_vst_kelta_keltb::DSL_loadViaStream(QDataStream& stream, int kind)
+{
+    return m_documentHost != nullptr ? m_documentHost->document().loadViaStream(stream, kind) : Result_Failure;
+}
+
+int J7RQObject_vst_kelta_keltb::DSL_eraseCurrentDocument(int)
+{
+    m_dirty = false;
+    m_saved = false;
+    m_name.clear();
+    m_named = false;
+    if (m_documentHost != nullptr)
+        m_documentHost->document().eraseCurrentDocument();
+    return Result_Success;
+}
+
+int J7RQObject_vst_kelta_keltb::DSL_updateDocumentStatus(QString& name)
+{
+    m_name = name;
+    m_named = true;
+    m_dirty = false;
+    m_saved = true;
+    if (m_documentHost != nullptr)
+        m_documentHost->document().updateDocumentStatus();
+    return Result_Success;
+}
+
+int J7RQObject_vst_kelta_keltb::closeConfirm()
+{
+    MemAPI_vst_kelta_keltb::IMemAPI* memapi = memoryApi();
+    if (memapi == nullptr || memapi->MAPI_getIndParam(EditFlagElement, EditFlagVst, 0, false) == 0)
+        return Result_Success;
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = memapi->MAPI_prefs();
+    if (prefs == nullptr)
+        return Result_Success;
+    DSL_setWorkingDirectry(prefs->getProperty(WorkingDirectoryItem).toString());
+    QWidget* parent =
+        m_documentHost != nullptr && m_documentHost->isStandaloneHost() ? mainWidgetParent() : nullptr;
+    const int result = DSL_discardCurrentDocument(parent, DocumentKind);
+    prefs->setProperty(WorkingDirectoryItem, DSL_getWorkingDirectry());
+    QSettings settings(QSettings::UserScope, SettingsOrganisation, SettingsApplication);
+    prefs->setDefaultPreferences(settings);
+    return result;
+}
+
+int J7RQObject_vst_kelta_keltb::postLoadEditorFileFromPath(QString& path)
+{
+    if (m_documentHost == nullptr || !m_documentHost->isStandaloneHost())
+        return Result_Failure;
+    CAppServer::post(new TMarshallEvent(this, &loadEditorFileFromPath_bridge, new QString(path)));
+    return Result_Success;
+}
+
+int J7RQObject_vst_kelta_keltb::loadEditorFileFromPath(QString& path)
+{
+    if (m_documentHost == nullptr || !m_documentHost->isStandaloneHost() || !path.endsWith(DocumentExtension))
+        return Result_Failure;
+    m_documentHost->cancelCompare();
+    const int kind = static_cast<int>(m_extensions.indexOf(path.right(DocumentExtension.size())));
+    QWidget* parent = mainWidgetParent();
+    const bool wasDirty = m_dirty;
+    if (const int result = DSL_discardCurrentDocument(parent, kind); result != Result_Success)
+        return result;
+    DSL_eraseCurrentDocument(kind);
+
+    int result = Result_Success;
+    {
+        QFile file(path);
+        if (result = DSL_okToLoad(parent, kind, file); result != Result_Success) {
+            m_dirty = wasDirty;
+            return result;
+        }
+        QDataStream stream(&file);
+        result = DSL_loadViaStream(stream, kind);
+    }
+    if (result != Result_Success) {
+        m_dirty = true;
+        m_saved = false;
+    } else {
+        if (kind == DocumentKind)
+            DSL_updateDocumentStatus(path);
+        m_documentHost->preventOpenSyncDialog(false);
+        result = m_documentHost->openSyncDialog();
+    }
+    if (MemAPI_vst_kelta_keltb::IClientServices* services = memoryApi()->MAPI_cs())
+        services->CS_reopenDefaultEditors(true);
+    if (static_cast<unsigned int>(result) >= 2 && !NS_Utilities_vst_kelta_keltb::aborted(result)) {
+        QString code;
+        memoryApi()->MAPI_translateErrorCode(result, &code);
+        QMessageBox box(QMessageBox::Warning, QString(),
+                        QStringLiteral("Load operation not complete due to an error.\n\n%1").arg(code),
+                        QMessageBox::Ok, parent);
+        NS_Utilities_vst_kelta_keltb::DialogHooks::runMessageBox(box);
+    }
+    return result;
+}
