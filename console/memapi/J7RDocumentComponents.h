@@ -75,7 +75,7 @@ public:
     void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
     void initialMultiParam() override { m_api.MAPI_initialMultiParam(); }
     void clearSavedEditFlags() override;
-    void clearAllModeParamBuffer() override;
+    void clearAllModeParamBuffer() override { m_api.clearAllModeParamBuffer(); }
     bool arpeggioVoiceLink() const override { return m_api.m_router->isArpeggioToVoiceLink(); }
     void setArpeggioVoiceLink(bool on) override { m_api.m_router->setArpeggioToVoiceLink(on); }
     void waitBulk() override { m_api.MAPI_waitBulk(); }

@@ -44,11 +44,6 @@ void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::clearSavedEditFlags()
             std::fill(set->voiceEditFlags.begin(), set->voiceEditFlags.end(), 0);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::clearAllModeParamBuffer()
-{
-    m_api.m_componentPort->clearAllModeParamBuffer();
-}
-
 Console_vst_kelta_keltb::DocumentPreferences* J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::preferences() const
 {
     m_preferences.query = m_api.MAPI_prefs();

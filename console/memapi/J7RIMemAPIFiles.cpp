@@ -100,9 +100,9 @@ int J7RIMemAPI_vst_kelta_keltb::FilesAdapter::getPartVoiceType(int part)
     return m_api.MAPI_getVoiceBankType(static_cast<int>(bank));
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::copySong(int, int)
+bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::copySong(int from, int to)
 {
-    return false; // PENDING-COPYSONG
+    return m_api.m_jobAssistant->copySong(from, to);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::reflectSongMulti(int song)

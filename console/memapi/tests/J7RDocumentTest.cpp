@@ -59,6 +59,8 @@ struct DocumentState {
     std::map<std::pair<uint32_t, uint32_t>, QByteArray> images;
     std::vector<ContSrv_vst_kelta_keltb::_ContentInfo> voices;
     int mode = 0;
+    // The other mode's saved set (empty while none is saved).
+    QByteArray savedMulti, savedArpeggio, savedVoice;
 
     bool operator==(const DocumentState&) const = default;
 };
@@ -119,6 +121,9 @@ protected:
         }
         stack().station()->getContentInfoList(ContSrv_vst_kelta_keltb::ContType_Voice, state.voices);
         state.mode = value(202, 1, 0);
+        memapi->MAPI_getSavedMultiParam(state.savedMulti);
+        memapi->MAPI_getSavedArpeggioParam(state.savedArpeggio);
+        memapi->MAPI_getSavedVoiceParam(state.savedVoice, 0);
         return state;
     }
 
@@ -219,6 +224,23 @@ TEST_F(J7RDocumentTest, TheHostStateRestoresPreferencesAndModelAndLeavesTheDocum
     EXPECT_TRUE(editFlagsClear());
     EXPECT_FALSE(object().DSL_documentDirty());
     EXPECT_TRUE(object().DSL_documentName().startsWith("Untitled"));
+}
+
+TEST_F(J7RDocumentTest, AVoiceModeStateLoadedInAMultiModeBringsBackTheVoiceModeAndBothSets)
+{
+    set(202, 1, 0, 0);
+    ASSERT_TRUE(waitFor([&] { return memapi->MAPI_isVoiceMode(); }));
+    edit(0);
+    const DocumentState saved = state();
+    ASSERT_FALSE(saved.savedMulti.isEmpty()) << "the multi modes' set is kept while in voice mode";
+    const QByteArray kept = hostState();
+
+    set(202, 1, 0, 2);
+    ASSERT_TRUE(waitFor([&] { return !memapi->MAPI_isVoiceMode(); }));
+    edit(1);
+    ASSERT_EQ(loadHostState(kept), MemAPI_Success);
+    EXPECT_TRUE(waitFor([&] { return memapi->MAPI_isVoiceMode() && state() == saved; }));
+    EXPECT_EQ(state(), saved);
 }
 
 TEST_F(J7RDocumentTest, ABadHostStateOrDocumentChangesNothing)
