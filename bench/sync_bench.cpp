@@ -145,6 +145,10 @@ void fullAutomaticSync(benchmark::State& state)
     auto* server = QtOptServer_vst_kelta_keltb::CAppServer::Instance();
     for (auto _ : state) {
         Run run(state.range(0) != 0);
+        if (!run.joined.memapi->protocolObjects()->hasAutoSyncManager()) {
+            state.SkipWithError("the memory API has no automatic synchronisation manager");
+            break;
+        }
         if (!run.seeded) {
             state.SkipWithError("the instrument could not be given the editor's multi");
             break;
