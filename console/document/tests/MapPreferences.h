@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/document/DocumentPort.h"
+#include "framework/memapi/IPrefsQuery.h"
 
 #include <QDataStream>
 #include <QVariantMap>
@@ -35,6 +36,20 @@ public:
     QVariant getProperty(int item) const override { return items.value(QString::number(item)); }
 
     QVariantMap items;
+};
+
+// The same as the editor shell's preferences, for a memory API; counts the
+// writes into the settings store.
+class MapPrefsQuery : public MemAPI_vst_kelta_keltb::IPrefsQuery, public MapPreferences {
+public:
+    QVariant getProperty(int item) const override { return MapPreferences::getProperty(item); }
+    void setProperty(int item, const QVariant& value) override { items[QString::number(item)] = value; }
+    int writeToStream(QDataStream& stream) override { return MapPreferences::writeToStream(stream); }
+    int readFromStream(QDataStream& stream) override { return MapPreferences::readFromStream(stream); }
+    void getDefaultPreferences(QSettings&) override {}
+    void setDefaultPreferences(QSettings&) override { ++defaultsSaved; }
+
+    int defaultsSaved = 0;
 };
 
 } // namespace DocumentTest

@@ -40,18 +40,6 @@ namespace {
 
 using NS_Utilities_vst_kelta_keltb::DialogHooks;
 
-// The editor shell's preferences as a map of items, streamed whole.
-class StreamPreferences : public IPrefsQuery, public DocumentTest::MapPreferences {
-public:
-    QVariant getProperty(int item) const override { return MapPreferences::getProperty(item); }
-    void setProperty(int item, const QVariant& value) override { items[QString::number(item)] = value; }
-    int writeToStream(QDataStream& stream) override { return MapPreferences::writeToStream(stream); }
-    int readFromStream(QDataStream& stream) override { return MapPreferences::readFromStream(stream); }
-    void getDefaultPreferences(QSettings&) override {}
-    void setDefaultPreferences(QSettings& settings) override { settings.setValue("saved", true); ++defaultsSaved; }
-
-    int defaultsSaved = 0;
-};
 
 // What a memory API holds that an editor document carries: every model part
 // the image has, the user voices (with their favourite marks) and the mode.
@@ -161,7 +149,7 @@ protected:
         return memapi->MAPI_loadViaStream(stream);
     }
 
-    StreamPreferences prefs;
+    DocumentTest::MapPrefsQuery prefs;
     MemAPIHolder memapi;
     QStringList messages;
     int answer = QMessageBox::No;
