@@ -74,7 +74,11 @@ void J7RProtocolPort::setIndParam(short element, short param, short channel, int
 
 int J7RProtocolPort::receiveMIDI(int length, const unsigned char* bytes)
 {
-    return m_memapi.MAPI_receiveMIDI(length, bytes);
+    // The model changes under the memory API's lock, as a received bulk does.
+    lockMemAPI();
+    int const result = m_memapi.MAPI_receiveMIDI(length, bytes);
+    unlockMemAPI();
+    return result;
 }
 
 int J7RProtocolPort::receiveBulk(int length, const unsigned char* bytes)
