@@ -108,10 +108,13 @@ private:
     class Preferences : public Console_vst_kelta_keltb::DocumentPreferences {
     public:
         int writeToStream(QDataStream& stream) override { return query->writeToStream(stream); }
-        int readFromStream(QDataStream& stream) override { return query->readFromStream(stream); }
+        // Under the memory API's lock: the active-sense probe reads the
+        // preferences from its own thread under that lock.
+        int readFromStream(QDataStream& stream) override;
         QVariant getProperty(int item) const override { return query->getProperty(item); }
 
         MemAPI_vst_kelta_keltb::IPrefsQuery* query = nullptr;
+        const J7RIMemAPI_vst_kelta_keltb* api = nullptr;
     };
 
     J7RIMemAPI_vst_kelta_keltb& m_api;

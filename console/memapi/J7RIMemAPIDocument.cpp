@@ -47,7 +47,14 @@ void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::clearSavedEditFlags()
 Console_vst_kelta_keltb::DocumentPreferences* J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::preferences() const
 {
     m_preferences.query = m_api.MAPI_prefs();
+    m_preferences.api = &m_api;
     return m_preferences.query != nullptr ? &m_preferences : nullptr;
+}
+
+int J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::Preferences::readFromStream(QDataStream& stream)
+{
+    ScopedLock lock(*api);
+    return query->readFromStream(stream);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::eraseCurrentDocument(int kind)
