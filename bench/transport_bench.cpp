@@ -55,7 +55,7 @@ void BM_ReadSysEx(benchmark::State& state)
     for (auto _ : state) {
         transport.read(int(message.size()), message.constData(), true, false);
         ++sent;
-        while (sent - reader.sysExMessages > 1000) // keep within the queue's 2,048
+        while (sent - reader.sysExMessages > 1000) // the reader's pace, not the queue's memory
             std::this_thread::yield();
     }
     while (reader.sysExMessages < sent - int64_t(transport.inputCounters().queueFull))

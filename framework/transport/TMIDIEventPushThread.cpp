@@ -12,20 +12,13 @@ TMIDIEventPushThread::~TMIDIEventPushThread()
 bool TMIDIEventPushThread::post(std::unique_ptr<TMIDIEvent> message)
 {
     std::unique_lock lock(m_mutex);
-    TMIDIEvent* pointer = message.get();
-    if (m_stop || m_queue.space() < int(sizeof pointer))
+    const qsizetype size = cost(*message);
+    if (m_stop || m_queued + size > queueLimit)
         return false;
-    m_queue.write(reinterpret_cast<const unsigned char*>(&pointer), int(sizeof pointer));
-    message.release(); // the queue owns it now
+    m_queued += size;
+    m_queue.push_back(std::move(message));
     m_wake.notify_one();
     return true;
-}
-
-std::unique_ptr<TMIDIEvent> TMIDIEventPushThread::take()
-{
-    TMIDIEvent* pointer = nullptr;
-    m_queue.read(reinterpret_cast<unsigned char*>(&pointer), int(sizeof pointer));
-    return std::unique_ptr<TMIDIEvent>(pointer);
 }
 
 void TMIDIEventPushThread::stop()
@@ -36,23 +29,27 @@ void TMIDIEventPushThread::stop()
         m_wake.notify_one();
     }
     wait();
-    while (m_queue.avail() > 0)
-        take();
+    std::unique_lock lock(m_mutex);
+    m_queue.clear();
+    m_queued = 0;
 }
 
 void TMIDIEventPushThread::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        while (!m_stop && m_queue.avail() == 0)
+        while (!m_stop && m_queue.empty())
             m_wake.wait(lock);
         if (m_stop)
             return;
-        std::unique_ptr<TMIDIEvent> message = take();
+        std::unique_ptr<TMIDIEvent> message = std::move(m_queue.front());
+        m_queue.pop_front();
         lock.unlock();
         m_deliver(*message);
+        const qsizetype size = cost(*message);
         message.reset();
         lock.lock();
+        m_queued -= size; // counted until delivered: it held its memory till now
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/transport/TMIDIEvent.h"
-#include "framework/utilities/CircularBuffer.h"
 
 #include <QThread>
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,20 +13,26 @@
 namespace Transport_vst_kelta_keltb {
 
 // Hands complete system-exclusive messages from the input thread to the
-// readers on a thread of its own. The queue is a ring of message pointers
-// (16,384 bytes, so at most 2,048 messages wait); it and the stop flag share
-// one lock with the wake-up, so no wake-up is lost. Messages still waiting
-// when the thread stops are discarded.
+// readers on a thread of its own. The input thread never waits for the
+// readers: a burst that comes faster than they take it waits in the queue,
+// which is bounded by memory, not by a count of messages, so a reader that
+// falls behind for a while loses nothing; only when queueLimit bytes wait
+// (a reader stuck for many seconds of data) are new messages dropped. The
+// queue and the stop flag share one lock with the wake-up, so no wake-up is
+// lost. Messages still waiting when the thread stops are discarded.
 class TMIDIEventPushThread : public QThread {
 public:
-    static constexpr int capacity = 2048;
+    // What may wait at most, each message counted with messageOverhead bytes
+    // of bookkeeping beside its own.
+    static constexpr qsizetype queueLimit = qsizetype(32) << 20;
+    static constexpr qsizetype messageOverhead = 64;
     using Deliver = std::function<void(const TMIDIEvent&)>;
 
     explicit TMIDIEventPushThread(Deliver deliver);
     ~TMIDIEventPushThread() override;
 
     // Queues the message and wakes the thread; false (message dropped) when
-    // the queue is full or the thread is stopping.
+    // it would take the queue beyond queueLimit or the thread is stopping.
     bool post(std::unique_ptr<TMIDIEvent> message);
     // Sets the stop flag, wakes the thread and waits for it to end.
     void stop();
@@ -35,12 +41,13 @@ protected:
     void run() override;
 
 private:
-    std::unique_ptr<TMIDIEvent> take();
+    static qsizetype cost(const TMIDIEvent& message) { return message.bytes.size() + messageOverhead; }
 
     Deliver m_deliver;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    NS_Utilities_vst_kelta_keltb::CircularBuffer m_queue{capacity * int(sizeof(TMIDIEvent*))};
+    std::deque<std::unique_ptr<TMIDIEvent>> m_queue;
+    qsizetype m_queued = 0; // bytes waiting, by cost()
     bool m_stop = false;
 };
 

@@ -23,7 +23,7 @@ class TMIDIEventPushThread;
 struct TMIDIInputCounters {
     uint64_t brokenSysEx = 0;    // cut off by an F0 or another status byte
     uint64_t oversizedSysEx = 0; // longer than MidiInputSplitter::maxSysExSize
-    uint64_t queueFull = 0;      // complete, but the push queue was full
+    uint64_t queueFull = 0;      // complete, but the push queue held its memory limit
     uint64_t noPushThread = 0;   // complete, but no input was open
 };
 

@@ -1,5 +1,6 @@
 #include "TransportTestSupport.h"
 
+#include "framework/transport/TMIDIEventPushThread.h"
 #include "framework/transport/TMIDITransport.h"
 
 #include <gtest/gtest.h>
@@ -228,21 +229,45 @@ private:
     int m_delivered = 0;
 };
 
-TEST_F(TransportReadersTest, FullPushQueueDropsTheNextMessageAndCountsIt)
+// A burst far beyond what a reader takes at once waits for a reader held
+// up, and reaches it whole and in order.
+TEST_F(TransportReadersTest, ABurstWaitsForASlowReaderAndArrivesWholeInOrder)
+{
+    GateReader gate;
+    transport.registerMIDIobserver(&gate);
+    transport.registerMIDIobserver(&first);
+    transport.startPusherThread();
+    std::vector<QByteArray> burst;
+    for (int i = 0; i < 10000; ++i)
+        burst.push_back(bytes({0xF0, 0x43, (i >> 7) & 0x7F, i & 0x7F, 0xF7}));
+    feed(burst.front());
+    gate.waitEntered();
+    for (size_t i = 1; i < burst.size(); ++i)
+        feed(burst[i]);
+    gate.open();
+    ASSERT_TRUE(first.waitForSysEx(burst.size()));
+    EXPECT_EQ(first.sysExMessages(), burst);
+    EXPECT_EQ(transport.inputCounters().queueFull, 0u);
+}
+
+// Only a reader stuck while the queue's memory fills loses messages, each
+// one counted; what was queued before still arrives.
+TEST_F(TransportReadersTest, AQueueAtItsMemoryLimitDropsTheNextMessageAndCountsIt)
 {
     GateReader gate;
     transport.registerMIDIobserver(&gate);
     transport.startPusherThread();
-    const QByteArray message = bytes({0xF0, 1, 0xF7});
+    const QByteArray message = sysEx(MidiInputSplitter::maxSysExSize);
+    const int fits = int(TMIDIEventPushThread::queueLimit / (message.size() + TMIDIEventPushThread::messageOverhead));
     feed(message);
-    gate.waitEntered();
-    for (int i = 0; i < 2048; ++i)
+    gate.waitEntered(); // the reader holds the first one, which counts until it is delivered
+    for (int i = 1; i < fits; ++i)
         feed(message);
     EXPECT_EQ(transport.inputCounters().queueFull, 0u);
     feed(message);
     EXPECT_EQ(transport.inputCounters().queueFull, 1u);
     gate.open();
-    EXPECT_TRUE(gate.waitDelivered(2049));
+    EXPECT_TRUE(gate.waitDelivered(fits));
 }
 
 TEST(TransportLifetimeTest, CountsReferencesAndEndsAtTheLastRelease)

@@ -219,14 +219,13 @@ TEST_F(EditorMeetsInstrumentTest, AnInstrumentUnpluggedDuringATransferEndsItInAn
     EXPECT_EQ(outcomes.bulkErrors.front(), 1);
 }
 
-// The burst comes eight times faster than a MIDI cable carries it (a USB
-// instrument may), so that it takes seconds, not half a minute. (As fast as
-// the in-process service goes, the transport's input queue of 2,048
-// messages overflows and drops some: its queueFull counter.)
+// The burst comes as fast as the in-process service delivers it, far faster
+// than a MIDI cable carries it (a USB instrument may come close) and faster
+// than the editor's model takes it in: the transport's and the receive
+// threads' queues hold what waits, and only superseded volumes are thinned.
 TEST_F(EditorMeetsInstrumentTest, ABurstOf10000MessagesFasterThanACableLosesNoneButThinnedVolumes)
 {
     joined.setOnline(Online::Ready);
-    instrument().setPacing(SimulatedInstrument::kByteTime / 8);
     std::mutex mutex;
     std::map<std::pair<int, int>, int> arrived; // by (part, parameter byte)
     QObject::connect(&dispatcher(), &Midi::CMidiReceive::parameterChangeReceive, &dispatcher(),
