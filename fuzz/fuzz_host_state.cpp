@@ -43,9 +43,7 @@ public:
     int openSyncDialog() override { return 0; }
     DocumentPreferences* preferences() const override { return &m_preferences; }
     void setPortsFromPreferences() override {}
-    bool audioPortName(const QString&, QString& name) const override { return name.clear(), false; }
-    bool hasAudioPortList() const override { return true; }
-    void setAudioPorts(const QStringList&) override {}
+    void setAudioInputsFromPreferences() override {}
     void setColorHueFromPreferences() override {}
     void eraseCurrentDocument(int) override {}
     void showWaitCursor(bool) override {}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 class QDataStream;
@@ -51,11 +50,9 @@ public:
     // Preferences, ports and colour; null preferences when none are associated.
     virtual DocumentPreferences* preferences() const = 0;
     virtual void setPortsFromPreferences() = 0;
-    // The name of the audio input port of an identifier ("" when unknown);
-    // false when there is no audio port list.
-    virtual bool audioPortName(const QString& identifier, QString& name) const = 0;
-    virtual bool hasAudioPortList() const = 0;
-    virtual void setAudioPorts(const QStringList& names) = 0;
+    // Connects the plug-in's audio inputs to the host ports the preferences
+    // store; nothing when the host offers no audio port list.
+    virtual void setAudioInputsFromPreferences() = 0;
     virtual void setColorHueFromPreferences() = 0;
 
     // The Qt object: the document framework's erase (clean, unnamed), the

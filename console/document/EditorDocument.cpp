@@ -7,9 +7,6 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
-#include <QStringList>
-
-#include <array>
 
 namespace Console_vst_kelta_keltb {
 
@@ -34,7 +31,6 @@ constexpr short ArpeggioSwitch = 1;
 constexpr short Parts = 16;
 
 // The preference items of the four audio input ports.
-constexpr std::array<int, 4> AudioPortItems{542, 543, 544, 545};
 
 // The modes a document may carry: voice mode and the two multi modes.
 bool isKnownMode(char mode) { return mode == 0 || mode == 2 || mode == 3; }
@@ -219,17 +215,7 @@ int EditorDocument::loadHostState(QDataStream& stream)
     }
 
     m_port.setPortsFromPreferences();
-    if (m_port.hasAudioPortList()) {
-        QStringList names;
-        for (int item : AudioPortItems) {
-            const QString identifier = preferences->getProperty(item).toString();
-            QString name;
-            if (!identifier.isEmpty())
-                m_port.audioPortName(identifier, name);
-            names.append(name);
-        }
-        m_port.setAudioPorts(names);
-    }
+    m_port.setAudioInputsFromPreferences();
     m_port.setColorHueFromPreferences();
 
     QBuffer buffer;

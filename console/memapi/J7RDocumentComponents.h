@@ -84,11 +84,7 @@ public:
     void setLoadingFromHost(bool on) override { m_api.m_router->setDocumentLoading(on); }
     Console_vst_kelta_keltb::DocumentPreferences* preferences() const override;
     void setPortsFromPreferences() override { m_api.MAPI_setPortsFromPreferences(); }
-    // The plug-in's audio inputs are not assigned from a host project's
-    // state: no audio port list is offered.
-    bool audioPortName(const QString&, QString& name) const override { return name.clear(), false; }
-    bool hasAudioPortList() const override { return false; }
-    void setAudioPorts(const QStringList&) override {}
+    void setAudioInputsFromPreferences() override;
     void setColorHueFromPreferences() override { m_api.MAPI_setColorHueFromPreferences(); }
     void eraseCurrentDocument(int kind) override;
     void showWaitCursor(bool on) override;

@@ -2,6 +2,7 @@
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPIComponentPort.h"
+#include "console/ports/EditorPorts.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/J7RAssistant.h"
@@ -49,6 +50,12 @@ Console_vst_kelta_keltb::DocumentPreferences* J7RIMemAPI_vst_kelta_keltb::Docume
     m_preferences.query = m_api.MAPI_prefs();
     m_preferences.api = &m_api;
     return m_preferences.query != nullptr ? &m_preferences : nullptr;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::setAudioInputsFromPreferences()
+{
+    if (Console_vst_kelta_keltb::EditorPorts* ports = m_api.ports())
+        ports->audioPorts().connectStoredInputs();
 }
 
 int J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::Preferences::readFromStream(QDataStream& stream)

@@ -170,37 +170,55 @@ bool HostAudioPorts::isAudioPortConnection() const
     return false;
 }
 
+HostAudioPorts::InputIdentifiers HostAudioPorts::storedInputs(const AudioPortList& list, const PortPreferences& prefs)
+{
+    InputIdentifiers identifiers;
+    for (int k = 0; k < 4; ++k) {
+        const QString stored = prefs.getProperty(kFirstInputItem + k).toString();
+        const int index = stored.isEmpty() ? -1 : getAudioInputPortFromIdentifier(&list, stored);
+        if (index >= 0)
+            identifiers[k] = list[index].identifier;
+    }
+    return identifiers;
+}
+
+void HostAudioPorts::connectInputs(const InputIdentifiers& identifiers)
+{
+    const std::string notAssigned = kNotAssignedPortName.toStdString();
+    const char* texts[4];
+    for (int k = 0; k < 4; ++k)
+        texts[k] = identifiers[k] == notAssigned ? "" : identifiers[k].c_str();
+    m_host.setAudioPortList(texts);
+}
+
 void HostAudioPorts::reflectPreferences(bool chosen)
 {
     PortPreferences* prefs = m_host.prefs();
     const AudioPortList* list = m_host.audioPortList();
     if (!prefs || !list)
         return;
-    bool wanted = !list->empty();
-    std::array<std::string, 4> texts;
-    for (int k = 0; k < 4; ++k) {
-        const QString stored = prefs->getProperty(kFirstInputItem + k).toString();
-        if (stored.isEmpty())
-            continue;
-        wanted = wanted && chosen;
-        const int index = getAudioInputPortFromIdentifier(list, stored);
-        if (index >= 0)
-            texts[k] = (*list)[index].identifier;
-    }
-    if (wanted) {
+    bool stored = false;
+    for (int k = 0; k < 4; ++k)
+        stored = stored || !prefs->getProperty(kFirstInputItem + k).toString().isEmpty();
+    InputIdentifiers identifiers = storedInputs(*list, *prefs);
+    if (!list->empty() && (chosen || !stored)) {
         AudioPortSlots inputs;
         const int result = getAudioPortAutoSetList(getSortedAudioPortList(list), &inputs);
         if (result == 0 || result == 1)
             for (int k = 0; k < 4; ++k) {
-                texts[k] = inputs[k].identifier;
-                prefs->setProperty(kFirstInputItem + k, fromLocal(texts[k]));
+                identifiers[k] = inputs[k].identifier;
+                prefs->setProperty(kFirstInputItem + k, fromLocal(identifiers[k]));
             }
     }
-    const std::string notAssigned = kNotAssignedPortName.toStdString();
-    const char* identifiers[4];
-    for (int k = 0; k < 4; ++k)
-        identifiers[k] = texts[k] == notAssigned ? "" : texts[k].c_str();
-    m_host.setAudioPortList(identifiers);
+    connectInputs(identifiers);
+}
+
+void HostAudioPorts::connectStoredInputs()
+{
+    PortPreferences* prefs = m_host.prefs();
+    const AudioPortList* list = m_host.audioPortList();
+    if (prefs && list)
+        connectInputs(storedInputs(*list, *prefs));
 }
 
 } // namespace Console_vst_kelta_keltb

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 namespace Console_vst_kelta_keltb {
 
@@ -66,8 +67,20 @@ public:
     // has ports and no input is stored, or when `chosen` (new MIDI ports
     // were chosen automatically). "Not Assigned" reaches the host as "".
     void reflectPreferences(bool chosen);
+    // Connects the inputs to the ports stored in items 542 to 545 as the
+    // host identifies them now, never assigning automatically: an empty
+    // item, "Not Assigned" and a port the host no longer offers reach the
+    // host as "". Nothing without preferences or a host port list.
+    void connectStoredInputs();
 
 private:
+    using InputIdentifiers = std::array<std::string, 4>;
+
+    // The host identifier of each stored input, "" for an empty item or a
+    // port the host does not offer.
+    static InputIdentifiers storedInputs(const VSTiAudioPort::AudioPortList& list, const PortPreferences& prefs);
+    void connectInputs(const InputIdentifiers& identifiers);
+
     HostAudioPortsHost& m_host;
 };
 

@@ -52,13 +52,7 @@ public:
     int openSyncDialog() override { return note("open sync"), 0; }
     DocumentPreferences* preferences() const override { return prefs; }
     void setPortsFromPreferences() override { note("ports"); }
-    bool audioPortName(const QString& identifier, QString& name) const override
-    {
-        name = identifier == "id-a" ? "Audio A" : "";
-        return !name.isEmpty();
-    }
-    bool hasAudioPortList() const override { return true; }
-    void setAudioPorts(const QStringList& names) override { audioPorts = names; }
+    void setAudioInputsFromPreferences() override { note("audio inputs"); }
     void setColorHueFromPreferences() override { note("colour"); }
     void eraseCurrentDocument(int kind) override { note("erase " + std::to_string(kind)); }
     void showWaitCursor(bool) override {}
@@ -74,7 +68,6 @@ public:
     int initResult = 0;
     bool standalone = false;
     DocumentPreferences* prefs = nullptr;
-    QStringList audioPorts;
     QStringList titles;
     std::vector<std::string> log;
 };

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace DocumentTest;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
@@ -142,9 +144,12 @@ TEST_F(EditorDocumentTest, TheHostStateRestoresPreferencesPortsAndModelAndLeaves
     EXPECT_TRUE(differing(modelImages(), saved).empty());
     EXPECT_EQ(mode(), 3);
     EXPECT_EQ(prefs.getProperty(542).toString(), "id-a");
-    EXPECT_EQ(port.audioPorts, (QStringList{"Audio A", "", "", "Audio A"}));
-    for (const char* step : {"prevent sync", "ports", "colour", "from host", "not from host", "erase 0"})
-        EXPECT_TRUE(port.noted(step)) << step;
+    // The ports follow the preferences read, before the document loads.
+    auto at = port.log.begin();
+    for (const char* step : {"prevent sync", "ports", "audio inputs", "colour", "from host", "not from host", "erase 0"}) {
+        at = std::find(at, port.log.end(), step);
+        EXPECT_NE(at, port.log.end()) << step << " missing or out of order";
+    }
 }
 
 TEST_F(EditorDocumentTest, ABadHostStateKeepsThePreferencesAndTouchesNoPort)
@@ -169,6 +174,7 @@ TEST_F(EditorDocumentTest, ABadHostStateKeepsThePreferencesAndTouchesNoPort)
         EXPECT_EQ(prefs.getProperty(542).toString(), "current") << name;
         EXPECT_TRUE(differing(modelImages(), before).empty()) << name;
         EXPECT_FALSE(port.noted("ports")) << name;
+        EXPECT_FALSE(port.noted("audio inputs")) << name;
         EXPECT_FALSE(port.noted("offline")) << name;
     }
 }

@@ -139,15 +139,10 @@ protected:
     QByteArray hostState()
     {
         QByteArray state;
-        QDataStream stream(&state, QIODevice::WriteOnly);
-        EXPECT_EQ(memapi->MAPI_saveViaStream(stream), MemAPI_Success);
+        EXPECT_EQ(saveHostState(*memapi, state), MemAPI_Success);
         return state;
     }
-    int loadHostState(const QByteArray& state)
-    {
-        QDataStream stream(state);
-        return memapi->MAPI_loadViaStream(stream);
-    }
+    int loadHostState(const QByteArray& state) { return ConsoleMemAPITest::loadHostState(*memapi, state); }
 
     DocumentTest::MapPrefsQuery prefs;
     MemAPIHolder memapi;

@@ -1,7 +1,7 @@
 #include "MemAPIFixture.h"
+#include "PortHostConnection.h"
 #include "ShellMidiProxy.h"
 
-#include "console/host/tests/RecordingVstConnect.h"
 #include "console/memapi/J7RProtocolPort.h"
 #include "console/memapi/WaitingMemAPIList.h"
 #include "console/ports/EditorPorts.h"
@@ -48,25 +48,6 @@ public:
     int readFromStream(QDataStream&) override { return 0; }
     void getDefaultPreferences(QSettings&) override { ++reloads; }
     void setDefaultPreferences(QSettings&) override {}
-};
-
-// A host connection that offers MIDI outputs and audio inputs and keeps
-// what the editor chose.
-class PortHostConnection : public RecordingVstConnect {
-public:
-    VSTiMidiPort::MidiOutPortList midiOuts;
-    VSTiAudioPort::AudioPortList audioIns;
-    std::vector<std::string> midiOutChoices;
-    std::vector<std::vector<std::string>> audioChoices;
-
-    const VSTiAudioPort::AudioPortList* getAudioPortList() override { return &audioIns; }
-    void setAudioPortList(const char* const* identifiers) override
-    {
-        audioChoices.push_back({identifiers[0], identifiers[1], identifiers[2], identifiers[3]});
-    }
-    const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() override { return &midiOuts; }
-    void setMidiOutPort(const char* identifier) override { midiOutChoices.emplace_back(identifier); }
-    bool isAudioPortConnectNecessaryHost() override { return true; }
 };
 
 // One editor instance as the shell builds it: the memory API with its

@@ -5,7 +5,10 @@
 
 #include "framework/memapi/IPrefsQuery.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QElapsedTimer>
 
 #include <functional>
@@ -79,6 +82,18 @@ using MemAPIHolder = std::unique_ptr<J7RIMemAPI, ReleaseMemAPI>;
 inline MemAPIHolder makeMemAPI(J7RStartupOptions options = {})
 {
     return MemAPIHolder(new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options)));
+}
+
+// The state a host keeps in its project, saved into state and loaded back.
+inline int saveHostState(J7RIMemAPI& memapi, QByteArray& state)
+{
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    return memapi.MAPI_saveViaStream(stream);
+}
+inline int loadHostState(J7RIMemAPI& memapi, const QByteArray& state)
+{
+    QDataStream stream(state);
+    return memapi.MAPI_loadViaStream(stream);
 }
 
 } // namespace ConsoleMemAPITest

@@ -169,4 +169,40 @@ TEST_F(HostAudioPortsTest, ReflectionAssignsAutomaticallyWhenNothingIsStoredAndS
     EXPECT_EQ(host.sets.size(), 2u);
 }
 
+TEST_F(HostAudioPortsTest, StoredInputsReachTheHostByItsCurrentIdentifiersWithoutAutomaticAssignment)
+{
+    host.ports = hostPorts({"Mic", "Orvane KELTA/KELTB 3", "Orvane KELTA/KELTB 4"});
+    // What each input stores, and what reaches the host.
+    const struct {
+        const char* stored;
+        const char* sent;
+    } inputs[] = {
+        {"host|Mic", "host|Mic"},
+        {"Old|Orvane KELTA/KELTB - 4", "host|Orvane KELTA/KELTB 4"}, // found by key
+        {"host|Gone", ""},
+        {"Not Assigned", ""},
+    };
+    for (int k = 0; k < 4; ++k)
+        host.preferences.items[542 + k] = QString::fromLatin1(inputs[k].stored);
+    const auto stored = host.preferences.items;
+    audio.connectStoredInputs();
+    ASSERT_EQ(host.sets.size(), 1u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(host.sets[0][k], inputs[k].sent) << inputs[k].stored;
+    EXPECT_EQ(host.preferences.items, stored) << "stored items keep their text";
+
+    // Nothing stored: the inputs are cleared, not assigned automatically.
+    host.preferences.items.clear();
+    audio.connectStoredInputs();
+    EXPECT_EQ(host.sets.at(1), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_TRUE(host.preferences.items.isEmpty());
+
+    host.withPreferences = false;
+    audio.connectStoredInputs();
+    host.withPreferences = true;
+    host.connected = false;
+    audio.connectStoredInputs();
+    EXPECT_EQ(host.sets.size(), 2u) << "nothing is set without preferences or a host port list";
+}
+
 } // namespace
