@@ -75,14 +75,19 @@ int CSynchronousBulkSender::bulkStart()
         std::lock_guard lock(m_mutex);
         if (m_queue.empty())
             return kSent;
+    }
+    // The thread's previous batch ends within the flag and the batch bound
+    // and its drain; then it takes this one.
+    wait();
+    {
+        std::lock_guard lock(m_mutex);
         m_batchEnded = false;
     }
-    // The thread's previous batch ends within the flag bound; then it takes this one.
-    wait();
     start();
     m_port.processGuiEvents();
     std::unique_lock lock(m_mutex);
-    if (!m_wake.wait_for(lock, std::chrono::milliseconds(m_timing.batchBoundMs), [this] { return m_batchEnded; }))
+    if (!m_wake.wait_for(lock, std::chrono::milliseconds(m_timing.batchBoundMs),
+                         [this] { return m_batchEnded; }))
         return MemAPI_vst_kelta_keltb::MemAPI_Failure;
     return m_batchResult;
 }
@@ -119,6 +124,7 @@ void CSynchronousBulkSender::sendBulk()
     {
         std::lock_guard lock(m_mutex);
         m_sending = true;
+        m_bulkEnd.reset();
     }
     for (;;) {
         CBulkData data;
@@ -131,19 +137,39 @@ void CSynchronousBulkSender::sendBulk()
         }
         m_port.prepareBulk(data.bank, data.number);
     }
-    // The bulk engine ends the transfer through bulkEnded; a start that
-    // failed ends the batch here.
-    if (m_port.sendNextBulk() < 0) {
-        {
-            std::lock_guard lock(m_mutex);
-            if (!m_sending)
-                return;
+    // A start that sent nothing (it failed, or found nothing to send) gets
+    // no end from the bulk engine, unless the engine ended the batch at once.
+    const bool inFlight = m_port.sendNextBulk() == 0;
+    bool sentNothing = false;
+    {
+        std::lock_guard lock(m_mutex);
+        sentNothing = !inFlight && !m_bulkEnd;
+        if (sentNothing)
             m_sending = false;
-        }
+    }
+    if (sentNothing) {
         m_port.abortBulk();
         m_port.resetSyncReadyFlag();
         finishBatch(MemAPI_vst_kelta_keltb::MemAPI_Failure);
+        return;
     }
+    awaitBulkEnd();
+}
+
+void CSynchronousBulkSender::awaitBulkEnd()
+{
+    bool ok = false;
+    {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait_for(lock, std::chrono::milliseconds(m_timing.batchBoundMs),
+                        [this] { return m_bulkEnd.has_value() || m_stop; });
+        if (!m_bulkEnd && m_stop)
+            return;
+        // An end that never came: later reports are not this batch's.
+        m_sending = false;
+        ok = m_bulkEnd.value_or(false);
+    }
+    endBatch(ok);
 }
 
 void CSynchronousBulkSender::bulkEnded(bool ok)
@@ -153,7 +179,13 @@ void CSynchronousBulkSender::bulkEnded(bool ok)
         if (!m_sending)
             return;
         m_sending = false;
+        m_bulkEnd = ok;
     }
+    m_wake.notify_all();
+}
+
+void CSynchronousBulkSender::endBatch(bool ok)
+{
     if (!ok)
         m_port.setOffline();
     m_port.allReceivedBulkProcess();

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
@@ -17,11 +18,19 @@ class BulkSenderPort;
 // instrument as bulk dumps, one batch at a time on a thread of its own,
 // while the caller of bulkStart waits for the batch's end. Every wait is
 // bounded: taking the single-transfer flag gives up after the flag bound,
-// the batch wait after the batch bound.
+// the batch wait and the thread's wait for the bulk engine's end after the
+// batch bound (an end that never came counts as failed).
 //
 // Threads: prepare and bulkStart on the caller's thread, the batch on the
-// sender's thread, bulkEnded on whatever thread ends the bulk. The queue,
-// the sending flag and the batch's end are guarded by the sender's mutex.
+// sender's thread, bulkEnded on whatever thread ends the bulk. The bulk
+// engine may end it under the memory API's lock, on a receive thread or on
+// the GUI thread, so bulkEnded only hands the end to the sender's thread,
+// which holds nothing the receive side waits for: there the editor goes
+// offline after a failed batch, what was received before the end reaches
+// the model (the receive queue is drained), and only then the bulk engine
+// and the single-transfer flag are released and bulkStart returns. The
+// queue, the sending flag and the batch's end are guarded by the sender's
+// mutex.
 class CONSOLE_EXPORT CSynchronousBulkSender : public QThread {
     Q_OBJECT
 public:
@@ -69,6 +78,11 @@ private:
     void sendBulk();
     // Waits for the sync-ready flag in poll steps; false after the bound or when stopping.
     bool takeSyncReadyFlag();
+    // Sender's thread: waits for the bulk engine's end of the batch, at
+    // most the batch bound, and ends the batch; nothing when stopping.
+    void awaitBulkEnd();
+    // Sender's thread, holding nothing: the rest of the bulk engine's end.
+    void endBatch(bool ok);
     void finishBatch(int result);
 
     BulkSenderPort& m_port;
@@ -76,6 +90,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_sending = false;
+    // The bulk engine's end of the batch being sent, once reported.
+    std::optional<bool> m_bulkEnd;
     std::deque<CBulkData> m_queue;
     bool m_batchEnded = true;
     int m_batchResult = kSent;

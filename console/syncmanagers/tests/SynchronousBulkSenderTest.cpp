@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -33,6 +35,8 @@ public:
     int sendNextBulk() override
     {
         ++sends;
+        if (duringSend)
+            duringSend();
         return sendResult;
     }
     void allReceivedBulkProcess() override { ++drains; }
@@ -51,6 +55,8 @@ public:
     std::atomic<int> drains{0};
     std::atomic<int> aborts{0};
     std::atomic<int> eventRounds{0};
+    // The bulk engine's doing while it starts the transfer.
+    std::function<void()> duringSend;
     FakeSyncReadyFlag flag;
     std::vector<bool> waits;
 
@@ -147,6 +153,42 @@ TEST_F(SynchronousBulkSenderTest, PrepareWaitsForTheRunningTransferAndGivesUpAft
     EXPECT_EQ(impatient.prepare(6, 4), 7);
     EXPECT_TRUE(impatient.queued().empty());
     EXPECT_EQ(port.waits, std::vector<bool>{true});
+}
+
+// However the bulk engine's start goes, the batch ends once, releases the
+// flag and reports its result; only a failed end takes the editor offline.
+TEST_F(SynchronousBulkSenderTest, EveryStartOfTheBulkEngineEndsTheBatchAndReleasesTheFlag)
+{
+    struct Case {
+        const char* what;
+        int sendResult;
+        std::optional<bool> endDuringStart;
+        int result;
+        int online;
+        int drains;
+    };
+    const Case cases[] = {
+        {"start failed", -1, std::nullopt, kFailure, 2, 0},
+        {"nothing sent", 1, std::nullopt, kFailure, 2, 0},
+        {"ended complete at once", 1, true, CSynchronousBulkSender::kSent, 2, 1},
+        {"sent, no end ever", 0, std::nullopt, kFailure, 0, 1},
+    };
+    for (const Case& c : cases) {
+        FakeBulkSenderPort engine;
+        engine.sendResult = c.sendResult;
+        CSynchronousBulkSender batch(engine, CSynchronousBulkSender::Timing{2, 20000, 300});
+        if (c.endDuringStart)
+            engine.duringSend = [&] { batch.bulkEnded(*c.endDuringStart); };
+        ASSERT_EQ(batch.prepare(4, 1), 0) << c.what;
+        EXPECT_EQ(batch.bulkStart(), c.result) << c.what;
+        batch.wait();
+        EXPECT_EQ(engine.online, c.online) << c.what;
+        EXPECT_EQ(engine.drains, c.drains) << c.what;
+        EXPECT_FALSE(engine.flag.taken()) << c.what;
+        // A late end is not this batch's.
+        batch.bulkEnded(false);
+        EXPECT_EQ(engine.online, c.online) << c.what;
+    }
 }
 
 TEST_F(SynchronousBulkSenderTest, BatchWaitIsBoundedAndTheThreadNeverOutlivesTheSender)

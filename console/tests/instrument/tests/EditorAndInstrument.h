@@ -4,6 +4,7 @@
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RProtocolPort.h"
+#include "console/memapi/J7RSyncPort.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/protocol/EditorProtocolObjects.h"
 #include "console/qobject/J7RQObject.h"
@@ -71,7 +72,8 @@ private:
 // objects, and the simulated instrument, joined over the in-process MIDI
 // service through two shell proxies: the memory API's MIDI port on the
 // instrument's port 1, its editor port on port 4, with the shell's
-// services. Preference item 0 (the device number) is 0.
+// services, and the synchronisation managers, total recall and synchronous
+// bulk sender. Preference item 0 (the device number) is 0.
 class EditorAndInstrument {
 public:
     using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions)>;
@@ -85,7 +87,8 @@ public:
         options.protocol = [periods](J7RIMemAPI& memapi) {
             return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(
                 std::make_unique<J7RProtocolPort>(memapi),
-                ConsoleProtocol::ProtocolPeriods{periods.identityMs, periods.identityActiveSenseMs});
+                ConsoleProtocol::ProtocolPeriods{periods.identityMs, periods.identityActiveSenseMs},
+                std::make_unique<J7RSyncPort>(memapi));
         };
         options.watchdogs = {periods.heartbeatMs, periods.bulkMs, periods.activeSenseMs};
         memapi = make(std::move(options));
