@@ -1,5 +1,6 @@
 #include "console/addresses/ServerAssignment.h"
 
+#include "framework/memapi/MemAPILockGuard.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/TMemProxy.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
@@ -11,6 +12,7 @@
 namespace ConsoleAddresses {
 
 using MemAPI_vst_kelta_keltb::IMemAPI;
+using MemAPI_vst_kelta_keltb::MemAPILockGuard;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 using MemAPI_vst_kelta_keltb::TMemProxy;
@@ -24,18 +26,6 @@ constexpr short kPart = -2;           // "FE"
 constexpr short kBlock = -3;          // "FD"
 constexpr short kPartElement = -4;    // "FC"
 constexpr short kPartElementParam = -5; // FB
-
-// Holds the memory API's recursive lock for its lifetime.
-class MemAPILock {
-public:
-    explicit MemAPILock(const ModelServiceIMemAPI& api) : m_api(api) { m_api.MAPI_lock(true); }
-    ~MemAPILock() { m_api.MAPI_lock(false); }
-    MemAPILock(const MemAPILock&) = delete;
-    MemAPILock& operator=(const MemAPILock&) = delete;
-
-private:
-    const ModelServiceIMemAPI& m_api;
-};
 
 bool serves(const IMemAPI::TSingleAddress& entry, int part)
 {
@@ -72,7 +62,7 @@ int ServerAssignment::assignServer(QObject* object, int part, int elementOffset,
     m_service.giveNumericAddressList(object);
     if (m_service.MAPI_closingDown(false) == MemAPI_Success)
         return MemAPI_Success;
-    MemAPILock const lock(m_service);
+    MemAPILockGuard const lock(m_service);
     QObject* qtObject = m_service.MAPI_qself();
     if (qtObject != nullptr)
         qtObject->blockSignals(true);
@@ -88,7 +78,7 @@ void ServerAssignment::assignServerAddress(QObject* object, int elementOffset, i
 {
     if (object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
         return;
-    MemAPILock const lock(m_service);
+    MemAPILockGuard const lock(m_service);
     QObjectList const children = object->children();
     for (QObject* child : children)
         assignServerAddress(child, elementOffset, paramOffset, part);
@@ -104,7 +94,7 @@ int ServerAssignment::assignServerAddress(TMemProxy* proxy, short elementOffset,
 {
     if (part < kUnset)
         return MemAPI_Failure;
-    MemAPILock const lock(m_service);
+    MemAPILockGuard const lock(m_service);
     m_service.assignServerInit(proxy);
     const IMemAPI::TCompleteAddress& list = proxy->m_completeAddress;
     if (list.count > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/addresses/InsideAddresses.h"
+
 // The inside values of the memory API that buffer and job operations read
 // and write: the edit flags (element 201) and the editor state (element 202).
 namespace ConsoleBuffers {
@@ -9,15 +11,15 @@ struct InsideAddress {
     short param;
 };
 
-inline constexpr InsideAddress kEditFlagAll{201, 1};
-inline constexpr InsideAddress kEditFlagGlobal{201, 2};
-inline constexpr InsideAddress kEditFlagMulti{201, 3};
+inline constexpr InsideAddress kEditFlagAll{ConsoleAddresses::EditFlag::element, ConsoleAddresses::EditFlag::kAll};
+inline constexpr InsideAddress kEditFlagGlobal{ConsoleAddresses::EditFlag::element, ConsoleAddresses::EditFlag::kGlobal};
+inline constexpr InsideAddress kEditFlagMulti{ConsoleAddresses::EditFlag::element, ConsoleAddresses::EditFlag::kMulti};
 // Channel: the part.
-inline constexpr InsideAddress kEditFlagVoice{201, 4};
-inline constexpr InsideAddress kEditorMode{202, 1};
+inline constexpr InsideAddress kEditFlagVoice{ConsoleAddresses::EditFlag::element, ConsoleAddresses::EditFlag::kVoice};
+inline constexpr InsideAddress kEditorMode{ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kMode};
 // 0 offline, 1 online, 2 online and ready.
-inline constexpr InsideAddress kEditorOnline{202, 3};
-inline constexpr int kOnlineAndReady = 2;
+inline constexpr InsideAddress kEditorOnline{ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline};
+inline constexpr int kOnlineAndReady = ConsoleAddresses::Online::Ready;
 
 inline constexpr int kPartCount = 16;
 

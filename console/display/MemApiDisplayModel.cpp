@@ -1,5 +1,6 @@
 #include "console/display/MemApiDisplayModel.h"
 
+#include "framework/memapi/MemAPILockGuard.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/modelservice/ModelServiceAssistant.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
@@ -11,25 +12,11 @@
 namespace ConsoleDisplay {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPILockGuard;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 using ModelService_vst_kelta_keltb::ModelServiceAssistant;
 using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 using MemAPI_vst_kelta_keltb::TMemLeaf;
-
-namespace {
-
-class Locked {
-public:
-    explicit Locked(const ModelServiceIMemAPI& memoryApi) : m_memoryApi(memoryApi) { m_memoryApi.MAPI_lock(true); }
-    ~Locked() { m_memoryApi.MAPI_lock(false); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    const ModelServiceIMemAPI& m_memoryApi;
-};
-
-} // namespace
 
 MemApiDisplayModel::MemApiDisplayModel(const ModelServiceIMemAPI& memoryApi, TypeIndexTest isTypeIndex,
                                        GenericText genericText)
@@ -49,7 +36,7 @@ bool MemApiDisplayModel::isEffectTypeIndex(short element, short param, short cha
 
 int MemApiDisplayModel::effectTypeText(short element, short param, short channel, int value, QString* text) const
 {
-    Locked const lock(m_memoryApi);
+    MemAPILockGuard const lock(m_memoryApi);
     TMemLeaf const leaf = m_memoryApi.leafFromAddress(element, param, channel);
     ModelServiceAssistant* assistant = m_memoryApi.assistant();
     if (leaf.part == nullptr || text == nullptr || assistant == nullptr)

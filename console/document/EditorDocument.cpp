@@ -1,5 +1,6 @@
 #include "console/document/EditorDocument.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/document/DocumentPort.h"
 #include "console/files/CJ7RStorageAssistant.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -15,15 +16,10 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-// Addresses (element, param) of the values the document touches.
-constexpr short EditFlagElement = 201;
-constexpr short EditFlagAll = 1;
-constexpr short EditFlagGlobal = 2;
-constexpr short EditFlagMulti = 3;
-constexpr short EditFlagVoice = 4;
-constexpr short EditFlagVst = 5;
-constexpr short EditorElement = 202;
-constexpr short EditorMode = 1;
+namespace EditFlag = ConsoleAddresses::EditFlag;
+namespace EditorState = ConsoleAddresses::EditorState;
+
+// Addresses (element, param) of the part switches the document clears.
 constexpr short PartElement = 37;
 constexpr short InsertionSwitch = 55;
 constexpr short ArpeggioElement = 43;
@@ -60,7 +56,7 @@ bool EditorDocument::getJ7REditorFileData(QByteArray& data)
 {
     if (m_storage == nullptr)
         return false;
-    const std::vector<char> editorData{static_cast<char>(m_port.getParam(EditorElement, EditorMode, 0))};
+    const std::vector<char> editorData{static_cast<char>(m_port.getParam(EditorState::element, EditorState::kMode, 0))};
     std::vector<char> image;
     if (!m_storage->getJ7REditorFileData(image, editorData))
         return false;
@@ -85,7 +81,7 @@ bool EditorDocument::setJ7REditorFileData(const QByteArray& data)
     if (!applying)
         return false;
     if (loaded && !editorData.empty())
-        m_port.setParam(EditorElement, EditorMode, 0, static_cast<unsigned char>(editorData.front()));
+        m_port.setParam(EditorState::element, EditorState::kMode, 0, static_cast<unsigned char>(editorData.front()));
     m_port.checkSelectedBank();
     m_port.setUpdatesEnabled(true);
     return loaded;
@@ -231,10 +227,10 @@ int EditorDocument::loadHostState(QDataStream& stream)
 
 void EditorDocument::clearAllEditFlags()
 {
-    for (short flag : {EditFlagAll, EditFlagGlobal, EditFlagMulti, EditFlagVst})
-        m_port.setParam(EditFlagElement, flag, 0, 0);
+    for (short flag : {EditFlag::kAll, EditFlag::kGlobal, EditFlag::kMulti, EditFlag::kVST})
+        m_port.setParam(EditFlag::element, flag, 0, 0);
     for (short part = 0; part < Parts; ++part)
-        m_port.setParam(EditFlagElement, EditFlagVoice, part, 0);
+        m_port.setParam(EditFlag::element, EditFlag::kVoice, part, 0);
     m_port.clearSavedEditFlags();
 }
 

@@ -3,6 +3,7 @@
 #include "console_export.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <vector>
 
@@ -31,7 +32,11 @@ class DocumentPort;
 // thread of the host's state calls.
 class CONSOLE_EXPORT EditorDocument {
 public:
+    // The editor document file: kind 0 of the document framework, its files
+    // ending in DocumentExtension.
     static constexpr int DocumentKind = 0;
+    static constexpr QLatin1String DocumentExtension{".V4E"};
+    static constexpr QLatin1String DocumentDescription{"KELTA/KELTB Editor Files"};
 
     // storage is null when the memory API has no instrument assistant.
     EditorDocument(DocumentPort& port, CJ7RStorageAssistant* storage) : m_port(port), m_storage(storage) {}

@@ -2,6 +2,7 @@
 // delegations to their components, and what the components need of the object.
 #include "console/memapi/J7RIMemAPI.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/display/DisplayStrings.h"
 #include "console/display/MemApiDisplayModel.h"
 #include "console/names/EffectCategory.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr short kVoiceCommon = 48;
 constexpr short kVoiceName = 1;
-constexpr short kEditFlag = 201;
-constexpr short kAll = 1;
 constexpr int kParts = 16;
 constexpr unsigned int AllBits = 0xFFFFFFFF;
 
@@ -219,7 +218,7 @@ ConsoleNames::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalog() const
 
 void J7RIMemAPI_vst_kelta_keltb::markDocumentChanged()
 {
-    MAPI_setIndParam(kEditFlag, kAll, 0, 1, AllBits, kPostDefault);
+    MAPI_setIndParam(ConsoleAddresses::EditFlag::element, ConsoleAddresses::EditFlag::kAll, 0, 1, AllBits, kPostDefault);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::showWaitCursor(bool shown)

@@ -3,6 +3,7 @@
 #include "framework/memapi/MemAPIResults.h"
 
 #include <array>
+#include <mutex>
 
 namespace ConsoleModes {
 
@@ -28,24 +29,13 @@ int asModelMode(int mode)
     return mode == MultiMode2 ? MultiMode3 : mode;
 }
 
-class HostLock {
-public:
-    explicit HostLock(ModeHost& host) : m_host(host) { m_host.lock(); }
-    ~HostLock() { m_host.unlock(); }
-    HostLock(const HostLock&) = delete;
-    HostLock& operator=(const HostLock&) = delete;
-
-private:
-    ModeHost& m_host;
-};
-
 } // namespace
 
 bool ModeSwitch::changeMode(int mode)
 {
     if (!isKnownMode(mode))
         return false;
-    HostLock const lock(m_host);
+    std::lock_guard<ModeHost> const lock(m_host);
     m_host.setModeChanging(true);
     bool answer = false;
     if (m_host.hasInstrumentAssistant()) {

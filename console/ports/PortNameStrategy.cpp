@@ -31,6 +31,21 @@ QHash<QString, int> CPortNameStrategy::getPortNameMap(const CPortList& list, con
     return map;
 }
 
+bool CPortNameStrategy::canMerge(int, const CPortList&, const CPortList&, const CPortList&) const
+{
+    return false;
+}
+
+CMergedPortList CPortNameStrategy::mergePortList(int, const CPortList&, const CPortList&, const CPortList&) const
+{
+    return {};
+}
+
+int CPortNameStrategy::compareMergedPort(const CMergedPortData&, const CMergedPortData&) const
+{
+    return 0;
+}
+
 UsbPortNameStrategy::UsbPortNameStrategy(const UsbSchemeNames& names)
     : m_input(names.input), m_output(names.output), m_key(names.key), m_portNumber(names.portNumber),
       m_merged(names.merged), m_deviceNumber(names.deviceNumber), m_mergedDeviceNumber(names.mergedDeviceNumber),
@@ -114,17 +129,6 @@ NetworkPortNameStrategy::NetworkPortNameStrategy(const QString& basicName, const
 {
 }
 
-bool NetworkPortNameStrategy::canMerge(int, const CPortList&, const CPortList&, const CPortList&) const
-{
-    return false;
-}
-
-CMergedPortList NetworkPortNameStrategy::mergePortList(int, const CPortList&, const CPortList&,
-                                                       const CPortList&) const
-{
-    return {};
-}
-
 int NetworkPortNameStrategy::compareInputPort(const CPortData& a, const CPortData& b) const
 {
     return compareBothPort(a, b);
@@ -133,11 +137,6 @@ int NetworkPortNameStrategy::compareInputPort(const CPortData& a, const CPortDat
 int NetworkPortNameStrategy::compareOutputPort(const CPortData& a, const CPortData& b) const
 {
     return compareBothPort(a, b);
-}
-
-int NetworkPortNameStrategy::compareMergedPort(const CMergedPortData&, const CMergedPortData&) const
-{
-    return 0;
 }
 
 int NetworkPortNameStrategy::compareBothPort(const CPortData& a, const CPortData& b) const

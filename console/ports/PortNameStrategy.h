@@ -21,13 +21,15 @@ namespace Console_vst_kelta_keltb {
 // host's MIDI outputs (`vstOuts`).
 class CONSOLE_EXPORT CPortNameStrategy {
 public:
-    virtual bool canMerge(int hostType, const CPortList& inputs, const CPortList& outputs,
-                          const CPortList& vstOuts) const = 0;
-    virtual CMergedPortList mergePortList(int hostType, const CPortList& inputs, const CPortList& outputs,
-                                          const CPortList& vstOuts) const = 0;
     virtual int compareInputPort(const CPortData& a, const CPortData& b) const = 0;
     virtual int compareOutputPort(const CPortData& a, const CPortData& b) const = 0;
-    virtual int compareMergedPort(const CMergedPortData& a, const CMergedPortData& b) const = 0;
+    // A scheme that merges devices overrides these three; by default it never
+    // merges (an empty list) and does not order devices.
+    virtual bool canMerge(int hostType, const CPortList& inputs, const CPortList& outputs,
+                          const CPortList& vstOuts) const;
+    virtual CMergedPortList mergePortList(int hostType, const CPortList& inputs, const CPortList& outputs,
+                                          const CPortList& vstOuts) const;
+    virtual int compareMergedPort(const CMergedPortData& a, const CMergedPortData& b) const;
 
     // Maps the key of every port of `list` whose name `match` matches whole
     // (the name without the matches of `key`) to its index, a later port
@@ -107,13 +109,8 @@ class CONSOLE_EXPORT NetworkPortNameStrategy : public CPortNameStrategy {
 public:
     NetworkPortNameStrategy(const QString& basicName, const QString& deviceNumber);
 
-    bool canMerge(int hostType, const CPortList& inputs, const CPortList& outputs,
-                  const CPortList& vstOuts) const override;
-    CMergedPortList mergePortList(int hostType, const CPortList& inputs, const CPortList& outputs,
-                                  const CPortList& vstOuts) const override;
     int compareInputPort(const CPortData& a, const CPortData& b) const override;
     int compareOutputPort(const CPortData& a, const CPortData& b) const override;
-    int compareMergedPort(const CMergedPortData& a, const CMergedPortData& b) const override;
 
 protected:
     ~NetworkPortNameStrategy() = default;

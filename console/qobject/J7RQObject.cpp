@@ -1,6 +1,7 @@
 #include "console/qobject/J7RQObject.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/document/EditorDocument.h"
 #include "console/midi/ActiveSenseRequest.h"
 #include "console/midi/CTimerThread.h"
 #include "console/qobject/J7RQObjectHost.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 using namespace ConsoleAddresses;
+using Console_vst_kelta_keltb::EditorDocument;
 using MemAPI_vst_kelta_keltb::IMemAPI;
 
 namespace {
@@ -27,7 +29,7 @@ J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_ke
       m_heartBeatTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.heartbeatMs)),
       m_bulkTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkMs))
 {
-    DSL_registerExtension(QStringLiteral(".V4E"), QStringLiteral("KELTA/KELTB Editor Files"));
+    DSL_registerExtension(EditorDocument::DocumentExtension, EditorDocument::DocumentDescription);
     connect(m_heartBeatTimer.get(), &CTimerThread_vst_kelta_keltb::timeOut, this,
             &J7RQObject_vst_kelta_keltb::heartBeatTimeOut, Qt::AutoConnection);
     m_heartBeatTimer->start(QThread::InheritPriority);

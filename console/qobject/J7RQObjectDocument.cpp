@@ -1,5 +1,6 @@
 #include "console/qobject/J7RQObject.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/document/EditorDocument.h"
 #include "console/qobject/J7RDocumentHost.h"
 
@@ -23,13 +24,13 @@ using QtOptServer_vst_kelta_keltb::TMarshallEvent;
 
 namespace {
 
-// The host's edit flag (kEditFlag/kVST): the host project holds changes.
-constexpr short EditFlagElement = 201;
-constexpr short EditFlagVst = 5;
+namespace EditFlag = ConsoleAddresses::EditFlag;
+using Console_vst_kelta_keltb::EditorDocument;
+constexpr int DocumentKind = EditorDocument::DocumentKind;
+constexpr QLatin1String DocumentExtension = EditorDocument::DocumentExtension;
+
 // The preference item of the document dialogs' working folder.
 constexpr int WorkingDirectoryItem = 537;
-constexpr int DocumentKind = 0;
-const QString DocumentExtension = QStringLiteral(".V4E");
 // Where the preferences are kept between sessions.
 const QString SettingsOrganisation = QStringLiteral("orvane.com");
 const QString SettingsApplication = QStringLiteral("KeltaKeltbEditor");
@@ -95,7 +96,7 @@ int J7RQObject_vst_kelta_keltb::DSL_updateDocumentStatus(QString& name)
 int J7RQObject_vst_kelta_keltb::closeConfirm()
 {
     MemAPI_vst_kelta_keltb::IMemAPI* memapi = memoryApi();
-    if (memapi == nullptr || memapi->MAPI_getIndParam(EditFlagElement, EditFlagVst, 0, false) == 0)
+    if (memapi == nullptr || memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVST, 0, false) == 0)
         return Result_Success;
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = memapi->MAPI_prefs();
     if (prefs == nullptr)

@@ -1,11 +1,15 @@
 #include "console/routing/LeafRouter.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/routing/ArpeggioToVoiceTable.h"
 
 namespace ConsoleRouting {
 
 namespace {
+
+namespace EditFlag = ConsoleAddresses::EditFlag;
+namespace EditorState = ConsoleAddresses::EditorState;
 
 // The addresses the routing acts on.
 namespace Element {
@@ -23,8 +27,6 @@ constexpr short ArpeggioPartParam16 = 44;
 constexpr short ArpeggioCommonFlagParam8 = 45;
 constexpr short VoiceCommon = 48;
 constexpr short VoiceCommonParam8 = 49;
-constexpr short EditFlag = 201;
-constexpr short EditorState = 202;
 } // namespace Element
 
 constexpr short kChangeExecute = 1;
@@ -47,11 +49,6 @@ constexpr short kVoiceCategory1Sub = 2;
 constexpr short kMasterVolume = 1;
 constexpr short kRbControlNumber = 13;
 constexpr short kAssignableSwitch2Assign = 21;
-constexpr short kAll = 1;
-constexpr short kGlobal = 2;
-constexpr short kMulti = 3;
-constexpr short kVoice = 4;
-constexpr short kVST = 5;
 constexpr short kVoiceChange = 16;
 
 constexpr int kParts = 16;
@@ -163,12 +160,12 @@ void LeafRouter::elementActions(const Address& a)
     switch (a.element) {
     case Element::SystemVoicePartParam8:
         if (a.param == kChangeTrigger) {
-            m_host.setValue(Element::EditorState, kVoiceChange, part, 1);
+            m_host.setValue(EditorState::element, kVoiceChange, part, 1);
             m_host.markVoiceChangePending(part);
         } else if (a.param == kChangeExecute) {
             m_host.takeInitialVoice(part);
-            m_host.setValue(Element::EditFlag, kVoice, part, 0);
-            m_host.setValue(Element::EditorState, kVoiceChange, part, 0);
+            m_host.setValue(EditFlag::element, EditFlag::kVoice, part, 0);
+            m_host.setValue(EditorState::element, kVoiceChange, part, 0);
             m_host.confirmVoiceChange(part);
             m_host.voiceChanged(part);
         }
@@ -187,7 +184,7 @@ void LeafRouter::elementActions(const Address& a)
         break;
     case Element::VoiceCommon:
         if (a.param == kType)
-            updateInside(Element::EditorState, kVoiceChange, part);
+            updateInside(EditorState::element, kVoiceChange, part);
         break;
     case Element::VoiceCommonParam8:
         if (a.param == kVoiceCategory1Main) {
@@ -205,20 +202,20 @@ void LeafRouter::editFlags(const Address& a, const TMemLeaf& untranslated, bool 
 {
     if (a.element == Element::SystemParam8) {
         if (a.param == kMasterVolume || (a.param >= kRbControlNumber && a.param <= kAssignableSwitch2Assign)) {
-            raise(kAll);
+            raise(EditFlag::kAll);
             if (!isBusy())
-                raise(kVST);
-            raise(kGlobal);
+                raise(EditFlag::kVST);
+            raise(EditFlag::kGlobal);
         }
     } else if (a.element >= 19 && a.element <= 199) {
-        raise(kAll);
+        raise(EditFlag::kAll);
         if (!isBusy())
-            raise(kVST);
+            raise(EditFlag::kVST);
         if (a.element >= Element::MultiCommonParam8 && a.element <= 46) {
             if (!m_voiceMode)
-                raise(kMulti);
+                raise(EditFlag::kMulti);
             else if (isGlobalInVoiceMode(a, translated))
-                raise(kGlobal);
+                raise(EditFlag::kGlobal);
         }
     }
     voiceEditFlag(a, untranslated);
@@ -230,12 +227,12 @@ void LeafRouter::voiceEditFlag(const Address& a, const TMemLeaf& untranslated)
     if (!isPart(part) && m_voiceMode && isVoiceInVoiceMode(a))
         part = 0;
     if (isPart(part) && !m_host.isVoiceChangePending(part))
-        raise(kVoice, static_cast<short>(part));
+        raise(EditFlag::kVoice, static_cast<short>(part));
 }
 
 void LeafRouter::raise(short param, short channel)
 {
-    m_host.setValue(Element::EditFlag, param, channel, 1);
+    m_host.setValue(EditFlag::element, param, channel, 1);
 }
 
 bool LeafRouter::isBusy() const
@@ -298,7 +295,7 @@ bool LeafRouter::isExecuteVoiceChange(int part)
 
 void LeafRouter::updateInside(short element, short param, short channel)
 {
-    if (element == Element::EditFlag && param == kVST && channel == 0 && m_documentLoading)
+    if (element == EditFlag::element && param == EditFlag::kVST && channel == 0 && m_documentLoading)
         return;
     m_host.vstParameterValueChange(element, param, channel);
     m_host.deliverInside(element, param, channel);

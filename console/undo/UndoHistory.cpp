@@ -8,6 +8,7 @@
 #include <QDataStream>
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace Console_vst_kelta_keltb {
@@ -24,17 +25,6 @@ std::unique_ptr<QBuffer> save4undo(TMemProxy* proxy)
     record->close();
     return record;
 }
-
-class UndoHistory::Locked {
-public:
-    explicit Locked(UndoPort& port) : m_port(port) { m_port.lock(); }
-    ~Locked() { m_port.unlock(); }
-    Locked(const Locked&) = delete;
-    Locked& operator=(const Locked&) = delete;
-
-private:
-    UndoPort& m_port;
-};
 
 namespace {
 
@@ -72,7 +62,7 @@ bool UndoHistory::pushUndoObject(std::unique_ptr<QBuffer> record, bool toUndoSta
 {
     if (!record || record->size() < 1)
         return false;
-    Locked locked(m_port);
+    std::lock_guard<UndoPort> locked(m_port);
     if (clearRedo)
         m_redo.clear();
     Stack& target = toUndoStack ? m_undo : m_redo;
@@ -93,7 +83,7 @@ int UndoHistory::performUndoRedo(bool undo)
     Stack& source = undo ? m_undo : m_redo;
     std::unique_ptr<QBuffer> record;
     {
-        Locked locked(m_port);
+        std::lock_guard<UndoPort> locked(m_port);
         if (!source.empty()) {
             record = std::move(source.back());
             source.pop_back();
@@ -127,7 +117,7 @@ int UndoHistory::performUndoRedo(bool undo)
     if (!infos.empty() && m_port.hasQtObject()) {
         if (!named.isEmpty())
             m_port.emitPerformedUndoRedo(undo, named);
-        Locked locked(m_port);
+        std::lock_guard<UndoPort> locked(m_port);
         reportStatus();
     }
     return MemAPI_Success;
@@ -140,7 +130,7 @@ int UndoHistory::canUndoRedo(bool undo) const
 
 void UndoHistory::flush()
 {
-    Locked locked(m_port);
+    std::lock_guard<UndoPort> locked(m_port);
     m_undo.clear();
     m_redo.clear();
     reportStatus();

@@ -79,7 +79,6 @@ public:
 private:
     using Stack = std::deque<std::unique_ptr<QBuffer>>;
 
-    class Locked;
     void reportStatus();
 
     UndoPort& m_port;

@@ -66,6 +66,7 @@ std::vector<Folder> repositoryFolders()
         {"framework/memapi", "memapi", 0},
         {"framework/modelservice", "modelservice", 0},
         {"console/midi", "console", 0},
+        {"console/addresses", "console", 0},
         {"console/content", "console", 0},
         {"console/host", "console", 1},
         {"console/ports", "console", 0},
