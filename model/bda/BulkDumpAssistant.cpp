@@ -259,8 +259,16 @@ uint32_t BulkDumpAssistant::receiveDump(const unsigned char* message, unsigned i
     const Address address(message[BulkLayout::AddressHigh], message[BulkLayout::AddressMid],
                           message[BulkLayout::AddressLow]);
     const bool loadingOrSaving = m_work != nullptr && m_work->getLoadSaveFlag();
-    const bool removal = address.getHi() == FooterHigh && address.getMid() == MixingVoiceBank &&
-                         (address.getLo() & MixingVoiceRemoval) != 0;
+    const bool removalPair = address.getMid() == MixingVoiceBank && (address.getLo() & MixingVoiceRemoval) != 0;
+    // The header of a removal pair (the answer to a request for a part
+    // without a mixing voice, as bulkReqMixVoiceDeletion sends it) opens no
+    // set and carries nothing: its footer does the removal. Checked as a set,
+    // its number would be refused as illegal and the set shown as failed.
+    if (removalPair && address.getHi() == HeaderHigh) {
+        init();
+        return BulkCode_Dump;
+    }
+    const bool removal = removalPair && address.getHi() == FooterHigh;
     if (removal && loadingOrSaving)
         return dropWhileLoadingOrSaving();
     if (removal && m_work != nullptr) {

@@ -274,6 +274,17 @@ TEST_F(BulkDumpAssistantTest, MixingVoiceRemovalsAndDeletionAnswers)
     ASSERT_EQ(bridge->sent.size(), 2u);
     EXPECT_EQ(bridge->sent[0], makeDump(0x0E, 0x31, 0x45));
     EXPECT_EQ(bridge->sent[1], makeDump(0x0F, 0x31, 0x45));
+
+    // The instrument answers such a request with the same pair: it is taken
+    // in quietly, the header ending any set in progress, nothing refused.
+    const std::vector<std::vector<unsigned char>> pair = bridge->sent;
+    ASSERT_EQ(receive(makeDump(0x0E, 0x30, 0x05)), BulkCode_Dump);
+    ASSERT_EQ(header().getType(), Header_MultiPartVoice);
+    shown->ids.clear();
+    for (const std::vector<unsigned char>& message : pair)
+        EXPECT_EQ(receive(message), BulkCode_Dump);
+    EXPECT_TRUE(shown->ids.empty());
+    EXPECT_EQ(header().getType(), BulkBlock_None);
 }
 
 TEST_F(BulkDumpAssistantTest, ShowingAStoreClearsTheDialogResultAndEveryProgressIdIsClosed)

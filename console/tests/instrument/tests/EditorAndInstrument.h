@@ -118,7 +118,11 @@ public:
     }
 
     // One bulk transfer of the editor's, sent to the instrument or asked of
-    // it, to its end; whether it ended complete.
+    // it, to its end; whether it ended complete. The end comes when the
+    // pre-receive thread counts the last reply, before the main receive
+    // thread has taken in what came: a transfer from the instrument waits
+    // for that too, so that nothing the caller does next (another transfer
+    // resets the bulk engine's open set) meets dumps still queued.
     bool transfer(Bulk::BulkType kind, bool send)
     {
         QObject context;
@@ -128,7 +132,11 @@ public:
             return false;
         if ((send ? memapi->MAPI_sendNextBulk() : memapi->MAPI_requestNextBulk()) < 0)
             return false;
-        return ConsoleMemAPITest::waitFor([&] { return complete.has_value(); }, 3600 * 1000) && *complete;
+        if (!ConsoleMemAPITest::waitFor([&] { return complete.has_value(); }, 3600 * 1000))
+            return false;
+        if (!send)
+            memapi->MAPI_allReceivedBulkProcess();
+        return *complete;
     }
     // Fills the instrument's memory of the current multi with the editor's
     // (valid) values, then takes the editor offline.
