@@ -1,5 +1,7 @@
 #include "console/document/tests/MapPreferences.h"
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RProtocolPort.h"
+#include "console/memapi/tests/PortHostConnection.h"
 #include "fuzz/QuietErrors.h"
 
 #include "framework/appserver/CAppServer.h"
@@ -12,20 +14,31 @@
 
 namespace {
 
-
-// One memory API on its whole server stack, on the Qt application's thread;
-// it lives until the process ends.
+// One memory API on its whole server stack with the factory's protocol
+// objects, in a host that offers audio inputs, on the Qt application's
+// thread; it lives until the process ends.
 J7RIMemAPI& memoryApi()
 {
     static J7RIMemAPI* made = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QtOptServer_vst_kelta_keltb::CAppServer::Instance();
-        auto* memapi = new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false);
+        J7RStartupOptions options;
+        options.protocol = makeEditorProtocolObjects;
+        // The active-sense probe writes to the instrument from a timer
+        // thread every half second: held back, so that a run depends on its
+        // input alone and no thread of the object is busy when the process
+        // ends.
+        options.watchdogs.activeSenseMs = 3600 * 1000;
+        auto* memapi =
+            new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options));
         if (memapi->startupResult() != 0)
             std::abort();
-        static DocumentTest::MapPrefsQuery preferences;
-        memapi->MAPI_associate(nullptr, &preferences, 0, nullptr);
+        // Made like the object, so that its threads never outlive them.
+        auto* host = new ConsoleMemAPITest::PortHostConnection;
+        host->audioIns = {{"Mic", "in|Mic"}, {"Orvane KELTA/KELTB 3", "in|Orvane KELTA/KELTB 3"}};
+        memapi->MAPI_setVSTConnectInterface(host);
+        memapi->MAPI_associate(nullptr, new DocumentTest::MapPrefsQuery, 0, nullptr);
         return memapi;
     }();
     return *made;

@@ -170,7 +170,8 @@ bool HostAudioPorts::isAudioPortConnection() const
     return false;
 }
 
-HostAudioPorts::InputIdentifiers HostAudioPorts::storedInputs(const AudioPortList& list, const PortPreferences& prefs)
+HostAudioPorts::InputIdentifiers HostAudioPorts::storedInputs(const AudioPortList& list,
+                                                              const PortPreferences& prefs)
 {
     InputIdentifiers identifiers;
     for (int k = 0; k < 4; ++k) {

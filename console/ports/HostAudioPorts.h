@@ -78,7 +78,8 @@ private:
 
     // The host identifier of each stored input, "" for an empty item or a
     // port the host does not offer.
-    static InputIdentifiers storedInputs(const VSTiAudioPort::AudioPortList& list, const PortPreferences& prefs);
+    static InputIdentifiers storedInputs(const VSTiAudioPort::AudioPortList& list,
+                                         const PortPreferences& prefs);
     void connectInputs(const InputIdentifiers& identifiers);
 
     HostAudioPortsHost& m_host;

@@ -146,7 +146,8 @@ TEST_F(EditorDocumentTest, TheHostStateRestoresPreferencesPortsAndModelAndLeaves
     EXPECT_EQ(prefs.getProperty(542).toString(), "id-a");
     // The ports follow the preferences read, before the document loads.
     auto at = port.log.begin();
-    for (const char* step : {"prevent sync", "ports", "audio inputs", "colour", "from host", "not from host", "erase 0"}) {
+    for (const char* step :
+         {"prevent sync", "ports", "audio inputs", "colour", "from host", "not from host", "erase 0"}) {
         at = std::find(at, port.log.end(), step);
         EXPECT_NE(at, port.log.end()) << step << " missing or out of order";
     }

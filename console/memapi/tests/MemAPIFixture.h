@@ -8,8 +8,8 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QIODevice>
 #include <QElapsedTimer>
+#include <QIODevice>
 
 #include <functional>
 #include <map>
