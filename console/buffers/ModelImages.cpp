@@ -89,7 +89,8 @@ int ModelImages::size(ImageKind kind) const
 
 bool ModelImages::get(ImageKind kind, int part, QByteArray& out, bool voiceMode) const
 {
-    out.resize(size(kind));
+    // Bytes between the blocks of an image are no values: zero, like the model's.
+    out.fill('\0', size(kind));
     ModelPart* source = block(kind, part);
     if (source == nullptr)
         return false;

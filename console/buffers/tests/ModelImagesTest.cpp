@@ -13,6 +13,9 @@ namespace {
 using namespace BufferTest;
 using ConsoleBuffers::ImageKind;
 
+constexpr ImageKind allKinds[] = {ImageKind::Multi,        ImageKind::MultiPart,        ImageKind::Arpeggio,
+                                  ImageKind::ArpeggioPart, ImageKind::ArpeggioPartFlag, ImageKind::Voice};
+
 class ModelImagesTest : public HubImagesTest {
 protected:
     MultiParameterModel& multi() { return *hub->getCoreModel().multi(); }
@@ -21,9 +24,7 @@ protected:
 
 TEST_F(ModelImagesTest, EveryKindRoundTripsAndRefusesWrongLengthsAndParts)
 {
-    const ImageKind kinds[] = {ImageKind::Multi,        ImageKind::MultiPart,        ImageKind::Arpeggio,
-                               ImageKind::ArpeggioPart, ImageKind::ArpeggioPartFlag, ImageKind::Voice};
-    for (ImageKind kind : kinds) {
+    for (ImageKind kind : allKinds) {
         const int kindNumber = static_cast<int>(kind);
         QByteArray image;
         ASSERT_TRUE(images->get(kind, 3, image)) << kindNumber;
@@ -41,6 +42,17 @@ TEST_F(ModelImagesTest, EveryKindRoundTripsAndRefusesWrongLengthsAndParts)
         }
     }
     EXPECT_LT(images->size(ImageKind::MultiPart), images->size(ImageKind::Multi));
+}
+
+TEST_F(ModelImagesTest, AnImageDoesNotDependOnWhatItsBufferHeldBefore)
+{
+    for (ImageKind kind : allKinds) {
+        QByteArray fresh;
+        ASSERT_TRUE(images->get(kind, 3, fresh));
+        QByteArray reused(images->size(kind), static_cast<char>(0xA5));
+        ASSERT_TRUE(images->get(kind, 3, reused));
+        EXPECT_EQ(reused, fresh) << static_cast<int>(kind);
+    }
 }
 
 TEST_F(ModelImagesTest, VoiceImageBringsTheVoiceBackAndReachesTheInstrument)
