@@ -5,6 +5,7 @@
 #include "console/display/AssistantNames.h"
 #include "console/modes/ModelModes.h"
 #include "console/startup/J7RAssistantPrivate.h"
+#include "console/startup/SpareVoiceElements.h"
 
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 #include "model/cma/hub/Assistant.h"
@@ -46,6 +47,7 @@ J7RAssistant_vst_kelta_keltb::J7RAssistant_vst_kelta_keltb(ModelServiceIMemAPI* 
     : ModelService_vst_kelta_keltb::ModelServiceAssistant(memapi), m_private(std::make_unique<J7RAssistantPrivate>(output, presetPath,
                                                                                     userTemplatePath))
 {
+    ConsoleStartup::initializeSpareVoiceElements(hub()->getCoreModel());
     ConsoleModes::changeModelMode(*hub(), StartMode,
                                   [this](const ModelSrv_vst_kelta_keltb::ModelPart& node, const char* name) {
                                       nameNode(&node, name);

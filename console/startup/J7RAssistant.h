@@ -13,7 +13,8 @@
 // stack of one memory API (J7RAssistantPrivate) and the assistants of the
 // memory API's jobs, storage and bulk transfers on it, registers the
 // parameter-address table, and takes received messages into the model.
-// Built, the model is in multi mode with every part unmuted. Created by the
+// Built, the model is in multi mode with every part unmuted and the spare
+// elements of every part voice at their initial values. Created by the
 // memory API's start-up and deleted by its terminate().
 class CONSOLE_EXPORT J7RAssistant_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceAssistant {
 public:

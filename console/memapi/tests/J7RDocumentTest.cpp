@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <utility>
@@ -73,14 +74,20 @@ protected:
             messages.append(box.text());
             return answer;
         });
-        // Right after start-up the voice elements hold zeros that the
-        // model's value correction puts right at the first load: settle
-        // them, so that a round trip starts from a model it can restore.
-        QByteArray settled;
-        EXPECT_TRUE(memapi->getJ7REditorFileData(settled));
-        EXPECT_TRUE(memapi->setJ7REditorFileData(settled));
     }
-    ~J7RDocumentTest() override { DialogHooks::setMessageBoxRunner({}); }
+    ~J7RDocumentTest() override
+    {
+        DialogHooks::setMessageBoxRunner({});
+        DialogHooks::setFileDialogRunner({});
+    }
+
+    // The file dialogs choose path.
+    static void chooseFile(const QString& path)
+    {
+        DialogHooks::setFileDialogRunner([path](const NS_Utilities_vst_kelta_keltb::FileDialogRequest&) {
+            return NS_Utilities_vst_kelta_keltb::FileDialogAnswer{path, QString()};
+        });
+    }
 
     J7RAssistant& stack() const { return *memapi->j7rAssistant(); }
     J7RQObject& object() const { return *memapi->qObject(); }
@@ -158,9 +165,7 @@ TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAn
     const DocumentState saved = state();
     QTemporaryDir dir;
     const QString path = dir.filePath("session.V4E");
-    DialogHooks::setFileDialogRunner([&](const NS_Utilities_vst_kelta_keltb::FileDialogRequest&) {
-        return NS_Utilities_vst_kelta_keltb::FileDialogAnswer{path, QString()};
-    });
+    chooseFile(path);
     EXPECT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
     EXPECT_EQ(object().DSL_documentName(), path);
     EXPECT_TRUE(object().DSL_documentSaved());
@@ -170,7 +175,6 @@ TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAn
     edit(1);
     ASSERT_NE(state(), saved);
     EXPECT_EQ(object().DSL_load(nullptr, 0), MemAPI_Success);
-    DialogHooks::setFileDialogRunner({});
     EXPECT_EQ(state(), saved);
     bool marked = false;
     EXPECT_EQ(memapi->MAPI_getVoiceFavoritesFlag(10, 5, &marked), MemAPI_Success);
@@ -187,6 +191,30 @@ TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAn
     EXPECT_EQ(memapi->MAPI_getVoiceDataFromFile(path, voices.begin()->first, voice), MemAPI_Success);
     EXPECT_FALSE(voice.isEmpty());
     EXPECT_EQ(memapi->getFileType(path), 1);
+}
+
+TEST_F(J7RDocumentTest, WhatIsSavedStraightFromStartUpLoadsBackByteForByte)
+{
+    const DocumentState started = state();
+    const QByteArray kept = hostState();
+    QTemporaryDir dir;
+    chooseFile(dir.filePath("started.V4E"));
+    ASSERT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
+    ASSERT_EQ(state(), started) << "saving changes nothing";
+
+    const struct {
+        const char* name;
+        std::function<int()> load;
+    } ways[] = {
+        {"host state", [&] { return loadHostState(kept); }},
+        {"document file", [&] { return object().DSL_load(nullptr, 0); }},
+    };
+    for (const auto& way : ways) {
+        edit(1);
+        ASSERT_NE(state(), started) << way.name;
+        EXPECT_EQ(way.load(), MemAPI_Success) << way.name;
+        EXPECT_EQ(state(), started) << way.name;
+    }
 }
 
 TEST_F(J7RDocumentTest, TheHostStateRestoresPreferencesAndModelAndLeavesTheDocumentCleanAndUnnamed)

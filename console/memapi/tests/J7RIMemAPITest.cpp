@@ -7,10 +7,13 @@
 #include "console/startup/J7RAssistant.h"
 
 #include "framework/memapi/MemAPIResults.h"
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/trees/VoiceParameterModel.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 using namespace ConsoleMemAPITest;
@@ -21,6 +24,19 @@ namespace {
 IUnknown* factoryOf(void* entry)
 {
     return static_cast<IUnknown*>(entry);
+}
+
+// Where a value of the block lies outside its value spec, one line each.
+template <typename T>
+void outOfBounds(ModelSrv_vst_kelta_keltb::ModelParameters<T>& block, const std::string& where,
+                 std::vector<std::string>& found)
+{
+    for (uint16_t p = 0; p < block.getElementSum(); ++p) {
+        T value{};
+        block.get(value, p, false);
+        if (block.spec.isEnableUpdate(p) && (value < block.spec.minimum(p) || value > block.spec.maximum(p)))
+            found.push_back(where + " " + block.getName() + "[" + std::to_string(p) + "] = " + std::to_string(value));
+    }
 }
 
 } // namespace
@@ -102,6 +118,26 @@ TEST(J7RIMemAPITest, StartUpBuildsTheServerStackAndTheQtObject)
     EXPECT_NE(nullptr, memapi->j7rAssistant()->work());
     EXPECT_NE(nullptr, memapi->qObject());
     EXPECT_EQ(static_cast<QObject*>(memapi->qObject()), memapi->MAPI_qself());
+}
+
+TEST(J7RIMemAPITest, StartUpLeavesEveryValueOfThePartVoicesWithinItsValueSpec)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    std::vector<std::string> found;
+    for (uint16_t part = 0; part < CMA_vst_kelta_keltb::Assistant::partSum; ++part) {
+        CMA_vst_kelta_keltb::VoiceParameterModel& voice = *memapi->j7rAssistant()->hub()->getCoreModel().voice(part);
+        const std::string where = "part " + std::to_string(part);
+        outOfBounds(voice.common.param8, where + " common", found);
+        outOfBounds(voice.insertion.param8, where + " insertion", found);
+        outOfBounds(voice.insertion.param16, where + " insertion", found);
+        for (uint16_t e = 0; e < voice.elements.size(); ++e) {
+            outOfBounds(voice.elements[e].param8, where + " element " + std::to_string(e), found);
+            outOfBounds(voice.elements[e].param16, where + " element " + std::to_string(e), found);
+        }
+        outOfBounds(voice.audition.param8, where + " audition", found);
+        outOfBounds(voice.audition.param16, where + " audition", found);
+    }
+    EXPECT_TRUE(found.empty()) << found.size() << " values, the first " << found.front();
 }
 
 TEST(J7RIMemAPITest, StartUpAndTeardownDriveTheProtocolObjectsInOrder)

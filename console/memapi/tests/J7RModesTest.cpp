@@ -120,9 +120,6 @@ TEST_F(J7RModesTest, EachKindOfModeGetsBackWhatTheUserHadInIt)
     ASSERT_FALSE(memapi->MAPI_isVoiceMode());
     set(kPartParam, kVolume, 3, 77);
     set(kEditFlag, kVoiceEditFlag, 3, 1);
-    // The model corrects the voices it starts with on their first write as a
-    // whole; written once, a voice reads back as written.
-    memapi->MAPI_setVoiceParam(voice(3), 3);
     QByteArray const multiModeVoice = voice(3);
     int const allFlag = value(kEditFlag, 1, 0);
 
