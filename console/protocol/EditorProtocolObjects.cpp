@@ -26,7 +26,7 @@ const QString kOnlineAddress = QStringLiteral("00kEditorState/kOnline");
 EditorProtocolObjects::EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods,
                                              std::unique_ptr<SyncObjectsPort> syncPort)
     : m_port(std::move(port)), m_periods(periods), m_syncPort(std::move(syncPort)),
-      m_sync(m_syncPort != nullptr ? std::make_unique<SyncObjects>(*m_syncPort) : nullptr)
+      m_sync(m_syncPort != nullptr ? std::make_unique<SyncObjects>(*m_syncPort, periods.recall) : nullptr)
 {
     if (Console_vst_kelta_keltb::EditorPortsHost* host = m_port->portsHost())
         m_ports = std::make_unique<Console_vst_kelta_keltb::EditorPorts>(*host);

@@ -4,6 +4,7 @@
 #include "console/ports/EditorPorts.h"
 #include "console/protocol/ProtocolPort.h"
 #include "console/startup/ProtocolObjects.h"
+#include "console/syncmanagers/CTotalRecall.h"
 #include "console/syncmanagers/SyncObjectsPort.h"
 #include "console_export.h"
 
@@ -19,10 +20,12 @@ class SyncObjects;
 
 namespace ConsoleProtocol {
 
-// The watchdog periods of the identity handshake (tests shorten them).
+// The watchdog periods of the identity handshake and the total recall's
+// bounds (tests shorten them).
 struct ProtocolPeriods {
     int identityMs = J7REditorMidi_vst_kelta_keltb::CIdentityRequest::kIdentityPeriodMs;
     int activeSenseMs = J7REditorMidi_vst_kelta_keltb::CIdentityRequest::kActiveSensePeriodMs;
+    J7REditorMidi_vst_kelta_keltb::CTotalRecall::Timing recall;
 };
 
 // The MIDI protocol objects of one editor's memory API: the receive

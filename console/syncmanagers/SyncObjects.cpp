@@ -3,14 +3,16 @@
 #include "console/syncmanagers/CAutoSyncManager.h"
 #include "console/syncmanagers/CDataSyncManager.h"
 #include "console/syncmanagers/CSynchronousBulkSender.h"
-#include "console/syncmanagers/CTotalRecall.h"
 #include "console/syncmanagers/SyncObjectsPort.h"
 
 #include "framework/memapi/MemAPIResults.h"
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
-SyncObjects::SyncObjects(SyncObjectsPort& port) : m_port(port) {}
+SyncObjects::SyncObjects(SyncObjectsPort& port, CTotalRecall::Timing recallTiming)
+    : m_port(port), m_recallTiming(recallTiming)
+{
+}
 
 SyncObjects::~SyncObjects()
 {
@@ -30,7 +32,7 @@ void SyncObjects::createManagers()
         return;
     m_autoSync = std::make_unique<CAutoSyncManager>(static_cast<SyncPort&>(m_port));
     m_dataSync = std::make_unique<CDataSyncManager>(static_cast<SyncPort&>(m_port));
-    m_totalRecall = std::make_unique<CTotalRecall>(static_cast<RecallPort&>(m_port), *m_autoSync);
+    m_totalRecall = std::make_unique<CTotalRecall>(static_cast<RecallPort&>(m_port), *m_autoSync, m_recallTiming);
 }
 
 void SyncObjects::deleteManagers()

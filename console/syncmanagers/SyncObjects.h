@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/sync/SyncProtocolPort.h"
+#include "console/syncmanagers/CTotalRecall.h"
 #include "console_export.h"
 
 #include <memory>
@@ -10,7 +11,6 @@ namespace J7REditorMidi_vst_kelta_keltb {
 class CAutoSyncManager;
 class CDataSyncManager;
 class CSynchronousBulkSender;
-class CTotalRecall;
 class SyncObjectsPort;
 
 // The synchronisation objects of one memory API: the synchronous bulk
@@ -19,7 +19,8 @@ class SyncObjectsPort;
 // automatic one. Deleted in the reverse order.
 class CONSOLE_EXPORT SyncObjects {
 public:
-    explicit SyncObjects(SyncObjectsPort& port);
+    // `recallTiming`: the total recall's retry step and bounds.
+    explicit SyncObjects(SyncObjectsPort& port, CTotalRecall::Timing recallTiming = {});
     ~SyncObjects();
 
     void createBulkSender();
@@ -44,6 +45,7 @@ public:
 
 private:
     SyncObjectsPort& m_port;
+    const CTotalRecall::Timing m_recallTiming;
     std::unique_ptr<CSynchronousBulkSender> m_bulkSender;
     std::unique_ptr<CAutoSyncManager> m_autoSync;
     std::unique_ptr<CDataSyncManager> m_dataSync;

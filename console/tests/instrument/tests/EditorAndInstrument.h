@@ -17,13 +17,14 @@
 
 namespace InstrumentSimTest {
 
-// The periods of the editor's watchdogs in one run.
+// The periods of the editor's watchdogs in one run, and its total recall's bounds.
 struct EditorPeriods {
     int heartbeatMs = 10000;
     int bulkMs = 20000;
     int activeSenseMs = 500;
     int identityMs = 5000;
     int identityActiveSenseMs = 3000;
+    J7REditorMidi_vst_kelta_keltb::CTotalRecall::Timing recall;
 };
 
 // The editor shell's services in the tests: opening the synchronisation
@@ -87,7 +88,7 @@ public:
         options.protocol = [periods](J7RIMemAPI& memapi) {
             return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(
                 std::make_unique<J7RProtocolPort>(memapi),
-                ConsoleProtocol::ProtocolPeriods{periods.identityMs, periods.identityActiveSenseMs},
+                ConsoleProtocol::ProtocolPeriods{periods.identityMs, periods.identityActiveSenseMs, periods.recall},
                 std::make_unique<J7RSyncPort>(memapi));
         };
         options.watchdogs = {periods.heartbeatMs, periods.bulkMs, periods.activeSenseMs};

@@ -28,6 +28,8 @@ public:
         const int input = service->endpoints(Transport_vst_kelta_keltb::MidiDirection::Source).indexOf(port) + 1;
         const int output = service->endpoints(Transport_vst_kelta_keltb::MidiDirection::Destination).indexOf(port) + 1;
         m_open = m_transport->openInput(input) != 0 && m_transport->openOutput(output) != 0;
+        if (m_open)
+            m_identity = QUuid::createUuidV5(QUuid(), port.identifier());
     }
     ~ShellMidiProxy()
     {
@@ -47,6 +49,8 @@ public:
     void detach() { attach(nullptr); }
 
     bool write(int length, const void* data) override { return m_transport->outputData(length, data); }
+    // The instrument's port, both ways, while it is open: the editor port is connected.
+    QUuid portIdentity(int) const override { return m_identity; }
     void setReceiveChannelMessages(bool on) override
     {
         std::lock_guard lock(m_mutex);
@@ -64,6 +68,7 @@ private:
     int m_memapiPort;
     Transport_vst_kelta_keltb::TMacMIDI* m_transport;
     bool m_open = false;
+    QUuid m_identity;
     std::mutex m_mutex;
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
     bool m_channelMessages = false;
