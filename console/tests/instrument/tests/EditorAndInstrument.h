@@ -27,6 +27,18 @@ struct EditorPeriods {
     J7REditorMidi_vst_kelta_keltb::CTotalRecall::Timing recall;
 };
 
+// Periods short enough for tests, long enough for a loaded machine.
+inline EditorPeriods scaledPeriods()
+{
+    EditorPeriods periods;
+    periods.heartbeatMs = 400;
+    periods.bulkMs = 1500;
+    periods.activeSenseMs = 100;
+    periods.identityMs = 300;
+    periods.identityActiveSenseMs = 300;
+    return periods;
+}
+
 // The editor shell's services in the tests: opening the synchronisation
 // dialog starts the automatic synchronisation at once with the groups the
 // preferences enable, as the user's OK in the dialog would.

@@ -21,18 +21,6 @@ namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
 namespace {
 
-// Periods short enough for tests, long enough for a loaded machine.
-EditorPeriods scaledPeriods()
-{
-    EditorPeriods periods;
-    periods.heartbeatMs = 400;
-    periods.bulkMs = 1500;
-    periods.activeSenseMs = 100;
-    periods.identityMs = 300;
-    periods.identityActiveSenseMs = 300;
-    return periods;
-}
-
 // A part's volume: model element 37, parameter 12, the part as channel; at
 // the instrument 37 pp 0E.
 constexpr short kPartElement = 37;

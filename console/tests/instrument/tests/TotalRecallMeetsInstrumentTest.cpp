@@ -22,16 +22,11 @@ namespace {
 constexpr int kRecallFailure = static_cast<int>(0x80000008);
 constexpr int kRecallSilenceMs = 8000;
 
-// Watchdogs short enough for tests, long enough for a loaded machine; the
-// recall gives up after kRecallSilenceMs without news of its run.
+// The scaled watchdogs; the recall gives up after kRecallSilenceMs without
+// news of its run.
 EditorPeriods recallPeriods()
 {
-    EditorPeriods periods;
-    periods.heartbeatMs = 400;
-    periods.bulkMs = 1500;
-    periods.activeSenseMs = 100;
-    periods.identityMs = 300;
-    periods.identityActiveSenseMs = 300;
+    EditorPeriods periods = scaledPeriods();
     periods.recall = CTotalRecall::Timing{20, kRecallSilenceMs, 10000};
     return periods;
 }
