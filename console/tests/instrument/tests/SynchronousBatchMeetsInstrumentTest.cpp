@@ -98,4 +98,29 @@ TEST(SynchronousBatchMeetsInstrumentTest, ABatchEndedUnderTheMemoryApisLockAppli
     EXPECT_TRUE(joined.memapi->isSyncReady());
 }
 
+// The user voices written while the editor is ready go to the instrument
+// with the next synchronous send, set after set, each acknowledged; the
+// send returns once the instrument took them all.
+TEST(SynchronousBatchMeetsInstrumentTest, QueuedUserVoicesReachTheInstrumentAndTheSendReturnsSent)
+{
+    EditorAndInstrument joined(quietWatchdogs());
+    joined.setOnline(Online::Ready);
+    CSynchronousBulkSender* sender = joined.memapi->protocolObjects()->synchronousBulkSender();
+    ASSERT_NE(sender, nullptr);
+    const std::vector<std::pair<int, unsigned char>> voices{{VoiceBank::US1, 5}, {VoiceBank::US3, 127}};
+    for (const auto& [bank, number] : voices)
+        ASSERT_EQ(sender->prepare(bank, number), 0);
+
+    std::future<int> batch =
+        std::async(std::launch::async, [&] { return joined.memapi->MAPI_synchronousBulkSendStart(); });
+    EXPECT_EQ(resultOrEndFailed(batch, 60s, "the synchronous batch"), CSynchronousBulkSender::kSent);
+    const std::vector<QByteArray> received = joined.instrument.received();
+    for (const InstrumentAddress& footer : {InstrumentAddress{0x0F, 0x0A, 5}, InstrumentAddress{0x0F, 0x0C, 127}})
+        EXPECT_TRUE(std::any_of(received.begin(), received.end(), [&](const QByteArray& m) { return isDumpOf(m, footer); }))
+            << int(footer[1]) << " " << int(footer[2]);
+    EXPECT_TRUE(joined.instrument.faults().empty()) << joined.instrument.faults().front().toStdString();
+    EXPECT_TRUE(joined.memapi->isSyncReady());
+    EXPECT_EQ(joined.online(), Online::Ready);
+}
+
 } // namespace
