@@ -99,6 +99,8 @@ struct Run {
         for (int item : {566, 560, 561, 562, 563, 564, 565})
             joined.preferences.items[item] = 1;
         seeded = joined.seedInstrument();
+        // The main editor's start-up delay is over: the dialog may open by itself.
+        joined.memapi->qObject()->callOffPreventOpenSyncDialog();
         joined.instrument.setPacing(paced ? SimulatedInstrument::kByteTime : std::chrono::nanoseconds{0});
     }
 

@@ -230,6 +230,15 @@ QByteArray InstrumentMemory::readParameter(const InstrumentAddress& address, std
     return loose.leftJustified(count, 0, true);
 }
 
+InstrumentMemory::Contents InstrumentMemory::contents() const
+{
+    std::lock_guard lock(m_mutex);
+    Contents all(m_blocks.begin(), m_blocks.end());
+    for (const auto& [address, bytes] : m_loose)
+        all.emplace(Key{kNoSet, address}, bytes);
+    return all;
+}
+
 std::vector<InstrumentAddress> InstrumentMemory::looseAddresses() const
 {
     std::lock_guard lock(m_mutex);

@@ -67,6 +67,10 @@ public:
     // unless given.
     void writeParameter(const InstrumentAddress& address, const QByteArray& data);
     QByteArray readParameter(const InstrumentAddress& address, std::optional<int> width = std::nullopt);
+    // Everything held: each block's bytes by its set and address, then
+    // each loose parameter's by its address (set kNoSet).
+    using Contents = std::map<std::pair<InstrumentAddress, InstrumentAddress>, QByteArray>;
+    Contents contents() const;
     // The addresses written that lie in no block, in address order.
     std::vector<InstrumentAddress> looseAddresses() const;
 

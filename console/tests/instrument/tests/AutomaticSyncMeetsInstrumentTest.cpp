@@ -1,0 +1,223 @@
+// The automatic synchronisation end to end: the instrument's heartbeat
+// brings the editor online, the synchronisation dialog opens (the shell
+// starts the run as the user's OK would) or, with every group off, the run
+// starts by itself; the identity handshake, the firmware check and every
+// step follow, and the editor ends online and ready with the instrument's
+// data in its model.
+#include "console/tests/instrument/tests/EditorAndInstrument.h"
+
+#include "console/syncmanagers/CAutoSyncManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+using namespace InstrumentSimTest;
+using ConsoleMemAPITest::waitFor;
+namespace Online = ConsoleAddresses::Online;
+namespace Midi = J7REditorMidi_vst_kelta_keltb;
+
+namespace {
+
+// Periods short enough for tests, long enough for a loaded machine and
+// for the longest step (all user voices) between two heartbeats.
+EditorPeriods syncPeriods()
+{
+    EditorPeriods periods;
+    periods.heartbeatMs = 5000;
+    periods.bulkMs = 10000;
+    periods.activeSenseMs = 100;
+    periods.identityMs = 2000;
+    periods.identityActiveSenseMs = 2000;
+    return periods;
+}
+
+constexpr int kReadyWithinMs = 300 * 1000;
+
+// The user banks in the editor's voice list and at the instrument: the
+// list's bank number, the voice sets' middle address byte and the count.
+struct UserBank {
+    unsigned listBank;
+    unsigned char mid;
+    int voices;
+    QString namePrefix; // as long as the initial voice's name
+};
+const UserBank kUserBanks[] = {
+    {9, 0x0A, 128, QStringLiteral("Instrument V1-")},
+    {10, 0x0B, 128, QStringLiteral("Instrument V2-")},
+    {11, 0x0C, 128, QStringLiteral("Instrument V3-")},
+    {15, 0x28, 32, QStringLiteral("Instrument D-")},
+};
+constexpr unsigned char kVoiceSetHigh = 0x0E;
+constexpr unsigned char kFavouriteHigh = 0x71;
+
+QString voiceName(const UserBank& bank, int voice)
+{
+    return bank.namePrefix + QStringLiteral("%1").arg(voice + 1, 3, 10, QLatin1Char('0'));
+}
+
+// A part's volume at the instrument.
+InstrumentAddress partVolume(int part)
+{
+    return {0x37, static_cast<unsigned char>(part), 0x0E};
+}
+
+// A part's volume as the instrument holds it (the editor starts with 100).
+int instrumentVolume(int part)
+{
+    return 40 + 3 * part;
+}
+
+// The two-byte parameters that lie in no block of the instrument's memory,
+// which it answers as wide as they were written: the parts' mute and solo
+// switches, the assignable switch, and the sequencer tempo (90, as the
+// part voices' arpeggios have it).
+const std::pair<InstrumentAddress, QByteArray> kWideLooseParameters[] = {
+    {{0x64, 0x00, 0x00}, QByteArray(2, 0)},
+    {{0x64, 0x01, 0x00}, QByteArray(2, 0)},
+    {{0x70, 0x05, 0x00}, QByteArray(2, 0)},
+    {{0x70, 0x00, 0x0B}, QByteArray::fromHex("005A")},
+};
+
+class AutomaticSyncMeetsInstrumentTest : public testing::Test {
+protected:
+    AutomaticSyncMeetsInstrumentTest() : joined(syncPeriods())
+    {
+        namespace State = ConsoleAddresses::EditorState;
+        instrument().setMode(
+            static_cast<unsigned char>(joined.memapi->MAPI_getIndParam(State::element, State::kMode, 0, false)));
+        // The main editor's start-up delay is over: the dialog may open by itself.
+        joined.memapi->qObject()->callOffPreventOpenSyncDialog();
+    }
+
+    SimulatedInstrument& instrument() { return joined.instrument; }
+
+    // Every group on, each from the instrument; the dialog opens when the
+    // instrument is first heard.
+    void enableEveryGroupFromTheInstrument()
+    {
+        for (int item : {560, 561, 562, 563, 564, 565, 566})
+            joined.preferences.items[item] = 1;
+    }
+
+    // The instrument holds the editor's own data (valid values throughout),
+    // then values the editor does not have: distinct names of every user
+    // voice, favourite flags, the parts' volumes.
+    void fillInstrument()
+    {
+        joined.setOnline(Online::Ready);
+        for (Bulk::BulkType kind : {Bulk::kCurrentMulti, Bulk::kQuickSetupTables, Bulk::kUserVoiceBank1,
+                                    Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3, Bulk::kUserDrumVoices,
+                                    Bulk::kPresetFavoriteFlags, Bulk::kUserWaveNames, Bulk::kUserArpeggioNames}) {
+            // There and back first: what the editor takes back from
+            // blocks it left out or held unset comes back in range.
+            for (bool send : {true, false, true})
+                ASSERT_TRUE(joined.transfer(kind, send)) << kind;
+        }
+        joined.setOnline(Online::Offline);
+
+        InstrumentMemory& memory = instrument().memory();
+        for (const UserBank& bank : kUserBanks) {
+            for (int voice = 0; voice < bank.voices; ++voice) {
+                const std::vector<BlockPlace> set =
+                    memory.answerTo({kVoiceSetHigh, bank.mid, static_cast<unsigned char>(voice)});
+                ASSERT_GT(set.size(), 1u);
+                const BlockPlace& common = set[1]; // after the header: the name comes first
+                memory.write(common, memory.read(common).replace(0, bank.namePrefix.size() + 3,
+                                                                   voiceName(bank, voice).toLatin1()));
+            }
+            const std::vector<BlockPlace> flags = memory.answerTo({kFavouriteHigh, bank.mid, 0});
+            ASSERT_EQ(flags.size(), 1u);
+            QByteArray favourites(flags.front().size, 0);
+            for (int voice = 0; voice < favourites.size(); voice += 3)
+                favourites[voice] = 1;
+            memory.write(flags.front(), favourites);
+        }
+        for (int part = 0; part < 16; ++part)
+            memory.writeParameter(partVolume(part), QByteArray(1, char(instrumentVolume(part))));
+        for (const auto& [address, value] : kWideLooseParameters)
+            memory.writeParameter(address, value);
+    }
+
+    bool heartbeatToReady()
+    {
+        instrument().setHeartbeatPeriod(std::chrono::milliseconds(500));
+        return waitFor([&] { return joined.online() == Online::Ready; }, kReadyWithinMs);
+    }
+
+    // The editor sends back what the synchronisation brought; the
+    // instrument's memory does not change when the editor's model held it
+    // exactly.
+    void expectModelEqualToInstrument(std::initializer_list<Bulk::BulkType> kinds)
+    {
+        const InstrumentMemory::Contents held = instrument().memory().contents();
+        for (Bulk::BulkType kind : kinds)
+            ASSERT_TRUE(joined.transfer(kind, true)) << kind;
+        const InstrumentMemory::Contents after = instrument().memory().contents();
+        std::vector<QString> changed;
+        for (const auto& [place, bytes] : after) {
+            const auto before = held.find(place);
+            if (before == held.end() || before->second != bytes)
+                changed.push_back(QStringLiteral("block %1 of set %2\n was %3\n now %4")
+                                      .arg(hex(place.second), hex(place.first),
+                                           before != held.end() ? hex(before->second) : QStringLiteral("none"),
+                                           hex(bytes)));
+        }
+        EXPECT_TRUE(changed.empty()) << changed.size() << " blocks changed, the first: " << changed.front().toStdString();
+        EXPECT_EQ(after.size(), held.size());
+    }
+    static QString hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ')); }
+    static QString hex(const InstrumentAddress& address)
+    {
+        return hex(QByteArray(reinterpret_cast<const char*>(address.data()), int(address.size())));
+    }
+
+    int volume(int part) const { return joined.memapi->MAPI_getIndParam(37, 12, short(part), false); }
+
+    EditorAndInstrument joined;
+};
+
+TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryGroupTakenFromTheInstrument)
+{
+    enableEveryGroupFromTheInstrument();
+    ASSERT_NO_FATAL_FAILURE(fillInstrument());
+    ASSERT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+    ASSERT_NE(joined.memapi->MAPI_getAutoSyncManager(), nullptr);
+
+    ASSERT_TRUE(heartbeatToReady()) << "online state " << joined.online() << ", synchronisation state "
+                                    << joined.memapi->MAPI_getAutoSyncManager()->state();
+    EXPECT_EQ(joined.shell.dialogsOpened(), 1);
+    EXPECT_EQ(joined.memapi->MAPI_getAutoSyncManager()->state(), Midi::CAutoSyncManager::kEnded);
+    const std::vector<QByteArray> received = instrument().received();
+    EXPECT_NE(std::find(received.begin(), received.end(), QByteArray(reinterpret_cast<const char*>(Midi::CIdentityRequest::IdentityReqMsg), 6)),
+              received.end());
+
+    QMap<unsigned, QMap<unsigned, QString>> voices;
+    joined.memapi->MAPI_getVoiceList(voices);
+    for (const UserBank& bank : kUserBanks)
+        for (int voice = 0; voice < bank.voices; ++voice)
+            EXPECT_TRUE(voices[bank.listBank][unsigned(voice)].endsWith(voiceName(bank, voice)))
+                << voices[bank.listBank][unsigned(voice)].toStdString();
+    for (int part = 0; part < 16; ++part)
+        EXPECT_EQ(volume(part), instrumentVolume(part)) << part;
+    expectModelEqualToInstrument({Bulk::kCurrentMulti, Bulk::kQuickSetupTables, Bulk::kUserVoiceBank1,
+                                  Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3, Bulk::kUserDrumVoices,
+                                  Bulk::kPresetFavoriteFlags});
+    EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+}
+
+// With every group off no dialog opens: the fixed steps alone run.
+TEST_F(AutomaticSyncMeetsInstrumentTest, WithEveryGroupOffTheFixedStepsAloneRunToTheReadyState)
+{
+    joined.preferences.items[566] = 1;
+    ASSERT_NO_FATAL_FAILURE(fillInstrument());
+
+    ASSERT_TRUE(heartbeatToReady()) << "online state " << joined.online();
+    EXPECT_EQ(joined.shell.dialogsOpened(), 0);
+    for (int part = 0; part < 16; ++part)
+        EXPECT_NE(volume(part), instrumentVolume(part)) << part; // the current multi was not among them
+    expectModelEqualToInstrument({Bulk::kQuickSetupTables});
+    EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+}
+
+} // namespace
