@@ -3,19 +3,24 @@
 // from the instrument (the global settings, the current multi, all user
 // voices and favourite flags), from the first heartbeat to the ready state.
 //  - paced at 31,250 baud: the wall time against the time the bytes of
-//    both directions take on a MIDI cable (10 bits a byte), and where the
-//    rest goes: the drains of the receive queue after each step
-//    (MAPI_allReceivedBulkProcess, which waits for 500 ms of quiet), the
-//    transport's 100 ms pauses between 4,096-byte packets of the editor's
-//    own long messages, and what is left (the turns between a reply and
-//    the next request);
+//    both directions take on a MIDI cable (10 bits a byte), and against the
+//    busier direction alone (the two overlap), and where the rest goes: the
+//    identity handshake before the first step, the drains of the receive
+//    queue after each step (MAPI_allReceivedBulkProcess, which waits for
+//    500 ms of quiet), the transport's 100 ms pauses between 4,096-byte
+//    packets of long messages (counted by both proxies' transports), and
+//    what is left (the turns between a reply and the next request);
 //  - unpaced: the CPU time of the process (editor and instrument) per byte.
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
+
+#include "console/syncmanagers/CAutoSyncManager.h"
 
 #include "framework/appserver/CAppServer.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <ctime>
@@ -23,6 +28,7 @@
 #include <optional>
 
 using namespace InstrumentSimTest;
+namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
 namespace {
 
@@ -74,14 +80,21 @@ double seconds(Clock::duration duration)
     return std::chrono::duration<double>(duration).count();
 }
 
-// The transport's pauses: one before each further 4,096-byte packet of a
-// message the editor sent.
-int pausesIn(const std::vector<QByteArray>& sent)
+// Serves the GUI thread's events until `done`, looking every 10 ms,
+// without spinning (the CPU time is measured); false after `timeout`.
+bool waitIdly(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
-    int pauses = 0;
-    for (const QByteArray& message : sent)
-        pauses += int((message.size() - 1) / 4096);
-    return pauses;
+    const Clock::time_point end = Clock::now() + timeout;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || Clock::now() >= end)
+            loop.quit();
+    });
+    look.start(10);
+    if (!done())
+        loop.exec();
+    return done();
 }
 
 // One editor with the simulated instrument, set up for a run: every
@@ -109,9 +122,19 @@ struct Run {
     {
         joined.instrument.resetTraffic();
         const double cpuStart = processCpuSeconds();
+        const auto pausesBefore = pauses();
         const Clock::time_point start = Clock::now();
+        std::optional<Clock::time_point> synchronising;
         work();
-        if (!ConsoleMemAPITest::waitFor(done, 3600 * 1000))
+        const bool ended = waitIdly(
+            [&] {
+                const auto* manager = joined.memapi->MAPI_getAutoSyncManager();
+                if (!synchronising && manager != nullptr && manager->state() == Midi::CAutoSyncManager::kSynchronising)
+                    synchronising = Clock::now();
+                return done();
+            },
+            std::chrono::hours(1));
+        if (!ended)
             return false;
         const double wall = seconds(Clock::now() - start);
         const double cpu = processCpuSeconds() - cpuStart;
@@ -125,15 +148,30 @@ struct Run {
         if (state.range(0) == 0)
             return true;
         const double wire = seconds(SimulatedInstrument::kByteTime * bytes);
+        const double busier = seconds(SimulatedInstrument::kByteTime * std::max(traffic.bytesIn, traffic.bytesOut));
+        const double handshake = synchronising ? seconds(*synchronising - start) : 0.0;
         const auto [drains, drained] = watched->drains();
-        const int pauses = pausesIn(joined.instrument.received());
+        const auto [pauseCount, pausedMs] = pauses();
+        const double paused = double(pausedMs - pausesBefore.second) / 1000.0;
         state.counters["wire_s"] = wire;
         state.counters["wall_per_wire"] = wall / wire;
+        state.counters["busier_direction_s"] = busier;
+        state.counters["wall_per_busier_direction"] = wall / busier;
+        state.counters["handshake_s"] = handshake;
         state.counters["drains"] = drains;
         state.counters["drain_s"] = seconds(drained);
-        state.counters["pauses_100ms"] = pauses;
-        state.counters["rest_s"] = wall - wire - seconds(drained) - 0.1 * pauses;
+        state.counters["pauses_100ms"] = double(pauseCount - pausesBefore.first);
+        state.counters["pause_s"] = paused;
+        state.counters["rest_s"] = wall - busier - handshake - seconds(drained) - paused;
         return true;
+    }
+
+    // The pauses both proxies' transports took so far: count and milliseconds.
+    std::pair<uint64_t, int64_t> pauses() const
+    {
+        const auto midi = joined.midiPort.outputPauses();
+        const auto editor = joined.editorPort.outputPauses();
+        return {midi.count + editor.count, midi.totalMs + editor.totalMs};
     }
 
     DrainTimingMemAPI* watched = nullptr;

@@ -11,10 +11,13 @@ namespace {
 
 const QString noService = QStringLiteral("no MIDI service runs");
 
-void pauseBetweenPackets(const QElapsedTimer& since)
+// Waits until the pause after a packet has passed; its length, from the
+// packet's departure.
+qint64 pauseBetweenPackets(const QElapsedTimer& since)
 {
     while (since.elapsed() < TMacMIDI::pauseBetweenPacketsMs)
         QThread::msleep(static_cast<unsigned long>(TMacMIDI::pauseBetweenPacketsMs - since.elapsed()));
+    return since.elapsed();
 }
 
 } // namespace
@@ -156,7 +159,8 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
         left -= size;
         if (left == 0)
             return true;
-        pauseBetweenPackets(since);
+        m_pausedMs += pauseBetweenPackets(since);
+        ++m_pauses;
         data += fromData;
         withStatus = false;
     }

@@ -49,6 +49,14 @@ public:
     // Why the last open or send failed.
     QString lastError() const;
 
+    // The pauses between packets taken so far: how many, and how long in
+    // all (each from its packet's departure to the next packet).
+    struct OutputPauses {
+        uint64_t count = 0;
+        int64_t totalMs = 0;
+    };
+    OutputPauses outputPauses() const { return {m_pauses.load(), m_pausedMs.load()}; }
+
 private:
     // Notes the reason when the service does not run.
     bool hasClient();
@@ -59,6 +67,8 @@ private:
     unsigned int m_sourceHandle = 0;
     unsigned int m_lastHandle = 0;
     std::atomic<bool> m_outputOpen{false};
+    std::atomic<uint64_t> m_pauses{0};
+    std::atomic<int64_t> m_pausedMs{0};
     mutable QMutex m_errorMutex; // sends and opens may come from different threads
     QString m_lastError;
 };

@@ -69,6 +69,10 @@ TEST_P(TMacMIDIPacketTest, LongDataLeavesIn4096BytePacketsAtLeast100MsApart)
     const auto packets = service->packets(synth);
     for (size_t i = 1; i < packets.size(); ++i)
         EXPECT_GE(packets[i].at - packets[i - 1].at, 100ms) << "before packet " << i;
+    // Each pause is counted with its length.
+    const TMacMIDI::OutputPauses pauses = transport->outputPauses();
+    EXPECT_EQ(pauses.count, c.packets.size() - 1);
+    EXPECT_GE(pauses.totalMs, TMacMIDI::pauseBetweenPacketsMs * int64_t(pauses.count));
     QByteArray sent;
     for (const auto& packet : packets)
         sent += packet.bytes;

@@ -21,17 +21,8 @@ namespace {
 
 // Periods short enough for tests, long enough for a loaded machine and
 // for the longest step (all user voices) between two heartbeats.
-EditorPeriods syncPeriods()
-{
-    EditorPeriods periods;
-    periods.heartbeatMs = 5000;
-    periods.bulkMs = 10000;
-    periods.activeSenseMs = 100;
-    periods.identityMs = 2000;
-    periods.identityActiveSenseMs = 2000;
-    return periods;
-}
-
+constexpr EditorPeriods kSyncPeriods{
+    .heartbeatMs = 5000, .bulkMs = 10000, .activeSenseMs = 100, .identityMs = 2000, .identityActiveSenseMs = 2000};
 constexpr int kReadyWithinMs = 300 * 1000;
 
 // The user banks in the editor's voice list and at the instrument: the
@@ -81,7 +72,7 @@ const std::pair<InstrumentAddress, QByteArray> kWideLooseParameters[] = {
 
 class AutomaticSyncMeetsInstrumentTest : public testing::Test {
 protected:
-    AutomaticSyncMeetsInstrumentTest() : joined(syncPeriods())
+    AutomaticSyncMeetsInstrumentTest() : joined(kSyncPeriods)
     {
         namespace State = ConsoleAddresses::EditorState;
         instrument().setMode(

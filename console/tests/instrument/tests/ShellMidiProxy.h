@@ -41,6 +41,8 @@ public:
     bool isOpen() const { return m_open; }
     // What the transport's input dropped.
     Transport_vst_kelta_keltb::TMIDIInputCounters inputCounters() const { return m_transport->inputCounters(); }
+    // The pauses its output took between packets of long messages.
+    Transport_vst_kelta_keltb::TMacMIDI::OutputPauses outputPauses() const { return m_transport->outputPauses(); }
     void attach(MemAPI_vst_kelta_keltb::IMemAPI* memapi)
     {
         std::lock_guard lock(m_mutex);
