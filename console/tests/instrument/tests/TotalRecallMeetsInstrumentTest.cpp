@@ -31,11 +31,15 @@ EditorPeriods recallPeriods()
     return periods;
 }
 
-// The global and the current group, both from the instrument.
+// The global and the current group, both from the instrument; set before
+// any MIDI arrives, under the memory API's lock, under which the
+// active-sense probe reads the preferences.
 void recallGlobalAndCurrentFromTheInstrument(EditorAndInstrument& joined)
 {
+    joined.memapi->MAPI_lock(true);
     for (int item : {560, 561, 562, 563})
         joined.preferences.items[item] = 1;
+    joined.memapi->MAPI_lock(false);
 }
 
 struct RecallRun {
@@ -78,8 +82,8 @@ bool reportedSynchronizing(const RecordingProgressHandler& handler)
 TEST(TotalRecallMeetsInstrumentTest, ARecallOfALiveInstrumentEndsCompleteWithZeroAndTheEditorReady)
 {
     EditorAndInstrument joined(recallPeriods());
-    ASSERT_TRUE(joined.seedInstrument());
     recallGlobalAndCurrentFromTheInstrument(joined);
+    ASSERT_TRUE(joined.seedInstrument());
     joined.instrument.setHeartbeatPeriod(100ms);
     RecordingProgressHandler handler;
 
@@ -109,8 +113,8 @@ TEST(TotalRecallMeetsInstrumentTest, ARecallOfASilentOrVanishedInstrumentEndsInO
                           Case{"falls silent during the run", Loss::Silent, true},
                           Case{"unplugged during the run", Loss::Unplugged, true}}) {
         EditorAndInstrument joined(recallPeriods());
-        ASSERT_TRUE(joined.seedInstrument()) << c.what;
         recallGlobalAndCurrentFromTheInstrument(joined);
+        ASSERT_TRUE(joined.seedInstrument()) << c.what;
         joined.instrument.setHeartbeatPeriod(100ms);
         ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Online; })) << c.what;
         joined.instrument.setPacing(SimulatedInstrument::kByteTime); // a run takes seconds on the wire
