@@ -13,7 +13,7 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/GuiThread.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 using namespace MemAPI_vst_kelta_keltb;
 using Console_vst_kelta_keltb::EditorPorts;
@@ -109,7 +109,7 @@ bool J7RIMemAPI_vst_kelta_keltb::MAPI_portPrefsAutoSettting()
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort()
 {
-    QMutexLocker lock(&ConsoleProcess::portMutex());
+    std::lock_guard lock(ConsoleProcess::portMutex());
     if (m_protocol != nullptr)
         m_protocol->releaseMidiPort();
     removeFromGlMemAPIList();

@@ -2,8 +2,6 @@
 
 #include "console/ports/PortRegistry.h"
 
-#include <QMutexLocker>
-
 #include <atomic>
 
 namespace ConsoleProcess {
@@ -18,33 +16,33 @@ QList<J7RIMemAPI_vst_kelta_keltb*>& waitingList()
 
 } // namespace
 
-QRecursiveMutex& portMutex()
+std::recursive_mutex& portMutex()
 {
     return Console_vst_kelta_keltb::PortRegistry::process().mutex();
 }
 
 void addWaiting(J7RIMemAPI_vst_kelta_keltb* memapi)
 {
-    QMutexLocker lock(&portMutex());
+    std::lock_guard lock(portMutex());
     if (!waitingList().contains(memapi))
         waitingList().append(memapi);
 }
 
 void removeWaiting(J7RIMemAPI_vst_kelta_keltb* memapi)
 {
-    QMutexLocker lock(&portMutex());
+    std::lock_guard lock(portMutex());
     waitingList().removeAll(memapi);
 }
 
 J7RIMemAPI_vst_kelta_keltb* takeFirstWaiting()
 {
-    QMutexLocker lock(&portMutex());
+    std::lock_guard lock(portMutex());
     return waitingList().isEmpty() ? nullptr : waitingList().takeFirst();
 }
 
 QList<J7RIMemAPI_vst_kelta_keltb*> waitingMemAPIs()
 {
-    QMutexLocker lock(&portMutex());
+    std::lock_guard lock(portMutex());
     return waitingList();
 }
 

@@ -3,7 +3,8 @@
 #include "console_export.h"
 
 #include <QList>
-#include <QRecursiveMutex>
+
+#include <mutex>
 
 class J7RIMemAPI_vst_kelta_keltb;
 
@@ -12,7 +13,7 @@ namespace ConsoleProcess {
 
 // The recursive lock of the process's port lists and of the waiting list:
 // the lock of the process's port registry, so that one lock guards both.
-CONSOLE_EXPORT QRecursiveMutex& portMutex();
+CONSOLE_EXPORT std::recursive_mutex& portMutex();
 
 // The memory APIs that wait for an editor port connection, in order of
 // arrival; each at most once. Every operation holds portMutex().

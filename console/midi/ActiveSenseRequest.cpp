@@ -4,12 +4,15 @@
 #include "console/midi/IdentityPort.h"
 #include "console/midi/SysExMessages.h"
 
+#include "framework/utilities/ThreadJoin.h"
+
 #include <chrono>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
 ActiveSenseRequest::ActiveSenseRequest(IdentityPort& port, int intervalMs) : m_port(port), m_intervalMs(intervalMs)
 {
+    NS_Utilities_vst_kelta_keltb::announceEnds(*this);
     start(QThread::LowPriority);
 }
 
@@ -20,7 +23,7 @@ ActiveSenseRequest::~ActiveSenseRequest()
         m_stop = true;
         m_wake.notify_all();
     }
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
 }
 
 void ActiveSenseRequest::restart()

@@ -1,5 +1,6 @@
 #include "console/midi/CMidiReceiveThreadSuper.h"
 
+#include "framework/utilities/ThreadJoin.h"
 #include "model/cma/transmit/SysExIds.h"
 
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -14,7 +15,10 @@ bool isWellFormedSysEx(const unsigned char* bytes, int length)
 
 } // namespace
 
-CMidiReceiveThreadSuper::CMidiReceiveThreadSuper(CMidiReceive& dispatcher) : m_dispatcher(dispatcher) {}
+CMidiReceiveThreadSuper::CMidiReceiveThreadSuper(CMidiReceive& dispatcher) : m_dispatcher(dispatcher)
+{
+    NS_Utilities_vst_kelta_keltb::announceEnds(*this);
+}
 
 CMidiReceiveThreadSuper::~CMidiReceiveThreadSuper()
 {
@@ -47,7 +51,7 @@ void CMidiReceiveThreadSuper::stop()
         m_wake.notify_all();
         m_drained.notify_all();
     }
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
 }
 
 bool CMidiReceiveThreadSuper::isStop() const

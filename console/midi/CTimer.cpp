@@ -1,45 +1,48 @@
 #include "console/midi/CTimer.h"
 
-#include <QDeadlineTimer>
-#include <QMutexLocker>
+#include "framework/utilities/ThreadJoin.h"
+
+#include <chrono>
+#include <optional>
 
 CTimer::CTimer(QObject* parent, QThread::Priority priority) : QThread(parent)
 {
+    NS_Utilities_vst_kelta_keltb::announceEnds(*this);
     QThread::start(priority);
 }
 
 CTimer::~CTimer()
 {
     {
-        QMutexLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         m_stopRequested = true;
     }
     wakeThread();
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
 }
 
 void CTimer::setInterval(int msec)
 {
-    QMutexLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     m_interval = msec;
 }
 
 void CTimer::setSingleShot(bool singleShot)
 {
-    QMutexLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     m_singleShot = singleShot;
 }
 
 void CTimer::setTimeoutCallback(Callback callback, QObject* object)
 {
-    QMutexLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     m_callback = callback;
     m_callbackObject = object;
 }
 
 bool CTimer::isActive() const
 {
-    QMutexLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     return m_active;
 }
 
@@ -61,7 +64,7 @@ void CTimer::stop()
 
 void CTimer::expire()
 {
-    QMutexLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     if (m_state != Timing)
         return;
     if (QThread::currentThread() == this) {
@@ -74,7 +77,7 @@ void CTimer::expire()
 
 void CTimer::request(State state, bool active)
 {
-    QMutexLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     m_active = active;
     m_state = state;
     if (QThread::currentThread() == this) {
@@ -87,9 +90,9 @@ void CTimer::request(State state, bool active)
 
 void CTimer::wakeThread()
 {
-    QMutexLocker lock(&m_waitMutex);
+    std::lock_guard lock(m_waitMutex);
     m_woken = true;
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 void CTimer::evaluate()
@@ -120,13 +123,20 @@ void CTimer::run()
     m_waitMutex.lock();
     while (!m_stopRequested) {
         if (m_state == Timing || m_state == Idle) {
-            const QDeadlineTimer deadline =
-                m_state == Timing ? QDeadlineTimer(m_interval) : QDeadlineTimer(QDeadlineTimer::Forever);
+            // A negative interval waits like an idle timer, for a wake only.
+            std::optional<std::chrono::steady_clock::time_point> deadline;
+            if (m_state == Timing && m_interval >= 0)
+                deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_interval);
             m_woken = false;
             m_lock.unlock();
-            while (!m_woken && m_wake.wait(&m_waitMutex, deadline)) {
+            {
+                std::unique_lock waiting(m_waitMutex, std::adopt_lock);
+                const auto woken = [this] { return m_woken; };
+                if (deadline)
+                    m_wake.wait_until(waiting, *deadline, woken);
+                else
+                    m_wake.wait(waiting, woken);
             }
-            m_waitMutex.unlock();
             m_lock.lock();
             m_waitMutex.lock();
         }

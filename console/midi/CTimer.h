@@ -2,10 +2,10 @@
 
 #include "console_export.h"
 
-#include <QMutex>
-#include <QRecursiveMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 // A periodic or single-shot timer on a thread of its own, which lives from
 // construction to destruction. A firing calls the callback (when set) with
@@ -52,9 +52,10 @@ private:
     void wakeThread();
     void evaluate();
 
-    mutable QRecursiveMutex m_lock;
-    QMutex m_waitMutex;
-    QWaitCondition m_wake;
+    // Standard locks rather than Qt's: the thread checker sees them.
+    mutable std::recursive_mutex m_lock;
+    std::mutex m_waitMutex;
+    std::condition_variable m_wake;
     int m_state = Idle;
     bool m_reevaluate = false;
     int m_interval = 0;

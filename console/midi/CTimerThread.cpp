@@ -1,10 +1,13 @@
 #include "console/midi/CTimerThread.h"
 
+#include "framework/utilities/ThreadJoin.h"
+
 #include <chrono>
 
 CTimerThread_vst_kelta_keltb::CTimerThread_vst_kelta_keltb(int periodMs, QObject* parent)
     : QThread(parent), m_periodMs(periodMs)
 {
+    NS_Utilities_vst_kelta_keltb::announceEnds(*this);
 }
 
 CTimerThread_vst_kelta_keltb::~CTimerThread_vst_kelta_keltb()
@@ -14,7 +17,7 @@ CTimerThread_vst_kelta_keltb::~CTimerThread_vst_kelta_keltb()
         m_stopRequested = true;
         m_wake.notify_all();
     }
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
 }
 
 void CTimerThread_vst_kelta_keltb::startTimer()

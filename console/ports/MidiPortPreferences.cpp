@@ -5,7 +5,7 @@
 
 #include "framework/transport/IMIDIPortAccessor.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 namespace Console_vst_kelta_keltb {
 
@@ -159,7 +159,7 @@ int MidiPortPreferences::setEditorPortsFromPref(bool reservedTest)
 
 void MidiPortPreferences::portChange(const QUuid* ports, int proxy)
 {
-    QMutexLocker lock(&m_registry.mutex());
+    std::lock_guard lock(m_registry.mutex());
     for (int direction = 0; direction < 2; ++direction) {
         m_registry.select(this, m_currentPorts[proxy][direction], ports[direction]);
         m_currentPorts[proxy][direction] = ports[direction];
@@ -168,14 +168,14 @@ void MidiPortPreferences::portChange(const QUuid* ports, int proxy)
 
 void MidiPortPreferences::vstPortChange(const QString& identifier)
 {
-    QMutexLocker lock(&m_registry.mutex());
+    std::lock_guard lock(m_registry.mutex());
     m_registry.select(this, m_currentVstOutPort, identifier);
     m_currentVstOutPort = identifier;
 }
 
 void MidiPortPreferences::releaseMidiPort()
 {
-    QMutexLocker lock(&m_registry.mutex());
+    std::lock_guard lock(m_registry.mutex());
     m_registry.release(this);
     m_host.removeFromWaitingList();
     m_host.wakeFirstWaiting();
@@ -193,7 +193,7 @@ bool MidiPortPreferences::portPrefsAutoSettting()
     m_manager.renew();
     bool result = false;
     if (m_host.prefs()) {
-        QMutexLocker lock(&m_registry.mutex());
+        std::lock_guard lock(m_registry.mutex());
         if (!m_registry.heldByOthers(this) && portPrefsAlreadySet()) {
             // The user's own choice stands, unless a fresh, unedited document
             // finds its editor ports gone.
@@ -257,7 +257,7 @@ QString MidiPortPreferences::findVSTOutPortIdentifier(const QString& name) const
 bool MidiPortPreferences::isUsingReservedPort(const QUuid& input1, const QUuid& input4, const QUuid& output1,
                                               const QUuid& output4, const QString& identifier) const
 {
-    QMutexLocker lock(&m_registry.mutex());
+    std::lock_guard lock(m_registry.mutex());
     const auto taken = [this](const QUuid& port) { return m_registry.takenByOthers(port, this); };
     if (standalone())
         return !taken(input1) && !taken(input4) && !taken(output1) && !taken(output4);
@@ -269,7 +269,7 @@ bool MidiPortPreferences::portPrefsAutoSettting_USB()
     PortPreferences* prefs = m_host.prefs();
     if (!prefs)
         return false;
-    QMutexLocker lock(&m_registry.mutex());
+    std::lock_guard lock(m_registry.mutex());
     const QStringList devices = m_manager.getMergedPortNameList();
     const QStringList inputs = m_manager.getPortNameList(false);
     const QStringList outputs = m_manager.getPortNameList(true);

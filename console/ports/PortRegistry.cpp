@@ -1,6 +1,6 @@
 #include "console/ports/PortRegistry.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 namespace Console_vst_kelta_keltb {
 
@@ -62,52 +62,52 @@ PortRegistry& PortRegistry::process()
 
 bool PortRegistry::takenByOthers(const QUuid& port, Owner owner) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return heldByOther(m_usingMIDI, port, owner) || heldByOther(m_reservedMIDI, port, owner);
 }
 
 bool PortRegistry::takenByOthers(const QString& identifier, Owner owner) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return heldByOther(m_usingVSTMIDI, identifier, owner) || heldByOther(m_reservedVSTMIDI, identifier, owner);
 }
 
 bool PortRegistry::heldByOthers(Owner owner) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return anyOther(m_usingMIDI, owner) || anyOther(m_reservedMIDI, owner) || anyOther(m_usingVSTMIDI, owner)
         || anyOther(m_reservedVSTMIDI, owner);
 }
 
 void PortRegistry::select(Owner owner, const QUuid& from, const QUuid& to)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     move(m_usingMIDI, m_reservedMIDI, owner, from, to);
 }
 
 void PortRegistry::select(Owner owner, const QString& from, const QString& to)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     move(m_usingVSTMIDI, m_reservedVSTMIDI, owner, from, to);
 }
 
 void PortRegistry::reserve(Owner owner, const QUuid& port)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     if (!port.isNull())
         m_reservedMIDI.append({port, owner});
 }
 
 void PortRegistry::reserve(Owner owner, const QString& identifier)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     if (!identifier.isEmpty())
         m_reservedVSTMIDI.append({identifier, owner});
 }
 
 void PortRegistry::release(Owner owner)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     const auto mine = [owner](const auto& entry) { return entry.second == owner; };
     m_usingMIDI.removeIf(mine);
     m_usingVSTMIDI.removeIf(mine);

@@ -4,9 +4,10 @@
 
 #include <QList>
 #include <QPair>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QUuid>
+
+#include <mutex>
 
 namespace Console_vst_kelta_keltb {
 
@@ -23,7 +24,7 @@ public:
     // The registry shared by every instance of the process.
     static PortRegistry& process();
 
-    QRecursiveMutex& mutex() { return m_mutex; }
+    std::recursive_mutex& mutex() { return m_mutex; }
 
     // Whether another instance uses or has reserved the port.
     bool takenByOthers(const QUuid& port, Owner owner) const;
@@ -44,7 +45,8 @@ private:
     template <typename Key>
     using Entries = QList<QPair<Key, Owner>>;
 
-    mutable QRecursiveMutex m_mutex;
+    // A standard lock rather than Qt's: the thread checker sees it.
+    mutable std::recursive_mutex m_mutex;
     Entries<QUuid> m_usingMIDI;
     Entries<QUuid> m_reservedMIDI;
     Entries<QString> m_usingVSTMIDI;

@@ -2,13 +2,18 @@
 
 #include "console/syncmanagers/CSyncManager.h"
 
+#include "framework/utilities/ThreadJoin.h"
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
-CCallAbortThread::CCallAbortThread(CSyncManager& manager) : m_manager(manager) {}
+CCallAbortThread::CCallAbortThread(CSyncManager& manager) : m_manager(manager)
+{
+    NS_Utilities_vst_kelta_keltb::announceEnds(*this);
+}
 
 CCallAbortThread::~CCallAbortThread()
 {
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
 }
 
 void CCallAbortThread::run()

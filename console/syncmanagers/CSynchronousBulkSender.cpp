@@ -4,6 +4,7 @@
 #include "console/syncmanagers/SyncEditorState.h"
 
 #include "framework/memapi/MemAPIResults.h"
+#include "framework/utilities/ThreadJoin.h"
 
 #include <QElapsedTimer>
 
@@ -20,6 +21,7 @@ constexpr Bulk::Error kBusy = 7;
 CSynchronousBulkSender::CSynchronousBulkSender(BulkSenderPort& port, Timing timing, QObject* parent)
     : QThread(parent), m_port(port), m_timing(timing)
 {
+    NS_Utilities_vst_kelta_keltb::announceEnds(*this);
 }
 
 CSynchronousBulkSender::~CSynchronousBulkSender()
@@ -29,7 +31,7 @@ CSynchronousBulkSender::~CSynchronousBulkSender()
         m_stop = true;
     }
     m_wake.notify_all();
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
 }
 
 bool CSynchronousBulkSender::takeSyncReadyFlag()
@@ -78,7 +80,7 @@ int CSynchronousBulkSender::bulkStart()
     }
     // The thread's previous batch ends within the flag and the batch bound
     // and its drain; then it takes this one.
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
     {
         std::lock_guard lock(m_mutex);
         m_batchEnded = false;

@@ -12,7 +12,7 @@ namespace QtOptServer_vst_kelta_keltb {
 
 using NS_Utilities_vst_kelta_keltb::InterlockedExchangeAdd;
 
-Q_CONSTINIT QRecursiveMutex CAppServer::s_lock;
+constinit std::recursive_mutex CAppServer::s_lock;
 CAppServer* CAppServer::s_singleton = nullptr;
 CApplication* CAppServer::s_application = nullptr;
 QtMessageHandler CAppServer::s_hostMessageHandler = nullptr;
@@ -32,13 +32,13 @@ void handle_busyCursorPop(QObject*)
 // Registered as a Qt post routine: the dispatcher ends with the application.
 void release_marshalling_object()
 {
-    QMutexLocker lock(&CAppServer::s_lock);
+    std::lock_guard lock(CAppServer::s_lock);
     delete CAppServer::s_marshallDispatcher.exchange(nullptr);
 }
 
 CAppServer* CAppServer::Instance()
 {
-    QMutexLocker lock(&s_lock);
+    std::lock_guard lock(s_lock);
     if (s_singleton)
         InterlockedExchangeAdd(&s_singleton->m_refCount, 1);
     else
@@ -48,7 +48,7 @@ CAppServer* CAppServer::Instance()
 
 CAppServer::CAppServer()
 {
-    QMutexLocker lock(&s_lock);
+    std::lock_guard lock(s_lock);
     if (!QCoreApplication::instance()) {
         QGuiApplication::setDesktopSettingsAware(false);
         QCoreApplication::setAttribute(Qt::AA_PluginApplication, true);
@@ -71,7 +71,7 @@ CAppServer::CAppServer()
 
 CAppServer::~CAppServer()
 {
-    QMutexLocker lock(&s_lock);
+    std::lock_guard lock(s_lock);
     if (s_application && QCoreApplication::instance()) {
         if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance(s_application->thread()))
             events->wakeUp();
@@ -84,7 +84,7 @@ CAppServer::~CAppServer()
 
 void CAppServer::release()
 {
-    QMutexLocker lock(&s_lock);
+    std::lock_guard lock(s_lock);
     const int before = InterlockedExchangeAdd(&m_refCount, -1);
     if (before == 1 && NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {
         s_singleton = nullptr;
@@ -113,7 +113,7 @@ void CAppServer::PrepareForBusyAction()
 
 bool CAppServer::post(TMarshallEvent* event)
 {
-    QMutexLocker lock(&s_lock);
+    std::lock_guard lock(s_lock);
     CMarshallDispatcher* dispatcher = s_marshallDispatcher;
     if (!dispatcher) {
         delete event;
@@ -127,7 +127,7 @@ bool CAppServer::post(TMarshallEvent* event)
 
 CPostedEventPump* CAppServer::pump()
 {
-    QMutexLocker lock(&s_lock);
+    std::lock_guard lock(s_lock);
     return s_application ? &s_application->pump() : nullptr;
 }
 

@@ -6,9 +6,9 @@
 #include "qtoptserver_export.h"
 
 #include <QCoreApplication>
-#include <QRecursiveMutex>
 
 #include <atomic>
+#include <mutex>
 
 namespace QtOptServer_vst_kelta_keltb {
 
@@ -54,8 +54,9 @@ private:
 
     int m_refCount = 1;
 
-    // Exists before any first call: constant-initialised, never freed.
-    static QRecursiveMutex s_lock;
+    // Exists before any first call: constant-initialised, never freed. A
+    // standard lock rather than Qt's: the thread checker sees it.
+    static std::recursive_mutex s_lock;
     static CAppServer* s_singleton;
     static CApplication* s_application;
     static QtMessageHandler s_hostMessageHandler;

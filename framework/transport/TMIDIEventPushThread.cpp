@@ -1,8 +1,13 @@
 #include "framework/transport/TMIDIEventPushThread.h"
 
+#include "framework/utilities/ThreadJoin.h"
+
 namespace Transport_vst_kelta_keltb {
 
-TMIDIEventPushThread::TMIDIEventPushThread(Deliver deliver) : m_deliver(std::move(deliver)) {}
+TMIDIEventPushThread::TMIDIEventPushThread(Deliver deliver) : m_deliver(std::move(deliver))
+{
+    NS_Utilities_vst_kelta_keltb::announceEnds(*this);
+}
 
 TMIDIEventPushThread::~TMIDIEventPushThread()
 {
@@ -28,7 +33,7 @@ void TMIDIEventPushThread::stop()
         m_stop = true;
         m_wake.notify_one();
     }
-    wait();
+    NS_Utilities_vst_kelta_keltb::joinThread(*this);
     std::unique_lock lock(m_mutex);
     m_queue.clear();
     m_queued = 0;
