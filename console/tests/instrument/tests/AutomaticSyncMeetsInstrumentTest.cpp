@@ -163,6 +163,7 @@ protected:
         return hex(QByteArray(reinterpret_cast<const char*>(address.data()), int(address.size())));
     }
 
+    // A part's volume in the model: element 37, parameter 12, the part as channel.
     int volume(int part) const { return joined.memapi->MAPI_getIndParam(37, 12, short(part), false); }
 
     EditorAndInstrument joined;
@@ -180,8 +181,9 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryG
     EXPECT_EQ(joined.shell.dialogsOpened(), 1);
     EXPECT_EQ(joined.memapi->MAPI_getAutoSyncManager()->state(), Midi::CAutoSyncManager::kEnded);
     const std::vector<QByteArray> received = instrument().received();
-    EXPECT_NE(std::find(received.begin(), received.end(), QByteArray(reinterpret_cast<const char*>(Midi::CIdentityRequest::IdentityReqMsg), 6)),
-              received.end());
+    const QByteArray identityRequest(reinterpret_cast<const char*>(Midi::CIdentityRequest::IdentityReqMsg),
+                                     sizeof Midi::CIdentityRequest::IdentityReqMsg);
+    EXPECT_NE(std::find(received.begin(), received.end(), identityRequest), received.end());
 
     QMap<unsigned, QMap<unsigned, QString>> voices;
     joined.memapi->MAPI_getVoiceList(voices);
