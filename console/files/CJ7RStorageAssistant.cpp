@@ -11,6 +11,7 @@
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/server/Server.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -32,6 +33,18 @@ std::unique_ptr<Data> readableData(const std::vector<char>& image)
 bool succeeded(uint32_t result) { return result == ContRes_Success; }
 bool succeededOrNothing(uint32_t result) { return result == ContRes_Success || result == ContRes_DoNothing; }
 
+// A project file that can check its data records before any is loaded.
+class CheckedProjectFile : public ProjectFile {
+public:
+    using ProjectFile::ProjectFile;
+    // Every entry's data record lies whole within the image.
+    bool recordsAreWhole(const std::vector<EntryElement>& entries)
+    {
+        return std::all_of(entries.begin(), entries.end(),
+                           [this](const EntryElement& entry) { return succeeded(seekToData(entry)); });
+    }
+};
+
 // A project file image opened for reading, checked by its constructor.
 class ReadProject {
 public:
@@ -40,12 +53,12 @@ public:
     {
     }
     bool isOpen() const { return succeeded(m_result); }
-    ProjectFile& file() { return m_file; }
+    CheckedProjectFile& file() { return m_file; }
 
 private:
     std::unique_ptr<Data> m_data;
     uint32_t m_result = ContRes_Void;
-    ProjectFile m_file;
+    CheckedProjectFile m_file;
 };
 
 } // namespace
@@ -145,7 +158,8 @@ bool CJ7RStorageAssistant::loadAllSongFileData(const std::vector<char>& image)
         return false;
     std::map<uint32_t, std::vector<ProjectFile::EntryElement>> entries;
     for (uint32_t type : {ContType_Voice, ContType_MultiTemplate, ContType_SongMulti}) {
-        if (!succeededOrNothing(project.file().getEntryList(entries[type], type, ContentNumber_All)))
+        if (!succeededOrNothing(project.file().getEntryList(entries[type], type, ContentNumber_All)) ||
+            !project.file().recordsAreWhole(entries[type]))
             return false;
     }
     // The file read whole: now the store's voices and multis make room.

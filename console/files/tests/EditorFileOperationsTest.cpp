@@ -117,10 +117,24 @@ TEST_F(EditorFileOperationsTest, LoadingAnAllDataFileBringsBackItsMultisAndVoice
 TEST_F(EditorFileOperationsTest, ABadAllDataFileChangesNothing)
 {
     add(ContType_MultiTemplate, 1, "Other", "multi 1");
+    add(ContType_Voice, 0x3F0900, "Piano", "piano data");
     const QByteArray image = allDataImage();
-    EXPECT_EQ(operations().loadAllSongFile(image.left(image.size() / 2), 0), MemAPI_Failure);
-    EXPECT_TRUE(has(ContType_MultiTemplate, 1));
-    EXPECT_TRUE(jobs.calls.empty());
+    server->removeContent(ContType_Voice, 0x3F0900, false);
+    const std::string emptySlot = nameOf(ContType_Voice, 0x3F0900);
+    // Whole entry tables, but the data record of the last voice is damaged,
+    // so the records before it would load.
+    QByteArray damagedRecord = image;
+    damagedRecord[damagedRecord.lastIndexOf("Data")] = 'X';
+    const std::vector<std::pair<const char*, QByteArray>> cases{
+        {"cut in half", image.left(image.size() / 2)},
+        {"damaged record", damagedRecord},
+    };
+    for (const auto& [name, bad] : cases) {
+        EXPECT_EQ(operations().loadAllSongFile(bad, 0), MemAPI_Failure) << name;
+        EXPECT_TRUE(has(ContType_MultiTemplate, 1)) << name;
+        EXPECT_EQ(nameOf(ContType_Voice, 0x3F0900), emptySlot) << name;
+        EXPECT_TRUE(jobs.calls.empty()) << name;
+    }
 }
 
 TEST_F(EditorFileOperationsTest, VoicesAreReadOnlyFromEditorDocumentFiles)
