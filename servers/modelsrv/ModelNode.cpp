@@ -139,8 +139,13 @@ uint32_t ModelNode::invert(void* image, uint16_t idx)
 uint32_t ModelNode::serialize(void* dst, uint16_t idx)
 {
     auto* base = static_cast<unsigned char*>(dst);
-    return forEachElementSlice(
-        idx, [&](ModelPart* child, uint32_t offset) { return child->serialize(base + offset, idx); });
+    return forEachElementSlice(idx, [&](ModelPart* child, uint32_t offset) {
+        uint32_t const written = child->serialize(base + offset, idx);
+        // The bytes that round a slice up to four hold no value: zero,
+        // whatever the buffer held before, so that images are reproducible.
+        std::memset(base + offset + written, 0, roundUpTo4(written) - written);
+        return written;
+    });
 }
 
 uint32_t ModelNode::deserialize(void const* src, uint16_t idx, ModelRoot* root, bool force)

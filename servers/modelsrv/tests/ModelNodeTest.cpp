@@ -133,3 +133,16 @@ TEST(ModelNode, TextFormReadsChildNamesWithSpaces)
     EXPECT_EQ(ModelRes_NoId, copy.deserialize(firstWordOnly, ModelPartIndex_All, nullptr, false));
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("/ name [Try]"));
 }
+
+TEST(ModelNode, AnImageHoldsZerosBetweenItsSlicesWhateverItsBufferHeld)
+{
+    SpacedNames source;
+    source.image[0] = 5;
+    source.image[4] = 9;
+    source.image[8] = 7;
+    unsigned char image[12];
+    std::memset(image, 0xA5, sizeof image);
+    EXPECT_EQ(12u, source.serialize(static_cast<void*>(image), ModelPartIndex_All));
+    unsigned char const expected[12] = {5, 0, 0, 0, 9, 0, 0, 0, 7, 0, 0, 0};
+    EXPECT_EQ(0, std::memcmp(expected, image, sizeof image));
+}
