@@ -39,7 +39,7 @@ constexpr int kNamesPerDump = 16;
 constexpr int kNameLength = 28;
 constexpr int kNameDataPos = 11;
 
-constexpr qint64 kChangeNoticeHoldMs = 3000;
+constexpr std::chrono::milliseconds kChangeNoticeHold{3000};
 
 constexpr std::array<Address, 7> kExtraList = {kSoloAdrs,
                                                kMuteAdrs,
@@ -496,12 +496,14 @@ void CMidiReceive::bulkEnded()
 
 bool CMidiReceive::referenceTimeIsRecent() const
 {
-    return m_referenceTime.isValid() && m_referenceTime.elapsed() < kChangeNoticeHoldMs;
+    Clock::rep const reference = m_referenceTime.load();
+    return reference != kNoReference &&
+           Clock::now() - Clock::time_point(Clock::duration(reference)) < kChangeNoticeHold;
 }
 
 void CMidiReceive::setReferenceTime()
 {
-    m_referenceTime.start();
+    m_referenceTime.store(Clock::now().time_since_epoch().count());
 }
 
 void CMidiReceive::setExpectedReplyNum(int n)

@@ -3,9 +3,10 @@
 #include "console/midi/Address.h"
 #include "console_export.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
 
     void setIgnoreParameterChangeAddress(const Address& address, bool ignore);
     bool isOnline() const;
-    // The synchronisation's parameter sender finished a queue now.
+    // The synchronisation's parameter sender finished a queue now (on the
+    // GUI or the main receive thread).
     void setReferenceTime();
     int receivedCount() const;
 
@@ -103,7 +105,11 @@ private:
     // -1 until the first request: unsolicited replies trigger nothing.
     int m_expectedReplyNum = -1;
     int m_receivedCount = 0;
-    QElapsedTimer m_referenceTime;
+    using Clock = std::chrono::steady_clock;
+    // Clock::time_point's count, kNoReference until the first queue ended;
+    // read by the main receive thread while another thread may set it.
+    static constexpr Clock::rep kNoReference = Clock::rep(-1);
+    std::atomic<Clock::rep> m_referenceTime{kNoReference};
     bool m_bulkInProgress = false;
     bool m_multiBulkPending = false;
     bool m_voiceBulkPending = false;

@@ -2,6 +2,8 @@
 
 #include "console/syncmanagers/CSyncManager.h"
 
+#include <atomic>
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
 // The synchronisation after the instrument has been identified: the
@@ -21,7 +23,9 @@ public:
 
     // Takes the sync-ready flag and starts the identity handshake.
     bool start() override;
-    int state() const { return m_state; }
+    // Read by the receive thread (a compare notice during a run) while the
+    // GUI thread moves the state on.
+    int state() const { return m_state.load(); }
     // After a supported firmware version: runs the steps.
     void syncStart();
 
@@ -33,7 +37,7 @@ protected:
     void communicateTerminate(int percent) override;
 
 private:
-    State m_state = kIdle;
+    std::atomic<State> m_state{kIdle};
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -12,6 +12,8 @@
 
 #include <QMap>
 
+#include <optional>
+
 using namespace InstrumentSimTest;
 using ConsoleMemAPITest::waitFor;
 namespace Online = ConsoleAddresses::Online;
@@ -211,6 +213,30 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, WithEveryGroupOffTheFixedStepsAloneRunT
         EXPECT_NE(volume(part), instrumentVolume(part)) << part; // the current multi was not among them
     expectModelEqualToInstrument({Bulk::kQuickSetupTables});
     EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+}
+
+// The user sets the instrument to compare while the editor synchronises:
+// the receive thread tells the running manager, which ends the run with
+// error 3 on its own thread; the editor stays connected, not ready.
+TEST_F(AutomaticSyncMeetsInstrumentTest, TheInstrumentEnteringCompareDuringTheRunEndsItInErrorThreeNotReady)
+{
+    enableEveryGroupFromTheInstrument();
+    Midi::CAutoSyncManager* manager = joined.memapi->MAPI_getAutoSyncManager();
+    ASSERT_NE(manager, nullptr);
+    QObject context;
+    std::optional<Bulk::Error> error;
+    QObject::connect(manager, &Midi::CSyncManager::syncError, &context, [&](Bulk::Error e) { error = e; });
+
+    instrument().setHeartbeatPeriod(std::chrono::milliseconds(500));
+    ASSERT_TRUE(waitFor([&] { return manager->state() == Midi::CAutoSyncManager::kSynchronising; }, kReadyWithinMs))
+        << "synchronisation state " << manager->state();
+    instrument().send({parameterChange(0, {0x0A, 0x00, 0x02}, QByteArray(1, 1))});
+
+    ASSERT_TRUE(waitFor([&] { return error.has_value(); }, kReadyWithinMs));
+    EXPECT_EQ(*error, 3);
+    EXPECT_EQ(manager->state(), Midi::CAutoSyncManager::kEnded);
+    EXPECT_FALSE(manager->isRunning());
+    EXPECT_EQ(joined.online(), Online::Online);
 }
 
 } // namespace
