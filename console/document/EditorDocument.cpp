@@ -26,8 +26,6 @@ constexpr short ArpeggioElement = 43;
 constexpr short ArpeggioSwitch = 1;
 constexpr short Parts = 16;
 
-// The preference items of the four audio input ports.
-
 // The modes a document may carry: voice mode and the two multi modes.
 bool isKnownMode(char mode) { return mode == 0 || mode == 2 || mode == 3; }
 

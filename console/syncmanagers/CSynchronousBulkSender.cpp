@@ -69,8 +69,12 @@ std::deque<CSynchronousBulkSender::CBulkData> CSynchronousBulkSender::queued() c
 int CSynchronousBulkSender::bulkStart()
 {
     if (m_port.onlineState() != SyncEditorState::kReady) {
-        std::lock_guard lock(m_mutex);
-        m_queue.clear();
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.clear();
+        }
+        // prepare showed that a bulk is waited for; none will come.
+        m_port.waitBulk(false);
         return kDropped;
     }
     {

@@ -130,6 +130,7 @@ TEST_F(SynchronousBulkSenderTest, BatchWhileNotReadyIsDropped)
     EXPECT_EQ(sender.bulkStart(), CSynchronousBulkSender::kDropped);
     EXPECT_TRUE(sender.queued().empty());
     EXPECT_EQ(port.sends, 0);
+    EXPECT_EQ(port.waits, (std::vector<bool>{true, false})) << "the waiting display ends with the dropped batch";
     // Nothing queued: no wait at all.
     port.online = 2;
     EXPECT_EQ(sender.bulkStart(), CSynchronousBulkSender::kSent);
