@@ -228,6 +228,14 @@ J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const
 
 // --- Teardown ----------------------------------------------------------------
 
+// In this order: the active-sense probe stops (joined), the ports go back
+// to the process's lists, the translator goes, the undo buffers are
+// flushed; input is closed (a read under way finishes first, later ones
+// are refused), so that no MIDI thread reaches the protocol objects from
+// here on; the receive threads stop, the synchronisation objects go under
+// the lock, the bulk stack and the contents go, the port-name manager and
+// the protocol objects go; then the document and buffer components and the
+// server stack.
 void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
 {
     if (m_qObject != nullptr)
@@ -239,6 +247,7 @@ void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
         m_translator = nullptr;
     }
     MAPI_flushUndoBuffers();
+    m_midiHooks->closeInput();
     if (m_protocol != nullptr) {
         m_protocol->deleteReceiveThreads();
         {

@@ -107,7 +107,8 @@ bool MidiHooks::write(const unsigned char* bytes, int length) const
 int MidiHooks::readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) const
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    if (m_host.isClosingDown() || bytes == nullptr || length <= 0)
+    std::shared_lock lock(m_inputLock);
+    if (m_inputClosed || m_host.isClosingDown() || bytes == nullptr || length <= 0)
         return MemAPI_Failure;
     ConsoleStartup::ProtocolObjects* protocol = m_host.protocolObjects();
     if (protocol == nullptr || !protocol->hasReceiveSide())
@@ -130,6 +131,12 @@ int MidiHooks::readMIDIFromPort(int port, const void* data, int length, bool pre
     protocol->enqueuePreReceive(message.data(), static_cast<int>(message.size()));
     protocol->enqueueReceive(message.data(), static_cast<int>(message.size()));
     return MemAPI_Success;
+}
+
+void MidiHooks::closeInput()
+{
+    std::unique_lock lock(m_inputLock);
+    m_inputClosed = true;
 }
 
 void MidiHooks::receiveNoteOn(int channel, int key, int velocity) const

@@ -5,6 +5,7 @@
 #include "console_export.h"
 
 #include <atomic>
+#include <shared_mutex>
 
 namespace MemAPI_vst_kelta_keltb {
 class TMIDIProxyInOut;
@@ -26,8 +27,10 @@ class TMIDIProxyInOut;
 // exclusive from the instrument side to the pre-receive thread (heartbeats,
 // bulk counting) and then the receive thread, each with its own copy.
 //
-// Threads: any. Writes hold the memory API's lock; reads take none (the
-// receive queues are thread-safe).
+// Threads: any. Writes hold the memory API's lock. Reads share the input
+// lock (the receive queues are thread-safe): closeInput() takes it alone,
+// so that when it returns no read is under way and every later one is
+// refused; the protocol objects can go then.
 class CONSOLE_EXPORT MidiHooks {
 public:
     using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
@@ -45,6 +48,8 @@ public:
     int writeMIDI(const void* data, int length) const;
     // 0 when queued, 0x80000008 when refused.
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) const;
+    // Waits for a read under way; every later read is refused.
+    void closeInput();
 
     NoteCallback& noteOnCallback() { return m_noteOn; }
     NoteCallback& noteOffCallback() { return m_noteOff; }
@@ -61,6 +66,8 @@ private:
     std::atomic<TMIDIProxyInOut*> m_hostProxy{nullptr};
     std::atomic<TMIDIProxyInOut*> m_instrumentProxy{nullptr};
     std::atomic<bool> m_stopReceiveNoteOn{false};
+    mutable std::shared_mutex m_inputLock;
+    bool m_inputClosed = false;
     NoteCallback m_noteOn;
     NoteCallback m_noteOff;
 };

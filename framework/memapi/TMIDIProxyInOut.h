@@ -6,7 +6,9 @@ namespace MemAPI_vst_kelta_keltb {
 
 // The editor shell's MIDI proxy of one port (0 on the host side, 1 on the
 // instrument side), handed to the memory API by MAPI_associate; the shell
-// owns it and keeps it alive for the memory API's lifetime.
+// owns it and keeps it alive for the memory API's lifetime. The shell hands
+// the proxy's input on (MAPI_readMIDIFromPort) only to a memory API it
+// holds: its deliveries have ended before it releases the memory API.
 class TMIDIProxyInOut {
 public:
     // Writes the bytes to the proxy's output; false when they could not be sent.

@@ -72,6 +72,12 @@ struct EditorInstance {
         memapi->MAPI_associate(&midiPort, &prefs, 0, nullptr);
         memapi->MAPI_associate(&editorPort, &prefs, 1, nullptr);
     }
+    // The shell stops handing input on before it releases the memory API.
+    ~EditorInstance()
+    {
+        midiPort.associate(nullptr);
+        editorPort.associate(nullptr);
+    }
 
     // The owner of this instance's entries in the process's port registry.
     PortRegistry::Owner owner() const { return &protocol->ports()->preferences(); }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -150,6 +152,75 @@ TEST(J7RIMemAPITest, StartUpAndTeardownDriveTheProtocolObjectsInOrder)
     EXPECT_EQ((std::vector<std::string>{"releaseMidiPort", "deleteReceiveThreads", "deleteSyncObjects",
                                         "deletePortNameManager", "~protocol"}),
               log);
+}
+
+namespace {
+
+// Input the protocol objects were handed, counted apart once their receive
+// threads were told to go.
+struct DeliveryCounts {
+    std::atomic<bool> receiveThreadsGone{false};
+    std::atomic<int> beforeTeardown{0};
+    std::atomic<int> afterReceiveThreadsGone{0};
+};
+
+// Protocol objects that count the input they are handed and, as they go,
+// stop the thread delivering it: it delivers through the whole teardown up
+// to their own reset.
+class DeliveryCountingProtocol : public RecordingProtocol {
+public:
+    DeliveryCountingProtocol(std::vector<std::string>& log, DeliveryCounts& counts, std::function<void()> onGone)
+        : RecordingProtocol(log), m_counts(counts), m_onGone(std::move(onGone))
+    {
+    }
+    ~DeliveryCountingProtocol() override { m_onGone(); }
+
+    void enqueuePreReceive(const unsigned char*, int) override { count(); }
+    void enqueueReceive(const unsigned char*, int) override { count(); }
+    void deleteReceiveThreads() override
+    {
+        RecordingProtocol::deleteReceiveThreads();
+        m_counts.receiveThreadsGone = true;
+    }
+
+private:
+    void count() { ++(m_counts.receiveThreadsGone ? m_counts.afterReceiveThreadsGone : m_counts.beforeTeardown); }
+
+    DeliveryCounts& m_counts;
+    std::function<void()> m_onGone;
+};
+
+} // namespace
+
+TEST(J7RIMemAPITest, InputArrivingDuringTeardownNeverReachesTheProtocolObjectsAsTheyGo)
+{
+    const unsigned char sysex[] = {0xF0, 0x7D, 0x00, 0x00, 0x01, 0xF7};
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> log;
+        DeliveryCounts counts;
+        std::atomic<bool> stop{false};
+        std::thread delivery;
+        J7RStartupOptions options = quietProbe();
+        options.protocol = [&](J7RIMemAPI&) {
+            return std::make_unique<DeliveryCountingProtocol>(log, counts, [&] {
+                stop = true;
+                delivery.join();
+            });
+        };
+        MemAPIHolder memapi = makeMemAPI(std::move(options));
+        J7RIMemAPI* raw = memapi.get();
+        delivery = std::thread([&stop, raw, &sysex] {
+            while (!stop) {
+                raw->MAPI_readMIDIFromPort(1, sysex, sizeof sysex, false, false);
+                std::this_thread::yield();
+            }
+        });
+        ASSERT_TRUE(waitFor([&] { return counts.beforeTeardown > 0; }));
+        memapi.reset();
+        EXPECT_FALSE(delivery.joinable());
+        EXPECT_EQ(0, counts.afterReceiveThreadsGone);
+    }
 }
 
 TEST(J7RIMemAPITest, StartedOffTheGuiThreadItPostsTheGuiWork)

@@ -7,13 +7,16 @@
 #include "framework/transport/TMacMIDI.h"
 
 #include <memory>
+#include <mutex>
 
 namespace ConsoleMemAPITest {
 
 // A MIDI proxy in the editor shell's place: one input and one output port of
 // the MIDI service, opened by GUID through a transport of its own, with the
 // ports of the shared accessor offered as its own. What the input receives
-// goes to the associated memory API as the shell's proxy hands it on.
+// goes to the associated memory API as the shell's proxy hands it on;
+// associating null waits for a delivery under way, so that the memory API
+// can go then.
 class ShellMidiProxy : public MemAPI_vst_kelta_keltb::TMIDIProxyInOut,
                        public Transport_vst_kelta_keltb::IMIDIPortAccessor,
                        public Transport_vst_kelta_keltb::TMIDIReaderRefConInterface {
@@ -34,7 +37,11 @@ public:
     ShellMidiProxy(const ShellMidiProxy&) = delete;
     ShellMidiProxy& operator=(const ShellMidiProxy&) = delete;
 
-    void associate(J7RIMemAPI* memapi) { m_memapi = memapi; }
+    void associate(J7RIMemAPI* memapi)
+    {
+        std::lock_guard lock(m_readMutex);
+        m_memapi = memapi;
+    }
 
     // TMIDIProxyInOut
     bool write(int length, const void* data) override { return m_transport->outputData(length, data); }
@@ -57,6 +64,7 @@ public:
     // TMIDIReaderRefConInterface
     int read(int length, const void* data, bool first, bool channel) override
     {
+        std::lock_guard lock(m_readMutex);
         if (m_memapi == nullptr || (channel && !m_channelMessages))
             return 0;
         return m_memapi->MAPI_readMIDIFromPort(m_index, data, length, !first, channel) == 0 ? length : 0;
@@ -81,6 +89,7 @@ private:
     Transport_vst_kelta_keltb::IMIDIPortAccessor& m_ports;
     Transport_vst_kelta_keltb::TMacMIDI* m_transport;
     int m_index;
+    std::mutex m_readMutex;
     J7RIMemAPI* m_memapi = nullptr;
     bool m_channelMessages = false;
     QUuid m_open[2];
