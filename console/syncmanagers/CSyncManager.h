@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <list>
@@ -103,8 +104,9 @@ protected:
     SyncPort& m_port;
     int m_totalWeight = 0;
     bool m_bulkStarted = false;
-    // From taking the sync-ready flag to the end of the run.
-    bool m_running = false;
+    // From taking the sync-ready flag to the end of the run; taken on the
+    // thread that starts the run, read on the manager's own.
+    std::atomic<bool> m_running{false};
 
 private:
     void appendWeightPair(SyncFeature feature, SyncFeatureWeight weight);
