@@ -10,6 +10,7 @@
 #include "console/qobject/J7RQObject.h"
 
 #include "framework/memapi/IPrefsQuery.h"
+#include "framework/memapi/MemAPILockGuard.h"
 #include "framework/memapi/MemAPIResults.h"
 
 using J7REditorMidi_vst_kelta_keltb::CIdentityRequest;
@@ -58,6 +59,9 @@ bool J7RProtocolPort::hasQtObject() const
 
 int J7RProtocolPort::prefInt(int item) const
 {
+    // The receive threads read here while a host's project state may be
+    // rewriting the preferences, which it does under the memory API's lock.
+    MemAPI_vst_kelta_keltb::MemAPILockGuard lock(m_memapi);
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
     return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
 }

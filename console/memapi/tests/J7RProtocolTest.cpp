@@ -220,6 +220,53 @@ TEST_F(J7RProtocolTest, MessagesArrivingWhileTheThreadsGoAreQueuedOrRefused)
     transport.join();
 }
 
+// Preferences that a host's project state is rewriting while the flag is
+// set; they count every read that comes in the middle of it.
+class RewrittenPreferences : public ItemPreferences {
+public:
+    QVariant getProperty(int) const override
+    {
+        if (rewriting)
+            ++readsDuringRewrite;
+        return QVariant(0);
+    }
+    std::atomic<bool> rewriting{false};
+    mutable std::atomic<int> readsDuringRewrite{0};
+};
+
+// A host's project state rewrites the preferences under the memory API's
+// lock while the instrument's messages keep coming: the receive threads read
+// the device number and the sync-dialog item under that lock too, so no read
+// meets the preferences half rewritten.
+TEST_F(J7RProtocolTest, TheReceiveThreadsReadThePreferencesUnderTheLockAHostStateRewritesThemUnder)
+{
+    RewrittenPreferences rewritten;
+    memapi->MAPI_associate(&instrumentSide, &rewritten, 1, nullptr);
+    constexpr int kRounds = 2000;
+    std::atomic<bool> finished{false};
+    Bytes const heartbeat = parameterChange(kHeartBeatAdrs);
+    std::thread instrument([&] {
+        for (int i = 0; i < kRounds; ++i)
+            fromInstrument(heartbeat);
+        finished = true;
+    });
+    EXPECT_TRUE(waitFor(
+        [&] {
+            memapi->MAPI_lock(true);
+            rewritten.rewriting = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            rewritten.rewriting = false;
+            memapi->MAPI_lock(false);
+            return finished.load();
+        },
+        120000));
+    instrument.join();
+    // The receive threads may still hold heartbeats: they read the fixture's
+    // preferences from here on.
+    memapi->MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
+    EXPECT_EQ(0, rewritten.readsDuringRewrite.load());
+}
+
 // A memory API whose active-sense probe writes every few milliseconds.
 class J7RProtocolLockTest : public J7RProtocolTest {
 protected:
