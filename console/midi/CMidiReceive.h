@@ -27,7 +27,7 @@ class ReceivePort;
 // Locks: the received count, the expected reply number, the bulk flags and
 // the ignore list change only under the memory API's mutex; the mode-change
 // count and the mode-answered flag under the dispatcher's own mutex, which
-// is always taken after the memory API's, never before.
+// is always taken after the memory API's, never before (docs/threads.md).
 class CONSOLE_EXPORT CMidiReceive : public QObject {
     Q_OBJECT
 public:

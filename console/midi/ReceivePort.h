@@ -10,7 +10,7 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // Locks: lockMemAPI() takes the memory API's recursive mutex (MAPI_lock).
 // The dispatcher always takes it before its own mutex, never after, and
 // every caller of modeChangeCountInc() holds it already, so the two mutexes
-// are taken in one order only.
+// are taken in one order only: the process's, in docs/threads.md.
 class ReceivePort {
 public:
     virtual ~ReceivePort() = default;

@@ -30,7 +30,8 @@ class TMIDIProxyInOut;
 // Threads: any. Writes hold the memory API's lock. Reads share the input
 // lock (the receive queues are thread-safe): closeInput() takes it alone,
 // so that when it returns no read is under way and every later one is
-// refused; the protocol objects can go then.
+// refused; the protocol objects can go then. Both locks in the process's
+// order: docs/threads.md.
 class CONSOLE_EXPORT MidiHooks {
 public:
     using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;

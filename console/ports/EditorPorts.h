@@ -21,7 +21,7 @@ namespace Console_vst_kelta_keltb {
 // the shell associates them.
 //
 // Locks: the memory API's lock first, then the registry's (which is also
-// the lock of the process's waiting list).
+// the lock of the process's waiting list); see docs/threads.md.
 class CONSOLE_EXPORT EditorPorts : private PortNameHost,
                                    private HostAudioPortsHost,
                                    private MidiPortPreferencesHost {

@@ -58,7 +58,7 @@ protected:
 // choice stays for the next rescan. An instance never finds its own ports
 // taken.
 //
-// Locks: the memory API's lock first, then the registry's.
+// Locks: the memory API's lock first, then the registry's (docs/threads.md).
 class CONSOLE_EXPORT MidiPortPreferences {
 public:
     // Items of the shell's preferences.

@@ -43,7 +43,8 @@ struct ProtocolPeriods {
 // receive threads' queue mutexes and this object's reader lock are held
 // only around a queue operation, never while either of those is taken.
 // processAllReceived() waits for the receive thread, which takes the
-// memory API's mutex: it must not be called with that mutex held.
+// memory API's mutex: it must not be called with that mutex held. The
+// process's whole order is in docs/threads.md.
 //
 // Teardown (deleteReceiveThreads, then deleteSyncObjects under the memory
 // API's mutex) stops and joins every thread before the objects they use

@@ -6,7 +6,7 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // preferences, the single-transfer flag and the editor state.
 //
 // Locks: the recall takes the memory API's lock before its own mutex and
-// never calls this port while holding its own mutex.
+// never calls this port while holding its own mutex (docs/threads.md).
 class RecallPort {
 public:
     virtual ~RecallPort() = default;

@@ -31,6 +31,7 @@ namespace MemAPI_vst_kelta_keltb {
 // Threads: any. The observer registry and the suspension count are guarded
 // by the mutex; the closing-down flag, the online state and the ignore flag
 // are atomic, so they can be asked while another thread holds the mutex.
+// Where the mutex stands among the process's locks: docs/threads.md.
 class MEMAPI_EXPORT StdIMemAPI : public IMemAPI {
 public:
     StdIMemAPI();

@@ -41,6 +41,7 @@ class WaveformData;
 // cancelled requests; a recursive lock serialises changes of the contents
 // model between request threads and the worker and is the lock held around
 // notifications. No event is sent while the queue or request lock is held.
+// docs/threads.md places these in the process's one lock order.
 class ORV_CONTSRV_EXPORT Server : public Interface, public ProjectFileHost {
 public:
     using _LoadType = uint32_t;
