@@ -145,17 +145,33 @@ public:
     int MAPI_showInformation(TMemProxy* proxy) override;
     int MAPI_hideInformation(TMemProxy* proxy) override;
 
-    // The operations the model service adds, in their order.
+    // The operations the model service adds, in their order, with the
+    // contract marks of IMemAPI.h.
+    // Emits the Qt object's hideInformation(): every value information
+    // hidden. [GUI thread] [no lock]
     virtual int MAPI_hideInformation();
-    // MemAPI_Failure when delivery already had that state.
+    // Delivery of model changes to the observers off (changes queue, one
+    // entry per leaf) or on again (the queue is delivered: at once on the
+    // GUI thread, else by one commit there). MemAPI_Failure when delivery
+    // already had that state. [any thread] [locks] [notifies]
     virtual int MAPI_setUpdatesEnabled(bool enabled);
+    // [any thread] [no lock]
     virtual bool MAPI_isUpdatesEnabled() const;
+    // The parameter's display name (a registered one, else the model's);
+    // known tells whether the model knows the parameter. MemAPI_Failure for
+    // an address nothing serves. [any thread] [locks]
     virtual int MAPI_getParamName(short element, short param, short channel, QString& name, bool* known) const;
+    // The path of the parameter's block in the model tree. [any thread] [locks]
     virtual int MAPI_getParamPath(short element, short param, short channel, QString& path) const;
+    // Whether the address is a model-backed text (a name). [any thread] [locks]
     virtual bool MAPI_isStringParam(short element, short param, short channel) const;
-    // MemAPI_Failure unless the address is a model-backed string.
+    // MemAPI_Failure unless the address is a model-backed string; the text
+    // in 8-bit characters. [any thread] [locks]; the setter [notifies]
     virtual int MAPI_getStringParam(short element, short param, short channel, QString& text) const;
     virtual int MAPI_setStringParam(short element, short param, short channel, const QString& text);
+    // The model's own name of a value (no instrument texts), else its
+    // number; MemAPI_Failure for an address that is not model-backed or a
+    // null text. [any thread] [locks]
     virtual int MAPI_getRawStringForValue(short element, short param, short channel, int value,
                                           std::string* text) const;
     // A model leaf changed (from the model's updaters, on the changing thread).
