@@ -302,8 +302,7 @@ public:
     virtual int MAPI_assignServerPartElement(QObject* object, int part, int element);
     void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
     // --- Undo (J7RIMemAPIUndo.cpp) --------------------------------------
-    // The first four: see IMemAPI.h (undo true performs the undo stack's
-    // newest record, false the redo stack's).
+    // The first four: see IMemAPI.h.
     int MAPI_performUndoRedo(bool undo) override;
     int MAPI_save4undo(MemAPI_vst_kelta_keltb::TMemProxy* proxy) override;
     int MAPI_pushUndoObject(QBuffer* record) override;

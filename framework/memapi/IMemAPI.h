@@ -154,12 +154,12 @@ public:
     virtual int MAPI_registerWindowControl(const char* name, const QUuid& editor, int command) = 0;
     // Fixed MemAPI_NotImplemented. [GUI thread] [no lock]
     virtual int MAPI_sendWindowControl(const char* name, unsigned short command) = 0;
-    // Performs the newest record of the undo stack (redo false) or of the
-    // redo stack (redo true): its values are written back and its inverse
+    // Performs the newest record of the undo stack (undo true) or of the
+    // redo stack (undo false): its values are written back and its inverse
     // goes on the other stack; the Qt object's performedUndoRedo reports the
     // named addresses it changed. MemAPI_Success, MemAPI_Failure for an
     // empty stack. The editor shell's Edit menu. [GUI thread] [locks] [notifies]
-    virtual int MAPI_performUndoRedo(bool redo) = 0;
+    virtual int MAPI_performUndoRedo(bool undo) = 0;
     // Pushes the before-image of the proxy's parameters as one undo record
     // and clears the redo stack; MemAPI_Failure for a null proxy. A widget,
     // before the user's change. [GUI thread] [locks]

@@ -48,7 +48,7 @@ public:
                                  int& value) override;
     int MAPI_registerWindowControl(const char*, const QUuid&, int) override;
     int MAPI_sendWindowControl(const char*, unsigned short) override;
-    int MAPI_performUndoRedo(bool redo) override;
+    int MAPI_performUndoRedo(bool undo) override;
     int MAPI_save4undo(TMemProxy* proxy) override;
     int MAPI_pushUndoObject(QBuffer* record) override;
     int MAPI_flushUndoBuffers() override;
