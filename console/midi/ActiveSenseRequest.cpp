@@ -38,6 +38,9 @@ void ActiveSenseRequest::run()
     while (!m_stop) {
         if (m_wake.wait_for(lock, std::chrono::milliseconds(m_intervalMs)) == std::cv_status::no_timeout || m_stop)
             continue;
+        // The wait's lock is given up around the probe: the probe takes the
+        // memory API's lock, whose holders may restart or stop this thread.
+        lock.unlock();
         m_port.lockMemAPI();
         if (m_port.hasPrefs()) {
             CParameterRequest probe;
@@ -46,6 +49,7 @@ void ActiveSenseRequest::run()
             m_port.writeMIDI(probe.data(), probe.size());
         }
         m_port.unlockMemAPI();
+        lock.lock();
     }
 }
 

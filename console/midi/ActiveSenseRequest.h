@@ -16,6 +16,11 @@ class IdentityPort;
 // memory API's mutex and only while preferences exist. The thread starts
 // at construction at low priority; restart() ends the current wait early
 // without a probe; the destructor stops and joins it.
+//
+// Locks: the wait's lock is given up while the probe holds the memory API's
+// lock, so a holder of that lock may restart the probe. The destructor
+// joins a thread that takes the memory API's lock: never destroy the probe
+// holding it (docs/threads.md).
 class CONSOLE_EXPORT ActiveSenseRequest : public QThread {
 public:
     static constexpr int kIntervalMs = 500;

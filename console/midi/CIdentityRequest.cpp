@@ -46,24 +46,34 @@ void CIdentityRequest::sendSysEx()
 
 void CIdentityRequest::recieveActiveSense()
 {
-    std::lock_guard lock(m_mutex);
-    m_awaitingActiveSense = false;
-    m_activeSenseTimer->stopTimer();
-    m_identityRetried = false;
-    sendIdentityRequestLocked();
+    {
+        std::lock_guard lock(m_mutex);
+        m_awaitingActiveSense = false;
+        m_activeSenseTimer->stopTimer();
+        m_identityRetried = false;
+        armIdentityWindowLocked();
+    }
+    writeIdentityRequest();
 }
 
 int CIdentityRequest::sendIdentityRequest()
 {
-    std::lock_guard lock(m_mutex);
-    return sendIdentityRequestLocked();
+    {
+        std::lock_guard lock(m_mutex);
+        armIdentityWindowLocked();
+    }
+    return writeIdentityRequest();
 }
 
-int CIdentityRequest::sendIdentityRequestLocked()
+void CIdentityRequest::armIdentityWindowLocked()
 {
     startThread(*m_identityTimer);
     m_awaitingIdentity = true;
     m_identityTimer->startTimer();
+}
+
+int CIdentityRequest::writeIdentityRequest()
+{
     return m_port.writeMIDI(IdentityReqMsg, static_cast<int>(sizeof IdentityReqMsg));
 }
 
@@ -111,16 +121,20 @@ void CIdentityRequest::activeSenseTimeOut()
 void CIdentityRequest::timeOutErr()
 {
     bool failed = false;
+    bool retry = false;
     {
         std::lock_guard lock(m_mutex);
         if (m_identityRetried) {
             failed = m_awaitingIdentity;
             m_awaitingIdentity = false;
         } else if (m_awaitingIdentity) {
-            sendIdentityRequestLocked();
+            armIdentityWindowLocked();
             m_identityRetried = true;
+            retry = true;
         }
     }
+    if (retry)
+        writeIdentityRequest();
     if (failed)
         emit emitTimeOutErr(kNoAnswer);
 }

@@ -32,6 +32,11 @@ class IdentityPort;
 // recieveActiveSense on the pre-receive thread, isIdentityRequest on the
 // main receive thread, the two time-out slots on this object's thread
 // (queued from the timer threads). The four flags are guarded by one mutex.
+//
+// Locks: the mutex is never held while writing: a write takes the memory
+// API's lock, under which the total recall starts a handshake. The window
+// is armed and the flags set first, then the request goes out, so a reply
+// always finds it awaited. docs/threads.md has the process's lock order.
 class CONSOLE_EXPORT CIdentityRequest : public QObject {
     Q_OBJECT
 public:
@@ -68,8 +73,10 @@ public slots:
     void activeSenseTimeOut();
 
 private:
-    // Mutex held.
-    int sendIdentityRequestLocked();
+    // Mutex held: awaits the reply and arms its window.
+    void armIdentityWindowLocked();
+    // Mutex not held: MAPI_writeMIDI's result.
+    int writeIdentityRequest();
 
     IdentityPort& m_port;
     int m_machineVersion = -1;

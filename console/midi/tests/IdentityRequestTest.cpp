@@ -9,8 +9,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,10 +41,14 @@ bool waitFor(const std::function<bool()>& condition)
     return condition();
 }
 
+// Writes take the memory API's lock, as the memory API's own writes do.
 class RecordingIdentityPort : public IdentityPort {
 public:
     int writeMIDI(const unsigned char* bytes, int length) override
     {
+        std::lock_guard memoryApi(m_memMutex);
+        if (onWrite)
+            onWrite();
         std::lock_guard lock(m_mutex);
         m_written.emplace_back(bytes, bytes + length);
         return 0;
@@ -66,6 +74,8 @@ public:
     }
 
     std::atomic<bool> prefs{true};
+    // Called inside each write, the memory API's lock held.
+    std::function<void()> onWrite;
 
 private:
     mutable std::mutex m_mutex;
@@ -165,6 +175,41 @@ TEST_F(IdentityRequestTest, ASilentInstrumentGetsOneRetryPerStageThenATimeOut)
     EXPECT_EQ(port.identityRequests(), 2u);
 }
 
+// The total recall starts a handshake under the memory API's lock, while
+// a heartbeat on the pre-receive thread answers the probe and writes the
+// identity request: the request's own lock must never be held around a
+// write, or the two threads take the two locks in opposite orders.
+TEST_F(IdentityRequestTest, WritesRunWithTheRequestsOwnLockFree)
+{
+    std::future<bool> probe;
+    bool freeDuringWrite = false;
+    port.onWrite = [&] {
+        probe = std::async(std::launch::async, [&] { return identity.isAwaitingIdentity(); });
+        freeDuringWrite = probe.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    };
+
+    port.lockMemAPI();
+    identity.sendSysEx();
+    port.unlockMemAPI();
+    std::thread preReceive([&] { identity.recieveActiveSense(); });
+    preReceive.join();
+    EXPECT_TRUE(probe.get());
+    EXPECT_TRUE(freeDuringWrite);
+    EXPECT_EQ(port.identityRequests(), 1u);
+
+    // The retry after a silent window writes from the GUI thread.
+    freeDuringWrite = false;
+    ASSERT_TRUE(waitFor([&] { return port.identityRequests() == 2u; }));
+    EXPECT_TRUE(probe.get());
+    EXPECT_TRUE(freeDuringWrite);
+
+    freeDuringWrite = false;
+    EXPECT_EQ(identity.sendIdentityRequest(), 0);
+    EXPECT_TRUE(probe.get());
+    EXPECT_TRUE(freeDuringWrite);
+    port.onWrite = nullptr;
+}
+
 TEST(ActiveSenseRequestTest, ProbesWhilePreferencesExistAndRestartHoldsTheProbeBack)
 {
     RecordingIdentityPort port;
@@ -199,6 +244,39 @@ TEST(ActiveSenseRequestTest, ProbesWhilePreferencesExistAndRestartHoldsTheProbeB
         QThread::msleep(200);
     }
     EXPECT_TRUE(withoutPrefs.written().empty());
+}
+
+// The probe writes under the memory API's lock; a caller that holds that
+// lock may restart or stop the probe, so the probe's own lock must be free
+// while it writes.
+TEST(ActiveSenseRequestTest, ProbesRunWithTheProbesOwnLockFree)
+{
+    RecordingIdentityPort port;
+    std::atomic<ActiveSenseRequest*> running{nullptr};
+    std::future<void> restart;
+    std::atomic<int> probes{0};
+    std::atomic<int> freeDuringWrite{0};
+    port.onWrite = [&] {
+        restart = std::async(std::launch::async, [&] { running.load()->restart(); });
+        if (restart.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+            ++freeDuringWrite;
+        ++probes;
+    };
+    {
+        ActiveSenseRequest probe(port, 200);
+        running = &probe;
+        port.lockMemAPI();
+        probe.restart();
+        port.unlockMemAPI();
+        QElapsedTimer clock;
+        clock.start();
+        while (probes < 1 && clock.elapsed() < 20000)
+            QThread::msleep(5);
+    }
+    if (restart.valid())
+        restart.get();
+    EXPECT_GE(probes.load(), 1);
+    EXPECT_EQ(freeDuringWrite.load(), probes.load());
 }
 
 } // namespace
