@@ -7,8 +7,16 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 cmake --preset asan >/dev/null
 # Each step reports its time: the build's CPU time (user + system, summed
-# over every compiler run) and the tests' wall time.
+# over every compiler run) and the tests' wall time. The build also reports
+# how many of the units it compiled could not use their precompiled header
+# (an error, so a failed build shows which).
+log=build/asan/build-output.log
+status=0
 TIMEFORMAT='build time: %3U s user + %3S s system CPU (%1R s wall)'
-time cmake --build --preset asan
+time cmake --build --preset asan 2>&1 | tee "$log" || status=$?
+echo "precompiled header rejected by: $(grep -c 'invalid-pch\]' "$log" || true) units"
+if [ "$status" -ne 0 ]; then
+  exit "$status"
+fi
 TIMEFORMAT='test time: %1R s wall (CTest)'
 time ctest --preset asan -j "$(nproc)"

@@ -19,12 +19,41 @@
 # timing suffers under a loaded machine.
 include(GenerateExportHeader)
 
-# The test files of one folder then share a unit: names at file scope,
-# anonymous namespaces included, must differ between them. The folders below
-# those listed in KELTA_SEPARATE_TEST_FOLDERS (from the repository root)
-# compile their test files one by one: folders whose test files still share
-# such names, or that grow quickly; take a folder off once its names differ.
-option(KELTA_UNITY_TESTS "Compile each test program's sources in units of up to eight files" ON)
+# Sources compile in shared units (unity builds): a library's sources in
+# units of up to eight files of one folder, a test program's in units of up to
+# eight of its files. Names at file scope, anonymous namespaces included, must
+# then differ between the files of a folder. The library sources listed in
+# KELTA_SEPARATE_SOURCES (files, or folders for all their files) and the test
+# files below the folders listed in KELTA_SEPARATE_TEST_FOLDERS (all from the
+# repository root) compile one by one: files that still share such names with
+# a neighbour, or folders whose files do or that grow quickly; take one off
+# once its names differ.
+option(KELTA_UNITY_BUILD "Compile sources in units of up to eight files" ON)
+set(KELTA_SEPARATE_SOURCES
+  servers/evtsrv/ThreadCarrierManager.cpp
+  servers/contsrv/clients/StoredSizes.cpp
+  servers/contsrv/clients/Work.cpp
+  servers/contsrv/project/ProjectFileWrite.cpp
+  model/cma/specs
+  model/cma/trees/SystemParamSpecs.cpp
+  model/cma/core/TemporaryCoreModel.cpp
+  model/cma/transmit
+  model/cma/hub/AssistantToneGenerator.cpp
+  model/cma/jobs/MultiCopyJobs.cpp
+  model/cma/jobs/MultiJobs.cpp
+  model/cma/jobs/PerformanceCopyJobs.cpp
+  model/cma/jobs/PerformanceJobs.cpp
+  model/cma/jobs/PerformancePartAuditionJob.cpp
+  model/cma/jobs/VoiceInitJobs.cpp
+  model/cma/jobs/VoiceJobs.cpp
+  model/cma/jobs/VoiceStoreJobs.cpp
+  model/bda
+  model/appcs
+  console/addresses/AssistantLUT.cpp
+  console/display/DisplayStrings.cpp
+  console/memapi
+  console/sync/SyncGate.cpp
+  console/ports/MidiPortPreferences.cpp)
 set(KELTA_SEPARATE_TEST_FOLDERS model/cma/transmit model/appcs)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
@@ -50,11 +79,15 @@ function(kelta_library name)
     EXPORT_FILE_NAME ${KELTA_EXPORT_DIR}/${name}_export.h)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${KELTA_EXPORT_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} Threads::Threads)
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  set(options -Wall -Wextra)
+  target_compile_options(${name} PRIVATE ${options})
   _kelta_qt_modules(modules ${ARG_LINKS})
   _kelta_qt_headers(qt ${modules})
   if(qt)
-    _kelta_precompile(${name} "KELTA_LIBRARY_HEADERS_${modules}" ${qt})
+    _kelta_precompile(${name} "${options}" ${qt})
+  endif()
+  if(KELTA_UNITY_BUILD)
+    _kelta_unity_by_folder(${name} ${sources})
   endif()
 
   if(KELTA_TESTS)
@@ -73,38 +106,55 @@ function(kelta_tests library dir links environment launcher serial)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
-  set(unity ${KELTA_UNITY_TESTS})
-  foreach(separate IN LISTS KELTA_SEPARATE_TEST_FOLDERS)
-    cmake_path(IS_PREFIX separate ${rel} NORMALIZE below)
-    if(below)
-      set(unity OFF)
-    endif()
-  endforeach()
+  set(unity ${KELTA_UNITY_BUILD})
+  _kelta_listed(separate ${rel} ${KELTA_SEPARATE_TEST_FOLDERS})
+  if(separate)
+    set(unity OFF)
+  endif()
   _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE ${unity})
   _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
     "${launcher}" ${serial} ${unity})
 endfunction()
 
-# Sets <out> to the Qt modules that a target linking <links> reaches.
-function(_kelta_qt_modules out)
+# Sets <out> to whether <path> is one of the listed paths or lies below one.
+function(_kelta_listed out path)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(listed IN LISTS ARGN)
+    cmake_path(IS_PREFIX listed ${path} NORMALIZE below)
+    if(below)
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
+# Sets <out> to the targets that a target linking <links> reaches, those
+# themselves included.
+function(_kelta_reached out)
   set(pending ${ARGN})
   set(seen)
-  set(modules)
   while(pending)
     list(POP_FRONT pending item)
-    if(item IN_LIST seen)
+    if(item IN_LIST seen OR NOT TARGET ${item})
       continue()
     endif()
     list(APPEND seen ${item})
-    if(item MATCHES "^Qt6::(.+)$")
-      list(APPEND modules ${CMAKE_MATCH_1})
-    elseif(TARGET ${item})
-      get_target_property(linked ${item} INTERFACE_LINK_LIBRARIES)
-      if(linked)
-        list(APPEND pending ${linked})
-      endif()
+    get_target_property(linked ${item} INTERFACE_LINK_LIBRARIES)
+    if(linked)
+      list(APPEND pending ${linked})
     endif()
   endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the Qt modules that a target linking <links> reaches.
+function(_kelta_qt_modules out)
+  _kelta_reached(reached ${ARGN})
+  set(modules)
+  foreach(item IN LISTS reached)
+    if(item MATCHES "^Qt6::(.+)$")
+      list(APPEND modules ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
   list(SORT modules)
   set(${out} ${modules} PARENT_SCOPE)
 endfunction()
@@ -121,32 +171,83 @@ function(_kelta_qt_headers out)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
-# Precompiles <headers> for <target>, or, when an earlier target of the same
-# <group> did so, reuses its precompiled header: the targets of one group
-# compile with the same options and defines that the headers see.
-function(_kelta_precompile target group)
-  string(MAKE_C_IDENTIFIER "${group}" owner_property)
-  get_property(first GLOBAL PROPERTY ${owner_property})
-  if(first)
-    target_precompile_headers(${target} REUSE_FROM ${first})
-  else()
-    target_precompile_headers(${target} PRIVATE ${ARGN})
-    set_property(GLOBAL PROPERTY ${owner_property} ${target})
+# Gives <target> the precompiled <headers>, built once for all targets that
+# compile with the same <options> and reach the same imported targets with
+# compile flags (definitions or options). An object library of its own builds
+# the header with just those options and flags. Definitions of our own targets
+# (a shared library's <name>_EXPORTS, the instrument's identity) stay out:
+# the compiler accepts a precompiled header in a unit that defines a macro the
+# headers never read, but refuses it in a unit that lacks a macro the header
+# was built with. A definition that names the consuming target (Qt's test
+# module's folders) ties the header to the folder. A unit that cannot use its
+# header fails, so that none parses the headers again unnoticed.
+function(_kelta_precompile target options)
+  set(headers ${ARGN})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  _kelta_reached(reached ${links})
+  set(flagged)
+  set(group "${headers}|${options}")
+  foreach(item IN LISTS reached)
+    get_target_property(imported ${item} IMPORTED)
+    get_target_property(definitions ${item} INTERFACE_COMPILE_DEFINITIONS)
+    get_target_property(flags ${item} INTERFACE_COMPILE_OPTIONS)
+    if(imported AND (definitions OR flags))
+      list(APPEND flagged ${item})
+      if("${definitions}${flags}" MATCHES "TARGET_PROPERTY")
+        string(APPEND group "|${CMAKE_CURRENT_BINARY_DIR}")
+      endif()
+    endif()
+  endforeach()
+  list(SORT flagged)
+  string(MD5 key "${group}|${flagged}")
+  get_property(owner GLOBAL PROPERTY KELTA_PRECOMPILED_${key})
+  if(NOT owner)
+    set(owner ${target}_precompiled_headers)
+    add_library(${owner} OBJECT ${KELTA_PRECOMPILED_HEADER_SOURCE})
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${owner} PRIVATE ${flagged})
+    target_compile_options(${owner} PRIVATE ${options})
+    target_precompile_headers(${owner} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY KELTA_PRECOMPILED_${key} ${owner})
   endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
+  target_compile_options(${target} PRIVATE -Werror=invalid-pch)
 endfunction()
 
+# An object library needs a source beside its precompiled header.
+set(KELTA_PRECOMPILED_HEADER_SOURCE ${CMAKE_BINARY_DIR}/kelta_precompiled_header.cpp)
+file(CONFIGURE OUTPUT ${KELTA_PRECOMPILED_HEADER_SOURCE} CONTENT "")
+
 # GoogleTest, GoogleMock and the common Qt headers are parsed once for the
-# test programs of one folder's CMakeLists.txt that reach the same Qt modules
-# (Qt's test defines name the folder): the first such program precompiles
-# them and every other one reuses that header.
-function(_kelta_test_headers target links)
+# test programs with the same compile flags.
+function(_kelta_test_headers target options)
+  get_target_property(links ${target} LINK_LIBRARIES)
   _kelta_qt_modules(modules ${links})
   _kelta_qt_headers(qt ${modules})
-  set(group ${PROJECT_NAME})
-  if(modules)
-    set(group ${CMAKE_CURRENT_SOURCE_DIR} ${modules})
-  endif()
-  _kelta_precompile(${target} "KELTA_TEST_HEADERS_${group}" <gtest/gtest.h> <gmock/gmock.h> ${qt})
+  _kelta_precompile(${target} "${options}" <gtest/gtest.h> <gmock/gmock.h> ${qt})
+endfunction()
+
+# Compiles <target>'s <sources> in units of up to eight files of one folder,
+# so that adding a file moves no other folder's files between units; the
+# files listed in KELTA_SEPARATE_SOURCES compile one by one.
+function(_kelta_unity_by_folder target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  foreach(source IN LISTS ARGN)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
+    _kelta_listed(separate ${rel} ${KELTA_SEPARATE_SOURCES})
+    if(separate)
+      continue()
+    endif()
+    cmake_path(GET rel PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "${folder}" folder)
+    if(NOT DEFINED count_${folder})
+      set(count_${folder} 0)
+    endif()
+    math(EXPR unit "${count_${folder}} / 8")
+    math(EXPR count_${folder} "${count_${folder}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${unit})
+  endforeach()
 endfunction()
 
 # launcher: the command the program runs under (may be empty); serial: run
@@ -162,9 +263,10 @@ function(_kelta_test_program target label sources links environment launcher ser
   # Test code compiles without optimisation (the libraries under test keep
   # the build's own flags), and GoogleTest's headers are parsed only once:
   # position-independent code and the thread flag throughout, as Qt and
-  # RtMidi ask, let every test program share one precompiled header.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -O0 -fPIC -pthread)
-  _kelta_test_headers(${target} "${links}")
+  # RtMidi ask, let the test programs share a few precompiled headers.
+  set(options -Wall -Wextra -O0 -fPIC -pthread)
+  target_compile_options(${target} PRIVATE ${options})
+  _kelta_test_headers(${target} "${options}")
   # Test sources compile in units of up to eight files, so that the headers
   # they share are parsed, and their templates instantiated, once per unit; a
   # fixture in an anonymous namespace is then no longer in the main file.
