@@ -1,17 +1,13 @@
 #include "console/addresses/AddressSets.h"
 
+#include "console/addresses/AddressCatalogue.h"
+
 #include <array>
 #include <cstdio>
 
 namespace ConsoleAddresses {
 
 namespace {
-
-constexpr int kParts = 16;
-constexpr int kAudioInputParts = 2;
-constexpr int kQuickSetups = 6;
-constexpr int kInsertionBlocks = 2;
-constexpr int kElementBlocks = 73;
 
 constexpr ParameterRange one[] = {{1, 1}};
 constexpr ParameterRange two[] = {{1, 2}};
@@ -31,41 +27,43 @@ constexpr ParameterRange voiceCommonParam8[] = {{1, 17}, {20, 90}};
 constexpr ParameterRange voiceElementParam8[] = {{1, 137}};
 
 constexpr AddressSet leafSets[] = {
-    {1, 1, "kSystemParam8", systemParam8, 1},
-    {2, 1, "kSystemParam16", one, 1},
-    {3, 1, "kSystemSeqParam8", two, 1},
-    {4, 1, "kSystemVoicePartParam8", two, kParts},
-    {5, kQuickSetups, "kSystemQuickSetup", one, 1},
-    {11, kQuickSetups, "kSystemQuickSetupParam8", quickSetupParam8, 1},
-    {19, 1, "kAssignableSwitchParam8", two, kParts},
-    {20, 1, "kPartSoloParam8", two, 1},
-    {21, 1, "kPartMuteParam8", one, kParts},
-    {25, 1, "kMultiCommonParam8", multiCommonParam8, 1},
-    {26, 1, "kMultiReverbParam8", two, 1},
-    {27, 1, "kMultiReverbParam16", twentyOne, 1},
-    {28, 1, "kMultiChorusParam8", three, 1},
-    {29, 1, "kMultiChorusParam16", twentyOne, 1},
-    {30, kInsertionBlocks, "kMultiInsertionBlockParam16", twentyOne, 1},
-    {32, 1, "kMultiMasterEqParam8", eighteen, 1},
-    {33, 1, "kMultiMasterEffectParam8", one, 1},
-    {34, 1, "kMultiMasterEffectParam16", twentyOne, 1},
-    {35, 1, "kMultiPartVoice", three, kParts},
-    {36, 1, "kMultiPartEqParam8", seven, kParts},
-    {37, 1, "kMultiPartParam8", multiPartParam8, kParts},
-    {38, 1, "kMultiAudioInputPartParam8", eight, kAudioInputParts},
-    {41, 1, "kArpeggioCommonParam8", seven, 1},
-    {42, 1, "kArpeggioCommonParam16", one, 1},
-    {43, 1, "kArpeggioPartParam8", forty, kParts},
-    {44, 1, "kArpeggioPartParam16", six, kParts},
-    {45, 1, "kArpeggioCommonFlagParam8", two, 1},
-    {46, 1, "kArpeggioPartFlagParam8", two, kParts},
-    {48, 1, "kVoiceCommon", two, kParts},
-    {49, 1, "kVoiceCommonParam8", voiceCommonParam8, kParts},
-    {50, 1, "kVoiceInsertionParam8", one, kParts},
-    {51, 1, "kVoiceInsertionParam16", thirtySeven, kParts},
-    {52, kInsertionBlocks, "kVoiceInsertionBlockParam16", twentyOne, kParts},
-    {54, kElementBlocks, "kVoiceElementParam8", voiceElementParam8, kParts},
-    {127, kElementBlocks, "kVoiceElementParam16", one, kParts},
+    {Block::SystemParam8::element, 1, "kSystemParam8", systemParam8, 1},
+    {Block::SystemParam16::element, 1, "kSystemParam16", one, 1},
+    {Block::SystemSeqParam8::element, 1, "kSystemSeqParam8", two, 1},
+    {Block::SystemVoicePartParam8::element, 1, "kSystemVoicePartParam8", two, kParts},
+    {Block::SystemQuickSetup::element, kQuickSetups, "kSystemQuickSetup", one, 1},
+    {Block::SystemQuickSetupParam8::element, kQuickSetups, "kSystemQuickSetupParam8", quickSetupParam8, 1},
+    {Block::AssignableSwitchParam8::element, 1, "kAssignableSwitchParam8", two, kParts},
+    {Block::PartSoloParam8::element, 1, "kPartSoloParam8", two, 1},
+    {Block::PartMuteParam8::element, 1, "kPartMuteParam8", one, kParts},
+    {Block::MultiCommonParam8::element, 1, "kMultiCommonParam8", multiCommonParam8, 1},
+    {Block::MultiReverbParam8::element, 1, "kMultiReverbParam8", two, 1},
+    {Block::MultiReverbParam16::element, 1, "kMultiReverbParam16", twentyOne, 1},
+    {Block::MultiChorusParam8::element, 1, "kMultiChorusParam8", three, 1},
+    {Block::MultiChorusParam16::element, 1, "kMultiChorusParam16", twentyOne, 1},
+    {Block::MultiInsertionBlockParam16::element, kInsertionBlocks, "kMultiInsertionBlockParam16", twentyOne,
+     1},
+    {Block::MultiMasterEqParam8::element, 1, "kMultiMasterEqParam8", eighteen, 1},
+    {Block::MultiMasterEffectParam8::element, 1, "kMultiMasterEffectParam8", one, 1},
+    {Block::MultiMasterEffectParam16::element, 1, "kMultiMasterEffectParam16", twentyOne, 1},
+    {Block::MultiPartVoice::element, 1, "kMultiPartVoice", three, kParts},
+    {Block::MultiPartEqParam8::element, 1, "kMultiPartEqParam8", seven, kParts},
+    {Block::MultiPartParam8::element, 1, "kMultiPartParam8", multiPartParam8, kParts},
+    {Block::MultiAudioInputPartParam8::element, 1, "kMultiAudioInputPartParam8", eight, kAudioInputParts},
+    {Block::ArpeggioCommonParam8::element, 1, "kArpeggioCommonParam8", seven, 1},
+    {Block::ArpeggioCommonParam16::element, 1, "kArpeggioCommonParam16", one, 1},
+    {Block::ArpeggioPartParam8::element, 1, "kArpeggioPartParam8", forty, kParts},
+    {Block::ArpeggioPartParam16::element, 1, "kArpeggioPartParam16", six, kParts},
+    {Block::ArpeggioCommonFlagParam8::element, 1, "kArpeggioCommonFlagParam8", two, 1},
+    {Block::ArpeggioPartFlagParam8::element, 1, "kArpeggioPartFlagParam8", two, kParts},
+    {Block::VoiceCommon::element, 1, "kVoiceCommon", two, kParts},
+    {Block::VoiceCommonParam8::element, 1, "kVoiceCommonParam8", voiceCommonParam8, kParts},
+    {Block::VoiceInsertionParam8::element, 1, "kVoiceInsertionParam8", one, kParts},
+    {Block::VoiceInsertionParam16::element, 1, "kVoiceInsertionParam16", thirtySeven, kParts},
+    {Block::VoiceInsertionBlockParam16::element, kInsertionBlocks, "kVoiceInsertionBlockParam16", twentyOne,
+     kParts},
+    {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8", voiceElementParam8, kParts},
+    {Block::VoiceElementParam16::element, kElementBlocks, "kVoiceElementParam16", one, kParts},
 };
 
 constexpr ParameterRange basicChannels[] = {{5, 6}};
@@ -79,52 +77,53 @@ constexpr ParameterRange elementOutputSelect[] = {{22, 22}};
 constexpr ParameterRange elementFilterType[] = {{85, 85}};
 
 constexpr AddressSet indexUsed[] = {
-    {1, 1, "kSystemParam8", basicChannels, 1},
-    {37, 1, "kMultiPartParam8", receiveChannel, kParts},
-    {37, 1, "kMultiPartParam8", outputSelect, kParts},
-    {38, 1, "kMultiAudioInputPartParam8", audioInputOutputSelect, kAudioInputParts},
-    {49, 1, "kVoiceCommonParam8", voiceCommonIndexUsed, kParts},
-    {54, kElementBlocks, "kVoiceElementParam8", elementOutputSelect, kParts},
-    {54, kElementBlocks, "kVoiceElementParam8", elementFilterType, kParts},
+    {Block::SystemParam8::element, 1, "kSystemParam8", basicChannels, 1},
+    {Block::MultiPartParam8::element, 1, "kMultiPartParam8", receiveChannel, kParts},
+    {Block::MultiPartParam8::element, 1, "kMultiPartParam8", outputSelect, kParts},
+    {Block::MultiAudioInputPartParam8::element, 1, "kMultiAudioInputPartParam8", audioInputOutputSelect,
+     kAudioInputParts},
+    {Block::VoiceCommonParam8::element, 1, "kVoiceCommonParam8", voiceCommonIndexUsed, kParts},
+    {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8", elementOutputSelect, kParts},
+    {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8", elementFilterType, kParts},
 };
 
 constexpr ParameterRange waveSelect[] = {{2, 2}};
 
 constexpr AddressSet forceUpdate[] = {
-    {35, 1, "kMultiPartVoice", three, kParts},
-    {44, 1, "kArpeggioPartParam16", six, kParts},
-    {54, kElementBlocks, "kVoiceElementParam8", waveSelect, kParts},
-    {127, kElementBlocks, "kVoiceElementParam16", one, kParts},
+    {Block::MultiPartVoice::element, 1, "kMultiPartVoice", three, kParts},
+    {Block::ArpeggioPartParam16::element, 1, "kArpeggioPartParam16", six, kParts},
+    {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8", waveSelect, kParts},
+    {Block::VoiceElementParam16::element, kElementBlocks, "kVoiceElementParam16", one, kParts},
 };
 
 constexpr ParameterRange hostMultiPart[] = {{12, 13}, {15, 16}, {44, 47}, {53, 54}, {56, 57}};
 
 constexpr AddressSet hostParameters[] = {
-    {19, 1, "kAssignableSwitchParam8", two, kParts},
-    {37, 1, "kMultiPartParam8", hostMultiPart, kParts},
+    {Block::AssignableSwitchParam8::element, 1, "kAssignableSwitchParam8", two, kParts},
+    {Block::MultiPartParam8::element, 1, "kMultiPartParam8", hostMultiPart, kParts},
 };
 
 constexpr InsideValue inside[] = {
-    {201, 1, "kAll", 1, 0, 1, 0},
-    {201, 2, "kGlobal", 1, 0, 1, 0},
-    {201, 3, "kMulti", 1, 0, 1, 0},
-    {201, 4, "kVoice", kParts, 0, 1, 0},
-    {201, 5, "kVST", 1, 0, 1, 0},
-    {202, 1, "kMode", 1, 0, 4, 3},
-    {202, 2, "kModeOnHardwareSide", 1, 0, 4, 3},
-    {202, 3, "kOnline", 1, 0, 2, 0},
-    {202, 4, "kTempoInternalExternal", 1, 0, 1, 0},
-    {202, 5, "kSelectTab", 1, 0, 1, 0},
-    {202, 6, "kSelectPartBar", 1, 0, 1, 1},
-    {202, 7, "kSelectAudioInputPartBar", 1, 0, 1, 1},
-    {202, 8, "kSelectPart", 1, 0, 15, 0},
-    {202, 9, "kSelectAudioInputPart", 1, 0, 1, 0},
-    {202, 10, "kSelectElement", 1, 0, 72, 0},
-    {202, 11, "kInitialized", 1, 0, 1, 0},
-    {202, 12, "kSelectQuickSetup", 1, 0, 6, 0},
-    {202, 14, "kColorHue", 1, 0, 359, 0},
-    {202, 15, "kColorHueHandle", 1, 0, 359, 0},
-    {202, 16, "kVoiceChange", kParts, 0, 1, 0},
+    {EditFlag::element, EditFlag::kAll, "kAll", 1, 0, 1, 0},
+    {EditFlag::element, EditFlag::kGlobal, "kGlobal", 1, 0, 1, 0},
+    {EditFlag::element, EditFlag::kMulti, "kMulti", 1, 0, 1, 0},
+    {EditFlag::element, EditFlag::kVoice, "kVoice", kParts, 0, 1, 0},
+    {EditFlag::element, EditFlag::kVST, "kVST", 1, 0, 1, 0},
+    {EditorState::element, EditorState::kMode, "kMode", 1, 0, 4, 3},
+    {EditorState::element, EditorState::kModeOnHardwareSide, "kModeOnHardwareSide", 1, 0, 4, 3},
+    {EditorState::element, EditorState::kOnline, "kOnline", 1, 0, 2, 0},
+    {EditorState::element, EditorState::kTempoInternalExternal, "kTempoInternalExternal", 1, 0, 1, 0},
+    {EditorState::element, EditorState::kSelectTab, "kSelectTab", 1, 0, 1, 0},
+    {EditorState::element, EditorState::kSelectPartBar, "kSelectPartBar", 1, 0, 1, 1},
+    {EditorState::element, EditorState::kSelectAudioInputPartBar, "kSelectAudioInputPartBar", 1, 0, 1, 1},
+    {EditorState::element, EditorState::kSelectPart, "kSelectPart", 1, 0, 15, 0},
+    {EditorState::element, EditorState::kSelectAudioInputPart, "kSelectAudioInputPart", 1, 0, 1, 0},
+    {EditorState::element, EditorState::kSelectElement, "kSelectElement", 1, 0, 72, 0},
+    {EditorState::element, EditorState::kInitialized, "kInitialized", 1, 0, 1, 0},
+    {EditorState::element, EditorState::kSelectQuickSetup, "kSelectQuickSetup", 1, 0, 6, 0},
+    {EditorState::element, EditorState::kColorHue, "kColorHue", 1, 0, 359, 0},
+    {EditorState::element, EditorState::kColorHueHandle, "kColorHueHandle", 1, 0, 359, 0},
+    {EditorState::element, EditorState::kVoiceChange, "kVoiceChange", kParts, 0, 1, 0},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "console/addresses/AssistantLUT.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/AddressSets.h"
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/addresses/InstrumentRegistration.h"
@@ -22,11 +23,6 @@ namespace {
 using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 using ModelSrv_vst_kelta_keltb::ModelPart;
 
-constexpr int kParts = 16;
-constexpr int kQuickSetups = 6;
-constexpr int kInsertionBlocks = 2;
-constexpr int kAudioInputParts = 2;
-constexpr int kElementBlocks = 73;
 constexpr int kNamedElements = 8;
 
 constexpr const char* partNames[kParts] = {"Part1",  "Part2",  "Part3",  "Part4",  "Part5",  "Part6",
@@ -144,20 +140,27 @@ private:
     {
         SystemParameterModel& system = *m_model.system();
         AdditionalParameterModel& additional = *m_model.additional();
-        block("kSystemParam8", 1, systemParam8Rows, 0, &system.system.param8);
-        block("kSystemParam16", 2, systemParam16Rows, 0, &system.system.param16);
-        block("kSystemSeqParam8", 3, systemSeqParam8Rows, 0, &system.sequencer.param8);
+        block("kSystemParam8", Block::SystemParam8::element, systemParam8Rows, 0, &system.system.param8);
+        block("kSystemParam16", Block::SystemParam16::element, systemParam16Rows, 0, &system.system.param16);
+        block("kSystemSeqParam8", Block::SystemSeqParam8::element, systemSeqParam8Rows, 0,
+              &system.sequencer.param8);
         for (int part = 0; part < kParts; ++part)
-            block("kSystemVoicePartParam8", 4, systemVoicePartParam8Rows, part, &additional.parts[part].param8);
+            block("kSystemVoicePartParam8", Block::SystemVoicePartParam8::element, systemVoicePartParam8Rows,
+                  part, &additional.parts[part].param8);
         for (int k = 0; k < kQuickSetups; ++k) {
-            numbered("kSystemQuickSetup", 5, k, systemQuickSetupRows, 0, &system.quickSetups[k].name);
-            numbered("kSystemQuickSetupParam8", 11, k, systemQuickSetupParam8Rows, 0, &system.quickSetups[k].param8);
+            numbered("kSystemQuickSetup", Block::SystemQuickSetup::element, k, systemQuickSetupRows, 0,
+                     &system.quickSetups[k].name);
+            numbered("kSystemQuickSetupParam8", Block::SystemQuickSetupParam8::element, k,
+                     systemQuickSetupParam8Rows, 0, &system.quickSetups[k].param8);
         }
         for (int part = 0; part < kParts; ++part)
-            block("kAssignableSwitchParam8", 19, assignableSwitchParam8Rows, part, &additional.parts[part].param8);
-        block("kPartSoloParam8", 20, partSoloParam8Rows, 0, &additional.common.param8);
+            block("kAssignableSwitchParam8", Block::AssignableSwitchParam8::element,
+                  assignableSwitchParam8Rows, part, &additional.parts[part].param8);
+        block("kPartSoloParam8", Block::PartSoloParam8::element, partSoloParam8Rows, 0,
+              &additional.common.param8);
         for (int part = 0; part < kParts; ++part)
-            block("kPartMuteParam8", 21, partMuteParam8Rows, part, &additional.parts[part].param8);
+            block("kPartMuteParam8", Block::PartMuteParam8::element, partMuteParam8Rows, part,
+                  &additional.parts[part].param8);
     }
 
     void multi()
@@ -165,33 +168,43 @@ private:
         MultiParameterModel& multi = *m_model.multi();
         SystemParameterModel& system = *m_model.system();
         ModelPart* voice1 = &m_model.voice(0)->common.param8;
-        block("kMultiCommonParam8", 25, multiCommonParam8Rows, 0, &multi.common.param8);
+        block("kMultiCommonParam8", Block::MultiCommonParam8::element, multiCommonParam8Rows, 0,
+              &multi.common.param8);
         pair(&multi.common.param8, MultiCommonParam8::ADInputInsertionConnectType, &system.system.param8,
              SystemParam8::ADInputInsertionConnectType);
         pair(&multi.common.param8, MultiCommonParam8::KnobFunctionSelect1, voice1,
              VoiceCommonParam8::KnobFunctionSelect1);
         pair(&multi.common.param8, MultiCommonParam8::KnobFunctionSelect2, voice1,
              VoiceCommonParam8::KnobFunctionSelect2);
-        block("kMultiReverbParam8", 26, multiReverbParam8Rows, 0, &multi.reverb.param8);
-        effect("kMultiReverbParam16", 27, effectBlockParam16Rows, 0, &multi.reverb.param16);
-        block("kMultiChorusParam8", 28, multiChorusParam8Rows, 0, &multi.chorus.param8);
-        effect("kMultiChorusParam16", 29, effectBlockParam16Rows, 0, &multi.chorus.param16);
+        block("kMultiReverbParam8", Block::MultiReverbParam8::element, multiReverbParam8Rows, 0,
+              &multi.reverb.param8);
+        effect("kMultiReverbParam16", Block::MultiReverbParam16::element, effectBlockParam16Rows, 0,
+               &multi.reverb.param16);
+        block("kMultiChorusParam8", Block::MultiChorusParam8::element, multiChorusParam8Rows, 0,
+              &multi.chorus.param8);
+        effect("kMultiChorusParam16", Block::MultiChorusParam16::element, effectBlockParam16Rows, 0,
+               &multi.chorus.param16);
         for (int b = 0; b < kInsertionBlocks; ++b) {
             ModelPart* insertion = &multi.adInsertion.blocks[b].param16;
-            numberedEffect("kMultiInsertionBlockParam16", 30, b, effectBlockParam16Rows, 0, insertion);
+            numberedEffect("kMultiInsertionBlockParam16", Block::MultiInsertionBlockParam16::element, b,
+                           effectBlockParam16Rows, 0, insertion);
             pairAll(insertion, effectBlockParam16Rows, &system.adInsertion.blocks[b].param16);
         }
-        block("kMultiMasterEqParam8", 32, multiMasterEqParam8Rows, 0, &multi.masterEq.param8);
+        block("kMultiMasterEqParam8", Block::MultiMasterEqParam8::element, multiMasterEqParam8Rows, 0,
+              &multi.masterEq.param8);
         pairAll(&multi.masterEq.param8, multiMasterEqParam8Rows, &system.masterEq.param8);
-        block("kMultiMasterEffectParam8", 33, multiMasterEffectParam8Rows, 0, &multi.masterEffect.param8);
+        block("kMultiMasterEffectParam8", Block::MultiMasterEffectParam8::element,
+              multiMasterEffectParam8Rows, 0, &multi.masterEffect.param8);
         pairAll(&multi.masterEffect.param8, multiMasterEffectParam8Rows, &system.masterEffect.param8);
-        effect("kMultiMasterEffectParam16", 34, effectBlockParam16Rows, 0, &multi.masterEffect.param16);
+        effect("kMultiMasterEffectParam16", Block::MultiMasterEffectParam16::element, effectBlockParam16Rows,
+               0, &multi.masterEffect.param16);
         pairAll(&multi.masterEffect.param16, effectBlockParam16Rows, &system.masterEffect.param16);
         for (int part = 0; part < kParts; ++part)
             multiPart(part);
         for (int c = 0; c < kAudioInputParts; ++c) {
             ModelPart* input = &multi.audioInputParts[c].param8;
-            block("kMultiAudioInputPartParam8", 38, multiAudioInputPartParam8Rows, c, input);
+            block("kMultiAudioInputPartParam8", Block::MultiAudioInputPartParam8::element,
+                  multiAudioInputPartParam8Rows, c, input);
             // The voice-mode copy stops before the insertion switch.
             for (uint16_t leaf = 0; leaf < AudioInputPartParam8::InsertionSwitch; ++leaf)
                 pair(input, leaf, &system.audioInputParts[c].param8, leaf);
@@ -201,11 +214,12 @@ private:
     void multiPart(int part)
     {
         MultiParameterModel::PartNode& node = m_model.multi()->parts[part];
-        block("kMultiPartVoice", 35, multiPartVoiceRows, part, &node.voice);
+        block("kMultiPartVoice", Block::MultiPartVoice::element, multiPartVoiceRows, part, &node.voice);
         if (part == 0)
             pairAll(&node.voice, multiPartVoiceRows, &m_model.additional()->voice.param8);
-        block("kMultiPartEqParam8", 36, multiPartEqParam8Rows, part, &node.eq.param8);
-        block("kMultiPartParam8", 37, multiPartParam8Rows, part, &node.param8);
+        block("kMultiPartEqParam8", Block::MultiPartEqParam8::element, multiPartEqParam8Rows, part,
+              &node.eq.param8);
+        block("kMultiPartParam8", Block::MultiPartParam8::element, multiPartParam8Rows, part, &node.param8);
         if (part == 0) {
             for (const PartToVoicePair& p : partToVoicePairs)
                 pair(&node.param8, p.multi, &m_model.voice(0)->common.param8, p.voice);
@@ -216,42 +230,55 @@ private:
     {
         ArpeggioParameterModel& arpeggio = *m_model.arpeggio();
         SystemParameterModel& system = *m_model.system();
-        block("kArpeggioCommonParam8", 41, arpeggioCommonParam8Rows, 0, &arpeggio.common.param8);
+        block("kArpeggioCommonParam8", Block::ArpeggioCommonParam8::element, arpeggioCommonParam8Rows, 0,
+              &arpeggio.common.param8);
         pair(&arpeggio.common.param8, ArpeggioCommonParam8::Switch, &arpeggio.parts[0].param8,
              ArpeggioPartParam8::Switch);
-        block("kArpeggioCommonParam16", 42, arpeggioCommonParam16Rows, 0, &arpeggio.common.param16);
+        block("kArpeggioCommonParam16", Block::ArpeggioCommonParam16::element, arpeggioCommonParam16Rows, 0,
+              &arpeggio.common.param16);
         for (int part = 0; part < kParts; ++part) {
-            block("kArpeggioPartParam8", 43, arpeggioPartParam8Rows, part, &arpeggio.parts[part].param8);
+            block("kArpeggioPartParam8", Block::ArpeggioPartParam8::element, arpeggioPartParam8Rows, part,
+                  &arpeggio.parts[part].param8);
             if (part == 0) {
                 pair(&arpeggio.parts[0].param8, ArpeggioPartParam8::MidiOutSwitch, &system.system.param8,
                      SystemParam8::ARPMidiOutSwitch);
                 pair(&arpeggio.parts[0].param8, ArpeggioPartParam8::MidiOutChannel, &system.system.param8,
                      SystemParam8::ARPMidiOutChannel);
             }
-            block("kArpeggioPartParam16", 44, arpeggioPartParam16Rows, part, &arpeggio.parts[part].param16);
+            block("kArpeggioPartParam16", Block::ArpeggioPartParam16::element, arpeggioPartParam16Rows, part,
+                  &arpeggio.parts[part].param16);
         }
-        block("kArpeggioCommonFlagParam8", 45, arpeggioCommonFlagParam8Rows, 0, &arpeggio.commonFlag.param8);
+        block("kArpeggioCommonFlagParam8", Block::ArpeggioCommonFlagParam8::element,
+              arpeggioCommonFlagParam8Rows, 0, &arpeggio.commonFlag.param8);
         for (int part = 0; part < kParts; ++part)
-            block("kArpeggioPartFlagParam8", 46, arpeggioPartFlagParam8Rows, part, &arpeggio.partsFlag[part].param8);
+            block("kArpeggioPartFlagParam8", Block::ArpeggioPartFlagParam8::element,
+                  arpeggioPartFlagParam8Rows, part, &arpeggio.partsFlag[part].param8);
     }
 
     void voice(int part)
     {
         VoiceParameterModel& voice = *m_model.voice(static_cast<uint16_t>(part));
-        ModelService_vst_kelta_keltb::addAssistantMap(m_api, "kVoiceCommon", voiceCommonRows[0].name, 48,
-                                                      voiceCommonRows[0].param, part, &voice.common.name, 0);
-        ModelService_vst_kelta_keltb::addAssistantMap(m_api, "kVoiceCommon", voiceCommonRows[1].name, 48,
-                                                      voiceCommonRows[1].param, part, &voice.common.type, 0);
-        block("kVoiceCommonParam8", 49, voiceCommonParam8Rows, part, &voice.common.param8);
-        block("kVoiceInsertionParam8", 50, voiceInsertionParam8Rows, part, &voice.insertion.param8);
-        effect("kVoiceInsertionParam16", 51, voiceInsertionParam16Rows, part, &voice.insertion.param16);
+        ModelService_vst_kelta_keltb::addAssistantMap(m_api, "kVoiceCommon", voiceCommonRows[0].name,
+                                                      Block::VoiceCommon::element, voiceCommonRows[0].param,
+                                                      part, &voice.common.name, 0);
+        ModelService_vst_kelta_keltb::addAssistantMap(m_api, "kVoiceCommon", voiceCommonRows[1].name,
+                                                      Block::VoiceCommon::element, voiceCommonRows[1].param,
+                                                      part, &voice.common.type, 0);
+        block("kVoiceCommonParam8", Block::VoiceCommonParam8::element, voiceCommonParam8Rows, part,
+              &voice.common.param8);
+        block("kVoiceInsertionParam8", Block::VoiceInsertionParam8::element, voiceInsertionParam8Rows, part,
+              &voice.insertion.param8);
+        effect("kVoiceInsertionParam16", Block::VoiceInsertionParam16::element, voiceInsertionParam16Rows,
+               part, &voice.insertion.param16);
         for (int b = 0; b < kInsertionBlocks; ++b)
-            numberedEffect("kVoiceInsertionBlockParam16", 52, b, effectBlockParam16Rows, part,
-                           &voice.insertion.blocks[b].param16);
+            numberedEffect("kVoiceInsertionBlockParam16", Block::VoiceInsertionBlockParam16::element, b,
+                           effectBlockParam16Rows, part, &voice.insertion.blocks[b].param16);
         for (int n = 0; n < kElementBlocks; ++n) {
             VoiceParameterModel::ElementNode& element = voice.elements[n];
-            numbered("kVoiceElementParam8", 54, n, voiceElementParam8Rows, part, &element.param8);
-            numbered("kVoiceElementParam16", 127, n, voiceElementParam16Rows, part, &element.param16);
+            numbered("kVoiceElementParam8", Block::VoiceElementParam8::element, n, voiceElementParam8Rows,
+                     part, &element.param8);
+            numbered("kVoiceElementParam16", Block::VoiceElementParam16::element, n, voiceElementParam16Rows,
+                     part, &element.param16);
         }
     }
 
@@ -278,9 +305,9 @@ private:
         static constexpr const char* blockOf202 = "kEditorState";
         for (const InsideValue& value : ConsoleAddresses::insideValues())
             for (int channel = 0; channel < value.channels; ++channel)
-                ModelService_vst_kelta_keltb::addInsideValMap(m_api, value.element == 201 ? blockOf201 : blockOf202,
-                                                              value.name, value.element, value.parameter, channel,
-                                                              value.minimum, value.maximum, value.def);
+                ModelService_vst_kelta_keltb::addInsideValMap(
+                    m_api, value.element == EditFlag::element ? blockOf201 : blockOf202, value.name,
+                    value.element, value.parameter, channel, value.minimum, value.maximum, value.def);
         addVSTInsideValMap(m_api, kVstFlag.element, kVstFlag.param, 0);
         ModelService_vst_kelta_keltb::addInsideValNameMap(m_api, kSelectElement.element, kSelectElement.param,
                                                           getDrumKeyName);
@@ -380,8 +407,9 @@ private:
         clear(insertion.blocks);
     }
 
-    static constexpr IMemAPI::TSingleBaseAddress kVstFlag{201, 0, 5};
-    static constexpr IMemAPI::TSingleBaseAddress kSelectElement{202, 0, 10};
+    static constexpr IMemAPI::TSingleBaseAddress kVstFlag{EditFlag::element, 0, EditFlag::kVST};
+    static constexpr IMemAPI::TSingleBaseAddress kSelectElement{EditorState::element, 0,
+                                                                EditorState::kSelectElement};
 
     ModelServiceIMemAPI* m_api;
     InstrumentAddressTables* m_tables;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The inside values that the memory API itself reads and writes by number:
-// the edit flags (element 201) and the editor state (element 202).
+// The inside values, editor-side values with no model leaf: the edit flags
+// (element 201) and the editor state (element 202). The address table
+// registers them from these names.
 namespace ConsoleAddresses {
 
 namespace EditFlag {
@@ -9,6 +10,7 @@ inline constexpr short element = 201;
 inline constexpr short kAll = 1;
 inline constexpr short kGlobal = 2;
 inline constexpr short kMulti = 3;
+// One flag per part.
 inline constexpr short kVoice = 4;
 inline constexpr short kVST = 5;
 } // namespace EditFlag
@@ -16,10 +18,22 @@ inline constexpr short kVST = 5;
 namespace EditorState {
 inline constexpr short element = 202;
 inline constexpr short kMode = 1;
+inline constexpr short kModeOnHardwareSide = 2;
 // 0 offline, 1 online, 2 online and ready.
 inline constexpr short kOnline = 3;
+inline constexpr short kTempoInternalExternal = 4;
+inline constexpr short kSelectTab = 5;
+inline constexpr short kSelectPartBar = 6;
+inline constexpr short kSelectAudioInputPartBar = 7;
+inline constexpr short kSelectPart = 8;
+inline constexpr short kSelectAudioInputPart = 9;
+inline constexpr short kSelectElement = 10;
+inline constexpr short kInitialized = 11;
+inline constexpr short kSelectQuickSetup = 12;
 inline constexpr short kColorHue = 14;
 inline constexpr short kColorHueHandle = 15;
+// One flag per part: a voice change is under way.
+inline constexpr short kVoiceChange = 16;
 } // namespace EditorState
 
 namespace Online {

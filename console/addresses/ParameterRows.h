@@ -15,7 +15,8 @@
 
 // The parameters of each block of the memory-API address table: parameter
 // number, parameter name and the index of its leaf in the block's node,
-// named by the block's index enumeration. Included by the table builder only.
+// named by the block's index enumeration. The table builder registers them;
+// the address catalogue takes its parameter numbers from them.
 namespace ConsoleAddresses {
 
 using namespace CMA_vst_kelta_keltb;

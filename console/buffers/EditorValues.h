@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/addresses/AddressCounts.h"
 #include "console/addresses/InsideAddresses.h"
 
 // The inside values of the memory API that buffer and job operations read
@@ -21,11 +22,9 @@ inline constexpr InsideAddress kEditorMode{ConsoleAddresses::EditorState::elemen
 inline constexpr InsideAddress kEditorOnline{ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline};
 inline constexpr int kOnlineAndReady = ConsoleAddresses::Online::Ready;
 
-inline constexpr int kPartCount = 16;
-
 inline constexpr bool isPart(int part)
 {
-    return part >= 0 && part < kPartCount;
+    return ConsoleAddresses::partChannels.holds(part);
 }
 
 } // namespace ConsoleBuffers

@@ -1,5 +1,6 @@
 #include "console/buffers/ParameterBuffers.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/buffers/EditorValues.h"
 #include "console/buffers/HostLock.h"
 #include "console/buffers/VoiceBank.h"
@@ -15,16 +16,11 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-// kMultiPartParam8: the voice-related part parameters of the
-// multi-with-voice record, in record order.
-constexpr short kMultiPartParam8 = 37;
-constexpr std::array<short, 18> kMultiWithVoiceParams{3, 8, 9, 18, 21, 22, 23, 44, 45,
-                                                      46, 47, 48, 49, 50, 51, 52, 53, 54};
+namespace MultiPartParam8 = ConsoleAddresses::Block::MultiPartParam8;
+namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
+
+constexpr auto& kMultiWithVoiceParams = MultiPartParam8::multiWithVoice;
 constexpr int kMultiWithVoiceSize = static_cast<int>(kMultiWithVoiceParams.size() * sizeof(qint32));
-// kMultiPartVoice: the bank select of a part.
-constexpr short kMultiPartVoice = 35;
-constexpr short kVoiceBankMsb = 1;
-constexpr short kVoiceBankLsb = 2;
 
 // Copies a buffer that exists in voice mode only.
 int copyInVoiceMode(const ParameterHost& host, const QByteArray& from, QByteArray& to)
@@ -160,7 +156,8 @@ int ParameterBuffers::getMultiWithVoiceParam(QByteArray& out, int part) const
     out.resize(kMultiWithVoiceSize);
     char* field = out.data();
     for (short param : kMultiWithVoiceParams) {
-        qToLittleEndian<qint32>(m_host.parameter(kMultiPartParam8, param, static_cast<short>(part)), field);
+        qToLittleEndian<qint32>(m_host.parameter(MultiPartParam8::element, param, static_cast<short>(part)),
+                                field);
         field += sizeof(qint32);
     }
     return MemAPI_Success;
@@ -175,7 +172,8 @@ int ParameterBuffers::setMultiWithVoiceParam(const QByteArray& in, int part)
     for (short param : kMultiWithVoiceParams) {
         const int value = qFromLittleEndian<qint32>(field);
         field += sizeof(qint32);
-        allSet = m_host.setParameter(kMultiPartParam8, param, static_cast<short>(part), value) == 0 && allSet;
+        allSet = m_host.setParameter(MultiPartParam8::element, param, static_cast<short>(part), value) == 0 &&
+                 allSet;
     }
     return resultOf(allSet);
 }
@@ -188,7 +186,7 @@ void ParameterBuffers::copyInitialSet(const ModeParameterSet* from)
     const bool saved = from != nullptr && from->saved;
     m_initialMulti = saved ? from->multi : QByteArray();
     m_initialArpeggio = saved ? from->arpeggio : QByteArray();
-    for (int part = 0; part < kPartCount; ++part) {
+    for (int part = 0; part < ConsoleAddresses::kParts; ++part) {
         const QByteArray voice = saved && part < from->parts() ? from->voices[part] : QByteArray();
         m_initialPartVoice[part] = voice;
         m_initialVoice[part] = voice;
@@ -207,7 +205,7 @@ int ParameterBuffers::initialMultiParam()
     }
     if (getMultiParam(m_initialMulti) != MemAPI_Success || getArpeggioParam(m_initialArpeggio) != MemAPI_Success)
         return MemAPI_Failure;
-    for (int part = 0; part < kPartCount; ++part)
+    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
         if (getVoiceParam(m_initialPartVoice[part], part) != MemAPI_Success)
             return MemAPI_Failure;
     if (initialVoiceParam(0) != MemAPI_Success)
@@ -321,7 +319,7 @@ bool ParameterBuffers::putMultiAside()
 {
     if (getMultiParam(m_compareMulti) != MemAPI_Success || getArpeggioParam(m_compareArpeggio) != MemAPI_Success)
         return false;
-    for (int part = 0; part < kPartCount; ++part) {
+    for (int part = 0; part < ConsoleAddresses::kParts; ++part) {
         if (getVoiceParam(m_comparePartVoice[part], part) != MemAPI_Success)
             return false;
         m_compareEditFlag[part] = voiceEditFlag(part);
@@ -333,7 +331,7 @@ bool ParameterBuffers::loadInitialMulti()
 {
     if (setMultiParam(m_initialMulti) != MemAPI_Success || setArpeggioParam(m_initialArpeggio) != MemAPI_Success)
         return false;
-    for (int part = 0; part < kPartCount; ++part)
+    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
         if (setVoiceParam(m_initialPartVoice[part], part) != MemAPI_Success || !setVoiceEditFlag(part, 0))
             return false;
     return true;
@@ -344,7 +342,7 @@ bool ParameterBuffers::restoreMulti()
     if (!loadAndEmpty(ImageKind::Multi, 0, m_compareMulti) ||
         !loadAndEmpty(ImageKind::Arpeggio, 0, m_compareArpeggio))
         return false;
-    for (int part = 0; part < kPartCount; ++part)
+    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
         if (!loadAndEmpty(ImageKind::Voice, part, m_comparePartVoice[part]) ||
             !setVoiceEditFlag(part, m_compareEditFlag[part]))
             return false;
@@ -575,11 +573,11 @@ int ParameterBuffers::changeCorrectType(int part, int element, bool on)
 
 int ParameterBuffers::checkSelectedBank()
 {
-    const int parts = m_host.isVoiceMode() ? 1 : kPartCount;
+    const int parts = m_host.isVoiceMode() ? 1 : ConsoleAddresses::kParts;
     for (int part = 0; part < parts; ++part) {
         const auto channel = static_cast<short>(part);
-        const int msb = m_host.parameter(kMultiPartVoice, kVoiceBankMsb, channel);
-        const int lsb = m_host.parameter(kMultiPartVoice, kVoiceBankLsb, channel);
+        const int msb = m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, channel);
+        const int lsb = m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, channel);
         if (!VoiceBank::bankFromMsbLsb(static_cast<unsigned int>(msb), static_cast<unsigned int>(lsb))) {
             const VoiceBank::BankInfo& first = *VoiceBank::bankInfo(VoiceBank::PR1);
             m_host.voiceChange(part, first.msb, first.lsb, 0, true, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/addresses/AddressCounts.h"
 #include "console/buffers/ModelImages.h"
 #include "console/buffers/ParameterHost.h"
 #include "console/modes/ModeParameterSet.h"
@@ -156,14 +157,14 @@ private:
 
     QByteArray m_initialMulti;
     QByteArray m_initialArpeggio;
-    std::array<QByteArray, 16> m_initialPartVoice;
+    std::array<QByteArray, ConsoleAddresses::kParts> m_initialPartVoice;
     QByteArray m_compareMulti;
     QByteArray m_compareArpeggio;
-    std::array<QByteArray, 16> m_comparePartVoice;
-    std::array<int, 16> m_compareEditFlag{};
-    std::array<QByteArray, 16> m_initialVoice;
-    std::array<QByteArray, 16> m_compareVoice;
-    std::array<int, 16> m_compareVoiceEditFlag{};
+    std::array<QByteArray, ConsoleAddresses::kParts> m_comparePartVoice;
+    std::array<int, ConsoleAddresses::kParts> m_compareEditFlag{};
+    std::array<QByteArray, ConsoleAddresses::kParts> m_initialVoice;
+    std::array<QByteArray, ConsoleAddresses::kParts> m_compareVoice;
+    std::array<int, ConsoleAddresses::kParts> m_compareVoiceEditFlag{};
     QByteArray m_initialVoiceModeVoice;
     QByteArray m_initialVoiceModeMulti;
     QByteArray m_initialVoiceModeArpeggio;

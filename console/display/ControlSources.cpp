@@ -1,5 +1,7 @@
 #include "console/display/ControlSources.h"
 
+#include "console/addresses/AddressCatalogue.h"
+
 #include <iterator>
 
 namespace ConsoleDisplay {
@@ -11,13 +13,23 @@ struct Source {
     short controlNumberParameter;
 };
 
-// By source value; the parameters are kFc1ControlNumber, kFsAssign,
-// kRbControlNumber, kBcControlNumber, kAssign1ControlNumber,
-// kAssign2ControlNumber, kFc2ControlNumber, kAssignableSwitch1Assign and
-// kAssignableSwitch2Assign of the system block.
+namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
+
+// By source value, with the system parameter that holds the source's
+// controller number or function; 0 for none.
 constexpr Source sources[] = {
-    {"PitchBend", 0}, {"ModWheel", 0}, {"AfterTch", 0}, {"FootCtrl", 18},  {"FootSw", 14},    {"Ribbon", 13},
-    {"Breath", 17},   {"Assign1", 15}, {"Assign2", 16}, {"FootCtrl2", 19}, {"A.Func 1", 20}, {"A.Func 2", 21},
+    {"PitchBend", 0},
+    {"ModWheel", 0},
+    {"AfterTch", 0},
+    {"FootCtrl", SystemParam8::kFc1ControlNumber},
+    {"FootSw", SystemParam8::kFsAssign},
+    {"Ribbon", SystemParam8::kRbControlNumber},
+    {"Breath", SystemParam8::kBcControlNumber},
+    {"Assign1", SystemParam8::kAssign1ControlNumber},
+    {"Assign2", SystemParam8::kAssign2ControlNumber},
+    {"FootCtrl2", SystemParam8::kFc2ControlNumber},
+    {"A.Func 1", SystemParam8::kAssignableSwitch1Assign},
+    {"A.Func 2", SystemParam8::kAssignableSwitch2Assign},
 };
 
 const Source* find(int source)

@@ -1,5 +1,7 @@
 #include "console/display/DestinationTables.h"
 
+#include "console/addresses/AddressCatalogue.h"
+
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -136,38 +138,39 @@ constexpr std::array<Names, 55> insertionBlockTypes = {
 constexpr Named vocoder[] = {{7, "FrmOffs"}, {8, "VocoAtk"}, {9, "VocoRel"}, {13, "HpfLvl"}, {15, "Dry/Wet"}, {18, "NoisLvl"}};
 constexpr std::array<Names, 2> voiceInsertionTypes = {Names{}, vocoder};
 
-constexpr short kFirstParameter = 6;
-constexpr short kLastInsertionBlockParameter = 21;
-constexpr short kLastVoiceInsertionParameter = 37;
+namespace Effect = ConsoleAddresses::Block::Effect;
 
-std::string nameIn(Names names, int parameter, int last)
+// The name of a parameter in the range of an effect block's type parameters.
+std::string nameIn(Names names, int parameter, ConsoleAddresses::NumberRange parameters)
 {
-    if (parameter < kFirstParameter || parameter > last)
+    if (!parameters.holds(parameter))
         return {};
     for (const Named& named : names) {
         if (named.parameter == parameter)
             return named.name;
     }
-    return "--- (prm " + std::to_string(parameter - (kFirstParameter - 1)) + ")";
+    return "--- (prm " + std::to_string(parameter - Effect::parameter(1) + 1) + ")";
 }
 
-template <std::size_t N> std::string lookUp(const std::array<Names, N>& types, int type, int parameter, int last)
+template <std::size_t N>
+std::string lookUp(const std::array<Names, N>& types, int type, int parameter,
+                   ConsoleAddresses::NumberRange parameters)
 {
     if (type < 0 || type >= static_cast<int>(N))
         return {};
-    return nameIn(types[type], parameter, last);
+    return nameIn(types[type], parameter, parameters);
 }
 
 } // namespace
 
 std::string insertionBlockDestination(int type, int parameter)
 {
-    return lookUp(insertionBlockTypes, type, parameter, kLastInsertionBlockParameter);
+    return lookUp(insertionBlockTypes, type, parameter, Effect::blockParameters);
 }
 
 std::string voiceInsertionDestination(int type, int parameter)
 {
-    return lookUp(voiceInsertionTypes, type, parameter, kLastVoiceInsertionParameter);
+    return lookUp(voiceInsertionTypes, type, parameter, Effect::voiceInsertionParameters);
 }
 
 std::string drumDestination(int index)

@@ -1,5 +1,6 @@
 #include "console/display/DisplayStrings.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/display/ControlSources.h"
 #include "console/display/DestinationTables.h"
 #include "console/display/MarksFont.h"
@@ -18,55 +19,26 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-// Elements and parameters of the memory-API addresses read here.
-namespace Element {
-constexpr short SystemParam8 = 1;
-constexpr short SystemParam16 = 2;
-constexpr short MultiCommonParam8 = 25;
-constexpr short MultiInsertionBlockA = 30;
-constexpr short MultiInsertionBlockB = 31;
-constexpr short MultiMasterEffectParam16 = 34;
-constexpr short MultiPartVoice = 35;
-constexpr short MultiPartParam8 = 37;
-constexpr short ArpeggioCommonParam8 = 41;
-constexpr short ArpeggioPartParam8 = 43;
-constexpr short VoiceCommon = 48;
-constexpr short VoiceCommonParam8 = 49;
-constexpr short VoiceInsertionParam8 = 50;
-constexpr short VoiceInsertionParam16 = 51;
-constexpr short VoiceInsertionBlockA = 52;
-constexpr short VoiceInsertionBlockB = 53;
-constexpr short FirstVoiceElement = 54;
-constexpr short LastVoiceElement = 126;
-} // namespace Element
+namespace Block = ConsoleAddresses::Block;
+namespace VoiceCommonParam8 = Block::VoiceCommonParam8;
+using Block::Effect::kTypeIndex;
 
-constexpr short kMasterTune = 1;
-constexpr short kProgramNumber = 3;
-constexpr short kVoiceType = 2;
-constexpr short kTypeIndex = 3;
-constexpr short kVoiceCategoryMain = 1;
-constexpr short kVoiceCategorySub = 2;
-constexpr short kOutputSelect = 24;
-constexpr short kCommonLfoPhaseOffset = 134;
 constexpr int kDrumVoice = 1;
-
-constexpr short controllerSources[] = {37, 40, 43, 46, 49, 52};
-constexpr short controllerDestinations[] = {38, 41, 44, 47, 50, 53};
-constexpr short lfoDestinations[] = {66, 68, 70};
 
 template <std::size_t N> bool among(const short (&params)[N], short param)
 {
     return std::find(std::begin(params), std::end(params), param) != std::end(params);
 }
 
-// Effect types whose parameters show marks: in a block of type 32 the
-// parameters 6 and 7, of type 34 the parameters 9, 13 and 17.
+// Effect types whose parameters show marks: in a block of type 32 its
+// parameters 1 and 2, of type 34 its parameters 4, 8 and 12.
 bool effectParamShowsMarks(int type, short param)
 {
+    using Block::Effect::parameter;
     if (type == 32)
-        return param == 6 || param == 7;
+        return param == parameter(1) || param == parameter(2);
     if (type == 34)
-        return param == 9 || param == 13 || param == 17;
+        return param == parameter(4) || param == parameter(8) || param == parameter(12);
     return false;
 }
 
@@ -105,7 +77,8 @@ int DisplayStrings::text(short channel, int first, QString* text, QPixmap* pixma
         return result;
     if (needsMarksFont(element, param, channel))
         convertMarksFont(text);
-    else if (element == Element::MultiPartParam8 && param == kOutputSelect && value > 0 && *text == "L&R")
+    else if (element == Block::MultiPartParam8::element && param == Block::MultiPartParam8::kOutputSelect &&
+             value > 0 && *text == "L&R")
         *text = "L&R(dr)";
     return MemAPI_Success;
 }
@@ -113,22 +86,23 @@ int DisplayStrings::text(short channel, int first, QString* text, QPixmap* pixma
 DisplayStrings::Own DisplayStrings::ownText(short element, short param, short channel, int value,
                                             QString& text) const
 {
-    if (element == Element::VoiceCommonParam8) {
-        if (param == kVoiceCategoryMain || param == kVoiceCategorySub)
+    if (element == VoiceCommonParam8::element) {
+        if (param == VoiceCommonParam8::kVoiceCategory1Main || param == VoiceCommonParam8::kVoiceCategory1Sub)
             return categoryText(param, channel, value, text);
-        if (among(controllerSources, param))
+        if (among(VoiceCommonParam8::controllerSources, param))
             return controlSourceText(value, text);
-        if (among(controllerDestinations, param))
+        if (among(VoiceCommonParam8::controllerDestinations, param))
             return controllerDestinationText(channel, value, text);
-        if (among(lfoDestinations, param))
+        if (among(VoiceCommonParam8::lfoDestinations, param))
             return lfoDestinationText(channel, value, text);
         return Own::NotOwn;
     }
-    if (element == Element::MultiPartVoice && param == kProgramNumber) {
+    if (element == Block::MultiPartVoice::element && param == Block::MultiPartVoice::kProgramNumber) {
         text = QString::asprintf("%03d", value + 1);
         return Own::Written;
     }
-    if (element == Element::SystemParam16 && param == kMasterTune && channel == 0 && value >= 0 && value <= 2047) {
+    if (element == Block::SystemParam16::element && param == Block::SystemParam16::kMasterTune &&
+        channel == 0 && value >= 0 && value <= 2047) {
         text = signedTenths(value - 1024);
         return Own::Written;
     }
@@ -138,10 +112,11 @@ DisplayStrings::Own DisplayStrings::ownText(short element, short param, short ch
 DisplayStrings::Own DisplayStrings::categoryText(short param, short channel, int value, QString& text) const
 {
     const char* name = nullptr;
-    if (param == kVoiceCategoryMain) {
+    if (param == VoiceCommonParam8::kVoiceCategory1Main) {
         name = value < 0 ? nullptr : ConsoleNames::voiceCategoryName(static_cast<unsigned>(value));
     } else {
-        int const main = m_model.current(Element::VoiceCommonParam8, kVoiceCategoryMain, channel);
+        int const main =
+            m_model.current(VoiceCommonParam8::element, VoiceCommonParam8::kVoiceCategory1Main, channel);
         if (main >= 0 && value >= 0)
             name = ConsoleNames::voiceSubCategoryName(static_cast<unsigned>(main), static_cast<unsigned>(value));
     }
@@ -157,7 +132,7 @@ DisplayStrings::Own DisplayStrings::controlSourceText(int value, QString& text) 
     if (numberParam == 0)
         return Own::NotOwn;
     QByteArray const name = QByteArray::fromStdString(controlSourceName(value));
-    int const number = m_model.current(Element::SystemParam8, numberParam, 0);
+    int const number = m_model.current(Block::SystemParam8::element, numberParam, 0);
     if (value == kFootSwitchSource && number >= kFootSwitchFunctionNumbers)
         text = QString::asprintf("%s(--)", name.constData());
     else
@@ -168,7 +143,7 @@ DisplayStrings::Own DisplayStrings::controlSourceText(int value, QString& text) 
 namespace {
 
 // Values first to last of a destination parameter name parameter value +
-// offset of the effect whose type index is (typeElement, 3, channel).
+// offset of the effect whose type index is (typeElement, kTypeIndex, channel).
 struct DestinationRange {
     int first;
     int last;
@@ -179,14 +154,18 @@ struct DestinationRange {
 };
 
 constexpr DestinationRange controllerDestinationRanges[] = {
-    {1, 16, 5, Element::VoiceInsertionBlockA, kInsertionAPrefix, insertionBlockDestination},
-    {17, 32, -11, Element::VoiceInsertionBlockB, kInsertionBPrefix, insertionBlockDestination},
-    {33, 64, -27, Element::VoiceInsertionParam16, kVoiceInsertionPrefix, voiceInsertionDestination},
+    {1, 16, 5, Block::VoiceInsertionBlockParam16::elements.first, kInsertionAPrefix,
+     insertionBlockDestination},
+    {17, 32, -11, Block::VoiceInsertionBlockParam16::elements.last, kInsertionBPrefix,
+     insertionBlockDestination},
+    {33, 64, -27, Block::VoiceInsertionParam16::element, kVoiceInsertionPrefix, voiceInsertionDestination},
 };
 constexpr DestinationRange lfoDestinationRanges[] = {
-    {0, 15, 6, Element::VoiceInsertionBlockA, kInsertionAPrefix, insertionBlockDestination},
-    {16, 31, -10, Element::VoiceInsertionBlockB, kInsertionBPrefix, insertionBlockDestination},
-    {32, 63, -26, Element::VoiceInsertionParam16, kVoiceInsertionPrefix, voiceInsertionDestination},
+    {0, 15, 6, Block::VoiceInsertionBlockParam16::elements.first, kInsertionAPrefix,
+     insertionBlockDestination},
+    {16, 31, -10, Block::VoiceInsertionBlockParam16::elements.last, kInsertionBPrefix,
+     insertionBlockDestination},
+    {32, 63, -26, Block::VoiceInsertionParam16::element, kVoiceInsertionPrefix, voiceInsertionDestination},
 };
 constexpr int kFirstDrumDestination = 33;
 
@@ -212,7 +191,8 @@ bool destinationText(const DisplayModel& model, const DestinationRange (&ranges)
 
 DisplayStrings::Own DisplayStrings::controllerDestinationText(short channel, int value, QString& text) const
 {
-    if (value >= kFirstDrumDestination && m_model.current(Element::VoiceCommon, kVoiceType, channel) == kDrumVoice) {
+    if (value >= kFirstDrumDestination &&
+        m_model.current(Block::VoiceCommon::element, Block::VoiceCommon::kType, channel) == kDrumVoice) {
         std::string const name = drumDestination(value - kFirstDrumDestination);
         if (name.empty())
             return Own::NotOwn;
@@ -230,26 +210,26 @@ DisplayStrings::Own DisplayStrings::lfoDestinationText(short channel, int value,
 bool DisplayStrings::needsMarksFont(short element, short param, short channel) const
 {
     switch (element) {
-    case Element::MultiCommonParam8:
-        return param == 30;
-    case Element::ArpeggioCommonParam8:
-        return param == 2;
-    case Element::ArpeggioPartParam8:
-        return param == 14;
-    case Element::VoiceCommonParam8:
-        return param == 55;
-    case Element::VoiceInsertionParam8:
-        return param == 1;
-    case Element::MultiMasterEffectParam16:
+    case Block::MultiCommonParam8::element:
+        return param == Block::MultiCommonParam8::kAnalogInsertionConnectType;
+    case Block::ArpeggioCommonParam8::element:
+        return param == Block::ArpeggioCommonParam8::kSynchroQuantizeValue;
+    case Block::ArpeggioPartParam8::element:
+        return param == Block::ArpeggioPartParam8::kQuantizeValue;
+    case VoiceCommonParam8::element:
+        return param == VoiceCommonParam8::kLfoPhase;
+    case Block::VoiceInsertionParam8::element:
+        return param == Block::VoiceInsertionParam8::kConnectType;
+    case Block::MultiMasterEffectParam16::element:
         return masterEffectParamShowsMarks(m_model.current(element, kTypeIndex, channel), param);
-    case Element::MultiInsertionBlockA:
-    case Element::MultiInsertionBlockB:
-    case Element::VoiceInsertionBlockA:
-    case Element::VoiceInsertionBlockB:
+    case Block::MultiInsertionBlockParam16::elements.first:
+    case Block::MultiInsertionBlockParam16::elements.last:
+    case Block::VoiceInsertionBlockParam16::elements.first:
+    case Block::VoiceInsertionBlockParam16::elements.last:
         return effectParamShowsMarks(m_model.current(element, kTypeIndex, channel), param);
     default:
-        return element >= Element::FirstVoiceElement && element <= Element::LastVoiceElement &&
-               param == kCommonLfoPhaseOffset;
+        return Block::VoiceElementParam8::elements.holds(element) &&
+               param == Block::VoiceElementParam8::kCommonLfoPhaseOffset;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "console/document/EditorDocument.h"
 
-#include "console/addresses/InsideAddresses.h"
+#include "console/addresses/AddressCatalogue.h"
 #include "console/document/DocumentPort.h"
 #include "console/files/CJ7RStorageAssistant.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -19,12 +19,10 @@ namespace {
 namespace EditFlag = ConsoleAddresses::EditFlag;
 namespace EditorState = ConsoleAddresses::EditorState;
 
-// Addresses (element, param) of the part switches the document clears.
-constexpr short PartElement = 37;
-constexpr short InsertionSwitch = 55;
-constexpr short ArpeggioElement = 43;
-constexpr short ArpeggioSwitch = 1;
-constexpr short Parts = 16;
+// The blocks of the part switches the document clears.
+namespace MultiPartParam8 = ConsoleAddresses::Block::MultiPartParam8;
+namespace ArpeggioPartParam8 = ConsoleAddresses::Block::ArpeggioPartParam8;
+using ConsoleAddresses::kParts;
 
 // The modes a document may carry: voice mode and the two multi modes.
 bool isKnownMode(char mode) { return mode == 0 || mode == 2 || mode == 3; }
@@ -227,16 +225,16 @@ void EditorDocument::clearAllEditFlags()
 {
     for (short flag : {EditFlag::kAll, EditFlag::kGlobal, EditFlag::kMulti, EditFlag::kVST})
         m_port.setParam(EditFlag::element, flag, 0, 0);
-    for (short part = 0; part < Parts; ++part)
+    for (short part = 0; part < kParts; ++part)
         m_port.setParam(EditFlag::element, EditFlag::kVoice, part, 0);
     m_port.clearSavedEditFlags();
 }
 
 void EditorDocument::clearInsEffArpSw()
 {
-    for (short part = 0; part < Parts; ++part) {
-        m_port.setParam(PartElement, InsertionSwitch, part, 0);
-        m_port.setParam(ArpeggioElement, ArpeggioSwitch, part, 0);
+    for (short part = 0; part < kParts; ++part) {
+        m_port.setParam(MultiPartParam8::element, MultiPartParam8::kInsertionSwitch, part, 0);
+        m_port.setParam(ArpeggioPartParam8::element, ArpeggioPartParam8::kSwitch, part, 0);
     }
 }
 

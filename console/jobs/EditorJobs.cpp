@@ -1,5 +1,6 @@
 #include "console/jobs/EditorJobs.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/buffers/EditorValues.h"
 #include "console/buffers/HostLock.h"
 #include "console/midi/AddressConstants.h"
@@ -14,22 +15,10 @@ using J7REditorMidi_vst_kelta_keltb::Address;
 
 namespace {
 
-// kMultiPartVoice: bank MSB, bank LSB and program of a part.
-constexpr short kMultiPartVoice = 35;
-constexpr short kVoiceBankMsb = 1;
-constexpr short kVoiceBankLsb = 2;
-constexpr short kVoiceProgram = 3;
-// kArpeggioPartParam16: the arpeggio types of switches SF1-SF6 are params 1-6.
-constexpr short kArpeggioPartParam16 = 44;
-constexpr unsigned int kArpeggioSwitchCount = 6;
-// kVoiceCommon/kType: not 0 for a drum voice.
-constexpr short kVoiceCommon = 48;
-constexpr short kVoiceType = 2;
-// kSystemParam8: kMasterVolume and the nine controller assignments.
-constexpr short kSystemParam8 = 1;
-constexpr short kMasterVolume = 1;
-constexpr short kFirstControllerAssign = 13;
-constexpr short kLastControllerAssign = 21;
+namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
+namespace ArpeggioPartParam16 = ConsoleAddresses::Block::ArpeggioPartParam16;
+namespace VoiceCommon = ConsoleAddresses::Block::VoiceCommon;
+namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
 
 // Tells the leaf update that the editor data are initialised for a scope.
 class EditorDataInitializing {
@@ -126,7 +115,7 @@ int EditorJobs::mixInit(bool all, bool gm, bool common, const bool* parts, const
     if (!done)
         return MemAPI_Failure;
     m_host.initialMultiParam();
-    for (int part = 0; part < kPartCount; ++part)
+    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
         if (all || parts[part])
             clearVoiceEditFlag(part);
     m_host.flushUndoBuffers();
@@ -170,7 +159,7 @@ int EditorJobs::editorDataInit()
     if (!m_host.initUserDataDir() || !m_host.initializeModeParam())
         return MemAPI_Failure;
     initializeControllerAssign();
-    initializeIndParam(kSystemParam8, kMasterVolume, 0);
+    initializeIndParam(SystemParam8::element, SystemParam8::kMasterVolume, 0);
     m_host.clearAllModeParamBuffer();
     m_host.eraseCurrentDocument();
     m_host.flushUndoBuffers();
@@ -184,17 +173,21 @@ int EditorJobs::initializeIndParam(short element, short param, short channel)
 
 int EditorJobs::initializeControllerAssign()
 {
-    for (short param = kFirstControllerAssign; param <= kLastControllerAssign; ++param)
-        initializeIndParam(kSystemParam8, param, 0);
+    for (short param = SystemParam8::controllerAssigns.first; param <= SystemParam8::controllerAssigns.last;
+         ++param)
+        initializeIndParam(SystemParam8::element, param, 0);
     return MemAPI_Success;
 }
 
 int EditorJobs::setVoiceInModel(int part, unsigned int msb, unsigned int lsb, unsigned int program)
 {
     const auto channel = static_cast<short>(part);
-    m_host.setParameter(kMultiPartVoice, kVoiceBankMsb, channel, static_cast<int>(msb));
-    m_host.setParameter(kMultiPartVoice, kVoiceBankLsb, channel, static_cast<int>(lsb));
-    m_host.setParameter(kMultiPartVoice, kVoiceProgram, channel, static_cast<int>(program));
+    m_host.setParameter(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, channel,
+                        static_cast<int>(msb));
+    m_host.setParameter(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, channel,
+                        static_cast<int>(lsb));
+    m_host.setParameter(MultiPartVoice::element, MultiPartVoice::kProgramNumber, channel,
+                        static_cast<int>(program));
     return MemAPI_Success;
 }
 
@@ -228,10 +221,10 @@ int EditorJobs::getArpeggioAssignTypeParam(unsigned int slot, short* element, sh
 {
     if (element == nullptr || param == nullptr)
         return MemAPI_Failure;
-    *element = kArpeggioPartParam16;
-    if (slot >= kArpeggioSwitchCount)
+    *element = ArpeggioPartParam16::element;
+    if (slot >= static_cast<unsigned int>(ArpeggioPartParam16::assignTypes.count()))
         return MemAPI_Failure;
-    *param = static_cast<short>(slot + 1);
+    *param = static_cast<short>(ArpeggioPartParam16::assignTypes.first + slot);
     return MemAPI_Success;
 }
 
@@ -249,7 +242,7 @@ int EditorJobs::arpeggioChange(int part, int slot, unsigned int type)
     if (!device)
         return MemAPI_Failure;
     const bool voiceMode = m_host.isVoiceMode();
-    const bool drumVoice = voiceMode && m_host.parameter(kVoiceCommon, kVoiceType, 0) != 0;
+    const bool drumVoice = voiceMode && m_host.parameter(VoiceCommon::element, VoiceCommon::kType, 0) != 0;
     return m_host.writeMidi(arpeggioChangeMessage(arpeggioChangeAddress(voiceMode, drumVoice, part, slot), type,
                                                   *device));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/addresses/AddressCounts.h"
 #include "console_export.h"
 
 #include <array>
@@ -34,8 +35,8 @@ public:
 private:
     std::chrono::milliseconds m_timeout;
     mutable std::mutex m_mutex;
-    std::array<bool, 16> m_pending{};
-    std::array<std::condition_variable, 16> m_done;
+    std::array<bool, ConsoleAddresses::kParts> m_pending{};
+    std::array<std::condition_variable, ConsoleAddresses::kParts> m_done;
 };
 
 } // namespace ConsoleJobs

@@ -29,7 +29,6 @@ namespace {
 const QUuid kSyncSetupAddOn(0x5AC2D8E3, 0x2ED2, 0x314F, 0xBC, 0x92, 0xEB, 0x36, 0x64, 0x5B, 0x1D, 0x80);
 constexpr int kSyncDialog = 7;
 constexpr int kNoServices = -1;
-constexpr short kSelectPart = 8;
 
 } // namespace
 
@@ -251,7 +250,7 @@ bool J7RBulkSync::isKnownBank(int bank) const
 
 int J7RBulkSync::selectedPart() const
 {
-    return m_memapi.MAPI_getIndParam(EditorState::element, kSelectPart, 0, false);
+    return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kSelectPart, 0, false);
 }
 
 bool J7RBulkSync::hasInstrumentAssistant() const

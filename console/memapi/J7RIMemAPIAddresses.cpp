@@ -3,6 +3,7 @@
 // what the components need of the object.
 #include "console/memapi/J7RIMemAPI.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/ServerAssignment.h"
 #include "console/host/VstIVstConnect.h"
 #include "console/qobject/J7RQObject.h"
@@ -19,7 +20,7 @@ using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 namespace {
 
 constexpr unsigned int AllBits = 0xFFFFFFFF;
-constexpr int kParts = 16;
+using ConsoleAddresses::kParts;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "console/memapi/J7RDocumentComponents.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/files/J7RFile.h"
 #include "console/jobs/JobAssistant.h"
 #include "console/qobject/J7RQObject.h"
@@ -17,9 +18,7 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 namespace {
 
 // The part's bank select (MSB, LSB) of the multi.
-constexpr short PartElement = 35;
-constexpr short BankSelectMsb = 1;
-constexpr short BankSelectLsb = 2;
+namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
 
 bool answered(int result) { return result >= 0; }
 
@@ -92,8 +91,10 @@ bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_readMIDIFromPort(int port, c
 
 int J7RIMemAPI_vst_kelta_keltb::FilesAdapter::getPartVoiceType(int part)
 {
-    const auto msb = static_cast<unsigned int>(m_api.MAPI_getIndParam(PartElement, BankSelectMsb, part, false));
-    const auto lsb = static_cast<unsigned int>(m_api.MAPI_getIndParam(PartElement, BankSelectLsb, part, false));
+    const auto msb = static_cast<unsigned int>(
+        m_api.MAPI_getIndParam(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, part, false));
+    const auto lsb = static_cast<unsigned int>(
+        m_api.MAPI_getIndParam(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, part, false));
     unsigned int bank = 0;
     if (m_api.MAPI_getVoiceBankFromMSBLSB(msb, lsb, &bank) != MemAPI_Success)
         return 0;

@@ -2,7 +2,7 @@
 // delegations to their components, and what the components need of the object.
 #include "console/memapi/J7RIMemAPI.h"
 
-#include "console/addresses/InsideAddresses.h"
+#include "console/addresses/AddressCatalogue.h"
 #include "console/display/DisplayStrings.h"
 #include "console/display/MemApiDisplayModel.h"
 #include "console/names/EffectCategory.h"
@@ -24,9 +24,8 @@ using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 
 namespace {
 
-constexpr short kVoiceCommon = 48;
-constexpr short kVoiceName = 1;
-constexpr int kParts = 16;
+namespace VoiceCommon = ConsoleAddresses::Block::VoiceCommon;
+using ConsoleAddresses::kParts;
 constexpr unsigned int AllBits = 0xFFFFFFFF;
 
 } // namespace
@@ -131,8 +130,9 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceName(unsigned part, QString* name) 
     if (part >= kParts || name == nullptr)
         return MemAPI_Failure;
     auto const channel = static_cast<short>(part);
-    int const value = MAPI_getIndParam(kVoiceCommon, kVoiceName, channel, false);
-    MAPI_getDisplayStringForValue(channel, 0, name, nullptr, value, 0, kVoiceCommon, kVoiceName);
+    int const value = MAPI_getIndParam(VoiceCommon::element, VoiceCommon::kName, channel, false);
+    MAPI_getDisplayStringForValue(channel, 0, name, nullptr, value, 0, VoiceCommon::element,
+                                  VoiceCommon::kName);
     return MemAPI_Success;
 }
 

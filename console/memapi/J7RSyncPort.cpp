@@ -1,5 +1,6 @@
 #include "console/memapi/J7RSyncPort.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/midi/CIdentityRequest.h"
 #include "console/midi/CMidiReceive.h"
@@ -7,7 +8,6 @@
 #include "console/startup/ProtocolObjects.h"
 #include "console/syncmanagers/CAutoSyncManager.h"
 #include "console/syncmanagers/CSyncParamSender.h"
-#include "console/syncmanagers/SyncEditorState.h"
 
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -17,7 +17,6 @@
 
 using J7REditorMidi_vst_kelta_keltb::CIdentityRequest;
 using J7REditorMidi_vst_kelta_keltb::CMidiReceive;
-namespace SyncEditorState = J7REditorMidi_vst_kelta_keltb::SyncEditorState;
 
 namespace {
 
@@ -98,12 +97,13 @@ int J7RSyncPort::prefInt(int item) const
 
 int J7RSyncPort::onlineState() const
 {
-    return getIndParam(SyncEditorState::kElement, SyncEditorState::kOnline, 0);
+    return getIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0);
 }
 
 void J7RSyncPort::setOffline()
 {
-    setIndParam(SyncEditorState::kElement, SyncEditorState::kOnline, 0, SyncEditorState::kOffline, -1);
+    setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
+                ConsoleAddresses::Online::Offline, -1);
 }
 
 // --- Output and the bulk engine ---------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "console/midi/CMidiReceive.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/ReceivePort.h"
 #include "console/midi/SysExMessages.h"
@@ -19,16 +20,9 @@ using CMA_vst_kelta_keltb::sysExManufacturerId;
 constexpr int kDeviceNumberItem = 0;
 constexpr int kAutoSyncDialogItem = 566;
 
-constexpr short kEditorStateElement = 202;
-constexpr short kMode = 1;
-constexpr short kModeOnHardwareSide = 2;
-constexpr short kOnline = 3;
-constexpr short kTempoInternalExternal = 4;
-constexpr short kSelectQuickSetup = 12;
-constexpr short kEditFlagElement = 201;
-constexpr short kEditFlagAll = 1;
-constexpr short kEditFlagMulti = 3;
-constexpr int kReady = 2;
+namespace EditFlag = ConsoleAddresses::EditFlag;
+namespace EditorState = ConsoleAddresses::EditorState;
+namespace Online = ConsoleAddresses::Online;
 
 constexpr int kChecksumError = 2;
 constexpr int kForcedFailure = 3;
@@ -145,8 +139,8 @@ bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes)
     m_port.startHeartBeatTimer();
     if (!isParameterChangeOf(length, bytes, kHeartBeatAdrs) && !isParameterChangeOf(length, bytes, kActiveSenseAdrs))
         return false;
-    if (m_port.hasIdentityRequest() && editorState(kOnline) == 0) {
-        setEditorState(kOnline, 1);
+    if (m_port.hasIdentityRequest() && editorState(EditorState::kOnline) == Online::Offline) {
+        setEditorState(EditorState::kOnline, Online::Online);
         if (m_port.hasPrefs() && !m_port.isAwaitingActiveSense()) {
             sendModeRequestOnce();
             m_port.openSyncDialog(m_port.prefInt(kAutoSyncDialogItem) != 0, false, false);
@@ -251,7 +245,7 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes)
     if (updates)
         m_port.setUpdatesEnabled(true);
     if (received && CBulkDump::isFavoriteFlagDump(length, bytes))
-        m_port.setIndParam(kEditFlagElement, kEditFlagAll, 0, 1);
+        m_port.setIndParam(EditFlag::element, EditFlag::kAll, 0, 1);
     if (address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid)
         m_port.initialVoiceParam(address.low);
     return received;
@@ -290,15 +284,15 @@ bool CMidiReceive::rcvModeChange(int length, const unsigned char* bytes)
         m_modeChangeCount = std::max(0, m_modeChangeCount - 1);
         m_modeAnswered = true;
     }
-    setEditorState(kModeOnHardwareSide, mode);
+    setEditorState(EditorState::kModeOnHardwareSide, mode);
     bool const transmitting = m_port.isBulkTransmitting();
     if (!isOnline() && !transmitting)
         return true;
     if (mode == 1 || mode > 3) {
         m_port.changeOffline();
         m_port.cancelCompare();
-    } else if (mode != editorState(kMode)) {
-        setEditorState(kMode, mode);
+    } else if (mode != editorState(EditorState::kMode)) {
+        setEditorState(EditorState::kMode, mode);
         if (!transmitting) {
             m_port.changeOffline();
             if (m_port.hasPrefs())
@@ -328,7 +322,7 @@ bool CMidiReceive::rcvQuickSetupParameterChange(int length, const unsigned char*
     int const setup = firstDataByte(length, bytes);
     if (setup < 0 || !isParameterChangeOf(length, bytes, kQuickSetupAdrs))
         return false;
-    setEditorState(kSelectQuickSetup, setup + 1);
+    setEditorState(EditorState::kSelectQuickSetup, setup + 1);
     return true;
 }
 
@@ -361,7 +355,7 @@ bool CMidiReceive::rcvTempoInternalExternal(int length, const unsigned char* byt
     int const value = firstDataByte(length, bytes);
     if (value < 0 || !isParameterChangeOf(length, bytes, kTempoInternalExternalAdrs))
         return false;
-    setEditorState(kTempoInternalExternal, value);
+    setEditorState(EditorState::kTempoInternalExternal, value);
     return true;
 }
 
@@ -371,7 +365,7 @@ bool CMidiReceive::rcvFavoritesFlagParameterChange(int length, const unsigned ch
         return false;
     if (m_port.receiveMIDI(length, bytes) != 0)
         return false;
-    m_port.setIndParam(kEditFlagElement, kEditFlagAll, 0, 1);
+    m_port.setIndParam(EditFlag::element, EditFlag::kAll, 0, 1);
     return true;
 }
 
@@ -425,7 +419,7 @@ bool CMidiReceive::rcvOffline(int length, const unsigned char* bytes)
 bool CMidiReceive::rcvCurrentMultiStore(int length, const unsigned char* bytes)
 {
     if (isParameterChangeOf(length, bytes, kCurrentMultiStoreAdrs)) {
-        m_port.setIndParam(kEditFlagElement, kEditFlagMulti, 0, 0);
+        m_port.setIndParam(EditFlag::element, EditFlag::kMulti, 0, 0);
         m_port.initialMultiParam();
     }
     return false;
@@ -575,17 +569,17 @@ void CMidiReceive::setIgnoreParameterChangeAddress(const Address& address, bool 
 
 bool CMidiReceive::isOnline() const
 {
-    return editorState(kOnline) == kReady;
+    return editorState(EditorState::kOnline) == Online::Ready;
 }
 
 int CMidiReceive::editorState(short param) const
 {
-    return m_port.getIndParam(kEditorStateElement, param, 0);
+    return m_port.getIndParam(EditorState::element, param, 0);
 }
 
 void CMidiReceive::setEditorState(short param, int value)
 {
-    m_port.setIndParam(kEditorStateElement, param, 0, value);
+    m_port.setIndParam(EditorState::element, param, 0, value);
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

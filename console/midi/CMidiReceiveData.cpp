@@ -1,5 +1,6 @@
 #include "console/midi/CMidiReceiveData.h"
 
+#include "console/addresses/AddressCounts.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/SysExMessages.h"
 
@@ -10,7 +11,7 @@ namespace J7REditorMidi_vst_kelta_keltb {
 
 namespace {
 
-constexpr int kParts = 16;
+using ConsoleAddresses::kParts;
 
 const std::array<CParameterChange, kParts>& thinOkMessages()
 {

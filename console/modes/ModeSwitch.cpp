@@ -1,5 +1,6 @@
 #include "console/modes/ModeSwitch.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "framework/memapi/MemAPIResults.h"
 
 #include <array>
@@ -12,16 +13,13 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-constexpr short kEditFlag = 201;
-constexpr short kVoiceEditFlag = 4;
-// kAll, kGlobal, kMulti and kVST: the edit flags a mode change keeps.
-constexpr std::array<short, 4> keptEditFlags = {1, 2, 3, 5};
+namespace EditFlag = ConsoleAddresses::EditFlag;
+namespace EditorState = ConsoleAddresses::EditorState;
+namespace Online = ConsoleAddresses::Online;
 
-constexpr short kEditorState = 202;
-constexpr short kModeValue = 1;
-constexpr short kOnline = 3;
-constexpr int kOnlineAndReady = 2;
-constexpr int kOnlineNotReady = 1;
+// The edit flags a mode change keeps.
+constexpr std::array<short, 4> keptEditFlags = {EditFlag::kAll, EditFlag::kGlobal, EditFlag::kMulti,
+                                                EditFlag::kVST};
 
 // Mode 2 and 3 are one kind; the model runs the multi modes as 3.
 int asModelMode(int mode)
@@ -58,7 +56,7 @@ bool ModeSwitch::switchKind(int mode)
     save(setOf(m_voiceMode));
     std::array<int, keptEditFlags.size()> flags{};
     for (std::size_t i = 0; i < keptEditFlags.size(); ++i)
-        flags[i] = m_host.value(kEditFlag, keptEditFlags[i], 0);
+        flags[i] = m_host.value(EditFlag::element, keptEditFlags[i], 0);
 
     m_voiceMode = mode == VoiceMode;
     m_host.setVoiceMode(m_voiceMode);
@@ -77,9 +75,9 @@ bool ModeSwitch::switchKind(int mode)
     m_host.renotifyVoiceModePairs();
     m_host.checkSelectedBanks();
     for (int part = 0; part < entered.parts(); ++part)
-        m_host.setValue(kEditFlag, kVoiceEditFlag, static_cast<short>(part), voiceEditFlags[part]);
+        m_host.setValue(EditFlag::element, EditFlag::kVoice, static_cast<short>(part), voiceEditFlags[part]);
     for (std::size_t i = 0; i < keptEditFlags.size(); ++i)
-        m_host.setValue(kEditFlag, keptEditFlags[i], 0, flags[i]);
+        m_host.setValue(EditFlag::element, keptEditFlags[i], 0, flags[i]);
     m_host.flushUndoBuffers();
     return answer;
 }
@@ -90,7 +88,8 @@ void ModeSwitch::save(ModeParameterSet& set) const
     set.arpeggio = m_host.arpeggioParam();
     for (int part = 0; part < set.parts(); ++part) {
         set.voices[part] = m_host.voiceParam(part);
-        set.voiceEditFlags[part] = m_host.value(kEditFlag, kVoiceEditFlag, static_cast<short>(part));
+        set.voiceEditFlags[part] =
+            m_host.value(EditFlag::element, EditFlag::kVoice, static_cast<short>(part));
     }
     set.saved = true;
 }
@@ -134,14 +133,14 @@ void ModeSwitch::followModeValue(int mode)
 {
     if (!isKnownMode(mode))
         return;
-    if (m_host.value(kEditorState, kOnline, 0) != kOnlineAndReady) {
+    if (m_host.value(EditorState::element, EditorState::kOnline, 0) != Online::Ready) {
         changeMode(mode);
         return;
     }
     m_host.goOffline();
     changeMode(mode);
     int const sent = m_host.sendModeChange();
-    m_host.setValue(kEditorState, kOnline, 0, kOnlineNotReady);
+    m_host.setValue(EditorState::element, EditorState::kOnline, 0, Online::Online);
     if (sent >= 0)
         m_host.openSyncDialog();
 }
@@ -162,9 +161,9 @@ int ModeSwitch::setModeFromPreferences(std::optional<int> startMode)
 
 int ModeSwitch::enterMode(int mode)
 {
-    if (mode == m_host.value(kEditorState, kModeValue, 0))
+    if (mode == m_host.value(EditorState::element, EditorState::kMode, 0))
         return MemAPI_Success;
-    m_host.setValue(kEditorState, kModeValue, 0, mode);
+    m_host.setValue(EditorState::element, EditorState::kMode, 0, mode);
     return changeMode(asModelMode(mode)) ? MemAPI_Success : MemAPI_Failure;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/addresses/AddressCounts.h"
 #include "console/modes/ModeHost.h"
 #include "console/modes/ModeParameterSet.h"
 #include "console_export.h"
@@ -64,7 +65,7 @@ private:
 
     ModeHost& m_host;
     bool m_voiceMode = false;
-    ModeParameterSet m_multiModeSet{16};
+    ModeParameterSet m_multiModeSet{ConsoleAddresses::kParts};
     ModeParameterSet m_voiceModeSet{1};
 };
 

@@ -1,5 +1,6 @@
 #include "console/modes/ModelModes.h"
 
+#include "console/addresses/AddressCounts.h"
 #include "console/modes/ModeSwitch.h"
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
@@ -15,7 +16,6 @@ using namespace CMA_vst_kelta_keltb;
 namespace {
 
 constexpr uint16_t kPart1 = 0;
-constexpr uint16_t kParts = 16;
 
 } // namespace
 
@@ -38,7 +38,7 @@ bool changeModelMode(Assistant& hub, int mode, const NodeNamer& name)
 
 void unmuteAllParts(AdditionalParameterModel& additional)
 {
-    for (uint16_t part = 0; part < kParts; ++part)
+    for (uint16_t part = 0; part < ConsoleAddresses::kParts; ++part)
         additional.parts[part].param8.set(0, ADD::PartParam8::PartMuteSwitch, false);
 }
 

@@ -1,5 +1,6 @@
 #include "console/ports/MidiPortPreferences.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/ports/PortData.h"
 #include "console/ports/PortPattern.h"
 
@@ -13,13 +14,8 @@ namespace {
 
 constexpr int kNoPreferences = int(0x80000008);
 
-// Edit flags cleared when the port preferences are applied again.
-constexpr short kEditFlagElement = 201;
-constexpr short kEditFlagAll = 1;
-constexpr short kEditFlagMulti = 3;
-// The system parameter that carries the device number.
-constexpr short kSystemElement = 1;
-constexpr short kDeviceNumberParam = 22;
+namespace EditFlag = ConsoleAddresses::EditFlag;
+namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
 
 const PortPattern& incompletePortName()
 {
@@ -84,7 +80,8 @@ int MidiPortPreferences::setPortsFromPreferences(bool reservedTest)
     }
     setMIDIPortsFromPref(reservedTest);
     setEditorPortsFromPref(reservedTest);
-    m_host.setIndParam(kSystemElement, kDeviceNumberParam, 0, int(prefs->getProperty(kDeviceNumberItem).toUInt()));
+    m_host.setIndParam(SystemParam8::element, SystemParam8::kDeviceNumber, 0,
+                       int(prefs->getProperty(kDeviceNumberItem).toUInt()));
     m_host.lockMemAPI(false);
     return 0;
 }
@@ -197,7 +194,7 @@ bool MidiPortPreferences::portPrefsAutoSettting()
         if (!m_registry.heldByOthers(this) && portPrefsAlreadySet()) {
             // The user's own choice stands, unless a fresh, unedited document
             // finds its editor ports gone.
-            if (m_host.isFreshDocument() && m_host.getIndParam(kEditFlagElement, kEditFlagAll, 0) == 0)
+            if (m_host.isFreshDocument() && m_host.getIndParam(EditFlag::element, EditFlag::kAll, 0) == 0)
                 result = !isUserPrefsPort() && portPrefsAutoSettting_USB();
         } else {
             result = portPrefsAutoSettting_USB();
@@ -329,8 +326,8 @@ void MidiPortPreferences::reflectionMidiAudioPortPreferences(bool automatic)
         chosen = portPrefsAutoSettting();
     else
         m_manager.renew();
-    m_host.setIndParam(kEditFlagElement, kEditFlagAll, 0, 0);
-    m_host.setIndParam(kEditFlagElement, kEditFlagMulti, 0, 0);
+    m_host.setIndParam(EditFlag::element, EditFlag::kAll, 0, 0);
+    m_host.setIndParam(EditFlag::element, EditFlag::kMulti, 0, 0);
     // Ports just chosen are reserved for this instance: no reserved test.
     setPortsFromPreferences(automatic && !chosen);
     m_audio.reflectPreferences(chosen);

@@ -1,6 +1,6 @@
 #include "console/routing/LeafRouter.h"
 
-#include "console/addresses/InsideAddresses.h"
+#include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/routing/ArpeggioToVoiceTable.h"
 
@@ -11,83 +11,72 @@ namespace {
 namespace EditFlag = ConsoleAddresses::EditFlag;
 namespace EditorState = ConsoleAddresses::EditorState;
 
-// The addresses the routing acts on.
-namespace Element {
-constexpr short SystemParam8 = 1;
-constexpr short SystemVoicePartParam8 = 4;
-constexpr short PartSoloParam8 = 20;
-constexpr short PartMuteParam8 = 21;
-constexpr short MultiCommonParam8 = 25;
-constexpr short MultiPartVoice = 35;
-constexpr short MultiPartParam8 = 37;
-constexpr short MultiAudioInputPartParam8 = 38;
-constexpr short ArpeggioCommonParam8 = 41;
-constexpr short ArpeggioPartParam8 = 43;
-constexpr short ArpeggioPartParam16 = 44;
-constexpr short ArpeggioCommonFlagParam8 = 45;
-constexpr short VoiceCommon = 48;
-constexpr short VoiceCommonParam8 = 49;
-} // namespace Element
+namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
+namespace SystemVoicePartParam8 = ConsoleAddresses::Block::SystemVoicePartParam8;
+namespace PartSoloParam8 = ConsoleAddresses::Block::PartSoloParam8;
+namespace PartMuteParam8 = ConsoleAddresses::Block::PartMuteParam8;
+namespace MultiCommonParam8 = ConsoleAddresses::Block::MultiCommonParam8;
+namespace MultiReverbParam8 = ConsoleAddresses::Block::MultiReverbParam8;
+namespace MultiReverbParam16 = ConsoleAddresses::Block::MultiReverbParam16;
+namespace MultiChorusParam8 = ConsoleAddresses::Block::MultiChorusParam8;
+namespace MultiChorusParam16 = ConsoleAddresses::Block::MultiChorusParam16;
+namespace MultiInsertionBlockParam16 = ConsoleAddresses::Block::MultiInsertionBlockParam16;
+namespace MultiMasterEqParam8 = ConsoleAddresses::Block::MultiMasterEqParam8;
+namespace MultiMasterEffectParam8 = ConsoleAddresses::Block::MultiMasterEffectParam8;
+namespace MultiMasterEffectParam16 = ConsoleAddresses::Block::MultiMasterEffectParam16;
+namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
+namespace MultiPartEqParam8 = ConsoleAddresses::Block::MultiPartEqParam8;
+namespace MultiPartParam8 = ConsoleAddresses::Block::MultiPartParam8;
+namespace MultiAudioInputPartParam8 = ConsoleAddresses::Block::MultiAudioInputPartParam8;
+namespace ArpeggioCommonParam8 = ConsoleAddresses::Block::ArpeggioCommonParam8;
+namespace ArpeggioCommonParam16 = ConsoleAddresses::Block::ArpeggioCommonParam16;
+namespace ArpeggioPartParam8 = ConsoleAddresses::Block::ArpeggioPartParam8;
+namespace ArpeggioPartParam16 = ConsoleAddresses::Block::ArpeggioPartParam16;
+namespace ArpeggioCommonFlagParam8 = ConsoleAddresses::Block::ArpeggioCommonFlagParam8;
+namespace ArpeggioPartFlagParam8 = ConsoleAddresses::Block::ArpeggioPartFlagParam8;
+namespace VoiceCommon = ConsoleAddresses::Block::VoiceCommon;
+namespace VoiceCommonParam8 = ConsoleAddresses::Block::VoiceCommonParam8;
 
-constexpr short kChangeExecute = 1;
-constexpr short kChangeTrigger = 2;
-constexpr short kSoloSwitch = 2;
-constexpr short kMuteSwitch = 1;
-constexpr short kAnalogInsertionConnectType = 30;
-constexpr short kBankSelectMsb = 1;
-constexpr short kBankSelectLsb = 2;
-constexpr short kArpTypeToVoiceSwitch = 20;
-constexpr short kArpIndex = 7;
-constexpr short kMidiOutSwitch = 2;
-constexpr short kMidiOutChannel = 3;
-constexpr short kAssignTypeSf1 = 1;
-constexpr short kAssignTypeSf6 = 6;
-constexpr short kReflect = 1;
-constexpr short kType = 2;
-constexpr short kVoiceCategory1Main = 1;
-constexpr short kVoiceCategory1Sub = 2;
-constexpr short kMasterVolume = 1;
-constexpr short kRbControlNumber = 13;
-constexpr short kAssignableSwitch2Assign = 21;
-constexpr short kVoiceChange = 16;
-
-constexpr int kParts = 16;
+using ConsoleAddresses::kParts;
 
 bool isPart(int part)
 {
-    return part >= 0 && part < kParts;
+    return ConsoleAddresses::partChannels.holds(part);
 }
 
 // The midi-out settings of part 1's arpeggio, stored with the system in voice mode.
 bool isArpeggioMidiOut(short param)
 {
-    return param == kMidiOutSwitch || param == kMidiOutChannel;
+    return param == ArpeggioPartParam8::kMidiOutSwitch || param == ArpeggioPartParam8::kMidiOutChannel;
 }
 
 // Multi-side changes that are global settings in voice mode.
 bool isGlobalInVoiceMode(const Address& a, bool translated)
 {
-    return (translated && (a.element == 30 || a.element == 31)) ||
-           (a.element == Element::MultiCommonParam8 && a.param == kAnalogInsertionConnectType) ||
-           a.element == 32 || a.element == 33 || a.element == 34 || a.element == Element::MultiAudioInputPartParam8 ||
-           (a.element == Element::ArpeggioPartParam8 && isArpeggioMidiOut(a.param));
+    return (translated && MultiInsertionBlockParam16::elements.holds(a.element)) ||
+           (a.element == MultiCommonParam8::element &&
+            a.param == MultiCommonParam8::kAnalogInsertionConnectType) ||
+           a.element == MultiMasterEqParam8::element || a.element == MultiMasterEffectParam8::element ||
+           a.element == MultiMasterEffectParam16::element ||
+           a.element == MultiAudioInputPartParam8::element ||
+           (a.element == ArpeggioPartParam8::element && isArpeggioMidiOut(a.param));
 }
 
 // Multi-side changes that belong to part 1's voice in voice mode.
 bool isVoiceInVoiceMode(const Address& a)
 {
     switch (a.element) {
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 36:
-    case Element::ArpeggioCommonParam8:
-    case 42:
-    case Element::ArpeggioPartParam16:
-    case 46:
+    case MultiReverbParam8::element:
+    case MultiReverbParam16::element:
+    case MultiChorusParam8::element:
+    case MultiChorusParam16::element:
+    case MultiPartEqParam8::element:
+    case ArpeggioCommonParam8::element:
+    case ArpeggioCommonParam16::element:
+    case ArpeggioPartParam16::element:
+    case ArpeggioPartFlagParam8::element:
         return true;
-    case Element::ArpeggioPartParam8:
+    case ArpeggioPartParam8::element:
         return !isArpeggioMidiOut(a.param);
     default:
         return false;
@@ -158,37 +147,38 @@ void LeafRouter::elementActions(const Address& a)
 {
     short const part = a.channel;
     switch (a.element) {
-    case Element::SystemVoicePartParam8:
-        if (a.param == kChangeTrigger) {
-            m_host.setValue(EditorState::element, kVoiceChange, part, 1);
+    case SystemVoicePartParam8::element:
+        if (a.param == SystemVoicePartParam8::kChangeTrigger) {
+            m_host.setValue(EditorState::element, EditorState::kVoiceChange, part, 1);
             m_host.markVoiceChangePending(part);
-        } else if (a.param == kChangeExecute) {
+        } else if (a.param == SystemVoicePartParam8::kChangeExecute) {
             m_host.takeInitialVoice(part);
             m_host.setValue(EditFlag::element, EditFlag::kVoice, part, 0);
-            m_host.setValue(EditorState::element, kVoiceChange, part, 0);
+            m_host.setValue(EditorState::element, EditorState::kVoiceChange, part, 0);
             m_host.confirmVoiceChange(part);
             m_host.voiceChanged(part);
         }
         break;
-    case Element::PartMuteParam8:
-        if (a.param == kMuteSwitch && m_host.isSyncReady())
-            m_host.setValue(Element::PartSoloParam8, kSoloSwitch, 0, 0);
+    case PartMuteParam8::element:
+        if (a.param == PartMuteParam8::kMuteSwitch && m_host.isSyncReady())
+            m_host.setValue(PartSoloParam8::element, PartSoloParam8::kSoloSwitch, 0, 0);
         break;
-    case Element::ArpeggioCommonParam8:
-        if (a.param == kArpIndex && a.channel == 0)
+    case ArpeggioCommonParam8::element:
+        if (a.param == ArpeggioCommonParam8::kIndex && a.channel == 0)
             arpeggioIndexChanged();
         break;
-    case Element::ArpeggioPartParam16:
-        if (a.param >= kAssignTypeSf1 && a.param <= kAssignTypeSf6)
+    case ArpeggioPartParam16::element:
+        if (ArpeggioPartParam16::assignTypes.holds(a.param))
             arpeggioTypeChanged(a.param, part);
         break;
-    case Element::VoiceCommon:
-        if (a.param == kType)
-            updateInside(EditorState::element, kVoiceChange, part);
+    case VoiceCommon::element:
+        if (a.param == VoiceCommon::kType)
+            updateInside(EditorState::element, EditorState::kVoiceChange, part);
         break;
-    case Element::VoiceCommonParam8:
-        if (a.param == kVoiceCategory1Main) {
-            TMemLeaf const sub = leafFromAddress(Element::VoiceCommonParam8, kVoiceCategory1Sub, part);
+    case VoiceCommonParam8::element:
+        if (a.param == VoiceCommonParam8::kVoiceCategory1Main) {
+            TMemLeaf const sub =
+                leafFromAddress(VoiceCommonParam8::element, VoiceCommonParam8::kVoiceCategory1Sub, part);
             if (sub.part != nullptr)
                 m_host.deliverLeaf(sub);
         }
@@ -200,18 +190,18 @@ void LeafRouter::elementActions(const Address& a)
 
 void LeafRouter::editFlags(const Address& a, const TMemLeaf& untranslated, bool translated)
 {
-    if (a.element == Element::SystemParam8) {
-        if (a.param == kMasterVolume || (a.param >= kRbControlNumber && a.param <= kAssignableSwitch2Assign)) {
+    if (a.element == SystemParam8::element) {
+        if (a.param == SystemParam8::kMasterVolume || SystemParam8::controllerAssigns.holds(a.param)) {
             raise(EditFlag::kAll);
             if (!isBusy())
                 raise(EditFlag::kVST);
             raise(EditFlag::kGlobal);
         }
-    } else if (a.element >= 19 && a.element <= 199) {
+    } else if (ConsoleAddresses::userElements.holds(a.element)) {
         raise(EditFlag::kAll);
         if (!isBusy())
             raise(EditFlag::kVST);
-        if (a.element >= Element::MultiCommonParam8 && a.element <= 46) {
+        if (ConsoleAddresses::multiElements.holds(a.element)) {
             if (!m_voiceMode)
                 raise(EditFlag::kMulti);
             else if (isGlobalInVoiceMode(a, translated))
@@ -242,25 +232,30 @@ bool LeafRouter::isBusy() const
 
 void LeafRouter::arpeggioIndexChanged()
 {
-    if (!m_arpeggioLink || m_host.currentValue(Element::ArpeggioCommonFlagParam8, kReflect, 0) != 0)
+    if (!m_arpeggioLink ||
+        m_host.currentValue(ArpeggioCommonFlagParam8::element, ArpeggioCommonFlagParam8::kReflect, 0) != 0)
         return;
     StopSendMidi const quiet(m_host);
     for (short part = 0; part < kParts; ++part) {
-        if (m_host.currentValue(Element::MultiPartParam8, kArpTypeToVoiceSwitch, part) == 0)
+        if (m_host.currentValue(MultiPartParam8::element, MultiPartParam8::kArpTypeToVoiceSwitch, part) == 0)
             continue;
-        int const subFunction = m_host.currentValue(Element::ArpeggioCommonParam8, kArpIndex, 0);
-        int const type = m_host.currentValue(Element::ArpeggioPartParam16, static_cast<short>(subFunction + 1), part);
+        int const subFunction =
+            m_host.currentValue(ArpeggioCommonParam8::element, ArpeggioCommonParam8::kIndex, 0);
+        auto const param = static_cast<short>(ArpeggioPartParam16::kAssignTypeSf1 + subFunction);
+        int const type = m_host.currentValue(ArpeggioPartParam16::element, param, part);
         applyArpeggioType(part, type);
     }
 }
 
 void LeafRouter::arpeggioTypeChanged(short param, short part)
 {
-    if (!m_arpeggioLink || m_host.currentValue(Element::ArpeggioCommonFlagParam8, kReflect, 0) != 0 ||
-        m_host.currentValue(Element::MultiPartParam8, kArpTypeToVoiceSwitch, part) == 0 ||
-        m_host.currentValue(Element::ArpeggioCommonParam8, kArpIndex, 0) != param - 1)
+    if (!m_arpeggioLink ||
+        m_host.currentValue(ArpeggioCommonFlagParam8::element, ArpeggioCommonFlagParam8::kReflect, 0) != 0 ||
+        m_host.currentValue(MultiPartParam8::element, MultiPartParam8::kArpTypeToVoiceSwitch, part) == 0 ||
+        m_host.currentValue(ArpeggioCommonParam8::element, ArpeggioCommonParam8::kIndex, 0) !=
+            param - ArpeggioPartParam16::kAssignTypeSf1)
         return;
-    int const type = m_host.currentValue(Element::ArpeggioPartParam16, param, part);
+    int const type = m_host.currentValue(ArpeggioPartParam16::element, param, part);
     if (type < 1 || type > kArpeggioTypeCount) {
         m_voiceChangeTimes[static_cast<std::size_t>(part)] = m_now();
         return;
@@ -276,8 +271,8 @@ void LeafRouter::applyArpeggioType(int part, int type)
     if (!voice)
         return;
     auto const channel = static_cast<short>(part);
-    m_host.setValue(Element::MultiPartVoice, kBankSelectMsb, channel, voice->bankMsb);
-    m_host.setValue(Element::MultiPartVoice, kBankSelectLsb, channel, voice->bankLsb);
+    m_host.setValue(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, channel, voice->bankMsb);
+    m_host.setValue(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, channel, voice->bankLsb);
     m_host.voiceChangeWithoutExcludingVoice(part, voice->program - 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/addresses/AddressCounts.h"
 #include "console/routing/RoutingHost.h"
 #include "console_export.h"
 
@@ -79,7 +80,7 @@ private:
     std::atomic<bool> m_documentLoading{false};
     std::atomic<bool> m_modeChanging{false};
     std::atomic<bool> m_editorDataInitializing{false};
-    std::array<std::optional<Clock::time_point>, 16> m_voiceChangeTimes;
+    std::array<std::optional<Clock::time_point>, ConsoleAddresses::kParts> m_voiceChangeTimes;
 };
 
 } // namespace ConsoleRouting

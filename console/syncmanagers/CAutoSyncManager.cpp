@@ -1,6 +1,6 @@
 #include "console/syncmanagers/CAutoSyncManager.h"
 
-#include "console/syncmanagers/SyncEditorState.h"
+#include "console/addresses/InsideAddresses.h"
 #include "console/syncmanagers/SyncPort.h"
 
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -60,7 +60,8 @@ void CAutoSyncManager::communicateTerminate(int percent)
 {
     m_state = kEnded;
     if (percent >= 100) {
-        m_port.setIndParam(SyncEditorState::kElement, SyncEditorState::kOnline, 0, SyncEditorState::kReady, 0);
+        m_port.setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
+                           ConsoleAddresses::Online::Ready, 0);
         m_port.sendCompareAuditionRequest();
     }
 }

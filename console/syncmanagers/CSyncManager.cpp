@@ -1,8 +1,8 @@
 #include "console/syncmanagers/CSyncManager.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/midi/AddressConstants.h"
 #include "console/syncmanagers/CSyncParamSender.h"
-#include "console/syncmanagers/SyncEditorState.h"
 #include "console/syncmanagers/SyncPort.h"
 
 #include <QThread>
@@ -73,7 +73,8 @@ void CSyncManager::enqueueData(std::deque<SSendAdrs>& queue, const Address& addr
 
 bool CSyncManager::isVoiceMode() const
 {
-    return m_port.getIndParam(SyncEditorState::kElement, SyncEditorState::kMode, 0) == 0;
+    return m_port.getIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kMode,
+                              0) == 0;
 }
 
 SyncDirection CSyncManager::featureDirection(SyncFeature feature) const

@@ -1,8 +1,8 @@
 #include "console/syncmanagers/CSyncParamSender.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/SysExMessages.h"
-#include "console/syncmanagers/SyncEditorState.h"
 #include "console/syncmanagers/SyncPort.h"
 
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -76,7 +76,9 @@ bool CSyncParamSender::sendNext()
     if (toInstrument && a == kModeChangeAdrs)
         return sendChangeRequest(a, editorMode());
     if (toInstrument && a == kVoiceModeVoiceNumberAdrs)
-        return sendChangeRequest(a, m_port.getIndParam(SyncEditorState::kMultiPartVoiceElement, SyncEditorState::kProgramNumberParam, 0));
+        return sendChangeRequest(
+            a, m_port.getIndParam(ConsoleAddresses::Block::MultiPartVoice::element,
+                                  ConsoleAddresses::Block::MultiPartVoice::kProgramNumber, 0));
 
     CParameterRequest request;
     request.setAddress(a);
@@ -152,7 +154,8 @@ void CSyncParamSender::emitProgress()
 
 int CSyncParamSender::editorMode() const
 {
-    return m_port.getIndParam(SyncEditorState::kElement, SyncEditorState::kMode, 0);
+    return m_port.getIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kMode,
+                              0);
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -1,7 +1,7 @@
 #include "console/syncmanagers/CSynchronousBulkSender.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/syncmanagers/BulkSenderPort.h"
-#include "console/syncmanagers/SyncEditorState.h"
 
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/ThreadJoin.h"
@@ -68,7 +68,7 @@ std::deque<CSynchronousBulkSender::CBulkData> CSynchronousBulkSender::queued() c
 
 int CSynchronousBulkSender::bulkStart()
 {
-    if (m_port.onlineState() != SyncEditorState::kReady) {
+    if (m_port.onlineState() != ConsoleAddresses::Online::Ready) {
         {
             std::lock_guard lock(m_mutex);
             m_queue.clear();
@@ -117,7 +117,7 @@ void CSynchronousBulkSender::sendBulk()
         finishBatch(MemAPI_vst_kelta_keltb::MemAPI_Failure);
         return;
     }
-    if (m_port.onlineState() != SyncEditorState::kReady) {
+    if (m_port.onlineState() != ConsoleAddresses::Online::Ready) {
         {
             std::lock_guard lock(m_mutex);
             m_queue.clear();

@@ -1,9 +1,9 @@
 #include "console/syncmanagers/CTotalRecall.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/syncmanagers/CAutoSyncManager.h"
 #include "console/syncmanagers/CCallAbortThread.h"
 #include "console/syncmanagers/RecallPort.h"
-#include "console/syncmanagers/SyncEditorState.h"
 
 #include "framework/memapi/IMPClientProgressHandler.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -190,7 +190,8 @@ int CTotalRecall::cancel()
 
 void CTotalRecall::setNext(SyncFeature feature, SyncDirection direction)
 {
-    const bool voiceMode = m_port.getIndParam(SyncEditorState::kElement, SyncEditorState::kMode, 0) == 0;
+    const bool voiceMode = m_port.getIndParam(ConsoleAddresses::EditorState::element,
+                                              ConsoleAddresses::EditorState::kMode, 0) == 0;
     std::lock_guard lock(m_mutex);
     m_news.restart();
     const QString& directionText = direction == kInstrumentToComputer ? kFromInstrument : kToInstrument;
@@ -237,7 +238,8 @@ void CTotalRecall::endSync(int percent)
         report(m_statusMessage, percent);
         reportFinal(MemAPI_vst_kelta_keltb::MemAPI_Success);
     }
-    m_port.setIndParam(SyncEditorState::kElement, SyncEditorState::kOnline, 0, SyncEditorState::kReady, 0);
+    m_port.setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
+                       ConsoleAddresses::Online::Ready, 0);
     m_port.sendCompareAuditionRequest();
     totalRecallEnd(true);
 }

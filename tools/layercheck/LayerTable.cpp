@@ -31,6 +31,7 @@ std::vector<Library> repositoryLibraries()
         {"vstserver",
          {"genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
           "utilities"}},
+        {"addresscheck", {}},
         {"layercheck", {}},
     };
 }
@@ -66,7 +67,8 @@ std::vector<Folder> repositoryFolders()
         {"framework/memapi", "memapi", 0},
         {"framework/modelservice", "modelservice", 0},
         {"console/midi", "console", 0},
-        {"console/addresses", "console", 0},
+        // The address catalogue, which every other console folder may name addresses through.
+        {"console/addresses", "console", -1},
         {"console/content", "console", 0},
         {"console/host", "console", 1},
         {"console/ports", "console", 0},
@@ -90,6 +92,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets", "widgets", 0},
         {"genericeditor", "genericeditor", 0},
         {"vst/vstserver", "vstserver", 0},
+        {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
     };
 }
