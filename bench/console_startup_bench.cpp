@@ -79,6 +79,13 @@ template <typename Make> void timeOnce(benchmark::State& state, Make&& made)
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 
+// One timed run as the first of its kind in the process (running:0) and
+// beside one that already stands (running:1).
+void singleRuns(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(0)->Arg(1)->ArgName("running")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 // The neutral content set, made at its first use in the process.
 void contentSet(benchmark::State& state)
 {
@@ -110,13 +117,7 @@ void contentInstall(benchmark::State& state)
         installContents();
     timeOnce(state, [] { return installContents(); });
 }
-BENCHMARK(contentInstall)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("running")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(contentInstall)->Apply(singleRuns);
 
 class SilentOutput : public ConsoleStartup::EditorOutput {
 public:
@@ -142,13 +143,7 @@ void serverStack(benchmark::State& state)
         return std::make_unique<J7RAssistantPrivate>(output, root + "/Preset", root + "/UserTemplate");
     });
 }
-BENCHMARK(serverStack)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("running")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(serverStack)->Apply(singleRuns);
 
 // The instrument's address table given to a memory API over the trees of
 // a core model, as start-up gives it.
@@ -162,13 +157,7 @@ void addressTable(benchmark::State& state)
                                                CMA_vst_kelta_keltb::CoreModelSpec::instrument()};
     timeOnce(state, [&] { return std::make_unique<AddressTableTest::TableMemAPI>(model); });
 }
-BENCHMARK(addressTable)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("running")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(addressTable)->Apply(singleRuns);
 
 // The whole start-up through the factory.
 void createMemoryApi(benchmark::State& state)
@@ -190,12 +179,6 @@ void createMemoryApi(benchmark::State& state)
     factory->Release();
     server->release();
 }
-BENCHMARK(createMemoryApi)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("running")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(createMemoryApi)->Apply(singleRuns);
 
 } // namespace
