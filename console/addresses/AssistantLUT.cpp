@@ -2,11 +2,12 @@
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/AddressSets.h"
+#include "console/addresses/BlockNames.h"
 #include "console/addresses/InstrumentAddressTables.h"
-#include "console/addresses/InstrumentRegistration.h"
+#include "console/addresses/InstrumentTableEntries.h"
 #include "console/addresses/ParameterRows.h"
+#include "framework/modelservice/ModelServiceAddressTable.h"
 #include "framework/modelservice/ModelServiceAssistant.h"
-#include "framework/modelservice/ModelServiceRegistration.h"
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
@@ -14,13 +15,19 @@
 #include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
+#include <memory>
+#include <set>
 #include <span>
+#include <tuple>
+#include <unordered_map>
 
 namespace ConsoleAddresses {
 
 namespace {
 
+using ModelService_vst_kelta_keltb::ModelServiceAddressTable;
 using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
+using ModelService_vst_kelta_keltb::PartSlots;
 using ModelSrv_vst_kelta_keltb::ModelPart;
 
 constexpr int kNamedElements = 8;
@@ -64,13 +71,35 @@ constexpr PartToVoicePair partToVoicePairs[] = {
     {MultiPartParam8::AssignableKnob2Value, VoiceCommonParam8::AssignableKnob2Value},
 };
 
-// Registers the blocks of the table in its order: system, multi,
-// arpeggio, voices, then the marks and the inside values.
+// The address table as every memory API of the process shares it: the
+// model service's part and the instrument's entries.
+struct SharedTable {
+    std::shared_ptr<const ModelServiceAddressTable> service;
+    InstrumentTableEntries instrument;
+};
+
+// Walks the blocks of the table in its order: system, multi, arpeggio,
+// voices, then the marks and the inside values, the display names of the
+// nodes first. Every part and node the walk meets takes the next slot of
+// the binding, in the same order on every model; a build also enters the
+// addresses, names and instrument entries under those slots, a binding
+// only gives a model's parts their slots. Without the instrument's part of
+// the table (a memory API that is not the instrument's), the walk leaves
+// out what only the instrument registers: numbered blocks, type indices,
+// voice-mode pairs, host parameters and node names.
 class TableBuilder {
 public:
-    TableBuilder(ModelServiceIMemAPI* api, CoreModel& model)
-        : m_api(api), m_tables(instrumentTablesOf(api)), m_model(model)
+    // A binding.
+    TableBuilder(CoreModel& model, bool instrument, PartSlots& binding)
+        : m_model(model), m_instrument(instrument), m_slots(binding)
     {
+    }
+    // A build.
+    TableBuilder(CoreModel& model, bool instrument, PartSlots& binding, ModelServiceAddressTable& table,
+                 InstrumentTableEntries& entries)
+        : m_model(model), m_instrument(instrument), m_slots(binding), m_table(&table), m_entries(&entries)
+    {
+        table.reserveLeaves(static_cast<std::size_t>(addressCount(leafAddressSets())));
     }
 
     void build()
@@ -81,52 +110,135 @@ public:
         arpeggio();
         for (int part = 0; part < kParts; ++part)
             voice(part);
-        marks();
-        insideValues();
+        if (m_table != nullptr) {
+            marks();
+            insideValues();
+        }
     }
 
 private:
+    // The names one call enters: the block's name (prefixed for a numbered
+    // block), the plain name too for block 0 of a numbered block. A call
+    // that repeats an earlier one on another channel enters none: its names
+    // are there already.
+    struct BlockNaming {
+        bool enters = false;
+        QString block;
+        QString plain;
+    };
+
+    BlockNaming naming(const char* name, std::span<const ParamRow> rows, short element, int b, bool numbered)
+    {
+        BlockNaming names;
+        names.enters = m_namedCalls.emplace(name, rows.data(), element).second;
+        if (names.enters) {
+            names.block = numbered ? indexedName(b, name) : plainName(name);
+            if (numbered && b == 0)
+                names.plain = plainName(name);
+        }
+        return names;
+    }
+
+    // One leaf with its names.
+    void leaf(const BlockNaming& names, const ParamRow& row, short element, int channel, PartSlot slot)
+    {
+        m_table->addLeaf(element, row.param, static_cast<short>(channel), {slot, row.leaf});
+        if (!names.enters)
+            return;
+        QString const param = plainName(row.name);
+        m_table->addNamedAddress(names.block, param, element, row.param);
+        if (!names.plain.isNull())
+            m_table->addNamedAddress(names.plain, param, element, row.param);
+    }
+
+    // An effect block's type index: a leaf that is also entered in the type table.
+    void typeIndex(const BlockNaming& names, const ParamRow& row, short element, int channel, PartSlot slot)
+    {
+        leaf(names, row, element, channel, slot);
+        m_entries->typeBlocks.push_back(
+            {ModelServiceAddressTable::addressKey(element, row.param, static_cast<short>(channel)), slot});
+        enterTypeIndex(slot, row.leaf);
+    }
+
+    void enterTypeIndex(PartSlot slot, uint32_t index)
+    {
+        m_entries->typeIndices.push_back({slot, index});
+        m_typeIndices[slot] = index;
+    }
+
+    bool isTypeIndex(PartSlot slot, uint32_t index) const
+    {
+        auto const found = m_typeIndices.find(slot);
+        return found != m_typeIndices.end() && found->second == index;
+    }
+
     // A single block at element on one channel.
     void block(const char* name, short element, std::span<const ParamRow> rows, int channel, ModelPart* part)
     {
+        PartSlot const slot = m_slots.slotOf(part);
+        if (m_table == nullptr)
+            return;
+        BlockNaming const names = naming(name, rows, element, 0, false);
         for (const ParamRow& row : rows)
-            ModelService_vst_kelta_keltb::addAssistantMap(m_api, name, row.name, element, row.param, channel, part,
-                                                          row.leaf);
+            leaf(names, row, element, channel, slot);
     }
 
     // Block b of a numbered block.
     void numbered(const char* name, short base, int b, std::span<const ParamRow> rows, int channel, ModelPart* part)
     {
+        PartSlot const slot = m_slots.slotOf(part);
+        if (m_table == nullptr || !m_instrument)
+            return;
+        short const element = static_cast<short>(base + b);
+        BlockNaming const names = naming(name, rows, element, b, true);
         for (const ParamRow& row : rows)
-            addAssistantMapEx(m_api, name, row.name, base, row.param, b, channel, part, row.leaf);
+            leaf(names, row, element, channel, slot);
     }
 
     // An effect block, its type index through the type registration.
     void effect(const char* name, short element, std::span<const ParamRow> rows, int channel, ModelPart* part)
     {
+        PartSlot const slot = m_slots.slotOf(part);
+        if (m_table == nullptr)
+            return;
+        BlockNaming const names = naming(name, rows, element, 0, false);
         for (const ParamRow& row : rows) {
-            if (row.leaf == EffectSelector::Type)
-                addAssistantTypeMap(m_api, name, row.name, element, row.param, channel, part, row.leaf);
-            else
-                ModelService_vst_kelta_keltb::addAssistantMap(m_api, name, row.name, element, row.param, channel,
-                                                              part, row.leaf);
+            if (row.leaf != EffectSelector::Type)
+                leaf(names, row, element, channel, slot);
+            else if (m_instrument)
+                typeIndex(names, row, element, channel, slot);
         }
     }
 
     void numberedEffect(const char* name, short base, int b, std::span<const ParamRow> rows, int channel,
                         ModelPart* part)
     {
+        PartSlot const slot = m_slots.slotOf(part);
+        if (m_table == nullptr || !m_instrument)
+            return;
+        short const element = static_cast<short>(base + b);
+        BlockNaming const names = naming(name, rows, element, b, true);
         for (const ParamRow& row : rows) {
             if (row.leaf == EffectSelector::Type)
-                addAssistantTypeMapEx(m_api, name, row.name, base, row.param, b, channel, part, row.leaf);
+                typeIndex(names, row, element, channel, slot);
             else
-                addAssistantMapEx(m_api, name, row.name, base, row.param, b, channel, part, row.leaf);
+                leaf(names, row, element, channel, slot);
         }
     }
 
+    // In voice mode the multi-side leaf's value lives in the voice-mode
+    // leaf, whose part is subscribed; the voice-mode copy of a type index is
+    // a type index too.
     void pair(ModelPart* multiPart, uint16_t multiIndex, ModelPart* voicePart, uint16_t voiceIndex)
     {
-        addVoiceModeParamMap(m_api, multiPart, multiIndex, voicePart, voiceIndex);
+        PartSlot const multi = m_slots.slotOf(multiPart);
+        PartSlot const voice = m_slots.slotOf(voicePart);
+        if (m_table == nullptr || !m_instrument)
+            return;
+        m_table->addSubscription(voice);
+        m_entries->voiceModePairs.push_back({{multi, multiIndex}, {voice, voiceIndex}});
+        if (isTypeIndex(multi, multiIndex))
+            enterTypeIndex(voice, voiceIndex);
     }
 
     // Every leaf of a block paired with the same leaf of its voice-mode copy.
@@ -258,12 +370,10 @@ private:
     void voice(int part)
     {
         VoiceParameterModel& voice = *m_model.voice(static_cast<uint16_t>(part));
-        ModelService_vst_kelta_keltb::addAssistantMap(m_api, "kVoiceCommon", voiceCommonRows[0].name,
-                                                      Block::VoiceCommon::element, voiceCommonRows[0].param,
-                                                      part, &voice.common.name, 0);
-        ModelService_vst_kelta_keltb::addAssistantMap(m_api, "kVoiceCommon", voiceCommonRows[1].name,
-                                                      Block::VoiceCommon::element, voiceCommonRows[1].param,
-                                                      part, &voice.common.type, 0);
+        block("kVoiceCommon", Block::VoiceCommon::element, std::span(voiceCommonRows).subspan(0, 1), part,
+              &voice.common.name);
+        block("kVoiceCommon", Block::VoiceCommon::element, std::span(voiceCommonRows).subspan(1, 1), part,
+              &voice.common.type);
         block("kVoiceCommonParam8", Block::VoiceCommonParam8::element, voiceCommonParam8Rows, part,
               &voice.common.param8);
         block("kVoiceInsertionParam8", Block::VoiceInsertionParam8::element, voiceInsertionParam8Rows, part,
@@ -286,38 +396,46 @@ private:
     // parameter takes the leaf of its address.
     void marks()
     {
-        forEachAddress(indexUsedSets(), [&](int element, int param, int channel) {
-            ModelService_vst_kelta_keltb::addIndexUsedMap(m_api, element, param, channel);
+        forEachAddress(indexUsedSets(), [&](short element, short param, short channel) {
+            m_table->addIndexUsed(element, param, channel);
         });
-        forEachAddress(forceUpdateSets(), [&](int element, int param, int channel) {
-            ModelService_vst_kelta_keltb::addForceUpdateMap(m_api, element, param, channel);
+        forEachAddress(forceUpdateSets(), [&](short element, short param, short channel) {
+            m_table->addForceUpdate(element, param, channel);
         });
-        forEachAddress(hostParameterSets(), [&](int element, int param, int channel) {
-            TMemLeaf const leaf = m_api->ModelServiceIMemAPI::leafFromAddress(
-                static_cast<short>(element), static_cast<short>(param), static_cast<short>(channel));
-            addVSTAssistantMap(m_api, element, param, channel, leaf.part, static_cast<int>(leaf.index));
+        if (!m_instrument)
+            return;
+        forEachAddress(hostParameterSets(), [&](short element, short param, short channel) {
+            const SlotLeaf* leaf = m_table->leafAt(element, param, channel);
+            m_entries->hostLeaves.push_back({hostParameterId(element, param, channel),
+                                             leaf != nullptr ? *leaf : SlotLeaf{PartSlots::NoSlot, 0}});
         });
     }
 
     void insideValues()
     {
-        static constexpr const char* blockOf201 = "kEditFlag";
-        static constexpr const char* blockOf202 = "kEditorState";
-        for (const InsideValue& value : ConsoleAddresses::insideValues())
-            for (int channel = 0; channel < value.channels; ++channel)
-                ModelService_vst_kelta_keltb::addInsideValMap(
-                    m_api, value.element == EditFlag::element ? blockOf201 : blockOf202, value.name,
-                    value.element, value.parameter, channel, value.minimum, value.maximum, value.def);
-        addVSTInsideValMap(m_api, kVstFlag.element, kVstFlag.param, 0);
-        ModelService_vst_kelta_keltb::addInsideValNameMap(m_api, kSelectElement.element, kSelectElement.param,
-                                                          getDrumKeyName);
-        ModelService_vst_kelta_keltb::addParamNameMap(m_api, kSelectElement.element, kSelectElement.param,
-                                                      "Drum Key");
+        QString const blockOf201 = QStringLiteral("kEditFlag");
+        QString const blockOf202 = QStringLiteral("kEditorState");
+        for (const InsideValue& value : ConsoleAddresses::insideValues()) {
+            QString const name = plainName(value.name);
+            for (int channel = 0; channel < value.channels; ++channel) {
+                m_table->addNamedAddress(value.element == EditFlag::element ? blockOf201 : blockOf202, name, value.element,
+                                         value.parameter);
+                m_table->addInsideValue(value.element, value.parameter, static_cast<short>(channel),
+                                        {value.minimum, value.maximum, value.def});
+            }
+        }
+        if (m_instrument)
+            m_entries->hostInsideValues.push_back(
+                {hostParameterId(kVstFlag.element, kVstFlag.param, 0), {kVstFlag.element, 0, kVstFlag.param}});
+        m_table->addInsideValueTexts(kSelectElement.element, kSelectElement.param, getDrumKeyName);
+        m_table->addParamName(kSelectElement.element, kSelectElement.param, "Drum Key");
     }
 
     void name(const ModelPart& node, const char* text)
     {
-        m_tables->setNodeName(&node, text);
+        PartSlot const slot = m_slots.slotOf(&node);
+        if (m_entries != nullptr)
+            m_entries->nodeNames.push_back({slot, text});
     }
 
     void clear(const ModelPart& node) { name(node, nullptr); }
@@ -330,7 +448,7 @@ private:
 
     void nameNodes()
     {
-        if (m_tables == nullptr)
+        if (!m_instrument)
             return;
         nameAdditionalNodes(*m_model.additional());
         nameSystemNodes(*m_model.system());
@@ -411,17 +529,52 @@ private:
     static constexpr IMemAPI::TSingleBaseAddress kSelectElement{EditorState::element, 0,
                                                                 EditorState::kSelectElement};
 
-    ModelServiceIMemAPI* m_api;
-    InstrumentAddressTables* m_tables;
     CoreModel& m_model;
+    bool const m_instrument;
+    PartSlots& m_slots;
+    ModelServiceAddressTable* const m_table = nullptr;
+    InstrumentTableEntries* const m_entries = nullptr;
+    // Block calls whose names are entered: name, rows, element.
+    std::set<std::tuple<const char*, const ParamRow*, short>> m_namedCalls;
+    // The type index of each block that has one, as entered so far.
+    std::unordered_map<PartSlot, uint32_t> m_typeIndices;
 };
+
+SharedTable buildShared(CoreModel& model, bool instrument)
+{
+    auto table = std::make_shared<ModelServiceAddressTable>();
+    SharedTable shared;
+    PartSlots binding;
+    TableBuilder(model, instrument, binding, *table, shared.instrument).build();
+    shared.service = std::move(table);
+    return shared;
+}
+
+// Built at the first call, over that caller's trees: the table holds
+// nothing of them but their shape, which every model shares.
+const SharedTable& sharedTable(CoreModel& model, bool instrument)
+{
+    if (instrument) {
+        static const SharedTable instrumentTable = buildShared(model, true);
+        return instrumentTable;
+    }
+    static const SharedTable serviceTable = buildShared(model, false);
+    return serviceTable;
+}
 
 } // namespace
 
 void buildAddressTable(ModelServiceIMemAPI* api, CoreModel& model)
 {
-    if (api != nullptr)
-        TableBuilder(api, model).build();
+    if (api == nullptr)
+        return;
+    InstrumentAddressTables* tables = instrumentTablesOf(api);
+    const SharedTable& shared = sharedTable(model, tables != nullptr);
+    PartSlots binding;
+    TableBuilder(model, tables != nullptr, binding).build();
+    api->adoptAddressTable(shared.service, std::move(binding));
+    if (tables != nullptr)
+        tables->adopt(shared.instrument, api->partSlots());
 }
 
 void assistantLUT(ModelService_vst_kelta_keltb::ModelServiceAssistant* assistant, CMA_vst_kelta_keltb::Assistant* model)

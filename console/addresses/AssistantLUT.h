@@ -14,15 +14,17 @@ class ModelServiceIMemAPI_vst_kelta_keltb;
 
 namespace ConsoleAddresses {
 
-// Builds the instrument's parameter address table into the memory API of
-// the model-service assistant, over the trees of the hub's core model:
-// every leaf address with its block and parameter names, the effect type
-// indices, the voice-mode pairs, the index-used, force-update and host
-// marks, the inside values with the drum-key names of (202, 10), and the
-// display names of the trees' nodes. Runs once at start-up, before any other
-// thread uses the memory API; an assistant without a memory API, or a
-// memory API that is not the instrument's, gets the model service's part
-// of the table only.
+// Gives the memory API of the model-service assistant the instrument's
+// parameter address table over the trees of the hub's core model: every
+// leaf address with its block and parameter names, the effect type indices,
+// the voice-mode pairs, the index-used, force-update and host marks, the
+// inside values with the drum-key names of (202, 10), and the display names
+// of the trees' nodes. The table is built once per process, at the first
+// call, and shared by every memory API, each bound to the parts of its own
+// trees; the trees must have the instrument's shape. Runs once per memory
+// API at start-up, before any other thread uses it; an assistant without a
+// memory API, or a memory API that is not the instrument's, gets the model
+// service's part of the table only.
 CONSOLE_EXPORT void assistantLUT(ModelService_vst_kelta_keltb::ModelServiceAssistant_vst_kelta_keltb* assistant,
                                  CMA_vst_kelta_keltb::Assistant* model);
 

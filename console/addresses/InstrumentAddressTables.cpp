@@ -16,6 +16,29 @@ template <typename Map, typename Key> auto findIn(const Map& map, const Key& key
 
 InstrumentAddressTables::InstrumentAddressTables(ModelServiceIMemAPI& service) : m_service(service) {}
 
+void InstrumentAddressTables::adopt(const InstrumentTableEntries& entries,
+                                    const ModelService_vst_kelta_keltb::PartSlots& binding)
+{
+    auto partOf = [&binding](PartSlot slot) { return slot < binding.size() ? binding.part(slot) : nullptr; };
+    auto leafOf = [&partOf](SlotLeaf leaf) { return TMemLeaf{partOf(leaf.slot), leaf.index}; };
+    for (const auto& [address, block] : entries.typeBlocks)
+        m_typeTable[address] = partOf(block);
+    for (const auto& [block, index] : entries.typeIndices)
+        m_typeIndices[partOf(block)] = index;
+    for (const auto& [multi, voice] : entries.voiceModePairs) {
+        m_voiceModeMap[leafOf(multi)] = leafOf(voice);
+        m_voiceModeReverse[leafOf(voice)] = leafOf(multi);
+    }
+    for (const auto& [id, leaf] : entries.hostLeaves)
+        m_hostLeaves[id] = leafOf(leaf);
+    m_hostIndexUsed.insert(entries.hostIndexUsed.begin(), entries.hostIndexUsed.end());
+    m_hostForceUpdate.insert(entries.hostForceUpdate.begin(), entries.hostForceUpdate.end());
+    for (const auto& [id, address] : entries.hostInsideValues)
+        m_hostInsideValues[id] = address;
+    for (const auto& [node, name] : entries.nodeNames)
+        setNodeName(partOf(node), name);
+}
+
 void InstrumentAddressTables::addAssistantTypeMap(QString elementName, QString paramName, short element,
                                                   short param, short channel, void* part, int index)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/addresses/InstrumentTableEntries.h"
 #include "console_export.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
@@ -19,8 +20,10 @@ using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 // The tables that the instrument memory API keeps beside the model
 // service's: the effect type table and type-index map, the voice-mode pairs
 // in both directions, the host parameter tables and the display names of
-// the model's nodes. Filled once at start-up by the address table builder,
-// on one thread and without a lock; read-only afterwards.
+// the model's nodes. Filled once at start-up, on one thread and without a
+// lock, from the entries that every memory API of the process shares
+// (adopt) or by the registration members; read-only afterwards, but for
+// the node names, which the mode changes rename.
 class CONSOLE_EXPORT InstrumentAddressTables {
 public:
     // The model service the leaf registrations go to; it outlives the tables.
@@ -30,6 +33,10 @@ public:
     InstrumentAddressTables& operator=(const InstrumentAddressTables&) = delete;
 
     // --- Registration ------------------------------------------------------
+    // The shared entries bound to this memory API's parts (its PartSlots),
+    // added to the tables as the registration members would add them; the
+    // model service takes its part of the table itself.
+    void adopt(const InstrumentTableEntries& entries, const ModelService_vst_kelta_keltb::PartSlots& binding);
     // An effect type index: a leaf of the model service that also enters the
     // type table (address -> block) and the type-index map (block -> index).
     void addAssistantTypeMap(QString elementName, QString paramName, short element, short param, short channel,
@@ -76,7 +83,7 @@ public:
 private:
     static uint64_t addressKey(short element, short param, short channel)
     {
-        return (uint64_t(uint16_t(element)) << 32) | (uint64_t(uint16_t(param)) << 16) | uint16_t(channel);
+        return ModelService_vst_kelta_keltb::ModelServiceAddressTable::addressKey(element, param, channel);
     }
 
     ModelServiceIMemAPI& m_service;

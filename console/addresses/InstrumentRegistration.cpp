@@ -1,5 +1,6 @@
 #include "console/addresses/InstrumentRegistration.h"
 
+#include "console/addresses/BlockNames.h"
 #include "console/addresses/InstrumentAddressTables.h"
 
 namespace ConsoleAddresses {
@@ -9,16 +10,6 @@ namespace {
 short narrow(int value)
 {
     return static_cast<short>(value);
-}
-
-QString plain(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
-QString prefixed(int b, const char* name)
-{
-    return QString::asprintf("%02d", b) + QString::fromLatin1(name);
 }
 
 // Runs fn on the tables of an instrument memory API.
@@ -35,10 +26,10 @@ void addAssistantMapEx(ModelServiceIMemAPI* api, const char* blockName, const ch
 {
     onInstrument(api, [&](InstrumentAddressTables&) {
         short const element = narrow(baseElement + b);
-        api->addAssistantMap(prefixed(b, blockName), plain(paramName), element, narrow(param), narrow(channel), part,
+        api->addAssistantMap(indexedName(b, blockName), plainName(paramName), element, narrow(param), narrow(channel), part,
                              index);
         if (b == 0)
-            api->addNamedAddressMap(plain(blockName), plain(paramName), element, narrow(param));
+            api->addNamedAddressMap(plainName(blockName), plainName(paramName), element, narrow(param));
     });
 }
 
@@ -48,14 +39,14 @@ void addAssistantMapEx(ModelServiceIMemAPI* api, const char* blockName, const ch
     onInstrument(api, [&](InstrumentAddressTables&) {
         short const element = narrow(baseElement + b);
         short const param = narrow(baseParam + q);
-        api->addAssistantMap(prefixed(b, blockName), prefixed(q, paramName), element, param, narrow(channel), part,
+        api->addAssistantMap(indexedName(b, blockName), indexedName(q, paramName), element, param, narrow(channel), part,
                              index);
         if (b == 0 && q == 0)
-            api->addNamedAddressMap(plain(blockName), plain(paramName), element, param);
+            api->addNamedAddressMap(plainName(blockName), plainName(paramName), element, param);
         else if (b == 0)
-            api->addNamedAddressMap(plain(blockName), prefixed(q, paramName), element, param);
+            api->addNamedAddressMap(plainName(blockName), indexedName(q, paramName), element, param);
         else if (q == 0)
-            api->addNamedAddressMap(prefixed(b, blockName), plain(paramName), element, param);
+            api->addNamedAddressMap(indexedName(b, blockName), plainName(paramName), element, param);
     });
 }
 
@@ -63,7 +54,7 @@ void addAssistantTypeMap(ModelServiceIMemAPI* api, const char* blockName, const 
                          int param, int channel, void* part, int index)
 {
     onInstrument(api, [&](InstrumentAddressTables& tables) {
-        tables.addAssistantTypeMap(plain(blockName), plain(paramName), narrow(element), narrow(param),
+        tables.addAssistantTypeMap(plainName(blockName), plainName(paramName), narrow(element), narrow(param),
                                    narrow(channel), part, index);
     });
 }
@@ -73,10 +64,10 @@ void addAssistantTypeMapEx(ModelServiceIMemAPI* api, const char* blockName, cons
 {
     onInstrument(api, [&](InstrumentAddressTables& tables) {
         short const element = narrow(baseElement + b);
-        tables.addAssistantTypeMap(prefixed(b, blockName), plain(paramName), element, narrow(param), narrow(channel),
+        tables.addAssistantTypeMap(indexedName(b, blockName), plainName(paramName), element, narrow(param), narrow(channel),
                                    part, index);
         if (b == 0)
-            api->addNamedAddressMap(plain(blockName), plain(paramName), element, narrow(param));
+            api->addNamedAddressMap(plainName(blockName), plainName(paramName), element, narrow(param));
     });
 }
 
@@ -85,10 +76,10 @@ void addInsideValMapEx(ModelServiceIMemAPI* api, const char* blockName, const ch
 {
     onInstrument(api, [&](InstrumentAddressTables&) {
         short const element = narrow(baseElement + b);
-        api->addInsideValMap(prefixed(b, blockName), plain(paramName), element, narrow(param), narrow(channel),
+        api->addInsideValMap(indexedName(b, blockName), plainName(paramName), element, narrow(param), narrow(channel),
                              minimum, maximum, defaultValue);
         if (b == 0)
-            api->addNamedAddressMap(plain(blockName), plain(paramName), element, narrow(param));
+            api->addNamedAddressMap(plainName(blockName), plainName(paramName), element, narrow(param));
     });
 }
 

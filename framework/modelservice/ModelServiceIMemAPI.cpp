@@ -14,17 +14,12 @@ namespace {
 
 constexpr unsigned long TaskEndWaitMs = 10000;
 
-void recordChannel(std::unordered_map<short, std::unordered_map<short, short>>& shape, short element, short param,
-                   short channel)
-{
-    auto [entry, added] = shape[element].try_emplace(param, channel);
-    if (!added)
-        entry->second = std::max(entry->second, channel);
-}
-
 } // namespace
 
-ModelServiceIMemAPI_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb() = default;
+ModelServiceIMemAPI_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb()
+    : m_ownTable(std::make_shared<ModelServiceAddressTable>()), m_table(m_ownTable)
+{
+}
 
 ModelServiceIMemAPI_vst_kelta_keltb::~ModelServiceIMemAPI_vst_kelta_keltb() = default;
 
@@ -58,19 +53,40 @@ int ModelServiceIMemAPI_vst_kelta_keltb::terminate()
     return StdIMemAPI::terminate();
 }
 
+ModelServiceAddressTable& ModelServiceIMemAPI_vst_kelta_keltb::ownTable()
+{
+    if (m_ownTable == nullptr) {
+        m_ownTable = std::make_shared<ModelServiceAddressTable>(*m_table);
+        m_table = m_ownTable;
+    }
+    return *m_ownTable;
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::adoptAddressTable(std::shared_ptr<const ModelServiceAddressTable> table,
+                                                           PartSlots binding)
+{
+    m_ownTable.reset();
+    m_table = std::move(table);
+    m_slots = std::move(binding);
+    m_insideValues.clear();
+    for (auto const& [address, spec] : m_table->insideValues())
+        m_insideValues[address] = {spec.minimum, spec.maximum, spec.defaultValue, spec.defaultValue};
+    for (PartSlot const slot : m_table->subscriptions())
+        subscribeUpdater(m_slots.part(slot));
+    m_channelCounts.clear();
+    m_lastAddressQueried = addressKey(-1, -1, -1);
+    m_lastLeafFound = {};
+    m_lastLeafQueried = {nullptr, 0xFFFFFFFF};
+    m_lastAddressFound = {};
+}
+
 void ModelServiceIMemAPI_vst_kelta_keltb::addAssistantMap(QString blockName, QString paramName, short element,
                                                          short param, short channel, void* part, int index)
 {
     subscribeUpdater(part);
-    TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
-    m_assistantMap[addressKey(element, param, channel)] = leaf;
-    recordChannel(m_assistantShape, element, param, channel);
-    addNamedAddressMap(std::move(blockName), std::move(paramName), element, param);
-    TSingleBaseAddress address;
-    address.element = element;
-    address.channel = channel;
-    address.param = param;
-    m_leafAddresses.try_emplace(leaf, address);
+    ModelServiceAddressTable& table = ownTable();
+    table.addLeaf(element, param, channel, {m_slots.slotOf(part), static_cast<uint32_t>(index)});
+    table.addNamedAddress(blockName, paramName, element, param);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::subscribeUpdater(void* part)
@@ -84,55 +100,52 @@ void ModelServiceIMemAPI_vst_kelta_keltb::subscribeUpdater(void* part)
 void ModelServiceIMemAPI_vst_kelta_keltb::addNamedAddressMap(QString blockName, QString paramName, short element,
                                                             short param)
 {
-    if (!m_namedBlocks.contains(blockName))
-        m_namedBlocks.insert(blockName, element);
-    QHash<QString, short>& params = m_namedParams[element];
-    if (!params.contains(paramName))
-        params.insert(paramName, param);
+    ownTable().addNamedAddress(blockName, paramName, element, param);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::addInsideValMap(QString blockName, QString paramName, short element,
                                                          short param, short channel, int minimum, int maximum,
                                                          int defaultValue)
 {
-    addNamedAddressMap(std::move(blockName), std::move(paramName), element, param);
+    ModelServiceAddressTable& table = ownTable();
+    table.addNamedAddress(blockName, paramName, element, param);
+    table.addInsideValue(element, param, channel, {minimum, maximum, defaultValue});
     m_insideValues[addressKey(element, param, channel)] = {minimum, maximum, defaultValue, defaultValue};
-    recordChannel(m_insideShape, element, param, channel);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::addInsideValNameMap(short element, short param,
                                                              std::string (*toText)(int))
 {
-    m_insideNameFunctions[paramKey(element, param)] = toText;
+    ownTable().addInsideValueTexts(element, param, toText);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::addIndexUsedMap(short element, short param, short channel)
 {
-    m_indexUsed.insert(addressKey(element, param, channel));
+    ownTable().addIndexUsed(element, param, channel);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::addForceUpdateMap(short element, short param, short channel)
 {
-    m_forceUpdate.insert(addressKey(element, param, channel));
+    ownTable().addForceUpdate(element, param, channel);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::addParamNameMap(short element, short param, const char* name)
 {
-    m_paramNames[paramKey(element, param)] = name;
+    ownTable().addParamName(element, param, name);
 }
 
 short ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumElements(int* status) const
 {
     setStatus(status, MemAPI_Success);
     ScopedLock const lock(*this);
-    return static_cast<short>(m_assistantShape.size());
+    return static_cast<short>(m_table->leafShape().size());
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumParams(short element, int* status) const
 {
     ScopedLock const lock(*this);
-    auto const found = m_assistantShape.find(element);
-    if (found == m_assistantShape.end()) {
+    auto const found = m_table->leafShape().find(element);
+    if (found == m_table->leafShape().end()) {
         setStatus(status, MemAPI_Failure);
         return 0;
     }
@@ -152,9 +165,11 @@ int ModelServiceIMemAPI_vst_kelta_keltb::channelCountOf(const std::unordered_map
 short ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumChannels(short element, int* status) const
 {
     ScopedLock const lock(*this);
-    auto const model = m_assistantShape.find(element);
-    auto const inside = m_insideShape.find(element);
-    if (model == m_assistantShape.end() && inside == m_insideShape.end()) {
+    ModelServiceAddressTable::Shape const& leafShape = m_table->leafShape();
+    ModelServiceAddressTable::Shape const& insideShape = m_table->insideShape();
+    auto const model = leafShape.find(element);
+    auto const inside = insideShape.find(element);
+    if (model == leafShape.end() && inside == insideShape.end()) {
         setStatus(status, MemAPI_Failure);
         return 0;
     }
@@ -162,8 +177,8 @@ short ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumChannels(short element, in
     auto const cached = m_channelCounts.find(element);
     if (cached != m_channelCounts.end())
         return static_cast<short>(cached->second);
-    int const count = std::max(channelCountOf(model == m_assistantShape.end() ? nullptr : &model->second),
-                               channelCountOf(inside == m_insideShape.end() ? nullptr : &inside->second));
+    int const count = std::max(channelCountOf(model == leafShape.end() ? nullptr : &model->second),
+                               channelCountOf(inside == insideShape.end() ? nullptr : &inside->second));
     m_channelCounts[element] = count;
     return static_cast<short>(count);
 }
@@ -175,8 +190,8 @@ TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::leafFromAddress(short element, sho
     if (key == m_lastAddressQueried)
         return m_lastLeafFound;
     m_lastAddressQueried = key;
-    auto const found = m_assistantMap.find(key);
-    m_lastLeafFound = found == m_assistantMap.end() ? TMemLeaf{} : found->second;
+    const SlotLeaf* found = m_table->leafAt(element, param, channel);
+    m_lastLeafFound = found == nullptr ? TMemLeaf{} : TMemLeaf{m_slots.part(found->slot), found->index};
     return m_lastLeafFound;
 }
 
@@ -185,17 +200,20 @@ IMemAPI::TSingleBaseAddress ModelServiceIMemAPI_vst_kelta_keltb::addressFromLeaf
     ScopedLock const lock(*this);
     if (leaf == m_lastLeafQueried)
         return m_lastAddressFound;
-    auto const found = m_leafAddresses.find(leaf);
-    if (found == m_leafAddresses.end())
+    PartSlot const slot = m_slots.find(leaf.part);
+    TSingleBaseAddress address;
+    if (slot == PartSlots::NoSlot || !m_table->addressOf({slot, leaf.index}, address))
         return {};
     m_lastLeafQueried = leaf;
-    m_lastAddressFound = found->second;
+    m_lastAddressFound = address;
     return m_lastAddressFound;
 }
 
 bool ModelServiceIMemAPI_vst_kelta_keltb::hasLeafAddress(const TMemLeaf& leaf) const
 {
-    return m_leafAddresses.find(leaf) != m_leafAddresses.end();
+    PartSlot const slot = m_slots.find(leaf.part);
+    TSingleBaseAddress address;
+    return slot != PartSlots::NoSlot && m_table->addressOf({slot, leaf.index}, address);
 }
 
 } // namespace ModelService_vst_kelta_keltb

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "framework/memapi/StdIMemAPI.h"
+#include "framework/modelservice/ModelServiceAddressTable.h"
+#include "framework/modelservice/PartSlots.h"
 #include "modelservice_export.h"
 
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -40,11 +42,15 @@ struct TMemLeafHash {
 // on the GUI thread, at once or batched by one commit.
 //
 // The derived memory API attaches its assistant in its initialize() and
-// fills the tables once, before any other thread uses the memory API
+// fills its address table once, before any other thread uses the memory API
 // (registration takes no lock); every other operation holds the memory
-// API's lock. Model-backed registrations hide an inside value of the same
-// address. The assistant's updaters stay subscribed to the registered parts
-// until terminate(): the model must outlive it.
+// API's lock. The table is either the memory API's own, filled by the
+// registration operations, or one that several memory APIs share
+// (adoptAddressTable), bound to this memory API's parts by slot; a
+// registration on a shared table first gives the memory API a copy of its
+// own. Model-backed registrations hide an inside value of the same address.
+// The assistant's updaters stay subscribed to the registered parts until
+// terminate(): the model must outlive it.
 class MODELSERVICE_EXPORT ModelServiceIMemAPI_vst_kelta_keltb : public MemAPI_vst_kelta_keltb::StdIMemAPI {
 public:
     // How a server assignment acts on every proxy of an object tree.
@@ -65,6 +71,13 @@ public:
     // --- Registration (start-up, one thread, no lock) -------------------
     void attachAssistant(ModelServiceAssistant* assistant) { m_assistant = assistant; }
     ModelServiceAssistant* assistant() const { return m_assistant; }
+    // Serves the addresses of a table built elsewhere, whose slots name the
+    // parts that binding binds; replaces the table and inside values
+    // registered before. Subscribes the assistant's updater to the table's
+    // parts and starts the inside values at their defaults.
+    void adoptAddressTable(std::shared_ptr<const ModelServiceAddressTable> table, PartSlots binding);
+    const ModelServiceAddressTable& addressTable() const { return *m_table; }
+    const PartSlots& partSlots() const { return m_slots; }
     // A model-backed parameter: the last registration of an address wins;
     // the first address registered for a leaf stays its address; each part
     // is subscribed once.
@@ -203,12 +216,11 @@ public:
     bool isForceUpdate(short element, short param, short channel) const;
 
 protected:
-    // Keys of the tables: an address, and an element with a param.
+    // The key of an address in the tables.
     static uint64_t addressKey(short element, short param, short channel)
     {
-        return (uint64_t(uint16_t(element)) << 32) | (uint64_t(uint16_t(param)) << 16) | uint16_t(channel);
+        return ModelServiceAddressTable::addressKey(element, param, channel);
     }
-    static uint32_t paramKey(short element, short param) { return (uint32_t(uint16_t(element)) << 16) | uint16_t(param); }
 
 private:
     struct InsideValue {
@@ -233,28 +245,23 @@ private:
     int emitInformation(Information which, TMemProxy* proxy);
     // Counts the channels of an element in a table shape.
     static int channelCountOf(const std::unordered_map<short, short>* shape);
+    // The table that registration writes to: the memory API's own.
+    ModelServiceAddressTable& ownTable();
 
     ModelServiceAssistant* m_assistant = nullptr;
     bool m_updateRequested = false;
     bool m_updatesEnabled = true;
     bool m_committing = false;
-    QHash<QString, short> m_namedBlocks;
-    QHash<short, QHash<QString, short>> m_namedParams;
-    std::unordered_map<uint64_t, TMemLeaf> m_assistantMap;
-    // element -> param -> highest channel, of the model-backed and of the inside values
-    std::unordered_map<short, std::unordered_map<short, short>> m_assistantShape;
-    std::unordered_map<short, std::unordered_map<short, short>> m_insideShape;
-    std::unordered_map<TMemLeaf, TSingleBaseAddress, TMemLeafHash> m_leafAddresses;
-    std::unordered_set<uint64_t> m_indexUsed;
-    std::unordered_set<uint64_t> m_forceUpdate;
-    std::unordered_map<uint32_t, const char*> m_paramNames;
+    // The memory API's own table, null while it serves a shared one; m_table is the table served.
+    std::shared_ptr<ModelServiceAddressTable> m_ownTable;
+    std::shared_ptr<const ModelServiceAddressTable> m_table;
+    PartSlots m_slots;
     std::vector<void*> m_subscribedParts;
     std::unordered_set<void*> m_subscribed;
     // Queued changes in delivery order; a leaf is queued once, at its latest change.
     std::list<TMemLeaf> m_pendingLeaves;
     std::unordered_map<TMemLeaf, std::list<TMemLeaf>::iterator, TMemLeafHash> m_pendingFlags;
     std::unordered_map<uint64_t, InsideValue> m_insideValues;
-    std::unordered_map<uint32_t, std::string (*)(int)> m_insideNameFunctions;
     // One cache per lookup direction.
     mutable uint64_t m_lastAddressQueried = 0;
     mutable TMemLeaf m_lastLeafFound;

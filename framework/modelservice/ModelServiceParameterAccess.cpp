@@ -36,12 +36,12 @@ ModelServiceIMemAPI_vst_kelta_keltb::insideValue(short element, short param, sho
 
 bool ModelServiceIMemAPI_vst_kelta_keltb::isIndexUsed(short element, short param, short channel) const
 {
-    return m_indexUsed.count(addressKey(element, param, channel)) != 0;
+    return m_table->isIndexUsed(element, param, channel);
 }
 
 bool ModelServiceIMemAPI_vst_kelta_keltb::isForceUpdate(short element, short param, short channel) const
 {
-    return m_forceUpdate.count(addressKey(element, param, channel)) != 0;
+    return m_table->isForceUpdate(element, param, channel);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::readModelValue(Bound bound, const TMemLeaf& leaf, bool indexUsed,
@@ -194,10 +194,10 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short cha
         *text = named ? QString::fromLatin1(name.c_str()) : QString::number(value, 10);
         return MemAPI_Success;
     }
-    auto const function = m_insideNameFunctions.find(paramKey(element, param));
-    if (insideValue(element, param, channel) == nullptr || function == m_insideNameFunctions.end())
+    ModelServiceAddressTable::ValueText const toText = m_table->insideValueTexts(element, param);
+    if (insideValue(element, param, channel) == nullptr || toText == nullptr)
         return MemAPI_Failure;
-    *text = QString::fromLatin1(function->second(value).c_str());
+    *text = QString::fromLatin1(toText(value).c_str());
     return MemAPI_Success;
 }
 
@@ -217,18 +217,18 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamName(short element, short 
                                                            QString& name, bool* known) const
 {
     ScopedLock const lock(*this);
-    auto const displayName = m_paramNames.find(paramKey(element, param));
-    bool const renamed = displayName != m_paramNames.end();
+    std::optional<const char*> const displayName = m_table->paramName(element, param);
+    bool const renamed = displayName.has_value();
     TMemLeaf const leaf = leafFromAddress(element, param, channel);
     if (leaf.part != nullptr && m_assistant != nullptr) {
         std::string modelName;
         m_assistant->getParamName(leaf, modelName, known);
-        name = QString::fromLatin1(renamed ? displayName->second : modelName.c_str());
+        name = QString::fromLatin1(renamed ? *displayName : modelName.c_str());
         return MemAPI_Success;
     }
     if (leaf.part == nullptr && insideValue(element, param, channel) != nullptr) {
         if (renamed)
-            name = QString::fromLatin1(displayName->second);
+            name = QString::fromLatin1(*displayName);
         if (known != nullptr)
             *known = true;
         return MemAPI_Success;

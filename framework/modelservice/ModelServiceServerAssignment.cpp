@@ -65,18 +65,7 @@ bool ModelServiceIMemAPI_vst_kelta_keltb::searchNamedAddress(QString& blockName,
                                                             short* element, short* param) const
 {
     ScopedLock const lock(*this);
-    auto const block = m_namedBlocks.constFind(blockName);
-    if (block == m_namedBlocks.constEnd())
-        return false;
-    *element = block.value();
-    auto const params = m_namedParams.constFind(*element);
-    if (params == m_namedParams.constEnd())
-        return false;
-    auto const found = params->constFind(paramName);
-    if (found == params->constEnd())
-        return false;
-    *param = found.value();
-    return true;
+    return m_table->searchNamedAddress(blockName, paramName, element, param);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_parse(TCompleteAddress& out, const QString* namedAddress) const

@@ -6,12 +6,16 @@
 #include "console/routing/LeafRouter.h"
 #include "console/startup/J7RAssistant.h"
 #include "model/cma/hub/Assistant.h"
+#include "model/cma/trees/MultiParameterModel.h"
+#include "model/cma/trees/VoiceParameterModel.h"
 
 #include "framework/memapi/MemAPIResults.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace ConsoleMemAPITest;
@@ -53,6 +57,74 @@ TEST(J7RAddressesTest, StartUpRegistersTheWholeAddressTable)
     EXPECT_EQ(path, QStringLiteral("Part4"));
     EXPECT_EQ(memapi->MAPI_getParamPath(4, 1, 15, path), MemAPI_Success);
     EXPECT_TRUE(path.contains(QStringLiteral("Part16"))) << path.toStdString();
+}
+
+// Two editors in one process read one address table, each through its own
+// model: the same addresses, names and marks, the leaves, type blocks,
+// voice-mode copies, host parameters, inside values and node names their own.
+TEST(J7RAddressesTest, TwoInstancesShareOneTableAndEachReachesOnlyItsOwnModel)
+{
+    MemAPIHolder first = makeMemAPI();
+    MemAPIHolder second = makeMemAPI();
+    EXPECT_EQ(&first->addressTable(), &second->addressTable());
+
+    struct Instance {
+        J7RIMemAPI& memapi;
+        CMA_vst_kelta_keltb::CoreModelServer& model;
+    };
+    Instance const instances[] = {{*first, first->j7rAssistant()->hub()->getCoreModel()},
+                                  {*second, second->j7rAssistant()->hub()->getCoreModel()}};
+    for (const Instance& instance : instances) {
+        SCOPED_TRACE(&instance == &instances[0] ? "first" : "second");
+        J7RIMemAPI& memapi = instance.memapi;
+        auto& multi = *instance.model.multi();
+        auto& voice4 = *instance.model.voice(3);
+        struct Case {
+            short element, param, channel;
+            void* part;
+            uint32_t index;
+        };
+        const Case cases[] = {
+            {37, 12, 3, &multi.parts[3].param8, CMA_vst_kelta_keltb::MultiPartParam8::Volume},
+            {48, 2, 3, &voice4.common.type, 0},
+            {199, 1, 3, &voice4.elements[72].param16, CMA_vst_kelta_keltb::VoiceElementParam16::WaveNumber},
+        };
+        for (const Case& c : cases) {
+            TMemLeaf const leaf = memapi.ModelServiceIMemAPI::leafFromAddress(c.element, c.param, c.channel);
+            EXPECT_EQ(leaf, (TMemLeaf{c.part, c.index})) << c.element << "," << c.param << "," << c.channel;
+            IMemAPI::TSingleBaseAddress const back = memapi.addressFromLeaf(leaf);
+            EXPECT_EQ(std::tuple(back.element, back.param, back.channel), std::tuple(c.element, c.param, c.channel));
+        }
+        EXPECT_EQ(memapi.addressTables().typeTablePart(27, 3, 0), &multi.reverb.param16);
+        TMemLeaf const volume{&multi.parts[0].param8, CMA_vst_kelta_keltb::MultiPartParam8::Volume};
+        EXPECT_EQ(memapi.addressTables().voiceModeLeafOf(volume),
+                  (TMemLeaf{&instance.model.voice(0)->common.param8, CMA_vst_kelta_keltb::VoiceCommonParam8::Volume}));
+        const TMemLeaf* host = memapi.addressTables().hostLeaf(37012003u);
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(host->part, &multi.parts[3].param8);
+        EXPECT_STREQ(*memapi.addressTables().nodeName(&multi.parts[15]), "Part16");
+        QString block = QStringLiteral("72kVoiceElementParam8");
+        QString param = QStringLiteral("kFilterType");
+        short element = 0;
+        short parameter = 0;
+        EXPECT_TRUE(memapi.searchNamedAddress(block, param, 0, &element, &parameter));
+        EXPECT_EQ(element, 126);
+        EXPECT_EQ(parameter, 85);
+    }
+
+    // Writes reach the writer's model and inside values only; a renamed node is the renamer's.
+    first->MAPI_setIndParam(37, 12, 3, 21, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    second->MAPI_setIndParam(37, 12, 3, 42, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    EXPECT_EQ(first->MAPI_getIndParam(37, 12, 3, false), 21);
+    EXPECT_EQ(second->MAPI_getIndParam(37, 12, 3, false), 42);
+    first->MAPI_setIndParam(202, 14, 0, 120, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    EXPECT_EQ(first->MAPI_getIndParam(202, 14, 0, false), 120);
+    EXPECT_EQ(second->MAPI_getIndParam(202, 14, 0, false), 0);
+    auto& firstParts = first->j7rAssistant()->hub()->getCoreModel().multi()->parts;
+    auto& secondParts = second->j7rAssistant()->hub()->getCoreModel().multi()->parts;
+    first->addressTables().setNodeName(&firstParts[15], "Renamed");
+    EXPECT_STREQ(*second->addressTables().nodeName(&secondParts[15]), "Part16");
+    EXPECT_FALSE(second->addressTables().nodeName(&firstParts[15]).has_value());
 }
 
 TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)

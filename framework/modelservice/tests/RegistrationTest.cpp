@@ -110,3 +110,52 @@ TEST(RegistrationLifecycle, TerminateUnsubscribesEveryPart)
         EXPECT_EQ(0u, part->getUpdaterSum());
     EXPECT_EQ(nullptr, served->api.assistant());
 }
+
+namespace {
+
+// The part of another root at the place the given part holds in its own root.
+ModelPart* counterpart(ServedRoot& from, ServedRoot& to, void* part)
+{
+    const std::pair<ModelPart*, ModelPart*> parts[] = {{&from.volumes, &to.volumes}, {&from.c, &to.c},
+                                                       {&from.level, &to.level},     {&from.tempo, &to.tempo},
+                                                       {&from.title, &to.title},     {&from.wide, &to.wide}};
+    for (auto const& [mine, theirs] : parts)
+        if (mine == part)
+            return theirs;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(SharedAddressTable, AnAdoptedTableServesTheAdoptersOwnModelUntilARegistrationCopiesIt)
+{
+    ServedFixture owner;
+    ServedFixture adopter;
+    PartSlots binding;
+    for (PartSlot slot = 0; slot < owner.api.partSlots().size(); ++slot)
+        binding.slotOf(counterpart(owner.root, adopter.root, owner.api.partSlots().part(slot)));
+    adopter.api.adoptAddressTable(std::shared_ptr<const ModelServiceAddressTable>(
+                                      std::shared_ptr<void>(), &owner.api.addressTable()),
+                                  std::move(binding));
+    EXPECT_EQ(&adopter.api.addressTable(), &owner.api.addressTable());
+
+    EXPECT_EQ((TMemLeaf{&adopter.root.level, 0}), adopter.api.leafFromAddress(kCommon, kSecondLevel, 0));
+    EXPECT_EQ((TMemLeaf{&adopter.root.volumes, 5}), adopter.api.leafFromAddress(kMultiPartParam8, kVolume, 5));
+    EXPECT_EQ(kLevel, adopter.api.addressFromLeaf({&adopter.root.level, 0}).param);
+    EXPECT_FALSE(adopter.api.hasLeafAddress({&owner.root.level, 0}));
+    EXPECT_EQ(MemAPI_Success, adopter.api.MAPI_setIndParam(kCommon, kLevel, 0, 7, 0, IMemAPI::kPostDefault));
+    EXPECT_EQ(MemAPI_Success, adopter.api.MAPI_setIndParam(kEditorState, 0, 0, 55, 0, IMemAPI::kPostDefault));
+    EXPECT_EQ(7, adopter.api.MAPI_getIndParam(kCommon, kLevel, 0, false));
+    EXPECT_EQ(0, owner.api.MAPI_getIndParam(kCommon, kLevel, 0, false));
+    EXPECT_EQ(55, adopter.api.MAPI_getIndParam(kEditorState, 0, 0, false));
+    EXPECT_EQ(10, owner.api.MAPI_getIndParam(kEditorState, 0, 0, false));
+    EXPECT_EQ(1u, adopter.root.level.getUpdaterSum());
+
+    // A registration on the adopter goes to a copy of its own.
+    adopter.api.addAssistantMap("kSparse", "kOne", 40, 0, 0, &adopter.root.wide, 0);
+    EXPECT_NE(&adopter.api.addressTable(), &owner.api.addressTable());
+    EXPECT_EQ((TMemLeaf{&adopter.root.wide, 0}), adopter.api.leafFromAddress(40, 0, 0));
+    EXPECT_EQ(TMemLeaf{}, owner.api.leafFromAddress(40, 0, 0));
+    EXPECT_EQ((TMemLeaf{&adopter.root.level, 0}), adopter.api.leafFromAddress(kCommon, kLevel, 0));
+    EXPECT_EQ(55, adopter.api.MAPI_getIndParam(kEditorState, 0, 0, false));
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace ModelService_vst_kelta_keltb {
+
+// A map from 64-bit keys to small trivially copyable values in one array:
+// open addressing with linear probing, at most half full, never shrinking,
+// no erase. Inserting costs no allocation of its own (only the array grows),
+// and a lookup reads one or two neighbouring entries. The key ~0 marks an
+// empty entry and cannot be stored.
+//
+// Not synchronised: const operations may run on several threads at once,
+// an insertion on one thread with no other access.
+template <typename Value> class FlatKeyMap {
+    static_assert(std::is_trivially_copyable_v<Value>);
+
+public:
+    static constexpr uint64_t EmptyKey = ~uint64_t(0);
+
+    // Room for count keys without growing.
+    void reserve(std::size_t count)
+    {
+        std::size_t const wanted = std::bit_ceil(count * 2 < 16 ? std::size_t(16) : count * 2);
+        if (wanted > m_entries.size())
+            rehash(wanted);
+    }
+
+    // The value of key, or null.
+    const Value* find(uint64_t key) const
+    {
+        if (m_entries.empty())
+            return nullptr;
+        for (std::size_t i = home(key);; i = (i + 1) & mask()) {
+            const Entry& entry = m_entries[i];
+            if (entry.key == key)
+                return &entry.value;
+            if (entry.key == EmptyKey)
+                return nullptr;
+        }
+    }
+
+    bool contains(uint64_t key) const { return find(key) != nullptr; }
+
+    // Stores value under key unless the key is there already; true when stored.
+    bool tryEmplace(uint64_t key, const Value& value)
+    {
+        auto [entry, added] = slotFor(key);
+        if (added)
+            entry->value = value;
+        return added;
+    }
+
+    // Stores value under key, replacing a value there.
+    void assign(uint64_t key, const Value& value) { slotFor(key).first->value = value; }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+    // Calls fn(key, value) for every entry, in no particular order.
+    template <typename Fn> void forEach(Fn&& fn) const
+    {
+        for (const Entry& entry : m_entries)
+            if (entry.key != EmptyKey)
+                fn(entry.key, entry.value);
+    }
+
+private:
+    struct Entry {
+        uint64_t key = EmptyKey;
+        Value value{};
+    };
+
+    std::size_t mask() const { return m_entries.size() - 1; }
+
+    // Fibonacci hashing: the high bits of the product spread neighbouring keys.
+    std::size_t home(uint64_t key) const
+    {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+
+    std::pair<Entry*, bool> slotFor(uint64_t key)
+    {
+        if ((m_size + 1) * 2 > m_entries.size())
+            rehash(m_entries.empty() ? 16 : m_entries.size() * 2);
+        for (std::size_t i = home(key);; i = (i + 1) & mask()) {
+            Entry& entry = m_entries[i];
+            if (entry.key == key)
+                return {&entry, false};
+            if (entry.key == EmptyKey) {
+                entry.key = key;
+                ++m_size;
+                return {&entry, true};
+            }
+        }
+    }
+
+    void rehash(std::size_t capacity)
+    {
+        std::vector<Entry> old(capacity);
+        old.swap(m_entries);
+        m_shift = 64 - std::countr_zero(capacity);
+        m_size = 0;
+        for (const Entry& entry : old)
+            if (entry.key != EmptyKey)
+                tryEmplace(entry.key, entry.value);
+    }
+
+    std::vector<Entry> m_entries;
+    int m_shift = 64;
+    std::size_t m_size = 0;
+};
+
+} // namespace ModelService_vst_kelta_keltb

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "framework/memapi/IMemAPI.h"
+#include "framework/modelservice/FlatKeyMap.h"
+#include "framework/modelservice/PartSlots.h"
+#include "modelservice_export.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace ModelService_vst_kelta_keltb {
+
+// A model leaf as an address table names it: the slot of its part and its index there.
+struct SlotLeaf {
+    PartSlot slot = 0;
+    uint32_t index = 0;
+};
+
+// The limits and default of an inside value; the memory API keeps its current value.
+struct InsideValueSpec {
+    int minimum = 0;
+    int maximum = 0;
+    int defaultValue = 0;
+};
+
+// The address table of a model service: which numeric addresses (element,
+// param, channel) name a model leaf and which an inside value, the named
+// addresses, the index-used and force-update marks, the display names of
+// parameters and the texts of inside values, and the parts whose changes
+// the memory API follows. Parts are named by slot (PartSlots.h), so the
+// table holds nothing of any one model.
+//
+// Filled on one thread; once a memory API shares it with others it is
+// never changed again, and its const operations may run on any thread.
+class MODELSERVICE_EXPORT ModelServiceAddressTable {
+public:
+    // element -> param -> highest channel registered.
+    using Shape = std::unordered_map<short, std::unordered_map<short, short>>;
+    using ValueText = std::string (*)(int);
+
+    static uint64_t addressKey(short element, short param, short channel)
+    {
+        return (uint64_t(uint16_t(element)) << 32) | (uint64_t(uint16_t(param)) << 16) | uint16_t(channel);
+    }
+    static uint32_t paramKey(short element, short param)
+    {
+        return (uint32_t(uint16_t(element)) << 16) | uint16_t(param);
+    }
+
+    // --- Registration ------------------------------------------------------
+    // Room for count model-backed addresses without growing.
+    void reserveLeaves(std::size_t count);
+    // A model-backed address: the last registration of an address wins; the
+    // first address registered for a leaf stays its address; the leaf's
+    // part is subscribed.
+    void addLeaf(short element, short param, short channel, SlotLeaf leaf);
+    // The first registration of a block name, and of a parameter name within its element, wins.
+    void addNamedAddress(const QString& blockName, const QString& paramName, short element, short param);
+    // An inside value; a later registration of its address replaces it.
+    void addInsideValue(short element, short param, short channel, InsideValueSpec spec);
+    void addInsideValueTexts(short element, short param, ValueText toText);
+    void addIndexUsed(short element, short param, short channel);
+    void addForceUpdate(short element, short param, short channel);
+    // The text must outlive every memory API that uses the table.
+    void addParamName(short element, short param, const char* name);
+    // A part whose changes the memory API follows; each slot is kept once, in first-subscribed order.
+    void addSubscription(PartSlot slot);
+
+    // --- Lookups -----------------------------------------------------------
+    // Null for an address that is not model-backed.
+    const SlotLeaf* leafAt(short element, short param, short channel) const
+    {
+        return m_leaves.find(addressKey(element, param, channel));
+    }
+    // The first address registered for a leaf; false for an unregistered leaf.
+    bool addressOf(SlotLeaf leaf, MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress& address) const;
+    bool searchNamedAddress(const QString& blockName, const QString& paramName, short* element,
+                            short* param) const;
+    bool isIndexUsed(short element, short param, short channel) const
+    {
+        return m_indexUsed.count(addressKey(element, param, channel)) != 0;
+    }
+    bool isForceUpdate(short element, short param, short channel) const
+    {
+        return m_forceUpdate.count(addressKey(element, param, channel)) != 0;
+    }
+    // The display name given to a parameter; nothing when it keeps the model's name.
+    std::optional<const char*> paramName(short element, short param) const;
+    // Null when the inside value has no texts.
+    ValueText insideValueTexts(short element, short param) const;
+    const Shape& leafShape() const { return m_leafShape; }
+    const Shape& insideShape() const { return m_insideShape; }
+    // Every inside value by address key, in registration order.
+    const std::vector<std::pair<uint64_t, InsideValueSpec>>& insideValues() const { return m_insideValues; }
+    const std::vector<PartSlot>& subscriptions() const { return m_subscriptions; }
+    std::size_t leafCount() const { return m_leaves.size(); }
+
+private:
+    static uint64_t leafKey(SlotLeaf leaf) { return (uint64_t(leaf.slot) << 32) | leaf.index; }
+    static void recordChannel(Shape& shape, short element, short param, short channel);
+
+    FlatKeyMap<SlotLeaf> m_leaves;
+    // leaf -> address key
+    FlatKeyMap<uint64_t> m_leafAddresses;
+    Shape m_leafShape;
+    Shape m_insideShape;
+    QHash<QString, short> m_namedBlocks;
+    QHash<short, QHash<QString, short>> m_namedParams;
+    std::unordered_set<uint64_t> m_indexUsed;
+    std::unordered_set<uint64_t> m_forceUpdate;
+    std::unordered_map<uint32_t, const char*> m_paramNames;
+    std::vector<std::pair<uint64_t, InsideValueSpec>> m_insideValues;
+    std::unordered_map<uint32_t, ValueText> m_insideTexts;
+    std::vector<PartSlot> m_subscriptions;
+    std::vector<bool> m_subscribed;
+};
+
+} // namespace ModelService_vst_kelta_keltb
