@@ -1,4 +1,5 @@
 #include "console/midi/AddressConstants.h"
+#include "console/midi/ParameterChangeView.h"
 #include "console/midi/SysExMessages.h"
 
 #include <cstddef>
@@ -33,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Address address = kind->getAddress(length, bytes);
         matches += address.high + address.mid + address.low;
     }
+    // The in-place views read what the message classes read.
+    const ParameterChangeView view(length, bytes);
+    if (view.isParameterChange() != change.compareMessageKind(length, bytes) ||
+        view.isOf(kPartVolumeAdrs) != change.compareAddress(length, bytes) ||
+        (view.isParameterChange() && view.address() != change.getAddress(length, bytes)) ||
+        CBulkDump::receivedAddress(length, bytes) != dump.getAddress(length, bytes))
+        __builtin_trap();
     matches += CBulkDump::isBulkDump(length, bytes) + CBulkDump::isSystemBulkDump(length, bytes) +
                CBulkDump::isFavoriteFlagDump(length, bytes) + CBulkDump::isFooter(length, bytes) +
                CBulkDump::isFileDump(length, bytes) + CBulkDump::testCheckSum(length, bytes) +

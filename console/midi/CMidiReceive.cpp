@@ -2,6 +2,7 @@
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/midi/AddressConstants.h"
+#include "console/midi/ParameterChangeView.h"
 #include "console/midi/ReceivePort.h"
 #include "console/midi/SysExMessages.h"
 
@@ -51,19 +52,17 @@ bool holds(int length, int index)
 
 bool isParameterChangeOf(int length, const unsigned char* bytes, const Address& address)
 {
-    CParameterChange message;
-    message.setAddress(address);
-    return message.compareAddress(length, bytes);
+    return ParameterChangeView(length, bytes).isOf(address);
 }
 
 bool isParameterChange(int length, const unsigned char* bytes)
 {
-    return CParameterChange().compareMessageKind(length, bytes);
+    return ParameterChangeView(length, bytes).isParameterChange();
 }
 
 Address addressOf(int length, const unsigned char* bytes)
 {
-    return CParameterChange().getAddress(length, bytes);
+    return ParameterChangeView(length, bytes).address();
 }
 
 // Data byte 0 of a parameter change; -1 when the message holds none.
@@ -90,7 +89,7 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool c
         return true;
     if (CBulkDump::isFileDump(length, bytes) || CBulkDump::isFooter(length, bytes) ||
         CBulkDump::isSystemBulkDump(length, bytes) || CBulkDump::isFavoriteFlagDump(length, bytes)) {
-        Address const address = CBulkDump().getAddress(length, bytes);
+        Address const address = CBulkDump::receivedAddress(length, bytes);
         if (address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid)
             return true;
         if (countReply())
@@ -233,7 +232,7 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes)
         m_port.emitBulkError(kChecksumError);
         return true;
     }
-    Address const address = CBulkDump().getAddress(length, bytes);
+    Address const address = CBulkDump::receivedAddress(length, bytes);
     Address const block{address.high, address.mid, 0};
     if (block == kUserArpNameAdrs || block == kUserWaveNameAdrs)
         return rcvUserNameDump(length, bytes, address);
@@ -302,14 +301,15 @@ bool CMidiReceive::rcvModeChange(int length, const unsigned char* bytes)
     return true;
 }
 
+// The handlers test the message before the editor's state: the message is
+// at hand, the state is read through the memory API.
+
 bool CMidiReceive::rcvExtraParameterChange(int length, const unsigned char* bytes)
 {
-    if (!m_port.isBulkTransmitting())
-        return false;
-    bool const extra = std::any_of(kExtraList.begin(), kExtraList.end(), [&](const Address& address) {
-        return isParameterChangeOf(length, bytes, address);
-    });
-    if (!extra)
+    ParameterChangeView const change(length, bytes);
+    bool const extra = std::any_of(kExtraList.begin(), kExtraList.end(),
+                                   [&](const Address& address) { return change.isOf(address); });
+    if (!extra || !m_port.isBulkTransmitting())
         return false;
     m_port.receiveMIDI(length, bytes);
     return true;
@@ -317,10 +317,10 @@ bool CMidiReceive::rcvExtraParameterChange(int length, const unsigned char* byte
 
 bool CMidiReceive::rcvQuickSetupParameterChange(int length, const unsigned char* bytes)
 {
-    if (!isOnline() && !m_port.isBulkTransmitting())
-        return false;
     int const setup = firstDataByte(length, bytes);
     if (setup < 0 || !isParameterChangeOf(length, bytes, kQuickSetupAdrs))
+        return false;
+    if (!isOnline() && !m_port.isBulkTransmitting())
         return false;
     setEditorState(EditorState::kSelectQuickSetup, setup + 1);
     return true;
@@ -328,7 +328,7 @@ bool CMidiReceive::rcvQuickSetupParameterChange(int length, const unsigned char*
 
 bool CMidiReceive::rcvSystemParameterChange(int length, const unsigned char* bytes)
 {
-    if (!m_port.isBulkTransmitting() || !holds(length, 6) || bytes[6] != 0x00)
+    if (!holds(length, 6) || bytes[6] != 0x00 || !m_port.isBulkTransmitting())
         return false;
     m_port.receiveMIDI(length, bytes);
     return true;

@@ -2,37 +2,31 @@
 
 #include "console/midi/AddressConstants.h"
 #include "console/midi/CMidiReceive.h"
-#include "console/midi/SysExMessages.h"
+#include "console/midi/ParameterChangeView.h"
 
 #include <chrono>
+#include <span>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
 namespace {
 
-bool isParameterChangeOf(const unsigned char* bytes, int length, const Address& address)
+constexpr int kParts = 16;
+
+ParameterChangeView viewOf(std::span<const unsigned char> message)
 {
-    CParameterChange message;
-    message.setAddress(address);
-    return message.compareAddress(length, bytes);
+    return {static_cast<int>(message.size()), message.data()};
 }
 
 // A parameter change of a part's voice number (37 pp 03) or the voice mode's (65 00 02).
 bool isVoiceNumberChange(const unsigned char* bytes, int length)
 {
-    CParameterChange change;
-    if (length < 10 || !change.compareMessageKind(length, bytes))
+    ParameterChangeView const change(length, bytes);
+    if (!change.isParameterChange())
         return false;
-    Address const address = change.getAddress(length, bytes);
+    Address const address = change.address();
     Address const partVoice{kMultiModeVoiceNumberAdrs.high, address.mid, kMultiModeVoiceNumberAdrs.low};
     return address == partVoice || address == kVoiceModeVoiceNumberAdrs;
-}
-
-bool sameParameterChangeAddress(const CMidiReceiveData& data, const Address& address)
-{
-    CParameterChange change;
-    return change.compareMessageKind(data.length(), data.bytes()) &&
-           change.getAddress(data.length(), data.bytes()) == address;
 }
 
 } // namespace
@@ -44,17 +38,27 @@ CMidiReceiveThread::~CMidiReceiveThread()
 
 bool CMidiReceiveThread::isNeededEnqueueData(const unsigned char* bytes, int length)
 {
-    return !isParameterChangeOf(bytes, length, kHeartBeatAdrs) && !isParameterChangeOf(bytes, length, kActiveSenseAdrs);
+    ParameterChangeView const change(length, bytes);
+    return !change.isOf(kHeartBeatAdrs) && !change.isOf(kActiveSenseAdrs);
 }
 
-void CMidiReceiveThread::thinOutBeforeEnqueue(const unsigned char* bytes, int length)
+bool CMidiReceiveThread::isThinOutOk(const unsigned char* bytes, int length) const
+{
+    ParameterChangeView const change(length, bytes);
+    Address const address = change.address();
+    return change.isParameterChange() && address.high == kPartVolumeAdrs.high && address.mid < kParts &&
+           address.low == kPartVolumeAdrs.low;
+}
+
+void CMidiReceiveThread::thinOutOnEnqueue(const unsigned char* bytes, int length)
 {
     if (!isVoiceNumberChange(bytes, length))
         return;
-    Address const address = CParameterChange().getAddress(length, bytes);
-    for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
-        if (sameParameterChangeAddress(**it, address)) {
-            m_queue.erase(it);
+    Address const address = ParameterChangeView(length, bytes).address();
+    // The new message is the last one: only those before it are replaced.
+    for (std::size_t i = 0; i + 1 < m_queue.size(); ++i) {
+        if (viewOf(m_queue.at(i)).isOf(address)) {
+            m_queue.erase(i);
             return;
         }
     }
@@ -80,12 +84,12 @@ void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
 {
     while (m_queue.empty() && !m_stop) {
         if (!m_drainRequested) {
-            m_wake.wait(lock);
+            waitForWakeLocked(lock);
             continue;
         }
         qint64 const left = kDrainQuietMs - m_drainClock.elapsed();
         if (left > 0)
-            m_wake.wait_for(lock, std::chrono::milliseconds(left));
+            waitForWakeLocked(lock, std::chrono::milliseconds(left));
         if (!m_stop && m_queue.empty() && m_drainClock.elapsed() >= kDrainQuietMs) {
             m_drainRequested = false;
             m_drained.notify_all();
@@ -96,15 +100,16 @@ void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
 void CMidiReceiveThread::midiReceive()
 {
     for (;;) {
-        std::unique_ptr<CMidiReceiveData> data;
+        std::span<const unsigned char> message;
         {
             std::unique_lock lock(m_queueMutex);
+            m_queue.releaseTaken();
             if (m_queue.empty() || m_stop)
                 return;
             thinOutQueue();
-            data = takeFirstLocked();
+            message = m_queue.takeFirst();
         }
-        m_dispatcher.midiReceive(data->length(), data->bytes(), data->bytes()[0] != 0xF0);
+        m_dispatcher.midiReceive(static_cast<int>(message.size()), message.data(), message[0] != 0xF0);
     }
 }
 
@@ -114,7 +119,7 @@ void CMidiReceiveThread::thinOutQueue()
         return;
     int i = static_cast<int>(m_queue.size()) - 1;
     int k = 0;
-    while (i > 0 && i < static_cast<int>(m_queue.size()) && m_queue[static_cast<std::size_t>(i)]->thinOutOk()) {
+    while (i > 0 && i < static_cast<int>(m_queue.size()) && m_queue.thinOutOk(static_cast<std::size_t>(i))) {
         thinOutOneData(i);
         i = static_cast<int>(m_queue.size()) - 2 - k;
         ++k;
@@ -123,17 +128,15 @@ void CMidiReceiveThread::thinOutQueue()
 
 void CMidiReceiveThread::thinOutOneData(int index)
 {
-    const CMidiReceiveData& newest = *m_queue[static_cast<std::size_t>(index)];
-    CParameterChange change;
-    if (!change.compareMessageKind(newest.length(), newest.bytes()))
+    ParameterChangeView const newest = viewOf(m_queue.at(static_cast<std::size_t>(index)));
+    if (!newest.isParameterChange())
         return;
-    Address const address = change.getAddress(newest.length(), newest.bytes());
     for (int j = index - 1; j >= 0; --j) {
-        auto it = m_queue.begin() + j;
-        if (!(*it)->thinOutOk())
+        auto const at = static_cast<std::size_t>(j);
+        if (!m_queue.thinOutOk(at))
             return;
-        if (sameParameterChangeAddress(**it, address))
-            m_queue.erase(it);
+        if (viewOf(m_queue.at(at)).isOf(newest.address()))
+            m_queue.erase(at);
     }
 }
 

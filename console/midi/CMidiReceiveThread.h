@@ -17,7 +17,9 @@ public:
 protected:
     void run() override;
     bool isNeededEnqueueData(const unsigned char* bytes, int length) override;
-    void thinOutBeforeEnqueue(const unsigned char* bytes, int length) override;
+    // A part's volume (37 pp 0E, parts 0 to 15).
+    bool isThinOutOk(const unsigned char* bytes, int length) const override;
+    void thinOutOnEnqueue(const unsigned char* bytes, int length) override;
 
 private:
     // Works off the queue.

@@ -27,20 +27,45 @@ CMidiReceiveThreadSuper::~CMidiReceiveThreadSuper()
 
 void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
 {
-    if (bytes == nullptr || length <= 0 || isStop() || !isNeededEnqueueData(bytes, length))
+    if (bytes == nullptr || length <= 0 || !isNeededEnqueueData(bytes, length))
         return;
+    bool const thinOutOk = isThinOutOk(bytes, length);
+    bool wake = false;
     {
         std::unique_lock lock(m_queueMutex);
         if (m_stop)
             return;
-        thinOutBeforeEnqueue(bytes, length);
-        m_queue.push_back(std::make_unique<CMidiReceiveData>(bytes, length));
+        if (!m_queue.push({bytes, static_cast<std::size_t>(length)}, thinOutOk)) {
+            ++m_dropped;
+            return;
+        }
+        thinOutOnEnqueue(bytes, length);
         if (m_drainRequested && isWellFormedSysEx(bytes, length))
             m_drainClock.start();
-        m_wake.notify_all();
+        // Started under the mutex, so that no stop() comes between.
+        if (!m_started) {
+            m_started = true;
+            start(QThread::NormalPriority);
+        }
+        wake = m_waiting;
+        m_waiting = false;
     }
-    if (!isRunning())
-        start(QThread::NormalPriority);
+    if (wake)
+        m_wake.notify_one();
+}
+
+void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock)
+{
+    m_waiting = true;
+    m_wake.wait(lock);
+    m_waiting = false;
+}
+
+void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout)
+{
+    m_waiting = true;
+    m_wake.wait_for(lock, timeout);
+    m_waiting = false;
 }
 
 void CMidiReceiveThreadSuper::stop()
@@ -66,6 +91,12 @@ bool CMidiReceiveThreadSuper::isQueueEmpty() const
     return m_queue.empty();
 }
 
+std::uint64_t CMidiReceiveThreadSuper::droppedCount() const
+{
+    std::unique_lock lock(m_queueMutex);
+    return m_dropped;
+}
+
 void CMidiReceiveThreadSuper::allProcess()
 {
     if (QThread::currentThread() == this)
@@ -86,15 +117,6 @@ void CMidiReceiveThreadSuper::allProcess()
         m_drained.wait(lock);
     if (isRunning())
         setPriority(QThread::NormalPriority);
-}
-
-std::unique_ptr<CMidiReceiveData> CMidiReceiveThreadSuper::takeFirstLocked()
-{
-    if (m_queue.empty())
-        return nullptr;
-    std::unique_ptr<CMidiReceiveData> data = std::move(m_queue.front());
-    m_queue.pop_front();
-    return data;
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

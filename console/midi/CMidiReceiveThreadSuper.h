@@ -1,33 +1,42 @@
 #pragma once
 
-#include "console/midi/CMidiReceiveData.h"
+#include "console/midi/ReceiveQueue.h"
 #include "console_export.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <chrono>
 #include <condition_variable>
-#include <deque>
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
 class CMidiReceive;
 
-// A receive thread with its own first-in-first-out queue of copies of the
-// instrument's messages. enqueue() copies and returns at once (it never
-// waits for the model) and starts the thread with the first message; the
-// thread hands each message to the dispatcher outside the queue's mutex.
+// A receive thread with its own first-in-first-out queue of the
+// instrument's messages. enqueue() copies the message into the queue's
+// storage, allocated once with the thread, and returns at once: it never
+// waits for the model, and a message that finds the queue full is dropped
+// and counted (droppedCount()), never waited for. The first message starts
+// the thread; later ones wake it only when it waits, so a burst costs one
+// wake. The thread hands each message to the dispatcher in place, outside
+// the queue's mutex.
 //
-// The queue, the stop flag, the drain state and the busy flag change only
-// under the queue mutex, and every wait tests its condition under it, so
-// no wake-up is lost. The destructor stops the thread and drops what is
-// still queued.
+// The queue, the stop flag, the drain state, the busy and waiting flags and
+// the drop count change only under the queue mutex, and every wait tests
+// its condition under it, so no wake-up is lost. The destructor stops the
+// thread and drops what is still queued.
 class CONSOLE_EXPORT CMidiReceiveThreadSuper : public QThread {
 public:
     // 500 ms without a system-exclusive message end a drain.
     static constexpr int kDrainQuietMs = 500;
+    // What the queue holds at most: about twenty seconds of a USB MIDI
+    // link's most, in at most kQueueMessages messages.
+    static constexpr std::size_t kQueueBytes = std::size_t(1) << 20;
+    static constexpr std::size_t kQueueMessages = std::size_t(1) << 16;
 
     explicit CMidiReceiveThreadSuper(CMidiReceive& dispatcher);
     ~CMidiReceiveThreadSuper() override;
@@ -37,6 +46,8 @@ public:
     void stop();
     bool isStop() const;
     bool isQueueEmpty() const;
+    // Messages dropped because the queue was full.
+    std::uint64_t droppedCount() const;
     // Returns when the thread has worked off its queue and no system-exclusive
     // message has arrived for kDrainQuietMs; at once when the thread does not
     // run, nothing is queued and it is idle, or when called on the thread.
@@ -44,14 +55,19 @@ public:
 
 protected:
     virtual bool isNeededEnqueueData(const unsigned char* bytes, int length) = 0;
-    // Called under the queue mutex before a message is appended.
-    virtual void thinOutBeforeEnqueue(const unsigned char*, int) {}
+    // Whether a newer message may make this one redundant (its queue mark).
+    virtual bool isThinOutOk(const unsigned char*, int) const { return false; }
+    // Called under the queue mutex once the message is queued as the newest:
+    // may remove older messages that it makes redundant.
+    virtual void thinOutOnEnqueue(const unsigned char*, int) {}
 
-    // Takes the oldest message; null when the queue is empty. Queue mutex held.
-    std::unique_ptr<CMidiReceiveData> takeFirstLocked();
+    // The thread waits (queue mutex held) until enqueue(), stop() or
+    // allProcess() wakes it, or the timeout passes.
+    void waitForWakeLocked(std::unique_lock<std::mutex>& lock);
+    void waitForWakeLocked(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout);
 
     CMidiReceive& m_dispatcher;
-    std::deque<std::unique_ptr<CMidiReceiveData>> m_queue;
+    ReceiveQueue m_queue{kQueueBytes, kQueueMessages};
     mutable std::mutex m_queueMutex;
     std::condition_variable m_wake;
     std::condition_variable m_drained;
@@ -59,6 +75,11 @@ protected:
     QElapsedTimer m_drainClock;
     bool m_busy = false;
     bool m_stop = false;
+
+private:
+    bool m_started = false;
+    bool m_waiting = false;
+    std::uint64_t m_dropped = 0;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -14,16 +14,18 @@ void CPreMidiReceiveThread::run()
     std::unique_lock lock(m_queueMutex);
     while (!m_stop) {
         m_busy = true;
-        if (std::unique_ptr<CMidiReceiveData> data = takeFirstLocked()) {
+        if (!m_queue.empty()) {
+            std::span<const unsigned char> const message = m_queue.takeFirst();
             lock.unlock();
-            m_dispatcher.preMidiReceive(data->length(), data->bytes(), false);
+            m_dispatcher.preMidiReceive(static_cast<int>(message.size()), message.data(), false);
             lock.lock();
+            m_queue.releaseTaken();
         }
         if (m_queue.empty() && !m_stop) {
             m_busy = false;
             m_drainRequested = false;
             m_drained.notify_all();
-            m_wake.wait(lock);
+            waitForWakeLocked(lock);
         }
     }
     m_busy = false;

@@ -278,6 +278,14 @@ bool CBulkDump::testCheckSum(int length, const void* bytes)
     return expected == message[length - 2];
 }
 
+Address CBulkDump::receivedAddress(int length, const void* bytes)
+{
+    const auto* message = static_cast<const unsigned char*>(bytes);
+    if (message == nullptr || !holds(length, kDumpAddressHigh, 3))
+        return {};
+    return {message[kDumpAddressHigh], message[kDumpAddressMid], message[kDumpAddressLow]};
+}
+
 const unsigned char CAcknowledge::kMsgBase[5] = {0xF0, MM, 0x60, 0x02, 0xF7};
 
 bool CAcknowledge::isAcknowledge(int length, const unsigned char* bytes)

@@ -142,6 +142,9 @@ public:
     static bool isFooter(int length, const void* bytes);
     static bool isFileDump(int length, const void* bytes);
     static bool testCheckSum(int length, const void* bytes);
+    // The address of a received dump, read in place; 00 00 00 when the
+    // message is too short to hold one.
+    static Address receivedAddress(int length, const void* bytes);
 };
 
 // Acknowledge: F0 MM 6n 02 F7, exactly five bytes.

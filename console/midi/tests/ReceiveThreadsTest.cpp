@@ -177,6 +177,24 @@ TEST_F(ReceiveThreadsTest, ABurstOfTenThousandMessagesLosesNone)
         ASSERT_EQ(all[i][9], i % 128) << i;
 }
 
+TEST_F(ReceiveThreadsTest, AFullQueueDropsAndCountsNewMessagesWithoutWaitingForTheModel)
+{
+    hold();
+    constexpr int kQueued = static_cast<int>(CMidiReceiveThreadSuper::kQueueMessages);
+    constexpr int kDropped = 100;
+    // The model holds the first message: a waiting enqueue would never return.
+    for (int i = 0; i < kQueued + kDropped; ++i)
+        send(thread, parameterChange({0x37, 0x06, 0x20}, {static_cast<unsigned char>(i % 128)}));
+    EXPECT_EQ(thread.droppedCount(), std::uint64_t(kDropped));
+    release();
+    ASSERT_TRUE(port.waitReceived(1 + kQueued));
+    thread.allProcess();
+    std::vector<std::pair<int, int>> const taken = afterHeld();
+    ASSERT_EQ(taken.size(), std::size_t(kQueued));
+    for (int i = 0; i < kQueued; ++i)
+        ASSERT_EQ(taken[std::size_t(i)].second, i % 128) << i;
+}
+
 TEST_F(ReceiveThreadsTest, StoppedThreadsDropNewMessagesAndUnstartedOnesDeleteAtOnce)
 {
     port.onReceive = nullptr;

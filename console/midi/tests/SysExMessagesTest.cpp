@@ -1,4 +1,5 @@
 #include "console/midi/AddressConstants.h"
+#include "console/midi/ParameterChangeView.h"
 #include "console/midi/SysExMessages.h"
 
 #include "model/cma/transmit/SysExIds.h"
@@ -112,8 +113,10 @@ TEST(SysExMessagesTest, KindTestsNeedTheLengthAndAcceptAnyDeviceAndTheEditorId)
         EXPECT_EQ(change.compareMessageKind(length, c.message.data()), c.change) << c.name;
         EXPECT_EQ(request.compareMessageKind(length, c.message.data()), c.request) << c.name;
         EXPECT_EQ(changeRequest.compareMessageKind(length, c.message.data()), c.changeRequest) << c.name;
+        EXPECT_EQ(ParameterChangeView(length, c.message.data()).isParameterChange(), c.change) << c.name;
     }
     EXPECT_FALSE(change.compareMessageKind(10, nullptr));
+    EXPECT_FALSE(ParameterChangeView(10, nullptr).isParameterChange());
 }
 
 TEST(SysExMessagesTest, AddressTestsReadOnlyTheBytesTheMessageHolds)
@@ -126,11 +129,17 @@ TEST(SysExMessagesTest, AddressTestsReadOnlyTheBytesTheMessageHolds)
     EXPECT_FALSE(volume.compareAddress(lengthOf(otherAddress), otherAddress.data()));
     EXPECT_EQ(volume.getAddress(lengthOf(otherAddress), otherAddress.data()), (Address{0x37, 0x01, 0x0E}));
     EXPECT_EQ(volume.getAddress(), kPartVolumeAdrs);
+    // Seen in place, the same.
+    EXPECT_TRUE(ParameterChangeView(lengthOf(matching), matching.data()).isOf(kPartVolumeAdrs));
+    EXPECT_FALSE(ParameterChangeView(lengthOf(otherAddress), otherAddress.data()).isOf(kPartVolumeAdrs));
+    EXPECT_EQ(ParameterChangeView(lengthOf(otherAddress), otherAddress.data()).address(), (Address{0x37, 0x01, 0x0E}));
 
     // Too short for the address: reads as 00 00 00, not past the end.
     const Bytes cut = {0xF0, MM, 0x12, ID1, ID2, 0, 0x37, 0x01};
     EXPECT_EQ(volume.getAddress(lengthOf(cut), cut.data()), Address{});
+    EXPECT_EQ(ParameterChangeView(lengthOf(cut), cut.data()).address(), Address{});
     EXPECT_EQ(CBulkDump().getAddress(10, matching.data()), Address{});
+    EXPECT_EQ(CBulkDump::receivedAddress(10, matching.data()), Address{});
     EXPECT_EQ(volume.getAddress(3, nullptr), Address{});
 }
 
@@ -209,6 +218,8 @@ TEST(SysExMessagesTest, ReceivedDumpsAreClassifiedByTheirAddress)
         const int length = lengthOf(c.message);
         EXPECT_EQ(CBulkDump::isBulkDump(length, c.message.data()), c.bulk) << c.name;
         EXPECT_EQ(CBulkDump::isSystemBulkDump(length, c.message.data()), c.system) << c.name;
+        EXPECT_EQ(CBulkDump::receivedAddress(length, c.message.data()), CBulkDump().getAddress(length, c.message.data()))
+            << c.name;
         EXPECT_EQ(CBulkDump::isFavoriteFlagDump(length, c.message.data()), c.favorite) << c.name;
         EXPECT_EQ(CBulkDump::isFooter(length, c.message.data()), c.footer) << c.name;
         EXPECT_EQ(CBulkDump::isFileDump(length, c.message.data()), c.file) << c.name;

@@ -1,0 +1,95 @@
+#include "console/midi/ReceiveQueue.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace J7REditorMidi_vst_kelta_keltb {
+
+ReceiveQueue::ReceiveQueue(std::size_t byteCapacity, std::size_t messageCapacity)
+    : m_byteCapacity(std::min<std::size_t>(byteCapacity, std::numeric_limits<std::uint32_t>::max())),
+      m_entryCapacity(std::max<std::size_t>(messageCapacity, 1)),
+      // Left uninitialised: pages are only touched as messages reach them.
+      m_bytes(std::make_unique_for_overwrite<unsigned char[]>(m_byteCapacity)),
+      m_entries(std::make_unique_for_overwrite<Entry[]>(m_entryCapacity))
+{
+}
+
+ReceiveQueue::~ReceiveQueue() = default;
+
+bool ReceiveQueue::place(std::size_t length, std::size_t& offset)
+{
+    if (length == 0 || length > m_byteCapacity)
+        return false;
+    bool const holding = m_count != 0 || m_taken;
+    if (!holding) {
+        // Empty: start again at the front of both rings, so that a queue
+        // that keeps up only ever touches the first pages of its storage.
+        m_write = 0;
+        m_first = 0;
+    }
+    std::size_t const oldest = m_taken ? m_takenEntry.offset : holding ? entry(0).offset : m_write;
+    if (!holding || m_write > oldest) {
+        // In use: [oldest, m_write). Free: from m_write to the end, then before oldest.
+        if (m_byteCapacity - m_write >= length) {
+            offset = m_write;
+            return true;
+        }
+        if (oldest >= length) {
+            offset = 0;
+            return true;
+        }
+        return false;
+    }
+    // Around the end: in use from oldest to the end and before m_write.
+    if (oldest - m_write >= length) {
+        offset = m_write;
+        return true;
+    }
+    return false;
+}
+
+bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk)
+{
+    std::size_t offset = 0;
+    if (m_count == m_entryCapacity || !place(message.size(), offset))
+        return false;
+    std::copy(message.begin(), message.end(), m_bytes.get() + offset);
+    m_write = offset + message.size();
+    m_entries[(m_first + m_count) % m_entryCapacity] =
+        Entry{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(message.size()), thinOutOk};
+    ++m_count;
+    return true;
+}
+
+std::span<const unsigned char> ReceiveQueue::at(std::size_t i) const
+{
+    const Entry& e = entry(i);
+    return {m_bytes.get() + e.offset, e.length};
+}
+
+void ReceiveQueue::erase(std::size_t i)
+{
+    if (i >= m_count)
+        return;
+    if (i < m_count / 2) {
+        // The older ones move towards the newer end.
+        for (std::size_t j = i; j > 0; --j)
+            entry(j) = entry(j - 1);
+        m_first = (m_first + 1) % m_entryCapacity;
+    } else {
+        for (std::size_t j = i; j + 1 < m_count; ++j)
+            entry(j) = entry(j + 1);
+    }
+    --m_count;
+}
+
+std::span<const unsigned char> ReceiveQueue::takeFirst()
+{
+    m_takenEntry = entry(0);
+    m_taken = true;
+    m_first = (m_first + 1) % m_entryCapacity;
+    --m_count;
+    return {m_bytes.get() + m_takenEntry.offset, m_takenEntry.length};
+}
+
+} // namespace J7REditorMidi_vst_kelta_keltb

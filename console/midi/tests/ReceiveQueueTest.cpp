@@ -1,0 +1,120 @@
+#include "console/midi/ReceiveQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <random>
+#include <vector>
+
+namespace {
+
+using J7REditorMidi_vst_kelta_keltb::ReceiveQueue;
+using Message = std::vector<unsigned char>;
+
+Message messageOf(std::size_t length, unsigned char fill)
+{
+    Message message(length, fill);
+    message.front() = static_cast<unsigned char>(length);
+    return message;
+}
+
+Message copyOf(std::span<const unsigned char> bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<Message> contentsOf(const ReceiveQueue& queue)
+{
+    std::vector<Message> all;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        all.push_back(copyOf(queue.at(i)));
+    return all;
+}
+
+// Pushes, takes and erases at random, as the receive threads do, on storage
+// small enough to wrap around thousands of times, and compares every step
+// with a plain double-ended queue. A push may be refused only while other
+// messages are kept, and a refusal changes nothing.
+TEST(ReceiveQueueTest, MessagesKeepTheirBytesAndOrderWhileTheStorageWrapsAround)
+{
+    constexpr std::size_t kBytes = 64;
+    constexpr std::size_t kMessages = 8;
+    ReceiveQueue queue(kBytes, kMessages);
+    std::deque<Message> expected;
+    Message taken;
+    std::span<const unsigned char> takenBytes;
+    std::mt19937 random(31);
+    int refused = 0;
+    for (int step = 0; step < 20000; ++step) {
+        int const action = static_cast<int>(random() % 10);
+        if (action < 5) {
+            Message const message = messageOf(1 + random() % 24, static_cast<unsigned char>(step));
+            if (queue.push(message, step % 3 == 0)) {
+                expected.push_back(message);
+            } else {
+                ++refused;
+                ASSERT_FALSE(expected.empty() && taken.empty()) << step;
+            }
+        } else if (action < 8 && !expected.empty()) {
+            takenBytes = queue.takeFirst();
+            taken = expected.front();
+            expected.pop_front();
+            ASSERT_EQ(copyOf(takenBytes), taken) << step;
+        } else if (action < 9) {
+            queue.releaseTaken();
+            taken.clear();
+            takenBytes = {};
+        } else if (!expected.empty()) {
+            std::size_t const at = random() % expected.size();
+            queue.erase(at);
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        ASSERT_EQ(contentsOf(queue), std::vector<Message>(expected.begin(), expected.end())) << step;
+        // A taken message stays intact however many come after it.
+        ASSERT_EQ(copyOf(takenBytes), taken) << step;
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST(ReceiveQueueTest, WhatDoesNotFitIsRefusedAndAnEmptyQueueTakesAnythingThatFits)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> queued;
+        std::size_t length;
+        bool taken;
+    };
+    // Storage of 100 bytes for 4 messages.
+    const Case cases[] = {
+        {"empty, the whole storage", {}, 100, true},
+        {"empty, larger than the storage", {}, 101, false},
+        {"empty message", {}, 0, false},
+        {"room after the last", {40, 40}, 20, true},
+        {"no room left", {40, 40}, 21, false},
+        {"four messages already", {10, 10, 10, 10}, 1, false},
+    };
+    for (const Case& c : cases) {
+        ReceiveQueue queue(100, 4);
+        for (std::size_t length : c.queued)
+            ASSERT_TRUE(queue.push(messageOf(length, 1), false)) << c.name;
+        EXPECT_EQ(queue.push(Message(c.length, 2), false), c.taken) << c.name;
+        EXPECT_EQ(queue.size(), c.queued.size() + (c.taken ? 1 : 0)) << c.name;
+    }
+}
+
+TEST(ReceiveQueueTest, BytesFreedAtTheFrontAreUsedAgainOnlyOnceTheTakenMessageIsReleased)
+{
+    ReceiveQueue queue(100, 8);
+    ASSERT_TRUE(queue.push(messageOf(60, 1), false));
+    ASSERT_TRUE(queue.push(messageOf(30, 2), true));
+    std::span<const unsigned char> const taken = queue.takeFirst();
+    EXPECT_FALSE(queue.push(messageOf(20, 3), false));
+    queue.releaseTaken();
+    ASSERT_TRUE(queue.push(messageOf(20, 3), false));
+    EXPECT_EQ(contentsOf(queue), (std::vector<Message>{messageOf(30, 2), messageOf(20, 3)}));
+    EXPECT_TRUE(queue.thinOutOk(0));
+    EXPECT_FALSE(queue.thinOutOk(1));
+    (void)taken;
+}
+
+} // namespace

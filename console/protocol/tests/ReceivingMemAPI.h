@@ -1,0 +1,88 @@
+#pragma once
+
+#include "console/memapi/J7RFactory.h"
+#include "console/memapi/tests/MemAPIFixture.h"
+#include "console/midi/CMidiReceive.h"
+#include "console/midi/tests/RecordingReceivePort.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
+#include "console/startup/J7RAssistant.h"
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/specs/MultiSpecTables.h"
+#include "model/cma/trees/MultiParameterModel.h"
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace ReceiveSideTest {
+
+using J7REditorMidi_vst_kelta_keltb::Address;
+
+// The editor's memory API on the real stack with its protocol objects, the
+// instrument on port 1 (device number 0), online and ready, and no
+// active-sense probe. It hands changes of the third part's pan, a
+// parameter the receive queue never thins out, to the instrument port as
+// the transport's input thread does, and counts those its receive
+// dispatcher reports received (after the model took them). The process's
+// application server must exist.
+class ReceivingMemAPI {
+public:
+    static constexpr Address kPartPan{0x37, 0x02, 0x0F};
+
+    ReceivingMemAPI() : memapi(ConsoleMemAPITest::makeMemAPI(ConsoleMemAPITest::quietProbe(editorStartupOptions())))
+    {
+        memapi->MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
+        memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+        J7REditorMidi_vst_kelta_keltb::CMidiReceive* dispatcher = memapi->protocolObjects()->receiveDispatcher();
+        QObject::connect(
+            dispatcher, &J7REditorMidi_vst_kelta_keltb::CMidiReceive::parameterChangeReceive, dispatcher,
+            [this](Address address, int) {
+                if (address == kPartPan)
+                    heard.fetch_add(1, std::memory_order_release);
+            },
+            Qt::DirectConnection);
+    }
+
+    // The next change, a new value each time.
+    const std::vector<unsigned char>& next()
+    {
+        m_message[9] = static_cast<unsigned char>(++m_value & 0x7F);
+        return m_message;
+    }
+    // count new changes through MAPI_readMIDIFromPort, without waiting.
+    void send(long count)
+    {
+        for (long i = 0; i < count; ++i) {
+            const std::vector<unsigned char>& message = next();
+            memapi->MAPI_readMIDIFromPort(1, message.data(), static_cast<int>(message.size()), false, false);
+        }
+    }
+    // Waits (up to 20 s) until the dispatcher has reported count changes in all.
+    bool waitHeard(long count) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (heard.load(std::memory_order_acquire) < count && clock.elapsed() < 20000)
+            std::this_thread::yield();
+        return heard.load() == count;
+    }
+    int modelPan() const
+    {
+        return memapi->j7rAssistant()->hub()->getCoreModel().multi()->parts[2].param8.value(
+            CMA_vst_kelta_keltb::MultiPartParam8::Pan);
+    }
+    int lastValue() const { return m_message[9]; }
+
+    ConsoleMemAPITest::ItemPreferences preferences;
+    MidiHooksTest::RecordingMidiProxy instrumentSide;
+    ConsoleMemAPITest::MemAPIHolder memapi;
+    std::atomic<long> heard{0};
+
+private:
+    std::vector<unsigned char> m_message = ReceiveTest::parameterChange(kPartPan, {0});
+    int m_value = 0;
+};
+
+} // namespace ReceiveSideTest
