@@ -9,6 +9,7 @@
 # --merge then adds those that reach new code to fuzz/corpus/<target>, for
 # committing. Findings are left as DIR/<target>-crash-… and named in the
 # target's log, DIR/<target>.log; the run then ends with status 1.
+# A target with a dictionary, fuzz/dict/<target>.dict, is given it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
@@ -40,11 +41,23 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKELTA_FUZZ=ON -DKEL
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
+# The longest input of the targets whose seed corpus also holds whole
+# documents far larger than the small ones the fuzzer should work from
+# (longer seeds are cut to it); the others let libFuzzer choose.
+declare -A max_len=(
+    [fuzz_host_state]=16384
+    [fuzz_memapi_host_state]=16384
+    [fuzz_editor_project_image]=16384
+)
+
 fuzz_one() {
     local target=$1 corpus=$build/corpus/$1 seeds=$root/fuzz/corpus/$1 log=$build/$1.log status=0
+    local options=() dict=$root/fuzz/dict/$1.dict
+    [[ -f $dict ]] && options+=(-dict="$dict")
+    [[ -n ${max_len[$target]:-} ]] && options+=(-max_len="${max_len[$target]}")
     mkdir -p "$corpus"
     ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=1
+        "${options[@]}" -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=1
     if ((merge && status == 0)); then
         "$build/bin/$target" -merge=1 "$seeds" "$corpus" >>"$log" 2>&1 || status=1
     fi

@@ -295,6 +295,7 @@ std::unique_ptr<SysExHighBase> newMasterZone()
 // (36 to 39) address alike.
 struct MultiTables {
     uint8_t common;
+    Table name;
     Table commonParam8;
     Table partParam8;
     Table reverb8;
@@ -322,6 +323,7 @@ struct MultiTables {
 
 const MultiTables performanceTables = {
     0x30,
+    sysExPerfNameAddrTable,
     sysExPerfCommonParam8AddrTable,
     sysExPerfPartParam8AddrTable,
     sysExPerfReverbParam8AddrTable,
@@ -349,6 +351,7 @@ const MultiTables performanceTables = {
 
 const MultiTables multiTables = {
     0x36,
+    sysExMultiNameAddrTable,
     sysExMultiCommonParam8AddrTable,
     sysExMultiPartParam8AddrTable,
     sysExMultiReverbParam8AddrTable,
@@ -379,7 +382,7 @@ template <typename Gate> std::unique_ptr<SysExHighBase> newMultiCommon(const Mul
     auto block = std::make_unique<Gate>();
     const uint8_t h = t.common;
     SysExMidBase& common = addInner(*block, 0x00);
-    registerLeaves<NameHandler<21>>(common, sysExMultiNameAddrTable, h, 0x00, multiName, colonAsSpace);
+    registerLeaves<NameHandler<21>>(common, t.name, h, 0x00, multiName, colonAsSpace);
     registerLeaves<RecevedMultiCommonParam8>(common, t.commonParam8, h, 0x00, multiCommon8);
     registerLeaves<RecevedMultiPartParam8>(common, t.partParam8, h, 0x00, multiPart8);
     SysExMidBase& reverb = addInner(*block, 0x01);

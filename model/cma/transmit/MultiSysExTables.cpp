@@ -77,6 +77,7 @@ consteval SysExAddressTable<EffectChorusParam8::Sum> chorusParam8Table(uint8_t h
 } // namespace
 
 const SysExAddressTable<20> sysExMultiNameAddrTable = sysExNameTable<20>(Multi, 0x00, 0x00);
+const SysExAddressTable<20> sysExPerfNameAddrTable = sysExNameTable<20>(Perf, 0x00, 0x00);
 
 const SysExAddressTable<C::Sum> sysExPerfCommonParam8AddrTable = sysExTable<C::Sum>({
     {C::PerformanceCategory1Main, Perf, 0x00, 0x18},

@@ -12,8 +12,10 @@ namespace CMA_vst_kelta_keltb {
 // The multi blocks as each general state addresses them: performance
 // common (30), part (31 p), audio-input part (35), multi common (36), part
 // (37 p), audio-input part (39), normal voice (40) and drum voice (46)
-// common. Part tables hold mid 00; the part's number replaces it.
+// common. Part tables hold mid 00; the part's number replaces it. The
+// performance name is only received: the editor never sends it.
 ORV_CMA_EXPORT extern const SysExAddressTable<20> sysExMultiNameAddrTable;
+ORV_CMA_EXPORT extern const SysExAddressTable<20> sysExPerfNameAddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<MultiCommonParam8::Sum> sysExPerfCommonParam8AddrTable;
 ORV_CMA_EXPORT extern const SysExAddressTable<MultiCommonParam8::Sum> sysExMultiCommonParam8AddrTable;
 

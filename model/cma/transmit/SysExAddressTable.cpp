@@ -33,6 +33,7 @@ const std::array allTables = {
     KELTA_SYSEX_TABLE(sysExMasterCommonParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExMasterZoneParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExMultiNameAddrTable),
+    KELTA_SYSEX_TABLE(sysExPerfNameAddrTable),
     KELTA_SYSEX_TABLE(sysExPerfCommonParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExMultiCommonParam8AddrTable),
     KELTA_SYSEX_TABLE(sysExPerfPartVoiceAddrTable),

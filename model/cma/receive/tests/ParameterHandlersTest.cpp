@@ -1,3 +1,4 @@
+#include "model/cma/core/JobResults.h"
 #include "model/cma/receive/tests/ReceiveTestSupport.h"
 #include "model/cma/specs/MasterSpecTables.h"
 #include "model/cma/specs/MultiSpecTables.h"
@@ -134,6 +135,30 @@ TEST_F(ParameterHandlers, NamesTakeOneCharacterAtATime)
     handled(change(sysExQuickSetupNameAddrTable, 2, {':'}, 0x53));
     EXPECT_EQ(storedText(rig.models.system()->quickSetups[3].name).substr(2, 1), ":");
     EXPECT_NE(storedText(rig.models.system()->quickSetups[0].name).substr(2, 1), ":");
+}
+
+TEST_F(ParameterHandlers, APerformanceNameArrivesOneCharacterAtATimeInThePerformanceStateOnly)
+{
+    const std::string name = "Orchestra: Tutti 20!";
+    ASSERT_EQ(name.size(), 20u);
+    rig.context.state = StateTyp_GeneralMulti;
+    const std::string before = storedText(multi().common.name);
+    for (uint8_t position = 0; position < 20; ++position) {
+        const uint8_t data = static_cast<uint8_t>(name[position]);
+        EXPECT_EQ(rig.receiver.holder().receivedParameterChange(rig.context, {0x30, 0x00, position, &data, 1}),
+                  JOB::Result_CurrentStateError);
+    }
+    EXPECT_EQ(storedText(multi().common.name), before);
+
+    rig.context.state = StateTyp_GeneralPerformance;
+    for (uint8_t position = 0; position < 20; ++position)
+        handled(parameterChange(0x30, 0x00, position, {static_cast<uint8_t>(name[position])}));
+    EXPECT_EQ(storedText(multi().common.name), "Orchestra  Tutti 20!");
+    EXPECT_TRUE(rig.sent().empty());
+    EXPECT_TRUE(rig.context.events.empty());
+
+    EXPECT_EQ(rig.receive(parameterRequest(0x30, 0x00, 0x05)), ReceiveOutcome::Handled);
+    EXPECT_EQ(rig.context.events, (std::vector<std::string>{"sysex 30 00 05 73"}));
 }
 
 TEST_F(ParameterHandlers, ANameRequestIsAnsweredOneCharacterAtATimeFromTheFirstPartsVoice)
