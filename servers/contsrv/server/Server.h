@@ -364,6 +364,7 @@ protected:
 
 private:
     friend class ServerRequests;
+    friend class ProjectLoad;
     static void* saveLoadThread(void* server);
     void runJob(Parameter& job);
     void startTables();

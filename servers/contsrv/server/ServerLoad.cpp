@@ -499,163 +499,232 @@ uint32_t Server::executeLoadWave(uint32_t clientPortIndex, GenericWaveFile* file
     return ContRes_Success;
 }
 
-uint32_t Server::load(LoadProjectParameter& request)
-{
-    ProjectFile& project = *request.data;
-    const uint32_t id = project.progressId();
-    const uint32_t port = request.clientPortIndex;
-    auto& map = request.loadMap;
-    const uint32_t step = ProgressValue_End / static_cast<uint32_t>(map.size() + 3);
-    uint32_t result = ContRes_Success;
-    uint32_t progress = 0;
-    bool songsOrPatterns = false;
-    // Types loaded before the remaining ones, in their own order.
-    std::set<uint32_t> handled;
-    const auto report = [&](uint32_t value) {
-        progress = value;
-        sendLoadProgress(port, id, value, result, ContentNumber_Void, true);
-    };
-    const auto cancelled = [&] { return getCancelFlag(id); };
-    const auto sendToCms = [&](uint32_t type, MemoryHolder* payload) {
-        std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-        sendToClient(m_cmsClientPortIndex, type, payload);
-    };
-    const auto sendToMms = [&](uint32_t type, MemoryHolder* payload) {
-        std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-        sendToClient(m_mmsClientPortIndex, type, payload);
-    };
-    // Songs and patterns beyond the sequencer memory: the loaded entries of
-    // `loaded` go again and the load fails.
-    const auto memoryCheck = [&](uint32_t capacityType, uint32_t companionType, uint32_t loaded) {
-        // A load that failed stays failed.
-        if (result != ContRes_Success)
-            return;
-        unsigned long size = storedContentsSize(ContType_Song) + storedContentsSize(ContType_Pattern);
-        if (companionType != 0)
-            size -= std::min(size, storedFixedDataFileSize(companionType));
-        result = size > getContentsCapacity(capacityType) ? ContRes_SequencerMemoryFull : ContRes_Success;
-        if (const auto entries = map.find(loaded); result != ContRes_Success && entries != map.end())
-            for (const ProjectFile::EntryElement& entry : entries->second)
-                removeContent(loaded, entry.number, true);
-    };
-    project.setReportUserVoice(request.checkUserVoice);
-    project.setUserVoiceFound(!request.checkUserVoice);
-    [&] {
-        report(step);
+// One load of a project file: its steps in order, each going on only while
+// the load neither failed nor was cancelled, and the settling at the end.
+// The progress reported grows by one step per type loaded; the load's result
+// so far goes with every report.
+//
+// Runs on the save/load worker. The server's model lock is taken around the
+// notices to the clients, the favourites' reload and the undoing of a load.
+class ProjectLoad {
+public:
+    ProjectLoad(Server& server, Server::LoadProjectParameter& request)
+        : m_server(server), m_request(request), m_project(*request.data), m_id(m_project.progressId()),
+          m_map(request.loadMap), m_step(ProgressValue_End / static_cast<uint32_t>(m_map.size() + 3))
+    {
+    }
+
+    void run()
+    {
+        m_project.setReportUserVoice(m_request.checkUserVoice);
+        m_project.setUserVoiceFound(!m_request.checkUserVoice);
+        if (prepareStorage() && loadWaveforms() && loadVoicesAndPerformances())
+            loadRemainingTypes();
+        settle();
+    }
+
+private:
+    bool cancelled() const { return m_server.getCancelFlag(m_id); }
+    bool failedOrCancelled() const { return m_result != ContRes_Success || cancelled(); }
+
+    void report(uint32_t value)
+    {
+        m_progress = value;
+        m_server.sendLoadProgress(m_request.clientPortIndex, m_id, value, m_result, ContentNumber_Void, true);
+    }
+
+    void sendTo(uint32_t clientId, uint32_t type, MemoryHolder* payload)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_server.m_modelMutex);
+        m_server.sendToClient(clientId, type, payload);
+    }
+    void sendToCms(uint32_t type, MemoryHolder* payload) { sendTo(m_server.m_cmsClientPortIndex, type, payload); }
+    void sendToMms(uint32_t type, MemoryHolder* payload) { sendTo(m_server.m_mmsClientPortIndex, type, payload); }
+
+    // A system load of type 0 formats the internal storage first.
+    bool prepareStorage()
+    {
+        report(m_step);
         if (cancelled())
-            return;
-        if (request.loadSystemType == 0) {
-            result = executeStorageDeviceFormat(StorageDeviceManager::DeviceName_Internal,
-                                                (m_storageDirectory + StorageDeviceManager::SubdirName_Internal).c_str(),
-                                                "", StorageDevice::FileSystem_Yaffs2);
-            if (result != ContRes_Success)
-                return;
+            return false;
+        if (m_request.loadSystemType == 0) {
+            m_result = m_server.executeStorageDeviceFormat(
+                StorageDeviceManager::DeviceName_Internal,
+                (m_server.storageDirectoryPath() + StorageDeviceManager::SubdirName_Internal).c_str(), "",
+                StorageDevice::FileSystem_Yaffs2);
+            if (m_result != ContRes_Success)
+                return false;
         }
-        report(2 * step);
-        const bool waveforms = map.count(ContType_Waveform) && map.count(ContType_WaveImage);
+        report(2 * m_step);
+        return true;
+    }
+
+    // Waveforms go first, with their images.
+    bool loadWaveforms()
+    {
+        const bool waveforms = m_map.count(ContType_Waveform) && m_map.count(ContType_WaveImage);
         if (waveforms) {
-            result = project.loadWaveData(map[ContType_Waveform], map[ContType_WaveImage]);
-            overwriteConfiguration(ContType_Waveform, true);
+            m_result = m_project.loadWaveData(m_map[ContType_Waveform], m_map[ContType_WaveImage]);
+            m_server.overwriteConfiguration(ContType_Waveform, true);
             sendToCms(EvtTyp_PostLoadWaveform, nullptr);
-        } else if (map.count(ContType_Waveform) || map.count(ContType_WaveImage)) {
+        } else if (m_map.count(ContType_Waveform) || m_map.count(ContType_WaveImage)) {
             // Waveforms without their images (or the reverse) cannot load:
             // the load fails instead of dropping them unseen.
-            result = ContRes_BadFileFormat;
+            m_result = ContRes_BadFileFormat;
         }
-        handled.insert({ContType_Waveform, ContType_WaveImage});
-        if (result != ContRes_Success || cancelled())
-            return;
+        m_handled.insert({ContType_Waveform, ContType_WaveImage});
+        if (failedOrCancelled())
+            return false;
         if (waveforms)
-            report(4 * step);
+            report(4 * m_step);
+        return true;
+    }
+
+    // Then voices, which may use the waveforms, then performances.
+    bool loadVoicesAndPerformances()
+    {
         for (uint32_t type : {uint32_t{ContType_Voice}, uint32_t{ContType_Performance}}) {
-            const auto found = map.find(type);
-            if (found == map.end())
+            const auto found = m_map.find(type);
+            if (found == m_map.end())
                 continue;
-            result = type == ContType_Voice ? project.loadVoiceData(found->second, request.waveformNumberMap)
-                                            : project.loadPerformanceData(found->second);
-            overwriteConfiguration(type, true);
-            handled.insert(type);
-            if (result != ContRes_Success || cancelled())
-                return;
-            report(progress + step);
+            m_result = type == ContType_Voice ? m_project.loadVoiceData(found->second, m_request.waveformNumberMap)
+                                              : m_project.loadPerformanceData(found->second);
+            m_server.overwriteConfiguration(type, true);
+            m_handled.insert(type);
+            if (failedOrCancelled())
+                return false;
+            report(m_progress + m_step);
         }
-        for (auto& [type, entries] : map) {
-            if (handled.count(type))
+        return true;
+    }
+
+    // The remaining types in the order of their numbers.
+    bool loadRemainingTypes()
+    {
+        for (auto& [type, entries] : m_map) {
+            if (m_handled.count(type))
                 continue;
-            result = project.loadContentData(type, entries);
-            switch (type) {
-            case ContType_MultiTemplate:
-            case ContType_Master:
-            case ContType_Remote:
-                overwriteConfiguration(type, true);
-                break;
-            case ContType_Arpeggio:
-                overwriteConfiguration(type, true);
-                sendToCms(EvtTyp_PostLoadArpeggio, nullptr);
-                break;
-            case ContType_Pattern:
-            case ContType_Song:
-                if (request.checkSequencerMemory)
-                    memoryCheck(type, 0, type);
-                overwriteConfiguration(type, true);
-                songsOrPatterns = true;
-                break;
-            case ContType_System: {
-                if (request.loadSystemType == 0)
-                    initializeFenlinkDriver();
-                MemoryHolder payload(MemoryHolder::PayloadSize_Default);
-                payload.write(request.loadSystemType);
-                sendToCms(EvtTyp_PostLoadSystem, &payload);
-                break;
-            }
-            case ContType_Favorite: {
-                std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-                reloadFavoriteFile();
-                break;
-            }
-            case ContType_SongChain:
-                sendToMms(EvtTyp_PostLoadSongChain, nullptr);
-                break;
-            case ContType_SeqChain:
-                if (!entries.empty())
-                    sendToMms(EvtTyp_PostLoadSeqChain, nullptr);
-                break;
-            case ContType_PatternChain:
-                if (request.checkSequencerMemory)
-                    memoryCheck(ContType_Pattern, 0, ContType_Pattern);
-                break;
-            case ContType_PatternMulti:
-            case ContType_SongMulti:
-                if (request.checkSequencerMemory) {
-                    const uint32_t owner = type == ContType_PatternMulti ? ContType_Pattern : ContType_Song;
-                    memoryCheck(owner, type, owner);
-                }
-                break;
-            default:
-                break;
-            }
-            if (result != ContRes_Success || cancelled())
-                return;
-            report(progress + step);
+            m_result = m_project.loadContentData(type, entries);
+            afterLoading(type, entries);
+            if (failedOrCancelled())
+                return false;
+            report(m_progress + m_step);
         }
-    }();
-    uint32_t final = ProgressValue_End;
-    if (cancelled())
-        final = ProgressValue_CancelEnd;
-    else if (result != ContRes_Success)
-        final = ProgressValue_ErrorEnd;
-    if (final != ProgressValue_End) {
-        std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-        undoLoad(request);
+        return true;
     }
-    else if (project.userVoiceFound() && project.reportUserVoice())
-        result = ContRes_UseUserVoice;
-    if (songsOrPatterns) {
-        MemoryHolder payload(MemoryHolder::PayloadSize_Default);
-        payload.write(request.loadSystemType);
-        sendToMms(EvtTyp_PostLoadSongPattern, &payload);
+
+    // What follows the loading of one of the remaining types: its
+    // configuration, the clients' notices, the sequencer memory check.
+    void afterLoading(uint32_t type, const Entries& entries)
+    {
+        switch (type) {
+        case ContType_MultiTemplate:
+        case ContType_Master:
+        case ContType_Remote:
+            m_server.overwriteConfiguration(type, true);
+            break;
+        case ContType_Arpeggio:
+            m_server.overwriteConfiguration(type, true);
+            sendToCms(EvtTyp_PostLoadArpeggio, nullptr);
+            break;
+        case ContType_Pattern:
+        case ContType_Song:
+            if (m_request.checkSequencerMemory)
+                checkSequencerMemory(type, 0, type);
+            m_server.overwriteConfiguration(type, true);
+            m_songsOrPatterns = true;
+            break;
+        case ContType_System: {
+            if (m_request.loadSystemType == 0)
+                m_server.initializeFenlinkDriver();
+            MemoryHolder payload(MemoryHolder::PayloadSize_Default);
+            payload.write(m_request.loadSystemType);
+            sendToCms(EvtTyp_PostLoadSystem, &payload);
+            break;
+        }
+        case ContType_Favorite: {
+            std::lock_guard<std::recursive_mutex> lock(m_server.m_modelMutex);
+            m_server.reloadFavoriteFile();
+            break;
+        }
+        case ContType_SongChain:
+            sendToMms(EvtTyp_PostLoadSongChain, nullptr);
+            break;
+        case ContType_SeqChain:
+            if (!entries.empty())
+                sendToMms(EvtTyp_PostLoadSeqChain, nullptr);
+            break;
+        case ContType_PatternChain:
+            if (m_request.checkSequencerMemory)
+                checkSequencerMemory(ContType_Pattern, 0, ContType_Pattern);
+            break;
+        case ContType_PatternMulti:
+        case ContType_SongMulti:
+            if (m_request.checkSequencerMemory) {
+                const uint32_t owner = type == ContType_PatternMulti ? ContType_Pattern : ContType_Song;
+                checkSequencerMemory(owner, type, owner);
+            }
+            break;
+        default:
+            break;
+        }
     }
-    sendLoadProgress(port, id, final, result, request.contentNumber, true);
+
+    // Songs and patterns beyond the sequencer memory: the loaded entries of
+    // `loaded` go again and the load fails. A load that failed stays failed.
+    void checkSequencerMemory(uint32_t capacityType, uint32_t companionType, uint32_t loaded)
+    {
+        if (m_result != ContRes_Success)
+            return;
+        unsigned long size = m_server.storedContentsSize(ContType_Song) + m_server.storedContentsSize(ContType_Pattern);
+        if (companionType != 0)
+            size -= std::min(size, m_server.storedFixedDataFileSize(companionType));
+        m_result = size > m_server.getContentsCapacity(capacityType) ? ContRes_SequencerMemoryFull : ContRes_Success;
+        if (const auto entries = m_map.find(loaded); m_result != ContRes_Success && entries != m_map.end())
+            for (const ProjectFile::EntryElement& entry : entries->second)
+                m_server.removeContent(loaded, entry.number, true);
+    }
+
+    // A cancelled or failed load is undone; a complete one may report that
+    // it used user voices. The sequencer hears of loaded songs and patterns
+    // either way, and the requester gets the final progress.
+    void settle()
+    {
+        uint32_t final = ProgressValue_End;
+        if (cancelled())
+            final = ProgressValue_CancelEnd;
+        else if (m_result != ContRes_Success)
+            final = ProgressValue_ErrorEnd;
+        if (final != ProgressValue_End) {
+            std::lock_guard<std::recursive_mutex> lock(m_server.m_modelMutex);
+            m_server.undoLoad(m_request);
+        } else if (m_project.userVoiceFound() && m_project.reportUserVoice()) {
+            m_result = ContRes_UseUserVoice;
+        }
+        if (m_songsOrPatterns) {
+            MemoryHolder payload(MemoryHolder::PayloadSize_Default);
+            payload.write(m_request.loadSystemType);
+            sendToMms(EvtTyp_PostLoadSongPattern, &payload);
+        }
+        m_server.sendLoadProgress(m_request.clientPortIndex, m_id, final, m_result, m_request.contentNumber, true);
+    }
+
+    Server& m_server;
+    Server::LoadProjectParameter& m_request;
+    ProjectFile& m_project;
+    const uint32_t m_id;
+    std::map<uint32_t, Entries>& m_map;
+    const uint32_t m_step;
+    uint32_t m_result = ContRes_Success;
+    uint32_t m_progress = 0;
+    bool m_songsOrPatterns = false;
+    // Types loaded before the remaining ones, in their own order.
+    std::set<uint32_t> m_handled;
+};
+
+uint32_t Server::load(LoadProjectParameter& request)
+{
+    ProjectLoad(*this, request).run();
     return ContRes_Success;
 }
 
