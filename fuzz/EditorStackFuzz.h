@@ -44,7 +44,7 @@ struct EditorStack {
         server = new ContSrv_vst_kelta_keltb::Server(manager, 4, 2, 3, 4, 2, 3, 4, 8, 2, 3, 4, 2, directory.c_str(),
                                                      directory.c_str(), true);
         hub = new CMA_vst_kelta_keltb::Assistant(manager, CMA_vst_kelta_keltb::CoreModelSpec::instrument(), &sent,
-                                                 nullptr, nullptr, nullptr, false);
+                                                 nullptr, nullptr, nullptr);
         model = new HubProjectModel(*hub);
         storage = new CJ7RStorageAssistant(*server, *hub->getWork(), *model, bridge);
         bridge.savedValid = true;

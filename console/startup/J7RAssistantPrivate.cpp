@@ -33,7 +33,7 @@ J7RAssistantPrivate::J7RAssistantPrivate(const ConsoleStartup::EditorOutput& out
     m_station = std::make_unique<StationServer>(m_manager.get(), StationCapacities, presetPath.c_str(),
                                                 userTemplatePath.c_str(), true, StationKeyboardType);
     m_hub = std::make_unique<Assistant>(m_manager.get(), CoreModelSpec::instrument(), m_sendBridge.get(), nullptr,
-                                        nullptr, nullptr, false);
+                                        nullptr, nullptr);
     m_work = m_hub->getWork();
 }
 

@@ -9,18 +9,22 @@ std::unique_ptr<MidiClient> MidiClient::create(std::shared_ptr<MidiDriver> drive
     return std::unique_ptr<MidiClient>(new MidiClient(std::move(driver)));
 }
 
-MidiClient::MidiClient(std::shared_ptr<MidiDriver> driver) : m_driver(std::move(driver))
+MidiClient::ListenerRegistration::ListenerRegistration(MidiDriver& driver, EndpointsListener listener)
+    : m_driver(driver), m_id(driver.addEndpointsListener(std::move(listener)))
 {
-    m_listener = m_driver->addEndpointsListener([this] { return endpointsChanged(); });
 }
 
-MidiClient::~MidiClient()
+MidiClient::ListenerRegistration::~ListenerRegistration()
 {
-    m_driver->removeEndpointsListener(m_listener);
-    QMutexLocker lock(&m_mutex);
-    m_sourceLink.reset();
-    m_destinationLink.reset();
+    m_driver.removeEndpointsListener(m_id);
 }
+
+MidiClient::MidiClient(std::shared_ptr<MidiDriver> driver)
+    : m_driver(std::move(driver)), m_listener(*m_driver, [this] { return endpointsChanged(); })
+{
+}
+
+MidiClient::~MidiClient() = default;
 
 std::optional<MidiEndpoint> MidiClient::at(MidiDirection direction, int index) const
 {
@@ -53,59 +57,56 @@ std::optional<MidiEndpoint> MidiClient::destination(int index) const
 bool MidiClient::connectSource(const MidiEndpoint& source, MidiPacketHandler handler)
 {
     QMutexLocker lock(&m_mutex);
-    m_sourceLink.reset();
+    // The earlier source is disconnected before the new one connects.
     m_source.reset();
-    m_sourceLink = m_driver->connectSource(source, handler);
-    if (!m_sourceLink)
+    std::unique_ptr<MidiSourceLink> link = m_driver->connectSource(source, handler);
+    if (!link)
         return false;
-    m_source = source;
-    m_handler = std::move(handler);
+    m_source = FollowedSource{source, std::move(handler), std::move(link)};
     return true;
 }
 
 void MidiClient::disconnectSource()
 {
     QMutexLocker lock(&m_mutex);
-    m_sourceLink.reset();
     m_source.reset();
-    m_handler = nullptr;
 }
 
 bool MidiClient::sourceConnected() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_sourceLink != nullptr;
+    return m_source && m_source->link != nullptr;
 }
 
 bool MidiClient::openDestination(const MidiEndpoint& destination)
 {
     QMutexLocker lock(&m_mutex);
-    m_destinationLink = m_driver->openDestination(destination);
-    m_destination = destination;
-    if (m_destinationLink)
-        return true;
-    m_destination.reset();
-    return false;
+    std::unique_ptr<MidiDestinationLink> link = m_driver->openDestination(destination);
+    if (!link) {
+        m_destination.reset();
+        return false;
+    }
+    m_destination = FollowedDestination{destination, std::move(link)};
+    return true;
 }
 
 void MidiClient::closeDestination()
 {
     QMutexLocker lock(&m_mutex);
-    m_destinationLink.reset();
     m_destination.reset();
 }
 
 MidiSendStatus MidiClient::send(const unsigned char* data, int length)
 {
     QMutexLocker lock(&m_mutex);
-    if (!m_destinationLink) {
-        m_lastError = m_destination ? QStringLiteral("%1 is gone").arg(m_destination->identifier())
+    if (!m_destination || !m_destination->link) {
+        m_lastError = m_destination ? QStringLiteral("%1 is gone").arg(m_destination->endpoint.identifier())
                                     : QStringLiteral("no output is open");
         return MidiSendStatus::Gone;
     }
-    const MidiSendStatus status = m_destinationLink->send(data, length);
+    const MidiSendStatus status = m_destination->link->send(data, length);
     if (status != MidiSendStatus::Sent)
-        m_lastError = m_destinationLink->lastError();
+        m_lastError = m_destination->link->lastError();
     return status;
 }
 
@@ -125,20 +126,20 @@ bool MidiClient::endpointsChanged()
     QMutexLocker lock(&m_mutex);
     bool missing = false;
     if (m_source) {
-        const bool present = m_driver->endpoints(MidiDirection::Source).contains(*m_source);
+        const bool present = m_driver->endpoints(MidiDirection::Source).contains(m_source->endpoint);
         if (!present)
-            m_sourceLink.reset();
-        else if (!m_sourceLink)
-            m_sourceLink = m_driver->connectSource(*m_source, m_handler);
-        missing = present && !m_sourceLink;
+            m_source->link.reset();
+        else if (!m_source->link)
+            m_source->link = m_driver->connectSource(m_source->endpoint, m_source->handler);
+        missing = present && !m_source->link;
     }
     if (m_destination) {
-        const bool present = m_driver->endpoints(MidiDirection::Destination).contains(*m_destination);
+        const bool present = m_driver->endpoints(MidiDirection::Destination).contains(m_destination->endpoint);
         if (!present)
-            m_destinationLink.reset();
-        else if (!m_destinationLink)
-            m_destinationLink = m_driver->openDestination(*m_destination);
-        missing = missing || (present && !m_destinationLink);
+            m_destination->link.reset();
+        else if (!m_destination->link)
+            m_destination->link = m_driver->openDestination(m_destination->endpoint);
+        missing = missing || (present && !m_destination->link);
     }
     return missing;
 }

@@ -41,21 +41,45 @@ public:
     bool acceptsPieces() const;
 
 private:
+    // A port followed by its names; the link is null while the port is gone.
+    struct FollowedSource {
+        MidiEndpoint endpoint;
+        MidiPacketHandler handler;
+        std::unique_ptr<MidiSourceLink> link;
+    };
+    struct FollowedDestination {
+        MidiEndpoint endpoint;
+        std::unique_ptr<MidiDestinationLink> link;
+    };
+    // The hot-plug listener while it is registered: removing it waits for a
+    // notice in progress, so none reaches a client being destroyed.
+    class ListenerRegistration {
+    public:
+        ListenerRegistration(MidiDriver& driver, EndpointsListener listener);
+        ~ListenerRegistration();
+        ListenerRegistration(const ListenerRegistration&) = delete;
+        ListenerRegistration& operator=(const ListenerRegistration&) = delete;
+
+    private:
+        MidiDriver& m_driver;
+        int m_id;
+    };
+
     explicit MidiClient(std::shared_ptr<MidiDriver> driver);
     // Follows the service's ports; true when a port that is there could not
     // be connected.
     bool endpointsChanged();
     std::optional<MidiEndpoint> at(MidiDirection direction, int index) const;
 
+    // Members go in reverse order: the listener first, so that no notice
+    // runs while the links close (each link disconnects or closes its port
+    // and waits for a delivery in progress), the driver last.
     std::shared_ptr<MidiDriver> m_driver;
     mutable QMutex m_mutex;
-    std::optional<MidiEndpoint> m_source;
-    MidiPacketHandler m_handler;
-    std::unique_ptr<MidiSourceLink> m_sourceLink;
-    std::optional<MidiEndpoint> m_destination;
-    std::unique_ptr<MidiDestinationLink> m_destinationLink;
+    std::optional<FollowedSource> m_source;
+    std::optional<FollowedDestination> m_destination;
     QString m_lastError;
-    int m_listener = 0;
+    ListenerRegistration m_listener;
 };
 
 } // namespace Transport_vst_kelta_keltb

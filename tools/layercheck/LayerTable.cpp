@@ -36,7 +36,10 @@ std::vector<Library> repositoryLibraries()
     };
 }
 
-// Every folder that holds production code. A new folder is one line here.
+// Every folder that holds production code, each with its own line: a line
+// covers the files directly in its folder, never a subfolder. A folder's rank
+// is one above the highest rank it includes from, so folders of equal rank
+// stay apart. A new folder is one line here.
 std::vector<Folder> repositoryFolders()
 {
     return {
@@ -66,29 +69,32 @@ std::vector<Folder> repositoryFolders()
         {"framework/transport", "transport", 0},
         {"framework/memapi", "memapi", 0},
         {"framework/modelservice", "modelservice", 0},
-        {"console/midi", "console", 0},
         // The address catalogue, which every other console folder may name addresses through.
         {"console/addresses", "console", -1},
         {"console/content", "console", 0},
-        {"console/host", "console", 1},
-        {"console/ports", "console", 0},
-        {"console/undo", "console", 1},
-        {"console/project", "console", 1},
-        {"console/files", "console", 2},
-        {"console/document", "console", 3},
+        {"console/midi", "console", 0},
         {"console/modes", "console", 0},
+        {"console/ports", "console", 0},
+        {"console/undo", "console", 0},
         {"console/buffers", "console", 1},
-        {"console/jobs", "console", 2},
         {"console/bulk", "console", 1},
+        {"console/host", "console", 1},
+        {"console/hostparams", "console", 1},
+        {"console/project", "console", 1},
+        {"console/routing", "console", 1},
         {"console/sync", "console", 1},
-        {"console/syncmanagers", "console", 2},
+        {"console/files", "console", 2},
         {"console/hosthooks", "console", 2},
-        {"console", "console", 5},
-        {"console/startup", "console", 6},
-        {"console/qobject", "console", 6},
-        {"console/midihooks", "console", 7},
-        {"console/protocol", "console", 8},
-        {"console/memapi", "console", 9},
+        {"console/jobs", "console", 2},
+        {"console/names", "console", 2},
+        {"console/syncmanagers", "console", 2},
+        {"console/display", "console", 3},
+        {"console/document", "console", 3},
+        {"console/qobject", "console", 4},
+        {"console/startup", "console", 4},
+        {"console/midihooks", "console", 5},
+        {"console/protocol", "console", 5},
+        {"console/memapi", "console", 6},
         {"widgets", "widgets", 0},
         {"genericeditor", "genericeditor", 0},
         {"vst/vstserver", "vstserver", 0},
@@ -97,15 +103,10 @@ std::vector<Folder> repositoryFolders()
     };
 }
 
-bool covers(std::string_view folder, std::string_view file)
-{
-    return file.size() > folder.size() && file.starts_with(folder) && file[folder.size()] == '/';
-}
-
-std::string folderName(std::string_view file)
+std::string_view folderName(std::string_view file)
 {
     std::size_t const slash = file.rfind('/');
-    return std::string(slash == std::string_view::npos ? std::string_view(".") : file.substr(0, slash));
+    return slash == std::string_view::npos ? std::string_view(".") : file.substr(0, slash);
 }
 
 } // namespace
@@ -123,12 +124,10 @@ const LayerTable& LayerTable::repository()
 
 const Folder* LayerTable::folderOf(std::string_view file) const
 {
-    const Folder* best = nullptr;
-    for (const Folder& folder : m_folders) {
-        if (covers(folder.path, file) && (best == nullptr || folder.path.size() > best->path.size()))
-            best = &folder;
-    }
-    return best;
+    std::string_view const name = folderName(file);
+    auto const found = std::find_if(m_folders.begin(), m_folders.end(),
+                                    [name](const Folder& folder) { return folder.path == name; });
+    return found == m_folders.end() ? nullptr : &*found;
 }
 
 const Library* LayerTable::library(std::string_view name) const
@@ -166,7 +165,7 @@ std::optional<std::string> LayerTable::violation(std::string_view from, std::str
     const Folder* target = folderOf(to);
     for (auto const& [file, folder] : {std::pair{from, source}, std::pair{to, target}}) {
         if (folder == nullptr)
-            return "folder " + folderName(file) + " has no line in the layer table (tools/layercheck)";
+            return "folder " + std::string(folderName(file)) + " has no line in the layer table (tools/layercheck)";
     }
     if (source == target)
         return std::nullopt;

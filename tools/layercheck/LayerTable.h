@@ -14,18 +14,20 @@ struct Library {
 };
 
 // A folder of the repository, the deliverable it is built into and its rank
-// inside that deliverable. A folder's entry covers its subfolders.
+// inside that deliverable. A folder's entry covers the files directly in it;
+// a subfolder needs an entry of its own.
 struct Folder {
     std::string_view path;
     std::string_view library;
     int rank;
 };
 
-// The allowed order of includes. An include from one folder to another is
-// allowed when both are covered by the same entry, when both lie in one
-// library and the included folder has the lower rank, or when the including
-// library links the included one (directly or through the libraries it
-// links). Folders of one library and equal rank are independent.
+// The allowed order of includes. An include is allowed between files of one
+// folder, to a lower-ranked folder of the same library, and to a folder of a
+// library that the including library links (directly or through the
+// libraries it links). Folders of one library and equal rank are
+// independent. An include from or to a file whose folder has no entry of its
+// own breaks the order, whatever entries its parent folders have.
 class LayerTable {
 public:
     LayerTable(std::vector<Library> libraries, std::vector<Folder> folders);

@@ -83,7 +83,7 @@ protected:
     {
         ServerFixture::SetUp();
         hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
-                                          nullptr, false);
+                                          nullptr);
         hub->changeState(StateTyp_GeneralMulti, 0);
         images = std::make_unique<ConsoleBuffers::ModelImages>(*hub);
     }

@@ -48,7 +48,7 @@ protected:
     {
         ServerFixture::SetUp();
         hub = std::make_unique<CMA_vst_kelta_keltb::Assistant>(
-            manager.get(), CMA_vst_kelta_keltb::CoreModelSpec::instrument(), &sent, nullptr, nullptr, nullptr, false);
+            manager.get(), CMA_vst_kelta_keltb::CoreModelSpec::instrument(), &sent, nullptr, nullptr, nullptr);
         model = std::make_unique<HubProjectModel>(*hub);
         storage = std::make_unique<CJ7RStorageAssistant>(*server, *hub->getWork(), *model, bridge);
         settleModel();

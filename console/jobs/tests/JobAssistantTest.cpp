@@ -30,7 +30,7 @@ protected:
     {
         ServerFixture::SetUp();
         hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
-                                          nullptr, false);
+                                          nullptr);
         hub->changeState(StateTyp_GeneralVoice, 0);
         jobs = JobAssistant::create(*hub, manager.get());
     }

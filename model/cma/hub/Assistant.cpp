@@ -52,14 +52,12 @@ uint32_t voiceContentNumber(uint8_t msb, uint8_t lsb, uint8_t program)
 
 Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const CoreModelSpec& spec,
                      SendMessageBridge* bridge, StateMachine* machine1, StateMachine* machine2,
-                     StateMachine* machine3, bool ownsBridge)
+                     StateMachine* machine3)
     : EventPort(manager), m_core(manager, spec), m_work(manager, ContSrv_vst_kelta_keltb::Server::cmsName),
       m_parameterChange(SysExMessageBuffer::SharedCapacity), m_state(StateTyp_GeneralMain, machine1, machine2, machine3),
       m_receivedCtrl(spec.voice.partSum, 0), m_deviceId(m_core.system()), m_bridge(bridge),
-      m_sendTools(bridge, &m_action, &m_deviceId), m_jobs([this](uint8_t outcome) { recordOutcome(outcome); }),
-      m_ownsBridge(ownsBridge)
+      m_sendTools(bridge, &m_action, &m_deviceId), m_jobs([this](uint8_t outcome) { recordOutcome(outcome); })
 {
-    makePublic(hubPortName, nullptr);
     m_jobTools = std::make_unique<JobTools>(&m_core, this, &m_sendTools, &m_work, manager);
     registerJobs();
     initUpdaters();
@@ -83,7 +81,7 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
                  [&mixStore = m_jobSet->mixStore()] { mixStore.postStore(JOB::Result_Success); }});
     m_controlChanges = std::make_unique<ControlChangeReceiver>(*this);
     createHvmMonitors();
-    subscribeBankSelects();
+    m_bankSelects.emplace(*this);
     initialisePartVoices();
     additional.remote.param8.currentIndex = ADD::RemoteParam8::ControlTemplateNumber;
     m_jobSet->remoteReflect().reflectRemoteContents(additional.remote.param8.initial());
@@ -91,22 +89,16 @@ Assistant::Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const Co
     sendAudioInputDefaults();
 }
 
-Assistant::~Assistant()
+Assistant::~Assistant() = default;
+
+Assistant::PortPublication::PortPublication(Assistant& hub) : m_hub(hub)
 {
-    unsubscribeBankSelects();
-    for (auto& monitor : m_hvmMonitors)
-        monitor.reset();
-    m_controlChanges.reset();
-    deleteUpdaters();
-    m_jobs.clear();
-    m_ownJobs.clear();
-    m_jobSet.reset();
-    m_voiceReflect.reset();
-    m_jobTools.reset();
-    makeLocal(nullptr);
-    if (m_ownsBridge)
-        delete m_bridge;
-    m_bridge = nullptr;
+    m_hub.makePublic(hubPortName, nullptr);
+}
+
+Assistant::PortPublication::~PortPublication()
+{
+    m_hub.makeLocal(nullptr);
 }
 
 void Assistant::initUpdaters()
@@ -154,37 +146,24 @@ void Assistant::registerJobs()
         m_voiceReflect->push_back(recall);
 }
 
-void Assistant::deleteUpdaters()
+Assistant::BankSelectSubscriptions::BankSelectSubscriptions(Assistant& hub) : m_hub(hub)
 {
-    m_multiUpdater.reset();
-    m_voiceUpdater.reset();
-    m_metronomeUpdater.reset();
-    m_waveUpdater.reset();
-    m_arpeggioUpdater.reset();
-    m_systemUpdater.reset();
-    m_masterUpdater.reset();
-    m_remoteUpdater.reset();
-    m_additionalUpdater.reset();
+    AdditionalParameterModel& additional = *m_hub.m_core.additional();
+    additional.voice.param8.subscribe(&m_hub.m_voiceMidiBank, false, ModelPartIndex_All);
+    MultiParameterModel& multi = *m_hub.m_core.multi();
+    for (uint16_t part = 0; part < partSum && part < multi.getPartSum(); ++part)
+        multi.parts[part].voice.subscribe(&m_hub.m_partMidiBanks[part], false, ModelPartIndex_All);
+    additional.performance.param8.subscribe(&m_hub.m_perfBank, false, ModelPartIndex_All);
 }
 
-void Assistant::subscribeBankSelects()
+Assistant::BankSelectSubscriptions::~BankSelectSubscriptions()
 {
-    AdditionalParameterModel& additional = *m_core.additional();
-    additional.voice.param8.subscribe(&m_voiceMidiBank, false, ModelPartIndex_All);
-    MultiParameterModel& multi = *m_core.multi();
+    AdditionalParameterModel& additional = *m_hub.m_core.additional();
+    additional.voice.param8.unsubscribe(&m_hub.m_voiceMidiBank, false);
+    MultiParameterModel& multi = *m_hub.m_core.multi();
     for (uint16_t part = 0; part < partSum && part < multi.getPartSum(); ++part)
-        multi.parts[part].voice.subscribe(&m_partMidiBanks[part], false, ModelPartIndex_All);
-    additional.performance.param8.subscribe(&m_perfBank, false, ModelPartIndex_All);
-}
-
-void Assistant::unsubscribeBankSelects()
-{
-    AdditionalParameterModel& additional = *m_core.additional();
-    additional.voice.param8.unsubscribe(&m_voiceMidiBank, false);
-    MultiParameterModel& multi = *m_core.multi();
-    for (uint16_t part = 0; part < partSum && part < multi.getPartSum(); ++part)
-        multi.parts[part].voice.unsubscribe(&m_partMidiBanks[part], false);
-    additional.performance.param8.unsubscribe(&m_perfBank, false);
+        multi.parts[part].voice.unsubscribe(&m_hub.m_partMidiBanks[part], false);
+    additional.performance.param8.unsubscribe(&m_hub.m_perfBank, false);
 }
 
 void Assistant::createHvmMonitors()

@@ -53,10 +53,8 @@ class WaveParameterUpdater;
 // control changes, and the keeper of the general mode.
 //
 // Every call runs on the caller's thread; callers serialise them (the
-// shared buffers need calls one at a time). Teardown runs in a fixed order:
-// subscriptions of the bank-select tools, the monitor tools, the physical
-// controllers, the updaters, the jobs, the port, the bridge (when owned),
-// then the tools and the models.
+// shared buffers need calls one at a time). The send bridge belongs to the
+// caller and outlives the hub. The members state the teardown's order.
 class ORV_CMA_EXPORT Assistant : public EvtSrv_vst_kelta_keltb::EventPort,
                                  public TransmitHub,
                                  public ReceiveContext,
@@ -69,8 +67,7 @@ public:
     static constexpr uint8_t hvmCycle = 50;
 
     Assistant(EvtSrv_vst_kelta_keltb::EventPortManager* manager, const CoreModelSpec& spec,
-              SendMessageBridge* bridge, StateMachine* machine1, StateMachine* machine2, StateMachine* machine3,
-              bool ownsBridge);
+              SendMessageBridge* bridge, StateMachine* machine1, StateMachine* machine2, StateMachine* machine3);
     ~Assistant() override;
     Assistant(const Assistant&) = delete;
     Assistant& operator=(const Assistant&) = delete;
@@ -213,11 +210,31 @@ public:
     void setVoiceFavoriteFlag(uint8_t msb, uint8_t lsb, uint8_t program, uint8_t flag) override;
 
 private:
+    // The hub's port while it is public under hubPortName.
+    class PortPublication {
+    public:
+        explicit PortPublication(Assistant& hub);
+        ~PortPublication();
+        PortPublication(const PortPublication&) = delete;
+        PortPublication& operator=(const PortPublication&) = delete;
+
+    private:
+        Assistant& m_hub;
+    };
+    // The bank-select tools' subscriptions to the models' bank and program numbers.
+    class BankSelectSubscriptions {
+    public:
+        explicit BankSelectSubscriptions(Assistant& hub);
+        ~BankSelectSubscriptions();
+        BankSelectSubscriptions(const BankSelectSubscriptions&) = delete;
+        BankSelectSubscriptions& operator=(const BankSelectSubscriptions&) = delete;
+
+    private:
+        Assistant& m_hub;
+    };
+
     void initUpdaters();
-    void deleteUpdaters();
     void registerJobs();
-    void subscribeBankSelects();
-    void unsubscribeBankSelects();
     void createHvmMonitors();
     void initialisePartVoices();
     void sendAudioInputDefaults();
@@ -255,17 +272,13 @@ private:
     void programChangeOfPerformance(uint8_t program);
     void programChangeOfPart(uint8_t part, uint8_t program, uint16_t id);
 
+    // Members go in reverse order: the bank-select subscriptions first, the
+    // monitor tools, the physical controllers, the updaters, the jobs (the
+    // dispatch lists before the jobs they list, the job toolbox last); then
+    // the port stops being public, so that no client reaches the hub while
+    // its tools go; the models last.
     CoreModelServer m_core;
     ContentsWork m_work;
-    std::unique_ptr<MultiParameterUpdater> m_multiUpdater;
-    std::unique_ptr<VoiceParameterUpdater> m_voiceUpdater;
-    std::unique_ptr<MetronomeParameterUpdater> m_metronomeUpdater;
-    std::unique_ptr<WaveParameterUpdater> m_waveUpdater;
-    std::unique_ptr<ArpeggioParameterUpdater> m_arpeggioUpdater;
-    std::unique_ptr<SystemParameterUpdater> m_systemUpdater;
-    std::unique_ptr<MasterParameterUpdater> m_masterUpdater;
-    std::unique_ptr<RemoteParameterUpdater> m_remoteUpdater;
-    std::unique_ptr<AdditionalParameterUpdater> m_additionalUpdater;
     SysExMessageBuffer m_parameterChange;
     GeneralStateManagementTool m_state;
     ActionStateManagementTool m_action;
@@ -274,16 +287,7 @@ private:
     DeviceIdManagementTool m_deviceId;
     SendMessageBridge* m_bridge;
     SendMessageTools m_sendTools;
-    std::array<std::unique_ptr<HvmMonitorManagementTool>, 2> m_hvmMonitors;
     SysExReceiver m_sysExReceiver{*this};
-    // Control changes and the physical controllers they reach.
-    std::unique_ptr<ControlChangeReceiver> m_controlChanges;
-    std::unique_ptr<JobTools> m_jobTools;
-    std::unique_ptr<JobSet> m_jobSet;
-    std::unique_ptr<VoiceReflect> m_voiceReflect;
-    // Jobs the job set leaves to the hub.
-    std::vector<std::unique_ptr<JobReceiver>> m_ownJobs;
-    JobDispatch m_jobs;
     BankSelectManagementTool m_voiceMidiBank;
     BankSelectManagementTool m_voiceSysExBank;
     std::array<PartBankSelectManagementTool, partSum> m_partMidiBanks;
@@ -292,7 +296,26 @@ private:
     std::array<RegisterdParameterManagementTool, partSum> m_rpn;
     EventPort* m_stopEventPort = nullptr;
     uint32_t m_stopEventClient = 0xFFFFFFFF;
-    bool m_ownsBridge;
+    PortPublication m_publication{*this};
+    std::unique_ptr<JobTools> m_jobTools;
+    std::unique_ptr<VoiceReflect> m_voiceReflect;
+    std::unique_ptr<JobSet> m_jobSet;
+    // Jobs the job set leaves to the hub.
+    std::vector<std::unique_ptr<JobReceiver>> m_ownJobs;
+    JobDispatch m_jobs;
+    std::unique_ptr<AdditionalParameterUpdater> m_additionalUpdater;
+    std::unique_ptr<RemoteParameterUpdater> m_remoteUpdater;
+    std::unique_ptr<MasterParameterUpdater> m_masterUpdater;
+    std::unique_ptr<SystemParameterUpdater> m_systemUpdater;
+    std::unique_ptr<ArpeggioParameterUpdater> m_arpeggioUpdater;
+    std::unique_ptr<WaveParameterUpdater> m_waveUpdater;
+    std::unique_ptr<MetronomeParameterUpdater> m_metronomeUpdater;
+    std::unique_ptr<VoiceParameterUpdater> m_voiceUpdater;
+    std::unique_ptr<MultiParameterUpdater> m_multiUpdater;
+    // Control changes and the physical controllers they reach.
+    std::unique_ptr<ControlChangeReceiver> m_controlChanges;
+    std::array<std::unique_ptr<HvmMonitorManagementTool>, 2> m_hvmMonitors;
+    std::optional<BankSelectSubscriptions> m_bankSelects;
 };
 
 } // namespace CMA_vst_kelta_keltb

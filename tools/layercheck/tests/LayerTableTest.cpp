@@ -54,12 +54,20 @@ TEST(LayerTableTest, RepositoryOrderAllowsDownwardEdgesOnly)
         {"framework/modelservice/A.h", "servers/modelsrv/B.h", true},
         {"framework/memapi/A.h", "model/cma/core/B.h", false},
         {"model/cma/core/A.h", "framework/memapi/B.h", false},
-        {"console/A.h", "model/cma/core/B.h", true},
+        {"console/memapi/A.h", "model/cma/core/B.h", true},
+        {"console/display/A.h", "console/names/B.h", true},
+        {"console/names/A.h", "console/display/B.h", false},
+        {"console/routing/A.h", "console/hostparams/B.h", false},
+        {"console/hostparams/A.h", "console/routing/B.h", false},
+        {"console/memapi/A.h", "console/routing/B.h", true},
         {"vst/vstserver/A.h", "foundation/wstd/B.h", true},
         {"widgets/A.h", "genericeditor/B.h", false},
-        {"servers/contsrv/formats/riff/A.h", "servers/contsrv/formats/B.h", true},
-        {"servers/contsrv/formats/A.h", "servers/contsrv/formats/riff/B.h", true},
+        {"servers/contsrv/formats/riff/A.h", "servers/contsrv/formats/B.h", false},
+        {"servers/contsrv/formats/A.h", "servers/contsrv/formats/riff/B.h", false},
         {"model/cma/specs/A.h", "model/cma/newfolder/B.h", false},
+        {"console/newfolder/A.h", "console/midi/B.h", false},
+        {"console/memapi/A.h", "console/newfolder/B.h", false},
+        {"console/A.h", "console/midi/B.h", false},
         {"elsewhere/A.h", "foundation/wstd/B.h", false},
     };
     for (const Case& c : cases) {
@@ -77,6 +85,18 @@ TEST(LayerTableTest, AViolationNamesTheEdgeOrTheMissingFolder)
               "foundation/wstd -> model/cma/specs: orv_wstd does not link orv_cma");
     EXPECT_EQ(table.violation("model/cma/unlisted/A.h", "model/cma/core/B.h"),
               "folder model/cma/unlisted has no line in the layer table (tools/layercheck)");
+}
+
+TEST(LayerTableTest, ASubfolderWithoutALineFailsUnderAListedParent)
+{
+    LayerTable const table({{"lib", {}}}, {{"top", "lib", 5}, {"top/low", "lib", 0}});
+    EXPECT_EQ(table.violation("top/A.h", "top/low/B.h"), std::nullopt);
+    EXPECT_EQ(table.violation("top/new/A.h", "top/low/B.h"),
+              "folder top/new has no line in the layer table (tools/layercheck)");
+    EXPECT_EQ(table.violation("top/A.h", "top/new/B.h"),
+              "folder top/new has no line in the layer table (tools/layercheck)");
+    EXPECT_EQ(table.violation("top/new/A.h", "top/new/B.h"),
+              "folder top/new has no line in the layer table (tools/layercheck)");
 }
 
 TEST(LayerTableTest, LinksCountThroughLinkedLibrariesAndSurviveCycles)

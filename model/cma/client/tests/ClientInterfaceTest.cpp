@@ -144,7 +144,7 @@ protected:
     {
         ServerFixture::SetUp();
         hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
-                                          nullptr, false);
+                                          nullptr);
         client = std::make_unique<ModelInterface>(manager.get(), nullptr);
     }
 

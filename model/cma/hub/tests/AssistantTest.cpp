@@ -81,7 +81,7 @@ TEST(HubConstruction, TheAudioInputPartStartsOnTheMainOutputAtFullVolume)
 {
     auto manager = TreeTest::makeManager();
     RecordingBridge bridge;
-    Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr, false);
+    Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr);
     ASSERT_GE(bridge.tgCommands.size(), 2u);
     auto const& volume = bridge.tgCommands.back();
     auto const& output = bridge.tgCommands[bridge.tgCommands.size() - 2];
@@ -90,20 +90,15 @@ TEST(HubConstruction, TheAudioInputPartStartsOnTheMainOutputAtFullVolume)
     EXPECT_EQ(output.record[7], 0);
 }
 
-TEST(HubOwnership, TheBridgeIsDeletedOnceWhenOwnedAndSurvivesOtherwise)
+TEST(HubOwnership, TheBridgeBelongsToTheCallerAndOutlivesTheHub)
 {
     auto manager = TreeTest::makeManager();
     int deletions = 0;
-    {
-        Assistant owning(manager.get(), CoreModelSpec::instrument(), new CountedBridge(deletions), nullptr, nullptr,
-                         nullptr, true);
-    }
-    EXPECT_EQ(deletions, 1);
     CountedBridge kept(deletions);
     {
-        Assistant borrowing(manager.get(), CoreModelSpec::instrument(), &kept, nullptr, nullptr, nullptr, false);
+        Assistant borrowing(manager.get(), CoreModelSpec::instrument(), &kept, nullptr, nullptr, nullptr);
     }
-    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(deletions, 0);
 }
 
 TEST(HubOwnership, TeardownWithdrawsThePortSoANewHubCanServeIt)
@@ -111,7 +106,7 @@ TEST(HubOwnership, TeardownWithdrawsThePortSoANewHubCanServeIt)
     auto manager = TreeTest::makeManager();
     RecordingBridge bridge;
     for (int round = 0; round < 2; ++round) {
-        Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr, false);
+        Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr);
         hub.changeState(StateTyp_GeneralMulti, StateTyp_GeneralMain);
         EXPECT_NE(manager->getServerOrClientPort(hubPortName), nullptr);
     }

@@ -59,7 +59,7 @@ public:
     HubFixture()
         : manager(TreeTest::makeManager()),
           hub(std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
-                                          nullptr, false))
+                                          nullptr))
     {
     }
 

@@ -32,7 +32,7 @@ protected:
     {
         ServerFixture::SetUp();
         hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
-                                          nullptr, false);
+                                          nullptr);
         add(ContSrv_vst_kelta_keltb::ContType_Master, 1, "Master", "");
         add(ContSrv_vst_kelta_keltb::ContType_Remote, 1, "Remote", "");
     }

@@ -39,7 +39,7 @@ protected:
     void startHub()
     {
         hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
-                                          nullptr, false);
+                                          nullptr);
     }
 
     // Sends the job event to the hub's port with the command and the
