@@ -122,7 +122,6 @@ unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
     int const count = --m_refCount;
     if (count != 0)
         return static_cast<unsigned int>(count);
-    Destroy_J7RIMemAPI();
     delete this;
     return 0;
 }
@@ -202,15 +201,13 @@ void J7RIMemAPI_vst_kelta_keltb::installTranslator()
 {
     QString const locale = localePart();
     QString const path = GetModulePath() + "/vst_kelta_keltb_" + locale + ".qm";
-    m_translator = new QTranslator;
-    if (!locale.isEmpty() && m_translator->load(path, QString(), QString(), QString())) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!locale.isEmpty() && translator->load(path, QString(), QString(), QString())) {
         // Japanese fonts and layouts follow a Japanese translation only.
         if (locale.startsWith(QLatin1String("ja")))
             NS_Utilities_vst_kelta_keltb::setIsLanguageJp(true);
-        QCoreApplication::installTranslator(m_translator);
-    } else {
-        delete m_translator;
-        m_translator = nullptr;
+        QCoreApplication::installTranslator(translator.get());
+        m_translator.reset(translator.release());
     }
     if (m_protocol != nullptr)
         m_protocol->createSyncObjects();
@@ -228,40 +225,35 @@ J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const
 
 // --- Teardown ----------------------------------------------------------------
 
-// In this order: the active-sense probe stops (joined), the ports go back
-// to the process's lists, the translator goes, the undo buffers are
-// flushed; input is closed (a read under way finishes first, later ones
-// are refused), so that no MIDI thread reaches the protocol objects from
-// here on; the receive threads stop, the synchronisation objects go under
-// the lock, the bulk stack and the contents go, the port-name manager and
-// the protocol objects go; then the document and buffer components and the
-// server stack.
-void J7RIMemAPI_vst_kelta_keltb::Destroy_J7RIMemAPI()
+void J7RIMemAPI_vst_kelta_keltb::TranslatorRemoval::operator()(QTranslator* translator) const
+{
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+void J7RIMemAPI_vst_kelta_keltb::stopActiveSense()
 {
     if (m_qObject != nullptr)
         m_qObject->stopActiveSense();
-    MAPI_releaseMidiPort();
-    if (m_translator != nullptr) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
-        m_translator = nullptr;
-    }
-    MAPI_flushUndoBuffers();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::closeMidiInput()
+{
     m_midiHooks->closeInput();
-    if (m_protocol != nullptr) {
-        m_protocol->deleteReceiveThreads();
-        {
-            ScopedLock lock(*this);
-            m_protocol->deleteSyncObjects();
-        }
-    }
+}
+
+void J7RIMemAPI_vst_kelta_keltb::releaseBulkStack()
+{
     m_bulkSync->releaseStack();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::removeContents()
+{
     ConsoleStartup::removeContents(m_contentRoot.toLocal8Bit().toStdString() + "/*");
-    if (m_protocol != nullptr)
-        m_protocol->deletePortNameManager();
-    m_protocol.reset();
-    releaseDocumentComponents();
-    releaseBufferComponents();
+}
+
+void J7RIMemAPI_vst_kelta_keltb::endServerStack()
+{
     terminate();
     m_qObject = nullptr;
 }

@@ -86,8 +86,8 @@ class QDataStream;
 // concept and its operations delegate to them. Start-up (the constructor)
 // registers the factory content under the instance's own content root
 // ("/KELTA_KELTB VST<n>"), builds the server stack (J7RAssistant), the Qt
-// object and the MIDI receive side; the last Release() tears it all down in
-// a fixed order and deletes the object.
+// object and the MIDI receive side; the last Release() deletes the object,
+// whose members are declared in the order that tears it down.
 //
 // Reference counting is atomic. The object lives on the GUI thread; start-up
 // may run on another thread, which posts the GUI-thread part of it.
@@ -725,8 +725,8 @@ private:
     // Made before the stack; given the model and the jobs once it stands.
     void createBufferComponents();
     void attachBufferComponentsToStack();
-    // Before the stack goes.
-    void releaseBufferComponents();
+    // Takes the model and the jobs back from the buffers and the jobs.
+    void detachBufferComponents();
 
     // --- Modes ---
     // What the mode change needs of the object.
@@ -740,8 +740,6 @@ private:
     void makeNameComponents();
     ConsoleNames::FavoriteFile favoriteFile() const;
 
-    // Releases everything the object owns, in order, then terminate().
-    void Destroy_J7RIMemAPI();
     void registerContents();
 
     // --- Address table, change routing, host parameters, server assignment ---
@@ -753,9 +751,7 @@ private:
 
     // --- Parameter buffers and jobs (the jobs first, the port last) ---
     std::unique_ptr<ComponentPort> m_componentPort;
-    std::unique_ptr<ConsoleBuffers::ModelImages> m_modelImages;
     std::unique_ptr<ConsoleBuffers::ParameterBuffers> m_buffers;
-    std::unique_ptr<ConsoleJobs::JobAssistant> m_jobAssistant;
     std::unique_ptr<ConsoleJobs::EditorJobs> m_jobs;
 
     // --- Modes (the switch before its port goes) ---
@@ -779,8 +775,6 @@ private:
 
     // --- Start-up and stack ---
     J7RQObject_vst_kelta_keltb* m_qObject = nullptr;
-    QTranslator* m_translator = nullptr;
-    std::unique_ptr<ConsoleStartup::ProtocolObjects> m_protocol;
     QString m_contentRoot;
 
     // --- Undo ---
@@ -817,9 +811,55 @@ private:
     class FilesAdapter;
     class DocumentAdapter;
     struct DocumentComponents;
-    // Made once the stack and the Qt object stand; released before the stack goes.
+    // Made once the stack and the Qt object stand.
     void createDocumentComponents();
-    void releaseDocumentComponents();
+    void detachDocumentHost();
+
+    // --- The running editor ----------------------------------------------
+    // Runs an end of the running editor when it goes.
+    template <auto End> class Ending {
+    public:
+        explicit Ending(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+        ~Ending() { (m_api.*End)(); }
+        Ending(const Ending&) = delete;
+        Ending& operator=(const Ending&) = delete;
+
+    private:
+        J7RIMemAPI_vst_kelta_keltb& m_api;
+    };
+    // Removes an installed translator from the application, then deletes it.
+    struct TranslatorRemoval {
+        void operator()(QTranslator* translator) const;
+    };
+    // terminate(), which deletes the Qt object.
+    void endServerStack();
+    void stopActiveSense();
+    void closeMidiInput();
+    void releaseBulkStack();
+    void removeContents();
+
+    // Members go in reverse order, after the components above are made and
+    // before they go: the active-sense probe stops (joined); the ports go
+    // back to the process's lists; the translator goes; the undo buffers are
+    // flushed; input closes (a read under way finishes first, later ones are
+    // refused), so that no MIDI thread reaches the protocol objects, which go
+    // next (they stop their receive threads first); the bulk stack and the
+    // contents go; the document, then the model and the jobs the buffers
+    // use; the server stack last. The last Release() deletes the object, and
+    // the members go in this order.
+    Ending<&J7RIMemAPI_vst_kelta_keltb::endServerStack> m_stack{*this};
+    std::unique_ptr<ConsoleBuffers::ModelImages> m_modelImages;
+    std::unique_ptr<ConsoleJobs::JobAssistant> m_jobAssistant;
+    Ending<&J7RIMemAPI_vst_kelta_keltb::detachBufferComponents> m_bufferAttachments{*this};
     std::unique_ptr<DocumentComponents> m_documents;
+    Ending<&J7RIMemAPI_vst_kelta_keltb::detachDocumentHost> m_documentHost{*this};
+    Ending<&J7RIMemAPI_vst_kelta_keltb::removeContents> m_contents{*this};
+    Ending<&J7RIMemAPI_vst_kelta_keltb::releaseBulkStack> m_bulkStack{*this};
+    std::unique_ptr<ConsoleStartup::ProtocolObjects> m_protocol;
+    Ending<&J7RIMemAPI_vst_kelta_keltb::closeMidiInput> m_midiInput{*this};
+    Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_flushUndoBuffers> m_undoFlush{*this};
+    std::unique_ptr<QTranslator, TranslatorRemoval> m_translator;
+    Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort> m_midiPorts{*this};
+    Ending<&J7RIMemAPI_vst_kelta_keltb::stopActiveSense> m_activeSense{*this};
 };
 using J7RIMemAPI = J7RIMemAPI_vst_kelta_keltb;

@@ -38,14 +38,12 @@ void J7RIMemAPI_vst_kelta_keltb::attachBufferComponentsToStack()
     m_jobs->setRunner(m_jobAssistant.get());
 }
 
-void J7RIMemAPI_vst_kelta_keltb::releaseBufferComponents()
+void J7RIMemAPI_vst_kelta_keltb::detachBufferComponents()
 {
     if (m_jobs != nullptr)
         m_jobs->setRunner(nullptr);
     if (m_buffers != nullptr)
         m_buffers->setImages(nullptr);
-    m_jobAssistant.reset();
-    m_modelImages.reset();
 }
 
 void J7RIMemAPI_vst_kelta_keltb::setVoiceChangeTimeout(std::chrono::milliseconds timeout)

@@ -148,11 +148,10 @@ void J7RIMemAPI_vst_kelta_keltb::createDocumentComponents()
     m_qObject->setDocumentHost(&m_documents->port);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::releaseDocumentComponents()
+void J7RIMemAPI_vst_kelta_keltb::detachDocumentHost()
 {
     if (m_qObject != nullptr)
         m_qObject->setDocumentHost(nullptr);
-    m_documents.reset();
 }
 
 // --- File operations -----------------------------------------------------------------------

@@ -23,23 +23,80 @@ const QString kOnlineAddress = QStringLiteral("00kEditorState/kOnline");
 
 } // namespace
 
+template <typename T> EditorProtocolObjects::MutexGuarded<T>::~MutexGuarded()
+{
+    if (m_object == nullptr)
+        return;
+    m_port.lockMemAPI();
+    delete m_object.exchange(nullptr);
+    m_port.unlockMemAPI();
+}
+
+EditorProtocolObjects::BulkSenderStop::~BulkSenderStop()
+{
+    if (m_sync != nullptr)
+        m_sync->deleteBulkSender();
+}
+
 EditorProtocolObjects::EditorProtocolObjects(std::unique_ptr<ProtocolPort> port, ProtocolPeriods periods,
                                              std::unique_ptr<SyncObjectsPort> syncPort)
     : m_port(std::move(port)), m_periods(periods), m_syncPort(std::move(syncPort)),
-      m_sync(m_syncPort != nullptr ? std::make_unique<SyncObjects>(*m_syncPort, periods.recall) : nullptr)
+      m_sync(*m_port, m_syncPort != nullptr ? std::make_unique<SyncObjects>(*m_syncPort, periods.recall) : nullptr)
 {
     if (Console_vst_kelta_keltb::EditorPortsHost* host = m_port->portsHost())
         m_ports = std::make_unique<Console_vst_kelta_keltb::EditorPorts>(*host);
 }
 
-EditorProtocolObjects::~EditorProtocolObjects()
+EditorProtocolObjects::~EditorProtocolObjects() = default;
+
+// --- Receive threads ---------------------------------------------------------------
+
+EditorProtocolObjects::ReceiveThreads::ReceiveThreads() = default;
+
+EditorProtocolObjects::ReceiveThreads::~ReceiveThreads()
 {
-    deleteReceiveThreads();
-    if (m_dispatcher == nullptr && m_identity == nullptr)
-        return;
-    m_port->lockMemAPI();
-    deleteSyncObjects();
-    m_port->unlockMemAPI();
+    std::unique_ptr<CMidiReceiveThread> receive;
+    std::unique_ptr<CPreMidiReceiveThread> preReceive;
+    {
+        std::unique_lock lock(m_lock);
+        receive = std::move(m_receive);
+        preReceive = std::move(m_preReceive);
+    }
+    // Each destructor stops its thread and waits for it, outside the lock.
+}
+
+void EditorProtocolObjects::ReceiveThreads::create(CMidiReceive& dispatcher)
+{
+    std::unique_lock lock(m_lock);
+    m_receive = std::make_unique<CMidiReceiveThread>(dispatcher);
+    m_preReceive = std::make_unique<CPreMidiReceiveThread>(dispatcher);
+}
+
+bool EditorProtocolObjects::ReceiveThreads::exist() const
+{
+    std::shared_lock lock(m_lock);
+    return m_receive != nullptr && m_preReceive != nullptr;
+}
+
+void EditorProtocolObjects::ReceiveThreads::enqueuePreReceive(const unsigned char* data, int length)
+{
+    std::shared_lock lock(m_lock);
+    if (m_preReceive != nullptr)
+        m_preReceive->enqueue(data, length);
+}
+
+void EditorProtocolObjects::ReceiveThreads::enqueueReceive(const unsigned char* data, int length)
+{
+    std::shared_lock lock(m_lock);
+    if (m_receive != nullptr)
+        m_receive->enqueue(data, length);
+}
+
+void EditorProtocolObjects::ReceiveThreads::processAllReceived()
+{
+    std::shared_lock lock(m_lock);
+    if (m_receive != nullptr)
+        m_receive->allProcess();
 }
 
 // --- Ports -------------------------------------------------------------------------
@@ -64,7 +121,7 @@ bool EditorProtocolObjects::isAudioPortConnection() const
 
 void EditorProtocolObjects::createReceiveSide()
 {
-    if (m_dispatcher != nullptr)
+    if (m_dispatcher.get() != nullptr)
         return;
     auto dispatcher = std::make_unique<CMidiReceive>(*m_port);
     // The online notifier delivers on the GUI thread, which may not be this one.
@@ -72,134 +129,98 @@ void EditorProtocolObjects::createReceiveSide()
                                                     SLOT(onlineStateChange(int)));
     if (QCoreApplication* application = QCoreApplication::instance())
         dispatcher->moveToThread(application->thread());
-    m_dispatcher = dispatcher.release();
-    {
-        std::unique_lock lock(m_threadsLock);
-        m_receiveThread = std::make_unique<CMidiReceiveThread>(*m_dispatcher);
-        m_preReceiveThread = std::make_unique<CPreMidiReceiveThread>(*m_dispatcher);
-    }
-    if (m_sync != nullptr)
-        m_sync->createBulkSender();
+    m_dispatcher.set(std::move(dispatcher));
+    m_threads.create(*m_dispatcher.get());
+    if (SyncObjects* sync = m_sync.get())
+        sync->createBulkSender();
 }
 
 void EditorProtocolObjects::createSyncObjects()
 {
-    if (m_identity == nullptr)
-        m_identity = new CIdentityRequest(*m_port, m_periods.identityMs, m_periods.activeSenseMs);
-    if (m_sync != nullptr)
-        m_sync->createManagers();
+    if (m_identity.get() == nullptr)
+        m_identity.set(std::make_unique<CIdentityRequest>(*m_port, m_periods.identityMs, m_periods.activeSenseMs));
+    if (SyncObjects* sync = m_sync.get())
+        sync->createManagers();
 }
 
 // --- Receive side ------------------------------------------------------------------
 
 bool EditorProtocolObjects::hasReceiveSide() const
 {
-    std::shared_lock lock(m_threadsLock);
-    return m_dispatcher != nullptr && m_receiveThread != nullptr && m_preReceiveThread != nullptr;
+    return m_dispatcher.get() != nullptr && m_threads.exist();
 }
 
 void EditorProtocolObjects::enqueuePreReceive(const unsigned char* data, int length)
 {
-    std::shared_lock lock(m_threadsLock);
-    if (m_preReceiveThread != nullptr)
-        m_preReceiveThread->enqueue(data, length);
+    m_threads.enqueuePreReceive(data, length);
 }
 
 void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length)
 {
-    std::shared_lock lock(m_threadsLock);
-    if (m_receiveThread != nullptr)
-        m_receiveThread->enqueue(data, length);
+    m_threads.enqueueReceive(data, length);
 }
 
 void EditorProtocolObjects::expectModeChangeEcho()
 {
-    if (CMidiReceive* dispatcher = m_dispatcher)
+    if (CMidiReceive* dispatcher = m_dispatcher.get())
         dispatcher->modechangeCountInc();
 }
 
 void EditorProtocolObjects::setExpectedReplyCount(int count)
 {
-    if (CMidiReceive* dispatcher = m_dispatcher)
+    if (CMidiReceive* dispatcher = m_dispatcher.get())
         dispatcher->setExpectedReplyNum(count);
 }
 
 void EditorProtocolObjects::processAllReceived()
 {
-    std::shared_lock lock(m_threadsLock);
-    if (m_receiveThread != nullptr)
-        m_receiveThread->allProcess();
+    m_threads.processAllReceived();
 }
 
 // --- Synchronisation ------------------------------------------------------------------
 
 CAutoSyncManager* EditorProtocolObjects::autoSyncManager() const
 {
-    return m_sync != nullptr ? m_sync->autoSyncManager() : nullptr;
+    return m_sync.get() != nullptr ? m_sync.get()->autoSyncManager() : nullptr;
 }
 
 CDataSyncManager* EditorProtocolObjects::dataSyncManager() const
 {
-    return m_sync != nullptr ? m_sync->dataSyncManager() : nullptr;
+    return m_sync.get() != nullptr ? m_sync.get()->dataSyncManager() : nullptr;
 }
 
 CTotalRecall* EditorProtocolObjects::totalRecall() const
 {
-    return m_sync != nullptr ? m_sync->totalRecall() : nullptr;
+    return m_sync.get() != nullptr ? m_sync.get()->totalRecall() : nullptr;
 }
 
 CSynchronousBulkSender* EditorProtocolObjects::synchronousBulkSender() const
 {
-    return m_sync != nullptr ? m_sync->bulkSender() : nullptr;
+    return m_sync.get() != nullptr ? m_sync.get()->bulkSender() : nullptr;
 }
 
 void EditorProtocolObjects::startAutoSync(const ConsoleSync::AutoSyncOptions& options)
 {
-    if (m_sync != nullptr)
-        m_sync->startAutoSync(options);
+    if (SyncObjects* sync = m_sync.get())
+        sync->startAutoSync(options);
 }
 
 bool EditorProtocolObjects::abortSynchronisation()
 {
-    return m_sync != nullptr && m_sync->abortSynchronisation();
+    SyncObjects* sync = m_sync.get();
+    return sync != nullptr && sync->abortSynchronisation();
 }
 
 int EditorProtocolObjects::startSynchronousBulkSend()
 {
-    return m_sync != nullptr ? m_sync->startSynchronousBulkSend() : MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    SyncObjects* sync = m_sync.get();
+    return sync != nullptr ? sync->startSynchronousBulkSend() : MemAPI_vst_kelta_keltb::MemAPI_Failure;
 }
 
 void EditorProtocolObjects::bulkEnded(bool complete)
 {
-    if (m_sync != nullptr)
-        m_sync->bulkEnded(complete);
-}
-
-// --- Teardown ---------------------------------------------------------------------
-
-void EditorProtocolObjects::deleteReceiveThreads()
-{
-    std::unique_ptr<CMidiReceiveThread> receive;
-    std::unique_ptr<CPreMidiReceiveThread> preReceive;
-    {
-        std::unique_lock lock(m_threadsLock);
-        receive = std::move(m_receiveThread);
-        preReceive = std::move(m_preReceiveThread);
-    }
-    // Each destructor stops its thread and waits for it.
-    receive.reset();
-    preReceive.reset();
-    // Its thread may wait for the memory API's mutex: joined before that is taken.
-    if (m_sync != nullptr)
-        m_sync->deleteBulkSender();
-}
-
-void EditorProtocolObjects::deleteSyncObjects()
-{
-    if (m_sync != nullptr)
-        m_sync->deleteManagers();
-    delete m_dispatcher.exchange(nullptr);
-    delete m_identity.exchange(nullptr);
+    if (SyncObjects* sync = m_sync.get())
+        sync->bulkEnded(complete);
 }
 
 } // namespace ConsoleProtocol

@@ -46,9 +46,9 @@ struct ProtocolPeriods {
 // memory API's mutex: it must not be called with that mutex held. The
 // process's whole order is in docs/threads.md.
 //
-// Teardown (deleteReceiveThreads, then deleteSyncObjects under the memory
-// API's mutex) stops and joins every thread before the objects they use
-// go; the destructor does what the memory API did not.
+// Teardown is the members' order: every thread stops and is joined before
+// the objects it uses go, and what threads holding the memory API's mutex
+// reach goes under that mutex.
 class CONSOLE_EXPORT EditorProtocolObjects : public ConsoleStartup::ProtocolObjects {
 public:
     // Without a synchronisation port there are no synchronisation managers,
@@ -60,8 +60,8 @@ public:
     // --- Making ---
     void createReceiveSide() override;
     void createSyncObjects() override;
-    J7REditorMidi_vst_kelta_keltb::CMidiReceive* receiveDispatcher() const override { return m_dispatcher; }
-    J7REditorMidi_vst_kelta_keltb::CIdentityRequest* identityRequest() const override { return m_identity; }
+    J7REditorMidi_vst_kelta_keltb::CMidiReceive* receiveDispatcher() const override { return m_dispatcher.get(); }
+    J7REditorMidi_vst_kelta_keltb::CIdentityRequest* identityRequest() const override { return m_identity.get(); }
 
     // --- Receive side ---
     bool hasReceiveSide() const override;
@@ -88,28 +88,79 @@ public:
     int startSynchronousBulkSend() override;
     void bulkEnded(bool complete) override;
 
-    // --- Teardown ---
-    void deleteReceiveThreads() override;
-    void deleteSyncObjects() override;
-    void deletePortNameManager() override { m_ports.reset(); }
-
 private:
+    // An object that other threads reach through its pointer, some of them
+    // holding the memory API's mutex: it is taken out and deleted under that
+    // mutex.
+    template <typename T> class MutexGuarded {
+    public:
+        explicit MutexGuarded(ProtocolPort& port, std::unique_ptr<T> object = nullptr)
+            : m_port(port), m_object(object.release())
+        {
+        }
+        ~MutexGuarded();
+        MutexGuarded(const MutexGuarded&) = delete;
+        MutexGuarded& operator=(const MutexGuarded&) = delete;
+
+        // Once, before any thread looks.
+        void set(std::unique_ptr<T> object) { m_object = object.release(); }
+        T* get() const { return m_object; }
+
+    private:
+        ProtocolPort& m_port;
+        std::atomic<T*> m_object{nullptr};
+    };
+
+    // The receive and the pre-receive thread. The transport's threads reach
+    // them under a reader lock; going, they are taken out under the lock
+    // held for writing, then each stops and is joined.
+    class ReceiveThreads {
+    public:
+        ReceiveThreads();
+        ~ReceiveThreads();
+        ReceiveThreads(const ReceiveThreads&) = delete;
+        ReceiveThreads& operator=(const ReceiveThreads&) = delete;
+
+        void create(J7REditorMidi_vst_kelta_keltb::CMidiReceive& dispatcher);
+        bool exist() const;
+        void enqueuePreReceive(const unsigned char* data, int length);
+        void enqueueReceive(const unsigned char* data, int length);
+        void processAllReceived();
+
+    private:
+        mutable std::shared_mutex m_lock;
+        std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CMidiReceiveThread> m_receive;
+        std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CPreMidiReceiveThread> m_preReceive;
+    };
+
+    // Stops the synchronous bulk sender's thread (joined). That thread may
+    // wait for the memory API's mutex: it goes before the mutex is taken.
+    class BulkSenderStop {
+    public:
+        explicit BulkSenderStop(J7REditorMidi_vst_kelta_keltb::SyncObjects* sync) : m_sync(sync) {}
+        ~BulkSenderStop();
+        BulkSenderStop(const BulkSenderStop&) = delete;
+        BulkSenderStop& operator=(const BulkSenderStop&) = delete;
+
+    private:
+        J7REditorMidi_vst_kelta_keltb::SyncObjects* m_sync;
+    };
+
+    // Members go in reverse order: the receive threads first, then the bulk
+    // sender's thread; under the memory API's mutex the synchronisation
+    // managers and the total recall (they use the dispatcher and the identity
+    // request), then the dispatcher and the identity request; the port-name
+    // manager; the port last.
     std::unique_ptr<ProtocolPort> m_port;
     ProtocolPeriods m_periods;
     std::unique_ptr<Console_vst_kelta_keltb::EditorPorts> m_ports;
-    // The synchronisation objects use the dispatcher and the identity
-    // request: made after them, deleted before them.
     std::unique_ptr<J7REditorMidi_vst_kelta_keltb::SyncObjectsPort> m_syncPort;
-    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::SyncObjects> m_sync;
-
-    // Read by the receive threads and the transport's threads.
-    std::atomic<J7REditorMidi_vst_kelta_keltb::CMidiReceive*> m_dispatcher{nullptr};
-    std::atomic<J7REditorMidi_vst_kelta_keltb::CIdentityRequest*> m_identity{nullptr};
-
-    // Guards the two thread pointers: enqueueing reads, the teardown writes.
-    mutable std::shared_mutex m_threadsLock;
-    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CMidiReceiveThread> m_receiveThread;
-    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CPreMidiReceiveThread> m_preReceiveThread;
+    MutexGuarded<J7REditorMidi_vst_kelta_keltb::CIdentityRequest> m_identity{*m_port};
+    MutexGuarded<J7REditorMidi_vst_kelta_keltb::CMidiReceive> m_dispatcher{*m_port};
+    // Without a synchronisation port there are none.
+    MutexGuarded<J7REditorMidi_vst_kelta_keltb::SyncObjects> m_sync;
+    BulkSenderStop m_bulkSender{m_sync.get()};
+    ReceiveThreads m_threads;
 };
 
 } // namespace ConsoleProtocol

@@ -24,8 +24,13 @@ namespace ConsoleStartup {
 // start-up), and, on the GUI thread, the identity request, the automatic
 // and data synchronisation managers and the total recall. The memory API
 // reaches them only through this port (the bulk transfers and the
-// synchronisation hooks through the ports it extends); it deletes them in
-// the teardown's order through the delete operations and then this object.
+// synchronisation hooks through the ports it extends). Destroying this
+// object tears them down: the receive threads and the bulk sender's thread
+// stop (joined) before the objects they use go; then, under the memory
+// API's lock, the total recall, the synchronisation managers, the
+// dispatcher and the identity request; the port-name manager last. The
+// memory API closes its MIDI input first, so that nothing is handed in
+// meanwhile.
 class ProtocolObjects : public ConsoleBulk::BulkProtocolPort, public ConsoleSync::SyncProtocolPort {
 public:
     ~ProtocolObjects() override = default;
@@ -66,14 +71,6 @@ public:
     // Ends a running synchronisation at once and drops its remaining
     // steps; false without an automatic synchronisation manager.
     virtual bool abortSynchronisation() = 0;
-
-    // Teardown, in this order: the receive threads (stopping them); under
-    // the memory API's lock the total recall, the synchronisation managers,
-    // the dispatcher, the bulk sender and the identity request; the
-    // port-name manager.
-    virtual void deleteReceiveThreads() = 0;
-    virtual void deleteSyncObjects() = 0;
-    virtual void deletePortNameManager() = 0;
 };
 
 } // namespace ConsoleStartup

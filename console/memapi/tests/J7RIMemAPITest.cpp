@@ -149,42 +149,38 @@ TEST(J7RIMemAPITest, StartUpAndTeardownDriveTheProtocolObjectsInOrder)
     EXPECT_EQ((std::vector<std::string>{"portNameManager", "createSyncObjects", "createReceiveSide"}), log);
     log.clear();
     memapi.reset();
-    EXPECT_EQ((std::vector<std::string>{"releaseMidiPort", "deleteReceiveThreads", "deleteSyncObjects",
-                                        "deletePortNameManager", "~protocol"}),
-              log);
+    EXPECT_EQ((std::vector<std::string>{"releaseMidiPort", "~protocol"}), log);
 }
 
 namespace {
 
-// Input the protocol objects were handed, counted apart once their receive
-// threads were told to go.
+// Input the protocol objects were handed, counted apart once they began to go.
 struct DeliveryCounts {
-    std::atomic<bool> receiveThreadsGone{false};
+    std::atomic<bool> going{false};
     std::atomic<int> beforeTeardown{0};
-    std::atomic<int> afterReceiveThreadsGone{0};
+    std::atomic<int> whileGoing{0};
 };
 
 // Protocol objects that count the input they are handed and, as they go,
 // stop the thread delivering it: it delivers through the whole teardown up
-// to their own reset.
+// to their own destruction.
 class DeliveryCountingProtocol : public RecordingProtocol {
 public:
     DeliveryCountingProtocol(std::vector<std::string>& log, DeliveryCounts& counts, std::function<void()> onGone)
         : RecordingProtocol(log), m_counts(counts), m_onGone(std::move(onGone))
     {
     }
-    ~DeliveryCountingProtocol() override { m_onGone(); }
+    ~DeliveryCountingProtocol() override
+    {
+        m_counts.going = true;
+        m_onGone();
+    }
 
     void enqueuePreReceive(const unsigned char*, int) override { count(); }
     void enqueueReceive(const unsigned char*, int) override { count(); }
-    void deleteReceiveThreads() override
-    {
-        RecordingProtocol::deleteReceiveThreads();
-        m_counts.receiveThreadsGone = true;
-    }
 
 private:
-    void count() { ++(m_counts.receiveThreadsGone ? m_counts.afterReceiveThreadsGone : m_counts.beforeTeardown); }
+    void count() { ++(m_counts.going ? m_counts.whileGoing : m_counts.beforeTeardown); }
 
     DeliveryCounts& m_counts;
     std::function<void()> m_onGone;
@@ -219,7 +215,7 @@ TEST(J7RIMemAPITest, InputArrivingDuringTeardownNeverReachesTheProtocolObjectsAs
         ASSERT_TRUE(waitFor([&] { return counts.beforeTeardown > 0; }));
         memapi.reset();
         EXPECT_FALSE(delivery.joinable());
-        EXPECT_EQ(0, counts.afterReceiveThreadsGone);
+        EXPECT_EQ(0, counts.whileGoing);
     }
 }
 

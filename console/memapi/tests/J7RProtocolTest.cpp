@@ -198,26 +198,69 @@ TEST_F(J7RProtocolTest, TeardownStopsTheThreadsWithMessagesStillQueued)
     SUCCEED();
 }
 
-TEST_F(J7RProtocolTest, MessagesArrivingWhileTheThreadsGoAreQueuedOrRefused)
-{
-    setOnline(Online::Ready);
-    edit(41);
-    Bytes const change = written().front();
+// The transport's thread, delivering the instrument's messages until the
+// protocol objects begin to go, and a few more then; it counts the messages
+// accepted before and after.
+struct Transport {
+    std::atomic<bool> going{false};
     std::atomic<int> accepted{0};
-    std::atomic<bool> stop{false};
-    std::thread transport([&] {
-        while (!stop) {
-            if (memapi->MAPI_readMIDIFromPort(1, change.data(), int(change.size()), false, false) == MemAPI_Success)
-                ++accepted;
+    std::atomic<int> acceptedWhileGoing{0};
+    std::thread thread;
+
+    void end()
+    {
+        going = true;
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+// The editor's protocol objects, which end the transport's thread as they
+// begin to go: it delivers through the whole teardown up to them.
+class TransportEndingProtocolObjects : public EditorProtocolObjects {
+public:
+    TransportEndingProtocolObjects(J7RIMemAPI& memapi, Transport& transport)
+        : EditorProtocolObjects(std::make_unique<J7RProtocolPort>(memapi)), m_transport(transport)
+    {
+    }
+    ~TransportEndingProtocolObjects() override { m_transport.end(); }
+
+private:
+    Transport& m_transport;
+};
+
+TEST(J7RProtocolTeardownTest, MessagesArrivingWhileTheMemoryApiGoesAreQueuedOrRefused)
+{
+    Bytes const heartbeat = parameterChange(kHeartBeatAdrs);
+    ItemPreferences preferences;
+    MidiHooksTest::RecordingMidiProxy instrumentSide;
+    Transport transport;
+    J7RStartupOptions options = protocolOptions(kQuietProbeMs);
+    options.protocol = [&transport](J7RIMemAPI& memapi) {
+        return std::make_unique<TransportEndingProtocolObjects>(memapi, transport);
+    };
+    MemAPIHolder memapi = makeMemAPI(std::move(options));
+    memapi->MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
+    J7RIMemAPI* raw = memapi.get();
+    transport.thread = std::thread([&transport, raw, &heartbeat] {
+        auto const read = [&] {
+            return raw->MAPI_readMIDIFromPort(1, heartbeat.data(), int(heartbeat.size()), false, false) ==
+                   MemAPI_Success;
+        };
+        while (!transport.going) {
+            if (read())
+                ++transport.accepted;
+        }
+        // The protocol objects wait for this thread before they go on.
+        for (int i = 0; i < 100; ++i) {
+            if (read())
+                ++transport.acceptedWhileGoing;
         }
     });
-    ConsoleStartup::ProtocolObjects& protocol = *memapi->protocolObjects();
-    ASSERT_TRUE(waitFor([&] { return accepted > 100; }));
-    protocol.deleteReceiveThreads();
-    EXPECT_FALSE(protocol.hasReceiveSide());
-    EXPECT_EQ(MemAPI_Failure, memapi->MAPI_readMIDIFromPort(1, change.data(), int(change.size()), false, false));
-    stop = true;
-    transport.join();
+    ASSERT_TRUE(waitFor([&] { return transport.accepted > 100; }));
+    memapi.reset();
+    EXPECT_FALSE(transport.thread.joinable());
+    EXPECT_EQ(0, transport.acceptedWhileGoing);
 }
 
 // Preferences that a host's project state is rewriting while the flag is

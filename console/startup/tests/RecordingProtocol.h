@@ -39,9 +39,6 @@ public:
             onAbort();
         return true;
     }
-    void deleteReceiveThreads() override { m_log.push_back("deleteReceiveThreads"); }
-    void deleteSyncObjects() override { m_log.push_back("deleteSyncObjects"); }
-    void deletePortNameManager() override { m_log.push_back("deletePortNameManager"); }
     void setExpectedReplyCount(int count) override { expectedReplies = count; }
     void processAllReceived() override { m_log.push_back("processAllReceived"); }
     int startSynchronousBulkSend() override { return 0; }
