@@ -50,7 +50,7 @@ struct Engine {
     TransmitTest::RecordingBridge output;
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager =
         std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
-    Assistant hub{manager.get(), CoreModelSpec::instrument(), &output, nullptr, nullptr, nullptr, false};
+    Assistant hub{manager.get(), CoreModelSpec::instrument(), &output, nullptr, nullptr, nullptr};
     std::vector<JobReceiver*> reflectJobs;
     std::vector<JobReceiver*> bulkJobs;
     BulkDumpAssistant bulk{manager.get(), &reflectJobs, &bulkJobs, hub.getJobTools(), hub.getWork(), false};

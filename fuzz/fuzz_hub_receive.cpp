@@ -22,7 +22,7 @@ struct Hub {
     TransmitTest::RecordingBridge bridge;
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager =
         std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
-    Assistant hub{manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr, false};
+    Assistant hub{manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr};
 };
 
 Hub& target()

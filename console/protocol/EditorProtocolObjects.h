@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/midi/CIdentityRequest.h"
+#include "console/midi/CMidiReceive.h"
 #include "console/ports/EditorPorts.h"
 #include "console/protocol/ProtocolPort.h"
 #include "console/startup/ProtocolObjects.h"

@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager =
         std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
     CMA_vst_kelta_keltb::Assistant hub{manager.get(), CMA_vst_kelta_keltb::CoreModelSpec::instrument(),
-                                       &modelOutput, nullptr, nullptr, nullptr, false};
+                                       &modelOutput, nullptr, nullptr, nullptr};
     RecordingOutput output;
     std::unique_ptr<CJ7RBulkAssistant> assistant;
 };

@@ -119,7 +119,7 @@ protected:
     TransmitTest::RecordingBridge output;
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager =
         std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
-    Assistant hub{manager.get(), CoreModelSpec::instrument(), &output, nullptr, nullptr, nullptr, false};
+    Assistant hub{manager.get(), CoreModelSpec::instrument(), &output, nullptr, nullptr, nullptr};
     std::vector<std::vector<unsigned char>> written;
     bool writable = true;
     std::size_t bulkJobsBefore = 0;
