@@ -3,7 +3,6 @@
 #include "console/addresses/AddressSets.h"
 #include "console/addresses/InstrumentAddressTables.h"
 #include "framework/memapi/MemAPIResults.h"
-#include "framework/modelservice/ModelServiceAssistant.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <string>
@@ -12,7 +11,6 @@ namespace ConsoleHostParams {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
-using ModelService_vst_kelta_keltb::ModelServiceAssistant;
 using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 
 namespace {
@@ -23,12 +21,6 @@ void setStatus(int* status, int value)
 {
     if (status != nullptr)
         *status = value;
-}
-
-// The memory API passes its int values on sign-extended.
-unsigned long signExtended(int value)
-{
-    return static_cast<unsigned long>(static_cast<long>(value));
 }
 
 } // namespace
@@ -88,53 +80,30 @@ void HostParameterMap::invalidateCache()
 int HostParameterMap::read(Bound bound, unsigned id, int* status) const
 {
     TMemLeaf const leaf = leafFromParamID(id);
-    ModelServiceAssistant* assistant = m_service.assistant();
-    if (leaf.part != nullptr && assistant != nullptr) {
-        setStatus(status, MemAPI_Success);
-        int value = 0;
-        switch (bound) {
-        case Bound::Default:
-            value = assistant->getDefault(leaf);
-            break;
-        case Bound::Minimum:
-            value = assistant->getMinimum(leaf);
-            break;
-        case Bound::Maximum:
-            value = assistant->getMaximum(leaf);
-            break;
-        case Bound::Current:
-            value = assistant->getCurrent(leaf);
-            break;
-        }
-        return m_tables.isHostIndexUsed(id) ? assistant->getIndexFromValue(leaf, signExtended(value)) : value;
-    }
+    if (leaf.part != nullptr)
+        return m_service.readModelValue(bound, leaf, m_tables.isHostIndexUsed(id), status);
     const IMemAPI::TSingleBaseAddress* inside = m_tables.hostInsideAddress(id);
     if (inside == nullptr) {
         setStatus(status, MemAPI_Failure);
         return 0;
     }
     setStatus(status, MemAPI_Success);
-    int found = MemAPI_Success;
-    int value = 0;
+    // The model service's own operations, not the instrument's overrides; 0 when it has no such value.
     switch (bound) {
     case Bound::Default:
-        value = m_service.ModelServiceIMemAPI::MAPI_getIndParamDefault(inside->element, inside->param,
-                                                                       inside->channel, false, &found);
-        break;
+        return m_service.ModelServiceIMemAPI::MAPI_getIndParamDefault(inside->element, inside->param,
+                                                                      inside->channel, false, nullptr);
     case Bound::Minimum:
-        value = m_service.ModelServiceIMemAPI::MAPI_getIndParamMin(inside->element, inside->param,
-                                                                   inside->channel, &found);
-        break;
+        return m_service.ModelServiceIMemAPI::MAPI_getIndParamMin(inside->element, inside->param, inside->channel,
+                                                                  nullptr);
     case Bound::Maximum:
-        value = m_service.ModelServiceIMemAPI::MAPI_getIndParamMax(inside->element, inside->param,
-                                                                   inside->channel, &found);
-        break;
+        return m_service.ModelServiceIMemAPI::MAPI_getIndParamMax(inside->element, inside->param, inside->channel,
+                                                                  nullptr);
     case Bound::Current:
-        value = m_service.ModelServiceIMemAPI::MAPI_getIndParam(inside->element, inside->param, inside->channel,
-                                                                false, &found);
-        break;
+        return m_service.ModelServiceIMemAPI::MAPI_getIndParam(inside->element, inside->param, inside->channel,
+                                                               false, nullptr);
     }
-    return found == MemAPI_Success ? value : 0;
+    return 0;
 }
 
 int HostParameterMap::MAPI_getVSTParamDefault(unsigned id, int* status) const
@@ -160,24 +129,20 @@ int HostParameterMap::MAPI_getVSTParam(unsigned id, int* status) const
 int HostParameterMap::MAPI_setVSTParam(unsigned id, int value)
 {
     TMemLeaf const leaf = leafFromParamID(id);
-    ModelServiceAssistant* assistant = m_service.assistant();
-    if (leaf.part != nullptr && assistant != nullptr) {
-        if (m_tables.isHostIndexUsed(id))
-            value = assistant->getValueFromIndex(leaf, signExtended(value));
-        bool const force = m_tables.isHostForceUpdate(id);
+    if (leaf.part != nullptr) {
         // Changes made on this thread during the write are the host's own.
         m_settingThread = std::this_thread::get_id();
-        assistant->setCurrent(leaf, signExtended(value), force);
+        int const result =
+            m_service.writeModelValue(leaf, value, m_tables.isHostIndexUsed(id), m_tables.isHostForceUpdate(id));
         m_settingThread = std::thread::id();
-        return MemAPI_Success;
+        return result;
     }
     const IMemAPI::TSingleBaseAddress* inside = m_tables.hostInsideAddress(id);
     if (inside == nullptr)
         return MemAPI_Failure;
     // The model service limits an inside value to its range and announces a change only.
-    m_service.ModelServiceIMemAPI::MAPI_setIndParam(inside->element, inside->param, inside->channel, value, 0,
-                                                    IMemAPI::kPostDefault);
-    return MemAPI_Success;
+    return m_service.ModelServiceIMemAPI::MAPI_setIndParam(inside->element, inside->param, inside->channel, value, 0,
+                                                           IMemAPI::kPostDefault);
 }
 
 int HostParameterMap::MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const
@@ -185,11 +150,9 @@ int HostParameterMap::MAPI_getVSTDisplayStringForValue(unsigned id, QString* tex
     if (text == nullptr)
         return MemAPI_Failure;
     TMemLeaf const leaf = leafFromParamID(id);
-    ModelServiceAssistant* assistant = m_service.assistant();
-    if (leaf.part != nullptr && assistant != nullptr) {
+    if (leaf.part != nullptr) {
         std::string name;
-        bool const named = m_tables.isHostIndexUsed(id) ? assistant->getNameFromIndex(leaf, signExtended(value), name)
-                                                        : assistant->getNameFromValue(leaf, signExtended(value), name);
+        bool const named = m_service.modelValueName(leaf, m_tables.isHostIndexUsed(id), value, name);
         *text = named ? QString::fromLatin1(name.c_str()) : QString::number(value);
         return MemAPI_Success;
     }

@@ -2,6 +2,7 @@
 
 #include "console_export.h"
 #include "framework/memapi/IMemAPI.h"
+#include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <QString>
 
@@ -10,10 +11,6 @@
 
 namespace ConsoleAddresses {
 class InstrumentAddressTables;
-}
-
-namespace ModelService_vst_kelta_keltb {
-class ModelServiceIMemAPI_vst_kelta_keltb;
 }
 
 namespace ConsoleHostParams {
@@ -40,6 +37,8 @@ protected:
 // back, default, minimum, maximum and current values, writes and display
 // texts of host parameters (model leaves) and host inside values; and the
 // notice to the host of a changed value, left out for the host's own writes.
+// Values, writes and texts are the model service's own, for the leaf and the
+// marks of the id: a host parameter answers as the editor's address does.
 //
 // Every operation except the two id conversions runs inside the memory
 // API's lock, held by the caller; the lookup cache lives under that lock.
@@ -56,8 +55,9 @@ public:
     int MAPI_getVSTParamMin(unsigned id, int* status) const;
     int MAPI_getVSTParamMax(unsigned id, int* status) const;
     int MAPI_getVSTParam(unsigned id, int* status) const;
-    // 0, or MemAPI_Failure for an id that is neither kind; the model itself
-    // limits or corrects a leaf's value.
+    // 0, or MemAPI_Failure for an id that is neither kind and for a leaf
+    // that the model service does not serve; the model itself limits or
+    // corrects a leaf's value.
     int MAPI_setVSTParam(unsigned id, int value);
     int MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const;
     // The leaf of a host parameter (the voice-mode storage in voice mode);
@@ -71,7 +71,7 @@ public:
     void vstParameterValueChange(short element, short param, short channel) const;
 
 private:
-    enum class Bound { Default, Minimum, Maximum, Current };
+    using Bound = ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb::Bound;
     int read(Bound bound, unsigned id, int* status) const;
     bool isKnown(unsigned id) const;
 

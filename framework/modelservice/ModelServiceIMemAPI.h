@@ -215,6 +215,22 @@ public:
     bool isIndexUsed(short element, short param, short channel) const;
     bool isForceUpdate(short element, short param, short channel) const;
 
+    // --- Model leaves found by the caller ---------------------------------
+    // What the parameter operations do with a model leaf, for a caller that
+    // maps ids of its own onto leaves and marks (the instrument's host
+    // parameters), so that both give one answer. An index-used leaf shows
+    // positions in its list of allowed values: minimum 0, maximum the count
+    // less one, current value and default converted. The caller holds the
+    // memory API's lock.
+    enum class Bound { Current, Default, Minimum, Maximum };
+    // 0 and status MemAPI_Failure when no assistant serves the leaf's part.
+    int readModelValue(Bound bound, const TMemLeaf& leaf, bool indexUsed, int* status) const;
+    // The assistant limits the value to the part's width; MemAPI_Failure when
+    // no assistant serves the leaf's part.
+    int writeModelValue(const TMemLeaf& leaf, int value, bool indexUsed, bool force);
+    // The display text of a model value; false when the assistant names none.
+    bool modelValueName(const TMemLeaf& leaf, bool indexUsed, int value, std::string& text) const;
+
 protected:
     // The key of an address in the tables.
     static uint64_t addressKey(short element, short param, short channel)
@@ -229,13 +245,9 @@ private:
         int defaultValue;
         int current;
     };
-    enum class Bound { Current, Default, Minimum, Maximum };
 
     int readValue(Bound bound, short element, short param, short channel, int* status) const;
-    int readModelValue(Bound bound, const TMemLeaf& leaf, bool indexUsed, int* status) const;
     const InsideValue* insideValue(short element, short param, short channel) const;
-    // The display text of a model value; false when the assistant names none.
-    bool modelValueName(const TMemLeaf& leaf, bool indexUsed, int value, std::string& text) const;
     bool deliversAtOnce() const;
     void requestCommit();
     void queueLeaf(const TMemLeaf& leaf);

@@ -78,6 +78,16 @@ int ModelServiceIMemAPI_vst_kelta_keltb::readModelValue(Bound bound, const TMemL
     return value;
 }
 
+int ModelServiceIMemAPI_vst_kelta_keltb::writeModelValue(const TMemLeaf& leaf, int value, bool indexUsed, bool force)
+{
+    if (m_assistant == nullptr)
+        return MemAPI_Failure;
+    if (indexUsed)
+        value = m_assistant->getValueFromIndex(leaf, signExtended(value));
+    int const written = m_assistant->setCurrent(leaf, signExtended(value), force);
+    return written == ModelServiceAssistant::Unserved ? MemAPI_Failure : MemAPI_Success;
+}
+
 int ModelServiceIMemAPI_vst_kelta_keltb::readValue(Bound bound, short element, short param, short channel,
                                                    int* status) const
 {
@@ -131,15 +141,9 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIndParam(short element, short p
 {
     ScopedLock const lock(*this);
     TMemLeaf const leaf = leafFromAddress(element, param, channel);
-    if (leaf.part != nullptr) {
-        if (m_assistant == nullptr)
-            return MemAPI_Failure;
-        if (isIndexUsed(element, param, channel))
-            value = m_assistant->getValueFromIndex(leaf, signExtended(value));
-        bool const force = isForceUpdate(element, param, channel);
-        int const written = m_assistant->setCurrent(leaf, signExtended(value), force);
-        return written == ModelServiceAssistant::Unserved ? MemAPI_Failure : MemAPI_Success;
-    }
+    if (leaf.part != nullptr)
+        return writeModelValue(leaf, value, isIndexUsed(element, param, channel),
+                               isForceUpdate(element, param, channel));
     auto const found = m_insideValues.find(addressKey(element, param, channel));
     if (found == m_insideValues.end())
         return MemAPI_Failure;

@@ -1,3 +1,4 @@
+#include "console/addresses/AddressSets.h"
 #include "console/addresses/tests/InstrumentTables.h"
 #include "console/hostparams/HostParameterMap.h"
 
@@ -111,6 +112,74 @@ TEST_F(HostParameters, HostParametersReadAndWriteTheirLeaves)
     EXPECT_EQ(map.MAPI_getVSTDisplayStringForValue(volumePart4, nullptr, 1), MemAPI_Failure);
     EXPECT_EQ(text, QStringLiteral("unchanged"));
     EXPECT_EQ(map.leafFromParamID(37001000u).part, nullptr);
+}
+
+// A host parameter on an address of each kind, with the address's own mark.
+struct AddressKind {
+    const char* kind;
+    short element;
+    short param;
+    bool indexUsed;
+    // The bounds the editor's address answers, or failure for none.
+    int minimum;
+    int maximum;
+    int boundsStatus;
+};
+
+// Part 1 plays a drum voice, whose controller destinations skip the values
+// 33 to 64: 36 positions below a maximum value of 101.
+const AddressKind addressKinds[] = {
+    {"index-bound, a drum voice's controller destination", 49, 38, true, 0, 35, MemAPI_Success},
+    {"index-bound, the receive channel (16 channels and off)", 37, 2, true, 0, 16, MemAPI_Success},
+    {"signed, the AEG attack around its centre 64", 37, 44, false, 0, 127, MemAPI_Success},
+    {"14-bit, an element's wave number", 127, 1, false, 1, 16383, MemAPI_Success},
+    {"text, the voice name", 48, 1, false, 0, 0, MemAPI_Failure},
+};
+
+TEST_F(HostParameters, AHostParameterAnswersAsTheEditorsAddressDoes)
+{
+    EXPECT_EQ(api.MAPI_setIndParam(48, 2, 0, 1, 0, IMemAPI::kPostDefault), MemAPI_Success); // drum voice
+    for (const AddressKind& a : addressKinds) {
+        SCOPED_TRACE(a.kind);
+        ASSERT_EQ(api.isIndexUsed(a.element, a.param, 0), a.indexUsed);
+        TMemLeaf const leaf = api.leafFromAddress(a.element, a.param, 0);
+        ASSERT_NE(leaf.part, nullptr);
+        api.addressTables().addVSTAssistantMap(a.element, a.param, 0, leaf.part, static_cast<int>(leaf.index));
+        if (a.indexUsed)
+            api.addressTables().addVSTIndexUsedMap(a.element, a.param, 0);
+        unsigned const id = ConsoleAddresses::hostParameterId(a.element, a.param, 0);
+
+        int hostStatus = -1;
+        int editorStatus = -1;
+        EXPECT_EQ(map.MAPI_getVSTParamMin(id, &hostStatus), a.minimum);
+        EXPECT_EQ(hostStatus, a.boundsStatus);
+        EXPECT_EQ(map.MAPI_getVSTParamMax(id, &hostStatus), a.maximum);
+        EXPECT_EQ(hostStatus, a.boundsStatus);
+        EXPECT_EQ(api.MAPI_getIndParamMin(a.element, a.param, 0, &editorStatus), a.minimum);
+        EXPECT_EQ(api.MAPI_getIndParamMax(a.element, a.param, 0, &editorStatus), a.maximum);
+        EXPECT_EQ(editorStatus, a.boundsStatus);
+        EXPECT_EQ(map.MAPI_getVSTParamDefault(id, &hostStatus),
+                  api.MAPI_getIndParamDefault(a.element, a.param, 0, false, &editorStatus));
+        EXPECT_EQ(hostStatus, editorStatus);
+
+        for (int value : {-1, 0, 1, 35, 36, 64, 101, 127, 16383, 16384}) {
+            SCOPED_TRACE(value);
+            QString hostText;
+            QString editorText;
+            EXPECT_EQ(map.MAPI_getVSTDisplayStringForValue(id, &hostText, value),
+                      api.MAPI_getDisplayStringForValue(0, 0, &editorText, nullptr, value, 0, a.element, a.param));
+            EXPECT_EQ(hostText, editorText);
+
+            int const hostWrite = map.MAPI_setVSTParam(id, value);
+            int const hostStored = map.MAPI_getVSTParam(id, &hostStatus);
+            EXPECT_EQ(hostStored, api.MAPI_getIndParam(a.element, a.param, 0, false, &editorStatus));
+            EXPECT_EQ(hostStatus, editorStatus);
+            EXPECT_EQ(hostWrite, api.MAPI_setIndParam(a.element, a.param, 0, value, 0, IMemAPI::kPostDefault));
+            EXPECT_EQ(hostStored, api.MAPI_getIndParam(a.element, a.param, 0, false));
+            // A leaf that the model service does not serve takes no value.
+            EXPECT_EQ(hostWrite, a.boundsStatus);
+        }
+    }
 }
 
 TEST_F(HostParameters, InVoiceModeAnIdReachesTheVoiceModeStorageUntilTheCacheIsReset)
