@@ -1,14 +1,17 @@
 #include "tools/addresscheck/NumberedAddressScan.h"
 
+#include "tools/layercheck/SourceFiles.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <regex>
-#include <sstream>
 
 namespace AddressCheck {
+
+using LayerCheck::isSource;
+using LayerCheck::readAll;
 
 namespace fs = std::filesystem;
 
@@ -120,20 +123,6 @@ bool isTestFolder(const fs::path& relative)
 {
     return std::any_of(relative.begin(), relative.end(),
                        [](const fs::path& part) { return part == "tests"; });
-}
-
-bool isSource(const fs::path& file)
-{
-    fs::path const extension = file.extension();
-    return extension == ".h" || extension == ".hpp" || extension == ".cpp";
-}
-
-std::string readAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tools/layercheck/IncludeScan.h"
 
-#include <fstream>
-#include <sstream>
+#include "tools/layercheck/SourceFiles.h"
+
 
 namespace LayerCheck {
 
@@ -19,20 +19,6 @@ bool isTestOrBuildFolder(const fs::path& relative)
             return true;
     }
     return false;
-}
-
-bool isSource(const fs::path& file)
-{
-    fs::path const extension = file.extension();
-    return extension == ".h" || extension == ".hpp" || extension == ".cpp";
-}
-
-std::string readAll(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The included file relative to root, or empty when it is no repository file.

@@ -31,7 +31,7 @@ std::vector<Library> repositoryLibraries()
         {"vstserver",
          {"genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
           "utilities"}},
-        {"addresscheck", {}},
+        {"addresscheck", {"layercheck"}},
         {"layercheck", {}},
     };
 }
