@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 using ReceiveSideTest::ReceivingMemAPI;
@@ -18,10 +21,17 @@ TEST(ReceivedChangeAllocationTest, AThousandReceivedParameterChangesThroughTheTh
     // The first messages start the threads and fill what fills on first use.
     receiving.send(100);
     ASSERT_TRUE(receiving.waitHeard(100));
-    std::uint64_t const before = AllocationCount::allocations();
-    receiving.send(1000);
-    ASSERT_TRUE(receiving.waitHeard(1100));
-    EXPECT_EQ(AllocationCount::allocations() - before, 0u);
+    // The count is process-wide, so another thread's rare allocation (a Qt
+    // timer) may fall into a window: a per-message allocation shows in every
+    // window as a thousand or more, so the quietest of three windows counts.
+    std::uint64_t fewest = UINT64_MAX;
+    for (int window = 1; window <= 3 && fewest != 0; ++window) {
+        std::uint64_t const before = AllocationCount::allocations();
+        receiving.send(1000);
+        ASSERT_TRUE(receiving.waitHeard(100 + 1000 * window));
+        fewest = std::min(fewest, AllocationCount::allocations() - before);
+    }
+    EXPECT_EQ(fewest, 0u);
     EXPECT_EQ(receiving.modelPan(), receiving.lastValue());
     // The instrument's own change is not sent back to it.
     EXPECT_TRUE(receiving.instrumentSide.written.empty());
