@@ -79,9 +79,9 @@ void setIndParamToTheMidiOutput(benchmark::State& state)
     QtOptServer_vst_kelta_keltb::CAppServer* server = QtOptServer_vst_kelta_keltb::CAppServer::Instance();
     auto* memapi = new CountingMemAPI;
     // A multi mode, as synchronisation leaves the model, and online and ready.
-    ConsoleModes::changeModelMode(*memapi->j7rAssistant()->hub(), 3, [&](const auto& node, const char* name) {
-        memapi->addressTables().setNodeName(&node, name);
-    });
+    ConsoleModes_vst_kelta_keltb::changeModelMode(
+        *memapi->j7rAssistant()->hub(), 3,
+        [&](const auto& node, const char* name) { memapi->addressTables().setNodeName(&node, name); });
     memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
     int value = 0;
     long sent = 0;
@@ -131,7 +131,7 @@ public:
 // side unless the options give the protocol objects.
 class OnlineMemAPI {
 public:
-    explicit OnlineMemAPI(J7RStartupOptions options = {})
+    explicit OnlineMemAPI(J7RStartupOptions_vst_kelta_keltb options = {})
         : m_server(QtOptServer_vst_kelta_keltb::CAppServer::Instance()),
           memapi(new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options)))
     {
@@ -194,9 +194,9 @@ void receivedChangeToTheObserver(benchmark::State& state)
 {
     using MemAPI_vst_kelta_keltb::CSimpleNotifier;
     bool const throughReceiveThreads = state.range(0) != 0;
-    J7RStartupOptions options;
+    J7RStartupOptions_vst_kelta_keltb options;
     if (throughReceiveThreads) {
-        options = editorStartupOptions();
+        options = Console_vst_kelta_keltb::editorStartupOptions();
         // No active-sense probe during the measurement.
         options.watchdogs.activeSenseMs = 3600 * 1000;
     }

@@ -89,7 +89,7 @@ void singleRuns(benchmark::internal::Benchmark* bench)
 // The neutral content set, made at its first use in the process.
 void contentSet(benchmark::State& state)
 {
-    timeOnce(state, [] { return &ConsoleContent::neutralContentSet(); });
+    timeOnce(state, [] { return &ConsoleContent_vst_kelta_keltb::neutralContentSet(); });
 }
 BENCHMARK(contentSet)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -98,13 +98,14 @@ std::string installContents()
 {
     static int instance = 0;
     std::string const root = "/bench-startup-" + std::to_string(++instance);
-    const ConsoleContent::ContentSet& content = ConsoleContent::neutralContentSet();
+    const ConsoleContent_vst_kelta_keltb::ContentSet& content =
+        ConsoleContent_vst_kelta_keltb::neutralContentSet();
     for (bool const preset : {true, false}) {
-        ConsoleContent::ContentTable const table =
+        ConsoleContent_vst_kelta_keltb::ContentTable const table =
             preset ? content.presetTable() : content.userTemplateTable();
         for (uint32_t i = 0; i < table.count; ++i)
-            ConsoleStartup::appendContents(root + "/" + table.files[i].path, table.files[i].data,
-                                           table.files[i].size, preset);
+            ConsoleStartup_vst_kelta_keltb::appendContents(root + "/" + table.files[i].path,
+                                                           table.files[i].data, table.files[i].size, preset);
     }
     return root;
 }
@@ -112,14 +113,14 @@ std::string installContents()
 // state.range(0) in each case: how many already stand beside the one made.
 void contentInstall(benchmark::State& state)
 {
-    ConsoleContent::neutralContentSet();
+    ConsoleContent_vst_kelta_keltb::neutralContentSet();
     if (state.range(0) > 0)
         installContents();
     timeOnce(state, [] { return installContents(); });
 }
 BENCHMARK(contentInstall)->Apply(singleRuns);
 
-class SilentOutput : public ConsoleStartup::EditorOutput {
+class SilentOutput : public ConsoleStartup_vst_kelta_keltb::EditorOutput {
 public:
     bool isOnline() const override { return false; }
     bool isBulkTransmitting() const override { return false; }
@@ -127,20 +128,23 @@ public:
     void emitBulkError(int) const override {}
 };
 
-std::unique_ptr<J7RAssistantPrivate> makeServerStack(const SilentOutput& output)
+std::unique_ptr<J7RAssistantPrivate_vst_kelta_keltb> makeServerStack(const SilentOutput& output)
 {
     std::string const root = installContents();
-    return std::make_unique<J7RAssistantPrivate>(output, root + "/Preset", root + "/UserTemplate");
+    return std::make_unique<J7RAssistantPrivate_vst_kelta_keltb>(output, root + "/Preset",
+                                                                 root + "/UserTemplate");
 }
 
 // The server stack over installed content: station, hub and trees.
 void serverStack(benchmark::State& state)
 {
     SilentOutput const output;
-    std::unique_ptr<J7RAssistantPrivate> running = state.range(0) > 0 ? makeServerStack(output) : nullptr;
+    std::unique_ptr<J7RAssistantPrivate_vst_kelta_keltb> running =
+        state.range(0) > 0 ? makeServerStack(output) : nullptr;
     std::string const root = installContents();
     timeOnce(state, [&] {
-        return std::make_unique<J7RAssistantPrivate>(output, root + "/Preset", root + "/UserTemplate");
+        return std::make_unique<J7RAssistantPrivate_vst_kelta_keltb>(output, root + "/Preset",
+                                                                     root + "/UserTemplate");
     });
 }
 BENCHMARK(serverStack)->Apply(singleRuns);

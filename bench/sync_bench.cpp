@@ -43,7 +43,7 @@ using Clock = std::chrono::steady_clock;
 // The memory API that times its drains of the receive queue.
 class DrainTimingMemAPI : public J7RIMemAPI {
 public:
-    explicit DrainTimingMemAPI(J7RStartupOptions options)
+    explicit DrainTimingMemAPI(J7RStartupOptions_vst_kelta_keltb options)
         : J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options))
     {
     }
@@ -101,12 +101,12 @@ bool waitIdly(const std::function<bool()>& done, std::chrono::milliseconds timeo
 // group of the automatic synchronisation on, from the instrument.
 struct Run {
     explicit Run(bool paced)
-        : joined({}, [this](J7RStartupOptions options) {
+        : joined({}, [this](J7RStartupOptions_vst_kelta_keltb options) {
               watched = new DrainTimingMemAPI(std::move(options));
               return ConsoleMemAPITest::MemAPIHolder(watched);
           })
     {
-        namespace State = ConsoleAddresses::EditorState;
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         joined.instrument.setMode(
             static_cast<unsigned char>(joined.memapi->MAPI_getIndParam(State::element, State::kMode, 0, false)));
         for (int item : {566, 560, 561, 562, 563, 564, 565})
@@ -195,7 +195,7 @@ void fullAutomaticSync(benchmark::State& state)
         }
         const bool ready = run.measure(
             state, [&] { run.joined.instrument.setHeartbeatPeriod(std::chrono::milliseconds(1000)); },
-            [&] { return run.joined.online() == ConsoleAddresses::Online::Ready; });
+            [&] { return run.joined.online() == ConsoleAddresses_vst_kelta_keltb::Online::Ready; });
         if (!ready)
             state.SkipWithError("the synchronisation did not end ready");
     }
@@ -210,10 +210,11 @@ void currentMultiFromInstrument(benchmark::State& state)
     auto* server = QtOptServer_vst_kelta_keltb::CAppServer::Instance();
     for (auto _ : state) {
         Run run(state.range(0) != 0);
-        run.joined.setOnline(ConsoleAddresses::Online::Ready);
+        run.joined.setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
         bool complete = false;
         const bool ended = run.measure(
-            state, [&] { complete = run.joined.transfer(Bulk::kCurrentMulti, false); }, [] { return true; });
+            state, [&] { complete = run.joined.transfer(Bulk_vst_kelta_keltb::kCurrentMulti, false); },
+            [] { return true; });
         if (!run.seeded || !ended || !complete)
             state.SkipWithError("the transfer did not end complete");
     }

@@ -23,8 +23,8 @@ J7RIMemAPI& memoryApi()
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QtOptServer_vst_kelta_keltb::CAppServer::Instance();
-        J7RStartupOptions options;
-        options.protocol = makeEditorProtocolObjects;
+        J7RStartupOptions_vst_kelta_keltb options;
+        options.protocol = Console_vst_kelta_keltb::makeEditorProtocolObjects;
         // The active-sense probe writes to the instrument from a timer
         // thread every half second: held back, so that a run depends on its
         // input alone and no thread of the object is busy when the process

@@ -12,8 +12,9 @@
 // Input: the part (its low four bits), then the voice's content bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::unique_ptr<ConsoleJobs::JobAssistant> jobs = [] {
-        auto made = ConsoleJobs::JobAssistant::create(*EditorFuzz::stack().hub, EditorFuzz::stack().manager);
+    static std::unique_ptr<ConsoleJobs_vst_kelta_keltb::JobAssistant> jobs = [] {
+        auto made = ConsoleJobs_vst_kelta_keltb::JobAssistant::create(*EditorFuzz::stack().hub,
+                                                                      EditorFuzz::stack().manager);
         if (made == nullptr)
             std::abort();
         return made;

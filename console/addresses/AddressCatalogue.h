@@ -15,7 +15,7 @@
 // same name, so a name that the block's rows lack does not compile. The
 // inside values are in InsideAddresses.h, the counts of parts and numbered
 // blocks in AddressCounts.h.
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 // The number of the parameter that a block's rows register under name.
 consteval short parameterNamed(std::span<const ParamRow> rows, std::string_view name)
@@ -290,4 +290,4 @@ inline constexpr NumberRange userElements{Block::AssignableSwitchParam8::element
 inline constexpr NumberRange multiElements{Block::MultiCommonParam8::element,
                                            Block::ArpeggioPartFlagParam8::element};
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

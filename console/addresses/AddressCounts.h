@@ -3,7 +3,7 @@
 // The counts of the memory-API address table: the channels of the per-part
 // blocks and the numbered copies of blocks, with the ranges that the code
 // tests. The blocks and parameters are in AddressCatalogue.h.
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 inline constexpr int kParts = 16;
 inline constexpr int kAudioInputParts = 2;
@@ -23,4 +23,4 @@ struct NumberRange {
 // The channels of the per-part blocks.
 inline constexpr NumberRange partChannels{0, kParts - 1};
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdio>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 namespace {
 
@@ -214,4 +214,4 @@ std::string getDrumKeyName(int key)
     return text;
 }
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

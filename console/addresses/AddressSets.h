@@ -9,7 +9,7 @@
 // parameter, channel) addresses name a model leaf or an inside value, and
 // which of them carry the index-used and force-update marks and serve as
 // host parameters.
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 // Parameters first to last of a block.
 struct ParameterRange {
@@ -76,4 +76,4 @@ CONSOLE_EXPORT unsigned hostParameterId(int element, int parameter, int channel)
 // A drum key's note and octave, "C  0" to "C  6"; empty outside 0 to 72.
 CONSOLE_EXPORT std::string getDrumKeyName(int key);
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -21,7 +21,7 @@
 #include <tuple>
 #include <unordered_map>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 namespace {
 
@@ -415,7 +415,7 @@ private:
     {
         QString const blockOf201 = QStringLiteral("kEditFlag");
         QString const blockOf202 = QStringLiteral("kEditorState");
-        for (const InsideValue& value : ConsoleAddresses::insideValues()) {
+        for (const InsideValue& value : ConsoleAddresses_vst_kelta_keltb::insideValues()) {
             QString const name = plainName(value.name);
             for (int channel = 0; channel < value.channels; ++channel) {
                 m_table->addNamedAddress(value.element == EditFlag::element ? blockOf201 : blockOf202, name, value.element,
@@ -583,4 +583,4 @@ void assistantLUT(ModelService_vst_kelta_keltb::ModelServiceAssistant* assistant
         buildAddressTable(assistant->memoryApi(), model->getCoreModel());
 }
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

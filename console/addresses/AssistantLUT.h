@@ -12,7 +12,7 @@ class ModelServiceAssistant_vst_kelta_keltb;
 class ModelServiceIMemAPI_vst_kelta_keltb;
 } // namespace ModelService_vst_kelta_keltb
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 // Gives the memory API of the model-service assistant the instrument's
 // parameter address table over the trees of the hub's core model: every
@@ -32,4 +32,4 @@ CONSOLE_EXPORT void assistantLUT(ModelService_vst_kelta_keltb::ModelServiceAssis
 CONSOLE_EXPORT void buildAddressTable(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* api,
                                       CMA_vst_kelta_keltb::CoreModel& model);
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 // A name of the address table as a text.
 inline QString plainName(const char* name)
@@ -21,4 +21,4 @@ inline QString indexedName(int b, const char* name)
     return text;
 }
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -3,7 +3,7 @@
 // The inside values, editor-side values with no model leaf: the edit flags
 // (element 201) and the editor state (element 202). The address table
 // registers them from these names.
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 namespace EditFlag {
 inline constexpr short element = 201;
@@ -42,4 +42,4 @@ inline constexpr int Online = 1;
 inline constexpr int Ready = 2;
 } // namespace Online
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

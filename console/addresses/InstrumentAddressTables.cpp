@@ -2,7 +2,7 @@
 
 #include "console/addresses/AddressSets.h"
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 namespace {
 
@@ -138,4 +138,4 @@ InstrumentAddressTables* instrumentTablesOf(ModelServiceIMemAPI* api)
     return host == nullptr ? nullptr : &host->addressTables();
 }
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

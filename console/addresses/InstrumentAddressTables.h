@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::IMemAPI;
 using MemAPI_vst_kelta_keltb::TMemLeaf;
@@ -111,4 +111,4 @@ protected:
 // The tables of a memory API, or null when it is not the instrument's.
 CONSOLE_EXPORT InstrumentAddressTables* instrumentTablesOf(ModelServiceIMemAPI* api);
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -3,7 +3,7 @@
 #include "console/addresses/BlockNames.h"
 #include "console/addresses/InstrumentAddressTables.h"
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 namespace {
 
@@ -118,4 +118,4 @@ void addVSTInsideValMap(ModelServiceIMemAPI* api, int element, int param, int ch
     });
 }
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

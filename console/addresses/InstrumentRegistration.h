@@ -12,7 +12,7 @@ class ModelServiceIMemAPI_vst_kelta_keltb;
 // other memory API. Numbers are narrowed to 16 bits; a block index b is put
 // in front of a name as its two-digit "%02d" text, and block 0 is also
 // entered under the plain name.
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 using ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb;
 
@@ -49,4 +49,4 @@ CONSOLE_EXPORT void addVSTForceUpdateMap(ModelServiceIMemAPI_vst_kelta_keltb* ap
 CONSOLE_EXPORT void addVSTInsideValMap(ModelServiceIMemAPI_vst_kelta_keltb* api, int element, int param,
                                        int channel);
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

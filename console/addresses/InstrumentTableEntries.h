@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 using ModelService_vst_kelta_keltb::PartSlot;
 using ModelService_vst_kelta_keltb::SlotLeaf;
@@ -51,4 +51,4 @@ struct InstrumentTableEntries {
     std::vector<NodeName> nodeNames;
 };
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -17,7 +17,7 @@
 // number, parameter name and the index of its leaf in the block's node,
 // named by the block's index enumeration. The table builder registers them;
 // the address catalogue takes its parameter numbers from them.
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 using namespace CMA_vst_kelta_keltb;
 
@@ -573,4 +573,4 @@ inline constexpr ParamRow voiceElementParam16Rows[] = {
     {1, "kWaveNumber", VoiceElementParam16::WaveNumber},
 };
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

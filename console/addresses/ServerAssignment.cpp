@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::IMemAPI;
 using MemAPI_vst_kelta_keltb::MemAPILockGuard;
@@ -120,4 +120,4 @@ int ServerAssignment::assignServerAddress(TMemProxy* proxy, short elementOffset,
     return part < 0 ? MemAPI_Failure : MemAPI_Success;
 }
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -12,7 +12,7 @@ namespace ModelService_vst_kelta_keltb {
 class ModelServiceIMemAPI_vst_kelta_keltb;
 }
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 
 // Binds the proxies of an editor page to a part, an effect block or a voice
 // element in one call. A proxy's named address may begin with a placeholder
@@ -50,4 +50,4 @@ private:
     ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& m_service;
 };
 
-} // namespace ConsoleAddresses
+} // namespace ConsoleAddresses_vst_kelta_keltb

@@ -2,7 +2,7 @@
 
 #include "console/buffers/ParameterHost.h"
 
-namespace ConsoleBuffers {
+namespace ConsoleBuffers_vst_kelta_keltb {
 
 // Holds the memory API's recursive lock for a scope.
 class HostLock {
@@ -16,4 +16,4 @@ private:
     const ParameterHost& m_host;
 };
 
-} // namespace ConsoleBuffers
+} // namespace ConsoleBuffers_vst_kelta_keltb

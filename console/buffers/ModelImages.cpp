@@ -11,7 +11,7 @@
 
 #include <array>
 
-namespace ConsoleBuffers {
+namespace ConsoleBuffers_vst_kelta_keltb {
 
 using namespace CMA_vst_kelta_keltb;
 using ModelSrv_vst_kelta_keltb::ModelPart;
@@ -159,4 +159,4 @@ bool ModelImages::changeCorrectType(int part, int element, bool on)
     return true;
 }
 
-} // namespace ConsoleBuffers
+} // namespace ConsoleBuffers_vst_kelta_keltb

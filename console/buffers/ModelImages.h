@@ -12,7 +12,7 @@ class ModelPart;
 class ModelRoot;
 } // namespace ModelSrv_vst_kelta_keltb
 
-namespace ConsoleBuffers {
+namespace ConsoleBuffers_vst_kelta_keltb {
 
 // The blocks of the parameter model that cross the memory API as buffers.
 enum class ImageKind {
@@ -60,4 +60,4 @@ private:
     CMA_vst_kelta_keltb::Assistant& m_hub;
 };
 
-} // namespace ConsoleBuffers
+} // namespace ConsoleBuffers_vst_kelta_keltb

@@ -9,15 +9,15 @@
 
 #include <QtEndian>
 
-namespace ConsoleBuffers {
+namespace ConsoleBuffers_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-namespace MultiPartParam8 = ConsoleAddresses::Block::MultiPartParam8;
-namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
+namespace MultiPartParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartParam8;
+namespace MultiPartVoice = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice;
 
 constexpr auto& kMultiWithVoiceParams = MultiPartParam8::multiWithVoice;
 constexpr int kMultiWithVoiceSize = static_cast<int>(kMultiWithVoiceParams.size() * sizeof(qint32));
@@ -186,7 +186,7 @@ void ParameterBuffers::copyInitialSet(const ModeParameterSet* from)
     const bool saved = from != nullptr && from->saved;
     m_initialMulti = saved ? from->multi : QByteArray();
     m_initialArpeggio = saved ? from->arpeggio : QByteArray();
-    for (int part = 0; part < ConsoleAddresses::kParts; ++part) {
+    for (int part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part) {
         const QByteArray voice = saved && part < from->parts() ? from->voices[part] : QByteArray();
         m_initialPartVoice[part] = voice;
         m_initialVoice[part] = voice;
@@ -205,7 +205,7 @@ int ParameterBuffers::initialMultiParam()
     }
     if (getMultiParam(m_initialMulti) != MemAPI_Success || getArpeggioParam(m_initialArpeggio) != MemAPI_Success)
         return MemAPI_Failure;
-    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
+    for (int part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part)
         if (getVoiceParam(m_initialPartVoice[part], part) != MemAPI_Success)
             return MemAPI_Failure;
     if (initialVoiceParam(0) != MemAPI_Success)
@@ -319,7 +319,7 @@ bool ParameterBuffers::putMultiAside()
 {
     if (getMultiParam(m_compareMulti) != MemAPI_Success || getArpeggioParam(m_compareArpeggio) != MemAPI_Success)
         return false;
-    for (int part = 0; part < ConsoleAddresses::kParts; ++part) {
+    for (int part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part) {
         if (getVoiceParam(m_comparePartVoice[part], part) != MemAPI_Success)
             return false;
         m_compareEditFlag[part] = voiceEditFlag(part);
@@ -331,7 +331,7 @@ bool ParameterBuffers::loadInitialMulti()
 {
     if (setMultiParam(m_initialMulti) != MemAPI_Success || setArpeggioParam(m_initialArpeggio) != MemAPI_Success)
         return false;
-    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
+    for (int part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part)
         if (setVoiceParam(m_initialPartVoice[part], part) != MemAPI_Success || !setVoiceEditFlag(part, 0))
             return false;
     return true;
@@ -342,7 +342,7 @@ bool ParameterBuffers::restoreMulti()
     if (!loadAndEmpty(ImageKind::Multi, 0, m_compareMulti) ||
         !loadAndEmpty(ImageKind::Arpeggio, 0, m_compareArpeggio))
         return false;
-    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
+    for (int part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part)
         if (!loadAndEmpty(ImageKind::Voice, part, m_comparePartVoice[part]) ||
             !setVoiceEditFlag(part, m_compareEditFlag[part]))
             return false;
@@ -573,13 +573,15 @@ int ParameterBuffers::changeCorrectType(int part, int element, bool on)
 
 int ParameterBuffers::checkSelectedBank()
 {
-    const int parts = m_host.isVoiceMode() ? 1 : ConsoleAddresses::kParts;
+    const int parts = m_host.isVoiceMode() ? 1 : ConsoleAddresses_vst_kelta_keltb::kParts;
     for (int part = 0; part < parts; ++part) {
         const auto channel = static_cast<short>(part);
         const int msb = m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, channel);
         const int lsb = m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, channel);
-        if (!VoiceBank::bankFromMsbLsb(static_cast<unsigned int>(msb), static_cast<unsigned int>(lsb))) {
-            const VoiceBank::BankInfo& first = *VoiceBank::bankInfo(VoiceBank::PR1);
+        if (!VoiceBank_vst_kelta_keltb::bankFromMsbLsb(static_cast<unsigned int>(msb),
+                                                       static_cast<unsigned int>(lsb))) {
+            const VoiceBank_vst_kelta_keltb::BankInfo& first =
+                *VoiceBank_vst_kelta_keltb::bankInfo(VoiceBank_vst_kelta_keltb::PR1);
             m_host.voiceChange(part, first.msb, first.lsb, 0, true, false);
         }
     }
@@ -617,4 +619,4 @@ void ParameterBuffers::lockMenuBarReset()
     m_host.emitSignal(BufferSignal::EnableMenuBar);
 }
 
-} // namespace ConsoleBuffers
+} // namespace ConsoleBuffers_vst_kelta_keltb

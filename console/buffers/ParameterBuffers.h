@@ -12,9 +12,9 @@
 #include <atomic>
 #include <functional>
 
-namespace ConsoleBuffers {
+namespace ConsoleBuffers_vst_kelta_keltb {
 
-using ConsoleModes::ModeParameterSet;
+using ConsoleModes_vst_kelta_keltb::ModeParameterSet;
 
 // Signals of the memory API's Qt object that buffer work emits.
 enum class BufferSignal { CancelCompare, CancelLibrary, DisableMenuBar, EnableMenuBar };
@@ -157,14 +157,14 @@ private:
 
     QByteArray m_initialMulti;
     QByteArray m_initialArpeggio;
-    std::array<QByteArray, ConsoleAddresses::kParts> m_initialPartVoice;
+    std::array<QByteArray, ConsoleAddresses_vst_kelta_keltb::kParts> m_initialPartVoice;
     QByteArray m_compareMulti;
     QByteArray m_compareArpeggio;
-    std::array<QByteArray, ConsoleAddresses::kParts> m_comparePartVoice;
-    std::array<int, ConsoleAddresses::kParts> m_compareEditFlag{};
-    std::array<QByteArray, ConsoleAddresses::kParts> m_initialVoice;
-    std::array<QByteArray, ConsoleAddresses::kParts> m_compareVoice;
-    std::array<int, ConsoleAddresses::kParts> m_compareVoiceEditFlag{};
+    std::array<QByteArray, ConsoleAddresses_vst_kelta_keltb::kParts> m_comparePartVoice;
+    std::array<int, ConsoleAddresses_vst_kelta_keltb::kParts> m_compareEditFlag{};
+    std::array<QByteArray, ConsoleAddresses_vst_kelta_keltb::kParts> m_initialVoice;
+    std::array<QByteArray, ConsoleAddresses_vst_kelta_keltb::kParts> m_compareVoice;
+    std::array<int, ConsoleAddresses_vst_kelta_keltb::kParts> m_compareVoiceEditFlag{};
     QByteArray m_initialVoiceModeVoice;
     QByteArray m_initialVoiceModeMulti;
     QByteArray m_initialVoiceModeArpeggio;
@@ -180,4 +180,4 @@ private:
     int m_menuBarLockCount = 0;
 };
 
-} // namespace ConsoleBuffers
+} // namespace ConsoleBuffers_vst_kelta_keltb

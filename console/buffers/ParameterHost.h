@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ConsoleBuffers {
+namespace ConsoleBuffers_vst_kelta_keltb {
 
 // What the buffer and job components need of the memory API's parameter
 // access: values by address, written with all dirty flags and the default
@@ -17,4 +17,4 @@ public:
     virtual bool isVoiceMode() const = 0;
 };
 
-} // namespace ConsoleBuffers
+} // namespace ConsoleBuffers_vst_kelta_keltb

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace VoiceBank {
+namespace VoiceBank_vst_kelta_keltb {
 
 namespace {
 
@@ -64,4 +64,4 @@ unsigned int contentNumber(unsigned char msb, unsigned char lsb, int program)
            (static_cast<unsigned int>(program) & 0xFF);
 }
 
-} // namespace VoiceBank
+} // namespace VoiceBank_vst_kelta_keltb

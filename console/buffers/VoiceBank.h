@@ -5,7 +5,7 @@
 #include <optional>
 
 // The seventeen voice banks as voices cross the memory API: (bank, program).
-namespace VoiceBank {
+namespace VoiceBank_vst_kelta_keltb {
 
 enum Bank {
     PR1 = 0,
@@ -54,4 +54,4 @@ CONSOLE_EXPORT int bankType(int bank);
 // The content number of a slot: MSB << 16 | LSB << 8 | program.
 CONSOLE_EXPORT unsigned int contentNumber(unsigned char msb, unsigned char lsb, int program);
 
-} // namespace VoiceBank
+} // namespace VoiceBank_vst_kelta_keltb

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 namespace {
 
@@ -24,19 +24,19 @@ class ListBuilder {
 public:
     explicit ListBuilder(std::list<AddressHasBulktype>& entries) : m_entries(entries) {}
 
-    ListBuilder& add(const Address& address, Bulk::BulkType kind)
+    ListBuilder& add(const Address& address, Bulk_vst_kelta_keltb::BulkType kind)
     {
         m_entries.emplace_back(address, kind);
         return *this;
     }
-    ListBuilder& add(std::initializer_list<Address> addresses, Bulk::BulkType kind)
+    ListBuilder& add(std::initializer_list<Address> addresses, Bulk_vst_kelta_keltb::BulkType kind)
     {
         for (const Address& address : addresses)
             add(address, kind);
         return *this;
     }
     // count addresses high mid 00 .. high mid count-1.
-    ListBuilder& range(unsigned char high, unsigned char mid, int count, Bulk::BulkType kind)
+    ListBuilder& range(unsigned char high, unsigned char mid, int count, Bulk_vst_kelta_keltb::BulkType kind)
     {
         for (int low = 0; low < count; ++low)
             add(Address(high, mid, static_cast<unsigned char>(low)), kind);
@@ -54,69 +54,71 @@ const std::initializer_list<Address> kNormalPresetNames = {
     kNormalVoicePreset7Adrs, kNormalVoicePreset8Adrs, kNormalVoicePreset9Adrs};
 
 // A user bank: its 128 (or 32) voices, its name block, the store marker.
-void userBank(ListBuilder& list, unsigned char mid, int voices, const Address& names, Bulk::BulkType kind)
+void userBank(ListBuilder& list, unsigned char mid, int voices, const Address& names,
+              Bulk_vst_kelta_keltb::BulkType kind)
 {
     list.range(kBulkHigh, mid, voices, kind).add(names, kind).storeMarker();
 }
 
 } // namespace
 
-bool BulkAddressList::append(Bulk::BulkType kind, bool part1Drum)
+bool BulkAddressList::append(Bulk_vst_kelta_keltb::BulkType kind, bool part1Drum)
 {
     ListBuilder list(m_entries);
     switch (kind) {
-    case Bulk::kCurrentMulti:
+    case Bulk_vst_kelta_keltb::kCurrentMulti:
         list.add(kMultiDataAdrs.getAddress(), kind)
             .range(kBulkHigh, kMultiPartVoiceMid, 16, kind)
             .range(kBulkHigh, kMixingVoiceMid, 16, kind)
             .storeMarker();
         break;
-    case Bulk::kQuickSetupTables:
+    case Bulk_vst_kelta_keltb::kQuickSetupTables:
         list.add({kQuickSetupTable1Adrs, kQuickSetupTable2Adrs, kQuickSetupTable3Adrs, kQuickSetupTable4Adrs,
                   kQuickSetupTable5Adrs, kQuickSetupTable6Adrs},
                  kind);
         break;
-    case Bulk::kSystemBlock:
+    case Bulk_vst_kelta_keltb::kSystemBlock:
         list.add({kSystemInsertionAAdrs, kSystemInsertionBAdrs, kSystemMasterEQAdrs, kSystemMasterEffectAdrs,
                   kSystemAudioInputADAdrs},
                  kind)
             .storeMarker();
         break;
-    case Bulk::kCurrentVoice:
+    case Bulk_vst_kelta_keltb::kCurrentVoice:
         list.add((part1Drum ? kVoiceDrumDataAdrs : kVoiceNormalDataAdrs).getAddress(), kind).storeMarker();
         break;
-    case Bulk::kUserVoiceBank1:
+    case Bulk_vst_kelta_keltb::kUserVoiceBank1:
         userBank(list, 0x0A, 128, kNormalVoiceUser1Adrs, kind);
         break;
-    case Bulk::kUserVoiceBank2:
+    case Bulk_vst_kelta_keltb::kUserVoiceBank2:
         userBank(list, 0x0B, 128, kNormalVoiceUser2Adrs, kind);
         break;
-    case Bulk::kUserVoiceBank3:
+    case Bulk_vst_kelta_keltb::kUserVoiceBank3:
         userBank(list, 0x0C, 128, kNormalVoiceUser3Adrs, kind);
         break;
-    case Bulk::kUserDrumVoices:
+    case Bulk_vst_kelta_keltb::kUserDrumVoices:
         userBank(list, 0x28, 32, kDrumVoiceUserAdrs, kind);
         break;
-    case Bulk::kPresetFavoriteFlags:
+    case Bulk_vst_kelta_keltb::kPresetFavoriteFlags:
         list.add(kNormalPresetNames, kind)
             .add({kNormalVoiceGMAdrs, kDrumVoiceGMAdrs, kDrumVoicePresetAdrs}, kind)
             .storeMarker();
         break;
-    case Bulk::kAllVoiceNames:
+    case Bulk_vst_kelta_keltb::kAllVoiceNames:
         // Each block keeps the kind of the list it belongs to alone.
-        list.add(kNormalPresetNames, Bulk::kPresetFavoriteFlags)
-            .add(kNormalVoiceUser1Adrs, Bulk::kUserVoiceBank1)
-            .add(kNormalVoiceUser2Adrs, Bulk::kUserVoiceBank2)
-            .add(kNormalVoiceUser3Adrs, Bulk::kUserVoiceBank3)
-            .add({kNormalVoiceGMAdrs, kDrumVoiceGMAdrs, kDrumVoicePresetAdrs}, Bulk::kPresetFavoriteFlags)
-            .add(kDrumVoiceUserAdrs, Bulk::kUserDrumVoices);
+        list.add(kNormalPresetNames, Bulk_vst_kelta_keltb::kPresetFavoriteFlags)
+            .add(kNormalVoiceUser1Adrs, Bulk_vst_kelta_keltb::kUserVoiceBank1)
+            .add(kNormalVoiceUser2Adrs, Bulk_vst_kelta_keltb::kUserVoiceBank2)
+            .add(kNormalVoiceUser3Adrs, Bulk_vst_kelta_keltb::kUserVoiceBank3)
+            .add({kNormalVoiceGMAdrs, kDrumVoiceGMAdrs, kDrumVoicePresetAdrs},
+                 Bulk_vst_kelta_keltb::kPresetFavoriteFlags)
+            .add(kDrumVoiceUserAdrs, Bulk_vst_kelta_keltb::kUserDrumVoices);
         break;
-    case Bulk::kUserWaveNames:
+    case Bulk_vst_kelta_keltb::kUserWaveNames:
         // The instrument's 64 name blocks of 16 user waveforms each (70 20 00
         // to 70 20 3F, waveforms 1 to 1,024), as the bulk table has them.
         list.range(kUserWaveNameAdrs.high, kUserWaveNameAdrs.mid, kUserWaveNameBlocks, kind);
         break;
-    case Bulk::kUserArpeggioNames:
+    case Bulk_vst_kelta_keltb::kUserArpeggioNames:
         list.range(kUserArpNameAdrs.high, kUserArpNameAdrs.mid, 16, kind);
         break;
     default:
@@ -131,12 +133,14 @@ bool BulkAddressList::appendVoice(int bank, int number)
     struct BankBlock {
         int bank;
         unsigned char mid;
-        Bulk::BulkType kind;
+        Bulk_vst_kelta_keltb::BulkType kind;
     };
     static constexpr BankBlock kBanks[] = {
-        {TransferBank::kUser1, 0x0A, Bulk::kUserVoiceBank1}, {TransferBank::kUser2, 0x0B, Bulk::kUserVoiceBank2},
-        {TransferBank::kUser3, 0x0C, Bulk::kUserVoiceBank3}, {TransferBank::kUserDrum, 0x28, Bulk::kUserDrumVoices},
-        {TransferBank::kMixingVoice, kMixingVoiceMid, Bulk::kMixingVoice},
+        {TransferBank::kUser1, 0x0A, Bulk_vst_kelta_keltb::kUserVoiceBank1},
+        {TransferBank::kUser2, 0x0B, Bulk_vst_kelta_keltb::kUserVoiceBank2},
+        {TransferBank::kUser3, 0x0C, Bulk_vst_kelta_keltb::kUserVoiceBank3},
+        {TransferBank::kUserDrum, 0x28, Bulk_vst_kelta_keltb::kUserDrumVoices},
+        {TransferBank::kMixingVoice, kMixingVoiceMid, Bulk_vst_kelta_keltb::kMixingVoice},
     };
     const auto* found = std::find_if(std::begin(kBanks), std::end(kBanks),
                                      [bank](const BankBlock& row) { return row.bank == bank; });
@@ -206,4 +210,4 @@ void BulkAddressList::recomputeTotal()
     m_totalWeight = remainingWeight();
 }
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

@@ -7,7 +7,7 @@
 #include <list>
 #include <optional>
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 using J7REditorMidi_vst_kelta_keltb::AddressHasBulktype;
 
@@ -32,7 +32,7 @@ public:
     // Appends the list of a kind (0 to 9, 11, 12); `part1Drum` chooses the
     // drum voice's block for kind 3. False, and nothing appended, for any
     // other kind.
-    bool append(Bulk::BulkType kind, bool part1Drum);
+    bool append(Bulk_vst_kelta_keltb::BulkType kind, bool part1Drum);
     // Appends one voice of a user or mixing-voice bank (see TransferBank).
     // A mixing voice moves the store marker behind it: every marker in the
     // list is removed and one appended. False for any other bank.
@@ -63,4 +63,4 @@ private:
     int m_totalWeight = 0;
 };
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

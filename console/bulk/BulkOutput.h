@@ -2,7 +2,7 @@
 
 #include "console/midi/BulkType.h"
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 // What the bulk transfer needs of the memory API to reach the instrument
 // and the dialogs: its MIDI output and its Qt object's bulk reports. Every
@@ -11,12 +11,12 @@ class BulkOutput {
 public:
     // MAPI_writeMIDI; true when the bytes went out.
     virtual bool writeMIDI(const void* data, int length) const = 0;
-    virtual void emitBulkError(Bulk::Error error) const = 0;
+    virtual void emitBulkError(Bulk_vst_kelta_keltb::Error error) const = 0;
     // The kind of the block now in progress.
-    virtual void emitBulkTypeChange(Bulk::BulkType kind) const = 0;
+    virtual void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) const = 0;
 
 protected:
     ~BulkOutput() = default;
 };
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

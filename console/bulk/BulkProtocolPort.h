@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 // What a bulk transfer needs of the MIDI receive side and the synchronous
 // bulk sender, which are built elsewhere: the receive dispatcher counts
@@ -24,4 +24,4 @@ public:
     virtual void bulkEnded(bool complete) = 0;
 };
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

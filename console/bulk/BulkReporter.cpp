@@ -1,6 +1,6 @@
 #include "console/bulk/BulkReporter.h"
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 namespace {
 constexpr int kLastPercentOfARunningTransfer = 99;
@@ -8,7 +8,7 @@ constexpr int kLastPercentOfARunningTransfer = 99;
 
 BulkReporter::BulkReporter(BulkReportHost& host) : m_host(host) {}
 
-void BulkReporter::emitBulkTypeChange(Bulk::BulkType kind)
+void BulkReporter::emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind)
 {
     if (m_host.isClosingDown())
         return;
@@ -30,7 +30,7 @@ void BulkReporter::emitBulkProgress(int percent)
         emitBulkEnd(true);
 }
 
-void BulkReporter::emitBulkError(Bulk::Error error)
+void BulkReporter::emitBulkError(Bulk_vst_kelta_keltb::Error error)
 {
     if (m_host.isClosingDown())
         return;
@@ -40,13 +40,13 @@ void BulkReporter::emitBulkError(Bulk::Error error)
     }
     m_pendingError = error;
     m_host.postToGuiThread([this] {
-        Bulk::Error const pending = m_pendingError.exchange(kNoError);
+        Bulk_vst_kelta_keltb::Error const pending = m_pendingError.exchange(kNoError);
         if (pending != kNoError && !m_host.isClosingDown())
             errorOnGuiThread(pending);
     });
 }
 
-void BulkReporter::errorOnGuiThread(Bulk::Error error)
+void BulkReporter::errorOnGuiThread(Bulk_vst_kelta_keltb::Error error)
 {
     m_pendingError = kNoError;
     m_host.abortBulk();
@@ -69,7 +69,7 @@ void BulkReporter::endOnGuiThread(bool complete)
 {
     if (m_host.isClosingDown())
         return;
-    Bulk::Error const pending = m_pendingError.exchange(kNoError);
+    Bulk_vst_kelta_keltb::Error const pending = m_pendingError.exchange(kNoError);
     if (pending != kNoError) {
         // Ends with the incomplete end.
         errorOnGuiThread(pending);
@@ -80,4 +80,4 @@ void BulkReporter::endOnGuiThread(bool complete)
         m_host.resetSyncReadyFlag();
 }
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

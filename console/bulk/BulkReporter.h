@@ -6,7 +6,7 @@
 #include <atomic>
 #include <functional>
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 // What the bulk reports need of the memory API and its Qt object.
 class BulkReportHost {
@@ -23,9 +23,9 @@ public:
     // MAPI_resetSyncReadyFlag.
     virtual void resetSyncReadyFlag() = 0;
     // The Qt object's signals.
-    virtual void signalBulkTypeChange(Bulk::BulkType kind) = 0;
+    virtual void signalBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) = 0;
     virtual void signalBulkProgress(int percent) = 0;
-    virtual void signalBulkError(Bulk::Error error) = 0;
+    virtual void signalBulkError(Bulk_vst_kelta_keltb::Error error) = 0;
     virtual void signalBulkEnd(bool complete) = 0;
 
 protected:
@@ -44,9 +44,9 @@ class CONSOLE_EXPORT BulkReporter {
 public:
     explicit BulkReporter(BulkReportHost& host);
 
-    void emitBulkTypeChange(Bulk::BulkType kind);
+    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind);
     void emitBulkProgress(int percent);
-    void emitBulkError(Bulk::Error error);
+    void emitBulkError(Bulk_vst_kelta_keltb::Error error);
     void emitBulkEnd(bool complete);
 
     // Whether the next bulk end on the GUI thread resets the sync-ready flag.
@@ -54,15 +54,15 @@ public:
     bool resetAtBulkEnd() const { return m_resetAtBulkEnd; }
 
 private:
-    void errorOnGuiThread(Bulk::Error error);
+    void errorOnGuiThread(Bulk_vst_kelta_keltb::Error error);
     void endOnGuiThread(bool complete);
 
-    static constexpr Bulk::Error kNoError = 0;
+    static constexpr Bulk_vst_kelta_keltb::Error kNoError = 0;
 
     BulkReportHost& m_host;
     std::atomic<int> m_lastProgress{-1};
-    std::atomic<Bulk::Error> m_pendingError{kNoError};
+    std::atomic<Bulk_vst_kelta_keltb::Error> m_pendingError{kNoError};
     std::atomic<bool> m_resetAtBulkEnd{false};
 };
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

@@ -8,7 +8,7 @@
 
 #include <thread>
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 namespace {
 
@@ -43,7 +43,7 @@ template <typename Prepare> int BulkTransfer::prepare(Prepare&& append)
     return append(*assistant) ? kDone : kFailure;
 }
 
-int BulkTransfer::prepareBulk(Bulk::BulkType kind)
+int BulkTransfer::prepareBulk(Bulk_vst_kelta_keltb::BulkType kind)
 {
     return prepare([this, kind](CJ7RBulkAssistant& assistant) {
         return assistant.makeAddressList(bulkTypeChecker(kind));
@@ -136,11 +136,11 @@ int BulkTransfer::synchronousBulkSendStart()
     return protocol == nullptr ? kFailure : protocol->startSynchronousBulkSend();
 }
 
-Bulk::BulkType BulkTransfer::bulkTypeChecker(Bulk::BulkType kind) const
+Bulk_vst_kelta_keltb::BulkType BulkTransfer::bulkTypeChecker(Bulk_vst_kelta_keltb::BulkType kind) const
 {
-    if (kind != Bulk::kCurrentModeData)
+    if (kind != Bulk_vst_kelta_keltb::kCurrentModeData)
         return kind;
-    return m_host.isVoiceMode() ? Bulk::kCurrentVoice : Bulk::kCurrentMulti;
+    return m_host.isVoiceMode() ? Bulk_vst_kelta_keltb::kCurrentVoice : Bulk_vst_kelta_keltb::kCurrentMulti;
 }
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 // How waitBulk waits: in steps, until more than the limit has passed.
 struct BulkWaitLimits {
@@ -29,7 +29,7 @@ public:
 
     // Kind 13 stands for the current mode's edit buffer: 3 in voice mode,
     // 0 in a multi mode.
-    int prepareBulk(Bulk::BulkType kind);
+    int prepareBulk(Bulk_vst_kelta_keltb::BulkType kind);
     int prepareBulk(int bank, int number);
     int requestNextBulk();
     int sendNextBulk();
@@ -42,7 +42,7 @@ public:
     // A received bulk dump into the model; 0x80000008 for anything else.
     int receiveBulk(int length, const void* data);
     int synchronousBulkSendStart();
-    Bulk::BulkType bulkTypeChecker(Bulk::BulkType kind) const;
+    Bulk_vst_kelta_keltb::BulkType bulkTypeChecker(Bulk_vst_kelta_keltb::BulkType kind) const;
 
 private:
     template <typename Prepare> int prepare(Prepare&& append);
@@ -54,4 +54,4 @@ private:
     BulkWaitLimits m_limits;
 };
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

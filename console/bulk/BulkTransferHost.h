@@ -4,7 +4,7 @@
 
 class CJ7RBulkAssistant_vst_kelta_keltb;
 
-namespace ConsoleBulk {
+namespace ConsoleBulk_vst_kelta_keltb {
 
 class BulkProtocolPort;
 
@@ -31,4 +31,4 @@ protected:
     ~BulkTransferHost() = default;
 };
 
-} // namespace ConsoleBulk
+} // namespace ConsoleBulk_vst_kelta_keltb

@@ -1,7 +1,7 @@
 #include "console/bulk/CEditorSendBulk.h"
 
-CEditorSendBulk_vst_kelta_keltb::CEditorSendBulk_vst_kelta_keltb(BDA_vst_kelta_keltb::BulkDumpAssistant* engine,
-                                                                 const ConsoleBulk::BulkOutput& output)
+CEditorSendBulk_vst_kelta_keltb::CEditorSendBulk_vst_kelta_keltb(
+    BDA_vst_kelta_keltb::BulkDumpAssistant* engine, const ConsoleBulk_vst_kelta_keltb::BulkOutput& output)
     : BulkDumpBridge(engine), m_output(output)
 {
 }

@@ -14,11 +14,11 @@
 // MIDI) is not reported again.
 class CONSOLE_EXPORT CEditorSendBulk_vst_kelta_keltb : public BDA_vst_kelta_keltb::BulkDumpBridge {
 public:
-    static constexpr Bulk::Error kWriteError = 3;
+    static constexpr Bulk_vst_kelta_keltb::Error kWriteError = 3;
 
     // Registers itself as the engine's output.
     CEditorSendBulk_vst_kelta_keltb(BDA_vst_kelta_keltb::BulkDumpAssistant* engine,
-                                    const ConsoleBulk::BulkOutput& output);
+                                    const ConsoleBulk_vst_kelta_keltb::BulkOutput& output);
 
     // The port is ignored: everything goes to the instrument's output.
     void sendBulkDumpFromBDA(const unsigned char* message, unsigned int length,
@@ -27,7 +27,7 @@ public:
     bool writeMIDI(const void* data, int length);
 
 private:
-    const ConsoleBulk::BulkOutput& m_output;
+    const ConsoleBulk_vst_kelta_keltb::BulkOutput& m_output;
     std::atomic<bool> m_reporting{false};
 };
 using CEditorSendBulk = CEditorSendBulk_vst_kelta_keltb;

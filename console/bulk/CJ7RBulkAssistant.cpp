@@ -42,28 +42,29 @@ template <typename Message> Message addressed(const Address& address, int device
 }
 
 // Whether the kind is shown to the user while its blocks travel.
-bool isReportedKind(Bulk::BulkType kind)
+bool isReportedKind(Bulk_vst_kelta_keltb::BulkType kind)
 {
-    return (kind >= Bulk::kCurrentMulti && kind <= Bulk::kPresetFavoriteFlags) || kind == Bulk::kUserWaveNames ||
-           kind == Bulk::kUserArpeggioNames;
+    return (kind >= Bulk_vst_kelta_keltb::kCurrentMulti &&
+            kind <= Bulk_vst_kelta_keltb::kPresetFavoriteFlags) ||
+           kind == Bulk_vst_kelta_keltb::kUserWaveNames || kind == Bulk_vst_kelta_keltb::kUserArpeggioNames;
 }
 
 } // namespace
 
-CJ7RBulkAssistant_vst_kelta_keltb::CJ7RBulkAssistant_vst_kelta_keltb(Assistant* hub,
-                                                                     EvtSrv_vst_kelta_keltb::EventPortManager* manager,
-                                                                     const ConsoleBulk::BulkOutput& output)
+CJ7RBulkAssistant_vst_kelta_keltb::CJ7RBulkAssistant_vst_kelta_keltb(
+    Assistant* hub, EvtSrv_vst_kelta_keltb::EventPortManager* manager,
+    const ConsoleBulk_vst_kelta_keltb::BulkOutput& output)
     : CJ7RBulkAssistant_vst_kelta_keltb(BulkExecuterRegistry::engine(), hub, manager, output)
 {
 }
 
-CJ7RBulkAssistant_vst_kelta_keltb::CJ7RBulkAssistant_vst_kelta_keltb(const BulkExecuterRegistry& registry,
-                                                                     Assistant* hub,
-                                                                     EvtSrv_vst_kelta_keltb::EventPortManager* manager,
-                                                                     const ConsoleBulk::BulkOutput& output)
+CJ7RBulkAssistant_vst_kelta_keltb::CJ7RBulkAssistant_vst_kelta_keltb(
+    const BulkExecuterRegistry& registry, Assistant* hub, EvtSrv_vst_kelta_keltb::EventPortManager* manager,
+    const ConsoleBulk_vst_kelta_keltb::BulkOutput& output)
     : m_hub(hub), m_output(output), m_jobReceivers(reflectAndStoreJobs(*hub)),
-      m_engine(std::make_unique<BulkDumpAssistant>(registry, manager, &m_jobReceivers, &hub->getBulkReceiver(),
-                                                   hub->getJobTools(), hub->getWork(), false)),
+      m_engine(std::make_unique<BulkDumpAssistant>(registry, manager, &m_jobReceivers,
+                                                   &hub->getBulkReceiver(), hub->getJobTools(),
+                                                   hub->getWork(), false)),
       m_sendBridge(std::make_unique<CEditorSendBulk>(m_engine.get(), output))
 {
 }
@@ -74,9 +75,9 @@ CJ7RBulkAssistant_vst_kelta_keltb::~CJ7RBulkAssistant_vst_kelta_keltb()
     m_engine.reset();
 }
 
-bool CJ7RBulkAssistant_vst_kelta_keltb::makeAddressList(Bulk::BulkType kind)
+bool CJ7RBulkAssistant_vst_kelta_keltb::makeAddressList(Bulk_vst_kelta_keltb::BulkType kind)
 {
-    return m_list.append(kind, kind == Bulk::kCurrentVoice && isPart1Drum());
+    return m_list.append(kind, kind == Bulk_vst_kelta_keltb::kCurrentVoice && isPart1Drum());
 }
 
 bool CJ7RBulkAssistant_vst_kelta_keltb::makeAddressList(int bank, int number)
@@ -90,11 +91,11 @@ void CJ7RBulkAssistant_vst_kelta_keltb::clearAddressList()
     m_receiving = true;
 }
 
-std::optional<ConsoleBulk::AddressHasBulktype> CJ7RBulkAssistant_vst_kelta_keltb::takeNext()
+std::optional<ConsoleBulk_vst_kelta_keltb::AddressHasBulktype> CJ7RBulkAssistant_vst_kelta_keltb::takeNext()
 {
     auto entry = m_list.takeFront();
     if (!entry) {
-        m_currentKind = Bulk::kPlainAddress;
+        m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;
         return entry;
     }
     if (entry->getBulkType() != m_currentKind) {
@@ -109,11 +110,11 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::requestNextBulk()
 {
     m_receiving = true;
     while (auto entry = takeNext()) {
-        if (ConsoleBulk::BulkAddressList::isStoreMarker(*entry))
+        if (ConsoleBulk_vst_kelta_keltb::BulkAddressList::isStoreMarker(*entry))
             continue;
         auto const request = addressed<CBulkDumpRequest>(entry->getAddress(), m_deviceNumber);
         bool const written = m_sendBridge->writeMIDI(request.data(), request.size());
-        if (!ConsoleBulk::BulkAddressList::isMultiPartVoice(*entry))
+        if (!ConsoleBulk_vst_kelta_keltb::BulkAddressList::isMultiPartVoice(*entry))
             return written;
     }
     return false;
@@ -122,12 +123,12 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::requestNextBulk()
 bool CJ7RBulkAssistant_vst_kelta_keltb::sendNextBulk()
 {
     if (m_list.empty()) {
-        m_currentKind = Bulk::kPlainAddress;
+        m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;
         return false;
     }
     m_receiving = false;
     auto entry = takeNext();
-    if (ConsoleBulk::BulkAddressList::isStoreMarker(*entry))
+    if (ConsoleBulk_vst_kelta_keltb::BulkAddressList::isStoreMarker(*entry))
         return sendStoreToFlash();
     auto request = addressed<CBulkDumpRequest>(entry->getAddress(), m_deviceNumber);
     return m_engine->receiveBulkDump(request.data(), static_cast<unsigned>(request.size()),

@@ -33,12 +33,12 @@ class CONSOLE_EXPORT CJ7RBulkAssistant_vst_kelta_keltb {
 public:
     CJ7RBulkAssistant_vst_kelta_keltb(CMA_vst_kelta_keltb::Assistant* hub,
                                       EvtSrv_vst_kelta_keltb::EventPortManager* manager,
-                                      const ConsoleBulk::BulkOutput& output);
+                                      const ConsoleBulk_vst_kelta_keltb::BulkOutput& output);
     // With the engine's block executers taken from `registry`.
     CJ7RBulkAssistant_vst_kelta_keltb(const BDA_vst_kelta_keltb::BulkExecuterRegistry& registry,
                                       CMA_vst_kelta_keltb::Assistant* hub,
                                       EvtSrv_vst_kelta_keltb::EventPortManager* manager,
-                                      const ConsoleBulk::BulkOutput& output);
+                                      const ConsoleBulk_vst_kelta_keltb::BulkOutput& output);
     ~CJ7RBulkAssistant_vst_kelta_keltb();
 
     CJ7RBulkAssistant_vst_kelta_keltb(const CJ7RBulkAssistant_vst_kelta_keltb&) = delete;
@@ -46,8 +46,8 @@ public:
 
     // Appends the list of a kind; kind 3 follows part 1's voice type (drum
     // or normal). False for kinds 10 and 13 and above.
-    bool makeAddressList(Bulk::BulkType kind);
-    // Appends one voice of a bank (ConsoleBulk::TransferBank); false for
+    bool makeAddressList(Bulk_vst_kelta_keltb::BulkType kind);
+    // Appends one voice of a bank (ConsoleBulk_vst_kelta_keltb::TransferBank); false for
     // another bank.
     bool makeAddressList(int bank, int number);
     // Empties the list; receiving again.
@@ -63,11 +63,11 @@ public:
 
     int getRemainingWeight() const { return m_list.remainingWeight(); }
     int getPercent() const { return m_list.percent(); }
-    const ConsoleBulk::BulkAddressList& addressList() const { return m_list; }
+    const ConsoleBulk_vst_kelta_keltb::BulkAddressList& addressList() const { return m_list; }
     // False while transmitting.
     bool isBulkReceive() const { return m_receiving; }
     // The kind of the block last taken; 14 when none.
-    Bulk::BulkType currentKind() const { return m_currentKind; }
+    Bulk_vst_kelta_keltb::BulkType currentKind() const { return m_currentKind; }
 
     // A dump of this instrument goes to the engine (true); anything else
     // is refused (false).
@@ -86,18 +86,18 @@ public:
 
 private:
     // The front entry, reporting a change of kind (0-8, 11, 12) on the way.
-    std::optional<ConsoleBulk::AddressHasBulktype> takeNext();
+    std::optional<ConsoleBulk_vst_kelta_keltb::AddressHasBulktype> takeNext();
     bool isPart1Drum() const;
 
     CMA_vst_kelta_keltb::Assistant* m_hub;
-    const ConsoleBulk::BulkOutput& m_output;
+    const ConsoleBulk_vst_kelta_keltb::BulkOutput& m_output;
     // The engine keeps a pointer to it.
     std::vector<CMA_vst_kelta_keltb::JobReceiver*> m_jobReceivers;
     std::unique_ptr<BDA_vst_kelta_keltb::BulkDumpAssistant> m_engine;
     std::unique_ptr<CEditorSendBulk_vst_kelta_keltb> m_sendBridge;
-    ConsoleBulk::BulkAddressList m_list;
+    ConsoleBulk_vst_kelta_keltb::BulkAddressList m_list;
     int m_deviceNumber = 0;
     bool m_receiving = true;
-    Bulk::BulkType m_currentKind = Bulk::kPlainAddress;
+    Bulk_vst_kelta_keltb::BulkType m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;
 };
 using CJ7RBulkAssistant = CJ7RBulkAssistant_vst_kelta_keltb;

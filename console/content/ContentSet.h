@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace ConsoleContent {
+namespace ConsoleContent_vst_kelta_keltb {
 
 // One file of a content table: its path below an instance's root folder
 // ("Preset/contents/voice.cfg") and its bytes.
@@ -29,4 +29,4 @@ public:
     virtual ContentTable userTemplateTable() const = 0;
 };
 
-} // namespace ConsoleContent
+} // namespace ConsoleContent_vst_kelta_keltb

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace ConsoleContent {
+namespace ConsoleContent_vst_kelta_keltb {
 
 using namespace ContSrv_vst_kelta_keltb;
 
@@ -29,4 +29,4 @@ std::string indexFileBytes(const std::vector<_ContentInfo>& records)
     return bytes;
 }
 
-} // namespace ConsoleContent
+} // namespace ConsoleContent_vst_kelta_keltb

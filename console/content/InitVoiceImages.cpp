@@ -15,7 +15,7 @@
 
 #include <cstring>
 
-namespace ConsoleContent {
+namespace ConsoleContent_vst_kelta_keltb {
 
 using CMA_vst_kelta_keltb::JobTools;
 
@@ -53,4 +53,4 @@ InitVoiceImages::Image InitVoiceImages::make(bool normal, const std::string& nam
     return image;
 }
 
-} // namespace ConsoleContent
+} // namespace ConsoleContent_vst_kelta_keltb

@@ -13,7 +13,7 @@ namespace CMA_vst_kelta_keltb {
 class TemporaryCoreModel;
 } // namespace CMA_vst_kelta_keltb
 
-namespace ConsoleContent {
+namespace ConsoleContent_vst_kelta_keltb {
 
 // Voice contents as the voice jobs make a voice that has none stored: the
 // voice of its type, the multi part's effects and EQ and the arpeggio at
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<CMA_vst_kelta_keltb::TemporaryCoreModel> m_model;
 };
 
-} // namespace ConsoleContent
+} // namespace ConsoleContent_vst_kelta_keltb

@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-namespace ConsoleContent {
+namespace ConsoleContent_vst_kelta_keltb {
 
 using ContSrv_vst_kelta_keltb::_ContentInfo;
 
@@ -110,4 +110,4 @@ const ContentSet& neutralContentSet()
     return set;
 }
 
-} // namespace ConsoleContent
+} // namespace ConsoleContent_vst_kelta_keltb

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace ConsoleContent {
+namespace ConsoleContent_vst_kelta_keltb {
 
 // A content set of neutral data with the tables' shape. The preset table:
 // "Preset/contents/arpeggio.cfg" (7,981 preset arpeggios numbered 1
@@ -62,4 +62,4 @@ private:
 // files stay valid for the life of the process.
 CONSOLE_EXPORT const ContentSet& neutralContentSet();
 
-} // namespace ConsoleContent
+} // namespace ConsoleContent_vst_kelta_keltb

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 using namespace ModelSrv_vst_kelta_keltb;
 using CMA_vst_kelta_keltb::ModelParams;
@@ -93,4 +93,4 @@ std::string pathNodeName(const std::string& name)
     return capital;
 }
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

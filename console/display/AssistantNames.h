@@ -9,7 +9,7 @@
 // instrument assistant answers in place of the model-service assistant.
 // Each answers false when it has no name of its own, so that the
 // model-service assistant's name applies.
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::TMemLeaf;
 
@@ -30,4 +30,4 @@ CONSOLE_EXPORT bool drumKeyNodeName(void* node, std::string& name);
 // "Fenlink" on stay, other names begin with a capital.
 CONSOLE_EXPORT std::string pathNodeName(const std::string& name);
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

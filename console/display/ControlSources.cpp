@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 namespace {
 
@@ -13,7 +13,7 @@ struct Source {
     short controlNumberParameter;
 };
 
-namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
+namespace SystemParam8 = ConsoleAddresses_vst_kelta_keltb::Block::SystemParam8;
 
 // By source value, with the system parameter that holds the source's
 // controller number or function; 0 for none.
@@ -53,4 +53,4 @@ short controlNumberParameter(int source)
     return found == nullptr ? 0 : found->controlNumberParameter;
 }
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

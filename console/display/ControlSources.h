@@ -5,7 +5,7 @@
 // The sources of a voice's controller sets: their names and, for the
 // physical controllers that send a control number, the system parameter
 // (element 1) that holds it.
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 // "PitchBend" … "A.Func 2" for source values 0 to 11; empty otherwise.
 std::string controlSourceName(int source);
@@ -18,4 +18,4 @@ short controlNumberParameter(int source);
 inline constexpr int kFootSwitchSource = 4;
 inline constexpr int kFootSwitchFunctionNumbers = 96;
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

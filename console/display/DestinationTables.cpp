@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 namespace {
 
@@ -138,10 +138,10 @@ constexpr std::array<Names, 55> insertionBlockTypes = {
 constexpr Named vocoder[] = {{7, "FrmOffs"}, {8, "VocoAtk"}, {9, "VocoRel"}, {13, "HpfLvl"}, {15, "Dry/Wet"}, {18, "NoisLvl"}};
 constexpr std::array<Names, 2> voiceInsertionTypes = {Names{}, vocoder};
 
-namespace Effect = ConsoleAddresses::Block::Effect;
+namespace Effect = ConsoleAddresses_vst_kelta_keltb::Block::Effect;
 
 // The name of a parameter in the range of an effect block's type parameters.
-std::string nameIn(Names names, int parameter, ConsoleAddresses::NumberRange parameters)
+std::string nameIn(Names names, int parameter, ConsoleAddresses_vst_kelta_keltb::NumberRange parameters)
 {
     if (!parameters.holds(parameter))
         return {};
@@ -154,7 +154,7 @@ std::string nameIn(Names names, int parameter, ConsoleAddresses::NumberRange par
 
 template <std::size_t N>
 std::string lookUp(const std::array<Names, N>& types, int type, int parameter,
-                   ConsoleAddresses::NumberRange parameters)
+                   ConsoleAddresses_vst_kelta_keltb::NumberRange parameters)
 {
     if (type < 0 || type >= static_cast<int>(N))
         return {};
@@ -181,4 +181,4 @@ std::string drumDestination(int index)
     return names[index];
 }
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

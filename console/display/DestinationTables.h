@@ -5,7 +5,7 @@
 // The names of the effect parameters that controller sets and LFO boxes can
 // choose as destinations, per effect type of the insertion blocks A and B
 // and of the voice insertion.
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 // The name of parameter `parameter` (6 to 21) of insertion block effect type
 // `type` (0 to 54): its own name, or "--- (prm n)" with n = parameter - 5.
@@ -24,4 +24,4 @@ inline constexpr char kInsertionAPrefix[] = "InsA";
 inline constexpr char kInsertionBPrefix[] = "InsB";
 inline constexpr char kVoiceInsertionPrefix[] = "Voco";
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

@@ -12,14 +12,14 @@
 #include <algorithm>
 #include <iterator>
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-namespace Block = ConsoleAddresses::Block;
+namespace Block = ConsoleAddresses_vst_kelta_keltb::Block;
 namespace VoiceCommonParam8 = Block::VoiceCommonParam8;
 using Block::Effect::kTypeIndex;
 
@@ -113,12 +113,14 @@ DisplayStrings::Own DisplayStrings::categoryText(short param, short channel, int
 {
     const char* name = nullptr;
     if (param == VoiceCommonParam8::kVoiceCategory1Main) {
-        name = value < 0 ? nullptr : ConsoleNames::voiceCategoryName(static_cast<unsigned>(value));
+        name = value < 0 ? nullptr
+                         : ConsoleNames_vst_kelta_keltb::voiceCategoryName(static_cast<unsigned>(value));
     } else {
         int const main =
             m_model.current(VoiceCommonParam8::element, VoiceCommonParam8::kVoiceCategory1Main, channel);
         if (main >= 0 && value >= 0)
-            name = ConsoleNames::voiceSubCategoryName(static_cast<unsigned>(main), static_cast<unsigned>(value));
+            name = ConsoleNames_vst_kelta_keltb::voiceSubCategoryName(static_cast<unsigned>(main),
+                                                                      static_cast<unsigned>(value));
     }
     if (name == nullptr)
         return Own::Refused;
@@ -233,4 +235,4 @@ bool DisplayStrings::needsMarksFont(short element, short param, short channel) c
     }
 }
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

@@ -5,7 +5,7 @@
 class QPixmap;
 class QString;
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 // What the display texts need of the memory API.
 class DisplayModel {
@@ -52,4 +52,4 @@ private:
     const DisplayModel& m_model;
 };
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 namespace {
 
@@ -46,4 +46,4 @@ void convertMarksFont(QString* text)
     *text = converted;
 }
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

@@ -4,11 +4,11 @@
 
 class QString;
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 // Rewrites a text into the editor's mark font: the ASCII characters that the
 // instrument shows as marks ("!", "~", …) become the code points of the mark
 // font; every other character stays.
 CONSOLE_EXPORT void convertMarksFont(QString* text);
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPILockGuard;
@@ -55,4 +55,4 @@ int MemApiDisplayModel::genericText(short channel, int first, QString* text, QPi
     return m_genericText(channel, first, text, pixmap, value, second, element, param);
 }
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

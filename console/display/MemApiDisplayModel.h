@@ -9,7 +9,7 @@ namespace ModelService_vst_kelta_keltb {
 class ModelServiceIMemAPI_vst_kelta_keltb;
 }
 
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 
 // The display texts' view of a model-service memory API: current values
 // through MAPI_getIndParam, effect type names through the address's leaf
@@ -37,4 +37,4 @@ private:
     GenericText m_genericText;
 };
 
-} // namespace ConsoleDisplay
+} // namespace ConsoleDisplay_vst_kelta_keltb

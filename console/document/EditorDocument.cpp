@@ -16,13 +16,13 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-namespace EditFlag = ConsoleAddresses::EditFlag;
-namespace EditorState = ConsoleAddresses::EditorState;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
 // The blocks of the part switches the document clears.
-namespace MultiPartParam8 = ConsoleAddresses::Block::MultiPartParam8;
-namespace ArpeggioPartParam8 = ConsoleAddresses::Block::ArpeggioPartParam8;
-using ConsoleAddresses::kParts;
+namespace MultiPartParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartParam8;
+namespace ArpeggioPartParam8 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioPartParam8;
+using ConsoleAddresses_vst_kelta_keltb::kParts;
 
 // The modes a document may carry: voice mode and the two multi modes.
 bool isKnownMode(char mode) { return mode == 0 || mode == 2 || mode == 3; }

@@ -6,7 +6,7 @@
 // memory API (MAPI_setVSTConnectInterface) once it has the memory API. The
 // memory API does not own it and takes no reference. Operations in slot
 // order.
-class VstIVstConnect {
+class VstIVstConnect_vst_kelta_keltb {
 public:
     // What getVSTHostType() answers.
     enum HostType {
@@ -19,12 +19,12 @@ public:
     virtual void writeMidi(const void* data, int length) = 0;
     // The host's audio input ports; null when the host offers none. The list
     // belongs to the connection and stays valid until the next call.
-    virtual const VSTiAudioPort::AudioPortList* getAudioPortList() = 0;
+    virtual const VSTiAudioPort_vst_kelta_keltb::AudioPortList* getAudioPortList() = 0;
     // Connects the plug-in's four audio inputs to the host ports of these
     // identifiers ("" for none).
     virtual void setAudioPortList(const char* const* identifiers) = 0;
     // The host's MIDI outputs of the plug-in; valid until the next call.
-    virtual const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() = 0;
+    virtual const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() = 0;
     // Routes the plug-in's MIDI output to the host port of this identifier ("" for none).
     virtual void setMidiOutPort(const char* identifier) = 0;
     virtual void editorPartSyncMidiCh(unsigned int channel) = 0;
@@ -38,5 +38,5 @@ public:
     virtual int getVSTHostType() = 0;
 
 protected:
-    ~VstIVstConnect() = default;
+    ~VstIVstConnect_vst_kelta_keltb() = default;
 };

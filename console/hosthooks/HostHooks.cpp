@@ -3,7 +3,7 @@
 #include "console/host/VstIVstConnect.h"
 #include "console/sync/SyncPreferences.h"
 
-namespace ConsoleHostHooks {
+namespace ConsoleHostHooks_vst_kelta_keltb {
 
 namespace {
 constexpr int kDone = 0;
@@ -14,19 +14,19 @@ HostHooks::HostHooks(HostHooksHost& host) : m_host(host) {}
 
 void HostHooks::editorPartSyncMidiCh(unsigned int channel)
 {
-    if (VstIVstConnect* connection = m_host.hostConnection())
+    if (VstIVstConnect_vst_kelta_keltb* connection = m_host.hostConnection())
         connection->editorPartSyncMidiCh(channel);
 }
 
 void HostHooks::writeUserBankToVST(int bank, int number)
 {
-    if (VstIVstConnect* connection = m_host.hostConnection())
+    if (VstIVstConnect_vst_kelta_keltb* connection = m_host.hostConnection())
         connection->storeUserBank(bank, number);
 }
 
 void HostHooks::changeLatencyTrigger()
 {
-    if (VstIVstConnect* connection = m_host.hostConnection())
+    if (VstIVstConnect_vst_kelta_keltb* connection = m_host.hostConnection())
         connection->changeLatencyTrigger();
 }
 
@@ -36,15 +36,16 @@ int HostHooks::VSTNoScreenSync()
         m_host.postToGuiThread([this] { VSTNoScreenSync(); });
         return kDone;
     }
-    ConsoleSync::SyncProtocolPort* protocol = m_host.syncProtocol();
+    ConsoleSync_vst_kelta_keltb::SyncProtocolPort* protocol = m_host.syncProtocol();
     if (protocol == nullptr || !protocol->isAudioPortConnection())
         return kDone;
     if (!m_host.hasPreferences())
         return kFailure;
-    if (m_host.preference(ConsoleSync::SyncPreference::kNoScreenSync) == 0)
+    if (m_host.preference(ConsoleSync_vst_kelta_keltb::SyncPreference::kNoScreenSync) == 0)
         return kDone;
     if (protocol->hasAutoSyncManager()) {
-        protocol->startAutoSync(ConsoleSync::autoSyncOptions([this](int item) { return m_host.preference(item); }));
+        protocol->startAutoSync(ConsoleSync_vst_kelta_keltb::autoSyncOptions(
+            [this](int item) { return m_host.preference(item); }));
         m_host.signalTranslucentScreenSync();
     }
     return kDone;
@@ -68,4 +69,4 @@ int HostHooks::loadUserBankData(int bank, unsigned int, const void* data, unsign
     return kDone;
 }
 
-} // namespace ConsoleHostHooks
+} // namespace ConsoleHostHooks_vst_kelta_keltb

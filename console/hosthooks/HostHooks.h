@@ -3,7 +3,7 @@
 #include "console/hosthooks/HostHooksHost.h"
 #include "console_export.h"
 
-namespace ConsoleHostHooks {
+namespace ConsoleHostHooks_vst_kelta_keltb {
 
 // The memory API's side of the plug-in host: the part's MIDI channel, a
 // voice stored into the plug-in's user bank and a latency change are
@@ -32,4 +32,4 @@ private:
     HostHooksHost& m_host;
 };
 
-} // namespace ConsoleHostHooks
+} // namespace ConsoleHostHooks_vst_kelta_keltb

@@ -2,19 +2,19 @@
 
 #include <functional>
 
-class VstIVstConnect;
+class VstIVstConnect_vst_kelta_keltb;
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 class SyncProtocolPort;
 }
 
-namespace ConsoleHostHooks {
+namespace ConsoleHostHooks_vst_kelta_keltb {
 
 // What the host integration hooks need of the memory API.
 class HostHooksHost {
 public:
     // The host bridge's interface; null outside a plug-in.
-    virtual VstIVstConnect* hostConnection() const = 0;
+    virtual VstIVstConnect_vst_kelta_keltb* hostConnection() const = 0;
 
     virtual bool onGuiThread() const = 0;
     // Runs `call` later on the GUI thread (dropped when the memory API's Qt
@@ -24,7 +24,7 @@ public:
     // A preference item as a number (0 without preferences).
     virtual int preference(int item) const = 0;
     // The synchronisation objects; null before they exist.
-    virtual ConsoleSync::SyncProtocolPort* syncProtocol() = 0;
+    virtual ConsoleSync_vst_kelta_keltb::SyncProtocolPort* syncProtocol() = 0;
     // The Qt object's signal of a synchronisation without editor window.
     virtual void signalTranslucentScreenSync() = 0;
 
@@ -48,4 +48,4 @@ protected:
     ~HostHooksHost() = default;
 };
 
-} // namespace ConsoleHostHooks
+} // namespace ConsoleHostHooks_vst_kelta_keltb

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace ConsoleHostParams {
+namespace ConsoleHostParams_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
@@ -26,7 +26,8 @@ void setStatus(int* status, int value)
 } // namespace
 
 HostParameterMap::HostParameterMap(ModelServiceIMemAPI& service,
-                                   const ConsoleAddresses::InstrumentAddressTables& tables, HostParameterPort& port)
+                                   const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables,
+                                   HostParameterPort& port)
     : m_service(service), m_tables(tables), m_port(port)
 {
 }
@@ -38,7 +39,7 @@ bool HostParameterMap::isKnown(unsigned id) const
 
 unsigned HostParameterMap::MAPI_getVSTParamID(short element, short param, short channel, int* status) const
 {
-    unsigned const id = ConsoleAddresses::hostParameterId(element, param, channel);
+    unsigned const id = ConsoleAddresses_vst_kelta_keltb::hostParameterId(element, param, channel);
     setStatus(status, isKnown(id) ? MemAPI_Success : MemAPI_Failure);
     return id;
 }
@@ -179,4 +180,4 @@ void HostParameterMap::vstParameterValueChange(short element, short param, short
         m_port.valueChangedNotification(id);
 }
 
-} // namespace ConsoleHostParams
+} // namespace ConsoleHostParams_vst_kelta_keltb

@@ -9,11 +9,11 @@
 #include <atomic>
 #include <thread>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 class InstrumentAddressTables;
 }
 
-namespace ConsoleHostParams {
+namespace ConsoleHostParams_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::IMemAPI;
 using MemAPI_vst_kelta_keltb::TMemLeaf;
@@ -45,7 +45,8 @@ protected:
 class CONSOLE_EXPORT HostParameterMap {
 public:
     HostParameterMap(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& service,
-                     const ConsoleAddresses::InstrumentAddressTables& tables, HostParameterPort& port);
+                     const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables,
+                     HostParameterPort& port);
 
     // The id of an address; status 0 when it is a host parameter or host
     // inside value, MemAPI_Failure otherwise (written only when given).
@@ -76,11 +77,11 @@ private:
     bool isKnown(unsigned id) const;
 
     ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& m_service;
-    const ConsoleAddresses::InstrumentAddressTables& m_tables;
+    const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& m_tables;
     HostParameterPort& m_port;
     mutable unsigned m_cachedId = 0;
     mutable TMemLeaf m_cachedLeaf{nullptr, static_cast<uint32_t>(-1)};
     std::atomic<std::thread::id> m_settingThread{};
 };
 
-} // namespace ConsoleHostParams
+} // namespace ConsoleHostParams_vst_kelta_keltb

@@ -6,7 +6,7 @@
 #include <QIODevice>
 #include <QStringList>
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 namespace {
 
@@ -18,11 +18,11 @@ constexpr int kDrumUserVoiceSize = 11000;
 int bankVoiceBufferSize(int bank)
 {
     switch (bank) {
-    case VoiceBank::US1:
-    case VoiceBank::US2:
-    case VoiceBank::US3:
+    case VoiceBank_vst_kelta_keltb::US1:
+    case VoiceBank_vst_kelta_keltb::US2:
+    case VoiceBank_vst_kelta_keltb::US3:
         return kNormalUserVoiceSize;
-    case VoiceBank::UD:
+    case VoiceBank_vst_kelta_keltb::UD:
         return kDrumUserVoiceSize;
     default:
         return 0;
@@ -55,4 +55,4 @@ std::optional<std::vector<std::string>> decodeRelatedFiles(const QByteArray& str
     return files;
 }
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

@@ -7,18 +7,18 @@
 
 #include "framework/memapi/MemAPIResults.h"
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
-using namespace ConsoleBuffers;
+using namespace ConsoleBuffers_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 using J7REditorMidi_vst_kelta_keltb::Address;
 
 namespace {
 
-namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
-namespace ArpeggioPartParam16 = ConsoleAddresses::Block::ArpeggioPartParam16;
-namespace VoiceCommon = ConsoleAddresses::Block::VoiceCommon;
-namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
+namespace MultiPartVoice = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice;
+namespace ArpeggioPartParam16 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioPartParam16;
+namespace VoiceCommon = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon;
+namespace SystemParam8 = ConsoleAddresses_vst_kelta_keltb::Block::SystemParam8;
 
 // Tells the leaf update that the editor data are initialised for a scope.
 class EditorDataInitializing {
@@ -69,25 +69,25 @@ int EditorJobs::storeCurrentMulti()
     return result;
 }
 
-int EditorJobs::storeMixVoice(int part, VoiceBank::Bank bank, int program)
+int EditorJobs::storeMixVoice(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program)
 {
     if (!isPart(part) || m_runner == nullptr)
         return MemAPI_Failure;
     bool stored = false;
     {
-        ConsoleBuffers::HostLock lock(m_host);
+        ConsoleBuffers_vst_kelta_keltb::HostLock lock(m_host);
         stored = m_runner->storeMixVoice(part, bank, program);
     }
     return storeAndSelect(part, bank, program, stored);
 }
 
-int EditorJobs::storeVoice(VoiceBank::Bank bank, int program)
+int EditorJobs::storeVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program)
 {
     if (m_runner == nullptr)
         return MemAPI_Failure;
     bool stored = false;
     {
-        ConsoleBuffers::HostLock lock(m_host);
+        ConsoleBuffers_vst_kelta_keltb::HostLock lock(m_host);
         stored = m_runner->storeVoice(bank, program);
     }
     return storeAndSelect(0, bank, program, stored);
@@ -95,9 +95,9 @@ int EditorJobs::storeVoice(VoiceBank::Bank bank, int program)
 
 // The stored voice becomes the part's compare reference and is selected;
 // a store that failed still selects the slot.
-int EditorJobs::storeAndSelect(int part, VoiceBank::Bank bank, int program, bool stored)
+int EditorJobs::storeAndSelect(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program, bool stored)
 {
-    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(bank);
+    const VoiceBank_vst_kelta_keltb::BankInfo* info = VoiceBank_vst_kelta_keltb::bankInfo(bank);
     if (info == nullptr)
         return MemAPI_Failure;
     if (stored)
@@ -115,7 +115,7 @@ int EditorJobs::mixInit(bool all, bool gm, bool common, const bool* parts, const
     if (!done)
         return MemAPI_Failure;
     m_host.initialMultiParam();
-    for (int part = 0; part < ConsoleAddresses::kParts; ++part)
+    for (int part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part)
         if (all || parts[part])
             clearVoiceEditFlag(part);
     m_host.flushUndoBuffers();
@@ -265,4 +265,4 @@ int EditorJobs::sendCompareAuditionRequest()
     return m_host.writeMidi(compareAuditionRequest(*device));
 }
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 // The memory API's whole operations on the instrument's content: stores,
 // initialisations, voice and arpeggio changes and the instrument commands
@@ -33,8 +33,8 @@ public:
     // or the voice-mode voice (store job, then the stored voice selected).
     int storeSystem();
     int storeCurrentMulti();
-    int storeMixVoice(int part, VoiceBank::Bank bank, int program);
-    int storeVoice(VoiceBank::Bank bank, int program);
+    int storeMixVoice(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program);
+    int storeVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program);
 
     // Initialisations. parts: 16 flags, options: 2, elements: 8, keys: 73.
     int mixInit(bool all, bool gm, bool common, const bool* parts, const bool* options, bool useTemplate,
@@ -68,7 +68,7 @@ public:
 
 private:
     int sendStore(const J7REditorMidi_vst_kelta_keltb::Address& address);
-    int storeAndSelect(int part, VoiceBank::Bank bank, int program, bool stored);
+    int storeAndSelect(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program, bool stored);
     int setVoiceInModel(int part, unsigned int msb, unsigned int lsb, unsigned int program);
     int afterVoiceInit(int part, bool done);
     void clearVoiceEditFlag(int part);
@@ -78,4 +78,4 @@ private:
     VoiceChangeWaiter m_voiceChanges;
 };
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

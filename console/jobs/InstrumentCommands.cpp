@@ -3,7 +3,7 @@
 #include "console/midi/AddressConstants.h"
 #include "console/midi/SysExMessages.h"
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 using namespace J7REditorMidi_vst_kelta_keltb;
 
@@ -87,4 +87,4 @@ Message storeToFlash(int device)
     return bytesOf(message);
 }
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

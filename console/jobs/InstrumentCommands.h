@@ -9,7 +9,7 @@
 // The commands that the memory API's jobs send straight to the instrument,
 // as complete system-exclusive messages for a device number (its low four
 // bits go into the status byte).
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 using Message = std::vector<unsigned char>;
 
@@ -41,4 +41,4 @@ CONSOLE_EXPORT Message compareAuditionRequest(int device);
 // edits to flash memory.
 CONSOLE_EXPORT Message storeToFlash(int device);
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

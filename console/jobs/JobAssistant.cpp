@@ -20,7 +20,7 @@
 #include "servers/contsrv/formats/ContentInfo.h"
 #include "servers/evtsrv/EvtResult.h"
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 using namespace CMA_vst_kelta_keltb;
 
@@ -51,21 +51,21 @@ template <std::size_t N> unsigned int maskOf(const bool* flags)
 }
 
 // The store index of a bank whose voices the store jobs may write.
-int storeIndex(VoiceBank::Bank bank, bool mixingVoiceAllowed)
+int storeIndex(VoiceBank_vst_kelta_keltb::Bank bank, bool mixingVoiceAllowed)
 {
-    if (bank == VoiceBank::MV && !mixingVoiceAllowed)
+    if (bank == VoiceBank_vst_kelta_keltb::MV && !mixingVoiceAllowed)
         return -1;
-    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(bank);
+    const VoiceBank_vst_kelta_keltb::BankInfo* info = VoiceBank_vst_kelta_keltb::bankInfo(bank);
     return info != nullptr ? info->storeIndex : -1;
 }
 
 // The content number of a bank slot; none for a bank above 16.
-std::optional<uint32_t> slotNumber(VoiceBank::Bank bank, int program)
+std::optional<uint32_t> slotNumber(VoiceBank_vst_kelta_keltb::Bank bank, int program)
 {
-    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(bank);
+    const VoiceBank_vst_kelta_keltb::BankInfo* info = VoiceBank_vst_kelta_keltb::bankInfo(bank);
     if (info == nullptr)
         return std::nullopt;
-    return VoiceBank::contentNumber(info->msb, info->lsb, program);
+    return VoiceBank_vst_kelta_keltb::contentNumber(info->msb, info->lsb, program);
 }
 
 bool setContentName(ContSrv_vst_kelta_keltb::Work& work, uint32_t type, int number, const char* name)
@@ -94,16 +94,16 @@ JobAssistant::JobAssistant(Assistant& hub, EvtSrv_vst_kelta_keltb::EventPortMana
 
 JobAssistant::~JobAssistant() = default;
 
-bool JobAssistant::storeMixVoice(int part, VoiceBank::Bank bank, int program)
+bool JobAssistant::storeMixVoice(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program)
 {
     const int index = storeIndex(bank, true);
-    if (index < 0 || !ConsoleBuffers::isPart(part))
+    if (index < 0 || !ConsoleBuffers_vst_kelta_keltb::isPart(part))
         return false;
     return succeeded(m_client->storeMixVoice(static_cast<uint16_t>(part), static_cast<uint8_t>(index),
                                              static_cast<uint8_t>(program), true));
 }
 
-bool JobAssistant::storeVoice(VoiceBank::Bank bank, int program)
+bool JobAssistant::storeVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program)
 {
     const int index = storeIndex(bank, false);
     if (index < 0)
@@ -121,7 +121,7 @@ bool JobAssistant::mixInit(bool all, bool gm, bool common, const bool* parts, co
 
 bool JobAssistant::voiceInitNormal(int part, bool all, bool withWaves, bool common, const bool* elements)
 {
-    if (!ConsoleBuffers::isPart(part))
+    if (!ConsoleBuffers_vst_kelta_keltb::isPart(part))
         return false;
     const unsigned int mask = maskOf<kElementCount>(elements);
     return succeeded(m_voiceInitNormal.initialize(static_cast<uint16_t>(part), all, withWaves, common,
@@ -130,7 +130,7 @@ bool JobAssistant::voiceInitNormal(int part, bool all, bool withWaves, bool comm
 
 bool JobAssistant::voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys)
 {
-    if (!ConsoleBuffers::isPart(part))
+    if (!ConsoleBuffers_vst_kelta_keltb::isPart(part))
         return false;
     return succeeded(
         m_voiceInitDrum.initialize(static_cast<uint16_t>(part), all, withWaves, common, kDrumKeyCount, keys));
@@ -150,7 +150,7 @@ bool JobAssistant::reflectSongMulti(int number)
     return succeeded(m_client->reflectMulti(static_cast<uint8_t>(number), true));
 }
 
-bool JobAssistant::getBankVoice(VoiceBank::Bank bank, int program, QByteArray& data,
+bool JobAssistant::getBankVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program, QByteArray& data,
                                 std::vector<std::string>& related)
 {
     using namespace ContSrv_vst_kelta_keltb;
@@ -166,8 +166,9 @@ bool JobAssistant::getBankVoice(VoiceBank::Bank bank, int program, QByteArray& d
     return result == ContRes_Success || result == ContRes_EmptyContent;
 }
 
-bool JobAssistant::setBankVoice(const char* name, const QByteArray& data, const std::vector<std::string>& related,
-                                VoiceBank::Bank bank, int program)
+bool JobAssistant::setBankVoice(const char* name, const QByteArray& data,
+                                const std::vector<std::string>& related, VoiceBank_vst_kelta_keltb::Bank bank,
+                                int program)
 {
     using namespace ContSrv_vst_kelta_keltb;
     const std::optional<uint32_t> number = slotNumber(bank, program);
@@ -175,7 +176,7 @@ bool JobAssistant::setBankVoice(const char* name, const QByteArray& data, const 
         return false;
     Work& work = *m_hub.getWork();
     if (data.isEmpty()) {
-        if (bank == VoiceBank::MV)
+        if (bank == VoiceBank_vst_kelta_keltb::MV)
             work.removeMixingVoice(ContType_MultiTemplate, 0, static_cast<uint32_t>(program));
         else
             work.removeContent(ContType_Voice, *number);
@@ -221,7 +222,7 @@ bool JobAssistant::writeUserBankDataToVce(const void* data, unsigned int length)
 bool JobAssistant::reflectVoiceFile(int part)
 {
     JobTools* tools = m_hub.getJobTools();
-    if (tools == nullptr || !ConsoleBuffers::isPart(part))
+    if (tools == nullptr || !ConsoleBuffers_vst_kelta_keltb::isPart(part))
         return false;
     const auto number = ContSrv_vst_kelta_keltb::ContentNumber_Temporary;
     const auto voicePart = static_cast<uint16_t>(part);
@@ -244,4 +245,4 @@ bool JobAssistant::setUserArpContentName(int number, const char* name)
     return setContentName(*m_hub.getWork(), ContSrv_vst_kelta_keltb::ContType_Arpeggio, number, name);
 }
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

@@ -19,7 +19,7 @@ class JobVoiceInitNormal;
 class ModelInterface;
 } // namespace CMA_vst_kelta_keltb
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 // The memory API's road to the job library: store and initialise jobs go
 // as job events through a client interface of the parameter model on the
@@ -33,8 +33,8 @@ public:
                                                 EvtSrv_vst_kelta_keltb::EventPortManager* manager);
     ~JobAssistant() override;
 
-    bool storeMixVoice(int part, VoiceBank::Bank bank, int program) override;
-    bool storeVoice(VoiceBank::Bank bank, int program) override;
+    bool storeMixVoice(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program) override;
+    bool storeVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program) override;
     bool mixInit(bool all, bool gm, bool common, const bool* parts, const bool* options) override;
     bool voiceInitNormal(int part, bool all, bool withWaves, bool common, const bool* elements) override;
     bool voiceInitDrum(int part, bool all, bool withWaves, bool common, const bool* keys) override;
@@ -44,12 +44,13 @@ public:
     // The voice content of a bank slot: its payload (empty for an empty
     // slot) and its related files; false when the slot or its list cannot
     // be read, or for a bank above 16.
-    bool getBankVoice(VoiceBank::Bank bank, int program, QByteArray& data, std::vector<std::string>& related);
+    bool getBankVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program, QByteArray& data,
+                      std::vector<std::string>& related);
     // Stores data as the slot's voice under the name (empty data empties
     // the slot), then its related files; false, the slot unchanged, when
     // the voice cannot be written or for a bank above 16.
     bool setBankVoice(const char* name, const QByteArray& data, const std::vector<std::string>& related,
-                      VoiceBank::Bank bank, int program);
+                      VoiceBank_vst_kelta_keltb::Bank bank, int program);
 
     // Copies multi `from` into multi `to` through the edit buffer: `to` is
     // emptied, `from` becomes the current multi and is stored as `to`.
@@ -78,4 +79,4 @@ private:
     std::unique_ptr<CMA_vst_kelta_keltb::ModelInterface> m_client;
 };
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

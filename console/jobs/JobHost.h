@@ -6,10 +6,10 @@
 
 #include <optional>
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 // What the memory API's jobs need of the memory API object.
-class JobHost : public ConsoleBuffers::ParameterHost, public LateSyncHost {
+class JobHost : public ConsoleBuffers_vst_kelta_keltb::ParameterHost, public LateSyncHost {
 public:
     virtual int parameterDefault(short element, short param, short channel) const = 0;
     // MAPI_writeMIDI: 0 when sent, 1 while output is held back, else a failure code.
@@ -34,4 +34,4 @@ public:
     virtual void setEditorDataInitializing(bool on) = 0;
 };
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

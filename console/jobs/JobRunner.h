@@ -2,7 +2,7 @@
 
 #include "console/buffers/VoiceBank.h"
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 // The jobs of the parameter model's job library that the memory API runs;
 // each answers true when the job succeeded.
@@ -12,9 +12,9 @@ public:
 
     // Stores the part's voice as edited in the multi into a writable bank
     // (US1-US3, UD, MV); any other bank: false, no job runs.
-    virtual bool storeMixVoice(int part, VoiceBank::Bank bank, int program) = 0;
+    virtual bool storeMixVoice(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program) = 0;
     // Stores the voice-mode voice into US1-US3 or UD; others: false.
-    virtual bool storeVoice(VoiceBank::Bank bank, int program) = 0;
+    virtual bool storeVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program) = 0;
     // parts: 16 flags; options: 2 flags.
     virtual bool mixInit(bool all, bool gm, bool common, const bool* parts, const bool* options) = 0;
     // elements: 8 flags.
@@ -27,4 +27,4 @@ public:
     virtual bool reflectSongMulti(int number) = 0;
 };
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

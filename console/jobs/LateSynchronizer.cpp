@@ -2,7 +2,7 @@
 
 #include "console/midi/AddressConstants.h"
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 using namespace J7REditorMidi_vst_kelta_keltb;
 
@@ -20,7 +20,7 @@ LateSynchronizer::~LateSynchronizer()
     m_host.parameterChangeSend(kSoloAdrs);
     m_host.parameterChangeSend(kMuteAdrs);
     m_host.abortBulk();
-    m_host.prepareBulk(Bulk::kCurrentModeData);
+    m_host.prepareBulk(Bulk_vst_kelta_keltb::kCurrentModeData);
     m_host.sendNextBulk();
 }
 
@@ -30,4 +30,4 @@ void LateSynchronizer::resynchronise(LateSyncHost& host)
         LateSynchronizer synchronizer(host);
 }
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

@@ -4,7 +4,7 @@
 #include "console/midi/BulkType.h"
 #include "console_export.h"
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 // What the late synchronisation needs of the memory API.
 class CONSOLE_EXPORT LateSyncHost {
@@ -19,7 +19,7 @@ public:
     // Sends the current value at an instrument address.
     virtual void parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address) = 0;
     virtual void abortBulk() = 0;
-    virtual void prepareBulk(Bulk::BulkType type) = 0;
+    virtual void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) = 0;
     virtual void sendNextBulk() = 0;
 };
 
@@ -46,4 +46,4 @@ private:
     bool m_armed = true;
 };
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

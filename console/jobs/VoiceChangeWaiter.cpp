@@ -2,9 +2,9 @@
 
 #include "console/buffers/EditorValues.h"
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
-using ConsoleBuffers::isPart;
+using ConsoleBuffers_vst_kelta_keltb::isPart;
 
 VoiceChangeWaiter::VoiceChangeWaiter(std::chrono::milliseconds timeout) : m_timeout(timeout) {}
 
@@ -51,4 +51,4 @@ bool VoiceChangeWaiter::wait(int part)
     return m_done[index].wait_for(lock, m_timeout, [&] { return !m_pending[index]; });
 }
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

@@ -8,7 +8,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 
 // The confirmations of voice changes, one per part: a voice change marks
 // its part pending and may wait; the leaf update that sees the part's new
@@ -35,8 +35,8 @@ public:
 private:
     std::chrono::milliseconds m_timeout;
     mutable std::mutex m_mutex;
-    std::array<bool, ConsoleAddresses::kParts> m_pending{};
-    std::array<std::condition_variable, ConsoleAddresses::kParts> m_done;
+    std::array<bool, ConsoleAddresses_vst_kelta_keltb::kParts> m_pending{};
+    std::array<std::condition_variable, ConsoleAddresses_vst_kelta_keltb::kParts> m_done;
 };
 
-} // namespace ConsoleJobs
+} // namespace ConsoleJobs_vst_kelta_keltb

@@ -20,7 +20,7 @@
 #include <QMetaObject>
 #include <QUuid>
 
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 
 namespace {
 
@@ -32,14 +32,15 @@ constexpr int kNoServices = -1;
 
 } // namespace
 
-J7RBulkSync::J7RBulkSync(J7RIMemAPI_vst_kelta_keltb& memapi)
-    : m_memapi(memapi), m_transfer(*this), m_reporter(*this), m_gate(*this), m_commands(*this), m_hostHooks(*this)
+J7RBulkSync_vst_kelta_keltb::J7RBulkSync_vst_kelta_keltb(J7RIMemAPI_vst_kelta_keltb& memapi)
+    : m_memapi(memapi), m_transfer(*this), m_reporter(*this), m_gate(*this), m_commands(*this),
+      m_hostHooks(*this)
 {
 }
 
-J7RBulkSync::~J7RBulkSync() = default;
+J7RBulkSync_vst_kelta_keltb::~J7RBulkSync_vst_kelta_keltb() = default;
 
-void J7RBulkSync::attachStack()
+void J7RBulkSync_vst_kelta_keltb::attachStack()
 {
     J7RAssistant* assistant = m_memapi.j7rAssistant();
     if (assistant == nullptr || assistant->hub() == nullptr)
@@ -47,7 +48,7 @@ void J7RBulkSync::attachStack()
     m_bulkAssistant = std::make_unique<CJ7RBulkAssistant>(assistant->hub(), assistant->portManager(), *this);
 }
 
-void J7RBulkSync::releaseStack()
+void J7RBulkSync_vst_kelta_keltb::releaseStack()
 {
     m_memapi.MAPI_lock(true);
     m_bulkAssistant.reset();
@@ -56,80 +57,80 @@ void J7RBulkSync::releaseStack()
 
 // --- Output and reports ---------------------------------------------------------
 
-bool J7RBulkSync::writeMIDI(const void* data, int length) const
+bool J7RBulkSync_vst_kelta_keltb::writeMIDI(const void* data, int length) const
 {
     return m_memapi.MAPI_writeMIDI(data, length) == MemAPI_vst_kelta_keltb::MemAPI_Success;
 }
 
-void J7RBulkSync::emitBulkError(Bulk::Error error) const
+void J7RBulkSync_vst_kelta_keltb::emitBulkError(Bulk_vst_kelta_keltb::Error error) const
 {
     m_reporter.emitBulkError(error);
 }
 
-void J7RBulkSync::emitBulkTypeChange(Bulk::BulkType kind) const
+void J7RBulkSync_vst_kelta_keltb::emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) const
 {
     m_reporter.emitBulkTypeChange(kind);
 }
 
-bool J7RBulkSync::isClosingDown() const
+bool J7RBulkSync_vst_kelta_keltb::isClosingDown() const
 {
     return m_memapi.MAPI_closingDown(false) == MemAPI_vst_kelta_keltb::MemAPI_Success || m_memapi.qObject() == nullptr;
 }
 
-bool J7RBulkSync::onGuiThread() const
+bool J7RBulkSync_vst_kelta_keltb::onGuiThread() const
 {
     return NS_Utilities_vst_kelta_keltb::mainThreadRunning();
 }
 
-void J7RBulkSync::postToGuiThread(std::function<void()> call)
+void J7RBulkSync_vst_kelta_keltb::postToGuiThread(std::function<void()> call)
 {
     if (J7RQObject* object = m_memapi.qObject())
         QMetaObject::invokeMethod(object, std::move(call), Qt::QueuedConnection);
 }
 
-void J7RBulkSync::bulkEndedToSender(bool complete)
+void J7RBulkSync_vst_kelta_keltb::bulkEndedToSender(bool complete)
 {
-    if (ConsoleStartup::ProtocolObjects* protocol = m_memapi.protocolObjects())
+    if (ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_memapi.protocolObjects())
         protocol->bulkEnded(complete);
 }
 
-void J7RBulkSync::signalBulkTypeChange(Bulk::BulkType kind)
+void J7RBulkSync_vst_kelta_keltb::signalBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind)
 {
     if (J7RQObject* object = m_memapi.qObject())
         emit object->bulkTypeChange(kind);
 }
 
-void J7RBulkSync::signalBulkProgress(int percent)
+void J7RBulkSync_vst_kelta_keltb::signalBulkProgress(int percent)
 {
     if (J7RQObject* object = m_memapi.qObject())
         emit object->bulkProgress(percent);
 }
 
-void J7RBulkSync::signalBulkError(Bulk::Error error)
+void J7RBulkSync_vst_kelta_keltb::signalBulkError(Bulk_vst_kelta_keltb::Error error)
 {
     if (J7RQObject* object = m_memapi.qObject())
         emit object->bulkError(error);
 }
 
-void J7RBulkSync::signalBulkEnd(bool complete)
+void J7RBulkSync_vst_kelta_keltb::signalBulkEnd(bool complete)
 {
     if (J7RQObject* object = m_memapi.qObject())
         emit object->bulkEnd(complete);
 }
 
-void J7RBulkSync::signalSyncDialogStart()
+void J7RBulkSync_vst_kelta_keltb::signalSyncDialogStart()
 {
     if (J7RQObject* object = m_memapi.qObject())
         emit object->syncDialogStart();
 }
 
-void J7RBulkSync::signalSyncDialogRestart()
+void J7RBulkSync_vst_kelta_keltb::signalSyncDialogRestart()
 {
     if (J7RQObject* object = m_memapi.qObject())
         emit object->syncDialogRestart();
 }
 
-void J7RBulkSync::signalTranslucentScreenSync()
+void J7RBulkSync_vst_kelta_keltb::signalTranslucentScreenSync()
 {
     if (J7RQObject* object = m_memapi.qObject())
         emit object->translucentScreenSync();
@@ -137,83 +138,83 @@ void J7RBulkSync::signalTranslucentScreenSync()
 
 // --- The memory API's state --------------------------------------------------------
 
-void J7RBulkSync::lock(bool on)
+void J7RBulkSync_vst_kelta_keltb::lock(bool on)
 {
     m_memapi.MAPI_lock(on);
 }
 
-ConsoleBulk::BulkProtocolPort* J7RBulkSync::bulkProtocol()
+ConsoleBulk_vst_kelta_keltb::BulkProtocolPort* J7RBulkSync_vst_kelta_keltb::bulkProtocol()
 {
     return m_memapi.protocolObjects();
 }
 
-ConsoleSync::SyncProtocolPort* J7RBulkSync::syncProtocol()
+ConsoleSync_vst_kelta_keltb::SyncProtocolPort* J7RBulkSync_vst_kelta_keltb::syncProtocol()
 {
     return m_memapi.protocolObjects();
 }
 
-std::optional<int> J7RBulkSync::deviceNumber() const
+std::optional<int> J7RBulkSync_vst_kelta_keltb::deviceNumber() const
 {
     if (!hasPreferences())
         return std::nullopt;
     return preference(0);
 }
 
-bool J7RBulkSync::hasPreferences() const
+bool J7RBulkSync_vst_kelta_keltb::hasPreferences() const
 {
     return m_memapi.MAPI_prefs() != nullptr;
 }
 
-int J7RBulkSync::preference(int item) const
+int J7RBulkSync_vst_kelta_keltb::preference(int item) const
 {
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
     return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
 }
 
-bool J7RBulkSync::isVoiceMode() const
+bool J7RBulkSync_vst_kelta_keltb::isVoiceMode() const
 {
     return m_memapi.routing().isVoiceMode();
 }
 
-void J7RBulkSync::startBulkTimer()
+void J7RBulkSync_vst_kelta_keltb::startBulkTimer()
 {
     if (J7RQObject* object = m_memapi.qObject())
         object->startBulkTimer();
 }
 
-void J7RBulkSync::stopBulkTimer()
+void J7RBulkSync_vst_kelta_keltb::stopBulkTimer()
 {
     if (J7RQObject* object = m_memapi.qObject())
         object->stopBulkTimer();
 }
 
-int J7RBulkSync::onlineState() const
+int J7RBulkSync_vst_kelta_keltb::onlineState() const
 {
     return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false);
 }
 
-bool J7RBulkSync::isEdited() const
+bool J7RBulkSync_vst_kelta_keltb::isEdited() const
 {
     return m_memapi.MAPI_getIndParam(EditFlag::element, EditFlag::kAll, 0, false) != 0;
 }
 
-bool J7RBulkSync::isDocumentNew() const
+bool J7RBulkSync_vst_kelta_keltb::isDocumentNew() const
 {
     return m_memapi.isDocumentNew();
 }
 
-int J7RBulkSync::modeByte() const
+int J7RBulkSync_vst_kelta_keltb::modeByte() const
 {
     return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kMode, 0, false);
 }
 
-int J7RBulkSync::isSyncDialogOpen(QWidget** widget)
+int J7RBulkSync_vst_kelta_keltb::isSyncDialogOpen(QWidget** widget)
 {
     MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi.MAPI_cs();
     return services != nullptr ? services->CS_isEditorOpened(kSyncSetupAddOn, kSyncDialog, widget) : kNoServices;
 }
 
-int J7RBulkSync::openSyncDialogEditor(QWidget** widget)
+int J7RBulkSync_vst_kelta_keltb::openSyncDialogEditor(QWidget** widget)
 {
     MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi.MAPI_cs();
     return services != nullptr ? services->CS_openEditor(kSyncSetupAddOn, kSyncDialog, widget, 0, 1) : kNoServices;
@@ -221,76 +222,76 @@ int J7RBulkSync::openSyncDialogEditor(QWidget** widget)
 
 // --- Commands ---------------------------------------------------------------------
 
-int J7RBulkSync::writeMIDI(const ConsoleSync::Message& message)
+int J7RBulkSync_vst_kelta_keltb::writeMIDI(const ConsoleSync_vst_kelta_keltb::Message& message)
 {
     return m_memapi.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
 }
 
-int J7RBulkSync::receiveMIDI(const ConsoleSync::Message& message)
+int J7RBulkSync_vst_kelta_keltb::receiveMIDI(const ConsoleSync_vst_kelta_keltb::Message& message)
 {
     return m_memapi.MAPI_receiveMIDI(static_cast<int>(message.size()), message.data());
 }
 
-bool J7RBulkSync::isStandaloneHost() const
+bool J7RBulkSync_vst_kelta_keltb::isStandaloneHost() const
 {
-    return m_memapi.MAPI_getVSTHostType() == VstIVstConnect::kStandaloneHost;
+    return m_memapi.MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
 }
 
 // --- Host hooks ----------------------------------------------------------------------
 
-VstIVstConnect* J7RBulkSync::hostConnection() const
+VstIVstConnect_vst_kelta_keltb* J7RBulkSync_vst_kelta_keltb::hostConnection() const
 {
     return m_memapi.vstConnect();
 }
 
-bool J7RBulkSync::isKnownBank(int bank) const
+bool J7RBulkSync_vst_kelta_keltb::isKnownBank(int bank) const
 {
-    return VoiceBank::bankInfo(bank) != nullptr;
+    return VoiceBank_vst_kelta_keltb::bankInfo(bank) != nullptr;
 }
 
-int J7RBulkSync::selectedPart() const
+int J7RBulkSync_vst_kelta_keltb::selectedPart() const
 {
     return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kSelectPart, 0, false);
 }
 
-bool J7RBulkSync::hasInstrumentAssistant() const
+bool J7RBulkSync_vst_kelta_keltb::hasInstrumentAssistant() const
 {
     return m_memapi.j7rAssistant() != nullptr;
 }
 
-bool J7RBulkSync::writeUserBankDataToVoice(const void* data, unsigned int size)
+bool J7RBulkSync_vst_kelta_keltb::writeUserBankDataToVoice(const void* data, unsigned int size)
 {
-    ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant();
+    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobs = m_memapi.jobAssistant();
     return jobs != nullptr && jobs->writeUserBankDataToVce(data, size);
 }
 
-bool J7RBulkSync::reflectVoiceFile(int part)
+bool J7RBulkSync_vst_kelta_keltb::reflectVoiceFile(int part)
 {
-    ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant();
+    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobs = m_memapi.jobAssistant();
     return jobs != nullptr && jobs->reflectVoiceFile(part);
 }
 
-void J7RBulkSync::markVoiceChangePending(int part)
+void J7RBulkSync_vst_kelta_keltb::markVoiceChangePending(int part)
 {
     m_memapi.editorJobs().markVoiceChangePending(part);
 }
 
-void J7RBulkSync::waitForVoiceChange(int part)
+void J7RBulkSync_vst_kelta_keltb::waitForVoiceChange(int part)
 {
     m_memapi.editorJobs().waitForVoiceChange(part);
 }
 
-void J7RBulkSync::dropVoiceChange(int part)
+void J7RBulkSync_vst_kelta_keltb::dropVoiceChange(int part)
 {
     m_memapi.editorJobs().confirmVoiceChange(part);
 }
 
-bool J7RBulkSync::isSendingToInstrument() const
+bool J7RBulkSync_vst_kelta_keltb::isSendingToInstrument() const
 {
     return m_bulkAssistant != nullptr && !m_bulkAssistant->isBulkReceive();
 }
 
-void J7RBulkSync::sendStoreToFlash()
+void J7RBulkSync_vst_kelta_keltb::sendStoreToFlash()
 {
     if (m_bulkAssistant != nullptr)
         m_bulkAssistant->sendStoreToFlash();

@@ -18,26 +18,26 @@ class J7RIMemAPI_vst_kelta_keltb;
 // object, its server stack and its protocol objects. Owned by the memory
 // API; the bulk assistant lives from attachStack() to releaseStack(), so
 // its engine's jobs leave the hub before the hub goes.
-class CONSOLE_EXPORT J7RBulkSync : public ConsoleBulk::BulkOutput,
-                                   public ConsoleBulk::BulkTransferHost,
-                                   public ConsoleBulk::BulkReportHost,
-                                   public ConsoleSync::SyncHost,
-                                   public ConsoleSync::CommandHost,
-                                   public ConsoleHostHooks::HostHooksHost {
+class CONSOLE_EXPORT J7RBulkSync_vst_kelta_keltb : public ConsoleBulk_vst_kelta_keltb::BulkOutput,
+                                                   public ConsoleBulk_vst_kelta_keltb::BulkTransferHost,
+                                                   public ConsoleBulk_vst_kelta_keltb::BulkReportHost,
+                                                   public ConsoleSync_vst_kelta_keltb::SyncHost,
+                                                   public ConsoleSync_vst_kelta_keltb::CommandHost,
+                                                   public ConsoleHostHooks_vst_kelta_keltb::HostHooksHost {
 public:
-    explicit J7RBulkSync(J7RIMemAPI_vst_kelta_keltb& memapi);
-    ~J7RBulkSync();
+    explicit J7RBulkSync_vst_kelta_keltb(J7RIMemAPI_vst_kelta_keltb& memapi);
+    ~J7RBulkSync_vst_kelta_keltb();
 
     // Builds the bulk assistant on the memory API's server stack (nothing
     // without one).
     void attachStack();
     void releaseStack();
 
-    ConsoleBulk::BulkTransfer& transfer() { return m_transfer; }
-    ConsoleBulk::BulkReporter& reporter() { return m_reporter; }
-    ConsoleSync::SyncGate& gate() { return m_gate; }
-    ConsoleSync::EditorCommands& commands() { return m_commands; }
-    ConsoleHostHooks::HostHooks& hostHooks() { return m_hostHooks; }
+    ConsoleBulk_vst_kelta_keltb::BulkTransfer& transfer() { return m_transfer; }
+    ConsoleBulk_vst_kelta_keltb::BulkReporter& reporter() { return m_reporter; }
+    ConsoleSync_vst_kelta_keltb::SyncGate& gate() { return m_gate; }
+    ConsoleSync_vst_kelta_keltb::EditorCommands& commands() { return m_commands; }
+    ConsoleHostHooks_vst_kelta_keltb::HostHooks& hostHooks() { return m_hostHooks; }
     // A transfer that sends to the instrument runs (or ran last).
     bool isSendingToInstrument() const;
     // The instrument is told to keep what it got (nothing without a stack).
@@ -45,13 +45,13 @@ public:
 
     // --- BulkOutput ---
     bool writeMIDI(const void* data, int length) const override;
-    void emitBulkError(Bulk::Error error) const override;
-    void emitBulkTypeChange(Bulk::BulkType kind) const override;
+    void emitBulkError(Bulk_vst_kelta_keltb::Error error) const override;
+    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) const override;
 
     // --- BulkTransferHost ---
     void lock(bool on) override;
     CJ7RBulkAssistant_vst_kelta_keltb* bulkAssistant() override { return m_bulkAssistant.get(); }
-    ConsoleBulk::BulkProtocolPort* bulkProtocol() override;
+    ConsoleBulk_vst_kelta_keltb::BulkProtocolPort* bulkProtocol() override;
     std::optional<int> deviceNumber() const override;
     bool isVoiceMode() const override;
     bool isSyncReady() const override { return m_gate.isSyncReady(); }
@@ -66,9 +66,9 @@ public:
     void abortBulk() override { m_transfer.abortBulk(); }
     void bulkEndedToSender(bool complete) override;
     void resetSyncReadyFlag() override { m_gate.resetSyncReadyFlag(); }
-    void signalBulkTypeChange(Bulk::BulkType kind) override;
+    void signalBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) override;
     void signalBulkProgress(int percent) override;
-    void signalBulkError(Bulk::Error error) override;
+    void signalBulkError(Bulk_vst_kelta_keltb::Error error) override;
     void signalBulkEnd(bool complete) override;
 
     // --- SyncHost ---
@@ -82,17 +82,17 @@ public:
     void clearResetAtBulkEnd() override { m_reporter.setResetAtBulkEnd(false); }
     void signalSyncDialogStart() override;
     void signalSyncDialogRestart() override;
-    ConsoleSync::SyncProtocolPort* syncProtocol() override;
+    ConsoleSync_vst_kelta_keltb::SyncProtocolPort* syncProtocol() override;
 
     // --- CommandHost ---
     int modeByte() const override;
-    int writeMIDI(const ConsoleSync::Message& message) override;
-    int receiveMIDI(const ConsoleSync::Message& message) override;
+    int writeMIDI(const ConsoleSync_vst_kelta_keltb::Message& message) override;
+    int receiveMIDI(const ConsoleSync_vst_kelta_keltb::Message& message) override;
     bool isStandaloneHost() const override;
     void stopReceiveNoteOn(bool) override {}
 
     // --- HostHooksHost ---
-    VstIVstConnect* hostConnection() const override;
+    VstIVstConnect_vst_kelta_keltb* hostConnection() const override;
     void signalTranslucentScreenSync() override;
     bool isKnownBank(int bank) const override;
     int selectedPart() const override;
@@ -106,10 +106,10 @@ public:
 private:
     J7RIMemAPI_vst_kelta_keltb& m_memapi;
     std::unique_ptr<CJ7RBulkAssistant_vst_kelta_keltb> m_bulkAssistant;
-    ConsoleBulk::BulkTransfer m_transfer;
+    ConsoleBulk_vst_kelta_keltb::BulkTransfer m_transfer;
     // Reports are sent from the const output hooks too.
-    mutable ConsoleBulk::BulkReporter m_reporter;
-    ConsoleSync::SyncGate m_gate;
-    ConsoleSync::EditorCommands m_commands;
-    ConsoleHostHooks::HostHooks m_hostHooks;
+    mutable ConsoleBulk_vst_kelta_keltb::BulkReporter m_reporter;
+    ConsoleSync_vst_kelta_keltb::SyncGate m_gate;
+    ConsoleSync_vst_kelta_keltb::EditorCommands m_commands;
+    ConsoleHostHooks_vst_kelta_keltb::HostHooks m_hostHooks;
 };

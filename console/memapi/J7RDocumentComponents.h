@@ -42,8 +42,8 @@ public:
     bool MAPI_writeMIDI(const void* data, int length) const override;
     bool MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
                                bool channelMessage) const override;
-    void emitBulkError(Bulk::Error error) override { m_api.emitBulkError(error); }
-    void emitBulkTypeChange(Bulk::BulkType kind) override { m_api.emitBulkTypeChange(kind); }
+    void emitBulkError(Bulk_vst_kelta_keltb::Error error) override { m_api.emitBulkError(error); }
+    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) override { m_api.emitBulkTypeChange(kind); }
     bool isOnline() const override { return m_api.isOnline(); }
     bool isBulkTransmitting() const override { return m_api.isBulkTransmitting(); }
     int getPartVoiceType(int part) override;
@@ -59,7 +59,7 @@ private:
 // What the editor document and the Qt object's document hooks need of the
 // object, its Qt object and its preferences (J7RIMemAPIDocument.cpp).
 class J7RIMemAPI_vst_kelta_keltb::DocumentAdapter : public Console_vst_kelta_keltb::DocumentPort,
-                                                    public J7RDocumentHost {
+                                                    public J7RDocumentHost_vst_kelta_keltb {
 public:
     DocumentAdapter(J7RIMemAPI_vst_kelta_keltb& api, Console_vst_kelta_keltb::EditorDocument& document)
         : m_api(api), m_document(document)
@@ -90,12 +90,12 @@ public:
     void showWaitCursor(bool on) override;
     void setWindowTitleWithFileName(const QString& name) override;
 
-    // --- DocumentPort and J7RDocumentHost ---
+    // --- DocumentPort and J7RDocumentHost_vst_kelta_keltb ---
     bool isStandaloneHost() const override;
     void preventOpenSyncDialog(bool prevent) override { m_api.MAPI_preventOpenSyncDialog(prevent); }
     int openSyncDialog() override { return m_api.MAPI_openSyncDialog(false, false, false); }
 
-    // --- J7RDocumentHost ---
+    // --- J7RDocumentHost_vst_kelta_keltb ---
     Console_vst_kelta_keltb::EditorDocument& document() override { return m_document; }
     void cancelCompare() override { m_api.MAPI_cancelCompare(); }
 

@@ -5,26 +5,29 @@
 
 #include "framework/memapi/MemAPIResults.h"
 
-J7RStartupOptions editorStartupOptions()
+J7RStartupOptions_vst_kelta_keltb Console_vst_kelta_keltb::editorStartupOptions()
 {
-    J7RStartupOptions options;
+    J7RStartupOptions_vst_kelta_keltb options;
     options.protocol = makeEditorProtocolObjects;
     return options;
 }
 
-std::mutex J7RFactory::s_lock;
-J7RFactory* J7RFactory::s_singleton = nullptr;
+std::mutex J7RFactory_vst_kelta_keltb::s_lock;
+J7RFactory_vst_kelta_keltb* J7RFactory_vst_kelta_keltb::s_singleton = nullptr;
 
-J7RFactory::J7RFactory(J7RStartupOptions options) : m_options(std::move(options)) {}
+J7RFactory_vst_kelta_keltb::J7RFactory_vst_kelta_keltb(J7RStartupOptions_vst_kelta_keltb options)
+    : m_options(std::move(options))
+{
+}
 
-J7RFactory::~J7RFactory()
+J7RFactory_vst_kelta_keltb::~J7RFactory_vst_kelta_keltb()
 {
     std::lock_guard lock(s_lock);
     if (s_singleton == this)
         s_singleton = nullptr;
 }
 
-MemAPI_vst_kelta_keltb::IMemAPI* J7RFactory::createModelServiceIMemAPI()
+MemAPI_vst_kelta_keltb::IMemAPI* J7RFactory_vst_kelta_keltb::createModelServiceIMemAPI()
 {
     auto* memapi = new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, m_options);
     if (memapi->startupResult() != MemAPI_vst_kelta_keltb::MemAPI_Success) {
@@ -34,17 +37,17 @@ MemAPI_vst_kelta_keltb::IMemAPI* J7RFactory::createModelServiceIMemAPI()
     return memapi;
 }
 
-J7RFactory* J7RFactory::instance()
+J7RFactory_vst_kelta_keltb* J7RFactory_vst_kelta_keltb::instance()
 {
     std::lock_guard lock(s_lock);
     // A factory whose count already reached 0 is being deleted (its
     // destructor waits for this lock): it is replaced.
     if (s_singleton == nullptr || s_singleton->AddRef() == 1)
-        s_singleton = new J7RFactory;
+        s_singleton = new J7RFactory_vst_kelta_keltb;
     return s_singleton;
 }
 
 void* MemAPI_Factory()
 {
-    return static_cast<MemAPI_vst_kelta_keltb::IUnknown*>(J7RFactory::instance());
+    return static_cast<MemAPI_vst_kelta_keltb::IUnknown*>(J7RFactory_vst_kelta_keltb::instance());
 }

@@ -35,7 +35,7 @@
 
 #include <exception>
 
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 using QtOptServer_vst_kelta_keltb::CAppServer;
 using QtOptServer_vst_kelta_keltb::TMarshallEvent;
@@ -76,13 +76,16 @@ QString localePart()
 } // namespace
 
 J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId,
-                                                       bool registerInstance, J7RStartupOptions options)
-    : m_addressTables(std::make_unique<ConsoleAddresses::InstrumentAddressTables>(*this)),
-      m_router(std::make_unique<ConsoleRouting::LeafRouter>(*this, *m_addressTables)),
-      m_hostParameters(std::make_unique<ConsoleHostParams::HostParameterMap>(*this, *m_addressTables, *this)),
-      m_serverAssignment(std::make_unique<ConsoleAddresses::ServerAssignment>(*this)), m_outer(outer),
-      m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
-      m_midiHooks(std::make_unique<MidiHooks>(*this)), m_bulkSync(std::make_unique<J7RBulkSync>(*this))
+                                                       bool registerInstance,
+                                                       J7RStartupOptions_vst_kelta_keltb options)
+    : m_addressTables(std::make_unique<ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables>(*this)),
+      m_router(std::make_unique<ConsoleRouting_vst_kelta_keltb::LeafRouter>(*this, *m_addressTables)),
+      m_hostParameters(std::make_unique<ConsoleHostParams_vst_kelta_keltb::HostParameterMap>(
+          *this, *m_addressTables, *this)),
+      m_serverAssignment(std::make_unique<ConsoleAddresses_vst_kelta_keltb::ServerAssignment>(*this)),
+      m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
+      m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*this)),
+      m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
 {
     makeNameComponents();
     m_portsHost = std::make_unique<PortsAdapter>(*this);
@@ -134,7 +137,8 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
     createQObjectComponents();
     createModeComponents();
     createBufferComponents();
-    m_contentRoot = kContentRootPrefix + QString::number(ConsoleProcess::nextInstanceNumber());
+    m_contentRoot =
+        kContentRootPrefix + QString::number(ConsoleProcess_vst_kelta_keltb::nextInstanceNumber());
     registerContents();
     bool built = true;
     try {
@@ -190,10 +194,11 @@ void J7RIMemAPI_vst_kelta_keltb::registerContents()
         return;
     const std::string root = m_contentRoot.toLocal8Bit().toStdString() + "/";
     for (bool const preset : {true, false}) {
-        ConsoleContent::ContentTable const table =
+        ConsoleContent_vst_kelta_keltb::ContentTable const table =
             preset ? m_options.content->presetTable() : m_options.content->userTemplateTable();
         for (uint32_t i = 0; i < table.count; ++i)
-            ConsoleStartup::appendContents(root + table.files[i].path, table.files[i].data, table.files[i].size, preset);
+            ConsoleStartup_vst_kelta_keltb::appendContents(root + table.files[i].path, table.files[i].data,
+                                                           table.files[i].size, preset);
     }
 }
 
@@ -249,7 +254,7 @@ void J7RIMemAPI_vst_kelta_keltb::releaseBulkStack()
 
 void J7RIMemAPI_vst_kelta_keltb::removeContents()
 {
-    ConsoleStartup::removeContents(m_contentRoot.toLocal8Bit().toStdString() + "/*");
+    ConsoleStartup_vst_kelta_keltb::removeContents(m_contentRoot.toLocal8Bit().toStdString() + "/*");
 }
 
 void J7RIMemAPI_vst_kelta_keltb::endServerStack()
@@ -276,7 +281,8 @@ bool J7RIMemAPI_vst_kelta_keltb::MAPI_syncForcedEnd() const
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTHostType() const
 {
-    return m_vstConnect != nullptr ? m_vstConnect->getVSTHostType() : VstIVstConnect::kOtherHost;
+    return m_vstConnect != nullptr ? m_vstConnect->getVSTHostType()
+                                   : VstIVstConnect_vst_kelta_keltb::kOtherHost;
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_emitWaitBulk(bool on) const
@@ -285,7 +291,7 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_emitWaitBulk(bool on) const
         emit m_qObject->waitBulk(on);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTConnectInterface(VstIVstConnect* connect)
+void J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTConnectInterface(VstIVstConnect_vst_kelta_keltb* connect)
 {
     m_vstConnect = connect;
 }
@@ -300,12 +306,12 @@ void J7RIMemAPI_vst_kelta_keltb::updateGlMemAPIList()
 
 void J7RIMemAPI_vst_kelta_keltb::addToGlMemAPIList()
 {
-    ConsoleProcess::addWaiting(this);
+    ConsoleProcess_vst_kelta_keltb::addWaiting(this);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::removeFromGlMemAPIList()
 {
-    ConsoleProcess::removeWaiting(this);
+    ConsoleProcess_vst_kelta_keltb::removeWaiting(this);
 }
 
 // --- Online state ----------------------------------------------------------------

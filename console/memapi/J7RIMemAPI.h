@@ -30,8 +30,8 @@ class J7RAssistant_vst_kelta_keltb;
 namespace J7REditorMidi_vst_kelta_keltb {
 class CIdentityRequest;
 }
-class J7RBulkSync;
-namespace ConsoleQObject {
+class J7RBulkSync_vst_kelta_keltb;
+namespace ConsoleQObject_vst_kelta_keltb {
 class WidgetEventFilter;
 }
 class QBuffer;
@@ -42,9 +42,9 @@ class UndoHistory;
 } // namespace Console_vst_kelta_keltb
 class J7RQObject_vst_kelta_keltb;
 class QTranslator;
-class VstIVstConnect;
+class VstIVstConnect_vst_kelta_keltb;
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 class ServerAssignment;
 }
 namespace Console_vst_kelta_keltb {
@@ -52,30 +52,30 @@ class EditorPorts;
 class EditorPortsHost;
 class IMidiPortNameManager;
 } // namespace Console_vst_kelta_keltb
-namespace ConsoleRouting {
+namespace ConsoleRouting_vst_kelta_keltb {
 class LeafRouter;
 }
-namespace ConsoleDisplay {
+namespace ConsoleDisplay_vst_kelta_keltb {
 class DisplayStrings;
 class MemApiDisplayModel;
-} // namespace ConsoleDisplay
-namespace ConsoleNames {
+} // namespace ConsoleDisplay_vst_kelta_keltb
+namespace ConsoleNames_vst_kelta_keltb {
 class FavoriteFile;
 struct StackCatalog;
-} // namespace ConsoleNames
-namespace ConsoleBuffers {
+} // namespace ConsoleNames_vst_kelta_keltb
+namespace ConsoleBuffers_vst_kelta_keltb {
 class ModelImages;
 class ParameterBuffers;
-} // namespace ConsoleBuffers
+} // namespace ConsoleBuffers_vst_kelta_keltb
 namespace J7REditorMidi_vst_kelta_keltb {
 class CAutoSyncManager;
 class CDataSyncManager;
 } // namespace J7REditorMidi_vst_kelta_keltb
-namespace ConsoleJobs {
+namespace ConsoleJobs_vst_kelta_keltb {
 class EditorJobs;
 class JobAssistant;
-} // namespace ConsoleJobs
-namespace ConsoleModes {
+} // namespace ConsoleJobs_vst_kelta_keltb
+namespace ConsoleModes_vst_kelta_keltb {
 class ModeSwitch;
 }
 class QDataStream;
@@ -98,14 +98,15 @@ class QDataStream;
 // run before it returns) and [waits] (never call it holding the lock). A
 // section's marks hold for each of its operations unless the operation
 // says otherwise; docs/threads.md gives the whole lock order.
-class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
-                                                  public J7RQObjectHost,
-                                                  public ConsoleStartup::EditorOutput,
-                                                  public ConsoleAddresses::InstrumentAddressHost,
-                                                  public ConsoleRouting::RoutingHost,
-                                                  public ConsoleHostParams::HostParameterPort,
-                                                  public MidiHooksHost,
-                                                  public ConsoleNames::NamesHost {
+class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
+    : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
+      public J7RQObjectHost_vst_kelta_keltb,
+      public ConsoleStartup_vst_kelta_keltb::EditorOutput,
+      public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
+      public ConsoleRouting_vst_kelta_keltb::RoutingHost,
+      public ConsoleHostParams_vst_kelta_keltb::HostParameterPort,
+      public MidiHooksHost_vst_kelta_keltb,
+      public ConsoleNames_vst_kelta_keltb::NamesHost {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
@@ -114,7 +115,7 @@ public:
 
     // Runs the whole start-up; startupResult() tells how it went.
     J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId, bool registerInstance,
-                               J7RStartupOptions options = {});
+                               J7RStartupOptions_vst_kelta_keltb options = {});
 
     // --- Identity (with an outer object, forwarded to it) ---------------
     int QueryInterface(CFUUIDBytes iid, void** out) override;
@@ -152,14 +153,14 @@ public:
     virtual void MAPI_emitWaitBulk(bool on) const;
     // The host bridge's connection (not owned; null disconnects), set
     // before the editor opens. [GUI thread] [no lock]
-    virtual void MAPI_setVSTConnectInterface(VstIVstConnect* connect);
-    VstIVstConnect* vstConnect() const { return m_vstConnect; }
+    virtual void MAPI_setVSTConnectInterface(VstIVstConnect_vst_kelta_keltb* connect);
+    VstIVstConnect_vst_kelta_keltb* vstConnect() const { return m_vstConnect; }
 
     // --- Modes (J7RIMemAPIModes.cpp) -------------------------------------
     // A mode change runs on the GUI thread and holds the memory API's lock
     // from start to end: [GUI thread] [locks] [notifies].
     // Voice mode 0 or multi mode 2 or 3: each mode keeps its own parameters
-    // (see ConsoleModes::ModeSwitch); true when the parameter model took the mode.
+    // (see ConsoleModes_vst_kelta_keltb::ModeSwitch); true when the parameter model took the mode.
     bool changeMode(int mode);
     // The host's start mode: kMode set and the mode changed; 0, or
     // 0x80000008 for a mode other than 0, 2, 3 or a failed change.
@@ -186,11 +187,11 @@ public:
     void addToGlMemAPIList();
     void removeFromGlMemAPIList();
 
-    // --- MIDI (MidiHooks) ------------------------------------------------
+    // --- MIDI (MidiHooks_vst_kelta_keltb) ------------------------------------------------
     using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
     using IPrefsQuery = MemAPI_vst_kelta_keltb::IPrefsQuery;
     using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
-    using NoteFunction = NoteCallback::Function;
+    using NoteFunction = NoteCallback_vst_kelta_keltb::Function;
     // See IMemAPI.h. [any thread] [locks]
     int MAPI_writeMIDI(const void* data, int length) const override;
     // Port 0 the host side, 1 the instrument side; the client services are
@@ -213,22 +214,25 @@ public:
     // Stops (or resumes) the note callbacks; stopping emits the Qt object's
     // noteAllOff() once. [any thread] [no lock]
     virtual void MAPI_stopRecieveNoteOn(bool stop);
-    MidiHooks& midiHooks() const { return *m_midiHooks; }
+    MidiHooks_vst_kelta_keltb& midiHooks() const { return *m_midiHooks; }
 
     // --- MIDI protocol objects (J7RIMemAPIProtocol.cpp) -----------------
     // The identity request; null before the GUI thread made it. Its own
     // lock comes after the memory API's. [any thread] [no lock]
     J7REditorMidi_vst_kelta_keltb::CIdentityRequest* MAPI_getIdentityRequest() const;
 
-    // --- MidiHooksHost ---------------------------------------------------
+    // --- MidiHooksHost_vst_kelta_keltb ---------------------------------------------------
     bool isClosingDown() const override;
     int hostType() const override { return MAPI_getVSTHostType(); }
-    VstIVstConnect* hostConnection() const override { return m_vstConnect; }
-    ConsoleStartup::ProtocolObjects* protocolObjects() const override { return m_protocol.get(); }
+    VstIVstConnect_vst_kelta_keltb* hostConnection() const override { return m_vstConnect; }
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const override
+    {
+        return m_protocol.get();
+    }
     void lockOutput(bool lock) const override { MAPI_lock(lock); }
     void emitNoteAllOff() override;
 
-    // --- J7RQObjectHost ------------------------------------------------
+    // --- J7RQObjectHost_vst_kelta_keltb ------------------------------------------------
     // A ready editor falls back to online, not ready (editor-state online
     // value 1) and its compare and audition reports end (selfCompare and
     // selfAudition false); nothing otherwise. MemAPI_Success.
@@ -259,9 +263,12 @@ public:
     void emitBulkError(int error) const override;
 
     // --- Address table, change routing, host parameters, server assignment
-    ConsoleAddresses::InstrumentAddressTables& addressTables() override { return *m_addressTables; }
+    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override
+    {
+        return *m_addressTables;
+    }
     // The flags of the change routing (voice mode, type-change handling, …).
-    ConsoleRouting::LeafRouter& routing() const { return *m_router; }
+    ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const { return *m_router; }
     void updateLeaf(void* part, int index) override;
     void updateInside(short element, short param, short channel) override;
     void initializeLeaves(void* part) override;
@@ -454,8 +461,8 @@ public:
     // Voice changes of the editor's own wait this long for the instrument's answer.
     void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
     // The jobs and the job assistant (none without a server stack).
-    ConsoleJobs::EditorJobs& editorJobs() const { return *m_jobs; }
-    ConsoleJobs::JobAssistant* jobAssistant() const { return m_jobAssistant.get(); }
+    ConsoleJobs_vst_kelta_keltb::EditorJobs& editorJobs() const { return *m_jobs; }
+    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const { return m_jobAssistant.get(); }
 
     // --- Bulk transfers (0 done, 1 nothing to do, 0x80000008 missing piece)
     // A transfer is prepared (lists appended; kind 13 is the current mode's
@@ -465,7 +472,7 @@ public:
     // under the lock), sends one block or request, arms the bulk watchdog
     // and waits for one reply. Prepare, steps, abort and receive take the
     // memory API's lock: [any thread] [locks].
-    virtual int MAPI_prepareBulk(Bulk::BulkType kind);
+    virtual int MAPI_prepareBulk(Bulk_vst_kelta_keltb::BulkType kind);
     // One voice of a user or mixing-voice bank.
     virtual int MAPI_prepareBulk(int bank, int number);
     virtual int MAPI_requestNextBulk();
@@ -485,8 +492,8 @@ public:
     // batch: 0 sent or nothing queued, 1 dropped (editor not ready),
     // 0x80000008 failed or outlasted its bound. [any thread] [waits]
     virtual int MAPI_synchronousBulkSendStart();
-    Bulk::BulkType bulkTypeChecker(Bulk::BulkType kind) const;
-    void emitBulkTypeChange(Bulk::BulkType kind);
+    Bulk_vst_kelta_keltb::BulkType bulkTypeChecker(Bulk_vst_kelta_keltb::BulkType kind) const;
+    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind);
     void emitBulkProgress(int percent);
     void emitBulkEnd(bool complete);
 
@@ -553,8 +560,8 @@ public:
     // that apply preferences take the memory API's lock, then the process's
     // port registry; the others read the port lists. The editor shell's
     // port dialogs and the host bridge: [GUI thread] unless marked.
-    using AudioPortInfo = VSTiAudioPort::AudioPortInfo;
-    using AudioPortList = VSTiAudioPort::AudioPortList;
+    using AudioPortInfo = VSTiAudioPort_vst_kelta_keltb::AudioPortInfo;
+    using AudioPortList = VSTiAudioPort_vst_kelta_keltb::AudioPortList;
     // The stored MIDI and editor ports applied, without the reserved test.
     int MAPI_setPortsFromPreferences() override;
     // With `reservedTest`, ports another instance holds are left out.
@@ -578,7 +585,7 @@ public:
     virtual void MAPI_setAudioPort(const char* const* ports);
     // The host's MIDI outputs, and routes the plug-in's MIDI output to one
     // of them by identifier ("" for none).
-    virtual const VSTiMidiPort::MidiOutPortList* MAPI_getMidiOutPortList() const;
+    virtual const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* MAPI_getMidiOutPortList() const;
     virtual void MAPI_setMidiOutPort(const char* identifier);
     // Rescans, optionally chooses automatically, clears the edit flags and
     // applies the MIDI and then the audio port preferences. [locks] [notifies]
@@ -734,36 +741,36 @@ private:
     void createModeComponents();
 
     // --- NamesHost ---
-    ConsoleNames::ContentCatalog* catalog() const override;
+    ConsoleNames_vst_kelta_keltb::ContentCatalog* catalog() const override;
     void markDocumentChanged() override;
     void showWaitCursor(bool shown) override;
     void makeNameComponents();
-    ConsoleNames::FavoriteFile favoriteFile() const;
+    ConsoleNames_vst_kelta_keltb::FavoriteFile favoriteFile() const;
 
     void registerContents();
 
     // --- Address table, change routing, host parameters, server assignment ---
     // Made before start-up, which fills the tables.
-    std::unique_ptr<ConsoleAddresses::InstrumentAddressTables> m_addressTables;
-    std::unique_ptr<ConsoleRouting::LeafRouter> m_router;
-    std::unique_ptr<ConsoleHostParams::HostParameterMap> m_hostParameters;
-    std::unique_ptr<ConsoleAddresses::ServerAssignment> m_serverAssignment;
+    std::unique_ptr<ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables> m_addressTables;
+    std::unique_ptr<ConsoleRouting_vst_kelta_keltb::LeafRouter> m_router;
+    std::unique_ptr<ConsoleHostParams_vst_kelta_keltb::HostParameterMap> m_hostParameters;
+    std::unique_ptr<ConsoleAddresses_vst_kelta_keltb::ServerAssignment> m_serverAssignment;
 
     // --- Parameter buffers and jobs (the jobs first, the port last) ---
     std::unique_ptr<ComponentPort> m_componentPort;
-    std::unique_ptr<ConsoleBuffers::ParameterBuffers> m_buffers;
-    std::unique_ptr<ConsoleJobs::EditorJobs> m_jobs;
+    std::unique_ptr<ConsoleBuffers_vst_kelta_keltb::ParameterBuffers> m_buffers;
+    std::unique_ptr<ConsoleJobs_vst_kelta_keltb::EditorJobs> m_jobs;
 
     // --- Modes (the switch before its port goes) ---
     std::unique_ptr<ModePort> m_modePort;
-    std::unique_ptr<ConsoleModes::ModeSwitch> m_modeSwitch;
+    std::unique_ptr<ConsoleModes_vst_kelta_keltb::ModeSwitch> m_modeSwitch;
 
     // --- Display texts, names, lists and favourites ---
-    std::unique_ptr<ConsoleDisplay::MemApiDisplayModel> m_displayModel;
-    std::unique_ptr<ConsoleDisplay::DisplayStrings> m_display;
-    std::unique_ptr<ConsoleNames::NameQueries> m_names;
+    std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel> m_displayModel;
+    std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::DisplayStrings> m_display;
+    std::unique_ptr<ConsoleNames_vst_kelta_keltb::NameQueries> m_names;
     // The content catalogue of the current server stack, made when first asked.
-    mutable std::unique_ptr<ConsoleNames::StackCatalog> m_stackCatalog;
+    mutable std::unique_ptr<ConsoleNames_vst_kelta_keltb::StackCatalog> m_stackCatalog;
 
     // --- Identity ---
     std::atomic<int> m_refCount{1};
@@ -771,7 +778,7 @@ private:
     CFUUIDBytes m_factoryId;
     bool m_registered;
     int m_startupResult = 0;
-    J7RStartupOptions m_options;
+    J7RStartupOptions_vst_kelta_keltb m_options;
 
     // --- Start-up and stack ---
     J7RQObject_vst_kelta_keltb* m_qObject = nullptr;
@@ -785,7 +792,7 @@ private:
     void createUndo();
 
     // --- MIDI ---
-    std::unique_ptr<MidiHooks> m_midiHooks;
+    std::unique_ptr<MidiHooks_vst_kelta_keltb> m_midiHooks;
 
     // --- MIDI and audio ports ---
     class PortsAdapter;
@@ -793,19 +800,19 @@ private:
     Console_vst_kelta_keltb::EditorPorts* ports() const;
 
     // --- Host connection (not owned) ---
-    VstIVstConnect* m_vstConnect = nullptr;
+    VstIVstConnect_vst_kelta_keltb* m_vstConnect = nullptr;
 
     // --- Qt object: the event filter's undo gesture and the ports of filter and probe ---
     class QObjectPorts;
     std::unique_ptr<QObjectPorts> m_qObjectPorts;
-    std::unique_ptr<ConsoleQObject::WidgetEventFilter> m_eventFilter;
+    std::unique_ptr<ConsoleQObject_vst_kelta_keltb::WidgetEventFilter> m_eventFilter;
     void createQObjectComponents();
 
     // --- Online and synchronisation state ---
     std::atomic<bool> m_selfCompare{false};
     std::atomic<bool> m_selfAudition{false};
     // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---
-    std::unique_ptr<J7RBulkSync> m_bulkSync;
+    std::unique_ptr<J7RBulkSync_vst_kelta_keltb> m_bulkSync;
 
     // --- Editor document and files ---
     class FilesAdapter;
@@ -848,14 +855,14 @@ private:
     // use; the server stack last. The last Release() deletes the object, and
     // the members go in this order.
     Ending<&J7RIMemAPI_vst_kelta_keltb::endServerStack> m_stack{*this};
-    std::unique_ptr<ConsoleBuffers::ModelImages> m_modelImages;
-    std::unique_ptr<ConsoleJobs::JobAssistant> m_jobAssistant;
+    std::unique_ptr<ConsoleBuffers_vst_kelta_keltb::ModelImages> m_modelImages;
+    std::unique_ptr<ConsoleJobs_vst_kelta_keltb::JobAssistant> m_jobAssistant;
     Ending<&J7RIMemAPI_vst_kelta_keltb::detachBufferComponents> m_bufferAttachments{*this};
     std::unique_ptr<DocumentComponents> m_documents;
     Ending<&J7RIMemAPI_vst_kelta_keltb::detachDocumentHost> m_documentHost{*this};
     Ending<&J7RIMemAPI_vst_kelta_keltb::removeContents> m_contents{*this};
     Ending<&J7RIMemAPI_vst_kelta_keltb::releaseBulkStack> m_bulkStack{*this};
-    std::unique_ptr<ConsoleStartup::ProtocolObjects> m_protocol;
+    std::unique_ptr<ConsoleStartup_vst_kelta_keltb::ProtocolObjects> m_protocol;
     Ending<&J7RIMemAPI_vst_kelta_keltb::closeMidiInput> m_midiInput{*this};
     Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_flushUndoBuffers> m_undoFlush{*this};
     std::unique_ptr<QTranslator, TranslatorRemoval> m_translator;

@@ -20,7 +20,7 @@ using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 namespace {
 
 constexpr unsigned int AllBits = 0xFFFFFFFF;
-using ConsoleAddresses::kParts;
+using ConsoleAddresses_vst_kelta_keltb::kParts;
 
 } // namespace
 

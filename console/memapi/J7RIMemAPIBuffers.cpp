@@ -23,16 +23,17 @@ constexpr uint16_t kEditorProgramChangeSource = 4;
 void J7RIMemAPI_vst_kelta_keltb::createBufferComponents()
 {
     m_componentPort = std::make_unique<ComponentPort>(*this);
-    m_buffers = std::make_unique<ConsoleBuffers::ParameterBuffers>(*m_componentPort, nullptr);
-    m_jobs = std::make_unique<ConsoleJobs::EditorJobs>(*m_componentPort, nullptr);
+    m_buffers = std::make_unique<ConsoleBuffers_vst_kelta_keltb::ParameterBuffers>(*m_componentPort, nullptr);
+    m_jobs = std::make_unique<ConsoleJobs_vst_kelta_keltb::EditorJobs>(*m_componentPort, nullptr);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::attachBufferComponentsToStack()
 {
     J7RAssistant* instrument = j7rAssistant();
-    m_modelImages = std::make_unique<ConsoleBuffers::ModelImages>(*instrument->hub());
+    m_modelImages = std::make_unique<ConsoleBuffers_vst_kelta_keltb::ModelImages>(*instrument->hub());
     m_buffers->setImages(m_modelImages.get());
-    m_jobAssistant = ConsoleJobs::JobAssistant::create(*instrument->hub(), instrument->portManager());
+    m_jobAssistant =
+        ConsoleJobs_vst_kelta_keltb::JobAssistant::create(*instrument->hub(), instrument->portManager());
     if (m_jobAssistant == nullptr)
         throw std::runtime_error("the parameter model has no voice initialisation jobs");
     m_jobs->setRunner(m_jobAssistant.get());
@@ -56,7 +57,8 @@ void J7RIMemAPI_vst_kelta_keltb::setVoiceChangeTimeout(std::chrono::milliseconds
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceBankFromMSBLSB(unsigned int msb, unsigned int lsb,
                                                             unsigned int* bank) const
 {
-    const std::optional<VoiceBank::Bank> found = VoiceBank::bankFromMsbLsb(msb, lsb);
+    const std::optional<VoiceBank_vst_kelta_keltb::Bank> found =
+        VoiceBank_vst_kelta_keltb::bankFromMsbLsb(msb, lsb);
     if (!found || bank == nullptr)
         return MemAPI_Failure;
     *bank = static_cast<unsigned int>(*found);
@@ -66,8 +68,9 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceBankFromMSBLSB(unsigned int msb, un
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceMSBLSBFromBank(unsigned int bank, unsigned int* msb,
                                                             unsigned int* lsb) const
 {
-    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(static_cast<int>(bank));
-    if (info == nullptr || bank > VoiceBank::MV || msb == nullptr || lsb == nullptr)
+    const VoiceBank_vst_kelta_keltb::BankInfo* info =
+        VoiceBank_vst_kelta_keltb::bankInfo(static_cast<int>(bank));
+    if (info == nullptr || bank > VoiceBank_vst_kelta_keltb::MV || msb == nullptr || lsb == nullptr)
         return MemAPI_Failure;
     *msb = info->msb;
     *lsb = info->lsb;
@@ -79,9 +82,10 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getBankVoiceParam(QByteArray& data, QByteAr
 {
     std::vector<std::string> files;
     if (m_jobAssistant == nullptr ||
-        !m_jobAssistant->getBankVoice(static_cast<VoiceBank::Bank>(bank), program, data, files))
+        !m_jobAssistant->getBankVoice(static_cast<VoiceBank_vst_kelta_keltb::Bank>(bank), program, data,
+                                      files))
         return MemAPI_Failure;
-    related = ConsoleJobs::encodeRelatedFiles(files);
+    related = ConsoleJobs_vst_kelta_keltb::encodeRelatedFiles(files);
     return MemAPI_Success;
 }
 
@@ -89,10 +93,12 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_setBankVoiceParam(const char* name, QByteAr
                                                        int bank, int program)
 {
     const std::optional<std::vector<std::string>> files =
-        related.isEmpty() ? std::vector<std::string>() : ConsoleJobs::decodeRelatedFiles(related);
+        related.isEmpty() ? std::vector<std::string>()
+                          : ConsoleJobs_vst_kelta_keltb::decodeRelatedFiles(related);
     if (m_jobAssistant == nullptr || !files)
         return MemAPI_Failure;
-    const bool stored = m_jobAssistant->setBankVoice(name, data, *files, static_cast<VoiceBank::Bank>(bank), program);
+    const bool stored = m_jobAssistant->setBankVoice(
+        name, data, *files, static_cast<VoiceBank_vst_kelta_keltb::Bank>(bank), program);
     if (stored)
         queueBankVoiceForInstrument(bank, program);
     return stored ? MemAPI_Success : MemAPI_Failure;
@@ -100,12 +106,12 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_setBankVoiceParam(const char* name, QByteAr
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceBankType(int bank) const
 {
-    return VoiceBank::bankType(bank);
+    return VoiceBank_vst_kelta_keltb::bankType(bank);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::MAPI_canStoreVoiceBank(int bank) const
 {
-    return VoiceBank::canStore(bank);
+    return VoiceBank_vst_kelta_keltb::canStore(bank);
 }
 
 // --- Image buffers ------------------------------------------------------------------
@@ -343,12 +349,12 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_storeCurrentMulti()
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_storeMixVoice(int part, int bank, int program)
 {
-    return m_jobs->storeMixVoice(part, static_cast<VoiceBank::Bank>(bank), program);
+    return m_jobs->storeMixVoice(part, static_cast<VoiceBank_vst_kelta_keltb::Bank>(bank), program);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_storeVoice(int bank, int program)
 {
-    return m_jobs->storeVoice(static_cast<VoiceBank::Bank>(bank), program);
+    return m_jobs->storeVoice(static_cast<VoiceBank_vst_kelta_keltb::Bank>(bank), program);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_mixInit(bool all, bool gm, bool common, bool* parts, bool* options,
@@ -376,7 +382,7 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_editorDataInit()
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getArpeggioAssignTypeParam(unsigned int slot, short* element,
                                                                 short* param) const
 {
-    return ConsoleJobs::EditorJobs::getArpeggioAssignTypeParam(slot, element, param);
+    return ConsoleJobs_vst_kelta_keltb::EditorJobs::getArpeggioAssignTypeParam(slot, element, param);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program,

@@ -7,7 +7,7 @@
 // The memory API's bulk transfers, synchronisation gate, instrument
 // commands and host hooks: each operation is its component's.
 
-int J7RIMemAPI_vst_kelta_keltb::MAPI_prepareBulk(Bulk::BulkType kind)
+int J7RIMemAPI_vst_kelta_keltb::MAPI_prepareBulk(Bulk_vst_kelta_keltb::BulkType kind)
 {
     return m_bulkSync->transfer().prepareBulk(kind);
 }
@@ -52,12 +52,13 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_synchronousBulkSendStart()
     return m_bulkSync->transfer().synchronousBulkSendStart();
 }
 
-Bulk::BulkType J7RIMemAPI_vst_kelta_keltb::bulkTypeChecker(Bulk::BulkType kind) const
+Bulk_vst_kelta_keltb::BulkType
+J7RIMemAPI_vst_kelta_keltb::bulkTypeChecker(Bulk_vst_kelta_keltb::BulkType kind) const
 {
     return m_bulkSync->transfer().bulkTypeChecker(kind);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::emitBulkTypeChange(Bulk::BulkType kind)
+void J7RIMemAPI_vst_kelta_keltb::emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind)
 {
     m_bulkSync->reporter().emitBulkTypeChange(kind);
 }

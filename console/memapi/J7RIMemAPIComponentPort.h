@@ -20,9 +20,10 @@
 
 // What the buffers and the jobs need of the object, answered through its
 // own operations and components.
-class J7RIMemAPI_vst_kelta_keltb::ComponentPort : public ConsoleBuffers::BufferHost, public ConsoleJobs::JobHost {
+class J7RIMemAPI_vst_kelta_keltb::ComponentPort : public ConsoleBuffers_vst_kelta_keltb::BufferHost,
+                                                  public ConsoleJobs_vst_kelta_keltb::JobHost {
 public:
-    using BufferSignal = ConsoleBuffers::BufferSignal;
+    using BufferSignal = ConsoleBuffers_vst_kelta_keltb::BufferSignal;
     static constexpr unsigned int kAllDirtyFlags = 0xFFFFFFFF;
 
     explicit ComponentPort(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
@@ -70,7 +71,7 @@ public:
     void setTypeChangeHandling(bool on) override { m_api.m_router->setTypeChangeHandling(on); }
     void setArpeggioVoiceLink(bool on) override { m_api.m_router->setArpeggioToVoiceLink(on); }
     // The sets the mode change keeps.
-    ConsoleModes::ModeParameterSet* savedSet(bool multiModes) const override
+    ConsoleModes_vst_kelta_keltb::ModeParameterSet* savedSet(bool multiModes) const override
     {
         return multiModes ? &m_api.m_modeSwitch->savedMultiMode() : &m_api.m_modeSwitch->savedVoiceMode();
     }
@@ -80,11 +81,14 @@ public:
     {
         return m_api.MAPI_getIndParamDefault(element, param, channel, false);
     }
-    int writeMidi(const ConsoleJobs::Message& message) override
+    int writeMidi(const ConsoleJobs_vst_kelta_keltb::Message& message) override
     {
         return m_api.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
     }
-    bool writeBulk(const ConsoleJobs::Message& message) override { return writeMidi(message) == MemAPI_vst_kelta_keltb::MemAPI_Success; }
+    bool writeBulk(const ConsoleJobs_vst_kelta_keltb::Message& message) override
+    {
+        return writeMidi(message) == MemAPI_vst_kelta_keltb::MemAPI_Success;
+    }
     // Preference item 0.
     std::optional<int> deviceNumber() const override
     {
@@ -101,12 +105,13 @@ public:
     bool initUserDataDir() override
     {
         const std::string root = m_api.m_contentRoot.toLocal8Bit().toStdString();
-        ConsoleStartup::removeContents(root + "/UserTemplate/*");
+        ConsoleStartup_vst_kelta_keltb::removeContents(root + "/UserTemplate/*");
         if (m_api.m_options.content != nullptr) {
-            const ConsoleContent::ContentTable table = m_api.m_options.content->userTemplateTable();
+            const ConsoleContent_vst_kelta_keltb::ContentTable table =
+                m_api.m_options.content->userTemplateTable();
             for (uint32_t i = 0; i < table.count; ++i)
-                ConsoleStartup::appendContents(root + "/" + table.files[i].path, table.files[i].data,
-                                               table.files[i].size, false);
+                ConsoleStartup_vst_kelta_keltb::appendContents(
+                    root + "/" + table.files[i].path, table.files[i].data, table.files[i].size, false);
         }
         return m_api.j7rAssistant() != nullptr;
     }
@@ -128,10 +133,9 @@ public:
         m_api.MAPI_parameterChangeSend(address);
     }
     void abortBulk() override { m_api.MAPI_abortBulk(); }
-    void prepareBulk(Bulk::BulkType type) override { m_api.MAPI_prepareBulk(type); }
+    void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override { m_api.MAPI_prepareBulk(type); }
     void sendNextBulk() override { m_api.MAPI_sendNextBulk(); }
 
 private:
     J7RIMemAPI_vst_kelta_keltb& m_api;
 };
-

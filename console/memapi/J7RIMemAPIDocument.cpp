@@ -41,7 +41,7 @@ void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::clearSavedEditFlags()
 {
     ScopedLock lock(m_api);
     for (bool multiModes : {true, false})
-        if (ConsoleModes::ModeParameterSet* set = m_api.m_componentPort->savedSet(multiModes))
+        if (ConsoleModes_vst_kelta_keltb::ModeParameterSet* set = m_api.m_componentPort->savedSet(multiModes))
             std::fill(set->voiceEditFlags.begin(), set->voiceEditFlags.end(), 0);
 }
 
@@ -84,7 +84,7 @@ void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::setWindowTitleWithFileName(con
 
 bool J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::isStandaloneHost() const
 {
-    return m_api.MAPI_getVSTHostType() == VstIVstConnect::kStandaloneHost;
+    return m_api.MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
 }
 
 // --- The object's operations ------------------------------------------------------------------

@@ -18,7 +18,7 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 namespace {
 
 // The part's bank select (MSB, LSB) of the multi.
-namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
+namespace MultiPartVoice = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice;
 
 bool answered(int result) { return result >= 0; }
 

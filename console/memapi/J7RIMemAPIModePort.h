@@ -7,7 +7,7 @@
 
 // What the mode switch needs of the object, answered through its own
 // operations and components (J7RIMemAPIModes.cpp).
-class J7RIMemAPI_vst_kelta_keltb::ModePort : public ConsoleModes::ModeHost {
+class J7RIMemAPI_vst_kelta_keltb::ModePort : public ConsoleModes_vst_kelta_keltb::ModeHost {
 public:
     explicit ModePort(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
 

@@ -51,7 +51,7 @@ std::optional<int> integerPreference(const IPrefsQuery* prefs, int item)
 void J7RIMemAPI_vst_kelta_keltb::createModeComponents()
 {
     m_modePort = std::make_unique<ModePort>(*this);
-    m_modeSwitch = std::make_unique<ConsoleModes::ModeSwitch>(*m_modePort);
+    m_modeSwitch = std::make_unique<ConsoleModes_vst_kelta_keltb::ModeSwitch>(*m_modePort);
 }
 
 // --- Operations ------------------------------------------------------------------
@@ -206,10 +206,12 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::hasInstrumentAssistant() const
 
 bool J7RIMemAPI_vst_kelta_keltb::ModePort::changeModelMode(int mode)
 {
-    ConsoleAddresses::InstrumentAddressTables& tables = *m_api.m_addressTables;
-    return ConsoleModes::changeModelMode(*m_api.j7rAssistant()->hub(), mode,
-                                         [&tables](const ModelSrv_vst_kelta_keltb::ModelPart& node,
-                                                   const char* name) { tables.setNodeName(&node, name); });
+    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables = *m_api.m_addressTables;
+    return ConsoleModes_vst_kelta_keltb::changeModelMode(
+        *m_api.j7rAssistant()->hub(), mode,
+        [&tables](const ModelSrv_vst_kelta_keltb::ModelPart& node, const char* name) {
+            tables.setNodeName(&node, name);
+        });
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::ModePort::initializeVoiceModeMaster()
@@ -217,7 +219,7 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::initializeVoiceModeMaster()
     J7RAssistant* instrument = m_api.j7rAssistant();
     if (instrument == nullptr)
         return false;
-    ConsoleModes::initializeVoiceModeMaster(*instrument->hub()->getCoreModel().system());
+    ConsoleModes_vst_kelta_keltb::initializeVoiceModeMaster(*instrument->hub()->getCoreModel().system());
     return true;
 }
 
@@ -231,7 +233,7 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::reflectFirstMulti()
     J7RAssistant* instrument = m_api.j7rAssistant();
     if (instrument == nullptr || m_api.m_jobAssistant == nullptr)
         return false;
-    ConsoleModes::unmuteAllParts(*instrument->hub()->getCoreModel().additional());
+    ConsoleModes_vst_kelta_keltb::unmuteAllParts(*instrument->hub()->getCoreModel().additional());
     return m_api.m_jobAssistant->reflectSongMulti(kFirstMulti);
 }
 
@@ -252,7 +254,7 @@ void J7RIMemAPI_vst_kelta_keltb::ModePort::resetAddressCaches()
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::renotifyVoiceModePairs()
 {
-    ConsoleModes::renotifyVoiceModePairs(m_api, *m_api.m_addressTables);
+    ConsoleModes_vst_kelta_keltb::renotifyVoiceModePairs(m_api, *m_api.m_addressTables);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::checkSelectedBanks()

@@ -24,15 +24,15 @@ using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 
 namespace {
 
-namespace VoiceCommon = ConsoleAddresses::Block::VoiceCommon;
-using ConsoleAddresses::kParts;
+namespace VoiceCommon = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon;
+using ConsoleAddresses_vst_kelta_keltb::kParts;
 constexpr unsigned int AllBits = 0xFFFFFFFF;
 
 } // namespace
 
 void J7RIMemAPI_vst_kelta_keltb::makeNameComponents()
 {
-    m_displayModel = std::make_unique<ConsoleDisplay::MemApiDisplayModel>(
+    m_displayModel = std::make_unique<ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel>(
         *this,
         [this](short element, short param, short channel) {
             return m_addressTables->typeTablePart(element, param, channel) != nullptr;
@@ -42,8 +42,8 @@ void J7RIMemAPI_vst_kelta_keltb::makeNameComponents()
             return ModelServiceIMemAPI::MAPI_getDisplayStringForValue(channel, first, text, pixmap, value, second,
                                                                       element, param);
         });
-    m_display = std::make_unique<ConsoleDisplay::DisplayStrings>(*m_displayModel);
-    m_names = std::make_unique<ConsoleNames::NameQueries>(*this);
+    m_display = std::make_unique<ConsoleDisplay_vst_kelta_keltb::DisplayStrings>(*m_displayModel);
+    m_names = std::make_unique<ConsoleNames_vst_kelta_keltb::NameQueries>(*this);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short channel, int first, QString* text,
@@ -58,7 +58,8 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getCategoryFromType(short element, short pa
     ScopedLock const lock(*this);
     if (m_addressTables->typeTablePart(element, param, channel) == nullptr)
         return 0;
-    return ConsoleNames::effectCategoryOfType(leafFromAddress(element, param, channel).part, type);
+    return ConsoleNames_vst_kelta_keltb::effectCategoryOfType(leafFromAddress(element, param, channel).part,
+                                                              type);
 }
 
 // --- Table names -------------------------------------------------------------------
@@ -183,9 +184,9 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_clearAllVoiceFavoritesFlag()
     return m_names->clearAllVoiceFavoritesFlag();
 }
 
-ConsoleNames::FavoriteFile J7RIMemAPI_vst_kelta_keltb::favoriteFile() const
+ConsoleNames_vst_kelta_keltb::FavoriteFile J7RIMemAPI_vst_kelta_keltb::favoriteFile() const
 {
-    return ConsoleNames::FavoriteFile(m_contentRoot.toLocal8Bit().toStdString(), [this] {
+    return ConsoleNames_vst_kelta_keltb::FavoriteFile(m_contentRoot.toLocal8Bit().toStdString(), [this] {
         if (J7RAssistant* stack = j7rAssistant(); stack != nullptr && stack->station() != nullptr)
             stack->station()->reloadAllConfiguration();
     });
@@ -204,7 +205,7 @@ bool J7RIMemAPI_vst_kelta_keltb::setFavoriteData(const std::vector<char>& bytes)
 
 // --- NamesHost ----------------------------------------------------------------------
 
-ConsoleNames::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalog() const
+ConsoleNames_vst_kelta_keltb::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalog() const
 {
     J7RAssistant* stack = j7rAssistant();
     if (stack == nullptr || stack->work() == nullptr || stack->hub() == nullptr) {
@@ -212,13 +213,15 @@ ConsoleNames::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalog() const
         return nullptr;
     }
     if (m_stackCatalog == nullptr || m_stackCatalog->owner != stack)
-        m_stackCatalog = std::make_unique<ConsoleNames::StackCatalog>(stack, *stack->work(), *stack->hub()->getCoreModel().additional());
+        m_stackCatalog = std::make_unique<ConsoleNames_vst_kelta_keltb::StackCatalog>(
+            stack, *stack->work(), *stack->hub()->getCoreModel().additional());
     return &m_stackCatalog->catalog;
 }
 
 void J7RIMemAPI_vst_kelta_keltb::markDocumentChanged()
 {
-    MAPI_setIndParam(ConsoleAddresses::EditFlag::element, ConsoleAddresses::EditFlag::kAll, 0, 1, AllBits, kPostDefault);
+    MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
+                     ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0, 1, AllBits, kPostDefault);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::showWaitCursor(bool shown)

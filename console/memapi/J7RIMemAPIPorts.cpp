@@ -37,7 +37,7 @@ void portRescan_bridge(QObject* target)
 
 bool J7RIMemAPI_vst_kelta_keltb::PortsAdapter::isAudioPortConnectNecessaryHost() const
 {
-    VstIVstConnect* connect = m_memapi.m_vstConnect;
+    VstIVstConnect_vst_kelta_keltb* connect = m_memapi.m_vstConnect;
     return connect == nullptr || connect->isAudioPortConnectNecessaryHost();
 }
 
@@ -53,7 +53,7 @@ void J7RIMemAPI_vst_kelta_keltb::PortsAdapter::setIndParam(short element, short 
 
 void J7RIMemAPI_vst_kelta_keltb::PortsAdapter::wakeFirstWaiting()
 {
-    if (J7RIMemAPI* next = ConsoleProcess::takeFirstWaiting())
+    if (J7RIMemAPI* next = ConsoleProcess_vst_kelta_keltb::takeFirstWaiting())
         next->MAPI_portRescan();
 }
 
@@ -109,19 +109,19 @@ bool J7RIMemAPI_vst_kelta_keltb::MAPI_portPrefsAutoSettting()
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort()
 {
-    std::lock_guard lock(ConsoleProcess::portMutex());
+    std::lock_guard lock(ConsoleProcess_vst_kelta_keltb::portMutex());
     if (m_protocol != nullptr)
         m_protocol->releaseMidiPort();
     removeFromGlMemAPIList();
 }
 
-const VSTiAudioPort::AudioPortList* J7RIMemAPI_vst_kelta_keltb::MAPI_getAudioPortList() const
+const VSTiAudioPort_vst_kelta_keltb::AudioPortList* J7RIMemAPI_vst_kelta_keltb::MAPI_getAudioPortList() const
 {
     return m_vstConnect != nullptr ? m_vstConnect->getAudioPortList() : nullptr;
 }
 
-QList<VSTiAudioPort::AudioPortInfo> J7RIMemAPI_vst_kelta_keltb::MAPI_getSortedAudioPortList(
-    const AudioPortList* list) const
+QList<VSTiAudioPort_vst_kelta_keltb::AudioPortInfo>
+J7RIMemAPI_vst_kelta_keltb::MAPI_getSortedAudioPortList(const AudioPortList* list) const
 {
     EditorPorts* components = ports();
     return components != nullptr ? components->audioPorts().getSortedAudioPortList(list) : QList<AudioPortInfo>();
@@ -140,7 +140,8 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_setAudioPort(const char* const* ports)
         m_vstConnect->setAudioPortList(ports);
 }
 
-const VSTiMidiPort::MidiOutPortList* J7RIMemAPI_vst_kelta_keltb::MAPI_getMidiOutPortList() const
+const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList*
+J7RIMemAPI_vst_kelta_keltb::MAPI_getMidiOutPortList() const
 {
     return m_vstConnect != nullptr ? m_vstConnect->getMidiOutPortList() : nullptr;
 }

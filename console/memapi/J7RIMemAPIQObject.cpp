@@ -10,7 +10,7 @@
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
@@ -24,7 +24,8 @@ constexpr int kColorHuePreference = 568;
 void J7RIMemAPI_vst_kelta_keltb::createQObjectComponents()
 {
     m_qObjectPorts = std::make_unique<QObjectPorts>(*this);
-    m_eventFilter = std::make_unique<ConsoleQObject::WidgetEventFilter>(*m_undo, *m_qObjectPorts);
+    m_eventFilter =
+        std::make_unique<ConsoleQObject_vst_kelta_keltb::WidgetEventFilter>(*m_undo, *m_qObjectPorts);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)

@@ -18,7 +18,7 @@ public:
     }
     int vstHostType() const override { return m_memapi.MAPI_getVSTHostType(); }
     bool hasHostConnection() const override { return m_memapi.m_vstConnect != nullptr; }
-    const VSTiMidiPort::MidiOutPortList* midiOutPortList() const override
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* midiOutPortList() const override
     {
         return m_memapi.MAPI_getMidiOutPortList();
     }

@@ -23,41 +23,41 @@ constexpr unsigned int kAllOrigins = 0xFFFFFFFF;
 
 } // namespace
 
-MemAPI_vst_kelta_keltb::IMemAPI& J7RProtocolPort::memoryApi()
+MemAPI_vst_kelta_keltb::IMemAPI& J7RProtocolPort_vst_kelta_keltb::memoryApi()
 {
     return m_memapi;
 }
 
 // --- Shared by both ports ---------------------------------------------------------
 
-void J7RProtocolPort::lockMemAPI()
+void J7RProtocolPort_vst_kelta_keltb::lockMemAPI()
 {
     m_memapi.MAPI_lock(true);
 }
 
-void J7RProtocolPort::unlockMemAPI()
+void J7RProtocolPort_vst_kelta_keltb::unlockMemAPI()
 {
     m_memapi.MAPI_lock(false);
 }
 
-bool J7RProtocolPort::hasPrefs() const
+bool J7RProtocolPort_vst_kelta_keltb::hasPrefs() const
 {
     return m_memapi.MAPI_prefs() != nullptr;
 }
 
-int J7RProtocolPort::writeMIDI(const unsigned char* bytes, int length)
+int J7RProtocolPort_vst_kelta_keltb::writeMIDI(const unsigned char* bytes, int length)
 {
     return m_memapi.MAPI_writeMIDI(bytes, length);
 }
 
-bool J7RProtocolPort::hasQtObject() const
+bool J7RProtocolPort_vst_kelta_keltb::hasQtObject() const
 {
     return m_memapi.qObject() != nullptr;
 }
 
 // --- Preferences and model ----------------------------------------------------------
 
-int J7RProtocolPort::prefInt(int item) const
+int J7RProtocolPort_vst_kelta_keltb::prefInt(int item) const
 {
     // The receive threads read here while a host's project state may be
     // rewriting the preferences, which it does under the memory API's lock.
@@ -66,17 +66,17 @@ int J7RProtocolPort::prefInt(int item) const
     return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
 }
 
-int J7RProtocolPort::getIndParam(short element, short param, short channel) const
+int J7RProtocolPort_vst_kelta_keltb::getIndParam(short element, short param, short channel) const
 {
     return m_memapi.MAPI_getIndParam(element, param, channel, false);
 }
 
-void J7RProtocolPort::setIndParam(short element, short param, short channel, int value)
+void J7RProtocolPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value)
 {
     m_memapi.MAPI_setIndParam(element, param, channel, value, kAllOrigins, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
 }
 
-int J7RProtocolPort::receiveMIDI(int length, const unsigned char* bytes)
+int J7RProtocolPort_vst_kelta_keltb::receiveMIDI(int length, const unsigned char* bytes)
 {
     // The model changes under the memory API's lock, as a received bulk does.
     lockMemAPI();
@@ -85,133 +85,134 @@ int J7RProtocolPort::receiveMIDI(int length, const unsigned char* bytes)
     return result;
 }
 
-int J7RProtocolPort::receiveBulk(int length, const unsigned char* bytes)
+int J7RProtocolPort_vst_kelta_keltb::receiveBulk(int length, const unsigned char* bytes)
 {
     return m_memapi.MAPI_receiveBulk(length, bytes);
 }
 
-bool J7RProtocolPort::isUpdatesEnabled() const
+bool J7RProtocolPort_vst_kelta_keltb::isUpdatesEnabled() const
 {
     return m_memapi.MAPI_isUpdatesEnabled();
 }
 
-void J7RProtocolPort::setUpdatesEnabled(bool enabled)
+void J7RProtocolPort_vst_kelta_keltb::setUpdatesEnabled(bool enabled)
 {
     m_memapi.MAPI_setUpdatesEnabled(enabled);
 }
 
-void J7RProtocolPort::setUserArpContentName(int number, const char* name)
+void J7RProtocolPort_vst_kelta_keltb::setUserArpContentName(int number, const char* name)
 {
-    if (ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant())
+    if (ConsoleJobs_vst_kelta_keltb::JobAssistant* jobs = m_memapi.jobAssistant())
         jobs->setUserArpContentName(number, name);
 }
 
-void J7RProtocolPort::setUserWaveContentName(int number, const char* name)
+void J7RProtocolPort_vst_kelta_keltb::setUserWaveContentName(int number, const char* name)
 {
-    if (ConsoleJobs::JobAssistant* jobs = m_memapi.jobAssistant())
+    if (ConsoleJobs_vst_kelta_keltb::JobAssistant* jobs = m_memapi.jobAssistant())
         jobs->setUserWaveContentName(number, name);
 }
 
-void J7RProtocolPort::initialMultiParam()
+void J7RProtocolPort_vst_kelta_keltb::initialMultiParam()
 {
     m_memapi.MAPI_initialMultiParam();
 }
 
-void J7RProtocolPort::initialVoiceParam(int part)
+void J7RProtocolPort_vst_kelta_keltb::initialVoiceParam(int part)
 {
     m_memapi.MAPI_initialVoiceParam(part);
 }
 
 // --- Output and transfers -------------------------------------------------------------
 
-int J7RProtocolPort::sendNextBulk()
+int J7RProtocolPort_vst_kelta_keltb::sendNextBulk()
 {
     return m_memapi.MAPI_sendNextBulk();
 }
 
-int J7RProtocolPort::requestNextBulk()
+int J7RProtocolPort_vst_kelta_keltb::requestNextBulk()
 {
     return m_memapi.MAPI_requestNextBulk();
 }
 
-int J7RProtocolPort::prepareBulk(int bulkType)
+int J7RProtocolPort_vst_kelta_keltb::prepareBulk(int bulkType)
 {
-    return m_memapi.MAPI_prepareBulk(static_cast<Bulk::BulkType>(bulkType));
+    return m_memapi.MAPI_prepareBulk(static_cast<Bulk_vst_kelta_keltb::BulkType>(bulkType));
 }
 
-bool J7RProtocolPort::trySetSyncReadyFlag()
+bool J7RProtocolPort_vst_kelta_keltb::trySetSyncReadyFlag()
 {
     return m_memapi.MAPI_trySetSyncReadyFlag();
 }
 
-void J7RProtocolPort::resetSyncReadyFlag()
+void J7RProtocolPort_vst_kelta_keltb::resetSyncReadyFlag()
 {
     m_memapi.MAPI_resetSyncReadyFlag();
 }
 
-void J7RProtocolPort::setStopSendMidi(bool stop)
+void J7RProtocolPort_vst_kelta_keltb::setStopSendMidi(bool stop)
 {
     m_memapi.MAPI_setStopSendMidi(stop);
 }
 
-void J7RProtocolPort::voiceChange(int part, unsigned bankMSB, unsigned bankLSB, unsigned number)
+void J7RProtocolPort_vst_kelta_keltb::voiceChange(int part, unsigned bankMSB, unsigned bankLSB,
+                                                  unsigned number)
 {
     // Waits for the instrument's answer; not forced.
     m_memapi.MAPI_voiceChange(part, bankMSB, bankLSB, number, true, false);
 }
 
-bool J7RProtocolPort::isExecuteVoiceChange(int part)
+bool J7RProtocolPort_vst_kelta_keltb::isExecuteVoiceChange(int part)
 {
     return m_memapi.isExecuteVoiceChange(part);
 }
 
 // --- Editor reactions and the Qt object ---------------------------------------------
 
-void J7RProtocolPort::openSyncDialog(bool automatic, bool rescan, bool ports)
+void J7RProtocolPort_vst_kelta_keltb::openSyncDialog(bool automatic, bool rescan, bool ports)
 {
     m_memapi.MAPI_openSyncDialog(automatic, rescan, ports);
 }
 
-void J7RProtocolPort::changeOffline()
+void J7RProtocolPort_vst_kelta_keltb::changeOffline()
 {
     m_memapi.MAPI_changeOffline();
 }
 
-void J7RProtocolPort::cancelCompare()
+void J7RProtocolPort_vst_kelta_keltb::cancelCompare()
 {
     m_memapi.MAPI_cancelCompare();
 }
 
-void J7RProtocolPort::emitSelfCompare(bool on)
+void J7RProtocolPort_vst_kelta_keltb::emitSelfCompare(bool on)
 {
     m_memapi.emitSelfCompare(on);
 }
 
-void J7RProtocolPort::startHeartBeatTimer()
+void J7RProtocolPort_vst_kelta_keltb::startHeartBeatTimer()
 {
     if (J7RQObject* object = m_memapi.qObject())
         object->startHeartBeatTimer();
 }
 
-bool J7RProtocolPort::isBulkTransmitting() const
+bool J7RProtocolPort_vst_kelta_keltb::isBulkTransmitting() const
 {
     return m_memapi.isBulkTransmitting();
 }
 
-void J7RProtocolPort::emitBulkError(int error)
+void J7RProtocolPort_vst_kelta_keltb::emitBulkError(int error)
 {
     m_memapi.emitBulkError(error);
 }
 
-void J7RProtocolPort::waitBulk(bool on)
+void J7RProtocolPort_vst_kelta_keltb::waitBulk(bool on)
 {
     m_memapi.MAPI_emitWaitBulk(on);
 }
 
-void J7RProtocolPort::watchBulkEnd(bool watch)
+void J7RProtocolPort_vst_kelta_keltb::watchBulkEnd(bool watch)
 {
     J7RQObject* object = m_memapi.qObject();
-    ConsoleStartup::ProtocolObjects* protocol = m_memapi.protocolObjects();
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_memapi.protocolObjects();
     CMidiReceive* dispatcher = protocol != nullptr ? protocol->receiveDispatcher() : nullptr;
     if (object == nullptr || dispatcher == nullptr)
         return;
@@ -222,13 +223,13 @@ void J7RProtocolPort::watchBulkEnd(bool watch)
         QObject::disconnect(object, &J7RQObject::bulkEnd, dispatcher, &CMidiReceive::bulkEnded);
 }
 
-void J7RProtocolPort::emitNoteOn(int channel, int note, int velocity)
+void J7RProtocolPort_vst_kelta_keltb::emitNoteOn(int channel, int note, int velocity)
 {
     if (J7RQObject* object = m_memapi.qObject())
         object->emitNoteOn(channel, note, velocity);
 }
 
-void J7RProtocolPort::emitNoteOff(int channel, int note, int velocity)
+void J7RProtocolPort_vst_kelta_keltb::emitNoteOff(int channel, int note, int velocity)
 {
     if (J7RQObject* object = m_memapi.qObject())
         object->emitNoteOff(channel, note, velocity);
@@ -236,49 +237,51 @@ void J7RProtocolPort::emitNoteOff(int channel, int note, int velocity)
 
 // --- Identity request -------------------------------------------------------------------
 
-bool J7RProtocolPort::hasIdentityRequest() const
+bool J7RProtocolPort_vst_kelta_keltb::hasIdentityRequest() const
 {
     return m_memapi.MAPI_getIdentityRequest() != nullptr;
 }
 
-bool J7RProtocolPort::isAwaitingActiveSense() const
+bool J7RProtocolPort_vst_kelta_keltb::isAwaitingActiveSense() const
 {
     CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest();
     return request != nullptr && request->isAwaitingActiveSense();
 }
 
-void J7RProtocolPort::recieveActiveSense()
+void J7RProtocolPort_vst_kelta_keltb::recieveActiveSense()
 {
     if (CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest())
         request->recieveActiveSense();
 }
 
-bool J7RProtocolPort::isIdentityRequest(int length, const unsigned char* bytes)
+bool J7RProtocolPort_vst_kelta_keltb::isIdentityRequest(int length, const unsigned char* bytes)
 {
     CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest();
     return request != nullptr && request->isIdentityRequest(length, bytes);
 }
 
-Console_vst_kelta_keltb::EditorPortsHost* J7RProtocolPort::portsHost()
+Console_vst_kelta_keltb::EditorPortsHost* J7RProtocolPort_vst_kelta_keltb::portsHost()
 {
     return &m_memapi.portsHost();
 }
 
-int J7RProtocolPort::autoSyncState() const
+int J7RProtocolPort_vst_kelta_keltb::autoSyncState() const
 {
     const J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = m_memapi.MAPI_getAutoSyncManager();
     return manager != nullptr ? manager->state() : -1;
 }
 
-void J7RProtocolPort::syncErrorForcibly()
+void J7RProtocolPort_vst_kelta_keltb::syncErrorForcibly()
 {
     if (J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = m_memapi.MAPI_getAutoSyncManager())
         manager->syncErrorForcibly();
 }
 
-std::unique_ptr<ConsoleStartup::ProtocolObjects> makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi)
+std::unique_ptr<ConsoleStartup_vst_kelta_keltb::ProtocolObjects>
+Console_vst_kelta_keltb::makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi)
 {
-    return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(std::make_unique<J7RProtocolPort>(memapi),
-                                                                    ConsoleProtocol::ProtocolPeriods{},
-                                                                    std::make_unique<J7RSyncPort>(memapi));
+    return std::make_unique<ConsoleProtocol_vst_kelta_keltb::EditorProtocolObjects>(
+        std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi),
+        ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{},
+        std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi));
 }

@@ -11,9 +11,9 @@ class J7RIMemAPI_vst_kelta_keltb;
 // The protocol port over the memory API object: the receive dispatcher
 // and the identity request reach the memory API, its Qt object and its
 // other protocol objects through it.
-class CONSOLE_EXPORT J7RProtocolPort : public ConsoleProtocol::ProtocolPort {
+class CONSOLE_EXPORT J7RProtocolPort_vst_kelta_keltb : public ConsoleProtocol_vst_kelta_keltb::ProtocolPort {
 public:
-    explicit J7RProtocolPort(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
+    explicit J7RProtocolPort_vst_kelta_keltb(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
 
     MemAPI_vst_kelta_keltb::IMemAPI& memoryApi() override;
     Console_vst_kelta_keltb::EditorPortsHost* portsHost() override;
@@ -77,5 +77,8 @@ private:
     J7RIMemAPI_vst_kelta_keltb& m_memapi;
 };
 
+namespace Console_vst_kelta_keltb {
 // The protocol objects of the plug-in's and the standalone editor's memory API.
-CONSOLE_EXPORT std::unique_ptr<ConsoleStartup::ProtocolObjects> makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi);
+CONSOLE_EXPORT std::unique_ptr<ConsoleStartup_vst_kelta_keltb::ProtocolObjects>
+makeEditorProtocolObjects(J7RIMemAPI_vst_kelta_keltb& memapi);
+} // namespace Console_vst_kelta_keltb

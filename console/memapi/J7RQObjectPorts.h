@@ -12,15 +12,15 @@
 #include "framework/memapi/TMemProxy.h"
 
 // What the event filter and the active-sense probe need of the object.
-class J7RIMemAPI_vst_kelta_keltb::QObjectPorts : public ConsoleQObject::WidgetEventHost,
+class J7RIMemAPI_vst_kelta_keltb::QObjectPorts : public ConsoleQObject_vst_kelta_keltb::WidgetEventHost,
                                                  public J7REditorMidi_vst_kelta_keltb::IdentityPort {
 public:
     explicit QObjectPorts(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
 
     // --- WidgetEventHost ---
-    void notifyHostOfInput(int eventType, const ConsoleQObject::TMemProxy& proxy) override
+    void notifyHostOfInput(int eventType, const ConsoleQObject_vst_kelta_keltb::TMemProxy& proxy) override
     {
-        VstIVstConnect* const host = m_api.m_vstConnect;
+        VstIVstConnect_vst_kelta_keltb* const host = m_api.m_vstConnect;
         if (host == nullptr)
             return;
         int status = MemAPI_vst_kelta_keltb::MemAPI_Failure;

@@ -14,11 +14,12 @@ class J7RIMemAPI_vst_kelta_keltb;
 // the memory API), the maker of its MIDI port, protocol and
 // synchronisation objects (none when empty: the memory API then has no
 // receive side), and its watchdog periods.
-struct J7RStartupOptions {
-    using ProtocolMaker =
-        std::function<std::unique_ptr<ConsoleStartup::ProtocolObjects>(J7RIMemAPI_vst_kelta_keltb&)>;
+struct J7RStartupOptions_vst_kelta_keltb {
+    using ProtocolMaker = std::function<std::unique_ptr<ConsoleStartup_vst_kelta_keltb::ProtocolObjects>(
+        J7RIMemAPI_vst_kelta_keltb&)>;
 
-    const ConsoleContent::ContentSet* content = &ConsoleContent::neutralContentSet();
+    const ConsoleContent_vst_kelta_keltb::ContentSet* content =
+        &ConsoleContent_vst_kelta_keltb::neutralContentSet();
     ProtocolMaker protocol;
-    WatchdogPeriods watchdogs;
+    WatchdogPeriods_vst_kelta_keltb watchdogs;
 };

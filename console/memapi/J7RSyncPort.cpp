@@ -22,13 +22,13 @@ namespace {
 
 CMidiReceive* dispatcherOf(const J7RIMemAPI_vst_kelta_keltb& memapi)
 {
-    const ConsoleStartup::ProtocolObjects* protocol = memapi.protocolObjects();
+    const ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = memapi.protocolObjects();
     return protocol != nullptr ? protocol->receiveDispatcher() : nullptr;
 }
 
 CIdentityRequest* identityOf(const J7RIMemAPI_vst_kelta_keltb& memapi)
 {
-    const ConsoleStartup::ProtocolObjects* protocol = memapi.protocolObjects();
+    const ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = memapi.protocolObjects();
     return protocol != nullptr ? protocol->identityRequest() : nullptr;
 }
 
@@ -36,155 +36,158 @@ CIdentityRequest* identityOf(const J7RIMemAPI_vst_kelta_keltb& memapi)
 
 // --- The single-transfer flag ---------------------------------------------------------
 
-bool J7RSyncPort::trySetSyncReadyFlag()
+bool J7RSyncPort_vst_kelta_keltb::trySetSyncReadyFlag()
 {
     return m_memapi.MAPI_trySetSyncReadyFlag();
 }
 
-void J7RSyncPort::resetSyncReadyFlag()
+void J7RSyncPort_vst_kelta_keltb::resetSyncReadyFlag()
 {
     m_memapi.MAPI_resetSyncReadyFlag();
 }
 
-bool J7RSyncPort::isTransferRunning() const
+bool J7RSyncPort_vst_kelta_keltb::isTransferRunning() const
 {
     return !m_memapi.isSyncReady();
 }
 
 // --- Model, lock and preferences ---------------------------------------------------------
 
-int J7RSyncPort::getIndParam(short element, short param, short channel) const
+int J7RSyncPort_vst_kelta_keltb::getIndParam(short element, short param, short channel) const
 {
     return m_memapi.MAPI_getIndParam(element, param, channel, false);
 }
 
-void J7RSyncPort::setIndParam(short element, short param, short channel, int value, int origin)
+void J7RSyncPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value,
+                                              int origin)
 {
     m_memapi.MAPI_setIndParam(element, param, channel, value, static_cast<unsigned int>(origin),
                               MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
 }
 
-int J7RSyncPort::receiveMIDI(const unsigned char* bytes, int length)
+int J7RSyncPort_vst_kelta_keltb::receiveMIDI(const unsigned char* bytes, int length)
 {
     return m_memapi.MAPI_receiveMIDI(length, bytes);
 }
 
-void J7RSyncPort::flushUndoBuffers()
+void J7RSyncPort_vst_kelta_keltb::flushUndoBuffers()
 {
     m_memapi.MAPI_flushUndoBuffers();
 }
 
-bool J7RSyncPort::tryLockMemAPI()
+bool J7RSyncPort_vst_kelta_keltb::tryLockMemAPI()
 {
     return m_memapi.MAPI_tryLock() == MemAPI_vst_kelta_keltb::MemAPI_Success;
 }
 
-void J7RSyncPort::unlockMemAPI()
+void J7RSyncPort_vst_kelta_keltb::unlockMemAPI()
 {
     m_memapi.MAPI_lock(false);
 }
 
-bool J7RSyncPort::hasPrefs() const
+bool J7RSyncPort_vst_kelta_keltb::hasPrefs() const
 {
     return m_memapi.MAPI_prefs() != nullptr;
 }
 
-int J7RSyncPort::prefInt(int item) const
+int J7RSyncPort_vst_kelta_keltb::prefInt(int item) const
 {
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
     return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
 }
 
-int J7RSyncPort::onlineState() const
+int J7RSyncPort_vst_kelta_keltb::onlineState() const
 {
-    return getIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0);
+    return getIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                       ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline, 0);
 }
 
-void J7RSyncPort::setOffline()
+void J7RSyncPort_vst_kelta_keltb::setOffline()
 {
-    setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
-                ConsoleAddresses::Online::Offline, -1);
+    setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline, 0,
+                ConsoleAddresses_vst_kelta_keltb::Online::Offline, -1);
 }
 
 // --- Output and the bulk engine ---------------------------------------------------------
 
-int J7RSyncPort::writeMIDI(const unsigned char* bytes, int length)
+int J7RSyncPort_vst_kelta_keltb::writeMIDI(const unsigned char* bytes, int length)
 {
     return m_memapi.MAPI_writeMIDI(bytes, length);
 }
 
-int J7RSyncPort::prepareBulk(Bulk::BulkType type)
+int J7RSyncPort_vst_kelta_keltb::prepareBulk(Bulk_vst_kelta_keltb::BulkType type)
 {
     return m_memapi.MAPI_prepareBulk(type);
 }
 
-int J7RSyncPort::prepareBulk(int bank, int number)
+int J7RSyncPort_vst_kelta_keltb::prepareBulk(int bank, int number)
 {
     return m_memapi.MAPI_prepareBulk(bank, number);
 }
 
-int J7RSyncPort::sendNextBulk()
+int J7RSyncPort_vst_kelta_keltb::sendNextBulk()
 {
     return m_memapi.MAPI_sendNextBulk();
 }
 
-int J7RSyncPort::requestNextBulk()
+int J7RSyncPort_vst_kelta_keltb::requestNextBulk()
 {
     return m_memapi.MAPI_requestNextBulk();
 }
 
-void J7RSyncPort::abortBulk()
+void J7RSyncPort_vst_kelta_keltb::abortBulk()
 {
     m_memapi.MAPI_abortBulk();
 }
 
-void J7RSyncPort::allReceivedBulkProcess()
+void J7RSyncPort_vst_kelta_keltb::allReceivedBulkProcess()
 {
     m_memapi.MAPI_allReceivedBulkProcess();
 }
 
-void J7RSyncPort::sendCompareAuditionRequest()
+void J7RSyncPort_vst_kelta_keltb::sendCompareAuditionRequest()
 {
     m_memapi.MAPI_sendCompareAuditionRequest();
 }
 
-bool J7RSyncPort::isEditorPortConnection() const
+bool J7RSyncPort_vst_kelta_keltb::isEditorPortConnection() const
 {
     return m_memapi.MAPI_isEditorPortConnection();
 }
 
 // --- Qt object ---------------------------------------------------------------------------
 
-void J7RSyncPort::emitBulkProgress(int percent)
+void J7RSyncPort_vst_kelta_keltb::emitBulkProgress(int percent)
 {
     m_memapi.emitBulkProgress(percent);
 }
 
-void J7RSyncPort::startBulkTimer()
+void J7RSyncPort_vst_kelta_keltb::startBulkTimer()
 {
     if (J7RQObject_vst_kelta_keltb* qObject = m_memapi.qObject())
         qObject->startBulkTimer();
 }
 
-void J7RSyncPort::stopBulkTimer()
+void J7RSyncPort_vst_kelta_keltb::stopBulkTimer()
 {
     if (J7RQObject_vst_kelta_keltb* qObject = m_memapi.qObject())
         qObject->stopBulkTimer();
 }
 
-void J7RSyncPort::waitBulk(bool on)
+void J7RSyncPort_vst_kelta_keltb::waitBulk(bool on)
 {
     m_memapi.MAPI_emitWaitBulk(on);
 }
 
-void J7RSyncPort::processGuiEvents()
+void J7RSyncPort_vst_kelta_keltb::processGuiEvents()
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (application != nullptr && QThread::currentThread() == application->thread())
         QCoreApplication::processEvents();
 }
 
-void J7RSyncPort::connectBulkSignals(CSyncManager& manager)
+void J7RSyncPort_vst_kelta_keltb::connectBulkSignals(CSyncManager& manager)
 {
     J7RQObject_vst_kelta_keltb* qObject = m_memapi.qObject();
     if (qObject == nullptr)
@@ -202,12 +205,12 @@ void J7RSyncPort::connectBulkSignals(CSyncManager& manager)
                                            &CSyncManager::slotBulkEnd, Qt::QueuedConnection));
 }
 
-void J7RSyncPort::disconnectBulkSignals(CSyncManager& manager)
+void J7RSyncPort_vst_kelta_keltb::disconnectBulkSignals(CSyncManager& manager)
 {
     disconnectAll(&manager);
 }
 
-void J7RSyncPort::disconnectAll(const QObject* receiver)
+void J7RSyncPort_vst_kelta_keltb::disconnectAll(const QObject* receiver)
 {
     std::lock_guard lock(m_connectionsMutex);
     const auto found = m_connections.find(receiver);
@@ -220,19 +223,19 @@ void J7RSyncPort::disconnectAll(const QObject* receiver)
 
 // --- Receive dispatcher and identity request -------------------------------------------
 
-void J7RSyncPort::setIgnoreParameterChangeAddress(const Address& address, bool ignore)
+void J7RSyncPort_vst_kelta_keltb::setIgnoreParameterChangeAddress(const Address& address, bool ignore)
 {
     if (CMidiReceive* dispatcher = dispatcherOf(m_memapi))
         dispatcher->setIgnoreParameterChangeAddress(address, ignore);
 }
 
-void J7RSyncPort::setReferenceTime()
+void J7RSyncPort_vst_kelta_keltb::setReferenceTime()
 {
     if (CMidiReceive* dispatcher = dispatcherOf(m_memapi))
         dispatcher->setReferenceTime();
 }
 
-void J7RSyncPort::connectParameterChanges(CSyncParamSender& sender)
+void J7RSyncPort_vst_kelta_keltb::connectParameterChanges(CSyncParamSender& sender)
 {
     CMidiReceive* dispatcher = dispatcherOf(m_memapi);
     if (dispatcher == nullptr)
@@ -244,17 +247,17 @@ void J7RSyncPort::connectParameterChanges(CSyncParamSender& sender)
                                                &CSyncParamSender::parameterChangeReceived, Qt::DirectConnection));
 }
 
-void J7RSyncPort::disconnectParameterChanges(CSyncParamSender& sender)
+void J7RSyncPort_vst_kelta_keltb::disconnectParameterChanges(CSyncParamSender& sender)
 {
     disconnectAll(&sender);
 }
 
-bool J7RSyncPort::hasIdentityRequest() const
+bool J7RSyncPort_vst_kelta_keltb::hasIdentityRequest() const
 {
     return identityOf(m_memapi) != nullptr;
 }
 
-void J7RSyncPort::connectIdentityRequest(CAutoSyncManager& manager)
+void J7RSyncPort_vst_kelta_keltb::connectIdentityRequest(CAutoSyncManager& manager)
 {
     CIdentityRequest* identity = identityOf(m_memapi);
     if (identity == nullptr)
@@ -266,7 +269,7 @@ void J7RSyncPort::connectIdentityRequest(CAutoSyncManager& manager)
                      &CAutoSyncManager::receiveIncorrectHardware);
 }
 
-void J7RSyncPort::startIdentityHandshake()
+void J7RSyncPort_vst_kelta_keltb::startIdentityHandshake()
 {
     if (CIdentityRequest* identity = identityOf(m_memapi))
         identity->sendSysEx();

@@ -15,14 +15,14 @@ class J7RIMemAPI_vst_kelta_keltb;
 // lock, preferences and bulk engine, its Qt object's bulk signals and
 // watchdog, and its protocol objects' receive dispatcher and identity
 // request.
-class CONSOLE_EXPORT J7RSyncPort : public J7REditorMidi_vst_kelta_keltb::SyncObjectsPort {
+class CONSOLE_EXPORT J7RSyncPort_vst_kelta_keltb : public J7REditorMidi_vst_kelta_keltb::SyncObjectsPort {
 public:
     using Address = J7REditorMidi_vst_kelta_keltb::Address;
     using CAutoSyncManager = J7REditorMidi_vst_kelta_keltb::CAutoSyncManager;
     using CSyncManager = J7REditorMidi_vst_kelta_keltb::CSyncManager;
     using CSyncParamSender = J7REditorMidi_vst_kelta_keltb::CSyncParamSender;
 
-    explicit J7RSyncPort(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
+    explicit J7RSyncPort_vst_kelta_keltb(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
 
     // --- The single-transfer flag ---
     bool trySetSyncReadyFlag() override;
@@ -43,7 +43,7 @@ public:
 
     // --- Output and the bulk engine ---
     int writeMIDI(const unsigned char* bytes, int length) override;
-    int prepareBulk(Bulk::BulkType type) override;
+    int prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override;
     int prepareBulk(int bank, int number) override;
     int sendNextBulk() override;
     int requestNextBulk() override;

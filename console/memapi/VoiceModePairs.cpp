@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 void renotifyVoiceModePairs(ModelService_vst_kelta_keltb::ModelServiceIMemAPI& api,
-                            const ConsoleAddresses::InstrumentAddressTables& tables)
+                            const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables)
 {
     std::vector<std::pair<void*, void*>> typeBlocks;
     for (const auto& [multi, voice] : tables.voiceModePairs()) {
@@ -23,4 +23,4 @@ void renotifyVoiceModePairs(ModelService_vst_kelta_keltb::ModelServiceIMemAPI& a
     }
 }
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

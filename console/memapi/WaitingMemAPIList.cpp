@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-namespace ConsoleProcess {
+namespace ConsoleProcess_vst_kelta_keltb {
 
 namespace {
 
@@ -52,4 +52,4 @@ int nextInstanceNumber()
     return ++instanceNo;
 }
 
-} // namespace ConsoleProcess
+} // namespace ConsoleProcess_vst_kelta_keltb

@@ -9,7 +9,7 @@
 class J7RIMemAPI_vst_kelta_keltb;
 
 // The state that every memory API of the process shares.
-namespace ConsoleProcess {
+namespace ConsoleProcess_vst_kelta_keltb {
 
 // The recursive lock of the process's port lists and of the waiting list:
 // the lock of the process's port registry, so that one lock guards both.
@@ -26,4 +26,4 @@ CONSOLE_EXPORT QList<J7RIMemAPI_vst_kelta_keltb*> waitingMemAPIs();
 // The number of the next memory API started in this process: 1, 2, …
 CONSOLE_EXPORT int nextInstanceNumber();
 
-} // namespace ConsoleProcess
+} // namespace ConsoleProcess_vst_kelta_keltb

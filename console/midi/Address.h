@@ -22,21 +22,25 @@ struct Address {
 class AddressHasBulktype {
 public:
     constexpr AddressHasBulktype() = default;
-    constexpr AddressHasBulktype(unsigned char high, unsigned char mid, unsigned char low, Bulk::BulkType type)
+    constexpr AddressHasBulktype(unsigned char high, unsigned char mid, unsigned char low,
+                                 Bulk_vst_kelta_keltb::BulkType type)
         : m_address(high, mid, low), m_type(type)
     {
     }
-    constexpr AddressHasBulktype(const Address& address, Bulk::BulkType type) : m_address(address), m_type(type) {}
+    constexpr AddressHasBulktype(const Address& address, Bulk_vst_kelta_keltb::BulkType type)
+        : m_address(address), m_type(type)
+    {
+    }
 
     constexpr Address getAddress() const { return m_address; }
     constexpr void setAddress(const Address& address) { m_address = address; }
-    constexpr Bulk::BulkType getBulkType() const { return m_type; }
+    constexpr Bulk_vst_kelta_keltb::BulkType getBulkType() const { return m_type; }
 
     constexpr bool operator==(const AddressHasBulktype&) const = default;
 
 private:
     Address m_address;
-    Bulk::BulkType m_type = Bulk::kPlainAddress;
+    Bulk_vst_kelta_keltb::BulkType m_type = Bulk_vst_kelta_keltb::kPlainAddress;
 };
 
 // One queued parameter request of a synchronisation: the address and the

@@ -98,9 +98,11 @@ inline constexpr Address kDrumVoiceUserAdrs{0x71, 0x28, 0x00};
 // The bulk lists' addresses with their kind: the current multi, the current
 // normal and drum voice, and the store marker that ends a list whose data
 // the instrument is to keep (the store-to-flash address, no kind).
-inline constexpr AddressHasBulktype kMultiDataAdrs{0x0E, 0x5F, 0x00, Bulk::kCurrentMulti};
-inline constexpr AddressHasBulktype kVoiceNormalDataAdrs{0x0E, 0x0F, 0x00, Bulk::kCurrentVoice};
-inline constexpr AddressHasBulktype kVoiceDrumDataAdrs{0x0E, 0x2F, 0x00, Bulk::kCurrentVoice};
-inline constexpr AddressHasBulktype kHasBulkTypeDrumVoiceDataAdrs{kStoreToFlashAdrs, Bulk::kPlainAddress};
+inline constexpr AddressHasBulktype kMultiDataAdrs{0x0E, 0x5F, 0x00, Bulk_vst_kelta_keltb::kCurrentMulti};
+inline constexpr AddressHasBulktype kVoiceNormalDataAdrs{0x0E, 0x0F, 0x00,
+                                                         Bulk_vst_kelta_keltb::kCurrentVoice};
+inline constexpr AddressHasBulktype kVoiceDrumDataAdrs{0x0E, 0x2F, 0x00, Bulk_vst_kelta_keltb::kCurrentVoice};
+inline constexpr AddressHasBulktype kHasBulkTypeDrumVoiceDataAdrs{kStoreToFlashAdrs,
+                                                                  Bulk_vst_kelta_keltb::kPlainAddress};
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace Bulk {
+namespace Bulk_vst_kelta_keltb {
 
 // The kind of a bulk address list (0 to 13); 14 is a plain address of no
 // kind. 13 stands for the current mode's edit buffer (voice or multi).
@@ -28,4 +28,4 @@ enum BulkType : int32_t {
 // 3 a message could not be written.
 using Error = int32_t;
 
-} // namespace Bulk
+} // namespace Bulk_vst_kelta_keltb

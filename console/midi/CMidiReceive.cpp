@@ -21,9 +21,9 @@ using CMA_vst_kelta_keltb::sysExManufacturerId;
 constexpr int kDeviceNumberItem = 0;
 constexpr int kAutoSyncDialogItem = 566;
 
-namespace EditFlag = ConsoleAddresses::EditFlag;
-namespace EditorState = ConsoleAddresses::EditorState;
-namespace Online = ConsoleAddresses::Online;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 
 constexpr int kChecksumError = 2;
 constexpr int kForcedFailure = 3;
@@ -441,12 +441,12 @@ bool CMidiReceive::rcvVoiceChange(int length, const unsigned char* bytes)
 
 bool CMidiReceive::requestMultiBulk()
 {
-    return requestBulk(Bulk::kCurrentMulti, m_multiBulkPending);
+    return requestBulk(Bulk_vst_kelta_keltb::kCurrentMulti, m_multiBulkPending);
 }
 
 bool CMidiReceive::requestVoiceBulk()
 {
-    return requestBulk(Bulk::kCurrentVoice, m_voiceBulkPending);
+    return requestBulk(Bulk_vst_kelta_keltb::kCurrentVoice, m_voiceBulkPending);
 }
 
 bool CMidiReceive::requestBulk(int bulkType, bool& pending)

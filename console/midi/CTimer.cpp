@@ -5,13 +5,13 @@
 #include <chrono>
 #include <optional>
 
-CTimer::CTimer(QObject* parent, QThread::Priority priority) : QThread(parent)
+CTimer_vst_kelta_keltb::CTimer_vst_kelta_keltb(QObject* parent, QThread::Priority priority) : QThread(parent)
 {
     NS_Utilities_vst_kelta_keltb::announceEnds(*this);
     QThread::start(priority);
 }
 
-CTimer::~CTimer()
+CTimer_vst_kelta_keltb::~CTimer_vst_kelta_keltb()
 {
     {
         std::unique_lock lock(m_lock);
@@ -21,48 +21,48 @@ CTimer::~CTimer()
     NS_Utilities_vst_kelta_keltb::joinThread(*this);
 }
 
-void CTimer::setInterval(int msec)
+void CTimer_vst_kelta_keltb::setInterval(int msec)
 {
     std::unique_lock lock(m_lock);
     m_interval = msec;
 }
 
-void CTimer::setSingleShot(bool singleShot)
+void CTimer_vst_kelta_keltb::setSingleShot(bool singleShot)
 {
     std::unique_lock lock(m_lock);
     m_singleShot = singleShot;
 }
 
-void CTimer::setTimeoutCallback(Callback callback, QObject* object)
+void CTimer_vst_kelta_keltb::setTimeoutCallback(Callback callback, QObject* object)
 {
     std::unique_lock lock(m_lock);
     m_callback = callback;
     m_callbackObject = object;
 }
 
-bool CTimer::isActive() const
+bool CTimer_vst_kelta_keltb::isActive() const
 {
     std::unique_lock lock(m_lock);
     return m_active;
 }
 
-void CTimer::start(int msec)
+void CTimer_vst_kelta_keltb::start(int msec)
 {
     setInterval(msec);
     start();
 }
 
-void CTimer::start()
+void CTimer_vst_kelta_keltb::start()
 {
     request(StartRequested, true);
 }
 
-void CTimer::stop()
+void CTimer_vst_kelta_keltb::stop()
 {
     request(StopRequested, false);
 }
 
-void CTimer::expire()
+void CTimer_vst_kelta_keltb::expire()
 {
     std::unique_lock lock(m_lock);
     if (m_state != Timing)
@@ -75,7 +75,7 @@ void CTimer::expire()
     wakeThread();
 }
 
-void CTimer::request(State state, bool active)
+void CTimer_vst_kelta_keltb::request(State state, bool active)
 {
     std::unique_lock lock(m_lock);
     m_active = active;
@@ -88,14 +88,14 @@ void CTimer::request(State state, bool active)
     wakeThread();
 }
 
-void CTimer::wakeThread()
+void CTimer_vst_kelta_keltb::wakeThread()
 {
     std::lock_guard lock(m_waitMutex);
     m_woken = true;
     m_wake.notify_all();
 }
 
-void CTimer::evaluate()
+void CTimer_vst_kelta_keltb::evaluate()
 {
     do {
         m_reevaluate = false;
@@ -115,7 +115,7 @@ void CTimer::evaluate()
     } while (m_reevaluate);
 }
 
-void CTimer::run()
+void CTimer_vst_kelta_keltb::run()
 {
     // Lock order: m_lock, then m_waitMutex. The thread gives m_lock up
     // while it waits and takes both again in that order.

@@ -13,14 +13,14 @@
 // timer's locks held: start, stop or expire from another thread wait until
 // the firing is over. Called from the callback (or a slot connected
 // directly to timeout()), they take effect when the firing ends.
-class CONSOLE_EXPORT CTimer : public QThread {
+class CONSOLE_EXPORT CTimer_vst_kelta_keltb : public QThread {
     Q_OBJECT
 public:
     using Callback = void (*)(QObject*);
 
-    CTimer(QObject* parent, QThread::Priority priority);
+    CTimer_vst_kelta_keltb(QObject* parent, QThread::Priority priority);
     // Stops the thread and waits for it; fires nothing more.
-    ~CTimer() override;
+    ~CTimer_vst_kelta_keltb() override;
 
     // A new interval applies from the next wait.
     void setInterval(int msec);

@@ -50,9 +50,9 @@ bool isModeChange(const unsigned char* bytes, int length)
 
 } // namespace
 
-MidiHooks::MidiHooks(MidiHooksHost& host) : m_host(host) {}
+MidiHooks_vst_kelta_keltb::MidiHooks_vst_kelta_keltb(MidiHooksHost_vst_kelta_keltb& host) : m_host(host) {}
 
-int MidiHooks::associate(TMIDIProxyInOut* proxy, int port)
+int MidiHooks_vst_kelta_keltb::associate(TMIDIProxyInOut* proxy, int port)
 {
     if (port != 0 && port != 1)
         return MemAPI_BadArgument;
@@ -62,14 +62,14 @@ int MidiHooks::associate(TMIDIProxyInOut* proxy, int port)
     return MemAPI_Success;
 }
 
-MidiHooks::TMIDIProxyInOut* MidiHooks::proxy(int port) const
+MidiHooks_vst_kelta_keltb::TMIDIProxyInOut* MidiHooks_vst_kelta_keltb::proxy(int port) const
 {
     if (port == 0)
         return m_hostProxy;
     return port == 1 ? m_instrumentProxy.load() : nullptr;
 }
 
-int MidiHooks::writeMIDI(const void* data, int length) const
+int MidiHooks_vst_kelta_keltb::writeMIDI(const void* data, int length) const
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (bytes == nullptr || length <= 0)
@@ -84,33 +84,34 @@ int MidiHooks::writeMIDI(const void* data, int length) const
     return written ? MemAPI_Success : MemAPI_Failure;
 }
 
-bool MidiHooks::write(const unsigned char* bytes, int length) const
+bool MidiHooks_vst_kelta_keltb::write(const unsigned char* bytes, int length) const
 {
     if (bytes[0] == SysExStart) {
-        ConsoleStartup::ProtocolObjects* protocol = m_host.protocolObjects();
+        ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_host.protocolObjects();
         if (protocol != nullptr && isModeChange(bytes, length))
             protocol->expectModeChangeEcho();
         TMIDIProxyInOut* instrument = m_instrumentProxy;
         return instrument != nullptr && instrument->write(length, bytes);
     }
-    if (m_host.hostType() != VstIVstConnect::kHostWithIntegration) {
+    if (m_host.hostType() != VstIVstConnect_vst_kelta_keltb::kHostWithIntegration) {
         TMIDIProxyInOut* hostSide = m_hostProxy;
         return hostSide != nullptr && hostSide->write(length, bytes);
     }
-    VstIVstConnect* connection = m_host.hostConnection();
+    VstIVstConnect_vst_kelta_keltb* connection = m_host.hostConnection();
     if (connection == nullptr)
         return false;
     connection->writeMidi(bytes, length);
     return true;
 }
 
-int MidiHooks::readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) const
+int MidiHooks_vst_kelta_keltb::readMIDIFromPort(int port, const void* data, int length, bool prependF0,
+                                                bool channelMessage) const
 {
     const auto* bytes = static_cast<const unsigned char*>(data);
     std::shared_lock lock(m_inputLock);
     if (m_inputClosed || m_host.isClosingDown() || bytes == nullptr || length <= 0)
         return MemAPI_Failure;
-    ConsoleStartup::ProtocolObjects* protocol = m_host.protocolObjects();
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_host.protocolObjects();
     if (protocol == nullptr || !protocol->hasReceiveSide())
         return MemAPI_Failure;
     if (port == 0 && channelMessage && length >= NoteMessageSize && isNoteMessage(bytes[0])) {
@@ -133,25 +134,25 @@ int MidiHooks::readMIDIFromPort(int port, const void* data, int length, bool pre
     return MemAPI_Success;
 }
 
-void MidiHooks::closeInput()
+void MidiHooks_vst_kelta_keltb::closeInput()
 {
     std::unique_lock lock(m_inputLock);
     m_inputClosed = true;
 }
 
-void MidiHooks::receiveNoteOn(int channel, int key, int velocity) const
+void MidiHooks_vst_kelta_keltb::receiveNoteOn(int channel, int key, int velocity) const
 {
     if (!m_stopReceiveNoteOn)
         m_noteOn.call(channel, key, velocity);
 }
 
-void MidiHooks::receiveNoteOff(int channel, int key, int velocity) const
+void MidiHooks_vst_kelta_keltb::receiveNoteOff(int channel, int key, int velocity) const
 {
     if (!m_stopReceiveNoteOn)
         m_noteOff.call(channel, key, velocity);
 }
 
-void MidiHooks::stopReceiveNoteOn(bool stop)
+void MidiHooks_vst_kelta_keltb::stopReceiveNoteOn(bool stop)
 {
     if (stop && !m_stopReceiveNoteOn)
         m_host.emitNoteAllOff();

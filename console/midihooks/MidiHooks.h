@@ -32,13 +32,13 @@ class TMIDIProxyInOut;
 // so that when it returns no read is under way and every later one is
 // refused; the protocol objects can go then. Both locks in the process's
 // order: docs/threads.md.
-class CONSOLE_EXPORT MidiHooks {
+class CONSOLE_EXPORT MidiHooks_vst_kelta_keltb {
 public:
     using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
 
     static constexpr int WriteHeldBack = 1;
 
-    explicit MidiHooks(MidiHooksHost& host);
+    explicit MidiHooks_vst_kelta_keltb(MidiHooksHost_vst_kelta_keltb& host);
 
     // Port 0 or 1 (0x80000003 for another port, keeping the proxies); a
     // proxy is told whether to pass channel messages: port 0 yes, port 1 no.
@@ -52,8 +52,8 @@ public:
     // Waits for a read under way; every later read is refused.
     void closeInput();
 
-    NoteCallback& noteOnCallback() { return m_noteOn; }
-    NoteCallback& noteOffCallback() { return m_noteOff; }
+    NoteCallback_vst_kelta_keltb& noteOnCallback() { return m_noteOn; }
+    NoteCallback_vst_kelta_keltb& noteOffCallback() { return m_noteOff; }
     // The callbacks, unless note reception is stopped.
     void receiveNoteOn(int channel, int key, int velocity) const;
     void receiveNoteOff(int channel, int key, int velocity) const;
@@ -63,12 +63,12 @@ public:
 private:
     bool write(const unsigned char* bytes, int length) const;
 
-    MidiHooksHost& m_host;
+    MidiHooksHost_vst_kelta_keltb& m_host;
     std::atomic<TMIDIProxyInOut*> m_hostProxy{nullptr};
     std::atomic<TMIDIProxyInOut*> m_instrumentProxy{nullptr};
     std::atomic<bool> m_stopReceiveNoteOn{false};
     mutable std::shared_mutex m_inputLock;
     bool m_inputClosed = false;
-    NoteCallback m_noteOn;
-    NoteCallback m_noteOff;
+    NoteCallback_vst_kelta_keltb m_noteOn;
+    NoteCallback_vst_kelta_keltb m_noteOff;
 };

@@ -2,7 +2,7 @@
 
 #include "framework/memapi/MemAPIResults.h"
 
-int NoteCallback::set(Function function, QObject* receiver)
+int NoteCallback_vst_kelta_keltb::set(Function function, QObject* receiver)
 {
     if (function == nullptr || receiver == nullptr)
         return MemAPI_vst_kelta_keltb::MemAPI_Failure;
@@ -12,14 +12,14 @@ int NoteCallback::set(Function function, QObject* receiver)
     return MemAPI_vst_kelta_keltb::MemAPI_Success;
 }
 
-void NoteCallback::clear()
+void NoteCallback_vst_kelta_keltb::clear()
 {
     std::lock_guard lock(m_lock);
     m_function = nullptr;
     m_receiver = nullptr;
 }
 
-void NoteCallback::call(int channel, int key, int velocity) const
+void NoteCallback_vst_kelta_keltb::call(int channel, int key, int velocity) const
 {
     std::lock_guard lock(m_lock);
     if (m_function != nullptr && !m_receiver.isNull())

@@ -11,7 +11,7 @@
 // is meant for. Set and cleared on the GUI thread, called on the receive
 // thread; a callback may clear itself. It is not called once its receiver
 // is destroyed.
-class CONSOLE_EXPORT NoteCallback {
+class CONSOLE_EXPORT NoteCallback_vst_kelta_keltb {
 public:
     using Function = void (*)(QObject* receiver, int channel, int key, int velocity);
 

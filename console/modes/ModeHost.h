@@ -4,7 +4,7 @@
 
 // What the mode change needs of the memory API and of the server stack
 // behind it.
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 class ModeHost {
 public:
@@ -63,4 +63,4 @@ public:
     virtual void openSyncDialog() = 0;
 };
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

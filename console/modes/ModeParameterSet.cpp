@@ -1,6 +1,6 @@
 #include "console/modes/ModeParameterSet.h"
 
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 void ModeParameterSet::clear()
 {
@@ -12,4 +12,4 @@ void ModeParameterSet::clear()
     voiceEditFlags.assign(voiceEditFlags.size(), 0);
 }
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 // The parameters of a mode kept while the other mode is current: the
 // multi, the arpeggio settings, the voices of its parts (16 in a multi mode,
@@ -24,4 +24,4 @@ struct CONSOLE_EXPORT ModeParameterSet {
     std::vector<int> voiceEditFlags;
 };
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

@@ -6,16 +6,16 @@
 #include <array>
 #include <mutex>
 
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-namespace EditFlag = ConsoleAddresses::EditFlag;
-namespace EditorState = ConsoleAddresses::EditorState;
-namespace Online = ConsoleAddresses::Online;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 
 // The edit flags a mode change keeps.
 constexpr std::array<short, 4> keptEditFlags = {EditFlag::kAll, EditFlag::kGlobal, EditFlag::kMulti,
@@ -167,4 +167,4 @@ int ModeSwitch::enterMode(int mode)
     return changeMode(asModelMode(mode)) ? MemAPI_Success : MemAPI_Failure;
 }
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

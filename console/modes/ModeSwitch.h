@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 // The instrument's modes: 0 voice mode (one voice on part 1), 2 and 3 multi modes.
 enum Mode { VoiceMode = 0, MultiMode2 = 2, MultiMode3 = 3 };
@@ -65,8 +65,8 @@ private:
 
     ModeHost& m_host;
     bool m_voiceMode = false;
-    ModeParameterSet m_multiModeSet{ConsoleAddresses::kParts};
+    ModeParameterSet m_multiModeSet{ConsoleAddresses_vst_kelta_keltb::kParts};
     ModeParameterSet m_voiceModeSet{1};
 };
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

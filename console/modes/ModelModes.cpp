@@ -9,7 +9,7 @@
 #include "model/cma/trees/SystemParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 using namespace CMA_vst_kelta_keltb;
 
@@ -38,7 +38,7 @@ bool changeModelMode(Assistant& hub, int mode, const NodeNamer& name)
 
 void unmuteAllParts(AdditionalParameterModel& additional)
 {
-    for (uint16_t part = 0; part < ConsoleAddresses::kParts; ++part)
+    for (uint16_t part = 0; part < ConsoleAddresses_vst_kelta_keltb::kParts; ++part)
         additional.parts[part].param8.set(0, ADD::PartParam8::PartMuteSwitch, false);
 }
 
@@ -51,4 +51,4 @@ void initializeVoiceModeMaster(SystemParameterModel& system)
         system.audioInputParts[input].initialize(false);
 }
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

@@ -13,7 +13,7 @@ class Assistant;
 class SystemParameterModel;
 } // namespace CMA_vst_kelta_keltb
 
-namespace ConsoleModes {
+namespace ConsoleModes_vst_kelta_keltb {
 
 // Gives a model node its display name; null takes the name away.
 using NodeNamer = std::function<void(const ModelSrv_vst_kelta_keltb::ModelPart& node, const char* name)>;
@@ -32,4 +32,4 @@ CONSOLE_EXPORT void unmuteAllParts(CMA_vst_kelta_keltb::AdditionalParameterModel
 // master EQ, the master effect, the A/D insertion and the audio-input parts.
 CONSOLE_EXPORT void initializeVoiceModeMaster(CMA_vst_kelta_keltb::SystemParameterModel& system);
 
-} // namespace ConsoleModes
+} // namespace ConsoleModes_vst_kelta_keltb

@@ -5,7 +5,7 @@
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/formats/ContentInfo.h"
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 using namespace ContSrv_vst_kelta_keltb;
 
@@ -147,4 +147,4 @@ void ContentCatalog::mirror(uint32_t number, bool marked)
                    marked ? 1 : 0);
 }
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

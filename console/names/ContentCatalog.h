@@ -11,7 +11,7 @@ namespace ContSrv_vst_kelta_keltb {
 struct _ContentInfo;
 }
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 // What the catalogue asks of the content server (the content work of the
 // server stack); each answers a content-server result code.
@@ -79,4 +79,4 @@ private:
     FavoriteMirror& m_mirror;
 };
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -3,7 +3,7 @@
 #include "model/cma/trees/EffectSpecs.h"
 #include "servers/modelsrv/ModelParameters.h"
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 using namespace CMA_vst_kelta_keltb;
 
@@ -34,4 +34,4 @@ unsigned short effectCategoryOfType(void* modelPart, int type)
     return category;
 }
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -2,7 +2,7 @@
 
 #include "servers/contsrv/files/File.h"
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 using ContSrv_vst_kelta_keltb::File;
 
@@ -32,4 +32,4 @@ bool FavoriteFile::write(const std::vector<char>& bytes)
     return true;
 }
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 // The favourite file of an instance's user contents, moved whole as opaque
 // bytes (for the editor project file). After a write the content server
@@ -30,4 +30,4 @@ private:
     std::function<void()> m_reload;
 };
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

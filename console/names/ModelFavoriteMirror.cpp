@@ -2,7 +2,7 @@
 
 #include "model/cma/trees/AdditionalParameterModel.h"
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 using namespace CMA_vst_kelta_keltb;
 
@@ -15,4 +15,4 @@ void ModelFavoriteMirror::write(uint8_t msb, uint8_t lsb, uint8_t program, uint8
     favorite.set(flag, ADD::FavoriteParam8::FavoriteFlag, true);
 }
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

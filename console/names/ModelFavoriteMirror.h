@@ -7,7 +7,7 @@ namespace CMA_vst_kelta_keltb {
 class AdditionalParameterModel;
 }
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 // Mirrors favourite marks into the additional model's favourite value:
 // bank MSB, bank LSB and program set normally, then the flag set forced, so
@@ -22,4 +22,4 @@ private:
     CMA_vst_kelta_keltb::AdditionalParameterModel& m_model;
 };
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
@@ -39,7 +39,8 @@ int copyCategoryName(const char* entry, QString* name)
 
 const char* bankName(unsigned bank, bool shortName)
 {
-    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(static_cast<int>(bank));
+    const VoiceBank_vst_kelta_keltb::BankInfo* info =
+        VoiceBank_vst_kelta_keltb::bankInfo(static_cast<int>(bank));
     if (info == nullptr)
         return nullptr;
     return shortName ? info->shortName : info->longName;
@@ -65,55 +66,56 @@ int NameQueries::voiceBankShortName(unsigned bank, QString* name) const
 
 int NameQueries::voiceCategoryName(unsigned main, QString* name) const
 {
-    return copyCategoryName(ConsoleNames::voiceCategoryName(main), name);
+    return copyCategoryName(ConsoleNames_vst_kelta_keltb::voiceCategoryName(main), name);
 }
 
 int NameQueries::voiceSubCategoryName(unsigned main, unsigned sub, QString* name) const
 {
-    return copyCategoryName(ConsoleNames::voiceSubCategoryName(main, sub), name);
+    return copyCategoryName(ConsoleNames_vst_kelta_keltb::voiceSubCategoryName(main, sub), name);
 }
 
 int NameQueries::voiceCategoryMediumName(unsigned main, QString* name) const
 {
-    return copyName(ConsoleNames::voiceCategoryMediumName(main), name);
+    return copyName(ConsoleNames_vst_kelta_keltb::voiceCategoryMediumName(main), name);
 }
 
 int NameQueries::voiceCategoryShortName(unsigned main, QString* name) const
 {
-    return copyName(ConsoleNames::voiceCategoryShortName(main), name);
+    return copyName(ConsoleNames_vst_kelta_keltb::voiceCategoryShortName(main), name);
 }
 
 int NameQueries::arpeggioBankName(unsigned bank, QString* name) const
 {
-    return copyName(ConsoleNames::arpeggioBankName(bank), name);
+    return copyName(ConsoleNames_vst_kelta_keltb::arpeggioBankName(bank), name);
 }
 
 int NameQueries::arpeggioCategoryName(unsigned category, QString* name) const
 {
-    return copyName(ConsoleNames::arpeggioCategoryName(category), name);
+    return copyName(ConsoleNames_vst_kelta_keltb::arpeggioCategoryName(category), name);
 }
 
 int NameQueries::arpeggioSubCategoryName(unsigned category, unsigned sub, QString* name) const
 {
-    return copyName(ConsoleNames::arpeggioSubCategoryName(category, sub), name);
+    return copyName(ConsoleNames_vst_kelta_keltb::arpeggioSubCategoryName(category, sub), name);
 }
 
 int NameQueries::waveBankName(unsigned bank, QString* name) const
 {
-    return copyName(ConsoleNames::waveBankName(bank), name);
+    return copyName(ConsoleNames_vst_kelta_keltb::waveBankName(bank), name);
 }
 
 int NameQueries::waveCategoryName(unsigned category, QString* name) const
 {
-    return copyName(ConsoleNames::waveCategoryName(category), name);
+    return copyName(ConsoleNames_vst_kelta_keltb::waveCategoryName(category), name);
 }
 
 bool NameQueries::voiceNumber(unsigned bank, unsigned program, unsigned& number)
 {
-    const VoiceBank::BankInfo* info = VoiceBank::bankInfo(static_cast<int>(bank));
+    const VoiceBank_vst_kelta_keltb::BankInfo* info =
+        VoiceBank_vst_kelta_keltb::bankInfo(static_cast<int>(bank));
     if (info == nullptr)
         return false;
-    number = VoiceBank::contentNumber(info->msb, info->lsb, static_cast<int>(program));
+    number = VoiceBank_vst_kelta_keltb::contentNumber(info->msb, info->lsb, static_cast<int>(program));
     return true;
 }
 
@@ -153,8 +155,9 @@ int NameQueries::voiceList(QMap<unsigned, QMap<unsigned, QString>>& list) const
         return MemAPI_Success;
     bool const voiceMode = m_host.isVoiceMode();
     for (const auto& [number, name] : catalog->voiceList()) {
-        std::optional<VoiceBank::Bank> const bank = VoiceBank::bankFromMsbLsb(number >> 16 & 0xFF, number >> 8 & 0xFF);
-        if (!bank || (voiceMode && *bank == VoiceBank::MV))
+        std::optional<VoiceBank_vst_kelta_keltb::Bank> const bank =
+            VoiceBank_vst_kelta_keltb::bankFromMsbLsb(number >> 16 & 0xFF, number >> 8 & 0xFF);
+        if (!bank || (voiceMode && *bank == VoiceBank_vst_kelta_keltb::MV))
             continue;
         list[static_cast<unsigned>(*bank)].insert(number & 0xFF, trimmed(name));
     }
@@ -221,4 +224,4 @@ int NameQueries::clearAllVoiceFavoritesFlag()
     return cleared ? MemAPI_Success : MemAPI_Failure;
 }
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QString>
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 class ContentCatalog;
 
@@ -72,4 +72,4 @@ private:
     NamesHost& m_host;
 };
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

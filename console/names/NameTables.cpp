@@ -3,7 +3,7 @@
 #include <array>
 #include <iterator>
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 namespace {
 
@@ -123,4 +123,4 @@ const char* waveCategoryName(unsigned category)
     return nameAt(waveCategories, category);
 }
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -3,7 +3,7 @@
 // The fixed name tables of voice categories, arpeggio banks and categories,
 // and wave banks and categories. Each lookup answers null for an index out
 // of range; an empty entry is "".
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 inline constexpr unsigned kVoiceCategories = 18;
 inline constexpr unsigned kVoiceSubCategories = 6;
@@ -19,4 +19,4 @@ const char* arpeggioSubCategoryName(unsigned category, unsigned sub);
 const char* waveBankName(unsigned bank);
 const char* waveCategoryName(unsigned category);
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

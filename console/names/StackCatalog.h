@@ -4,7 +4,7 @@
 #include "console/names/ModelFavoriteMirror.h"
 #include "console/names/WorkContentSource.h"
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 // The content catalogue over one server stack: its content work and the
 // additional model that mirrors favourite marks to the instrument. `owner`
@@ -22,4 +22,4 @@ struct StackCatalog {
     ContentCatalog catalog;
 };
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -2,7 +2,7 @@
 
 #include "servers/contsrv/clients/Work.h"
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 using namespace ContSrv_vst_kelta_keltb;
 
@@ -27,4 +27,4 @@ uint32_t WorkContentSource::setFavoriteFlag(uint32_t type, uint32_t number, bool
                                          rewrite);
 }
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

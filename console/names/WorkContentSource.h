@@ -7,7 +7,7 @@ namespace ContSrv_vst_kelta_keltb {
 class Work;
 }
 
-namespace ConsoleNames {
+namespace ConsoleNames_vst_kelta_keltb {
 
 // The catalogue's content source: the content work of the server stack.
 class CONSOLE_EXPORT WorkContentSource : public ContentSource {
@@ -23,4 +23,4 @@ private:
     ContSrv_vst_kelta_keltb::Work& m_work;
 };
 
-} // namespace ConsoleNames
+} // namespace ConsoleNames_vst_kelta_keltb

@@ -174,8 +174,8 @@ CPortList CMidiPortNameManager::systemPorts(const TMIDIPortList& records, const 
 CPortList CMidiPortNameManager::hostOutPorts() const
 {
     CPortList ports;
-    if (const VSTiMidiPort::MidiOutPortList* host = m_host.midiOutPortList())
-        for (const VSTiMidiPort::MidiOutPortInfo& port : *host)
+    if (const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* host = m_host.midiOutPortList())
+        for (const VSTiMidiPort_vst_kelta_keltb::MidiOutPortInfo& port : *host)
             ports.append({QString::fromStdString(port.name), QUuid(),
                           QString::fromLatin1(port.identifier.data(), qsizetype(port.identifier.size()))});
     return ports;

@@ -58,9 +58,15 @@ private:
     // PortNameHost, HostAudioPortsHost, MidiPortPreferencesHost
     Transport_vst_kelta_keltb::IMIDIPortAccessor* portAccessor() const override;
     int vstHostType() const override { return m_host.vstHostType(); }
-    const VSTiMidiPort::MidiOutPortList* midiOutPortList() const override { return m_host.midiOutPortList(); }
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* midiOutPortList() const override
+    {
+        return m_host.midiOutPortList();
+    }
     bool hasHostConnection() const override { return m_host.hasHostConnection(); }
-    const VSTiAudioPort::AudioPortList* audioPortList() const override { return m_host.audioPortList(); }
+    const VSTiAudioPort_vst_kelta_keltb::AudioPortList* audioPortList() const override
+    {
+        return m_host.audioPortList();
+    }
     void setAudioPortList(const char* const* identifiers) override { m_host.setAudioPortList(identifiers); }
     bool isAudioPortConnectNecessaryHost() const override { return m_host.isAudioPortConnectNecessaryHost(); }
     PortPreferences* prefs() const override;

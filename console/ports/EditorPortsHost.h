@@ -27,9 +27,9 @@ public:
     // The host connection's port operations; without a connection the lists
     // are null and the settings go nowhere.
     virtual bool hasHostConnection() const = 0;
-    virtual const VSTiMidiPort::MidiOutPortList* midiOutPortList() const = 0;
+    virtual const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* midiOutPortList() const = 0;
     virtual void setMidiOutPort(const char* identifier) = 0;
-    virtual const VSTiAudioPort::AudioPortList* audioPortList() const = 0;
+    virtual const VSTiAudioPort_vst_kelta_keltb::AudioPortList* audioPortList() const = 0;
     virtual void setAudioPortList(const char* const* identifiers) = 0;
     virtual bool isAudioPortConnectNecessaryHost() const = 0;
     // The memory API's Qt object exists.

@@ -5,8 +5,8 @@
 
 namespace Console_vst_kelta_keltb {
 
-using VSTiAudioPort::AudioPortInfo;
-using VSTiAudioPort::AudioPortList;
+using VSTiAudioPort_vst_kelta_keltb::AudioPortInfo;
+using VSTiAudioPort_vst_kelta_keltb::AudioPortList;
 
 namespace {
 

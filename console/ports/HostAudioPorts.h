@@ -12,7 +12,7 @@
 
 namespace Console_vst_kelta_keltb {
 
-using AudioPortSlots = std::array<VSTiAudioPort::AudioPortInfo, 4>;
+using AudioPortSlots = std::array<VSTiAudioPort_vst_kelta_keltb::AudioPortInfo, 4>;
 
 // Sort order of host audio port names: the instrument's ports first, by
 // device number, ports 3 and 4 of a device before 1 and 2, then the others
@@ -22,7 +22,7 @@ CONSOLE_EXPORT int compareAudioPort(const QString& a, const QString& b);
 CONSOLE_EXPORT bool isMyAudioPort(const char* name);
 // Index in the host list of the port stored as `identifier`: exact, else by
 // key (the last "|" section with a trailing " - <n>" read as " <n>"); -1.
-CONSOLE_EXPORT int getAudioInputPortFromIdentifier(const VSTiAudioPort::AudioPortList* list,
+CONSOLE_EXPORT int getAudioInputPortFromIdentifier(const VSTiAudioPort_vst_kelta_keltb::AudioPortList* list,
                                                    const QString& identifier);
 
 // What the audio ports need of the memory API.
@@ -31,7 +31,7 @@ public:
     // Whether a host connection is registered.
     virtual bool hasHostConnection() const = 0;
     // The host's audio input ports; null without a host connection.
-    virtual const VSTiAudioPort::AudioPortList* audioPortList() const = 0;
+    virtual const VSTiAudioPort_vst_kelta_keltb::AudioPortList* audioPortList() const = 0;
     // Connects the plug-in's four audio inputs ("" for none).
     virtual void setAudioPortList(const char* const* identifiers) = 0;
     // False when the host needs no audio-port connection for the plug-in.
@@ -54,12 +54,14 @@ public:
 
     // "Not Assigned" then the host's ports in the order of compareAudioPort;
     // empty for a null list.
-    QList<VSTiAudioPort::AudioPortInfo> getSortedAudioPortList(const VSTiAudioPort::AudioPortList* list) const;
+    QList<VSTiAudioPort_vst_kelta_keltb::AudioPortInfo>
+    getSortedAudioPortList(const VSTiAudioPort_vst_kelta_keltb::AudioPortList* list) const;
     // Fills the inputs for the device of the first sorted port: its ports 3
     // and 4 (else 1 and 2) in inputs 0 and 1, "Not Assigned" elsewhere. 0 when
     // a slot was assigned, 1 when none, 0x80000008 without ports besides
     // "Not Assigned" or without preferences (inputs untouched).
-    int getAudioPortAutoSetList(const QList<VSTiAudioPort::AudioPortInfo>& sorted, AudioPortSlots* inputs) const;
+    int getAudioPortAutoSetList(const QList<VSTiAudioPort_vst_kelta_keltb::AudioPortInfo>& sorted,
+                                AudioPortSlots* inputs) const;
     // True when the host needs no connection, or a stored item names a port
     // the host offers.
     bool isAudioPortConnection() const;
@@ -78,7 +80,7 @@ private:
 
     // The host identifier of each stored input, "" for an empty item or a
     // port the host does not offer.
-    static InputIdentifiers storedInputs(const VSTiAudioPort::AudioPortList& list,
+    static InputIdentifiers storedInputs(const VSTiAudioPort_vst_kelta_keltb::AudioPortList& list,
                                          const PortPreferences& prefs);
     void connectInputs(const InputIdentifiers& identifiers);
 

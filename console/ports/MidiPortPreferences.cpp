@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kNoPreferences = int(0x80000008);
 
-namespace EditFlag = ConsoleAddresses::EditFlag;
-namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+namespace SystemParam8 = ConsoleAddresses_vst_kelta_keltb::Block::SystemParam8;
 
 const PortPattern& incompletePortName()
 {

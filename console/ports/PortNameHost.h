@@ -18,7 +18,7 @@ public:
     virtual int vstHostType() const = 0;
     // The host's MIDI outputs of the plug-in; null without a host connection.
     // Valid until the next call.
-    virtual const VSTiMidiPort::MidiOutPortList* midiOutPortList() const = 0;
+    virtual const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* midiOutPortList() const = 0;
 
 protected:
     ~PortNameHost() = default;

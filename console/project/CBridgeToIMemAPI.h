@@ -41,8 +41,8 @@ public:
     virtual bool MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
                                        bool channelMessage) const = 0;
     // To the memory API's Qt object; nothing without one.
-    virtual void emitBulkError(Bulk::Error error) = 0;
-    virtual void emitBulkTypeChange(Bulk::BulkType kind) = 0;
+    virtual void emitBulkError(Bulk_vst_kelta_keltb::Error error) = 0;
+    virtual void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) = 0;
     // The editor is online and ready ("00kEditorState/kOnline" reads 2).
     virtual bool isOnline() const = 0;
     virtual bool isBulkTransmitting() const = 0;

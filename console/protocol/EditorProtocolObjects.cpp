@@ -13,7 +13,7 @@
 
 #include <mutex>
 
-namespace ConsoleProtocol {
+namespace ConsoleProtocol_vst_kelta_keltb {
 
 using namespace J7REditorMidi_vst_kelta_keltb;
 
@@ -199,7 +199,7 @@ CSynchronousBulkSender* EditorProtocolObjects::synchronousBulkSender() const
     return m_sync.get() != nullptr ? m_sync.get()->bulkSender() : nullptr;
 }
 
-void EditorProtocolObjects::startAutoSync(const ConsoleSync::AutoSyncOptions& options)
+void EditorProtocolObjects::startAutoSync(const ConsoleSync_vst_kelta_keltb::AutoSyncOptions& options)
 {
     if (SyncObjects* sync = m_sync.get())
         sync->startAutoSync(options);
@@ -223,4 +223,4 @@ void EditorProtocolObjects::bulkEnded(bool complete)
         sync->bulkEnded(complete);
 }
 
-} // namespace ConsoleProtocol
+} // namespace ConsoleProtocol_vst_kelta_keltb

@@ -19,7 +19,7 @@ class CPreMidiReceiveThread;
 class SyncObjects;
 } // namespace J7REditorMidi_vst_kelta_keltb
 
-namespace ConsoleProtocol {
+namespace ConsoleProtocol_vst_kelta_keltb {
 
 // The watchdog periods of the identity handshake and the total recall's
 // bounds (tests shorten them).
@@ -50,7 +50,7 @@ struct ProtocolPeriods {
 // Teardown is the members' order: every thread stops and is joined before
 // the objects it uses go, and what threads holding the memory API's mutex
 // reach goes under that mutex.
-class CONSOLE_EXPORT EditorProtocolObjects : public ConsoleStartup::ProtocolObjects {
+class CONSOLE_EXPORT EditorProtocolObjects : public ConsoleStartup_vst_kelta_keltb::ProtocolObjects {
 public:
     // Without a synchronisation port there are no synchronisation managers,
     // total recall or synchronous bulk sender.
@@ -84,7 +84,7 @@ public:
     J7REditorMidi_vst_kelta_keltb::CTotalRecall* totalRecall() const override;
     J7REditorMidi_vst_kelta_keltb::CSynchronousBulkSender* synchronousBulkSender() const override;
     bool hasAutoSyncManager() const override { return autoSyncManager() != nullptr; }
-    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override;
+    void startAutoSync(const ConsoleSync_vst_kelta_keltb::AutoSyncOptions& options) override;
     bool abortSynchronisation() override;
     int startSynchronousBulkSend() override;
     void bulkEnded(bool complete) override;
@@ -164,4 +164,4 @@ private:
     ReceiveThreads m_threads;
 };
 
-} // namespace ConsoleProtocol
+} // namespace ConsoleProtocol_vst_kelta_keltb

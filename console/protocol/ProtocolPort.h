@@ -10,7 +10,7 @@ namespace Console_vst_kelta_keltb {
 class EditorPortsHost;
 }
 
-namespace ConsoleProtocol {
+namespace ConsoleProtocol_vst_kelta_keltb {
 
 // What the receive side and the identity request need of the memory API,
 // in one object: the receive dispatcher's port and the identity port
@@ -31,4 +31,4 @@ public:
     virtual Console_vst_kelta_keltb::EditorPortsHost* portsHost() { return nullptr; }
 };
 
-} // namespace ConsoleProtocol
+} // namespace ConsoleProtocol_vst_kelta_keltb

@@ -6,7 +6,7 @@ class EditorDocument;
 
 // What the Qt object's document hooks need of the memory API: its editor
 // document and the steps around loading one by path.
-class J7RDocumentHost {
+class J7RDocumentHost_vst_kelta_keltb {
 public:
     virtual Console_vst_kelta_keltb::EditorDocument& document() = 0;
     // The standalone host (host type 1).
@@ -17,5 +17,5 @@ public:
     virtual int openSyncDialog() = 0;
 
 protected:
-    ~J7RDocumentHost() = default;
+    ~J7RDocumentHost_vst_kelta_keltb() = default;
 };

@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QTimer>
 
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using Console_vst_kelta_keltb::EditorDocument;
 using MemAPI_vst_kelta_keltb::IMemAPI;
 
@@ -23,8 +23,9 @@ constexpr unsigned int AllBits = 0xFFFFFFFF;
 
 } // namespace
 
-J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
-                                                       J7RQObjectHost& host, WatchdogPeriods periods)
+J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(
+    ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
+    J7RQObjectHost_vst_kelta_keltb& host, WatchdogPeriods_vst_kelta_keltb periods)
     : ModelService_vst_kelta_keltb::ModelServiceQObject(memapi), m_host(host), m_periods(periods),
       m_heartBeatTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.heartbeatMs)),
       m_bulkTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkMs))
@@ -185,7 +186,7 @@ void J7RQObject_vst_kelta_keltb::emitNoteOff(int channel, int key, int velocity)
     emit noteOff(channel, key, velocity);
 }
 
-void J7RQObject_vst_kelta_keltb::emitBulkError(Bulk::Error error)
+void J7RQObject_vst_kelta_keltb::emitBulkError(Bulk_vst_kelta_keltb::Error error)
 {
     m_host.emitBulkError(error);
 }

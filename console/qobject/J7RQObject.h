@@ -14,8 +14,8 @@
 #include <memory>
 
 class CTimerThread_vst_kelta_keltb;
-class J7RDocumentHost;
-class J7RQObjectHost;
+class J7RDocumentHost_vst_kelta_keltb;
+class J7RQObjectHost_vst_kelta_keltb;
 class QTimer;
 class QWidget;
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -36,8 +36,9 @@ class ActiveSenseRequest;
 class CONSOLE_EXPORT J7RQObject_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceQObject {
     Q_OBJECT
 public:
-    J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi, J7RQObjectHost& host,
-                               WatchdogPeriods periods = {});
+    J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
+                               J7RQObjectHost_vst_kelta_keltb& host,
+                               WatchdogPeriods_vst_kelta_keltb periods = {});
     // Stops and deletes both timer threads and the active-sense probe.
     ~J7RQObject_vst_kelta_keltb() override;
 
@@ -49,7 +50,7 @@ public:
     // while the lock the probe takes still exists.
     void stopActiveSense();
 
-    // The memory API's answer (see J7RQObjectHost::eventFilter).
+    // The memory API's answer (see J7RQObjectHost_vst_kelta_keltb::eventFilter).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // A heartbeat from the instrument: the watch starts over.
@@ -65,7 +66,7 @@ public:
     void emitNoteOff(int channel, int key, int velocity);
 
     // Reports a bulk error through the memory API's bulk reports.
-    void emitBulkError(Bulk::Error error);
+    void emitBulkError(Bulk_vst_kelta_keltb::Error error);
 
     // Undo: (re)starts the grouping interval of key and wheel edits, half
     // the text cursor's flash time plus 1 ms (the timer exists once
@@ -83,7 +84,7 @@ public:
     // --- Editor document (J7RQObjectDocument.cpp) ---------------------------
     // Kind 0 is the editor document file (".V4E"), registered at construction.
     // Without a document host every document hook fails (0x80000008).
-    void setDocumentHost(J7RDocumentHost* host) { m_documentHost = host; }
+    void setDocumentHost(J7RDocumentHost_vst_kelta_keltb* host) { m_documentHost = host; }
     int DSL_newSession() override;
     int DSL_saveViaStream(QDataStream& stream, int kind) override;
     int DSL_loadViaStream(QDataStream& stream, int kind) override;
@@ -105,9 +106,9 @@ signals:
     void setWindowTitleWithFileName(QString fileName);
     // Bulk transfers: the kind of the block in progress, the progress, an
     // error and the end (complete or not).
-    void bulkTypeChange(Bulk::BulkType type);
+    void bulkTypeChange(Bulk_vst_kelta_keltb::BulkType type);
     void bulkProgress(int percent);
-    void bulkError(Bulk::Error error);
+    void bulkError(Bulk_vst_kelta_keltb::Error error);
     void bulkEnd(bool complete);
     // The synchronisation dialog was opened for an automatic start, or an
     // open one is to start again; a synchronisation without editor window.
@@ -157,9 +158,9 @@ private:
     // The parent of the editor shell's main widget; null without one.
     QWidget* mainWidgetParent() const;
 
-    J7RQObjectHost& m_host;
-    WatchdogPeriods m_periods;
-    J7RDocumentHost* m_documentHost = nullptr;
+    J7RQObjectHost_vst_kelta_keltb& m_host;
+    WatchdogPeriods_vst_kelta_keltb m_periods;
+    J7RDocumentHost_vst_kelta_keltb* m_documentHost = nullptr;
     QTimer* m_undoTimer = nullptr;
     std::unique_ptr<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest> m_activeSense;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;

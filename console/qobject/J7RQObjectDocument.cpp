@@ -24,7 +24,7 @@ using QtOptServer_vst_kelta_keltb::TMarshallEvent;
 
 namespace {
 
-namespace EditFlag = ConsoleAddresses::EditFlag;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
 using Console_vst_kelta_keltb::EditorDocument;
 constexpr int DocumentKind = EditorDocument::DocumentKind;
 constexpr QLatin1String DocumentExtension = EditorDocument::DocumentExtension;

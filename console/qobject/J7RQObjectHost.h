@@ -10,7 +10,7 @@ class IdentityPort;
 // What the memory API's Qt object needs of its memory API beyond the
 // model service: the online state's side effects, the note callbacks and
 // the synchronisation state.
-class J7RQObjectHost {
+class J7RQObjectHost_vst_kelta_keltb {
 public:
     // Takes the editor from "online and ready" to "online"; 0.
     virtual int MAPI_changeOffline() = 0;
@@ -40,5 +40,5 @@ public:
     virtual void MAPI_doPortRescan() = 0;
 
 protected:
-    ~J7RQObjectHost() = default;
+    ~J7RQObjectHost_vst_kelta_keltb() = default;
 };

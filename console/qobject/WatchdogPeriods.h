@@ -6,7 +6,7 @@
 // a restart. The active-sense probe asks the instrument for an answer
 // every probe period. The port rescan runs this long after another
 // instance gave its ports up.
-struct WatchdogPeriods {
+struct WatchdogPeriods_vst_kelta_keltb {
     int heartbeatMs = 10000;
     int bulkMs = 20000;
     int activeSenseMs = 500;

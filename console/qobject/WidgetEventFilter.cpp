@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-namespace ConsoleQObject {
+namespace ConsoleQObject_vst_kelta_keltb {
 
 namespace {
 
@@ -140,4 +140,4 @@ void WidgetEventFilter::settle(QObject* watched, TMemProxy& proxy)
     m_pendingProxy = nullptr;
 }
 
-} // namespace ConsoleQObject
+} // namespace ConsoleQObject_vst_kelta_keltb

@@ -18,7 +18,7 @@ namespace Console_vst_kelta_keltb {
 class UndoHistory;
 }
 
-namespace ConsoleQObject {
+namespace ConsoleQObject_vst_kelta_keltb {
 
 using TMemProxy = MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb;
 
@@ -84,4 +84,4 @@ private:
     const TMemProxy* m_pendingProxy = nullptr;
 };
 
-} // namespace ConsoleQObject
+} // namespace ConsoleQObject_vst_kelta_keltb

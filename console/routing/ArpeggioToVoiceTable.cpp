@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace ConsoleRouting {
+namespace ConsoleRouting_vst_kelta_keltb {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::optional<ArpeggioVoice> voiceOfArpeggioType(int type)
     return table[type - 1];
 }
 
-} // namespace ConsoleRouting
+} // namespace ConsoleRouting_vst_kelta_keltb

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-namespace ConsoleRouting {
+namespace ConsoleRouting_vst_kelta_keltb {
 
 // The voice that an arpeggio type calls up: bank select MSB and LSB and the
 // program number 1 to 128; 255 in any field names no voice.
@@ -34,4 +34,4 @@ CONSOLE_EXPORT std::span<const ArpeggioVoice> arpeggioToVoiceTable();
 // kArpeggioTypeCount or an entry that names no voice.
 CONSOLE_EXPORT std::optional<ArpeggioVoice> voiceOfArpeggioType(int type);
 
-} // namespace ConsoleRouting
+} // namespace ConsoleRouting_vst_kelta_keltb

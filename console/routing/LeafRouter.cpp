@@ -4,44 +4,44 @@
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/routing/ArpeggioToVoiceTable.h"
 
-namespace ConsoleRouting {
+namespace ConsoleRouting_vst_kelta_keltb {
 
 namespace {
 
-namespace EditFlag = ConsoleAddresses::EditFlag;
-namespace EditorState = ConsoleAddresses::EditorState;
+namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
-namespace SystemParam8 = ConsoleAddresses::Block::SystemParam8;
-namespace SystemVoicePartParam8 = ConsoleAddresses::Block::SystemVoicePartParam8;
-namespace PartSoloParam8 = ConsoleAddresses::Block::PartSoloParam8;
-namespace PartMuteParam8 = ConsoleAddresses::Block::PartMuteParam8;
-namespace MultiCommonParam8 = ConsoleAddresses::Block::MultiCommonParam8;
-namespace MultiReverbParam8 = ConsoleAddresses::Block::MultiReverbParam8;
-namespace MultiReverbParam16 = ConsoleAddresses::Block::MultiReverbParam16;
-namespace MultiChorusParam8 = ConsoleAddresses::Block::MultiChorusParam8;
-namespace MultiChorusParam16 = ConsoleAddresses::Block::MultiChorusParam16;
-namespace MultiInsertionBlockParam16 = ConsoleAddresses::Block::MultiInsertionBlockParam16;
-namespace MultiMasterEqParam8 = ConsoleAddresses::Block::MultiMasterEqParam8;
-namespace MultiMasterEffectParam8 = ConsoleAddresses::Block::MultiMasterEffectParam8;
-namespace MultiMasterEffectParam16 = ConsoleAddresses::Block::MultiMasterEffectParam16;
-namespace MultiPartVoice = ConsoleAddresses::Block::MultiPartVoice;
-namespace MultiPartEqParam8 = ConsoleAddresses::Block::MultiPartEqParam8;
-namespace MultiPartParam8 = ConsoleAddresses::Block::MultiPartParam8;
-namespace MultiAudioInputPartParam8 = ConsoleAddresses::Block::MultiAudioInputPartParam8;
-namespace ArpeggioCommonParam8 = ConsoleAddresses::Block::ArpeggioCommonParam8;
-namespace ArpeggioCommonParam16 = ConsoleAddresses::Block::ArpeggioCommonParam16;
-namespace ArpeggioPartParam8 = ConsoleAddresses::Block::ArpeggioPartParam8;
-namespace ArpeggioPartParam16 = ConsoleAddresses::Block::ArpeggioPartParam16;
-namespace ArpeggioCommonFlagParam8 = ConsoleAddresses::Block::ArpeggioCommonFlagParam8;
-namespace ArpeggioPartFlagParam8 = ConsoleAddresses::Block::ArpeggioPartFlagParam8;
-namespace VoiceCommon = ConsoleAddresses::Block::VoiceCommon;
-namespace VoiceCommonParam8 = ConsoleAddresses::Block::VoiceCommonParam8;
+namespace SystemParam8 = ConsoleAddresses_vst_kelta_keltb::Block::SystemParam8;
+namespace SystemVoicePartParam8 = ConsoleAddresses_vst_kelta_keltb::Block::SystemVoicePartParam8;
+namespace PartSoloParam8 = ConsoleAddresses_vst_kelta_keltb::Block::PartSoloParam8;
+namespace PartMuteParam8 = ConsoleAddresses_vst_kelta_keltb::Block::PartMuteParam8;
+namespace MultiCommonParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiCommonParam8;
+namespace MultiReverbParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiReverbParam8;
+namespace MultiReverbParam16 = ConsoleAddresses_vst_kelta_keltb::Block::MultiReverbParam16;
+namespace MultiChorusParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiChorusParam8;
+namespace MultiChorusParam16 = ConsoleAddresses_vst_kelta_keltb::Block::MultiChorusParam16;
+namespace MultiInsertionBlockParam16 = ConsoleAddresses_vst_kelta_keltb::Block::MultiInsertionBlockParam16;
+namespace MultiMasterEqParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiMasterEqParam8;
+namespace MultiMasterEffectParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiMasterEffectParam8;
+namespace MultiMasterEffectParam16 = ConsoleAddresses_vst_kelta_keltb::Block::MultiMasterEffectParam16;
+namespace MultiPartVoice = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice;
+namespace MultiPartEqParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartEqParam8;
+namespace MultiPartParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartParam8;
+namespace MultiAudioInputPartParam8 = ConsoleAddresses_vst_kelta_keltb::Block::MultiAudioInputPartParam8;
+namespace ArpeggioCommonParam8 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioCommonParam8;
+namespace ArpeggioCommonParam16 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioCommonParam16;
+namespace ArpeggioPartParam8 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioPartParam8;
+namespace ArpeggioPartParam16 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioPartParam16;
+namespace ArpeggioCommonFlagParam8 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioCommonFlagParam8;
+namespace ArpeggioPartFlagParam8 = ConsoleAddresses_vst_kelta_keltb::Block::ArpeggioPartFlagParam8;
+namespace VoiceCommon = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon;
+namespace VoiceCommonParam8 = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommonParam8;
 
-using ConsoleAddresses::kParts;
+using ConsoleAddresses_vst_kelta_keltb::kParts;
 
 bool isPart(int part)
 {
-    return ConsoleAddresses::partChannels.holds(part);
+    return ConsoleAddresses_vst_kelta_keltb::partChannels.holds(part);
 }
 
 // The midi-out settings of part 1's arpeggio, stored with the system in voice mode.
@@ -105,7 +105,8 @@ private:
 
 } // namespace
 
-LeafRouter::LeafRouter(RoutingHost& host, const ConsoleAddresses::InstrumentAddressTables& tables,
+LeafRouter::LeafRouter(RoutingHost& host,
+                       const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables,
                        std::function<Clock::time_point()> now)
     : m_host(host), m_tables(tables), m_now(std::move(now))
 {
@@ -197,11 +198,11 @@ void LeafRouter::editFlags(const Address& a, const TMemLeaf& untranslated, bool 
                 raise(EditFlag::kVST);
             raise(EditFlag::kGlobal);
         }
-    } else if (ConsoleAddresses::userElements.holds(a.element)) {
+    } else if (ConsoleAddresses_vst_kelta_keltb::userElements.holds(a.element)) {
         raise(EditFlag::kAll);
         if (!isBusy())
             raise(EditFlag::kVST);
-        if (ConsoleAddresses::multiElements.holds(a.element)) {
+        if (ConsoleAddresses_vst_kelta_keltb::multiElements.holds(a.element)) {
             if (!m_voiceMode)
                 raise(EditFlag::kMulti);
             else if (isGlobalInVoiceMode(a, translated))
@@ -322,4 +323,4 @@ TMemLeaf LeafRouter::leafFromAddress(short element, short param, short channel) 
     return leaf;
 }
 
-} // namespace ConsoleRouting
+} // namespace ConsoleRouting_vst_kelta_keltb

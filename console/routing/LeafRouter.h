@@ -10,11 +10,11 @@
 #include <functional>
 #include <optional>
 
-namespace ConsoleAddresses {
+namespace ConsoleAddresses_vst_kelta_keltb {
 class InstrumentAddressTables;
 }
 
-namespace ConsoleRouting {
+namespace ConsoleRouting_vst_kelta_keltb {
 
 // The instrument's side of every model change: from the model service's
 // updaters (updateLeaf, initializeLeaves) and from inside values
@@ -34,7 +34,7 @@ public:
     // change reported by the instrument is taken as its echo.
     static constexpr std::chrono::milliseconds kEchoWindow{5000};
 
-    LeafRouter(RoutingHost& host, const ConsoleAddresses::InstrumentAddressTables& tables,
+    LeafRouter(RoutingHost& host, const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables,
                std::function<Clock::time_point()> now = Clock::now);
 
     void updateLeaf(void* part, int index);
@@ -72,7 +72,7 @@ private:
     void applyArpeggioType(int part, int type);
 
     RoutingHost& m_host;
-    const ConsoleAddresses::InstrumentAddressTables& m_tables;
+    const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& m_tables;
     std::function<Clock::time_point()> m_now;
     std::atomic<bool> m_voiceMode{false};
     std::atomic<bool> m_typeChangeHandling{true};
@@ -80,7 +80,7 @@ private:
     std::atomic<bool> m_documentLoading{false};
     std::atomic<bool> m_modeChanging{false};
     std::atomic<bool> m_editorDataInitializing{false};
-    std::array<std::optional<Clock::time_point>, ConsoleAddresses::kParts> m_voiceChangeTimes;
+    std::array<std::optional<Clock::time_point>, ConsoleAddresses_vst_kelta_keltb::kParts> m_voiceChangeTimes;
 };
 
-} // namespace ConsoleRouting
+} // namespace ConsoleRouting_vst_kelta_keltb

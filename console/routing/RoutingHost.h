@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace ConsoleRouting {
+namespace ConsoleRouting_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::IMemAPI;
 using MemAPI_vst_kelta_keltb::TMemLeaf;
@@ -55,4 +55,4 @@ protected:
     ~RoutingHost() = default;
 };
 
-} // namespace ConsoleRouting
+} // namespace ConsoleRouting_vst_kelta_keltb

@@ -18,7 +18,8 @@ constexpr unsigned int LengthPrefixOffset = MemoryHolder::Header_Size;
 
 } // namespace
 
-CEditorSendMessage_vst_kelta_keltb::CEditorSendMessage_vst_kelta_keltb(const ConsoleStartup::EditorOutput& output)
+CEditorSendMessage_vst_kelta_keltb::CEditorSendMessage_vst_kelta_keltb(
+    const ConsoleStartup_vst_kelta_keltb::EditorOutput& output)
     : m_output(output)
 {
 }

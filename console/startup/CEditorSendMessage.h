@@ -14,7 +14,7 @@
 // API's lock.
 class CONSOLE_EXPORT CEditorSendMessage_vst_kelta_keltb : public CMA_vst_kelta_keltb::SendMessageBridge {
 public:
-    explicit CEditorSendMessage_vst_kelta_keltb(const ConsoleStartup::EditorOutput& output);
+    explicit CEditorSendMessage_vst_kelta_keltb(const ConsoleStartup_vst_kelta_keltb::EditorOutput& output);
     ~CEditorSendMessage_vst_kelta_keltb() override;
 
     void sendMIDIChannelMessage(EvtSrv_vst_kelta_keltb::MemoryHolder& message, uint16_t part) override;
@@ -24,6 +24,6 @@ public:
 private:
     bool send(const EvtSrv_vst_kelta_keltb::MemoryHolder& message);
 
-    const ConsoleStartup::EditorOutput& m_output;
+    const ConsoleStartup_vst_kelta_keltb::EditorOutput& m_output;
 };
 using CEditorSendMessage = CEditorSendMessage_vst_kelta_keltb;

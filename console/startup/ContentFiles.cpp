@@ -2,7 +2,7 @@
 
 #include "servers/contsrv/files/File.h"
 
-namespace ConsoleStartup {
+namespace ConsoleStartup_vst_kelta_keltb {
 
 using ContSrv_vst_kelta_keltb::File;
 
@@ -17,4 +17,4 @@ bool removeContents(const std::string& path)
     return File::remove(path.c_str());
 }
 
-} // namespace ConsoleStartup
+} // namespace ConsoleStartup_vst_kelta_keltb

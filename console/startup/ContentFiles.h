@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ConsoleStartup {
+namespace ConsoleStartup_vst_kelta_keltb {
 
 // Registers bytes as a file of the process-wide in-memory file store:
 // fixed, served read-only from the caller's bytes (which must outlive the
@@ -16,4 +16,4 @@ CONSOLE_EXPORT bool appendContents(const std::string& path, const char* data, ui
 // whose path begins with the text before it.
 CONSOLE_EXPORT bool removeContents(const std::string& path);
 
-} // namespace ConsoleStartup
+} // namespace ConsoleStartup_vst_kelta_keltb

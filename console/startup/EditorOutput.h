@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ConsoleStartup {
+namespace ConsoleStartup_vst_kelta_keltb {
 
 // What the send bridges need of the memory API: its connection state, its
 // MIDI output and its bulk error report.
@@ -18,4 +18,4 @@ protected:
     ~EditorOutput() = default;
 };
 
-} // namespace ConsoleStartup
+} // namespace ConsoleStartup_vst_kelta_keltb

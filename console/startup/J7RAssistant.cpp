@@ -40,26 +40,24 @@ private:
 
 } // namespace
 
-J7RAssistant_vst_kelta_keltb::J7RAssistant_vst_kelta_keltb(ModelServiceIMemAPI* memapi,
-                                                           const ConsoleStartup::EditorOutput& output,
-                                                           const std::string& presetPath,
-                                                           const std::string& userTemplatePath)
-    : ModelService_vst_kelta_keltb::ModelServiceAssistant(memapi), m_private(std::make_unique<J7RAssistantPrivate>(output, presetPath,
-                                                                                    userTemplatePath))
+J7RAssistant_vst_kelta_keltb::J7RAssistant_vst_kelta_keltb(
+    ModelServiceIMemAPI* memapi, const ConsoleStartup_vst_kelta_keltb::EditorOutput& output,
+    const std::string& presetPath, const std::string& userTemplatePath)
+    : ModelService_vst_kelta_keltb::ModelServiceAssistant(memapi),
+      m_private(std::make_unique<J7RAssistantPrivate_vst_kelta_keltb>(output, presetPath, userTemplatePath))
 {
-    ConsoleStartup::initializeSpareVoiceElements(hub()->getCoreModel());
-    ConsoleModes::changeModelMode(*hub(), StartMode,
-                                  [this](const ModelSrv_vst_kelta_keltb::ModelPart& node, const char* name) {
-                                      nameNode(&node, name);
-                                  });
-    ConsoleModes::unmuteAllParts(*hub()->getCoreModel().additional());
+    ConsoleStartup_vst_kelta_keltb::initializeSpareVoiceElements(hub()->getCoreModel());
+    ConsoleModes_vst_kelta_keltb::changeModelMode(
+        *hub(), StartMode,
+        [this](const ModelSrv_vst_kelta_keltb::ModelPart& node, const char* name) { nameNode(&node, name); });
+    ConsoleModes_vst_kelta_keltb::unmuteAllParts(*hub()->getCoreModel().additional());
 }
 
 J7RAssistant_vst_kelta_keltb::~J7RAssistant_vst_kelta_keltb() = default;
 
 void J7RAssistant_vst_kelta_keltb::initialize()
 {
-    ConsoleAddresses::assistantLUT(this, hub());
+    ConsoleAddresses_vst_kelta_keltb::assistantLUT(this, hub());
 }
 
 int J7RAssistant_vst_kelta_keltb::setCurrent(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, unsigned long value, bool force)
@@ -77,28 +75,29 @@ void J7RAssistant_vst_kelta_keltb::setString(const MemAPI_vst_kelta_keltb::TMemL
 bool J7RAssistant_vst_kelta_keltb::getNameFromValue(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf,
                                                     unsigned long value, std::string& name) const
 {
-    return ConsoleDisplay::effectTypeName(leaf, value, name) ||
+    return ConsoleDisplay_vst_kelta_keltb::effectTypeName(leaf, value, name) ||
            ModelService_vst_kelta_keltb::ModelServiceAssistant::getNameFromValue(leaf, value, name);
 }
 
 void J7RAssistant_vst_kelta_keltb::getParamName(const MemAPI_vst_kelta_keltb::TMemLeaf& leaf, std::string& name,
                                                 bool* enabled) const
 {
-    if (!ConsoleDisplay::blockParamName(leaf, name, enabled))
+    if (!ConsoleDisplay_vst_kelta_keltb::blockParamName(leaf, name, enabled))
         ModelService_vst_kelta_keltb::ModelServiceAssistant::getParamName(leaf, name, enabled);
 }
 
 void J7RAssistant_vst_kelta_keltb::getParamNodeName(void* node, std::string& name) const
 {
-    if (ConsoleDisplay::drumKeyNodeName(node, name))
+    if (ConsoleDisplay_vst_kelta_keltb::drumKeyNodeName(node, name))
         return;
-    ConsoleAddresses::InstrumentAddressTables* tables = ConsoleAddresses::instrumentTablesOf(memoryApi());
+    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables* tables =
+        ConsoleAddresses_vst_kelta_keltb::instrumentTablesOf(memoryApi());
     std::optional<const char*> const given = tables != nullptr ? tables->nodeName(node) : std::nullopt;
     if (given)
         name = *given;
     else
         ModelService_vst_kelta_keltb::ModelServiceAssistant::getParamNodeName(node, name);
-    name = ConsoleDisplay::pathNodeName(name);
+    name = ConsoleDisplay_vst_kelta_keltb::pathNodeName(name);
 }
 
 bool J7RAssistant_vst_kelta_keltb::receiveMIDI(int length, const void* data)
@@ -111,7 +110,8 @@ bool J7RAssistant_vst_kelta_keltb::receiveMIDI(int length, const void* data)
 
 void J7RAssistant_vst_kelta_keltb::nameNode(const void* node, const char* name)
 {
-    if (ConsoleAddresses::InstrumentAddressTables* tables = ConsoleAddresses::instrumentTablesOf(memoryApi()))
+    if (ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables* tables =
+            ConsoleAddresses_vst_kelta_keltb::instrumentTablesOf(memoryApi()))
         tables->setNodeName(node, name);
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 // The instrument's model-service assistant: it builds and owns the server
-// stack of one memory API (J7RAssistantPrivate) and the assistants of the
+// stack of one memory API (J7RAssistantPrivate_vst_kelta_keltb) and the assistants of the
 // memory API's jobs, storage and bulk transfers on it, registers the
 // parameter-address table, and takes received messages into the model.
 // Built, the model is in multi mode with every part unmuted and the spare
@@ -19,8 +19,8 @@
 class CONSOLE_EXPORT J7RAssistant_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceAssistant {
 public:
     J7RAssistant_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
-                                 const ConsoleStartup::EditorOutput& output, const std::string& presetPath,
-                                 const std::string& userTemplatePath);
+                                 const ConsoleStartup_vst_kelta_keltb::EditorOutput& output,
+                                 const std::string& presetPath, const std::string& userTemplatePath);
     ~J7RAssistant_vst_kelta_keltb() override;
 
     // Registers the parameter-address table with the memory API.
@@ -54,6 +54,6 @@ private:
     // Gives a node of the model its display name in the memory API's tables.
     void nameNode(const void* node, const char* name);
 
-    std::unique_ptr<J7RAssistantPrivate> m_private;
+    std::unique_ptr<J7RAssistantPrivate_vst_kelta_keltb> m_private;
 };
 using J7RAssistant = J7RAssistant_vst_kelta_keltb;

@@ -24,8 +24,9 @@ constexpr uint8_t StationKeyboardType = 1;
 
 } // namespace
 
-J7RAssistantPrivate::J7RAssistantPrivate(const ConsoleStartup::EditorOutput& output, const std::string& presetPath,
-                                         const std::string& userTemplatePath)
+J7RAssistantPrivate_vst_kelta_keltb::J7RAssistantPrivate_vst_kelta_keltb(
+    const ConsoleStartup_vst_kelta_keltb::EditorOutput& output, const std::string& presetPath,
+    const std::string& userTemplatePath)
     : m_sendBridge(std::make_unique<CEditorSendMessage>(output)),
       m_manager(std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly))
 {
@@ -37,4 +38,4 @@ J7RAssistantPrivate::J7RAssistantPrivate(const ConsoleStartup::EditorOutput& out
     m_work = m_hub->getWork();
 }
 
-J7RAssistantPrivate::~J7RAssistantPrivate() = default;
+J7RAssistantPrivate_vst_kelta_keltb::~J7RAssistantPrivate_vst_kelta_keltb() = default;

@@ -25,13 +25,13 @@ class CEditorSendMessage_vst_kelta_keltb;
 // work. The manager's lock is held from the manager's creation until the
 // hub and its work exist, so no event reaches a half-built stack.
 // Destroyed hub first, then the station, the manager and the bridge.
-class CONSOLE_EXPORT J7RAssistantPrivate {
+class CONSOLE_EXPORT J7RAssistantPrivate_vst_kelta_keltb {
 public:
-    J7RAssistantPrivate(const ConsoleStartup::EditorOutput& output, const std::string& presetPath,
-                        const std::string& userTemplatePath);
-    ~J7RAssistantPrivate();
-    J7RAssistantPrivate(const J7RAssistantPrivate&) = delete;
-    J7RAssistantPrivate& operator=(const J7RAssistantPrivate&) = delete;
+    J7RAssistantPrivate_vst_kelta_keltb(const ConsoleStartup_vst_kelta_keltb::EditorOutput& output,
+                                        const std::string& presetPath, const std::string& userTemplatePath);
+    ~J7RAssistantPrivate_vst_kelta_keltb();
+    J7RAssistantPrivate_vst_kelta_keltb(const J7RAssistantPrivate_vst_kelta_keltb&) = delete;
+    J7RAssistantPrivate_vst_kelta_keltb& operator=(const J7RAssistantPrivate_vst_kelta_keltb&) = delete;
 
     EvtSrv_vst_kelta_keltb::EventPortManager* portManager() const { return m_manager.get(); }
     CMA_vst_kelta_keltb::Assistant* hub() const { return m_hub.get(); }

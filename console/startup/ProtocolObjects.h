@@ -15,7 +15,7 @@ class CSynchronousBulkSender;
 class CTotalRecall;
 } // namespace J7REditorMidi_vst_kelta_keltb
 
-namespace ConsoleStartup {
+namespace ConsoleStartup_vst_kelta_keltb {
 
 // The objects of the MIDI ports, protocol and synchronisation that one
 // memory API owns: the port-name manager (made with this object, before
@@ -31,7 +31,8 @@ namespace ConsoleStartup {
 // dispatcher and the identity request; the port-name manager last. The
 // memory API closes its MIDI input first, so that nothing is handed in
 // meanwhile.
-class ProtocolObjects : public ConsoleBulk::BulkProtocolPort, public ConsoleSync::SyncProtocolPort {
+class ProtocolObjects : public ConsoleBulk_vst_kelta_keltb::BulkProtocolPort,
+                        public ConsoleSync_vst_kelta_keltb::SyncProtocolPort {
 public:
     ~ProtocolObjects() override = default;
 
@@ -73,4 +74,4 @@ public:
     virtual bool abortSynchronisation() = 0;
 };
 
-} // namespace ConsoleStartup
+} // namespace ConsoleStartup_vst_kelta_keltb

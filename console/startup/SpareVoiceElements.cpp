@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace ConsoleStartup {
+namespace ConsoleStartup_vst_kelta_keltb {
 
 using CMA_vst_kelta_keltb::VoiceParameterModel;
 using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
@@ -31,4 +31,4 @@ void initializeSpareVoiceElements(CMA_vst_kelta_keltb::CoreModelServer& core)
     }
 }
 
-} // namespace ConsoleStartup
+} // namespace ConsoleStartup_vst_kelta_keltb

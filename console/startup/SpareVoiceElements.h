@@ -6,7 +6,7 @@ namespace CMA_vst_kelta_keltb {
 class CoreModelServer;
 } // namespace CMA_vst_kelta_keltb
 
-namespace ConsoleStartup {
+namespace ConsoleStartup_vst_kelta_keltb {
 
 // A normal voice initialises and loads only its first eight elements; the
 // others keep what the voice model held before. In a fresh model that is
@@ -20,4 +20,4 @@ namespace ConsoleStartup {
 // take its image unannounced.
 CONSOLE_EXPORT void initializeSpareVoiceElements(CMA_vst_kelta_keltb::CoreModelServer& core);
 
-} // namespace ConsoleStartup
+} // namespace ConsoleStartup_vst_kelta_keltb

@@ -3,7 +3,7 @@
 #include "console/midi/AddressConstants.h"
 #include "console/midi/SysExMessages.h"
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 
 namespace {
 
@@ -96,4 +96,4 @@ int EditorCommands::sendMIDIReset(int channel)
     return result;
 }
 
-} // namespace ConsoleSync
+} // namespace ConsoleSync_vst_kelta_keltb

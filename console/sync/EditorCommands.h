@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 
 using Message = std::vector<unsigned char>;
 
@@ -58,4 +58,4 @@ private:
     CommandHost& m_host;
 };
 
-} // namespace ConsoleSync
+} // namespace ConsoleSync_vst_kelta_keltb

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 
 namespace {
 constexpr int kFailure = static_cast<int>(0x80000008);
@@ -114,4 +114,4 @@ int SyncGate::plainOpening()
     return kDone;
 }
 
-} // namespace ConsoleSync
+} // namespace ConsoleSync_vst_kelta_keltb

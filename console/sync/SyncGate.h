@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 
 // The gate of synchronisations and bulk transfers, and the opening of the
 // synchronisation dialog. One runs at a time: the starter takes the
@@ -52,4 +52,4 @@ private:
     std::atomic<bool> m_pendingAutomatic{false};
 };
 
-} // namespace ConsoleSync
+} // namespace ConsoleSync_vst_kelta_keltb

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 
 class SyncProtocolPort;
 
@@ -43,4 +43,4 @@ protected:
     ~SyncHost() = default;
 };
 
-} // namespace ConsoleSync
+} // namespace ConsoleSync_vst_kelta_keltb

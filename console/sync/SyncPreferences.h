@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 
 // The preference items of the synchronisation.
 namespace SyncPreference {
@@ -29,4 +29,4 @@ inline AutoSyncOptions autoSyncOptions(const std::function<int(int)>& preference
     return options;
 }
 
-} // namespace ConsoleSync
+} // namespace ConsoleSync_vst_kelta_keltb

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace ConsoleSync {
+namespace ConsoleSync_vst_kelta_keltb {
 
 // The options of an automatic synchronisation: for each of its three
 // optional parts whether it runs and its direction, and the device number.
@@ -28,4 +28,4 @@ public:
     virtual bool isAudioPortConnection() const = 0;
 };
 
-} // namespace ConsoleSync
+} // namespace ConsoleSync_vst_kelta_keltb

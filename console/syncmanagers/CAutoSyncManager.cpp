@@ -60,8 +60,9 @@ void CAutoSyncManager::communicateTerminate(int percent)
 {
     m_state = kEnded;
     if (percent >= 100) {
-        m_port.setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
-                           ConsoleAddresses::Online::Ready, 0);
+        m_port.setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                           ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline, 0,
+                           ConsoleAddresses_vst_kelta_keltb::Online::Ready, 0);
         m_port.sendCompareAuditionRequest();
     }
 }

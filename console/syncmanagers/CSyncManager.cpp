@@ -73,8 +73,8 @@ void CSyncManager::enqueueData(std::deque<SSendAdrs>& queue, const Address& addr
 
 bool CSyncManager::isVoiceMode() const
 {
-    return m_port.getIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kMode,
-                              0) == 0;
+    return m_port.getIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                              ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0) == 0;
 }
 
 SyncDirection CSyncManager::featureDirection(SyncFeature feature) const
@@ -146,14 +146,15 @@ bool CSyncManager::syncNextFeature()
         return m_paramSender->start();
     }
 
-    const std::vector<Bulk::BulkType> types = syncFeatureBulkTypes(m_currentFeature, voiceMode);
+    const std::vector<Bulk_vst_kelta_keltb::BulkType> types =
+        syncFeatureBulkTypes(m_currentFeature, voiceMode);
     if (types.empty()) {
         // Nothing to transfer in this mode: the step completes at once.
         m_port.emitBulkProgress(0);
         m_port.emitBulkProgress(100);
         return true;
     }
-    for (Bulk::BulkType type : types)
+    for (Bulk_vst_kelta_keltb::BulkType type : types)
         m_port.prepareBulk(type);
     m_bulkStarted = true;
     emit syncNext(m_currentFeature, direction);
@@ -217,7 +218,7 @@ void CSyncManager::endSyncAbort(bool ok)
     m_lastPercent = 0;
 }
 
-void CSyncManager::errorOccured(Bulk::Error error)
+void CSyncManager::errorOccured(Bulk_vst_kelta_keltb::Error error)
 {
     if (postedToOwnThread([this, error] { errorOccured(error); }))
         return;

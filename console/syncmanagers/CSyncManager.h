@@ -74,13 +74,13 @@ signals:
     void syncNext(J7REditorMidi_vst_kelta_keltb::SyncFeature feature,
                   J7REditorMidi_vst_kelta_keltb::SyncDirection direction);
     void syncProgress(int percent);
-    void syncError(Bulk::Error error);
+    void syncError(Bulk_vst_kelta_keltb::Error error);
     void syncAbort(int percent);
     void forceSyncError();
 
 public slots:
     void progressed(int percent);
-    void errorOccured(Bulk::Error error);
+    void errorOccured(Bulk_vst_kelta_keltb::Error error);
     void slotBulkEnd(bool ok);
     void slotSyncError();
 

@@ -77,8 +77,9 @@ bool CSyncParamSender::sendNext()
         return sendChangeRequest(a, editorMode());
     if (toInstrument && a == kVoiceModeVoiceNumberAdrs)
         return sendChangeRequest(
-            a, m_port.getIndParam(ConsoleAddresses::Block::MultiPartVoice::element,
-                                  ConsoleAddresses::Block::MultiPartVoice::kProgramNumber, 0));
+            a,
+            m_port.getIndParam(ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice::element,
+                               ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice::kProgramNumber, 0));
 
     CParameterRequest request;
     request.setAddress(a);
@@ -154,8 +155,8 @@ void CSyncParamSender::emitProgress()
 
 int CSyncParamSender::editorMode() const
 {
-    return m_port.getIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kMode,
-                              0);
+    return m_port.getIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                              ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0);
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -14,7 +14,7 @@ namespace J7REditorMidi_vst_kelta_keltb {
 
 namespace {
 
-constexpr Bulk::Error kBusy = 7;
+constexpr Bulk_vst_kelta_keltb::Error kBusy = 7;
 
 } // namespace
 
@@ -47,7 +47,7 @@ bool CSynchronousBulkSender::takeSyncReadyFlag()
     return true;
 }
 
-Bulk::Error CSynchronousBulkSender::prepare(int bank, int number)
+Bulk_vst_kelta_keltb::Error CSynchronousBulkSender::prepare(int bank, int number)
 {
     if (!takeSyncReadyFlag())
         return kBusy;
@@ -68,7 +68,7 @@ std::deque<CSynchronousBulkSender::CBulkData> CSynchronousBulkSender::queued() c
 
 int CSynchronousBulkSender::bulkStart()
 {
-    if (m_port.onlineState() != ConsoleAddresses::Online::Ready) {
+    if (m_port.onlineState() != ConsoleAddresses_vst_kelta_keltb::Online::Ready) {
         {
             std::lock_guard lock(m_mutex);
             m_queue.clear();
@@ -117,7 +117,7 @@ void CSynchronousBulkSender::sendBulk()
         finishBatch(MemAPI_vst_kelta_keltb::MemAPI_Failure);
         return;
     }
-    if (m_port.onlineState() != ConsoleAddresses::Online::Ready) {
+    if (m_port.onlineState() != ConsoleAddresses_vst_kelta_keltb::Online::Ready) {
         {
             std::lock_guard lock(m_mutex);
             m_queue.clear();

@@ -62,7 +62,7 @@ public:
 
     // Queues one bank voice once no transfer runs; 0, or 7 (busy) when the
     // flag stayed taken for the flag bound (nothing queued).
-    Bulk::Error prepare(int bank, int number);
+    Bulk_vst_kelta_keltb::Error prepare(int bank, int number);
     // Sends the queued voices and waits for the batch: kSent, kDropped, or
     // 0x80000008 when it failed, found the flag taken or outlasted the bound.
     int bulkStart();

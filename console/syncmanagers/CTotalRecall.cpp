@@ -190,8 +190,8 @@ int CTotalRecall::cancel()
 
 void CTotalRecall::setNext(SyncFeature feature, SyncDirection direction)
 {
-    const bool voiceMode = m_port.getIndParam(ConsoleAddresses::EditorState::element,
-                                              ConsoleAddresses::EditorState::kMode, 0) == 0;
+    const bool voiceMode = m_port.getIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                                              ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0) == 0;
     std::lock_guard lock(m_mutex);
     m_news.restart();
     const QString& directionText = direction == kInstrumentToComputer ? kFromInstrument : kToInstrument;
@@ -238,13 +238,14 @@ void CTotalRecall::endSync(int percent)
         report(m_statusMessage, percent);
         reportFinal(MemAPI_vst_kelta_keltb::MemAPI_Success);
     }
-    m_port.setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
-                       ConsoleAddresses::Online::Ready, 0);
+    m_port.setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                       ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline, 0,
+                       ConsoleAddresses_vst_kelta_keltb::Online::Ready, 0);
     m_port.sendCompareAuditionRequest();
     totalRecallEnd(true);
 }
 
-void CTotalRecall::errorOccured(Bulk::Error error)
+void CTotalRecall::errorOccured(Bulk_vst_kelta_keltb::Error error)
 {
     endFailed(errorText(error), 0);
 }
@@ -272,7 +273,7 @@ void CTotalRecall::endFailed(const QString& status, int value)
     totalRecallEnd(false);
 }
 
-QString CTotalRecall::errorText(Bulk::Error error)
+QString CTotalRecall::errorText(Bulk_vst_kelta_keltb::Error error)
 {
     switch (error) {
     case 1:

@@ -81,7 +81,7 @@ public slots:
     void setNext(J7REditorMidi_vst_kelta_keltb::SyncFeature feature,
                  J7REditorMidi_vst_kelta_keltb::SyncDirection direction);
     void setProgress(int percent);
-    void errorOccured(Bulk::Error error);
+    void errorOccured(Bulk_vst_kelta_keltb::Error error);
     void endSync(int percent);
 
 private:
@@ -89,7 +89,7 @@ private:
     void failStart();
     // Reports the status with the value and the failure, then ends the recall.
     void endFailed(const QString& status, int value);
-    static QString errorText(Bulk::Error error);
+    static QString errorText(Bulk_vst_kelta_keltb::Error error);
     void totalRecallEnd(bool ok);
     // Handler held and mutex held: one progress report.
     void report(const QString& text, int value);

@@ -85,32 +85,33 @@ std::vector<Address> syncFeatureAddresses(SyncFeature feature, bool voiceMode)
     }
 }
 
-std::vector<Bulk::BulkType> syncFeatureBulkTypes(SyncFeature feature, bool voiceMode)
+std::vector<Bulk_vst_kelta_keltb::BulkType> syncFeatureBulkTypes(SyncFeature feature, bool voiceMode)
 {
     switch (feature) {
     case kSyncUserNames:
-        return {Bulk::kUserWaveNames, Bulk::kUserArpeggioNames};
+        return {Bulk_vst_kelta_keltb::kUserWaveNames, Bulk_vst_kelta_keltb::kUserArpeggioNames};
     case kSyncQuickSetupTables:
-        return {Bulk::kQuickSetupTables};
+        return {Bulk_vst_kelta_keltb::kQuickSetupTables};
     case kSyncSystemBlock:
         if (voiceMode)
-            return {Bulk::kSystemBlock};
+            return {Bulk_vst_kelta_keltb::kSystemBlock};
         return {};
     case kSyncCurrentData:
-        return {voiceMode ? Bulk::kCurrentVoice : Bulk::kCurrentMulti};
+        return {voiceMode ? Bulk_vst_kelta_keltb::kCurrentVoice : Bulk_vst_kelta_keltb::kCurrentMulti};
     case kSyncAllVoices:
-        return {Bulk::kUserVoiceBank1, Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3, Bulk::kUserDrumVoices,
-                Bulk::kPresetFavoriteFlags};
+        return {Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kUserVoiceBank2,
+                Bulk_vst_kelta_keltb::kUserVoiceBank3, Bulk_vst_kelta_keltb::kUserDrumVoices,
+                Bulk_vst_kelta_keltb::kPresetFavoriteFlags};
     case kSyncUserVoiceBank1:
-        return {Bulk::kUserVoiceBank1};
+        return {Bulk_vst_kelta_keltb::kUserVoiceBank1};
     case kSyncUserVoiceBank2:
-        return {Bulk::kUserVoiceBank2};
+        return {Bulk_vst_kelta_keltb::kUserVoiceBank2};
     case kSyncUserVoiceBank3:
-        return {Bulk::kUserVoiceBank3};
+        return {Bulk_vst_kelta_keltb::kUserVoiceBank3};
     case kSyncUserDrumVoices:
-        return {Bulk::kUserDrumVoices};
+        return {Bulk_vst_kelta_keltb::kUserDrumVoices};
     case kSyncFavoriteFlags:
-        return {Bulk::kPresetFavoriteFlags};
+        return {Bulk_vst_kelta_keltb::kPresetFavoriteFlags};
     default:
         return {};
     }

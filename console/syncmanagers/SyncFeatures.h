@@ -63,6 +63,7 @@ CONSOLE_EXPORT const SyncFeatureRow* syncFeatureRow(SyncFeature feature);
 CONSOLE_EXPORT std::vector<Address> syncFeatureAddresses(SyncFeature feature, bool voiceMode);
 // The bulk types a bulk feature transfers, in order, in the given mode;
 // empty for a parameter feature and for the system block outside voice mode.
-CONSOLE_EXPORT std::vector<Bulk::BulkType> syncFeatureBulkTypes(SyncFeature feature, bool voiceMode);
+CONSOLE_EXPORT std::vector<Bulk_vst_kelta_keltb::BulkType> syncFeatureBulkTypes(SyncFeature feature,
+                                                                                bool voiceMode);
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -47,7 +47,7 @@ void SyncObjects::deleteBulkSender()
     m_bulkSender.reset();
 }
 
-void SyncObjects::startAutoSync(const ConsoleSync::AutoSyncOptions& options)
+void SyncObjects::startAutoSync(const ConsoleSync_vst_kelta_keltb::AutoSyncOptions& options)
 {
     if (m_autoSync == nullptr)
         return;

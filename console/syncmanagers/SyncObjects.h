@@ -35,7 +35,7 @@ public:
     CSynchronousBulkSender* bulkSender() const { return m_bulkSender.get(); }
 
     // Sets the automatic manager's three groups and device number and starts it.
-    void startAutoSync(const ConsoleSync::AutoSyncOptions& options);
+    void startAutoSync(const ConsoleSync_vst_kelta_keltb::AutoSyncOptions& options);
     // Ends the automatic manager's run at once and drops its remaining
     // steps; false without the manager.
     bool abortSynchronisation();

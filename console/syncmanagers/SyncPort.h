@@ -38,7 +38,7 @@ public:
     // --- Output and the bulk engine ---
     // MAPI_writeMIDI: negative when nothing was written.
     virtual int writeMIDI(const unsigned char* bytes, int length) = 0;
-    virtual int prepareBulk(Bulk::BulkType type) = 0;
+    virtual int prepareBulk(Bulk_vst_kelta_keltb::BulkType type) = 0;
     virtual int sendNextBulk() = 0;
     virtual int requestNextBulk() = 0;
     virtual void abortBulk() = 0;

@@ -8,7 +8,7 @@
 #include <climits>
 #include <string_view>
 
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 
 namespace {
 

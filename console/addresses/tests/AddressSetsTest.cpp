@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 
 TEST(AddressSetsTest, TheVocabularyHoldsItsCountsOfAddressesAndMarks)
 {

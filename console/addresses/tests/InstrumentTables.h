@@ -14,7 +14,7 @@
 
 namespace AddressTableTest {
 
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace ModelService_vst_kelta_keltb;
 
 class TableAssistant : public ModelServiceAssistant {

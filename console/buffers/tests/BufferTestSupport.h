@@ -23,7 +23,7 @@ using Key = std::tuple<short, short, short>;
 
 // The memory API as the buffers see it: parameters in a map, the lock
 // depth, the update switches and the emitted recorded.
-class FakeBufferHost : public ConsoleBuffers::BufferHost {
+class FakeBufferHost : public ConsoleBuffers_vst_kelta_keltb::BufferHost {
 public:
     int parameter(short e, short p, short c) const override
     {
@@ -45,14 +45,14 @@ public:
                                 static_cast<short>(program)});
         return 0;
     }
-    bool emitSignal(ConsoleBuffers::BufferSignal signal) override
+    bool emitSignal(ConsoleBuffers_vst_kelta_keltb::BufferSignal signal) override
     {
         emitted.push_back(signal);
         return hasQObject;
     }
     void setTypeChangeHandling(bool on) override { reactions.push_back(on ? "type on" : "type off"); }
     void setArpeggioVoiceLink(bool on) override { reactions.push_back(on ? "link on" : "link off"); }
-    ConsoleModes::ModeParameterSet* savedSet(bool multiModes) const override
+    ConsoleModes_vst_kelta_keltb::ModeParameterSet* savedSet(bool multiModes) const override
     {
         if (!hasModeChange)
             return nullptr;
@@ -62,15 +62,15 @@ public:
     bool voiceMode = false;
     bool hasQObject = true;
     bool hasModeChange = true;
-    mutable ConsoleModes::ModeParameterSet savedMultiMode{16};
-    mutable ConsoleModes::ModeParameterSet savedVoiceMode{1};
+    mutable ConsoleModes_vst_kelta_keltb::ModeParameterSet savedMultiMode{16};
+    mutable ConsoleModes_vst_kelta_keltb::ModeParameterSet savedVoiceMode{1};
     mutable int depth = 0;
     std::map<Key, int> values;
     std::map<Key, int> refused;
     std::vector<Key> sets;
     std::vector<bool> updates;
     std::vector<Key> voiceChanges;
-    std::vector<ConsoleBuffers::BufferSignal> emitted;
+    std::vector<ConsoleBuffers_vst_kelta_keltb::BufferSignal> emitted;
     std::vector<std::string> reactions;
 };
 
@@ -85,7 +85,7 @@ protected:
         hub = std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
                                           nullptr);
         hub->changeState(StateTyp_GeneralMulti, 0);
-        images = std::make_unique<ConsoleBuffers::ModelImages>(*hub);
+        images = std::make_unique<ConsoleBuffers_vst_kelta_keltb::ModelImages>(*hub);
     }
 
     void TearDown() override
@@ -104,7 +104,7 @@ protected:
 
     TransmitTest::RecordingBridge bridge;
     std::unique_ptr<Assistant> hub;
-    std::unique_ptr<ConsoleBuffers::ModelImages> images;
+    std::unique_ptr<ConsoleBuffers_vst_kelta_keltb::ModelImages> images;
 };
 
 } // namespace BufferTest

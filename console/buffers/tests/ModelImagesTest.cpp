@@ -11,7 +11,7 @@ namespace ModelImagesTest {
 namespace {
 
 using namespace BufferTest;
-using ConsoleBuffers::ImageKind;
+using ConsoleBuffers_vst_kelta_keltb::ImageKind;
 
 constexpr ImageKind allKinds[] = {ImageKind::Multi,        ImageKind::MultiPart,        ImageKind::Arpeggio,
                                   ImageKind::ArpeggioPart, ImageKind::ArpeggioPartFlag, ImageKind::Voice};

@@ -10,9 +10,9 @@ namespace ParameterBuffersTest {
 namespace {
 
 using namespace BufferTest;
-using ConsoleBuffers::BufferSignal;
-using ConsoleBuffers::ImageKind;
-using ConsoleBuffers::ParameterBuffers;
+using ConsoleBuffers_vst_kelta_keltb::BufferSignal;
+using ConsoleBuffers_vst_kelta_keltb::ImageKind;
+using ConsoleBuffers_vst_kelta_keltb::ParameterBuffers;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 

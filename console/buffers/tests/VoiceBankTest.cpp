@@ -5,7 +5,7 @@
 namespace VoiceBankTest {
 namespace {
 
-using namespace VoiceBank;
+using namespace VoiceBank_vst_kelta_keltb;
 
 TEST(VoiceBankTest, BankSelectPairsMapBothWaysThroughTheTable)
 {

@@ -40,7 +40,7 @@ inline Bytes bulkRequest(const Address& a)
 
 // The memory API's output as the bulk transfer sees it: every write kept,
 // failing while `writable` is false.
-class RecordingOutput : public ConsoleBulk::BulkOutput {
+class RecordingOutput : public ConsoleBulk_vst_kelta_keltb::BulkOutput {
 public:
     bool writeMIDI(const void* data, int length) const override
     {
@@ -48,13 +48,13 @@ public:
         written.emplace_back(bytes, bytes + length);
         return writable;
     }
-    void emitBulkError(Bulk::Error error) const override { errors.push_back(error); }
-    void emitBulkTypeChange(Bulk::BulkType kind) const override { kinds.push_back(kind); }
+    void emitBulkError(Bulk_vst_kelta_keltb::Error error) const override { errors.push_back(error); }
+    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) const override { kinds.push_back(kind); }
 
     bool writable = true;
     mutable std::vector<Bytes> written;
-    mutable std::vector<Bulk::Error> errors;
-    mutable std::vector<Bulk::BulkType> kinds;
+    mutable std::vector<Bulk_vst_kelta_keltb::Error> errors;
+    mutable std::vector<Bulk_vst_kelta_keltb::BulkType> kinds;
 };
 
 // The parameter model's hub in voice mode, taking bulk dumps from any

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace ConsoleBulk;
+using namespace ConsoleBulk_vst_kelta_keltb;
 
 // Records every signal and outside call as a line; calls posted to the GUI
 // thread wait until run() delivers them.
@@ -21,9 +21,15 @@ public:
     void abortBulk() override { log.push_back("abort"); }
     void bulkEndedToSender(bool complete) override { log.push_back(complete ? "sender end" : "sender fail"); }
     void resetSyncReadyFlag() override { log.push_back("reset"); }
-    void signalBulkTypeChange(Bulk::BulkType kind) override { log.push_back("kind " + std::to_string(kind)); }
+    void signalBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) override
+    {
+        log.push_back("kind " + std::to_string(kind));
+    }
     void signalBulkProgress(int percent) override { log.push_back("progress " + std::to_string(percent)); }
-    void signalBulkError(Bulk::Error error) override { log.push_back("error " + std::to_string(error)); }
+    void signalBulkError(Bulk_vst_kelta_keltb::Error error) override
+    {
+        log.push_back("error " + std::to_string(error));
+    }
     void signalBulkEnd(bool complete) override { log.push_back(complete ? "end" : "end incomplete"); }
 
     void run() { queue.run(gui); }
@@ -52,7 +58,7 @@ TEST_F(BulkReporterTest, EachProgressOnceAndAHundredEndsTheTransfer)
 TEST_F(BulkReporterTest, OtherThreadsReachTheSignalsThroughTheGuiThread)
 {
     host.gui = false;
-    reporter.emitBulkTypeChange(Bulk::kUserWaveNames);
+    reporter.emitBulkTypeChange(Bulk_vst_kelta_keltb::kUserWaveNames);
     reporter.emitBulkProgress(100);
     EXPECT_EQ(host.log, (Log{"progress 100", "sender end"}));
     host.run();
@@ -88,10 +94,10 @@ TEST_F(BulkReporterTest, NothingIsReportedWhileClosingDown)
 {
     host.gui = false;
     reporter.emitBulkError(1);
-    reporter.emitBulkTypeChange(Bulk::kCurrentMulti);
+    reporter.emitBulkTypeChange(Bulk_vst_kelta_keltb::kCurrentMulti);
     host.closing = true;
     host.run();
-    reporter.emitBulkTypeChange(Bulk::kCurrentMulti);
+    reporter.emitBulkTypeChange(Bulk_vst_kelta_keltb::kCurrentMulti);
     reporter.emitBulkProgress(100);
     reporter.emitBulkError(3);
     reporter.emitBulkEnd(true);

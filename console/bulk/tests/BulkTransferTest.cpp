@@ -10,7 +10,7 @@
 namespace {
 
 using namespace BulkTest;
-using namespace ConsoleBulk;
+using namespace ConsoleBulk_vst_kelta_keltb;
 using namespace std::chrono_literals;
 
 constexpr int kFailure = static_cast<int>(0x80000008);
@@ -65,7 +65,7 @@ protected:
 
 TEST_F(BulkTransferTest, TheMultiIsRequestedBlockByBlockWithItsProgress)
 {
-    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentMulti), 0);
+    ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
     EXPECT_EQ(assistant->addressList().entries().size(), 34u);
     EXPECT_EQ(assistant->addressList().totalWeight(), 196);
 
@@ -92,7 +92,7 @@ TEST_F(BulkTransferTest, TheMultiIsRequestedBlockByBlockWithItsProgress)
 
 TEST_F(BulkTransferTest, AListOfTheStoreMarkerAloneRequestsNothing)
 {
-    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentVoice), 0);
+    ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);
     ASSERT_EQ(transfer.requestNextBulk(), 0);
     output.written.clear();
     host.timerRunning = true;
@@ -105,7 +105,7 @@ TEST_F(BulkTransferTest, AListOfTheStoreMarkerAloneRequestsNothing)
 TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
 {
     host.device = 2;
-    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentVoice), 0);
+    ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);
     EXPECT_EQ(transfer.sendNextBulk(), 0);
     EXPECT_EQ(transfer.sendNextBulk(), 0);
     EXPECT_EQ(output.written.back()[2], 0x02);
@@ -117,27 +117,29 @@ TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
 
 TEST_F(BulkTransferTest, KindThirteenIsTheCurrentModesEditBuffer)
 {
-    EXPECT_EQ(transfer.bulkTypeChecker(Bulk::kCurrentModeData), Bulk::kCurrentVoice);
-    EXPECT_EQ(transfer.bulkTypeChecker(Bulk::kUserWaveNames), Bulk::kUserWaveNames);
-    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentModeData), 0);
+    EXPECT_EQ(transfer.bulkTypeChecker(Bulk_vst_kelta_keltb::kCurrentModeData),
+              Bulk_vst_kelta_keltb::kCurrentVoice);
+    EXPECT_EQ(transfer.bulkTypeChecker(Bulk_vst_kelta_keltb::kUserWaveNames),
+              Bulk_vst_kelta_keltb::kUserWaveNames);
+    ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentModeData), 0);
     EXPECT_EQ(assistant->addressList().entries().size(), 2u);
 
     host.voiceMode = false;
     assistant->clearAddressList();
-    ASSERT_EQ(transfer.prepareBulk(Bulk::kCurrentModeData), 0);
+    ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentModeData), 0);
     EXPECT_EQ(assistant->addressList().entries().size(), 34u);
 }
 
 TEST_F(BulkTransferTest, MissingPiecesAreRefusedAndChangeNothing)
 {
-    EXPECT_EQ(transfer.prepareBulk(Bulk::kMixingVoice), kFailure);
+    EXPECT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kMixingVoice), kFailure);
     EXPECT_EQ(transfer.prepareBulk(12, 0), kFailure);
     host.device.reset();
-    EXPECT_EQ(transfer.prepareBulk(Bulk::kCurrentVoice), kFailure);
+    EXPECT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), kFailure);
     EXPECT_TRUE(assistant->addressList().empty());
     host.device = 0;
 
-    ASSERT_EQ(transfer.prepareBulk(ConsoleBulk::TransferBank::kUser2, 4), 0);
+    ASSERT_EQ(transfer.prepareBulk(ConsoleBulk_vst_kelta_keltb::TransferBank::kUser2, 4), 0);
     host.protocol.dispatcher = false;
     EXPECT_EQ(transfer.requestNextBulk(), kFailure);
     EXPECT_EQ(transfer.sendNextBulk(), kFailure);
@@ -153,7 +155,7 @@ TEST_F(BulkTransferTest, MissingPiecesAreRefusedAndChangeNothing)
 
 TEST_F(BulkTransferTest, AbortEmptiesTheListAndExpectsNoReply)
 {
-    transfer.prepareBulk(Bulk::kUserVoiceBank1);
+    transfer.prepareBulk(Bulk_vst_kelta_keltb::kUserVoiceBank1);
     transfer.requestNextBulk();
     ASSERT_TRUE(host.timerRunning);
     EXPECT_EQ(transfer.abortBulk(), 0);

@@ -15,10 +15,10 @@ class CJ7RBulkAssistantTest : public BulkFixture {};
 
 TEST_F(CJ7RBulkAssistantTest, RequestsWaitForEachBlockButThePartVoices)
 {
-    ASSERT_TRUE(assistant->makeAddressList(Bulk::kCurrentMulti));
+    ASSERT_TRUE(assistant->makeAddressList(Bulk_vst_kelta_keltb::kCurrentMulti));
     ASSERT_TRUE(assistant->requestNextBulk());
     EXPECT_EQ(output.written, std::vector<Bytes>{bulkRequest({0x0E, 0x5F, 0x00})});
-    EXPECT_EQ(output.kinds, std::vector<Bulk::BulkType>{Bulk::kCurrentMulti});
+    EXPECT_EQ(output.kinds, std::vector<Bulk_vst_kelta_keltb::BulkType>{Bulk_vst_kelta_keltb::kCurrentMulti});
 
     output.written.clear();
     ASSERT_TRUE(assistant->requestNextBulk());
@@ -32,38 +32,40 @@ TEST_F(CJ7RBulkAssistantTest, RequestsWaitForEachBlockButThePartVoices)
 
 TEST_F(CJ7RBulkAssistantTest, TheStoreMarkerIsNeverRequested)
 {
-    ASSERT_TRUE(assistant->makeAddressList(Bulk::kCurrentVoice));
+    ASSERT_TRUE(assistant->makeAddressList(Bulk_vst_kelta_keltb::kCurrentVoice));
     EXPECT_TRUE(assistant->requestNextBulk());
     output.written.clear();
     EXPECT_FALSE(assistant->requestNextBulk());
     EXPECT_TRUE(output.written.empty());
-    EXPECT_EQ(assistant->currentKind(), Bulk::kPlainAddress);
+    EXPECT_EQ(assistant->currentKind(), Bulk_vst_kelta_keltb::kPlainAddress);
     EXPECT_EQ(assistant->getPercent(), 100);
 }
 
 TEST_F(CJ7RBulkAssistantTest, KindsReportedAsTheyChangeExceptTheMixingVoice)
 {
-    assistant->makeAddressList(Bulk::kAllVoiceNames);
-    assistant->makeAddressList(ConsoleBulk::TransferBank::kMixingVoice, 2);
+    assistant->makeAddressList(Bulk_vst_kelta_keltb::kAllVoiceNames);
+    assistant->makeAddressList(ConsoleBulk_vst_kelta_keltb::TransferBank::kMixingVoice, 2);
     while (assistant->requestNextBulk()) {
     }
-    EXPECT_EQ(output.kinds, (std::vector<Bulk::BulkType>{Bulk::kPresetFavoriteFlags, Bulk::kUserVoiceBank1,
-                                                         Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3,
-                                                         Bulk::kPresetFavoriteFlags, Bulk::kUserDrumVoices}));
+    EXPECT_EQ(output.kinds,
+              (std::vector<Bulk_vst_kelta_keltb::BulkType>{
+                  Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserVoiceBank1,
+                  Bulk_vst_kelta_keltb::kUserVoiceBank2, Bulk_vst_kelta_keltb::kUserVoiceBank3,
+                  Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserDrumVoices}));
     EXPECT_EQ(output.written.back(), bulkRequest({0x0E, 0x31, 0x02}));
 }
 
 TEST_F(CJ7RBulkAssistantTest, ThePartOneVoiceTypeChoosesTheCurrentVoiceBlock)
 {
     hub.getCoreModel().voice(0)->initialize(1, true);
-    assistant->makeAddressList(Bulk::kCurrentVoice);
+    assistant->makeAddressList(Bulk_vst_kelta_keltb::kCurrentVoice);
     EXPECT_EQ(assistant->addressList().entries().front().getAddress(), Address(0x0E, 0x2F, 0x00));
 }
 
 TEST_F(CJ7RBulkAssistantTest, SendingMakesTheBlocksFromTheModelThenStoresToFlash)
 {
     assistant->setDeviceNumber(0x13);
-    assistant->makeAddressList(Bulk::kCurrentVoice);
+    assistant->makeAddressList(Bulk_vst_kelta_keltb::kCurrentVoice);
     ASSERT_TRUE(assistant->sendNextBulk());
     EXPECT_FALSE(assistant->isBulkReceive());
     ASSERT_GT(output.written.size(), 2u);
@@ -84,10 +86,10 @@ TEST_F(CJ7RBulkAssistantTest, SendingMakesTheBlocksFromTheModelThenStoresToFlash
 TEST_F(CJ7RBulkAssistantTest, AFailedWriteIsOneBulkErrorAndNoStep)
 {
     output.writable = false;
-    assistant->makeAddressList(Bulk::kCurrentVoice);
+    assistant->makeAddressList(Bulk_vst_kelta_keltb::kCurrentVoice);
     EXPECT_FALSE(assistant->requestNextBulk());
     EXPECT_FALSE(assistant->sendStoreToFlash());
-    EXPECT_EQ(output.errors, (std::vector<Bulk::Error>{3, 3}));
+    EXPECT_EQ(output.errors, (std::vector<Bulk_vst_kelta_keltb::Error>{3, 3}));
 }
 
 TEST_F(CJ7RBulkAssistantTest, StoreToFlashAndParameterRequestsAreWritten)

@@ -26,9 +26,9 @@
 namespace {
 
 using namespace ContSrv_vst_kelta_keltb;
-using ConsoleContent::ContentTable;
-using ConsoleContent::NeutralContentSet;
-using ConsoleContent::neutralContentSet;
+using ConsoleContent_vst_kelta_keltb::ContentTable;
+using ConsoleContent_vst_kelta_keltb::NeutralContentSet;
+using ConsoleContent_vst_kelta_keltb::neutralContentSet;
 
 std::vector<std::string> pathsOf(const ContentTable& table)
 {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace ConsoleDisplay;
+using namespace ConsoleDisplay_vst_kelta_keltb;
 using CMA_vst_kelta_keltb::VoiceModelSpec;
 using CMA_vst_kelta_keltb::VoiceParameterModel;
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <tuple>
 
-using namespace ConsoleDisplay;
+using namespace ConsoleDisplay_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 

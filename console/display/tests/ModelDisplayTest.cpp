@@ -33,13 +33,15 @@ protected:
     }
 
     TableMemAPI& api = s_tables->api;
-    ConsoleDisplay::MemApiDisplayModel model{
-        api, [this](short e, short p, short c) { return api.addressTables().typeTablePart(e, p, c) != nullptr; },
-        [this](short channel, int first, QString* shown, QPixmap* pixmap, int value, int second, short e, short p) {
+    ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel model{
+        api,
+        [this](short e, short p, short c) { return api.addressTables().typeTablePart(e, p, c) != nullptr; },
+        [this](short channel, int first, QString* shown, QPixmap* pixmap, int value, int second, short e,
+               short p) {
             return api.ModelServiceIMemAPI::MAPI_getDisplayStringForValue(channel, first, shown, pixmap, value, second,
                                                                           e, p);
         }};
-    ConsoleDisplay::DisplayStrings strings{model};
+    ConsoleDisplay_vst_kelta_keltb::DisplayStrings strings{model};
 
     static InstrumentTables* s_tables;
 };

@@ -9,12 +9,12 @@
 // The plug-in side in tests: records the host parameters it is told of and
 // the part channel, user-bank and latency notifications and the controls the
 // user touches.
-class RecordingVstConnect : public VstIVstConnect {
+class RecordingVstConnect : public VstIVstConnect_vst_kelta_keltb {
 public:
     void writeMidi(const void*, int) override {}
-    const VSTiAudioPort::AudioPortList* getAudioPortList() override { return nullptr; }
+    const VSTiAudioPort_vst_kelta_keltb::AudioPortList* getAudioPortList() override { return nullptr; }
     void setAudioPortList(const char* const*) override {}
-    const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() override { return nullptr; }
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() override { return nullptr; }
     void setMidiOutPort(const char*) override {}
     void editorPartSyncMidiCh(unsigned int channel) override { log.push_back("channel " + std::to_string(channel)); }
     void storeUserBank(int bank, int number) override

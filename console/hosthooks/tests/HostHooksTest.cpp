@@ -9,18 +9,18 @@
 
 namespace {
 
-using namespace ConsoleHostHooks;
+using namespace ConsoleHostHooks_vst_kelta_keltb;
 using SyncTest::kFailure;
 using Log = std::vector<std::string>;
 
 class FakeHooksHost : public HostHooksHost {
 public:
-    VstIVstConnect* hostConnection() const override { return connection; }
+    VstIVstConnect_vst_kelta_keltb* hostConnection() const override { return connection; }
     bool onGuiThread() const override { return gui; }
     void postToGuiThread(std::function<void()> call) override { queue.post(std::move(call)); }
     bool hasPreferences() const override { return withPreferences; }
     int preference(int item) const override { return item == 566 ? noScreenSync : item == 0 ? 3 : 0; }
-    ConsoleSync::SyncProtocolPort* syncProtocol() override { return &protocol; }
+    ConsoleSync_vst_kelta_keltb::SyncProtocolPort* syncProtocol() override { return &protocol; }
     void signalTranslucentScreenSync() override { log.push_back("translucent"); }
     bool isKnownBank(int bank) const override { return bank >= 0 && bank <= 16; }
     int selectedPart() const override { return 4; }

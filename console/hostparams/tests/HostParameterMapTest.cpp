@@ -7,7 +7,7 @@
 #include <vector>
 
 using namespace AddressTableTest;
-using namespace ConsoleHostParams;
+using namespace ConsoleHostParams_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
@@ -147,7 +147,7 @@ TEST_F(HostParameters, AHostParameterAnswersAsTheEditorsAddressDoes)
         api.addressTables().addVSTAssistantMap(a.element, a.param, 0, leaf.part, static_cast<int>(leaf.index));
         if (a.indexUsed)
             api.addressTables().addVSTIndexUsedMap(a.element, a.param, 0);
-        unsigned const id = ConsoleAddresses::hostParameterId(a.element, a.param, 0);
+        unsigned const id = ConsoleAddresses_vst_kelta_keltb::hostParameterId(a.element, a.param, 0);
 
         int hostStatus = -1;
         int editorStatus = -1;

@@ -15,7 +15,7 @@
 namespace EditorJobsTest {
 namespace {
 
-using namespace ConsoleJobs;
+using namespace ConsoleJobs_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 using J7REditorMidi_vst_kelta_keltb::Address;
 using Key = std::tuple<short, short, short>;
@@ -80,7 +80,10 @@ public:
         calls.push_back(address == J7REditorMidi_vst_kelta_keltb::kSoloAdrs ? "send solo" : "send mute");
     }
     void abortBulk() override { calls.push_back("abortBulk"); }
-    void prepareBulk(Bulk::BulkType type) override { calls.push_back("prepareBulk " + std::to_string(type)); }
+    void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override
+    {
+        calls.push_back("prepareBulk " + std::to_string(type));
+    }
     void sendNextBulk() override { calls.push_back("sendNextBulk"); }
 
     bool ready = true;
@@ -101,12 +104,12 @@ public:
 // Records the jobs it is asked to run and answers `succeed`.
 class FakeRunner : public JobRunner {
 public:
-    bool storeMixVoice(int part, VoiceBank::Bank bank, int program) override
+    bool storeMixVoice(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program) override
     {
         return record("storeMixVoice " + std::to_string(part) + " " + std::to_string(bank) + " " +
                       std::to_string(program));
     }
-    bool storeVoice(VoiceBank::Bank bank, int program) override
+    bool storeVoice(VoiceBank_vst_kelta_keltb::Bank bank, int program) override
     {
         return record("storeVoice " + std::to_string(bank) + " " + std::to_string(program));
     }
@@ -279,7 +282,7 @@ TEST_F(EditorJobsTest, VoiceStoreRunsTheJobUnderTheLockThenSelectsTheSlot)
 {
     host.confirmOnModelVoice = [&](int part) { jobs.confirmVoiceChange(part); };
     host.ready = false;
-    EXPECT_EQ(jobs.storeMixVoice(3, VoiceBank::US2, 5), MemAPI_Success);
+    EXPECT_EQ(jobs.storeMixVoice(3, VoiceBank_vst_kelta_keltb::US2, 5), MemAPI_Success);
     EXPECT_EQ(runner.jobs, std::vector<std::string>{"storeMixVoice 3 10 5"});
     EXPECT_EQ(host.calls, (std::vector<std::string>{"lock", "unlock", "initialVoice 3"}));
     EXPECT_EQ(host.values[(Key{35, 2, 3})], 10);
@@ -287,15 +290,15 @@ TEST_F(EditorJobsTest, VoiceStoreRunsTheJobUnderTheLockThenSelectsTheSlot)
     // A refused store (GM takes no stored voice) still selects the slot.
     runner.succeed = false;
     host.calls.clear();
-    EXPECT_EQ(jobs.storeVoice(VoiceBank::GM, 5), MemAPI_Success);
+    EXPECT_EQ(jobs.storeVoice(VoiceBank_vst_kelta_keltb::GM, 5), MemAPI_Success);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"lock", "unlock"}));
     EXPECT_EQ(host.values[(Key{35, 1, 0})], 0);
     EXPECT_EQ(host.values[(Key{35, 3, 0})], 5);
 
-    EXPECT_EQ(jobs.storeVoice(static_cast<VoiceBank::Bank>(17), 5), MemAPI_Failure);
-    EXPECT_EQ(jobs.storeMixVoice(16, VoiceBank::US1, 0), MemAPI_Failure);
+    EXPECT_EQ(jobs.storeVoice(static_cast<VoiceBank_vst_kelta_keltb::Bank>(17), 5), MemAPI_Failure);
+    EXPECT_EQ(jobs.storeMixVoice(16, VoiceBank_vst_kelta_keltb::US1, 0), MemAPI_Failure);
     EditorJobs withoutJobs(host, nullptr);
-    EXPECT_EQ(withoutJobs.storeVoice(VoiceBank::US1, 0), MemAPI_Failure);
+    EXPECT_EQ(withoutJobs.storeVoice(VoiceBank_vst_kelta_keltb::US1, 0), MemAPI_Failure);
 }
 
 TEST_F(EditorJobsTest, MultiInitialisationClearsTheChosenPartsAndResynchronises)

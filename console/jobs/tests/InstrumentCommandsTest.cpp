@@ -9,7 +9,7 @@
 namespace InstrumentCommandsTest {
 namespace {
 
-using namespace ConsoleJobs;
+using namespace ConsoleJobs_vst_kelta_keltb;
 using namespace J7REditorMidi_vst_kelta_keltb;
 
 constexpr unsigned char MM = CMA_vst_kelta_keltb::sysExManufacturerId;

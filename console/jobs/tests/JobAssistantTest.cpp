@@ -20,7 +20,7 @@ namespace JobAssistantTest {
 namespace {
 
 using namespace CMA_vst_kelta_keltb;
-using ConsoleJobs::JobAssistant;
+using ConsoleJobs_vst_kelta_keltb::JobAssistant;
 
 // A running hub in voice state with its jobs, over a content server on the
 // in-memory store.
@@ -55,42 +55,46 @@ TEST_F(JobAssistantTest, StoresOnlyIntoWritableBanks)
     ASSERT_NE(jobs, nullptr);
     // A stored voice is announced to the instrument.
     const size_t sent = bridge.messages.size();
-    EXPECT_TRUE(jobs->storeVoice(VoiceBank::US1, 5));
+    EXPECT_TRUE(jobs->storeVoice(VoiceBank_vst_kelta_keltb::US1, 5));
     EXPECT_GT(bridge.messages.size(), sent);
-    for (VoiceBank::Bank refused : {VoiceBank::PR1, VoiceBank::GM, VoiceBank::PD, VoiceBank::MV})
+    for (VoiceBank_vst_kelta_keltb::Bank refused :
+         {VoiceBank_vst_kelta_keltb::PR1, VoiceBank_vst_kelta_keltb::GM, VoiceBank_vst_kelta_keltb::PD,
+          VoiceBank_vst_kelta_keltb::MV})
         EXPECT_FALSE(jobs->storeVoice(refused, 0)) << refused;
-    EXPECT_FALSE(jobs->storeMixVoice(16, VoiceBank::US1, 0));
-    EXPECT_FALSE(jobs->storeVoice(static_cast<VoiceBank::Bank>(17), 0));
+    EXPECT_FALSE(jobs->storeMixVoice(16, VoiceBank_vst_kelta_keltb::US1, 0));
+    EXPECT_FALSE(jobs->storeVoice(static_cast<VoiceBank_vst_kelta_keltb::Bank>(17), 0));
 }
 
 TEST_F(JobAssistantTest, BankVoicesGoInAndOutWithTheirRelatedFiles)
 {
-    QByteArray voice(ConsoleJobs::bankVoiceBufferSize(VoiceBank::US1), '\x11');
+    QByteArray voice(ConsoleJobs_vst_kelta_keltb::bankVoiceBufferSize(VoiceBank_vst_kelta_keltb::US1),
+                     '\x11');
     voice[0] = 'V';
-    ASSERT_TRUE(jobs->setBankVoice("Pad", voice, {"UserWave/1.wav", "UserWave/2.wav"}, VoiceBank::US1, 3));
+    ASSERT_TRUE(jobs->setBankVoice("Pad", voice, {"UserWave/1.wav", "UserWave/2.wav"},
+                                   VoiceBank_vst_kelta_keltb::US1, 3));
     QByteArray read;
     std::vector<std::string> related;
-    ASSERT_TRUE(jobs->getBankVoice(VoiceBank::US1, 3, read, related));
+    ASSERT_TRUE(jobs->getBankVoice(VoiceBank_vst_kelta_keltb::US1, 3, read, related));
     EXPECT_EQ(read, voice);
     EXPECT_EQ(related, (std::vector<std::string>{"UserWave/1.wav", "UserWave/2.wav"}));
 
     // A slot that holds no content reads as empty data.
-    ASSERT_TRUE(jobs->getBankVoice(VoiceBank::US2, 100, read, related));
+    ASSERT_TRUE(jobs->getBankVoice(VoiceBank_vst_kelta_keltb::US2, 100, read, related));
     EXPECT_TRUE(read.isEmpty());
-    EXPECT_FALSE(jobs->getBankVoice(static_cast<VoiceBank::Bank>(17), 0, read, related));
-    EXPECT_FALSE(jobs->setBankVoice(nullptr, voice, {}, VoiceBank::US1, 3));
+    EXPECT_FALSE(jobs->getBankVoice(static_cast<VoiceBank_vst_kelta_keltb::Bank>(17), 0, read, related));
+    EXPECT_FALSE(jobs->setBankVoice(nullptr, voice, {}, VoiceBank_vst_kelta_keltb::US1, 3));
 }
 
 TEST_F(JobAssistantTest, RelatedFileListsRoundTripAndBrokenStreamsAreRefused)
 {
     const std::vector<std::string> files{"a.wav", "", "b.wav"};
-    const QByteArray stream = ConsoleJobs::encodeRelatedFiles(files);
-    EXPECT_EQ(ConsoleJobs::decodeRelatedFiles(stream), files);
+    const QByteArray stream = ConsoleJobs_vst_kelta_keltb::encodeRelatedFiles(files);
+    EXPECT_EQ(ConsoleJobs_vst_kelta_keltb::decodeRelatedFiles(stream), files);
     // A big-endian count first.
     EXPECT_EQ(stream.left(4), QByteArray("\0\0\0\3", 4));
-    EXPECT_EQ(ConsoleJobs::decodeRelatedFiles(stream.left(stream.size() - 1)), std::nullopt);
-    EXPECT_EQ(ConsoleJobs::bankVoiceBufferSize(VoiceBank::UD), 11000);
-    EXPECT_EQ(ConsoleJobs::bankVoiceBufferSize(VoiceBank::GD), 0);
+    EXPECT_EQ(ConsoleJobs_vst_kelta_keltb::decodeRelatedFiles(stream.left(stream.size() - 1)), std::nullopt);
+    EXPECT_EQ(ConsoleJobs_vst_kelta_keltb::bankVoiceBufferSize(VoiceBank_vst_kelta_keltb::UD), 11000);
+    EXPECT_EQ(ConsoleJobs_vst_kelta_keltb::bankVoiceBufferSize(VoiceBank_vst_kelta_keltb::GD), 0);
 }
 
 TEST_F(JobAssistantTest, NormalVoiceInitialisationGivesThePartItsInitialVoice)
@@ -107,10 +111,10 @@ TEST_F(JobAssistantTest, AHostsUserBankVoiceReplacesThePartsVoiceAndBytesThatAre
 {
     const unsigned char stored = volume() == 20 ? 21 : 20;
     voice().common.param8.set(stored, VoiceCommonParam8::Volume, false);
-    ASSERT_TRUE(jobs->storeVoice(VoiceBank::US1, 5));
+    ASSERT_TRUE(jobs->storeVoice(VoiceBank_vst_kelta_keltb::US1, 5));
     QByteArray bytes;
     std::vector<std::string> related;
-    ASSERT_TRUE(jobs->getBankVoice(VoiceBank::US1, 5, bytes, related));
+    ASSERT_TRUE(jobs->getBankVoice(VoiceBank_vst_kelta_keltb::US1, 5, bytes, related));
     ASSERT_FALSE(bytes.isEmpty());
 
     const unsigned char edited = static_cast<unsigned char>(stored + 5);

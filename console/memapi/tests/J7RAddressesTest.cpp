@@ -19,7 +19,7 @@
 #include <vector>
 
 using namespace ConsoleMemAPITest;
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
@@ -170,9 +170,9 @@ public:
 TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
 {
     auto* memapi = new RecordingOutputMemAPI;
-    ConsoleModes::changeModelMode(*memapi->j7rAssistant()->hub(), 3, [&](const auto& node, const char* name) {
-        memapi->addressTables().setNodeName(&node, name);
-    });
+    ConsoleModes_vst_kelta_keltb::changeModelMode(
+        *memapi->j7rAssistant()->hub(), 3,
+        [&](const auto& node, const char* name) { memapi->addressTables().setNodeName(&node, name); });
     memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);
     EXPECT_TRUE(memapi->written.empty()); // offline
     memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);

@@ -152,10 +152,11 @@ TEST_F(J7RBuffersJobsTest, AHostsUserBankVoiceIsLoadedIntoTheSelectedPartAndByte
     set(202, 8, 0, part); // the selected part
     const int stored = value(kVoiceCommon, kPan, part) == 40 ? 41 : 40;
     set(kVoiceCommon, kPan, part, stored);
-    memapi->MAPI_storeMixVoice(part, VoiceBank::US1, 5);
+    memapi->MAPI_storeMixVoice(part, VoiceBank_vst_kelta_keltb::US1, 5);
     QByteArray voice;
     QByteArray related;
-    ASSERT_EQ(memapi->MAPI_getBankVoiceParam(voice, related, VoiceBank::US1, 5), MemAPI_Success);
+    ASSERT_EQ(memapi->MAPI_getBankVoiceParam(voice, related, VoiceBank_vst_kelta_keltb::US1, 5),
+              MemAPI_Success);
     ASSERT_FALSE(voice.isEmpty());
 
     // The part's voice change ends the wait long before its time-out, and
@@ -164,12 +165,15 @@ TEST_F(J7RBuffersJobsTest, AHostsUserBankVoiceIsLoadedIntoTheSelectedPartAndByte
     memapi->setVoiceChangeTimeout(std::chrono::seconds(60));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank::US1, 0, voice.constData(), voice.size(), true), MemAPI_Success);
+    EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank_vst_kelta_keltb::US1, 0, voice.constData(),
+                                            voice.size(), true),
+              MemAPI_Success);
     EXPECT_EQ(value(kVoiceCommon, kPan, part), stored);
 
     set(kVoiceCommon, kPan, part, stored + 3);
     const char noVoice[] = "not a voice";
-    EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank::US1, 0, noVoice, sizeof noVoice, true), MemAPI_Failure);
+    EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank_vst_kelta_keltb::US1, 0, noVoice, sizeof noVoice, true),
+              MemAPI_Failure);
     EXPECT_EQ(memapi->MAPI_loadUserBankData(17, 0, voice.constData(), voice.size(), true), MemAPI_Failure);
     EXPECT_EQ(value(kVoiceCommon, kPan, part), stored + 3);
     EXPECT_LT(clock.elapsed(), 30000);

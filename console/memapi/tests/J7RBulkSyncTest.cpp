@@ -25,7 +25,8 @@ using Bytes = std::vector<unsigned char>;
 // given, with recording protocol objects.
 class BulkRecordingMemAPI : public J7RIMemAPI {
 public:
-    explicit BulkRecordingMemAPI(J7RStartupOptions options) : J7RIMemAPI(nullptr, IUnknownUUID, false, std::move(options))
+    explicit BulkRecordingMemAPI(J7RStartupOptions_vst_kelta_keltb options)
+        : J7RIMemAPI(nullptr, IUnknownUUID, false, std::move(options))
     {
     }
     int MAPI_writeMIDI(const void* bytes, int length) const override
@@ -55,8 +56,9 @@ protected:
     }
     void setOnline(int state)
     {
-        memapi->MAPI_setIndParam(ConsoleAddresses::EditorState::element, ConsoleAddresses::EditorState::kOnline, 0,
-                                 state, 0xFFFFFFFF, IMemAPI::kPostDefault);
+        memapi->MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                                 ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline, 0, state, 0xFFFFFFFF,
+                                 IMemAPI::kPostDefault);
     }
 
     std::vector<std::string> log;
@@ -69,7 +71,7 @@ protected:
 
 TEST_F(J7RBulkSyncTest, TheMultiIsRequestedFromTheInstrumentWithItsProgress)
 {
-    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentMulti), 0);
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
     memapi->written.clear();
     for (int step = 0; step < 3; ++step)
         ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
@@ -87,7 +89,7 @@ TEST_F(J7RBulkSyncTest, TheMultiIsRequestedFromTheInstrumentWithItsProgress)
 
 TEST_F(J7RBulkSyncTest, ATimeOutAbortsTheTransferAndEndsItIncomplete)
 {
-    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kUserVoiceBank1), 0);
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kUserVoiceBank1), 0);
     ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
     memapi->qObject()->bulkTimeOut();
     EXPECT_TRUE(waitFor([this] { return !reports.empty(); }));
@@ -112,7 +114,7 @@ TEST_F(J7RBulkSyncTest, StoreToFlashWhileOnlineAndReady)
 {
     memapi->written.clear();
     EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), 1);
-    setOnline(ConsoleAddresses::Online::Ready);
+    setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
     memapi->written.clear();
     EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), 0);
     ASSERT_EQ(memapi->written.size(), 1u);
@@ -126,7 +128,7 @@ TEST_F(J7RBulkSyncTest, WithoutPreferencesNoCommandOrTransferStarts)
 {
     memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
     memapi->written.clear();
-    EXPECT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentVoice), MemAPI_Failure);
+    EXPECT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), MemAPI_Failure);
     EXPECT_EQ(memapi->MAPI_sendModeChange(), MemAPI_Failure);
     EXPECT_EQ(memapi->MAPI_VSTNoScreenSync(), 0); // no audio-port connection
     protocol->audioPort = true;
@@ -147,7 +149,7 @@ TEST_F(J7RBulkSyncTest, TheWindowlessSynchronisationStartsWithThePreferencesOpti
 TEST_F(J7RBulkSyncTest, AParameterIsResentByTheModelWhileReady)
 {
     EXPECT_EQ(memapi->MAPI_parameterChangeSend({0x00, 0x00, 0x02}), MemAPI_Failure);
-    setOnline(ConsoleAddresses::Online::Ready);
+    setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
     memapi->written.clear();
     EXPECT_EQ(memapi->MAPI_parameterChangeSend({0x00, 0x00, 0x02}), 0);
     ASSERT_EQ(memapi->written.size(), 1u);
@@ -164,13 +166,13 @@ TEST_F(J7RBulkSyncTest, AForcedEndOfATransferToTheInstrumentStoresToFlash)
     protocol->onAbort = [this] { memapi->MAPI_abortBulk(); };
 
     // Receiving from the instrument: the forced end sends nothing.
-    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentMulti), 0);
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
     ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
     memapi->written.clear();
     EXPECT_TRUE(memapi->MAPI_syncForcedEnd());
     EXPECT_TRUE(memapi->written.empty());
 
-    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk::kCurrentMulti), 0);
+    ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
     ASSERT_EQ(memapi->MAPI_sendNextBulk(), 0);
     memapi->written.clear();
     EXPECT_TRUE(memapi->MAPI_syncForcedEnd());

@@ -298,7 +298,7 @@ TEST_F(J7RDocumentTest, ABadHostStateOrDocumentChangesNothing)
     file.write(spoilt.mid(preferencesOnly.size()));
     file.close();
     RecordingVstConnect standalone;
-    standalone.hostType = VstIVstConnect::kStandaloneHost;
+    standalone.hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
     memapi->MAPI_setVSTConnectInterface(&standalone);
     QString path = file.fileName();
     EXPECT_EQ(object().loadEditorFileFromPath(path), MemAPI_Failure);
@@ -333,7 +333,7 @@ TEST_F(J7RDocumentTest, OnlyKindZeroWithPreferencesIsSavedAndOnlyTheStandaloneHo
     EXPECT_EQ(object().loadEditorFileFromPath(path), MemAPI_Failure) << "not the standalone host";
     EXPECT_EQ(object().postLoadEditorFileFromPath(path), MemAPI_Failure);
     RecordingVstConnect standalone;
-    standalone.hostType = VstIVstConnect::kStandaloneHost;
+    standalone.hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
     memapi->MAPI_setVSTConnectInterface(&standalone);
     QString lower = dir.filePath("session.v4e");
     EXPECT_EQ(object().loadEditorFileFromPath(lower), MemAPI_Failure);
@@ -354,7 +354,7 @@ TEST_F(J7RDocumentTest, AFilePostedByTheStandaloneHostIsLoadedOnTheGuiThread)
     }
     set(37, 12, 3, 22);
     RecordingVstConnect standalone;
-    standalone.hostType = VstIVstConnect::kStandaloneHost;
+    standalone.hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
     memapi->MAPI_setVSTConnectInterface(&standalone);
     QStringList titles;
     QObject::connect(&object(), &J7RQObject::setWindowTitleWithFileName, [&](const QString& name) { titles << name; });

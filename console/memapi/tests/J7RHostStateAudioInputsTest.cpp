@@ -24,8 +24,8 @@ class J7RHostStateAudioInputsTest : public testing::Test {
 protected:
     J7RHostStateAudioInputsTest()
     {
-        J7RStartupOptions options = quietProbe();
-        options.protocol = makeEditorProtocolObjects;
+        J7RStartupOptions_vst_kelta_keltb options = quietProbe();
+        options.protocol = Console_vst_kelta_keltb::makeEditorProtocolObjects;
         memapi = makeMemAPI(std::move(options));
         connection.audioIns = {{"Mic", "in|Mic"},
                                {"Orvane KELTA/KELTB 3", "in|Orvane KELTA/KELTB 3"},

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace ConsoleMemAPITest;
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 
 namespace {

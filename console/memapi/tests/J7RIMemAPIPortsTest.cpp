@@ -58,10 +58,10 @@ struct EditorInstance {
         : midiPort(accessor, driver, 0), editorPort(accessor, driver, 1)
     {
         connection.hostType = hostType;
-        J7RStartupOptions options = quietProbe();
+        J7RStartupOptions_vst_kelta_keltb options = quietProbe();
         options.watchdogs.portRescanMs = 50;
         options.protocol = [this](J7RIMemAPI& memapi) {
-            auto made = makeEditorProtocolObjects(memapi);
+            auto made = Console_vst_kelta_keltb::makeEditorProtocolObjects(memapi);
             protocol = made.get();
             return made;
         };
@@ -86,7 +86,7 @@ struct EditorInstance {
     PortHostConnection connection;
     ShellMidiProxy midiPort;
     ShellMidiProxy editorPort;
-    ConsoleStartup::ProtocolObjects* protocol = nullptr;
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = nullptr;
     MemAPIHolder memapi; // released first
 };
 
@@ -111,7 +111,7 @@ protected:
         QFile::remove(store.fileName());
     }
 
-    std::unique_ptr<EditorInstance> instance(int hostType = VstIVstConnect::kStandaloneHost)
+    std::unique_ptr<EditorInstance> instance(int hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
     {
         return std::make_unique<EditorInstance>(*accessor, driver, hostType);
     }
@@ -153,7 +153,7 @@ TEST_F(J7RIMemAPIPortsTest, TwoInstancesInOneProcessChooseTwoDevicesAndEachReach
     EXPECT_EQ(second->prefs.items.value(kDeviceNameItem).toString(), QStringLiteral("KELTA/KELTB 2"));
     EXPECT_TRUE(first->memapi->MAPI_isEditorPortConnection());
     EXPECT_TRUE(second->memapi->MAPI_isEditorPortConnection());
-    EXPECT_FALSE(ConsoleProcess::waitingMemAPIs().contains(second->memapi.get()));
+    EXPECT_FALSE(ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().contains(second->memapi.get()));
     // The reserved test never finds an instance's own ports taken.
     EXPECT_EQ(MemAPI_Success, first->memapi->MAPI_setPortsFromPreferences(true));
     EXPECT_EQ(first->editorPort.portIdentity(1), outPort(kFirstDevice, "Port4"));
@@ -184,7 +184,7 @@ TEST_F(J7RIMemAPIPortsTest, TeardownFreesOnlyItsOwnPortsAndTheWaitingInstanceTak
     second->prefs.items = first->prefs.items;
     second->memapi->MAPI_reflectionMidiAudioPortPreferences(true);
     EXPECT_FALSE(second->memapi->MAPI_isEditorPortConnection());
-    EXPECT_TRUE(ConsoleProcess::waitingMemAPIs().contains(second->memapi.get()));
+    EXPECT_TRUE(ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().contains(second->memapi.get()));
     EXPECT_EQ(QUuid(second->prefs.items.value(kEditorInItem).toString()), port(kFirstDevice, "Port4"));
     EXPECT_EQ(QUuid(second->prefs.items.value(kEditorOutItem).toString()), outPort(kFirstDevice, "Port4"));
     int reconfigured = 0;
@@ -198,7 +198,7 @@ TEST_F(J7RIMemAPIPortsTest, TeardownFreesOnlyItsOwnPortsAndTheWaitingInstanceTak
     ASSERT_TRUE(waitFor([&] { return reconfigured == 1; }));
     EXPECT_EQ(second->prefs.reloads, 1);
     EXPECT_EQ(second->editorPort.portIdentity(0), port(kFirstDevice, "Port4"));
-    EXPECT_FALSE(ConsoleProcess::waitingMemAPIs().contains(second->memapi.get()));
+    EXPECT_FALSE(ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().contains(second->memapi.get()));
     // Asked from another thread, the rescan still runs on the GUI thread.
     std::thread([&] { second->memapi->MAPI_portRescan(); }).join();
     ASSERT_TRUE(waitFor([&] { return reconfigured == 2; }));
@@ -217,7 +217,7 @@ TEST_F(J7RIMemAPIPortsTest, TeardownFreesOnlyItsOwnPortsAndTheWaitingInstanceTak
 
 TEST_F(J7RIMemAPIPortsTest, InADawTheHostsMidiOutputAndAudioInputsAreChosenThroughTheHostConnection)
 {
-    auto editor = instance(VstIVstConnect::kOtherHost);
+    auto editor = instance(VstIVstConnect_vst_kelta_keltb::kOtherHost);
     editor->connection.midiOuts = {{"Orvane KELTA/KELTB Port1", "daw:7"}, {"Desk", "daw:1"}};
     editor->connection.audioIns = {{"Mic", "in|Mic"},
                                    {"Orvane KELTA/KELTB 4", "in|Orvane KELTA/KELTB 4"},

@@ -61,7 +61,7 @@ TEST(J7RFactoryTest, OneFactoryPerProcessWhileHeldAndANewOneAfterwards)
 
 TEST(J7RFactoryTest, EachQueryStartsAMemoryApiOfItsOwnRoot)
 {
-    auto* factory = new J7RFactory;
+    auto* factory = new J7RFactory_vst_kelta_keltb;
     void* first = nullptr;
     void* second = nullptr;
     ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &first));
@@ -80,11 +80,11 @@ TEST(J7RFactoryTest, EachQueryStartsAMemoryApiOfItsOwnRoot)
 
 TEST(J7RFactoryTest, HandsOutNoMemoryApiWhoseStartUpFailed)
 {
-    J7RStartupOptions options;
-    options.protocol = [](J7RIMemAPI&) -> std::unique_ptr<ConsoleStartup::ProtocolObjects> {
+    J7RStartupOptions_vst_kelta_keltb options;
+    options.protocol = [](J7RIMemAPI&) -> std::unique_ptr<ConsoleStartup_vst_kelta_keltb::ProtocolObjects> {
         throw std::runtime_error("no ports");
     };
-    auto* factory = new J7RFactory(std::move(options));
+    auto* factory = new J7RFactory_vst_kelta_keltb(std::move(options));
     void* out = &options;
     EXPECT_EQ(MemAPI_NoInterface, factory->QueryInterface(IMemAPIUUID, &out));
     EXPECT_EQ(nullptr, out);
@@ -197,7 +197,7 @@ TEST(J7RIMemAPITest, InputArrivingDuringTeardownNeverReachesTheProtocolObjectsAs
         DeliveryCounts counts;
         std::atomic<bool> stop{false};
         std::thread delivery;
-        J7RStartupOptions options = quietProbe();
+        J7RStartupOptions_vst_kelta_keltb options = quietProbe();
         options.protocol = [&](J7RIMemAPI&) {
             return std::make_unique<DeliveryCountingProtocol>(log, counts, [&] {
                 stop = true;
@@ -233,9 +233,9 @@ TEST(J7RIMemAPITest, StartedOffTheGuiThreadItPostsTheGuiWork)
 TEST(J7RIMemAPITest, WithoutHostConnectionTheHostTypeIsAnyOtherHost)
 {
     MemAPIHolder memapi = makeMemAPI();
-    EXPECT_EQ(VstIVstConnect::kOtherHost, memapi->MAPI_getVSTHostType());
+    EXPECT_EQ(VstIVstConnect_vst_kelta_keltb::kOtherHost, memapi->MAPI_getVSTHostType());
     memapi->MAPI_setVSTConnectInterface(nullptr);
-    EXPECT_EQ(VstIVstConnect::kOtherHost, memapi->MAPI_getVSTHostType());
+    EXPECT_EQ(VstIVstConnect_vst_kelta_keltb::kOtherHost, memapi->MAPI_getVSTHostType());
 }
 
 TEST(J7RIMemAPITest, WaitsForAnEditorPortOnceAndLeavesTheListWhenConnectedOrGone)
@@ -246,12 +246,12 @@ TEST(J7RIMemAPITest, WaitsForAnEditorPortOnceAndLeavesTheListWhenConnectedOrGone
     J7RIMemAPI* raw = memapi.get();
     memapi->updateGlMemAPIList();
     memapi->updateGlMemAPIList();
-    EXPECT_EQ(1, ConsoleProcess::waitingMemAPIs().count(raw));
+    EXPECT_EQ(1, ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().count(raw));
     protocol->editorPorts = true;
     memapi->updateGlMemAPIList();
-    EXPECT_EQ(0, ConsoleProcess::waitingMemAPIs().count(raw));
+    EXPECT_EQ(0, ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().count(raw));
     protocol->editorPorts = false;
     memapi->updateGlMemAPIList();
     memapi.reset();
-    EXPECT_EQ(0, ConsoleProcess::waitingMemAPIs().count(raw));
+    EXPECT_EQ(0, ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().count(raw));
 }

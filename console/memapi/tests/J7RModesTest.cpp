@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace ConsoleMemAPITest;
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 
 namespace ModesTest {

@@ -24,18 +24,19 @@ using namespace J7REditorMidi_vst_kelta_keltb;
 namespace ProtocolTest {
 
 using Bytes = std::vector<unsigned char>;
-namespace EditorState = ConsoleAddresses::EditorState;
-namespace Online = ConsoleAddresses::Online;
-using ConsoleProtocol::EditorProtocolObjects;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
+using ConsoleProtocol_vst_kelta_keltb::EditorProtocolObjects;
 using ReceiveTest::parameterChange;
 
 // Start-up options with the editor's protocol objects and an active-sense
 // probe of this interval.
-J7RStartupOptions protocolOptions(int probeMs)
+J7RStartupOptions_vst_kelta_keltb protocolOptions(int probeMs)
 {
-    J7RStartupOptions options;
+    J7RStartupOptions_vst_kelta_keltb options;
     options.protocol = [](J7RIMemAPI& memapi) {
-        return std::make_unique<EditorProtocolObjects>(std::make_unique<J7RProtocolPort>(memapi));
+        return std::make_unique<EditorProtocolObjects>(
+            std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi));
     };
     options.watchdogs.activeSenseMs = probeMs;
     return options;
@@ -94,7 +95,7 @@ protected:
 
 TEST(J7RProtocolFactoryTest, TheFactorysMemoryApiHasTheReceiveSideAndTheIdentityRequest)
 {
-    auto* factory = new J7RFactory;
+    auto* factory = new J7RFactory_vst_kelta_keltb;
     void* out = nullptr;
     ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &out));
     MemAPIHolder memapi(dynamic_cast<J7RIMemAPI*>(static_cast<IMemAPI*>(out)));
@@ -220,7 +221,8 @@ struct Transport {
 class TransportEndingProtocolObjects : public EditorProtocolObjects {
 public:
     TransportEndingProtocolObjects(J7RIMemAPI& memapi, Transport& transport)
-        : EditorProtocolObjects(std::make_unique<J7RProtocolPort>(memapi)), m_transport(transport)
+        : EditorProtocolObjects(std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi)),
+          m_transport(transport)
     {
     }
     ~TransportEndingProtocolObjects() override { m_transport.end(); }
@@ -235,7 +237,7 @@ TEST(J7RProtocolTeardownTest, MessagesArrivingWhileTheMemoryApiGoesAreQueuedOrRe
     ItemPreferences preferences;
     MidiHooksTest::RecordingMidiProxy instrumentSide;
     Transport transport;
-    J7RStartupOptions options = protocolOptions(kQuietProbeMs);
+    J7RStartupOptions_vst_kelta_keltb options = protocolOptions(kQuietProbeMs);
     options.protocol = [&transport](J7RIMemAPI& memapi) {
         return std::make_unique<TransportEndingProtocolObjects>(memapi, transport);
     };

@@ -18,7 +18,7 @@
 #include <vector>
 
 using namespace ConsoleMemAPITest;
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
@@ -142,7 +142,7 @@ TEST(J7RQObjectTest, CtrlClickOnABoundControlResetsItsParameterUndoably)
 
 TEST(J7RQObjectTest, TheActiveSenseProbeAsksTheInstrumentOnlyWithPreferences)
 {
-    J7RStartupOptions options;
+    J7RStartupOptions_vst_kelta_keltb options;
     options.watchdogs.activeSenseMs = 50;
     auto* probed = new ProbedMemAPI(nullptr, IUnknownUUID, false, std::move(options));
     MemAPIHolder memapi(probed);

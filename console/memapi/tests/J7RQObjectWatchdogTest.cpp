@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 using namespace ConsoleMemAPITest;
-using namespace ConsoleAddresses;
+using namespace ConsoleAddresses_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::IMemAPI;
 
 namespace {
 
 MemAPIHolder makeWatchedMemAPI(int heartbeatMs)
 {
-    J7RStartupOptions options;
+    J7RStartupOptions_vst_kelta_keltb options;
     options.watchdogs = {heartbeatMs, 60000};
     return makeMemAPI(std::move(options));
 }

@@ -50,8 +50,10 @@ class J7RSyncTest : public testing::Test {
 protected:
     J7RSyncTest()
     {
-        J7RStartupOptions options;
-        options.protocol = [](J7RIMemAPI& memapi) { return makeEditorProtocolObjects(memapi); };
+        J7RStartupOptions_vst_kelta_keltb options;
+        options.protocol = [](J7RIMemAPI& memapi) {
+            return Console_vst_kelta_keltb::makeEditorProtocolObjects(memapi);
+        };
         options.watchdogs.activeSenseMs = 3600 * 1000;
         memapi = makeMemAPI(std::move(options));
         memapi->MAPI_associate(&hostSide, &preferences, 0, nullptr);
@@ -81,7 +83,7 @@ protected:
 
 TEST_F(J7RSyncTest, TheEditorsMemoryApiHasItsSynchronisationObjects)
 {
-    ConsoleStartup::ProtocolObjects* protocol = memapi->protocolObjects();
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = memapi->protocolObjects();
     ASSERT_NE(protocol, nullptr);
     EXPECT_NE(memapi->MAPI_getAutoSyncManager(), nullptr);
     EXPECT_NE(memapi->MAPI_getDataSyncManager(), nullptr);

@@ -22,9 +22,10 @@ namespace ConsoleMemAPITest {
 using ConsoleStartupTest::RecordingProtocol;
 
 // Start-up options whose protocol objects record into log; the last made is kept in *made.
-inline J7RStartupOptions recordingOptions(std::vector<std::string>& log, RecordingProtocol** made = nullptr)
+inline J7RStartupOptions_vst_kelta_keltb recordingOptions(std::vector<std::string>& log,
+                                                          RecordingProtocol** made = nullptr)
 {
-    J7RStartupOptions options;
+    J7RStartupOptions_vst_kelta_keltb options;
     options.protocol = [&log, made](J7RIMemAPI&) {
         auto protocol = std::make_unique<RecordingProtocol>(log);
         if (made != nullptr)
@@ -36,7 +37,7 @@ inline J7RStartupOptions recordingOptions(std::vector<std::string>& log, Recordi
 
 // Options whose active-sense probe waits longer than any test, so that
 // recorded output holds only what the test caused.
-inline J7RStartupOptions quietProbe(J7RStartupOptions options = {})
+inline J7RStartupOptions_vst_kelta_keltb quietProbe(J7RStartupOptions_vst_kelta_keltb options = {})
 {
     options.watchdogs.activeSenseMs = 3600 * 1000;
     return options;
@@ -79,7 +80,7 @@ struct ReleaseMemAPI {
 };
 using MemAPIHolder = std::unique_ptr<J7RIMemAPI, ReleaseMemAPI>;
 
-inline MemAPIHolder makeMemAPI(J7RStartupOptions options = {})
+inline MemAPIHolder makeMemAPI(J7RStartupOptions_vst_kelta_keltb options = {})
 {
     return MemAPIHolder(new J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options)));
 }

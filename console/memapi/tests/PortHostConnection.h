@@ -11,17 +11,17 @@ namespace ConsoleMemAPITest {
 // what the editor chose.
 class PortHostConnection : public RecordingVstConnect {
 public:
-    VSTiMidiPort::MidiOutPortList midiOuts;
-    VSTiAudioPort::AudioPortList audioIns;
+    VSTiMidiPort_vst_kelta_keltb::MidiOutPortList midiOuts;
+    VSTiAudioPort_vst_kelta_keltb::AudioPortList audioIns;
     std::vector<std::string> midiOutChoices;
     std::vector<std::vector<std::string>> audioChoices;
 
-    const VSTiAudioPort::AudioPortList* getAudioPortList() override { return &audioIns; }
+    const VSTiAudioPort_vst_kelta_keltb::AudioPortList* getAudioPortList() override { return &audioIns; }
     void setAudioPortList(const char* const* identifiers) override
     {
         audioChoices.push_back({identifiers[0], identifiers[1], identifiers[2], identifiers[3]});
     }
-    const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() override { return &midiOuts; }
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() override { return &midiOuts; }
     void setMidiOutPort(const char* identifier) override { midiOutChoices.emplace_back(identifier); }
     bool isAudioPortConnectNecessaryHost() override { return true; }
 };

@@ -37,7 +37,7 @@ TEST(VoiceModePairsTest, BothLeavesOfEveryPairAreReportedAndTypeBlocksInitialise
     RecordingTables tables;
     InstrumentAddressTables& map = tables.api.addressTables();
     ASSERT_FALSE(map.voiceModePairs().empty());
-    ConsoleModes::renotifyVoiceModePairs(tables.api, map);
+    ConsoleModes_vst_kelta_keltb::renotifyVoiceModePairs(tables.api, map);
 
     ASSERT_EQ(tables.api.updated.size(), 2 * map.voiceModePairs().size());
     for (std::size_t i = 0; i < tables.api.updated.size(); i += 2) {

@@ -248,11 +248,12 @@ TEST(SysExMessagesTest, AcknowledgeIsExactlyFiveBytes)
 TEST(SysExMessagesTest, AddressesCompareAllTheirParts)
 {
     EXPECT_EQ(kHasBulkTypeDrumVoiceDataAdrs.getAddress(), kStoreToFlashAdrs);
-    EXPECT_EQ(AddressHasBulktype().getBulkType(), Bulk::kPlainAddress);
-    EXPECT_NE(kVoiceNormalDataAdrs, AddressHasBulktype(kVoiceNormalDataAdrs.getAddress(), Bulk::kCurrentMulti));
+    EXPECT_EQ(AddressHasBulktype().getBulkType(), Bulk_vst_kelta_keltb::kPlainAddress);
+    EXPECT_NE(kVoiceNormalDataAdrs,
+              AddressHasBulktype(kVoiceNormalDataAdrs.getAddress(), Bulk_vst_kelta_keltb::kCurrentMulti));
     AddressHasBulktype moved = kMultiDataAdrs;
     moved.setAddress(kVoiceDrumDataAdrs.getAddress());
-    EXPECT_EQ(moved.getBulkType(), Bulk::kCurrentMulti);
+    EXPECT_EQ(moved.getBulkType(), Bulk_vst_kelta_keltb::kCurrentMulti);
     EXPECT_NE(kMuteAdrs, kSoloAdrs);
     EXPECT_EQ((SSendAdrs{kMuteAdrs, kInstrumentToComputer}), (SSendAdrs{kMuteAdrs, kInstrumentToComputer}));
     EXPECT_NE((SSendAdrs{kMuteAdrs, kInstrumentToComputer}), (SSendAdrs{kMuteAdrs, kComputerToInstrument}));

@@ -55,9 +55,10 @@ protected:
 
 class TimerTest : public testing::Test {
 protected:
-    void watch(CTimer& timer)
+    void watch(CTimer_vst_kelta_keltb& timer)
     {
-        QObject::connect(&timer, &CTimer::timeout, &timer, [this] { fired.fire(); }, Qt::DirectConnection);
+        QObject::connect(
+            &timer, &CTimer_vst_kelta_keltb::timeout, &timer, [this] { fired.fire(); }, Qt::DirectConnection);
     }
     FiringCounter fired;
 };
@@ -108,7 +109,7 @@ TEST_F(WatchdogTest, StoppedBeforeItsPeriodEndsStaysQuietAndDeletesPromptly)
 
 TEST_F(TimerTest, SingleShotFiresOnceAndGoesIdle)
 {
-    CTimer timer(nullptr, QThread::NormalPriority);
+    CTimer_vst_kelta_keltb timer(nullptr, QThread::NormalPriority);
     watch(timer);
     timer.setSingleShot(true);
     timer.start(100);
@@ -124,7 +125,7 @@ TEST_F(TimerTest, SingleShotFiresOnceAndGoesIdle)
 
 TEST_F(TimerTest, ExpireWhileTimingFiresAtOnce)
 {
-    CTimer timer(nullptr, QThread::NormalPriority);
+    CTimer_vst_kelta_keltb timer(nullptr, QThread::NormalPriority);
     watch(timer);
     timer.setSingleShot(true);
     timer.start(60000);
@@ -142,7 +143,7 @@ TEST_F(TimerTest, ExpireWhileTimingFiresAtOnce)
 namespace {
 
 struct CallbackProbe : QObject {
-    CTimer* timer = nullptr;
+    CTimer_vst_kelta_keltb* timer = nullptr;
     FiringCounter calls;
     bool restart = false;
 };
@@ -161,7 +162,7 @@ void stopFromCallback(QObject* object)
 
 TEST_F(TimerTest, CallbackStoppingThePeriodicTimerStillSignalsThatFiring)
 {
-    CTimer timer(nullptr, QThread::NormalPriority);
+    CTimer_vst_kelta_keltb timer(nullptr, QThread::NormalPriority);
     CallbackProbe probe;
     probe.timer = &timer;
     watch(timer);
@@ -176,7 +177,7 @@ TEST_F(TimerTest, CallbackStoppingThePeriodicTimerStillSignalsThatFiring)
 
 TEST_F(TimerTest, CallbackRestartingThePeriodicTimerKeepsItFiring)
 {
-    CTimer timer(nullptr, QThread::NormalPriority);
+    CTimer_vst_kelta_keltb timer(nullptr, QThread::NormalPriority);
     CallbackProbe probe;
     probe.timer = &timer;
     probe.restart = true;
@@ -191,7 +192,7 @@ TEST_F(TimerTest, CallbackRestartingThePeriodicTimerKeepsItFiring)
 TEST_F(TimerTest, DeletingAWaitingTimerReturnsPromptlyWithoutFiring)
 {
     for (bool timing : {false, true}) {
-        auto timer = std::make_unique<CTimer>(nullptr, QThread::NormalPriority);
+        auto timer = std::make_unique<CTimer_vst_kelta_keltb>(nullptr, QThread::NormalPriority);
         watch(*timer);
         if (timing)
             timer->start(60000);

@@ -21,16 +21,16 @@ namespace {
 
 using RecordingProxy = MidiHooksTest::RecordingMidiProxy;
 
-class RecordingConnection : public VstIVstConnect {
+class RecordingConnection : public VstIVstConnect_vst_kelta_keltb {
 public:
     void writeMidi(const void* data, int length) override
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
         written.emplace_back(bytes, bytes + length);
     }
-    const VSTiAudioPort::AudioPortList* getAudioPortList() override { return nullptr; }
+    const VSTiAudioPort_vst_kelta_keltb::AudioPortList* getAudioPortList() override { return nullptr; }
     void setAudioPortList(const char* const*) override {}
-    const VSTiMidiPort::MidiOutPortList* getMidiOutPortList() override { return nullptr; }
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() override { return nullptr; }
     void setMidiOutPort(const char*) override {}
     void editorPartSyncMidiCh(unsigned int) override {}
     void storeUserBank(int, int) override {}
@@ -43,21 +43,21 @@ public:
     std::vector<Bytes> written;
 };
 
-class FakeHost : public MidiHooksHost {
+class FakeHost : public MidiHooksHost_vst_kelta_keltb {
 public:
     bool isClosingDown() const override { return closingDown; }
     bool stopSendMidi() const override { return stopSending; }
     int hostType() const override { return type; }
-    VstIVstConnect* hostConnection() const override { return connection; }
-    ConsoleStartup::ProtocolObjects* protocolObjects() const override { return protocol; }
+    VstIVstConnect_vst_kelta_keltb* hostConnection() const override { return connection; }
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const override { return protocol; }
     void lockOutput(bool lock) const override { lockDepth += lock ? 1 : -1; }
     void emitNoteAllOff() override { ++noteAllOffs; }
 
     bool closingDown = false;
     bool stopSending = false;
-    int type = VstIVstConnect::kStandaloneHost;
-    VstIVstConnect* connection = nullptr;
-    ConsoleStartup::ProtocolObjects* protocol = nullptr;
+    int type = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
+    VstIVstConnect_vst_kelta_keltb* connection = nullptr;
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = nullptr;
     mutable int lockDepth = 0;
     int noteAllOffs = 0;
 };
@@ -100,7 +100,7 @@ protected:
     std::vector<std::string> log;
     RecordingProtocol protocol{log};
     FakeHost host;
-    MidiHooks hooks{host};
+    MidiHooks_vst_kelta_keltb hooks{host};
     RecordingProxy hostSide;
     RecordingProxy instrumentSide;
 };
@@ -134,12 +134,15 @@ TEST_F(MidiHooksTest, SystemExclusiveGoesToTheInstrumentAndChannelMessagesToTheH
         size_t toInstrument, toHostSide, toConnection;
     };
     const Case cases[] = {
-        {"sysex", messageAt<CParameterChange>({0x37, 0x00, 0x01}), VstIVstConnect::kStandaloneHost, false, 0, 1, 0, 0},
-        {"channel, standalone", programChange, VstIVstConnect::kStandaloneHost, false, 0, 0, 1, 0},
-        {"channel, other host", programChange, VstIVstConnect::kOtherHost, false, 0, 0, 1, 0},
-        {"channel, integrating host", programChange, VstIVstConnect::kHostWithIntegration, true, 0, 0, 0, 1},
-        {"channel, integrating host unconnected", programChange, VstIVstConnect::kHostWithIntegration, false,
-         MemAPI_Failure, 0, 0, 0},
+        {"sysex", messageAt<CParameterChange>({0x37, 0x00, 0x01}),
+         VstIVstConnect_vst_kelta_keltb::kStandaloneHost, false, 0, 1, 0, 0},
+        {"channel, standalone", programChange, VstIVstConnect_vst_kelta_keltb::kStandaloneHost, false, 0, 0,
+         1, 0},
+        {"channel, other host", programChange, VstIVstConnect_vst_kelta_keltb::kOtherHost, false, 0, 0, 1, 0},
+        {"channel, integrating host", programChange, VstIVstConnect_vst_kelta_keltb::kHostWithIntegration,
+         true, 0, 0, 0, 1},
+        {"channel, integrating host unconnected", programChange,
+         VstIVstConnect_vst_kelta_keltb::kHostWithIntegration, false, MemAPI_Failure, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,8 +172,8 @@ TEST_F(MidiHooksTest, AMissingOrRefusingProxyFailsTheWrite)
 TEST_F(MidiHooksTest, StoppedSendingSucceedsSilently)
 {
     host.stopSending = true;
-    EXPECT_EQ(MidiHooks::WriteHeldBack, write(storeToFlashDump()));
-    EXPECT_EQ(MidiHooks::WriteHeldBack, write(programChange));
+    EXPECT_EQ(MidiHooks_vst_kelta_keltb::WriteHeldBack, write(storeToFlashDump()));
+    EXPECT_EQ(MidiHooks_vst_kelta_keltb::WriteHeldBack, write(programChange));
     EXPECT_TRUE(instrumentSide.written.empty());
     EXPECT_TRUE(hostSide.written.empty());
     host.stopSending = false;

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-using namespace ConsoleModes;
+using namespace ConsoleModes_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 

@@ -12,7 +12,7 @@
 #include <map>
 #include <string>
 
-using namespace ConsoleModes;
+using namespace ConsoleModes_vst_kelta_keltb;
 using namespace CMA_vst_kelta_keltb;
 
 namespace {

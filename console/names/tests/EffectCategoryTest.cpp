@@ -18,8 +18,8 @@ TEST(EffectCategoryTest, AnInsertionBlockFindsTheCategoryOfATypeAndOtherPartsFin
     };
     // Reverbs from type 1, delays from 4, chorus from 12, … the miscellaneous ones from 48.
     for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{3, 1}, Case{4, 2}, Case{12, 3}, Case{54, 12}})
-        EXPECT_EQ(ConsoleNames::effectCategoryOfType(block, c.type), c.category) << c.type;
-    EXPECT_EQ(ConsoleNames::effectCategoryOfType(&voice->insertion.param16, 1), 0);
-    EXPECT_EQ(ConsoleNames::effectCategoryOfType(&voice->common.param8, 1), 0);
-    EXPECT_EQ(ConsoleNames::effectCategoryOfType(nullptr, 1), 0);
+        EXPECT_EQ(ConsoleNames_vst_kelta_keltb::effectCategoryOfType(block, c.type), c.category) << c.type;
+    EXPECT_EQ(ConsoleNames_vst_kelta_keltb::effectCategoryOfType(&voice->insertion.param16, 1), 0);
+    EXPECT_EQ(ConsoleNames_vst_kelta_keltb::effectCategoryOfType(&voice->common.param8, 1), 0);
+    EXPECT_EQ(ConsoleNames_vst_kelta_keltb::effectCategoryOfType(nullptr, 1), 0);
 }

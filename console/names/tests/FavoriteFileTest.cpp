@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace ConsoleNames;
+using namespace ConsoleNames_vst_kelta_keltb;
 
 TEST(FavoriteFileTest, BytesGoInWholeComeBackWholeAndEmptyBytesRemoveTheFile)
 {

@@ -14,7 +14,7 @@
 
 namespace NamesTest {
 
-using namespace ConsoleNames;
+using namespace ConsoleNames_vst_kelta_keltb;
 using namespace ContSrv_vst_kelta_keltb;
 
 // Contents by type and number; a content without a record answers empty

@@ -7,8 +7,8 @@
 
 using namespace Console_vst_kelta_keltb;
 using namespace PortTest;
-using VSTiAudioPort::AudioPortInfo;
-using VSTiAudioPort::AudioPortList;
+using VSTiAudioPort_vst_kelta_keltb::AudioPortInfo;
+using VSTiAudioPort_vst_kelta_keltb::AudioPortList;
 
 namespace {
 

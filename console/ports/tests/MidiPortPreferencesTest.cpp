@@ -90,11 +90,11 @@ public:
 
     // PortNameHost
     IMIDIPortAccessor* portAccessor() const override { return proxies[0].accessor; }
-    const VSTiMidiPort::MidiOutPortList* midiOutPortList() const override { return nullptr; }
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* midiOutPortList() const override { return nullptr; }
 
     // HostAudioPortsHost
     bool hasHostConnection() const override { return false; }
-    const VSTiAudioPort::AudioPortList* audioPortList() const override { return nullptr; }
+    const VSTiAudioPort_vst_kelta_keltb::AudioPortList* audioPortList() const override { return nullptr; }
     void setAudioPortList(const char* const*) override {}
     bool isAudioPortConnectNecessaryHost() const override { return true; }
 

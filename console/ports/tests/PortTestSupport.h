@@ -58,11 +58,11 @@ public:
     IMIDIPortAccessor* accessor = nullptr;
     int hostType = 1;
     bool hasHostConnection = false;
-    VSTiMidiPort::MidiOutPortList hostOuts;
+    VSTiMidiPort_vst_kelta_keltb::MidiOutPortList hostOuts;
 
     IMIDIPortAccessor* portAccessor() const override { return accessor; }
     int vstHostType() const override { return hostType; }
-    const VSTiMidiPort::MidiOutPortList* midiOutPortList() const override
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* midiOutPortList() const override
     {
         return hasHostConnection ? &hostOuts : nullptr;
     }

@@ -60,8 +60,8 @@ public:
     // The MIDI side is not part of an editor image: nothing goes out, nothing is online.
     bool MAPI_writeMIDI(const void*, int) const override { return false; }
     bool MAPI_readMIDIFromPort(int, const void*, int, bool, bool) const override { return false; }
-    void emitBulkError(Bulk::Error) override {}
-    void emitBulkTypeChange(Bulk::BulkType) override {}
+    void emitBulkError(Bulk_vst_kelta_keltb::Error) override {}
+    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType) override {}
     bool isOnline() const override { return false; }
     bool isBulkTransmitting() const override { return false; }
     int getPartVoiceType(int) override { return 0; }

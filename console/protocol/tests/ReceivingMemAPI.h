@@ -31,7 +31,9 @@ class ReceivingMemAPI {
 public:
     static constexpr Address kPartPan{0x37, 0x02, 0x0F};
 
-    ReceivingMemAPI() : memapi(ConsoleMemAPITest::makeMemAPI(ConsoleMemAPITest::quietProbe(editorStartupOptions())))
+    ReceivingMemAPI()
+        : memapi(ConsoleMemAPITest::makeMemAPI(
+              ConsoleMemAPITest::quietProbe(Console_vst_kelta_keltb::editorStartupOptions())))
     {
         memapi->MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
         memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-using namespace ConsoleQObject;
+using namespace ConsoleQObject_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
 using Console_vst_kelta_keltb::UndoHistory;
 using Console_vst_kelta_keltb::UndoPort;

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-using namespace ConsoleRouting;
-using ConsoleAddresses::InstrumentAddressTables;
+using namespace ConsoleRouting_vst_kelta_keltb;
+using ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables;
 using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 
 namespace {

@@ -10,7 +10,7 @@ namespace ConsoleStartupTest {
 
 // Protocol objects that note each call in a shared log and keep what the
 // receive queues were given.
-class RecordingProtocol : public ConsoleStartup::ProtocolObjects {
+class RecordingProtocol : public ConsoleStartup_vst_kelta_keltb::ProtocolObjects {
 public:
     using Bytes = std::vector<unsigned char>;
 
@@ -44,7 +44,10 @@ public:
     int startSynchronousBulkSend() override { return 0; }
     void bulkEnded(bool complete) override { m_log.push_back(complete ? "bulkEnded" : "bulkFailed"); }
     bool hasAutoSyncManager() const override { return true; }
-    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override { autoSyncStarts.push_back(options); }
+    void startAutoSync(const ConsoleSync_vst_kelta_keltb::AutoSyncOptions& options) override
+    {
+        autoSyncStarts.push_back(options);
+    }
     bool isAudioPortConnection() const override { return audioPort; }
 
     // What the synchronisation's abort does besides (ending the transfer, say).
@@ -54,7 +57,7 @@ public:
     int modeChangeEchoes = 0;
     int expectedReplies = 0;
     bool audioPort = false;
-    std::vector<ConsoleSync::AutoSyncOptions> autoSyncStarts;
+    std::vector<ConsoleSync_vst_kelta_keltb::AutoSyncOptions> autoSyncStarts;
     std::vector<Bytes> preReceived;
     std::vector<Bytes> received;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace ConsoleSync;
+using namespace ConsoleSync_vst_kelta_keltb;
 using SyncTest::kFailure;
 using J7REditorMidi_vst_kelta_keltb::Address;
 

@@ -17,19 +17,22 @@ namespace SyncTest {
 inline constexpr int kFailure = static_cast<int>(0x80000008);
 
 // The synchronisation objects: the automatic starts kept.
-class FakeSyncProtocol : public ConsoleSync::SyncProtocolPort {
+class FakeSyncProtocol : public ConsoleSync_vst_kelta_keltb::SyncProtocolPort {
 public:
     bool hasAutoSyncManager() const override { return manager; }
-    void startAutoSync(const ConsoleSync::AutoSyncOptions& options) override { starts.push_back(options); }
+    void startAutoSync(const ConsoleSync_vst_kelta_keltb::AutoSyncOptions& options) override
+    {
+        starts.push_back(options);
+    }
     bool isAudioPortConnection() const override { return audioPort; }
 
     bool manager = true;
     bool audioPort = true;
-    std::vector<ConsoleSync::AutoSyncOptions> starts;
+    std::vector<ConsoleSync_vst_kelta_keltb::AutoSyncOptions> starts;
 };
 
 // Preferences as a map (absent items read 0).
-class FakeSyncHost : public ConsoleSync::SyncHost {
+class FakeSyncHost : public ConsoleSync_vst_kelta_keltb::SyncHost {
 public:
     void lock(bool on) override { depth += on ? 1 : -1; }
     bool onGuiThread() const override { return gui; }
@@ -59,7 +62,7 @@ public:
     void clearResetAtBulkEnd() override { ++resetRequestsCleared; }
     void signalSyncDialogStart() override { log.push_back("start"); }
     void signalSyncDialogRestart() override { log.push_back("restart"); }
-    ConsoleSync::SyncProtocolPort* syncProtocol() override { return &protocol; }
+    ConsoleSync_vst_kelta_keltb::SyncProtocolPort* syncProtocol() override { return &protocol; }
 
     void runPosted() { queue.run(gui); }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace ConsoleSync;
+using namespace ConsoleSync_vst_kelta_keltb;
 using namespace SyncTest;
 using Log = std::vector<std::string>;
 

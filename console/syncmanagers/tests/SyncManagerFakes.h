@@ -124,7 +124,7 @@ public:
         written.emplace_back(bytes, bytes + length);
         return writeResult;
     }
-    int prepareBulk(Bulk::BulkType type) override
+    int prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override
     {
         prepared.push_back(type);
         return 0;
@@ -259,7 +259,7 @@ public:
     std::vector<int> origins;
     std::vector<std::vector<unsigned char>> received;
     std::vector<std::vector<unsigned char>> written;
-    std::vector<Bulk::BulkType> prepared;
+    std::vector<Bulk_vst_kelta_keltb::BulkType> prepared;
     std::vector<SyncDirection> bulkStarts;
     std::vector<int> steps;
     std::set<std::tuple<unsigned char, unsigned char, unsigned char>> ignored;

@@ -69,11 +69,13 @@ TEST_F(SyncManagerTest, AutomaticRunWithEveryGroupRunsTheStepsInOrderAndLeavesTh
     playInstrument(port, manager);
 
     EXPECT_EQ(port.steps, (std::vector<int>{0, 1, 3, 2, 5, 4, 7, 6, 8}));
-    EXPECT_EQ(port.prepared, (std::vector<Bulk::BulkType>{Bulk::kQuickSetupTables, Bulk::kUserWaveNames,
-                                                          Bulk::kUserArpeggioNames, Bulk::kSystemBlock,
-                                                          Bulk::kCurrentVoice, Bulk::kUserVoiceBank1,
-                                                          Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3,
-                                                          Bulk::kUserDrumVoices, Bulk::kPresetFavoriteFlags}));
+    EXPECT_EQ(port.prepared,
+              (std::vector<Bulk_vst_kelta_keltb::BulkType>{
+                  Bulk_vst_kelta_keltb::kQuickSetupTables, Bulk_vst_kelta_keltb::kUserWaveNames,
+                  Bulk_vst_kelta_keltb::kUserArpeggioNames, Bulk_vst_kelta_keltb::kSystemBlock,
+                  Bulk_vst_kelta_keltb::kCurrentVoice, Bulk_vst_kelta_keltb::kUserVoiceBank1,
+                  Bulk_vst_kelta_keltb::kUserVoiceBank2, Bulk_vst_kelta_keltb::kUserVoiceBank3,
+                  Bulk_vst_kelta_keltb::kUserDrumVoices, Bulk_vst_kelta_keltb::kPresetFavoriteFlags}));
     EXPECT_EQ(record.aborts, std::vector<int>{100});
     EXPECT_TRUE(record.errors.empty());
     EXPECT_EQ(record.progress.back(), 99);

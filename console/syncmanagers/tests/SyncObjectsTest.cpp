@@ -39,7 +39,7 @@ TEST_F(SyncObjectsTest, AutomaticStartTakesTheOptionsAndAForcedEndStopsItBelowHu
     std::vector<int> aborts;
     QObject::connect(&manager, &CSyncManager::syncAbort, [&](int p) { aborts.push_back(p); });
 
-    ConsoleSync::AutoSyncOptions options;
+    ConsoleSync_vst_kelta_keltb::AutoSyncOptions options;
     options.on = {true, false, true};
     options.direction = {false, true, true};
     options.deviceNumber = 9;

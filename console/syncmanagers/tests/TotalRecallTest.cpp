@@ -82,7 +82,7 @@ TEST_F(TotalRecallTest, RecallWithEveryGroupRunsAllStepsAndEndsCompleteAndReady)
 TEST_F(TotalRecallTest, EveryFailureEndsWithItsTextAndOneFailureResult)
 {
     struct Case {
-        Bulk::Error error;
+        Bulk_vst_kelta_keltb::Error error;
         QString text;
     };
     const Case cases[] = {

@@ -16,7 +16,7 @@
 
 using namespace InstrumentSimTest;
 using ConsoleMemAPITest::waitFor;
-namespace Online = ConsoleAddresses::Online;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
 namespace {
@@ -76,7 +76,7 @@ class AutomaticSyncMeetsInstrumentTest : public testing::Test {
 protected:
     AutomaticSyncMeetsInstrumentTest() : joined(kSyncPeriods)
     {
-        namespace State = ConsoleAddresses::EditorState;
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         instrument().setMode(
             static_cast<unsigned char>(joined.memapi->MAPI_getIndParam(State::element, State::kMode, 0, false)));
         // The main editor's start-up delay is over: the dialog may open by itself.
@@ -99,9 +99,12 @@ protected:
     void fillInstrument()
     {
         joined.setOnline(Online::Ready);
-        for (Bulk::BulkType kind : {Bulk::kCurrentMulti, Bulk::kQuickSetupTables, Bulk::kUserVoiceBank1,
-                                    Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3, Bulk::kUserDrumVoices,
-                                    Bulk::kPresetFavoriteFlags, Bulk::kUserWaveNames, Bulk::kUserArpeggioNames}) {
+        for (Bulk_vst_kelta_keltb::BulkType kind :
+             {Bulk_vst_kelta_keltb::kCurrentMulti, Bulk_vst_kelta_keltb::kQuickSetupTables,
+              Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kUserVoiceBank2,
+              Bulk_vst_kelta_keltb::kUserVoiceBank3, Bulk_vst_kelta_keltb::kUserDrumVoices,
+              Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserWaveNames,
+              Bulk_vst_kelta_keltb::kUserArpeggioNames}) {
             // There and back first: what the editor takes back from
             // blocks it left out or held unset comes back in range.
             for (bool send : {true, false, true})
@@ -141,10 +144,10 @@ protected:
     // The editor sends back what the synchronisation brought; the
     // instrument's memory does not change when the editor's model held it
     // exactly.
-    void expectModelEqualToInstrument(std::initializer_list<Bulk::BulkType> kinds)
+    void expectModelEqualToInstrument(std::initializer_list<Bulk_vst_kelta_keltb::BulkType> kinds)
     {
         const InstrumentMemory::Contents held = instrument().memory().contents();
-        for (Bulk::BulkType kind : kinds)
+        for (Bulk_vst_kelta_keltb::BulkType kind : kinds)
             ASSERT_TRUE(joined.transfer(kind, true)) << kind;
         const InstrumentMemory::Contents after = instrument().memory().contents();
         std::vector<QString> changed;
@@ -195,9 +198,11 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryG
                 << voices[bank.listBank][unsigned(voice)].toStdString();
     for (int part = 0; part < 16; ++part)
         EXPECT_EQ(volume(part), instrumentVolume(part)) << part;
-    expectModelEqualToInstrument({Bulk::kCurrentMulti, Bulk::kQuickSetupTables, Bulk::kUserVoiceBank1,
-                                  Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3, Bulk::kUserDrumVoices,
-                                  Bulk::kPresetFavoriteFlags});
+    expectModelEqualToInstrument(
+        {Bulk_vst_kelta_keltb::kCurrentMulti, Bulk_vst_kelta_keltb::kQuickSetupTables,
+         Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kUserVoiceBank2,
+         Bulk_vst_kelta_keltb::kUserVoiceBank3, Bulk_vst_kelta_keltb::kUserDrumVoices,
+         Bulk_vst_kelta_keltb::kPresetFavoriteFlags});
     EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
 }
 
@@ -211,7 +216,7 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, WithEveryGroupOffTheFixedStepsAloneRunT
     EXPECT_EQ(joined.shell.dialogsOpened(), 0);
     for (int part = 0; part < 16; ++part)
         EXPECT_NE(volume(part), instrumentVolume(part)) << part; // the current multi was not among them
-    expectModelEqualToInstrument({Bulk::kQuickSetupTables});
+    expectModelEqualToInstrument({Bulk_vst_kelta_keltb::kQuickSetupTables});
     EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
 }
 
@@ -224,8 +229,9 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, TheInstrumentEnteringCompareDuringTheRu
     Midi::CAutoSyncManager* manager = joined.memapi->MAPI_getAutoSyncManager();
     ASSERT_NE(manager, nullptr);
     QObject context;
-    std::optional<Bulk::Error> error;
-    QObject::connect(manager, &Midi::CSyncManager::syncError, &context, [&](Bulk::Error e) { error = e; });
+    std::optional<Bulk_vst_kelta_keltb::Error> error;
+    QObject::connect(manager, &Midi::CSyncManager::syncError, &context,
+                     [&](Bulk_vst_kelta_keltb::Error e) { error = e; });
 
     instrument().setHeartbeatPeriod(std::chrono::milliseconds(500));
     ASSERT_TRUE(waitFor([&] { return manager->state() == Midi::CAutoSyncManager::kSynchronising; }, kReadyWithinMs))

@@ -24,7 +24,7 @@ struct EditorPeriods {
     int activeSenseMs = 500;
     int identityMs = 5000;
     int identityActiveSenseMs = 3000;
-    J7REditorMidi_vst_kelta_keltb::CTotalRecall::Timing recall;
+    J7REditorMidi_vst_kelta_keltb::CTotalRecall::Timing recall{};
 };
 
 // Periods short enough for tests, long enough for a loaded machine.
@@ -62,7 +62,7 @@ public:
     {
         ++m_opened;
         if (m_memapi != nullptr && m_memapi->protocolObjects() != nullptr)
-            m_memapi->protocolObjects()->startAutoSync(ConsoleSync::autoSyncOptions(
+            m_memapi->protocolObjects()->startAutoSync(ConsoleSync_vst_kelta_keltb::autoSyncOptions(
                 [this](int item) { return m_preferences->getProperty(item).toInt(); }));
         return noWidget(widget);
     }
@@ -89,19 +89,20 @@ private:
 // bulk sender. Preference item 0 (the device number) is 0.
 class EditorAndInstrument {
 public:
-    using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions)>;
+    using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions_vst_kelta_keltb)>;
 
     // `make` makes the memory API from its start-up options (a subclass
     // that watches some of its operations, say).
     explicit EditorAndInstrument(EditorPeriods periods = {}, const Maker& make = ConsoleMemAPITest::makeMemAPI)
         : instrument(service), midiPort(service, 1, 0), editorPort(service, SimulatedInstrument::kEditorPort, 1)
     {
-        J7RStartupOptions options;
+        J7RStartupOptions_vst_kelta_keltb options;
         options.protocol = [periods](J7RIMemAPI& memapi) {
-            return std::make_unique<ConsoleProtocol::EditorProtocolObjects>(
-                std::make_unique<J7RProtocolPort>(memapi),
-                ConsoleProtocol::ProtocolPeriods{periods.identityMs, periods.identityActiveSenseMs, periods.recall},
-                std::make_unique<J7RSyncPort>(memapi));
+            return std::make_unique<ConsoleProtocol_vst_kelta_keltb::EditorProtocolObjects>(
+                std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi),
+                ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{
+                    periods.identityMs, periods.identityActiveSenseMs, periods.recall},
+                std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi));
         };
         options.watchdogs = {periods.heartbeatMs, periods.bulkMs, periods.activeSenseMs};
         memapi = make(std::move(options));
@@ -120,12 +121,12 @@ public:
 
     int online() const
     {
-        namespace State = ConsoleAddresses::EditorState;
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         return memapi->MAPI_getIndParam(State::element, State::kOnline, 0, false);
     }
     void setOnline(int state)
     {
-        namespace State = ConsoleAddresses::EditorState;
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         memapi->MAPI_setIndParam(State::element, State::kOnline, 0, state, 0xFFFFFFFF,
                                  MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     }
@@ -136,7 +137,7 @@ public:
     // thread has taken in what came: a transfer from the instrument waits
     // for that too, so that nothing the caller does next (another transfer
     // resets the bulk engine's open set) meets dumps still queued.
-    bool transfer(Bulk::BulkType kind, bool send)
+    bool transfer(Bulk_vst_kelta_keltb::BulkType kind, bool send)
     {
         QObject context;
         std::optional<bool> complete;
@@ -155,9 +156,9 @@ public:
     // (valid) values, then takes the editor offline.
     bool seedInstrument()
     {
-        setOnline(ConsoleAddresses::Online::Ready);
-        const bool sent = transfer(Bulk::kCurrentMulti, true);
-        setOnline(ConsoleAddresses::Online::Offline);
+        setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
+        const bool sent = transfer(Bulk_vst_kelta_keltb::kCurrentMulti, true);
+        setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Offline);
         return sent;
     }
 

@@ -16,7 +16,7 @@
 
 using namespace InstrumentSimTest;
 using ConsoleMemAPITest::waitFor;
-namespace Online = ConsoleAddresses::Online;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
 namespace {
@@ -56,7 +56,7 @@ struct Outcomes {
     explicit Outcomes(EditorAndInstrument& joined)
     {
         QObject::connect(joined.memapi->qObject(), &J7RQObject::bulkError, &context,
-                         [this](Bulk::Error error) { bulkErrors.push_back(error); });
+                         [this](Bulk_vst_kelta_keltb::Error error) { bulkErrors.push_back(error); });
         Midi::CIdentityRequest* identity = joined.memapi->MAPI_getIdentityRequest();
         QObject::connect(identity, &Midi::CIdentityRequest::emitTimeOutErr, &context,
                          [this](int error) { identityErrors.push_back(error); });
@@ -81,7 +81,8 @@ TEST_F(EditorMeetsInstrumentTest, AHeartbeatConnectsTheEditorWhichAsksForTheMode
     ASSERT_TRUE(instrument().waitForReceived(
         [&](const auto& in) { return std::find(in.begin(), in.end(), modeRequest) != in.end(); }, 20s));
     EXPECT_TRUE(waitFor([&] {
-        return joined.memapi->MAPI_getIndParam(ConsoleAddresses::EditorState::element, 2, 0, false) == 3;
+        return joined.memapi->MAPI_getIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element, 2, 0,
+                                               false) == 3;
     }));
     EXPECT_TRUE(instrument().faults().empty());
 }
@@ -125,7 +126,7 @@ QByteArray currentMulti(InstrumentMemory& memory)
 TEST_F(EditorMeetsInstrumentTest, TheCurrentMultiGoesToTheInstrumentAndComesBackAsItsMemoryHoldsIt)
 {
     joined.setOnline(Online::Ready);
-    ASSERT_TRUE(joined.transfer(Bulk::kCurrentMulti, true));
+    ASSERT_TRUE(joined.transfer(Bulk_vst_kelta_keltb::kCurrentMulti, true));
     ASSERT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
     for (int part = 0; part < 16; ++part)
         EXPECT_EQ(instrumentVolume(part), volume(part)) << part;
@@ -134,10 +135,10 @@ TEST_F(EditorMeetsInstrumentTest, TheCurrentMultiGoesToTheInstrumentAndComesBack
     for (int part = 0; part < 16; ++part)
         instrument().memory().writeParameter(volumeAddress(part), QByteArray(1, char(100 - part)));
     const QByteArray held = currentMulti(instrument().memory());
-    ASSERT_TRUE(joined.transfer(Bulk::kCurrentMulti, false));
+    ASSERT_TRUE(joined.transfer(Bulk_vst_kelta_keltb::kCurrentMulti, false));
     for (int part = 0; part < 16; ++part)
         EXPECT_EQ(volume(part), 100 - part) << part;
-    ASSERT_TRUE(joined.transfer(Bulk::kCurrentMulti, true));
+    ASSERT_TRUE(joined.transfer(Bulk_vst_kelta_keltb::kCurrentMulti, true));
     EXPECT_EQ(currentMulti(instrument().memory()), held);
     EXPECT_TRUE(instrument().faults().empty());
 }
@@ -182,7 +183,7 @@ TEST_F(EditorMeetsInstrumentTest, ASilentInstrumentTakesTheEditorOfflineAndEvery
     QElapsedTimer silence;
     silence.start();
     joined.memapi->MAPI_getIdentityRequest()->sendSysEx();
-    ASSERT_GE(joined.memapi->MAPI_prepareBulk(Bulk::kSystemBlock), 0);
+    ASSERT_GE(joined.memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kSystemBlock), 0);
     ASSERT_GE(joined.memapi->MAPI_requestNextBulk(), 0);
 
     ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Offline; }, 20000));
@@ -198,7 +199,7 @@ TEST_F(EditorMeetsInstrumentTest, AnInstrumentUnpluggedDuringATransferEndsItInAn
     Outcomes outcomes(joined);
     joined.setOnline(Online::Ready);
     instrument().setPacing(SimulatedInstrument::kByteTime); // a user bank takes seconds on the wire
-    ASSERT_GE(joined.memapi->MAPI_prepareBulk(Bulk::kUserVoiceBank1), 0);
+    ASSERT_GE(joined.memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kUserVoiceBank1), 0);
     ASSERT_GE(joined.memapi->MAPI_requestNextBulk(), 0);
     ASSERT_TRUE(instrument().waitForReceived([](const auto& in) { return in.size() >= 3; }, 20s));
 
@@ -264,9 +265,11 @@ TEST_F(EditorMeetsInstrumentTest, EveryBulkKindOfASynchronisationComesFromTheIns
 {
     ASSERT_TRUE(joined.seedInstrument());
     joined.setOnline(Online::Ready);
-    for (Bulk::BulkType kind : {Bulk::kQuickSetupTables, Bulk::kSystemBlock, Bulk::kCurrentVoice, Bulk::kUserArpeggioNames,
-                                Bulk::kUserWaveNames, Bulk::kUserDrumVoices, Bulk::kPresetFavoriteFlags,
-                                Bulk::kUserVoiceBank1}) {
+    for (Bulk_vst_kelta_keltb::BulkType kind :
+         {Bulk_vst_kelta_keltb::kQuickSetupTables, Bulk_vst_kelta_keltb::kSystemBlock,
+          Bulk_vst_kelta_keltb::kCurrentVoice, Bulk_vst_kelta_keltb::kUserArpeggioNames,
+          Bulk_vst_kelta_keltb::kUserWaveNames, Bulk_vst_kelta_keltb::kUserDrumVoices,
+          Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserVoiceBank1}) {
         EXPECT_TRUE(joined.transfer(kind, false)) << kind;
         EXPECT_TRUE(instrument().faults().empty()) << kind << ": " << instrument().faults().front().toStdString();
     }

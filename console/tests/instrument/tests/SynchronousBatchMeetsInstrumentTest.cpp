@@ -12,7 +12,7 @@
 #include <map>
 
 using namespace InstrumentSimTest;
-namespace Online = ConsoleAddresses::Online;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 using J7REditorMidi_vst_kelta_keltb::CSynchronousBulkSender;
 
 namespace {
@@ -65,7 +65,7 @@ TEST(SynchronousBatchMeetsInstrumentTest, ABatchEndedUnderTheMemoryApisLockAppli
     CSynchronousBulkSender* sender = joined.memapi->protocolObjects()->synchronousBulkSender();
     ASSERT_NE(sender, nullptr);
     constexpr int kVoice = 5;
-    ASSERT_EQ(sender->prepare(VoiceBank::US1, kVoice), 0);
+    ASSERT_EQ(sender->prepare(VoiceBank_vst_kelta_keltb::US1, kVoice), 0);
 
     // The instrument takes the voice in and does not acknowledge it.
     joined.instrument.setSilent(true);
@@ -107,7 +107,8 @@ TEST(SynchronousBatchMeetsInstrumentTest, QueuedUserVoicesReachTheInstrumentAndT
     joined.setOnline(Online::Ready);
     CSynchronousBulkSender* sender = joined.memapi->protocolObjects()->synchronousBulkSender();
     ASSERT_NE(sender, nullptr);
-    const std::vector<std::pair<int, unsigned char>> voices{{VoiceBank::US1, 5}, {VoiceBank::US3, 127}};
+    const std::vector<std::pair<int, unsigned char>> voices{{VoiceBank_vst_kelta_keltb::US1, 5},
+                                                            {VoiceBank_vst_kelta_keltb::US3, 127}};
     for (const auto& [bank, number] : voices)
         ASSERT_EQ(sender->prepare(bank, number), 0);
 

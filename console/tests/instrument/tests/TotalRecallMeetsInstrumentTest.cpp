@@ -15,7 +15,7 @@ using namespace InstrumentSimTest;
 using ConsoleMemAPITest::waitFor;
 using J7REditorMidi_vst_kelta_keltb::CTotalRecall;
 using SyncManagerTest::RecordingProgressHandler;
-namespace Online = ConsoleAddresses::Online;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
 
 namespace {
 
