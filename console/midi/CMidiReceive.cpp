@@ -79,11 +79,24 @@ CMidiReceive::~CMidiReceive() = default;
 
 // --- Threads' entries ------------------------------------------------------
 
+CMidiReceive::SenderCheck CMidiReceive::senderCheck() const
+{
+    if (!m_port.hasPrefs())
+        return {};
+    return {true, m_port.prefInt(kDeviceNumberItem)};
+}
+
 bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool channelMessage)
+{
+    return preMidiReceive(length, bytes, channelMessage, senderCheck());
+}
+
+bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool channelMessage,
+                                  const SenderCheck& check)
 {
     if (channelMessage)
         return true;
-    if (!isValidSysEx(length, bytes))
+    if (!isValidSysEx(length, bytes, check))
         return false;
     if (rcvHeartBeat(length, bytes))
         return true;
@@ -100,6 +113,12 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool c
 
 bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool channelMessage)
 {
+    return midiReceive(length, bytes, channelMessage, senderCheck());
+}
+
+bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool channelMessage,
+                               const SenderCheck& check)
+{
     if (channelMessage) {
         if (length < 3)
             return true;
@@ -115,7 +134,7 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool chan
     }
     if (m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
         return true;
-    bool const result = sysExReceive(length, bytes);
+    bool const result = sysExReceive(length, bytes, check);
     int const value = firstDataByte(length, bytes);
     if (value >= 0 && isParameterChange(length, bytes))
         emit parameterChangeReceive(addressOf(length, bytes), value);
@@ -124,11 +143,14 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool chan
 
 bool CMidiReceive::isValidSysEx(int length, const unsigned char* bytes) const
 {
+    return isValidSysEx(length, bytes, senderCheck());
+}
+
+bool CMidiReceive::isValidSysEx(int length, const unsigned char* bytes, const SenderCheck& check) const
+{
     if (bytes == nullptr || length < 4 || bytes[0] != 0xF0 || bytes[1] != sysExManufacturerId || bytes[length - 1] != 0xF7)
         return false;
-    if (!m_port.hasPrefs())
-        return false;
-    return (bytes[2] & 0x0F) == (m_port.prefInt(kDeviceNumberItem) & 0x0F);
+    return check.hasPrefs && (bytes[2] & 0x0F) == (check.deviceNumber & 0x0F);
 }
 
 // --- Connection watch -----------------------------------------------------
@@ -171,7 +193,12 @@ void CMidiReceive::sendModeRequestOnce()
 
 bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes)
 {
-    if (!isValidSysEx(length, bytes))
+    return sysExReceive(length, bytes, senderCheck());
+}
+
+bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes, const SenderCheck& check)
+{
+    if (!isValidSysEx(length, bytes, check))
         return true;
     using Handler = bool (CMidiReceive::*)(int, const unsigned char*);
     static constexpr std::array<Handler, 9> beforeGate = {
@@ -198,7 +225,7 @@ bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes)
 
 bool CMidiReceive::rcvIgnoreParameterChange(int length, const unsigned char* bytes)
 {
-    if (!isParameterChange(length, bytes))
+    if (m_ignoreCount.load(std::memory_order_acquire) == 0 || !isParameterChange(length, bytes))
         return false;
     Address const address = addressOf(length, bytes);
     m_port.lockMemAPI();
@@ -564,6 +591,7 @@ void CMidiReceive::setIgnoreParameterChangeAddress(const Address& address, bool 
         std::erase(m_ignoreList, address);
     else if (std::find(m_ignoreList.begin(), m_ignoreList.end(), address) == m_ignoreList.end())
         m_ignoreList.push_back(address);
+    m_ignoreCount.store(m_ignoreList.size(), std::memory_order_release);
     m_port.unlockMemAPI();
 }
 

@@ -25,22 +25,37 @@ class ReceivePort;
 // the model, which rejects it.
 //
 // Locks: the received count, the expected reply number, the bulk flags and
-// the ignore list change only under the memory API's mutex; the mode-change
+// the ignore list change only under the memory API's mutex (the list's
+// length is mirrored in an atomic, so that an empty list costs no lock); the mode-change
 // count and the mode-answered flag under the dispatcher's own mutex, which
 // is always taken after the memory API's, never before (docs/threads.md).
 class CONSOLE_EXPORT CMidiReceive : public QObject {
     Q_OBJECT
 public:
+    // What the sender check of a system-exclusive message reads of the
+    // preferences. The receive threads read it once for a run of messages
+    // (senderCheck(), one take of the memory API's lock), not once a message.
+    struct SenderCheck {
+        bool hasPrefs = false;
+        int deviceNumber = 0;
+    };
+
     explicit CMidiReceive(ReceivePort& port);
     ~CMidiReceive() override;
 
+    // The preferences as they are now.
+    SenderCheck senderCheck() const;
+
     // Pre-receive thread: false only for system exclusive failing isValidSysEx.
     bool preMidiReceive(int length, const unsigned char* bytes, bool channelMessage);
+    bool preMidiReceive(int length, const unsigned char* bytes, bool channelMessage, const SenderCheck& check);
     // Main receive thread: note messages, identity replies, the handler chain.
     bool midiReceive(int length, const unsigned char* bytes, bool channelMessage);
+    bool midiReceive(int length, const unsigned char* bytes, bool channelMessage, const SenderCheck& check);
 
     // F0, the maker, F7 last, preferences present and the device number of preference 0.
     bool isValidSysEx(int length, const unsigned char* bytes) const;
+    bool isValidSysEx(int length, const unsigned char* bytes, const SenderCheck& check) const;
     bool rcvHeartBeat(int length, const unsigned char* bytes);
     bool sysExReceive(int length, const unsigned char* bytes);
 
@@ -73,6 +88,7 @@ signals:
     void parameterChangeReceive(J7REditorMidi_vst_kelta_keltb::Address address, int value);
 
 private:
+    bool sysExReceive(int length, const unsigned char* bytes, const SenderCheck& check);
     bool rcvIgnoreParameterChange(int length, const unsigned char* bytes);
     bool rcvAcknowledge(int length, const unsigned char* bytes);
     bool rcvBulkDump(int length, const unsigned char* bytes);
@@ -114,6 +130,9 @@ private:
     bool m_multiBulkPending = false;
     bool m_voiceBulkPending = false;
     std::vector<Address> m_ignoreList;
+    // The ignore list's length, also readable without the lock: a message
+    // is looked up in the list only while it holds something.
+    std::atomic<std::size_t> m_ignoreCount{0};
     mutable std::recursive_mutex m_mutex;
     int m_modeChangeCount = 0;
     bool m_modeAnswered = false;

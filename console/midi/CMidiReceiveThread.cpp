@@ -99,7 +99,8 @@ void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
 
 void CMidiReceiveThread::midiReceive()
 {
-    for (;;) {
+    CMidiReceive::SenderCheck check = m_dispatcher.senderCheck();
+    for (std::size_t handed = 0;; ++handed) {
         std::span<const unsigned char> message;
         {
             std::unique_lock lock(m_queueMutex);
@@ -109,7 +110,9 @@ void CMidiReceiveThread::midiReceive()
             thinOutQueue();
             message = m_queue.takeFirst();
         }
-        m_dispatcher.midiReceive(static_cast<int>(message.size()), message.data(), message[0] != 0xF0);
+        if (handed != 0 && handed % kMessagesPerSenderCheck == 0)
+            check = m_dispatcher.senderCheck();
+        m_dispatcher.midiReceive(static_cast<int>(message.size()), message.data(), message[0] != 0xF0, check);
     }
 }
 

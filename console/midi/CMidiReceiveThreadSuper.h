@@ -37,6 +37,10 @@ public:
     // link's most, in at most kQueueMessages messages.
     static constexpr std::size_t kQueueBytes = std::size_t(1) << 20;
     static constexpr std::size_t kQueueMessages = std::size_t(1) << 16;
+    // Messages handed on with one reading of the preferences (the
+    // dispatcher's sender check): a change of preferences reaches the
+    // thread at its next wake or after at most this many messages.
+    static constexpr std::size_t kMessagesPerSenderCheck = 64;
 
     explicit CMidiReceiveThreadSuper(CMidiReceive& dispatcher);
     ~CMidiReceiveThreadSuper() override;

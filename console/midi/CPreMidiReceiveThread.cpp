@@ -2,6 +2,9 @@
 
 #include "console/midi/CMidiReceive.h"
 
+#include <array>
+#include <span>
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
 CPreMidiReceiveThread::~CPreMidiReceiveThread()
@@ -11,13 +14,20 @@ CPreMidiReceiveThread::~CPreMidiReceiveThread()
 
 void CPreMidiReceiveThread::run()
 {
+    // The messages taken under one take of the queue's mutex, handed on
+    // with one reading of the preferences.
+    std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> taken;
     std::unique_lock lock(m_queueMutex);
     while (!m_stop) {
         m_busy = true;
-        if (!m_queue.empty()) {
-            std::span<const unsigned char> const message = m_queue.takeFirst();
+        std::size_t count = 0;
+        while (count < taken.size() && !m_queue.empty())
+            taken[count++] = m_queue.takeFirst();
+        if (count != 0) {
             lock.unlock();
-            m_dispatcher.preMidiReceive(static_cast<int>(message.size()), message.data(), false);
+            CMidiReceive::SenderCheck const check = m_dispatcher.senderCheck();
+            for (std::size_t i = 0; i < count; ++i)
+                m_dispatcher.preMidiReceive(static_cast<int>(taken[i].size()), taken[i].data(), false, check);
             lock.lock();
             m_queue.releaseTaken();
         }

@@ -27,7 +27,7 @@ bool ReceiveQueue::place(std::size_t length, std::size_t& offset)
         m_write = 0;
         m_first = 0;
     }
-    std::size_t const oldest = m_taken ? m_takenEntry.offset : holding ? entry(0).offset : m_write;
+    std::size_t const oldest = m_taken ? m_takenOffset : holding ? entry(0).offset : m_write;
     if (!holding || m_write > oldest) {
         // In use: [oldest, m_write). Free: from m_write to the end, then before oldest.
         if (m_byteCapacity - m_write >= length) {
@@ -85,11 +85,13 @@ void ReceiveQueue::erase(std::size_t i)
 
 std::span<const unsigned char> ReceiveQueue::takeFirst()
 {
-    m_takenEntry = entry(0);
+    Entry const taken = entry(0);
+    if (!m_taken)
+        m_takenOffset = taken.offset;
     m_taken = true;
     m_first = (m_first + 1) % m_entryCapacity;
     --m_count;
-    return {m_bytes.get() + m_takenEntry.offset, m_takenEntry.length};
+    return {m_bytes.get() + taken.offset, taken.length};
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

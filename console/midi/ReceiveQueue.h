@@ -16,9 +16,10 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // message that does not fit is refused, and the queue stays as it was.
 //
 // Not synchronised: its owner guards every call. takeFirst() removes the
-// oldest message from the queue but keeps its bytes from being reused until
-// releaseTaken() (or the next takeFirst()), so the owner may read them
-// without holding its lock while new messages are pushed.
+// oldest message from the queue but keeps its bytes, and those of every
+// message taken after it, from being reused until releaseTaken(), so the
+// owner may take several and read them without holding its lock while new
+// messages are pushed.
 class CONSOLE_EXPORT ReceiveQueue {
 public:
     ReceiveQueue(std::size_t byteCapacity, std::size_t messageCapacity);
@@ -38,7 +39,7 @@ public:
     void erase(std::size_t i);
 
     // Removes the oldest message (the queue must not be empty) and returns
-    // its bytes, which stay valid until releaseTaken() or the next takeFirst().
+    // its bytes, which stay valid until releaseTaken().
     std::span<const unsigned char> takeFirst();
     void releaseTaken() { m_taken = false; }
 
@@ -61,10 +62,10 @@ private:
     std::size_t m_first = 0;
     std::size_t m_count = 0;
     // The next free byte. The bytes in use run from the oldest message kept
-    // (the taken one, else the first queued) to here, around the ring's end.
+    // (the first taken one, else the first queued) to here, around the ring's end.
     std::size_t m_write = 0;
     bool m_taken = false;
-    Entry m_takenEntry{};
+    std::size_t m_takenOffset = 0;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -31,18 +31,18 @@ std::vector<Message> contentsOf(const ReceiveQueue& queue)
     return all;
 }
 
-// Pushes, takes and erases at random, as the receive threads do, on storage
-// small enough to wrap around thousands of times, and compares every step
-// with a plain double-ended queue. A push may be refused only while other
-// messages are kept, and a refusal changes nothing.
+// Pushes, takes several, releases and erases at random, as the receive
+// threads do, on storage small enough to wrap around thousands of times,
+// and compares every step with a plain double-ended queue. A push may be
+// refused only while other messages are kept, and a refusal changes nothing.
 TEST(ReceiveQueueTest, MessagesKeepTheirBytesAndOrderWhileTheStorageWrapsAround)
 {
     constexpr std::size_t kBytes = 64;
     constexpr std::size_t kMessages = 8;
     ReceiveQueue queue(kBytes, kMessages);
     std::deque<Message> expected;
-    Message taken;
-    std::span<const unsigned char> takenBytes;
+    // Every message taken since the last release, with where its bytes lie.
+    std::vector<std::pair<Message, std::span<const unsigned char>>> taken;
     std::mt19937 random(31);
     int refused = 0;
     for (int step = 0; step < 20000; ++step) {
@@ -56,22 +56,20 @@ TEST(ReceiveQueueTest, MessagesKeepTheirBytesAndOrderWhileTheStorageWrapsAround)
                 ASSERT_FALSE(expected.empty() && taken.empty()) << step;
             }
         } else if (action < 8 && !expected.empty()) {
-            takenBytes = queue.takeFirst();
-            taken = expected.front();
+            taken.emplace_back(expected.front(), queue.takeFirst());
             expected.pop_front();
-            ASSERT_EQ(copyOf(takenBytes), taken) << step;
         } else if (action < 9) {
             queue.releaseTaken();
             taken.clear();
-            takenBytes = {};
         } else if (!expected.empty()) {
             std::size_t const at = random() % expected.size();
             queue.erase(at);
             expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
         }
         ASSERT_EQ(contentsOf(queue), std::vector<Message>(expected.begin(), expected.end())) << step;
-        // A taken message stays intact however many come after it.
-        ASSERT_EQ(copyOf(takenBytes), taken) << step;
+        // Taken messages stay intact however many come after them.
+        for (const auto& [message, bytes] : taken)
+            ASSERT_EQ(copyOf(bytes), message) << step;
     }
     EXPECT_GT(refused, 0);
 }

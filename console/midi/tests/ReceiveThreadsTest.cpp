@@ -177,6 +177,24 @@ TEST_F(ReceiveThreadsTest, ABurstOfTenThousandMessagesLosesNone)
         ASSERT_EQ(all[i][9], i % 128) << i;
 }
 
+// The preferences are read under the memory API's lock, which the model's
+// writes and the pre-receive thread also take: a queued run reads them once
+// for every kMessagesPerSenderCheck messages, not once a message.
+TEST_F(ReceiveThreadsTest, AQueuedRunReadsThePreferencesOnceForEachSixtyFourMessages)
+{
+    constexpr int kRun = 10 * static_cast<int>(CMidiReceiveThreadSuper::kMessagesPerSenderCheck);
+    hold();
+    int const readsBefore = port.prefReads.load();
+    for (int i = 0; i < kRun; ++i)
+        send(thread, parameterChange({0x37, 0x06, 0x20}, {static_cast<unsigned char>(i % 128)}));
+    release();
+    ASSERT_TRUE(port.waitReceived(1 + kRun));
+    thread.allProcess();
+    EXPECT_EQ(afterHeld().size(), std::size_t(kRun));
+    // Ten runs of sixty-four, and one more read when the thread wakes again.
+    EXPECT_LE(port.prefReads.load() - readsBefore, 11);
+}
+
 TEST_F(ReceiveThreadsTest, AFullQueueDropsAndCountsNewMessagesWithoutWaitingForTheModel)
 {
     hold();

@@ -5,6 +5,7 @@
 #include "console/midi/SysExMessages.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -27,7 +28,11 @@ public:
     void unlockMemAPI() override { m_memMutex.unlock(); }
 
     bool hasPrefs() const override { return prefs; }
-    int prefInt(int item) const override { return item == 566 ? autoSyncDialog : deviceNumber; }
+    int prefInt(int item) const override
+    {
+        ++prefReads;
+        return item == 566 ? autoSyncDialog : deviceNumber;
+    }
 
     int getIndParam(short element, short param, short) const override
     {
@@ -138,6 +143,8 @@ public:
     }
 
     CMidiReceive* dispatcher = nullptr;
+    // How often the preferences were read.
+    mutable std::atomic<int> prefReads{0};
     bool prefs = true;
     int deviceNumber = 0;
     int autoSyncDialog = 1;
