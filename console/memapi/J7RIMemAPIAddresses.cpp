@@ -117,11 +117,14 @@ int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
     if (leaf.part == nullptr || instrument == nullptr)
         return -1;
     ModelSrv_vst_kelta_keltb::ModelRoot* root = static_cast<ModelSrv_vst_kelta_keltb::ModelPart*>(leaf.part)->getRoot();
+    // Every leaf written runs through here: a leaf of another model is told
+    // by its root's type, and a voice's part is the one its model names.
+    auto* voice = dynamic_cast<CMA_vst_kelta_keltb::VoiceParameterModel*>(root);
+    if (voice == nullptr)
+        return -1;
+    uint16_t const part = voice->getPartNumber();
     CMA_vst_kelta_keltb::CoreModelServer& model = instrument->hub()->getCoreModel();
-    for (uint16_t part = 0; part < kParts; ++part)
-        if (root == model.voice(part))
-            return part;
-    return -1;
+    return part < kParts && model.voice(part) == root ? part : -1;
 }
 
 // --- Host parameters ---------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/addresses/AddressSets.h"
+#include "console/addresses/InsideAddresses.h"
 #include "console/host/tests/RecordingVstConnect.h"
 #include "console/modes/ModelModes.h"
 #include "console/routing/LeafRouter.h"
@@ -152,6 +153,32 @@ TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)
     EXPECT_EQ(memapi->MAPI_getIndParam(37, 12, 0, false), 90);
     memapi->routing().setVoiceMode(false);
     memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
+// An edit of a part's voice raises that part's voice flag and no other; an
+// edit of the multi raises none.
+TEST(J7RAddressesTest, AVoiceEditRaisesTheVoiceFlagOfItsOwnPartOnly)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    auto voiceFlags = [&] {
+        std::vector<int> raised;
+        for (short part = 0; part < 16; ++part)
+            if (memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVoice, part, false) != 0)
+                raised.push_back(part);
+        return raised;
+    };
+    auto clearVoiceFlags = [&] {
+        for (short part = 0; part < 16; ++part)
+            memapi->MAPI_setIndParam(EditFlag::element, EditFlag::kVoice, part, 0, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    };
+    for (short part : {0, 5, 15}) {
+        clearVoiceFlags();
+        memapi->MAPI_setIndParam(49, 21, part, 90 + part, 0xFFFFFFFF, IMemAPI::kPostDefault);
+        EXPECT_EQ(voiceFlags(), std::vector<int>{part}) << part;
+    }
+    clearVoiceFlags();
+    memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    EXPECT_EQ(voiceFlags(), std::vector<int>{});
 }
 
 // The memory API whose MIDI output records what it is given.
