@@ -276,6 +276,16 @@ unsigned int SocketCarrierManager::readData(int fd, void* buffer, long size, rea
     return record->adapter->readData(*record, buffer, size, ext);
 }
 
+unsigned int SocketCarrierManager::refuseEvent(SocketRecord& record)
+{
+    record.adapter->endOfEvent();
+    // A connection cannot find the next event behind a bad one; a datagram
+    // socket, which carries every UDP peer, only drops the datagram.
+    if (record.adapter->getKind() & ProtocolKind_Tcp)
+        endOfStream(record);
+    return EvtRes_NetworkPortError;
+}
+
 unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
 {
     const SocketRecordPtr record = recordFor(fd);
@@ -291,13 +301,10 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
     const uint32_t length = EventHeader::getPayloadLength(holder);
     const uint16_t command = EventHeader::getCommand(holder);
     if (length > Payload_Max) {
-        WDebug::dumpError("!!! SocketCarrierManager::readEvent) pid = %d payload of %u bytes exceeds %u; the "
-                          "connection ends.\n",
+        WDebug::dumpError("!!! SocketCarrierManager::readEvent) pid = %d payload of %u bytes exceeds %u; "
+                          "refused.\n",
                           processId(), length, Payload_Max);
-        record->adapter->endOfEvent();
-        if (!record->borrowed)
-            endOfStream(*record);
-        return EvtRes_NetworkPortError;
+        return refuseEvent(*record);
     }
     if (length != 0 || command == CarrierCommand_Connect) {
         const unsigned int extra = command == CarrierCommand_Connect ? sizeof(SocketReadExt) : 0;
@@ -314,10 +321,7 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
             WDebug::dumpError(
                 "!!! SocketCarrierManager::readEvent) pid = %d event cut short; the connection ends.\n",
                 processId());
-            record->adapter->endOfEvent();
-            if (!record->borrowed)
-                endOfStream(*record);
-            return EvtRes_NetworkPortError;
+            return refuseEvent(*record);
         }
         if (extra)
             std::memcpy(holder.getBuffer() + at + length, &ext, sizeof(ext));
@@ -394,6 +398,10 @@ bool decodeConnect(MemoryHolder& holder, ConnectRequest& request)
 unsigned int SocketCarrierManager::execEvent(MemoryHolder& holder)
 {
     const uint16_t command = EventHeader::getCommand(holder);
+    if (command == CarrierCommand_StreamEnded) {
+        tellEndedRecords();
+        return EvtRes_Success;
+    }
     if (command == CarrierCommand_Connect) {
         ConnectRequest request;
         if (!decodeConnect(holder, request))
@@ -590,18 +598,30 @@ void SocketCarrierManager::endOfStream(SocketRecord& ended)
 {
     const SocketRecordPtr record = findRecord(ended);
     closeSocket(ended);
-    if (record) {
-        m_records.remove(record);
-        if (m_current == record)
-            m_current.reset();
-    }
-    // Carriers may go while they are told; walk a snapshot of their ids.
-    std::vector<uint64_t> ids;
-    for (const auto& [id, carrier] : m_carriers)
-        ids.push_back(id);
-    for (uint64_t id : ids) {
-        if (SocketCarrier* carrier = findCarrier(id))
-            carrier->recordEnded(ended);
+    if (!record)
+        return; // ended before: its carriers have heard of it or will
+    m_records.remove(record);
+    if (m_current == record)
+        m_current.reset();
+    m_ended.push_back(record);
+    MemoryHolder notice(0);
+    EventHeader::setCommand(notice, CarrierCommand_StreamEnded);
+    m_manager->stackWaitReturnEvent(notice, this);
+}
+
+void SocketCarrierManager::tellEndedRecords()
+{
+    std::vector<SocketRecordPtr> ended;
+    ended.swap(m_ended);
+    for (const SocketRecordPtr& record : ended) {
+        // Carriers may go while they are told; walk a snapshot of their ids.
+        std::vector<uint64_t> ids;
+        for (const auto& [id, carrier] : m_carriers)
+            ids.push_back(id);
+        for (uint64_t id : ids) {
+            if (SocketCarrier* carrier = findCarrier(id))
+                carrier->recordEnded(*record);
+        }
     }
 }
 
