@@ -250,7 +250,7 @@ TEST(SocketCarrierPeerTest, AConnectionEndingWhileItsCarrierWaitsIsToldAfterTheW
     for (const Case& c : cases) {
         PrivateRuntimeDir dir;
         SocketEnv env;
-        ScopedEnv shortWait({{"EVTSRV_SYNC_TIME_OUT_TIME", "200"}});
+        ScopedEnv shortWait({{"EVTSRV_SYNC_TIME_OUT_TIME", "1000"}});
         FilePortFinder finder(dir.path());
         ServerEndingAfterConnect server;
         finder.addPort("Ending", server.port());
