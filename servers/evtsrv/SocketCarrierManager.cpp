@@ -495,8 +495,21 @@ unsigned int SocketCarrierManager::writeDelayed(SocketRecord& record)
         return EvtRes_Success;
     m_manager->preSendEvent(false);
     std::vector<unsigned char> bytes;
+    std::vector<std::size_t> ends;
     bytes.swap(record.delayed);
-    const unsigned int result = record.adapter->writeData(record, bytes.data(), static_cast<long>(bytes.size()));
+    ends.swap(record.delayedEnds);
+    // A connection takes the kept events in one write; a datagram carries
+    // one whole event, so each goes in its own.
+    if (!(record.adapter->getKind() & ProtocolKind_Udp))
+        ends.assign(1, bytes.size());
+    unsigned int result = EvtRes_Success;
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        result = record.adapter->writeData(record, bytes.data() + start, static_cast<long>(end - start));
+        if (result != EvtRes_Success)
+            break;
+        start = end;
+    }
     m_manager->postSendEvent(false);
     return result;
 }
@@ -517,6 +530,7 @@ unsigned int SocketCarrierManager::sendEvent(const char* senderName, const carri
     EventHeader::setType(*in, type);
     if (command == CarrierCommand_Async && (behave & EvtBehave_CanDelay)) {
         record.delayed.insert(record.delayed.end(), in->getBuffer(), in->getBuffer() + in->getUsedSize());
+        record.delayedEnds.push_back(record.delayed.size());
         return EvtRes_Success;
     }
     if (writeDelayed(record) != EvtRes_Success)

@@ -246,13 +246,22 @@ inline void expectEchoBothWays(RecordingPort& client, EventPortManager& manager)
     EXPECT_EQ(client.received[0].type, 20u);
     EXPECT_EQ(client.received[0].value, 105u);
 
-    // Delayed events go out at the next ordinary one or at a flush.
-    MemoryHolder in(8);
-    in.write<uint32_t>(6);
-    EXPECT_EQ(client.sendServerPort(0, Echo_Back, &in, nullptr, EvtBehave_CanDelay), EvtRes_Success);
+    // Delayed events go out, each whole and in order, at a flush or before
+    // the next ordinary event.
+    const auto send = [&](uint32_t value, unsigned int behave) {
+        MemoryHolder in(8);
+        in.write(value);
+        EXPECT_EQ(client.sendServerPort(0, Echo_Back, &in, nullptr, behave), EvtRes_Success) << value;
+    };
+    send(6, EvtBehave_CanDelay);
+    send(7, EvtBehave_CanDelay);
     client.flush(0);
-    ASSERT_TRUE(pumpUntil(manager, [&] { return client.received.size() == 2; }));
-    EXPECT_EQ(client.received[1].value, 106u);
+    send(8, EvtBehave_CanDelay);
+    send(9, EvtBehave_CanDelay);
+    send(10, EvtBehave_Void);
+    ASSERT_TRUE(pumpUntil(manager, [&] { return client.received.size() == 6; }));
+    for (uint32_t i = 1; i < 6; ++i)
+        EXPECT_EQ(client.received[i].value, i + 105) << i;
 }
 
 } // namespace EvtSrvTest
