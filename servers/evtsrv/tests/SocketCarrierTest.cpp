@@ -5,6 +5,7 @@
 #include "servers/evtsrv/CarrierCommand.h"
 #include "servers/evtsrv/EventHeader.h"
 #include "servers/evtsrv/EvtBehave.h"
+#include "servers/evtsrv/PeerCredentials.h"
 #include "servers/evtsrv/SocketAdapter.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
 #include "servers/evtsrv/TcpAdapter.h"
@@ -15,6 +16,7 @@
 #include <grp.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 
 #include <cstring>
 #include <functional>
@@ -265,6 +267,58 @@ TEST(SocketCarrierPeerTest, AConnectionEndingWhileItsCarrierWaitsIsToldAfterTheW
         EXPECT_EQ(client.droppedBy, c.droppedBy) << c.what;
         auto* sockets = static_cast<SocketCarrierManager*>(*manager.beginCarrierManagerIterator());
         EXPECT_EQ(sockets->getRecordSum(), 0u) << c.what;
+    }
+}
+
+TEST(SocketCarrierPeerTest, AConnectionNotYetTakenInBelongsToItsListenersUser)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a listener of another user needs root to start";
+    // The listener takes a connection in only with its first data; until
+    // then the connection's far end is a request without an owner.
+    struct Case {
+        uid_t listenerUser;
+        bool ours;
+    };
+    for (const Case c : {Case{0, true}, Case{65534, false}}) {
+        int ready[2];
+        int done[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(done), 0);
+        ForkedPeer listener([&] {
+            close(done[1]);
+            if (c.listenerUser != 0 && (setgroups(0, nullptr) != 0 || setgid(c.listenerUser) != 0 ||
+                                        setuid(c.listenerUser) != 0))
+                return 20;
+            const int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof(address);
+            const int seconds = 10;
+            if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+                setsockopt(fd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof(seconds)) != 0 || listen(fd, 4) != 0 ||
+                getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                return 21;
+            const uint16_t port = ntohs(address.sin_port);
+            char end = 0;
+            return write(ready[1], &port, sizeof(port)) == ssize_t(sizeof(port)) && read(done[0], &end, 1) == 0 ? 0 : 22;
+        });
+        close(ready[1]);
+        close(done[0]);
+        uint16_t port = 0;
+        ASSERT_EQ(read(ready[0], &port, sizeof(port)), ssize_t(sizeof(port))) << c.listenerUser;
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 0);
+        EXPECT_EQ(PeerCredentials::isOwnTcpPeer(fd), c.ours) << c.listenerUser;
+        close(fd);
+        close(done[1]);
+        close(ready[0]);
+        EXPECT_EQ(listener.wait(), 0) << c.listenerUser;
     }
 }
 
