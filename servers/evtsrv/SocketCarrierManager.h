@@ -29,9 +29,9 @@ class TcpConnectionAccepter;
 // another address, and a connection or datagram is served only when the
 // socket at its far end belongs to our user on this host; others are closed
 // and logged. Lengths from the wire are bounded before anything is reserved,
-// and a bad event ends its connection (over UDP, only its datagram). A connection that ends tells the
-// carriers that use it at the loop's next turn: their clients are
-// disconnected, their servers drop them.
+// and a bad event ends its connection (over UDP, only its datagram). A
+// connection that ends tells the carriers that use it at the loop's next
+// turn: their clients are disconnected, their servers drop them.
 class ORV_SYSSRV_EXPORT SocketCarrierManager : public CarrierManager {
 public:
     static constexpr uint32_t ProtocolKind_Void = 0;
