@@ -162,7 +162,7 @@ TEST_P(SocketCarrierTest, EveryEventOfAThousandExchangesArrives)
         EXPECT_EQ(client->received[i].value, i + 100) << i;
 }
 
-TEST_P(SocketCarrierTest, AnOversizedEventEndsOnlyItsOwnConnection)
+TEST_P(SocketCarrierTest, AnOversizedEventFromOnePeerLeavesTheOthersServed)
 {
     // A peer of the server announces a payload beyond the limit: over TCP
     // its connection ends, over UDP its datagram is dropped; the socket that
