@@ -15,6 +15,7 @@ enum CarrierCommand : uint16_t {
     CarrierCommand_Sync = 5,              // an event whose reply is awaited
     CarrierCommand_Return = 6,            // the reply; the header's type is the result
     CarrierCommand_Async = 7,             // an event without reply
+    CarrierCommand_StreamEnded = 8,       // kept by a socket carrier manager: connections of its own ended
 };
 
 } // namespace EvtSrv_vst_kelta_keltb

@@ -98,8 +98,6 @@ EventPortManager::EventPortManager(unsigned int conBehave)
 
 EventPortManager::~EventPortManager()
 {
-    reportLeftEvents(m_waitReturnStack, "wait return");
-    reportLeftEvents(m_suspendStack, "suspend");
     while (!m_ports.empty()) {
         EventPort* port = m_ports.front().port;
         port->finish();
@@ -107,6 +105,9 @@ EventPortManager::~EventPortManager()
         // another name leaves the others, which must not be finished again.
         std::erase_if(m_ports, [port](const PortRecord& record) { return record.port == port; });
     }
+    // After the ports: their last disconnections may keep events too.
+    reportLeftEvents(m_waitReturnStack, "wait return");
+    reportLeftEvents(m_suspendStack, "suspend");
     for (CarrierManager* manager : m_carrierManagers)
         delete manager;
     for (int fd : m_pipe) {

@@ -4,8 +4,10 @@
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace EvtSrv_vst_kelta_keltb {
@@ -26,8 +28,8 @@ void copyEndpoint(const sockaddr_storage& from, __be16& port, __be32* address)
 }
 
 // One exact look-up: the socket whose id fields are `src`:sport and
-// `dst`:dport in the kernel's terms for `protocol`.
-bool lookUp(int protocol, const sockaddr_storage& src, const sockaddr_storage& dst, uid_t& uid)
+// `dst`:dport in the kernel's terms for `protocol`, with its owner and state.
+bool lookUp(int protocol, const sockaddr_storage& src, const sockaddr_storage& dst, uid_t& uid, uint8_t& state)
 {
     if (src.ss_family != dst.ss_family)
         return false;
@@ -58,7 +60,9 @@ bool lookUp(int protocol, const sockaddr_storage& src, const sockaddr_storage& d
         const ssize_t got = recv(fd, reply, sizeof(reply), 0);
         const auto* h = reinterpret_cast<const nlmsghdr*>(reply);
         if (got > 0 && NLMSG_OK(h, static_cast<unsigned int>(got)) && h->nlmsg_type == SOCK_DIAG_BY_FAMILY) {
-            uid = static_cast<const inet_diag_msg*>(NLMSG_DATA(h))->idiag_uid;
+            const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(h));
+            uid = socket->idiag_uid;
+            state = socket->idiag_state;
             found = true;
         }
     }
@@ -79,13 +83,25 @@ bool endpoints(int fd, sockaddr_storage& own, sockaddr_storage& peer)
 bool PeerCredentials::tcpOwner(const sockaddr_storage& peer, const sockaddr_storage& own, uid_t& uid)
 {
     // TCP looks up the socket whose local end is src and remote end dst.
-    return lookUp(IPPROTO_TCP, peer, own, uid);
+    uint8_t state = 0;
+    if (!lookUp(IPPROTO_TCP, peer, own, uid, state))
+        return false;
+    if (state != TCP_SYN_RECV)
+        return true;
+    // The far end has not taken the connection in yet (its last step may
+    // still be on its way, or its listener waits for data): it is only a
+    // request, reported without an owner. The socket it becomes is its
+    // listener's, found with no remote end.
+    sockaddr_storage anyRemote{};
+    anyRemote.ss_family = own.ss_family;
+    return lookUp(IPPROTO_TCP, peer, anyRemote, uid, state) && state == TCP_LISTEN;
 }
 
 bool PeerCredentials::udpOwner(const sockaddr_storage& peer, const sockaddr_storage& own, uid_t& uid)
 {
     // UDP looks up the socket that would receive from src at dst.
-    return lookUp(IPPROTO_UDP, own, peer, uid);
+    uint8_t state = 0;
+    return lookUp(IPPROTO_UDP, own, peer, uid, state);
 }
 
 bool PeerCredentials::isOwnTcpPeer(int fd)

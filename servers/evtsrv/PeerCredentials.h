@@ -12,7 +12,8 @@ namespace EvtSrv_vst_kelta_keltb {
 // found, so a remote peer is never taken for one of ours.
 class ORV_SYSSRV_EXPORT PeerCredentials {
 public:
-    // The user of the TCP socket connected from `peer` to `own`.
+    // The user of the TCP socket connected from `peer` to `own`; while `peer`
+    // has not taken the connection in, the user of its listener.
     static bool tcpOwner(const sockaddr_storage& peer, const sockaddr_storage& own, uid_t& uid);
     // The user of the UDP socket bound to `peer` that sent to `own`.
     static bool udpOwner(const sockaddr_storage& peer, const sockaddr_storage& own, uid_t& uid);

@@ -276,6 +276,16 @@ unsigned int SocketCarrierManager::readData(int fd, void* buffer, long size, rea
     return record->adapter->readData(*record, buffer, size, ext);
 }
 
+unsigned int SocketCarrierManager::refuseEvent(SocketRecord& record)
+{
+    record.adapter->endOfEvent();
+    // A connection cannot find the next event behind a bad one; a datagram
+    // socket, which carries every UDP peer, only drops the datagram.
+    if (record.adapter->getKind() & ProtocolKind_Tcp)
+        endOfStream(record);
+    return EvtRes_NetworkPortError;
+}
+
 unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
 {
     const SocketRecordPtr record = recordFor(fd);
@@ -291,13 +301,10 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
     const uint32_t length = EventHeader::getPayloadLength(holder);
     const uint16_t command = EventHeader::getCommand(holder);
     if (length > Payload_Max) {
-        WDebug::dumpError("!!! SocketCarrierManager::readEvent) pid = %d payload of %u bytes exceeds %u; the "
-                          "connection ends.\n",
+        WDebug::dumpError("!!! SocketCarrierManager::readEvent) pid = %d payload of %u bytes exceeds %u; "
+                          "refused.\n",
                           processId(), length, Payload_Max);
-        record->adapter->endOfEvent();
-        if (!record->borrowed)
-            endOfStream(*record);
-        return EvtRes_NetworkPortError;
+        return refuseEvent(*record);
     }
     if (length != 0 || command == CarrierCommand_Connect) {
         const unsigned int extra = command == CarrierCommand_Connect ? sizeof(SocketReadExt) : 0;
@@ -314,10 +321,7 @@ unsigned int SocketCarrierManager::readEvent(int fd, MemoryHolder& holder)
             WDebug::dumpError(
                 "!!! SocketCarrierManager::readEvent) pid = %d event cut short; the connection ends.\n",
                 processId());
-            record->adapter->endOfEvent();
-            if (!record->borrowed)
-                endOfStream(*record);
-            return EvtRes_NetworkPortError;
+            return refuseEvent(*record);
         }
         if (extra)
             std::memcpy(holder.getBuffer() + at + length, &ext, sizeof(ext));
@@ -394,6 +398,10 @@ bool decodeConnect(MemoryHolder& holder, ConnectRequest& request)
 unsigned int SocketCarrierManager::execEvent(MemoryHolder& holder)
 {
     const uint16_t command = EventHeader::getCommand(holder);
+    if (command == CarrierCommand_StreamEnded) {
+        tellEndedRecords();
+        return EvtRes_Success;
+    }
     if (command == CarrierCommand_Connect) {
         ConnectRequest request;
         if (!decodeConnect(holder, request))
@@ -487,8 +495,21 @@ unsigned int SocketCarrierManager::writeDelayed(SocketRecord& record)
         return EvtRes_Success;
     m_manager->preSendEvent(false);
     std::vector<unsigned char> bytes;
+    std::vector<std::size_t> ends;
     bytes.swap(record.delayed);
-    const unsigned int result = record.adapter->writeData(record, bytes.data(), static_cast<long>(bytes.size()));
+    ends.swap(record.delayedEnds);
+    // A connection takes the kept events in one write; a datagram carries
+    // one whole event, so each goes in its own.
+    if (!(record.adapter->getKind() & ProtocolKind_Udp))
+        ends.assign(1, bytes.size());
+    unsigned int result = EvtRes_Success;
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        result = record.adapter->writeData(record, bytes.data() + start, static_cast<long>(end - start));
+        if (result != EvtRes_Success)
+            break;
+        start = end;
+    }
     m_manager->postSendEvent(false);
     return result;
 }
@@ -509,6 +530,7 @@ unsigned int SocketCarrierManager::sendEvent(const char* senderName, const carri
     EventHeader::setType(*in, type);
     if (command == CarrierCommand_Async && (behave & EvtBehave_CanDelay)) {
         record.delayed.insert(record.delayed.end(), in->getBuffer(), in->getBuffer() + in->getUsedSize());
+        record.delayedEnds.push_back(record.delayed.size());
         return EvtRes_Success;
     }
     if (writeDelayed(record) != EvtRes_Success)
@@ -590,18 +612,30 @@ void SocketCarrierManager::endOfStream(SocketRecord& ended)
 {
     const SocketRecordPtr record = findRecord(ended);
     closeSocket(ended);
-    if (record) {
-        m_records.remove(record);
-        if (m_current == record)
-            m_current.reset();
-    }
-    // Carriers may go while they are told; walk a snapshot of their ids.
-    std::vector<uint64_t> ids;
-    for (const auto& [id, carrier] : m_carriers)
-        ids.push_back(id);
-    for (uint64_t id : ids) {
-        if (SocketCarrier* carrier = findCarrier(id))
-            carrier->recordEnded(ended);
+    if (!record)
+        return; // ended before: its carriers have heard of it or will
+    m_records.remove(record);
+    if (m_current == record)
+        m_current.reset();
+    m_ended.push_back(record);
+    MemoryHolder notice(0);
+    EventHeader::setCommand(notice, CarrierCommand_StreamEnded);
+    m_manager->stackWaitReturnEvent(notice, this);
+}
+
+void SocketCarrierManager::tellEndedRecords()
+{
+    std::vector<SocketRecordPtr> ended;
+    ended.swap(m_ended);
+    for (const SocketRecordPtr& record : ended) {
+        // Carriers may go while they are told; walk a snapshot of their ids.
+        std::vector<uint64_t> ids;
+        for (const auto& [id, carrier] : m_carriers)
+            ids.push_back(id);
+        for (uint64_t id : ids) {
+            if (SocketCarrier* carrier = findCarrier(id))
+                carrier->recordEnded(*record);
+        }
     }
 }
 

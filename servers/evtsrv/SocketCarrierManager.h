@@ -29,9 +29,9 @@ class TcpConnectionAccepter;
 // another address, and a connection or datagram is served only when the
 // socket at its far end belongs to our user on this host; others are closed
 // and logged. Lengths from the wire are bounded before anything is reserved,
-// and a bad event ends its connection. A connection that ends tells the
-// carriers that use it: their clients are disconnected, their servers drop
-// them.
+// and a bad event ends its connection (over UDP, only its datagram). A
+// connection that ends tells the carriers that use it at the loop's next
+// turn: their clients are disconnected, their servers drop them.
 class ORV_SYSSRV_EXPORT SocketCarrierManager : public CarrierManager {
 public:
     static constexpr uint32_t ProtocolKind_Void = 0;
@@ -88,8 +88,11 @@ public:
     // hands accepted ones over, and the loop takes them up at its next turn.
     void addRecord(const SocketRecordPtr& record);
     void addAcceptedRecord(const SocketRecordPtr& record);
-    // End of stream or a bad event on `record`: closes it and tells the
-    // carriers that use it.
+    // End of stream or a bad event on `record`: closes it and takes it off
+    // the list at once; the carriers that use it hear of it at the loop's
+    // next turn, through a kept event of command StreamEnded. The read that
+    // found the end may run inside a send of a carrier (its wait for a
+    // return) that hearing of it would delete.
     void endOfStream(SocketRecord& record);
 
     EventPortManager* getPortManager() const { return m_manager; }
@@ -110,6 +113,9 @@ private:
     SocketCarrier* findCarrier(uint64_t id) const;
     unsigned int answer(const carrier_info_t& to, unsigned int result);
     unsigned int writeDelayed(SocketRecord& record);
+    // Drops a bad event read from `record`, ending a connection with it.
+    unsigned int refuseEvent(SocketRecord& record);
+    void tellEndedRecords();
 
     EventPortManager* m_manager;
     unsigned int m_behave;
@@ -120,6 +126,7 @@ private:
     uint64_t m_nextCarrierId;
     bool m_carrierIdWrapped;
     SocketRecordPtr m_current;
+    std::vector<SocketRecordPtr> m_ended; // closed, their carriers not yet told
     std::mutex m_acceptedMutex;
     std::vector<SocketRecordPtr> m_accepted;
 

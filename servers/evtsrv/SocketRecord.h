@@ -24,7 +24,8 @@ struct SocketRecord {
     uint16_t clientEndPort = Port_Unknown;
     uint32_t scope = 0;
     int32_t count = 0;
-    std::vector<unsigned char> delayed; // CanDelay events waiting for the next send
+    std::vector<unsigned char> delayed;   // CanDelay events waiting for the next send
+    std::vector<std::size_t> delayedEnds; // where each of them ends in `delayed`
 };
 
 using SocketRecordPtr = std::shared_ptr<SocketRecord>;

@@ -8,7 +8,7 @@
 #include "servers/evtsrv/SocketCarrierManager.h"
 
 #include <netinet/in.h>
-#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,14 +132,20 @@ unsigned int UdpAdapter::sendTo(const void* buffer, long length, const char* add
 
 int UdpAdapter::receiveFrom()
 {
-    int pending = 0;
-    if (ioctl(m_fd, FIONREAD, &pending) != 0) {
-        WDebug::dumpError("!!! UdpAdapter::readData) pid = %d ioctlsocket error = %s.\n", processId(),
+    const auto failed = [] {
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return 0;
+        WDebug::dumpError("!!! UdpAdapter::receiveFrom) pid = %d read socket error = %s\n", processId(),
                           std::strerror(errno));
         return -1;
-    }
-    // The pending size is that of the next datagram; an empty datagram
-    // still has to be taken off the socket.
+    };
+    // The size of the next datagram, looked at without taking it: datagrams
+    // leave the socket only here, under the port manager's lock, so the one
+    // looked at is the one taken next, whole, even when it arrived just after
+    // a look at an empty socket. An empty datagram still has to be taken off.
+    const ssize_t pending = recv(m_fd, nullptr, 0, MSG_PEEK | MSG_TRUNC);
+    if (pending < 0)
+        return failed();
     const long size = std::clamp<long>(pending, 1, Datagram_Max);
     m_receive.datagram.resize(size);
     sockaddr_storage from{};
@@ -148,11 +154,7 @@ int UdpAdapter::receiveFrom()
                                  &fromLength);
     if (got < 0) {
         m_receive.datagram.clear();
-        if (errno == EAGAIN || errno == EWOULDBLOCK)
-            return 0;
-        WDebug::dumpError("!!! UdpAdapter::receiveFrom) pid = %d read socket error = %s\n", processId(),
-                          std::strerror(errno));
-        return -1;
+        return failed();
     }
     m_receive.datagram.resize(got);
     m_receive.readPosition = 0;

@@ -9,8 +9,10 @@ namespace EvtSrv_vst_kelta_keltb {
 
 // Datagram sockets of one family: one socket, bound at start, carries every
 // UDP peer; one datagram carries one whole event. A datagram is taken only
-// from a socket of our user on this host, and pending sizes beyond the
-// largest datagram are refused before anything is reserved.
+// from a socket of our user on this host, checked when it is read: one whose
+// sending socket has closed by then cannot be checked and is refused, so a
+// peer's last datagrams before it closes may be lost. Pending sizes beyond
+// the largest datagram are refused before anything is reserved.
 class ORV_SYSSRV_EXPORT UdpAdapter : public SocketAdapter {
 public:
     static constexpr long Datagram_Max = 65536;

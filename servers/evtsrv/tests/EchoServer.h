@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <thread>
@@ -25,7 +27,6 @@ enum EchoType : unsigned int {
     Echo_Silent = 5,   // gives no reply
     Echo_CallBack = 6, // sends type 21 to the sender while it waits: value = flags,
                        // plus Echo_CallBackAsync; replies with that send's result
-    Echo_Stop = 7,     // ends its loop
     Echo_Count = 8,    // answers how many events of type 9 reached it
     Echo_Counted = 9,  // counted, nothing else
 };
@@ -68,9 +69,6 @@ public:
             }
             return EvtRes_Success;
         }
-        case Echo_Stop:
-            stop = true;
-            return EvtRes_Success;
         case Echo_Count:
             if (out) {
                 out->clear();
@@ -96,7 +94,28 @@ public:
     uint32_t counted = 0;
 };
 
-// The body of a forked echo server: serves under `name` until Echo_Stop.
+inline bool waitForFile(const std::string& path)
+{
+    for (int i = 0; i < 5000; ++i) {
+        if (access(path.c_str(), F_OK) == 0)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+// The file whose appearance lets the echo server `name` end, in the private
+// runtime folder that the test and its forked server share.
+inline std::string releasePath(const char* name)
+{
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    return std::string(folder ? folder : ".") + "/" + name + ".release";
+}
+
+// The body of a forked echo server: serves under `name` until it goes local
+// or its test releases it, and ends when released. Its sockets stay open
+// until then, so that what it sent last still comes from a socket whose
+// owner the receiver can check.
 inline int runEchoServer(unsigned int conBehave, const char* name,
                          const std::function<void(EventPortManager&)>& setUp = {})
 {
@@ -106,9 +125,13 @@ inline int runEchoServer(unsigned int conBehave, const char* name,
     EchoPort port(&manager);
     if (port.makePublic(name, nullptr) != EvtRes_Success)
         return 10;
-    std::unique_lock lock(manager.getMutex());
-    while (!port.stop)
-        manager.receiveEvent(50);
+    const std::string release = releasePath(name);
+    {
+        std::unique_lock lock(manager.getMutex());
+        while (!port.stop && access(release.c_str(), F_OK) != 0)
+            manager.receiveEvent(50);
+    }
+    waitForFile(release);
     return 0;
 }
 
@@ -118,16 +141,6 @@ inline uint32_t sendValue(RecordingPort& port, unsigned int type, uint32_t value
     MemoryHolder in(8);
     in.write(value);
     return port.sendServerPort(0, type, &in, out, 0);
-}
-
-inline bool waitForFile(const std::string& path)
-{
-    for (int i = 0; i < 5000; ++i) {
-        if (access(path.c_str(), F_OK) == 0)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
 }
 
 // The echo server, while it serves the client's synchronous event, sends one
@@ -186,13 +199,13 @@ struct EchoConnection {
         ASSERT_EQ(client->connect("Echo", "Cli", nullptr, nullptr, 0), EvtRes_Success);
     }
 
-    // Stops the server (unless it dropped the client) and expects it to end well.
+    // Disconnects while the server still serves, then releases the server
+    // and expects it to end well.
     void finish()
     {
-        if (client->getServerPortsSum() != 0)
-            sendValue(*client, Echo_Stop, 0, nullptr);
         client.reset();
         manager.reset();
+        std::ofstream{releasePath("Echo")};
         EXPECT_EQ(peer->wait(), 0);
     }
 
@@ -233,13 +246,22 @@ inline void expectEchoBothWays(RecordingPort& client, EventPortManager& manager)
     EXPECT_EQ(client.received[0].type, 20u);
     EXPECT_EQ(client.received[0].value, 105u);
 
-    // Delayed events go out at the next ordinary one or at a flush.
-    MemoryHolder in(8);
-    in.write<uint32_t>(6);
-    EXPECT_EQ(client.sendServerPort(0, Echo_Back, &in, nullptr, EvtBehave_CanDelay), EvtRes_Success);
+    // Delayed events go out, each whole and in order, at a flush or before
+    // the next ordinary event.
+    const auto send = [&](uint32_t value, unsigned int behave) {
+        MemoryHolder in(8);
+        in.write(value);
+        EXPECT_EQ(client.sendServerPort(0, Echo_Back, &in, nullptr, behave), EvtRes_Success) << value;
+    };
+    send(6, EvtBehave_CanDelay);
+    send(7, EvtBehave_CanDelay);
     client.flush(0);
-    ASSERT_TRUE(pumpUntil(manager, [&] { return client.received.size() == 2; }));
-    EXPECT_EQ(client.received[1].value, 106u);
+    send(8, EvtBehave_CanDelay);
+    send(9, EvtBehave_CanDelay);
+    send(10, EvtBehave_Void);
+    ASSERT_TRUE(pumpUntil(manager, [&] { return client.received.size() == 6; }));
+    for (uint32_t i = 1; i < 6; ++i)
+        EXPECT_EQ(client.received[i].value, i + 105) << i;
 }
 
 } // namespace EvtSrvTest

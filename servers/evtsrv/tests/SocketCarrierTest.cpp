@@ -2,7 +2,10 @@
 #include "FilePortFinder.h"
 #include "ForkedPeer.h"
 
+#include "servers/evtsrv/CarrierCommand.h"
+#include "servers/evtsrv/EventHeader.h"
 #include "servers/evtsrv/EvtBehave.h"
+#include "servers/evtsrv/PeerCredentials.h"
 #include "servers/evtsrv/SocketAdapter.h"
 #include "servers/evtsrv/SocketCarrierManager.h"
 #include "servers/evtsrv/TcpAdapter.h"
@@ -13,8 +16,12 @@
 #include <grp.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 
+#include <cstring>
+#include <functional>
 #include <thread>
+#include <vector>
 
 using namespace EvtSrvTest;
 
@@ -56,6 +63,69 @@ struct SocketCarrierTest : testing::TestWithParam<unsigned int>, EchoConnection 
     void TearDown() override { finish(); }
 };
 
+// A server that speaks just enough of the wire, on a thread: it accepts one
+// connection, answers its connect event and ends the connection when the
+// next event has arrived, without answering it.
+class ServerEndingAfterConnect {
+public:
+    ServerEndingAfterConnect()
+    {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(m_listener, 1) == 0 &&
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~ServerEndingAfterConnect()
+    {
+        shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        close(m_listener);
+    }
+    uint16_t port() const { return m_port; }
+
+private:
+    static bool readEvent(int fd, unsigned char (&header)[MemoryHolder::Header_Size])
+    {
+        uint32_t length = 0;
+        if (recv(fd, header, sizeof(header), MSG_WAITALL) != ssize_t(sizeof(header)))
+            return false;
+        std::memcpy(&length, header + EventHeader::Length_Offset, sizeof(length));
+        std::vector<unsigned char> payload(length);
+        return length == 0 || recv(fd, payload.data(), length, MSG_WAITALL) == ssize_t(length);
+    }
+    void serve()
+    {
+        const int fd = accept(m_listener, nullptr, nullptr);
+        if (fd < 0)
+            return;
+        unsigned char header[MemoryHolder::Header_Size];
+        if (readEvent(fd, header)) {
+            // The return of the connect event: this server's id, then the client's.
+            unsigned char reply[MemoryHolder::Header_Size + 16] = {2};
+            reply[EventHeader::Command_Offset] = CarrierCommand_Return;
+            std::memcpy(reply + EventHeader::Receiver_Offset, header + EventHeader::Receiver_Offset, 8);
+            const uint32_t length = 16;
+            const uint32_t result = EvtRes_Success;
+            std::memcpy(reply + EventHeader::Length_Offset, &length, sizeof(length));
+            std::memcpy(reply + EventHeader::Type_Offset, &result, sizeof(result));
+            const uint64_t ids[2] = {7, 9};
+            std::memcpy(reply + MemoryHolder::Header_Size, ids, sizeof(ids));
+            if (send(fd, reply, sizeof(reply), MSG_NOSIGNAL) == ssize_t(sizeof(reply)))
+                readEvent(fd, header);
+        }
+        close(fd);
+    }
+
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    std::thread m_thread;
+};
+
 } // namespace
 
 TEST_P(SocketCarrierTest, SendsBothWaysBetweenProcesses)
@@ -72,6 +142,50 @@ TEST_P(SocketCarrierTest, SendsBothWaysBetweenProcesses)
     const std::size_t records = sockets->getRecordSum();
     EXPECT_EQ(second.disconnect("Echo", nullptr), EvtRes_Success);
     EXPECT_EQ(sockets->getRecordSum(), records);
+}
+
+TEST_P(SocketCarrierTest, EveryEventOfAThousandExchangesArrives)
+{
+    // Each exchange sends an event the server answers with one of its own,
+    // then waits for the server's return, which may arrive before or after
+    // that event: any of them could arrive while the other side has just
+    // looked for the next one.
+    constexpr uint32_t exchanges = 1000;
+    for (uint32_t i = 0; i < exchanges; ++i) {
+        ASSERT_EQ(sendValue(*client, Echo_Back, i, nullptr), EvtRes_Success) << i;
+        MemoryHolder out(0);
+        ASSERT_EQ(sendValue(*client, Echo_Reply, i, &out), EvtRes_Success) << i;
+        ASSERT_EQ(firstValue(out), i + 1);
+    }
+    ASSERT_TRUE(pumpUntil(*manager, [&] { return client->received.size() == exchanges; }));
+    for (uint32_t i = 0; i < exchanges; ++i)
+        EXPECT_EQ(client->received[i].value, i + 100) << i;
+}
+
+TEST_P(SocketCarrierTest, AnOversizedEventFromOnePeerLeavesTheOthersServed)
+{
+    // A peer of the server announces a payload beyond the limit: over TCP
+    // its connection ends, over UDP its datagram is dropped; the socket that
+    // carries every other UDP peer stays.
+    unsigned short port = 0;
+    char address[64];
+    ASSERT_TRUE(finder.getAddress("Echo", address, port));
+    const bool udp = GetParam() == udpOnly;
+    const int fd = socket(AF_INET, udp ? SOCK_DGRAM : SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 0);
+    unsigned char header[MemoryHolder::Header_Size] = {2};
+    const uint32_t length = CarrierManager::Payload_Max + 1;
+    std::memcpy(header + EventHeader::Length_Offset, &length, sizeof(length));
+    ASSERT_EQ(send(fd, header, sizeof(header), MSG_NOSIGNAL), ssize_t(sizeof(header)));
+
+    MemoryHolder out(0);
+    EXPECT_EQ(sendValue(*client, Echo_Reply, 1, &out), EvtRes_Success);
+    EXPECT_EQ(firstValue(out), 2u);
+    close(fd);
 }
 
 TEST_P(SocketCarrierTest, RefusedAndUnknownServersLeaveNoConnection)
@@ -114,6 +228,98 @@ TEST(SocketCarrierPeerTest, SilentAndEndedPeersEndInTimeOutAndDrop)
     ASSERT_TRUE(pumpUntil(manager, [&] { return client.getServerPortsSum() == 0; }));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("terminated = EOF"), std::string::npos);
     EXPECT_EQ(client.droppedBy, std::vector<std::string>{"Echo"});
+}
+
+TEST(SocketCarrierPeerTest, AConnectionEndingWhileItsCarrierWaitsIsToldAfterTheWait)
+{
+    // The end of the connection is found inside the carrier's wait for a
+    // return; the carrier lives on to the end of its send and hears of the
+    // end at the loop's next turn.
+    struct Case {
+        const char* what;
+        std::function<unsigned int(RecordingPort&)> send;
+        std::vector<std::string> droppedBy;
+    };
+    const Case cases[] = {
+        {"a synchronous event",
+         [](RecordingPort& client) {
+             MemoryHolder out(0);
+             return sendValue(client, Echo_Reply, 1, &out);
+         },
+         {"Ending"}},
+        {"a disconnection", [](RecordingPort& client) { return client.disconnect("Ending", nullptr); }, {}},
+    };
+    for (const Case& c : cases) {
+        PrivateRuntimeDir dir;
+        SocketEnv env;
+        ScopedEnv shortWait({{"EVTSRV_SYNC_TIME_OUT_TIME", "1000"}});
+        FilePortFinder finder(dir.path());
+        ServerEndingAfterConnect server;
+        finder.addPort("Ending", server.port());
+        EventPortManager manager(tcpOnly);
+        manager.setPortFinder(&finder);
+        RecordingPort client(&manager);
+        ASSERT_EQ(client.connect("Ending", "Cli", nullptr, nullptr, 0), EvtRes_Success) << c.what;
+        testing::internal::CaptureStderr();
+        EXPECT_NE(c.send(client), EvtRes_Success) << c.what;
+        ASSERT_TRUE(pumpUntil(manager, [&] { return client.getServerPortsSum() == 0; })) << c.what;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(client.droppedBy, c.droppedBy) << c.what;
+        auto* sockets = static_cast<SocketCarrierManager*>(*manager.beginCarrierManagerIterator());
+        EXPECT_EQ(sockets->getRecordSum(), 0u) << c.what;
+    }
+}
+
+TEST(SocketCarrierPeerTest, AConnectionNotYetTakenInBelongsToItsListenersUser)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a listener of another user needs root to start";
+    // The listener takes a connection in only with its first data; until
+    // then the connection's far end is a request without an owner.
+    struct Case {
+        uid_t listenerUser;
+        bool ours;
+    };
+    for (const Case c : {Case{0, true}, Case{65534, false}}) {
+        int ready[2];
+        int done[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(done), 0);
+        ForkedPeer listener([&] {
+            close(done[1]);
+            if (c.listenerUser != 0 && (setgroups(0, nullptr) != 0 || setgid(c.listenerUser) != 0 ||
+                                        setuid(c.listenerUser) != 0))
+                return 20;
+            const int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof(address);
+            const int seconds = 10;
+            if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+                setsockopt(fd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof(seconds)) != 0 || listen(fd, 4) != 0 ||
+                getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                return 21;
+            const uint16_t port = ntohs(address.sin_port);
+            char end = 0;
+            return write(ready[1], &port, sizeof(port)) == ssize_t(sizeof(port)) && read(done[0], &end, 1) == 0 ? 0 : 22;
+        });
+        close(ready[1]);
+        close(done[0]);
+        uint16_t port = 0;
+        ASSERT_EQ(read(ready[0], &port, sizeof(port)), ssize_t(sizeof(port))) << c.listenerUser;
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 0);
+        EXPECT_EQ(PeerCredentials::isOwnTcpPeer(fd), c.ours) << c.listenerUser;
+        close(fd);
+        close(done[1]);
+        close(ready[0]);
+        EXPECT_EQ(listener.wait(), 0) << c.listenerUser;
+    }
 }
 
 TEST(SocketCarrierManagerTest, ListensOnLoopbackAndMovesPastPortsInUse)
