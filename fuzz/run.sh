@@ -50,11 +50,21 @@ declare -A max_len=(
     [fuzz_editor_project_image]=16384
 )
 
+# Options of single targets. The memory API object keeps its state and its
+# threads from one input to the next, so nearly every input ends with more
+# allocations than frees; libFuzzer would then run it again under a leak scan
+# of the whole heap with every thread stopped, which took three quarters of
+# the run's time. A leak is still reported by the scan when the run ends.
+declare -A extra=(
+    [fuzz_memapi_host_state]=-detect_leaks=0
+)
+
 fuzz_one() {
     local target=$1 corpus=$build/corpus/$1 seeds=$root/fuzz/corpus/$1 log=$build/$1.log status=0
     local options=() dict=$root/fuzz/dict/$1.dict
     [[ -f $dict ]] && options+=(-dict="$dict")
     [[ -n ${max_len[$target]:-} ]] && options+=(-max_len="${max_len[$target]}")
+    [[ -n ${extra[$target]:-} ]] && options+=("${extra[$target]}")
     mkdir -p "$corpus"
     ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
         "${options[@]}" -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=1
