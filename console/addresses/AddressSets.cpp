@@ -4,77 +4,130 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 namespace ConsoleAddresses_vst_kelta_keltb {
 
 namespace {
 
-constexpr ParameterRange one[] = {{1, 1}};
-constexpr ParameterRange two[] = {{1, 2}};
-constexpr ParameterRange three[] = {{1, 3}};
-constexpr ParameterRange six[] = {{1, 6}};
-constexpr ParameterRange seven[] = {{1, 7}};
-constexpr ParameterRange eight[] = {{1, 8}};
-constexpr ParameterRange eighteen[] = {{1, 18}};
-constexpr ParameterRange twentyOne[] = {{1, 21}};
-constexpr ParameterRange thirtySeven[] = {{1, 37}};
-constexpr ParameterRange forty[] = {{1, 40}};
-constexpr ParameterRange systemParam8[] = {{1, 22}};
-constexpr ParameterRange quickSetupParam8[] = {{0, 1}};
-constexpr ParameterRange multiCommonParam8[] = {{3, 4}, {30, 30}};
-constexpr ParameterRange multiPartParam8[] = {{1, 57}};
-constexpr ParameterRange voiceCommonParam8[] = {{1, 17}, {20, 90}};
-constexpr ParameterRange voiceElementParam8[] = {{1, 137}};
+// The parameters of a block as its rows register them: one range per run of
+// consecutive numbers.
+template <const auto& Rows> consteval std::size_t runCount()
+{
+    std::size_t runs = 0;
+    for (std::size_t i = 0; i < std::size(Rows); ++i) {
+        if (i == 0 || Rows[i].param != Rows[i - 1].param + 1)
+            ++runs;
+    }
+    return runs;
+}
+
+template <const auto& Rows>
+inline constexpr auto registered = [] {
+    std::array<ParameterRange, runCount<Rows>()> runs{};
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < std::size(Rows); ++i) {
+        if (i == 0 || Rows[i].param != Rows[i - 1].param + 1)
+            runs[i == 0 ? run : ++run].first = Rows[i].param;
+        runs[run].last = Rows[i].param;
+    }
+    return runs;
+}();
+
+// The parameters a block's rows register from first to last, by name.
+consteval ParameterRange named(std::span<const ParamRow> rows, std::string_view first, std::string_view last)
+{
+    return {parameterNamed(rows, first), parameterNamed(rows, last)};
+}
+
+consteval ParameterRange named(std::span<const ParamRow> rows, std::string_view name)
+{
+    return named(rows, name, name);
+}
+
+constexpr ParameterRange only(short parameter)
+{
+    return {parameter, parameter};
+}
 
 constexpr AddressSet leafSets[] = {
-    {Block::SystemParam8::element, 1, "kSystemParam8", systemParam8, 1},
-    {Block::SystemParam16::element, 1, "kSystemParam16", one, 1},
-    {Block::SystemSeqParam8::element, 1, "kSystemSeqParam8", two, 1},
-    {Block::SystemVoicePartParam8::element, 1, "kSystemVoicePartParam8", two, kParts},
-    {Block::SystemQuickSetup::element, kQuickSetups, "kSystemQuickSetup", one, 1},
-    {Block::SystemQuickSetupParam8::element, kQuickSetups, "kSystemQuickSetupParam8", quickSetupParam8, 1},
-    {Block::AssignableSwitchParam8::element, 1, "kAssignableSwitchParam8", two, kParts},
-    {Block::PartSoloParam8::element, 1, "kPartSoloParam8", two, 1},
-    {Block::PartMuteParam8::element, 1, "kPartMuteParam8", one, kParts},
-    {Block::MultiCommonParam8::element, 1, "kMultiCommonParam8", multiCommonParam8, 1},
-    {Block::MultiReverbParam8::element, 1, "kMultiReverbParam8", two, 1},
-    {Block::MultiReverbParam16::element, 1, "kMultiReverbParam16", twentyOne, 1},
-    {Block::MultiChorusParam8::element, 1, "kMultiChorusParam8", three, 1},
-    {Block::MultiChorusParam16::element, 1, "kMultiChorusParam16", twentyOne, 1},
-    {Block::MultiInsertionBlockParam16::element, kInsertionBlocks, "kMultiInsertionBlockParam16", twentyOne,
+    {Block::SystemParam8::element, 1, "kSystemParam8", registered<systemParam8Rows>, 1},
+    {Block::SystemParam16::element, 1, "kSystemParam16", registered<systemParam16Rows>, 1},
+    {Block::SystemSeqParam8::element, 1, "kSystemSeqParam8", registered<systemSeqParam8Rows>, 1},
+    {Block::SystemVoicePartParam8::element, 1, "kSystemVoicePartParam8",
+     registered<systemVoicePartParam8Rows>, kParts},
+    {Block::SystemQuickSetup::element, kQuickSetups, "kSystemQuickSetup", registered<systemQuickSetupRows>,
      1},
-    {Block::MultiMasterEqParam8::element, 1, "kMultiMasterEqParam8", eighteen, 1},
-    {Block::MultiMasterEffectParam8::element, 1, "kMultiMasterEffectParam8", one, 1},
-    {Block::MultiMasterEffectParam16::element, 1, "kMultiMasterEffectParam16", twentyOne, 1},
-    {Block::MultiPartVoice::element, 1, "kMultiPartVoice", three, kParts},
-    {Block::MultiPartEqParam8::element, 1, "kMultiPartEqParam8", seven, kParts},
-    {Block::MultiPartParam8::element, 1, "kMultiPartParam8", multiPartParam8, kParts},
-    {Block::MultiAudioInputPartParam8::element, 1, "kMultiAudioInputPartParam8", eight, kAudioInputParts},
-    {Block::ArpeggioCommonParam8::element, 1, "kArpeggioCommonParam8", seven, 1},
-    {Block::ArpeggioCommonParam16::element, 1, "kArpeggioCommonParam16", one, 1},
-    {Block::ArpeggioPartParam8::element, 1, "kArpeggioPartParam8", forty, kParts},
-    {Block::ArpeggioPartParam16::element, 1, "kArpeggioPartParam16", six, kParts},
-    {Block::ArpeggioCommonFlagParam8::element, 1, "kArpeggioCommonFlagParam8", two, 1},
-    {Block::ArpeggioPartFlagParam8::element, 1, "kArpeggioPartFlagParam8", two, kParts},
-    {Block::VoiceCommon::element, 1, "kVoiceCommon", two, kParts},
-    {Block::VoiceCommonParam8::element, 1, "kVoiceCommonParam8", voiceCommonParam8, kParts},
-    {Block::VoiceInsertionParam8::element, 1, "kVoiceInsertionParam8", one, kParts},
-    {Block::VoiceInsertionParam16::element, 1, "kVoiceInsertionParam16", thirtySeven, kParts},
-    {Block::VoiceInsertionBlockParam16::element, kInsertionBlocks, "kVoiceInsertionBlockParam16", twentyOne,
+    {Block::SystemQuickSetupParam8::element, kQuickSetups, "kSystemQuickSetupParam8",
+     registered<systemQuickSetupParam8Rows>, 1},
+    {Block::AssignableSwitchParam8::element, 1, "kAssignableSwitchParam8",
+     registered<assignableSwitchParam8Rows>, kParts},
+    {Block::PartSoloParam8::element, 1, "kPartSoloParam8", registered<partSoloParam8Rows>, 1},
+    {Block::PartMuteParam8::element, 1, "kPartMuteParam8", registered<partMuteParam8Rows>, kParts},
+    {Block::MultiCommonParam8::element, 1, "kMultiCommonParam8", registered<multiCommonParam8Rows>, 1},
+    {Block::MultiReverbParam8::element, 1, "kMultiReverbParam8", registered<multiReverbParam8Rows>, 1},
+    {Block::MultiReverbParam16::element, 1, "kMultiReverbParam16", registered<effectBlockParam16Rows>, 1},
+    {Block::MultiChorusParam8::element, 1, "kMultiChorusParam8", registered<multiChorusParam8Rows>, 1},
+    {Block::MultiChorusParam16::element, 1, "kMultiChorusParam16", registered<effectBlockParam16Rows>, 1},
+    {Block::MultiInsertionBlockParam16::element, kInsertionBlocks, "kMultiInsertionBlockParam16",
+     registered<effectBlockParam16Rows>, 1},
+    {Block::MultiMasterEqParam8::element, 1, "kMultiMasterEqParam8", registered<multiMasterEqParam8Rows>, 1},
+    {Block::MultiMasterEffectParam8::element, 1, "kMultiMasterEffectParam8",
+     registered<multiMasterEffectParam8Rows>, 1},
+    {Block::MultiMasterEffectParam16::element, 1, "kMultiMasterEffectParam16",
+     registered<effectBlockParam16Rows>, 1},
+    {Block::MultiPartVoice::element, 1, "kMultiPartVoice", registered<multiPartVoiceRows>, kParts},
+    {Block::MultiPartEqParam8::element, 1, "kMultiPartEqParam8", registered<multiPartEqParam8Rows>, kParts},
+    {Block::MultiPartParam8::element, 1, "kMultiPartParam8", registered<multiPartParam8Rows>, kParts},
+    {Block::MultiAudioInputPartParam8::element, 1, "kMultiAudioInputPartParam8",
+     registered<multiAudioInputPartParam8Rows>, kAudioInputParts},
+    {Block::ArpeggioCommonParam8::element, 1, "kArpeggioCommonParam8", registered<arpeggioCommonParam8Rows>,
+     1},
+    {Block::ArpeggioCommonParam16::element, 1, "kArpeggioCommonParam16",
+     registered<arpeggioCommonParam16Rows>, 1},
+    {Block::ArpeggioPartParam8::element, 1, "kArpeggioPartParam8", registered<arpeggioPartParam8Rows>,
      kParts},
-    {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8", voiceElementParam8, kParts},
-    {Block::VoiceElementParam16::element, kElementBlocks, "kVoiceElementParam16", one, kParts},
+    {Block::ArpeggioPartParam16::element, 1, "kArpeggioPartParam16", registered<arpeggioPartParam16Rows>,
+     kParts},
+    {Block::ArpeggioCommonFlagParam8::element, 1, "kArpeggioCommonFlagParam8",
+     registered<arpeggioCommonFlagParam8Rows>, 1},
+    {Block::ArpeggioPartFlagParam8::element, 1, "kArpeggioPartFlagParam8",
+     registered<arpeggioPartFlagParam8Rows>, kParts},
+    {Block::VoiceCommon::element, 1, "kVoiceCommon", registered<voiceCommonRows>, kParts},
+    {Block::VoiceCommonParam8::element, 1, "kVoiceCommonParam8", registered<voiceCommonParam8Rows>, kParts},
+    {Block::VoiceInsertionParam8::element, 1, "kVoiceInsertionParam8", registered<voiceInsertionParam8Rows>,
+     kParts},
+    {Block::VoiceInsertionParam16::element, 1, "kVoiceInsertionParam16",
+     registered<voiceInsertionParam16Rows>, kParts},
+    {Block::VoiceInsertionBlockParam16::element, kInsertionBlocks, "kVoiceInsertionBlockParam16",
+     registered<effectBlockParam16Rows>, kParts},
+    {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8",
+     registered<voiceElementParam8Rows>, kParts},
+    {Block::VoiceElementParam16::element, kElementBlocks, "kVoiceElementParam16",
+     registered<voiceElementParam16Rows>, kParts},
 };
 
-constexpr ParameterRange basicChannels[] = {{5, 6}};
-constexpr ParameterRange receiveChannel[] = {{2, 2}};
-constexpr ParameterRange outputSelect[] = {{24, 24}};
-constexpr ParameterRange audioInputOutputSelect[] = {{7, 7}};
-// Controller set sources and destinations, then the LFO box destinations.
-constexpr ParameterRange voiceCommonIndexUsed[] = {{37, 38}, {40, 41}, {43, 44}, {46, 47}, {49, 50},
-                                                   {52, 53}, {66, 66}, {68, 68}, {70, 70}};
-constexpr ParameterRange elementOutputSelect[] = {{22, 22}};
-constexpr ParameterRange elementFilterType[] = {{85, 85}};
+constexpr ParameterRange basicChannels[] = {
+    named(systemParam8Rows, "kBasicReceiveChannel", "kBasicTransmitChannel")};
+constexpr ParameterRange receiveChannel[] = {named(multiPartParam8Rows, "kReceiveChannel")};
+constexpr ParameterRange outputSelect[] = {only(Block::MultiPartParam8::kOutputSelect)};
+constexpr ParameterRange audioInputOutputSelect[] = {named(multiAudioInputPartParam8Rows, "kOutputSelect")};
+// Each controller set's source and destination, then the LFO boxes' destinations.
+constexpr auto voiceCommonIndexUsed = [] {
+    namespace VoiceCommonParam8 = Block::VoiceCommonParam8;
+    constexpr std::size_t sets = std::size(VoiceCommonParam8::controllerSources);
+    std::array<ParameterRange, 2 * sets + std::size(VoiceCommonParam8::lfoDestinations)> ranges{};
+    for (std::size_t i = 0; i < sets; ++i) {
+        ranges[2 * i] = only(VoiceCommonParam8::controllerSources[i]);
+        ranges[2 * i + 1] = only(VoiceCommonParam8::controllerDestinations[i]);
+    }
+    for (std::size_t i = 0; i < std::size(VoiceCommonParam8::lfoDestinations); ++i)
+        ranges[2 * sets + i] = only(VoiceCommonParam8::lfoDestinations[i]);
+    return ranges;
+}();
+constexpr ParameterRange elementOutputSelect[] = {named(voiceElementParam8Rows, "kOutputSelect")};
+constexpr ParameterRange elementFilterType[] = {named(voiceElementParam8Rows, "kFilterType")};
 
 constexpr AddressSet indexUsed[] = {
     {Block::SystemParam8::element, 1, "kSystemParam8", basicChannels, 1},
@@ -87,19 +140,29 @@ constexpr AddressSet indexUsed[] = {
     {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8", elementFilterType, kParts},
 };
 
-constexpr ParameterRange waveSelect[] = {{2, 2}};
+constexpr ParameterRange waveSelect[] = {named(voiceElementParam8Rows, "kWaveSelect")};
 
 constexpr AddressSet forceUpdate[] = {
-    {Block::MultiPartVoice::element, 1, "kMultiPartVoice", three, kParts},
-    {Block::ArpeggioPartParam16::element, 1, "kArpeggioPartParam16", six, kParts},
+    {Block::MultiPartVoice::element, 1, "kMultiPartVoice", registered<multiPartVoiceRows>, kParts},
+    {Block::ArpeggioPartParam16::element, 1, "kArpeggioPartParam16", registered<arpeggioPartParam16Rows>,
+     kParts},
     {Block::VoiceElementParam8::element, kElementBlocks, "kVoiceElementParam8", waveSelect, kParts},
-    {Block::VoiceElementParam16::element, kElementBlocks, "kVoiceElementParam16", one, kParts},
+    {Block::VoiceElementParam16::element, kElementBlocks, "kVoiceElementParam16",
+     registered<voiceElementParam16Rows>, kParts},
 };
 
-constexpr ParameterRange hostMultiPart[] = {{12, 13}, {15, 16}, {44, 47}, {53, 54}, {56, 57}};
+// A part's volume, pan, sends, amplitude envelope, filter and assignable knobs.
+constexpr ParameterRange hostMultiPart[] = {
+    named(multiPartParam8Rows, "kVolume", "kPan"),
+    named(multiPartParam8Rows, "kReverbSend", "kChorusSend"),
+    named(multiPartParam8Rows, "kAegAttackTime", "kAegReleaseTime"),
+    named(multiPartParam8Rows, "kFilterCutoffFrequency", "kFilterResonanceWidth"),
+    named(multiPartParam8Rows, "kAssignableKnob1Value", "kAssignableKnob2Value"),
+};
 
 constexpr AddressSet hostParameters[] = {
-    {Block::AssignableSwitchParam8::element, 1, "kAssignableSwitchParam8", two, kParts},
+    {Block::AssignableSwitchParam8::element, 1, "kAssignableSwitchParam8",
+     registered<assignableSwitchParam8Rows>, kParts},
     {Block::MultiPartParam8::element, 1, "kMultiPartParam8", hostMultiPart, kParts},
 };
 
@@ -116,9 +179,9 @@ constexpr InsideValue inside[] = {
     {EditorState::element, EditorState::kSelectTab, "kSelectTab", 1, 0, 1, 0},
     {EditorState::element, EditorState::kSelectPartBar, "kSelectPartBar", 1, 0, 1, 1},
     {EditorState::element, EditorState::kSelectAudioInputPartBar, "kSelectAudioInputPartBar", 1, 0, 1, 1},
-    {EditorState::element, EditorState::kSelectPart, "kSelectPart", 1, 0, 15, 0},
+    {EditorState::element, EditorState::kSelectPart, "kSelectPart", 1, 0, partChannels.last, 0},
     {EditorState::element, EditorState::kSelectAudioInputPart, "kSelectAudioInputPart", 1, 0, 1, 0},
-    {EditorState::element, EditorState::kSelectElement, "kSelectElement", 1, 0, 72, 0},
+    {EditorState::element, EditorState::kSelectElement, "kSelectElement", 1, 0, kElementBlocks - 1, 0},
     {EditorState::element, EditorState::kInitialized, "kInitialized", 1, 0, 1, 0},
     {EditorState::element, EditorState::kSelectQuickSetup, "kSelectQuickSetup", 1, 0, 6, 0},
     {EditorState::element, EditorState::kColorHue, "kColorHue", 1, 0, 359, 0},

@@ -1,176 +1,452 @@
 #include "console/display/DestinationTables.h"
 
 #include "console/addresses/AddressCatalogue.h"
+#include "model/cma/specs/EffectSpecTables.h"
 
-#include <array>
-#include <initializer_list>
+#include <algorithm>
 #include <span>
+#include <string_view>
+#include <vector>
 
 namespace ConsoleDisplay_vst_kelta_keltb {
 
 namespace {
 
-struct Named {
-    short parameter;
-    const char* name;
-};
-
-using Names = std::span<const Named>;
-
-// The named parameters of each insertion block effect type; the others are
-// unnamed. A trailing blank inside a name belongs to it.
-constexpr Named reverbs[] = {{9, "HPF Cutoff"}, {10, "LPF Cutoff"}, {15, "Dry/Wet "}, {18, "ER/Rev"}, {20, "FB Level"}};
-constexpr Named delaysLcr[] = {{8, "FB Level"},   {10, "FB Hi Damp"}, {15, "Dry/Wet"},  {18, "EQ LoFreq"},
-                               {19, "EQ LoGain"}, {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named delaysLr[] = {{7, "FB Level"},   {8, "FB Hi Damp"}, {15, "Dry/Wet"},  {18, "EQ LoFreq"},
-                              {19, "EQ LoGain"}, {20, "EQ HiFreq"}, {21, "EQ HiGain"}};
-constexpr Named tempoDelay[] = {{6, "Time"},       {7, "Rate"},       {8, "FB Level"},   {9, "FB Hi Damp"},
-                                {11, "EQ LoFreq"}, {12, "EQ LoGain"}, {13, "EQ HiFreq"}, {14, "EQ HiGain"},
-                                {15, "Dry/Wet"},   {16, "Ctrl Type"}};
-constexpr Named echoes[] = {{10, "FB Level"},  {11, "FB Hi Damp"}, {15, "Dry/Wet"},  {18, "EQ LoFreq"},
-                            {19, "EQ LoGain"}, {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named crossDelay[] = {{10, "FB Level"},  {11, "Level C"},   {12, "FB Hi Damp"}, {15, "Dry/Wet"},
-                                {18, "EQ LoFreq"}, {19, "EQ LoGain"}, {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named type12[] = {{6, "LFO Speed"},  {8, "PM Depth"},   {9, "FB Level"},    {11, "EQ LoFreq"},
-                            {12, "EQ LoGain"}, {13, "EQ HiFreq"}, {14, "EQ HiGain"},  {15, "Dry/Wet"},
-                            {16, "EQ MidFreq"}, {17, "EQ MidGain"}, {18, "EQ MidWidth"}};
-constexpr Named type13[] = {{6, "LFO Speed"},  {7, "AM Depth"},   {8, "PM Depth"},    {9, "FB Level"},
-                            {11, "EQ LoFreq"}, {12, "EQ LoGain"}, {13, "EQ HiFreq"},  {14, "EQ HiGain"},
-                            {15, "Dry/Wet"},   {16, "EQ MidFreq"}, {17, "EQ MidGain"}, {18, "EQ MidWidth"}};
-constexpr Named flangers[] = {{6, "LFO Speed"},  {7, "LFO Depth"},  {8, "FB Level"},    {11, "EQ LoFreq"},
-                              {12, "EQ LoGain"}, {13, "EQ HiFreq"}, {14, "EQ HiGain"},  {15, "Dry/Wet"},
-                              {16, "EQ MidFreq"}, {17, "EQ MidGain"}, {18, "EQ MidWidth"}};
-constexpr Named type15[] = {{6, "LFO Speed"},  {7, "LFO Depth"},  {11, "EQ LoFreq"},  {12, "EQ LoGain"},
-                            {13, "EQ HiFreq"}, {14, "EQ HiGain"}, {15, "Dry/Wet"},    {16, "EQ MidFreq"},
-                            {17, "EQ MidGain"}, {18, "EQ MidWidth"}};
-constexpr Named type16[] = {{15, "Dry/Wet"}, {16, "EQ LoFreq"}, {17, "EQ LoGain"}, {18, "EQ HiFreq"}, {19, "EQ HiGain"}};
-constexpr Named type17[] = {{6, "Speed"}, {7, "Manual"}, {8, "Depth"}, {9, "Feedback"}, {11, "Spread"}, {12, "Mix"}};
-constexpr Named type18[] = {{6, "LFO Speed"},   {7, "LFO Depth"},   {10, "FB Level"},    {11, "EQ LoFreq"},
-                            {12, "EQ LoGain"},  {13, "EQ HiFreq"},  {14, "EQ HiGain"},   {15, "Dry/Wet"},
-                            {16, "EQ MidFreq"}, {17, "EQ MidGain"}, {18, "EQ MidWidth"}, {20, "FB Hi Damp"},
-                            {21, "Analog"}};
-constexpr Named type20[] = {{6, "Sensitivity"}, {8, "FB Level"},   {9, "Atk Time"},   {10, "Rel Time"},
-                            {13, "Dyna Thrsh"}, {14, "Dyna Level"}, {15, "Dry/Wet"},  {18, "EQ LoFreq"},
-                            {19, "EQ LoGain"},  {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named type21[] = {{6, "Speed"}, {7, "Manual"}, {8, "Depth"}, {9, "Feedback"}, {12, "Color"}};
-constexpr Named type22[] = {{6, "Speed"}, {7, "Manual"}, {8, "Depth"}, {9, "Feedback"}, {12, "Color"}, {13, "Spread"}};
-constexpr Named type23[] = {{6, "LFO Speed"},  {7, "LFO Depth"},  {9, "FB Level"},   {11, "EQ LoFreq"}, {12, "EQ LoGain"},
-                            {13, "EQ HiFreq"}, {14, "EQ HiGain"}, {15, "Dry/Wet"},   {16, "Stage"}};
-constexpr Named type24[] = {{6, "Sensitivity"}, {7, "Dyna Level"}, {8, "FB Level"},  {9, "Atk Time"},
-                            {10, "Rel Time"},   {13, "Dyna Thrsh"}, {15, "Dry/Wet"}, {18, "EQ LoFreq"},
-                            {19, "EQ LoGain"},  {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named type25[] = {{6, "LFO Speed"},  {7, "L/R Depth"},  {8, "F/R Depth"},   {11, "EQ LoFreq"},
-                            {12, "EQ LoGain"}, {13, "EQ HiFreq"}, {14, "EQ HiGain"},  {16, "EQ MidFreq"},
-                            {17, "EQ MidGain"}, {18, "EQ MidWidth"}};
-constexpr Named type26[] = {{6, "LFO Speed"},  {7, "AM Depth"},   {8, "PM Depth"},    {11, "EQ LoFreq"},
-                            {12, "EQ LoGain"}, {13, "EQ HiFreq"}, {14, "EQ HiGain"},  {16, "EQ MidFreq"},
-                            {17, "EQ MidGain"}, {18, "EQ MidWidth"}};
-constexpr Named type27[] = {{6, "Rotor Slow"}, {7, "Horn Slow"},  {8, "RotorFast"},  {9, "Horn Fast"},
-                            {10, "Rotor Time"}, {11, "Horn Time"}, {12, "Drive R"},   {13, "Drive H"},
-                            {14, "R/H "},       {16, "EQ LoFreq"}, {17, "EQ LoGain"}, {18, "EQ HiFreq"},
-                            {19, "EQ HiGain"},  {21, "Speed"}};
-constexpr Named type28[] = {{6, "Overdrive"}, {9, "Presence"}, {10, "Out Level"}, {15, "Dry/Wet"}};
-constexpr Named type29[] = {{6, "Overdrive"}, {8, "LPF Cutoff"}, {9, "Out Level"}, {15, "Dry/Wet"}};
-constexpr Named type30[] = {{6, "Overdrive"},   {7, "EQ LoFreq"},   {8, "EQ LoGain"},    {9, "LPF Cutoff"},
-                            {10, "Out Level"},  {12, "EQ MidFreq"}, {13, "EQ MidGain"},  {14, "EQ MidWidth"},
-                            {15, "Dry/Wet"},    {16, "Edge"},       {17, "Attack"},      {18, "Release"},
-                            {19, "Threshold"},  {20, "Ratio"}};
-constexpr Named type31[] = {{6, "Overdrive"}, {9, "Presence"},   {10, "Out Level"},  {14, "FB Level"},
-                            {15, "Dry/Wet"},  {16, "Delay Mix"}, {17, "FB Hi Damp"}, {18, "Compress"}};
-constexpr Named type32[] = {{6, "In Level"}, {7, "Out Level"}, {8, "Ratio"}, {9, "Attack"}, {10, "Release"}};
-constexpr Named type33[] = {{6, "Attack"}, {7, "Release"}, {8, "Threshold"}, {9, "Ratio"}, {10, "Out Level"}};
-constexpr Named type34[] = {{6, "Lo Atk"},     {7, "Lo Thr"},     {8, "Lo Ratio"},   {9, "Lo Gain"},   {10, "Mid Atk"},
-                            {11, "Mid Thr"},   {12, "Mid Ratio"}, {13, "Mid Gain"},  {14, "Hi Atk"},   {15, "HiThr"},
-                            {16, "Hi Ratio"},  {17, "Hi Gain"},   {18, "Divide Lo"}, {19, "Divide Hi"}, {20, "Release"}};
-constexpr Named type35[] = {{6, "Speed"}, {7, "Bottom"}, {8, "Top"}, {9, "Reso"}, {12, "Overdrive"}, {13, "Output"}};
-constexpr Named type36[] = {{6, "Sensitivity"}, {7, "Bottom"},  {8, "Top"},       {9, "Reso "},
-                            {12, "Overdrive"},  {13, "Output"}, {16, "Attack "}};
-constexpr Named type37[] = {{6, "Pedal Ctrl"}, {7, "Bottom"}, {8, "Top"}, {9, "Reso"}, {12, "Overdrive"}, {13, "Output"}};
-constexpr Named type38[] = {{6, "Sample Frq"}, {7, "Word Lngth"}, {8, "Gain"},
-                            {9, "PreCutoff"},  {11, "PreReso"},   {15, "Dry/Wet"}};
-constexpr Named type39[] = {{6, "Mod Depth"},  {7, "Mod Speed"}, {8, "Mod FB"},      {9, "Mod Mix"},   {10, "Drive"},
-                            {11, "AM Speed"},  {12, "AM Depth"}, {13, "LPF Cutoff"}, {14, "LPF Reso"}, {15, "Dry/Wet"},
-                            {16, "EQ Freq"},   {17, "EQ Gain"},  {18, "EQ Width"}};
-constexpr Named type40[] = {{7, "ClickLevel"}, {9, "Noise Spd"},  {10, "Noise Dpth"}, {11, "Dry Send"}, {12, "Noise LPF"},
-                            {13, "NoiseLPFQ"}, {14, "Noise Lvl"}, {16, "Dry Level"},  {17, "Dry LPF "}};
-constexpr Named type41[] = {{6, "Coarse"},     {7, "Fine"},       {9, "LFO Depth"},  {10, "LFO Speed"},
-                            {11, "HPF Cutoff"}, {12, "LPF Cutoff"}, {15, "Dry/Wet"}, {18, "EQ LoFreq"},
-                            {19, "EQ LoGain"},  {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named type42[] = {{6, "Sensitivity"}, {7, "HPF Cutoff"},  {8, "LPF Cutoff"}, {9, "Atk Time"},
-                            {10, "Rel Time"},   {13, "Dyna Thrsh"}, {14, "Dyna Level"}, {15, "Dry/Wet"},
-                            {18, "EQ LoFreq"},  {19, "EQ LoGain"},  {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named type43[] = {{7, "Sensitivity"}, {8, "Dyna Level"}, {9, "Reso"},      {10, "AttckTime"},
-                            {11, "Rel Time"},   {14, "Dyna Thrsh"}, {15, "Dry/Wet"}, {18, "EQ LoFreq"},
-                            {19, "EQ LoGain"},  {20, "EQ HiFreq"},  {21, "EQ HiGain"}};
-constexpr Named type44[] = {{6, "Mod Speed"},   {8, "Mod Depth"},    {9, "Mod Dpth R"}, {10, "HPF Cutoff"},
-                            {11, "LPF Cutoff"}, {14, "Delay Lvl"},   {15, "Dry Mix Lvl"}, {16, "FB Level"},
-                            {17, "FB Lvl R"},   {18, "AM Speed"},    {20, "AM Depth"}};
-constexpr Named type45[] = {{6, "Switch"},    {7, "Low Level"}, {8, "Mid Level"}, {9, "High Level"},
-                            {10, "Low Mute"}, {11, "Mid Mute"}, {12, "High Mute"}};
-constexpr Named type46[] = {{7, "Gate Time"},  {9, "Pan AEGLvl"}, {10, "Pan Depth"}, {11, "Divide Lvl"},
-                            {13, "Drive"},     {15, "Dry/Wet"},   {18, "EQ LoFreq"}, {19, "EQ LoGain"},
-                            {20, "EQ HiFreq"}, {21, "EQ HiGain"}};
-constexpr Named type47[] = {{6, "Mod Speed"},   {7, "Mod Depth"},  {8, "Mod Gain"},     {9, "Mod Mix"},
-                            {10, "HPF Cutoff"}, {11, "LPF Cutoff"}, {12, "LPF Reso"},   {15, "Dry/Wet"},
-                            {16, "FB Level"},   {17, "FB Lvl R"},   {18, "FB Hi Damp"}, {19, "FB Hi DampR"}};
-constexpr Named type48[] = {{7, "EQ1 Gain"}, {10, "EQ2 Gain"}, {13, "EQ3 Gain"}, {16, "EQ4 Gain"}, {18, "EQ5 Gain"}};
-constexpr Named type49[] = {{6, "HPF Cutoff"}, {7, "Drive"}, {8, "Mix Level"}};
-constexpr Named type50[] = {{6, "Vowel"}, {7, "Move Spd"}, {8, "Drive"}, {9, "Out Level"}};
-constexpr Named type51[] = {{21, "Damper"}};
-constexpr Named type52[] = {{9, "FB Level 1"}, {13, "FB Lvl 2"}, {15, "Dry/Wet"}, {16, "Pan 1"},
-                            {17, "Out Lvl 1"}, {18, "Pan 2"},    {19, "Out Lvl 2"}};
-constexpr Named type53[] = {{10, "FB Level"}, {11, "HPF Cutoff"}, {12, "LPF Cutoff"}, {15, "Dry/Wet"}};
-constexpr Named type54[] = {{6, "Comp Atk"},    {7, "Comp Rel"},    {8, "Comp Thrsh"},  {9, "Comp Ratio"},
-                            {10, "Comp OutLvl"}, {11, "EQ LoFreq"}, {12, "EQ LoGain"},  {13, "EQ HiFreq"},
-                            {14, "EQ HiGain"},   {16, "Gate Atk"},  {17, "Gate Rel"},   {18, "Gate Thrsh"},
-                            {19, "EQ MidFreq"},  {20, "EQ MidGain"}, {21, "EQ MidWidth"}};
-
-// By effect type 0 to 54.
-constexpr std::array<Names, 55> insertionBlockTypes = {
-    Names{},  reverbs, reverbs, reverbs, delaysLcr, delaysLcr, delaysLr, delaysLr, tempoDelay, echoes,
-    crossDelay, echoes, type12, type13, flangers, type15, type16, type17, type18, flangers,
-    type20, type21, type22, type23, type24, type25, type26, type27, type28, type29,
-    type30, type31, type32, type33, type34, type35, type36, type37, type38, type39,
-    type40, type41, type42, type43, type44, type45, type46, type47, type48, type49,
-    type50, type51, type52, type53, type54,
-};
-
-constexpr Named vocoder[] = {{7, "FrmOffs"}, {8, "VocoAtk"}, {9, "VocoRel"}, {13, "HpfLvl"}, {15, "Dry/Wet"}, {18, "NoisLvl"}};
-constexpr std::array<Names, 2> voiceInsertionTypes = {Names{}, vocoder};
-
+using CMA_vst_kelta_keltb::EffectParameterSpec;
+using CMA_vst_kelta_keltb::EffectTypeSpec;
+using ConsoleAddresses_vst_kelta_keltb::NumberRange;
 namespace Effect = ConsoleAddresses_vst_kelta_keltb::Block::Effect;
 
-// The name of a parameter in the range of an effect block's type parameters.
-std::string nameIn(Names names, int parameter, ConsoleAddresses_vst_kelta_keltb::NumberRange parameters)
-{
-    if (!parameters.holds(parameter))
-        return {};
-    for (const Named& named : names) {
-        if (named.parameter == parameter)
-            return named.name;
+// A named destination: a parameter of the effect type, by its name in the
+// model's effect tables, and the text the destination shows. A trailing
+// blank of a text belongs to it.
+struct Destination {
+    const char* parameter;
+    const char* shown;
+};
+
+// The named destinations of an effect type, by the type's name in the
+// model's effect tables; its other parameters are unnamed.
+struct TypeDestinations {
+    const char* type;
+    std::span<const Destination> destinations;
+};
+
+// The named destinations of the insertion block types.
+constexpr Destination qvlReverbs[] = {{"HPF Cutoff", "HPF Cutoff"},
+                                      {"LPF Cutoff", "LPF Cutoff"},
+                                      {"Dry/Wet Balance", "Dry/Wet "},
+                                      {"ER/Rev Balance", "ER/Rev"},
+                                      {"Feedback Level", "FB Level"}};
+constexpr Destination crossDelays[] = {{"Feedback Level", "FB Level"}, {"Feedback High Damp", "FB Hi Damp"},
+                                       {"Dry/Wet Balance", "Dry/Wet"}, {"EQ Low Frequency", "EQ LoFreq"},
+                                       {"EQ Low Gain", "EQ LoGain"},   {"EQ High Frequency", "EQ HiFreq"},
+                                       {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination tempoDelays[] = {{"Feedback Level", "FB Level"}, {"Feedback High Damp", "FB Hi Damp"},
+                                       {"Dry/Wet Balance", "Dry/Wet"}, {"EQ Low Frequency", "EQ LoFreq"},
+                                       {"EQ Low Gain", "EQ LoGain"},   {"EQ High Frequency", "EQ HiFreq"},
+                                       {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination controlDelay[] = {{"Delay Time", "Time"},
+                                        {"Transition Rate", "Rate"},
+                                        {"Feedback Level", "FB Level"},
+                                        {"Feedback High Damp", "FB Hi Damp"},
+                                        {"EQ Low Frequency", "EQ LoFreq"},
+                                        {"EQ Low Gain", "EQ LoGain"},
+                                        {"EQ High Frequency", "EQ HiFreq"},
+                                        {"EQ High Gain", "EQ HiGain"},
+                                        {"Dry/Wet Balance", "Dry/Wet"},
+                                        {"Control Type", "Ctrl Type"}};
+constexpr Destination delaysLr[] = {{"Feedback Level", "FB Level"}, {"Feedback High Damp", "FB Hi Damp"},
+                                    {"Dry/Wet Balance", "Dry/Wet"}, {"EQ Low Frequency", "EQ LoFreq"},
+                                    {"EQ Low Gain", "EQ LoGain"},   {"EQ High Frequency", "EQ HiFreq"},
+                                    {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination delayLcr[] = {{"Feedback Level", "FB Level"},       {"Delay Level C", "Level C"},
+                                    {"Feedback High Damp", "FB Hi Damp"}, {"Dry/Wet Balance", "Dry/Wet"},
+                                    {"EQ Low Frequency", "EQ LoFreq"},    {"EQ Low Gain", "EQ LoGain"},
+                                    {"EQ High Frequency", "EQ HiFreq"},   {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination gChorus[] = {
+    {"LFO Speed", "LFO Speed"},        {"PM Depth", "PM Depth"},       {"Feedback Level", "FB Level"},
+    {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},   {"EQ High Frequency", "EQ HiFreq"},
+    {"EQ High Gain", "EQ HiGain"},     {"Dry/Wet Balance", "Dry/Wet"}, {"EQ Mid Frequency", "EQ MidFreq"},
+    {"EQ Mid Gain", "EQ MidGain"},     {"EQ Mid Width", "EQ MidWidth"}};
+constexpr Destination twoModulator[] = {
+    {"LFO Speed", "LFO Speed"},         {"AM Depth", "AM Depth"},          {"PM Depth", "PM Depth"},
+    {"Feedback Level", "FB Level"},     {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},
+    {"EQ High Frequency", "EQ HiFreq"}, {"EQ High Gain", "EQ HiGain"},     {"Dry/Wet Balance", "Dry/Wet"},
+    {"EQ Mid Frequency", "EQ MidFreq"}, {"EQ Mid Gain", "EQ MidGain"},     {"EQ Mid Width", "EQ MidWidth"}};
+constexpr Destination modulatedDelays[] = {
+    {"LFO Speed", "LFO Speed"},        {"LFO Depth", "LFO Depth"},     {"Feedback Level", "FB Level"},
+    {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},   {"EQ High Frequency", "EQ HiFreq"},
+    {"EQ High Gain", "EQ HiGain"},     {"Dry/Wet Balance", "Dry/Wet"}, {"EQ Mid Frequency", "EQ MidFreq"},
+    {"EQ Mid Gain", "EQ MidGain"},     {"EQ Mid Width", "EQ MidWidth"}};
+constexpr Destination symphonic[] = {{"LFO Speed", "LFO Speed"},         {"LFO Depth", "LFO Depth"},
+                                     {"EQ Low Frequency", "EQ LoFreq"},  {"EQ Low Gain", "EQ LoGain"},
+                                     {"EQ High Frequency", "EQ HiFreq"}, {"EQ High Gain", "EQ HiGain"},
+                                     {"Dry/Wet Balance", "Dry/Wet"},     {"EQ Mid Frequency", "EQ MidFreq"},
+                                     {"EQ Mid Gain", "EQ MidGain"},      {"EQ Mid Width", "EQ MidWidth"}};
+constexpr Destination ensembleDetune[] = {{"Dry/Wet Balance", "Dry/Wet"},
+                                          {"EQ Low Frequency", "EQ LoFreq"},
+                                          {"EQ Low Gain", "EQ LoGain"},
+                                          {"EQ High Frequency", "EQ HiFreq"},
+                                          {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination hvmFlanger[] = {{"Speed", "Speed"},       {"Manual", "Manual"}, {"Depth", "Depth"},
+                                      {"Feedback", "Feedback"}, {"Spread", "Spread"}, {"Mix", "Mix"}};
+constexpr Destination classicFlanger[] = {
+    {"LFO Speed", "LFO Speed"},        {"LFO Depth", "LFO Depth"},      {"Feedback Level", "FB Level"},
+    {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},    {"EQ High Frequency", "EQ HiFreq"},
+    {"EQ High Gain", "EQ HiGain"},     {"Dry/Wet Balance", "Dry/Wet"},  {"EQ Mid Frequency", "EQ MidFreq"},
+    {"EQ Mid Gain", "EQ MidGain"},     {"EQ Mid Width", "EQ MidWidth"}, {"Feedback High Damp", "FB Hi Damp"},
+    {"Analog Feel", "Analog"}};
+constexpr Destination dynamicFlanger[] = {
+    {"Sensitivity", "Sensitivity"},     {"Feedback Level", "FB Level"},    {"Attack Time", "Atk Time"},
+    {"Release Time", "Rel Time"},       {"Threshold Level", "Dyna Thrsh"}, {"Level Offset", "Dyna Level"},
+    {"Dry/Wet Balance", "Dry/Wet"},     {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},
+    {"EQ High Frequency", "EQ HiFreq"}, {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination hvmPhaserMono[] = {{"Speed", "Speed"},
+                                         {"Manual", "Manual"},
+                                         {"Depth", "Depth"},
+                                         {"Feedback", "Feedback"},
+                                         {"Color", "Color"}};
+constexpr Destination hvmPhaserStereo[] = {{"Speed", "Speed"}, {"Manual", "Manual"},
+                                           {"Depth", "Depth"}, {"Feedback", "Feedback"},
+                                           {"Color", "Color"}, {"Spread", "Spread"}};
+constexpr Destination tempoPhaser[] = {
+    {"LFO Speed", "LFO Speed"},        {"LFO Depth", "LFO Depth"},     {"Feedback Level", "FB Level"},
+    {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},   {"EQ High Frequency", "EQ HiFreq"},
+    {"EQ High Gain", "EQ HiGain"},     {"Dry/Wet Balance", "Dry/Wet"}, {"Stage", "Stage"}};
+constexpr Destination dynamicPhaser[] = {
+    {"Sensitivity", "Sensitivity"},     {"Level Offset", "Dyna Level"},    {"Feedback Level", "FB Level"},
+    {"Attack Time", "Atk Time"},        {"Release Time", "Rel Time"},      {"Threshold Level", "Dyna Thrsh"},
+    {"Dry/Wet Balance", "Dry/Wet"},     {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},
+    {"EQ High Frequency", "EQ HiFreq"}, {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination autoPan[] = {{"LFO Speed", "LFO Speed"},    {"L/R Depth", "L/R Depth"},
+                                   {"F/R Depth", "F/R Depth"},    {"EQ Low Frequency", "EQ LoFreq"},
+                                   {"EQ Low Gain", "EQ LoGain"},  {"EQ High Frequency", "EQ HiFreq"},
+                                   {"EQ High Gain", "EQ HiGain"}, {"EQ Mid Frequency", "EQ MidFreq"},
+                                   {"EQ Mid Gain", "EQ MidGain"}, {"EQ Mid Width", "EQ MidWidth"}};
+constexpr Destination tremolo[] = {{"LFO Speed", "LFO Speed"},    {"AM Depth", "AM Depth"},
+                                   {"PM Depth", "PM Depth"},      {"EQ Low Frequency", "EQ LoFreq"},
+                                   {"EQ Low Gain", "EQ LoGain"},  {"EQ High Frequency", "EQ HiFreq"},
+                                   {"EQ High Gain", "EQ HiGain"}, {"EQ Mid Frequency", "EQ MidFreq"},
+                                   {"EQ Mid Gain", "EQ MidGain"}, {"EQ Mid Width", "EQ MidWidth"}};
+constexpr Destination rotarySpeaker[] = {{"Rotor Speed Slow", "Rotor Slow"},
+                                         {"Horn Speed Slow", "Horn Slow"},
+                                         {"Rotor Speed Fast", "RotorFast"},
+                                         {"Horn Speed Fast", "Horn Fast"},
+                                         {"Slow-Fast Time of R", "Rotor Time"},
+                                         {"Slow-Fast Time of H", "Horn Time"},
+                                         {"Drive Rotor", "Drive R"},
+                                         {"Drive Horn", "Drive H"},
+                                         {"Rotor/Horn Balance", "R/H "},
+                                         {"EQ Low Frequency", "EQ LoFreq"},
+                                         {"EQ Low Gain", "EQ LoGain"},
+                                         {"EQ High Frequency", "EQ HiFreq"},
+                                         {"EQ High Gain", "EQ HiGain"},
+                                         {"Speed Control", "Speed"}};
+constexpr Destination ampSimulator1[] = {{"Over Drive", "Overdrive"},
+                                         {"Presence", "Presence"},
+                                         {"Output Level", "Out Level"},
+                                         {"Dry/Wet Balance", "Dry/Wet"}};
+constexpr Destination ampSimulator2[] = {{"Drive", "Overdrive"},
+                                         {"LPF Cutoff", "LPF Cutoff"},
+                                         {"Output Level", "Out Level"},
+                                         {"Dry/Wet Balance", "Dry/Wet"}};
+constexpr Destination compDistortion[] = {{"Drive", "Overdrive"},         {"EQ Low Frequency", "EQ LoFreq"},
+                                          {"EQ Low Gain", "EQ LoGain"},   {"LPF Cutoff", "LPF Cutoff"},
+                                          {"Output Level", "Out Level"},  {"EQ Mid Frequency", "EQ MidFreq"},
+                                          {"EQ Mid Gain", "EQ MidGain"},  {"EQ Mid Width", "EQ MidWidth"},
+                                          {"Dry/Wet Balance", "Dry/Wet"}, {"Edge", "Edge"},
+                                          {"Attack", "Attack"},           {"Release", "Release"},
+                                          {"Threshold", "Threshold"},     {"Ratio", "Ratio"}};
+constexpr Destination compDistortionDelay[] = {
+    {"Over Drive", "Overdrive"},          {"Presence", "Presence"},       {"Output Level", "Out Level"},
+    {"Feedback Level", "FB Level"},       {"Dry/Wet Balance", "Dry/Wet"}, {"Delay Mix", "Delay Mix"},
+    {"Feedback High Damp", "FB Hi Damp"}, {"Compress", "Compress"}};
+constexpr Destination hvmCompressor376[] = {{"Input Level", "In Level"},
+                                            {"Output Level", "Out Level"},
+                                            {"Ratio", "Ratio"},
+                                            {"Attack", "Attack"},
+                                            {"Release", "Release"}};
+constexpr Destination classicCompressor[] = {{"Attack", "Attack"},
+                                             {"Release", "Release"},
+                                             {"Threshold", "Threshold"},
+                                             {"Ratio", "Ratio"},
+                                             {"Output Level", "Out Level"}};
+constexpr Destination multiBandComp[] = {
+    {"Low Attack", "Lo Atk"},         {"Low Threshold", "Lo Thr"},       {"Low Ratio", "Lo Ratio"},
+    {"Low Gain", "Lo Gain"},          {"Mid Attack", "Mid Atk"},         {"Mid Threshold", "Mid Thr"},
+    {"Mid Ratio", "Mid Ratio"},       {"Mid Gain", "Mid Gain"},          {"High Attack", "Hi Atk"},
+    {"High Threshold", "HiThr"},      {"High Ratio", "Hi Ratio"},        {"High Gain", "Hi Gain"},
+    {"Divide Freq Low", "Divide Lo"}, {"Divide Freq High", "Divide Hi"}, {"Common Release", "Release"}};
+constexpr Destination hvmAutoWah[] = {
+    {"Speed", "Speed"},           {"Bottom", "Bottom"},       {"Top", "Top"},
+    {"Resonance Offset", "Reso"}, {"Overdrive", "Overdrive"}, {"Output", "Output"}};
+constexpr Destination hvmTouchWah[] = {
+    {"Sensitivity", "Sensitivity"}, {"Bottom", "Bottom"},       {"Top", "Top"},
+    {"Resonance Offset", "Reso "},  {"Overdrive", "Overdrive"}, {"Output", "Output"},
+    {"Attack Offset", "Attack "}};
+constexpr Destination hvmPedalWah[] = {
+    {"Pedal Control", "Pedal Ctrl"}, {"Bottom", "Bottom"},       {"Top", "Top"},
+    {"Resonance Offset", "Reso"},    {"Overdrive", "Overdrive"}, {"Output", "Output"}};
+constexpr Destination loFi[] = {
+    {"Sampling Freq. Ctrl", "Sample Frq"}, {"Word Length", "Word Lngth"},    {"Output Gain", "Gain"},
+    {"Pre-LPF Cutoff", "PreCutoff"},       {"Pre-LPF Resonance", "PreReso"}, {"Dry/Wet Balance", "Dry/Wet"}};
+constexpr Destination noisy[] = {{"Mod Depth", "Mod Depth"},
+                                 {"Mod Speed", "Mod Speed"},
+                                 {"Mod Feedback", "Mod FB"},
+                                 {"Mod Mix Balance", "Mod Mix"},
+                                 {"Drive", "Drive"},
+                                 {"AM Speed", "AM Speed"},
+                                 {"AM Depth", "AM Depth"},
+                                 {"LPF Frequency", "LPF Cutoff"},
+                                 {"LPF Resonance", "LPF Reso"},
+                                 {"Dry/Wet Balance", "Dry/Wet"},
+                                 {"EQ Frequency", "EQ Freq"},
+                                 {"EQ Gain", "EQ Gain"},
+                                 {"EQ Width", "EQ Width"}};
+constexpr Destination digitalTurntable[] = {
+    {"Click Level", "ClickLevel"},     {"Noise Mod Speed", "Noise Spd"},  {"Noise Mod Depth", "Noise Dpth"},
+    {"Dry Send to Noise", "Dry Send"}, {"Noise LPF Cutoff", "Noise LPF"}, {"Noise LPF Q", "NoiseLPFQ"},
+    {"Noise Level", "Noise Lvl"},      {"Dry Level", "Dry Level"},        {"Dry LPF Cutoff", "Dry LPF "}};
+constexpr Destination ringModulator[] = {
+    {"OSC Freq. Coarse", "Coarse"},     {"OSC Freq. Fine", "Fine"},        {"LFO Depth", "LFO Depth"},
+    {"LFO Speed", "LFO Speed"},         {"HPF Cutoff", "HPF Cutoff"},      {"LPF Cutoff", "LPF Cutoff"},
+    {"Dry/Wet Balance", "Dry/Wet"},     {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},
+    {"EQ High Frequency", "EQ HiFreq"}, {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination dynamicRingModulator[] = {
+    {"Sensitivity", "Sensitivity"}, {"HPF Cutoff", "HPF Cutoff"},       {"LPF Cutoff", "LPF Cutoff"},
+    {"Attack Time", "Atk Time"},    {"Release Time", "Rel Time"},       {"Threshold Level", "Dyna Thrsh"},
+    {"Level Offset", "Dyna Level"}, {"Dry/Wet Balance", "Dry/Wet"},     {"EQ Low Frequency", "EQ LoFreq"},
+    {"EQ Low Gain", "EQ LoGain"},   {"EQ High Frequency", "EQ HiFreq"}, {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination dynamicFilter[] = {
+    {"Sensitivity", "Sensitivity"},     {"Level Offset", "Dyna Level"},    {"Resonance", "Reso"},
+    {"Attack Time", "AttckTime"},       {"Release Time", "Rel Time"},      {"Threshold Level", "Dyna Thrsh"},
+    {"Dry/Wet Balance", "Dry/Wet"},     {"EQ Low Frequency", "EQ LoFreq"}, {"EQ Low Gain", "EQ LoGain"},
+    {"EQ High Frequency", "EQ HiFreq"}, {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination autoSynth[] = {
+    {"Mod Speed", "Mod Speed"},       {"Mod Depth", "Mod Depth"},      {"Mod Depth Ofst R", "Mod Dpth R"},
+    {"HPF Frequency", "HPF Cutoff"},  {"LPF Frequency", "LPF Cutoff"}, {"Delay Level", "Delay Lvl"},
+    {"Dry Mix Level", "Dry Mix Lvl"}, {"Feedback Level", "FB Level"},  {"FB Level Ofst R", "FB Lvl R"},
+    {"AM Speed", "AM Speed"},         {"AM Depth", "AM Depth"}};
+constexpr Destination isolator[] = {{"On/off Switch", "Switch"}, {"Low Level", "Low Level"},
+                                    {"Mid Level", "Mid Level"},  {"High Level", "High Level"},
+                                    {"Low Mute", "Low Mute"},    {"Mid Mute", "Mid Mute"},
+                                    {"High Mute", "High Mute"}};
+constexpr Destination slice[] = {{"Gate Time", "Gate Time"},
+                                 {"Pan AEG Min Level", "Pan AEGLvl"},
+                                 {"Pan Depth", "Pan Depth"},
+                                 {"Divide Min Level", "Divide Lvl"},
+                                 {"Drive", "Drive"},
+                                 {"Dry/Wet Balance", "Dry/Wet"},
+                                 {"EQ Low Frequency", "EQ LoFreq"},
+                                 {"EQ Low Gain", "EQ LoGain"},
+                                 {"EQ High Frequency", "EQ HiFreq"},
+                                 {"EQ High Gain", "EQ HiGain"}};
+constexpr Destination techModulation[] = {{"Mod Speed", "Mod Speed"},
+                                          {"Mod Depth", "Mod Depth"},
+                                          {"Mod Gain", "Mod Gain"},
+                                          {"Mod Mix Balance", "Mod Mix"},
+                                          {"Pre Mod HPF Cutoff", "HPF Cutoff"},
+                                          {"Mod LPF Cutoff", "LPF Cutoff"},
+                                          {"Mod LPF Resonance", "LPF Reso"},
+                                          {"Dry/Wet Balance", "Dry/Wet"},
+                                          {"Feedback Level", "FB Level"},
+                                          {"FB Level Ofst R", "FB Lvl R"},
+                                          {"Feedback Hi Damp", "FB Hi Damp"},
+                                          {"FB Hi Damp Ofst R", "FB Hi DampR"}};
+constexpr Destination hvmEq501[] = {{"LSH G", "EQ1 Gain"},
+                                    {"PEQ2 G", "EQ2 Gain"},
+                                    {"PEQ3 G", "EQ3 Gain"},
+                                    {"PEQ4 G", "EQ4 Gain"},
+                                    {"HSH G", "EQ5 Gain"}};
+constexpr Destination harmonicEnhancer[] = {
+    {"HPF Cutoff", "HPF Cutoff"}, {"Drive", "Drive"}, {"Mix Level", "Mix Level"}};
+constexpr Destination talkingModulator[] = {
+    {"Vowel", "Vowel"}, {"Move Speed", "Move Spd"}, {"Drive", "Drive"}, {"Output Level", "Out Level"}};
+constexpr Destination damperResonance[] = {{"Damper Control", "Damper"}};
+constexpr Destination pitchChange[] = {{"Feedback Level 1", "FB Level 1"}, {"Feedback Level 2", "FB Lvl 2"},
+                                       {"Dry/Wet Balance", "Dry/Wet"},     {"Pan 1", "Pan 1"},
+                                       {"Output Level 1", "Out Lvl 1"},    {"Pan 2", "Pan 2"},
+                                       {"Output Level 2", "Out Lvl 2"}};
+constexpr Destination earlyReflection[] = {{"Feedback Level", "FB Level"},
+                                           {"HPF Cutoff", "HPF Cutoff"},
+                                           {"LPF Cutoff", "LPF Cutoff"},
+                                           {"Dry/Wet Balance", "Dry/Wet"}};
+constexpr Destination noiseGateCompEq[] = {
+    {"Comp Attack", "Comp Atk"},          {"Comp Release", "Comp Rel"},
+    {"Comp Threshold", "Comp Thrsh"},     {"Comp Ratio", "Comp Ratio"},
+    {"Comp Output Level", "Comp OutLvl"}, {"EQ Low Frequency", "EQ LoFreq"},
+    {"EQ Low Gain", "EQ LoGain"},         {"EQ High Frequency", "EQ HiFreq"},
+    {"EQ High Gain", "EQ HiGain"},        {"Noise Gate Attack", "Gate Atk"},
+    {"Noise Gate Release", "Gate Rel"},   {"Noise Gate Threshold", "Gate Thrsh"},
+    {"EQ Mid Frequency", "EQ MidFreq"},   {"EQ Mid Gain", "EQ MidGain"},
+    {"EQ Mid Width", "EQ MidWidth"}};
+
+constexpr Destination vocoder[] = {{"Formant Offset", "FrmOffs"},  {"Vocoder Attack", "VocoAtk"},
+                                   {"Vocoder Release", "VocoRel"}, {"HPF Output Level", "HpfLvl"},
+                                   {"Dry/Wet Balance", "Dry/Wet"}, {"Noise Input Level", "NoisLvl"}};
+
+// The insertion block types with named destinations, by the model's type
+// names; several types share one table.
+constexpr TypeDestinations insertionBlockTypes[] = {
+    {"QVL Hall", qvlReverbs},
+    {"QVL Room", qvlReverbs},
+    {"QVL Stage", qvlReverbs},
+    {"Cross Delay", crossDelays},
+    {"Tempo Cross Delay", crossDelays},
+    {"Tempo Delay Mono", tempoDelays},
+    {"Tempo Delay Stereo", tempoDelays},
+    {"Control Delay", controlDelay},
+    {"Delay LR", delaysLr},
+    {"Delay LCR", delayLcr},
+    {"Delay LR Stereo", delaysLr},
+    {"G Chorus", gChorus},
+    {"2 Modulator", twoModulator},
+    {"QVL Chorus", modulatedDelays},
+    {"Symphonic", symphonic},
+    {"Ensemble Detune", ensembleDetune},
+    {"HVM Flanger", hvmFlanger},
+    {"Classic Flanger", classicFlanger},
+    {"Tempo Flanger", modulatedDelays},
+    {"Dynamic Flanger", dynamicFlanger},
+    {"HVM Phaser Mono", hvmPhaserMono},
+    {"HVM Phaser Stereo", hvmPhaserStereo},
+    {"Tempo Phaser", tempoPhaser},
+    {"Dynamic Phaser", dynamicPhaser},
+    {"Auto Pan", autoPan},
+    {"Tremolo", tremolo},
+    {"Rotary Speaker", rotarySpeaker},
+    {"AMP Simulator 1", ampSimulator1},
+    {"AMP Simulator 2", ampSimulator2},
+    {"Comp Distortion", compDistortion},
+    {"Comp Distortion Delay", compDistortionDelay},
+    {"HVM Compressor 376", hvmCompressor376},
+    {"Classic Compressor", classicCompressor},
+    {"Multi Band Comp", multiBandComp},
+    {"HVM Auto Wah", hvmAutoWah},
+    {"HVM Touch Wah", hvmTouchWah},
+    {"HVM Pedal Wah", hvmPedalWah},
+    {"Lo-Fi", loFi},
+    {"Noisy", noisy},
+    {"Digital Turntable", digitalTurntable},
+    {"Ring Modulator", ringModulator},
+    {"Dynamic Ring Modulator", dynamicRingModulator},
+    {"Dynamic Filter", dynamicFilter},
+    {"Auto Synth", autoSynth},
+    {"Isolator", isolator},
+    {"Slice", slice},
+    {"Tech Modulation", techModulation},
+    {"HVM EQ 501", hvmEq501},
+    {"Harmonic Enhancer", harmonicEnhancer},
+    {"Talking Modulator", talkingModulator},
+    {"Damper Resonance", damperResonance},
+    {"Pitch Change", pitchChange},
+    {"Early Reflection", earlyReflection},
+    {"Noise Gate+Comp+Eq", noiseGateCompEq},
+};
+
+// The voice insertion types.
+constexpr TypeDestinations voiceInsertionTypes[] = {{"Vocoder", vocoder}};
+
+static_assert(Effect::blockParameters.count() == CMA_vst_kelta_keltb::effectParameterSum);
+static_assert(Effect::voiceInsertionParameters.count() == CMA_vst_kelta_keltb::insertionLParameterSum);
+
+// The text each parameter of each type of one effect kind shows as a
+// destination, the named ones matched by name against the model's table of
+// the kind; built once, read only afterwards.
+class DestinationTable {
+public:
+    DestinationTable(std::span<const EffectTypeSpec> types, std::size_t parameters,
+                     std::span<const TypeDestinations> named)
+        : m_types(types.size()), m_parameters(parameters), m_shown(types.size() * parameters, nullptr)
+    {
+        for (const TypeDestinations& entry : named) {
+            auto const type = std::find_if(types.begin(), types.end(), [&](const EffectTypeSpec& spec) {
+                return std::string_view(spec.name) == entry.type;
+            });
+            if (type == types.end()) {
+                m_unmatched.emplace_back(entry.type);
+                continue;
+            }
+            for (const Destination& destination : entry.destinations)
+                enter(static_cast<std::size_t>(type - types.begin()), *type, entry.type, destination);
+        }
     }
-    return "--- (prm " + std::to_string(parameter - Effect::parameter(1) + 1) + ")";
+
+    // The text of parameter `position` (from 0) of `type`; nullptr when unnamed.
+    const char* shown(std::size_t type, std::size_t position) const
+    {
+        return m_shown[type * m_parameters + position];
+    }
+
+    std::size_t types() const { return m_types; }
+
+    const std::vector<std::string>& unmatched() const { return m_unmatched; }
+
+private:
+    void enter(std::size_t type, const EffectTypeSpec& spec, const char* typeName,
+               const Destination& destination)
+    {
+        std::span<const EffectParameterSpec> const parameters(spec.parameters, m_parameters);
+        auto const found =
+            std::find_if(parameters.begin(), parameters.end(), [&](const EffectParameterSpec& parameter) {
+                return std::string_view(parameter.name) == destination.parameter;
+            });
+        if (found == parameters.end())
+            m_unmatched.push_back(std::string(typeName) + ": " + destination.parameter);
+        else
+            m_shown[type * m_parameters + static_cast<std::size_t>(found - parameters.begin())] =
+                destination.shown;
+    }
+
+    std::size_t m_types;
+    std::size_t m_parameters;
+    std::vector<const char*> m_shown;
+    std::vector<std::string> m_unmatched;
+};
+
+const DestinationTable& insertionBlockTable()
+{
+    static const DestinationTable table(CMA_vst_kelta_keltb::insertionParameterSpecTable,
+                                        CMA_vst_kelta_keltb::effectParameterSum, insertionBlockTypes);
+    return table;
 }
 
-template <std::size_t N>
-std::string lookUp(const std::array<Names, N>& types, int type, int parameter,
-                   ConsoleAddresses_vst_kelta_keltb::NumberRange parameters)
+const DestinationTable& voiceInsertionTable()
 {
-    if (type < 0 || type >= static_cast<int>(N))
+    static const DestinationTable table(CMA_vst_kelta_keltb::insertionLParameterSpecTable,
+                                        CMA_vst_kelta_keltb::insertionLParameterSum, voiceInsertionTypes);
+    return table;
+}
+
+// The text of a parameter in the range of an effect block's type parameters.
+std::string nameIn(const DestinationTable& table, int type, int parameter, NumberRange parameters)
+{
+    if (type < 0 || static_cast<std::size_t>(type) >= table.types() || !parameters.holds(parameter))
         return {};
-    return nameIn(types[type], parameter, parameters);
+    auto const position = static_cast<std::size_t>(parameter - parameters.first);
+    const char* shown = table.shown(static_cast<std::size_t>(type), position);
+    return shown != nullptr ? shown : "--- (prm " + std::to_string(position + 1) + ")";
 }
 
 } // namespace
 
 std::string insertionBlockDestination(int type, int parameter)
 {
-    return lookUp(insertionBlockTypes, type, parameter, Effect::blockParameters);
+    return nameIn(insertionBlockTable(), type, parameter, Effect::blockParameters);
 }
 
 std::string voiceInsertionDestination(int type, int parameter)
 {
-    return lookUp(voiceInsertionTypes, type, parameter, Effect::voiceInsertionParameters);
+    return nameIn(voiceInsertionTable(), type, parameter, Effect::voiceInsertionParameters);
+}
+
+std::vector<std::string> unmatchedDestinations()
+{
+    std::vector<std::string> unmatched = insertionBlockTable().unmatched();
+    const std::vector<std::string>& voice = voiceInsertionTable().unmatched();
+    unmatched.insert(unmatched.end(), voice.begin(), voice.end());
+    return unmatched;
 }
 
 std::string drumDestination(int index)

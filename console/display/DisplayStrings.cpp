@@ -144,46 +144,64 @@ DisplayStrings::Own DisplayStrings::controlSourceText(int value, QString& text) 
 
 namespace {
 
-// Values first to last of a destination parameter name parameter value +
-// offset of the effect whose type index is (typeElement, kTypeIndex, channel).
-struct DestinationRange {
-    int first;
-    int last;
-    int offset;
+using ConsoleAddresses_vst_kelta_keltb::NumberRange;
+
+// An effect whose type parameters controller sets and LFO boxes can choose:
+// the element of its type index, its parameters, the prefix of their texts
+// and their names by effect type.
+struct EffectDestinations {
     short typeElement;
+    NumberRange parameters;
     const char* prefix;
     std::string (*name)(int type, int parameter);
 };
 
-constexpr DestinationRange controllerDestinationRanges[] = {
-    {1, 16, 5, Block::VoiceInsertionBlockParam16::elements.first, kInsertionAPrefix,
+// One destination value per type parameter of insertion block A, then of
+// block B, then of the voice insertion.
+constexpr EffectDestinations effectsInOrder[] = {
+    {Block::VoiceInsertionBlockParam16::elements.first, Block::Effect::blockParameters, kInsertionAPrefix,
      insertionBlockDestination},
-    {17, 32, -11, Block::VoiceInsertionBlockParam16::elements.last, kInsertionBPrefix,
+    {Block::VoiceInsertionBlockParam16::elements.last, Block::Effect::blockParameters, kInsertionBPrefix,
      insertionBlockDestination},
-    {33, 64, -27, Block::VoiceInsertionParam16::element, kVoiceInsertionPrefix, voiceInsertionDestination},
+    {Block::VoiceInsertionParam16::element, Block::Effect::voiceInsertionParameters, kVoiceInsertionPrefix,
+     voiceInsertionDestination},
 };
-constexpr DestinationRange lfoDestinationRanges[] = {
-    {0, 15, 6, Block::VoiceInsertionBlockParam16::elements.first, kInsertionAPrefix,
-     insertionBlockDestination},
-    {16, 31, -10, Block::VoiceInsertionBlockParam16::elements.last, kInsertionBPrefix,
-     insertionBlockDestination},
-    {32, 63, -26, Block::VoiceInsertionParam16::element, kVoiceInsertionPrefix, voiceInsertionDestination},
-};
-constexpr int kFirstDrumDestination = 33;
+// The voice insertion comes last.
+constexpr std::size_t kVoiceInsertion = std::size(effectsInOrder) - 1;
 
-// The text of a named destination: the effect's prefix directly followed by the name.
-template <std::size_t N>
-bool destinationText(const DisplayModel& model, const DestinationRange (&ranges)[N], short channel, int value,
-                     QString& text)
+// A controller set's destination 0 is off, its effect destinations start at
+// 1; an LFO box's start at 0.
+constexpr int kFirstControllerEffectDestination = 1;
+constexpr int kFirstLfoEffectDestination = 0;
+
+// The first destination value of effectsInOrder[effect], the effects' values
+// starting at first.
+constexpr int firstValueOf(int first, std::size_t effect)
 {
-    for (const DestinationRange& range : ranges) {
-        if (value < range.first || value > range.last)
+    for (std::size_t e = 0; e < effect; ++e)
+        first += effectsInOrder[e].parameters.count();
+    return first;
+}
+
+// A drum voice has no voice insertion: the values that name its parameters
+// on a normal voice name the drum destinations.
+constexpr int kFirstDrumDestination = firstValueOf(kFirstControllerEffectDestination, kVoiceInsertion);
+
+// The text of an effect destination, the effects' values starting at first:
+// the effect's prefix directly followed by the name of the parameter under
+// the effect's current type.
+bool destinationText(const DisplayModel& model, int first, short channel, int value, QString& text)
+{
+    for (std::size_t e = 0; e < std::size(effectsInOrder); ++e) {
+        const EffectDestinations& effect = effectsInOrder[e];
+        int const offset = value - firstValueOf(first, e);
+        if (offset < 0 || offset >= effect.parameters.count())
             continue;
-        int const type = model.current(range.typeElement, kTypeIndex, channel);
-        std::string const name = range.name(type, value + range.offset);
+        int const type = model.current(effect.typeElement, kTypeIndex, channel);
+        std::string const name = effect.name(type, effect.parameters.first + offset);
         if (name.empty())
             return false;
-        text = QString::fromLatin1(range.prefix) + QString::fromStdString(name);
+        text = QString::fromLatin1(effect.prefix) + QString::fromStdString(name);
         return true;
     }
     return false;
@@ -201,12 +219,14 @@ DisplayStrings::Own DisplayStrings::controllerDestinationText(short channel, int
         text = QString::fromStdString(name);
         return Own::Written;
     }
-    return destinationText(m_model, controllerDestinationRanges, channel, value, text) ? Own::Written : Own::NotOwn;
+    return destinationText(m_model, kFirstControllerEffectDestination, channel, value, text) ? Own::Written
+                                                                                             : Own::NotOwn;
 }
 
 DisplayStrings::Own DisplayStrings::lfoDestinationText(short channel, int value, QString& text) const
 {
-    return destinationText(m_model, lfoDestinationRanges, channel, value, text) ? Own::Written : Own::NotOwn;
+    return destinationText(m_model, kFirstLfoEffectDestination, channel, value, text) ? Own::Written
+                                                                                      : Own::NotOwn;
 }
 
 bool DisplayStrings::needsMarksFont(short element, short param, short channel) const

@@ -846,7 +846,9 @@ private:
     void removeContents();
 
     // Members go in reverse order, after the components above are made and
-    // before they go: the active-sense probe stops (joined); the ports go
+    // before they go: the model service's polling task stops (joined), which
+    // calls into this object and may write to the MIDI output; the
+    // active-sense probe stops (joined); the ports go
     // back to the process's lists; the translator goes; the undo buffers are
     // flushed; input closes (a read under way finishes first, later ones are
     // refused), so that no MIDI thread reaches the protocol objects, which go
@@ -868,5 +870,6 @@ private:
     std::unique_ptr<QTranslator, TranslatorRemoval> m_translator;
     Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort> m_midiPorts{*this};
     Ending<&J7RIMemAPI_vst_kelta_keltb::stopActiveSense> m_activeSense{*this};
+    Ending<&J7RIMemAPI_vst_kelta_keltb::stopTask> m_pollingTask{*this};
 };
 using J7RIMemAPI = J7RIMemAPI_vst_kelta_keltb;

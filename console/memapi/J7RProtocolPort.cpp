@@ -42,6 +42,9 @@ void J7RProtocolPort_vst_kelta_keltb::unlockMemAPI()
 
 bool J7RProtocolPort_vst_kelta_keltb::hasPrefs() const
 {
+    // Read by the receive threads while the GUI thread may associate other
+    // preferences, which it does under the memory API's lock.
+    MemAPI_vst_kelta_keltb::MemAPILockGuard lock(m_memapi);
     return m_memapi.MAPI_prefs() != nullptr;
 }
 

@@ -49,8 +49,10 @@ struct ProtocolPeriods {
 //
 // Teardown is the members' order: every thread stops and is joined before
 // the objects it uses go, and what threads holding the memory API's mutex
-// reach goes under that mutex.
-class CONSOLE_EXPORT EditorProtocolObjects : public ConsoleStartup_vst_kelta_keltb::ProtocolObjects {
+// reach goes under that mutex. The class is final: its threads call its
+// virtual functions until its members' teardown stops them, which a
+// subclass's destructor would precede.
+class CONSOLE_EXPORT EditorProtocolObjects final : public ConsoleStartup_vst_kelta_keltb::ProtocolObjects {
 public:
     // Without a synchronisation port there are no synchronisation managers,
     // total recall or synchronous bulk sender.

@@ -35,15 +35,20 @@ int ModelServiceIMemAPI_vst_kelta_keltb::initialize()
     return StdIMemAPI::initialize();
 }
 
+void ModelServiceIMemAPI_vst_kelta_keltb::stopTask()
+{
+    if (m_task == nullptr)
+        return;
+    m_task->requestTermination();
+    // A task whose thread still runs is left alone rather than freed under it.
+    if (m_task->wait(TaskEndWaitMs))
+        delete m_task;
+    m_task = nullptr;
+}
+
 int ModelServiceIMemAPI_vst_kelta_keltb::terminate()
 {
-    if (m_task != nullptr) {
-        m_task->requestTermination();
-        // A task whose thread still runs is left alone rather than freed under it.
-        if (m_task->wait(TaskEndWaitMs))
-            delete m_task;
-        m_task = nullptr;
-    }
+    stopTask();
     if (m_assistant != nullptr) {
         for (void* part : m_subscribedParts)
             m_assistant->deleteUpdater(part);

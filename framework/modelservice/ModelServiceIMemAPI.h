@@ -67,6 +67,10 @@ public:
     int initialize() override;
     // Stops the polling task, unsubscribes the updaters, deletes the assistant.
     int terminate() override;
+    // Stops the polling task (joined; one that outlasts its wait is left
+    // running rather than freed under it). A derived memory API whose
+    // teardown takes away what the task's calls reach stops it first.
+    void stopTask();
 
     // --- Registration (start-up, one thread, no lock) -------------------
     void attachAssistant(ModelServiceAssistant* assistant) { m_assistant = assistant; }

@@ -101,6 +101,12 @@ const std::regex& numberedComparison()
     return pattern;
 }
 
+const std::regex& numberedRange()
+{
+    static const std::regex pattern(R"(\b(ParameterRange|NumberRange)\b[^;]*\{\s*\d+\s*,\s*\d+\s*\})");
+    return pattern;
+}
+
 const std::regex& addressSwitch()
 {
     static const std::regex pattern(R"(\bswitch\s*\(\s*(\w+\s*(\.|->)\s*)?(element|param|parameter)\s*\))");
@@ -148,10 +154,11 @@ std::vector<std::pair<int, std::string>> numberedAddresses(std::string_view text
         bool const hasNumber = std::any_of(line.begin(), line.end(), [](char c) {
             return std::isdigit(static_cast<unsigned char>(c)) != 0;
         });
-        bool const flagged = hasNumber && (std::regex_search(line, numberedConstant()) ||
-                                           std::regex_search(line, numberedArray()) ||
-                                           std::regex_search(line, numberedComparison()) ||
-                                           (inAddressSwitch && std::regex_search(line, numberedCase())));
+        bool const flagged =
+            hasNumber &&
+            (std::regex_search(line, numberedConstant()) || std::regex_search(line, numberedArray()) ||
+             std::regex_search(line, numberedComparison()) || std::regex_search(line, numberedRange()) ||
+             (inAddressSwitch && std::regex_search(line, numberedCase())));
         if (std::regex_search(line, anySwitch()))
             pendingSwitch = std::regex_search(line, addressSwitch());
         for (char const c : line) {

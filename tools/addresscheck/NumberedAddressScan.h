@@ -22,7 +22,9 @@ struct NumberedAddress {
 //   (`constexpr short kVoiceCommon = 48;`, `std::array<short, 4> flags = {1, 2, 3, 5}`);
 // - an element or parameter compared with a number above 0 (`a.element >= 19`,
 //   `param == 6`); 0 and below test whether an address is set at all;
-// - a numbered case in a switch over an element or parameter (`case 26:`).
+// - a numbered case in a switch over an element or parameter (`case 26:`);
+// - a range of parameters or elements with both ends written as numbers
+//   (`ParameterRange systemParam8[] = {{1, 22}}`, `NumberRange users{19, 199}`).
 std::vector<std::pair<int, std::string>> numberedAddresses(std::string_view text);
 
 // The production sources (.h, .hpp, .cpp; tests/ folders aside) that stand

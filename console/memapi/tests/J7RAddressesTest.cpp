@@ -3,6 +3,7 @@
 #include "console/addresses/AddressSets.h"
 #include "console/addresses/InsideAddresses.h"
 #include "console/host/tests/RecordingVstConnect.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
 #include "console/modes/ModelModes.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/J7RAssistant.h"
@@ -181,31 +182,20 @@ TEST(J7RAddressesTest, AVoiceEditRaisesTheVoiceFlagOfItsOwnPartOnly)
     EXPECT_EQ(voiceFlags(), std::vector<int>{});
 }
 
-// The memory API whose MIDI output records what it is given.
-class RecordingOutputMemAPI : public J7RIMemAPI {
-public:
-    RecordingOutputMemAPI() : J7RIMemAPI(nullptr, IUnknownUUID, false) {}
-    int MAPI_writeMIDI(const void* bytes, int length) const override
-    {
-        auto const* begin = static_cast<const unsigned char*>(bytes);
-        written.emplace_back(begin, begin + length);
-        return MemAPI_Success;
-    }
-    mutable std::vector<std::vector<unsigned char>> written;
-};
-
 TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
 {
-    auto* memapi = new RecordingOutputMemAPI;
+    MidiHooksTest::RecordingMidiProxy instrumentSide;
+    MemAPIHolder memapi = makeMemAPI();
+    memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
     ConsoleModes_vst_kelta_keltb::changeModelMode(
         *memapi->j7rAssistant()->hub(), 3,
         [&](const auto& node, const char* name) { memapi->addressTables().setNodeName(&node, name); });
     memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);
-    EXPECT_TRUE(memapi->written.empty()); // offline
+    EXPECT_TRUE(instrumentSide.written.empty()); // offline
     memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
     memapi->MAPI_setIndParam(37, 12, 3, 34, 0xFFFFFFFF, IMemAPI::kPostDefault);
-    ASSERT_EQ(memapi->written.size(), 1u);
-    const std::vector<unsigned char>& message = memapi->written.front();
+    ASSERT_EQ(instrumentSide.written.size(), 1u);
+    const std::vector<unsigned char>& message = instrumentSide.written.front();
     ASSERT_EQ(message.size(), 11u);
     EXPECT_EQ(message.front(), 0xF0);
     EXPECT_EQ(message[9], 34);
@@ -217,9 +207,8 @@ TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
     memapi->MAPI_setIndParam(37, 12, 3, 35, 0xFFFFFFFF, IMemAPI::kPostDefault);
     EXPECT_EQ(source.current(), CMA_vst_kelta_keltb::MessageSource_Load);
     source.returns();
-    ASSERT_EQ(memapi->written.size(), 2u);
-    EXPECT_EQ(memapi->written.back()[9], 35);
-    memapi->Release();
+    ASSERT_EQ(instrumentSide.written.size(), 2u);
+    EXPECT_EQ(instrumentSide.written.back()[9], 35);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/buffers/VoiceBank.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
 
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -31,27 +32,11 @@ public:
     void setDefaultPreferences(QSettings&) override {}
 };
 
-// The memory API on the real stack with its MIDI output recorded.
-class RecordingMemAPI : public J7RIMemAPI {
-public:
-    using J7RIMemAPI::J7RIMemAPI;
-
-    int MAPI_writeMIDI(const void* data, int length) const override
-    {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        written.emplace_back(bytes, bytes + length);
-        return MemAPI_Success;
-    }
-
-    mutable std::vector<Bytes> written;
-};
-
 class J7RBuffersJobsTest : public testing::Test {
 protected:
-    J7RBuffersJobsTest()
-        : holder(new RecordingMemAPI(nullptr, IUnknownUUID, false, quietProbe())),
-          memapi(static_cast<RecordingMemAPI*>(holder.get()))
+    J7RBuffersJobsTest() : memapi(makeMemAPI(quietProbe()))
     {
+        memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
         memapi->setVoiceChangeTimeout(std::chrono::milliseconds(50));
     }
 
@@ -71,8 +56,9 @@ protected:
     }
 
     DevicePreferences prefs;
-    MemAPIHolder holder;
-    RecordingMemAPI* memapi;
+    // The instrument's side of the MIDI port, recording the memory API's output.
+    MidiHooksTest::RecordingMidiProxy instrumentSide;
+    MemAPIHolder memapi;
 };
 
 constexpr unsigned char MM = CMA_vst_kelta_keltb::sysExManufacturerId;
@@ -84,16 +70,16 @@ TEST_F(J7RBuffersJobsTest, ArpeggioChangeIsSentWhenReadyAndSetInTheModelOtherwis
     ASSERT_EQ(memapi->startupResult(), MemAPI_Success);
     EXPECT_EQ(memapi->MAPI_arpeggioChange(2, 5, 300), MemAPI_Success);
     EXPECT_EQ(value(44, 6, 2), 300);
-    EXPECT_TRUE(memapi->written.empty());
+    EXPECT_TRUE(instrumentSide.written.empty());
 
     goReady();
     EXPECT_EQ(memapi->MAPI_arpeggioChange(2, 5, 301), MemAPI_Success);
-    ASSERT_FALSE(memapi->written.empty());
-    EXPECT_EQ(memapi->written.back(), (Bytes{0xF0, MM, 0x40, ID1, ID2, 0x00, 0x38, 0x02, 0x46, 0x02, 0x2D, 0xF7}));
+    ASSERT_FALSE(instrumentSide.written.empty());
+    EXPECT_EQ(instrumentSide.written.back(), (Bytes{0xF0, MM, 0x40, ID1, ID2, 0x00, 0x38, 0x02, 0x46, 0x02, 0x2D, 0xF7}));
     EXPECT_EQ(value(44, 6, 2), 300);
 
     EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), MemAPI_Success);
-    const Bytes& flash = memapi->written.back();
+    const Bytes& flash = instrumentSide.written.back();
     ASSERT_EQ(flash.size(), 13u);
     EXPECT_EQ(Bytes(flash.end() - 2, flash.end()), (Bytes{0x6F, 0xF7}));
 }
@@ -103,13 +89,13 @@ TEST_F(J7RBuffersJobsTest, VoiceChangeSetsTheModelOfflineAndTimesOutAtASilentIns
     EXPECT_EQ(memapi->MAPI_voiceChange(3, 63, 10, 5, false, false), MemAPI_Success);
     EXPECT_EQ(value(35, 2, 3), 10);
     EXPECT_EQ(value(35, 3, 3), 5);
-    EXPECT_TRUE(memapi->written.empty());
+    EXPECT_TRUE(instrumentSide.written.empty());
 
     goReady();
     EXPECT_EQ(memapi->MAPI_voiceChange(3, 63, 9, 7, true, false), MemAPI_TimeOut);
-    ASSERT_EQ(memapi->written.size(), 3u);
-    EXPECT_EQ(memapi->written[0][6], 0x37);
-    EXPECT_EQ(memapi->written[0][7], 0x03);
+    ASSERT_EQ(instrumentSide.written.size(), 3u);
+    EXPECT_EQ(instrumentSide.written[0][6], 0x37);
+    EXPECT_EQ(instrumentSide.written[0][7], 0x03);
 }
 
 TEST_F(J7RBuffersJobsTest, EditorDataInitialisationPutsTheControllerAssignmentsBack)

@@ -1,6 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
 #include "console/qobject/J7RQObject.h"
 
 #include "framework/memapi/IPrefsQuery.h"
@@ -21,28 +22,12 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// The memory API on the real stack whose MIDI output records what it is
-// given, with recording protocol objects.
-class BulkRecordingMemAPI : public J7RIMemAPI {
-public:
-    explicit BulkRecordingMemAPI(J7RStartupOptions_vst_kelta_keltb options)
-        : J7RIMemAPI(nullptr, IUnknownUUID, false, std::move(options))
-    {
-    }
-    int MAPI_writeMIDI(const void* bytes, int length) const override
-    {
-        auto const* begin = static_cast<const unsigned char*>(bytes);
-        written.emplace_back(begin, begin + length);
-        return MemAPI_Success;
-    }
-    mutable std::vector<Bytes> written;
-};
-
 class J7RBulkSyncTest : public ::testing::Test {
 protected:
     J7RBulkSyncTest()
     {
-        memapi = new BulkRecordingMemAPI(quietProbe(recordingOptions(log, &protocol)));
+        memapi = makeMemAPI(quietProbe(recordingOptions(log, &protocol))).release();
+        memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
         memapi->MAPI_associate(nullptr, &preferences, 0, nullptr);
         J7RQObject* object = memapi->qObject();
         QObject::connect(object, &J7RQObject::bulkProgress, [this](int percent) { progress.push_back(percent); });
@@ -64,7 +49,9 @@ protected:
     std::vector<std::string> log;
     RecordingProtocol* protocol = nullptr;
     ItemPreferences preferences;
-    BulkRecordingMemAPI* memapi = nullptr;
+    // The instrument's side of the MIDI port, recording the memory API's output.
+    MidiHooksTest::RecordingMidiProxy instrumentSide;
+    J7RIMemAPI* memapi = nullptr;
     std::vector<int> progress;
     std::vector<std::string> reports;
 };
@@ -72,12 +59,12 @@ protected:
 TEST_F(J7RBulkSyncTest, TheMultiIsRequestedFromTheInstrumentWithItsProgress)
 {
     ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
-    memapi->written.clear();
+    instrumentSide.written.clear();
     for (int step = 0; step < 3; ++step)
         ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
     EXPECT_EQ(progress, (std::vector<int>{0, 5, 18}));
-    ASSERT_EQ(memapi->written.size(), 19u);
-    EXPECT_EQ(memapi->written.front(), (Bytes{0xF0, CMA_vst_kelta_keltb::sysExManufacturerId, 0x20,
+    ASSERT_EQ(instrumentSide.written.size(), 19u);
+    EXPECT_EQ(instrumentSide.written.front(), (Bytes{0xF0, CMA_vst_kelta_keltb::sysExManufacturerId, 0x20,
                                               CMA_vst_kelta_keltb::sysExModelId1, CMA_vst_kelta_keltb::sysExModelId2,
                                               0x00, 0x0E, 0x5F, 0x00, 0xF7}));
     EXPECT_EQ(protocol->expectedReplies, 1);
@@ -112,13 +99,13 @@ TEST_F(J7RBulkSyncTest, TheSyncReadyFlagGatesTransfers)
 
 TEST_F(J7RBulkSyncTest, StoreToFlashWhileOnlineAndReady)
 {
-    memapi->written.clear();
+    instrumentSide.written.clear();
     EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), 1);
     setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
-    memapi->written.clear();
+    instrumentSide.written.clear();
     EXPECT_EQ(memapi->MAPI_sendStoreToFlash(), 0);
-    ASSERT_EQ(memapi->written.size(), 1u);
-    const Bytes& store = memapi->written.front();
+    ASSERT_EQ(instrumentSide.written.size(), 1u);
+    const Bytes& store = instrumentSide.written.front();
     ASSERT_EQ(store.size(), 13u);
     EXPECT_EQ(store[11], 0x6F);
     EXPECT_EQ(store[12], 0xF7);
@@ -127,13 +114,13 @@ TEST_F(J7RBulkSyncTest, StoreToFlashWhileOnlineAndReady)
 TEST_F(J7RBulkSyncTest, WithoutPreferencesNoCommandOrTransferStarts)
 {
     memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
-    memapi->written.clear();
+    instrumentSide.written.clear();
     EXPECT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), MemAPI_Failure);
     EXPECT_EQ(memapi->MAPI_sendModeChange(), MemAPI_Failure);
     EXPECT_EQ(memapi->MAPI_VSTNoScreenSync(), 0); // no audio-port connection
     protocol->audioPort = true;
     EXPECT_EQ(memapi->MAPI_VSTNoScreenSync(), MemAPI_Failure);
-    EXPECT_TRUE(memapi->written.empty());
+    EXPECT_TRUE(instrumentSide.written.empty());
 }
 
 TEST_F(J7RBulkSyncTest, TheWindowlessSynchronisationStartsWithThePreferencesOptions)
@@ -150,10 +137,10 @@ TEST_F(J7RBulkSyncTest, AParameterIsResentByTheModelWhileReady)
 {
     EXPECT_EQ(memapi->MAPI_parameterChangeSend({0x00, 0x00, 0x02}), MemAPI_Failure);
     setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
-    memapi->written.clear();
+    instrumentSide.written.clear();
     EXPECT_EQ(memapi->MAPI_parameterChangeSend({0x00, 0x00, 0x02}), 0);
-    ASSERT_EQ(memapi->written.size(), 1u);
-    EXPECT_EQ(memapi->written.front()[2] & 0xF0, 0x10);
+    ASSERT_EQ(instrumentSide.written.size(), 1u);
+    EXPECT_EQ(instrumentSide.written.front()[2] & 0xF0, 0x10);
 }
 
 } // namespace
@@ -168,16 +155,16 @@ TEST_F(J7RBulkSyncTest, AForcedEndOfATransferToTheInstrumentStoresToFlash)
     // Receiving from the instrument: the forced end sends nothing.
     ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
     ASSERT_EQ(memapi->MAPI_requestNextBulk(), 0);
-    memapi->written.clear();
+    instrumentSide.written.clear();
     EXPECT_TRUE(memapi->MAPI_syncForcedEnd());
-    EXPECT_TRUE(memapi->written.empty());
+    EXPECT_TRUE(instrumentSide.written.empty());
 
     ASSERT_EQ(memapi->MAPI_prepareBulk(Bulk_vst_kelta_keltb::kCurrentMulti), 0);
     ASSERT_EQ(memapi->MAPI_sendNextBulk(), 0);
-    memapi->written.clear();
+    instrumentSide.written.clear();
     EXPECT_TRUE(memapi->MAPI_syncForcedEnd());
-    ASSERT_EQ(memapi->written.size(), 1u);
-    const Bytes& store = memapi->written.front();
+    ASSERT_EQ(instrumentSide.written.size(), 1u);
+    const Bytes& store = instrumentSide.written.front();
     ASSERT_EQ(store.size(), 13u);
     EXPECT_EQ(Bytes(store.end() - 2, store.end()), (Bytes{0x6F, 0xF7}));
     EXPECT_EQ(std::count(log.begin(), log.end(), "abortSynchronisation"), 2);

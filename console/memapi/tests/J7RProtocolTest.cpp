@@ -200,8 +200,8 @@ TEST_F(J7RProtocolTest, TeardownStopsTheThreadsWithMessagesStillQueued)
 }
 
 // The transport's thread, delivering the instrument's messages until the
-// protocol objects begin to go, and a few more then; it counts the messages
-// accepted before and after.
+// protocol port goes, and a few more then; it counts the messages accepted
+// before and after.
 struct Transport {
     std::atomic<bool> going{false};
     std::atomic<int> accepted{0};
@@ -216,16 +216,16 @@ struct Transport {
     }
 };
 
-// The editor's protocol objects, which end the transport's thread as they
-// begin to go: it delivers through the whole teardown up to them.
-class TransportEndingProtocolObjects : public EditorProtocolObjects {
+// The memory API's protocol port, which ends the transport's thread as it
+// goes. The port is the last of the editor's protocol objects to go, so the
+// thread delivers through the whole teardown up to and through them.
+class TransportEndingPort : public J7RProtocolPort_vst_kelta_keltb {
 public:
-    TransportEndingProtocolObjects(J7RIMemAPI& memapi, Transport& transport)
-        : EditorProtocolObjects(std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi)),
-          m_transport(transport)
+    TransportEndingPort(J7RIMemAPI& memapi, Transport& transport)
+        : J7RProtocolPort_vst_kelta_keltb(memapi), m_transport(transport)
     {
     }
-    ~TransportEndingProtocolObjects() override { m_transport.end(); }
+    ~TransportEndingPort() override { m_transport.end(); }
 
 private:
     Transport& m_transport;
@@ -239,7 +239,8 @@ TEST(J7RProtocolTeardownTest, MessagesArrivingWhileTheMemoryApiGoesAreQueuedOrRe
     Transport transport;
     J7RStartupOptions_vst_kelta_keltb options = protocolOptions(kQuietProbeMs);
     options.protocol = [&transport](J7RIMemAPI& memapi) {
-        return std::make_unique<TransportEndingProtocolObjects>(memapi, transport);
+        return std::make_unique<EditorProtocolObjects>(
+            std::make_unique<TransportEndingPort>(memapi, transport));
     };
     MemAPIHolder memapi = makeMemAPI(std::move(options));
     memapi->MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
@@ -253,7 +254,7 @@ TEST(J7RProtocolTeardownTest, MessagesArrivingWhileTheMemoryApiGoesAreQueuedOrRe
             if (read())
                 ++transport.accepted;
         }
-        // The protocol objects wait for this thread before they go on.
+        // The port waits for this thread as it goes.
         for (int i = 0; i < 100; ++i) {
             if (read())
                 ++transport.acceptedWhileGoing;

@@ -9,6 +9,7 @@
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
+#include "framework/memapi/TMIDIProxyInOut.h"
 
 #include <QMouseEvent>
 
@@ -38,18 +39,19 @@ public:
     int hue = 0;
 };
 
-// The memory API on the real stack with its output recorded from any thread.
-class ProbedMemAPI : public J7RIMemAPI {
+// The instrument's side of the MIDI port, recording what the memory API
+// writes to it from any thread.
+class LockedRecordingProxy : public TMIDIProxyInOut {
 public:
-    using J7RIMemAPI::J7RIMemAPI;
-
-    int MAPI_writeMIDI(const void* data, int length) const override
+    bool write(int length, const void* data) override
     {
         const auto* bytes = static_cast<const unsigned char*>(data);
         std::lock_guard lock(m_mutex);
         m_written.emplace_back(bytes, bytes + length);
-        return MemAPI_Success;
+        return true;
     }
+    void setReceiveChannelMessages(bool) override {}
+
     std::vector<Bytes> written() const
     {
         std::lock_guard lock(m_mutex);
@@ -58,7 +60,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    mutable std::vector<Bytes> m_written;
+    std::vector<Bytes> m_written;
 };
 
 int valueAt(const J7RIMemAPI& memapi, short element, short param, short channel)
@@ -142,23 +144,24 @@ TEST(J7RQObjectTest, CtrlClickOnABoundControlResetsItsParameterUndoably)
 
 TEST(J7RQObjectTest, TheActiveSenseProbeAsksTheInstrumentOnlyWithPreferences)
 {
+    LockedRecordingProxy instrumentSide;
     J7RStartupOptions_vst_kelta_keltb options;
     options.watchdogs.activeSenseMs = 50;
-    auto* probed = new ProbedMemAPI(nullptr, IUnknownUUID, false, std::move(options));
-    MemAPIHolder memapi(probed);
+    MemAPIHolder memapi = makeMemAPI(std::move(options));
+    memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
     waitFor([] { return false; }, 300);
-    EXPECT_TRUE(probed->written().empty());
+    EXPECT_TRUE(instrumentSide.written().empty());
 
     HuePreferences prefs;
-    memapi->MAPI_associate(nullptr, &prefs, 0, nullptr);
-    EXPECT_TRUE(waitFor([&] { return probed->written().size() >= 2; }));
-    memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
+    memapi->MAPI_associate(&instrumentSide, &prefs, 1, nullptr);
+    EXPECT_TRUE(waitFor([&] { return instrumentSide.written().size() >= 2; }));
+    memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
 
     J7REditorMidi_vst_kelta_keltb::CParameterRequest probe;
     probe.setAddress(J7REditorMidi_vst_kelta_keltb::kActiveSenseAdrs);
     probe.setDeviceNumber(0);
-    ASSERT_FALSE(probed->written().empty());
-    EXPECT_EQ(probed->written().front(), Bytes(probe.data(), probe.data() + probe.size()));
+    ASSERT_FALSE(instrumentSide.written().empty());
+    EXPECT_EQ(instrumentSide.written().front(), Bytes(probe.data(), probe.data() + probe.size()));
 }
 
 TEST(J7RQObjectTest, TheColourHueAndItsHandleComeFromThePreferences)

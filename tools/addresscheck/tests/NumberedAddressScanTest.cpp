@@ -12,7 +12,7 @@ struct Line {
     bool numbered;
 };
 
-TEST(NumberedAddressScanTest, ConstantsComparisonsAndCasesWithNumbersAreFlagged)
+TEST(NumberedAddressScanTest, ConstantsComparisonsRangesAndCasesWithNumbersAreFlagged)
 {
     const Line lines[] = {
         {"constexpr short kVoiceCommon = 48;", true},
@@ -25,12 +25,19 @@ TEST(NumberedAddressScanTest, ConstantsComparisonsAndCasesWithNumbersAreFlagged)
         {"    } else if (a.element >= 19 && a.element <= 199) {", true},
         {"        return param == 6 || param == 7;", true},
         {"    if (42 == address->param)", true},
+        {"constexpr ParameterRange systemParam8[] = {{1, 22}};", true},
+        {"constexpr ParameterRange hostMultiPart[] = {{12, 13}, {15, 16}, {44, 47}};", true},
+        {"inline constexpr NumberRange userElements{19, 199};", true},
+        {"constexpr NumberRange quickSetup = {0, 1};", true},
         {"constexpr short kFirst = Block::MultiPartParam8::element;", false},
         {"constexpr int kSyncDialog = 7;", false},
         {"for (short part = 0; part < kParts; ++part)", false},
         {"    if (numberParam == 0)", false},
         {"    if ((first.channel >= kUnset || first.channel == kBlock) && first.param >= 0)", false},
         {"    if (element < 0 || element >= voice.elements.size())", false},
+        {"inline constexpr NumberRange partChannels{0, kParts - 1};", false},
+        {"constexpr ParameterRange receive[] = {named(multiPartParam8Rows, \"kReceiveChannel\")};", false},
+        {"const ParameterRange& range = set.parameters[0]; int limits[] = {1, 2};", false},
         {"    if (a.element == Block::VoiceCommon::element && a.param == VoiceCommon::kType)", false},
         {"// a.element == 30 is the first insertion block", false},
         {"    text = \"param == 3\";", false},
