@@ -1,6 +1,7 @@
 #include "console/content/InitVoiceImages.h"
 
 #include "model/cma/core/TemporaryCoreModel.h"
+#include "model/cma/jobs/ContentLayouts.h"
 #include "model/cma/jobs/JobTools.h"
 #include "model/cma/specs/VoiceSpecTables.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
@@ -32,12 +33,18 @@ InitVoiceImages::~InitVoiceImages() = default;
 
 InitVoiceImages::Image InitVoiceImages::make(bool normal, const std::string& name)
 {
-    CMA_vst_kelta_keltb::VoiceParameterModel& voice = *JobTools::initTemporaryVoiceModel(m_model.get(), 0, normal);
+    if (m_initialised != normal || name.empty()) {
+        JobTools::initTemporaryVoiceModel(m_model.get(), 0, normal);
+        m_initialised = normal;
+        m_layout = std::make_unique<CMA_vst_kelta_keltb::ContentLayout>(
+            CMA_vst_kelta_keltb::voiceContentLayout(*m_model, 0));
+    }
+    CMA_vst_kelta_keltb::VoiceParameterModel& voice = *JobTools::getTemporaryVoiceModel(m_model.get(), 0);
     if (!name.empty())
         CMA_vst_kelta_keltb::writeText(voice.common.name, name.c_str(), false);
 
     std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
-    JobTools::serializeVoiceDataFromTemporaryModel(m_model.get(), data.get(), 0);
+    m_layout->write(*data);
     Image image;
     image.payload.assign(reinterpret_cast<const char*>(data->payload()), data->payloadSize());
 

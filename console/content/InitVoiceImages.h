@@ -3,6 +3,7 @@
 #include "console_export.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace EvtSrv_vst_kelta_keltb {
@@ -10,6 +11,7 @@ class EventPortManager;
 } // namespace EvtSrv_vst_kelta_keltb
 
 namespace CMA_vst_kelta_keltb {
+class ContentLayout;
 class TemporaryCoreModel;
 } // namespace CMA_vst_kelta_keltb
 
@@ -19,7 +21,9 @@ namespace ConsoleContent_vst_kelta_keltb {
 // voice of its type, the multi part's effects and EQ and the arpeggio at
 // their initial values (multi initialised for the voice state), in the
 // content layout of the parameter model's jobs. One scratch model set
-// serves every image; not for concurrent use.
+// serves every image; not for concurrent use. Voices of one type differ
+// only in their names, so a named voice of the type made last is renamed
+// and written through the same layout, not initialised again.
 class CONSOLE_EXPORT InitVoiceImages {
 public:
     struct Image {
@@ -39,6 +43,11 @@ public:
 private:
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> m_manager;
     std::unique_ptr<CMA_vst_kelta_keltb::TemporaryCoreModel> m_model;
+    // Whether the scratch voice holds the initial normal (true) or drum
+    // voice, whatever its name; empty before the first image.
+    std::optional<bool> m_initialised;
+    // The content layout of that voice (its element count is the type's).
+    std::unique_ptr<CMA_vst_kelta_keltb::ContentLayout> m_layout;
 };
 
 } // namespace ConsoleContent_vst_kelta_keltb

@@ -71,6 +71,7 @@ NeutralContentSet::NeutralContentSet()
     const std::string presets = PresetFolder;
     add(m_preset, presets + "arpeggio.cfg", indexFileBytes(numberedRecords(1, PresetArpeggioSum, "Arp")));
     std::vector<_ContentInfo> presetVoices;
+    presetVoices.reserve(PresetVoiceSum);
     for (const VoiceBank& bank : PresetBanks)
         for (unsigned program = 0; program < bank.programs; ++program) {
             const std::string name = numbered(bank.prefix, program + 1, 3);
@@ -85,6 +86,7 @@ NeutralContentSet::NeutralContentSet()
 
     const std::string user = UserTemplateFolder;
     std::vector<_ContentInfo> userVoices;
+    userVoices.reserve(UserVoiceSum);
     for (const VoiceBank& bank : UserBanks) {
         const InitVoiceImages::Image image = voices.make(bank.normal);
         for (unsigned program = 0; program < bank.programs; ++program) {

@@ -4,6 +4,8 @@
 #include "model/cma/core/TemporaryCoreModel.h"
 #include "model/cma/jobs/JobResults.h"
 #include "model/cma/jobs/JobTools.h"
+#include "model/cma/transmit/TransmitHub.h"
+#include "model/cma/trees/ModelLeafStr.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 
 #include "servers/contsrv/clients/ContentTypes.h"
@@ -59,6 +61,59 @@ TEST(NeutralContentSetTest, TheTablesHaveTheirFilesInInstallOrder)
         for (uint32_t i = 0; i < table.count; ++i)
             EXPECT_GT(table.files[i].size, 0u) << table.files[i].path;
     EXPECT_EQ(&neutralContentSet(), &neutralContentSet()) << "one set for the process";
+}
+
+// Each voice as a freshly initialised scratch voice of its type with its
+// name (none: the initial one), serialised in the jobs' content layout.
+class FreshVoiceImages {
+public:
+    FreshVoiceImages()
+    {
+        CMA_vst_kelta_keltb::JobTools::initTemporaryMultiModel(&m_model, CMA_vst_kelta_keltb::StateTyp_GeneralVoice);
+        CMA_vst_kelta_keltb::JobTools::initTemporaryArpeggioModel(&m_model);
+    }
+
+    std::string payload(bool normal, const std::string& name)
+    {
+        CMA_vst_kelta_keltb::VoiceParameterModel& voice =
+            *CMA_vst_kelta_keltb::JobTools::initTemporaryVoiceModel(&m_model, 0, normal);
+        if (!name.empty())
+            CMA_vst_kelta_keltb::writeText(voice.common.name, name.c_str(), false);
+        std::unique_ptr<Data> data = CMA_vst_kelta_keltb::JobTools::newContentData();
+        CMA_vst_kelta_keltb::JobTools::serializeVoiceDataFromTemporaryModel(&m_model, data.get(), 0);
+        return {reinterpret_cast<const char*>(data->payload()), data->payloadSize()};
+    }
+
+private:
+    EvtSrv_vst_kelta_keltb::EventPortManager m_manager{EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly};
+    CMA_vst_kelta_keltb::TemporaryCoreModel m_model{&m_manager};
+};
+
+TEST(NeutralContentSetTest, EveryVoiceFileHoldsTheBytesOfAFreshlyInitialisedVoiceOfItsTypeAndName)
+{
+    struct Folder {
+        ContentTable table;
+        const char* prefix;
+        bool named; // preset voices carry their file's name, user voices the initial one
+    };
+    FreshVoiceImages fresh;
+    size_t compared = 0;
+    for (const Folder& folder : {Folder{neutralContentSet().presetTable(), "Preset/contents/voice/", true},
+                                 Folder{neutralContentSet().userTemplateTable(),
+                                        "UserTemplate/contents/current/voice/", false}}) {
+        for (uint32_t i = 0; i < folder.table.count; ++i) {
+            const std::string path = folder.table.files[i].path;
+            if (path.rfind(folder.prefix, 0) != 0)
+                continue;
+            const std::string file = path.substr(std::strlen(folder.prefix));
+            const std::string stem = file.substr(0, file.size() - std::strlen(".vce"));
+            const bool drum = stem.rfind("GD-", 0) == 0 || stem.rfind("PD-", 0) == 0 || stem.rfind("3F28", 0) == 0;
+            const std::string expected = fresh.payload(!drum, folder.named ? stem : std::string());
+            ASSERT_EQ(std::string(folder.table.files[i].data, folder.table.files[i].size), expected) << path;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, NeutralContentSet::PresetVoiceSum + NeutralContentSet::UserVoiceSum);
 }
 
 // The set installed below a root as the start-up installs it, served by
