@@ -22,12 +22,11 @@ include(GenerateExportHeader)
 # Sources compile in shared units (unity builds): a library's sources in
 # units of up to eight files of one folder, a test program's in units of up to
 # eight of its files. Names at file scope, anonymous namespaces included, must
-# then differ between the files of a folder. The library sources listed in
-# KELTA_SEPARATE_SOURCES (files, or folders for all their files) and the test
-# files below the folders listed in KELTA_SEPARATE_TEST_FOLDERS (all from the
-# repository root) compile one by one: files that still share such names with
-# a neighbour, or folders whose files do or that grow quickly; take one off
-# once its names differ.
+# then differ between the files of a folder, and between the test files of a
+# program. The library sources listed in KELTA_SEPARATE_SOURCES (files, or
+# folders for all their files, from the repository root) compile one by one:
+# files that still share such names with a neighbour, or folders whose files
+# do; take one off once its names differ.
 option(KELTA_UNITY_BUILD "Compile sources in units of up to eight files" ON)
 set(KELTA_SEPARATE_SOURCES
   servers/evtsrv/ThreadCarrierManager.cpp
@@ -37,7 +36,6 @@ set(KELTA_SEPARATE_SOURCES
   model/cma/specs
   model/cma/trees/SystemParamSpecs.cpp
   model/cma/core/TemporaryCoreModel.cpp
-  model/cma/transmit
   model/cma/hub/AssistantToneGenerator.cpp
   model/cma/jobs/MultiCopyJobs.cpp
   model/cma/jobs/MultiJobs.cpp
@@ -47,14 +45,10 @@ set(KELTA_SEPARATE_SOURCES
   model/cma/jobs/VoiceInitJobs.cpp
   model/cma/jobs/VoiceJobs.cpp
   model/cma/jobs/VoiceStoreJobs.cpp
-  model/bda
-  model/appcs
   console/addresses/AssistantLUT.cpp
   console/display/DisplayStrings.cpp
-  console/memapi
   console/sync/SyncGate.cpp
   console/ports/MidiPortPreferences.cpp)
-set(KELTA_SEPARATE_TEST_FOLDERS model/cma/transmit model/appcs)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
@@ -106,14 +100,10 @@ function(kelta_tests library dir links environment launcher serial)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
   file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
   file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
-  set(unity ${KELTA_UNITY_BUILD})
-  _kelta_listed(separate ${rel} ${KELTA_SEPARATE_TEST_FOLDERS})
-  if(separate)
-    set(unity OFF)
-  endif()
-  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE ${unity})
+  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE
+    ${KELTA_UNITY_BUILD})
   _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
-    "${launcher}" ${serial} ${unity})
+    "${launcher}" ${serial} ${KELTA_UNITY_BUILD})
 endfunction()
 
 # Sets <out> to whether <path> is one of the listed paths or lies below one.

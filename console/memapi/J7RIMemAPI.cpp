@@ -47,8 +47,6 @@ const QString kPresetPath = QStringLiteral("/Preset");
 const QString kUserTemplatePath = QStringLiteral("/UserTemplate");
 // The multi the edit buffer starts with.
 constexpr int kStartMulti = 0;
-constexpr unsigned int AllBits = 0xFFFFFFFF;
-
 J7RIMemAPI* memoryApiOf(QObject* target)
 {
     auto* object = qobject_cast<J7RQObject*>(target);
@@ -325,7 +323,7 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_changeOffline()
 {
     if (!isOnline())
         return MemAPI_Success;
-    MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Online, AllBits, kPostDefault);
+    MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Online, kAllDirtyFlags, kPostDefault);
     m_selfCompare = false;
     if (m_qObject != nullptr)
         emit m_qObject->selfCompare(false);

@@ -19,7 +19,6 @@ using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 
 namespace {
 
-constexpr unsigned int AllBits = 0xFFFFFFFF;
 using ConsoleAddresses_vst_kelta_keltb::kParts;
 
 } // namespace
@@ -92,7 +91,7 @@ bool J7RIMemAPI_vst_kelta_keltb::hasInstrumentAssistant() const
 
 void J7RIMemAPI_vst_kelta_keltb::setValue(short element, short param, short channel, int value)
 {
-    MAPI_setIndParam(element, param, channel, value, AllBits, kPostDefault);
+    MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, kPostDefault);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::currentValue(short element, short param, short channel) const

@@ -13,12 +13,6 @@
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 
-namespace {
-
-constexpr unsigned int AllBits = 0xFFFFFFFF;
-
-} // namespace
-
 // --- The document's port -----------------------------------------------------------------
 
 int J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::getParam(short element, short param, short channel) const
@@ -28,7 +22,7 @@ int J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::getParam(short element, short p
 
 void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::setParam(short element, short param, short channel, int value)
 {
-    m_api.MAPI_setIndParam(element, param, channel, value, AllBits, kPostDefault);
+    m_api.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, kPostDefault);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::DocumentAdapter::reloadConfiguration()

@@ -18,7 +18,7 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 namespace {
 
 // The part's bank select (MSB, LSB) of the multi.
-namespace MultiPartVoice = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice;
+namespace PartVoiceAddresses = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice;
 
 bool answered(int result) { return result >= 0; }
 
@@ -92,9 +92,9 @@ bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_readMIDIFromPort(int port, c
 int J7RIMemAPI_vst_kelta_keltb::FilesAdapter::getPartVoiceType(int part)
 {
     const auto msb = static_cast<unsigned int>(
-        m_api.MAPI_getIndParam(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, part, false));
+        m_api.MAPI_getIndParam(PartVoiceAddresses::element, PartVoiceAddresses::kBankSelectMsb, part, false));
     const auto lsb = static_cast<unsigned int>(
-        m_api.MAPI_getIndParam(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, part, false));
+        m_api.MAPI_getIndParam(PartVoiceAddresses::element, PartVoiceAddresses::kBankSelectLsb, part, false));
     unsigned int bank = 0;
     if (m_api.MAPI_getVoiceBankFromMSBLSB(msb, lsb, &bank) != MemAPI_Success)
         return 0;

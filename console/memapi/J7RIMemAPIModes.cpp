@@ -27,7 +27,6 @@ constexpr int kGuideMode = 520;
 constexpr int kIncDecMode = 540;
 constexpr int kStartMode = 567;
 
-constexpr unsigned int AllBits = 0xFFFFFFFF;
 // The voice mode starts on this voice of part 1.
 constexpr unsigned int kFirstPresetMsb = 63;
 constexpr unsigned int kFirstPresetLsb = 0;
@@ -160,7 +159,7 @@ int J7RIMemAPI_vst_kelta_keltb::ModePort::value(short element, short param, shor
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::setValue(short element, short param, short channel, int value)
 {
-    m_api.MAPI_setIndParam(element, param, channel, value, AllBits, kPostDefault);
+    m_api.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, kPostDefault);
 }
 
 QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::multiParam() const

@@ -26,8 +26,6 @@ namespace {
 
 namespace VoiceCommon = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon;
 using ConsoleAddresses_vst_kelta_keltb::kParts;
-constexpr unsigned int AllBits = 0xFFFFFFFF;
-
 } // namespace
 
 void J7RIMemAPI_vst_kelta_keltb::makeNameComponents()
@@ -221,7 +219,7 @@ ConsoleNames_vst_kelta_keltb::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalo
 void J7RIMemAPI_vst_kelta_keltb::markDocumentChanged()
 {
     MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
-                     ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0, 1, AllBits, kPostDefault);
+                     ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0, 1, kAllDirtyFlags, kPostDefault);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::showWaitCursor(bool shown)

@@ -22,7 +22,6 @@ using QtOptServer_vst_kelta_keltb::TMarshallEvent;
 
 namespace {
 
-constexpr unsigned int AllBits = 0xFFFFFFFF;
 // Whether a rescan that connected the editor port opens the synchronisation dialog automatically.
 constexpr int kAutoSyncItem = 566;
 
@@ -48,7 +47,7 @@ int J7RIMemAPI_vst_kelta_keltb::PortsAdapter::getIndParam(short element, short p
 
 void J7RIMemAPI_vst_kelta_keltb::PortsAdapter::setIndParam(short element, short param, short channel, int value)
 {
-    m_memapi.MAPI_setIndParam(element, param, channel, value, AllBits, IMemAPI::kPostDefault);
+    m_memapi.MAPI_setIndParam(element, param, channel, value, IMemAPI::kAllDirtyFlags, IMemAPI::kPostDefault);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::PortsAdapter::wakeFirstWaiting()

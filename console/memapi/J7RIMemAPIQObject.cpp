@@ -15,7 +15,6 @@ using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
 
-constexpr unsigned int AllBits = 0xFFFFFFFF;
 // The preference item of the editor's colour hue.
 constexpr int kColorHuePreference = 568;
 
@@ -44,7 +43,7 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_setColorHueFromPreferences()
     if (prefs == nullptr)
         return MemAPI_Failure;
     for (short const param : {EditorState::kColorHue, EditorState::kColorHueHandle})
-        MAPI_setIndParam(EditorState::element, param, 0, prefs->getProperty(kColorHuePreference).toInt(), AllBits,
+        MAPI_setIndParam(EditorState::element, param, 0, prefs->getProperty(kColorHuePreference).toInt(), kAllDirtyFlags,
                          kPostDefault);
     return MemAPI_Success;
 }

@@ -131,6 +131,8 @@ public:
     struct TSymbolQuery {};
     // Every caller passes kPostDefault; no layer reads it.
     enum EPostAction { kPostNone = 0, kPostDefault = 1 };
+    // The mask of every dirty flag, what MAPI_dirtyAllFlags answers.
+    static constexpr unsigned int kAllDirtyFlags = 0xFFFFFFFF;
 
     // Fixed MemAPI_NotImplemented: no string lists are served.
     // [any thread] [no lock]

@@ -13,7 +13,7 @@ using namespace Conversion_;
 namespace {
 
 constexpr uint32_t HeaderSize = 53;
-constexpr unsigned TrackSum = 4;
+constexpr unsigned ArpeggioTrackSum = 4;
 
 enum HeaderByte : size_t {
     Name = 3,
@@ -38,10 +38,10 @@ struct _arpeggio_info_t {
     uint8_t exponent = 0;
     uint32_t length = 0;
     std::string name;
-    std::array<uint32_t, TrackSum> size{};
-    std::array<std::string, TrackSum> trackName;
-    std::array<uint8_t, TrackSum> a{};
-    std::array<uint8_t, TrackSum> b{};
+    std::array<uint32_t, ArpeggioTrackSum> size{};
+    std::array<std::string, ArpeggioTrackSum> trackName;
+    std::array<uint8_t, ArpeggioTrackSum> a{};
+    std::array<uint8_t, ArpeggioTrackSum> b{};
 };
 
 // Denominator exponent of a meter code; 0 for a code without one.
@@ -98,7 +98,7 @@ uint32_t writeARPaChunk(Data& target, const _arpeggio_info_t& info)
 uint32_t readTrackSizes(Data& source, _arpeggio_info_t& info)
 {
     const uint32_t start = source.payloadPosition();
-    for (unsigned k = 0; k < TrackSum; ++k) {
+    for (unsigned k = 0; k < ArpeggioTrackSum; ++k) {
         if (source.read(&info.size[k], 1) != 1)
             return ContRes_ReadError;
         if (!skipBytes(source, info.size[k]))
@@ -135,14 +135,14 @@ uint32_t SequenceConversion::convertArpeggioForSorelQz(Data& source, Data& targe
     if (info.exponent == 0)
         return ContRes_BadFileFormat;
     info.length = (h[Measures] + 1u) * info.numerator * (1920u >> info.exponent);
-    for (unsigned k = 0; k < TrackSum; ++k) {
+    for (unsigned k = 0; k < ArpeggioTrackSum; ++k) {
         info.a[k] = h[TrackBytes] == 1 ? static_cast<uint8_t>(k + 1) : 1;
         info.b[k] = h[TrackBytes] == 1 ? static_cast<uint8_t>(k + 1) : 128;
     }
     info.b[info.tracks - 1] = 128;
 
     uint32_t result = SequenceChunks::writePHhdChunk(target, info.name.c_str(), static_cast<uint16_t>(info.tracks));
-    for (unsigned k = 0; k < TrackSum && result == ContRes_Success; ++k) {
+    for (unsigned k = 0; k < ArpeggioTrackSum && result == ContRes_Success; ++k) {
         skipBytes(source, 4);
         const uint32_t trackStart = source.payloadPosition();
         if (info.size[k] == 0)
@@ -157,7 +157,7 @@ uint32_t SequenceConversion::convertArpeggioForSorelQz(Data& source, Data& targe
         result = writeARPaChunk(target, info);
     if (result == ContRes_Success)
         result = SequenceChunks::writeTRKaChunk(target, 3, 0);
-    for (unsigned k = 0; k < TrackSum && result == ContRes_Success; ++k)
+    for (unsigned k = 0; k < ArpeggioTrackSum && result == ContRes_Success; ++k)
         if (info.size[k] != 0)
             result = SequenceChunks::writePHRaChunk(target, info.trackName[k].c_str(), 0);
     return result;

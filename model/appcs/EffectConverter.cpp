@@ -9,7 +9,7 @@ namespace ContSrv_vst_kelta_keltb {
 
 namespace {
 
-struct ConversionRow {
+struct EffectTypeRow {
     uint8_t sourceMsb;
     uint8_t sourceLsb;
     uint8_t msb;
@@ -19,7 +19,7 @@ struct ConversionRow {
 
 // Older type pair -> this instrument's type pair and how the parameters follow.
 // Rows of one older MSB are in the order of the older type list.
-constexpr ConversionRow ConversionTable[] = {
+constexpr EffectTypeRow EffectTypeTable[] = {
     {1, 0, 1, 2, 0}, {1, 1, 1, 2, 0}, {1, 16, 1, 18, 0}, {1, 17, 1, 18, 0}, {1, 18, 1, 18, 0}, {1, 32, 1, 48, 0}, {1, 33, 1, 48, 0}, {1, 48, 1, 32, 1}, {1, 64, 1, 64, 0}, {1, 65, 1, 64, 0}, {1, 66, 1, 64, 0}, {1, 67, 1, 64, 0}, {1, 2, 1, 1, 0}, {1, 19, 1, 17, 0}, {1, 49, 1, 32, 0}, {1, 8, 1, 0, 0}, {1, 9, 1, 0, 0}, {1, 24, 1, 16, 0}, {1, 25, 1, 16, 0}, {1, 56, 1, 32, 1},
     {2, 0, 2, 80, 0}, {2, 16, 2, 64, 0}, {2, 24, 2, 72, 0}, {2, 32, 0, 0, 0}, {2, 48, 2, 0, 0}, {2, 64, 2, 48, 0}, {2, 72, 2, 48, 1}, {2, 80, 2, 32, 0}, {2, 88, 2, 40, 0}, {2, 96, 2, 16, 0},
     {3, 0, 13, 80, 0}, {3, 1, 13, 80, 0}, {3, 16, 0, 0, 0}, {3, 32, 0, 0, 0},
@@ -36,7 +36,7 @@ constexpr ConversionRow ConversionTable[] = {
     {14, 0, 0, 0, 0}, {14, 16, 12, 48, 0}, {14, 32, 12, 96, 0}, {14, 48, 0, 0, 0}, {14, 64, 12, 64, 0}, {14, 80, 12, 80, 0},
     {15, 0, 13, 0, 4}, {15, 1, 13, 0, 5}, {15, 16, 13, 16, 0}, {15, 32, 0, 0, 0}, {15, 48, 0, 0, 0}, {15, 64, 13, 32, 0}, {15, 80, 0, 0, 0}, {15, 96, 13, 48, 0}, {15, 112, 12, 0, 0}, {15, 113, 12, 16, 0}, {15, 120, 12, 32, 0},
 };
-static_assert(std::size(ConversionTable) == 129);
+static_assert(std::size(EffectTypeTable) == 129);
 
 // The older EQ frequencies, in Hz.
 constexpr double OlderEqFrequencies[] = {
@@ -200,7 +200,7 @@ uint32_t EffectConverter::doNothing()
 
 bool EffectConverter::getConvertionInfomation(ConvertionInfomation& information, uint8_t msb, uint8_t lsb)
 {
-    for (const ConversionRow& row : ConversionTable)
+    for (const EffectTypeRow& row : EffectTypeTable)
         if (row.sourceMsb == msb && row.sourceLsb == lsb) {
             information = {row.msb, row.lsb, row.kind};
             return true;

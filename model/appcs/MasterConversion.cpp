@@ -14,7 +14,7 @@ constexpr uint32_t ZoneSum = 4;
 constexpr size_t QzRecordSize = 83;
 constexpr size_t QzFirstZone = 19;
 constexpr size_t QzZoneSize = 16;
-constexpr uint32_t VjCommonSize = 32;
+constexpr uint32_t VjMasterCommonSize = 32;
 constexpr uint32_t VjZoneSize = 36;
 
 // `mode` is the offset of the mode byte, followed by bank MSB, bank LSB,
@@ -101,7 +101,7 @@ uint32_t ContentConverter_vst_kelta_keltb::convertMasterForSorelVJ(Data& source,
 {
     source.seekPayload(0);
     m_master.initialize(true);
-    uint32_t result = convertBlock(source, destination, VjCommonSize, m_master.common, [&](const uint8_t* block) {
+    uint32_t result = convertBlock(source, destination, VjMasterCommonSize, m_master.common, [&](const uint8_t* block) {
         setModelMasterCommon(m_master.common, block, 20, 24);
     });
     if (result != ContRes_Success)

@@ -17,7 +17,7 @@ constexpr size_t PhraseSizes = 128;
 constexpr size_t Phrases = 640;
 constexpr unsigned PhraseSum = 256;
 constexpr unsigned SectionSum = 16;
-constexpr unsigned TrackSum = 16;
+constexpr unsigned PatternTrackSum = 16;
 constexpr size_t SectionSize = 66;
 constexpr size_t PhraseEvents = 26;
 constexpr uint8_t PlaysPhrase = 0xF8;
@@ -25,8 +25,8 @@ constexpr uint8_t PlaysPhrase = 0xF8;
 struct Section {
     uint8_t meter = 0;
     uint8_t measures = 0;
-    std::array<uint8_t, TrackSum> state{};
-    std::array<uint8_t, TrackSum> phrase{};
+    std::array<uint8_t, PatternTrackSum> state{};
+    std::array<uint8_t, PatternTrackSum> phrase{};
     uint32_t start = 0;
     uint32_t end = 0;
     std::string name;
@@ -82,7 +82,7 @@ uint32_t readPattern(SequenceRecord& record, _pattern_info_t& info)
     return ContRes_Success;
 }
 
-uint32_t writeCTrkChunk(Data& target, unsigned char k, const _pattern_info_t& info)
+uint32_t writePatternCTrkChunk(Data& target, unsigned char k, const _pattern_info_t& info)
 {
     const Section& section = info.sections[k];
     return writeChunk(target, "CTrk", [&]() {
@@ -118,7 +118,7 @@ uint32_t SequenceConversion::convertPatternForSorelQz(Data& source, Data& target
     uint32_t result = SequenceChunks::writePHhdChunk(target, info.name.c_str(),
                                                      static_cast<uint16_t>(SectionSum + info.phrases));
     for (unsigned k = 0; k < SectionSum && result == ContRes_Success; ++k)
-        result = writeCTrkChunk(target, static_cast<unsigned char>(k), info);
+        result = writePatternCTrkChunk(target, static_cast<unsigned char>(k), info);
     for (unsigned i = 0; i < PhraseSum && result == ContRes_Success; ++i) {
         if (info.size[i] == 0)
             continue;
@@ -132,7 +132,7 @@ uint32_t SequenceConversion::convertPatternForSorelQz(Data& source, Data& target
         result = SequenceChunks::writeTRKaChunk(target, 0, 0);
     for (unsigned k = 0; k < SectionSum && result == ContRes_Success; ++k)
         result = SequenceChunks::writePHRaChunk(target, info.sections[k].name.c_str(), info.sections[k].start);
-    for (unsigned t = 0; t < TrackSum && result == ContRes_Success; ++t) {
+    for (unsigned t = 0; t < PatternTrackSum && result == ContRes_Success; ++t) {
         result = SequenceChunks::writeTRKaChunk(target, 1, static_cast<uint8_t>(t));
         for (unsigned k = 0; k < SectionSum && result == ContRes_Success; ++k) {
             const Section& section = info.sections[k];

@@ -21,7 +21,7 @@ struct ContentConverter_vst_kelta_keltb::QzMultiLayout {
 
 namespace {
 
-using Layout = ContentConverter_vst_kelta_keltb::QzMultiLayout;
+using MultiLayout = ContentConverter_vst_kelta_keltb::QzMultiLayout;
 
 constexpr size_t NameSize = 10;
 constexpr size_t Reverb = 101;
@@ -36,9 +36,9 @@ constexpr size_t PartSize = 58;
 constexpr size_t AudioPartSize = 8;
 constexpr size_t PartFlags = 31;
 
-constexpr Layout PerformanceLayout{Layout::Performance, 4, 771};
-constexpr Layout SorelQzMultiLayout{Layout::SorelQzMulti, 16, 1467};
-constexpr Layout Q57QzMultiLayout{Layout::Q57QzMulti, 16, 1467};
+constexpr MultiLayout PerformanceLayout{MultiLayout::Performance, 4, 771};
+constexpr MultiLayout SorelQzMultiLayout{MultiLayout::SorelQzMulti, 16, 1467};
+constexpr MultiLayout Q57QzMultiLayout{MultiLayout::Q57QzMulti, 16, 1467};
 
 constexpr uint32_t VjCommonSize = 68;
 constexpr uint32_t VjAdInsertionSize = 88;
@@ -57,11 +57,11 @@ struct CommonRow {
 
 // The older lines' common settings: a performance takes them from the
 // record, a multi has fixed values.
-void setModelQzMultiCommon(MultiParameterModel::CommonNode& node, const uint8_t* record, Layout::Kind kind)
+void setModelQzMultiCommon(MultiParameterModel::CommonNode& node, const uint8_t* record, MultiLayout::Kind kind)
 {
     using namespace MultiCommonParam8;
     auto& p8 = node.param8;
-    const bool performance = kind == Layout::Performance;
+    const bool performance = kind == MultiLayout::Performance;
     putName(node.name, fieldText(record, NameSize));
     const uint16_t category = performance ? LegacyCategories::getPerformanceCategory(record[12])
                                           : LegacyCategories::category(7, 0);
@@ -86,7 +86,7 @@ void setModelQzMultiCommon(MultiParameterModel::CommonNode& node, const uint8_t*
         put(p8, row.parameter, performance ? record[row.byte] : row.multi);
     put(p8, AssignableSwitch1Mode, 1);
     put(p8, AssignableSwitch2Mode, 1);
-    put(p8, ReservedRBMode, kind == Layout::Q57QzMulti ? 1 : record[93]);
+    put(p8, ReservedRBMode, kind == MultiLayout::Q57QzMulti ? 1 : record[93]);
     put(p8, SplitPoint, 60);
     for (uint16_t p = SplitSwitch; p <= ReservedAFunc2ControlNumber; ++p)
         put(p8, p, 0);
@@ -213,7 +213,7 @@ uint32_t ContentConverter_vst_kelta_keltb::convertQzMulti(Data& source, Data& de
     if (record == nullptr)
         return ContRes_BadFileFormat;
     initializeMultiModels();
-    const bool performance = layout.kind == Layout::Performance;
+    const bool performance = layout.kind == MultiLayout::Performance;
     setModelQzMultiCommon(m_multi.common, record, layout.kind);
     writeImage(destination, m_multi.common);
     convertEffect(record + Reverb, m_multi.reverb);
@@ -250,7 +250,7 @@ uint32_t ContentConverter_vst_kelta_keltb::convertQzMulti(Data& source, Data& de
                                k == 0 ? map >> 21 & 1 : 0);
         writeImage(destination, audio);
     }
-    const unsigned tempo = layout.kind == Layout::SorelQzMulti ? 90 : paired(record + 40);
+    const unsigned tempo = layout.kind == MultiLayout::SorelQzMulti ? 90 : paired(record + 40);
     setModelQzArpeggioCommon(m_arpeggio.common, record, record[22], tempo);
     writeImage(destination, m_arpeggio.common);
     for (uint32_t i = 0; i < layout.parts; ++i) {

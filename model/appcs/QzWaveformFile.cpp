@@ -16,7 +16,7 @@ namespace ContSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr uint32_t MagicOffset = 48;
+constexpr uint32_t WaveformMagicOffset = 48;
 constexpr uint32_t InfoRecordSize = 16;
 constexpr uint32_t InfoEnd = 0xFFFFFFFF;
 // Bytes of a block's head before the wave image header.
@@ -110,10 +110,10 @@ uint32_t QzWaveformFile::checkSorelFileHeader()
 {
     if (m_fd < 0)
         return fail(ContRes_InvalidParameter);
-    if (m_size < MagicOffset)
+    if (m_size < WaveformMagicOffset)
         return fail(ContRes_BadFileFormat);
     char magic[4];
-    if (readAt(MagicOffset, magic, sizeof magic) != ContRes_Success)
+    if (readAt(WaveformMagicOffset, magic, sizeof magic) != ContRes_Success)
         return fail(ContRes_ReadError);
     return std::memcmp(magic, "WSFC", 4) == 0 ? ContRes_Success : fail(ContRes_BadFileFormat);
 }

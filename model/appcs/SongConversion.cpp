@@ -12,12 +12,12 @@ using namespace Conversion_;
 
 namespace {
 
-constexpr size_t NamePosition = 32;
+constexpr size_t SongNamePosition = 32;
 constexpr size_t TempoTrackSize = 86;
 constexpr size_t MeterTrackSize = 88;
 constexpr size_t TrackSizes = 92;
 constexpr size_t Tracks = 128;
-constexpr unsigned TrackSum = 16;
+constexpr unsigned SongTrackSum = 16;
 constexpr uint8_t FourFour = 0x1C;
 
 struct _tempo_meter_t {
@@ -30,16 +30,16 @@ using TempoMeterList = std::map<uint32_t, _tempo_meter_t>;
 
 struct _song_info_t {
     std::string name;
-    std::array<unsigned, TrackSum> size{};
+    std::array<unsigned, SongTrackSum> size{};
     unsigned tempoTrack = 0;
     unsigned meterTrack = 0;
     unsigned tempo = 0;
-    std::array<std::string, TrackSum> trackName;
+    std::array<std::string, SongTrackSum> trackName;
     std::string conductorName;
     uint64_t tempoTrackPosition = 0;
 };
 
-bool readByte(Data& source, uint8_t& byte)
+bool readSongByte(Data& source, uint8_t& byte)
 {
     return source.read(&byte, 1) == 1;
 }
@@ -52,7 +52,7 @@ bool readDelta(Data& source, uint8_t status, uint32_t& time)
         return true;
     }
     uint8_t low = 0;
-    if (!readByte(source, low))
+    if (!readSongByte(source, low))
         return false;
     time += (status & 0x1Fu) * 128 + (low & 0x7Fu);
     return true;
@@ -64,7 +64,7 @@ uint32_t readTempoTrack(Data& source, TempoMeterList& list)
     for (;;) {
         uint8_t status = 0;
         uint8_t bytes[2] = {};
-        if (!readByte(source, status))
+        if (!readSongByte(source, status))
             return ContRes_ReadError;
         if (status >= 0x80 && status < 0xC0) {
             if (!readDelta(source, status, time))
@@ -74,7 +74,7 @@ uint32_t readTempoTrack(Data& source, TempoMeterList& list)
                 return ContRes_ReadError;
             list[time].tempo = static_cast<uint16_t>((bytes[1] & 0x7F) * 128 + (bytes[0] & 0x7F));
         } else if (status == 0xF0) {
-            if (!readByte(source, bytes[0]))
+            if (!readSongByte(source, bytes[0]))
                 return ContRes_ReadError;
         } else {
             return status == 0xF2 ? ContRes_Success : ContRes_BadFileFormat;
@@ -89,14 +89,14 @@ uint32_t readMeterTrack(Data& source, TempoMeterList& list)
     for (;;) {
         uint8_t status = 0;
         uint8_t operand = 0;
-        if (!readByte(source, status))
+        if (!readSongByte(source, status))
             return ContRes_ReadError;
         if (status == 0xF2)
             return ContRes_Success;
         const bool known = (status >= 0xC0 && status < 0xD0) || status == 0xF7 || status == 0xF0;
         if (!known)
             return ContRes_BadFileFormat;
-        if (!readByte(source, operand))
+        if (!readSongByte(source, operand))
             return ContRes_ReadError;
         if (status == 0xF7) {
             list[time].meter = operand;
@@ -134,11 +134,11 @@ uint32_t readSong(SequenceRecord& record, _song_info_t& info)
 {
     if (!record.has(0, Tracks))
         return ContRes_BadFileFormat;
-    info.name = cleanName(record.at(NamePosition), 10);
+    info.name = cleanName(record.at(SongNamePosition), 10);
     info.tempoTrack = record.word(TempoTrackSize);
     info.meterTrack = record.word(MeterTrackSize);
     uint64_t tracks = 0;
-    for (unsigned t = 0; t < TrackSum; ++t) {
+    for (unsigned t = 0; t < SongTrackSum; ++t) {
         info.size[t] = record.word(TrackSizes + 2 * t);
         tracks += info.size[t];
         if (info.size[t] != 0)
@@ -188,7 +188,7 @@ uint32_t SequenceConversion::convertSongForSorelQz(Data& source, Data& target)
     if (result == ContRes_Success)
         result = writeCTrkChunk(target, info, list);
     uint64_t position = Tracks;
-    for (unsigned t = 0; t < TrackSum && result == ContRes_Success; ++t) {
+    for (unsigned t = 0; t < SongTrackSum && result == ContRes_Success; ++t) {
         if (info.size[t] == 0)
             continue;
         result = record.seek(position);
@@ -202,7 +202,7 @@ uint32_t SequenceConversion::convertSongForSorelQz(Data& source, Data& target)
         result = SequenceChunks::writeTRKaChunk(target, 0, 0);
     if (result == ContRes_Success)
         result = SequenceChunks::writePHRaChunk(target, info.conductorName.c_str(), 0);
-    for (unsigned t = 0; t < TrackSum && result == ContRes_Success; ++t) {
+    for (unsigned t = 0; t < SongTrackSum && result == ContRes_Success; ++t) {
         result = SequenceChunks::writeTRKaChunk(target, 1, static_cast<uint8_t>(t));
         if (result == ContRes_Success && info.size[t] != 0)
             result = SequenceChunks::writePHRaChunk(target, info.trackName[t].c_str(), 0);

@@ -24,11 +24,11 @@ struct ContentConverter_vst_kelta_keltb::QzSystemLayout {
 
 namespace {
 
-using Layout = ContentConverter_vst_kelta_keltb::QzSystemLayout;
+using SystemLayout = ContentConverter_vst_kelta_keltb::QzSystemLayout;
 
-constexpr Layout SorelQzLayout{96, 204, 224, 1222, 1241, 1555};
-constexpr Layout SorelHxLayout{96, 156, 176, 243, 262, 544};
-constexpr Layout Q57QzLayout{96, 204, 224, 291, 310, 592};
+constexpr SystemLayout SorelQzSystemLayout{96, 204, 224, 1222, 1241, 1555};
+constexpr SystemLayout SorelHxLayout{96, 156, 176, 243, 262, 544};
+constexpr SystemLayout Q57QzSystemLayout{96, 204, 224, 291, 310, 592};
 
 constexpr int16_t Fixed = -1;
 constexpr int16_t Special = -2;
@@ -60,7 +60,7 @@ constexpr SettingRow SettingTable[] = {
 
 constexpr uint32_t VjSettingSize = 348;
 constexpr uint32_t VjInsertionBlockSize = 92;
-constexpr uint32_t VjAudioPartSize = 8;
+constexpr uint32_t VjSystemAudioPartSize = 8;
 constexpr uint32_t VjMasterSize = 68;
 constexpr uint32_t VjTuningSize = 36;
 constexpr uint32_t VjSequencerSize = 36;
@@ -153,7 +153,7 @@ unsigned vjDawSelect(uint8_t older)
 
 uint32_t ContentConverter_vst_kelta_keltb::convertSystemForSorelQz(Data& source, Data& destination)
 {
-    return convertQzSystem(source, destination, SorelQzLayout);
+    return convertQzSystem(source, destination, SorelQzSystemLayout);
 }
 
 uint32_t ContentConverter_vst_kelta_keltb::convertSystemForSorelHx(Data& source, Data& destination)
@@ -163,7 +163,7 @@ uint32_t ContentConverter_vst_kelta_keltb::convertSystemForSorelHx(Data& source,
 
 uint32_t ContentConverter_vst_kelta_keltb::convertSystemForQ57Qz(Data& source, Data& destination)
 {
-    return convertQzSystem(source, destination, Q57QzLayout);
+    return convertQzSystem(source, destination, Q57QzSystemLayout);
 }
 
 uint32_t ContentConverter_vst_kelta_keltb::convertQzSystem(Data& source, Data& destination,
@@ -231,7 +231,7 @@ uint32_t ContentConverter_vst_kelta_keltb::convertSystemForSorelVJ(Data& source,
     writeImage(destination, m_system.system);
     SystemParameterModel::AudioInputPartNode& audio = m_system.audioInputParts[0];
     for (int k = 0; k < 2 && result == ContRes_Success; ++k)
-        result = convertBlock(source, destination, VjAudioPartSize, audio,
+        result = convertBlock(source, destination, VjSystemAudioPartSize, audio,
                               [&](const uint8_t* block) { setModelSystemAudioPart(audio, block); });
     if (result != ContRes_Success)
         return result;

@@ -7,15 +7,15 @@ namespace ContSrv_vst_kelta_keltb::Conversion_ {
 namespace {
 
 // Effect block offsets; param16 0 MSB, 1 LSB, 4 preset, 5 to 20 parameters.
-enum EffectByte : size_t { TypeMsb = 0, TypeLsb = 2, Preset = 8, FirstParameter = 10, Return = 44 };
+enum VjEffectByte : size_t { VjTypeMsb = 0, VjTypeLsb = 2, Preset = 8, VjFirstParameter = 10, Return = 44 };
 
 template <typename Node> void setEffectType(Node& node, const uint8_t* block)
 {
-    put(node.param16, 0, littleEndian16(block + TypeMsb));
-    put(node.param16, 1, littleEndian16(block + TypeLsb), true);
+    put(node.param16, 0, littleEndian16(block + VjTypeMsb));
+    put(node.param16, 1, littleEndian16(block + VjTypeLsb), true);
     put(node.param16, 4, littleEndian16(block + Preset));
     for (uint16_t k = 0; k < 16; ++k)
-        put(node.param16, static_cast<uint16_t>(5 + k), littleEndian16(block + FirstParameter + 2 * k));
+        put(node.param16, static_cast<uint16_t>(5 + k), littleEndian16(block + VjFirstParameter + 2 * k));
 }
 
 // Return, pan (and chorus to reverb) after the effect.

@@ -33,9 +33,9 @@ struct ContentConverter_vst_kelta_keltb::QzVoiceLayout {
 
 namespace {
 
-using Layout = ContentConverter_vst_kelta_keltb::QzVoiceLayout;
+using VoiceLayout = ContentConverter_vst_kelta_keltb::QzVoiceLayout;
 
-constexpr size_t NameSize = 10;
+constexpr size_t VoiceNameSize = 10;
 
 // Older preset wave numbers whose counterparts are known.
 struct WaveRow {
@@ -94,7 +94,7 @@ WaveChoice getQzVoiceElementWaveNumber(uint8_t bank, const uint8_t* numberBytes,
 
 void setModelVoiceName(VoiceParameterModel::CommonNode& node, const uint8_t* record)
 {
-    putName(node.name, cleanName(record, NameSize));
+    putName(node.name, cleanName(record, VoiceNameSize));
 }
 
 void setControllerSets(ModelParams<unsigned char>& params, const uint8_t* sets)
@@ -349,9 +349,9 @@ void setModelVoiceArpeggioPart(ArpeggioParameterModel::PartNode& node, const uin
     setModelQzArpeggioPart(node, record, {record[22], 0, 0});
 }
 
-constexpr Layout SorelQzLayout{Layout::SorelQz, 99, 103, 139, 176, 210, 244, 312, 159, 4, 8};
-constexpr Layout Q57QzLayout{Layout::Q57Qz, 99, 103, 139, 176, 210, 244, 312, 161, 4, 8};
-constexpr Layout DrumLayout{Layout::Drum, 90, 94, 130, 167, 201, 235, 265, 50, 73, 73};
+constexpr VoiceLayout SorelQzLayout{VoiceLayout::SorelQz, 99, 103, 139, 176, 210, 244, 312, 159, 4, 8};
+constexpr VoiceLayout Q57QzLayout{VoiceLayout::Q57Qz, 99, 103, 139, 176, 210, 244, 312, 161, 4, 8};
+constexpr VoiceLayout DrumLayout{VoiceLayout::Drum, 90, 94, 130, 167, 201, 235, 265, 50, 73, 73};
 
 } // namespace
 
@@ -378,7 +378,7 @@ uint32_t ContentConverter_vst_kelta_keltb::convertQzVoice(Data& source, Data& de
     initializeVoiceModels();
     VoiceParameterModel::InsertionNode& insertion = m_voice.insertion;
     setModelVoiceName(m_voice.common, record);
-    if (layout.kind == Layout::Drum)
+    if (layout.kind == VoiceLayout::Drum)
         setModelDrumVoiceCommon(m_voice.common, record);
     else
         setModelNormalVoiceCommon(m_voice.common, record);
@@ -407,10 +407,10 @@ uint32_t ContentConverter_vst_kelta_keltb::convertQzVoice(Data& source, Data& de
         const uint8_t* bytes = record + layout.elements + i * layout.elementSize;
         if (i >= layout.sourceElements)
             put(element.param8, VoiceElementParam8::ElementSwitch, 0);
-        else if (layout.kind == Layout::Drum)
+        else if (layout.kind == VoiceLayout::Drum)
             setModelDrumKey(element, bytes, m_waveformCapacity);
         else
-            setModelVoiceElement(element, static_cast<uint8_t>(i), ElementRecord(bytes, layout.kind == Layout::Q57Qz),
+            setModelVoiceElement(element, static_cast<uint8_t>(i), ElementRecord(bytes, layout.kind == VoiceLayout::Q57Qz),
                                  bytes, m_waveformCapacity);
         writeImage(destination, element);
     }

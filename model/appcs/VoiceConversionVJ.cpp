@@ -70,7 +70,7 @@ bool isBreakPoint(uint16_t p)
            (p >= FilterCutoffScalingBreakPoint1 && p <= FilterCutoffScalingBreakPoint4);
 }
 
-void setModelVoiceElement(VoiceParameterModel::ElementNode& node, bool drum, const uint8_t* block,
+void setModelVjVoiceElement(VoiceParameterModel::ElementNode& node, bool drum, const uint8_t* block,
                           uint16_t waveformCapacity)
 {
     using namespace VoiceElementParam8;
@@ -121,7 +121,7 @@ uint32_t ContentConverter_vst_kelta_keltb::convertVoiceForSorelVJ(Data& source, 
     for (uint32_t e = 0; e < elements && result == ContRes_Success; ++e)
         result = convertBlock(source, destination, ElementSize, element, [&](const uint8_t* block) {
             element.initialize(true);
-            setModelVoiceElement(element, drum, block, m_waveformCapacity);
+            setModelVjVoiceElement(element, drum, block, m_waveformCapacity);
         });
 
     MultiParameterModel::PartNode::EqNode& eq = m_multi.parts[0].eq;

@@ -15,7 +15,7 @@ namespace BDA_vst_kelta_keltb {
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterControl";
+constexpr const char* ControlLogUnit = "BulkExecuterControl";
 
 using CMA_vst_kelta_keltb::JobTools;
 namespace JOB = CMA_vst_kelta_keltb::JOB;
@@ -82,7 +82,7 @@ uint32_t BulkExecuterHeader::prepareReceived()
         const unsigned char part = getAddressLo();
         const unsigned char type = tools()->coreModel()->voice(part)->voiceType();
         if (type > 1) {
-            bdaError(Unit, __LINE__, "Voice Type Error !!!\n");
+            bdaError(ControlLogUnit, __LINE__, "Voice Type Error !!!\n");
             return BDA_ERROR_ALL;
         }
         JobTools::initTemporaryVoiceModel(set, part, type == 0);
@@ -115,7 +115,7 @@ uint32_t BulkExecuterHeader::prepareReceived()
         JobTools::initTemporaryRemoteModel(set);
         break;
     default:
-        bdaError(Unit, __LINE__, "error : model init failure!\n");
+        bdaError(ControlLogUnit, __LINE__, "error : model init failure!\n");
         return BDA_ERROR_ALL;
     }
     setServerModel(false);
@@ -130,7 +130,7 @@ uint32_t BulkExecuterHeader::prepareRequested()
     }
     const uint32_t loaded = m_sets.loadForReceivedSysExBulk(temporaryModel(), address().getMid(), getAddressLo());
     if (loaded != JOB::Result_Success) {
-        bdaError(Unit, __LINE__, "error : jobTools->loadForReceivedSysExBulk()! [ ret = %d]\n", static_cast<int>(loaded));
+        bdaError(ControlLogUnit, __LINE__, "error : jobTools->loadForReceivedSysExBulk()! [ ret = %d]\n", static_cast<int>(loaded));
         return BDA_ERROR_ALL;
     }
     setServerModel(false);
@@ -159,12 +159,12 @@ BulkExecuterFooter::BulkExecuterFooter(const ExecuterArgs& args)
 uint32_t BulkExecuterFooter::execBulkBlock(unsigned char*, unsigned int, bool direction)
 {
     if (direction == IS_BULK_REQ) {
-        bdaError(Unit, __LINE__, "error : wrong bulk type!\n");
+        bdaError(ControlLogUnit, __LINE__, "error : wrong bulk type!\n");
         return BDA_ERROR_ALL;
     }
     const uint32_t stored = m_sets.storeForReceivedSysExBulk(temporaryModel(), address().getMid(), address().getLo());
     if (stored != JOB::Result_Success) {
-        bdaError(Unit, __LINE__, "error : jobTools->storeForReceivedSysExBulk()! [ret = %d]\n", static_cast<int>(stored));
+        bdaError(ControlLogUnit, __LINE__, "error : jobTools->storeForReceivedSysExBulk()! [ret = %d]\n", static_cast<int>(stored));
         return BDA_ERROR_ALL;
     }
     return BDA_SUCCESS_RECEIVED_FOOTER;

@@ -26,7 +26,7 @@ namespace BDA_vst_kelta_keltb {
 
 namespace {
 
-constexpr const char* Unit = "BulkDumpAssistant";
+constexpr const char* AssistantLogUnit = "BulkDumpAssistant";
 
 namespace JOB = CMA_vst_kelta_keltb::JOB;
 
@@ -173,11 +173,11 @@ uint32_t BulkDumpAssistant::checkBulkDumpMessage(const unsigned char* message, u
     const unsigned char device = Utility_vst_kelta_keltb::getDeviceNumber(*m_tools, nullptr);
     const unsigned char messageDevice = message[BulkLayout::Status] & 0x0F;
     if (device == DeviceNumber_Off) {
-        bdaError(Unit, __LINE__, "Device Number is set to [OFF]... so can't send SysExc.\n");
+        bdaError(AssistantLogUnit, __LINE__, "Device Number is set to [OFF]... so can't send SysExc.\n");
         return BulkCode_DeviceOff;
     }
     if (device != DeviceNumber_All && device != messageDevice) {
-        bdaError(Unit, __LINE__, "Wrong Device Number... so can't send SysExc. Utility DevNum=[%d], Message Dev Num=[%d]\n",
+        bdaError(AssistantLogUnit, __LINE__, "Wrong Device Number... so can't send SysExc. Utility DevNum=[%d], Message Dev Num=[%d]\n",
                  device, messageDevice);
         return BulkCode_DeviceMismatch;
     }
@@ -187,13 +187,13 @@ uint32_t BulkDumpAssistant::checkBulkDumpMessage(const unsigned char* message, u
         if (length < 12)
             return BulkCode_BadLength;
         if (!switchOn) {
-            bdaError(Unit, __LINE__, "Receive Bulk Sw is OFF !!!\n");
+            bdaError(AssistantLogUnit, __LINE__, "Receive Bulk Sw is OFF !!!\n");
             return BulkCode_ReceiveSwitchOff;
         }
         if (!isWellFormedDump(message, length))
             return BulkCode_BadLength;
         if (!Utility_vst_kelta_keltb::isCorrectCheckSum(message, length)) {
-            bdaError(Unit, __LINE__,
+            bdaError(AssistantLogUnit, __LINE__,
                      "Check Sum Error!: Address=[%02x,%02x,%02x], Received Check Sum=[ 0x%02x ], Correct Check Sum=[ 0x%02x ]\n",
                      message[BulkLayout::AddressHigh], message[BulkLayout::AddressMid], message[BulkLayout::AddressLow],
                      message[length - 2], Utility_vst_kelta_keltb::calcCheckSum(message, length));
@@ -206,7 +206,7 @@ uint32_t BulkDumpAssistant::checkBulkDumpMessage(const unsigned char* message, u
         if (length != BulkLayout::RequestLength)
             return BulkCode_BadLength;
         if (!switchOn) {
-            bdaError(Unit, __LINE__, "Receive Bulk Sw is OFF !!!\n");
+            bdaError(AssistantLogUnit, __LINE__, "Receive Bulk Sw is OFF !!!\n");
             return BulkCode_ReceiveSwitchOff;
         }
         return isWellFormedRequest(message, length) ? BulkCode_Request : BulkCode_BadLength;
@@ -245,7 +245,7 @@ uint32_t BulkDumpAssistant::receiveBulkDump(const unsigned char* message, unsign
         init();
         return code;
     case BulkCode_BadLength:
-        bdaError(Unit, __LINE__, "ERROR: Bulk Dump Msg receiving error!\n");
+        bdaError(AssistantLogUnit, __LINE__, "ERROR: Bulk Dump Msg receiving error!\n");
         showMsg(BdaMsg_Failed);
         init();
         return code;
@@ -276,7 +276,7 @@ uint32_t BulkDumpAssistant::receiveDump(const unsigned char* message, unsigned i
                                                            address.getLo() & 0x0F);
         if (removed == ContSrv_vst_kelta_keltb::ContRes_Success || removed == ContSrv_vst_kelta_keltb::ContRes_DoNothing)
             return BulkCode_Dump;
-        bdaError(Unit, __LINE__, "error: failed to remove mixing voices ! [ ContSrvResult = %d ]\n",
+        bdaError(AssistantLogUnit, __LINE__, "error: failed to remove mixing voices ! [ ContSrvResult = %d ]\n",
                  static_cast<int>(removed));
     }
     const uint32_t allowed = checkAddress(address);
@@ -312,7 +312,7 @@ uint32_t BulkDumpAssistant::receiveDump(const unsigned char* message, unsigned i
 
 uint32_t BulkDumpAssistant::dropWhileLoadingOrSaving()
 {
-    bdaError(Unit, __LINE__, "error : can't receive bulk while loding/saving file !\n");
+    bdaError(AssistantLogUnit, __LINE__, "error : can't receive bulk while loding/saving file !\n");
     init();
     return BulkCode_Dump;
 }
@@ -362,7 +362,7 @@ uint32_t BulkDumpAssistant::receiveRequest(const unsigned char* message, unsigne
     if (port == DevicePort_PassOn)
         return BulkCode_Request;
     if (m_work != nullptr && m_work->getLoadSaveFlag()) {
-        bdaError(Unit, __LINE__, "error : can't receive bulk while loading/saving file !\n");
+        bdaError(AssistantLogUnit, __LINE__, "error : can't receive bulk while loading/saving file !\n");
         init();
         return BulkCode_RequestProducedNothing;
     }
@@ -388,25 +388,25 @@ uint32_t BulkDumpAssistant::checkAddress(const Address& address)
     case JOB::Result_UnknownError:
         return BDA_SUCCESS_DO_NOTHING;
     case JOB::Result_CurrentStateError:
-        bdaError(Unit, __LINE__, "error : mode error...!\n");
+        bdaError(AssistantLogUnit, __LINE__, "error : mode error...!\n");
         showMsg(BdaMsg_ModeRefused);
         return BDA_ERROR_ALL;
     case JOB::Result_VoiceTypeError:
-        bdaError(Unit, __LINE__, "error : voice type error...!\n");
+        bdaError(AssistantLogUnit, __LINE__, "error : voice type error...!\n");
         showMsg(BdaMsg_ModeRefused);
         return BDA_ERROR_ALL;
     case JOB::Result_EditCompareModeError:
-        bdaError(Unit, __LINE__, "error : edit/compare error...!\n");
+        bdaError(AssistantLogUnit, __LINE__, "error : edit/compare error...!\n");
         return BDA_ERROR_ALL;
     case JOB::Result_SampleAuditionError:
-        bdaError(Unit, __LINE__, "error : sample audition error...!\n");
+        bdaError(AssistantLogUnit, __LINE__, "error : sample audition error...!\n");
         return BDA_ERROR_ALL;
     case JOB::Result_MixingVoiceFullError:
-        bdaError(Unit, __LINE__, "error : mixing voice full !\n");
+        bdaError(AssistantLogUnit, __LINE__, "error : mixing voice full !\n");
         showMsg(BdaMsg_MixingVoiceFull);
         return BDA_ERROR_ALL;
     default:
-        bdaError(Unit, __LINE__, "error : unknown jobTools check result ! [ JOB::Result = %d ]\n",
+        bdaError(AssistantLogUnit, __LINE__, "error : unknown jobTools check result ! [ JOB::Result = %d ]\n",
                  static_cast<int>(checked));
         showMsg(BdaMsg_Failed);
         return BDA_ERROR_ALL;

@@ -13,7 +13,7 @@ namespace BDA_vst_kelta_keltb {
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuter";
+constexpr const char* ExecuterLogUnit = "BulkExecuter";
 
 // Effect blocks: the three one-byte parameters by data byte, and where the
 // sixteen 14-bit effect parameters start in the data and in the array.
@@ -62,7 +62,7 @@ uint32_t BulkExecuter::getBulkDumpMessageImplement(std::vector<unsigned char>* m
     std::vector<unsigned char> data(m_dataSize, 0);
     const uint32_t converted = execBulkBlock(data.data(), m_dataSize, IS_BULK_REQ);
     if (isBdaError(converted)) {
-        bdaError(Unit, __LINE__, "Bulk create Error !!!\n");
+        bdaError(ExecuterLogUnit, __LINE__, "Bulk create Error !!!\n");
         return converted;
     }
     const uint32_t status = setBulkDumpStatus(message);

@@ -84,12 +84,12 @@ constexpr SlotRow SlotRows[ExecuterSlotSum - 16] = {
 
 // The favourite executers in slot order: the voice bank index and the end
 // program (the first is always 0); the data size is one byte per voice.
-struct FavoriteRow {
+struct FavoriteBankRow {
     unsigned char bank;
     unsigned end;
 };
 
-constexpr FavoriteRow FavoriteRows[16] = {{0, 128},  {1, 128},  {2, 128}, {3, 128}, {4, 128}, {5, 128},
+constexpr FavoriteBankRow FavoriteBankRows[16] = {{0, 128},  {1, 128},  {2, 128}, {3, 128}, {4, 128}, {5, 128},
                                           {6, 128},  {7, 128},  {8, 128}, {9, 128}, {10, 128}, {11, 128},
                                           {14, 128}, {12, 72}, {13, 32}, {15, 1}};
 
@@ -122,7 +122,7 @@ ExecuterKind BulkExecuterCreator::kindOf(ExecuterSlot slot)
 uint32_t BulkExecuterCreator::dataSizeOf(ExecuterSlot slot)
 {
     const auto at = static_cast<unsigned>(slot);
-    return at < FavoriteFirst ? SlotRows[at].dataSize : FavoriteRows[at - FavoriteFirst].end;
+    return at < FavoriteFirst ? SlotRows[at].dataSize : FavoriteBankRows[at - FavoriteFirst].end;
 }
 
 BulkExecuterCreator::BulkExecuterCreator(EvtSrv_vst_kelta_keltb::EventPortManager*,
@@ -144,7 +144,7 @@ BulkExecuterCreator::BulkExecuterCreator(const BulkExecuterRegistry& registry,
         const auto slot = static_cast<ExecuterSlot>(at);
         ExecuterArgs args{{jobs, tools, &m_shared, temporaryModel}, dataSizeOf(slot), work, {}};
         if (at >= FavoriteFirst) {
-            const FavoriteRow& row = FavoriteRows[at - FavoriteFirst];
+            const FavoriteBankRow& row = FavoriteBankRows[at - FavoriteFirst];
             args.favorites = {ContSrv_vst_kelta_keltb::ContType_Voice,
                               CMA_vst_kelta_keltb::JobTools::getVoiceContentNumber(row.bank, 0),
                               CMA_vst_kelta_keltb::JobTools::getVoiceContentNumber(

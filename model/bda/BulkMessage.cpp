@@ -15,7 +15,7 @@ namespace BDA_vst_kelta_keltb {
 
 namespace {
 
-constexpr const char* Unit = "Utilities";
+constexpr const char* MessageLogUnit = "Utilities";
 
 bool isDataByte(unsigned char byte) { return byte < 0x80; }
 
@@ -80,7 +80,7 @@ unsigned char getBulkReceiveSwitch(CMA_vst_kelta_keltb::JobTools& tools)
 unsigned char calcCheckSum(const unsigned char* message, unsigned length)
 {
     if (message == nullptr || length < 9 || byteCountOf(message) + 9 != length) {
-        bdaError(Unit, __LINE__, "error : wrong length ! [length = %d]\n", static_cast<int>(length));
+        bdaError(MessageLogUnit, __LINE__, "error : wrong length ! [length = %d]\n", static_cast<int>(length));
         return 0;
     }
     unsigned sum = 0;

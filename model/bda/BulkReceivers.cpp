@@ -12,7 +12,7 @@ namespace BDA_vst_kelta_keltb {
 
 namespace {
 
-constexpr const char* Unit = "Receiver";
+constexpr const char* ReceiverLogUnit = "Receiver";
 
 bool isAcknowledgePort(DevicePortNum port) { return port == DevicePort_Acknowledge || port == DevicePort_Remote; }
 
@@ -33,18 +33,18 @@ BulkDumpReceiver::BulkDumpReceiver(BulkTable* table, CMA_vst_kelta_keltb::JobToo
 uint32_t BulkDumpReceiver::receiveBulkDump(const unsigned char* message, unsigned int length, DevicePortNum port)
 {
     if (!isWellFormedDump(message, length)) {
-        bdaError(Unit, __LINE__, "error : invalid length ! [ length = %d ]\n", static_cast<int>(length));
+        bdaError(ReceiverLogUnit, __LINE__, "error : invalid length ! [ length = %d ]\n", static_cast<int>(length));
         return BDA_ERROR_MSG_SIZE;
     }
     if (bridge() == nullptr) {
-        bdaError(Unit, __LINE__, "error : bda bridge is NULL !\n");
+        bdaError(ReceiverLogUnit, __LINE__, "error : bda bridge is NULL !\n");
         return BDA_ERROR_ALL;
     }
     const Address address(message[BulkLayout::AddressHigh], message[BulkLayout::AddressMid],
                           message[BulkLayout::AddressLow]);
     BulkBlock* block = m_table->getBulkBlockForBulkDump(address);
     if (block == nullptr) {
-        bdaError(Unit, __LINE__, "error : not found block [ %02x, %02x, %02x ]\n", address.getHi(), address.getMid(),
+        bdaError(ReceiverLogUnit, __LINE__, "error : not found block [ %02x, %02x, %02x ]\n", address.getHi(), address.getMid(),
                  address.getLo());
         return BDA_ERROR_NOT_FOUND_ADRS;
     }
@@ -52,7 +52,7 @@ uint32_t BulkDumpReceiver::receiveBulkDump(const unsigned char* message, unsigne
     std::vector<unsigned char> data(message + BulkLayout::Data, message + length - 2);
     const uint32_t result = block->setBulkDumpMessage(data.data(), static_cast<unsigned>(data.size()));
     if (isBdaError(result)) {
-        bdaError(Unit, __LINE__, "error : setBulkDumpMessage() ! [ BDAErr = 0x%02x ] \n", result);
+        bdaError(ReceiverLogUnit, __LINE__, "error : setBulkDumpMessage() ! [ BDAErr = 0x%02x ] \n", result);
         return result;
     }
     if ((result & (BDA_SUCCESS_SET_COMPLETE | BDA_SUCCESS_RECEIVED_FILEDUMP)) == 0)
@@ -90,7 +90,7 @@ uint32_t BulkRequestReceiver::receiveBulkRequest(const unsigned char* message, u
     if (!isWellFormedRequest(message, length))
         return BDA_ERROR_MSG_SIZE;
     if (bridge() == nullptr) {
-        bdaError(Unit, __LINE__, "error : bda bridge is NULL ! \n");
+        bdaError(ReceiverLogUnit, __LINE__, "error : bda bridge is NULL ! \n");
         return BDA_ERROR_ALL;
     }
     const unsigned char hi = message[BulkLayout::RequestAddressHigh];
@@ -98,7 +98,7 @@ uint32_t BulkRequestReceiver::receiveBulkRequest(const unsigned char* message, u
     const unsigned char lo = message[BulkLayout::RequestAddressHigh + 2];
     BulkTable::Holder blocks;
     if (m_table->getBulkBlockHolderForBulkReq(Address(hi, mid, lo), blocks) != 0) {
-        bdaError(Unit, __LINE__, "error : not found address ! [ %02x %02x %02x ]\n", hi, mid, lo);
+        bdaError(ReceiverLogUnit, __LINE__, "error : not found address ! [ %02x %02x %02x ]\n", hi, mid, lo);
         return BDA_ERROR_NOT_FOUND_ADRS;
     }
     if (blocks.empty())
@@ -111,7 +111,7 @@ uint32_t BulkRequestReceiver::receiveBulkRequest(const unsigned char* message, u
     for (BulkBlock* block : blocks) {
         result |= block->getBulkDumpMessage(messages);
         if (isBdaError(result)) {
-            bdaError(Unit, __LINE__, "error : getBulkDumpMessage() ! [ BDAErr = 0x%02x ]\n", result);
+            bdaError(ReceiverLogUnit, __LINE__, "error : getBulkDumpMessage() ! [ BDAErr = 0x%02x ]\n", result);
             return result;
         }
         for (std::vector<unsigned char>& built : messages)

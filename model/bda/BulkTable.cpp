@@ -12,7 +12,7 @@ namespace BDA_vst_kelta_keltb {
 
 namespace {
 
-constexpr const char* Unit = "BulkTable";
+constexpr const char* TableLogUnit = "BulkTable";
 
 using S = ExecuterSlot;
 
@@ -378,7 +378,7 @@ BulkBlock* BulkTable::findBulkDumpHeader(const Address& address)
 
 void BulkTable::logMismatch(const Address& address) const
 {
-    bdaError(Unit, __LINE__, "error : this footer don't much header! [hi=%02x, mid=%02x, lo=%02x]\n", address.getHi(),
+    bdaError(TableLogUnit, __LINE__, "error : this footer don't much header! [hi=%02x, mid=%02x, lo=%02x]\n", address.getHi(),
              address.getMid(), address.getLo());
 }
 
@@ -471,7 +471,7 @@ int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, Holder& out)
     out.clear();
     BulkBlock* block = getBulkBlockForBulkDump(address);
     if (block == nullptr) {
-        bdaError(Unit, __LINE__, "error : not found bulk block ! [ %02x %02x %02x ]\n", address.getHi(), address.getMid(),
+        bdaError(TableLogUnit, __LINE__, "error : not found bulk block ! [ %02x %02x %02x ]\n", address.getHi(), address.getMid(),
                  address.getLo());
         return -1;
     }
@@ -482,12 +482,12 @@ int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, Holder& out)
         const MixPartBankType bank = m_header.getMixPartBankType();
         const List* list = dataListOf(type, bank);
         if (list == nullptr) {
-            bdaError(Unit, __LINE__, "error : invalid bank Type ! [ bank = %d ] \n", static_cast<int>(bank));
+            bdaError(TableLogUnit, __LINE__, "error : invalid bank Type ! [ bank = %d ] \n", static_cast<int>(bank));
             return -1;
         }
         BulkBlock* footer = getBulkBlockForBulkDump(Address(0x0F, address.getMid(), address.getLo()));
         if (footer == nullptr) {
-            bdaError(Unit, __LINE__, "error : not found footer bulk block !\n");
+            bdaError(TableLogUnit, __LINE__, "error : not found footer bulk block !\n");
             out.clear();
             return -1;
         }
@@ -503,7 +503,7 @@ int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, Holder& out)
         out.push_back(block);
         return 0;
     }
-    bdaError(Unit, __LINE__, "error : invalid bulk req address ! [ blockType = %d ]\n", static_cast<int>(type));
+    bdaError(TableLogUnit, __LINE__, "error : invalid bulk req address ! [ blockType = %d ]\n", static_cast<int>(type));
     return -1;
 }
 

@@ -19,7 +19,7 @@ using namespace ContSrv_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterEditor";
+constexpr const char* EditorLogUnit = "BulkExecuterEditor";
 constexpr unsigned WaveArpNameWidth = 28;
 constexpr unsigned MultiNameWidth = 20;
 constexpr unsigned MultiNameSum = 128;
@@ -44,11 +44,11 @@ uint32_t putNameGroup(unsigned char* data, uint32_t first, NameOf&& nameOf, cons
     for (unsigned i = 0; i < NUM_OF_NAME_IN_EACH_GROUP; ++i) {
         std::string name;
         if (nameOf(first + i, name) != CMA_vst_kelta_keltb::JOB::Result_Success) {
-            bdaError(Unit, __LINE__, "%s Name getting error !!!\n", what);
+            bdaError(EditorLogUnit, __LINE__, "%s Name getting error !!!\n", what);
             return BDA_ERROR_ALL;
         }
         if (!putName(data + WaveArpNameWidth * i, WaveArpNameWidth, name)) {
-            bdaError(Unit, __LINE__, "%sName is too long !!!\n", what);
+            bdaError(EditorLogUnit, __LINE__, "%sName is too long !!!\n", what);
             return BDA_ERROR_ALL;
         }
     }
@@ -60,10 +60,10 @@ uint32_t putNameGroup(unsigned char* data, uint32_t first, NameOf&& nameOf, cons
 uint32_t BulkExecuterEditorWaveName::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
 {
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Editor Wave Name): Correct = [%02x], Data = [%02x]",
+        return refuseLength(EditorLogUnit, __LINE__, "Wrong data length. (Editor Wave Name): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     if (direction == IS_BULK_DUMP) {
-        bdaError(Unit, __LINE__, "Editor wave bulk is request only !!!\n");
+        bdaError(EditorLogUnit, __LINE__, "Editor wave bulk is request only !!!\n");
         return BDA_ERROR_ALL;
     }
     // User waveforms are numbered from 1.
@@ -76,10 +76,10 @@ uint32_t BulkExecuterEditorWaveName::execBulkBlock(unsigned char* data, unsigned
 uint32_t BulkExecuterEditorArpName::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
 {
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Editor Arp Name): Correct = [%02x], Data = [%02x]",
+        return refuseLength(EditorLogUnit, __LINE__, "Wrong data length. (Editor Arp Name): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     if (direction == IS_BULK_DUMP) {
-        bdaError(Unit, __LINE__, "Editor arp bulk is request only !!!\n");
+        bdaError(EditorLogUnit, __LINE__, "Editor arp bulk is request only !!!\n");
         return BDA_ERROR_ALL;
     }
     const auto nameOf = [this](uint32_t number, std::string& name) {
@@ -91,10 +91,10 @@ uint32_t BulkExecuterEditorArpName::execBulkBlock(unsigned char* data, unsigned 
 uint32_t BulkExecuterEditorMultiName::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
 {
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Editor Multi Name): Correct = [%02x], Data = [%02x]",
+        return refuseLength(EditorLogUnit, __LINE__, "Wrong data length. (Editor Multi Name): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     if (direction == IS_BULK_DUMP) {
-        bdaError(Unit, __LINE__, "error : multi name bulk is request only !\n");
+        bdaError(EditorLogUnit, __LINE__, "error : multi name bulk is request only !\n");
         return BDA_ERROR_ALL;
     }
     Work* work = WorkManager::getWork(tools()->manager());
@@ -102,11 +102,11 @@ uint32_t BulkExecuterEditorMultiName::execBulkBlock(unsigned char* data, unsigne
         std::string name;
         const uint32_t result = work->getContentName(ContType_MultiTemplate, i, name);
         if (result != ContRes_Success && result != ContRes_DoNothing && result != ContRes_EmptyContent) {
-            bdaError(Unit, __LINE__, "error : can't get multi name [ret = %d]\n", static_cast<int>(result));
+            bdaError(EditorLogUnit, __LINE__, "error : can't get multi name [ret = %d]\n", static_cast<int>(result));
             return BDA_ERROR_ALL;
         }
         if (!putName(data + MultiNameWidth * i, MultiNameWidth, name)) {
-            bdaError(Unit, __LINE__, "error : too long multi name [size = %d]\n", static_cast<int>(name.size()));
+            bdaError(EditorLogUnit, __LINE__, "error : too long multi name [size = %d]\n", static_cast<int>(name.size()));
             return BDA_ERROR_ALL;
         }
     }

@@ -12,7 +12,7 @@ using namespace ContSrv_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterFavorite";
+constexpr const char* FavoriteLogUnit = "BulkExecuterFavorite";
 
 } // namespace
 
@@ -25,7 +25,7 @@ BulkExecuterFavorite::BulkExecuterFavorite(const BulkExecuterContext& context, u
 uint32_t BulkExecuterFavorite::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
 {
     if (length != getDataSize()) {
-        bdaError(Unit, __LINE__, "error : invalid length. ( Favorite ): Correct = [0x%02x], Data = [0x%02x]\n",
+        bdaError(FavoriteLogUnit, __LINE__, "error : invalid length. ( Favorite ): Correct = [0x%02x], Data = [0x%02x]\n",
                  static_cast<unsigned>(getDataSize()), length);
         return BDA_ERROR_MSG_SIZE;
     }
@@ -38,7 +38,7 @@ uint32_t BulkExecuterFavorite::execBulkBlockForBulkDump(unsigned char* data, uns
 {
     const uint32_t start = address().getLo() + m_first;
     if (start >= m_end) {
-        bdaError(Unit, __LINE__, "error : invalid lo address ! [ lo = %d ]\n", address().getLo());
+        bdaError(FavoriteLogUnit, __LINE__, "error : invalid lo address ! [ lo = %d ]\n", address().getLo());
         return BDA_ERROR_ALL;
     }
     for (unsigned i = 0; i < length; ++i) {
@@ -46,7 +46,7 @@ uint32_t BulkExecuterFavorite::execBulkBlockForBulkDump(unsigned char* data, uns
         const uint32_t result =
             m_work->setContentFavoriteFlag(m_contentType, start + i, static_cast<_ContFavoriteFlag>(data[i]), last);
         if (result != ContRes_Success && result != ContRes_DoNothing) {
-            bdaError(Unit, __LINE__,
+            bdaError(FavoriteLogUnit, __LINE__,
                      "error : contWork->setContentFavoriteFlag() ! [ ContSrvResult = %d, contType = %d, contNum = "
                      "0x%x ]\n",
                      static_cast<int>(result), static_cast<int>(m_contentType), start + i);
@@ -60,14 +60,14 @@ uint32_t BulkExecuterFavorite::execBulkBlockForBulkReq(unsigned char* data, unsi
 {
     const uint32_t start = address().getLo() + m_first;
     if (start >= m_end) {
-        bdaError(Unit, __LINE__, "error : wrong lo address ! [ lo = %d ]\n", address().getLo());
+        bdaError(FavoriteLogUnit, __LINE__, "error : wrong lo address ! [ lo = %d ]\n", address().getLo());
         return BDA_ERROR_ALL;
     }
     for (unsigned i = 0; i < length; ++i) {
         _ContentInfo info;
         const uint32_t result = m_work->getContentInformation(m_contentType, start + i, info);
         if (result != ContRes_Success && result != ContRes_EmptyContent) {
-            bdaError(Unit, __LINE__,
+            bdaError(FavoriteLogUnit, __LINE__,
                      "error : contWork->getContentInformation() ! [ ContSrvResult = %d, contType = %d, contNum = "
                      "0x%x ]\n",
                      static_cast<int>(result), static_cast<int>(m_contentType), start + i);

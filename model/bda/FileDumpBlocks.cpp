@@ -20,7 +20,7 @@ using CMA_vst_kelta_keltb::JobTools;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterFileDump.cpp";
+constexpr const char* FileDumpLogUnit = "BulkExecuterFileDump.cpp";
 constexpr unsigned char CloseHigh = 0x11;
 constexpr unsigned char CloseRemovingMixingVoices = 0x01;
 constexpr uint32_t MultiSum = 128;
@@ -139,7 +139,7 @@ uint32_t BulkExecuterFileDump::getBulkDumpMessageImplement(std::vector<unsigned 
         std::vector<unsigned char> dump;
         result |= readFileDump(&dump);
         if (isBdaError(result)) {
-            bdaError(Unit, __LINE__, "Read File Dump Error !!!\n");
+            bdaError(FileDumpLogUnit, __LINE__, "Read File Dump Error !!!\n");
             return result;
         }
         message->insert(message->end(), dump.begin(), dump.end());
@@ -162,14 +162,14 @@ uint32_t BulkExecuterFileDump::readFileDump(std::vector<unsigned char>* out)
     std::string path;
     uint32_t r = m_work->getDataFilePath(type, number, path);
     if (r != ContRes_Success) {
-        bdaError(Unit, __LINE__, "error : contentsWork->getDataFilePath() ! [ ContSrvResult = %d ]\n", int(r));
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->getDataFilePath() ! [ ContSrvResult = %d ]\n", int(r));
         return BDA_ERROR_ALL;
     }
     std::string name;
     if (type != ContType_System) {
         r = m_work->getContentName(type, number, name);
         if (r != ContRes_Success && r != ContRes_EmptyContent) {
-            bdaError(Unit, __LINE__, "error : contentsWork->getContentName() ! [ ContSrvResult = %d ]\n", int(r));
+            bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->getContentName() ! [ ContSrvResult = %d ]\n", int(r));
             return BDA_ERROR_ALL;
         }
     }
@@ -180,10 +180,10 @@ uint32_t BulkExecuterFileDump::readFileDump(std::vector<unsigned char>* out)
     }
     std::unique_ptr<Data> data = file->openData();
     if (!data) {
-        bdaError(Unit, __LINE__, "error : contentsDataFile->openData(). data is null !\n");
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsDataFile->openData(). data is null !\n");
         r = m_work->closeDataFile(file, 0);
         if (r != ContRes_Success)
-            bdaError(Unit, __LINE__, "error : contentsWork->closeDataFile() ! [ ContSrvResult = %d ]\n", int(r));
+            bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->closeDataFile() ! [ ContSrvResult = %d ]\n", int(r));
         return BDA_ERROR_ALL;
     }
 
@@ -194,7 +194,7 @@ uint32_t BulkExecuterFileDump::readFileDump(std::vector<unsigned char>* out)
     encode(std::vector<unsigned char>(data->payload(), data->payload() + data->payloadSize()), &packedData);
     const size_t size = packedName.size() + 4 + packedData.size();
     if (size > MaxFileDumpData) {
-        bdaError(Unit, __LINE__, "error: file dump data is over flow ! [ size = 0x%02x, max = 0x%02x ]\n",
+        bdaError(FileDumpLogUnit, __LINE__, "error: file dump data is over flow ! [ size = 0x%02x, max = 0x%02x ]\n",
                  static_cast<unsigned>(size), MaxFileDumpData);
         result = BDA_ERROR_ALL;
     } else {
@@ -209,12 +209,12 @@ uint32_t BulkExecuterFileDump::readFileDump(std::vector<unsigned char>* out)
     }
     r = file->closeData(std::move(data));
     if (r != ContRes_Success) {
-        bdaError(Unit, __LINE__, "error : contentsDataFile->closeData() ! [ ContSrvResult = %d ]\n", int(r));
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsDataFile->closeData() ! [ ContSrvResult = %d ]\n", int(r));
         result = BDA_ERROR_ALL;
     }
     r = m_work->closeDataFile(file, 0);
     if (r != ContRes_Success) {
-        bdaError(Unit, __LINE__, "error : contentsWork->closeDataFile() ! [ ContSrvResult = %d ]\n", int(r));
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->closeDataFile() ! [ ContSrvResult = %d ]\n", int(r));
         result = BDA_ERROR_ALL;
     }
     return result;
@@ -223,7 +223,7 @@ uint32_t BulkExecuterFileDump::readFileDump(std::vector<unsigned char>* out)
 uint32_t BulkExecuterFileDump::setBulkDumpMessage(unsigned char* data, unsigned int length)
 {
     if (length > MaxFileDumpData) {
-        bdaError(Unit, __LINE__, "File Dump over length !!!!\n");
+        bdaError(FileDumpLogUnit, __LINE__, "File Dump over length !!!!\n");
         return BDA_ERROR_ALL;
     }
     if (address().getHi() == CloseHigh) {
@@ -232,7 +232,7 @@ uint32_t BulkExecuterFileDump::setBulkDumpMessage(unsigned char* data, unsigned 
             for (uint32_t multi = 0; multi < MultiSum; ++multi) {
                 const uint32_t r = m_work->removeMixingVoice(ContType_MultiTemplate, multi, ContentNumber_All);
                 if (r != ContRes_Success && r != ContRes_DoNothing) {
-                    bdaError(Unit, __LINE__, "error: failed to remove mixing voices ! [ ContSrvResult = %d ]\n",
+                    bdaError(FileDumpLogUnit, __LINE__, "error: failed to remove mixing voices ! [ ContSrvResult = %d ]\n",
                              int(r));
                     result |= BDA_ERROR_ALL;
                 }
@@ -258,7 +258,7 @@ uint32_t BulkExecuterFileDump::setBulkDumpMessage(unsigned char* data, unsigned 
         dump->initData(data, length);
         m_buffers.push_back(std::move(dump));
     } catch (const std::bad_alloc&) {
-        bdaError(Unit, __LINE__, "error: memory over flow ! \n");
+        bdaError(FileDumpLogUnit, __LINE__, "error: memory over flow ! \n");
         dropKeptDumps();
         return BDA_SUCCESS_RECEIVED_FILEDUMP | BDA_ERROR_MEMORY_OVER_FLOW;
     }
@@ -270,13 +270,13 @@ uint32_t BulkExecuterFileDump::closeContentType(uint32_t type, std::vector<uint3
     uint32_t result = BDA_SUCCESS;
     uint32_t r = m_work->requestOverWriteConfig(type);
     if (r != ContRes_Success) {
-        bdaError(Unit, line, "error : contentsWork->requestOverWriteConfig() ! [ ContSrvResult = %d ]\n", int(r));
+        bdaError(FileDumpLogUnit, line, "error : contentsWork->requestOverWriteConfig() ! [ ContSrvResult = %d ]\n", int(r));
         result = BDA_ERROR_ALL;
     }
     if (!toRemove.empty()) {
         r = m_work->removeContents(type, toRemove, false);
         if (r != ContRes_Success && r != ContRes_DoNothing) {
-            bdaError(Unit, line, "error : contentsWork->removeContents() ! [ ContType = %d, ContSrvResult = %d ]\n",
+            bdaError(FileDumpLogUnit, line, "error : contentsWork->removeContents() ! [ ContType = %d, ContSrvResult = %d ]\n",
                      int(type), int(r));
             result = BDA_ERROR_ALL;
         }
@@ -291,7 +291,7 @@ uint32_t BulkExecuterFileDump::writeFileDumps()
     uint64_t capacity = 0;
     const uint32_t r = m_work->getMixingVoiceSumSync(used, capacity);
     if (r != ContRes_Success) {
-        bdaError(Unit, __LINE__, "error : contentsWork->getMixingVoiceSumSync() ! [ ContSrvResult = %d ]\n", int(r));
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->getMixingVoiceSumSync() ! [ ContSrvResult = %d ]\n", int(r));
         dropKeptDumps();
         return BDA_ERROR_ALL;
     }
@@ -319,17 +319,17 @@ uint32_t BulkExecuterFileDump::unpackDump(const std::vector<unsigned char>& byte
     const size_t dataAt = nameLength + 4;
     const size_t dataLength = getByteCount(bytes[nameLength + 2], bytes[nameLength + 3]);
     if (dataAt + dataLength > bytes.size()) {
-        bdaError(Unit, __LINE__, "error : file dump data error !\n");
+        bdaError(FileDumpLogUnit, __LINE__, "error : file dump data error !\n");
         return BDA_ERROR_ALL;
     }
     std::vector<unsigned char> unpacked;
     if (!decode(std::vector<unsigned char>(bytes.begin() + 2, bytes.begin() + 2 + nameLength), &unpacked)) {
-        bdaError(Unit, __LINE__, "Decode Error !!!\n");
+        bdaError(FileDumpLogUnit, __LINE__, "Decode Error !!!\n");
         return BDA_ERROR_ALL;
     }
     name.assign(unpacked.begin(), unpacked.end());
     if (!decode(std::vector<unsigned char>(bytes.begin() + dataAt, bytes.begin() + dataAt + dataLength), &data)) {
-        bdaError(Unit, __LINE__, "error : decode error !\n");
+        bdaError(FileDumpLogUnit, __LINE__, "error : decode error !\n");
         return BDA_ERROR_ALL;
     }
     return BDA_SUCCESS;
@@ -342,11 +342,11 @@ uint32_t BulkExecuterFileDump::writeFileDump(FileDumpBuffer& dump, unsigned long
     const uint32_t type = dump.getContentsType();
     const uint32_t number = dump.getContentsNumber();
     if (bytes.empty()) {
-        bdaError(Unit, __LINE__, "error : file dump is empty !\n");
+        bdaError(FileDumpLogUnit, __LINE__, "error : file dump is empty !\n");
         return BDA_ERROR_ALL;
     }
     if (bytes.size() < 2 || bytes.size() < getByteCount(bytes[0], bytes[1]) + 4u) {
-        bdaError(Unit, __LINE__, "error : file dump length error !\n");
+        bdaError(FileDumpLogUnit, __LINE__, "error : file dump length error !\n");
         return BDA_ERROR_ALL;
     }
     const size_t nameLength = getByteCount(bytes[0], bytes[1]);
@@ -360,7 +360,7 @@ uint32_t BulkExecuterFileDump::writeFileDump(FileDumpBuffer& dump, unsigned long
         if (r == ContRes_Success && mixingVoiceSum > 0)
             --mixingVoiceSum;
         else if (r != ContRes_Success && r != ContRes_DoNothing) {
-            bdaError(Unit, __LINE__, "error : contentsWork->removeContent() ! [ ContSrvResult = %d ]\n", int(r));
+            bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->removeContent() ! [ ContSrvResult = %d ]\n", int(r));
             return BDA_ERROR_ALL;
         }
         return BDA_SUCCESS;
@@ -375,7 +375,7 @@ uint32_t BulkExecuterFileDump::writeFileDump(FileDumpBuffer& dump, unsigned long
     std::string path;
     uint32_t r = m_work->getDataFilePath(type, number, path);
     if (r != ContRes_Success) {
-        bdaError(Unit, __LINE__, "error : contentsWork->getDataFilePath() ! [ ContSrvResult = %d ]\n", int(r));
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->getDataFilePath() ! [ ContSrvResult = %d ]\n", int(r));
         return BDA_ERROR_ALL;
     }
     bool addsMixingVoice = false;
@@ -383,21 +383,21 @@ uint32_t BulkExecuterFileDump::writeFileDump(FileDumpBuffer& dump, unsigned long
         std::string current;
         addsMixingVoice = m_work->getContentName(ContType_Voice, number, current) == ContRes_EmptyContent;
         if (addsMixingVoice && mixingVoiceSum + 1 > mixingVoiceCapacity) {
-            bdaError(Unit, __LINE__, "error: over num of mixing voices [ num of mixvoice = %d ] !\n",
+            bdaError(FileDumpLogUnit, __LINE__, "error: over num of mixing voices [ num of mixvoice = %d ] !\n",
                      static_cast<int>(mixingVoiceSum + 1));
             return BDA_ERROR_MIXING_VOICE_FULL;
         }
     }
     DataFile* file = m_work->openDataFile(path.c_str(), OpenMode_Write);
     if (!file) {
-        bdaError(Unit, __LINE__, "error : contentsWork->openDataFile() !\n");
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->openDataFile() !\n");
         return BDA_ERROR_ALL;
     }
     std::unique_ptr<Data> data = file->openData();
     if (!data) {
-        bdaError(Unit, __LINE__, "error : contentsDataFile->openData() !\n");
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsDataFile->openData() !\n");
         if (m_work->closeDataFile(file, 0) != ContRes_Success)
-            bdaError(Unit, __LINE__, "error : contentsWork->closeDataFile() !\n");
+            bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->closeDataFile() !\n");
         return BDA_ERROR_ALL;
     }
 
@@ -405,24 +405,24 @@ uint32_t BulkExecuterFileDump::writeFileDump(FileDumpBuffer& dump, unsigned long
     if (!name.empty()) {
         r = m_work->setContentName(type, number, name.c_str(), false);
         if (r != ContRes_Success && r != ContRes_DoNothing) {
-            bdaError(Unit, __LINE__, "error : contentsWork->setContentName() ! ret = [%d]\n", int(r));
+            bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->setContentName() ! ret = [%d]\n", int(r));
             result = BDA_ERROR_ALL;
         }
     }
     const size_t written = data->write(content.data(), content.size());
     if (written != content.size()) {
-        bdaError(Unit, __LINE__, "error : contentsData->write() ! [ res size = %d ] \n", static_cast<int>(written));
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsData->write() ! [ res size = %d ] \n", static_cast<int>(written));
         result = BDA_ERROR_ALL;
     }
     r = file->closeDataWithoutSync(std::move(data));
     if (r != ContRes_Success) {
-        bdaError(Unit, __LINE__, "error : contentsDataFile->closeDataWithoutSync() ! [ ContSrvResult = %d ]\n",
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsDataFile->closeDataWithoutSync() ! [ ContSrvResult = %d ]\n",
                  int(r));
         result = BDA_ERROR_ALL;
     }
     r = m_work->closeDataFile(file, 0);
     if (r != ContRes_Success) {
-        bdaError(Unit, __LINE__, "error : contentsWork->closeDataFile() ! [ ContSrvResult = %d ]\n", int(r));
+        bdaError(FileDumpLogUnit, __LINE__, "error : contentsWork->closeDataFile() ! [ ContSrvResult = %d ]\n", int(r));
         result = BDA_ERROR_ALL;
     }
     if (addsMixingVoice && !isBdaError(result))

@@ -13,7 +13,7 @@ using namespace CMA_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterMaster";
+constexpr const char* MasterLogUnit = "BulkExecuterMaster";
 
 } // namespace
 
@@ -21,9 +21,9 @@ uint32_t BulkExecuterMasterCommon::execBulkBlock(unsigned char* data, unsigned i
 {
     MasterParameterModel* master = model() ? model()->master() : nullptr;
     if (!master)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MasterLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__,
+        return refuseLength(MasterLogUnit, __LINE__,
                             "error : invalid length. (Master Common): correct = [%02x], data = [%02x]", getDataSize(),
                             length);
 
@@ -41,11 +41,11 @@ uint32_t BulkExecuterMasterZone::execBulkBlock(unsigned char* data, unsigned int
 {
     MasterParameterModel* master = model() ? model()->master() : nullptr;
     if (!master || getZoneNum() >= master->zone.size()) {
-        bdaError(Unit, __LINE__, "error :model is NULL !\n");
+        bdaError(MasterLogUnit, __LINE__, "error :model is NULL !\n");
         return BDA_ERROR_ALL;
     }
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "error : invalid length. (Master Zone): correct = [%02x], data = [%02x]",
+        return refuseLength(MasterLogUnit, __LINE__, "error : invalid length. (Master Zone): correct = [%02x], data = [%02x]",
                             getDataSize(), length);
 
     namespace Z = MasterZoneParam8;

@@ -16,7 +16,7 @@ using namespace CMA_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterMulti";
+constexpr const char* MultiLogUnit = "BulkExecuterMulti";
 
 MultiParameterModel* multiOf(CoreModel* models)
 {
@@ -29,9 +29,9 @@ uint32_t BulkExecuterMultiCommon::execBulkBlock(unsigned char* data, unsigned in
 {
     MultiParameterModel* multi = multiOf(model());
     if (!multi || multi->parts.size() < 16 || multi->audioInputParts.size() < 1)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Common): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Common): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     namespace C = MultiCommonParam8;
@@ -59,7 +59,7 @@ uint32_t BulkExecuterMultiCommonInsAB::execBulkBlock(unsigned char* data, unsign
 {
     MultiParameterModel* multi = multiOf(model());
     if (!multi)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     uint16_t unit = 0;
     switch (getBulkBlockType()) {
     case Multi_InsA:
@@ -71,13 +71,13 @@ uint32_t BulkExecuterMultiCommonInsAB::execBulkBlock(unsigned char* data, unsign
         unit = 1;
         break;
     default:
-        bdaError(Unit, __LINE__, "Multi AD Part Ins Block Error !\n");
+        bdaError(MultiLogUnit, __LINE__, "Multi AD Part Ins Block Error !\n");
         return BDA_ERROR_ALL;
     }
     if (unit >= multi->adInsertion.blocks.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi AD Ins AB): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi AD Ins AB): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     execBulkBlockFx(&multi->adInsertion.blocks[unit].param16, data, direction);
     return BDA_SUCCESS;
@@ -87,9 +87,9 @@ uint32_t BulkExecuterMultiCommonMeq::execBulkBlock(unsigned char* data, unsigned
 {
     MultiParameterModel* multi = multiOf(model());
     if (!multi)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Common MEQ): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Common MEQ): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     execBulkBlockCommonMeq(&multi->masterEq.param8, data, direction);
     return BDA_SUCCESS;
@@ -99,9 +99,9 @@ uint32_t BulkExecuterMultiCommonMef::execBulkBlock(unsigned char* data, unsigned
 {
     MultiParameterModel* multi = multiOf(model());
     if (!multi)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Common MEF): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Common MEF): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     execBulkBlockFx(&multi->masterEffect.param16, data, direction);
     BlockFields(data, direction).byte(36, multi->masterEffect.param8, EffectMasterParam8::MasterEffectOnOff);
@@ -112,9 +112,9 @@ uint32_t BulkExecuterMultiCommonArp::execBulkBlock(unsigned char* data, unsigned
 {
     ArpeggioParameterModel* arpeggio = model() ? model()->arpeggio() : nullptr;
     if (!arpeggio)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Common Arp): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Common Arp): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     namespace C = ArpeggioCommonParam8;
@@ -133,9 +133,9 @@ uint32_t BulkExecuterMultiPart::execBulkBlock(unsigned char* data, unsigned int 
 {
     MultiParameterModel* multi = multiOf(model());
     if (!multi || getPartNum() >= multi->parts.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Part): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Part): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     BlockFields fields(data, direction);
     execPartLayout(fields, 0);
@@ -198,9 +198,9 @@ uint32_t BulkExecuterMultiPartArp::execBulkBlock(unsigned char* data, unsigned i
 {
     ArpeggioParameterModel* arpeggio = model() ? model()->arpeggio() : nullptr;
     if (!arpeggio || getPartNum() >= arpeggio->parts.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Part Arp): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Part Arp): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     namespace P = ArpeggioPartParam8;
@@ -223,9 +223,9 @@ uint32_t BulkExecuterMultiPartAd::execBulkBlock(unsigned char* data, unsigned in
 {
     MultiParameterModel* multi = multiOf(model());
     if (!multi || getAdPartNum() >= multi->audioInputParts.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(MultiLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Part AD): Correct = [%02x], Data = [%02x]",
+        return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Part AD): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     execBulkBlockPartAd(&multi->audioInputParts[getAdPartNum()].param8, data, direction);
     return BDA_SUCCESS;

@@ -12,18 +12,18 @@ using namespace CMA_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterPerf";
-constexpr uint16_t PerformancePartSum = 4;
+constexpr const char* PerformanceLogUnit = "BulkExecuterPerf";
+constexpr uint16_t PerformanceBlockParts = 4;
 
 } // namespace
 
 uint32_t BulkExecuterPerfCommon::execBulkBlock(unsigned char* data, unsigned int length, bool direction)
 {
     MultiParameterModel* multi = model() ? model()->multi() : nullptr;
-    if (!multi || multi->parts.size() < PerformancePartSum || multi->audioInputParts.size() < 1)
-        return refuseMissingModel(Unit, __LINE__);
+    if (!multi || multi->parts.size() < PerformanceBlockParts || multi->audioInputParts.size() < 1)
+        return refuseMissingModel(PerformanceLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Multi Common): Correct = [%02x], Data = [%02x]",
+        return refuseLength(PerformanceLogUnit, __LINE__, "Wrong data length. (Multi Common): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     namespace C = MultiCommonParam8;
@@ -45,7 +45,7 @@ uint32_t BulkExecuterPerfCommon::execBulkBlock(unsigned char* data, unsigned int
     if (fields.receiving())
         multi->insertionSwitchAllOff();
     fields.bit(78, 5, multi->audioInputParts[0].param8, AudioInputPartParam8::InsertionSwitch);
-    for (uint16_t p = 0; p < PerformancePartSum; ++p)
+    for (uint16_t p = 0; p < PerformanceBlockParts; ++p)
         fields.bit(80, p, multi->parts[p].param8, MultiPartParam8::InsertionSwitch);
     return BDA_SUCCESS;
 }
@@ -54,9 +54,9 @@ uint32_t BulkExecuterPerfPart::execBulkBlock(unsigned char* data, unsigned int l
 {
     MultiParameterModel* multi = model() ? model()->multi() : nullptr;
     if (!multi || getPartNum() >= multi->parts.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(PerformanceLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Perf Part): Correct = [%02x], Data = [%02x]",
+        return refuseLength(PerformanceLogUnit, __LINE__, "Wrong data length. (Perf Part): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     BlockFields fields(data, direction);

@@ -12,7 +12,7 @@ using namespace CMA_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterRemote";
+constexpr const char* RemoteLogUnit = "BulkExecuterRemote";
 
 } // namespace
 
@@ -20,9 +20,9 @@ uint32_t BulkExecuterRemoteCommon::execBulkBlock(unsigned char* data, unsigned i
 {
     RemoteParameterModel* remote = model() ? model()->remote() : nullptr;
     if (!remote)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(RemoteLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__,
+        return refuseLength(RemoteLogUnit, __LINE__,
                             "error : wrong data length. (Remote Common): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
@@ -38,9 +38,9 @@ uint32_t BulkExecuterRemoteController::execBulkBlock(unsigned char* data, unsign
 {
     RemoteParameterModel* remote = model() ? model()->remote() : nullptr;
     if (!remote || getControllerNum() >= remote->controllers.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(RemoteLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__,
+        return refuseLength(RemoteLogUnit, __LINE__,
                             "error : wrong data length. (Remote Controller): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 

@@ -15,11 +15,11 @@ using namespace CMA_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterSystem";
+constexpr const char* SystemLogUnit = "BulkExecuterSystem";
 
 uint32_t refuseSystemLength(int line, const char* what, uint32_t size, unsigned length)
 {
-    bdaError(Unit, line, "Wrong data length. (%s): Correct = [%02x], Data = [%02x]\n", what,
+    bdaError(SystemLogUnit, line, "Wrong data length. (%s): Correct = [%02x], Data = [%02x]\n", what,
              static_cast<unsigned>(size), length);
     return BDA_ERROR_MSG_SIZE;
 }
@@ -76,7 +76,7 @@ uint32_t BulkExecuterSystemAd::execBulkBlock(unsigned char* data, unsigned int l
     if (length != getDataSize())
         return refuseSystemLength(__LINE__, "System AD", getDataSize(), length);
     if (getAdPartNum() >= system().audioInputParts.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(SystemLogUnit, __LINE__);
     execBulkBlockPartAd(&system().audioInputParts[getAdPartNum()].param8, data, direction);
     return BDA_SUCCESS_RECEIVED_SYSTEM_BULK;
 }
@@ -89,13 +89,13 @@ uint32_t BulkExecuterSystemAdInsAB::execBulkBlock(unsigned char* data, unsigned 
     } else if (getBulkBlockType() == System_AdInsB) {
         unit = 1;
     } else {
-        bdaError(Unit, __LINE__, "System AD Ins Block Error !\n");
+        bdaError(SystemLogUnit, __LINE__, "System AD Ins Block Error !\n");
         return BDA_ERROR_ALL;
     }
     if (length != getDataSize())
         return refuseSystemLength(__LINE__, "System AD Ins AB", getDataSize(), length);
     if (unit >= system().adInsertion.blocks.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(SystemLogUnit, __LINE__);
     execBulkBlockFx(&system().adInsertion.blocks[unit].param16, data, direction);
     return BDA_SUCCESS_RECEIVED_SYSTEM_BULK;
 }
@@ -123,7 +123,7 @@ uint32_t BulkExecuterSystemUserQuickSetup::execBulkBlock(unsigned char* data, un
         return refuseSystemLength(__LINE__, "User Quick Setup", getDataSize(), length);
     const uint16_t setup = address().getMid() & 0x0F;
     if (setup >= system().quickSetups.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(SystemLogUnit, __LINE__);
     BlockFields fields(data, direction);
     auto& node = system().quickSetups[setup];
     fields.text(0, node.name);

@@ -18,7 +18,7 @@ using namespace CMA_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterVoice";
+constexpr const char* VoiceCommonLogUnit = "BulkExecuterVoice";
 
 // Where the effect layout ends and what follows it.
 constexpr unsigned EffectLayoutSize = 36;
@@ -35,9 +35,9 @@ uint32_t BulkExecuterVoiceCommon::execBulkBlock(unsigned char* data, unsigned in
     VoiceParameterModel* voice = voiceOf(model(), getVoicePartNum());
     MultiParameterModel* multi = model() ? model()->multi() : nullptr;
     if (!voice || !multi || getVoicePartNum() >= multi->parts.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Voice Common): Correct = [%02x], Data = [%02x]",
+        return refuseLength(VoiceCommonLogUnit, __LINE__, "Wrong data length. (Voice Common): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     namespace P = VoiceCommonParam8;
@@ -76,9 +76,9 @@ uint32_t BulkExecuterVoiceCommonRev::execBulkBlock(unsigned char* data, unsigned
 {
     MultiParameterModel* multi = model() ? model()->multi() : nullptr;
     if (!multi)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__,
+        return refuseLength(VoiceCommonLogUnit, __LINE__,
                             "Wrong data length. (normal Voice Common Rev): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     execBulkBlockFx(&multi->reverb.param16, data, direction);
@@ -91,9 +91,9 @@ uint32_t BulkExecuterVoiceCommonCho::execBulkBlock(unsigned char* data, unsigned
 {
     MultiParameterModel* multi = model() ? model()->multi() : nullptr;
     if (!multi)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (normal Voice Common): Correct = [%02x], Data = [%02x]",
+        return refuseLength(VoiceCommonLogUnit, __LINE__, "Wrong data length. (normal Voice Common): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     execBulkBlockFx(&multi->chorus.param16, data, direction);
     BlockFields(data, direction)
@@ -106,7 +106,7 @@ uint32_t BulkExecuterVoiceCommonInsAB::execBulkBlock(unsigned char* data, unsign
 {
     VoiceParameterModel* voice = voiceOf(model(), getVoicePartNum());
     if (!voice)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     uint16_t block = 0;
     switch (getBulkBlockType()) {
     case NormalVoice_InsA:
@@ -118,13 +118,13 @@ uint32_t BulkExecuterVoiceCommonInsAB::execBulkBlock(unsigned char* data, unsign
         block = 1;
         break;
     default:
-        bdaError(Unit, __LINE__, "Ins Block Error !\n");
+        bdaError(VoiceCommonLogUnit, __LINE__, "Ins Block Error !\n");
         return BDA_ERROR_ALL;
     }
     if (block >= voice->insertion.blocks.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (normal Voice Ins AB): Correct = [%02x], Data = [%02x]",
+        return refuseLength(VoiceCommonLogUnit, __LINE__, "Wrong data length. (normal Voice Ins AB): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     execBulkBlockFx(&voice->insertion.blocks[block].param16, data, direction);
     return BDA_SUCCESS;
@@ -134,9 +134,9 @@ uint32_t BulkExecuterVoiceCommonInsL::execBulkBlock(unsigned char* data, unsigne
 {
     VoiceParameterModel* voice = voiceOf(model(), getVoicePartNum());
     if (!voice)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (normal Voice Ins L): Correct = [%02x], Data = [%02x]",
+        return refuseLength(VoiceCommonLogUnit, __LINE__, "Wrong data length. (normal Voice Ins L): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
     // Effect parameters 17-32 of insertion L follow the sixteen of the layout.
     constexpr uint16_t UpperFirst = 21;
@@ -150,9 +150,9 @@ uint32_t BulkExecuterVoiceCommonCtrl::execBulkBlock(unsigned char* data, unsigne
 {
     VoiceParameterModel* voice = voiceOf(model(), getVoicePartNum());
     if (!voice)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Voice Common Ctrl): Correct = [%02x], Data = [%02x]",
+        return refuseLength(VoiceCommonLogUnit, __LINE__, "Wrong data length. (Voice Common Ctrl): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     namespace P = VoiceCommonParam8;
@@ -198,9 +198,9 @@ uint32_t BulkExecuterVoiceCommonArp::execArpeggio(unsigned char* data, unsigned 
 {
     ArpeggioParameterModel* arpeggio = model() ? model()->arpeggio() : nullptr;
     if (!arpeggio || getVoicePartNum() >= arpeggio->parts.size())
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceCommonLogUnit, __LINE__);
     if (length != getDataSize()) {
-        refuseLength(Unit, __LINE__, "Wrong data length. (normal Voice Arp): Correct = [%02x], Data = [%02x]",
+        refuseLength(VoiceCommonLogUnit, __LINE__, "Wrong data length. (normal Voice Arp): Correct = [%02x], Data = [%02x]",
                      getDataSize(), length);
         return BDA_ERROR_ALL;
     }

@@ -12,7 +12,7 @@ using namespace CMA_vst_kelta_keltb;
 
 namespace {
 
-constexpr const char* Unit = "BulkExecuterVoice";
+constexpr const char* VoiceElementLogUnit = "BulkExecuterVoice";
 
 namespace P = VoiceElementParam8;
 using ElementNode = VoiceParameterModel::ElementNode;
@@ -46,9 +46,9 @@ uint32_t BulkExecuterNormalVoiceElmOsc::execBulkBlock(unsigned char* data, unsig
 {
     ElementNode* element = elementOf(model(), getVoicePartNum(), getElmNum());
     if (!element)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceElementLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__,
+        return refuseLength(VoiceElementLogUnit, __LINE__,
                             "Wrong data length. (normal Voice Elm Osc): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
@@ -79,9 +79,9 @@ uint32_t BulkExecuterNormalVoiceElmFilter::execBulkBlock(unsigned char* data, un
 {
     ElementNode* element = elementOf(model(), getVoicePartNum(), getElmNum());
     if (!element)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceElementLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__,
+        return refuseLength(VoiceElementLogUnit, __LINE__,
                             "Wrong data length. (normal Voice Elm Filter): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
@@ -110,9 +110,9 @@ uint32_t BulkExecuterDrumVoiceKey::execBulkBlock(unsigned char* data, unsigned i
 {
     ElementNode* key = elementOf(model(), getVoicePartNum(), getKeyNum());
     if (!key)
-        return refuseMissingModel(Unit, __LINE__);
+        return refuseMissingModel(VoiceElementLogUnit, __LINE__);
     if (length != getDataSize())
-        return refuseLength(Unit, __LINE__, "Wrong data length. (Drum Voice Key): Correct = [%02x], Data = [%02x]",
+        return refuseLength(VoiceElementLogUnit, __LINE__, "Wrong data length. (Drum Voice Key): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
     BlockFields fields(data, direction);

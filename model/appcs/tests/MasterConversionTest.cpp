@@ -69,13 +69,13 @@ protected:
     }
 };
 
-constexpr auto SorelQz = &ContentConverter_vst_kelta_keltb::convertMasterForSorelQz;
-constexpr auto Q57Qz = &ContentConverter_vst_kelta_keltb::convertMasterForQ57Qz;
+constexpr auto MasterSorelQz = &ContentConverter_vst_kelta_keltb::convertMasterForSorelQz;
+constexpr auto MasterQ57Qz = &ContentConverter_vst_kelta_keltb::convertMasterForQ57Qz;
 constexpr auto SorelVJ = &ContentConverter_vst_kelta_keltb::convertMasterForSorelVJ;
 
 TEST_F(MasterConversionTest, AnOlderMasterBecomesItsCommonAndFourZones)
 {
-    const auto items = convert(SorelQz, qzMaster());
+    const auto items = convert(MasterSorelQz, qzMaster());
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[1].value, 4u);
     EXPECT_EQ(textOf(common(items).name), "Stage");
@@ -86,7 +86,7 @@ TEST_F(MasterConversionTest, AnOlderMasterBecomesItsCommonAndFourZones)
         {0, 2, 2}, {1, 1, 1}, {2, 1, 1}, {12, 0, 0}, {16, 1, 0}, {17, 1, 1}, {23, 1, 1},
         {24, 1, 1}, {30, 1, 1}, {31, 11, 11}, {32, 12, 10},
     };
-    const auto q57 = convert(Q57Qz, qzMaster());
+    const auto q57 = convert(MasterQ57Qz, qzMaster());
     for (const auto& c : zoneCases) {
         SCOPED_TRACE(c.p);
         EXPECT_EQ(zoneValue(items[4], c.p), c.sorel);
@@ -109,7 +109,7 @@ TEST_F(MasterConversionTest, ModeAndKnobZoneRules)
         record[15] = c.lsb;
         record[17] = c.zoneSwitch;
         record[18] = c.knob;
-        MasterParameterModel::CommonNode& node = common(convert(SorelQz, record));
+        MasterParameterModel::CommonNode& node = common(convert(MasterSorelQz, record));
         EXPECT_EQ(valueOf(node.param8, 0), c.mode2);
         EXPECT_EQ(valueOf(node.param8, 1), c.msb2);
         EXPECT_EQ(valueOf(node.param8, 2), c.lsb2);
@@ -136,7 +136,7 @@ TEST_F(MasterConversionTest, BrokenMastersStopWhereTheyBreak)
     EXPECT_EQ(convert(SorelVJ, Bytes(vj.begin(), vj.begin() + 40), ContRes_ReadError).size(), 2u);
     vj[3] = 31;
     EXPECT_TRUE(convert(SorelVJ, vj, ContRes_BadFileFormat).empty());
-    EXPECT_TRUE(convert(SorelQz, Bytes(82, 0), ContRes_BadFileFormat).empty());
+    EXPECT_TRUE(convert(MasterSorelQz, Bytes(82, 0), ContRes_BadFileFormat).empty());
     Data readOnly(OpenMode_Read, 0);
     EXPECT_EQ(converter->convertMasterForQ57Qz(*dataOf(qzMaster()), readOnly), ContRes_WriteError);
 }

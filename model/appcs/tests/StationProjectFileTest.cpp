@@ -14,7 +14,7 @@ using StorageTest::RecordingStorage;
 
 // Test spellings of the older project-file extensions: ".L00" to ".L19" in
 // the order of LegacyFile.
-LegacyExtensions testExtensions()
+LegacyExtensions projectExtensions()
 {
     LegacyExtensions::Spellings spellings;
     for (size_t i = 0; i < spellings.size(); ++i)
@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         StationFixture::SetUp();
-        server->setLegacyExtensions(testExtensions());
+        server->setLegacyExtensions(projectExtensions());
         storage = std::make_unique<RecordingStorage>(manager.get(), true);
         directory = server->storageDirectoryPath();
     }

@@ -12,8 +12,8 @@ namespace {
 using ServerTest::WorkerGate;
 using StorageTest::RecordingStorage;
 
-constexpr uint32_t LoadWav = 12;
-constexpr uint32_t SaveWav = 9;
+constexpr uint32_t ClientLoadWav = 12;
+constexpr uint32_t ClientSaveWav = 9;
 constexpr uint32_t Frames = 10000;
 
 // A 16-bit mono 44.1 kHz WAV of `frames` frames of a rising ramp.
@@ -84,7 +84,7 @@ protected:
         const std::vector<unsigned char> wav = rampWav(Frames);
         ASSERT_TRUE(File::setFile(path("take.wav").c_str(), wav.data(), wav.size()));
         unsigned int requestId = 0;
-        ASSERT_EQ(storage->loadGenericFormat("take.wav", LoadWav, requestId, 3, 60, 0), ContRes_Success);
+        ASSERT_EQ(storage->loadGenericFormat("take.wav", ClientLoadWav, requestId, 3, 60, 0), ContRes_Success);
         ASSERT_TRUE(storage->waitFor("load " + std::to_string(requestId) + " end 1"));
     }
     void TearDown() override
@@ -112,7 +112,7 @@ TEST_F(StationStorageClientTest, AKeybankSavedThroughTheClientIsAWavOfItsLengthI
     const unsigned char earlier[] = {'o', 'l', 'd'};
     ASSERT_TRUE(File::setFile(path("out.wav").c_str(), earlier, sizeof earlier));
     unsigned int requestId = 0;
-    ASSERT_EQ(storage->saveGenericFormat("out.wav", SaveWav, requestId, 3, 0), ContRes_Success);
+    ASSERT_EQ(storage->saveGenericFormat("out.wav", ClientSaveWav, requestId, 3, 0), ContRes_Success);
     EXPECT_TRUE(storage->waitFor("save " + std::to_string(requestId) + " end 1"));
 
     WavFile out(path("out.wav").c_str(), OpenMode_Read, 0);
@@ -151,7 +151,7 @@ TEST_F(StationStorageClientTest, ASampleSaveCancelledOrFailedLeavesNoFileAndKeep
         if (cancels)
             station->gate = &gate;
         unsigned int requestId = 0;
-        ASSERT_EQ(storage->saveGenericFormat(c.name, SaveWav, requestId, 3, c.keybank), ContRes_Success);
+        ASSERT_EQ(storage->saveGenericFormat(c.name, ClientSaveWav, requestId, 3, c.keybank), ContRes_Success);
         if (cancels) {
             // The worker is inside the first block of the export.
             gate.waitUntilEntered();
@@ -173,7 +173,7 @@ TEST_F(StationStorageClientTest, ASampleLoadCancelledWhileItRunsLeavesNoWaveform
     WorkerGate gate;
     station->gate = &gate;
     unsigned int requestId = 0;
-    ASSERT_EQ(storage->loadGenericFormat("take.wav", LoadWav, requestId, 4, 60, 0), ContRes_Success);
+    ASSERT_EQ(storage->loadGenericFormat("take.wav", ClientLoadWav, requestId, 4, 60, 0), ContRes_Success);
     // The worker is inside the first block of the load.
     gate.waitUntilEntered();
     EXPECT_EQ(storage->cancelLoadContent(requestId), ContRes_Success);

@@ -21,11 +21,10 @@ namespace AC = ADD::CommonParam8;
 namespace AP = ADD::PartParam8;
 namespace AB = ADD::BypassParam8;
 
-using Updater = UpdaterToSendMIDIMeassage<unsigned char>;
+using ByteUpdater = UpdaterToSendMIDIMeassage<unsigned char>;
 
-// The parts and the elements of a part that the editor's switches cover.
+// The parts that the editor's switches cover.
 constexpr uint16_t editorPartSum = 16;
-constexpr uint16_t editorElementSum = 8;
 
 ModelParams<unsigned char>& leafOf(ModelPart* part)
 {
@@ -110,9 +109,9 @@ void lockComparedModels(CoreModel& models, bool locked)
 // solo switch replays the parts' switches first; the edit/compare mode runs
 // the performance or multi compare; the compare state goes to the
 // instrument outside the performance state. Nothing waits for a bulk.
-class AdditionalCommonParam8Updater : public Updater {
+class AdditionalCommonParam8Updater : public ByteUpdater {
 public:
-    using Updater::Updater;
+    using ByteUpdater::ByteUpdater;
 
 protected:
     void execUpdate(ModelPart* part, unsigned char const& value, uint16_t index) override
@@ -202,9 +201,9 @@ private:
 // replays the voice's element switches; the edit/compare mode runs the
 // part voice's compare; the assignable switches wait while a
 // tone-generator bulk runs.
-class AdditionalPartParam8Updater : public Updater {
+class AdditionalPartParam8Updater : public ByteUpdater {
 public:
-    using Updater::Updater;
+    using ByteUpdater::ByteUpdater;
 
 protected:
     void execUpdate(ModelPart* part, unsigned char const& value, uint16_t index) override
@@ -213,7 +212,7 @@ protected:
         switch (index) {
         case AP::CurrentSelectElement:
             if (leafOf(part).value(AP::ElementSoloSwitch) == 1)
-                replayElementSwitches(m_hub, partNumber, 0, editorElementSum);
+                replayElementSwitches(m_hub, partNumber, 0, EditorElementSum);
             break;
         case AP::ModeEditCompare:
             if (partNumber < editorPartSum)
@@ -224,7 +223,7 @@ protected:
             sendMessageToNormal(part, value, index);
             break;
         case AP::ElementSoloSwitch:
-            replayElementSwitches(m_hub, partNumber, 0, editorElementSum);
+            replayElementSwitches(m_hub, partNumber, 0, EditorElementSum);
             break;
         case AP::AssignableSwitch1:
         case AP::AssignableSwitch2:
@@ -276,9 +275,9 @@ private:
 };
 
 // An element's mute switch replays that element's switch of the part's voice.
-class AdditionalElementParam8Updater : public Updater {
+class AdditionalElementParam8Updater : public ByteUpdater {
 public:
-    using Updater::Updater;
+    using ByteUpdater::ByteUpdater;
 
 protected:
     void execUpdate(ModelPart* part, unsigned char const&, uint16_t index) override
@@ -293,9 +292,9 @@ protected:
 
 // Every bypass switch replays what it bypasses, then sends the bypass byte,
 // bulk or not.
-class AdditionalBypassParam8Updater : public Updater {
+class AdditionalBypassParam8Updater : public ByteUpdater {
 public:
-    using Updater::Updater;
+    using ByteUpdater::ByteUpdater;
 
 protected:
     void execUpdate(ModelPart* part, unsigned char const& value, uint16_t index) override
@@ -469,16 +468,16 @@ AdditionalParameterUpdater::AdditionalParameterUpdater(TransmitHub& hub, SysExMe
         for (uint16_t e = 0; e < additional.parts[p].elements.size(); ++e)
             u.watch(additional.parts[p].elements[e].param8, element);
     }
-    u.watch(additional.voice.param8, u.make<Updater>(hub, m_voiceSpec, message, none, BulkMask_TgBulk));
-    u.watch(additional.multi.param8, u.make<Updater>(hub, m_multiSpec, message, none));
+    u.watch(additional.voice.param8, u.make<ByteUpdater>(hub, m_voiceSpec, message, none, BulkMask_TgBulk));
+    u.watch(additional.multi.param8, u.make<ByteUpdater>(hub, m_multiSpec, message, none));
     u.watch(additional.bypass.param8, u.make<AdditionalBypassParam8Updater>(hub, m_bypassSpec, message, none));
-    u.watch(additional.tempo.param8, u.make<Updater>(hub, m_tempoSpec, message, none));
+    u.watch(additional.tempo.param8, u.make<ByteUpdater>(hub, m_tempoSpec, message, none));
     u.watch(additional.system.param8, u.make<AdditionalSendToolsParam8Updater>(hub, systemToSendTools));
     u.watch(additional.utility.param8, u.make<AdditionalSendToolsParam8Updater>(hub, utilityToSendTools));
     u.watch(additional.tempo.param16, u.make<AdditionalTempoParam16Updater>(hub));
     u.watch(additional.favorite.param8, u.make<AdditionalSendToolsParam8Updater>(hub, favoriteToSendTools));
     u.watch(additional.remote.param8,
-            u.make<Updater>(hub, m_remoteSpec, message, none, BulkMask_MidiOnly, RemoteDestination));
+            u.make<ByteUpdater>(hub, m_remoteSpec, message, none, BulkMask_MidiOnly, RemoteDestination));
 }
 
 } // namespace CMA_vst_kelta_keltb

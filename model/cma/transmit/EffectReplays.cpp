@@ -9,7 +9,6 @@ namespace CMA_vst_kelta_keltb {
 
 namespace {
 
-constexpr uint8_t longInsertionConnection = 3;
 constexpr uint16_t effectTypeIndex = 2;
 
 // An insertion block goes again only when a type is set in it.
@@ -26,7 +25,7 @@ void replayPartInsertion(TransmitHub& hub, uint16_t part)
 {
     VoiceParameterModel* voice = hub.coreModel().voice(part);
     if (voice != nullptr) {
-        if (voice->insertion.param8.value(0) == longInsertionConnection)
+        if (voice->insertion.param8.value(0) == InsertionConnection_Long)
             replayEffect(voice->insertion.param16);
         else
             replaySetBlocks(voice->insertion.blocks);

@@ -2,21 +2,21 @@
 
 namespace CMA_vst_kelta_keltb {
 
-namespace C = MasterCommonParam8;
+namespace MstC = MasterCommonParam8;
 namespace Z = MasterZoneParam8;
 
 const SysExAddressTable<20> sysExMasterNameAddrTable = sysExNameTable<20>(0x33, 0x00, 0x00);
 
 const SysExAddressTable<MasterCommonParam8::Sum> sysExMasterCommonParam8AddrTable =
     sysExTable<MasterCommonParam8::Sum>({
-        {C::ModeChange, 0x33, 0x00, 0x19},
-        {C::BankMSBForVoicePerfMode, 0x33, 0x00, 0x1A},
-        {C::BankLSBForVoicePerfMode, 0x33, 0x00, 0x1B},
-        {C::ProgramNumber, 0x33, 0x00, 0x1C},
-        {C::ZoneOnOff, 0x33, 0x00, 0x1D},
-        {C::KnobFunctionSelect1, 0x33, 0x00, 0x1E},
-        packedRow(C::KnobFunctionSelect2, 0x33, 0x00, 0x1E),
-        {C::KnobSliderZoneOnOff, 0x33, 0x00, 0x1F},
+        {MstC::ModeChange, 0x33, 0x00, 0x19},
+        {MstC::BankMSBForVoicePerfMode, 0x33, 0x00, 0x1A},
+        {MstC::BankLSBForVoicePerfMode, 0x33, 0x00, 0x1B},
+        {MstC::ProgramNumber, 0x33, 0x00, 0x1C},
+        {MstC::ZoneOnOff, 0x33, 0x00, 0x1D},
+        {MstC::KnobFunctionSelect1, 0x33, 0x00, 0x1E},
+        packedRow(MstC::KnobFunctionSelect2, 0x33, 0x00, 0x1E),
+        {MstC::KnobSliderZoneOnOff, 0x33, 0x00, 0x1F},
     });
 
 const SysExAddressTable<MasterZoneParam8::Sum> sysExMasterZoneParam8AddrTable = sysExTable<MasterZoneParam8::Sum>({

@@ -12,8 +12,8 @@ namespace CMA_vst_kelta_keltb {
 namespace {
 
 using ModelSrv_vst_kelta_keltb::ModelPart;
-namespace C = VoiceCommonParam8;
-namespace E = VoiceElementParam8;
+namespace VC = VoiceCommonParam8;
+namespace VE = VoiceElementParam8;
 
 VoiceParameterModel& metronomeOf(ModelPart* leaf)
 {
@@ -27,12 +27,12 @@ struct RelativeElementParameter {
     uint16_t common;
 };
 constexpr RelativeElementParameter relativeElementParameters[] = {
-    {E::AEGAttackTime, C::AEGAttackTime},     {E::AEGDecay1Time, C::AEGDecayTime},
-    {E::AEGDecay2Time, C::AEGDecayTime},      {E::AEGReleaseTime, C::AEGReleaseTime},
-    {E::AEGDecay2Level, C::AEGSustainLevel},  {E::FilterCutoffFrequency, C::CutoffFrequency},
-    {E::FilterResonanceWidthBand, C::Resonance}, {E::FEGAttackTime, C::FEGAttackTime},
-    {E::FEGDecay1Time, C::FEGDecayTime},      {E::FEGDecay2Time, C::FEGDecayTime},
-    {E::FEGReleaseTime, C::FEGReleaseTime},   {E::FEGDepth, C::FEGDepth},
+    {VE::AEGAttackTime, VC::AEGAttackTime},     {VE::AEGDecay1Time, VC::AEGDecayTime},
+    {VE::AEGDecay2Time, VC::AEGDecayTime},      {VE::AEGReleaseTime, VC::AEGReleaseTime},
+    {VE::AEGDecay2Level, VC::AEGSustainLevel},  {VE::FilterCutoffFrequency, VC::CutoffFrequency},
+    {VE::FilterResonanceWidthBand, VC::Resonance}, {VE::FEGAttackTime, VC::FEGAttackTime},
+    {VE::FEGDecay1Time, VC::FEGDecayTime},      {VE::FEGDecay2Time, VC::FEGDecayTime},
+    {VE::FEGReleaseTime, VC::FEGReleaseTime},   {VE::FEGDepth, VC::FEGDepth},
 };
 
 // value + common - 64: 0 below, 127 above (255 for the cutoff frequency).
@@ -41,7 +41,7 @@ unsigned char relativeToCommon(uint16_t element, unsigned char value, unsigned c
     const int sum = value + common;
     if (sum < 64)
         return 0;
-    const int limit = element == E::FilterCutoffFrequency ? 255 : 127;
+    const int limit = element == VE::FilterCutoffFrequency ? 255 : 127;
     return static_cast<unsigned char>(std::min(sum - 64, limit));
 }
 
@@ -56,14 +56,14 @@ protected:
 };
 
 // Records only while a bulk is collected; pan and note shift never.
-class MetronomeCommonParam8ConvertUpdater : public MetronomeUpdater<unsigned char, C::Sum> {
+class MetronomeCommonParam8ConvertUpdater : public MetronomeUpdater<unsigned char, VC::Sum> {
 public:
     using MetronomeUpdater::MetronomeUpdater;
 
 protected:
     void execUpdate(ModelPart* part, unsigned char const& value, uint16_t index) override
     {
-        if (!isBulk() || index == C::Pan || index == C::NoteShift)
+        if (!isBulk() || index == VC::Pan || index == VC::NoteShift)
             return;
         if (m_tgFlag && hasTgCode(index))
             drawUpTgIParameterCode(part, value, index);
@@ -78,7 +78,7 @@ protected:
 
 // Records only while a bulk is collected, the switch groups packed and the
 // envelope and filter parameters relative to the common ones.
-class MetronomeElementParam8ConvertUpdater : public MetronomeUpdater<unsigned char, E::Sum> {
+class MetronomeElementParam8ConvertUpdater : public MetronomeUpdater<unsigned char, VE::Sum> {
 public:
     using MetronomeUpdater::MetronomeUpdater;
 

@@ -8,7 +8,7 @@ namespace {
 
 namespace C = MultiCommonParam8;
 namespace P = MultiPartParam8;
-namespace E = MultiPartEqParam8;
+namespace Eq = MultiPartEqParam8;
 namespace A = AudioInputPartParam8;
 
 constexpr uint8_t Perf = 0x30;
@@ -28,17 +28,17 @@ constexpr uint8_t MasterEq = 0x10;
 constexpr uint8_t MasterEffect = 0x11;
 
 // The part EQ: frequencies in two data bytes.
-consteval SysExAddressTable<E::Sum> partEqTable(uint8_t high, uint8_t firstLow)
+consteval SysExAddressTable<Eq::Sum> partEqTable(uint8_t high, uint8_t firstLow)
 {
     const uint8_t offset = firstLow;
-    return sysExTable<E::Sum>({
-        {E::EQLowFrequency, high, 0x00, static_cast<uint8_t>(offset + 0x00), 2},
-        {E::EQLowGain, high, 0x00, static_cast<uint8_t>(offset + 0x02)},
-        {E::EQMidFrequency, high, 0x00, static_cast<uint8_t>(offset + 0x04), 2},
-        {E::EQMidGain, high, 0x00, static_cast<uint8_t>(offset + 0x06)},
-        {E::EQMidQ, high, 0x00, static_cast<uint8_t>(offset + 0x07)},
-        {E::EQHighFrequency, high, 0x00, static_cast<uint8_t>(offset + 0x08), 2},
-        {E::EQHighGain, high, 0x00, static_cast<uint8_t>(offset + 0x0A)},
+    return sysExTable<Eq::Sum>({
+        {Eq::EQLowFrequency, high, 0x00, static_cast<uint8_t>(offset + 0x00), 2},
+        {Eq::EQLowGain, high, 0x00, static_cast<uint8_t>(offset + 0x02)},
+        {Eq::EQMidFrequency, high, 0x00, static_cast<uint8_t>(offset + 0x04), 2},
+        {Eq::EQMidGain, high, 0x00, static_cast<uint8_t>(offset + 0x06)},
+        {Eq::EQMidQ, high, 0x00, static_cast<uint8_t>(offset + 0x07)},
+        {Eq::EQHighFrequency, high, 0x00, static_cast<uint8_t>(offset + 0x08), 2},
+        {Eq::EQHighGain, high, 0x00, static_cast<uint8_t>(offset + 0x0A)},
     });
 }
 
@@ -217,10 +217,10 @@ consteval SysExAddressTable<P::Sum> multiPartFromPerformance(const SysExAddressT
 
 const SysExAddressTable<P::Sum> sysExMultiPartParam8AddrTable = multiPartFromPerformance(performancePartParam8);
 
-const SysExAddressTable<E::Sum> sysExPerfPartEqParam8AddrTable = partEqTable(PerfPart, 0x31);
-const SysExAddressTable<E::Sum> sysExMultiPartEqParam8AddrTable = partEqTable(MultiPart, 0x30);
-const SysExAddressTable<E::Sum> sysExNormalVoicePartEqParam8AddrTable = partEqTable(NormalVoice, 0x2C);
-const SysExAddressTable<E::Sum> sysExDrumVoicePartEqParam8AddrTable = partEqTable(DrumVoice, 0x2C);
+const SysExAddressTable<Eq::Sum> sysExPerfPartEqParam8AddrTable = partEqTable(PerfPart, 0x31);
+const SysExAddressTable<Eq::Sum> sysExMultiPartEqParam8AddrTable = partEqTable(MultiPart, 0x30);
+const SysExAddressTable<Eq::Sum> sysExNormalVoicePartEqParam8AddrTable = partEqTable(NormalVoice, 0x2C);
+const SysExAddressTable<Eq::Sum> sysExDrumVoicePartEqParam8AddrTable = partEqTable(DrumVoice, 0x2C);
 
 const SysExAddressTable<A::Sum> sysExPerfAudioPartParam8AddrTable = audioPartTable(PerfAudioPart, Perf, 0x4D);
 const SysExAddressTable<A::Sum> sysExMultiAudioPartParam8AddrTable = audioPartTable(MultiAudioPart, Multi, 0x4C);

@@ -14,6 +14,12 @@ namespace CMA_vst_kelta_keltb {
 // replay reaches the tone-generator road only: no parameter change, no
 // edit flag.
 
+// The elements of a part that the editor's mute and solo switches cover:
+// elements beyond the eighth have no switch of their own.
+inline constexpr uint16_t EditorElementSum = 8;
+// The voice's insertion connection value that makes its insertion long.
+inline constexpr uint8_t InsertionConnection_Long = 3;
+
 // Element `index` of the leaf as stored, to its first updater (or every one).
 template <typename T> void replay(ModelParams<T>& leaf, uint16_t index, bool everyUpdater = false)
 {

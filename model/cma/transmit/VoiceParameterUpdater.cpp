@@ -20,14 +20,10 @@ namespace CMA_vst_kelta_keltb {
 namespace {
 
 using ModelSrv_vst_kelta_keltb::ModelPart;
-namespace C = VoiceCommonParam8;
-namespace E = VoiceElementParam8;
-
-constexpr uint8_t longInsertionConnection = 3;
+namespace VC = VoiceCommonParam8;
+namespace VE = VoiceElementParam8;
 
 constexpr uint8_t partSelectHigh = 0x0D;
-// Elements beyond the eighth have no mute or solo of their own.
-constexpr uint16_t editorElementSum = 8;
 
 VoiceParameterModel* voiceOf(ModelPart* leaf)
 {
@@ -86,28 +82,28 @@ template <typename T, uint16_t N> using VoiceBulkUpdater = VoiceTgUpdater<Update
 uint16_t multiPartIndexOf(uint16_t commonIndex)
 {
     namespace P = MultiPartParam8;
-    if (commonIndex == C::Pan)
+    if (commonIndex == VC::Pan)
         return P::Pan;
-    if (commonIndex == C::NoteShift)
+    if (commonIndex == VC::NoteShift)
         return P::NoteShift;
-    if (commonIndex <= C::FEGDecayTime)
-        return static_cast<uint16_t>(P::AEGAttackTime + (commonIndex - C::AEGAttackTime));
-    return static_cast<uint16_t>(P::FEGReleaseTime + (commonIndex - C::FEGReleaseTime));
+    if (commonIndex <= VC::FEGDecayTime)
+        return static_cast<uint16_t>(P::AEGAttackTime + (commonIndex - VC::AEGAttackTime));
+    return static_cast<uint16_t>(P::FEGReleaseTime + (commonIndex - VC::FEGReleaseTime));
 }
 
 // Pan to Resonance stand in for the part's multi parameters, which carry
 // them to the tone generator; the others take the tone-generator road
 // (Mono/Poly Mode inverted) and go out as parameter changes. The assignable
 // knobs also go as control changes in the voice state.
-class VoiceCommonParam8ConvertUpdater : public VoiceBulkUpdater<unsigned char, C::Sum> {
+class VoiceCommonParam8ConvertUpdater : public VoiceBulkUpdater<unsigned char, VC::Sum> {
 public:
-    using Base = VoiceBulkUpdater<unsigned char, C::Sum>;
+    using Base = VoiceBulkUpdater<unsigned char, VC::Sum>;
     using Base::Base;
 
 protected:
     void execUpdate(ModelPart* part, unsigned char const& value, uint16_t index) override
     {
-        if (index >= C::Pan && index <= C::Resonance)
+        if (index >= VC::Pan && index <= VC::Resonance)
             updateToMultiPartParameter(part, value, index);
         else if (isBulk() && m_tgFlag && hasTgCode(index))
             drawUpTgIParameterCode(part, value, index);
@@ -115,9 +111,9 @@ protected:
             sendTgInterface(part, value, index);
         if (!isBulk())
             UpdaterToSendMIDIMeassage::sendMessageToNormal(part, value, index);
-        if (index == C::AssignableKnob1Value)
+        if (index == VC::AssignableKnob1Value)
             updateToAssignableKnobValue(part, value, SystemParam8::Assign1ControlNumber);
-        else if (index == C::AssignableKnob2Value)
+        else if (index == VC::AssignableKnob2Value)
             updateToAssignableKnobValue(part, value, SystemParam8::Assign2ControlNumber);
     }
 
@@ -136,7 +132,7 @@ private:
         const uint16_t voicePart = voicePartOfLeaf(part);
         if (m_hub.generalState() != StateTyp_GeneralVoice || multi == nullptr || voicePart >= multi->getPartSum())
             return;
-        const unsigned char mirrored = index == C::NoteShift && voiceTypeOfLeaf(part) != VoiceType_Normal ? 64 : value;
+        const unsigned char mirrored = index == VC::NoteShift && voiceTypeOfLeaf(part) != VoiceType_Normal ? 64 : value;
         const MessageSourceScope load(m_hub, MessageSource_Load);
         multi->parts[voicePart].param8.pushToUpdaters(mirrored, multiPartIndexOf(index), false);
     }
@@ -151,16 +147,16 @@ private:
 // The editor's element mute and solo switch an element off on the
 // instrument while its own switch stays on; the controller-set and LFO-set
 // switches go as their group's bits. A record carries the element number.
-class VoiceElementParam8ConvertUpdater : public VoiceBulkUpdater<unsigned char, E::Sum> {
+class VoiceElementParam8ConvertUpdater : public VoiceBulkUpdater<unsigned char, VE::Sum> {
 public:
-    using Base = VoiceBulkUpdater<unsigned char, E::Sum>;
+    using Base = VoiceBulkUpdater<unsigned char, VE::Sum>;
     using Base::Base;
 
 protected:
     void execUpdate(ModelPart* part, unsigned char const& value, uint16_t index) override
     {
         auto& leaf = param8BlockOf(part);
-        const unsigned char switched = index == E::ElementSwitch ? elementSwitch(part, value) : value;
+        const unsigned char switched = index == VE::ElementSwitch ? elementSwitch(part, value) : value;
         if (!isBulk()) {
             sendMessageToNormal(part, static_cast<unsigned char>(m_spec.convertValue(part, 0, index, switched)), index);
             return;
@@ -182,7 +178,7 @@ private:
     {
         const uint16_t element = holderNumber(part);
         const uint16_t voicePart = voicePartOfLeaf(part);
-        if (voiceTypeOfLeaf(part) != VoiceType_Normal || element >= editorElementSum ||
+        if (voiceTypeOfLeaf(part) != VoiceType_Normal || element >= EditorElementSum ||
             voicePart >= m_additional.parts.size())
             return value;
         auto& partFlags = m_additional.parts[voicePart];
@@ -253,11 +249,11 @@ private:
     {
         VoiceParameterModel* voice = voiceOf(part);
         const MessageSourceScope load(m_hub, MessageSource_Load);
-        if (value == longInsertionConnection) {
+        if (value == InsertionConnection_Long) {
             replayEffect(voice->insertion.param16);
             return;
         }
-        if (value > longInsertionConnection)
+        if (value > InsertionConnection_Long)
             return;
         for (uint16_t b = 0; b < 2 && b < voice->insertion.blocks.size(); ++b)
             replayEffect(voice->insertion.blocks[b].param16);
@@ -347,10 +343,10 @@ uint32_t VoiceElementParam8SysExSpecInterfaceTable::convertValue(ModelPart* part
                                                                  unsigned char value)
 {
     auto& leaf = *static_cast<ModelParams<unsigned char>*>(part);
-    if (index >= E::ControllerSet1ElementSw && index <= E::ControllerSet6ElementSw)
-        return nonZeroBits(leaf, E::ControllerSet1ElementSw, E::ControllerSet6ElementSw);
-    if (index >= E::LFOSet1ElementSw && index <= E::LFOSet3ElementSw)
-        return nonZeroBits(leaf, E::LFOSet1ElementSw, E::LFOSet3ElementSw);
+    if (index >= VE::ControllerSet1ElementSw && index <= VE::ControllerSet6ElementSw)
+        return nonZeroBits(leaf, VE::ControllerSet1ElementSw, VE::ControllerSet6ElementSw);
+    if (index >= VE::LFOSet1ElementSw && index <= VE::LFOSet3ElementSw)
+        return nonZeroBits(leaf, VE::LFOSet1ElementSw, VE::LFOSet3ElementSw);
     return value;
 }
 

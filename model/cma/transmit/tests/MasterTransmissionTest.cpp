@@ -12,7 +12,7 @@ using TreeTest::ServedTree;
 
 namespace {
 
-namespace C = MasterCommonParam8;
+namespace MstC = MasterCommonParam8;
 namespace Z = MasterZoneParam8;
 
 class MasterTransmission : public ::testing::Test {
@@ -23,8 +23,8 @@ protected:
         for (uint16_t z = 0; z < master->getZoneSum(); ++z)
             for (uint16_t p = 0; p < Z::Sum; ++p)
                 master->zoneAt(z).param8.set(0, p, false);
-        master->common.param8.set(0, C::KnobFunctionSelect1, false);
-        master->common.param8.set(0, C::KnobFunctionSelect2, false);
+        master->common.param8.set(0, MstC::KnobFunctionSelect1, false);
+        master->common.param8.set(0, MstC::KnobFunctionSelect2, false);
         hub.recorder.messages.clear();
     }
 
@@ -39,10 +39,10 @@ protected:
 
 TEST_F(MasterTransmission, KnobFunctionsShareOneByte)
 {
-    master->common.param8.set(2, C::KnobFunctionSelect2, false);
+    master->common.param8.set(2, MstC::KnobFunctionSelect2, false);
     sent().clear();
-    master->common.param8.set(3, C::KnobFunctionSelect1, false);
-    master->common.param8.set(1, C::KnobFunctionSelect2, false);
+    master->common.param8.set(3, MstC::KnobFunctionSelect1, false);
+    master->common.param8.set(1, MstC::KnobFunctionSelect2, false);
     EXPECT_EQ(sent(), (std::vector<Bytes>{parameterChange(0x33, 0x00, 0x1E, {0x23}),
                                           parameterChange(0x33, 0x00, 0x1E, {0x13})}));
 }

@@ -18,7 +18,7 @@ namespace {
 
 namespace C = MultiCommonParam8;
 namespace P = MultiPartParam8;
-namespace E = MultiPartEqParam8;
+namespace Eq = MultiPartEqParam8;
 
 class MultiTransmission : public ::testing::Test {
 protected:
@@ -176,11 +176,11 @@ TEST_F(MultiTransmission, PartEqGoesOutRelativeToTheCommonEqOutsideTheVoiceState
     multi->common.param8.set(60, C::EQLowGain, false);
     hub.state = StateTyp_GeneralMulti;
     sent().clear();
-    multi->parts[1].eq.param8.set(70, E::EQLowGain, false);
+    multi->parts[1].eq.param8.set(70, Eq::EQLowGain, false);
     EXPECT_EQ(sent(), std::vector<Bytes>{parameterChange(0x37, 0x01, 0x32, {66})});
     hub.state = StateTyp_GeneralVoice;
     sent().clear();
-    multi->parts[1].eq.param8.set(71, E::EQLowGain, false);
+    multi->parts[1].eq.param8.set(71, Eq::EQLowGain, false);
     EXPECT_EQ(sent(), std::vector<Bytes>{parameterChange(0x40, 0x00, 0x2E, {71})});
     EXPECT_EQ(additional->parts[0].param8.value(ADD::PartParam8::ModeEditCompare), 1);
 }

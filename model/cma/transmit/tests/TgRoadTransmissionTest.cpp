@@ -95,8 +95,8 @@ protected:
     MetronomeParameterUpdater updater{hub, tgiBuffer, message, *metronome};
 };
 
-namespace C = VoiceCommonParam8;
-namespace E = VoiceElementParam8;
+namespace VC = VoiceCommonParam8;
+namespace VE = VoiceElementParam8;
 
 Bytes elementRecord(uint16_t index, uint8_t element, uint8_t value)
 {
@@ -112,8 +112,8 @@ Bytes commonRecord(uint16_t index, uint8_t value)
 
 TEST_F(MetronomeTransmission, OutsideABulkOnlyTheWaveNumberReachesTheToneGeneratorAndNothingIsSent)
 {
-    metronome->common.param8.set(60, C::AEGAttackTime, false);
-    metronome->elements[1].param8.set(70, E::AEGAttackTime, false);
+    metronome->common.param8.set(60, VC::AEGAttackTime, false);
+    metronome->elements[1].param8.set(70, VE::AEGAttackTime, false);
     EXPECT_TRUE(hub.recorder.tgCommands.empty());
     EXPECT_EQ(tgiBuffer.recordCount(), 0u);
 
@@ -128,27 +128,27 @@ TEST_F(MetronomeTransmission, OutsideABulkOnlyTheWaveNumberReachesTheToneGenerat
 
 TEST_F(MetronomeTransmission, DuringABulkElementsGoRelativeToTheCommonValuesAndSwitchGroupsPacked)
 {
-    metronome->common.param8.set(60, C::AEGAttackTime, false);
-    metronome->common.param8.set(20, C::AEGDecayTime, false);
-    metronome->common.param8.set(200, C::CutoffFrequency, false);
+    metronome->common.param8.set(60, VC::AEGAttackTime, false);
+    metronome->common.param8.set(20, VC::AEGDecayTime, false);
+    metronome->common.param8.set(200, VC::CutoffFrequency, false);
     hub.actionState = ActionStatus_Execut_SendTgiBulk;
-    metronome->common.param8.set(90, C::Pan, false);
-    metronome->common.param8.set(0, C::MonoPolyMode, false);
-    metronome->common.param8.set(1, C::MonoPolyMode, false);
-    metronome->elements[2].param8.set(70, E::AEGAttackTime, false);
-    metronome->elements[2].param8.set(10, E::AEGDecay1Time, false);
-    metronome->elements[2].param8.set(250, E::FilterCutoffFrequency, false);
-    metronome->elements[2].param8.set(1, E::ControllerSet2ElementSw, false);
-    metronome->elements[2].param8.set(1, E::ControllerSet6ElementSw, false);
-    metronome->elements[2].param8.set(33, E::Pan, false);
+    metronome->common.param8.set(90, VC::Pan, false);
+    metronome->common.param8.set(0, VC::MonoPolyMode, false);
+    metronome->common.param8.set(1, VC::MonoPolyMode, false);
+    metronome->elements[2].param8.set(70, VE::AEGAttackTime, false);
+    metronome->elements[2].param8.set(10, VE::AEGDecay1Time, false);
+    metronome->elements[2].param8.set(250, VE::FilterCutoffFrequency, false);
+    metronome->elements[2].param8.set(1, VE::ControllerSet2ElementSw, false);
+    metronome->elements[2].param8.set(1, VE::ControllerSet6ElementSw, false);
+    metronome->elements[2].param8.set(33, VE::Pan, false);
 
     const std::vector<Bytes> expected = {
-        commonRecord(C::MonoPolyMode, 0),
-        elementRecord(E::AEGAttackTime, 2, 66),
-        elementRecord(E::AEGDecay1Time, 2, 0),
-        elementRecord(E::FilterCutoffFrequency, 2, 255),
-        elementRecord(E::ControllerSet6ElementSw, 2, 0x22),
-        elementRecord(E::Pan, 2, 33),
+        commonRecord(VC::MonoPolyMode, 0),
+        elementRecord(VE::AEGAttackTime, 2, 66),
+        elementRecord(VE::AEGDecay1Time, 2, 0),
+        elementRecord(VE::FilterCutoffFrequency, 2, 255),
+        elementRecord(VE::ControllerSet6ElementSw, 2, 0x22),
+        elementRecord(VE::Pan, 2, 33),
     };
     EXPECT_EQ(collected(), expected);
     EXPECT_TRUE(hub.recorder.tgCommands.empty());

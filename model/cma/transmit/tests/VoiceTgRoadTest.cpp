@@ -17,7 +17,7 @@ using TreeTest::ServedTree;
 
 namespace {
 
-namespace C = VoiceCommonParam8;
+namespace VC = VoiceCommonParam8;
 using Log = std::vector<std::string>;
 using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
 
@@ -68,32 +68,32 @@ protected:
 
 TEST_F(VoiceTgRoad, CommonRecordsCarryThePartAndPanToResonanceGoToTheMultiPartInTheVoiceState)
 {
-    voice(1).common.param8.set(0, C::MonoPolyMode, true);
-    voice(1).common.param8.set(1, C::MonoPolyMode, true);
-    const TgCode& mono = TG::VC_PARAMETERS[C::MonoPolyMode];
+    voice(1).common.param8.set(0, VC::MonoPolyMode, true);
+    voice(1).common.param8.set(1, VC::MonoPolyMode, true);
+    const TgCode& mono = TG::VC_PARAMETERS[VC::MonoPolyMode];
     EXPECT_EQ(tg(), (std::vector<RecordingBridge::TgCommand>{
                         {TgCommand_Voice | 1, {mono[0], mono[1], mono[2], mono[3], 0, 0, 0, 1}},
                         {TgCommand_Voice | 1, {mono[0], mono[1], mono[2], mono[3], 0, 0, 0, 0}}}));
 
     tg().clear();
-    voice(1).common.param8.set(90, C::Pan, false);
-    voice(1).common.param8.set(70, C::AEGDecayTime, false);
+    voice(1).common.param8.set(90, VC::Pan, false);
+    voice(1).common.param8.set(70, VC::AEGDecayTime, false);
     EXPECT_TRUE(tg().empty());
     EXPECT_EQ(multiPartLog, (Log{"90@12/40", "70@44/40"}));
     EXPECT_EQ(hub.source, MessageSource_Edit);
 
     voice(1).initialize(VoiceType_Drum);
     multiPartLog.clear();
-    voice(1).common.param8.pushToUpdaters(30, C::NoteShift, false);
+    voice(1).common.param8.pushToUpdaters(30, VC::NoteShift, false);
     hub.state = StateTyp_GeneralMulti;
-    voice(1).common.param8.pushToUpdaters(31, C::NoteShift, false);
+    voice(1).common.param8.pushToUpdaters(31, VC::NoteShift, false);
     EXPECT_EQ(multiPartLog, Log{"64@17/40"});
 }
 
 TEST_F(VoiceTgRoad, ABulkCollectsCommonAndElementRecordsAndSendsNothing)
 {
     hub.actionState = ActionStatus_Execut_SendTgiBulk;
-    voice(2).common.param8.set(100, C::Volume, false);
+    voice(2).common.param8.set(100, VC::Volume, false);
     voice(2).elements[4].param8.set(1, VoiceElementParam8::ControllerSet1ElementSw, false);
     voice(2).elements[4].param8.set(1, VoiceElementParam8::ControllerSet6ElementSw, false);
     voice(2).elements[4].param16.set(300, VoiceElementParam16::WaveNumber, false);
@@ -105,13 +105,13 @@ TEST_F(VoiceTgRoad, ABulkCollectsCommonAndElementRecordsAndSendsNothing)
 TEST_F(VoiceTgRoad, AssignableKnobsTakeTheControlChangeRoadInTheVoiceStateAndTypeChangesTriggerABulk)
 {
     system->system.param8.set(20, SystemParam8::Assign1ControlNumber, false);
-    voice(2).common.param8.set(77, C::AssignableKnob1Value, false);
-    voice(2).common.param8.set(78, C::AssignableKnob2Value, false);
+    voice(2).common.param8.set(77, VC::AssignableKnob1Value, false);
+    voice(2).common.param8.set(78, VC::AssignableKnob2Value, false);
     hub.state = StateTyp_GeneralMulti;
-    voice(2).common.param8.set(79, C::AssignableKnob1Value, false);
+    voice(2).common.param8.set(79, VC::AssignableKnob1Value, false);
     hub.state = StateTyp_GeneralVoice;
     hub.actionState = ActionStatus_Execut_AsgnValFromCC;
-    voice(2).common.param8.set(80, C::AssignableKnob1Value, false);
+    voice(2).common.param8.set(80, VC::AssignableKnob1Value, false);
     hub.actionState = ActionStatus_Void;
     voice(3).common.type.set(1, false);
     voice(3).common.type.set(0, false);

@@ -16,8 +16,8 @@ using TreeTest::ServedTree;
 
 namespace {
 
-namespace C = VoiceCommonParam8;
-namespace E = VoiceElementParam8;
+namespace VC = VoiceCommonParam8;
+namespace VE = VoiceElementParam8;
 
 class VoiceTransmission : public ::testing::Test {
 protected:
@@ -54,32 +54,32 @@ TEST_F(VoiceTransmission, EachStateAndVoiceTypeSendsToItsTable)
         std::vector<Bytes> sent;
     };
     const Case cases[] = {
-        {"pan, voice state", StateTyp_GeneralVoice, VoiceType_Normal, [](auto& v) { v.common.param8.set(70, C::Pan, false); },
+        {"pan, voice state", StateTyp_GeneralVoice, VoiceType_Normal, [](auto& v) { v.common.param8.set(70, VC::Pan, false); },
          {parameterChange(0x40, 0x00, 0x1F, {70})}},
         {"pan, multi state, behind a part select", StateTyp_GeneralMulti, VoiceType_Normal,
-         [](auto& v) { v.common.param8.set(71, C::Pan, false); }, {partSelect3, parameterChange(0x40, 0x00, 0x1F, {71})}},
+         [](auto& v) { v.common.param8.set(71, VC::Pan, false); }, {partSelect3, parameterChange(0x40, 0x00, 0x1F, {71})}},
         {"pan, performance state", StateTyp_GeneralPerformance, VoiceType_Normal,
-         [](auto& v) { v.common.param8.set(72, C::Pan, false); }, {}},
-        {"drum pan", StateTyp_GeneralVoice, VoiceType_Drum, [](auto& v) { v.common.param8.set(73, C::Pan, false); },
+         [](auto& v) { v.common.param8.set(72, VC::Pan, false); }, {}},
+        {"drum pan", StateTyp_GeneralVoice, VoiceType_Drum, [](auto& v) { v.common.param8.set(73, VC::Pan, false); },
          {parameterChange(0x46, 0x00, 0x1F, {73})}},
         {"drum note shift has no address", StateTyp_GeneralVoice, VoiceType_Drum,
-         [](auto& v) { v.common.param8.set(70, C::NoteShift, false); }, {}},
+         [](auto& v) { v.common.param8.set(70, VC::NoteShift, false); }, {}},
         {"controller set 2 destination in two bytes", StateTyp_GeneralVoice, VoiceType_Normal,
-         [](auto& v) { v.common.param8.set(33, C::ControllerSet2Destination, false); },
+         [](auto& v) { v.common.param8.set(33, VC::ControllerSet2Destination, false); },
          {parameterChange(0x40, 0x06, 0x06, {0x00, 33})}},
         {"drum controller set 1 depth", StateTyp_GeneralVoice, VoiceType_Drum,
-         [](auto& v) { v.common.param8.set(65, C::ControllerSet1Depth, false); },
+         [](auto& v) { v.common.param8.set(65, VC::ControllerSet1Depth, false); },
          {parameterChange(0x46, 0x08, 0x00, {65})}},
         {"LFO set 2 depth", StateTyp_GeneralVoice, VoiceType_Normal,
-         [](auto& v) { v.common.param8.set(20, C::LFOSet2Depth, false); }, {parameterChange(0x40, 0x06, 0x25, {20})}},
+         [](auto& v) { v.common.param8.set(20, VC::LFOSet2Depth, false); }, {parameterChange(0x40, 0x06, 0x25, {20})}},
         {"element 5 level", StateTyp_GeneralVoice, VoiceType_Normal,
-         [](auto& v) { v.elements[5].param8.set(90, E::ElementLevel, false); },
+         [](auto& v) { v.elements[5].param8.set(90, VE::ElementLevel, false); },
          {parameterChange(0x41, 0x05, 0x1A, {90})}},
         {"element 2 filter cutoff", StateTyp_GeneralVoice, VoiceType_Normal,
-         [](auto& v) { v.elements[2].param8.set(200, E::FilterCutoffFrequency, false); },
+         [](auto& v) { v.elements[2].param8.set(200, VE::FilterCutoffFrequency, false); },
          {parameterChange(0x42, 0x02, 0x02, {0x01, 0x48})}},
         {"drum key 7 level", StateTyp_GeneralVoice, VoiceType_Drum,
-         [](auto& v) { v.elements[7].param8.set(91, E::ElementLevel, false); },
+         [](auto& v) { v.elements[7].param8.set(91, VE::ElementLevel, false); },
          {parameterChange(0x47, 0x07, 0x0E, {91})}},
         {"audition note shift", StateTyp_GeneralVoice, VoiceType_Normal,
          [](auto& v) { v.audition.param8.set(60, VoiceAuditionParam8::NoteShift, false); },
@@ -127,9 +127,9 @@ TEST_F(VoiceTransmission, InsertionEffectsGoOutWithTheirTypeAndCategory)
 
 TEST_F(VoiceTransmission, ControllerSetSwitchesGoOutPacked)
 {
-    voice(0).elements[1].param8.set(1, E::ControllerSet1ElementSw, false);
+    voice(0).elements[1].param8.set(1, VE::ControllerSet1ElementSw, false);
     sent().clear();
-    voice(0).elements[1].param8.set(1, E::ControllerSet2ElementSw, false);
+    voice(0).elements[1].param8.set(1, VE::ControllerSet2ElementSw, false);
     EXPECT_EQ(sent(), std::vector<Bytes>{parameterChange(0x41, 0x01, 0x12, {0x00, 0x03})});
 }
 
@@ -137,9 +137,9 @@ TEST_F(VoiceTransmission, EditorMuteAndSoloSwitchAnElementOff)
 {
     auto& partFlags = additional->parts[1];
     auto sentSwitch = [&](uint16_t element) {
-        voice(1).elements[element].param8.set(0, E::ElementSwitch, false);
+        voice(1).elements[element].param8.set(0, VE::ElementSwitch, false);
         sent().clear();
-        voice(1).elements[element].param8.set(1, E::ElementSwitch, false);
+        voice(1).elements[element].param8.set(1, VE::ElementSwitch, false);
         return sent().at(0).at(9);
     };
     partFlags.elements[2].param8.set(1, ADD::ElementParam8::ElementMuteSwitch, false);
