@@ -53,7 +53,7 @@ struct Entry {
     uint32_t number = 0;
     Bytes record;
     uint32_t key = 0;
-    std::vector<Related> related;
+    std::vector<Related> related{};
     // The data size written into the entry, when not the record's.
     int64_t dataSize = -1;
 };

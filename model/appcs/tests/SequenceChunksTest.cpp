@@ -53,8 +53,9 @@ TEST(SequenceChunksTest, EventStreamsTranslateIntoTrackEvents)
         uint32_t endTime = 0;
         EXPECT_EQ(SequenceChunks::convertEseq(*source, target, &endTime), c.result);
         EXPECT_EQ(payloadOf(target), c.output);
-        if (c.result == ContRes_Success)
+        if (c.result == ContRes_Success) {
             EXPECT_EQ(endTime, c.endTime);
+        }
     }
 }
 

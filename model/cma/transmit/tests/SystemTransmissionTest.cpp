@@ -148,8 +148,9 @@ TEST_F(SystemTransmission, MessageSourceDecidesTheRoadsOfAChange)
         SCOPED_TRACE(testing::Message() << "source " << c.source << ", action " << c.actionState << ", device "
                                         << int(c.device));
         ASSERT_EQ(hub.recorder.messages.size(), c.sends ? 1u : 0u);
-        if (c.sends)
+        if (c.sends) {
             EXPECT_EQ(hub.recorder.messages[0][2], 0x10 | (c.device & 0x0F));
+        }
         EXPECT_EQ(editFlag(), c.raisesFlag);
         EXPECT_EQ(hub.recorder.tgCommands.size(), c.recordsTg ? 1u : 0u);
     }
@@ -203,8 +204,9 @@ TEST_F(SystemTransmission, SustainAssignmentsReleaseTheSostenutoOnEachChannelOfT
         hub.tools.calls.clear();
         system->system.param8.set(c.value, c.index, true);
         EXPECT_EQ(hub.tools.calls.size(), c.releases) << c.index << " in " << c.state;
-        if (c.releases > 0)
+        if (c.releases > 0) {
             EXPECT_EQ(hub.tools.calls.back(), "sostenuto(" + std::to_string(c.releases - 1) + ",10)");
+        }
     }
 }
 

@@ -15,13 +15,6 @@ namespace {
 
 using TgCommand = RecordingBridge::TgCommand;
 
-void PrintTo(const TgCommand& c, std::ostream* out)
-{
-    *out << std::hex << c.command << ":";
-    for (uint8_t b : c.record)
-        *out << " " << int(b);
-}
-
 class WaveTransmission : public ::testing::Test {
 protected:
     void SetUp() override
