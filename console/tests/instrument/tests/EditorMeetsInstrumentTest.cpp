@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 
@@ -243,6 +244,15 @@ TEST_F(EditorMeetsInstrumentTest, ABurstOf10000MessagesFasterThanACableLosesNone
     instrument().send(burst);
     ASSERT_TRUE(instrument().waitIdle(60s));
     ASSERT_TRUE(joined.service->waitIdle(60s));
+    // The service has handed everything to the transport, whose own thread
+    // passes it on to the receive threads: the burst is in once every part
+    // holds its last volume, and draining then ends the last dispatch.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return std::all_of(lastVolume.begin(), lastVolume.end(),
+                               [&](const auto& last) { return volume(last.first) == last.second; });
+        },
+        60000));
     joined.memapi->MAPI_allReceivedBulkProcess();
 
     const auto dropped = joined.editorPort.inputCounters();
