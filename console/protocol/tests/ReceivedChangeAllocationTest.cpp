@@ -1,7 +1,7 @@
 #include "console/protocol/tests/AllocationCount.h"
 
 #include "console/protocol/tests/ReceivingMemAPI.h"
-#include "framework/memapi/tests/AppServerEnvironment.h"
+#include "framework/memapi/tests/support/AppServerEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/TMemProxy.h"
-#include "framework/memapi/tests/AppServerEnvironment.h"
+#include "framework/memapi/tests/support/AppServerEnvironment.h"
 
 #include <QDataStream>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "AppServerEnvironment.h"
+#include "framework/memapi/tests/support/AppServerEnvironment.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "EventLoop.h"
-#include "FakeMemAPI.h"
-#include "RecordingProxy.h"
+#include "framework/memapi/tests/support/EventLoop.h"
+#include "framework/memapi/tests/support/FakeMemAPI.h"
+#include "framework/memapi/tests/support/RecordingProxy.h"
 
 #include "framework/memapi/TObserverProxy.h"
 

@@ -1,5 +1,5 @@
-#include "EventLoop.h"
-#include "FakeMemAPI.h"
+#include "framework/memapi/tests/support/EventLoop.h"
+#include "framework/memapi/tests/support/FakeMemAPI.h"
 
 #include "framework/memapi/CSimpleNotifierRange.h"
 #include "framework/memapi/CValueRangeProxy.h"

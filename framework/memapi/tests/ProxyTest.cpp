@@ -1,5 +1,5 @@
-#include "FakeMemAPI.h"
-#include "RecordingProxy.h"
+#include "framework/memapi/tests/support/FakeMemAPI.h"
+#include "framework/memapi/tests/support/RecordingProxy.h"
 
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/TObserverProxy.h"

@@ -1,5 +1,5 @@
 // Notifiers and the name observer bound through the model service.
-#include "framework/memapi/tests/EventLoop.h"
+#include "framework/memapi/tests/support/EventLoop.h"
 #include "ServedModel.h"
 
 #include "framework/memapi/CSimpleNotifier.h"

@@ -1,4 +1,4 @@
-#include "framework/memapi/tests/EventLoop.h"
+#include "framework/memapi/tests/support/EventLoop.h"
 #include "LoggingProxy.h"
 #include "ServedModel.h"
 

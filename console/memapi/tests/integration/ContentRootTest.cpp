@@ -1,6 +1,6 @@
 #include "console/memapi/tests/MemAPIFixture.h"
 
-#include "framework/memapi/tests/AppServerEnvironment.h"
+#include "framework/memapi/tests/support/AppServerEnvironment.h"
 #include "servers/contsrv/files/File.h"
 
 #include <gtest/gtest.h>

@@ -3,17 +3,20 @@
 // A memory API over a small table of values, for the tests of the base, the
 // proxies and the notifiers: every value of (element, param, channel) is
 // readable and writable, writes are recorded, and a server assignment binds
-// a proxy to the address its named address names in the table of names.
+// a proxy to the address its named address names in the table of names;
+// undo records pushed by widgets are kept.
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/MemAPITask.h"
 #include "framework/memapi/StdIMemAPI.h"
 #include "framework/memapi/TMemProxy.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -211,6 +214,11 @@ public:
         return identical;
     }
     int MAPI_incDecMode() const override { return 0; }
+    int MAPI_pushUndoObject(QBuffer* record) override
+    {
+        undoRecords.emplace_back(record);
+        return MemAPI_Success;
+    }
 
     struct Write {
         short element, param, channel;
@@ -222,6 +230,7 @@ public:
     QHash<QString, std::pair<short, short>> names;
     std::vector<Write> writes;
     mutable std::vector<Write> sent;
+    std::vector<std::unique_ptr<QBuffer>> undoRecords;
     mutable TResponseHandler* responseHandler = nullptr;
     mutable int assignments = 0;
     short elements = 0;

@@ -1,0 +1,1 @@
+#include "framework/memapi/tests/support/RecordingProxy.h"
