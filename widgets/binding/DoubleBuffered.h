@@ -1,0 +1,98 @@
+#pragma once
+
+#include "widgets_export.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+namespace Widgets_vst_kelta_keltb {
+
+// Renders a widget's face: a transparent pixmap of the widget's size painted
+// by draw (with the widget's pen colour, background and font, text without
+// antialiasing), turned by hue degrees. Null for an empty widget.
+WIDGETS_EXPORT QPixmap renderFace(const QWidget& widget, int hue, const std::function<void(QPainter&)>& draw);
+
+// The drawing scheme of the library's widgets, written once for any Qt
+// widget class: the face is drawn by repaintScreenPrimitive() into a double
+// buffer only when marked stale (updateErasePixmap() or
+// setDoubleBufferUpdate(true)), recoloured by the hue, and a paint event
+// copies the buffer to the screen before QWidget's own handling calls
+// paintEvent() (empty here; a class whose Qt base draws something of its
+// own on top, such as a frame's border, calls the base's paintEvent). The
+// polish event marks the buffer stale and calls polish() instead of the Qt
+// base's polish, so the platform style never polishes these widgets. A
+// class marks its buffer stale itself whenever what it draws changes.
+//
+// The members are virtual so that a derived widget class renders through
+// its own overrides. GUI thread only.
+template <class QtBase> class DoubleBuffered : public QtBase {
+public:
+    using QtBase::QtBase;
+
+    // The class's preparation before the first show.
+    virtual void polish() {}
+    virtual QPixmap& doubleBufferPixmap() { return m_doubleBuffer; }
+    virtual bool doubleBufferUpdate() const { return m_stale; }
+    virtual void setDoubleBufferUpdate(bool stale) { m_stale = stale; }
+    // Draws the whole face in widget coordinates.
+    virtual void repaintScreenPrimitive(QPainter& painter) = 0;
+    virtual int colorConversionHue() const { return m_hue; }
+    // An unchanged hue does nothing; otherwise the face is drawn again now
+    // unless the widget is hidden (then at its next show).
+    virtual void setColorConversionHue(int hue)
+    {
+        if (hue == colorConversionHue())
+            return;
+        m_hue = hue;
+        setDoubleBufferUpdate(true);
+        flushErasePixmap(false);
+        this->update();
+    }
+
+    void updateErasePixmap() { setDoubleBufferUpdate(true); }
+    // Draws the face again when stale; a hidden widget only when forced.
+    void flushErasePixmap(bool force)
+    {
+        if ((!force && this->isHidden()) || !doubleBufferUpdate())
+            return;
+        doubleBufferPixmap() =
+            renderFace(*this, colorConversionHue(), [this](QPainter& painter) { repaintScreenPrimitive(painter); });
+        setDoubleBufferUpdate(false);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint: {
+            flushErasePixmap(true);
+            if (!doubleBufferPixmap().isNull()) {
+                QPainter painter(this);
+                painter.drawPixmap(0, 0, doubleBufferPixmap());
+            }
+            return QWidget::event(event);
+        }
+        case QEvent::Show:
+            flushErasePixmap(true);
+            return QtBase::event(event);
+        case QEvent::Polish:
+            setDoubleBufferUpdate(true);
+            polish();
+            return true;
+        default:
+            return QtBase::event(event);
+        }
+    }
+    void paintEvent(QPaintEvent*) override {}
+
+private:
+    QPixmap m_doubleBuffer;
+    bool m_stale = false;
+    int m_hue = 0;
+};
+
+} // namespace Widgets_vst_kelta_keltb

@@ -1,0 +1,191 @@
+#include "widgets/binding/ParameterBinding.h"
+
+#include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/memapi/ObserverEvents.h"
+#include "framework/memapi/ParamInfoRecords.h"
+#include "framework/memapi/TMemSilentHelper.h"
+#include "framework/utilities/GuiThread.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QWidget>
+
+namespace Widgets_vst_kelta_keltb {
+
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+QDataStream* streamOf(const quint8* data)
+{
+    return reinterpret_cast<QDataStream*>(const_cast<quint8*>(data));
+}
+
+// The proxy's copy record (and its undo list's) in a buffer of its own.
+std::unique_ptr<QBuffer> imageOf(TMemProxy& proxy)
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->open(QIODevice::WriteOnly);
+    QDataStream stream(buffer.get());
+    proxy.copyParameters(stream, 0);
+    buffer->close();
+    return buffer;
+}
+
+} // namespace
+
+ParameterBinding::ParameterBinding(QWidget& widget, TMemProxy& proxy, ValueHandler handler)
+    : m_widget(widget), m_proxy(proxy), m_handler(std::move(handler))
+{
+}
+
+ParameterBinding::~ParameterBinding()
+{
+    for (const auto& notifier : m_undoNotifiers)
+        delete notifier.data();
+}
+
+bool ParameterBinding::isBound() const
+{
+    return m_proxy.m_memapi != nullptr && m_proxy.memAPIReady();
+}
+
+int ParameterBinding::value() const
+{
+    if (!isBound())
+        return 0;
+    return m_proxy.m_memapi->MAPI_getIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);
+}
+
+int ParameterBinding::minimum() const
+{
+    return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMin(m_proxy.element, m_proxy.param, m_proxy.channel) : 0;
+}
+
+int ParameterBinding::maximum() const
+{
+    return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMax(m_proxy.element, m_proxy.param, m_proxy.channel) : 0;
+}
+
+void ParameterBinding::process(const quint8* data, int operation, quint32 extra)
+{
+    if (!NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {
+        MAPI_postObserverEvent(m_proxy.m_memapi, &m_proxy);
+        return;
+    }
+    if (!isBound())
+        return;
+    m_proxy.setWidgetShowState(&m_widget);
+    const int current = value();
+    ValueUpdate update{current, operation, extra};
+    switch (operation) {
+    case kProcessCopy:
+        writeCopy(data, current);
+        return;
+    case kProcessPaste:
+        update.value = pastedValue(data, current);
+        break;
+    case kProcessReset:
+        update.value =
+            m_proxy.m_memapi->MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);
+        break;
+    case kProcessAltReset:
+        if (!m_altDefault)
+            return;
+        update.value = m_altDefault(current);
+        break;
+    case kProcessModelChanged:
+        break;
+    default:
+        return;
+    }
+    const TMemSilentHelper silence(m_proxy.m_silent, operation);
+    m_handler(update);
+}
+
+void ParameterBinding::writeCopy(const quint8* data, int current)
+{
+    if (data == nullptr)
+        return;
+    QDataStream* stream = streamOf(data);
+    TParamInfoWriter(m_proxy, current, stream, -1);
+    for (const auto& notifier : m_undoNotifiers) {
+        if (notifier != nullptr && notifier->m_bound && notifier->memAPIReady())
+            TParamInfoWriter(*notifier, notifier->getValue(), stream, -1);
+    }
+}
+
+// A record copied from this parameter always applies; one of another
+// parameter only where the memory API calls the two identical.
+int ParameterBinding::pastedValue(const quint8* data, int current) const
+{
+    if (data == nullptr)
+        return current;
+    const TParamInfoReader record(streamOf(data));
+    if (record.param == m_proxy.param ||
+        m_proxy.m_memapi->MAPI_identicalElements(m_proxy.element, m_proxy.param, record.param, nullptr) != 0)
+        return record.value;
+    return current;
+}
+
+void ParameterBinding::registerObserver()
+{
+    if (!isBound())
+        return;
+    ++m_proxy.m_silent;
+    m_proxy.m_memapi->MAPI_registerObserver(&m_proxy, m_proxy.observerIdOfAddress(), nullptr);
+    --m_proxy.m_silent;
+}
+
+void ParameterBinding::refresh()
+{
+    process(nullptr, kProcessModelChanged, 1);
+}
+
+bool ParameterBinding::write(int value)
+{
+    if (!isBound() || m_proxy.m_silent != 0)
+        return false;
+    IMemAPI& memapi = *m_proxy.m_memapi;
+    memapi.MAPI_setIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, value, memapi.MAPI_dirtyAllFlags(),
+                            IMemAPI::kPostDefault);
+    return true;
+}
+
+void ParameterBinding::beginGesture()
+{
+    if (m_gestureDepth++ > 0 || !isBound() || !m_proxy.isUndoEnable())
+        return;
+    m_beforeImage = imageOf(m_proxy);
+}
+
+void ParameterBinding::endGesture()
+{
+    if (m_gestureDepth == 0 || --m_gestureDepth > 0 || m_beforeImage == nullptr)
+        return;
+    std::unique_ptr<QBuffer> before = std::move(m_beforeImage);
+    if (!isBound() || imageOf(m_proxy)->data() == before->data())
+        return;
+    // The memory API owns a record it takes; one without undo leaves it to us.
+    QBuffer* record = before.release();
+    if (m_proxy.m_memapi->MAPI_pushUndoObject(record) == MemAPI_NotImplemented)
+        delete record;
+}
+
+void ParameterBinding::setUndoNamedAddressList(const QString& list)
+{
+    m_undoList = list;
+    for (const auto& notifier : m_undoNotifiers)
+        delete notifier.data();
+    m_undoNotifiers.clear();
+    if (list.isEmpty())
+        return;
+    for (const QString& part : list.split(QLatin1Char(';'))) {
+        auto* notifier = new CSimpleNotifier(&m_widget, nullptr);
+        notifier->setNamedAddress(part);
+        m_undoNotifiers.append(notifier);
+    }
+}
+
+} // namespace Widgets_vst_kelta_keltb

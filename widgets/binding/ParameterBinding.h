@@ -1,0 +1,121 @@
+#pragma once
+
+#include "framework/memapi/TMemProxy.h"
+#include "widgets_export.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QBuffer;
+class QWidget;
+
+namespace MemAPI_vst_kelta_keltb {
+class CSimpleNotifier_vst_kelta_keltb;
+}
+
+namespace Widgets_vst_kelta_keltb {
+
+using MemAPI_vst_kelta_keltb::TMemProxy;
+
+// A value that reached a bound widget, and why.
+struct ValueUpdate {
+    int value = 0;
+    int operation = MemAPI_vst_kelta_keltb::kProcessModelChanged; // model change, reset, paste or alt reset
+    quint32 extra = 0;
+
+    // The model changed (or the page was bound): show it, write nothing.
+    bool isRefresh() const { return operation == MemAPI_vst_kelta_keltb::kProcessModelChanged; }
+    // The refresh that follows the page's server assignment.
+    bool isInitial() const { return isRefresh() && extra == 1; }
+};
+
+// The binding of one widget to its parameter: the widget derives from its Qt
+// class and from TMemProxy (so the server assignment and the memory API's
+// event filter find it) and owns one ParameterBinding, to which its
+// process() slot forwards. The binding carries out the proxy protocol:
+//
+// - process(data, operation, extra): off the GUI thread it posts one refresh
+//   to the GUI thread (however many calls arrive, one is pending; it reads
+//   the value afresh); unbound (no memory API or an incomplete address) it
+//   does nothing; otherwise it applies the edit state, reads the value and,
+//   by operation, writes the copy record (3, no handler call), or hands the
+//   handler the current value (0), the default (1, and 4 unless the widget
+//   gave an alternative-default rule), or the pasted value (2). The handler
+//   runs inside the silence scope of the operation: write() does nothing
+//   during a refresh, so a refresh never writes back while a reset or a
+//   paste writes through the widget's own change handler.
+// - write(value): the widget's change handler writes the user's value.
+// - beginGesture()/endGesture(): one undo step for edits that the memory
+//   API's event filter does not see (a drag continued by a timer, a popup
+//   window that is no proxy, an in-place editor). Pointer, key and wheel
+//   input on the widget itself is already framed by the filter: do not
+//   frame it again, or a drag gives two undo steps.
+// - the undo list: further addresses whose values join the copy record.
+//
+// Threads and locks: everything but process() runs on the GUI thread. The
+// value handler runs on the GUI thread, and may run with the memory API's
+// lock held: the server assignment's initial refresh and the re-posted
+// refresh both hold it. So the handler must not wait for a thread that takes
+// that lock. A write from the handler (reset, paste) goes through
+// MAPI_setIndParam, whose notification comes back into process() with
+// operation 0 before write() returns: the handler is re-entered for the same
+// widget and must accept that.
+class WIDGETS_EXPORT ParameterBinding {
+public:
+    using ValueHandler = std::function<void(const ValueUpdate&)>;
+    // The alternative default (operation 4) of a widget that has one.
+    using AltDefaultRule = std::function<int(int current)>;
+
+    ParameterBinding(QWidget& widget, TMemProxy& proxy, ValueHandler handler);
+    ~ParameterBinding();
+    ParameterBinding(const ParameterBinding&) = delete;
+    ParameterBinding& operator=(const ParameterBinding&) = delete;
+
+    // The proxy protocol; any thread.
+    void process(const quint8* data, int operation, quint32 extra);
+    // Registers the proxy as observer of its id with the silence counter
+    // raised, when bound with a complete address (the proxy's connectMemAPI).
+    void registerObserver();
+    // Shows the current value again as an initial refresh would.
+    void refresh();
+
+    // A memory API is set and the address is complete.
+    bool isBound() const;
+    // The current value; 0 when unbound.
+    int value() const;
+    int minimum() const;
+    int maximum() const;
+    // Writes when bound and not silenced; false when nothing was written.
+    bool write(int value);
+
+    void beginGesture();
+    void endGesture();
+    bool inGesture() const { return m_gestureDepth > 0; }
+
+    // Operation 4 without a rule does nothing.
+    void setAltDefaultRule(AltDefaultRule rule) { m_altDefault = std::move(rule); }
+
+    // Further addresses, separated by ";" (empty parts stay, address-less):
+    // one notifier child of the widget per part, replacing the earlier ones.
+    void setUndoNamedAddressList(const QString& list);
+    QString undoNamedAddressList() const { return m_undoList; }
+
+private:
+    void writeCopy(const quint8* data, int current);
+    int pastedValue(const quint8* data, int current) const;
+
+    QWidget& m_widget;
+    TMemProxy& m_proxy;
+    ValueHandler m_handler;
+    AltDefaultRule m_altDefault;
+    QString m_undoList;
+    QList<QPointer<MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb>> m_undoNotifiers;
+    int m_gestureDepth = 0;
+    std::unique_ptr<QBuffer> m_beforeImage;
+};
+
+} // namespace Widgets_vst_kelta_keltb
