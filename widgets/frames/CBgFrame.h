@@ -1,0 +1,38 @@
+#pragma once
+
+#include "widgets/binding/DoubleBuffered.h"
+#include "widgets_export.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+// A frame with a background picture, drawn through the double buffer and so
+// recoloured by the hue; the frame's own border is drawn over the buffer.
+// The parts of the frame the picture leaves uncovered stay transparent.
+// The meta-object names the class without the suffix.
+#ifdef Q_MOC_RUN
+class CBgFrame : public QFrame
+#else
+class WIDGETS_EXPORT CBgFrame_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QFrame>
+#endif
+{
+    Q_OBJECT
+    Q_PROPERTY(QPixmap backgroundPixmap READ backgroundPixmap WRITE setBackgroundPixmap)
+public:
+    explicit CBgFrame_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
+
+    QPixmap backgroundPixmap() const { return m_backgroundPixmap; }
+    void repaintScreenPrimitive(QPainter& painter) override;
+    QSize sizeHint() const override { return {100, 100}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+public slots:
+    void setBackgroundPixmap(const QPixmap& pixmap);
+
+protected:
+    void paintEvent(QPaintEvent* event) override { QFrame::paintEvent(event); }
+
+private:
+    QPixmap m_backgroundPixmap;
+};
+using CBgFrame = CBgFrame_vst_kelta_keltb;

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "widgets_export.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+class QWidget;
+
+// A window-less element on its parent widget: a background colour, a
+// background picture and one line of text in a rectangle of the parent.
+// It draws into a buffer of its own (recoloured by the hue) and paints it on
+// the parent after the parent has painted itself: the first element whose
+// event filter sees the parent's paint event lets the parent paint, then
+// paints every visible element the event's region touches, in the parent's
+// child order (later ones on top; raise() and lower() change that order).
+// Without a parent the setters only store. GUI thread only.
+class WIDGETS_EXPORT CExpress : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QColor foregroundColor READ foregroundColor WRITE setForegroundColor)
+    Q_PROPERTY(QPixmap backgroundPixmap READ backgroundPixmap WRITE setBackgroundPixmap)
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
+    Q_PROPERTY(bool trim READ trim WRITE setTrim)
+    Q_PROPERTY(QString trimLabel READ trimLabel WRITE setTrimLabel)
+public:
+    explicit CExpress(QWidget* parent = nullptr);
+    ~CExpress() override;
+
+    QSize sizeHint() const { return {200, 50}; }
+    QSize minimumSizeHint() const { return {0, 0}; }
+
+    QColor backgroundColor() const { return m_backgroundColor; }
+    QColor foregroundColor() const { return m_foregroundColor; }
+    QPixmap backgroundPixmap() const { return m_backgroundPixmap; }
+    QString text() const { return m_text; }
+    Qt::Alignment alignment() const { return m_alignment; }
+    bool trim() const { return m_trim; }
+    QString trimLabel() const { return m_trimLabel; }
+    QRect geometry() const { return m_geometry; }
+    QFont font() const;
+    int colorConversionHue() const { return m_hue; }
+    // The buffer as last drawn (null until the element was first painted).
+    const QPixmap& buffer() const { return m_buffer; }
+
+    void setBackgroundColor(const QColor& color);
+    void setForegroundColor(const QColor& color);
+    void setBackgroundPixmap(const QPixmap& pixmap);
+    void setText(const QString& text);
+    void setAlignment(Qt::Alignment alignment);
+    void setTrim(bool trim);
+    void setTrimLabel(const QString& label);
+    void setGeometry(const QRect& geometry);
+    void setFont(const QFont& font);
+    void setColorConversionHue(int hue);
+    virtual void setVisible(bool visible);
+    bool isHidden() const { return !m_visible; }
+    bool isVisible() const;
+    // Moves the element to another parent widget (or none).
+    void setParent(QWidget* parent);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void update();
+    void repaint();
+    void show();
+    void hide();
+    void raise();
+    void lower();
+
+protected:
+    // Paints the content in element coordinates.
+    virtual void draw(QPainter* painter);
+
+private:
+    // Stores a change: rebuilds the buffer and asks the parent to update.
+    template <typename T> void change(T& member, const T& value);
+    void rebuild();
+    void paintElements(QEvent* event);
+    // Re-attaches the parent's elements with this one first (lower) or last.
+    void reorder(bool last);
+
+    QPointer<QWidget> m_parent;
+    bool m_painting = false;
+    bool m_dirty = true;
+    bool m_visible = true;
+    QRect m_geometry;
+    QFont m_font;
+    bool m_fontSet = false;
+    QPixmap m_buffer;
+    QColor m_backgroundColor;
+    QColor m_foregroundColor;
+    QPixmap m_backgroundPixmap;
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    bool m_trim = false;
+    QString m_trimLabel;
+    int m_hue = 0;
+};

@@ -1,0 +1,67 @@
+#include "widgets/frames/CExpress.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A parent filled white by its own painting, holding two overlapping
+// elements: red at (0, 0, 20, 20) and blue at (10, 10, 20, 20).
+class ElementsOnAParent : public testing::Test {
+protected:
+    class WhiteWidget : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), Qt::white);
+        }
+    };
+
+    void SetUp() override
+    {
+        parent.resize(40, 40);
+        red->setGeometry({0, 0, 20, 20});
+        red->setBackgroundColor(Qt::red);
+        blue->setGeometry({10, 10, 20, 20});
+        blue->setBackgroundColor(Qt::blue);
+        parent.show();
+    }
+
+    QColor at(QPoint point) { return parent.grab().toImage().pixelColor(point); }
+
+    WhiteWidget parent;
+    CExpress* red = new CExpress(&parent);
+    CExpress* blue = new CExpress(&parent);
+};
+
+} // namespace
+
+TEST_F(ElementsOnAParent, LaterElementsArePaintedOverEarlierOnesAndRaiseAndLowerReorderThem)
+{
+    EXPECT_EQ(QColor(Qt::blue), at({15, 15}));
+    EXPECT_EQ(QColor(Qt::red), at({5, 5}));
+    EXPECT_EQ(QColor(Qt::white), at({35, 5}));
+    red->raise();
+    EXPECT_EQ(QColor(Qt::red), at({15, 15}));
+    red->lower();
+    EXPECT_EQ(QColor(Qt::blue), at({15, 15}));
+}
+
+TEST_F(ElementsOnAParent, AHiddenElementIsNotPaintedUntilShown)
+{
+    blue->hide();
+    EXPECT_EQ(QColor(Qt::red), at({15, 15}));
+    EXPECT_EQ(QColor(Qt::white), at({25, 25}));
+    blue->show();
+    EXPECT_EQ(QColor(Qt::blue), at({25, 25}));
+}
+
+TEST_F(ElementsOnAParent, AHueTurnsTheElementsPicture)
+{
+    red->setColorConversionHue(120);
+    EXPECT_EQ(QColor(Qt::green), at({5, 5}));
+}
