@@ -35,7 +35,10 @@ CursorService& cursorService()
     return installed != nullptr ? *installed : qtCursorService;
 }
 
-ScopedCursorService::ScopedCursorService(CursorService& service) : m_previous(installedService.exchange(&service)) {}
+ScopedCursorService::ScopedCursorService(CursorService& service)
+    : m_previous(installedService.exchange(&service))
+{
+}
 
 ScopedCursorService::~ScopedCursorService()
 {

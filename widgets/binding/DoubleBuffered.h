@@ -59,8 +59,8 @@ public:
     {
         if ((!force && this->isHidden()) || !doubleBufferUpdate())
             return;
-        doubleBufferPixmap() =
-            renderFace(*this, colorConversionHue(), [this](QPainter& painter) { repaintScreenPrimitive(painter); });
+        doubleBufferPixmap() = renderFace(*this, colorConversionHue(),
+                                          [this](QPainter& painter) { repaintScreenPrimitive(painter); });
         setDoubleBufferUpdate(false);
     }
 

@@ -14,7 +14,10 @@ namespace Widgets_vst_kelta_keltb {
 class WIDGETS_EXPORT FilmStrip {
 public:
     FilmStrip() = default;
-    FilmStrip(const QPixmap& strip, int rows, int columns = 1) : m_strip(strip), m_rows(rows), m_columns(columns) {}
+    FilmStrip(const QPixmap& strip, int rows, int columns = 1)
+        : m_strip(strip), m_rows(rows), m_columns(columns)
+    {
+    }
 
     bool isNull() const { return m_strip.isNull() || m_rows <= 0; }
     int rows() const { return m_rows; }

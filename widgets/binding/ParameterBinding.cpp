@@ -55,17 +55,20 @@ int ParameterBinding::value() const
 {
     if (!isBound())
         return 0;
-    return m_proxy.m_memapi->MAPI_getIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);
+    return m_proxy.m_memapi->MAPI_getIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, false,
+                                              nullptr);
 }
 
 int ParameterBinding::minimum() const
 {
-    return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMin(m_proxy.element, m_proxy.param, m_proxy.channel) : 0;
+    return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMin(m_proxy.element, m_proxy.param, m_proxy.channel)
+                     : 0;
 }
 
 int ParameterBinding::maximum() const
 {
-    return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMax(m_proxy.element, m_proxy.param, m_proxy.channel) : 0;
+    return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMax(m_proxy.element, m_proxy.param, m_proxy.channel)
+                     : 0;
 }
 
 void ParameterBinding::process(const quint8* data, int operation, quint32 extra)
@@ -87,8 +90,8 @@ void ParameterBinding::process(const quint8* data, int operation, quint32 extra)
         update.value = pastedValue(data, current);
         break;
     case kProcessReset:
-        update.value =
-            m_proxy.m_memapi->MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);
+        update.value = m_proxy.m_memapi->MAPI_getIndParamDefault(m_proxy.element, m_proxy.param,
+                                                                 m_proxy.channel, false, nullptr);
         break;
     case kProcessAltReset:
         if (!m_altDefault)
@@ -148,8 +151,8 @@ bool ParameterBinding::write(int value)
     if (!isBound() || m_proxy.m_silent != 0)
         return false;
     IMemAPI& memapi = *m_proxy.m_memapi;
-    memapi.MAPI_setIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, value, memapi.MAPI_dirtyAllFlags(),
-                            IMemAPI::kPostDefault);
+    memapi.MAPI_setIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, value,
+                            memapi.MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
     return true;
 }
 

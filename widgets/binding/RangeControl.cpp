@@ -82,7 +82,8 @@ int RangeControl::valueFromPosition(int position, int span) const
     if (position >= span)
         return m_maximum;
     const std::int64_t range = std::int64_t{m_maximum} - m_minimum;
-    return static_cast<int>(m_minimum + (2 * std::int64_t{position} * range + span) / (2 * std::int64_t{span}));
+    return static_cast<int>(m_minimum +
+                            (2 * std::int64_t{position} * range + span) / (2 * std::int64_t{span}));
 }
 
 } // namespace Widgets_vst_kelta_keltb

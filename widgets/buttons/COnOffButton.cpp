@@ -138,7 +138,8 @@ void COnOffButton_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
 
 void COnOffButton_vst_kelta_keltb::showPicture(const QPixmap& picture)
 {
-    doubleBufferPixmap() = NS_Utilities_vst_kelta_keltb::createConversionPixmap(picture, colorConversionHue());
+    doubleBufferPixmap() =
+        NS_Utilities_vst_kelta_keltb::createConversionPixmap(picture, colorConversionHue());
 }
 
 void COnOffButton_vst_kelta_keltb::updateErasePixmap()
@@ -197,7 +198,8 @@ void COnOffButton_vst_kelta_keltb::polish()
 {
     if (m_pictures->useCount == 0 && !m_pictures->key.isEmpty()) {
         if (nImageCategories() == 1) {
-            for (QWidget* ancestor = parentWidget(); ancestor != nullptr; ancestor = ancestor->parentWidget()) {
+            for (QWidget* ancestor = parentWidget(); ancestor != nullptr;
+                 ancestor = ancestor->parentWidget()) {
                 if (auto* cache = dynamic_cast<TCacheServer*>(ancestor)) {
                     m_sharedPictures = true;
                     m_pictures =
@@ -272,8 +274,8 @@ void COnOffButton_vst_kelta_keltb::mousePressEvent(QMouseEvent* event)
         updateErasePixmap();
         update();
         QPushButton::mousePressEvent(event);
-        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(), event->button(),
-                            Qt::NoButton, event->modifiers());
+        QMouseEvent release(QEvent::MouseButtonRelease, event->position(), event->globalPosition(),
+                            event->button(), Qt::NoButton, event->modifiers());
         QPushButton::mouseReleaseEvent(&release);
         return;
     }

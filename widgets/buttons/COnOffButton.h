@@ -31,10 +31,12 @@ class CSimpleNotifier_vst_kelta_keltb;
 // parameter: its value is shown and user toggles set it. GUI thread only;
 // process() may be called on any thread.
 #ifdef Q_MOC_RUN
-class COnOffButton : public QPushButton, public MemAPI_vst_kelta_keltb::TMemProxy
+class COnOffButton : public QPushButton,
+                     public MemAPI_vst_kelta_keltb::TMemProxy
 #else
-class WIDGETS_EXPORT COnOffButton_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QPushButton>,
-                                                    public MemAPI_vst_kelta_keltb::TMemProxy
+class WIDGETS_EXPORT COnOffButton_vst_kelta_keltb
+    : public Widgets_vst_kelta_keltb::DoubleBuffered<QPushButton>,
+      public MemAPI_vst_kelta_keltb::TMemProxy
 #endif
 {
     Q_OBJECT
@@ -84,30 +86,78 @@ public:
     explicit COnOffButton_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~COnOffButton_vst_kelta_keltb() override;
 
-    bool invertedLogic() const { return m_pictures->invertedLogic; }
-    int boolClipValue() const { return m_pictures->boolClipValue; }
-    bool hasOffState() const { return m_pictures->hasOffState; }
-    bool disableAutoHide() const override { return m_pictures->disableAutoHide; }
-    bool hasDisableImage() const { return m_pictures->hasDisableImage; }
-    bool useTrackingImage() const { return m_pictures->useTrackingImage; }
-    virtual TOnOffStateTrigger offStateTrigger() const { return m_pictures->offStateTrigger; }
-    virtual TOnOffStateTrigger onStateTrigger() const { return m_pictures->onStateTrigger; }
-    QPixmap combinedImage() const { return m_pictures->combinedImage; }
-    int nSubImages() const { return m_pictures->nSubImages; }
-    int nImageCategories() const { return m_pictures->nImageCategories; }
-    bool imagesSwapped() const { return m_pictures->imagesSwapped; }
-    QPoint widgetPicDrawPoint() const { return m_pictures->widgetPicDrawPoint; }
-    int currentImage() const { return m_currentImage; }
+    bool invertedLogic() const
+    {
+        return m_pictures->invertedLogic;
+    }
+    int boolClipValue() const
+    {
+        return m_pictures->boolClipValue;
+    }
+    bool hasOffState() const
+    {
+        return m_pictures->hasOffState;
+    }
+    bool disableAutoHide() const override
+    {
+        return m_pictures->disableAutoHide;
+    }
+    bool hasDisableImage() const
+    {
+        return m_pictures->hasDisableImage;
+    }
+    bool useTrackingImage() const
+    {
+        return m_pictures->useTrackingImage;
+    }
+    virtual TOnOffStateTrigger offStateTrigger() const
+    {
+        return m_pictures->offStateTrigger;
+    }
+    virtual TOnOffStateTrigger onStateTrigger() const
+    {
+        return m_pictures->onStateTrigger;
+    }
+    QPixmap combinedImage() const
+    {
+        return m_pictures->combinedImage;
+    }
+    int nSubImages() const
+    {
+        return m_pictures->nSubImages;
+    }
+    int nImageCategories() const
+    {
+        return m_pictures->nImageCategories;
+    }
+    bool imagesSwapped() const
+    {
+        return m_pictures->imagesSwapped;
+    }
+    QPoint widgetPicDrawPoint() const
+    {
+        return m_pictures->widgetPicDrawPoint;
+    }
+    int currentImage() const
+    {
+        return m_currentImage;
+    }
     // The parameter value that means on.
     int onValue() const;
 
-    void connectMemAPI() override { m_binding.registerObserver(); }
+    void connectMemAPI() override
+    {
+        m_binding.registerObserver();
+    }
     void setDisabledUI(bool disabled) override;
     // The picture the button's state shows now.
     virtual QPixmap staticPixmap() const;
     // A derived button that blinks answers true: it then shows the memory
     // API's blink phase while not pressed.
-    virtual bool blinkingMode() const { return false; }
+    virtual bool blinkingMode() const
+    {
+        return false;
+    }
     void repaintScreenPrimitive(QPainter& painter) override;
     void polish() override;
     // The double buffer becomes the current picture, recoloured by the hue.
@@ -119,25 +169,76 @@ public:
     bool isUseMacOffset() const;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override { m_binding.process(data, operation, extra); }
-    void setNamedAddress(const QString& address) override { MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address); }
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
-    void setInvertedLogic(bool inverted) { m_pictures->invertedLogic = inverted; }
-    void setBoolClipValue(int value) { m_pictures->boolClipValue = value; }
-    void setHasOffState(bool has) { m_pictures->hasOffState = has; }
-    void setDisableAutoHide(bool disable) { m_pictures->disableAutoHide = disable; }
-    void setHasDisableImage(bool has) { m_pictures->hasDisableImage = has; }
-    void setUseTrackingImage(bool use) { m_pictures->useTrackingImage = use; }
-    void setOffStateTrigger(TOnOffStateTrigger trigger) { m_pictures->offStateTrigger = trigger; }
-    void setOnStateTrigger(TOnOffStateTrigger trigger) { m_pictures->onStateTrigger = trigger; }
+    void process(const quint8* data, int operation, quint32 extra) override
+    {
+        m_binding.process(data, operation, extra);
+    }
+    void setNamedAddress(const QString& address) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
+    }
+    void setUndoEnable(bool enable) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
+    }
+    void setNumDefaultKind(int kind) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
+    }
+    void setInvertedLogic(bool inverted)
+    {
+        m_pictures->invertedLogic = inverted;
+    }
+    void setBoolClipValue(int value)
+    {
+        m_pictures->boolClipValue = value;
+    }
+    void setHasOffState(bool has)
+    {
+        m_pictures->hasOffState = has;
+    }
+    void setDisableAutoHide(bool disable)
+    {
+        m_pictures->disableAutoHide = disable;
+    }
+    void setHasDisableImage(bool has)
+    {
+        m_pictures->hasDisableImage = has;
+    }
+    void setUseTrackingImage(bool use)
+    {
+        m_pictures->useTrackingImage = use;
+    }
+    void setOffStateTrigger(TOnOffStateTrigger trigger)
+    {
+        m_pictures->offStateTrigger = trigger;
+    }
+    void setOnStateTrigger(TOnOffStateTrigger trigger)
+    {
+        m_pictures->onStateTrigger = trigger;
+    }
     void setCombinedImage(const QPixmap& strip);
-    void setnSubImages(int rows) { m_pictures->nSubImages = static_cast<quint8>(rows); }
-    void setnImageCategories(int columns) { m_pictures->nImageCategories = static_cast<quint8>(columns); }
-    void setimagesSwapped(bool swapped) { m_pictures->imagesSwapped = swapped; }
-    void setWidgetPicDrawPoint(const QPoint& point) { m_pictures->widgetPicDrawPoint = point; }
+    void setnSubImages(int rows)
+    {
+        m_pictures->nSubImages = static_cast<quint8>(rows);
+    }
+    void setnImageCategories(int columns)
+    {
+        m_pictures->nImageCategories = static_cast<quint8>(columns);
+    }
+    void setimagesSwapped(bool swapped)
+    {
+        m_pictures->imagesSwapped = swapped;
+    }
+    void setWidgetPicDrawPoint(const QPoint& point)
+    {
+        m_pictures->widgetPicDrawPoint = point;
+    }
     virtual void handleStateChanged(bool checked);
-    void updateErasePixmapSlot() { updateErasePixmap(); }
+    void updateErasePixmapSlot()
+    {
+        updateErasePixmap();
+    }
     // Cuts the pictures from the film strip.
     void reloadImage();
     // Shows the state of value as if the parameter held it (writes a change).
@@ -166,14 +267,23 @@ private:
     void applyState(int operation, bool checked, bool force);
     // The parameter's value, or the selection object's.
     int parameterValue() const;
-    bool isChoice() const { return boolClipValue() != 0 && !hasOffState(); }
+    bool isChoice() const
+    {
+        return boolClipValue() != 0 && !hasOffState();
+    }
     // Whether a push (not a click) changes the state now.
     bool changesAtPush() const;
     QPoint pointerPoint(const QPoint& position) const;
     QRect judgeRect() const;
     void showPicture(const QPixmap& picture);
-    QPixmap checkedPicture() const { return imagesSwapped() ? m_pictures->offPicture : m_pictures->onPicture; }
-    QPixmap uncheckedPicture() const { return imagesSwapped() ? m_pictures->onPicture : m_pictures->offPicture; }
+    QPixmap checkedPicture() const
+    {
+        return imagesSwapped() ? m_pictures->offPicture : m_pictures->onPicture;
+    }
+    QPixmap uncheckedPicture() const
+    {
+        return imagesSwapped() ? m_pictures->onPicture : m_pictures->offPicture;
+    }
 
     std::shared_ptr<COnOffButton_PD> m_pictures;
     bool m_sharedPictures = false;

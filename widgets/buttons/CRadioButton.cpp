@@ -142,7 +142,8 @@ void CRadioButton_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
 
 void CRadioButton_vst_kelta_keltb::mousePressEvent(QMouseEvent* event)
 {
-    if (!isContains(pictureOffset(event->position().toPoint())) || event->button() != Qt::LeftButton || m_pressed) {
+    if (!isContains(pictureOffset(event->position().toPoint())) || event->button() != Qt::LeftButton ||
+        m_pressed) {
         event->ignore();
         return;
     }

@@ -21,10 +21,12 @@ class QTimer;
 // chooses a radio button. GUI thread only; process() may be called on any
 // thread.
 #ifdef Q_MOC_RUN
-class CRadioButton : public QRadioButton, public MemAPI_vst_kelta_keltb::TMemProxy
+class CRadioButton : public QRadioButton,
+                     public MemAPI_vst_kelta_keltb::TMemProxy
 #else
-class WIDGETS_EXPORT CRadioButton_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QRadioButton>,
-                                                    public MemAPI_vst_kelta_keltb::TMemProxy
+class WIDGETS_EXPORT CRadioButton_vst_kelta_keltb
+    : public Widgets_vst_kelta_keltb::DoubleBuffered<QRadioButton>,
+      public MemAPI_vst_kelta_keltb::TMemProxy
 #endif
 {
     Q_OBJECT
@@ -51,48 +53,123 @@ public:
     explicit CRadioButton_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~CRadioButton_vst_kelta_keltb() override;
 
-    QPixmap offState() const { return m_offState; }
-    QPixmap trackingState() const { return m_trackingState; }
-    QPixmap onState() const { return m_onState; }
-    int onValue() const { return m_onValue; }
-    int clickDelay() const { return m_clickDelay; }
-    QPixmap combinedImage() const { return m_combinedImage; }
-    int nSubImages() const { return m_nSubImages; }
-    Qt::Alignment alignment() const { return m_alignment; }
-    RadioOnOffStateTrigger onTrigger() const { return m_onTrigger; }
-    QRect radioDrawWidgetRect() const { return m_drawRect; }
-    void setRadioDrawWidgetRect(const QRect& rect) { m_drawRect = rect; }
-    bool isPressed() const { return m_pressed; }
+    QPixmap offState() const
+    {
+        return m_offState;
+    }
+    QPixmap trackingState() const
+    {
+        return m_trackingState;
+    }
+    QPixmap onState() const
+    {
+        return m_onState;
+    }
+    int onValue() const
+    {
+        return m_onValue;
+    }
+    int clickDelay() const
+    {
+        return m_clickDelay;
+    }
+    QPixmap combinedImage() const
+    {
+        return m_combinedImage;
+    }
+    int nSubImages() const
+    {
+        return m_nSubImages;
+    }
+    Qt::Alignment alignment() const
+    {
+        return m_alignment;
+    }
+    RadioOnOffStateTrigger onTrigger() const
+    {
+        return m_onTrigger;
+    }
+    QRect radioDrawWidgetRect() const
+    {
+        return m_drawRect;
+    }
+    void setRadioDrawWidgetRect(const QRect& rect)
+    {
+        m_drawRect = rect;
+    }
+    bool isPressed() const
+    {
+        return m_pressed;
+    }
     // The drawing rectangle is empty or holds the position.
     bool isContains(const QPoint& position) const;
 
-    void connectMemAPI() override { m_binding.registerObserver(); }
+    void connectMemAPI() override
+    {
+        m_binding.registerObserver();
+    }
     void repaintScreenPrimitive(QPainter& painter) override;
     void polish() override;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override { m_binding.process(data, operation, extra); }
-    void setNamedAddress(const QString& address) override { MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address); }
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
+    void process(const quint8* data, int operation, quint32 extra) override
+    {
+        m_binding.process(data, operation, extra);
+    }
+    void setNamedAddress(const QString& address) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
+    }
+    void setUndoEnable(bool enable) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
+    }
+    void setNumDefaultKind(int kind) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
+    }
     void setOffState(const QPixmap& picture);
-    void setTrackingState(const QPixmap& picture) { m_trackingState = picture; }
-    void setOnState(const QPixmap& picture) { m_onState = picture; }
-    void setOnValue(int value) { m_onValue = value; }
-    void setClickDelay(int milliseconds) { m_clickDelay = milliseconds; }
+    void setTrackingState(const QPixmap& picture)
+    {
+        m_trackingState = picture;
+    }
+    void setOnState(const QPixmap& picture)
+    {
+        m_onState = picture;
+    }
+    void setOnValue(int value)
+    {
+        m_onValue = value;
+    }
+    void setClickDelay(int milliseconds)
+    {
+        m_clickDelay = milliseconds;
+    }
     void setCombinedImage(const QPixmap& strip);
-    void setnSubImages(int rows) { m_nSubImages = rows; }
-    void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+    void setnSubImages(int rows)
+    {
+        m_nSubImages = rows;
+    }
+    void setAlignment(Qt::Alignment alignment)
+    {
+        m_alignment = alignment;
+    }
     // Keeps the parameter and the checked state together.
     void handleStateChanged(int = 0);
-    void setOnTrigger(RadioOnOffStateTrigger trigger) { m_onTrigger = trigger; }
+    void setOnTrigger(RadioOnOffStateTrigger trigger)
+    {
+        m_onTrigger = trigger;
+    }
     void valueChange(bool on);
 
 signals:
     void valueChanged(int value);
 
 protected:
-    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+    bool hitButton(const QPoint& position) const override
+    {
+        return rect().contains(position);
+    }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

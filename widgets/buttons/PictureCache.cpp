@@ -2,7 +2,9 @@
 
 #include <QMutexLocker>
 
-std::shared_ptr<TCachedData> TCacheServer_vst_kelta_keltb::insert(const QString& key,
+TCacheServer_vst_kelta_keltb::~TCacheServer_vst_kelta_keltb() = default;
+
+std::shared_ptr<TCachedData> TCacheServer_vst_kelta_keltb::insert(QString key,
                                                                   std::shared_ptr<TCachedData> record)
 {
     if (record == nullptr)

@@ -30,10 +30,11 @@ public:
     // The record stored under key: record itself for the first of the key
     // (its key then cleared), else the stored one (record is dropped). The
     // returned record's use count is raised. Null for a null record.
-    std::shared_ptr<TCachedData> insert(const QString& key, std::shared_ptr<TCachedData> record);
+    std::shared_ptr<TCachedData> insert(QString key, std::shared_ptr<TCachedData> record);
 
-protected:
-    ~TCacheServer_vst_kelta_keltb() = default;
+    // Virtual and defined in the library, so that a button finds the cache
+    // among its ancestors by a cast, whichever library defines the container.
+    virtual ~TCacheServer_vst_kelta_keltb();
 
 private:
     QMutex m_mutex;

@@ -21,16 +21,28 @@ class WIDGETS_EXPORT CBgFrame_vst_kelta_keltb : public Widgets_vst_kelta_keltb::
 public:
     explicit CBgFrame_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
 
-    QPixmap backgroundPixmap() const { return m_backgroundPixmap; }
+    QPixmap backgroundPixmap() const
+    {
+        return m_backgroundPixmap;
+    }
     void repaintScreenPrimitive(QPainter& painter) override;
-    QSize sizeHint() const override { return {100, 100}; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
+    QSize sizeHint() const override
+    {
+        return {100, 100};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {0, 0};
+    }
 
 public slots:
     void setBackgroundPixmap(const QPixmap& pixmap);
 
 protected:
-    void paintEvent(QPaintEvent* event) override { QFrame::paintEvent(event); }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+    }
 
 private:
     QPixmap m_backgroundPixmap;

@@ -36,15 +36,42 @@ template <typename T> void CExpress::change(T& member, const T& value)
     update();
 }
 
-void CExpress::setBackgroundColor(const QColor& color) { change(m_backgroundColor, color); }
-void CExpress::setForegroundColor(const QColor& color) { change(m_foregroundColor, color); }
-void CExpress::setBackgroundPixmap(const QPixmap& pixmap) { change(m_backgroundPixmap, pixmap); }
-void CExpress::setText(const QString& text) { change(m_text, text); }
-void CExpress::setAlignment(Qt::Alignment alignment) { change(m_alignment, alignment); }
-void CExpress::setTrim(bool trim) { change(m_trim, trim); }
-void CExpress::setTrimLabel(const QString& label) { change(m_trimLabel, label); }
-void CExpress::setGeometry(const QRect& geometry) { change(m_geometry, geometry); }
-void CExpress::setVisible(bool visible) { change(m_visible, visible); }
+void CExpress::setBackgroundColor(const QColor& color)
+{
+    change(m_backgroundColor, color);
+}
+void CExpress::setForegroundColor(const QColor& color)
+{
+    change(m_foregroundColor, color);
+}
+void CExpress::setBackgroundPixmap(const QPixmap& pixmap)
+{
+    change(m_backgroundPixmap, pixmap);
+}
+void CExpress::setText(const QString& text)
+{
+    change(m_text, text);
+}
+void CExpress::setAlignment(Qt::Alignment alignment)
+{
+    change(m_alignment, alignment);
+}
+void CExpress::setTrim(bool trim)
+{
+    change(m_trim, trim);
+}
+void CExpress::setTrimLabel(const QString& label)
+{
+    change(m_trimLabel, label);
+}
+void CExpress::setGeometry(const QRect& geometry)
+{
+    change(m_geometry, geometry);
+}
+void CExpress::setVisible(bool visible)
+{
+    change(m_visible, visible);
+}
 
 void CExpress::setFont(const QFont& font)
 {

@@ -16,8 +16,14 @@ class WIDGETS_EXPORT CFocusFrame_vst_kelta_keltb : public QFrame
 public:
     explicit CFocusFrame_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
 
-    QSize sizeHint() const override { return {100, 100}; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
+    QSize sizeHint() const override
+    {
+        return {100, 100};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {0, 0};
+    }
 
 public slots:
     void focusChange(QWidget* old, QWidget* now);

@@ -12,8 +12,8 @@
 
 namespace WidgetTest {
 
-using MemAPITest::FakeMemAPI;
 using MemAPI_vst_kelta_keltb::TMemProxy;
+using MemAPITest::FakeMemAPI;
 
 // "00" names channel 0 in the fake's named addresses.
 inline QString addressOf(const QString& name)

@@ -149,8 +149,14 @@ TEST(ParameterBindingOperations, ARefreshNeverWritesWhileResetAndPasteWriteThrou
          {},
          5},
         {"reset to the default", [](BoundProbe& p) { p.widget.reset2defaults(0); }, {64}, 64},
-        {"paste of a record of this parameter", [](BoundProbe& p) { p.paste(recordOf(kParam, 33)); }, {33}, 33},
-        {"paste of another parameter's record", [](BoundProbe& p) { p.paste(recordOf(kParam + 1, 33)); }, {}, 7},
+        {"paste of a record of this parameter",
+         [](BoundProbe& p) { p.paste(recordOf(kParam, 33)); },
+         {33},
+         33},
+        {"paste of another parameter's record",
+         [](BoundProbe& p) { p.paste(recordOf(kParam + 1, 33)); },
+         {},
+         7},
         {"paste of an identical parameter's record",
          [](BoundProbe& p) {
              p.api.identical = 1;

@@ -38,8 +38,8 @@ TEST(RangeControl, ValuesAndPixelPositionsMapBothWaysRoundedToTheNearest)
     };
     // position = round((value - minimum) * span / (maximum - minimum))
     const std::vector<Case> cases = {
-        {0, 127, 127, 64, 64},   {0, 127, 254, 64, 128}, {0, 16383, 100, 8192, 50}, {-64, 63, 127, 0, 64},
-        {0, 1, 100, 1, 100},     {0, 127, 0, 64, 0},     {5, 5, 100, 5, 0},
+        {0, 127, 127, 64, 64}, {0, 127, 254, 64, 128}, {0, 16383, 100, 8192, 50}, {-64, 63, 127, 0, 64},
+        {0, 1, 100, 1, 100},   {0, 127, 0, 64, 0},     {5, 5, 100, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.minimum << ".." << c.maximum << " over " << c.span);

@@ -129,7 +129,8 @@ TEST(COnOffButton, PicturesAreCutFromTheStripWhateverTheNumberOfCategories)
         button.resize(30, 20);
         button.setnSubImages(4);
         button.setnImageCategories(c.categories);
-        button.setCombinedImage(stripOfRows({30, 20}, {Qt::red, Qt::green, Qt::blue, Qt::gray}, std::max(1, c.categories)));
+        button.setCombinedImage(
+            stripOfRows({30, 20}, {Qt::red, Qt::green, Qt::blue, Qt::gray}, std::max(1, c.categories)));
         EXPECT_EQ(QColor(Qt::red), colourAt(button.staticPixmap(), {5, 5}));
         button.setChecked(true);
         EXPECT_EQ(QColor(Qt::green), colourAt(button.staticPixmap(), {5, 5}));
@@ -148,4 +149,29 @@ TEST(COnOffButton, TheMetaObjectNamesTheClassWithoutTheSuffix)
     COnOffButton button;
     EXPECT_STREQ("COnOffButton", button.metaObject()->className());
     EXPECT_TRUE(button.inherits("QPushButton"));
+}
+
+namespace {
+
+class CachingPage : public QWidget, public TCacheServer {};
+
+} // namespace
+
+TEST(COnOffButton, ButtonsOfOneNameOnACachingPageShareOnePictureRecord)
+{
+    CachingPage page;
+    std::vector<COnOffButton*> buttons;
+    for (const char* name : {"power", "power", "other"}) {
+        auto* button = new COnOffButton(&page, name);
+        button->resize(30, 20);
+        button->setnSubImages(2);
+        button->setCombinedImage(stripOfRows({30, 20}, {Qt::red, Qt::green}));
+        buttons.push_back(button);
+    }
+    page.show();
+
+    EXPECT_EQ(buttons[0]->staticPixmap().cacheKey(), buttons[1]->staticPixmap().cacheKey());
+    EXPECT_NE(buttons[0]->staticPixmap().cacheKey(), buttons[2]->staticPixmap().cacheKey());
+    buttons[1]->setChecked(true);
+    EXPECT_EQ(QColor(Qt::green), colourAt(buttons[1]->staticPixmap(), {5, 5}));
 }

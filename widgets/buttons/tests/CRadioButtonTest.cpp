@@ -139,7 +139,8 @@ TEST(CRadioButton, AStripShowsTheRowOfTheState)
         QColor shown;
     };
     const std::vector<Case> cases = {
-        {3, true, Qt::red}, {3, false, Qt::green}, {2, true, Qt::green}, {2, false, Qt::red}, {1, true, QColor()},
+        {3, true, Qt::red},  {3, false, Qt::green}, {2, true, Qt::green},
+        {2, false, Qt::red}, {1, true, QColor()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, checked " << c.checked);

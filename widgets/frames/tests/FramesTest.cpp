@@ -72,7 +72,8 @@ TEST(CFocusFrame, ReportsFocusMovingToItOrInsideItOnly)
         int reports;
     };
     const Case cases[] = {
-        {outside, inside, 1}, {inside, deeper, 1}, {deeper, frame, 1}, {inside, outside, 0}, {inside, nullptr, 0},
+        {outside, inside, 1}, {inside, deeper, 1},  {deeper, frame, 1},
+        {inside, outside, 0}, {inside, nullptr, 0},
     };
     for (const Case& c : cases) {
         reports.clear();
