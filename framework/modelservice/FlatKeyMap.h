@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/modelservice/HugePageAllocator.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -102,7 +104,7 @@ private:
 
     void rehash(std::size_t capacity)
     {
-        std::vector<Entry> old(capacity);
+        std::vector<Entry, HugePageAllocator<Entry>> old(capacity);
         old.swap(m_entries);
         m_shift = 64 - std::countr_zero(capacity);
         m_size = 0;
@@ -111,7 +113,7 @@ private:
                 tryEmplace(entry.key, entry.value);
     }
 
-    std::vector<Entry> m_entries;
+    std::vector<Entry, HugePageAllocator<Entry>> m_entries;
     int m_shift = 64;
     std::size_t m_size = 0;
 };

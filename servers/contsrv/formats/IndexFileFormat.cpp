@@ -113,6 +113,7 @@ void read(File& file, std::vector<_ContentInfo>& records)
     // The list grows as entries are read: a count the file only claims sizes
     // nothing.
     records.clear();
+    std::vector<unsigned char> body;
     for (uint32_t i = 0; i < count; ++i) {
         if (file.fread(id, 4) < 4)
             return failRead(file, records);
@@ -130,7 +131,7 @@ void read(File& file, std::vector<_ContentInfo>& records)
             file.setResult(ContRes_BadFileFormat);
             return failRead(file, records);
         }
-        std::vector<unsigned char> body(size);
+        body.resize(size);
         if (file.fread(body.data(), size) < size)
             return failRead(file, records);
         records.push_back(parseEntry(body));

@@ -82,7 +82,8 @@ void Server::reloadConfiguration(uint32_t type, const std::string& path)
     std::vector<_ContentInfo>* records = nullptr;
     index.getContentInfo(records);
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-    for (_ContentInfo record : *records) {
+    // The list is this reading's own: its records are handed on, not copied.
+    for (_ContentInfo& record : *records) {
         uint32_t result = 0;
         if (addContentInformation(type, record, result) == ModelPartId_Void)
             break;
