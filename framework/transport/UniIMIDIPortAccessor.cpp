@@ -1,27 +1,11 @@
 #include "framework/transport/UniIMIDIPortAccessor.h"
 
 #include "framework/transport/PortMapValue.h"
+#include "framework/transport/StoredPortLists.h"
 
 #include <QSettings>
-#include <QStringList>
 
 namespace Transport_vst_kelta_keltb {
-
-namespace {
-
-QString namesKey(bool output)
-{
-    return output ? QStringLiteral("/preferences/SystemPorts/Output/portNames")
-                  : QStringLiteral("/preferences/SystemPorts/Input/portNames");
-}
-
-QString idsKey(bool output)
-{
-    return output ? QStringLiteral("/preferences/SystemPorts/Output/portIds")
-                  : QStringLiteral("/preferences/SystemPorts/Input/portIds");
-}
-
-} // namespace
 
 UniIMIDIPortAccessor::UniIMIDIPortAccessor(const QString& organisation, const QString& application)
     : m_organisation(organisation), m_application(application)
@@ -39,16 +23,13 @@ void UniIMIDIPortAccessor::init()
 void UniIMIDIPortAccessor::fill(bool output)
 {
     const QSettings settings(QSettings::UserScope, m_organisation, m_application);
-    const QStringList names = settings.value(namesKey(output)).toStringList();
-    const QStringList ids = settings.value(idsKey(output)).toStringList();
+    StoredPortLists stored = StoredPortLists::read(settings, output);
     TMIDIPortMap& map = output ? m_outputs : m_inputs;
     const int count = getNumberOfPlugs(output);
     for (int i = 0; i < count; ++i) {
-        const QString value = PortMapValue::make(i + 1, identifierForIndex(i, output));
-        const qsizetype stored = names.indexOf(value);
-        // A stored name beyond the end of its ids list has no identity.
-        const QUuid identity = stored >= 0 && stored < ids.size() ? QUuid::fromString(ids[stored]) : QUuid();
-        map.insert(identity.isNull() ? QUuid::createUuid() : identity, value);
+        const QString identifier = identifierForIndex(i, output);
+        const QUuid identity = identifier.isEmpty() ? QUuid() : stored.take(identifier);
+        map.insert(identity.isNull() ? QUuid::createUuid() : identity, PortMapValue::make(i + 1, identifier));
     }
 }
 
@@ -62,21 +43,19 @@ void UniIMIDIPortAccessor::Release()
 void UniIMIDIPortAccessor::store(bool output) const
 {
     QSettings settings(QSettings::UserScope, m_organisation, m_application);
-    QStringList names = settings.value(namesKey(output)).toStringList();
-    QStringList ids = settings.value(idsKey(output)).toStringList();
+    StoredPortLists stored = StoredPortLists::read(settings, output);
     const TMIDIPortMap& map = output ? m_outputs : m_inputs;
-    const qsizetype before = ids.size();
+    bool appended = false;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString id = it.key().toString();
-        if (!ids.contains(id)) {
-            names.append(it.value());
-            ids.append(id);
-        }
+        const PortMapValue value = PortMapValue::parse(it.value());
+        // A port that vanished while it was named has no identifier to keep.
+        if (value.name.isEmpty() || stored.contains(it.key()))
+            continue;
+        stored.append(value.number, it.value().section(QLatin1Char(';'), 1), it.key());
+        appended = true;
     }
-    if (ids.size() == before)
-        return;
-    settings.setValue(namesKey(output), names);
-    settings.setValue(idsKey(output), ids);
+    if (appended)
+        stored.write(settings);
 }
 
 QUuid UniIMIDIPortAccessor::portIdentity(const QString& name, bool) const

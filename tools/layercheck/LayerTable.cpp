@@ -97,6 +97,8 @@ std::vector<Folder> repositoryFolders()
         {"console/memapi", "console", 6},
         {"widgets", "widgets", 0},
         {"genericeditor", "genericeditor", 0},
+        {"genericeditor/prefs", "genericeditor", 0},
+        {"genericeditor/midiports", "genericeditor", 1},
         {"vst/vstserver", "vstserver", 0},
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
