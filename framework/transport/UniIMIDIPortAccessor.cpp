@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace Transport_vst_kelta_keltb {
 
 UniIMIDIPortAccessor::UniIMIDIPortAccessor(const QString& organisation, const QString& application)
@@ -45,13 +47,19 @@ void UniIMIDIPortAccessor::store(bool output) const
     QSettings settings(QSettings::UserScope, m_organisation, m_application);
     StoredPortLists stored = StoredPortLists::read(settings, output);
     const TMIDIPortMap& map = output ? m_outputs : m_inputs;
+    // In port order, so that ports of one identifier take their identities
+    // back in that order next time.
+    QList<QUuid> identities = map.keys();
+    std::stable_sort(identities.begin(), identities.end(), [&map](const QUuid& a, const QUuid& b) {
+        return PortMapValue::parse(map.value(a)).number < PortMapValue::parse(map.value(b)).number;
+    });
     bool appended = false;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const PortMapValue value = PortMapValue::parse(it.value());
+    for (const QUuid& identity : identities) {
+        const QString value = map.value(identity);
         // A port that vanished while it was named has no identifier to keep.
-        if (value.name.isEmpty() || stored.contains(it.key()))
+        if (PortMapValue::parse(value).name.isEmpty() || stored.contains(identity))
             continue;
-        stored.append(value.number, it.value().section(QLatin1Char(';'), 1), it.key());
+        stored.append(PortMapValue::parse(value).number, value.section(QLatin1Char(';'), 1), identity);
         appended = true;
     }
     if (appended)

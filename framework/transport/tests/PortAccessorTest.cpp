@@ -99,6 +99,24 @@ TEST_F(PortAccessorTest, SecondRunGivesTheSameIdentitiesAndStoresNothingNew)
     EXPECT_EQ(stored(inputNames).size(), 2);
 }
 
+TEST_F(PortAccessorTest, PortsOfOneIdentifierAreStoredInPortOrderAndKeepTheirIdentities)
+{
+    const QStringList twins{QStringLiteral("Twin"), QStringLiteral("Twin"), QStringLiteral("Twin"),
+                            QStringLiteral("Twin")};
+    auto* first = new FixedPorts(organisation, twins, {});
+    const TMIDIPortMap inputs = *first->plugs(false);
+    first->Release();
+    QStringList inPortOrder;
+    for (int number = 1; number <= 4; ++number)
+        inPortOrder.append(inputs.key(QStringLiteral("%1;Twin").arg(number)).toString());
+    EXPECT_EQ(stored(inputIds), inPortOrder);
+    EXPECT_EQ(stored(inputNames).first(), QStringLiteral("1;Twin<[Inp]>"));
+
+    auto* second = new FixedPorts(organisation, twins, {});
+    EXPECT_EQ(*second->plugs(false), inputs);
+    second->Release();
+}
+
 TEST_F(PortAccessorTest, NamesAreLookedUpInputsFirstAndUnknownIdentitiesNamedSo)
 {
     auto* accessor =

@@ -83,6 +83,27 @@ private:
     bool m_holding = false;
 };
 
+// Hands everything to a receiver the test owns, so that the proxy letting
+// go of its receiver does not end the test's.
+class ForwardingReceiver : public ProxyReceiver {
+public:
+    explicit ForwardingReceiver(ProxyReceiver& receiver) : m_receiver(receiver) {}
+
+    int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override
+    {
+        return m_receiver.readMIDIFromPort(port, data, length, prependF0, channel);
+    }
+    bool wantsThru() const override { return m_receiver.wantsThru(); }
+
+private:
+    ProxyReceiver& m_receiver;
+};
+
+inline void connectTo(TInputOutput& proxy, ProxyReceiver& receiver)
+{
+    proxy.connect(std::make_unique<ForwardingReceiver>(receiver));
+}
+
 // The in-process MIDI service and a settings store of the test's own.
 class ProxyFixture : public testing::Test {
 protected:

@@ -128,9 +128,8 @@ TEST_F(SelectedProxyTest, SelectedPortsCarryReadsToTheReceiverAndWritesToTheOutp
     EXPECT_EQ(io->portIdentity(TInputOutput::Output), ports[1]);
     EXPECT_FALSE(io->write(3, bytes({0x90, 0x3C, 0x40}).constData())); // nothing connected yet
 
-    auto receiver = std::make_unique<RecordingReceiver>();
-    RecordingReceiver& memapi = *receiver;
-    io->connect(std::move(receiver));
+    RecordingReceiver memapi;
+    connectTo(*io, memapi);
     service->emitFrom(keyboard, bytes({0xF0, 0x43, 0x10, 0xF7, 0xB0, 0x07, 0x64}));
     ASSERT_TRUE(memapi.waitFor(2));
     const auto messages = memapi.messages();
@@ -152,6 +151,7 @@ TEST_F(SelectedProxyTest, SelectedPortsCarryReadsToTheReceiverAndWritesToTheOutp
     ASSERT_TRUE(service->waitIdle(20s));
     EXPECT_EQ(memapi.messages().size(), 2u);
     EXPECT_EQ(io->selectPorts(nullptr, 2), int(0x80000003));
+    io->connect(std::unique_ptr<ProxyReceiver>());
 }
 
 TEST_F(SelectedProxyTest, ThruRelaysChannelMessagesOnlyAndOnlyWhenWantedOnTheHostSide)
@@ -169,15 +169,15 @@ TEST_F(SelectedProxyTest, ThruRelaysChannelMessagesOnlyAndOnlyWhenWantedOnTheHos
     };
     for (const Case& c : cases) {
         const int before = sentBytes();
-        auto receiver = std::make_unique<RecordingReceiver>(c.wanted);
-        RecordingReceiver& memapi = *receiver;
-        io->connect(std::move(receiver));
+        RecordingReceiver memapi(c.wanted);
+        connectTo(*io, memapi);
         io->setReceiveChannelMessages(c.channelMessages);
         service->emitFrom(keyboard, bytes({0x93, 0x3C, 0x40, 0xF0, 0x43, 0x10, 0x4C, 0xF7}));
         ASSERT_TRUE(memapi.waitFor(2)) << c.what;
         EXPECT_EQ(memapi.messages()[0].bytes, bytes({0x93, 0x3C, 0x40})) << c.what;
         EXPECT_EQ(memapi.messages()[1].bytes, bytes({0xF0, 0x43, 0x10, 0x4C, 0xF7})) << c.what;
         EXPECT_EQ(sentBytes() - before, c.thruBytes) << c.what;
+        io->connect(std::unique_ptr<ProxyReceiver>());
     }
     ASSERT_EQ(sentBytes(), 3);
     EXPECT_EQ(service->packets(synthOut)[0].bytes, bytes({0x93, 0x3C, 0x40}));
@@ -191,10 +191,9 @@ TEST_F(SelectedProxyTest, AReadUnderWayEndsBeforeThePortClosesTheReceiverGoesOrT
         [&] { io.reset(); },
     };
     for (const auto& end : ends) {
-        auto receiver = std::make_unique<RecordingReceiver>();
-        RecordingReceiver& memapi = *receiver;
+        RecordingReceiver memapi;
         memapi.hold();
-        io->connect(std::move(receiver));
+        connectTo(*io, memapi);
         io->selectPort(ports[0], TInputOutput::Input);
         service->emitFrom(keyboard, bytes({0xB0, 0x07, 0x64}));
         ASSERT_TRUE(memapi.waitFor(1));
@@ -209,6 +208,8 @@ TEST_F(SelectedProxyTest, AReadUnderWayEndsBeforeThePortClosesTheReceiverGoesOrT
         memapi.letGo();
         ending.join();
         EXPECT_TRUE(ended);
+        if (io)
+            io->connect(std::unique_ptr<ProxyReceiver>());
     }
 }
 
