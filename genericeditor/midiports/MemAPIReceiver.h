@@ -1,6 +1,7 @@
 #pragma once
 
 #include "genericeditor/midiports/ProxyReceiver.h"
+#include "genericeditor_export.h"
 
 namespace MemAPI_vst_kelta_keltb {
 class IMemAPI;
@@ -12,7 +13,7 @@ namespace GenericEditor_vst_kelta_keltb {
 // instrument memory API in the standalone host whose preferences switch it
 // on (item MidiThru), read without the memory API's lock: the preferences
 // guard their own items.
-class MemAPIReceiver : public ProxyReceiver {
+class GENERICEDITOR_EXPORT MemAPIReceiver : public ProxyReceiver {
 public:
     explicit MemAPIReceiver(MemAPI_vst_kelta_keltb::IMemAPI& memapi) : m_memapi(memapi) {}
 
