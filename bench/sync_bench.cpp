@@ -110,7 +110,7 @@ struct Run {
         joined.instrument.setMode(
             static_cast<unsigned char>(joined.memapi->MAPI_getIndParam(State::element, State::kMode, 0, false)));
         for (int item : {566, 560, 561, 562, 563, 564, 565})
-            joined.preferences.items[item] = 1;
+            joined.preferences.setProperty(item, 1);
         seeded = joined.seedInstrument();
         // The main editor's start-up delay is over: the dialog may open by itself.
         joined.memapi->qObject()->callOffPreventOpenSyncDialog();

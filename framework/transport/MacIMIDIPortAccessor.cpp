@@ -19,7 +19,12 @@ MacIMIDIPortAccessor::MacIMIDIPortAccessor(const QString& organisation, const QS
 
 QString MacIMIDIPortAccessor::identifierForIndex(int index, bool output) const
 {
-    const QList<MidiEndpoint> endpoints = m_driver->endpoints(directionOf(output));
+    return identifierAt(*m_driver, index, output);
+}
+
+QString MacIMIDIPortAccessor::identifierAt(const MidiDriver& driver, int index, bool output)
+{
+    const QList<MidiEndpoint> endpoints = driver.endpoints(directionOf(output));
     if (index < 0 || index >= endpoints.size())
         return {};
     MidiEndpoint endpoint = endpoints[index];

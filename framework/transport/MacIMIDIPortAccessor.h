@@ -16,6 +16,9 @@ public:
                          std::shared_ptr<MidiDriver> driver = MidiDrivers::current());
 
     QString identifierForIndex(int index, bool output) const override;
+    // The identifier of the port at `index` (from 0) of the service's list
+    // of that direction, with the stand-ins; empty when there is none.
+    static QString identifierAt(const MidiDriver& driver, int index, bool output);
     int getNumberOfPlugs(bool output) const override;
 
 private:

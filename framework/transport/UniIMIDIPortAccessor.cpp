@@ -1,27 +1,13 @@
 #include "framework/transport/UniIMIDIPortAccessor.h"
 
 #include "framework/transport/PortMapValue.h"
+#include "framework/transport/StoredPortLists.h"
 
 #include <QSettings>
-#include <QStringList>
+
+#include <algorithm>
 
 namespace Transport_vst_kelta_keltb {
-
-namespace {
-
-QString namesKey(bool output)
-{
-    return output ? QStringLiteral("/preferences/SystemPorts/Output/portNames")
-                  : QStringLiteral("/preferences/SystemPorts/Input/portNames");
-}
-
-QString idsKey(bool output)
-{
-    return output ? QStringLiteral("/preferences/SystemPorts/Output/portIds")
-                  : QStringLiteral("/preferences/SystemPorts/Input/portIds");
-}
-
-} // namespace
 
 UniIMIDIPortAccessor::UniIMIDIPortAccessor(const QString& organisation, const QString& application)
     : m_organisation(organisation), m_application(application)
@@ -39,16 +25,13 @@ void UniIMIDIPortAccessor::init()
 void UniIMIDIPortAccessor::fill(bool output)
 {
     const QSettings settings(QSettings::UserScope, m_organisation, m_application);
-    const QStringList names = settings.value(namesKey(output)).toStringList();
-    const QStringList ids = settings.value(idsKey(output)).toStringList();
+    StoredPortLists stored = StoredPortLists::read(settings, output);
     TMIDIPortMap& map = output ? m_outputs : m_inputs;
     const int count = getNumberOfPlugs(output);
     for (int i = 0; i < count; ++i) {
-        const QString value = PortMapValue::make(i + 1, identifierForIndex(i, output));
-        const qsizetype stored = names.indexOf(value);
-        // A stored name beyond the end of its ids list has no identity.
-        const QUuid identity = stored >= 0 && stored < ids.size() ? QUuid::fromString(ids[stored]) : QUuid();
-        map.insert(identity.isNull() ? QUuid::createUuid() : identity, value);
+        const QString identifier = identifierForIndex(i, output);
+        const QUuid identity = identifier.isEmpty() ? QUuid() : stored.take(identifier);
+        map.insert(identity.isNull() ? QUuid::createUuid() : identity, PortMapValue::make(i + 1, identifier));
     }
 }
 
@@ -62,21 +45,25 @@ void UniIMIDIPortAccessor::Release()
 void UniIMIDIPortAccessor::store(bool output) const
 {
     QSettings settings(QSettings::UserScope, m_organisation, m_application);
-    QStringList names = settings.value(namesKey(output)).toStringList();
-    QStringList ids = settings.value(idsKey(output)).toStringList();
+    StoredPortLists stored = StoredPortLists::read(settings, output);
     const TMIDIPortMap& map = output ? m_outputs : m_inputs;
-    const qsizetype before = ids.size();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QString id = it.key().toString();
-        if (!ids.contains(id)) {
-            names.append(it.value());
-            ids.append(id);
-        }
+    // In port order, so that ports of one identifier take their identities
+    // back in that order next time.
+    QList<QUuid> identities = map.keys();
+    std::stable_sort(identities.begin(), identities.end(), [&map](const QUuid& a, const QUuid& b) {
+        return PortMapValue::parse(map.value(a)).number < PortMapValue::parse(map.value(b)).number;
+    });
+    bool appended = false;
+    for (const QUuid& identity : identities) {
+        const QString value = map.value(identity);
+        // A port that vanished while it was named has no identifier to keep.
+        if (PortMapValue::parse(value).name.isEmpty() || stored.contains(identity))
+            continue;
+        stored.append(PortMapValue::parse(value).number, value.section(QLatin1Char(';'), 1), identity);
+        appended = true;
     }
-    if (ids.size() == before)
-        return;
-    settings.setValue(namesKey(output), names);
-    settings.setValue(idsKey(output), ids);
+    if (appended)
+        stored.write(settings);
 }
 
 QUuid UniIMIDIPortAccessor::portIdentity(const QString& name, bool) const

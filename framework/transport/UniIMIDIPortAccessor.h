@@ -3,13 +3,15 @@
 #include "framework/transport/IMIDIPortAccessor.h"
 #include "transport_export.h"
 
+#include <QString>
+
 namespace Transport_vst_kelta_keltb {
 
 // A port accessor that gives every port a lasting identity: the ports seen
 // are remembered in the user's settings store (organisation, application)
-// under "/preferences/SystemPorts/<Input|Output>/portNames" and ".../portIds",
-// two parallel lists that only ever grow. A port keeps its identity while
-// its number and identifier text stay the same.
+// in the stored port lists that the editor shell's proxies share
+// (StoredPortLists): a port keeps its identity while its identifier text
+// stays the same, whatever its number.
 //
 // init() fills the maps once from the platform; Release() stores the ports
 // not stored yet and deletes the accessor. The maps do not follow later

@@ -99,6 +99,8 @@ std::vector<Folder> repositoryFolders()
         {"widgets/frames", "widgets", 1},
         {"widgets/buttons", "widgets", 1},
         {"genericeditor", "genericeditor", 0},
+        {"genericeditor/prefs", "genericeditor", 0},
+        {"genericeditor/midiports", "genericeditor", 1},
         {"vst/vstserver", "vstserver", 0},
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},

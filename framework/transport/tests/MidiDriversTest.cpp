@@ -53,7 +53,7 @@ TEST(MidiDriversTest, FactoriesWorkOnTheInstalledService)
     accessor->Release();
     QSettings stored(QSettings::UserScope, QStringLiteral("KeltaTest"), QStringLiteral("Factory"));
     EXPECT_EQ(stored.value(QStringLiteral("/preferences/SystemPorts/Input/portNames")).toStringList(),
-              QStringList{QStringLiteral("1;Synth Out")});
+              QStringList{QStringLiteral("1;Synth Out<[Inp]>")});
     stored.clear();
     stored.sync();
     QFile::remove(stored.fileName());

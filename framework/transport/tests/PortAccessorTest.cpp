@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(PortAccessorTest, StoredPortsKeepTheirIdentityWhileNumberAndNameStay)
+TEST_F(PortAccessorTest, StoredPortsKeepTheirIdentityByIdentifierAndFurtherOnesAreStored)
 {
     const QUuid known = QUuid::createUuid();
     store.setValue(inputNames,
@@ -69,13 +69,14 @@ TEST_F(PortAccessorTest, StoredPortsKeepTheirIdentityWhileNumberAndNameStay)
     auto* accessor = new FixedPorts(organisation, {QStringLiteral("Synth"), QStringLiteral("Synth")}, {});
     ASSERT_EQ(accessor->numberOfPlugs(false), 2);
     EXPECT_EQ(accessor->plugs(false)->value(known), QStringLiteral("1;Synth"));
-    const QUuid moved = accessor->plugs(false)->key(QStringLiteral("2;Synth")); // same name, other number
-    EXPECT_FALSE(moved.isNull());
-    EXPECT_NE(moved, known);
+    const QUuid second = accessor->plugs(false)->key(QStringLiteral("2;Synth")); // one stored entry only
+    EXPECT_FALSE(second.isNull());
+    EXPECT_NE(second, known);
     accessor->Release();
 
     EXPECT_EQ(stored(inputNames).size(), 4);
-    EXPECT_EQ(stored(inputIds).last(), moved.toString());
+    EXPECT_EQ(stored(inputIds).last(), second.toString());
+    EXPECT_EQ(stored(inputNames).last(), QStringLiteral("2;Synth<[Inp]>"));
 }
 
 TEST_F(PortAccessorTest, SecondRunGivesTheSameIdentitiesAndStoresNothingNew)
@@ -87,7 +88,7 @@ TEST_F(PortAccessorTest, SecondRunGivesTheSameIdentitiesAndStoresNothingNew)
     first->Release();
     EXPECT_EQ(stored(inputNames).size(), 2);
     EXPECT_EQ(stored(inputIds).size(), 2);
-    EXPECT_EQ(stored(outputNames), QStringList{QStringLiteral("1;Out A")});
+    EXPECT_EQ(stored(outputNames), QStringList{QStringLiteral("1;Out A<[Out]>")});
     EXPECT_EQ(stored(outputIds), QStringList{outputs.firstKey().toString()});
 
     auto* second = new FixedPorts(organisation, {QStringLiteral("In A"), QStringLiteral("In B")},
@@ -96,6 +97,24 @@ TEST_F(PortAccessorTest, SecondRunGivesTheSameIdentitiesAndStoresNothingNew)
     EXPECT_EQ(*second->plugs(true), outputs);
     second->Release();
     EXPECT_EQ(stored(inputNames).size(), 2);
+}
+
+TEST_F(PortAccessorTest, PortsOfOneIdentifierAreStoredInPortOrderAndKeepTheirIdentities)
+{
+    const QStringList twins{QStringLiteral("Twin"), QStringLiteral("Twin"), QStringLiteral("Twin"),
+                            QStringLiteral("Twin")};
+    auto* first = new FixedPorts(organisation, twins, {});
+    const TMIDIPortMap inputs = *first->plugs(false);
+    first->Release();
+    QStringList inPortOrder;
+    for (int number = 1; number <= 4; ++number)
+        inPortOrder.append(inputs.key(QStringLiteral("%1;Twin").arg(number)).toString());
+    EXPECT_EQ(stored(inputIds), inPortOrder);
+    EXPECT_EQ(stored(inputNames).first(), QStringLiteral("1;Twin<[Inp]>"));
+
+    auto* second = new FixedPorts(organisation, twins, {});
+    EXPECT_EQ(*second->plugs(false), inputs);
+    second->Release();
 }
 
 TEST_F(PortAccessorTest, NamesAreLookedUpInputsFirstAndUnknownIdentitiesNamedSo)

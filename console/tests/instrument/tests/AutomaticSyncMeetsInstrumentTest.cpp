@@ -90,7 +90,7 @@ protected:
     void enableEveryGroupFromTheInstrument()
     {
         for (int item : {560, 561, 562, 563, 564, 565, 566})
-            joined.preferences.items[item] = 1;
+            joined.preferences.setProperty(item, 1);
     }
 
     // The instrument holds the editor's own data (valid values throughout),
@@ -209,7 +209,7 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryG
 // With every group off no dialog opens: the fixed steps alone run.
 TEST_F(AutomaticSyncMeetsInstrumentTest, WithEveryGroupOffTheFixedStepsAloneRunToTheReadyState)
 {
-    joined.preferences.items[566] = 1;
+    joined.preferences.setProperty(566, 1);
     ASSERT_NO_FATAL_FAILURE(fillInstrument());
 
     ASSERT_TRUE(heartbeatToReady()) << "online state " << joined.online();

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "console/tests/instrument/tests/ShellMidiProxy.h"
+// The shell's side of the joint: its MIDI proxies (ShellMidiProxy) and
+// preferences (ShellPreferences). A test program may bring the editor
+// shell's own through a header of its choice.
+#ifndef KELTA_SHELL_SIDE
+#define KELTA_SHELL_SIDE "console/tests/instrument/tests/ShellMidiProxy.h"
+#endif
+#include KELTA_SHELL_SIDE
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RProtocolPort.h"
@@ -164,7 +170,7 @@ public:
 
     std::shared_ptr<VirtualMidiDriver> service = std::make_shared<VirtualMidiDriver>();
     SimulatedInstrument instrument;
-    ConsoleMemAPITest::ItemPreferences preferences;
+    ShellPreferences preferences;
     SyncDialogShell shell;
     ShellMidiProxy midiPort;
     ShellMidiProxy editorPort;

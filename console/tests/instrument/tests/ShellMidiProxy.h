@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/memapi/tests/MemAPIFixture.h"
 #include "console/tests/instrument/SimulatedInstrument.h"
 
 #include "framework/memapi/IMemAPI.h"
@@ -75,5 +76,8 @@ private:
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
     bool m_channelMessages = false;
 };
+
+// The shell's preferences in the tests: every item 0 until it is set.
+using ShellPreferences = ConsoleMemAPITest::ItemPreferences;
 
 } // namespace InstrumentSimTest

@@ -38,7 +38,7 @@ void recallGlobalAndCurrentFromTheInstrument(EditorAndInstrument& joined)
 {
     joined.memapi->MAPI_lock(true);
     for (int item : {560, 561, 562, 563})
-        joined.preferences.items[item] = 1;
+        joined.preferences.setProperty(item, 1);
     joined.memapi->MAPI_lock(false);
 }
 

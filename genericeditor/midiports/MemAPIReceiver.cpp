@@ -1,0 +1,26 @@
+#include "genericeditor/midiports/MemAPIReceiver.h"
+
+#include "genericeditor/prefs/PreferenceItems.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "framework/memapi/IPrefsQuery.h"
+
+namespace GenericEditor_vst_kelta_keltb {
+
+int MemAPIReceiver::readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel)
+{
+    return m_memapi.MAPI_readMIDIFromPort(port, data, length, prependF0, channel);
+}
+
+bool MemAPIReceiver::wantsThru() const
+{
+    const auto* instrument = dynamic_cast<const J7RIMemAPI*>(&m_memapi);
+    if (instrument == nullptr || instrument->MAPI_getVSTHostType() != VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
+        return false;
+    const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
+    return prefs != nullptr && prefs->getProperty(PreferenceItem::MidiThru).toInt() != 0;
+}
+
+} // namespace GenericEditor_vst_kelta_keltb

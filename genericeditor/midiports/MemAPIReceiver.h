@@ -1,0 +1,27 @@
+#pragma once
+
+#include "genericeditor/midiports/ProxyReceiver.h"
+#include "genericeditor_export.h"
+
+namespace MemAPI_vst_kelta_keltb {
+class IMemAPI;
+}
+
+namespace GenericEditor_vst_kelta_keltb {
+
+// A memory API as a proxy's receiver. MIDI thru is wanted only of the
+// instrument memory API in the standalone host whose preferences switch it
+// on (item MidiThru), read without the memory API's lock: the preferences
+// guard their own items.
+class GENERICEDITOR_EXPORT MemAPIReceiver : public ProxyReceiver {
+public:
+    explicit MemAPIReceiver(MemAPI_vst_kelta_keltb::IMemAPI& memapi) : m_memapi(memapi) {}
+
+    int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override;
+    bool wantsThru() const override;
+
+private:
+    MemAPI_vst_kelta_keltb::IMemAPI& m_memapi;
+};
+
+} // namespace GenericEditor_vst_kelta_keltb

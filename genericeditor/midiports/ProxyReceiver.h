@@ -1,0 +1,18 @@
+#pragma once
+
+namespace GenericEditor_vst_kelta_keltb {
+
+// Where a MIDI proxy hands what its input reads: the memory API it is
+// connected to. Called on the transport's threads, so neither operation may
+// wait for the memory API's lock.
+class ProxyReceiver {
+public:
+    virtual ~ProxyReceiver() = default;
+
+    // MAPI_readMIDIFromPort: 0 when the message was taken.
+    virtual int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) = 0;
+    // Whether what the proxy reads also leaves through its own output.
+    virtual bool wantsThru() const = 0;
+};
+
+} // namespace GenericEditor_vst_kelta_keltb

@@ -1,0 +1,216 @@
+#include "genericeditor/midiports/tests/ProxyTestSupport.h"
+
+#include "framework/transport/StoredPortLists.h"
+
+#include <future>
+#include <thread>
+
+using namespace ProxyTest;
+
+namespace {
+
+const MidiEndpoint synthIn{QStringLiteral("A"), QStringLiteral("B")};
+const MidiEndpoint keyboard{QStringLiteral("Keys"), QStringLiteral("Keys Out")};
+const MidiEndpoint synthOut{QStringLiteral("Synth"), QStringLiteral("In")};
+
+class TInputOutputTest : public ProxyFixture {};
+
+TEST_F(TInputOutputTest, PortsAreOfferedAsNumberAndDeviceAndPortName)
+{
+    service->addSource(keyboard);
+    service->addSource(synthIn);
+    service->addSource({QString(), QString()});
+    service->addDestination(synthOut);
+    auto io = proxy();
+
+    const QStringList inputs = io->plugs(false)->values();
+    EXPECT_EQ(io->numberOfPlugs(false), 3);
+    EXPECT_TRUE(inputs.contains(QStringLiteral("1;Keys Out")));
+    EXPECT_TRUE(inputs.contains(QStringLiteral("2;A B")));
+    EXPECT_TRUE(inputs.contains(QStringLiteral("3;Unknown Device Port #3")));
+    EXPECT_EQ(io->plugs(true)->values(), QStringList{QStringLiteral("1;Synth In")});
+
+    const QUuid ab = io->portIdentity(QStringLiteral("2;A B"), false);
+    EXPECT_FALSE(ab.isNull());
+    EXPECT_EQ(io->portName(ab), QStringLiteral("2;A B"));
+    EXPECT_TRUE(io->portIdentity(QStringLiteral("2;A B"), true).isNull()); // not an output
+    EXPECT_EQ(io->portName(QUuid::createUuid()), QStringLiteral("<unknown port name>"));
+    unsigned long number = 9;
+    EXPECT_TRUE(io->referPort(ab, TInputOutput::Input, &number));
+    EXPECT_EQ(number, 2u);
+    EXPECT_FALSE(io->referPort(QUuid::createUuid(), TInputOutput::Input, &number));
+    EXPECT_EQ(number, 0u);
+    EXPECT_EQ(io->getNumPorts(TInputOutput::Output), 1);
+    EXPECT_EQ(io->identifierForIndex(TInputOutput::Output, 0), QStringLiteral("Synth In"));
+    EXPECT_EQ(io->identifierForIndex(TInputOutput::Output, 1), QString());
+}
+
+TEST_F(TInputOutputTest, AMovedDeviceKeepsItsIdentityAcrossProxiesAndUpdates)
+{
+    service->addSource(synthIn);
+    QUuid identity = proxy()->portIdentity(QStringLiteral("1;A B"), false);
+    ASSERT_FALSE(identity.isNull());
+
+    service->remove(synthIn);
+    service->addSource(keyboard);
+    service->addSource({QStringLiteral("Pads"), QStringLiteral("Pads")});
+    service->addSource(synthIn);
+    auto io = proxy();
+    EXPECT_EQ(io->portName(identity), QStringLiteral("3;A B"));
+
+    service->remove(synthIn);
+    io->updatePortInformation();
+    EXPECT_EQ(io->portName(identity), QStringLiteral("<unknown port name>"));
+    service->addSource(synthIn);
+    io->updatePortInformation();
+    EXPECT_EQ(io->portName(identity), QStringLiteral("3;A B"));
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)).size(), 3); // A B, Keys Out, Pads
+}
+
+TEST_F(TInputOutputTest, EndpointsOfOneIdentifierKeepTheirIdentitiesAndTheStoredListsStopGrowing)
+{
+    service->addSource(synthIn);
+    service->addSource({QStringLiteral("A"), QStringLiteral("A B")}); // also "A B"
+    auto io = proxy();
+    const TMIDIPortMap first = *io->plugs(false);
+    ASSERT_EQ(first.size(), 2);
+    for (int update = 0; update < 10; ++update)
+        io->updatePortInformation();
+    EXPECT_EQ(*io->plugs(false), first);
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)).size(), 2);
+    EXPECT_EQ(stored(StoredPortLists::idsKey(false)).size(), 2);
+}
+
+TEST_F(TInputOutputTest, StoredListsThatDoNotFitAreRebuiltWithNewIdentities)
+{
+    service->addSource(synthIn);
+    const QUuid old = proxy()->portIdentity(QStringLiteral("1;A B"), false);
+    {
+        QSettings settings = store();
+        QStringList names = settings.value(StoredPortLists::namesKey(false)).toStringList();
+        settings.setValue(StoredPortLists::namesKey(false), names << QStringLiteral("2;Extra<[Inp]>"));
+    }
+    auto io = proxy();
+    const QUuid renewed = io->portIdentity(QStringLiteral("1;A B"), false);
+    EXPECT_FALSE(renewed.isNull());
+    EXPECT_NE(renewed, old);
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)), QStringList{QStringLiteral("1;A B<[Inp]>")});
+    EXPECT_EQ(stored(StoredPortLists::idsKey(false)), QStringList{renewed.toString()});
+}
+
+// The proxy between a keyboard (input) and a synth (output), ports selected.
+class SelectedProxyTest : public TInputOutputTest {
+protected:
+    void SetUp() override
+    {
+        service->addSource(keyboard);
+        service->addDestination(synthOut);
+        io = proxy(0);
+        ports[0] = io->portIdentity(QStringLiteral("1;Keys Out"), false);
+        ports[1] = io->portIdentity(QStringLiteral("1;Synth In"), true);
+        EXPECT_EQ(io->selectPorts(ports, 2), 0);
+    }
+    int sentBytes() const
+    {
+        int count = 0;
+        for (const VirtualMidiDriver::Packet& packet : service->packets(synthOut))
+            count += int(packet.bytes.size());
+        return count;
+    }
+
+    std::unique_ptr<TInputOutput> io;
+    QUuid ports[2];
+};
+
+TEST_F(SelectedProxyTest, SelectedPortsCarryReadsToTheReceiverAndWritesToTheOutput)
+{
+    EXPECT_EQ(io->portIdentity(TInputOutput::Input), ports[0]);
+    EXPECT_EQ(io->portIdentity(TInputOutput::Output), ports[1]);
+    EXPECT_FALSE(io->write(3, bytes({0x90, 0x3C, 0x40}).constData())); // nothing connected yet
+
+    RecordingReceiver memapi;
+    connectTo(*io, memapi);
+    service->emitFrom(keyboard, bytes({0xF0, 0x43, 0x10, 0xF7, 0xB0, 0x07, 0x64}));
+    ASSERT_TRUE(memapi.waitFor(2));
+    const auto messages = memapi.messages();
+    for (const auto& message : messages)
+        EXPECT_EQ(message.port, 0);
+    EXPECT_EQ(messages.size(), 2u);
+
+    EXPECT_TRUE(io->write(3, bytes({0x90, 0x3C, 0x40}).constData()));
+    EXPECT_TRUE(service->waitForBytes(synthOut, 3, 20s));
+
+    EXPECT_EQ(io->selectPorts(ports, 2), 0); // the same ports: kept open
+    EXPECT_EQ(io->portIdentity(TInputOutput::Input), ports[0]);
+    const QUuid absent[2] = {QUuid::createUuid(), QUuid::createUuid()};
+    io->selectPorts(absent, 2);
+    EXPECT_TRUE(io->portIdentity(TInputOutput::Input).isNull());
+    EXPECT_TRUE(io->portIdentity(TInputOutput::Output).isNull());
+    EXPECT_FALSE(io->write(3, bytes({0x90, 0x3C, 0x40}).constData()));
+    service->emitFrom(keyboard, bytes({0x90, 0x3C, 0x40}));
+    ASSERT_TRUE(service->waitIdle(20s));
+    EXPECT_EQ(memapi.messages().size(), 2u);
+    EXPECT_EQ(io->selectPorts(nullptr, 2), int(0x80000003));
+    io->connect(std::unique_ptr<ProxyReceiver>());
+}
+
+TEST_F(SelectedProxyTest, ThruRelaysChannelMessagesOnlyAndOnlyWhenWantedOnTheHostSide)
+{
+    struct Case {
+        const char* what;
+        bool wanted;
+        bool channelMessages;
+        int thruBytes;
+    };
+    const Case cases[] = {
+        {"thru wanted, channel messages received", true, true, 3},
+        {"thru not wanted", false, true, 0},
+        {"channel messages not received", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        const int before = sentBytes();
+        RecordingReceiver memapi(c.wanted);
+        connectTo(*io, memapi);
+        io->setReceiveChannelMessages(c.channelMessages);
+        service->emitFrom(keyboard, bytes({0x93, 0x3C, 0x40, 0xF0, 0x43, 0x10, 0x4C, 0xF7}));
+        ASSERT_TRUE(memapi.waitFor(2)) << c.what;
+        EXPECT_EQ(memapi.messages()[0].bytes, bytes({0x93, 0x3C, 0x40})) << c.what;
+        EXPECT_EQ(memapi.messages()[1].bytes, bytes({0xF0, 0x43, 0x10, 0x4C, 0xF7})) << c.what;
+        EXPECT_EQ(sentBytes() - before, c.thruBytes) << c.what;
+        io->connect(std::unique_ptr<ProxyReceiver>());
+    }
+    ASSERT_EQ(sentBytes(), 3);
+    EXPECT_EQ(service->packets(synthOut)[0].bytes, bytes({0x93, 0x3C, 0x40}));
+}
+
+TEST_F(SelectedProxyTest, AReadUnderWayEndsBeforeThePortClosesTheReceiverGoesOrTheProxyGoes)
+{
+    const std::function<void()> ends[] = {
+        [&] { io->selectPort(QUuid(), TInputOutput::Input); },
+        [&] { io->connect(std::unique_ptr<ProxyReceiver>()); },
+        [&] { io.reset(); },
+    };
+    for (const auto& end : ends) {
+        RecordingReceiver memapi;
+        memapi.hold();
+        connectTo(*io, memapi);
+        io->selectPort(ports[0], TInputOutput::Input);
+        service->emitFrom(keyboard, bytes({0xB0, 0x07, 0x64}));
+        ASSERT_TRUE(memapi.waitFor(1));
+
+        std::atomic<bool> ended{false};
+        std::thread ending([&] {
+            end();
+            ended = true;
+        });
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(ended); // the read still holds it
+        memapi.letGo();
+        ending.join();
+        EXPECT_TRUE(ended);
+        if (io)
+            io->connect(std::unique_ptr<ProxyReceiver>());
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+// The editor shell's own MIDI proxies and preferences on the shell's side
+// of the console's end-to-end tests with the simulated instrument.
+
+#include "genericeditor/midiports/TInputOutput.h"
+#include "genericeditor/prefs/EditorIPrefsQuery.h"
+#include "genericeditor/prefs/PreferencesDocument.h"
+
+#include "console/tests/instrument/SimulatedInstrument.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace InstrumentSimTest {
+
+using namespace InstrumentSim;
+using namespace std::chrono_literals;
+
+// A settings store of the test's own, away from the user's.
+struct TestPortStore {
+    TestPortStore() { QStandardPaths::setTestModeEnabled(true); }
+
+    const GenericEditor_vst_kelta_keltb::PortStore store{
+        QStringLiteral("KeltaTest-") + QUuid::createUuid().toString(QUuid::Id128), QStringLiteral("Proxies")};
+};
+
+// A proxy with its input and output on one port of the instrument, its
+// port identities in a settings store of its own that goes with it.
+class ShellMidiProxy : private TestPortStore, public GenericEditor_vst_kelta_keltb::TInputOutput {
+public:
+    ShellMidiProxy(const std::shared_ptr<VirtualMidiDriver>& service, int instrumentPort, int memapiPort)
+        : TInputOutput(memapiPort, store, service)
+    {
+        const QString identifier = SimulatedInstrument::port(instrumentPort).identifier();
+        const QUuid ports[2] = {identityOf(identifier, false), identityOf(identifier, true)};
+        selectPorts(ports, 2);
+    }
+    ~ShellMidiProxy()
+    {
+        detach();
+        QSettings settings(QSettings::UserScope, store.organisation, store.application);
+        settings.clear();
+        settings.sync();
+        QFile::remove(settings.fileName());
+    }
+
+    bool isOpen() const { return !portIdentity(Input).isNull() && !portIdentity(Output).isNull(); }
+    void attach(MemAPI_vst_kelta_keltb::IMemAPI* memapi) { connect(memapi); }
+    void detach() { connect(static_cast<MemAPI_vst_kelta_keltb::IMemAPI*>(nullptr)); }
+
+private:
+    QUuid identityOf(const QString& identifier, bool output) const
+    {
+        for (auto it = plugs(output)->cbegin(); it != plugs(output)->cend(); ++it)
+            if (it.value().section(QLatin1Char(';'), 1) == identifier)
+                return it.key();
+        return {};
+    }
+};
+
+// The shell's preferences of a document that has not connected yet: no
+// defaults, so every item reads 0 until it is set, as the console's tests
+// expect.
+struct UnconnectedDocument : GenericEditor_vst_kelta_keltb::PreferencesDocument {
+    MemAPI_vst_kelta_keltb::IMemAPI* memoryAPI() const override { return nullptr; }
+};
+class ShellPreferences : private UnconnectedDocument, public GenericEditor_vst_kelta_keltb::EditorIPrefsQuery {
+public:
+    ShellPreferences() : EditorIPrefsQuery(static_cast<const UnconnectedDocument&>(*this)) {}
+};
+
+} // namespace InstrumentSimTest
