@@ -3,6 +3,7 @@
 #include "genericeditor/midiports/ProxyReceiver.h"
 #include "genericeditor_export.h"
 
+#include "console/ports/EditorPorts.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 #include "framework/transport/IMIDIPortAccessor.h"
 #include "framework/transport/MidiDrivers.h"
@@ -24,10 +25,11 @@ class IMemAPI;
 namespace GenericEditor_vst_kelta_keltb {
 
 // Where the proxies keep the ports' lasting identities (StoredPortLists):
-// the user's settings store of this organisation and application.
+// the user's settings store of this organisation and application, by
+// default the one store of the editor's preferences.
 struct PortStore {
-    QString organisation = QStringLiteral("Orvane");
-    QString application = QStringLiteral("KeltaKeltbEditor");
+    QString organisation = QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation);
+    QString application = QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication);
 };
 
 // The editor shell's MIDI proxy of one memory-API port (index 0 the host
