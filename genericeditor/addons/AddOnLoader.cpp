@@ -39,13 +39,14 @@ void loadOne(const QString& canonical, AddOnScan& scan)
     dlerror();
     auto factory = reinterpret_cast<AddOnFactoryFunction>(dlsym(library, AddOnFactoryName));
     if (factory == nullptr) {
-        scan.refusals << QStringLiteral("%1: no %2: %3").arg(canonical, QLatin1String(AddOnFactoryName),
-                                                            loaderReason());
+        scan.refusals << QStringLiteral("%1: no %2: %3")
+                             .arg(canonical, QLatin1String(AddOnFactoryName), loaderReason());
         return;
     }
     AddOnHandle addOn(factory());
     if (!addOn) {
-        scan.refusals << QStringLiteral("%1: %2 made no add-on").arg(canonical, QLatin1String(AddOnFactoryName));
+        scan.refusals
+            << QStringLiteral("%1: %2 made no add-on").arg(canonical, QLatin1String(AddOnFactoryName));
         return;
     }
     auto descriptor = std::make_unique<TAddOnDescriptor>();

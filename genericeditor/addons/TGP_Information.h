@@ -12,15 +12,15 @@ class IGenericEditorPluginInterface;
 
 // Flags of an editor description, as the shell reads them.
 namespace EditorFlag {
-constexpr uint16_t SingleWindow = 0x0001;  // an open window of the same key is reused
-constexpr uint16_t Separator = 0x0002;     // a separator before the menu item
-constexpr uint16_t Command = 0x0008;       // runs EX_execute instead of showing a window
-constexpr uint16_t NoLock = 0x0010;        // no memory-API lock, no busy cursor while created
+constexpr uint16_t SingleWindow = 0x0001;      // an open window of the same key is reused
+constexpr uint16_t Separator = 0x0002;         // a separator before the menu item
+constexpr uint16_t Command = 0x0008;           // runs EX_execute instead of showing a window
+constexpr uint16_t NoLock = 0x0010;            // no memory-API lock, no busy cursor while created
 constexpr uint16_t KeepCommandWidget = 0x0020; // with Command: hands the widget out when asked
-constexpr uint16_t DefaultEditor = 0x0040; // opened by the default pass
-constexpr uint16_t ToolWindow = 0x0080;    // a tool window kept on top
-constexpr uint16_t KeepOnClose = 0x0100;   // not deleted when closed
-constexpr uint16_t Exclusive = 0x0200;     // closes the add-on's other editors first
+constexpr uint16_t DefaultEditor = 0x0040;     // opened by the default pass
+constexpr uint16_t ToolWindow = 0x0080;        // a tool window kept on top
+constexpr uint16_t KeepOnClose = 0x0100;       // not deleted when closed
+constexpr uint16_t Exclusive = 0x0200;         // closes the add-on's other editors first
 } // namespace EditorFlag
 
 // One editor or command of an add-on, made by the add-on and given back to

@@ -68,7 +68,8 @@ int CompIMPServices::MPRecall(bool withDialog, MemAPI_vst_kelta_keltb::IMPClient
                               unsigned int feature)
 {
     IMemAPI* api = m_host.memoryApi();
-    return api != nullptr ? api->MAPI_totalRecall(nullptr, withDialog, feature, handler, nullptr) : UnexpectedState;
+    return api != nullptr ? api->MAPI_totalRecall(nullptr, withDialog, feature, handler, nullptr)
+                          : UnexpectedState;
 }
 
 int CompIMPServices::MPTranslateErrorCode(int code, unsigned short** text)
@@ -190,7 +191,8 @@ int CompIMPEventFilter::MPOnEvents(IMPEventQueue* queue, const tagMPQSTATUS& sta
     IMemAPI* api = m_host.memoryApi();
     if (api == nullptr)
         return MemAPI_Failure;
-    if (closingDown(*api) || queue == nullptr || m_host.inputOutput(0) == nullptr || (status.flags & EventsReady) == 0)
+    if (closingDown(*api) || queue == nullptr || m_host.inputOutput(0) == nullptr ||
+        (status.flags & EventsReady) == 0)
         return MemAPI_Success;
     tagMPEVENT event;
     unsigned long count = 0;
@@ -210,7 +212,8 @@ int CompIMPEventFilter::MPOnEvents(IMPEventQueue* queue, const tagMPQSTATUS& sta
             for (const ChannelMessageKind& kind : channelMessageKinds)
                 if (kind.type == event.type) {
                     const uint8_t message[3] = {uint8_t(kind.status | (event.status & 0x0F)),
-                                                uint8_t(event.value & 0xFF), uint8_t((event.value >> 8) & 0xFF)};
+                                                uint8_t(event.value & 0xFF),
+                                                uint8_t((event.value >> 8) & 0xFF)};
                     port->read(kind.length, message, false, true);
                 }
         }

@@ -70,7 +70,8 @@ public:
     CompIMPEventFilter(AuxiliaryHost& host, IUnknown* outer, const ComponentCount* outerCount);
     int MPOnEvents(IMPEventQueue* queue, const tagMPQSTATUS& status) override;
     // Both formats 2, the mask 7.
-    int MPGetSupportedTimeFormats(_MPTIME_FORMAT* first, _MPTIME_FORMAT* second, unsigned long* mask) override;
+    int MPGetSupportedTimeFormats(_MPTIME_FORMAT* first, _MPTIME_FORMAT* second,
+                                  unsigned long* mask) override;
     // 0 when any of the bits 0x7 is set.
     int MPSetTimeFormat(_MPTIME_FORMAT format) override;
 
@@ -86,7 +87,8 @@ public:
     int MPQSetFilter(const tagCADWORD* first, const tagCADWORD* second) override;
     // The stored event when it shares a bit with the mask and passes both
     // filters (an empty filter passes all); its data block copied (malloc).
-    int MPQGetFirstEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more, unsigned int mask) override;
+    int MPQGetFirstEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more,
+                         unsigned int mask) override;
     int MPQGetNextEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more) override;
     int MPQGetPrevEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more) override;
     // Index 1 stores the event.

@@ -32,14 +32,14 @@ struct tagCADWORD {
 
 // One event of a host's event queue, in the fields the shell reads.
 struct tagMPEVENT {
-    uint32_t type = 0;           // one bit per kind of event
-    uint16_t dataFlags = 0;      // bits 0x3F: the event carries a data block
-    uint32_t port = 0;           // the port index
-    uint32_t secondKey = 0;      // the second filter's key
-    uint32_t status = 0;         // a channel message's channel in the low four bits
-    uint32_t value = 0;          // a channel message's 24-bit value, low byte first
+    uint32_t type = 0;      // one bit per kind of event
+    uint16_t dataFlags = 0; // bits 0x3F: the event carries a data block
+    uint32_t port = 0;      // the port index
+    uint32_t secondKey = 0; // the second filter's key
+    uint32_t status = 0;    // a channel message's channel in the low four bits
+    uint32_t value = 0;     // a channel message's 24-bit value, low byte first
     uint32_t dataSize = 0;
-    void* data = nullptr;        // malloc'ed by the queue; freed by its reader
+    void* data = nullptr; // malloc'ed by the queue; freed by its reader
 };
 
 struct tagMPQSTATUS {
@@ -82,7 +82,8 @@ class IMPEventQueue : public IUnknown {
 public:
     // Filters: a count and an array of ids each; a count without an array is 0x80000005.
     virtual int MPQSetFilter(const tagCADWORD* first, const tagCADWORD* second) = 0;
-    virtual int MPQGetFirstEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more, unsigned int mask) = 0;
+    virtual int MPQGetFirstEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more,
+                                 unsigned int mask) = 0;
     virtual int MPQGetNextEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more) = 0;
     virtual int MPQGetPrevEvent(unsigned long* count, tagMPEVENT* event, unsigned long* more) = 0;
 
@@ -93,7 +94,8 @@ protected:
 class IMPEventFilter : public IUnknown {
 public:
     virtual int MPOnEvents(IMPEventQueue* queue, const tagMPQSTATUS& status) = 0;
-    virtual int MPGetSupportedTimeFormats(_MPTIME_FORMAT* first, _MPTIME_FORMAT* second, unsigned long* mask) = 0;
+    virtual int MPGetSupportedTimeFormats(_MPTIME_FORMAT* first, _MPTIME_FORMAT* second,
+                                          unsigned long* mask) = 0;
     virtual int MPSetTimeFormat(_MPTIME_FORMAT format) = 0;
 
 protected:

@@ -70,7 +70,8 @@ void postTeardown(CompIMPInitialise* document)
 
 NS_Utilities_vst_kelta_keltb::TDocuSaveLoad* documentObject(IMemAPI* api)
 {
-    return api != nullptr ? dynamic_cast<NS_Utilities_vst_kelta_keltb::TDocuSaveLoad*>(api->MAPI_qself()) : nullptr;
+    return api != nullptr ? dynamic_cast<NS_Utilities_vst_kelta_keltb::TDocuSaveLoad*>(api->MAPI_qself())
+                          : nullptr;
 }
 
 } // namespace
@@ -240,12 +241,11 @@ int CompIMPInitialise::MPDisconnect()
     QMutexLocker lock(&m_lock);
     m_hostOutput.reset();
     m_host.reset();
-    if (m_memapi != nullptr) {
-        dropProxies();
+    // The proxies' deliveries end before the memory API lets go of them.
+    dropProxies();
+    if (m_memapi != nullptr)
         for (int index = 0; index < m_memapi->MAPI_proxiesNeeded(); ++index)
             m_memapi->MAPI_associate(nullptr, nullptr, index, nullptr);
-    }
-    dropProxies();
     return MemAPI_Success;
 }
 

@@ -17,8 +17,8 @@ class IMPInitialise : public MemAPI_vst_kelta_keltb::IUnknown {
 public:
     // Connects to a generic host: 0, 0x80000003 without host or
     // capabilities, 0x8000FFFF without factory, or the factory's refusal.
-    virtual int MPConnect(MemAPI_vst_kelta_keltb::IUnknown* host, IMPAsyncOutput* output, _MPINITIALISE_MODE mode,
-                          unsigned int flags, unsigned long* capabilities) = 0;
+    virtual int MPConnect(MemAPI_vst_kelta_keltb::IUnknown* host, IMPAsyncOutput* output,
+                          _MPINITIALISE_MODE mode, unsigned int flags, unsigned long* capabilities) = 0;
     virtual int MPDisconnect() = 0;
     virtual int createMemAPI() = 0;
     // The host bridge's connection: 0, or 0x80000008 without memory API.

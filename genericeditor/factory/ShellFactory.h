@@ -14,10 +14,11 @@ GENERICEDITOR_EXPORT DocumentParts productDocumentParts();
 
 // A new page (for the page interface id) or document (for the document
 // interface id) with a count of 1; null for any other id.
-GENERICEDITOR_EXPORT void* MyFactoryFunction(void* allocator, const MemAPI_vst_kelta_keltb::CFUUIDBytes* typeId);
+GENERICEDITOR_EXPORT void* MyFactoryFunction(void* allocator,
+                                             const MemAPI_vst_kelta_keltb::CFUUIDBytes* typeId);
 
 } // namespace GenericEditor_vst_kelta_keltb
 
 // The library's entry for a loader: MyFactoryFunction for the type id.
 extern "C" GENERICEDITOR_EXPORT void* MacLoaderFactory(void* allocator,
-                                                      const MemAPI_vst_kelta_keltb::CFUUIDBytes* typeId);
+                                                       const MemAPI_vst_kelta_keltb::CFUUIDBytes* typeId);

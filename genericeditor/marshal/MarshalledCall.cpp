@@ -81,7 +81,8 @@ void CallCompletion::complete(int status)
     m_done.store(true, std::memory_order_release);
 }
 
-std::shared_ptr<const CallCompletion> postCall(MemAPI_vst_kelta_keltb::IUnknown* target, std::function<int()> call)
+std::shared_ptr<const CallCompletion> postCall(MemAPI_vst_kelta_keltb::IUnknown* target,
+                                               std::function<int()> call)
 {
     auto* record = new TSimpleMarshaller(target, std::move(call));
     std::shared_ptr<const CallCompletion> completion = record->completion();

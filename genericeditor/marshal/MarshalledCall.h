@@ -36,6 +36,6 @@ private:
 // is deleted there right after its call, also when nobody waits. From any
 // thread; the host never waits unless it asks.
 GENERICEDITOR_EXPORT std::shared_ptr<const CallCompletion> postCall(MemAPI_vst_kelta_keltb::IUnknown* target,
-                                                                   std::function<int()> call);
+                                                                    std::function<int()> call);
 
 } // namespace GenericEditor_vst_kelta_keltb

@@ -76,7 +76,8 @@ int CompIPropertyPage::SetObjects(unsigned int count, MemAPI_vst_kelta_keltb::IU
 {
     if (objects != nullptr && count == 1) {
         void* document = nullptr;
-        if (objects[0] != nullptr && objects[0]->QueryInterface(ShellId::Document, &document) == MemAPI_Success) {
+        if (objects[0] != nullptr &&
+            objects[0]->QueryInterface(ShellId::Document, &document) == MemAPI_Success) {
             m_document = static_cast<CompIMPInitialise*>(static_cast<IMPInitialise*>(document));
             m_document->Release();
         }
@@ -106,13 +107,15 @@ int CompIPropertyPage::Activate(void** parentView, const tagRECT* rect, bool)
         return MemAPI_Failure;
     if (mustPost()) {
         const std::optional<tagRECT> copy = rect != nullptr ? std::optional(*rect) : std::nullopt;
-        postCall(this, [this, parentView, copy] { return Activate(parentView, copy ? &*copy : nullptr, false); });
+        postCall(this,
+                 [this, parentView, copy] { return Activate(parentView, copy ? &*copy : nullptr, false); });
         return MemAPI_Success;
     }
     m_document->setBusy(true);
     if (!m_wrapper && rect != nullptr) {
         const long view = long(reinterpret_cast<intptr_t>(parentView));
-        if (view == 0 || !QtOptServer_vst_kelta_keltb::X11HostWindow::find(static_cast<unsigned long>(view))) {
+        if (view == 0 ||
+            !QtOptServer_vst_kelta_keltb::X11HostWindow::find(static_cast<unsigned long>(view))) {
             m_document->setBusy(false);
             return MemAPI_Failure;
         }

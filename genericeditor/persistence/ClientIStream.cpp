@@ -73,7 +73,8 @@ int ClientIStream::SetSize(ULARGE_INTEGER)
     return MemAPI_NotImplemented;
 }
 
-int ClientIStream::CopyTo(IStream* target, ULARGE_INTEGER count, ULARGE_INTEGER* read, ULARGE_INTEGER* written)
+int ClientIStream::CopyTo(IStream* target, ULARGE_INTEGER count, ULARGE_INTEGER* read,
+                          ULARGE_INTEGER* written)
 {
     if (target == nullptr)
         return MissingTarget;

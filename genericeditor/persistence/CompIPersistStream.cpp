@@ -61,9 +61,9 @@ int CompIPersistStream::GetClassID(NS_Utilities_vst_kelta_keltb::W_GUID* id)
     if (id == nullptr)
         return MemAPI_Failure;
     const auto& b = ShellId::DocumentClass.byte;
-    *id = NS_Utilities_vst_kelta_keltb::W_GUID(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3],
-                                               uint16_t(b[4] << 8 | b[5]), uint16_t(b[6] << 8 | b[7]), b[8], b[9],
-                                               b[10], b[11], b[12], b[13], b[14], b[15]);
+    *id = NS_Utilities_vst_kelta_keltb::W_GUID(
+        uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3], uint16_t(b[4] << 8 | b[5]),
+        uint16_t(b[6] << 8 | b[7]), b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
     return MemAPI_Success;
 }
 

@@ -39,7 +39,8 @@ protected:
 // (answered 0 at once); on the GUI thread it fails.
 class GENERICEDITOR_EXPORT CompIPersistStream final : public Component<IPersistStream> {
 public:
-    CompIPersistStream(PersistenceHost& host, MemAPI_vst_kelta_keltb::IUnknown* outer, const ComponentCount* outerCount);
+    CompIPersistStream(PersistenceHost& host, MemAPI_vst_kelta_keltb::IUnknown* outer,
+                       const ComponentCount* outerCount);
 
     int GetClassID(NS_Utilities_vst_kelta_keltb::W_GUID* id) override;
     int IsDirty() override;

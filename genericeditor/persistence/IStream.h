@@ -22,7 +22,8 @@ public:
     virtual int Write(const void* buffer, unsigned int count, unsigned int* done) = 0;
     virtual int Seek(LARGE_INTEGER offset, unsigned int origin, ULARGE_INTEGER* position) = 0;
     virtual int SetSize(ULARGE_INTEGER size) = 0;
-    virtual int CopyTo(IStream* target, ULARGE_INTEGER count, ULARGE_INTEGER* read, ULARGE_INTEGER* written) = 0;
+    virtual int CopyTo(IStream* target, ULARGE_INTEGER count, ULARGE_INTEGER* read,
+                       ULARGE_INTEGER* written) = 0;
     virtual int Commit(unsigned int flags) = 0;
     virtual int Revert() = 0;
     virtual int LockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER count, unsigned int type) = 0;

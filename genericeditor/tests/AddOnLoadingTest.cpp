@@ -19,7 +19,8 @@ const QString built = QStringLiteral(SHELL_TEST_ADDONS_DIR "/");
 
 QString nameOf(const TAddOnDescriptor& descriptor)
 {
-    return QString::fromLatin1(static_cast<const char*>(descriptor.addOn->GP_queryInterface(ShellTest::TestAddOnName)));
+    return QString::fromLatin1(
+        static_cast<const char*>(descriptor.addOn->GP_queryInterface(ShellTest::TestAddOnName)));
 }
 
 class AddOnFolder : public testing::Test {

@@ -13,6 +13,8 @@
 
 #include "console/memapi/J7RFactory.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -27,16 +29,6 @@ using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
-// The parts of a test document: add-ons from a module folder of the
-// test's own and a memory-API factory of its own.
-DocumentParts testParts(const QString& moduleFolder)
-{
-    DocumentParts parts;
-    parts.moduleFolder = moduleFolder;
-    parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* { return new J7RFactory_vst_kelta_keltb(J7RStartupOptions_vst_kelta_keltb{}); };
-    return parts;
-}
-
 int initialisationsOf(const TAddOnDescriptor& descriptor)
 {
     return *static_cast<int*>(descriptor.addOn->GP_queryInterface(TestAddOnInitialisations));
@@ -47,7 +39,8 @@ protected:
     ADocument()
     {
         QDir().mkpath(module.path() + "/Plugins");
-        QFile::copy(QStringLiteral(SHELL_TEST_ADDONS_DIR "/addon_good.so"), module.path() + "/Plugins/good.so");
+        QFile::copy(QStringLiteral(SHELL_TEST_ADDONS_DIR "/addon_good.so"),
+                    module.path() + "/Plugins/good.so");
         document = new CompIMPInitialise(testParts(module.path()));
     }
     ~ADocument() override
@@ -121,6 +114,21 @@ TEST_F(ADocument, ALastReleaseOffTheGuiThreadFinishesItsTeardownOnTheGuiThread)
     EXPECT_TRUE(waitFor([&] { return InstanceCount() == before - 1; }));
 }
 
+TEST_F(ADocument, ReleasedWhileAModalDialogIsOpenItClosesTheDialogAndFinishesInALaterRound)
+{
+    ASSERT_EQ(document->VST_MPConnect(), MemAPI_Success);
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    const int before = InstanceCount();
+    document->Release();
+    document = nullptr;
+    EXPECT_EQ(InstanceCount(), before);
+    EXPECT_TRUE(waitFor([&] { return InstanceCount() == before - 1; }));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST(ShellFactory, MakesPagesAndDocumentsAndNothingElse)
 {
     EXPECT_EQ(MacLoaderFactory(nullptr, &MemAPI_vst_kelta_keltb::IUnknownUUID), nullptr);
@@ -142,7 +150,8 @@ TEST(APageOffscreen, DescribesItselfAsTheInstrumentsPage)
     tagPROPPAGEINFO info;
     ASSERT_EQ(page->GetPageInfo(&info), MemAPI_Success);
     EXPECT_EQ(info.cb, sizeof(tagPROPPAGEINFO));
-    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(info.pszTitle)), QStringLiteral("KELTA/KELTB"));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(info.pszTitle)),
+              QStringLiteral("KELTA/KELTB"));
     EXPECT_EQ(info.size.cx, 1014);
     EXPECT_EQ(info.size.cy, 679);
     EXPECT_EQ(info.pszDocString[0], 0);

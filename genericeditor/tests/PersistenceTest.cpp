@@ -3,10 +3,13 @@
 #include "genericeditor/tests/ShellFixture.h"
 
 #include "genericeditor/components/ShellIds.h"
+#include "genericeditor/document/CompIMPInitialise.h"
 #include "genericeditor/persistence/ClientIStream.h"
 #include "genericeditor/persistence/CompIPersistStream.h"
 
 #include <QBuffer>
+#include <QtEndian>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +86,8 @@ public:
             *done = taken;
         return taken == count ? MemAPI_Success : MemAPI_Failure;
     }
-    int Seek(MemAPI_vst_kelta_keltb::LARGE_INTEGER, unsigned int, MemAPI_vst_kelta_keltb::ULARGE_INTEGER*) override
+    int Seek(MemAPI_vst_kelta_keltb::LARGE_INTEGER, unsigned int,
+             MemAPI_vst_kelta_keltb::ULARGE_INTEGER*) override
     {
         return MemAPI_Failure;
     }
@@ -192,8 +196,8 @@ TEST_F(Persistence, AnswersTheDocumentClassAndItsLimit)
 {
     NS_Utilities_vst_kelta_keltb::W_GUID id;
     ASSERT_EQ(persistence->GetClassID(&id), MemAPI_Success);
-    EXPECT_EQ(id, NS_Utilities_vst_kelta_keltb::W_GUID(0xECFB7632, 0x55BC, 0x2340, 0x8A, 0x75, 0xDE, 0xD3, 0x1C, 0xC9,
-                                                       0x6F, 0xD2));
+    EXPECT_EQ(id, NS_Utilities_vst_kelta_keltb::W_GUID(0xECFB7632, 0x55BC, 0x2340, 0x8A, 0x75, 0xDE, 0xD3,
+                                                       0x1C, 0xC9, 0x6F, 0xD2));
     EXPECT_EQ(persistence->GetClassID(nullptr), MemAPI_Failure);
     MemAPI_vst_kelta_keltb::ULARGE_INTEGER size;
     ASSERT_EQ(persistence->GetSizeMax(&size), MemAPI_Success);
@@ -230,7 +234,7 @@ TEST(ClientStream, SeeksFromEachOriginAndReportsWhereItIs)
         uint64_t position;
     };
     const Case cases[] = {
-        {10, 0, MemAPI_Success, 10}, {5, 1, MemAPI_Success, 15},  {0, 2, MemAPI_Success, 100},
+        {10, 0, MemAPI_Success, 10}, {5, 1, MemAPI_Success, 15}, {0, 2, MemAPI_Success, 100},
         {-1, 2, MemAPI_Success, 99}, {4, 3, MemAPI_Failure, 99}, {-200, 0, MemAPI_Failure, 99},
     };
     for (const Case& c : cases) {
@@ -259,6 +263,103 @@ TEST(ClientStream, CopiesInChunksAndStopsAtAFailedTargetWrite)
     EXPECT_EQ(written.QuadPart, 1000u);
     EXPECT_EQ(source.stream->CopyTo(nullptr, {1}, &read, &written), ClientIStream::MissingTarget);
     target->Release();
+}
+
+// Two documents on the instrument memory API: what one saves, the other
+// loads; a refused blob leaves the loading one as it was.
+class TwoDocuments : public testing::Test {
+protected:
+    TwoDocuments()
+    {
+        for (CompIMPInitialise* document : {saving, loading})
+            document->VST_MPConnect();
+    }
+    ~TwoDocuments() override
+    {
+        saving->Release();
+        loading->Release();
+    }
+    static CompIPersistStream& persistenceOf(CompIMPInitialise& document)
+    {
+        void* out = nullptr;
+        document.QueryInterface(ShellId::PersistStream, &out);
+        auto* persistence = static_cast<CompIPersistStream*>(static_cast<IPersistStream*>(out));
+        persistence->Release();
+        return *persistence;
+    }
+    static int volume(CompIMPInitialise& document)
+    {
+        return document.memoryApi()->MAPI_getIndParam(partParam, volumeParam, thirdPart, false, nullptr);
+    }
+    static void setVolume(CompIMPInitialise& document, int value)
+    {
+        document.memoryApi()->MAPI_setIndParam(partParam, volumeParam, thirdPart, value, 0xFFFFFFFF,
+                                               MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    }
+    static TestPreferences& preferencesOf(CompIMPInitialise& document)
+    {
+        return static_cast<TestPreferences&>(*document.preferences());
+    }
+
+    static constexpr short partParam = 37;
+    static constexpr short volumeParam = 12;
+    static constexpr short thirdPart = 3;
+    QTemporaryDir module;
+    CompIMPInitialise* saving = new CompIMPInitialise(testParts(module.path()));
+    CompIMPInitialise* loading = new CompIMPInitialise(testParts(module.path()));
+};
+
+TEST_F(TwoDocuments, WhatOneSavesTheOtherLoadsWithItsPreferences)
+{
+    setVolume(*saving, 33);
+    preferencesOf(*saving).items[566] = 1;
+    BufferStream stream;
+    ASSERT_EQ(persistenceOf(*saving).Save(stream.stream, true), MemAPI_Success);
+    EXPECT_EQ(persistenceOf(*saving).IsDirty(), MemAPI_Failure);
+    ASSERT_NE(volume(*loading), 33);
+
+    stream.buffer.seek(0);
+    ASSERT_EQ(persistenceOf(*loading).Load(stream.stream), MemAPI_Success);
+    EXPECT_EQ(volume(*loading), 33);
+    EXPECT_EQ(preferencesOf(*loading).items.value(566), QVariant(1));
+}
+
+TEST_F(TwoDocuments, ABadBlobChangesNothing)
+{
+    setVolume(*saving, 33);
+    BufferStream good;
+    ASSERT_EQ(persistenceOf(*saving).Save(good.stream, false), MemAPI_Success);
+    const QByteArray payload = good.bytes.mid(4);
+    QByteArray badVariant;
+    {
+        QDataStream out(&badVariant, QIODevice::WriteOnly);
+        out.setVersion(CompIPersistStream::StreamVersion);
+        out << qint32(1) << qint32(566) << quint32(0x7FFF0000) << quint8(0);
+    }
+    const auto framed = [](const QByteArray& bytes) {
+        QByteArray blob(4, '\0');
+        qToBigEndian(quint32(bytes.size()), blob.data());
+        return blob + bytes;
+    };
+    struct Blob {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Blob blobs[] = {
+        {"length 2^31-1", QByteArray::fromHex("7FFFFFFF") + payload},
+        {"short", framed(payload).left(4 + payload.size() / 2)},
+        {"bad variant type", framed(badVariant + payload)},
+        {"cut document", framed(payload.left(payload.size() - 10))},
+    };
+    const int before = volume(*loading);
+    preferencesOf(*loading).items[567] = 3;
+    for (const Blob& blob : blobs) {
+        SCOPED_TRACE(blob.name);
+        BufferStream stream(blob.bytes);
+        EXPECT_NE(persistenceOf(*loading).Load(stream.stream), MemAPI_Success);
+        EXPECT_EQ(volume(*loading), before);
+        EXPECT_EQ(preferencesOf(*loading).items, (QMap<int, QVariant>{{567, 3}}));
+    }
 }
 
 } // namespace

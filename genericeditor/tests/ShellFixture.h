@@ -1,11 +1,17 @@
 #pragma once
 
 #include "genericeditor/addons/TAddOnDescriptor.h"
+#include "genericeditor/components/ShellParts.h"
 #include "genericeditor/ui/UiServerHost.h"
 
+#include "console/memapi/J7RFactory.h"
 #include "console/memapi/J7RIMemAPI.h"
 
+#include "framework/memapi/IPrefsQuery.h"
+
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QKeySequence>
 #include <QVariant>
@@ -57,7 +63,10 @@ public:
 // An add-on living in the test program, described by a table of editors.
 class InProcessAddOn : public IGenericEditorPluginInterface {
 public:
-    InProcessAddOn(QUuid classId, std::vector<EditorSpec> editors) : classId(classId), editors(std::move(editors)) {}
+    InProcessAddOn(QUuid classId, std::vector<EditorSpec> editors)
+        : classId(classId), editors(std::move(editors))
+    {
+    }
     int QueryInterface(CFUUIDBytes, void** out) override
     {
         *out = nullptr;
@@ -110,7 +119,10 @@ public:
         ++created;
         return new EditorWindow(*this, subId);
     }
-    IEditorExtensions* GP_extension(QWidget* window, int*) override { return dynamic_cast<EditorWindow*>(window); }
+    IEditorExtensions* GP_extension(QWidget* window, int*) override
+    {
+        return dynamic_cast<EditorWindow*>(window);
+    }
 
     const EditorSpec* find(int id) const
     {
@@ -199,6 +211,48 @@ public:
     bool first = true;
     std::vector<unsigned int> events;
 };
+
+// Preferences of the tests: items by number, streamed as a map; a stream
+// that does not read whole is refused and changes nothing.
+class TestPreferences final : public ShellPreferences, public MemAPI_vst_kelta_keltb::IPrefsQuery {
+public:
+    MemAPI_vst_kelta_keltb::IPrefsQuery& query() override { return *this; }
+    void setDefaults() override {}
+    QUuid portId(bool) const override { return {}; }
+    QVariant getProperty(int item) const override { return items.value(item); }
+    void setProperty(int item, const QVariant& value) override { items[item] = value; }
+    int writeToStream(QDataStream& stream) override
+    {
+        stream << items;
+        return stream.status() == QDataStream::Ok ? 0 : MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    }
+    int readFromStream(QDataStream& stream) override
+    {
+        QMap<int, QVariant> read;
+        stream >> read;
+        if (stream.status() != QDataStream::Ok)
+            return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+        items = read;
+        return 0;
+    }
+    void getDefaultPreferences(QSettings&) override {}
+    void setDefaultPreferences(QSettings&) override {}
+
+    QMap<int, QVariant> items;
+};
+
+// The parts of a test document: add-ons from a module folder of the
+// test's own, a memory-API factory of its own and the test preferences.
+inline DocumentParts testParts(const QString& moduleFolder)
+{
+    DocumentParts parts;
+    parts.moduleFolder = moduleFolder;
+    parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* {
+        return new J7RFactory_vst_kelta_keltb(J7RStartupOptions_vst_kelta_keltb{});
+    };
+    parts.preferences = [] { return std::make_unique<TestPreferences>(); };
+    return parts;
+}
 
 // Processes the GUI thread's events until the condition holds or the time passed.
 inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)

@@ -94,10 +94,10 @@ void buildAddOnMenus(CUserInterfaceServer& ui, const std::vector<TAddOnDescripto
             if (info == nullptr)
                 continue;
             if (info->windowControlName[0] != '\0' && memapi != nullptr) {
-                const char name[9] = {info->windowControlName[0], info->windowControlName[1],
-                                      info->windowControlName[2], info->windowControlName[3],
-                                      info->windowControlName[4], info->windowControlName[5],
-                                      info->windowControlName[6], info->windowControlName[7], '\0'};
+                const char name[9] = {
+                    info->windowControlName[0], info->windowControlName[1], info->windowControlName[2],
+                    info->windowControlName[3], info->windowControlName[4], info->windowControlName[5],
+                    info->windowControlName[6], info->windowControlName[7], '\0'};
                 memapi->MAPI_registerWindowControl(name, info->classId, info->windowControlId);
             }
             descriptor->classId = info->classId;

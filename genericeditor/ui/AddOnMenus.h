@@ -23,7 +23,8 @@ struct TAddOnDescriptor;
 // path of one part makes nothing. Every record's class id becomes its
 // add-on's; window-control names are registered with the memory API.
 // Under the document's lock, on the GUI thread.
-GENERICEDITOR_EXPORT void buildAddOnMenus(CUserInterfaceServer& ui, const std::vector<TAddOnDescriptor*>& addOns,
+GENERICEDITOR_EXPORT void buildAddOnMenus(CUserInterfaceServer& ui,
+                                          const std::vector<TAddOnDescriptor*>& addOns,
                                           MemAPI_vst_kelta_keltb::IMemAPI* memapi, QStyle* menuStyle);
 
 } // namespace GenericEditor_vst_kelta_keltb

@@ -33,7 +33,10 @@ constexpr Qt::WindowFlags WindowTypeBits = Qt::WindowType_Mask;
 // A record of an add-on, given back to it when the holder goes.
 class InformationHolder {
 public:
-    InformationHolder(IGenericEditorPluginInterface* addOn, TGP_Information* info) : m_addOn(addOn), m_info(info) {}
+    InformationHolder(IGenericEditorPluginInterface* addOn, TGP_Information* info)
+        : m_addOn(addOn), m_info(info)
+    {
+    }
     ~InformationHolder() { reset(); }
     InformationHolder(const InformationHolder&) = delete;
     InformationHolder& operator=(const InformationHolder&) = delete;
@@ -381,7 +384,8 @@ void CUserInterfaceServer::placeWindow(QWidget* window, const QRect& rect)
 }
 
 void CUserInterfaceServer::editor_helper(bool interactive, unsigned int subId, TAddOnDescriptor* addOn,
-                                         QWidget** out, const QRect* rect, unsigned int modifiers, bool deferShow)
+                                         QWidget** out, const QRect* rect, unsigned int modifiers,
+                                         bool deferShow)
 {
     if (out != nullptr)
         *out = nullptr;
@@ -397,7 +401,8 @@ void CUserInterfaceServer::editor_helper(bool interactive, unsigned int subId, T
         InformationHolder info(addOn->addOn.get(), describe(addOn->addOn.get(), s, raw));
         if (!info)
             continue;
-        IGenericEditorPluginInterface* creator = info->creator != nullptr ? info->creator : addOn->addOn.get();
+        IGenericEditorPluginInterface* creator =
+            info->creator != nullptr ? info->creator : addOn->addOn.get();
         if (defaultPass && (info->flags & EditorFlag::DefaultEditor) == 0)
             continue;
         if (m_windows.isEmpty() && interactive && m_mainWidget)
@@ -440,7 +445,8 @@ void CUserInterfaceServer::editor_helper(bool interactive, unsigned int subId, T
                     m_windows.insert(key, made);
                 }
                 m_subIds[made] = editorSubId;
-                connect(made, &QObject::destroyed, this, &CUserInterfaceServer::createdEditorsDestroyedHandler);
+                connect(made, &QObject::destroyed, this,
+                        &CUserInterfaceServer::createdEditorsDestroyedHandler);
                 made->installEventFilter(this);
                 window = made;
             }
@@ -564,7 +570,8 @@ void CUserInterfaceServer::doCloseAllWindows()
     lockMemAPI(true);
     if (m_mainWidget && NS_Utilities_vst_kelta_keltb::cancelPopupWidgets()) {
         for (QObject* child : m_mainWidget->children())
-            if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && extensionsOf(widget) != nullptr)
+            if (auto* widget = qobject_cast<QWidget*>(child);
+                widget != nullptr && extensionsOf(widget) != nullptr)
                 widget->close();
     }
     lockMemAPI(false);
@@ -576,12 +583,12 @@ bool CUserInterfaceServer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Close && !key.isEmpty()) {
         auto* window = static_cast<QWidget*>(watched);
         const QWidget* parent = window->parentWidget();
-        m_lastGeometry[key] = QRect(parent != nullptr && parent != m_mainWidget ? parent->pos() : QPoint(0, 0),
-                                    window->size());
+        m_lastGeometry[key] =
+            QRect(parent != nullptr && parent != m_mainWidget ? parent->pos() : QPoint(0, 0), window->size());
         m_deferredDeletion.append(watched);
         CAppServer::post(new TMarshallEvent(this, &deferredDelete_bridge));
-    } else if (event->type() == QEvent::DeferredDelete && m_subIds.value(watched, 0) >= 0 && memapi() != nullptr &&
-               !m_pendingDestruction.contains(watched)) {
+    } else if (event->type() == QEvent::DeferredDelete && m_subIds.value(watched, 0) >= 0 &&
+               memapi() != nullptr && !m_pendingDestruction.contains(watched)) {
         lockMemAPI(true);
         m_pendingDestruction.append(watched);
     }
@@ -665,8 +672,8 @@ std::vector<WindowStateRecord> CUserInterfaceServer::currentArrangement()
         WindowStateRecord record;
         record.key = makeUniqueEdKey(raw->classId, editor);
         const QWidget* parent = window->parentWidget();
-        record.geometry = QRect(parent != nullptr && parent != m_mainWidget ? parent->pos() : QPoint(0, 0),
-                                window->size());
+        record.geometry =
+            QRect(parent != nullptr && parent != m_mainWidget ? parent->pos() : QPoint(0, 0), window->size());
         extensions->ppd_save(&record.privateState);
         record.windowState = int(parent != nullptr ? parent->windowState() : window->windowState());
         records.push_back(std::move(record));
@@ -787,7 +794,8 @@ bool CUserInterfaceServer::UI_reopenSavedEditorWindows()
             }
         }
         if (self && !recordsWaited)
-            open_any_editor(QStringLiteral("0;%1").arg(QUuid().toString(QUuid::WithBraces)), nullptr, 0, false);
+            open_any_editor(QStringLiteral("0;%1").arg(QUuid().toString(QUuid::WithBraces)), nullptr, 0,
+                            false);
         if (self)
             destroyHiddenWindows();
         if (self)

@@ -8,9 +8,9 @@
 
 #include "genericeditor_export.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QList>
-#include <QAction>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,7 +22,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-
 
 namespace GenericEditor_vst_kelta_keltb {
 
@@ -41,7 +40,8 @@ struct TGP_Information;
 // is created (unless its record says NoLock), while windows close, and one
 // level per window from its deletion request until its destroyed signal;
 // notifications are suspended while a destroyed window's children go.
-class GENERICEDITOR_EXPORT CUserInterfaceServer : public QObject, public MemAPI_vst_kelta_keltb::IClientServices {
+class GENERICEDITOR_EXPORT CUserInterfaceServer : public QObject,
+                                                  public MemAPI_vst_kelta_keltb::IClientServices {
     Q_OBJECT
 public:
     // Ids of the two items of "&Windows" and the menu's own.

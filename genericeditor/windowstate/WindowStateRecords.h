@@ -25,7 +25,8 @@ struct WindowStateRecord {
 
 // The window state in a stream: four QVariants per window (key, geometry,
 // private state, window state), ended by four invalid ones.
-GENERICEDITOR_EXPORT void writeWindowState(QDataStream& stream, const std::vector<WindowStateRecord>& records);
+GENERICEDITOR_EXPORT void writeWindowState(QDataStream& stream,
+                                           const std::vector<WindowStateRecord>& records);
 // The records up to the end mark, or up to where the stream ends or stops
 // making sense (a key that is no text): the groups read until then.
 GENERICEDITOR_EXPORT std::vector<WindowStateRecord> readWindowState(QDataStream& stream);

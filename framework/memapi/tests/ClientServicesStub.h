@@ -16,7 +16,10 @@ public:
     int CS_iUnk(const QUuid&, MemAPI_vst_kelta_keltb::IUnknown** addOn) override { return none(addOn); }
     int CS_isEditorOpened(const QUuid&, int, QWidget** widget) override { return none(widget); }
     int CS_reparent(QWidget*, QWidget*, const QPoint&, bool) override { return failure; }
-    int CS_openEditor(const QUuid&, int, QWidget** widget, const QRect*, bool) override { return none(widget); }
+    int CS_openEditor(const QUuid&, int, QWidget** widget, const QRect*, bool) override
+    {
+        return none(widget);
+    }
     int CS_closeEditor(QWidget*) override { return failure; }
     int CS_reopenDefaultEditors(bool) override { return failure; }
     int CS_menuObject(const QString&, QMenu** menu) override { return none(menu); }

@@ -2,27 +2,24 @@
 // a host's X11 window, with a document on the instrument memory API.
 #include "genericeditor/document/CompIMPInitialise.h"
 #include "genericeditor/page/CompIPropertyPage.h"
+#include "genericeditor/tests/ShellFixture.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 
 #include "console/memapi/J7RFactory.h"
 
 #include "framework/appserver/CAppServer.h"
 #include "framework/appserver/CForeignWindowWrapper.h"
+#include "framework/appserver/tests/integration/XHostWindows.h"
 #include "framework/memapi/MemAPIResults.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include <X11/Xlib.h>
-
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -30,72 +27,11 @@ using namespace GenericEditor_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::MemAPI_BadArgument;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
-using QtOptServer_vst_kelta_keltb::CAppServer;
 
-class XcbApplication : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        m_server = CAppServer::Instance();
-    }
-    void TearDown() override { m_server->release(); }
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new AppServerXTest::XcbApplication);
 
-private:
-    CAppServer* m_server = nullptr;
-};
-
-[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new XcbApplication);
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
-
-// A host of its own X connection: a top-level window holding the plug-in view.
-class HostView {
-public:
-    HostView() : m_display(XOpenDisplay(nullptr))
-    {
-        if (!m_display)
-            return;
-        m_topLevel = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1100, 760, 0, 0, 0);
-        m_view = XCreateSimpleWindow(m_display, m_topLevel, 20, 30, 1014, 679, 0, 0, 0);
-        XMapWindow(m_display, m_view);
-        XMapWindow(m_display, m_topLevel);
-        XSync(m_display, False);
-    }
-    ~HostView()
-    {
-        if (m_display) {
-            XDestroyWindow(m_display, m_topLevel);
-            XCloseDisplay(m_display);
-        }
-    }
-    bool ready() const { return m_display != nullptr; }
-    unsigned long view() const { return m_view; }
-    Window parentOf(WId window) const
-    {
-        Window root = 0, parent = 0, *children = nullptr;
-        unsigned int count = 0;
-        XSync(m_display, False);
-        if (!XQueryTree(m_display, Window(window), &root, &parent, &children, &count))
-            return 0;
-        if (children)
-            XFree(children);
-        return parent;
-    }
-
-private:
-    Display* m_display;
-    Window m_topLevel = 0;
-    Window m_view = 0;
-};
+using ShellTest::waitFor;
 
 class APage : public testing::Test {
 protected:
@@ -103,7 +39,9 @@ protected:
     {
         DocumentParts parts;
         parts.moduleFolder = module.path();
-        parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* { return new J7RFactory_vst_kelta_keltb(J7RStartupOptions_vst_kelta_keltb{}); };
+        parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* {
+            return new J7RFactory_vst_kelta_keltb(J7RStartupOptions_vst_kelta_keltb{});
+        };
         document = new CompIMPInitialise(parts);
         document->VST_MPConnect();
         page->VST_SetObjects(document);
@@ -121,7 +59,7 @@ protected:
     }
 
     QTemporaryDir module;
-    HostView host;
+    AppServerXTest::HostWindows host{false};
     CompIMPInitialise* document;
     CompIPropertyPage* page = new CompIPropertyPage;
 };
@@ -132,7 +70,8 @@ TEST_F(APage, GoesIntoTheHostsWindowSizedFromItWithTheWindowsMenu)
     ASSERT_EQ(activate(), MemAPI_Success);
     auto* wrapper = page->wrapper();
     ASSERT_NE(wrapper, nullptr);
-    ASSERT_TRUE(waitFor([&] { return wrapper->windowHandle() && host.parentOf(wrapper->winId()) == host.view(); }));
+    ASSERT_TRUE(waitFor(
+        [&] { return wrapper->windowHandle() && host.parentOf(wrapper->winId()) == Window(host.view()); }));
     EXPECT_EQ(wrapper->size(), QSize(1014, 679));
     EXPECT_EQ(wrapper->centralWidget(), document->mainWidget(wrapper));
     QMenu* windows = nullptr;
