@@ -6,8 +6,7 @@
 #include "genericeditor/marshal/MarshalledCall.h"
 #include "genericeditor/persistence/ClientIStream.h"
 #include "genericeditor/persistence/CompIPersistStream.h"
-
-#include "console/memapi/J7RFactory.h"
+#include "genericeditor/tests/ShellFixture.h"
 
 #include "framework/appserver/CAppServer.h"
 
@@ -60,16 +59,11 @@ QString moduleFolder()
     return folder.path();
 }
 
+// The tests' parts: the module folder above, a factory of plain memory
+// APIs and the tests' preferences.
 DocumentParts benchParts()
 {
-    DocumentParts parts;
-    parts.moduleFolder = moduleFolder();
-    parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* {
-        J7RStartupOptions_vst_kelta_keltb options = Console_vst_kelta_keltb::editorStartupOptions();
-        options.watchdogs.activeSenseMs = 3600 * 1000;
-        return new J7RFactory_vst_kelta_keltb(std::move(options));
-    };
-    return parts;
+    return ShellTest::testParts(moduleFolder());
 }
 
 CompIPersistStream& persistenceOf(CompIMPInitialise& document)

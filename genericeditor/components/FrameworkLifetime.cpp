@@ -63,22 +63,25 @@ FrameworkUse::~FrameworkUse()
     end();
 }
 
-void FrameworkUse::end()
+bool FrameworkUse::giveUp()
 {
     if (!m_held)
-        return;
+        return false;
     m_held = false;
     qAddPostRoutine(&release_component_usage_handler);
-    releaseServer();
+    return true;
+}
+
+void FrameworkUse::end()
+{
+    if (giveUp())
+        releaseServer();
 }
 
 void FrameworkUse::endOnGuiThreadWhenLoopsAreDone()
 {
-    if (!m_held)
-        return;
-    m_held = false;
-    qAddPostRoutine(&release_component_usage_handler);
-    CAppServer::post(new TMarshallEvent(new QObject, &doTerminateFramework, 1));
+    if (giveUp())
+        CAppServer::post(new TMarshallEvent(new QObject, &doTerminateFramework, 1));
 }
 
 int InstanceCount()

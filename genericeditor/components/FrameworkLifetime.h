@@ -22,6 +22,10 @@ public:
     void endOnGuiThreadWhenLoopsAreDone();
 
 private:
+    // Marks the use given up (the component count falls when Qt ends);
+    // false when it was already.
+    bool giveUp();
+
     bool m_held = true;
 };
 

@@ -4,10 +4,9 @@
 #include "framework/appserver/IWithoutProtection.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/GuiThread.h"
-#include "framework/utilities/InputState.h"
-
-#include <QElapsedTimer>
 #include <QObject>
+
+#include <chrono>
 
 namespace GenericEditor_vst_kelta_keltb {
 
@@ -56,29 +55,36 @@ private:
 
 } // namespace
 
+bool CallCompletion::done() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_done;
+}
+
 int CallCompletion::statusNow() const
 {
-    return done() ? m_status.load() : 0;
+    std::lock_guard lock(m_mutex);
+    return m_done ? m_status : 0;
 }
 
 int CallCompletion::wait(int timeoutMs) const
 {
     if (NS_Utilities_vst_kelta_keltb::mainThreadRunning())
         return MemAPI_vst_kelta_keltb::MemAPI_Failure;
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() >= timeoutMs)
-            return MemAPI_vst_kelta_keltb::MemAPI_Failure;
-        NS_Utilities_vst_kelta_keltb::milisecondDelay(10);
-    }
-    return m_status.load();
+    std::unique_lock lock(m_mutex);
+    if (!m_completed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_done; }))
+        return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    return m_status;
 }
 
 void CallCompletion::complete(int status)
 {
-    m_status.store(status);
-    m_done.store(true, std::memory_order_release);
+    {
+        std::lock_guard lock(m_mutex);
+        m_status = status;
+        m_done = true;
+    }
+    m_completed.notify_all();
 }
 
 std::shared_ptr<const CallCompletion> postCall(MemAPI_vst_kelta_keltb::IUnknown* target,

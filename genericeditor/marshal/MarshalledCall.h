@@ -4,9 +4,10 @@
 
 #include "genericeditor_export.h"
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace GenericEditor_vst_kelta_keltb {
 
@@ -15,18 +16,20 @@ namespace GenericEditor_vst_kelta_keltb {
 // the completion is marked, so a reader that sees the mark sees the result.
 class GENERICEDITOR_EXPORT CallCompletion {
 public:
-    bool done() const { return m_done.load(std::memory_order_acquire); }
+    bool done() const;
     // The result once done, else 0 (the call still runs later).
     int statusNow() const;
-    // Off the GUI thread: waits up to timeoutMs (looking every 10 ms) and
-    // answers the call's result, or 0x80000008 when it did not run in time.
-    // On the GUI thread: 0x80000008 at once (it would wait for itself).
+    // Off the GUI thread: waits up to timeoutMs and answers the call's
+    // result, or 0x80000008 when it did not run in time. On the GUI
+    // thread: 0x80000008 at once (it would wait for itself).
     int wait(int timeoutMs = 60001) const;
     void complete(int status);
 
 private:
-    std::atomic<int> m_status{0};
-    std::atomic<bool> m_done{false};
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_completed;
+    int m_status = 0;
+    bool m_done = false;
 };
 
 // Carries a host call to the GUI thread: the record holds one reference to

@@ -8,8 +8,8 @@
 #include "genericeditor/persistence/CompIPersistStream.h"
 
 #include <QBuffer>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 

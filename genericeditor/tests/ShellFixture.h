@@ -2,6 +2,7 @@
 
 #include "genericeditor/addons/TAddOnDescriptor.h"
 #include "genericeditor/components/ShellParts.h"
+#include "genericeditor/tests/CountedAddOn.h"
 #include "genericeditor/ui/UiServerHost.h"
 
 #include "console/memapi/J7RFactory.h"
@@ -11,9 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QMap>
 #include <QElapsedTimer>
 #include <QKeySequence>
+#include <QMap>
 #include <QVariant>
 #include <QWidget>
 
@@ -61,24 +62,11 @@ public:
 };
 
 // An add-on living in the test program, described by a table of editors.
-class InProcessAddOn : public IGenericEditorPluginInterface {
+class InProcessAddOn : public CountedAddOn {
 public:
     InProcessAddOn(QUuid classId, std::vector<EditorSpec> editors)
         : classId(classId), editors(std::move(editors))
     {
-    }
-    int QueryInterface(CFUUIDBytes, void** out) override
-    {
-        *out = nullptr;
-        return MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
-    }
-    unsigned int AddRef() override { return ++count; }
-    unsigned int Release() override
-    {
-        if (--count > 0)
-            return count;
-        delete this;
-        return 0;
     }
     int GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI*, MemAPI_vst_kelta_keltb::IClientServices*) override
     {
@@ -134,7 +122,6 @@ public:
 
     const QUuid classId;
     const std::vector<EditorSpec> editors;
-    unsigned int count = 1;
     int initialisations = 0;
     int created = 0;
     int executed = 0;

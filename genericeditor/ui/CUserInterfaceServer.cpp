@@ -4,10 +4,12 @@
 #include "genericeditor/ui/ShellPictures.h"
 
 #include "framework/appserver/CAppServer.h"
+#include "framework/appserver/CForeignWindowWrapper.h"
 #include "framework/memapi/IMemAPI.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/GuiThread.h"
 #include "framework/utilities/HelpDocumentation.h"
+#include "framework/utilities/NativeView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -356,6 +358,9 @@ void CUserInterfaceServer::showStartupPicture()
     }
     m_startupPicture->show();
     m_startupPicture->repaint();
+    if (auto* wrapper =
+            qobject_cast<QtOptServer_vst_kelta_keltb::CForeignWindowWrapper*>(m_mainWidget->parentWidget()))
+        NS_Utilities_vst_kelta_keltb::flushScreen(wrapper->hostView());
 }
 
 void CUserInterfaceServer::removeStartupPicture()

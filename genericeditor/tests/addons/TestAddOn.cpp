@@ -1,28 +1,15 @@
 // An add-on for the loading tests, built once per way of behaving: it
 // answers GP_queryInterface with its name (TestAddOnName) and the number of
 // its GP_initialize calls (TestAddOnInitialisations).
-#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "genericeditor/tests/CountedAddOn.h"
 #include "genericeditor/tests/TestAddOnQueries.h"
 
 namespace {
 
 using namespace GenericEditor_vst_kelta_keltb;
 
-class TestAddOn final : public IGenericEditorPluginInterface {
+class TestAddOn final : public ShellTest::CountedAddOn {
 public:
-    int QueryInterface(CFUUIDBytes, void** out) override
-    {
-        *out = nullptr;
-        return MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
-    }
-    unsigned int AddRef() override { return ++m_count; }
-    unsigned int Release() override
-    {
-        if (--m_count > 0)
-            return m_count;
-        delete this;
-        return 0;
-    }
     int GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI*, MemAPI_vst_kelta_keltb::IClientServices*) override
     {
         ++m_initialisations;
@@ -45,7 +32,6 @@ public:
     }
 
 private:
-    unsigned int m_count = 1;
     int m_initialisations = 0;
 };
 
