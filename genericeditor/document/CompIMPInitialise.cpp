@@ -117,7 +117,8 @@ int CompIMPInitialise::NonDelegatingQueryInterface(CFUUIDBytes iid, void** out)
 
 std::vector<TAddOnDescriptor*> CompIMPInitialise::addOns() const
 {
-    QMutexLocker lock(&m_lock);
+    // Fixed from construction until the teardown: read without the lock,
+    // which the window manager never takes under the memory API's.
     std::vector<TAddOnDescriptor*> list;
     for (const auto& descriptor : m_addOns)
         list.push_back(descriptor.get());

@@ -43,8 +43,10 @@ class CompIMPEventFilter;
 // notification sink and event filter, reached through QueryInterface, are
 // its parts.
 //
-// Threads and locks: the recursive lock guards the add-on list, the proxies
-// and connection changes; add-on calls are made holding it. The busy mark
+// Threads and locks: the recursive lock guards the proxies and connection
+// changes; add-on calls are made holding it, and it comes before the memory
+// API's (docs/threads.md). The add-on list is fixed from construction until
+// the teardown, so it is read without the lock. The busy mark
 // is set and cleared on the GUI thread. The last Release may come from any
 // thread: the document disconnects and marks the memory API closing down at
 // once, and the rest of the teardown runs on the GUI thread (posted there,

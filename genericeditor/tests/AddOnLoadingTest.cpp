@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 namespace {
@@ -111,9 +112,10 @@ TEST_F(AddOnFolder, OneRealFileLoadsOnceHoweverManyNamesItHas)
     EXPECT_EQ(scan.addOns.size(), 1u);
 }
 
-TEST_F(AddOnFolder, ALibraryOfTheSameNameOnTheSearchPathIsNeverTaken)
+TEST_F(AddOnFolder, ALibraryOfTheSameNameLoadedElsewhereIsNeverTaken)
 {
-    ASSERT_TRUE(qEnvironmentVariable("LD_LIBRARY_PATH").contains(QStringLiteral("decoy")));
+    void* decoy = dlopen(SHELL_TEST_DECOY_DIR "/libsame.so", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(decoy, nullptr) << dlerror();
     place("libsame.so", "libsame.so");
     AddOnScan scan = loadAddOns(module.path());
     EXPECT_EQ(loadedNames(scan), QStringList{"libsame.so=libsame"});

@@ -6,6 +6,7 @@
 #include "genericeditor/ui/AddOnMenus.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 
+#include "framework/utilities/Language.h"
 #include "framework/utilities/MenuStyle.h"
 
 #include <QAction>
@@ -216,16 +217,27 @@ TEST_F(WindowManager, AMenuAskedForByTitleLosesItsId)
     EXPECT_EQ(menu, nullptr);
 }
 
-TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndItsFont)
+TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndTheFontOfTheInterfacesLanguage)
 {
     host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Undo"}});
     NS_Utilities_vst_kelta_keltb::CMenuStyle style;
-    buildAddOnMenus(ui, host.addOns(), memapi.get(), &style);
-    EXPECT_EQ(bar.size(), QSize(1014, 24));
-    EXPECT_EQ(bar.style(), &style);
-    EXPECT_EQ(bar.font().family(), QStringLiteral("SOREL VJ font 8"));
-    EXPECT_EQ(bar.font().pixelSize(), 8);
-    EXPECT_EQ(ui.UI_menuObject("&Edit")->font().family(), QStringLiteral("SOREL VJ font 8"));
+    struct Case {
+        bool japanese;
+        const char* family;
+        int pixelSize;
+    };
+    for (const Case& c : {Case{false, "SOREL VJ font 8", 8}, Case{true, "Osaka", 10}}) {
+        SCOPED_TRACE(c.family);
+        NS_Utilities_vst_kelta_keltb::setIsLanguageJp(c.japanese);
+        ui.UI_assignContext(&bar, &main);
+        buildAddOnMenus(ui, host.addOns(), memapi.get(), &style);
+        EXPECT_EQ(bar.size(), QSize(1014, 24));
+        EXPECT_EQ(bar.style(), &style);
+        EXPECT_EQ(bar.font().family(), QString::fromUtf8(c.family));
+        EXPECT_EQ(bar.font().pixelSize(), c.pixelSize);
+        EXPECT_EQ(ui.UI_menuObject("&Edit")->font().family(), QString::fromUtf8(c.family));
+    }
+    NS_Utilities_vst_kelta_keltb::setIsLanguageJp(false);
 }
 
 TEST_F(WindowManager, TheDefaultPassOpensOnlyDefaultEditors)

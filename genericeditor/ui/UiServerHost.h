@@ -17,8 +17,8 @@ class UiServerHost {
 public:
     // The memory API; null before the document is connected.
     virtual MemAPI_vst_kelta_keltb::IMemAPI* memoryApi() const = 0;
-    // The loaded add-ons in load order (the document's lock taken and given
-    // back around the copy).
+    // The loaded add-ons in load order; the list stays the same until the
+    // document's teardown.
     virtual std::vector<TAddOnDescriptor*> addOns() const = 0;
     // The document's busy mark: set while a host call or a reopening runs.
     virtual void setBusy(bool busy) = 0;
