@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -114,13 +115,19 @@ TEST_F(APage, NeedsAHostWindowThatExists)
     EXPECT_FALSE(document->busy());
 }
 
-TEST_F(APage, MovedItTakesTheNewSize)
+TEST_F(APage, AMoveFromAHostThreadAnswersAtOnceAndTakesEffectOnTheGuiThread)
 {
     ASSERT_TRUE(host.ready());
     ASSERT_EQ(activate(), MemAPI_Success);
     const tagRECT rect{0, 0, 800, 600};
-    EXPECT_EQ(page->Move(&rect), MemAPI_Success);
-    EXPECT_EQ(document->size(), QSize(800, 600));
+    int answer = -1;
+    QThread* caller = QThread::create([&] { answer = page->Move(&rect); });
+    caller->start();
+    caller->wait();
+    delete caller;
+    EXPECT_EQ(answer, MemAPI_Success);
+    EXPECT_EQ(document->size(), QSize(996, 716));
+    EXPECT_TRUE(waitFor([&] { return document->size() == QSize(800, 600); }));
 }
 
 } // namespace
