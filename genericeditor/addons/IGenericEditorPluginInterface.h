@@ -51,7 +51,9 @@ protected:
     virtual ~IGenericEditorPluginInterface() = default;
 };
 
-// The private state of an editor window, saved with the window state.
+// The private state of an editor window, saved with the window state: one
+// number, text, byte array, rectangle, size or point (compound state goes
+// as bytes); a window state holding another kind is read only up to it.
 class IPersistPrivateData {
 public:
     virtual int ppd_save(QVariant* state) = 0;

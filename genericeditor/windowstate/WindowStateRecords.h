@@ -28,7 +28,8 @@ struct WindowStateRecord {
 GENERICEDITOR_EXPORT void writeWindowState(QDataStream& stream,
                                            const std::vector<WindowStateRecord>& records);
 // The records up to the end mark, or up to where the stream ends or stops
-// making sense (a key that is no text): the groups read until then.
+// making sense (a key that is no text, a value of another kind than a
+// number, text, bytes, rectangle, size or point): the groups read until then.
 GENERICEDITOR_EXPORT std::vector<WindowStateRecord> readWindowState(QDataStream& stream);
 
 // The key of a window: the editor sub id and the add-on's class id.
