@@ -48,6 +48,7 @@ declare -A max_len=(
     [fuzz_host_state]=16384
     [fuzz_memapi_host_state]=16384
     [fuzz_editor_project_image]=16384
+    [fuzz_shell_load]=16384
 )
 
 # Options of single targets. The memory API object keeps its state and its
@@ -57,6 +58,7 @@ declare -A max_len=(
 # the run's time. A leak is still reported by the scan when the run ends.
 declare -A extra=(
     [fuzz_memapi_host_state]=-detect_leaks=0
+    [fuzz_shell_load]=-detect_leaks=0
 )
 
 fuzz_one() {

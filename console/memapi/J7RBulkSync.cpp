@@ -217,7 +217,7 @@ int J7RBulkSync_vst_kelta_keltb::isSyncDialogOpen(QWidget** widget)
 int J7RBulkSync_vst_kelta_keltb::openSyncDialogEditor(QWidget** widget)
 {
     MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi.MAPI_cs();
-    return services != nullptr ? services->CS_openEditor(kSyncSetupAddOn, kSyncDialog, widget, 0, 1) : kNoServices;
+    return services != nullptr ? services->CS_openEditor(kSyncSetupAddOn, kSyncDialog, widget, nullptr, true) : kNoServices;
 }
 
 // --- Commands ---------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtoptserver_export.h"
+
 #include <QSize>
 
 #include <optional>
@@ -8,7 +10,7 @@ namespace QtOptServer_vst_kelta_keltb {
 
 // What the wrapper needs to know of a host's X11 window, asked over the Qt
 // application's own X11 connection.
-struct X11HostWindow {
+struct QTOPTSERVER_EXPORT X11HostWindow {
     QSize size;
     bool keptAbove = false; // its top-level window is kept above others
 

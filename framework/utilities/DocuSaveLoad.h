@@ -42,6 +42,8 @@ public:
     // Always asks for a file name.
     virtual int DSL_saveAs(QWidget* parent, int kind);
     virtual bool DSL_documentDirty() const;
+    // Sets the dirty flag directly (the host's persistence clears it once saved).
+    void DSL_setDocumentDirty(bool dirty) { m_dirty = dirty; }
     virtual bool DSL_documentSaved() const;
     virtual int DSL_saveViaStream(QDataStream& stream, int kind) = 0;
     virtual int DSL_loadViaStream(QDataStream& stream, int kind) = 0;

@@ -6,6 +6,7 @@
 #include "console/startup/J7RAssistant.h"
 
 #include "framework/memapi/IClientServices.h"
+#include "framework/memapi/tests/ClientServicesStub.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "model/cma/hub/Assistant.h"
@@ -44,7 +45,7 @@ public:
 };
 
 // The editor shell: counts the editors it is asked to open.
-class EditorOpeningServices : public IClientServices {
+class EditorOpeningServices : public MemAPITest::ClientServicesStub {
 public:
     int CS_mainWidget(QWidget** widget) override
     {
@@ -57,7 +58,7 @@ public:
         *widget = nullptr;
         return MemAPI_Failure;
     }
-    int CS_openEditor(const QUuid&, int, QWidget** widget, int, int) override
+    int CS_openEditor(const QUuid&, int, QWidget** widget, const QRect*, bool) override
     {
         *widget = nullptr;
         ++opened;

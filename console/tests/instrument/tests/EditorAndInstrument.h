@@ -17,6 +17,7 @@
 #include "console/sync/SyncPreferences.h"
 
 #include "framework/memapi/IClientServices.h"
+#include "framework/memapi/tests/ClientServicesStub.h"
 #include "framework/memapi/MemAPIResults.h"
 
 #include <optional>
@@ -48,7 +49,7 @@ inline EditorPeriods scaledPeriods()
 // The editor shell's services in the tests: opening the synchronisation
 // dialog starts the automatic synchronisation at once with the groups the
 // preferences enable, as the user's OK in the dialog would.
-class SyncDialogShell : public MemAPI_vst_kelta_keltb::IClientServices {
+class SyncDialogShell : public MemAPITest::ClientServicesStub {
 public:
     void attach(J7RIMemAPI* memapi, const MemAPI_vst_kelta_keltb::IPrefsQuery* preferences)
     {
@@ -64,7 +65,7 @@ public:
         noWidget(widget);
         return MemAPI_vst_kelta_keltb::MemAPI_Failure;
     }
-    int CS_openEditor(const QUuid&, int, QWidget** widget, int, int) override
+    int CS_openEditor(const QUuid&, int, QWidget** widget, const QRect*, bool) override
     {
         ++m_opened;
         if (m_memapi != nullptr && m_memapi->protocolObjects() != nullptr)

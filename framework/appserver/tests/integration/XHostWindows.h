@@ -1,0 +1,84 @@
+#pragma once
+
+// The X server side of tests that run on an X server of their own (under
+// scripts/with-xvfb.sh): the application server's Qt application on it,
+// and a host program's windows.
+#include "framework/appserver/CAppServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace AppServerXTest {
+
+// The application server's Qt application on the X server, without a
+// desktop session bus.
+class XcbApplication : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        m_server = QtOptServer_vst_kelta_keltb::CAppServer::Instance();
+    }
+    void TearDown() override { m_server->release(); }
+
+private:
+    QtOptServer_vst_kelta_keltb::CAppServer* m_server = nullptr;
+};
+
+// A host program of its own X connection: a top-level window holding the
+// plug-in view the editor goes into.
+class HostWindows {
+public:
+    HostWindows(bool keptAbove) : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            return;
+        const Window root = DefaultRootWindow(m_display);
+        m_topLevel = XCreateSimpleWindow(m_display, root, 0, 0, 1100, 760, 0, 0, 0);
+        if (keptAbove) {
+            Atom above = XInternAtom(m_display, "_NET_WM_STATE_ABOVE", False);
+            XChangeProperty(m_display, m_topLevel, XInternAtom(m_display, "_NET_WM_STATE", False), XA_ATOM,
+                            32, PropModeReplace, reinterpret_cast<unsigned char*>(&above), 1);
+        }
+        m_view = XCreateSimpleWindow(m_display, m_topLevel, 20, 30, 1014, 679, 0, 0, 0);
+        XMapWindow(m_display, m_view);
+        XMapWindow(m_display, m_topLevel);
+        XSync(m_display, False);
+    }
+    ~HostWindows()
+    {
+        if (m_display) {
+            XDestroyWindow(m_display, m_topLevel);
+            XCloseDisplay(m_display);
+        }
+    }
+
+    bool ready() const { return m_display != nullptr; }
+    long view() const { return long(m_view); }
+    Window parentOf(WId window) const
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        XSync(m_display, False);
+        if (!XQueryTree(m_display, Window(window), &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        return parent;
+    }
+    Window root() const { return DefaultRootWindow(m_display); }
+
+private:
+    Display* m_display;
+    Window m_topLevel = 0;
+    Window m_view = 0;
+};
+
+} // namespace AppServerXTest

@@ -1,0 +1,39 @@
+#include "genericeditor/factory/ShellFactory.h"
+
+#include "genericeditor/components/ShellIds.h"
+#include "genericeditor/document/CompIMPInitialise.h"
+#include "genericeditor/page/CompIPropertyPage.h"
+
+#include "console/memapi/J7RFactory.h"
+
+#include "framework/utilities/ModuleLocation.h"
+
+namespace GenericEditor_vst_kelta_keltb {
+
+DocumentParts productDocumentParts()
+{
+    DocumentParts parts;
+    parts.moduleFolder = NS_Utilities_vst_kelta_keltb::moduleLocation();
+    parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* {
+        return static_cast<MemAPI_vst_kelta_keltb::IUnknown*>(MemAPI_Factory());
+    };
+    return parts;
+}
+
+void* MyFactoryFunction(void*, const MemAPI_vst_kelta_keltb::CFUUIDBytes* typeId)
+{
+    if (typeId == nullptr)
+        return nullptr;
+    if (*typeId == ShellId::PropertyPage)
+        return static_cast<IPropertyPage*>(new CompIPropertyPage);
+    if (*typeId == ShellId::Document)
+        return static_cast<IMPInitialise*>(new CompIMPInitialise(productDocumentParts()));
+    return nullptr;
+}
+
+} // namespace GenericEditor_vst_kelta_keltb
+
+void* MacLoaderFactory(void* allocator, const MemAPI_vst_kelta_keltb::CFUUIDBytes* typeId)
+{
+    return GenericEditor_vst_kelta_keltb::MyFactoryFunction(allocator, typeId);
+}

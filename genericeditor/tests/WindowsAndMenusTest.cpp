@@ -1,0 +1,336 @@
+// The window manager as an add-on and the user meet it: editors opened,
+// reused, executed and closed, the menus built from the add-ons' records,
+// and the arrangement of the open windows written and reopened.
+#include "genericeditor/tests/ShellFixture.h"
+
+#include "genericeditor/ui/AddOnMenus.h"
+#include "genericeditor/ui/CUserInterfaceServer.h"
+
+#include "framework/utilities/Language.h"
+#include "framework/utilities/MenuStyle.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ShellTest;
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+
+const QUuid mainAddOn{0x11111111, 0x2222, 0x3333, 0x44, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+const QUuid otherAddOn{0x66666666, 0x2222, 0x3333, 0x44, 0x44, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55};
+
+class WindowManager : public testing::Test {
+protected:
+    WindowManager()
+    {
+        host.memapi = memapi.get();
+        main.resize(1014, 679);
+        main.show();
+        ui.UI_assignContext(&bar, &main);
+    }
+
+    QStringList titlesOf(const QList<QAction*>& actions) const
+    {
+        QStringList titles;
+        for (QAction* action : actions)
+            titles << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return titles;
+    }
+
+    MemAPIHolder memapi = makeMemAPI();
+    TestUiHost host;
+    QWidget main;
+    QMenuBar bar;
+    CUserInterfaceServer ui{host};
+};
+
+TEST_F(WindowManager, ASingleWindowEditorOpenedTwiceIsMadeOnceAndHandedOutBothTimes)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1}, {2, EditorFlag::SingleWindow}});
+    QWidget* first = nullptr;
+    QWidget* second = nullptr;
+    ASSERT_EQ(ui.CS_openEditor(mainAddOn, 2, &first, nullptr, true), MemAPI_Success);
+    ASSERT_EQ(ui.CS_openEditor(mainAddOn, 2, &second, nullptr, true), MemAPI_Success);
+
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(addOn.created, 1);
+    EXPECT_EQ(static_cast<EditorWindow*>(first)->subId, 2);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->parentWidget(), &main);
+    QWidget* open = nullptr;
+    EXPECT_EQ(ui.CS_isEditorOpened(mainAddOn, 2, &open), MemAPI_Success);
+    EXPECT_EQ(open, first);
+}
+
+TEST_F(WindowManager, ACommandRunsOncePerRequestAndLeavesNoWindow)
+{
+    for (uint16_t flags : {EditorFlag::Command, uint16_t(EditorFlag::Command | EditorFlag::SingleWindow)}) {
+        SCOPED_TRACE(flags);
+        host.descriptors.clear();
+        InProcessAddOn& addOn = host.add(mainAddOn, {{1, flags}});
+        QWidget* window = nullptr;
+        ui.createEditorByCLSID(0, true, mainAddOn, 1, nullptr, nullptr, false);
+        ui.createEditorByCLSID(0, true, mainAddOn, 1, nullptr, nullptr, false);
+        EXPECT_EQ(addOn.executed, 2);
+        EXPECT_EQ(ui.CS_isEditorOpened(mainAddOn, 1, &window), MemAPI_Success);
+        EXPECT_EQ(window, nullptr);
+        EXPECT_TRUE(ui.openWindows().isEmpty());
+    }
+}
+
+TEST_F(WindowManager, AnEditorOfSubIdZeroIsNeverReportedOpen)
+{
+    QWidget* window = &main;
+    EXPECT_EQ(ui.CS_isEditorOpened(mainAddOn, 0, &window), MemAPI_Failure);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(ui.CS_isEditorOpened(mainAddOn, 1, nullptr), MemAPI_Failure);
+}
+
+TEST_F(WindowManager, OpeningWhileTheMainWidgetIsHiddenOpensNothing)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1}});
+    main.hide();
+    QWidget* window = &main;
+    EXPECT_EQ(ui.CS_openEditor(mainAddOn, 1, &window, nullptr, true), MemAPI_Failure);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_EQ(addOn.created, 0);
+}
+
+TEST_F(WindowManager, AClosedWindowIsDeletedLaterAndReopensAtItsLastSize)
+{
+    host.add(mainAddOn, {{1}});
+    QWidget* window = nullptr;
+    ui.CS_openEditor(mainAddOn, 1, &window, nullptr, true);
+    window->resize(300, 200);
+    QPointer<QWidget> guarded(window);
+    ASSERT_EQ(ui.CS_closeEditor(window), MemAPI_Success);
+    ASSERT_TRUE(waitFor([&] { return guarded.isNull(); }));
+    EXPECT_TRUE(ui.openWindows().isEmpty());
+
+    ui.CS_openEditor(mainAddOn, 1, &window, nullptr, true);
+    EXPECT_EQ(window->size(), QSize(300, 200));
+}
+
+TEST_F(WindowManager, ExclusiveEditorsCloseTheAddOnsOtherEditorsFirst)
+{
+    host.add(mainAddOn, {{1}, {2}, {3, EditorFlag::Exclusive | EditorFlag::SingleWindow}});
+    QWidget* one = nullptr;
+    QWidget* two = nullptr;
+    QWidget* three = nullptr;
+    ui.CS_openEditor(mainAddOn, 1, &one, nullptr, true);
+    ui.CS_openEditor(mainAddOn, 2, &two, nullptr, true);
+    QPointer<QWidget> first(one), second(two);
+    ui.CS_openEditor(mainAddOn, 3, &three, nullptr, true);
+    ASSERT_TRUE(waitFor([&] { return first.isNull() && second.isNull(); }));
+    EXPECT_EQ(ui.openWindows().keys(), QStringList{makeUniqueEdKey(mainAddOn, 3)});
+}
+
+TEST_F(WindowManager, CloseAllClosesEveryEditorWindowButNothingElse)
+{
+    host.add(mainAddOn, {{1}, {2}});
+    QWidget* one = nullptr;
+    QWidget* two = nullptr;
+    ui.CS_openEditor(mainAddOn, 1, &one, nullptr, true);
+    ui.CS_openEditor(mainAddOn, 2, &two, nullptr, true);
+    auto* plain = new QWidget(&main);
+    plain->show();
+    ui.doCloseAllWindows();
+    EXPECT_FALSE(one->isVisible());
+    EXPECT_FALSE(two->isVisible());
+    EXPECT_TRUE(plain->isVisible());
+}
+
+TEST_F(WindowManager, TheWindowsMenuReadsCloseAndCloseAllAboveASeparatorAndTheAddOnItems)
+{
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Windows[/]Mixer"}});
+    buildAddOnMenus(ui, host.addOns(), memapi.get(), nullptr);
+    ui.UI_setupDefaultMenus();
+
+    QMenu* windows = nullptr;
+    ASSERT_EQ(ui.CS_menuObjectFromID(CUserInterfaceServer::WindowsMenuId, &windows), MemAPI_Success);
+    EXPECT_EQ(titlesOf(windows->actions()), (QStringList{"Close", "Close All", "-", "Mixer"}));
+    const QList<QAction*> items = windows->actions();
+    EXPECT_EQ(items[0]->data().toInt(), CUserInterfaceServer::CloseItemId);
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_EQ(items[1]->data().toInt(), CUserInterfaceServer::CloseAllItemId);
+    EXPECT_EQ(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
+    EXPECT_EQ(titlesOf(bar.actions()), QStringList{"&Windows"});
+}
+
+TEST_F(WindowManager, CloseClosesTheEditorWindowShownLast)
+{
+    host.add(mainAddOn, {{1}, {2}});
+    QWidget* one = nullptr;
+    QWidget* two = nullptr;
+    ui.CS_openEditor(mainAddOn, 1, &one, nullptr, true);
+    ui.CS_openEditor(mainAddOn, 2, &two, nullptr, true);
+    ui.UI_setupDefaultMenus();
+    QMenu* windows = ui.UI_menuObject(QStringLiteral("&Windows"));
+    QPointer<QWidget> first(one), second(two);
+    windows->actions()[0]->trigger();
+    ASSERT_TRUE(waitFor([&] { return second.isNull(); }));
+    EXPECT_TRUE(first && first->isVisible());
+}
+
+TEST_F(WindowManager, MenuItemsFollowTheirRanksThenTheirPaths)
+{
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Five", 100, 5},
+                         {2, EditorFlag::SingleWindow, "&Edit[/]Three", 100, 3},
+                         {3, EditorFlag::SingleWindow, "&Edit[/]Beta", 100, 7},
+                         {4, EditorFlag::SingleWindow, "&Edit[/]Alpha", 100, 7},
+                         {5, EditorFlag::SingleWindow, "&File[/]Open", 50, 9},
+                         {6, EditorFlag::SingleWindow, "&File[/]Deep[/]Item", 50, 10},
+                         {7, EditorFlag::SingleWindow, "Lonely", 1, 1},
+                         {8, EditorFlag::SingleWindow | EditorFlag::Separator, "&Edit[/]Last", 100, 8}});
+    buildAddOnMenus(ui, host.addOns(), memapi.get(), nullptr);
+
+    EXPECT_EQ(titlesOf(bar.actions()), (QStringList{"&File", "&Edit"}));
+    EXPECT_EQ(titlesOf(ui.UI_menuObject("&Edit")->actions()),
+              (QStringList{"Three", "Five", "Alpha", "Beta", "-", "Last"}));
+    EXPECT_EQ(titlesOf(ui.UI_menuObject("&File")->actions()), (QStringList{"Open", "Deep"}));
+    EXPECT_EQ(titlesOf(ui.UI_menuObject("Deep")->actions()), QStringList{"Item"});
+    EXPECT_EQ(host.descriptors.front()->classId, mainAddOn);
+}
+
+TEST_F(WindowManager, AMenuItemOpensItsEditor)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1}, {2, EditorFlag::SingleWindow, "&View[/]Second"}});
+    buildAddOnMenus(ui, host.addOns(), memapi.get(), nullptr);
+    ui.UI_menuObject("&View")->actions()[0]->trigger();
+    EXPECT_EQ(addOn.created, 1);
+    EXPECT_EQ(ui.openWindows().keys(), QStringList{makeUniqueEdKey(mainAddOn, 2)});
+}
+
+TEST_F(WindowManager, AMenuAskedForByTitleLosesItsId)
+{
+    ui.UI_menuObjectFromID(QStringLiteral("&Edit"), 12);
+    QMenu* menu = nullptr;
+    ASSERT_EQ(ui.CS_menuObjectFromID(12, &menu), MemAPI_Success);
+    ASSERT_EQ(ui.CS_menuObject(QStringLiteral("&Edit"), &menu), MemAPI_Success);
+    EXPECT_EQ(ui.CS_menuObjectFromID(12, &menu), MemAPI_Failure);
+    EXPECT_EQ(menu, nullptr);
+}
+
+TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndTheFontOfTheInterfacesLanguage)
+{
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Undo"}});
+    NS_Utilities_vst_kelta_keltb::CMenuStyle style;
+    struct Case {
+        bool japanese;
+        const char* family;
+        int pixelSize;
+    };
+    for (const Case& c : {Case{false, "SOREL VJ font 8", 8}, Case{true, "Osaka", 10}}) {
+        SCOPED_TRACE(c.family);
+        NS_Utilities_vst_kelta_keltb::setIsLanguageJp(c.japanese);
+        ui.UI_assignContext(&bar, &main);
+        buildAddOnMenus(ui, host.addOns(), memapi.get(), &style);
+        EXPECT_EQ(bar.size(), QSize(1014, 24));
+        EXPECT_EQ(bar.style(), &style);
+        EXPECT_EQ(bar.font().family(), QString::fromUtf8(c.family));
+        EXPECT_EQ(bar.font().pixelSize(), c.pixelSize);
+        EXPECT_EQ(ui.UI_menuObject("&Edit")->font().family(), QString::fromUtf8(c.family));
+    }
+    NS_Utilities_vst_kelta_keltb::setIsLanguageJp(false);
+}
+
+TEST_F(WindowManager, TheDefaultPassOpensOnlyDefaultEditors)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1}, {2, EditorFlag::DefaultEditor}});
+    InProcessAddOn& other = host.add(otherAddOn, {{1, EditorFlag::DefaultEditor}});
+    ui.open_any_editor(QStringLiteral("0;%1").arg(QUuid().toString()), nullptr, 0, false);
+    EXPECT_EQ(addOn.created, 1);
+    EXPECT_EQ(other.created, 1);
+    EXPECT_EQ(ui.openWindows().size(), 2);
+}
+
+TEST_F(WindowManager, TheArrangementWrittenAndReadReopensTheSameEditorsWithTheirState)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1}, {2}, {3, EditorFlag::Command}});
+    QWidget* one = nullptr;
+    QWidget* two = nullptr;
+    ui.CS_openEditor(mainAddOn, 1, &one, nullptr, true);
+    ui.CS_openEditor(mainAddOn, 2, &two, nullptr, true);
+    two->resize(320, 240);
+    static_cast<EditorWindow*>(two)->text = QStringLiteral("kept");
+    QByteArray state;
+    {
+        QDataStream out(&state, QIODevice::WriteOnly);
+        ASSERT_EQ(ui.CS_saveViaStream(out), MemAPI_Success);
+    }
+    ui.CS_closeEditor(nullptr);
+    ASSERT_TRUE(waitFor([&] { return ui.openWindows().isEmpty(); }));
+
+    QDataStream in(state);
+    ASSERT_EQ(ui.CS_loadViaStream(in), MemAPI_Success);
+    EXPECT_EQ(ui.openWindows().size(), 2);
+    auto* reopened = qobject_cast<QWidget*>(ui.openWindows().value(makeUniqueEdKey(mainAddOn, 2)));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(static_cast<EditorWindow*>(reopened)->text, QStringLiteral("kept"));
+    EXPECT_EQ(reopened->size(), QSize(320, 240));
+    EXPECT_EQ(addOn.created, 4);
+    EXPECT_EQ(host.events, std::vector<unsigned int>{2});
+    EXPECT_FALSE(host.busy);
+}
+
+TEST_F(WindowManager, AnEmptyArrangementOpensTheDefaultEditorsOnlyOnTheFirstShow)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1, EditorFlag::DefaultEditor}});
+    ui.UI_loadUIState();
+    EXPECT_EQ(addOn.created, 1);
+    EXPECT_FALSE(host.first);
+
+    ui.CS_closeEditor(nullptr);
+    ASSERT_TRUE(waitFor([&] { return ui.openWindows().isEmpty(); }));
+    host.busy = true;
+    ui.UI_loadUIState();
+    EXPECT_EQ(addOn.created, 1);
+    EXPECT_FALSE(host.busy);
+}
+
+TEST_F(WindowManager, TheBufferedArrangementReopensWhenTheInterfaceIsShownAgain)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1}, {2, EditorFlag::DefaultEditor}});
+    host.first = false;
+    QWidget* window = nullptr;
+    ui.CS_openEditor(mainAddOn, 1, &window, nullptr, true);
+    ui.UI_saveUIState();
+    ui.doCloseAllWindows();
+    ui.destroyHiddenWindows();
+    EXPECT_TRUE(ui.openWindows().isEmpty());
+
+    ui.UI_loadUIState();
+    EXPECT_EQ(ui.openWindows().keys(), QStringList{makeUniqueEdKey(mainAddOn, 1)});
+
+    ui.UI_saveUIState();
+    ui.clearGUIStatus();
+    ui.doCloseAllWindows();
+    ui.destroyHiddenWindows();
+    ui.UI_loadUIState();
+    EXPECT_EQ(ui.openWindows().keys(), QStringList{makeUniqueEdKey(mainAddOn, 2)});
+    EXPECT_EQ(addOn.created, 3);
+}
+
+TEST_F(WindowManager, ServicesAnswerForTheAddOnsTheyKnow)
+{
+    InProcessAddOn& addOn = host.add(mainAddOn, {{1}});
+    QString path;
+    EXPECT_EQ(ui.CS_modulePath(&addOn, path), MemAPI_Success);
+    EXPECT_EQ(path, QStringLiteral("/addons/") + mainAddOn.toString(QUuid::WithoutBraces));
+    MemAPI_vst_kelta_keltb::IUnknown* found = nullptr;
+    EXPECT_EQ(ui.CS_iUnk(mainAddOn, &found), MemAPI_Success);
+    EXPECT_EQ(found, &addOn);
+    EXPECT_EQ(ui.CS_iUnk(otherAddOn, &found), MemAPI_Failure);
+    EXPECT_EQ(ui.CS_modulePath(nullptr, path), MemAPI_Failure);
+    QWidget* widget = nullptr;
+    EXPECT_EQ(ui.CS_mainWidget(&widget), MemAPI_Success);
+    EXPECT_EQ(widget, &main);
+}
+
+} // namespace
