@@ -269,7 +269,12 @@ function(_kelta_test_program target label sources links environment launcher ser
   endif()
   set(properties LABELS ${label})
   if(environment)
-    string(REPLACE ";" "\\;" environment "${environment}")
+    # Test discovery writes every list item of a property as a value of its
+    # own, so a second variable would be read as a property name and lost.
+    list(LENGTH environment variables)
+    if(variables GREATER 1)
+      message(FATAL_ERROR "${target}: one test environment variable at most, given ${environment}")
+    endif()
     list(APPEND properties ENVIRONMENT "${environment}")
   endif()
   if(serial)
