@@ -31,6 +31,8 @@ std::vector<Library> repositoryLibraries()
         {"vstserver",
          {"genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
           "utilities"}},
+        {"effects_wlib", {}},
+        {"effects_reverbmodel", {}},
         {"addresscheck", {"layercheck"}},
         {"layercheck", {}},
     };
@@ -98,6 +100,13 @@ std::vector<Folder> repositoryFolders()
         {"widgets", "widgets", 0},
         {"genericeditor", "genericeditor", 0},
         {"vst/vstserver", "vstserver", 0},
+        {"addons/effects/wlib/storage", "effects_wlib", 0},
+        {"addons/effects/wlib/buffers", "effects_wlib", 0},
+        {"addons/effects/wlib/graphics", "effects_wlib", 0},
+        {"addons/effects/wlib/text", "effects_wlib", 0},
+        {"addons/effects/wlib/facade", "effects_wlib", 1},
+        {"addons/effects/wlib/gui", "effects_wlib", 2},
+        {"addons/effects/reverbmodel", "effects_reverbmodel", 0},
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
     };
