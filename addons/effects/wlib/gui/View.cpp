@@ -205,7 +205,9 @@ bool WHoverView::DoUpdate(WCanvas* canvas, unsigned long time, const WRect& regi
     CreateOffscreenCanvas(canvas, Frame());
     if (!usesBuffers(canvas))
         return WView::DoUpdate(canvas, time, region);
-    WPane::DoUpdate(m_baseCanvas.get(), time, region);
+    // The hover view's own look only, not its layers.
+    if (GetUpdateFlag() || DoUpdateRect(m_baseCanvas.get(), time, region))
+        WPane::DoDraw(m_baseCanvas.get(), time);
     m_base->WView::DoUpdate(m_baseCanvas.get(), time, region);
     m_hoverCanvas->DrawCanvas(m_baseCanvas.get(), m_rect, m_source);
     m_hover->WView::DoDraw(m_hoverCanvas.get(), time);
