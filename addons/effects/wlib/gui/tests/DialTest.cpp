@@ -13,19 +13,6 @@ using namespace WLib_vst_kelta_keltb::testing;
 
 namespace {
 
-// The editor's part: what a control broadcasts comes back as its value.
-class EchoListener : public RecordingListener {
-public:
-    explicit EchoListener(WControl& control) : m_control(control) { control.AddListener(this); }
-    void ListenToValueChanged(long id, float value) override
-    {
-        RecordingListener::ListenToValueChanged(id, value);
-        m_control.SetValue(value);
-    }
-
-private:
-    WControl& m_control;
-};
 
 // A point at a screen angle (clockwise from down) around (200, 200).
 WPoint at(double degrees, double radius = 150.0)

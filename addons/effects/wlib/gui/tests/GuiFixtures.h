@@ -26,6 +26,20 @@ public:
     float last() const { return values.empty() ? -1.0f : values.back().second; }
 };
 
+// The editor's part: what a control broadcasts comes back as its value.
+class EchoListener : public RecordingListener {
+public:
+    explicit EchoListener(WControl& control) : m_control(control) { control.AddListener(this); }
+    void ListenToValueChanged(long id, float value) override
+    {
+        RecordingListener::ListenToValueChanged(id, value);
+        m_control.SetValue(value);
+    }
+
+private:
+    WControl& m_control;
+};
+
 // A text field that opens on request and holds typed text.
 class TypingField : public WTextEditImp {
 public:

@@ -9,19 +9,6 @@ using namespace WLib_vst_kelta_keltb::testing;
 
 namespace {
 
-// What a control broadcasts comes back as its value, as the editor does it.
-class Echo : public RecordingListener {
-public:
-    explicit Echo(WControl& control) : m_control(control) { control.AddListener(this); }
-    void ListenToValueChanged(long id, float value) override
-    {
-        RecordingListener::ListenToValueChanged(id, value);
-        m_control.SetValue(value);
-    }
-
-private:
-    WControl& m_control;
-};
 
 TEST(SliderTest, AJumpPutsTheKnobsCentreOnTheClick)
 {
@@ -31,7 +18,7 @@ TEST(SliderTest, AJumpPutsTheKnobsCentreOnTheClick)
     };
     auto* slider = WSlider_vst_kelta_keltb::Create(nullptr, {0, 0, 100, 20}, {0, 0, 20, 20}, 0, 5);
     slider->SetEditMode(kKVP_SliderJump);
-    Echo editor(*slider);
+    EchoListener editor(*slider);
     Mouse mouse;
     for (Case c : {Case{10, 0.0f}, Case{50, 0.5f}, Case{90, 1.0f}, Case{99, 1.0f}, Case{0, 0.0f}}) {
         mouse.click(*slider, {c.x, 10});
@@ -46,7 +33,7 @@ TEST(SliderTest, AVerticalSliderGrowingUpwardHasItsKnobAtTheTopAtOne)
 {
     auto* slider = WSlider_vst_kelta_keltb::Create(nullptr, {0, 0, 20, 100}, {0, 0, 20, 20}, 0, 10);
     slider->SetEditMode(kKVP_SliderKnobOnly);
-    Echo editor(*slider);
+    EchoListener editor(*slider);
     slider->SetValue(1.0f);
     EXPECT_EQ(slider->KnobRect(), (WRect{0, 0, 20, 20}));
     Mouse mouse;
@@ -62,7 +49,7 @@ TEST(SliderTest, JumpWithTheFineModifierMovesAQuarterAndReleasingReturnsUnderThe
 {
     auto* slider = WSlider_vst_kelta_keltb::Create(nullptr, {0, 0, 100, 20}, {0, 0, 20, 20}, 0, 5);
     slider->SetEditMode(kKVP_SliderJump);
-    Echo editor(*slider);
+    EchoListener editor(*slider);
     Mouse mouse;
     mouse.modifiers = kKVP_Shift;
     mouse.down(*slider, {50, 10});
@@ -83,7 +70,7 @@ TEST(SliderTest, RampStepsAtOnceThenAfterHalfASecondThenEvery30ms)
         // Ten units: one step is a tenth.
         slider->SetConvProcTable(IntConv);
         slider->SetWLibMaxValue(10.0f);
-        Echo editor(*slider);
+        EchoListener editor(*slider);
         Mouse mouse;
         mouse.modifiers = fine ? long{kKVP_Shift} : 0L;
         mouse.time = 1000;
@@ -142,7 +129,7 @@ TEST(SlideSwitchTest, ATwoPositionSwitchChangesOnceAcrossTheMiddle)
     slide->SetResolution(0.5f);
     slide->SetEditMode(kKVP_SliderHideLinear);
     EXPECT_EQ(slide->GetEditMode(), kKVP_SliderJump);
-    Echo editor(*slide);
+    EchoListener editor(*slide);
     slide->SetValue(0.25f);
     Mouse mouse;
     mouse.down(*slide, {5, 5});
@@ -174,7 +161,7 @@ TEST(ToggleSwitchTest, EndsSetTheirStateAndTheMiddleTogglesOnRelease)
         auto* toggle = WToggleSwitch::Create(nullptr, {0, 0, 60, 20}, 0, 5, 0, 0);
         toggle->SetResolution(0.5f);
         toggle->SetValue(c.from);
-        Echo editor(*toggle);
+        EchoListener editor(*toggle);
         Mouse mouse;
         mouse.down(*toggle, {c.path.front(), 10});
         for (std::size_t i = 1; i < c.path.size(); ++i)
