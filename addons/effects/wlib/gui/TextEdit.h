@@ -83,9 +83,6 @@ public:
 
     const char* Text() const { return m_text; }
 
-protected:
-    WTextEditImp* Field() const { return m_field.get(); }
-
 private:
     std::unique_ptr<WTextEditImp> m_field;
     std::unique_ptr<WTextAnalyzer> m_analyzer;

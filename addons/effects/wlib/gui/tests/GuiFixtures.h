@@ -86,7 +86,12 @@ public:
         return new RecordingBitmapImp(id, 100, 60);
     }
     WMatrixMenuImp* KVP_CreateMatrixMenuImp() override { return new PickingMenu; }
-    WTextEditImp* KVP_CreateTextEditImp() override { return new TypingField; }
+    WTextEditImp* KVP_CreateTextEditImp() override
+    {
+        lastField = new TypingField;
+        return lastField;
+    }
+    TypingField* lastField = nullptr; // owned by its text edit
 };
 
 // Answers an id the test registered: a part pointer (ids 2, 3) or a value.
