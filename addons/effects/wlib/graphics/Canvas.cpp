@@ -19,19 +19,9 @@ WPoint WCanvas::global(WPoint p)
 void WCanvas::SetOrigin(const WPoint& origin) { m_origin = origin; }
 void WCanvas::GetOrigin(WPoint& origin) { origin = m_origin; }
 
-void WCanvas::ConvertGlobalToLocalPoint(WPoint& p)
-{
-    p.x -= m_origin.x;
-    p.y -= m_origin.y;
-}
-
-void WCanvas::ConvertLocalToGlobalPoint(WPoint& p)
-{
-    p.x += m_origin.x;
-    p.y += m_origin.y;
-}
-
-void WCanvas::ConvertGlobalToLocalRect(WRect& r) { r = OffsetRect(r, {-m_origin.x, -m_origin.y}); }
+void WCanvas::ConvertGlobalToLocalPoint(WPoint& p) { p = OffsetPoint(p, NegatePoint(m_origin)); }
+void WCanvas::ConvertLocalToGlobalPoint(WPoint& p) { p = OffsetPoint(p, m_origin); }
+void WCanvas::ConvertGlobalToLocalRect(WRect& r) { r = OffsetRect(r, NegatePoint(m_origin)); }
 void WCanvas::ConvertLocalToGlobalRect(WRect& r) { r = OffsetRect(r, m_origin); }
 
 void WCanvas::SetTransparentColor(const WColor& color)

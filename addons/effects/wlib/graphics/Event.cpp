@@ -2,19 +2,9 @@
 
 namespace WLib_vst_kelta_keltb {
 
-void WEvent::ConvertGlobalToLocalPoint(WPoint& p)
-{
-    p.x -= m_origin.x;
-    p.y -= m_origin.y;
-}
-
-void WEvent::ConvertLocalToGlobalPoint(WPoint& p)
-{
-    p.x += m_origin.x;
-    p.y += m_origin.y;
-}
-
-void WEvent::ConvertGlobalToLocalRect(WRect& r) { r = OffsetRect(r, {-m_origin.x, -m_origin.y}); }
+void WEvent::ConvertGlobalToLocalPoint(WPoint& p) { p = OffsetPoint(p, NegatePoint(m_origin)); }
+void WEvent::ConvertLocalToGlobalPoint(WPoint& p) { p = OffsetPoint(p, m_origin); }
+void WEvent::ConvertGlobalToLocalRect(WRect& r) { r = OffsetRect(r, NegatePoint(m_origin)); }
 void WEvent::ConvertLocalToGlobalRect(WRect& r) { r = OffsetRect(r, m_origin); }
 
 void WEvent::GetMouseLocation(WPoint& p)

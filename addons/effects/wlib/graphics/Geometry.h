@@ -45,6 +45,16 @@ inline bool IsRect0000(const WRect& r)
     return r == kKVP_Rect0000;
 }
 
+inline WPoint OffsetPoint(WPoint p, const WPoint& by)
+{
+    return {p.x + by.x, p.y + by.y};
+}
+
+inline WPoint NegatePoint(const WPoint& p)
+{
+    return {-p.x, -p.y};
+}
+
 inline WRect OffsetRect(WRect r, const WPoint& by)
 {
     return {r.left + by.x, r.top + by.y, r.right + by.x, r.bottom + by.y};

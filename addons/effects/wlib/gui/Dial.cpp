@@ -147,13 +147,11 @@ bool WDial_vst_kelta_keltb::MouseDown(WEvent* event, const WPoint& point, long b
     m_lastAngle = m_mapper.GetDegree_Convert(point);
     m_angleAccumulator = 0;
     m_distanceAccumulator = 0;
-    m_cursorShown = true;
-    m_cursorHome = point;
+    m_cursor.Press(point);
     if (!(buttons & kKVP_LeftButton))
         return MouseDragged(event, point, buttons, modifiers, time);
     if (m_editMode == kKVP_DialLinear) {
-        event->HideCursor();
-        m_cursorShown = false;
+        m_cursor.Hide(event);
         return MouseDragged(event, point, buttons, modifiers, time);
     }
     if (m_editMode != kKVP_DialCircular)
@@ -195,22 +193,13 @@ bool WDial_vst_kelta_keltb::MouseDragged(WEvent* event, const WPoint& point, lon
     float const v = PointToValue(event, point, buttons, modifiers, time);
     if (v != GetValue())
         Broadcast(v);
-    if (m_cursorShown) {
-        m_lastPoint = point;
-    } else {
-        event->SetCursorPos(m_cursorHome);
-        event->GetCursorPos(m_lastPoint);
-    }
+    m_lastPoint = m_cursor.AfterStep(event, point);
     return true;
 }
 
 bool WDial_vst_kelta_keltb::MouseUp(WEvent* event, const WPoint&, long, long, unsigned long)
 {
-    if (!m_cursorShown) {
-        event->SetCursorPos(m_cursorHome);
-        event->ShowCursor();
-        m_cursorShown = true;
-    }
+    m_cursor.Release(event);
     return false;
 }
 
@@ -358,16 +347,12 @@ long WAnimDial::FrameOf(float value, long frames)
 
 void WAnimDial::Draw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    Draw_DrawBack(canvas, time, rect);
-    Draw_DrawAnim(canvas, time, rect, FrameOf(GetValue(), frameCount(false)));
+    DrawBackAndFrame(*this, canvas, time, false, FrameOf(GetValue(), frameCount(false)));
 }
 
 void WAnimDial::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    DisableDraw_DrawBack(canvas, time, rect);
-    DisableDraw_DrawAnim(canvas, time, rect, FrameOf(GetValue(), frameCount(true)));
+    DrawBackAndFrame(*this, canvas, time, true, FrameOf(GetValue(), frameCount(true)));
 }
 
 WRotarySwitch::WRotarySwitch(WGuiEditor* editor, const WRect& frame, long tag)
@@ -391,31 +376,6 @@ long WRotarySwitch::lastPosition() const
 {
     double const r = GetResolution();
     return static_cast<long>(std::min(std::max(std::trunc(1.0 / r), 0.0), std::trunc(1.0 / r + 0.5 - 1.0)));
-}
-
-void WRotarySwitch::AddClickRect(const WRect& rect, long value)
-{
-    m_clickRects.push_back({value == -1 ? static_cast<long>(m_clickRects.size()) : value, rect});
-}
-
-void WRotarySwitch::AddClickRects(const WRect* rects, long count)
-{
-    if (rects == nullptr || count <= 0)
-        return;
-    m_clickRects.reserve(m_clickRects.size() + static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i)
-        AddClickRect(rects[i], i);
-}
-
-long WRotarySwitch::PointToClickRectValue(WEvent*, const WPoint& point, long, long, unsigned long)
-{
-    WRect const frame = Frame();
-    WPoint const relative{point.x - frame.left, point.y - frame.top};
-    for (const KVP_RotarySwitch_ClickInfo& area : m_clickRects) {
-        if (PointInRect(relative, area.rect))
-            return area.value;
-    }
-    return -1;
 }
 
 void WRotarySwitch::CreateVectorToDegree(long mode, bool reversed, WVectorToDegree& mapper)
@@ -496,16 +456,12 @@ WAnimRotarySwitch* WAnimRotarySwitch::Create(WGuiEditor* editor, const WRect& re
 
 void WAnimRotarySwitch::Draw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    Draw_DrawBack(canvas, time, rect);
-    Draw_DrawAnim(canvas, time, rect, GetItemizedValue());
+    DrawBackAndFrame(*this, canvas, time, false, GetItemizedValue());
 }
 
 void WAnimRotarySwitch::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    DisableDraw_DrawBack(canvas, time, rect);
-    DisableDraw_DrawAnim(canvas, time, rect, GetItemizedValue());
+    DrawBackAndFrame(*this, canvas, time, true, GetItemizedValue());
 }
 
 } // namespace WLib_vst_kelta_keltb

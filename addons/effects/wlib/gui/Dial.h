@@ -1,9 +1,10 @@
 #pragma once
 
+#include "addons/effects/wlib/gui/ClickAreas.h"
 #include "addons/effects/wlib/gui/Control.h"
+#include "addons/effects/wlib/gui/DragCursor.h"
 #include "addons/effects/wlib/gui/DrawMixins.h"
 
-#include <vector>
 
 namespace WLib_vst_kelta_keltb {
 
@@ -118,8 +119,7 @@ private:
     long m_angleAccumulator = 0;
     long m_distanceAccumulator = 0;
     float m_linearSpeed = 1.0f;
-    bool m_cursorShown = true;
-    WPoint m_cursorHome = kKVP_Point00;
+    WDragCursor m_cursor;
 };
 
 // A dial drawn as a needle line over a background, shaded by a light angle.
@@ -165,10 +165,7 @@ public:
     static long FrameOf(float value, long frames);
 };
 
-struct KVP_RotarySwitch_ClickInfo {
-    long value;
-    WRect rect; // relative to the control's corner
-};
+using KVP_RotarySwitch_ClickInfo = KVP_ClickInfo;
 
 // A dial that snaps to positions (the control's itemized values) and can be
 // set by clicking areas beside it. A switch of under two positions acts as
@@ -185,12 +182,14 @@ public:
     void CreateVectorToDegree(long mode, bool reversed, WVectorToDegree& mapper) override;
 
     // Value −1 stands for the area's index.
-    virtual void AddClickRect(const WRect& rect, long value);
-    virtual void AddClickRects(const WRect* rects, long count);
-    virtual void ClearClickRects() { m_clickRects.clear(); }
+    virtual void AddClickRect(const WRect& rect, long value) { m_clickRects.Add(rect, value); }
+    virtual void AddClickRects(const WRect* rects, long count) { m_clickRects.AddAll(rects, count); }
+    virtual void ClearClickRects() { m_clickRects.Clear(); }
     // The value of the first area holding the point, or −1.
-    virtual long PointToClickRectValue(WEvent* event, const WPoint& point, long buttons, long modifiers,
-                                       unsigned long time);
+    virtual long PointToClickRectValue(WEvent*, const WPoint& point, long, long, unsigned long)
+    {
+        return m_clickRects.ValueAt(Frame(), point);
+    }
 
 protected:
     long hitTest(WEvent* event, const WPoint& point, long buttons, long modifiers, unsigned long time) override;
@@ -199,7 +198,7 @@ private:
     // The number of positions minus one.
     long lastPosition() const;
 
-    std::vector<KVP_RotarySwitch_ClickInfo> m_clickRects;
+    WClickAreas m_clickRects;
 };
 
 class WAnimRotarySwitch : public WRotarySwitch, public WDrawBack, public WDrawAnim {

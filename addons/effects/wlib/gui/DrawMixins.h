@@ -306,4 +306,42 @@ public:
                               const KVP_DrawPile_DrawInfo& info);
 };
 
+// The look of a control over its background: the background of the normal
+// or disabled look into the control's drawing rectangle, then the part
+// drawn with that rectangle.
+template <typename Control, typename Part>
+void DrawOverBack(Control& control, WCanvas* canvas, unsigned long time, bool disabledLook, Part part)
+{
+    WRect const rect = control.GetCanvasEnableRect_SuperViewOrigin();
+    if (disabledLook)
+        control.DisableDraw_DrawBack(canvas, time, rect);
+    else
+        control.Draw_DrawBack(canvas, time, rect);
+    part(rect);
+}
+
+// The background, then a film-strip frame.
+template <typename Control>
+void DrawBackAndFrame(Control& control, WCanvas* canvas, unsigned long time, bool disabledLook, long frame)
+{
+    DrawOverBack(control, canvas, time, disabledLook, [&](const WRect& rect) {
+        if (disabledLook)
+            control.DisableDraw_DrawAnim(canvas, time, rect, frame);
+        else
+            control.Draw_DrawAnim(canvas, time, rect, frame);
+    });
+}
+
+// The background, then canvas text.
+template <typename Control>
+void DrawBackAndText(Control& control, WCanvas* canvas, unsigned long time, bool disabledLook, const char* text)
+{
+    DrawOverBack(control, canvas, time, disabledLook, [&](const WRect& rect) {
+        if (disabledLook)
+            control.DisableDraw_DrawText(canvas, time, rect, text);
+        else
+            control.Draw_DrawText(canvas, time, rect, text);
+    });
+}
+
 } // namespace WLib_vst_kelta_keltb

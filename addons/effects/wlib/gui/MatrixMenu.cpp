@@ -225,23 +225,15 @@ void WDrawMatrixMenu::GetDrawItemName(char* buffer, long length) const
         GetCurrentItemName(buffer, length);
 }
 
-void WDrawMatrixMenu::Draw(WCanvas* canvas, unsigned long time)
+void WDrawMatrixMenu::drawLook(WCanvas* canvas, unsigned long time, bool disabledLook)
 {
     char name[256] = {};
     GetDrawItemName(name, 255);
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    Draw_DrawBack(canvas, time, rect);
-    Draw_DrawText(canvas, time, rect, name);
+    DrawBackAndText(*this, canvas, time, disabledLook, name);
 }
 
-void WDrawMatrixMenu::DisableDraw(WCanvas* canvas, unsigned long time)
-{
-    char name[256] = {};
-    GetDrawItemName(name, 255);
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    DisableDraw_DrawBack(canvas, time, rect);
-    DisableDraw_DrawText(canvas, time, rect, name);
-}
+void WDrawMatrixMenu::Draw(WCanvas* canvas, unsigned long time) { drawLook(canvas, time, false); }
+void WDrawMatrixMenu::DisableDraw(WCanvas* canvas, unsigned long time) { drawLook(canvas, time, true); }
 
 WAnimMatrixMenu* WAnimMatrixMenu::Create(WGuiEditor* editor, const WRect& rect, long tag, WBitmap* strip,
                                          long frameCount, long frameHeight, const WPoint& stripPoint,
@@ -256,16 +248,12 @@ WAnimMatrixMenu* WAnimMatrixMenu::Create(WGuiEditor* editor, const WRect& rect, 
 
 void WAnimMatrixMenu::Draw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    Draw_DrawBack(canvas, time, rect);
-    Draw_DrawAnim(canvas, time, rect, GetCurrentIndex());
+    DrawBackAndFrame(*this, canvas, time, false, GetCurrentIndex());
 }
 
 void WAnimMatrixMenu::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    DisableDraw_DrawBack(canvas, time, rect);
-    DisableDraw_DrawAnim(canvas, time, rect, GetCurrentIndex());
+    DrawBackAndFrame(*this, canvas, time, true, GetCurrentIndex());
 }
 
 } // namespace WLib_vst_kelta_keltb

@@ -126,6 +126,9 @@ public:
     void Draw(WCanvas* canvas, unsigned long time) override;
     void DisableDraw(WCanvas* canvas, unsigned long time) override;
     virtual void GetDrawItemName(char* buffer, long length) const;
+
+private:
+    void drawLook(WCanvas* canvas, unsigned long time, bool disabledLook);
 };
 
 // A film-strip frame per item.

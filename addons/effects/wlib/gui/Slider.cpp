@@ -17,19 +17,6 @@ long defaultDirection(const WRect& frame)
     return RectWidth(frame) >= RectHeight(frame) ? 5 : 10;
 }
 
-// Draws the background and then the look's own part into the control's
-// drawing rectangle.
-template <typename Control, typename Part> void drawLook(Control& control, WCanvas* canvas, unsigned long time,
-                                                         bool disabledLook, Part part)
-{
-    WRect const rect = control.GetCanvasEnableRect_SuperViewOrigin();
-    if (disabledLook)
-        control.DisableDraw_DrawBack(canvas, time, rect);
-    else
-        control.Draw_DrawBack(canvas, time, rect);
-    part(rect);
-}
-
 } // namespace
 
 WPicture::WPicture(WGuiEditor* editor, const WRect& frame, long tag) : WControl(editor, frame, tag)
@@ -47,12 +34,12 @@ WBitmapPicture* WBitmapPicture::Create(WGuiEditor* editor, const WRect& rect, lo
 
 void WBitmapPicture::Draw(WCanvas* canvas, unsigned long time)
 {
-    Draw_DrawBack(canvas, time, GetCanvasEnableRect_SuperViewOrigin());
+    DrawOverBack(*this, canvas, time, false, [](const WRect&) {});
 }
 
 void WBitmapPicture::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    DisableDraw_DrawBack(canvas, time, GetCanvasEnableRect_SuperViewOrigin());
+    DrawOverBack(*this, canvas, time, true, [](const WRect&) {});
 }
 
 WAnimPicture* WAnimPicture::Create(WGuiEditor* editor, const WRect& rect, long tag, WBitmap* strip, long frameCount,
@@ -65,14 +52,12 @@ WAnimPicture* WAnimPicture::Create(WGuiEditor* editor, const WRect& rect, long t
 
 void WAnimPicture::Draw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, false,
-             [&](const WRect& rect) { Draw_DrawAnim(canvas, time, rect, GetItemizedValue()); });
+    DrawBackAndFrame(*this, canvas, time, false, GetItemizedValue());
 }
 
 void WAnimPicture::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, true,
-             [&](const WRect& rect) { DisableDraw_DrawAnim(canvas, time, rect, GetItemizedValue()); });
+    DrawBackAndFrame(*this, canvas, time, true, GetItemizedValue());
 }
 
 WSlider_vst_kelta_keltb::WSlider_vst_kelta_keltb(WGuiEditor* editor, const WRect& frame, long tag)
@@ -153,15 +138,13 @@ bool WSlider_vst_kelta_keltb::MouseDown(WEvent* event, const WPoint& point, long
     m_lastPoint = point;
     m_distanceAccumulator = m_fineOffset = m_rampState = 0;
     m_nextRampTime = 0;
-    m_cursorShown = true;
-    m_cursorHome = point;
+    m_cursor.Press(point);
     if (!(buttons & kKVP_LeftButton))
         return MouseDragged(event, point, buttons, modifiers, time);
     float const jump = PointToValue_Jump(event, point, buttons, modifiers, time);
     switch (m_editMode) {
     case kKVP_SliderHideLinear:
-        event->HideCursor();
-        m_cursorShown = false;
+        m_cursor.Hide(event);
         return MouseDragged(event, point, buttons, modifiers, time);
     case kKVP_SliderJump:
         m_originValue = jump;
@@ -201,22 +184,13 @@ bool WSlider_vst_kelta_keltb::MouseDragged(WEvent* event, const WPoint& point, l
     float const v = PointToValue(event, point, buttons, modifiers, time);
     if (v != GetValue())
         Broadcast(v);
-    if (m_cursorShown) {
-        m_lastPoint = point;
-    } else {
-        event->SetCursorPos(m_cursorHome);
-        event->GetCursorPos(m_lastPoint);
-    }
+    m_lastPoint = m_cursor.AfterStep(event, point);
     return true;
 }
 
 bool WSlider_vst_kelta_keltb::MouseUp(WEvent* event, const WPoint&, long, long, unsigned long)
 {
-    if (!m_cursorShown) {
-        event->SetCursorPos(m_cursorHome);
-        event->ShowCursor();
-        m_cursorShown = true;
-    }
+    m_cursor.Release(event);
     return false;
 }
 
@@ -287,12 +261,12 @@ WKnobSlider* WKnobSlider::Create(WGuiEditor* editor, const WRect& rect, const WR
 
 void WKnobSlider::Draw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, false, [&](const WRect&) { Draw_DrawKnob(canvas, time, KnobRect()); });
+    DrawOverBack(*this, canvas, time, false, [&](const WRect&) { Draw_DrawKnob(canvas, time, KnobRect()); });
 }
 
 void WKnobSlider::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, true, [&](const WRect&) { DisableDraw_DrawKnob(canvas, time, KnobRect()); });
+    DrawOverBack(*this, canvas, time, true, [&](const WRect&) { DisableDraw_DrawKnob(canvas, time, KnobRect()); });
 }
 
 WAnimSlider* WAnimSlider::Create(WGuiEditor* editor, const WRect& rect, const WRect& knobSize, long tag,
@@ -308,14 +282,12 @@ WAnimSlider* WAnimSlider::Create(WGuiEditor* editor, const WRect& rect, const WR
 
 void WAnimSlider::Draw(WCanvas* canvas, unsigned long time)
 {
-    long const frame = static_cast<long>(GetValue() * static_cast<float>(frameCount(false)));
-    drawLook(*this, canvas, time, false, [&](const WRect& rect) { Draw_DrawAnim(canvas, time, rect, frame); });
+    DrawBackAndFrame(*this, canvas, time, false, static_cast<long>(GetValue() * static_cast<float>(frameCount(false))));
 }
 
 void WAnimSlider::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    long const frame = static_cast<long>(GetValue() * static_cast<float>(frameCount(true)));
-    drawLook(*this, canvas, time, true, [&](const WRect& rect) { DisableDraw_DrawAnim(canvas, time, rect, frame); });
+    DrawBackAndFrame(*this, canvas, time, true, static_cast<long>(GetValue() * static_cast<float>(frameCount(true))));
 }
 
 WSlideSwitch::WSlideSwitch(WGuiEditor* editor, const WRect& frame, long tag) : WSlider_vst_kelta_keltb(editor, frame, tag)
@@ -330,31 +302,6 @@ WSlideSwitch* WSlideSwitch::Create(WGuiEditor* editor, const WRect& rect, const 
     slide->SetKnobSize(knobSize);
     slide->SetDirection(direction);
     return slide;
-}
-
-void WSlideSwitch::AddClickRect(const WRect& rect, long value)
-{
-    m_clickRects.push_back({value == -1 ? static_cast<long>(m_clickRects.size()) : value, rect});
-}
-
-void WSlideSwitch::AddClickRects(const WRect* rects, long count)
-{
-    if (rects == nullptr || count <= 0)
-        return;
-    m_clickRects.reserve(m_clickRects.size() + static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i)
-        AddClickRect(rects[i], i);
-}
-
-long WSlideSwitch::PointToClickRectValue(WEvent*, const WPoint& point, long, long, unsigned long)
-{
-    WRect const frame = Frame();
-    WPoint const relative{point.x - frame.left, point.y - frame.top};
-    for (const KVP_SlideSwitch_ClickInfo& area : m_clickRects) {
-        if (PointInRect(relative, area.rect))
-            return area.value;
-    }
-    return -1;
 }
 
 long WSlideSwitch::hitTest(WEvent* event, const WPoint& point, long buttons, long modifiers, unsigned long time)
@@ -391,14 +338,12 @@ WAnimSlideSwitch* WAnimSlideSwitch::Create(WGuiEditor* editor, const WRect& rect
 
 void WAnimSlideSwitch::Draw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, false,
-             [&](const WRect& rect) { Draw_DrawAnim(canvas, time, rect, GetItemizedValue()); });
+    DrawBackAndFrame(*this, canvas, time, false, GetItemizedValue());
 }
 
 void WAnimSlideSwitch::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, true,
-             [&](const WRect& rect) { DisableDraw_DrawAnim(canvas, time, rect, GetItemizedValue()); });
+    DrawBackAndFrame(*this, canvas, time, true, GetItemizedValue());
 }
 
 WToggleSwitch::WToggleSwitch(WGuiEditor* editor, const WRect& frame, long tag)
@@ -535,14 +480,12 @@ long WAnimToggleSwitch::frameOf(const long (&frames)[3]) const
 
 void WAnimToggleSwitch::Draw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, false,
-             [&](const WRect& rect) { Draw_DrawAnim(canvas, time, rect, frameOf(m_frames)); });
+    DrawBackAndFrame(*this, canvas, time, false, frameOf(m_frames));
 }
 
 void WAnimToggleSwitch::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    drawLook(*this, canvas, time, true,
-             [&](const WRect& rect) { DisableDraw_DrawAnim(canvas, time, rect, frameOf(m_disabledFrames)); });
+    DrawBackAndFrame(*this, canvas, time, true, frameOf(m_disabledFrames));
 }
 
 void WAnimToggleSwitch::setPressState(long state)

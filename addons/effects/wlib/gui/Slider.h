@@ -1,9 +1,10 @@
 #pragma once
 
+#include "addons/effects/wlib/gui/ClickAreas.h"
 #include "addons/effects/wlib/gui/Control.h"
+#include "addons/effects/wlib/gui/DragCursor.h"
 #include "addons/effects/wlib/gui/DrawMixins.h"
 
-#include <vector>
 
 namespace WLib_vst_kelta_keltb {
 
@@ -95,8 +96,7 @@ private:
     long m_fineOffset = 0;
     long m_rampState = 0;
     unsigned long m_nextRampTime = 0;
-    bool m_cursorShown = true;
-    WPoint m_cursorHome = kKVP_Point00;
+    WDragCursor m_cursor;
 };
 
 class WKnobSlider : public WSlider_vst_kelta_keltb, public WDrawKnob, public WDrawBack {
@@ -118,10 +118,7 @@ public:
     void DisableDraw(WCanvas* canvas, unsigned long time) override;
 };
 
-struct KVP_SlideSwitch_ClickInfo {
-    long value;
-    WRect rect; // relative to the frame's corner
-};
+using KVP_SlideSwitch_ClickInfo = KVP_ClickInfo;
 
 // A slider that snaps to positions, always in jump mode, with click areas.
 class WSlideSwitch : public WSlider_vst_kelta_keltb {
@@ -136,17 +133,19 @@ public:
     float PointToValue(WEvent* event, const WPoint& point, long buttons, long modifiers, unsigned long time) override;
 
     // Value −1 stands for the area's index.
-    virtual void AddClickRect(const WRect& rect, long value);
-    virtual void AddClickRects(const WRect* rects, long count);
-    virtual void ClearClickRects() { m_clickRects.clear(); }
-    virtual long PointToClickRectValue(WEvent* event, const WPoint& point, long buttons, long modifiers,
-                                       unsigned long time);
+    virtual void AddClickRect(const WRect& rect, long value) { m_clickRects.Add(rect, value); }
+    virtual void AddClickRects(const WRect* rects, long count) { m_clickRects.AddAll(rects, count); }
+    virtual void ClearClickRects() { m_clickRects.Clear(); }
+    virtual long PointToClickRectValue(WEvent*, const WPoint& point, long, long, unsigned long)
+    {
+        return m_clickRects.ValueAt(Frame(), point);
+    }
 
 protected:
     long hitTest(WEvent* event, const WPoint& point, long buttons, long modifiers, unsigned long time) override;
 
 private:
-    std::vector<KVP_SlideSwitch_ClickInfo> m_clickRects;
+    WClickAreas m_clickRects;
 };
 
 class WAnimSlideSwitch : public WSlideSwitch, public WDrawBack, public WDrawAnim {

@@ -126,9 +126,8 @@ bool WTextEdit::MouseDown(WEvent* event, const WPoint& point, long buttons, long
     m_startValue = GetValue();
     m_lastPoint = point;
     m_distanceAccumulator = 0;
-    m_cursorHome = point;
-    event->HideCursor();
-    m_cursorShown = false;
+    m_cursor.Press(point);
+    m_cursor.Hide(event);
     return MouseDragged(event, point, buttons, modifiers, time);
 }
 
@@ -146,12 +145,7 @@ bool WTextEdit::MouseDragged(WEvent* event, const WPoint& point, long buttons, l
     float const v = PointToValue(event, point, buttons, modifiers, time);
     if (v != GetValue())
         Broadcast(v);
-    if (m_cursorShown) {
-        m_lastPoint = point;
-    } else {
-        event->SetCursorPos(m_cursorHome);
-        event->GetCursorPos(m_lastPoint);
-    }
+    m_lastPoint = m_cursor.AfterStep(event, point);
     return true;
 }
 
@@ -159,11 +153,7 @@ bool WTextEdit::MouseUp(WEvent* event, const WPoint& point, long buttons, long m
 {
     if (m_field && m_field->IsEdit())
         return m_field->MouseUp(event, point, buttons, modifiers, time);
-    if (!m_cursorShown) {
-        event->SetCursorPos(m_cursorHome);
-        event->ShowCursor();
-        m_cursorShown = true;
-    }
+    m_cursor.Release(event);
     return false;
 }
 
@@ -250,18 +240,11 @@ WDrawTextEdit* WDrawTextEdit::Create(WGuiEditor* editor, const WRect& rect, long
     return edit;
 }
 
-void WDrawTextEdit::Draw(WCanvas* canvas, unsigned long time)
-{
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    Draw_DrawBack(canvas, time, rect);
-    Draw_DrawText(canvas, time, rect, Text());
-}
+void WDrawTextEdit::Draw(WCanvas* canvas, unsigned long time) { DrawBackAndText(*this, canvas, time, false, Text()); }
 
 void WDrawTextEdit::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    DisableDraw_DrawBack(canvas, time, rect);
-    DisableDraw_DrawText(canvas, time, rect, Text());
+    DrawBackAndText(*this, canvas, time, true, Text());
 }
 
 WFontTextEdit* WFontTextEdit::Create(WGuiEditor* editor, const WRect& rect, long tag, WBitmap* fontBitmap,
@@ -282,16 +265,14 @@ WRect WFontTextEdit::textRect(const WRect& rect) const
 
 void WFontTextEdit::Draw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    Draw_DrawBack(canvas, time, rect);
-    Draw_DrawFont(canvas, time, textRect(rect), Text());
+    DrawOverBack(*this, canvas, time, false,
+                 [&](const WRect& rect) { Draw_DrawFont(canvas, time, textRect(rect), Text()); });
 }
 
 void WFontTextEdit::DisableDraw(WCanvas* canvas, unsigned long time)
 {
-    WRect const rect = GetCanvasEnableRect_SuperViewOrigin();
-    DisableDraw_DrawBack(canvas, time, rect);
-    DisableDraw_DrawFont(canvas, time, textRect(rect), Text());
+    DrawOverBack(*this, canvas, time, true,
+                 [&](const WRect& rect) { DisableDraw_DrawFont(canvas, time, textRect(rect), Text()); });
 }
 
 } // namespace WLib_vst_kelta_keltb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/effects/wlib/gui/Control.h"
+#include "addons/effects/wlib/gui/DragCursor.h"
 #include "addons/effects/wlib/gui/DrawMixins.h"
 
 #include <memory>
@@ -95,8 +96,7 @@ private:
     WPoint m_lastPoint = kKVP_Point00;
     long m_distanceAccumulator = 0;
     float m_linearSpeed = 1.0f;
-    bool m_cursorShown = true;
-    WPoint m_cursorHome = kKVP_Point00;
+    WDragCursor m_cursor;
 };
 
 // A text edit drawn as canvas text over a background.

@@ -35,6 +35,24 @@ bool logRange(float min, float max, float& range)
     return true;
 }
 
+// min × exp(ln(max/min) × n^exponent): the logarithmic families.
+float logPowerToWLib(float n, float min, float max, double exponent)
+{
+    float range = 0.0f;
+    if (!logRange(min, max, range))
+        return min;
+    return static_cast<float>(min * std::exp(range * std::pow(static_cast<double>(n), exponent)));
+}
+
+// (ln(w/min) / ln(max/min))^exponent, the inverse of the above.
+float logPowerToVST(float w, float min, float max, double exponent)
+{
+    float range = 0.0f;
+    if (!logRange(min, max, range) || !(w > 0.0f))
+        return 0.0f;
+    return static_cast<float>(std::pow(std::log(static_cast<double>(w) / min) / range, exponent));
+}
+
 } // namespace
 
 void Float2Str10_3(float v, char* text) { fixed(v, 10, 3, text); }
@@ -84,18 +102,12 @@ float ShortConvWLIBtoVST(float w, float min, float max)
 
 float LogConvVSTtoWLIB(float n, float min, float max)
 {
-    float range = 0.0f;
-    if (!logRange(min, max, range))
-        return min;
-    return static_cast<float>(min * std::exp(static_cast<double>(n) * range));
+    return logPowerToWLib(n, min, max, 1.0);
 }
 
 float LogConvWLIBtoVST(float w, float min, float max)
 {
-    float range = 0.0f;
-    if (!logRange(min, max, range) || !(w > 0.0f))
-        return 0.0f;
-    return static_cast<float>(std::log(static_cast<double>(w) / min) / range);
+    return logPowerToVST(w, min, max, 1.0);
 }
 
 float ToSpeedConvVSTtoWLIB(float n, float, float)
@@ -110,34 +122,22 @@ float ToSpeedConvWLIBtoVST(float w, float, float)
 
 float ToBiSpeedConvVSTtoWLIB(float n, float min, float max)
 {
-    float range = 0.0f;
-    if (!logRange(min, max, range))
-        return min;
-    return static_cast<float>(min * std::exp(range * std::pow(static_cast<double>(n), 0.65)));
+    return logPowerToWLib(n, min, max, 0.65);
 }
 
 float ToBiSpeedConvWLIBtoVST(float w, float min, float max)
 {
-    float range = 0.0f;
-    if (!logRange(min, max, range) || !(w > 0.0f))
-        return 0.0f;
-    return static_cast<float>(std::pow(std::log(static_cast<double>(w) / min) / range, 1.5384615384615383));
+    return logPowerToVST(w, min, max, 1.5384615384615383);
 }
 
 float ToSStoneSpeedConvVSTtoWLIB(float n, float min, float max)
 {
-    float range = 0.0f;
-    if (!logRange(min, max, range))
-        return min;
-    return static_cast<float>(min * std::exp(range * std::pow(static_cast<double>(n), 1.164)));
+    return logPowerToWLib(n, min, max, 1.164);
 }
 
 float ToSStoneSpeedConvWLIBtoVST(float w, float min, float max)
 {
-    float range = 0.0f;
-    if (!logRange(min, max, range) || !(w > 0.0f))
-        return 0.0f;
-    return static_cast<float>(std::pow(std::log(static_cast<double>(w) / min) / range, 0.859106529209622));
+    return logPowerToVST(w, min, max, 0.859106529209622);
 }
 
 const KVP_ConvProcTable NormalConv{Float2Str10_3, LinearConvVSTtoWLIB, LinearConvWLIBtoVST};
