@@ -205,4 +205,15 @@ float WControl::IncrementNormalizedValue(float value, long steps) const
     return WLibToNormalized(NormalizedToWLib(value) + static_cast<float>(steps));
 }
 
+float WControl::LinearDragValue(float& startValue, long& accumulator, float stepsPerPixel) const
+{
+    long const steps = static_cast<long>(static_cast<float>(accumulator) * stepsPerPixel);
+    float const v = clampUnit(IncrementNormalizedValue(startValue, steps));
+    if ((v <= 0.0f && accumulator < 0) || (v >= 1.0f && accumulator > 0)) {
+        startValue = v;
+        accumulator = 0;
+    }
+    return v;
+}
+
 } // namespace WLib_vst_kelta_keltb

@@ -68,6 +68,12 @@ public:
     // Broadcasts (tag, value).
     void Broadcast(float value) { BroadcastValueChanged(GetTag(), value); }
 
+protected:
+    // The value of a linear drag: steps = the accumulated pixels × steps per
+    // pixel, taken from the start value and clamped. When the motion pushes
+    // against an end, the start moves there, so reversing acts at once.
+    float LinearDragValue(float& startValue, long& accumulator, float stepsPerPixel) const;
+
 private:
     bool storageCoversTag() const;
 

@@ -236,14 +236,7 @@ float WDial_vst_kelta_keltb::PointToValue_Linear(WEvent*, const WPoint& point, l
         return GetValue();
     m_distanceAccumulator += (m_lastPoint.y - point.y) + (point.x - m_lastPoint.x);
     float const factor = m_fine ? m_fineFactor : 1.0f;
-    long const steps =
-        static_cast<long>(static_cast<float>(m_distanceAccumulator) * GetLinearIncrementSpeed() * factor);
-    float const v = clampUnit(IncrementNormalizedValue(m_startValue, steps));
-    if ((v <= 0.0f && m_distanceAccumulator < 0) || (v >= 1.0f && m_distanceAccumulator > 0)) {
-        m_startValue = v;
-        m_distanceAccumulator = 0;
-    }
-    return v;
+    return LinearDragValue(m_startValue, m_distanceAccumulator, GetLinearIncrementSpeed() * factor);
 }
 
 WDrawDial::WDrawDial(WGuiEditor* editor, const WRect& frame, long tag)

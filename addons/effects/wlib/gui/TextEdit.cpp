@@ -9,15 +9,6 @@
 
 namespace WLib_vst_kelta_keltb {
 
-namespace {
-
-float clampUnit(float value)
-{
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-} // namespace
-
 WTextEdit::WTextEdit(WGuiEditor* editor, const WRect& frame, long tag) : WControl(editor, frame, tag)
 {
     WEditorWrapper* wrapper = editor ? editor->GetEditorWrapper() : nullptr;
@@ -164,14 +155,7 @@ float WTextEdit::PointToValue(WEvent*, const WPoint& point, long, long, unsigned
         return GetValue();
     m_distanceAccumulator += delta;
     float const factor = m_fine ? m_fineFactor : 1.0f;
-    long const steps =
-        static_cast<long>(static_cast<float>(m_distanceAccumulator) * GetLinearIncrementSpeed() * factor);
-    float const v = clampUnit(IncrementNormalizedValue(m_startValue, steps));
-    if ((v <= 0.0f && m_distanceAccumulator < 0) || (v >= 1.0f && m_distanceAccumulator > 0)) {
-        m_startValue = v;
-        m_distanceAccumulator = 0;
-    }
-    return v;
+    return LinearDragValue(m_startValue, m_distanceAccumulator, GetLinearIncrementSpeed() * factor);
 }
 
 bool WTextEdit::KeyDown(WEvent* event, char key, long modifiers, long virtualKey, unsigned long time)
