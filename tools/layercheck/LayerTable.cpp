@@ -103,7 +103,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/effects/wlib/storage", "effects_wlib", 0},
         {"addons/effects/wlib/buffers", "effects_wlib", 0},
         {"addons/effects/wlib/graphics", "effects_wlib", 0},
-        {"addons/effects/wlib/text", "effects_wlib", 0},
+        {"addons/effects/wlib/text", "effects_wlib", 1},
         {"addons/effects/wlib/facade", "effects_wlib", 1},
         {"addons/effects/wlib/gui", "effects_wlib", 2},
         {"addons/effects/reverbmodel", "effects_reverbmodel", 0},
