@@ -33,6 +33,7 @@ std::vector<Library> repositoryLibraries()
           "utilities"}},
         {"effects_wlib", {}},
         {"effects_reverbmodel", {}},
+        {"effects_tables", {"effects_wlib"}},
         {"addresscheck", {"layercheck"}},
         {"layercheck", {}},
     };
@@ -107,6 +108,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/effects/wlib/facade", "effects_wlib", 1},
         {"addons/effects/wlib/gui", "effects_wlib", 2},
         {"addons/effects/reverbmodel", "effects_reverbmodel", 0},
+        {"addons/effects/tables", "effects_tables", 0},
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
     };

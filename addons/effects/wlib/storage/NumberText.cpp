@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -21,6 +22,19 @@ void formatFixed(double value, int width, int precision, char* out, std::size_t 
     for (std::size_t i = 0; i < length && written + 1 < cap; ++i)
         out[written++] = digits[i];
     out[written] = '\0';
+}
+
+void formatFixedSigned(double value, int width, int precision, char* out, std::size_t cap)
+{
+    char digits[400];
+    formatFixed(value, 0, precision, digits, sizeof digits);
+    std::string_view const text(digits);
+    bool const hasSign = !text.empty() && text.front() == '-';
+    char signed_[402];
+    std::snprintf(signed_, sizeof signed_, "%s%s", hasSign ? "" : "+", digits);
+    std::size_t const length = std::strlen(signed_);
+    std::size_t const padding = width > 0 && static_cast<std::size_t>(width) > length ? width - length : 0;
+    std::snprintf(out, cap, "%*s%s", static_cast<int>(padding), "", signed_);
 }
 
 namespace {

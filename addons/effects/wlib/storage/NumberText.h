@@ -11,6 +11,9 @@ namespace WLib_vst_kelta_keltb {
 // characters, cap at least 1; the text is cut to fit and always terminated).
 void formatFixed(double value, int width, int precision, char* out, std::size_t cap);
 
+// printf's "%+<width>.<precision>f": a sign before every number.
+void formatFixedSigned(double value, int width, int precision, char* out, std::size_t cap);
+
 // strtod's reading of the longest leading number of text (optional blanks,
 // a sign, digits with at most one point, an exponent); 0.0 when there is none.
 double parseLeadingNumber(const char* text);
