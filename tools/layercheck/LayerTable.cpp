@@ -99,6 +99,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/frames", "widgets", 1},
         {"widgets/buttons", "widgets", 1},
         {"widgets/buttonrows", "widgets", 1},
+        {"widgets/nameeditor", "widgets", 1},
         {"genericeditor", "genericeditor", 0},
         {"vst/vstserver", "vstserver", 0},
         {"tools/addresscheck", "addresscheck", 0},
