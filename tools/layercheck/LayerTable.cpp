@@ -100,6 +100,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/buttons", "widgets", 1},
         {"widgets/buttonrows", "widgets", 1},
         {"widgets/nameeditor", "widgets", 1},
+        {"widgets/gallery", "widgets", 2},
         {"genericeditor", "genericeditor", 0},
         {"vst/vstserver", "vstserver", 0},
         {"tools/addresscheck", "addresscheck", 0},
