@@ -2,7 +2,7 @@
 
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/tests/support/FakeMemAPI.h"
-#include "framework/modelservice/tests/support/ServedModel.h"
+#include "widgets/nameeditor/tests/ServedNames.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,33 +13,13 @@
 
 #include <gtest/gtest.h>
 
-using namespace ModelServiceTest;
+using namespace NameEditorTest;
 
 namespace {
 
-const char* const kTitleAddress = "00kCommon/kTitle";
-
-// The served model's memory API, counting the undo steps and name writes.
-class CountingMemAPI : public ServedMemAPI {
-public:
-    using ServedMemAPI::ServedMemAPI;
-    int MAPI_save4undo(TMemProxy*) override
-    {
-        ++undoSteps;
-        return MemAPI_Success;
-    }
-    int MAPI_setStringParam(short element, short param, short channel, const QString& text) override
-    {
-        ++nameWrites;
-        return ServedMemAPI::MAPI_setStringParam(element, param, channel, text);
-    }
-    int undoSteps = 0;
-    int nameWrites = 0;
-};
-
 // A page with a name editor bound to the model's 11-character title, and a
 // second field to move the focus to.
-class NameEditing : public testing::Test {
+class NameEditing : public testing::Test, protected ServedNames {
 protected:
     void SetUp() override
     {
@@ -62,12 +42,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QString modelName() const
-    {
-        QString name;
-        api.MAPI_getStringParam(kCommon, kTitle, 0, name);
-        return name;
-    }
+    QString modelName() const { return storedName(); }
 
     void startTyping(const QString& text)
     {
@@ -77,11 +52,6 @@ protected:
         QTest::keyClicks(editor, text);
     }
 
-    std::unique_ptr<EventPortManager> manager =
-        std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
-    PartSpec spec;
-    ServedRoot root{manager.get(), spec};
-    CountingMemAPI api{root};
     QWidget page;
     CNameEditor* editor = nullptr;
     QLineEdit* other = nullptr;

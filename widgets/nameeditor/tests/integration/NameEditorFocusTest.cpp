@@ -3,7 +3,7 @@
 
 #include "widgets/binding/tests/XcbAppServerEnvironment.h"
 
-#include "framework/modelservice/tests/support/ServedModel.h"
+#include "widgets/nameeditor/tests/ServedNames.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -13,26 +13,15 @@
 
 #include <gtest/gtest.h>
 
-using namespace ModelServiceTest;
+using namespace NameEditorTest;
 
 namespace {
 
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new WidgetTest::XcbAppServerEnvironment);
 
-class UndoCountingMemAPI : public ServedMemAPI {
-public:
-    using ServedMemAPI::ServedMemAPI;
-    int MAPI_save4undo(TMemProxy*) override
-    {
-        ++undoSteps;
-        return MemAPI_Success;
-    }
-    int undoSteps = 0;
-};
-
 // A window with a name editor on the model's title and a second field.
-class NameEditorWindow : public testing::Test {
+class NameEditorWindow : public testing::Test, protected ServedNames {
 protected:
     void SetUp() override
     {
@@ -41,7 +30,7 @@ protected:
         editor->setGeometry(10, 10, 160, 24);
         other = new QLineEdit(&window);
         other->setGeometry(10, 50, 160, 24);
-        editor->setNamedAddress(QStringLiteral("00kCommon/kTitle"));
+        editor->setNamedAddress(QString::fromLatin1(kTitleAddress));
         api.MAPI_assignServer(editor, 0);
         window.resize(200, 100);
         window.show();
@@ -49,18 +38,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    QString modelName() const
-    {
-        QString name;
-        api.MAPI_getStringParam(kCommon, kTitle, 0, name);
-        return name.trimmed();
-    }
+    QString modelName() const { return storedName().trimmed(); }
 
-    std::unique_ptr<EventPortManager> manager =
-        std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
-    PartSpec spec;
-    ServedRoot root{manager.get(), spec};
-    UndoCountingMemAPI api{root};
     QWidget window;
     CNameEditor* editor = nullptr;
     QLineEdit* other = nullptr;
