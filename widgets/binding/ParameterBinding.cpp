@@ -112,7 +112,10 @@ void ParameterBinding::writeCopy(const quint8* data, int current)
     if (data == nullptr)
         return;
     QDataStream* stream = streamOf(data);
-    TParamInfoWriter(m_proxy, current, stream, -1);
+    if (m_copyRule)
+        m_copyRule(*stream);
+    else
+        TParamInfoWriter(m_proxy, current, stream, -1);
     for (const auto& notifier : m_undoNotifiers) {
         if (notifier != nullptr && notifier->m_bound && notifier->memAPIReady())
             TParamInfoWriter(*notifier, notifier->getValue(), stream, -1);

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QBuffer;
+class QDataStream;
 class QWidget;
 
 namespace MemAPI_vst_kelta_keltb {
@@ -98,6 +99,10 @@ public:
 
     // Operation 4 without a rule does nothing.
     void setAltDefaultRule(AltDefaultRule rule) { m_altDefault = std::move(rule); }
+    // The copy records of a widget that shows several parameters, written in
+    // place of the one record of the proxy's address (the undo list's follow).
+    using CopyRule = std::function<void(QDataStream& stream)>;
+    void setCopyRule(CopyRule rule) { m_copyRule = std::move(rule); }
 
     // Further addresses, separated by ";" (empty parts stay, address-less):
     // one notifier child of the widget per part, replacing the earlier ones.
@@ -112,6 +117,7 @@ private:
     TMemProxy& m_proxy;
     ValueHandler m_handler;
     AltDefaultRule m_altDefault;
+    CopyRule m_copyRule;
     QString m_undoList;
     QList<QPointer<MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb>> m_undoNotifiers;
     int m_gestureDepth = 0;

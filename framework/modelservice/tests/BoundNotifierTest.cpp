@@ -1,6 +1,6 @@
 // Notifiers and the name observer bound through the model service.
 #include "framework/memapi/tests/support/EventLoop.h"
-#include "ServedModel.h"
+#include "framework/modelservice/tests/support/ServedModel.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/CValueRangeProxy.h"

@@ -1,6 +1,6 @@
 #include "framework/memapi/tests/support/EventLoop.h"
 #include "LoggingProxy.h"
-#include "ServedModel.h"
+#include "framework/modelservice/tests/support/ServedModel.h"
 
 #include "framework/memapi/MemAPITask.h"
 #include "framework/memapi/TObserverProxy.h"

@@ -1,4 +1,4 @@
-#include "ServedModel.h"
+#include "framework/modelservice/tests/support/ServedModel.h"
 
 #include "framework/memapi/TMemProxy.h"
 
