@@ -1,4 +1,4 @@
-#include "framework/memapi/tests/AppServerEnvironment.h"
+#include "framework/memapi/tests/support/AppServerEnvironment.h"
 
 namespace {
 

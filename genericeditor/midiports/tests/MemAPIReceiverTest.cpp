@@ -1,7 +1,7 @@
 #include "genericeditor/midiports/MemAPIReceiver.h"
 #include "genericeditor/prefs/tests/PrefsTestSupport.h"
 
-#include "framework/memapi/tests/FakeMemAPI.h"
+#include "framework/memapi/tests/support/FakeMemAPI.h"
 
 #include <gtest/gtest.h>
 
