@@ -22,7 +22,9 @@ DocumentParts productDocumentParts()
     parts.preferences = [](const PreferencesDocument& document) -> std::unique_ptr<ShellPreferences> {
         return std::make_unique<EditorShellPreferences>(document);
     };
-    parts.midiPort = [](int index) -> std::unique_ptr<ShellMidiPort> { return std::make_unique<TInputOutputPort>(index); };
+    parts.midiPort = [](int index) -> std::unique_ptr<ShellMidiPort> {
+        return std::make_unique<TInputOutputPort>(index);
+    };
     return parts;
 }
 

@@ -16,6 +16,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +30,18 @@ using Transport_vst_kelta_keltb::VirtualMidiDriver;
 
 const QString kDevice = QStringLiteral("Testbox");
 
+// A document that lets go of its host (the test connects it as its own
+// generic host) and is released when the handle goes.
+struct ReleaseDocument {
+    void operator()(CompIMPInitialise* document) const
+    {
+        document->MPDisconnect();
+        document->Release();
+        QCoreApplication::processEvents();
+    }
+};
+using DocumentHandle = std::unique_ptr<CompIMPInitialise, ReleaseDocument>;
+
 class TheProductDocument : public testing::Test {
 protected:
     TheProductDocument()
@@ -36,40 +51,57 @@ protected:
         MidiDrivers::use(driver);
         // Defaults show only where the settings store holds nothing.
         QSettings store(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor"));
-        for (int item : {PreferenceItem::KeyboardSize, PreferenceItem::SynchroniseAtStart, PreferenceItem::ModeAtStart})
+        for (int item :
+             {PreferenceItem::KeyboardSize, PreferenceItem::SynchroniseAtStart, PreferenceItem::ModeAtStart})
             store.remove(EditorIPrefsQuery::settingsKey(item));
+    }
+    ~TheProductDocument() override { MidiDrivers::use(nullptr); }
+
+    DocumentHandle makeDocument() const
+    {
         DocumentParts parts = productDocumentParts();
         parts.moduleFolder = module.path();
-        document = new CompIMPInitialise(std::move(parts));
-    }
-    ~TheProductDocument() override
-    {
-        document->Release();
-        QCoreApplication::processEvents();
-        MidiDrivers::use(nullptr);
+        return DocumentHandle(new CompIMPInitialise(std::move(parts)));
     }
 
     QTemporaryDir module;
     std::shared_ptr<VirtualMidiDriver> driver = std::make_shared<VirtualMidiDriver>();
-    CompIMPInitialise* document = nullptr;
 };
 
-TEST_F(TheProductDocument, OpensWithTheEditorsPreferencesAndDefaults)
+TEST_F(TheProductDocument, OpensWithTheEditorsPreferencesAndTheirDefaultsWhicheverWayItIsConnected)
 {
-    ASSERT_EQ(document->VST_MPConnect(), MemAPI_Success);
-    auto* preferences = dynamic_cast<EditorIPrefsQuery*>(&document->preferences()->query());
-    ASSERT_NE(preferences, nullptr);
-    EXPECT_EQ(document->memoryApi()->MAPI_prefs(), preferences);
-    const std::pair<int, int> defaults[] = {
-        {PreferenceItem::KeyboardSize, 100}, {PreferenceItem::SynchroniseAtStart, 1}, {PreferenceItem::ModeAtStart, 3}};
-    for (const auto& [item, value] : defaults) {
-        SCOPED_TRACE(item);
-        EXPECT_EQ(preferences->getProperty(item).toInt(), value);
+    struct Connection {
+        const char* name;
+        std::function<int(CompIMPInitialise&)> connect;
+    };
+    const Connection connections[] = {
+        {"by the bridge", [](CompIMPInitialise& made) { return made.VST_MPConnect(); }},
+        {"by a generic host",
+         [](CompIMPInitialise& made) {
+             unsigned long capabilities = 0;
+             return made.MPConnect(&made, nullptr, {}, 0, &capabilities);
+         }},
+    };
+    const std::pair<int, int> defaults[] = {{PreferenceItem::KeyboardSize, 100},
+                                            {PreferenceItem::SynchroniseAtStart, 1},
+                                            {PreferenceItem::ModeAtStart, 3}};
+    for (const Connection& connection : connections) {
+        SCOPED_TRACE(connection.name);
+        DocumentHandle made = makeDocument();
+        ASSERT_EQ(connection.connect(*made), MemAPI_Success);
+        auto* preferences = dynamic_cast<EditorIPrefsQuery*>(&made->preferences()->query());
+        ASSERT_NE(preferences, nullptr);
+        EXPECT_EQ(made->memoryApi()->MAPI_prefs(), preferences);
+        for (const auto& [item, value] : defaults) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(preferences->getProperty(item).toInt(), value);
+        }
     }
 }
 
 TEST_F(TheProductDocument, OffersTheProxiesPortsToTheMemoryAPI)
 {
+    DocumentHandle document = makeDocument();
     ASSERT_EQ(document->VST_MPConnect(), MemAPI_Success);
     ASSERT_GT(document->memoryApi()->MAPI_proxiesNeeded(), 0);
     for (int index = 0; index < document->memoryApi()->MAPI_proxiesNeeded(); ++index) {
