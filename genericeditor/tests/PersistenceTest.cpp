@@ -309,6 +309,7 @@ protected:
     {
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(CompIPersistStream::StreamVersion);
         preferencesOf(document).writeToStream(out);
         return bytes;
     }
@@ -355,6 +356,11 @@ TEST_F(TwoDocuments, ABadBlobChangesNothing)
     BufferStream good;
     ASSERT_EQ(persistenceOf(*saving).Save(good.stream, false), MemAPI_Success);
     const QByteArray payload = good.bytes.mid(4);
+    const QByteArray savedRecord = savedPreferences(*saving);
+    ASSERT_TRUE(payload.startsWith(savedRecord));
+    // What follows the preferences: a bad preference map before it is all
+    // that is wrong with the blob.
+    const QByteArray documentPart = payload.mid(savedRecord.size());
     QByteArray badVariant;
     {
         QDataStream out(&badVariant, QIODevice::WriteOnly);
@@ -379,8 +385,8 @@ TEST_F(TwoDocuments, ABadBlobChangesNothing)
     const Blob blobs[] = {
         {"length 2^31-1", QByteArray::fromHex("7FFFFFFF") + payload},
         {"short", framed(payload).left(4 + payload.size() / 2)},
-        {"bad variant type", framed(badVariant + payload)},
-        {"unknown item", framed(unknownItem + payload)},
+        {"bad variant type", framed(badVariant + documentPart)},
+        {"unknown item", framed(unknownItem + documentPart)},
         {"cut document", framed(payload.left(payload.size() - 10))},
     };
     const int before = volume(*loading);
