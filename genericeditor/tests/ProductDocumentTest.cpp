@@ -126,4 +126,31 @@ TEST_F(TheProductDocument, OffersTheProxiesPortsToTheMemoryAPI)
     }
 }
 
+TEST_F(TheProductDocument, OpensThePortsItsPreferencesNameOnTheFirstProxy)
+{
+    DocumentHandle document = makeDocument();
+    ASSERT_EQ(document->VST_MPConnect(), MemAPI_Success);
+    auto& proxy = dynamic_cast<TInputOutput&>(document->inputOutput(0)->proxy());
+    const auto identityOf = [&](const char* port, bool output) {
+        const QString identifier = kDevice + QLatin1Char(' ') + QString::fromLatin1(port);
+        for (auto plug = proxy.plugs(output)->cbegin(); plug != proxy.plugs(output)->cend(); ++plug)
+            if (plug.value().section(QLatin1Char(';'), 1) == identifier)
+                return plug.key();
+        return QUuid();
+    };
+    const QUuid input = identityOf("Out A", false);
+    const QUuid output = identityOf("Out B", true);
+    ASSERT_FALSE(input.isNull());
+    ASSERT_FALSE(output.isNull());
+    auto& preferences = document->preferences()->query();
+    for (int item : {PreferenceItem::InputPort, PreferenceItem::StandaloneInputPort})
+        preferences.setProperty(item, input.toString());
+    for (int item : {PreferenceItem::OutputPort, PreferenceItem::StandaloneOutputPort})
+        preferences.setProperty(item, output.toString());
+
+    document->selectStoredPorts();
+    EXPECT_EQ(proxy.portIdentity(TInputOutput::Input), input);
+    EXPECT_EQ(proxy.portIdentity(TInputOutput::Output), output);
+}
+
 } // namespace
