@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -34,6 +35,7 @@ namespace {
 [[maybe_unused]] const bool platformChosen = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
     QtOptServer_vst_kelta_keltb::CAppServer::Instance();
     return true;
 }();
@@ -60,7 +62,8 @@ QString moduleFolder()
 }
 
 // The tests' parts: the module folder above, a factory of plain memory
-// APIs and the tests' preferences.
+// APIs, the editor's preferences (on the test settings store) and no MIDI
+// proxies.
 DocumentParts benchParts()
 {
     return ShellTest::testParts(moduleFolder());

@@ -1,9 +1,9 @@
-#include "console/document/tests/MapPreferences.h"
 #include "console/memapi/J7RFactory.h"
 #include "fuzz/QuietErrors.h"
 
 #include "genericeditor/components/ShellIds.h"
 #include "genericeditor/document/CompIMPInitialise.h"
+#include "genericeditor/factory/ShellFactory.h"
 #include "genericeditor/persistence/ClientIStream.h"
 #include "genericeditor/persistence/CompIPersistStream.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <cstdlib>
@@ -20,34 +21,25 @@ namespace {
 
 using namespace GenericEditor_vst_kelta_keltb;
 
-// The document's preferences: the memory API's own stream format of them.
-class FuzzPreferences final : public ShellPreferences {
-public:
-    MemAPI_vst_kelta_keltb::IPrefsQuery& query() override { return m_query; }
-    void setDefaults() override {}
-    QUuid portId(bool) const override { return {}; }
-
-private:
-    DocumentTest::MapPrefsQuery m_query;
-};
-
-// One document connected to the instrument memory API (its factory's
-// protocol objects, the active-sense probe held back), with its window
+// One document of the product's parts connected to the instrument memory
+// API (its factory's protocol objects, the active-sense probe held back),
+// without MIDI proxies and on the test settings store, with its window
 // manager given a main widget; it lives until the process ends.
 CompIMPInitialise& document()
 {
     static CompIMPInitialise* made = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        QStandardPaths::setTestModeEnabled(true);
         QtOptServer_vst_kelta_keltb::CAppServer::Instance();
-        DocumentParts parts;
+        DocumentParts parts = productDocumentParts();
+        parts.midiPort = {};
         parts.moduleFolder = QStringLiteral("/nonexistent-module-folder/");
         parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* {
             J7RStartupOptions_vst_kelta_keltb options = Console_vst_kelta_keltb::editorStartupOptions();
             options.watchdogs.activeSenseMs = 3600 * 1000;
             return new J7RFactory_vst_kelta_keltb(std::move(options));
         };
-        parts.preferences = [] { return std::make_unique<FuzzPreferences>(); };
         auto* made = new CompIMPInitialise(std::move(parts));
         if (made->VST_MPConnect() != 0)
             std::abort();

@@ -16,6 +16,8 @@ class TMIDIProxyInOut;
 
 namespace GenericEditor_vst_kelta_keltb {
 
+class PreferencesDocument;
+
 // The preferences as the document uses them: the interface handed to the
 // memory API, the reset to defaults of each connection, and the MIDI ports
 // they name (input and output).
@@ -42,12 +44,13 @@ public:
 
 // What a document is made of beside itself: the module folder (its
 // "Plugins/" holds the add-ons), the instrument's memory-API factory (one
-// reference for the caller), the preferences and the proxy of a port
-// index. A part the function of which is empty is left out.
+// reference for the caller), the preferences of the document that makes
+// them (made before it has a memory API) and the proxy of a port index. A
+// part the function of which is empty is left out.
 struct DocumentParts {
     QString moduleFolder;
     std::function<MemAPI_vst_kelta_keltb::IUnknown*()> instrumentFactory;
-    std::function<std::unique_ptr<ShellPreferences>()> preferences;
+    std::function<std::unique_ptr<ShellPreferences>(const PreferencesDocument& document)> preferences;
     std::function<std::unique_ptr<ShellMidiPort>(int index)> midiPort;
 };
 

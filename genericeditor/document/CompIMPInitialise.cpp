@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <utility>
 
 namespace GenericEditor_vst_kelta_keltb {
 
@@ -80,7 +81,7 @@ CompIMPInitialise::CompIMPInitialise(DocumentParts parts)
     : Component<IMPInitialise>(ShellId::Document), m_parts(std::move(parts))
 {
     if (m_parts.preferences)
-        m_preferences = m_parts.preferences();
+        m_preferences = m_parts.preferences(*this);
     m_menuStyle = std::make_unique<NS_Utilities_vst_kelta_keltb::CMenuStyle>();
     m_ui = std::make_unique<CUserInterfaceServer>(*this);
     AddOnScan scan = loadAddOns(m_parts.moduleFolder);
@@ -180,10 +181,11 @@ int CompIMPInitialise::VST_MPConnect()
         QMutexLocker lock(&m_lock);
         m_hostOutput.reset();
         m_host.reset();
-        if (m_preferences)
-            m_preferences->setDefaults();
         if (m_memapi == nullptr)
             createMemAPI();
+        // The defaults enter once there is a memory API to tell the host kind.
+        if (m_preferences)
+            m_preferences->setDefaults();
         if (m_memapi != nullptr && m_proxies.empty()) {
             connectProxies();
             m_memapi->MAPI_ioProxy(0);
@@ -219,6 +221,8 @@ int CompIMPInitialise::MPConnect(MemAPI_vst_kelta_keltb::IUnknown* host, IMPAsyn
     if (m_memapi == nullptr) {
         result = createMemAPI();
         if (m_memapi != nullptr) {
+            if (m_preferences)
+                m_preferences->setDefaults();
             connectProxies();
             if (m_memapi->MAPI_ioProxy(0) != nullptr) {
                 readStoredPreferences();
@@ -371,9 +375,9 @@ void CompIMPInitialise::finishTeardown()
         m_menuStyle.reset();
         m_addOns.clear();
         dropProxies();
-        if (m_memapi != nullptr)
-            m_memapi->Release();
-        m_memapi = nullptr;
+        // The preferences ask the document for its memory API while it goes.
+        if (IMemAPI* memapi = std::exchange(m_memapi, nullptr))
+            memapi->Release();
         m_preferences.reset();
         m_instrumentFactory.reset();
     }

@@ -7,6 +7,7 @@
 #include "genericeditor/components/ShellParts.h"
 #include "genericeditor/document/IMPInitialise.h"
 #include "genericeditor/persistence/PersistenceHost.h"
+#include "genericeditor/prefs/PreferencesDocument.h"
 #include "genericeditor/ui/UiServerHost.h"
 
 #include "genericeditor_export.h"
@@ -36,8 +37,9 @@ class CompIMPEventFilter;
 
 // The root of one editor instance in a host process. Made, it loads the
 // add-ons (AddOnLoader) and holds the instrument's memory-API factory;
-// connected (VST_MPConnect or MPConnect), it holds the memory API, the MIDI
-// port proxies and the preferences, and initialises the add-ons once; a page
+// connected (VST_MPConnect or MPConnect), it holds the memory API and the MIDI
+// port proxies, and initialises the add-ons once; its preferences, made with
+// it, reach the memory API through it (PreferencesDocument); a page
 // shows it. The window manager (CUserInterfaceServer) and the persistence
 // (CompIPersistStream) and the generic host's services, property pages,
 // notification sink and event filter, reached through QueryInterface, are
@@ -54,7 +56,8 @@ class CompIMPEventFilter;
 class GENERICEDITOR_EXPORT CompIMPInitialise final : public Component<IMPInitialise>,
                                                      public UiServerHost,
                                                      public PersistenceHost,
-                                                     public AuxiliaryHost {
+                                                     public AuxiliaryHost,
+                                                     public PreferencesDocument {
 public:
     explicit CompIMPInitialise(DocumentParts parts);
 
@@ -87,6 +90,9 @@ public:
 
     // UiServerHost and PersistenceHost
     MemAPI_vst_kelta_keltb::IMemAPI* memoryApi() const override { return m_memapi; }
+    // PreferencesDocument: set before the proxies deliver and cleared before
+    // the memory API is released.
+    MemAPI_vst_kelta_keltb::IMemAPI* memoryAPI() const override { return m_memapi; }
     std::vector<TAddOnDescriptor*> addOns() const override;
     void setBusy(bool busy) override { m_busy = busy; }
     bool firstShow() const override { return m_firstShow; }

@@ -3,6 +3,8 @@
 #include "genericeditor/components/ShellIds.h"
 #include "genericeditor/document/CompIMPInitialise.h"
 #include "genericeditor/page/CompIPropertyPage.h"
+#include "genericeditor/parts/EditorShellPreferences.h"
+#include "genericeditor/parts/TInputOutputPort.h"
 
 #include "console/memapi/J7RFactory.h"
 
@@ -16,6 +18,12 @@ DocumentParts productDocumentParts()
     parts.moduleFolder = NS_Utilities_vst_kelta_keltb::moduleLocation();
     parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* {
         return static_cast<MemAPI_vst_kelta_keltb::IUnknown*>(MemAPI_Factory());
+    };
+    parts.preferences = [](const PreferencesDocument& document) -> std::unique_ptr<ShellPreferences> {
+        return std::make_unique<EditorShellPreferences>(document);
+    };
+    parts.midiPort = [](int index) -> std::unique_ptr<ShellMidiPort> {
+        return std::make_unique<TInputOutputPort>(index);
     };
     return parts;
 }

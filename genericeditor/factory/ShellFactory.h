@@ -8,8 +8,9 @@
 
 namespace GenericEditor_vst_kelta_keltb {
 
-// The parts of a document in the product: the module folder's add-ons and
-// the instrument library's memory-API factory.
+// The parts of a document in the product: the module folder's add-ons, the
+// instrument library's memory-API factory, the editor's preferences and the
+// shell's MIDI proxies over the MIDI service in use.
 GENERICEDITOR_EXPORT DocumentParts productDocumentParts();
 
 // A new page (for the page interface id) or document (for the document

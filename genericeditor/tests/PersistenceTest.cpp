@@ -6,8 +6,12 @@
 #include "genericeditor/document/CompIMPInitialise.h"
 #include "genericeditor/persistence/ClientIStream.h"
 #include "genericeditor/persistence/CompIPersistStream.h"
+#include "genericeditor/prefs/EditorIPrefsQuery.h"
+#include "genericeditor/prefs/PreferenceItems.h"
+#include "genericeditor/prefs/PreferenceStream.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -296,11 +300,24 @@ protected:
         document.memoryApi()->MAPI_setIndParam(partParam, volumeParam, thirdPart, value, 0xFFFFFFFF,
                                                MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     }
-    static TestPreferences& preferencesOf(CompIMPInitialise& document)
+    static EditorIPrefsQuery& preferencesOf(CompIMPInitialise& document)
     {
-        return static_cast<TestPreferences&>(*document.preferences());
+        return dynamic_cast<EditorIPrefsQuery&>(document.preferences()->query());
+    }
+    // The preferences a document would save.
+    static QByteArray savedPreferences(CompIMPInitialise& document)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(CompIPersistStream::StreamVersion);
+        preferencesOf(document).writeToStream(out);
+        return bytes;
     }
 
+    static constexpr int SynchroniseAtStart = PreferenceItem::SynchroniseAtStart;
+    static constexpr int KeyboardSize = PreferenceItem::KeyboardSize;
+    static constexpr int ModeAtStart = PreferenceItem::ModeAtStart;
+    static constexpr int DeviceName = 542;
     static constexpr short partParam = 37;
     static constexpr short volumeParam = 12;
     static constexpr short thirdPart = 3;
@@ -309,32 +326,52 @@ protected:
     CompIMPInitialise* loading = new CompIMPInitialise(testParts(module.path()));
 };
 
-TEST_F(TwoDocuments, WhatOneSavesTheOtherLoadsWithItsPreferences)
+TEST_F(TwoDocuments, WhatOneSavesTheOtherLoadsWithItsPreferencesLessTheItemsKeptOut)
 {
     setVolume(*saving, 33);
-    preferencesOf(*saving).items[566] = 1;
+    preferencesOf(*saving).setProperty(SynchroniseAtStart, 0);
+    preferencesOf(*saving).setProperty(DeviceName, QStringLiteral("saved with the document"));
+    preferencesOf(*saving).setProperty(KeyboardSize, 61);
     BufferStream stream;
     ASSERT_EQ(persistenceOf(*saving).Save(stream.stream, true), MemAPI_Success);
     EXPECT_EQ(persistenceOf(*saving).IsDirty(), MemAPI_Failure);
     ASSERT_NE(volume(*loading), 33);
+    ASSERT_NE(preferencesOf(*loading).getProperty(DeviceName), QStringLiteral("saved with the document"));
+    const QVariant keyboardBefore = preferencesOf(*loading).getProperty(KeyboardSize);
 
     stream.buffer.seek(0);
     ASSERT_EQ(persistenceOf(*loading).Load(stream.stream), MemAPI_Success);
     EXPECT_EQ(volume(*loading), 33);
-    EXPECT_EQ(preferencesOf(*loading).items.value(566), QVariant(1));
+    EXPECT_EQ(preferencesOf(*loading).getProperty(SynchroniseAtStart).toInt(), 0);
+    EXPECT_EQ(preferencesOf(*loading).getProperty(DeviceName), QStringLiteral("saved with the document"));
+    EXPECT_EQ(preferencesOf(*loading).getProperty(KeyboardSize), keyboardBefore);
+    EXPECT_EQ(savedPreferences(*loading), savedPreferences(*saving));
 }
 
 TEST_F(TwoDocuments, ABadBlobChangesNothing)
 {
     setVolume(*saving, 33);
+    preferencesOf(*saving).setProperty(SynchroniseAtStart, 0);
+    preferencesOf(*saving).setProperty(DeviceName, QStringLiteral("saved with the document"));
     BufferStream good;
     ASSERT_EQ(persistenceOf(*saving).Save(good.stream, false), MemAPI_Success);
     const QByteArray payload = good.bytes.mid(4);
+    const QByteArray savedRecord = savedPreferences(*saving);
+    ASSERT_TRUE(payload.startsWith(savedRecord));
+    // What follows the preferences: a bad preference map before it is all
+    // that is wrong with the blob.
+    const QByteArray documentPart = payload.mid(savedRecord.size());
     QByteArray badVariant;
     {
         QDataStream out(&badVariant, QIODevice::WriteOnly);
         out.setVersion(CompIPersistStream::StreamVersion);
         out << qint32(1) << qint32(566) << quint32(0x7FFF0000) << quint8(0);
+    }
+    QByteArray unknownItem;
+    {
+        QDataStream out(&unknownItem, QIODevice::WriteOnly);
+        out.setVersion(CompIPersistStream::StreamVersion);
+        writePreferenceMap(out, {{SynchroniseAtStart, 0}, {9999, 1}});
     }
     const auto framed = [](const QByteArray& bytes) {
         QByteArray blob(4, '\0');
@@ -348,17 +385,21 @@ TEST_F(TwoDocuments, ABadBlobChangesNothing)
     const Blob blobs[] = {
         {"length 2^31-1", QByteArray::fromHex("7FFFFFFF") + payload},
         {"short", framed(payload).left(4 + payload.size() / 2)},
-        {"bad variant type", framed(badVariant + payload)},
+        {"bad variant type", framed(badVariant + documentPart)},
+        {"unknown item", framed(unknownItem + documentPart)},
         {"cut document", framed(payload.left(payload.size() - 10))},
     };
     const int before = volume(*loading);
-    preferencesOf(*loading).items[567] = 3;
+    preferencesOf(*loading).setProperty(ModeAtStart, 2);
+    const QByteArray preferencesBefore = savedPreferences(*loading);
+    ASSERT_NE(preferencesBefore, savedPreferences(*saving));
     for (const Blob& blob : blobs) {
         SCOPED_TRACE(blob.name);
         BufferStream stream(blob.bytes);
         EXPECT_NE(persistenceOf(*loading).Load(stream.stream), MemAPI_Success);
         EXPECT_EQ(volume(*loading), before);
-        EXPECT_EQ(preferencesOf(*loading).items, (QMap<int, QVariant>{{567, 3}}));
+        EXPECT_EQ(savedPreferences(*loading), preferencesBefore);
+        EXPECT_EQ(preferencesOf(*loading).getProperty(ModeAtStart).toInt(), 2);
     }
 }
 

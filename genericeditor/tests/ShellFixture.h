@@ -2,19 +2,16 @@
 
 #include "genericeditor/addons/TAddOnDescriptor.h"
 #include "genericeditor/components/ShellParts.h"
+#include "genericeditor/factory/ShellFactory.h"
 #include "genericeditor/tests/CountedAddOn.h"
 #include "genericeditor/ui/UiServerHost.h"
 
 #include "console/memapi/J7RFactory.h"
 #include "console/memapi/J7RIMemAPI.h"
 
-#include "framework/memapi/IPrefsQuery.h"
-
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QElapsedTimer>
 #include <QKeySequence>
-#include <QMap>
 #include <QVariant>
 #include <QWidget>
 
@@ -199,45 +196,17 @@ public:
     std::vector<unsigned int> events;
 };
 
-// Preferences of the tests: items by number, streamed as a map; a stream
-// that does not read whole is refused and changes nothing.
-class TestPreferences final : public ShellPreferences, public MemAPI_vst_kelta_keltb::IPrefsQuery {
-public:
-    MemAPI_vst_kelta_keltb::IPrefsQuery& query() override { return *this; }
-    void setDefaults() override {}
-    QUuid portId(bool) const override { return {}; }
-    QVariant getProperty(int item) const override { return items.value(item); }
-    void setProperty(int item, const QVariant& value) override { items[item] = value; }
-    int writeToStream(QDataStream& stream) override
-    {
-        stream << items;
-        return stream.status() == QDataStream::Ok ? 0 : MemAPI_vst_kelta_keltb::MemAPI_Failure;
-    }
-    int readFromStream(QDataStream& stream) override
-    {
-        QMap<int, QVariant> read;
-        stream >> read;
-        if (stream.status() != QDataStream::Ok)
-            return MemAPI_vst_kelta_keltb::MemAPI_Failure;
-        items = read;
-        return 0;
-    }
-    void getDefaultPreferences(QSettings&) override {}
-    void setDefaultPreferences(QSettings&) override {}
-
-    QMap<int, QVariant> items;
-};
-
-// The parts of a test document: add-ons from a module folder of the
-// test's own, a memory-API factory of its own and the test preferences.
+// The parts of a test document: the product's preferences, add-ons from a
+// module folder of the test's own, a memory-API factory of its own and no
+// MIDI proxies (they stay off the MIDI service).
 inline DocumentParts testParts(const QString& moduleFolder)
 {
-    DocumentParts parts;
+    DocumentParts parts = productDocumentParts();
     parts.moduleFolder = moduleFolder;
     parts.instrumentFactory = []() -> MemAPI_vst_kelta_keltb::IUnknown* {
         return new J7RFactory_vst_kelta_keltb(J7RStartupOptions_vst_kelta_keltb{});
     };
-    parts.preferences = [] { return std::make_unique<TestPreferences>(); };
+    parts.midiPort = {};
     return parts;
 }
 

@@ -107,6 +107,7 @@ std::vector<Folder> repositoryFolders()
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},
         {"genericeditor/midiports", "genericeditor", 1},
+        {"genericeditor/parts", "genericeditor", 2},
         {"genericeditor/components", "genericeditor", 0},
         {"genericeditor/addons", "genericeditor", 1},
         {"genericeditor/marshal", "genericeditor", 1},

@@ -21,10 +21,11 @@ QPoint pictureOffset(const QPoint& position)
 
 } // namespace
 
-CRadioButton_vst_kelta_keltb::CRadioButton_vst_kelta_keltb(QWidget* parent, const char*)
+CRadioButton_vst_kelta_keltb::CRadioButton_vst_kelta_keltb(QWidget* parent, const char* name)
     : DoubleBuffered<QRadioButton>(parent),
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
+    setObjectName(QString::fromLatin1(name));
     connect(this, &QAbstractButton::toggled, this, &CRadioButton_vst_kelta_keltb::valueChange);
     setFocusPolicy(Qt::ClickFocus);
     setNumDefaultKind(0);

@@ -168,3 +168,11 @@ TEST(CRadioButton, AStripShowsTheRowOfTheState)
             EXPECT_EQ(0, seen.alpha());
     }
 }
+
+TEST(CRadioButton, TheNameGivenAtConstructionNamesTheObject)
+{
+    CRadioButton named(nullptr, "tempoRadio");
+    CRadioButton unnamed;
+    EXPECT_EQ(named.objectName(), QStringLiteral("tempoRadio"));
+    EXPECT_TRUE(unnamed.objectName().isEmpty());
+}
