@@ -98,6 +98,8 @@ std::vector<Folder> repositoryFolders()
         {"widgets/binding", "widgets", 0},
         {"widgets/frames", "widgets", 1},
         {"widgets/buttons", "widgets", 1},
+        {"widgets/sliders", "widgets", 1},
+        {"widgets/pixmapsliders", "widgets", 1},
         {"genericeditor", "genericeditor", 0},
         {"vst/vstserver", "vstserver", 0},
         {"tools/addresscheck", "addresscheck", 0},
