@@ -18,7 +18,7 @@ CPixmapSlider_vst_kelta_keltb::CPixmapSlider_vst_kelta_keltb(QWidget* parent)
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
 {
     setFocusPolicy(Qt::ClickFocus);
-    m_binding.setAltDefaultRule([this](int) { return alternativeDefault(); });
+    m_binding.setAltDefaultRule([this](int) { return m_binding.alternativeDefault(); });
     connect(this, &QAbstractSlider::valueChanged, this, &CPixmapSlider_vst_kelta_keltb::valueChange);
 }
 
@@ -47,15 +47,6 @@ QSize CPixmapSlider_vst_kelta_keltb::sizeHint() const
     if (m_frames <= 0 || m_strip.isNull())
         return {};
     return {m_strip.width(), m_strip.height() / m_frames};
-}
-
-int CPixmapSlider_vst_kelta_keltb::alternativeDefault() const
-{
-    int status = MemAPI_Success;
-    const int alternative = m_memapi->MAPI_getIndParamDefault(element, param, channel, true, &status);
-    if (status == MemAPI_Success)
-        return alternative;
-    return m_memapi->MAPI_getIndParamDefault(element, param, channel, false, nullptr);
 }
 
 // A refresh shows the value without writing; a reset or paste writes it

@@ -78,7 +78,6 @@ protected:
 
 private:
     void showValue(const Widgets_vst_kelta_keltb::ValueUpdate& update);
-    int alternativeDefault() const;
     void startDrag(const QPoint& global);
     // Value change per pixel of a drag.
     double sensitivity(bool shift) const;

@@ -27,7 +27,7 @@ CFader_vst_kelta_keltb::CFader_vst_kelta_keltb(QWidget* parent, const char* name
 {
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
-    m_binding.setAltDefaultRule([this](int) { return alternativeDefault(); });
+    m_binding.setAltDefaultRule([this](int) { return m_binding.alternativeDefault(); });
 }
 
 CFader_vst_kelta_keltb::~CFader_vst_kelta_keltb() = default;
@@ -42,15 +42,6 @@ void CFader_vst_kelta_keltb::showValue(const ValueUpdate& update)
         setRange(m_binding.minimum(), m_binding.maximum());
     }
     setValue(update.value);
-}
-
-int CFader_vst_kelta_keltb::alternativeDefault() const
-{
-    int status = MemAPI_Success;
-    const int alternative = m_memapi->MAPI_getIndParamDefault(element, param, channel, true, &status);
-    if (status == MemAPI_Success)
-        return alternative;
-    return m_memapi->MAPI_getIndParamDefault(element, param, channel, false, nullptr);
 }
 
 int CFader_vst_kelta_keltb::getCenterValue() const

@@ -127,7 +127,6 @@ private:
 
     void setFlag(quint16 bit, bool on) { m_flags = on ? (m_flags | bit) : (m_flags & ~bit); }
     void showValue(const Widgets_vst_kelta_keltb::ValueUpdate& update);
-    int alternativeDefault() const;
     // The thumb's rectangle before it is moved to its position.
     QRect baseThumbRect() const;
     // The travel along the axis, thumb included.

@@ -470,14 +470,7 @@ void CSlider_vst_kelta_keltb::mouseMoveEvent(QMouseEvent* event)
 {
     const bool relativeDrag = m_sliderMode == Relative && m_state == Dragging && m_hidePointer;
     if ((event->buttons() & Qt::LeftButton) == 0) {
-        if (relativeDrag)
-            restorePointer();
-        m_rampActive = false;
-        m_rampTarget = QPoint(-1, -1);
-        m_shiftPressPoint = QPoint(-1, -1);
-        resetState();
-        emit alternativeDisplayEnd();
-        update(sliderRect());
+        endPointerAction();
         return;
     }
     QPoint p = event->position().toPoint();
@@ -558,6 +551,11 @@ void CSlider_vst_kelta_keltb::mouseReleaseEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
+    endPointerAction();
+}
+
+void CSlider_vst_kelta_keltb::endPointerAction()
+{
     if (m_sliderMode == Relative && m_state == Dragging && m_hidePointer)
         restorePointer();
     m_rampActive = false;

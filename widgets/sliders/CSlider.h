@@ -176,6 +176,9 @@ private:
     void fineMove(const QPoint& out);
     void pageBesideThumb(bool beforeThumb);
     void restorePointer();
+    // A release, or a move without the button: the pointer back, the ramp
+    // stopped, the drag ended.
+    void endPointerAction();
     bool beyondDragDistance(const QPoint& p) const;
 
     int m_pressStartValue = 0;

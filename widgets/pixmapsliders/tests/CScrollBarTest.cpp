@@ -31,7 +31,7 @@ protected:
         bar.ensurePolished();
     }
 
-    QRect part(QStyle::SubControl control)
+    QStyleOptionSlider option()
     {
         QStyleOptionSlider option;
         option.initFrom(&bar);
@@ -41,18 +41,17 @@ protected:
         option.pageStep = bar.pageStep();
         option.sliderValue = bar.value();
         option.sliderPosition = bar.value();
-        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, control, &bar);
+        return option;
+    }
+    QRect part(QStyle::SubControl control)
+    {
+        const QStyleOptionSlider state = option();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &state, control, &bar);
     }
     QStyle::SubControl hit(const QPoint& point)
     {
-        QStyleOptionSlider option;
-        option.initFrom(&bar);
-        option.orientation = Qt::Vertical;
-        option.minimum = bar.minimum();
-        option.maximum = bar.maximum();
-        option.pageStep = bar.pageStep();
-        option.sliderValue = bar.value();
-        return bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, point, &bar);
+        const QStyleOptionSlider state = option();
+        return bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &state, point, &bar);
     }
 
     CScrollBar bar;
