@@ -49,7 +49,8 @@ QPixmap cells(QSize cell, int rows)
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     for (int row = 0; row < rows; ++row)
-        painter.fillRect(0, row * cell.height(), cell.width(), cell.height(), QColor::fromHsv(row * 3 % 360, 200, 200));
+        painter.fillRect(0, row * cell.height(), cell.width(), cell.height(),
+                         QColor::fromHsv(row * 3 % 360, 200, 200));
     return picture;
 }
 
@@ -111,7 +112,8 @@ public:
                 slider->setCombinedImage(cells({30, 30}, 128));
                 slider->setnSubImages(128);
                 slider->shownValue = [slider] { return slider->value(); };
-                add(*slider, index, slider->rebuilds, slider->paints, slider->painted, [](int v) { return v; });
+                add(*slider, index, slider->rebuilds, slider->paints, slider->painted,
+                    [](int v) { return v; });
                 break;
             }
             default: {
@@ -188,8 +190,9 @@ public:
     double paintsPerWidget(bool maximum) const { return perWidget(&Entry::paints, maximum); }
 
 private:
-    template <class Widget> void add(Widget& widget, int index, int& rebuilds, int& paints, int& painted,
-                                     std::function<int(int)> shownFor)
+    template <class Widget>
+    void add(Widget& widget, int index, int& rebuilds, int& paints, int& painted,
+             std::function<int(int)> shownFor)
     {
         const QString address = QStringLiteral("00Page/Param%1").arg(index);
         m_api.name(address, kElement, static_cast<short>(index));
@@ -226,7 +229,8 @@ private:
 
 QtOptServer_vst_kelta_keltb::CAppServer& appServer()
 {
-    static QtOptServer_vst_kelta_keltb::CAppServer* const server = QtOptServer_vst_kelta_keltb::CAppServer::Instance();
+    static QtOptServer_vst_kelta_keltb::CAppServer* const server =
+        QtOptServer_vst_kelta_keltb::CAppServer::Instance();
     return *server;
 }
 
@@ -256,7 +260,8 @@ void thousandChangesToTheRepaintedPage(benchmark::State& state)
         shown.resetCounts();
         const double seconds = shown.burst(++round, state.range(0) != 0);
         if (seconds < 0 || shown.wrote()) {
-            state.SkipWithError(shown.wrote() ? "a refresh wrote back" : "the page never showed the last values");
+            state.SkipWithError(shown.wrote() ? "a refresh wrote back"
+                                              : "the page never showed the last values");
             return;
         }
         state.SetIterationTime(seconds);
@@ -269,7 +274,14 @@ void thousandChangesToTheRepaintedPage(benchmark::State& state)
     state.counters["paints_per_widget_max"] = paintsMax;
 }
 // Argument 0: the GUI thread paints while the changes arrive; 1: it is busy until they are in.
-BENCHMARK(thousandChangesToTheRepaintedPage)->ArgName("guiBusy")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(5);
+BENCHMARK(thousandChangesToTheRepaintedPage)
+    ->ArgName("guiBusy")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5);
 
 // The shown page with nothing arriving: the process's CPU over two seconds
 // of its event loop, in percent of one core.

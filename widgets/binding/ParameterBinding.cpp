@@ -136,7 +136,8 @@ int ParameterBinding::alternativeDefault() const
 {
     IMemAPI& memapi = *m_proxy.m_memapi;
     int status = MemAPI_Success;
-    const int alternative = memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, true, &status);
+    const int alternative =
+        memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, true, &status);
     if (status == MemAPI_Success)
         return alternative;
     return memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);

@@ -29,7 +29,8 @@ QPixmap filled(QSize size, const QColor& colour)
 QPixmap strip(QSize cell, int count, Qt::Orientation along, const QList<QColor>& colours)
 {
     const bool across = along == Qt::Horizontal;
-    QPixmap picture(across ? QSize(cell.width() * count, cell.height()) : QSize(cell.width(), cell.height() * count));
+    QPixmap picture(across ? QSize(cell.width() * count, cell.height())
+                           : QSize(cell.width(), cell.height() * count));
     QPainter painter(&picture);
     for (int n = 0; n < count; ++n)
         painter.fillRect(QRect(across ? QPoint(n * cell.width(), 0) : QPoint(0, n * cell.height()), cell),
@@ -111,7 +112,8 @@ QWidget* makeSlidersGalleryPage(FakeMemAPI& api, QWidget* parent)
 
     auto* pixmapSlider = new CPixmapSlider(page);
     pixmapSlider->setGeometry(420, 30, 50, 30);
-    pixmapSlider->setCombinedImage(strip({50, 30}, 5, Qt::Vertical, {Qt::cyan, Qt::magenta, Qt::yellow, Qt::green, Qt::white}));
+    pixmapSlider->setCombinedImage(
+        strip({50, 30}, 5, Qt::Vertical, {Qt::cyan, Qt::magenta, Qt::yellow, Qt::green, Qt::white}));
     pixmapSlider->setnSubImages(5);
     bind(api, *pixmapSlider, QStringLiteral("Curve"), Curve);
     caption(*page, QStringLiteral("CPixmapSlider"), {400, 160});

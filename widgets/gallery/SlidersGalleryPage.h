@@ -14,13 +14,13 @@ namespace Gallery {
 
 // Where a person looks on the sliders page, in page coordinates.
 struct SlidersPagePoints {
-    static constexpr QPoint faderThumb{30, 35};       // the fader's thumb at value 100 of 0..127: red
-    static constexpr QPoint hueFaderThumb{90, 35};    // the same thumb turned by hue 120: green
-    static constexpr QPoint stripFader{170, 40};      // the last frame of the film strip at 127: blue
-    static constexpr QPoint twinFill{300, 40};        // between the limits 20 and 100: orange
-    static constexpr QPoint twinOutside{245, 40};     // below the lower limit: the track, grey
-    static constexpr QPoint pixmapSlider{445, 45};    // frame 2 of the curve picture: yellow
-    static constexpr QPoint scrollHandle{528, 21};    // the handle's upper cap at the top: red
+    static constexpr QPoint faderThumb{30, 35};    // the fader's thumb at value 100 of 0..127: red
+    static constexpr QPoint hueFaderThumb{90, 35}; // the same thumb turned by hue 120: green
+    static constexpr QPoint stripFader{170, 40};   // the last frame of the film strip at 127: blue
+    static constexpr QPoint twinFill{300, 40};     // between the limits 20 and 100: orange
+    static constexpr QPoint twinOutside{245, 40};  // below the lower limit: the track, grey
+    static constexpr QPoint pixmapSlider{445, 45}; // frame 2 of the curve picture: yellow
+    static constexpr QPoint scrollHandle{528, 21}; // the handle's upper cap at the top: red
 };
 
 // The addresses the page binds; the test sets their values before the page

@@ -62,7 +62,8 @@ void CPixmapSlider_vst_kelta_keltb::showValue(const ValueUpdate& update)
     else
         emit QAbstractSlider::valueChanged(update.value);
     QString text;
-    m_memapi->MAPI_getDisplayStringForValue(channel, m_tableId, &text, nullptr, update.value, 0, element, param);
+    m_memapi->MAPI_getDisplayStringForValue(channel, m_tableId, &text, nullptr, update.value, 0, element,
+                                            param);
     emit valueChanged(text);
 }
 

@@ -17,7 +17,8 @@
 // Emits the value's display text. GUI thread only; process() may be called
 // on any thread.
 #ifdef Q_MOC_RUN
-class CPixmapSlider : public QAbstractSlider, public MemAPI_vst_kelta_keltb::TMemProxy
+class CPixmapSlider : public QAbstractSlider,
+                      public MemAPI_vst_kelta_keltb::TMemProxy
 #else
 class WIDGETS_EXPORT CPixmapSlider_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<QAbstractSlider>,
@@ -36,15 +37,33 @@ public:
     explicit CPixmapSlider_vst_kelta_keltb(QWidget* parent = nullptr);
     ~CPixmapSlider_vst_kelta_keltb() override;
 
-    QPixmap combinedImage() const { return m_strip; }
+    QPixmap combinedImage() const
+    {
+        return m_strip;
+    }
     void setCombinedImage(const QPixmap& strip);
-    int nSubImages() const { return m_frames; }
+    int nSubImages() const
+    {
+        return m_frames;
+    }
     void setnSubImages(int frames);
-    int tableId() const { return m_tableId; }
-    void setTableId(int table) { m_tableId = table; }
-    bool isDragging() const { return m_dragging; }
+    int tableId() const
+    {
+        return m_tableId;
+    }
+    void setTableId(int table)
+    {
+        m_tableId = table;
+    }
+    bool isDragging() const
+    {
+        return m_dragging;
+    }
 
-    void connectMemAPI() override { m_binding.registerObserver(); }
+    void connectMemAPI() override
+    {
+        m_binding.registerObserver();
+    }
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
@@ -56,8 +75,14 @@ public slots:
     {
         MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
     }
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
+    void setUndoEnable(bool enable) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
+    }
+    void setNumDefaultKind(int kind) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
+    }
 
 signals:
     void valueChanged(const QString& text);
@@ -67,7 +92,10 @@ protected slots:
 
 protected:
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return sizeHint();
+    }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -81,7 +109,10 @@ private:
     void startDrag(const QPoint& global);
     // Value change per pixel of a drag.
     double sensitivity(bool shift) const;
-    QPoint centre() const { return {(width() - 1) / 2, (height() - 1) / 2}; }
+    QPoint centre() const
+    {
+        return {(width() - 1) / 2, (height() - 1) / 2};
+    }
     void stale();
 
     QPixmap m_strip;

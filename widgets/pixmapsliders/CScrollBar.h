@@ -30,22 +30,64 @@ public:
     explicit CScrollBar_vst_kelta_keltb(QWidget* parent = nullptr);
     ~CScrollBar_vst_kelta_keltb() override;
 
-    QPixmap scrollUpImage() const { return m_sources[CScrollBarStyle::ScrollUp]; }
-    void setScrollUpImage(const QPixmap& picture) { m_sources[CScrollBarStyle::ScrollUp] = picture; }
-    QPixmap scrollDownImage() const { return m_sources[CScrollBarStyle::ScrollDown]; }
-    void setScrollDownImage(const QPixmap& picture) { m_sources[CScrollBarStyle::ScrollDown] = picture; }
-    QPixmap handleUpperImage() const { return m_sources[CScrollBarStyle::HandleUpper]; }
-    void setHandleUpperImage(const QPixmap& picture) { m_sources[CScrollBarStyle::HandleUpper] = picture; }
-    QPixmap handleLowerImage() const { return m_sources[CScrollBarStyle::HandleLower]; }
-    void setHandleLowerImage(const QPixmap& picture) { m_sources[CScrollBarStyle::HandleLower] = picture; }
-    QPixmap handleCenterImage() const { return m_sources[CScrollBarStyle::HandleCenter]; }
-    void setHandleCenterImage(const QPixmap& picture) { m_sources[CScrollBarStyle::HandleCenter] = picture; }
-    QPixmap handleGapImage() const { return m_sources[CScrollBarStyle::HandleGap]; }
-    void setHandleGapImage(const QPixmap& picture) { m_sources[CScrollBarStyle::HandleGap] = picture; }
+    QPixmap scrollUpImage() const
+    {
+        return m_sources[CScrollBarStyle::ScrollUp];
+    }
+    void setScrollUpImage(const QPixmap& picture)
+    {
+        m_sources[CScrollBarStyle::ScrollUp] = picture;
+    }
+    QPixmap scrollDownImage() const
+    {
+        return m_sources[CScrollBarStyle::ScrollDown];
+    }
+    void setScrollDownImage(const QPixmap& picture)
+    {
+        m_sources[CScrollBarStyle::ScrollDown] = picture;
+    }
+    QPixmap handleUpperImage() const
+    {
+        return m_sources[CScrollBarStyle::HandleUpper];
+    }
+    void setHandleUpperImage(const QPixmap& picture)
+    {
+        m_sources[CScrollBarStyle::HandleUpper] = picture;
+    }
+    QPixmap handleLowerImage() const
+    {
+        return m_sources[CScrollBarStyle::HandleLower];
+    }
+    void setHandleLowerImage(const QPixmap& picture)
+    {
+        m_sources[CScrollBarStyle::HandleLower] = picture;
+    }
+    QPixmap handleCenterImage() const
+    {
+        return m_sources[CScrollBarStyle::HandleCenter];
+    }
+    void setHandleCenterImage(const QPixmap& picture)
+    {
+        m_sources[CScrollBarStyle::HandleCenter] = picture;
+    }
+    QPixmap handleGapImage() const
+    {
+        return m_sources[CScrollBarStyle::HandleGap];
+    }
+    void setHandleGapImage(const QPixmap& picture)
+    {
+        m_sources[CScrollBarStyle::HandleGap] = picture;
+    }
 
-    int colorConversionHue() const { return m_hue; }
+    int colorConversionHue() const
+    {
+        return m_hue;
+    }
     void setColorConversionHue(int hue);
-    CScrollBarStyle& pictureStyle() const { return *m_style; }
+    CScrollBarStyle& pictureStyle() const
+    {
+        return *m_style;
+    }
 
 protected:
     bool event(QEvent* event) override;

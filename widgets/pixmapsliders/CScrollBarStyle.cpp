@@ -17,7 +17,8 @@ const QStyleOptionSlider* scrollBarOption(QStyle::ComplexControl control, const 
 
 } // namespace
 
-void CScrollBarStyle_vst_kelta_keltb::updateRect(const QStyleOptionSlider& option, const QWidget& widget) const
+void CScrollBarStyle_vst_kelta_keltb::updateRect(const QStyleOptionSlider& option,
+                                                 const QWidget& widget) const
 {
     const int range = option.maximum - option.minimum;
     const int page = option.pageStep;
@@ -41,18 +42,19 @@ void CScrollBarStyle_vst_kelta_keltb::updateRect(const QStyleOptionSlider& optio
         m_downArrow = QRect(0, h - downHeight, w, downHeight);
         m_groove = h <= upHeight + downHeight ? QRect() : QRect(0, upHeight, w, h - upHeight - downHeight);
     }
-    const int minimumLength =
-        m_pictures[HandleUpper].height() + m_pictures[HandleLower].height() + m_pictures[HandleCenter].height();
+    const int minimumLength = m_pictures[HandleUpper].height() + m_pictures[HandleLower].height() +
+                              m_pictures[HandleCenter].height();
     const int length = std::max(m_groove.height() * page / (range + page), minimumLength);
-    const int top = m_upArrow.height() +
-                    (option.sliderValue - option.minimum) * (m_groove.bottom() - m_groove.top() + 1 - length) / range;
+    const int top = m_upArrow.height() + (option.sliderValue - option.minimum) *
+                                             (m_groove.bottom() - m_groove.top() + 1 - length) / range;
     m_handle = QRect(0, top, m_groove.width(), length);
     m_pageAbove = QRect(QPoint(0, m_groove.top()), QPoint(m_groove.width() - 1, top - 1));
     m_pageBelow = QRect(QPoint(0, top + length), QPoint(m_groove.width() - 1, m_groove.bottom()));
 }
 
-void CScrollBarStyle_vst_kelta_keltb::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                                         QPainter* painter, const QWidget* widget) const
+void CScrollBarStyle_vst_kelta_keltb::drawComplexControl(ComplexControl control,
+                                                         const QStyleOptionComplex* option, QPainter* painter,
+                                                         const QWidget* widget) const
 {
     const QStyleOptionSlider* bar = scrollBarOption(control, option, widget);
     if (bar == nullptr) {
@@ -124,7 +126,8 @@ QStyle::SubControl CScrollBarStyle_vst_kelta_keltb::hitTestComplexControl(Comple
     return SC_ScrollBarSlider;
 }
 
-QRect CScrollBarStyle_vst_kelta_keltb::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+QRect CScrollBarStyle_vst_kelta_keltb::subControlRect(ComplexControl control,
+                                                      const QStyleOptionComplex* option,
                                                       SubControl subControl, const QWidget* widget) const
 {
     const QStyleOptionSlider* bar = scrollBarOption(control, option, widget);
@@ -149,8 +152,8 @@ QRect CScrollBarStyle_vst_kelta_keltb::subControlRect(ComplexControl control, co
     }
 }
 
-int CScrollBarStyle_vst_kelta_keltb::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                                               QStyleHintReturn* returnData) const
+int CScrollBarStyle_vst_kelta_keltb::styleHint(StyleHint hint, const QStyleOption* option,
+                                               const QWidget* widget, QStyleHintReturn* returnData) const
 {
     if (hint == SH_Slider_StopMouseOverSlider)
         return 1;

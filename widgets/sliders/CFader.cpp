@@ -166,9 +166,8 @@ int CFader_vst_kelta_keltb::valueFromPosition(int position) const
         return getCenterValue();
     if (m_binding.isBound()) {
         int converted = span;
-        if (m_memapi->MAPI_faderConvertLinearToNonLinear(converted, element, param,
-                                                         applyFlipedTransformation(position, 0, span)) ==
-            MemAPI_Success)
+        if (m_memapi->MAPI_faderConvertLinearToNonLinear(
+                converted, element, param, applyFlipedTransformation(position, 0, span)) == MemAPI_Success)
             return converted;
     }
     int value = RangeControl::valueFromPosition(position, span);
@@ -197,7 +196,8 @@ void CFader_vst_kelta_keltb::emit_textualValueChange()
         return;
     QString text;
     if (m_binding.isBound())
-        m_memapi->MAPI_getDisplayStringForValue(channel, tableId(), &text, nullptr, value(), 0, element, param);
+        m_memapi->MAPI_getDisplayStringForValue(channel, tableId(), &text, nullptr, value(), 0, element,
+                                                param);
     else
         text = QString::number(value());
     emit textualValueChange(text);
@@ -350,8 +350,8 @@ void CFader_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
     if (range.width() != 0 && range.height() != 0)
         position += horizontal ? area.left() + (area.width() - range.width()) / 2
                                : area.top() + (area.height() - range.height()) / 2;
-    const QPoint topLeft = horizontal ? QPoint(position, entireSliderSize().top())
-                                      : QPoint(entireSliderSize().left(), position);
+    const QPoint topLeft =
+        horizontal ? QPoint(position, entireSliderSize().top()) : QPoint(entireSliderSize().left(), position);
     const FilmStrip thumbs(m_thumbImage, nSubImages());
     const int row = (!isEnabled() || usesDisabledImage()) ? nSubImages() - 1 : 0;
     const QPixmap thumb = thumbs.cell(row);

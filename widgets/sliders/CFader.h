@@ -19,7 +19,8 @@
 // The slider mode is the memory API's preference while bound, else "Touch".
 // GUI thread only; process() may be called on any thread.
 #ifdef Q_MOC_RUN
-class CFader : public CSlider, public MemAPI_vst_kelta_keltb::TMemProxy
+class CFader : public CSlider,
+               public MemAPI_vst_kelta_keltb::TMemProxy
 #else
 class WIDGETS_EXPORT CFader_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<CSlider_vst_kelta_keltb>,
@@ -45,25 +46,73 @@ public:
     explicit CFader_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~CFader_vst_kelta_keltb() override;
 
-    int nSubImages() const { return m_flags & kSubImageMask; }
-    QPixmap thumbImage() const { return m_thumbImage; }
-    bool flipValues() const { return (m_flags & kFlipBit) != 0; }
-    int tableId() const override { return m_tableId; }
-    QColor focusColor() const { return {}; }
-    bool numberToolTip() const { return (m_flags & kToolTipBit) != 0; }
-    bool usesDisabledImage() const { return (m_flags & kDisabledImageBit) != 0; }
-    QPixmap pixmap() const { return m_pixmap; }
-    QPixmap stripPixmap() const { return m_stripPixmap; }
-    void setStripPixmap(const QPixmap& strip) { m_stripPixmap = strip; }
-    QRect knobSlider() const { return m_knobSlider; }
-    void setKnobSlider(const QRect& knob) { m_knobSlider = knob; }
-    bool stopCenterAbsolutely() const { return m_stopCenterAbsolutely; }
-    void setStopCenterAbsolutely(bool stop) { m_stopCenterAbsolutely = stop; }
+    int nSubImages() const
+    {
+        return m_flags & kSubImageMask;
+    }
+    QPixmap thumbImage() const
+    {
+        return m_thumbImage;
+    }
+    bool flipValues() const
+    {
+        return (m_flags & kFlipBit) != 0;
+    }
+    int tableId() const override
+    {
+        return m_tableId;
+    }
+    QColor focusColor() const
+    {
+        return {};
+    }
+    bool numberToolTip() const
+    {
+        return (m_flags & kToolTipBit) != 0;
+    }
+    bool usesDisabledImage() const
+    {
+        return (m_flags & kDisabledImageBit) != 0;
+    }
+    QPixmap pixmap() const
+    {
+        return m_pixmap;
+    }
+    QPixmap stripPixmap() const
+    {
+        return m_stripPixmap;
+    }
+    void setStripPixmap(const QPixmap& strip)
+    {
+        m_stripPixmap = strip;
+    }
+    QRect knobSlider() const
+    {
+        return m_knobSlider;
+    }
+    void setKnobSlider(const QRect& knob)
+    {
+        m_knobSlider = knob;
+    }
+    bool stopCenterAbsolutely() const
+    {
+        return m_stopCenterAbsolutely;
+    }
+    void setStopCenterAbsolutely(bool stop)
+    {
+        m_stopCenterAbsolutely = stop;
+    }
     // The middle of the range, rounded up.
     int getCenterValue() const;
-    bool isBound() const { return m_binding.isBound(); }
+    bool isBound() const
+    {
+        return m_binding.isBound();
+    }
 
-    void connectMemAPI() override { m_binding.registerObserver(); }
+    void connectMemAPI() override
+    {
+        m_binding.registerObserver();
+    }
 
     QRect sliderRect() const override;
     int applyFlipedTransformation(int value, int low, int high) const override;
@@ -89,13 +138,31 @@ public slots:
     {
         MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
     }
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
-    void setThumbImage(const QPixmap& thumb) { m_thumbImage = thumb; }
-    void setFlipValues(bool flip) { setFlag(kFlipBit, flip); }
-    void setTableId(int table) { m_tableId = table; }
+    void setUndoEnable(bool enable) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
+    }
+    void setNumDefaultKind(int kind) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
+    }
+    void setThumbImage(const QPixmap& thumb)
+    {
+        m_thumbImage = thumb;
+    }
+    void setFlipValues(bool flip)
+    {
+        setFlag(kFlipBit, flip);
+    }
+    void setTableId(int table)
+    {
+        m_tableId = table;
+    }
     void setFocusColor(const QColor&) {}
-    void setNumberToolTip(bool show) { setFlag(kToolTipBit, show); }
+    void setNumberToolTip(bool show)
+    {
+        setFlag(kToolTipBit, show);
+    }
     // Keeps the count modulo 32.
     void setnSubImages(int count);
     void useDisabledImage(bool use);
@@ -111,7 +178,10 @@ signals:
 
 protected:
     void valueChange() override;
-    bool pagesBesideThumb() const override { return false; }
+    bool pagesBesideThumb() const override
+    {
+        return false;
+    }
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -125,7 +195,10 @@ private:
     static constexpr quint16 kDisabledImageBit = 1 << 6;
     static constexpr quint16 kToolTipBit = 1 << 7;
 
-    void setFlag(quint16 bit, bool on) { m_flags = on ? (m_flags | bit) : (m_flags & ~bit); }
+    void setFlag(quint16 bit, bool on)
+    {
+        m_flags = on ? (m_flags | bit) : (m_flags & ~bit);
+    }
     void showValue(const Widgets_vst_kelta_keltb::ValueUpdate& update);
     // The thumb's rectangle before it is moved to its position.
     QRect baseThumbRect() const;

@@ -44,14 +44,14 @@ WheelAccumulator& wheelAccumulator()
 
 } // namespace
 
-CSlider_vst_kelta_keltb::CSlider_vst_kelta_keltb(QWidget* parent, const char* name)
-    : QWidget(parent)
+CSlider_vst_kelta_keltb::CSlider_vst_kelta_keltb(QWidget* parent, const char* name) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(name));
     init();
 }
 
-CSlider_vst_kelta_keltb::CSlider_vst_kelta_keltb(Qt::Orientation orientation, QWidget* parent, const char* name)
+CSlider_vst_kelta_keltb::CSlider_vst_kelta_keltb(Qt::Orientation orientation, QWidget* parent,
+                                                 const char* name)
     : QWidget(parent), m_orientation(orientation)
 {
     setObjectName(QString::fromLatin1(name));
@@ -59,7 +59,8 @@ CSlider_vst_kelta_keltb::CSlider_vst_kelta_keltb(Qt::Orientation orientation, QW
 }
 
 CSlider_vst_kelta_keltb::CSlider_vst_kelta_keltb(int minValue, int maxValue, int pageStep, int value,
-                                                 Qt::Orientation orientation, QWidget* parent, const char* name)
+                                                 Qt::Orientation orientation, QWidget* parent,
+                                                 const char* name)
     : QWidget(parent), RangeControl(minValue, maxValue, 1, pageStep, value), m_orientation(orientation)
 {
     setObjectName(QString::fromLatin1(name));
@@ -177,7 +178,8 @@ QSize CSlider_vst_kelta_keltb::sizeHint() const
         thickness += kTickSpace;
     if ((m_tickmarks & Below) != 0)
         thickness += kTickSpace;
-    const QSize size = m_orientation == Qt::Horizontal ? QSize(kLength, thickness) : QSize(thickness, kLength);
+    const QSize size =
+        m_orientation == Qt::Horizontal ? QSize(kLength, thickness) : QSize(thickness, kLength);
     const QStyleOptionSlider option = styleOption(*this);
     return style()->sizeFromContents(QStyle::CT_Slider, &option, size, this);
 }
@@ -358,7 +360,8 @@ void CSlider_vst_kelta_keltb::moveRamp()
     if (!m_rampActive || available() == 0)
         return;
     double step = double(maxValue() - minValue()) / available() * kFineFactor;
-    if ((m_orientation == Qt::Horizontal && !m_rampForward) || (m_orientation == Qt::Vertical && m_rampForward))
+    if ((m_orientation == Qt::Horizontal && !m_rampForward) ||
+        (m_orientation == Qt::Vertical && m_rampForward))
         step = -step;
     m_preciseValue = std::clamp(m_preciseValue + step, double(minValue()), double(maxValue()));
     setValue(static_cast<int>(m_preciseValue));
@@ -407,7 +410,8 @@ void CSlider_vst_kelta_keltb::mousePressEvent(QMouseEvent* event)
         emit sliderPressed();
     } else {
         const bool before = m_orientation == Qt::Horizontal ? out.x() < thumb.left() : out.y() < thumb.top();
-        const bool after = m_orientation == Qt::Horizontal ? out.x() > thumb.right() : out.y() > thumb.bottom();
+        const bool after =
+            m_orientation == Qt::Horizontal ? out.x() > thumb.right() : out.y() > thumb.bottom();
         if (before || after) {
             if (pagesBesideThumb())
                 pageBesideThumb(before);
@@ -461,8 +465,9 @@ bool CSlider_vst_kelta_keltb::beyondDragDistance(const QPoint& p) const
     const int m = std::max(style()->pixelMetric(QStyle::PM_MaximumDragDistance, nullptr, this), 0);
     if (m == 0)
         return false;
-    const QRect area = m_orientation == Qt::Horizontal ? rect().adjusted(-m, -2 * m / 3, m, 3 * m - 2 * m / 3)
-                                                       : rect().adjusted(-2 * m / 3, -m, 3 * m - 2 * m / 3, m);
+    const QRect area = m_orientation == Qt::Horizontal
+                           ? rect().adjusted(-m, -2 * m / 3, m, 3 * m - 2 * m / 3)
+                           : rect().adjusted(-2 * m / 3, -m, 3 * m - 2 * m / 3, m);
     return !area.contains(p);
 }
 
@@ -531,7 +536,8 @@ void CSlider_vst_kelta_keltb::fineMove(const QPoint& out)
     const bool relativeHidden = m_sliderMode == Relative && m_hidePointer;
     const bool beyondMax = horizontal ? axis > maxPoint : axis < maxPoint;
     const bool beyondMin = horizontal ? axis < minPoint : axis > minPoint;
-    if (!relativeHidden && ((m_preciseValue >= maxValue() && beyondMax) || (m_preciseValue <= minValue() && beyondMin)))
+    if (!relativeHidden &&
+        ((m_preciseValue >= maxValue() && beyondMax) || (m_preciseValue <= minValue() && beyondMin)))
         return;
     const int moved = axis - m_pressAxisPos;
     m_preciseValue = std::clamp(m_preciseValue + sign * moved * step, double(minValue()), double(maxValue()));

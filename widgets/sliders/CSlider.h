@@ -27,7 +27,8 @@ class QTimer;
 #ifdef Q_MOC_RUN
 class CSlider : public QWidget
 #else
-class WIDGETS_EXPORT CSlider_vst_kelta_keltb : public QWidget, public Widgets_vst_kelta_keltb::RangeControl
+class WIDGETS_EXPORT CSlider_vst_kelta_keltb : public QWidget,
+                                               public Widgets_vst_kelta_keltb::RangeControl
 #endif
 {
     Q_OBJECT
@@ -61,23 +62,62 @@ public:
     ~CSlider_vst_kelta_keltb() override;
 
     virtual void setOrientation(Qt::Orientation orientation);
-    Qt::Orientation orientation() const { return m_orientation; }
-    virtual void setTracking(bool tracking) { m_tracking = tracking; }
-    bool tracking() const { return m_tracking; }
+    Qt::Orientation orientation() const
+    {
+        return m_orientation;
+    }
+    virtual void setTracking(bool tracking)
+    {
+        m_tracking = tracking;
+    }
+    bool tracking() const
+    {
+        return m_tracking;
+    }
     // The thumb's rectangle; along the axis relative to the slide range.
     virtual QRect sliderRect() const;
     virtual void setTickmarks(TickSetting setting);
-    TickSetting tickmarks() const { return m_tickmarks; }
+    TickSetting tickmarks() const
+    {
+        return m_tickmarks;
+    }
     virtual void setTickInterval(int interval);
-    int tickInterval() const { return m_tickInterval; }
-    void setHorDir(bool horDir) { m_horDir = horDir; }
-    bool horDir() const { return m_horDir; }
-    void setSlideRange(const QRect& range) { m_slideRange = range; }
-    QRect slideRange() const { return m_slideRange; }
-    void setEntireSliderSize(const QRect& size) { m_entireSliderSize = size; }
-    QRect entireSliderSize() const { return m_entireSliderSize; }
-    void setLineStep(int step) { setSteps(step, pageStep()); }
-    void setPageStep(int step) { setSteps(lineStep(), step); }
+    int tickInterval() const
+    {
+        return m_tickInterval;
+    }
+    void setHorDir(bool horDir)
+    {
+        m_horDir = horDir;
+    }
+    bool horDir() const
+    {
+        return m_horDir;
+    }
+    void setSlideRange(const QRect& range)
+    {
+        m_slideRange = range;
+    }
+    QRect slideRange() const
+    {
+        return m_slideRange;
+    }
+    void setEntireSliderSize(const QRect& size)
+    {
+        m_entireSliderSize = size;
+    }
+    QRect entireSliderSize() const
+    {
+        return m_entireSliderSize;
+    }
+    void setLineStep(int step)
+    {
+        setSteps(step, pageStep());
+    }
+    void setPageStep(int step)
+    {
+        setSteps(lineStep(), step);
+    }
 
     virtual int applyFlipedTransformation(int value, int low, int high) const = 0;
     virtual int getSlideLength() const;
@@ -86,36 +126,81 @@ public:
     virtual int available() const;
     virtual int tableId() const = 0;
     // The thumb's centre along the axis, which a ramp walks to its target.
-    virtual int getRealPosition() { return 0; }
+    virtual int getRealPosition()
+    {
+        return 0;
+    }
     virtual void branchProcessingModeSlider(const QPoint&) {}
-    virtual int getSlidermodeMemAPI() { return Touch; }
+    virtual int getSlidermodeMemAPI()
+    {
+        return Touch;
+    }
     virtual int positionFromValue(int value) const;
     virtual int valueFromPosition(int position) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    int sliderPos() const { return m_sliderPos; }
-    int state() const { return m_state; }
-    int sliderMode() const { return m_sliderMode; }
-    bool isFineMode() const { return m_fineMode; }
-    bool isRampActive() const { return m_rampActive; }
-    bool hidesPointer() const { return m_hidePointer; }
+    int sliderPos() const
+    {
+        return m_sliderPos;
+    }
+    int state() const
+    {
+        return m_state;
+    }
+    int sliderMode() const
+    {
+        return m_sliderMode;
+    }
+    bool isFineMode() const
+    {
+        return m_fineMode;
+    }
+    bool isRampActive() const
+    {
+        return m_rampActive;
+    }
+    bool hidesPointer() const
+    {
+        return m_hidePointer;
+    }
     // The owner's top-left corner on the screen, for a hidden slider that
     // an owner hands its events (-1, -1 for none).
-    void setGlobalOrigin(const QPoint& origin) { m_globalOrigin = origin; }
+    void setGlobalOrigin(const QPoint& origin)
+    {
+        m_globalOrigin = origin;
+    }
     // The area of the whole slider: entireSliderSize, or the widget's extent
     // where it has none.
     QRect getWidgetRect() const;
     // The hot spot of the pictures: one pixel left of and three above the pointer.
-    static QPoint hotSpot(const QPointF& position) { return position.toPoint() - QPoint(1, 3); }
+    static QPoint hotSpot(const QPointF& position)
+    {
+        return position.toPoint() - QPoint(1, 3);
+    }
 
 public slots:
-    virtual void setValue(int value) { RangeControl::setValue(value); }
-    void addStep() { addPage(); }
-    void subtractStep() { subtractPage(); }
-    void addLine() { RangeControl::addLine(); }
-    void subtractLine() { RangeControl::subtractLine(); }
+    virtual void setValue(int value)
+    {
+        RangeControl::setValue(value);
+    }
+    void addStep()
+    {
+        addPage();
+    }
+    void subtractStep()
+    {
+        subtractPage();
+    }
+    void addLine()
+    {
+        RangeControl::addLine();
+    }
+    void subtractLine()
+    {
+        RangeControl::subtractLine();
+    }
     virtual void slideTimer() {}
     virtual void autoMovingMousemove(QPoint) {}
 
@@ -144,15 +229,24 @@ protected:
 
     // A slider that pages on a press beside the thumb (one without memory
     // binding) answers true; a fader hands such a press to its mode.
-    virtual bool pagesBesideThumb() const { return true; }
+    virtual bool pagesBesideThumb() const
+    {
+        return true;
+    }
 
     // The axis coordinate of a point.
-    int goodPart(const QPoint& point) const { return m_orientation == Qt::Horizontal ? point.x() : point.y(); }
+    int goodPart(const QPoint& point) const
+    {
+        return m_orientation == Qt::Horizontal ? point.x() : point.y();
+    }
     // Turns p into slide-range coordinates; false outside the travel area
     // (a "Ramp" press there starts a ramp).
     bool offsetMousePosition(const QPoint& p, QPoint& out, bool pressing);
     void moveSlider(int position);
-    void reallyMoveSlider(int position) { m_sliderPos = position; }
+    void reallyMoveSlider(int position)
+    {
+        m_sliderPos = position;
+    }
     void resetState();
     void knobJump(const QPoint& out);
     void knobComenear(const QPoint& out);
@@ -162,10 +256,22 @@ protected:
     QPoint globalCenterPos() const;
 
     // The ramp's state, for a fader's timer.
-    QPoint rampTarget() const { return m_rampTarget; }
-    void setRampTarget(const QPoint& target) { m_rampTarget = target; }
-    bool rampForward() const { return m_rampForward; }
-    void stopRamp() { m_rampActive = false; }
+    QPoint rampTarget() const
+    {
+        return m_rampTarget;
+    }
+    void setRampTarget(const QPoint& target)
+    {
+        m_rampTarget = target;
+    }
+    bool rampForward() const
+    {
+        return m_rampForward;
+    }
+    void stopRamp()
+    {
+        m_rampActive = false;
+    }
 
 private slots:
     void repeatTimeout();

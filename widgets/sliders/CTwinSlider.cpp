@@ -27,8 +27,7 @@ QDataStream* streamOf(const quint8* data)
 } // namespace
 
 CTwinSlider_vst_kelta_keltb::CTwinSlider_vst_kelta_keltb(QWidget* parent, const char* name)
-    : DoubleBuffered<QWidget>(parent),
-      m_low(std::make_unique<CSliderChild>(this, "low")),
+    : DoubleBuffered<QWidget>(parent), m_low(std::make_unique<CSliderChild>(this, "low")),
       m_high(std::make_unique<CSliderChild>(this, "high"))
 {
     setObjectName(QString::fromLatin1(name));
@@ -164,8 +163,8 @@ void CTwinSlider_vst_kelta_keltb::process(const quint8* data, int operation, qui
         if (!thumb->isBound())
             continue;
         if (operation == kProcessReset) {
-            thumb->setValue(
-                m_memapi->MAPI_getIndParamDefault(thumb->element, thumb->param, thumb->channel, false, nullptr));
+            thumb->setValue(m_memapi->MAPI_getIndParamDefault(thumb->element, thumb->param, thumb->channel,
+                                                              false, nullptr));
         } else if (operation == kProcessCopy && data != nullptr) {
             const int current =
                 m_memapi->MAPI_getIndParam(thumb->element, thumb->param, thumb->channel, false, nullptr);

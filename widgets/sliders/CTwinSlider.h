@@ -24,7 +24,8 @@ class CSliderChild_vst_kelta_keltb;
 // GUI thread only; process() off it does nothing (the thumbs re-post their
 // own notifications).
 #ifdef Q_MOC_RUN
-class CTwinSlider : public QWidget, public MemAPI_vst_kelta_keltb::TMemProxy
+class CTwinSlider : public QWidget,
+                    public MemAPI_vst_kelta_keltb::TMemProxy
 #else
 class WIDGETS_EXPORT CTwinSlider_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QWidget>,
                                                    public MemAPI_vst_kelta_keltb::TMemProxy
@@ -50,28 +51,73 @@ public:
     explicit CTwinSlider_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~CTwinSlider_vst_kelta_keltb() override;
 
-    QPixmap sliderImage() const { return m_sliderImage; }
+    QPixmap sliderImage() const
+    {
+        return m_sliderImage;
+    }
     void setSliderImage(const QPixmap& thumb);
-    QPixmap sliderBackImage() const { return m_sliderBackImage; }
-    void setSliderBackImage(const QPixmap& track) { m_sliderBackImage = track; }
-    QRect moveDomain() const { return m_moveDomain; }
+    QPixmap sliderBackImage() const
+    {
+        return m_sliderBackImage;
+    }
+    void setSliderBackImage(const QPixmap& track)
+    {
+        m_sliderBackImage = track;
+    }
+    QRect moveDomain() const
+    {
+        return m_moveDomain;
+    }
     void setMoveDomain(const QRect& domain);
-    QColor fillColor() const { return m_fillColor; }
-    void setFillColor(const QColor& colour) { m_fillColor = colour; }
-    QRect fillRect() const { return m_fillRect; }
-    void setFillRect(const QRect& fill) { m_fillRect = fill; }
-    QString lowAddress() const { return m_lowAddress; }
+    QColor fillColor() const
+    {
+        return m_fillColor;
+    }
+    void setFillColor(const QColor& colour)
+    {
+        m_fillColor = colour;
+    }
+    QRect fillRect() const
+    {
+        return m_fillRect;
+    }
+    void setFillRect(const QRect& fill)
+    {
+        m_fillRect = fill;
+    }
+    QString lowAddress() const
+    {
+        return m_lowAddress;
+    }
     void setLowAddress(const QString& address);
-    QString highAddress() const { return m_highAddress; }
+    QString highAddress() const
+    {
+        return m_highAddress;
+    }
     void setHighAddress(const QString& address);
-    QRect entireSliderSize() const { return m_entireSliderSize; }
+    QRect entireSliderSize() const
+    {
+        return m_entireSliderSize;
+    }
     void setEntireSliderSize(const QRect& size);
-    int fillColorAlpha() const { return m_fillColorAlpha; }
-    void setFillColorAlpha(int alpha) { m_fillColorAlpha = alpha; }
+    int fillColorAlpha() const
+    {
+        return m_fillColorAlpha;
+    }
+    void setFillColorAlpha(int alpha)
+    {
+        m_fillColorAlpha = alpha;
+    }
 
     void setPrioritySlider(SLIDER_KIND kind);
-    CSliderChild_vst_kelta_keltb& lowThumb() const { return *m_low; }
-    CSliderChild_vst_kelta_keltb& highThumb() const { return *m_high; }
+    CSliderChild_vst_kelta_keltb& lowThumb() const
+    {
+        return *m_low;
+    }
+    CSliderChild_vst_kelta_keltb& highThumb() const
+    {
+        return *m_high;
+    }
     CSliderChild_vst_kelta_keltb& priorityThumb() const;
     // The thumb's left edge in this widget.
     int getSliderPos(const CSliderChild_vst_kelta_keltb* thumb) const;
@@ -79,7 +125,10 @@ public:
     void connectMemAPI() override;
     void disconnectMemAPI() override;
     QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> getAddressList() override;
-    void polish() override { setDoubleBufferUpdate(true); }
+    void polish() override
+    {
+        setDoubleBufferUpdate(true);
+    }
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
@@ -88,8 +137,14 @@ public slots:
     {
         MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
     }
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
+    void setUndoEnable(bool enable) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
+    }
+    void setNumDefaultKind(int kind) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
+    }
     void valueChangeLow();
     void valueChangeHigh();
     void valueChange();

@@ -18,8 +18,12 @@ class SlidersPage : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (const auto& [param, value] : {std::pair{FaderLevel, 100}, {HueLevel, 100}, {StripLevel, 127},
-                                           {NoteLow, 20}, {NoteHigh, 100}, {Curve, 2}})
+        for (const auto& [param, value] : {std::pair{FaderLevel, 100},
+                                           {HueLevel, 100},
+                                           {StripLevel, 127},
+                                           {NoteLow, 20},
+                                           {NoteHigh, 100},
+                                           {Curve, 2}})
             api.values[{kGalleryElement, param, 0}] = value;
         page.reset(makeSlidersGalleryPage(api));
         page->show();

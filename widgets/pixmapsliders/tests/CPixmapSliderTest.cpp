@@ -1,5 +1,5 @@
-#include "widgets/binding/tests/RecordingCursorService.h"
 #include "widgets/pixmapsliders/CPixmapSlider.h"
+#include "widgets/binding/tests/RecordingCursorService.h"
 #include "widgets/sliders/tests/SliderTestSupport.h"
 
 #include <QSignalSpy>

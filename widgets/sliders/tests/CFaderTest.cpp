@@ -1,5 +1,5 @@
-#include "widgets/binding/tests/RecordingCursorService.h"
 #include "widgets/sliders/CFader.h"
+#include "widgets/binding/tests/RecordingCursorService.h"
 #include "widgets/sliders/tests/SliderTestSupport.h"
 
 #include "framework/memapi/ParamInfoRecords.h"
@@ -110,10 +110,10 @@ TEST_F(BoundFader, TheWheelMovesByThePageStepPerNotchOnlyFromAWholeNotch)
         bool taken;
     };
     const Case cases[] = {
-        {true, 240, +20, true},   // maximum at the top: wheel up raises the value
+        {true, 240, +20, true}, // maximum at the top: wheel up raises the value
         {true, -240, -20, true},
-        {false, 240, -20, true},  // maximum at the bottom: wheel up moves the thumb up
-        {true, 119, 0, false},    // a trackpad tick below a notch goes to the parent
+        {false, 240, -20, true}, // maximum at the bottom: wheel up moves the thumb up
+        {true, 119, 0, false},   // a trackpad tick below a notch goes to the parent
     };
     for (const Case& c : cases) {
         model() = 60;
@@ -132,8 +132,9 @@ TEST_F(BoundFader, KeysActTheSameInEitherOrientation)
         Qt::Key key;
         int expected;
     };
-    const Case cases[] = {{Qt::Key_Home, 0},    {Qt::Key_End, 127},      {Qt::Key_Up, 51},   {Qt::Key_Right, 51},
-                          {Qt::Key_Down, 49},   {Qt::Key_PageUp, 60},    {Qt::Key_PageDown, 40}};
+    const Case cases[] = {{Qt::Key_Home, 0},     {Qt::Key_End, 127}, {Qt::Key_Up, 51},
+                          {Qt::Key_Right, 51},   {Qt::Key_Down, 49}, {Qt::Key_PageUp, 60},
+                          {Qt::Key_PageDown, 40}};
     for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
         fader.setOrientation(orientation);
         for (const Case& c : cases) {
@@ -211,7 +212,8 @@ TEST_F(BoundFader, ARelativeDragHidesThePointerInTheCentreAndPopsOnlyWhatItPushe
 
     QFocusEvent focusOut(QEvent::FocusOut);
     QApplication::sendEvent(&fader, &focusOut);
-    EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack) << "a focus loss pops nothing unpushed";
+    EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack)
+        << "a focus loss pops nothing unpushed";
 }
 
 TEST(FaderMapping, FlippedAndCentredPositionsMapAsTheFormsExpect)
@@ -236,7 +238,9 @@ TEST(FaderMapping, FlippedAndCentredPositionsMapAsTheFormsExpect)
         fader.setRange(c.minimum, c.maximum);
         fader.setFlipValues(c.flipped);
         fader.setStopCenterAbsolutely(c.stopCentre);
-        const int position = c.position == -1 ? fader.available() : c.position == -2 ? fader.available() / 2 : c.position;
+        const int position = c.position == -1   ? fader.available()
+                             : c.position == -2 ? fader.available() / 2
+                                                : c.position;
         EXPECT_EQ(c.expected, fader.valueFromPosition(position)) << c.what;
     }
 }
@@ -301,8 +305,8 @@ TEST_F(BoundFader, ADoubleClickChangesNothingAndStopsAtTheFader)
 {
     QWidget page;
     fader.setParent(&page);
-    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(10, 20), QPointF(10, 20), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(10, 20), QPointF(10, 20), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&fader, &click);
     EXPECT_TRUE(click.isAccepted());
     EXPECT_EQ(30, fader.value());

@@ -1,6 +1,6 @@
+#include "widgets/sliders/CTwinSlider.h"
 #include "widgets/binding/tests/RecordingCursorService.h"
 #include "widgets/sliders/CSliderChild.h"
-#include "widgets/sliders/CTwinSlider.h"
 #include "widgets/sliders/tests/SliderTestSupport.h"
 
 #include "framework/memapi/ParamInfoRecords.h"
@@ -122,8 +122,9 @@ TEST_F(NoteLimit, APressOnTheTrackMovesTheNearerThumbAndOnBothThumbsTheOneChange
         release(twin, {c.pressX, 6});
         EXPECT_EQ(c.expectedLow, low()) << c.what;
         EXPECT_EQ(c.expectedHigh, high()) << c.what;
-        if (c.changeHighLast)
+        if (c.changeHighLast) {
             EXPECT_FALSE(lowHasPriority()) << c.what;
+        }
     }
 }
 

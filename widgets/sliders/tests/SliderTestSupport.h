@@ -41,7 +41,8 @@ inline QColor colourOf(int row)
 inline QPixmap stackedCells(QSize cell, int rows, Qt::Orientation along = Qt::Vertical)
 {
     const bool vertical = along == Qt::Vertical;
-    QPixmap picture(vertical ? QSize(cell.width(), cell.height() * rows) : QSize(cell.width() * rows, cell.height()));
+    QPixmap picture(vertical ? QSize(cell.width(), cell.height() * rows)
+                             : QSize(cell.width() * rows, cell.height()));
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     for (int row = 0; row < rows; ++row)
