@@ -1,4 +1,4 @@
-#include "widgets/gallery/SlidersGalleryPage.h"
+#include "widgets/gallery/tests/SlidersGalleryPage.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "widgets/gallery/SlidersGalleryPage.h"
+#include "widgets/gallery/tests/SlidersGalleryPage.h"
 
 #include "widgets/pixmapsliders/CPixmapSlider.h"
 #include "widgets/pixmapsliders/CScrollBar.h"
