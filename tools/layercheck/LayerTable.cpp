@@ -104,6 +104,8 @@ std::vector<Folder> repositoryFolders()
         {"widgets/buttonrows", "widgets", 1},
         {"widgets/nameeditor", "widgets", 1},
         {"widgets/gallery", "widgets", 2},
+        {"widgets/sliders", "widgets", 1},
+        {"widgets/pixmapsliders", "widgets", 1},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},
         {"genericeditor/midiports", "genericeditor", 1},

@@ -135,6 +135,17 @@ int ParameterBinding::pastedValue(const quint8* data, int current) const
     return current;
 }
 
+int ParameterBinding::alternativeDefault() const
+{
+    IMemAPI& memapi = *m_proxy.m_memapi;
+    int status = MemAPI_Success;
+    const int alternative =
+        memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, true, &status);
+    if (status == MemAPI_Success)
+        return alternative;
+    return memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);
+}
+
 void ParameterBinding::registerObserver()
 {
     if (!isBound())

@@ -97,6 +97,9 @@ public:
     void endGesture();
     bool inGesture() const { return m_gestureDepth > 0; }
 
+    // The memory API's alternative default, or the default where there is
+    // none: the rule of widgets that reset to it.
+    int alternativeDefault() const;
     // Operation 4 without a rule does nothing.
     void setAltDefaultRule(AltDefaultRule rule) { m_altDefault = std::move(rule); }
     // The copy records of a widget that shows several parameters, written in

@@ -1,0 +1,32 @@
+#pragma once
+
+// A cursor service that keeps the override stack and the pointer to itself,
+// for tests of widgets that hide, warp or override the pointer.
+#include "widgets/binding/CursorService.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace WidgetTest {
+
+class RecordingCursorService : public Widgets_vst_kelta_keltb::CursorService {
+public:
+    QPoint pointerPosition() const override { return pointer; }
+    void warpPointer(const QPoint& global) override { pointer = global; }
+    void setBlankCursor(QWidget&, bool blank) override { blanked = blank; }
+    void pushOverrideCursor(const QCursor& cursor) override { stack.push_back(cursor.shape()); }
+    void popOverrideCursor() override
+    {
+        ASSERT_FALSE(stack.empty()) << "popped an override cursor nobody pushed";
+        stack.pop_back();
+    }
+
+    QPoint pointer;
+    bool blanked = false;
+    std::vector<Qt::CursorShape> stack;
+};
+
+} // namespace WidgetTest
