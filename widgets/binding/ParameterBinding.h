@@ -89,6 +89,10 @@ public:
     int value() const;
     int minimum() const;
     int maximum() const;
+    // The memory API's display text of value in display table; empty when unbound.
+    QString displayString(int value, int table) const;
+    // The alternative default, or the normal one where the parameter has none.
+    int alternativeDefault() const;
     // Writes when bound and not silenced; false when nothing was written.
     bool write(int value);
 

@@ -1,4 +1,5 @@
 #include "widgets/binding/CursorService.h"
+#include "widgets/binding/tests/RecordingCursorService.h"
 
 #include <QWidget>
 
@@ -8,27 +9,7 @@
 
 using namespace Widgets_vst_kelta_keltb;
 
-namespace {
-
-// A cursor service that keeps the override stack and the pointer to itself.
-class RecordingCursorService : public CursorService {
-public:
-    QPoint pointerPosition() const override { return pointer; }
-    void warpPointer(const QPoint& global) override { pointer = global; }
-    void setBlankCursor(QWidget&, bool blank) override { blanked = blank; }
-    void pushOverrideCursor(const QCursor& cursor) override { stack.push_back(cursor.shape()); }
-    void popOverrideCursor() override
-    {
-        ASSERT_FALSE(stack.empty()) << "popped an override cursor nobody pushed";
-        stack.pop_back();
-    }
-
-    QPoint pointer;
-    bool blanked = false;
-    std::vector<Qt::CursorShape> stack;
-};
-
-} // namespace
+using WidgetTest::RecordingCursorService;
 
 TEST(OverrideCursor, AHolderPopsOnlyTheCursorItPushed)
 {
