@@ -101,6 +101,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/dials", "widgets", 1},
         {"widgets/labels", "widgets", 1},
         {"widgets/fields", "widgets", 1},
+        {"widgets/gallery", "widgets", 2},
         {"genericeditor", "genericeditor", 0},
         {"vst/vstserver", "vstserver", 0},
         {"tools/addresscheck", "addresscheck", 0},
