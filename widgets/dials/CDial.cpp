@@ -3,6 +3,7 @@
 #include "framework/memapi/TMemSilentHelper.h"
 #include "framework/utilities/PixmapHelpers.h"
 #include "widgets/binding/FilmStrip.h"
+#include "widgets/binding/PointerDrag.h"
 #include "widgets/dials/CDialTip.h"
 
 #include <QKeyEvent>
@@ -21,18 +22,6 @@ using Widgets_vst_kelta_keltb::ValueUpdate;
 namespace {
 
 constexpr int kWheelNotch = 120;
-
-// Value units per pixel of a linear drag over a range of r.
-double linearFactor(int r)
-{
-    if (r < 9)
-        return 0.125;
-    if (r < 17)
-        return 0.25;
-    if (r < 33)
-        return 0.5;
-    return 1.0;
-}
 
 } // namespace
 
@@ -258,10 +247,7 @@ void CDial_vst_kelta_keltb::highPrecisionUpdate(bool on)
 
 void CDial_vst_kelta_keltb::centrePointer()
 {
-    const QPoint centre = mapToGlobal(QPoint((width() - 1) / 2, (height() - 1) / 2));
-    if (cursorService().pointerPosition() != centre)
-        cursorService().warpPointer(centre);
-    m_lastPosition = mapFromGlobal(cursorService().pointerPosition());
+    m_lastPosition = Widgets_vst_kelta_keltb::holdPointerAtCentre(*this);
 }
 
 void CDial_vst_kelta_keltb::mousePress(const QPoint& position)
@@ -292,7 +278,7 @@ void CDial_vst_kelta_keltb::mousePress(const QPoint& position)
 
 void CDial_vst_kelta_keltb::linearStep(double amount)
 {
-    m_linearAccumulator += linearFactor(maximum() - minimum()) * amount;
+    m_linearAccumulator += Widgets_vst_kelta_keltb::linearDragFactor(maximum() - minimum()) * amount;
     const double speed = m_linearSpeed != 0 ? m_linearSpeed : 1;
     if (m_valueAtPress + speed * m_linearAccumulator < minimum())
         m_linearAccumulator = (minimum() - m_valueAtPress) / speed;

@@ -6,6 +6,7 @@
 #include "framework/utilities/NumberFormat.h"
 #include "framework/utilities/StrEdit.h"
 #include "framework/utilities/TextTrim.h"
+#include "widgets/binding/PointerDrag.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,15 +31,7 @@ constexpr const char* kUnboundFormat = "%.0f";
 // ten units a pixel unless Shift is held.
 double dragFactor(int r, bool shift)
 {
-    if (r < 9)
-        return 0.125;
-    if (r < 17)
-        return 0.25;
-    if (r < 33)
-        return 0.5;
-    if (r < 1000 || shift)
-        return 1.0;
-    return 10.0;
+    return r >= 1000 && !shift ? 10.0 : Widgets_vst_kelta_keltb::linearDragFactor(r);
 }
 
 QRegularExpression expression(const QString& pattern, Qt::CaseSensitivity sensitivity)
@@ -384,10 +377,7 @@ void CTextSlider_vst_kelta_keltb::showValue(const ValueUpdate& update)
 
 void CTextSlider_vst_kelta_keltb::centrePointer()
 {
-    const QPoint centre = mapToGlobal(QPoint((width() - 1) / 2, (height() - 1) / 2));
-    if (cursorService().pointerPosition() != centre)
-        cursorService().warpPointer(centre);
-    d->lastPosition = mapFromGlobal(cursorService().pointerPosition());
+    d->lastPosition = Widgets_vst_kelta_keltb::holdPointerAtCentre(*this);
 }
 
 void CTextSlider_vst_kelta_keltb::mousePress(const QPoint& position)

@@ -1,7 +1,7 @@
 // Runs on an X server of its own (the test command runs it under scripts/with-xvfb.sh).
 #include "widgets/binding/CursorService.h"
 
-#include "framework/memapi/tests/support/AppServerEnvironment.h"
+#include "widgets/binding/tests/integration/XcbAppServerEnvironment.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -13,19 +13,8 @@ using namespace Widgets_vst_kelta_keltb;
 
 namespace {
 
-// The application server on the X server, without a desktop session bus.
-class XcbAppServerEnvironment : public MemAPITest::AppServerEnvironment {
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        AppServerEnvironment::SetUp();
-    }
-};
-
 [[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new XcbAppServerEnvironment);
+    testing::AddGlobalTestEnvironment(new WidgetTest::XcbAppServerEnvironment);
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include "widgets/binding/tests/PreferencesFakeMemAPI.h"
 #include "widgets/labels/CLabelDisplay.h"
 
-#include "framework/memapi/tests/support/AppServerEnvironment.h"
+#include "widgets/binding/tests/integration/XcbAppServerEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,19 +22,8 @@ using WidgetGallery::DialsPagePoints;
 
 namespace {
 
-// The application server on the X server, without a desktop session bus.
-class XcbAppServerEnvironment : public MemAPITest::AppServerEnvironment {
-public:
-    void SetUp() override
-    {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-        AppServerEnvironment::SetUp();
-    }
-};
-
 [[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new XcbAppServerEnvironment);
+    testing::AddGlobalTestEnvironment(new WidgetTest::XcbAppServerEnvironment);
 
 class DialsGalleryPage : public testing::Test {
 protected:
