@@ -276,15 +276,19 @@ void CDial_vst_kelta_keltb::mousePress(const QPoint& position)
     }
 }
 
+// The accumulator never runs past the range, so a reversed drag acts at
+// once. A linearSpeed of 0 holds the value.
 void CDial_vst_kelta_keltb::linearStep(double amount)
 {
     m_linearAccumulator += Widgets_vst_kelta_keltb::linearDragFactor(maximum() - minimum()) * amount;
-    const double speed = m_linearSpeed != 0 ? m_linearSpeed : 1;
-    if (m_valueAtPress + speed * m_linearAccumulator < minimum())
-        m_linearAccumulator = (minimum() - m_valueAtPress) / speed;
-    if (m_valueAtPress + speed * m_linearAccumulator > maximum())
-        m_linearAccumulator = (maximum() - m_valueAtPress) / speed;
-    setValue(m_valueAtPress + static_cast<int>(std::trunc(speed * m_linearAccumulator)));
+    if (m_linearSpeed != 0) {
+        const double speed = m_linearSpeed;
+        if (m_valueAtPress + speed * m_linearAccumulator < minimum())
+            m_linearAccumulator = (minimum() - m_valueAtPress) / speed;
+        if (m_valueAtPress + speed * m_linearAccumulator > maximum())
+            m_linearAccumulator = (maximum() - m_valueAtPress) / speed;
+    }
+    setValue(m_valueAtPress + static_cast<int>(std::trunc(m_linearSpeed * m_linearAccumulator)));
 }
 
 void CDial_vst_kelta_keltb::mouseMove(const QPoint& position)

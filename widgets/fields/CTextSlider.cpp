@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -575,7 +576,9 @@ void CTextSlider_vst_kelta_keltb::acceptNum(double val)
             best = distance;
         }
     } else {
-        result = static_cast<int>(std::trunc(d->divisor() * static_cast<float>(val) - d->rangeOffset));
+        // Held to the range before it becomes an int: a large divisor would overflow.
+        const double typed = std::trunc(d->divisor() * static_cast<float>(val) - d->rangeOffset);
+        result = static_cast<int>(std::clamp<double>(typed, minimum(), maximum()));
     }
     applyEdited(result);
     d->editing = false;

@@ -182,6 +182,20 @@ TEST_F(Dial, ALinearDragMovesByPixelsWithThePointerHiddenAtTheCentre)
     EXPECT_EQ(pressedAt, cursors.pointer);
 }
 
+TEST_F(Dial, ALinearSpeedOfZeroHoldsTheValue)
+{
+    api.knobMode = 2;
+    bindWidget(api, dial, "Part/Pan", kElement, kParam);
+    api.values[{kElement, kParam, 0}] = 50;
+    dial.process(nullptr, kProcessModelChanged, 0);
+    dial.setLinearSpeed(0);
+    press(dial, {10, 10});
+    dragTo(dial, centre() - QPoint(0, 40));
+    dragTo(dial, centre() + QPoint(0, 400));
+    release(dial, centre());
+    EXPECT_EQ(50, dial.value());
+}
+
 TEST_F(Dial, AFocusLossPopsOnlyABlankCursorTheDialPushed)
 {
     cursors.stack.push_back(Qt::WaitCursor); // someone else's

@@ -152,6 +152,23 @@ TEST_F(TextSlider, ATypedNumberWithAnOffsetSetsTheValueInOneUndoStep)
     EXPECT_FALSE(field.isEditing());
 }
 
+TEST_F(TextSlider, ATypedNumberTimesALargeDivisorIsHeldToTheRange)
+{
+    field.setRange(0, 127);
+    field.setEditable(true);
+    field.setUseTableId(false);
+    field.setRangeDiv(100000);
+    const struct {
+        const char* typed;
+        int value;
+    } cases[] = {{"999999", 127}, {"-99999", 0}, {"0.001", 100}};
+    for (const auto& c : cases) {
+        QTest::mouseDClick(&field, Qt::LeftButton);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.value, field.value()) << c.typed;
+    }
+}
+
 TEST_F(TextSlider, ATypedNumberSelectsTheValueWhoseShownNumberIsNearest)
 {
     api.display = [](int v) { return QStringLiteral("%1k").arg(v * 0.5); };
