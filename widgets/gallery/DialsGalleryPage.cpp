@@ -18,19 +18,14 @@ namespace WidgetGallery {
 namespace {
 
 constexpr int kKnobFrames = 32;
-constexpr short kElement = 40;
 
-// The place of each widget in the table below; also its parameter.
+// The place of each widget in the table below.
 enum Place : short { kDial, kPopupDial, kLabel, kDisabledLabel, kTextSlider, kSpinButton };
 
 // The dial at its maximum, the popup dial at its minimum.
 constexpr GalleryParameter parameters[] = {
-    {"Dial", kElement, kDial, 127},
-    {"PopupDial", kElement, kPopupDial, 0},
-    {"Label", kElement, kLabel, 64},
-    {"DisabledLabel", kElement, kDisabledLabel, 12},
-    {"TextSlider", kElement, kTextSlider, 100},
-    {"SpinButton", kElement, kSpinButton, 3},
+    {"Dial", 127},         {"PopupDial", 0},    {"Label", 64},
+    {"DisabledLabel", 12}, {"TextSlider", 100}, {"SpinButton", 3},
 };
 
 // A knob's film strip: frames of size, each a disc with a pointer at the

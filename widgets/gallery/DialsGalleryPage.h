@@ -13,11 +13,9 @@
 namespace WidgetGallery {
 
 // A parameter the page binds a widget to: the memory API must know the
-// named address "00Gallery/<name>" as (element, param) and hold value.
+// named address "00Gallery/<name>" as a parameter of its own holding value.
 struct GalleryParameter {
     const char* name;
-    short element;
-    short param;
     int value;
 };
 

@@ -41,10 +41,11 @@ protected:
 
     WidgetTest::PreferencesFakeMemAPI api;
     std::unique_ptr<QWidget> page{[this] {
+        constexpr short element = 40;
+        short param = 0;
         for (const auto& parameter : WidgetGallery::dialsGalleryParameters()) {
-            api.name(QStringLiteral("00Gallery/") + QLatin1String(parameter.name), parameter.element,
-                     parameter.param);
-            api.values[{parameter.element, parameter.param, 0}] = parameter.value;
+            api.name(QStringLiteral("00Gallery/") + QLatin1String(parameter.name), element, param);
+            api.values[{element, param++, 0}] = parameter.value;
         }
         return WidgetGallery::makeDialsGalleryPage(api);
     }()};
