@@ -71,6 +71,28 @@ int ParameterBinding::maximum() const
                      : 0;
 }
 
+QString ParameterBinding::displayString(int value, int table) const
+{
+    QString text;
+    if (isBound())
+        m_proxy.m_memapi->MAPI_getDisplayStringForValue(m_proxy.channel, table, &text, nullptr, value, 0,
+                                                        m_proxy.element, m_proxy.param);
+    return text;
+}
+
+int ParameterBinding::alternativeDefault() const
+{
+    if (!isBound())
+        return 0;
+    IMemAPI& memapi = *m_proxy.m_memapi;
+    int status = 0;
+    const int alternative =
+        memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, true, &status);
+    if (status == 0)
+        return alternative;
+    return memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);
+}
+
 void ParameterBinding::process(const quint8* data, int operation, quint32 extra)
 {
     if (!NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {
@@ -133,17 +155,6 @@ int ParameterBinding::pastedValue(const quint8* data, int current) const
         m_proxy.m_memapi->MAPI_identicalElements(m_proxy.element, m_proxy.param, record.param, nullptr) != 0)
         return record.value;
     return current;
-}
-
-int ParameterBinding::alternativeDefault() const
-{
-    IMemAPI& memapi = *m_proxy.m_memapi;
-    int status = MemAPI_Success;
-    const int alternative =
-        memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, true, &status);
-    if (status == MemAPI_Success)
-        return alternative;
-    return memapi.MAPI_getIndParamDefault(m_proxy.element, m_proxy.param, m_proxy.channel, false, nullptr);
 }
 
 void ParameterBinding::registerObserver()

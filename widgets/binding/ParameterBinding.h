@@ -90,6 +90,10 @@ public:
     int value() const;
     int minimum() const;
     int maximum() const;
+    // The memory API's display text of value in display table; empty when unbound.
+    QString displayString(int value, int table) const;
+    // The alternative default, or the normal one where the parameter has none.
+    int alternativeDefault() const;
     // Writes when bound and not silenced; false when nothing was written.
     bool write(int value);
 
@@ -97,9 +101,6 @@ public:
     void endGesture();
     bool inGesture() const { return m_gestureDepth > 0; }
 
-    // The memory API's alternative default, or the default where there is
-    // none: the rule of widgets that reset to it.
-    int alternativeDefault() const;
     // Operation 4 without a rule does nothing.
     void setAltDefaultRule(AltDefaultRule rule) { m_altDefault = std::move(rule); }
     // The copy records of a widget that shows several parameters, written in

@@ -1,7 +1,7 @@
 #pragma once
 
-// A cursor service that keeps the override stack and the pointer to itself,
-// for tests of widgets that hide, warp or override the pointer.
+// A cursor service that keeps the pointer and the override stack to itself,
+// so that tests see warps and pushes without touching the screen.
 #include "widgets/binding/CursorService.h"
 
 #include <QWidget>
@@ -15,7 +15,11 @@ namespace WidgetTest {
 class RecordingCursorService : public Widgets_vst_kelta_keltb::CursorService {
 public:
     QPoint pointerPosition() const override { return pointer; }
-    void warpPointer(const QPoint& global) override { pointer = global; }
+    void warpPointer(const QPoint& global) override
+    {
+        pointer = global;
+        ++warps;
+    }
     void setBlankCursor(QWidget&, bool blank) override { blanked = blank; }
     void pushOverrideCursor(const QCursor& cursor) override { stack.push_back(cursor.shape()); }
     void popOverrideCursor() override
@@ -25,6 +29,7 @@ public:
     }
 
     QPoint pointer;
+    int warps = 0;
     bool blanked = false;
     std::vector<Qt::CursorShape> stack;
 };

@@ -1,0 +1,40 @@
+#pragma once
+
+// The gallery page of the knobs, labels and value fields: one bound widget
+// of each class, with pictures made at run time.
+#include "framework/memapi/IMemAPI.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+#include <span>
+
+namespace WidgetGallery {
+
+// A parameter the page binds a widget to: the memory API must know the
+// named address "00Gallery/<name>" as a parameter of its own holding value.
+struct GalleryParameter {
+    const char* name;
+    int value;
+};
+
+// The parameters of the page, in the order of its widgets.
+std::span<const GalleryParameter> dialsGalleryParameters();
+
+// Where the page puts what a person looks at, in page coordinates.
+struct DialsPagePoints {
+    static constexpr QPoint dial{10, 10};
+    static constexpr QPoint popupDial{60, 10};
+    static constexpr QPoint label{110, 10};
+    static constexpr QPoint disabledLabel{110, 40};
+    static constexpr QPoint textSlider{200, 10};
+    static constexpr QPoint spinButton{270, 10};
+    static constexpr QSize page{300, 70};
+};
+
+// The page, a window of its own unless parent is given, its widgets bound
+// to the parameters above on channel 0 of api, which must outlive the page.
+QWidget* makeDialsGalleryPage(MemAPI_vst_kelta_keltb::IMemAPI& api, QWidget* parent = nullptr);
+
+} // namespace WidgetGallery

@@ -1,0 +1,180 @@
+#include "widgets/binding/tests/BoundWidgetFixture.h"
+#include "widgets/binding/tests/PreferencesFakeMemAPI.h"
+
+#include "widgets/labels/CLabelDisplay.h"
+
+#include "framework/memapi/ParamInfoRecords.h"
+#include "framework/memapi/tests/support/EventLoop.h"
+#include "framework/utilities/InPlaceEdit.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace WidgetTest;
+using namespace MemAPI_vst_kelta_keltb;
+
+namespace {
+
+constexpr short kElement = 4;
+constexpr short kParam = 1;
+
+QPixmap threeFrames()
+{
+    QPixmap strip(60, 60);
+    QPainter painter(&strip);
+    painter.fillRect(0, 0, 60, 20, Qt::red);
+    painter.fillRect(0, 20, 60, 20, Qt::green);
+    painter.fillRect(0, 40, 60, 20, Qt::blue);
+    return strip;
+}
+
+class LabelDisplay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        label.setGeometry(0, 0, 60, 20);
+        page.show();
+        api.display = [](int v) { return QStringLiteral("%1.5dB").arg(v); };
+        api.values[{kElement, kParam, 0}] = 12;
+    }
+
+    QColor colourAt(QPoint point) { return label.grab().toImage().pixelColor(point); }
+    void bind() { bindWidget(api, label, "Part/Level", kElement, kParam); }
+
+    // One copy record of value for this parameter, ready to paste.
+    void paste(int value)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::ReadWrite);
+        QDataStream stream(&buffer);
+        TParamInfoWriter(label, value, &stream, -1);
+        buffer.seek(0);
+        label.process(reinterpret_cast<const quint8*>(&stream), kProcessPaste, 0);
+    }
+
+    QLineEdit* editBox() { return label.findChild<QLineEdit*>(NS_Utilities_vst_kelta_keltb::EditBoxName); }
+
+    PreferencesFakeMemAPI api;
+    QWidget page;
+    CLabelDisplay label{&page, "level"};
+};
+
+} // namespace
+
+TEST_F(LabelDisplay, ShowsTheDisplayTextOfTheModelsValue)
+{
+    bind();
+    EXPECT_EQ(QStringLiteral("12.5dB"), label.text());
+    api.values[{kElement, kParam, 0}] = 3;
+    label.process(nullptr, kProcessModelChanged, 0);
+    EXPECT_EQ(QStringLiteral("3.5dB"), label.text());
+}
+
+TEST_F(LabelDisplay, AnEditableLabelWritesOnlyOnResetPasteAndAlternativeReset)
+{
+    label.setEditable(true);
+    bind();
+    label.process(nullptr, kProcessModelChanged, 0);
+    QBuffer copy;
+    copy.open(QIODevice::WriteOnly);
+    QDataStream stream(&copy);
+    label.process(reinterpret_cast<const quint8*>(&stream), kProcessCopy, 0);
+    EXPECT_TRUE(api.writes.empty());
+
+    label.process(nullptr, kProcessReset, 0);
+    paste(99);
+    api.defaultValue = 5;
+    label.process(nullptr, kProcessAltReset, 0);
+    EXPECT_EQ((std::vector{64, 99, 5}), writtenValues(api));
+    EXPECT_EQ(QStringLiteral("5.5dB"), label.text());
+}
+
+TEST_F(LabelDisplay, ALabelThatIsNotEditableNeverWritesAndKeepsShowingTheModel)
+{
+    bind();
+    label.process(nullptr, kProcessReset, 0);
+    paste(99);
+    EXPECT_TRUE(api.writes.empty());
+    EXPECT_EQ(QStringLiteral("12.5dB"), label.text());
+}
+
+TEST_F(LabelDisplay, BackgroundsByStateAndSource)
+{
+    label.setBackgroundColor(Qt::yellow);
+    label.setEnabled(false);
+    EXPECT_EQ(QColor(52, 54, 63), colourAt({5, 5}));
+    label.setEnabled(true);
+    EXPECT_EQ(QColor(Qt::yellow), colourAt({5, 5}));
+
+    label.setcombinedImage(threeFrames());
+    label.setnSubImages(3);
+    label.updateErasePixmap();
+    EXPECT_EQ(QColor(Qt::red), colourAt({5, 5}));
+    label.setEnabled(false);
+    EXPECT_EQ(QColor(Qt::blue), colourAt({5, 5}));
+    label.setnSubImages(1); // a single frame is not drawn disabled: the colour is
+    label.updateErasePixmap();
+    EXPECT_EQ(QColor(52, 54, 63), colourAt({5, 5}));
+}
+
+TEST_F(LabelDisplay, ATextWithoutItsUnitAndTheAlternateDisplay)
+{
+    label.setTextNoUnit(QStringLiteral("12dB"));
+    EXPECT_EQ(QStringLiteral("12"), label.text());
+    label.setTextNoUnit(QStringLiteral("x"));
+    EXPECT_EQ(QString(), label.text());
+
+    bind();
+    label.altDisplayBegin();
+    label.setText(QStringLiteral("Cutoff"));
+    label.setText(QStringLiteral("Resonance"));
+    label.altDisplayEnd();
+    EXPECT_EQ(QStringLiteral("Resonance"), label.text());
+    EXPECT_TRUE(MemAPITest::runEventsUntil([&] { return label.text() == QStringLiteral("12.5dB"); }));
+}
+
+TEST_F(LabelDisplay, TheNumberBoxUsesTheEditFormatOnlyWhenItIsOneFloatingConversion)
+{
+    label.setEditable(true);
+    bind();
+    const struct {
+        const char* format;
+        const char* shown;
+    } cases[] = {{"%.2f", "12.50"}, {nullptr, "12.5"}, {"%s", "12.5"}, {"%f %f", "12.5"}, {"%n", "12.5"}};
+    for (const auto& c : cases) {
+        label.setProperty("editFormat", c.format == nullptr ? QString() : QString::fromLatin1(c.format));
+        QTest::mouseDClick(&label, Qt::LeftButton);
+        ASSERT_NE(nullptr, editBox());
+        EXPECT_EQ(QString::fromLatin1(c.shown), editBox()->text()) << (c.format ? c.format : "null");
+        QTest::keyClick(editBox(), Qt::Key_Escape);
+        EXPECT_FALSE(label.isEditing());
+    }
+}
+
+TEST_F(LabelDisplay, AnAcceptedNumberIsSignalledAndNotWritten)
+{
+    label.setEditable(true);
+    bind();
+    QSignalSpy proposed(&label, &CLabelDisplay::valueChanged);
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    ASSERT_NE(nullptr, editBox());
+    editBox()->setText(QStringLiteral("12.5"));
+    QTest::keyClick(editBox(), Qt::Key_Return);
+    ASSERT_EQ(1, proposed.count());
+    EXPECT_DOUBLE_EQ(12.5, proposed.at(0).at(0).toDouble());
+    EXPECT_TRUE(api.writes.empty());
+    EXPECT_FALSE(label.isEditing());
+}
+
+TEST_F(LabelDisplay, ADoubleClickOnALabelThatIsNotEditableOpensNothing)
+{
+    bind();
+    QTest::mouseDClick(&label, Qt::LeftButton);
+    EXPECT_EQ(nullptr, editBox());
+    EXPECT_FALSE(label.isEditing());
+}
