@@ -6,6 +6,7 @@
 #include "framework/appserver/CAppServer.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/tests/support/FakeMemAPI.h"
+#include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/dials/CDial.h"
@@ -13,6 +14,11 @@
 #include "widgets/fields/CSpinButton.h"
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/nameeditor/CNameEditor.h"
+#include "widgets/pixmapsliders/CPixmapSlider.h"
+#include "widgets/sliders/CFader.h"
+#include "widgets/sliders/CSliderChild.h"
+#include "widgets/sliders/CTwinSlider.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -49,15 +55,23 @@ QtOptServer_vst_kelta_keltb::CAppServer* application = nullptr;
 
 const Maker makers[] = {
     make<COnOffButton>, make<CRadioButton>, make<CDial>,       make<CPopupDial>,
-    makeEditableLabel,  make<CTextSlider>,  make<CSpinButton>,
+    makeEditableLabel,  make<CTextSlider>,  make<CSpinButton>, make<CPluralButtons>,
+    make<CNameEditor>,  make<CFader>,         make<CSliderChild>,  make<CTwinSlider>,
+    make<CPixmapSlider>,
 };
 
-// Pastes every record of bytes into the bound widget, one at a time.
+// Pastes every record of bytes into the bound widget, one at a time, until
+// the stream ends, fails or the widget takes nothing of it (a widget that
+// ignores a paste leaves its record unread).
 void pasteInto(TMemProxy& widget, const QByteArray& bytes)
 {
     QDataStream stream(bytes);
-    while (!stream.atEnd() && stream.status() == QDataStream::Ok)
+    while (!stream.atEnd() && stream.status() == QDataStream::Ok) {
+        const qint64 before = stream.device()->pos();
         widget.process(reinterpret_cast<const quint8*>(&stream), MemAPI_vst_kelta_keltb::kProcessPaste, 0);
+        if (stream.device()->pos() == before)
+            break;
+    }
 }
 
 } // namespace
