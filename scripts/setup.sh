@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   pkg-config sox libsndfile1-dev
   qt6-base-dev fonts-dejavu-core librtmidi-dev libjack-jackd2-dev libx11-dev jackd2 xvfb xauth
-  locales
+  locales dpf-source ardour
 )
 
 missing=()

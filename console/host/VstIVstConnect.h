@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/host/VSTHostType.h"
 #include "console/ports/HostPortInfo.h"
 
 // The host connection of the VST 3 bridge, which registers it with the
@@ -9,11 +10,7 @@
 class VstIVstConnect_vst_kelta_keltb {
 public:
     // What getVSTHostType() answers.
-    enum HostType {
-        kHostWithIntegration = 0, // a host that offers the host-integration service
-        kStandaloneHost = 1,
-        kOtherHost = 2,
-    };
+    using enum VSTHostType_vst_kelta_keltb::HostType;
 
     // Hands channel-message bytes to the plug-in's MIDI output.
     virtual void writeMidi(const void* data, int length) = 0;

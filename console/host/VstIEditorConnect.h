@@ -1,0 +1,89 @@
+#pragma once
+
+#include "console/host/BridgeRect.h"
+#include "console/host/VSTHostType.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class VstIObserver_vst_kelta_keltb;
+class VstIEffectInterface_vst_kelta_keltb;
+class VstIControllerInterface_vst_kelta_keltb;
+
+// The bridge object as the plug-in sees it: every call the plug-in makes into
+// the editor system, operations in slot order. Made by the bridge library's
+// getVSTEditorConnectObject and freed only by release(). int results are
+// BridgeResults_vst_kelta_keltb codes. Results that point into the bridge
+// stay valid until the next call of the same kind. No operation throws.
+class VstIEditorConnect_vst_kelta_keltb {
+public:
+    using VoiceList = std::map<unsigned int, std::map<unsigned int, std::string>>;
+
+    // Shuts the editor system down for this plug-in instance and frees the object.
+    virtual void release() = 0;
+    virtual int initialize() = 0;
+    virtual int connectEditor() = 0;
+    virtual int disconnectEditor() = 0;
+
+    // The editor page in the host's view.
+    virtual int readyCreateEditorWindow() = 0;
+    virtual int getEditorWindowRect(tagRECT* rect) = 0;
+    virtual int createEditorWindow(void* parentView, const tagRECT& rect) = 0;
+    virtual int closeEditorWindow() = 0;
+    virtual int showEditorWindow() = 0;
+
+    // Host parameters.
+    virtual void addObserver(VstIObserver_vst_kelta_keltb* observer) = 0;
+    virtual void removeObserver(VstIObserver_vst_kelta_keltb* observer) = 0;
+    virtual void connectSimpleNotifier() = 0;
+    virtual int getValueStepCount(unsigned int paramId) = 0;
+    virtual void setVSTValue(unsigned int paramId, double normalized) = 0;
+    virtual int getVSTValue(unsigned int paramId) = 0;
+    virtual int getParamMin(unsigned int paramId) = 0;
+    virtual int getParamMax(unsigned int paramId) = 0;
+    virtual void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) = 0;
+
+    // Host project bytes and the host's MIDI input.
+    virtual void setLoadData(const char* data, unsigned int size) = 0;
+    virtual const std::vector<char>* getSaveData() = 0;
+    virtual void sendNoteData(unsigned char* data, unsigned int size) = 0;
+
+    // Voices. Name buffers are the caller's.
+    virtual const VoiceList* getVoiceList() = 0;
+    virtual int getVoiceCategoryName(unsigned int category, char* text) = 0;
+    virtual int getVoiceSubCategoryName(unsigned int category, unsigned int subCategory, char* text) = 0;
+    virtual int voiceChange(unsigned int bank, unsigned int number) = 0;
+    virtual int getVoiceName(unsigned int bank, unsigned int number, char* text) = 0;
+    virtual int findParameter(int x, int y, unsigned int& paramId) = 0;
+
+    virtual void reflectionMidiAudioPortPreferences(bool reflect) = 0;
+    virtual void startAutoSync(bool unused) = 0;
+    virtual void midiChSyncEditorPart(int channel) = 0;
+    // bank: a VoiceBank_vst_kelta_keltb::Bank.
+    virtual const std::vector<char>* getVoiceData(int bank, unsigned int number) = 0;
+    virtual void loadUserBankData(int bank, unsigned int number, const void* data, unsigned int size) = 0;
+    virtual void setVstEffectInterface(VstIEffectInterface_vst_kelta_keltb* processor) = 0;
+    virtual void setVstControllerInterface(VstIControllerInterface_vst_kelta_keltb* controller) = 0;
+    virtual void setEditorPosition(int x, int y) = 0;
+    virtual int getConnectType() = 0;
+    virtual int getInstanceCount() = 0;
+    virtual bool isMyAudioPort(const char* portName) = 0;
+    virtual void setStartMode(bool unused) = 0;
+    // True when the whole text matches the pattern.
+    virtual bool regularExpComparison(const char* pattern, const char* text) = 0;
+
+    // Keyboard focus, keys and wheel from the host.
+    virtual void setActiveEditor(bool active) = 0;
+    virtual bool sendKeyDownEventToEditor(char character, short virtualKey, short modifiers) = 0;
+    virtual bool sendKeyUpEventToEditor(char character, short virtualKey, short modifiers) = 0;
+    virtual bool sendWheelEventToEditor(float distance) = 0;
+
+    // Standalone host only: opens an editor document file (UTF-16 path).
+    virtual int loadEditorFileFromPath(const void* utf16Path) = 0;
+    virtual void setVSTHostType(VSTHostType_vst_kelta_keltb::HostType type) = 0;
+    virtual VSTHostType_vst_kelta_keltb::HostType getVSTHostType() = 0;
+
+protected:
+    ~VstIEditorConnect_vst_kelta_keltb() = default;
+};
