@@ -142,6 +142,8 @@ private:
     std::unique_ptr<CompIMPServices, ReleaseUnknown> m_services;
     UnknownHandle m_host;
     UnknownHandle m_hostOutput;
+    // The connection of the document on the host's notification point; 0: none.
+    unsigned int m_hostCookie = 0;
     UnknownHandle m_instrumentFactory;
     std::unique_ptr<ShellPreferences> m_preferences;
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
