@@ -176,6 +176,13 @@ void CompIMPInitialise::clearDocumentDirty()
         document->DSL_setDocumentDirty(false);
 }
 
+int CompIMPInitialise::hostClientInfo(void** out) const
+{
+    QMutexLocker lock(&m_lock);
+    *out = nullptr;
+    return m_host ? m_host->QueryInterface(ShellId::ClientInfo, out) : MemAPI_Failure;
+}
+
 int CompIMPInitialise::VST_MPConnect()
 {
     {

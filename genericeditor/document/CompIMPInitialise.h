@@ -93,6 +93,7 @@ public:
     // PreferencesDocument: set before the proxies deliver and cleared before
     // the memory API is released.
     MemAPI_vst_kelta_keltb::IMemAPI* memoryAPI() const override { return m_memapi; }
+    int hostClientInfo(void** out) const override;
     std::vector<TAddOnDescriptor*> addOns() const override;
     void setBusy(bool busy) override { m_busy = busy; }
     bool firstShow() const override { return m_firstShow; }

@@ -84,6 +84,11 @@ public:
     int QueryInterface(CFUUIDBytes iid, void** out) override
     {
         *out = nullptr;
+        if (iid == ShellId::ClientInfo) {
+            clientInfo.AddRef();
+            *out = static_cast<IUnknown*>(&clientInfo);
+            return 0;
+        }
         if (!hasContainer || !(iid == ShellId::ConnectionPointContainer))
             return MemAPI_NoInterface;
         container.AddRef();
@@ -96,6 +101,7 @@ public:
     CFUUIDBytes offered = ShellId::NotificationSink;
     Point point;
     Container container{*this};
+    CountedSink clientInfo;
 };
 
 TEST(ConnectionPoints, AnAdvisedSinkCountsThePointsReferenceOnlyWhenKeptAndUnadvisingGivesItBack)
@@ -152,7 +158,9 @@ TEST(ConnectionPoints, ASourceWithoutTheContainerOrThePointOrTheCookieRefusesAnd
     }
 }
 
-TEST(ConnectionPoints, ADocumentConnectedToAGenericHostListensOnItsNotificationPointUntilDisconnected)
+TEST(
+    ConnectionPoints,
+    ADocumentConnectedToAGenericHostListensOnItsNotificationPointAndHandsOutItsClientInformationUntilDisconnected)
 {
     QTemporaryDir module;
     QDir().mkpath(module.path() + "/Plugins");
@@ -163,11 +171,18 @@ TEST(ConnectionPoints, ADocumentConnectedToAGenericHostListensOnItsNotificationP
     ASSERT_EQ(document->MPConnect(&host, nullptr, {}, 0, &capabilities), MemAPI_Success);
     ASSERT_EQ(host.point.sinks.size(), 1u);
     EXPECT_EQ(host.point.sinks.begin()->second, static_cast<IUnknown*>(document));
+    void* clientInfo = nullptr;
+    EXPECT_EQ(document->hostClientInfo(&clientInfo), MemAPI_Success);
+    EXPECT_EQ(clientInfo, static_cast<IUnknown*>(&host.clientInfo));
+    EXPECT_EQ(host.clientInfo.count, 2);
+    host.clientInfo.Release();
 
     EXPECT_EQ(document->MPDisconnect(), MemAPI_Success);
     EXPECT_TRUE(host.point.sinks.empty());
     EXPECT_TRUE(host.referencesBalanced());
     EXPECT_EQ(host.count, 1);
+    EXPECT_NE(document->hostClientInfo(&clientInfo), MemAPI_Success);
+    EXPECT_EQ(clientInfo, nullptr);
     document->Release();
 }
 
