@@ -36,6 +36,7 @@ std::vector<Library> repositoryLibraries()
         {"effects_tables", {"effects_wlib"}},
         {"addresscheck", {"layercheck"}},
         {"layercheck", {}},
+        {"eqtables", {"widgets"}},
     };
 }
 
@@ -108,6 +109,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/dials", "widgets", 1},
         {"widgets/labels", "widgets", 1},
         {"widgets/fields", "widgets", 1},
+        {"widgets/eqmath", "widgets", 0},
         {"widgets/gallery", "widgets", 2},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},
@@ -134,6 +136,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/effects/tables", "effects_tables", 0},
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
+        {"tools/eqtables", "eqtables", 0},
     };
 }
 
