@@ -110,6 +110,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/labels", "widgets", 1},
         {"widgets/fields", "widgets", 1},
         {"widgets/eqmath", "widgets", 0},
+        {"widgets/eqcurves", "widgets", 1},
         {"widgets/gallery", "widgets", 2},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},
