@@ -236,7 +236,7 @@ std::unique_ptr<SEqData> CEqCurve_vst_kelta_keltb::makeData(int count) const
     auto data = std::make_unique<SEqData>();
     int const points = std::clamp(graphWidth(), 0, kMaxPoints);
     data->points.assign(std::max(points, 2), 0);
-    data->curve = SEqCurve{data->points.data(), graphWidth(), kLowestIndex, kHighestIndex};
+    data->curve = SEqCurve{data->points.data(), points, kLowestIndex, kHighestIndex};
     data->bands.bandCount = std::uint8_t(std::clamp(count, 0, kMaxBands));
     for (int band = 0; band < data->bands.bandCount; ++band)
         data->bands.bands[band] = defaultBand(band);
