@@ -6,6 +6,7 @@
 #include "widgets/eqcurves/C3BandEqCurve.h"
 #include "widgets/eqcurves/CMasterEqCurve.h"
 #include "widgets/eqcurves/EqQConversion.h"
+#include "widgets/eqcurves/tests/MasterPageCurve.h"
 #include "widgets/eqmath/EqBandCalculators.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
@@ -50,17 +51,6 @@ QString masterList()
     return parts.join(QLatin1Char(';'));
 }
 
-// A strip of 2 x frames square frames, each of one colour.
-QPixmap frames(int count, int side)
-{
-    QPixmap strip(side, side * count);
-    strip.fill(Qt::transparent);
-    QPainter painter(&strip);
-    for (int frame = 0; frame < count; ++frame)
-        painter.fillRect(0, frame * side, side, side, QColor::fromHsv(frame * 20 % 360, 200, 255));
-    return strip;
-}
-
 void mouseMove(QWidget& widget, QPoint position)
 {
     sendMouse(widget, QEvent::MouseMove, position, Qt::NoButton, Qt::NoButton);
@@ -89,24 +79,7 @@ protected:
             set(band, 3, 1);
         }
         curve.setPixmap(background(370, 100));
-        curve.setHandleImage(frames(10, 9));
-        curve.setNHandleImages(5);
-        curve.setCrossCursorPixmap(frames(16, 8));
-        curve.setProperty("crossCursorPixmapCount", 16);
-        curve.setCrossLrCursorPixmap(frames(3, 8));
-        curve.setProperty("crossLrCursorPixmapCount", 3);
-        curve.setCrossUpDownCursorPixmap(frames(3, 8));
-        curve.setProperty("crossUpDownCursorPixmapCount", 3);
-        curve.setUpDownCursorPixmap(frames(3, 8));
-        curve.setProperty("upDownCursorPixmapCount", 3);
-        curve.setBandCount(5);
-        curve.setProperty("gainMin", -24);
-        curve.setProperty("gainMax", 24);
-        curve.setProperty("realgainMin", -12);
-        curve.setProperty("realgainMax", 12);
-        curve.setProperty("graphArea", QRect(QPoint(18, 10), QPoint(352, 88)));
-        curve.setProperty("ratioValue", 3.8);
-        curve.resize(370, 100);
+        setMasterPageCurve(curve);
         curve.setNamedAddress(masterList());
         bindAll(api, curve);
         curve.show();
@@ -313,14 +286,9 @@ TEST_F(MasterCurve, AGraphWithoutWidthOrGainRangeDrawsItsBackgroundAndIgnoresPre
     for (auto [property, value] : {std::pair{"graphArea", QVariant(QRect(18, 10, 0, 79))},
                                    std::pair{"gainMax", QVariant(-24)}}) {
         CMasterEqCurve broken;
-        for (const char* name : {"gainMin", "gainMax", "realgainMin", "realgainMax", "graphArea", "ratioValue"})
-            broken.setProperty(name, curve.property(name));
+        setMasterPageCurve(broken);
         broken.setProperty(property, value);
         broken.setPixmap(background(370, 100));
-        broken.setHandleImage(frames(10, 9));
-        broken.setNHandleImages(5);
-        broken.setBandCount(5);
-        broken.resize(370, 100);
         broken.setNamedAddress(masterList());
         bindAll(api, broken);
         broken.show();
@@ -364,7 +332,7 @@ protected:
                 parts << name;
             }
         }
-        curve.setHandleImage(frames(2 * bands, 9));
+        curve.setHandleImage(eqFrames(2 * bands, 9));
         curve.setNHandleImages(bands);
         curve.setBandCount(bands);
         curve.setProperty("gainMin", -64);

@@ -4,11 +4,11 @@
 #include "widgets/binding/tests/BoundWidgetFixture.h"
 #include "widgets/binding/tests/XcbAppServerEnvironment.h"
 #include "widgets/eqcurves/CMasterEqCurve.h"
+#include "widgets/eqcurves/tests/MasterPageCurve.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,16 +21,6 @@ namespace {
     testing::AddGlobalTestEnvironment(new XcbAppServerEnvironment);
 
 constexpr short kCursorEqElement = 9;
-
-// A strip of square frames of side pixels, one colour each.
-QPixmap strip(int frames, int side = 16)
-{
-    QPixmap picture(side, side * frames);
-    QPainter painter(&picture);
-    for (int frame = 0; frame < frames; ++frame)
-        painter.fillRect(0, frame * side, side, side, QColor::fromHsv(frame * 20, 200, 240));
-    return picture;
-}
 
 class CursorCurve : public testing::Test {
 protected:
@@ -45,21 +35,7 @@ protected:
                 parts << name;
             }
         }
-        curve.setHandleImage(strip(2, 9));
-        curve.setNHandleImages(1);
-        curve.setBandCount(5);
-        curve.setCrossCursorPixmap(strip(16));
-        curve.setCrossLrCursorPixmap(strip(3));
-        curve.setCrossUpDownCursorPixmap(strip(3));
-        curve.setUpDownCursorPixmap(strip(3));
-        curve.setProperty("crossCursorPixmapCount", 16);
-        for (const char* name : {"crossLrCursorPixmapCount", "crossUpDownCursorPixmapCount", "upDownCursorPixmapCount"})
-            curve.setProperty(name, 3);
-        for (auto [name, value] : {std::pair{"gainMin", -24}, {"gainMax", 24}, {"realgainMin", -12}, {"realgainMax", 12}})
-            curve.setProperty(name, value);
-        curve.setProperty("graphArea", QRect(QPoint(18, 10), QPoint(352, 88)));
-        curve.setProperty("ratioValue", 3.8);
-        curve.resize(370, 100);
+        setMasterPageCurve(curve);
         curve.setNamedAddress(parts.join(QLatin1Char(';')));
         for (auto* notifier : curve.findChildren<MemAPI_vst_kelta_keltb::CSimpleNotifier*>())
             api.MAPI_assignServerChannel(notifier, 0);
