@@ -38,6 +38,7 @@ std::vector<Library> repositoryLibraries()
         {"effects_tables", {"effects_wlib"}},
         {"addresscheck", {"layercheck"}},
         {"layercheck", {}},
+        {"eqtables", {"widgets"}},
     };
 }
 
@@ -110,6 +111,8 @@ std::vector<Folder> repositoryFolders()
         {"widgets/dials", "widgets", 1},
         {"widgets/labels", "widgets", 1},
         {"widgets/fields", "widgets", 1},
+        {"widgets/eqmath", "widgets", 0},
+        {"widgets/eqcurves", "widgets", 1},
         {"widgets/gallery", "widgets", 2},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},
@@ -138,6 +141,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/effects/tables", "effects_tables", 0},
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
+        {"tools/eqtables", "eqtables", 0},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/gallery/tests/integration/GalleryHarness.h"
 
 #include "widgets/gallery/ButtonsGalleryPage.h"
+#include "widgets/gallery/EqGalleryPage.h"
 #include "widgets/gallery/FramesGalleryPage.h"
 #include "widgets/gallery/ListsGalleryPage.h"
 
@@ -22,6 +23,7 @@ const std::vector<GalleryPage>& galleryPages()
         {"Frames", makeFramesGalleryPage},
         {"Buttons", makeButtonsGalleryPage},
         {"Lists", makeListsGalleryPage},
+        {"Eq", makeEqGalleryPage},
     };
     return pages;
 }
