@@ -2,6 +2,7 @@
 
 #include "widgets/gallery/ButtonsGalleryPage.h"
 #include "widgets/gallery/FramesGalleryPage.h"
+#include "widgets/gallery/GraphsGalleryPage.h"
 #include "widgets/gallery/ListsGalleryPage.h"
 
 #include "framework/memapi/TMemProxy.h"
@@ -22,6 +23,7 @@ const std::vector<GalleryPage>& galleryPages()
         {"Frames", makeFramesGalleryPage},
         {"Buttons", makeButtonsGalleryPage},
         {"Lists", makeListsGalleryPage},
+        {"Graphs", makeGraphsGalleryPage},
     };
     return pages;
 }
