@@ -172,10 +172,8 @@ QRect CCommonLFO_vst_kelta_keltb::valueTextRect(const GraphPoint& point, QSize s
 QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> CCommonLFO_vst_kelta_keltb::getAddressList()
 {
     QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> list;
-    if (m_memapi == nullptr || !m_bound || !memAPIReady())
-        return list;
-    int const index = hoveredHandle >= 0 ? hoveredHandle : pressedHandle;
-    if (validPointIndex(index) && points[static_cast<size_t>(index)].xNotifier != nullptr)
+    int const index = addressListHandle();
+    if (index >= 0 && points[static_cast<size_t>(index)].xNotifier != nullptr)
         list.append(points[static_cast<size_t>(index)].xNotifier);
     return list;
 }

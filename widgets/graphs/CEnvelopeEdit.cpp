@@ -207,10 +207,8 @@ void CEnvelopeEdit_vst_kelta_keltb::DrawLines(QPainter& painter, PointList& list
 QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> CEnvelopeEdit_vst_kelta_keltb::getAddressList()
 {
     QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> list;
-    if (m_memapi == nullptr || !m_bound || !memAPIReady())
-        return list;
-    int const i = hoveredHandle >= 0 ? hoveredHandle : pressedHandle;
-    if (!validPointIndex(i))
+    int const i = addressListHandle();
+    if (i < 0)
         return list;
     int const count = static_cast<int>(notifiers.size());
     auto add = [&](int index, int needed) {

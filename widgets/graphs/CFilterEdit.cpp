@@ -198,10 +198,8 @@ void CFilterEdit_vst_kelta_keltb::draw(QPainter& painter)
 QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> CFilterEdit_vst_kelta_keltb::getAddressList()
 {
     QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> list;
-    if (m_memapi == nullptr || !m_bound || !memAPIReady())
-        return list;
-    int const index = hoveredHandle >= 0 ? hoveredHandle : pressedHandle;
-    if (!validPointIndex(index) || m_type < 0 || m_type > kLpf12Bpf6)
+    int const index = addressListHandle();
+    if (index < 0 || m_type < 0 || m_type > kLpf12Bpf6)
         return list;
     std::vector<int> wanted;
     if (index == 0)

@@ -273,6 +273,14 @@ void CGraphEdit_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
     drawHandle(painter);
 }
 
+int CGraphEdit_vst_kelta_keltb::addressListHandle() const
+{
+    if (m_memapi == nullptr || !m_bound || !memAPIReady())
+        return -1;
+    int const index = hoveredHandle >= 0 ? hoveredHandle : pressedHandle;
+    return validPointIndex(index) ? index : -1;
+}
+
 const GraphPoint* CGraphEdit_vst_kelta_keltb::pressedPoint() const
 {
     return dragging && validPointIndex(pressedHandle) ? &points[static_cast<size_t>(pressedHandle)] : nullptr;

@@ -201,6 +201,9 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
     bool validPointIndex(int index) const { return index >= 0 && index < static_cast<int>(points.size()); }
+    // The handle whose parameters getAddressList names: the hovered one,
+    // else the pressed one; -1 for none or while the editor is unbound.
+    int addressListHandle() const;
     // Only while a drag holds a handle.
     const GraphPoint* pressedPoint() const;
 

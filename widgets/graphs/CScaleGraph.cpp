@@ -98,10 +98,8 @@ int CScaleGraph_vst_kelta_keltb::getCrossCursorPixmapIndex()
 QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> CScaleGraph_vst_kelta_keltb::getAddressList()
 {
     QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> list;
-    if (m_memapi == nullptr || !m_bound || !memAPIReady())
-        return list;
-    int const index = hoveredHandle >= 0 ? hoveredHandle : pressedHandle;
-    if (!validPointIndex(index))
+    int const index = addressListHandle();
+    if (index < 0)
         return list;
     const GraphPoint& point = points[static_cast<size_t>(index)];
     for (CSimpleNotifier* notifier : {point.xNotifier, point.yNotifier}) {

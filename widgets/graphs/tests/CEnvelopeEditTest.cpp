@@ -1,6 +1,8 @@
 #include "widgets/graphs/CEnvelopeEdit.h"
 #include "widgets/graphs/tests/GraphTestSupport.h"
 
+#include "widgets/binding/tests/PointerInput.h"
+
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -128,4 +130,29 @@ TEST(EnvelopeEdit, ADrumEnvelopeWithDecay2AtItsMaximumEndsFlatAtTheDecay1Level)
     few.setNamedAddress(QStringLiteral("a;b;c;d;e"));
     few.readyGraph();
     EXPECT_TRUE(few.pointList().empty()) << "fewer than six addresses: no handles";
+}
+
+TEST(EnvelopeEdit, TheHoveredHandleNamesItsParametersForTheInformationDisplay)
+{
+    Envelope env(CEnvelopeEdit::kAmplitudeEnv, amplitudeAddresses);
+    for (short part = 0; part < 8; ++part)
+        env.api.setValue(part, 20 + 10 * part);
+    env.show();
+    const auto list = env.edit.getSimpleNotifireList();
+    using Addresses = QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*>;
+    const std::pair<int, Addresses> cases[] = {
+        {0, {list[0]}},
+        {1, {list[1], list[2]}},
+        {3, {list[5], list[6]}},
+        {4, {list[7]}},
+    };
+    for (const auto& [handle, addresses] : cases) {
+        SCOPED_TRACE(handle);
+        QPoint const at = env.handles()[static_cast<size_t>(handle)];
+        WidgetTest::dragTo(env.edit, at + QPoint(1, 3));
+        ASSERT_EQ(handle, env.edit.hovered());
+        EXPECT_EQ(addresses, env.edit.getAddressList());
+    }
+    WidgetTest::dragTo(env.edit, {399, 0});
+    EXPECT_TRUE(env.edit.getAddressList().isEmpty()) << "over no handle";
 }

@@ -4,10 +4,6 @@
 #include "widgets/binding/tests/PointerInput.h"
 #include "widgets/binding/tests/RecordingCursorService.h"
 
-#include "framework/memapi/ParamInfoRecords.h"
-
-#include <QBuffer>
-#include <QDataStream>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -312,19 +308,7 @@ TEST(GraphBinding, ResetWritesEveryHorizontalDefaultThenEveryVerticalOneAndCopyR
     bindGraph(api, g.graph, {"X0", "Y0", "X1", "Y1"});
     g.graph.buildPoints();
 
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream stream(&buffer);
-        g.graph.process(reinterpret_cast<const quint8*>(&stream), MemAPI_vst_kelta_keltb::kProcessCopy, 0);
-    }
-    QDataStream in(bytes);
-    std::vector<std::pair<short, int>> records;
-    while (!in.atEnd()) {
-        MemAPI_vst_kelta_keltb::TParamInfoReader const record(&in);
-        records.emplace_back(record.param, record.value);
-    }
+    std::vector<std::pair<short, int>> const records = copiedRecords(g.graph);
     EXPECT_EQ((std::vector<std::pair<short, int>>{{0, 10}, {2, 12}, {1, 11}, {3, 13}}), records);
 
     for (int operation : {MemAPI_vst_kelta_keltb::kProcessModelChanged, MemAPI_vst_kelta_keltb::kProcessPaste}) {

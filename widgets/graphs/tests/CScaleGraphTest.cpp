@@ -3,10 +3,6 @@
 
 #include "widgets/binding/tests/PointerInput.h"
 
-#include "framework/memapi/ParamInfoRecords.h"
-
-#include <QBuffer>
-#include <QDataStream>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -102,16 +98,8 @@ TEST(ScaleGraph, ResetAndCopyTakeTheBreakPointsBeforeTheOffsets)
         order.push_back(write.param);
     EXPECT_EQ((std::vector<short>{0, 2, 4, 6, 1, 3, 5, 7}), order);
 
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream stream(&buffer);
-        scale.graph.process(reinterpret_cast<const quint8*>(&stream), MemAPI_vst_kelta_keltb::kProcessCopy, 0);
-    }
-    QDataStream in(bytes);
     std::vector<short> copied;
-    while (!in.atEnd())
-        copied.push_back(MemAPI_vst_kelta_keltb::TParamInfoReader(&in).param);
+    for (const auto& record : copiedRecords(scale.graph))
+        copied.push_back(record.first);
     EXPECT_EQ(order, copied);
 }

@@ -8,12 +8,17 @@
 #include "widgets/binding/tests/BoundWidgetFixture.h"
 #include "widgets/graphs/CGraphEdit.h"
 
+#include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/tests/support/FakeMemAPI.h"
+
+#include <QBuffer>
+#include <QDataStream>
 
 #include <QMap>
 #include <QStringList>
 
 #include <utility>
+#include <vector>
 
 namespace GraphTest {
 
@@ -67,6 +72,25 @@ inline void bindGraph(GraphFakeMemAPI& api, CGraphEdit& graph, const QStringList
         notifier->process(nullptr, MemAPI_vst_kelta_keltb::kProcessModelChanged, 1);
         --notifier->m_silent;
     }
+}
+
+// The (param, value) records of the graph's copy, in order.
+inline std::vector<std::pair<short, int>> copiedRecords(CGraphEdit& graph)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream stream(&buffer);
+        graph.process(reinterpret_cast<const quint8*>(&stream), MemAPI_vst_kelta_keltb::kProcessCopy, 0);
+    }
+    QDataStream in(bytes);
+    std::vector<std::pair<short, int>> records;
+    while (!in.atEnd()) {
+        MemAPI_vst_kelta_keltb::TParamInfoReader const record(&in);
+        records.emplace_back(record.param, record.value);
+    }
+    return records;
 }
 
 } // namespace GraphTest
