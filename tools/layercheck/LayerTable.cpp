@@ -113,6 +113,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/fields", "widgets", 1},
         {"widgets/eqmath", "widgets", 0},
         {"widgets/eqcurves", "widgets", 1},
+        {"widgets/graphs", "widgets", 1},
         {"widgets/gallery", "widgets", 2},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},

@@ -3,6 +3,7 @@
 #include "widgets/gallery/ButtonsGalleryPage.h"
 #include "widgets/gallery/EqGalleryPage.h"
 #include "widgets/gallery/FramesGalleryPage.h"
+#include "widgets/gallery/GraphsGalleryPage.h"
 #include "widgets/gallery/ListsGalleryPage.h"
 
 #include "framework/memapi/TMemProxy.h"
@@ -24,6 +25,7 @@ const std::vector<GalleryPage>& galleryPages()
         {"Buttons", makeButtonsGalleryPage},
         {"Lists", makeListsGalleryPage},
         {"Eq", makeEqGalleryPage},
+        {"Graphs", makeGraphsGalleryPage},
     };
     return pages;
 }
