@@ -2,6 +2,8 @@
 
 #include "widgets/gallery/ButtonsGalleryPage.h"
 #include "widgets/gallery/FramesGalleryPage.h"
+#include "widgets/gallery/KeyboardsGalleryPage.h"
+#include "widgets/gallery/LinesGalleryPage.h"
 #include "widgets/gallery/ListsGalleryPage.h"
 
 #include "framework/memapi/TMemProxy.h"
@@ -22,6 +24,8 @@ const std::vector<GalleryPage>& galleryPages()
         {"Frames", makeFramesGalleryPage},
         {"Buttons", makeButtonsGalleryPage},
         {"Lists", makeListsGalleryPage},
+        {"Keyboards", makeKeyboardsGalleryPage},
+        {"Lines", makeLinesGalleryPage},
     };
     return pages;
 }
