@@ -32,8 +32,7 @@ class CSimpleNotifier_vst_kelta_keltb;
 // selected element), element states live in the memory API; unbound, in 73
 // local flags that elementOnOffChanged() reports.
 //
-// Threads: receiveNoteOn, receiveNoteOff and allNoteOff(only the queue part)
-// may be called on any thread (the note callbacks run on the receive
+// Threads: receiveNoteOn and receiveNoteOff may be called on any thread (the note callbacks run on the receive
 // thread); they only queue the note and, when no request is pending in that
 // direction, emit emitRecieveNoteOn() / emitRecieveNoteOff(), which reach
 // the keyboard queued on its own thread. The lit keys are changed there

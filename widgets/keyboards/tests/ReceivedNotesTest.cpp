@@ -83,12 +83,15 @@ TEST_F(NotesFromTheReceiveThread, ABurstLeavesOneRepaintPendingPerDirectionAndTh
     expectKeysLitAsTheBurstLeftThem();
 }
 
-TEST_F(NotesFromTheReceiveThread, WhileTheGuiThreadDrawsEveryRequestIsHandledBeforeTheNextIsMade)
+TEST_F(NotesFromTheReceiveThread, WhileTheGuiThreadDrawsANewRequestWaitsForTheLastToBeHandled)
 {
+    // Counted queued behind the keyboard's own handling of each request, so
+    // that between the two at most one further request may be made.
+    std::atomic<int> onHandled{0};
+    std::atomic<int> offHandled{0};
+    QObject::connect(&keyboard, &CKeyboard::emitRecieveNoteOn, &keyboard, [&] { ++onHandled; });
+    QObject::connect(&keyboard, &CKeyboard::emitRecieveNoteOff, &keyboard, [&] { ++offHandled; });
     std::atomic<bool> done{false};
-    std::atomic<int> handled{0};
-    QObject::connect(&keyboard, &CKeyboard::emitRecieveNoteOn, &keyboard, [&] { ++handled; });
-    QObject::connect(&keyboard, &CKeyboard::emitRecieveNoteOff, &keyboard, [&] { ++handled; });
     std::thread receive([&] {
         burst.sendTo(keyboard);
         done = true;
@@ -96,10 +99,12 @@ TEST_F(NotesFromTheReceiveThread, WhileTheGuiThreadDrawsEveryRequestIsHandledBef
     while (!done) {
         QCoreApplication::processEvents();
         (void)faceOf(keyboard);
-        EXPECT_LE(onRequests + offRequests - handled, 2);
+        EXPECT_LE(onRequests - onHandled, 2);
+        EXPECT_LE(offRequests - offHandled, 2);
     }
     receive.join();
     QCoreApplication::processEvents();
-    EXPECT_EQ(onRequests + offRequests, handled.load());
+    EXPECT_EQ(onRequests.load(), onHandled.load());
+    EXPECT_EQ(offRequests.load(), offHandled.load());
     expectKeysLitAsTheBurstLeftThem();
 }
