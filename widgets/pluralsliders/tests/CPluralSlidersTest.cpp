@@ -40,6 +40,19 @@ QPoint onBar(int bar, int value, int dx = 5)
     return QPoint(9 + kPitch * bar + dx, 127 - value + 3) + QPoint(1, 3);
 }
 
+// The bar geometry of the LFO page for a row of `bars`.
+void layOutAsUserLfo(CPluralSliders& steps, int bars)
+{
+    steps.setRange(0, 127);
+    steps.setSliderCount(bars);
+    steps.setSliderInterval(18);
+    steps.setStartSliderPoint({9, 0});
+    steps.setSliderRect(QRect(QPoint(0, 0), QPoint(10, 132)));
+    steps.setSliderRange(QRect(QPoint(0, 4), QPoint(10, 130)));
+    steps.setKnobSlider(QRect(QPoint(0, 0), QPoint(10, 6)));
+    steps.setFlipValues(true);
+}
+
 // The fake memory API, counting the undo steps saved.
 class UndoCountingMemAPI : public FakeMemAPI {
 public:
@@ -60,15 +73,8 @@ protected:
     void build(int bars)
     {
         steps = std::make_unique<CPluralSliders>(&page, "userLfo");
-        steps->setRange(0, 127);
+        layOutAsUserLfo(*steps, bars);
         steps->setSteps(1, 8);
-        steps->setSliderCount(bars);
-        steps->setSliderInterval(18);
-        steps->setStartSliderPoint({9, 0});
-        steps->setSliderRect(QRect(QPoint(0, 0), QPoint(10, 132)));
-        steps->setSliderRange(QRect(QPoint(0, 4), QPoint(10, 130)));
-        steps->setKnobSlider(QRect(QPoint(0, 0), QPoint(10, 6)));
-        steps->setFlipValues(true);
         steps->setLineColor(kLineColour);
         steps->setFirstAuxLineColor(kWrapColour);
         steps->setGeometry(0, 0, kPitch * kBars, 133);
@@ -320,14 +326,7 @@ TEST(UserLfoBuiltSmall, MoreBarsChosenThanBuiltStayUnbuilt)
     FakeMemAPI api;
     QWidget page;
     CPluralSliders steps(&page, "userLfo");
-    steps.setRange(0, 127);
-    steps.setSliderCount(6);
-    steps.setSliderInterval(18);
-    steps.setStartSliderPoint({9, 0});
-    steps.setSliderRect(QRect(QPoint(0, 0), QPoint(10, 132)));
-    steps.setSliderRange(QRect(QPoint(0, 4), QPoint(10, 130)));
-    steps.setKnobSlider(QRect(QPoint(0, 0), QPoint(10, 6)));
-    steps.setFlipValues(true);
+    layOutAsUserLfo(steps, 6);
     steps.setGeometry(0, 0, kPitch * kBars, 133);
     steps.setNamedAddress(stepAddresses(kBars));
     for (int i = 0; i < kBars; ++i)
@@ -366,14 +365,7 @@ TEST_F(UserLfoSteps, ASecondAddressListReplacesTheNotifiers)
 TEST(UnboundUserLfo, EditsChangeOnlyTheLocalValuesAndPresetsDoNothing)
 {
     CPluralSliders steps(nullptr, "userLfo");
-    steps.setRange(0, 127);
-    steps.setSliderCount(4);
-    steps.setSliderInterval(18);
-    steps.setStartSliderPoint({9, 0});
-    steps.setSliderRect(QRect(QPoint(0, 0), QPoint(10, 132)));
-    steps.setSliderRange(QRect(QPoint(0, 4), QPoint(10, 130)));
-    steps.setKnobSlider(QRect(QPoint(0, 0), QPoint(10, 6)));
-    steps.setFlipValues(true);
+    layOutAsUserLfo(steps, 4);
     steps.resize(kPitch * 4, 133);
     steps.show();
     press(steps, onBar(1, 77));
