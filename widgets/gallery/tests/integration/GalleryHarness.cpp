@@ -4,6 +4,8 @@
 #include "widgets/gallery/EqGalleryPage.h"
 #include "widgets/gallery/FramesGalleryPage.h"
 #include "widgets/gallery/GraphsGalleryPage.h"
+#include "widgets/gallery/KeyboardsGalleryPage.h"
+#include "widgets/gallery/LinesGalleryPage.h"
 #include "widgets/gallery/ListsGalleryPage.h"
 
 #include "framework/memapi/TMemProxy.h"
@@ -26,6 +28,8 @@ const std::vector<GalleryPage>& galleryPages()
         {"Lists", makeListsGalleryPage},
         {"Eq", makeEqGalleryPage},
         {"Graphs", makeGraphsGalleryPage},
+        {"Keyboards", makeKeyboardsGalleryPage},
+        {"Lines", makeLinesGalleryPage},
     };
     return pages;
 }
