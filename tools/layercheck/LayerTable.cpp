@@ -108,6 +108,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/dials", "widgets", 1},
         {"widgets/labels", "widgets", 1},
         {"widgets/fields", "widgets", 1},
+        {"widgets/popups", "widgets", 2},
         {"widgets/gallery", "widgets", 2},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},

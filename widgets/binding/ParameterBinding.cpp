@@ -138,9 +138,14 @@ void ParameterBinding::writeCopy(const quint8* data, int current)
         m_copyRule(*stream);
     else
         TParamInfoWriter(m_proxy, current, stream, -1);
+    writeUndoRecords(*stream);
+}
+
+void ParameterBinding::writeUndoRecords(QDataStream& stream) const
+{
     for (const auto& notifier : m_undoNotifiers) {
         if (notifier != nullptr && notifier->m_bound && notifier->memAPIReady())
-            TParamInfoWriter(*notifier, notifier->getValue(), stream, -1);
+            TParamInfoWriter(*notifier, notifier->getValue(), &stream, -1);
     }
 }
 

@@ -112,6 +112,14 @@ public:
     // one notifier child of the widget per part, replacing the earlier ones.
     void setUndoNamedAddressList(const QString& list);
     QString undoNamedAddressList() const { return m_undoList; }
+    // The live notifiers of the undo list, in list order (some may be gone).
+    const QList<QPointer<MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb>>& undoNotifiers() const
+    {
+        return m_undoNotifiers;
+    }
+    // One record per notifier of the undo list that is bound with a complete
+    // address, in list order: its address and its current value.
+    void writeUndoRecords(QDataStream& stream) const;
 
 private:
     void writeCopy(const quint8* data, int current);
