@@ -71,6 +71,7 @@ protected:
         popup->setProperty("evenLineColor", QColor(Qt::white));
         popup->setProperty("oddLineColor", QColor(Qt::lightGray));
         popup->setProperty("popupBackgroundColor", QColor(Qt::black));
+        popup->setProperty("focusBackgroundColor", QColor(Qt::darkCyan));
         popup->setLabels(QStringLiteral("Off;Mono;Poly;Legato"));
         page.show();
         QCoreApplication::processEvents();

@@ -1,8 +1,11 @@
 #include "widgets/gallery/tests/integration/GalleryHarness.h"
 
 #include "widgets/gallery/ButtonsGalleryPage.h"
+#include "widgets/gallery/DialsGalleryPage.h"
 #include "widgets/gallery/FramesGalleryPage.h"
 #include "widgets/gallery/ListsGalleryPage.h"
+#include "widgets/gallery/PopupsGalleryPage.h"
+#include "widgets/gallery/SlidersGalleryPage.h"
 
 #include "framework/memapi/TMemProxy.h"
 
@@ -22,6 +25,9 @@ const std::vector<GalleryPage>& galleryPages()
         {"Frames", makeFramesGalleryPage},
         {"Buttons", makeButtonsGalleryPage},
         {"Lists", makeListsGalleryPage},
+        {"Sliders", Gallery::makeSlidersGalleryPage},
+        {"Dials", WidgetGallery::makeDialsGalleryPage},
+        {"Popups", makePopupsGalleryPage},
     };
     return pages;
 }
