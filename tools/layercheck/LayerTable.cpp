@@ -109,7 +109,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/labels", "widgets", 1},
         {"widgets/fields", "widgets", 1},
         {"widgets/popups", "widgets", 2},
-        {"widgets/gallery", "widgets", 2},
+        {"widgets/gallery", "widgets", 3},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},
         {"genericeditor/midiports", "genericeditor", 1},
