@@ -16,6 +16,7 @@
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/nameeditor/CNameEditor.h"
 #include "widgets/pixmapsliders/CPixmapSlider.h"
+#include "widgets/popups/CVPopup.h"
 #include "widgets/sliders/CFader.h"
 #include "widgets/sliders/CSliderChild.h"
 #include "widgets/sliders/CTwinSlider.h"
@@ -54,10 +55,9 @@ TMemProxy* makeEditableLabel(QWidget& page)
 QtOptServer_vst_kelta_keltb::CAppServer* application = nullptr;
 
 const Maker makers[] = {
-    make<COnOffButton>, make<CRadioButton>, make<CDial>,       make<CPopupDial>,
-    makeEditableLabel,  make<CTextSlider>,  make<CSpinButton>, make<CPluralButtons>,
-    make<CNameEditor>,  make<CFader>,         make<CSliderChild>,  make<CTwinSlider>,
-    make<CPixmapSlider>,
+    make<COnOffButton>, make<CRadioButton>, make<CDial>,          make<CPopupDial>,  makeEditableLabel,
+    make<CTextSlider>,  make<CSpinButton>,  make<CPluralButtons>, make<CNameEditor>, make<CFader>,
+    make<CSliderChild>, make<CTwinSlider>,  make<CPixmapSlider>,  make<CVPopup>,
 };
 
 // Pastes every record of bytes into the bound widget, one at a time, until

@@ -38,6 +38,9 @@ std::unique_ptr<QBuffer> imageOf(TMemProxy& proxy)
 ParameterBinding::ParameterBinding(QWidget& widget, TMemProxy& proxy, ValueHandler handler)
     : m_widget(widget), m_proxy(proxy), m_handler(std::move(handler))
 {
+    m_refreshFrame.setSingleShot(true);
+    m_refreshFrame.setInterval(kRefreshFrameMs);
+    QObject::connect(&m_refreshFrame, &QTimer::timeout, &m_refreshFrame, [this] { showFrame(); });
 }
 
 ParameterBinding::~ParameterBinding()
@@ -101,6 +104,28 @@ void ParameterBinding::process(const quint8* data, int operation, quint32 extra)
     }
     if (!isBound())
         return;
+    // Delivered from another thread (its post is still counted): gathered
+    // into the frame's refresh.
+    if (operation == kProcessModelChanged && extra == 0 && m_proxy.m_pendingEvents.load() > 0) {
+        if (!m_refreshFrame.isActive())
+            m_refreshFrame.start();
+        return;
+    }
+    apply(data, operation, extra);
+}
+
+void ParameterBinding::showFrame()
+{
+    if (!isBound())
+        return;
+    IMemAPI& memapi = *m_proxy.m_memapi;
+    memapi.MAPI_lock(true);
+    apply(nullptr, kProcessModelChanged, 0);
+    memapi.MAPI_lock(false);
+}
+
+void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
+{
     m_proxy.setWidgetShowState(&m_widget);
     const int current = value();
     ValueUpdate update{current, operation, extra};
@@ -138,9 +163,14 @@ void ParameterBinding::writeCopy(const quint8* data, int current)
         m_copyRule(*stream);
     else
         TParamInfoWriter(m_proxy, current, stream, -1);
+    writeUndoRecords(*stream);
+}
+
+void ParameterBinding::writeUndoRecords(QDataStream& stream) const
+{
     for (const auto& notifier : m_undoNotifiers) {
         if (notifier != nullptr && notifier->m_bound && notifier->memAPIReady())
-            TParamInfoWriter(*notifier, notifier->getValue(), stream, -1);
+            TParamInfoWriter(*notifier, notifier->getValue(), &stream, -1);
     }
 }
 

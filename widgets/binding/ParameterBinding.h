@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -41,14 +42,14 @@ struct ValueUpdate {
 //
 // - process(data, operation, extra): off the GUI thread it posts one refresh
 //   to the GUI thread (however many calls arrive, one is pending; it reads
-//   the value afresh); unbound (no memory API or an incomplete address) it
-//   does nothing; otherwise it applies the edit state, reads the value and,
-//   by operation, writes the copy record (3, no handler call), or hands the
-//   handler the current value (0), the default (1, and 4 unless the widget
-//   gave an alternative-default rule), or the pasted value (2). The handler
-//   runs inside the silence scope of the operation: write() does nothing
-//   during a refresh, so a refresh never writes back while a reset or a
-//   paste writes through the widget's own change handler.
+//   the value afresh). That refresh reaches the widget with the next frame
+//   (kRefreshFrameMs after the first one since the widget last showed one):
+//   a burst of changes from the instrument rebuilds each face once; unbound (no memory API or an incomplete
+//   address) it does nothing; otherwise it applies the edit state, reads the value and, by operation, writes
+//   the copy record (3, no handler call), or hands the handler the current value (0), the default (1, and 4
+//   unless the widget gave an alternative-default rule), or the pasted value (2). The handler runs inside the
+//   silence scope of the operation: write() does nothing during a refresh, so a refresh never writes back
+//   while a reset or a paste writes through the widget's own change handler.
 // - write(value): the widget's change handler writes the user's value.
 // - beginGesture()/endGesture(): one undo step for edits that the memory
 //   API's event filter does not see (a drag continued by a timer, a popup
@@ -70,6 +71,10 @@ public:
     using ValueHandler = std::function<void(const ValueUpdate&)>;
     // The alternative default (operation 4) of a widget that has one.
     using AltDefaultRule = std::function<int(int current)>;
+
+    // How long changes from other threads gather before the widget shows the
+    // latest of them.
+    static constexpr int kRefreshFrameMs = 20;
 
     ParameterBinding(QWidget& widget, TMemProxy& proxy, ValueHandler handler);
     ~ParameterBinding();
@@ -112,8 +117,20 @@ public:
     // one notifier child of the widget per part, replacing the earlier ones.
     void setUndoNamedAddressList(const QString& list);
     QString undoNamedAddressList() const { return m_undoList; }
+    // The live notifiers of the undo list, in list order (some may be gone).
+    const QList<QPointer<MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb>>& undoNotifiers() const
+    {
+        return m_undoNotifiers;
+    }
+    // One record per notifier of the undo list that is bound with a complete
+    // address, in list order: its address and its current value.
+    void writeUndoRecords(QDataStream& stream) const;
 
 private:
+    // process() on the GUI thread.
+    void apply(const quint8* data, int operation, quint32 extra);
+    // The frame's refresh, with the memory API locked as a posted one is.
+    void showFrame();
     void writeCopy(const quint8* data, int current);
     int pastedValue(const quint8* data, int current) const;
 
@@ -126,6 +143,7 @@ private:
     QList<QPointer<MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb>> m_undoNotifiers;
     int m_gestureDepth = 0;
     std::unique_ptr<QBuffer> m_beforeImage;
+    QTimer m_refreshFrame;
 };
 
 } // namespace Widgets_vst_kelta_keltb

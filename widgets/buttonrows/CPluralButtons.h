@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets_export.h"
@@ -37,10 +38,8 @@ class WIDGETS_EXPORT CPluralButtons_vst_kelta_keltb : public Widgets_vst_kelta_k
 #endif
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KELTA_BOUND_PROPERTIES
+    KELTA_BOUND_UNDO_LIST_PROPERTY
     Q_PROPERTY(QPixmap buttonImage READ buttonImage WRITE setButtonImage)
     Q_PROPERTY(int buttonCount READ buttonCount WRITE setButtonCount)
     Q_PROPERTY(int subImages READ subImages WRITE setSubImages)
@@ -94,8 +93,7 @@ public:
 public slots:
     void setNamedAddress(const QString& list) override;
     void setUndoNamedAddressList(const QString& list) { m_binding.setUndoNamedAddressList(list); }
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
+    KELTA_BOUND_OPTION_SLOTS
     void process(const quint8* data, int operation, quint32 extra) override;
     // A notifier heard a change: the states follow the model.
     void valueChange();

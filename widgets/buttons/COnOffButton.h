@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets/buttons/PictureCache.h"
@@ -54,9 +55,7 @@ private:
     Q_PROPERTY(bool useTrackingImage READ useTrackingImage WRITE setUseTrackingImage)
     Q_PROPERTY(TOnOffStateTrigger offStateTrigger READ offStateTrigger WRITE setOffStateTrigger)
     Q_PROPERTY(TOnOffStateTrigger onStateTrigger READ onStateTrigger WRITE setOnStateTrigger)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KELTA_BOUND_PROPERTIES
     Q_PROPERTY(QPixmap combinedImage READ combinedImage WRITE setCombinedImage)
     Q_PROPERTY(int nSubImages READ nSubImages WRITE setnSubImages)
     Q_PROPERTY(int nImageCategories READ nImageCategories WRITE setnImageCategories)
@@ -169,22 +168,7 @@ public:
     bool isUseMacOffset() const;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override
-    {
-        m_binding.process(data, operation, extra);
-    }
-    void setNamedAddress(const QString& address) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
-    }
-    void setUndoEnable(bool enable) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
-    }
-    void setNumDefaultKind(int kind) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
-    }
+    KELTA_BOUND_SLOTS
     void setInvertedLogic(bool inverted)
     {
         m_pictures->invertedLogic = inverted;

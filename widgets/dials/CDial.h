@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/CursorService.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets/binding/ParameterBinding.h"
@@ -45,10 +46,8 @@ class WIDGETS_EXPORT CDial_vst_kelta_keltb : public Widgets_vst_kelta_keltb::Dou
     Q_PROPERTY(bool highPrecision READ highPrecision WRITE setHighPrecision)
     Q_PROPERTY(double magnification READ magnification WRITE setMagnification)
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
-    Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KELTA_BOUND_UNDO_LIST_PROPERTY
+    KELTA_BOUND_PROPERTIES
 
 public:
     explicit CDial_vst_kelta_keltb(QWidget* parent = nullptr);
@@ -180,22 +179,7 @@ public:
     }
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override
-    {
-        m_binding.process(data, operation, extra);
-    }
-    void setNamedAddress(const QString& address) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
-    }
-    void setUndoEnable(bool enable) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
-    }
-    void setNumDefaultKind(int kind) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
-    }
+    KELTA_BOUND_SLOTS
     void setCurrentImage(int id);
     // Writes a user change to the parameter (a model that holds another
     // value after the write is shown instead), then redraws.

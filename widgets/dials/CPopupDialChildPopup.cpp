@@ -2,6 +2,8 @@
 
 #include "widgets/dials/CPopupDial.h"
 
+#include "widgets/binding/AssignedAddress.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,22 +23,7 @@ void CPopupDialChildPopup::assignServer(IMemAPI* memapi, short serverChannel,
                                         const IMemAPI::TSingleAddress& single,
                                         const IMemAPI::TCompleteAddress& complete)
 {
-    m_memapi = memapi;
-    if (m_bound)
-        disconnectMemAPI();
-    if (!m_filterInstalled && memapi != nullptr && memapi->MAPI_qself() != nullptr) {
-        installEventFilter(memapi->MAPI_qself());
-        m_filterInstalled = true;
-    }
-    m_completeAddress.release();
-    if (complete.count > 0) {
-        m_completeAddress.address = new IMemAPI::TSingleAddress[complete.count];
-        std::copy_n(complete.address, complete.count, m_completeAddress.address);
-        m_completeAddress.count = complete.count;
-    }
-    static_cast<IMemAPI::TSingleAddress&>(*this) = single;
-    m_bound = true;
-    applyConnection(serverChannel);
+    Widgets_vst_kelta_keltb::assignAddress(*this, *this, memapi, serverChannel, single, complete);
 }
 
 void CPopupDialChildPopup::unbind()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets_export.h"
@@ -35,9 +36,7 @@ class WIDGETS_EXPORT CSpinButton_vst_kelta_keltb
     Q_PROPERTY(Qt::Orientation orientation READ orientation WRITE setOrientation)
     Q_PROPERTY(int nImageCategories READ nImageCategories WRITE setnImageCategories)
     Q_PROPERTY(bool actionAccordingToMemAPI READ actionAccordingToMemAPI WRITE setActionAccordingToMemAPI)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KELTA_BOUND_PROPERTIES
 
 public:
     // The step actions, as the picture shows them.
@@ -122,22 +121,7 @@ public:
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override
-    {
-        m_binding.process(data, operation, extra);
-    }
-    void setNamedAddress(const QString& address) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
-    }
-    void setUndoEnable(bool enable) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
-    }
-    void setNumDefaultKind(int kind) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
-    }
+    KELTA_BOUND_SLOTS
     void setCurrentImage(int index);
 
 signals:

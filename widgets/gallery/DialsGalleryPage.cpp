@@ -1,7 +1,6 @@
 #include "widgets/gallery/DialsGalleryPage.h"
 
 #include "framework/memapi/TMemProxy.h"
-#include "framework/memapi/TMemSilentHelper.h"
 
 #include "widgets/dials/CDial.h"
 #include "widgets/dials/CPopupDial.h"
@@ -62,15 +61,13 @@ QPixmap spinStrip()
     return strip;
 }
 
-// Binds widget to the parameter of its place as a page's server assignment
-// does, with the initial refresh.
-template <class W> void bind(MemAPI_vst_kelta_keltb::IMemAPI& api, W* widget, Place place)
+// Names the parameter of the widget's place and gives the widget its address.
+void bind(Widgets_vst_kelta_keltb::GalleryMemory& memory, MemAPI_vst_kelta_keltb::TMemProxy& widget,
+          Place place)
 {
-    widget->setNamedAddress(QStringLiteral("00Gallery/") + QLatin1String(parameters[place].name));
-    api.MAPI_assignServerChannel(widget, 0);
-    const MemAPI_vst_kelta_keltb::TMemSilentHelper silence(widget->m_silent,
-                                                           MemAPI_vst_kelta_keltb::kProcessModelChanged);
-    widget->process(nullptr, MemAPI_vst_kelta_keltb::kProcessModelChanged, 1);
+    const QString address = QStringLiteral("00Gallery/") + QLatin1String(parameters[place].name);
+    memory.name(address, kDialsElement, place, parameters[place].value);
+    widget.setNamedAddress(address);
 }
 
 } // namespace
@@ -80,10 +77,10 @@ std::span<const GalleryParameter> dialsGalleryParameters()
     return parameters;
 }
 
-QWidget* makeDialsGalleryPage(MemAPI_vst_kelta_keltb::IMemAPI& api, QWidget* parent)
+QWidget* makeDialsGalleryPage(Widgets_vst_kelta_keltb::GalleryMemory& memory)
 {
     using P = DialsPagePoints;
-    auto* page = new QWidget(parent);
+    auto* page = new QWidget;
     page->setFixedSize(P::page);
     page->setAutoFillBackground(true);
     page->setPalette(QPalette(QColor(30, 30, 34)));
@@ -92,7 +89,7 @@ QWidget* makeDialsGalleryPage(MemAPI_vst_kelta_keltb::IMemAPI& api, QWidget* par
     dial->setGeometry({P::dial, QSize(40, 40)});
     dial->setCombinedImage(knobStrip(40));
     dial->setnSubImages(kKnobFrames);
-    bind(api, dial, kDial);
+    bind(memory, *dial, kDial);
 
     auto* popupDial = new CPopupDial(page);
     popupDial->setGeometry({P::popupDial, QSize(40, 40)});
@@ -101,32 +98,33 @@ QWidget* makeDialsGalleryPage(MemAPI_vst_kelta_keltb::IMemAPI& api, QWidget* par
     popupDial->setPopupImage(knobStrip(80));
     popupDial->setPopupLabelRect({10, 62, 60, 14});
     popupDial->setPopupLabelColor(Qt::white);
-    bind(api, popupDial, kPopupDial);
+    bind(memory, *popupDial, kPopupDial);
 
     auto* label = new CLabelDisplay(page, "level");
     label->setGeometry({P::label, QSize(80, 20)});
     label->setBackgroundColor(QColor(20, 60, 120));
     label->setForegroundColor(Qt::white);
-    bind(api, label, kLabel);
+    bind(memory, *label, kLabel);
 
     auto* disabledLabel = new CLabelDisplay(page, "disabled level");
     disabledLabel->setGeometry({P::disabledLabel, QSize(80, 20)});
     disabledLabel->setBackgroundColor(QColor(20, 60, 120));
     disabledLabel->setForegroundColor(Qt::white);
-    bind(api, disabledLabel, kDisabledLabel);
-    disabledLabel->setEnabled(false);
+    bind(memory, *disabledLabel, kDisabledLabel);
 
     auto* field = new CTextSlider(page);
     field->setGeometry({P::textSlider, QSize(60, 20)});
     field->setBackgroundColor(QColor(0, 0, 0));
     field->setForegroundColor(QColor(120, 255, 120));
     field->setAlignment(Qt::AlignCenter);
-    bind(api, field, kTextSlider);
+    bind(memory, *field, kTextSlider);
 
     auto* spin = new CSpinButton(page);
     spin->setGeometry({P::spinButton, QSize(16, 32)});
     spin->setCombinedImage(spinStrip());
-    bind(api, spin, kSpinButton);
+    bind(memory, *spin, kSpinButton);
+    memory.assign(*page);
+    disabledLabel->setEnabled(false);
     return page;
 }
 

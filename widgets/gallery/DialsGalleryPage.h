@@ -2,7 +2,8 @@
 
 // The gallery page of the knobs, labels and value fields: one bound widget
 // of each class, with pictures made at run time.
-#include "framework/memapi/IMemAPI.h"
+#include "widgets/gallery/GalleryMemory.h"
+#include "widgets_export.h"
 
 #include <QPoint>
 #include <QSize>
@@ -12,15 +13,15 @@
 
 namespace WidgetGallery {
 
-// A parameter the page binds a widget to: the memory API must know the
-// named address "00Gallery/<name>" as a parameter of its own holding value.
+// A parameter the page binds a widget to: the named address
+// "00Gallery/<name>" of a parameter of its own holding value.
 struct GalleryParameter {
     const char* name;
     int value;
 };
 
 // The parameters of the page, in the order of its widgets.
-std::span<const GalleryParameter> dialsGalleryParameters();
+WIDGETS_EXPORT std::span<const GalleryParameter> dialsGalleryParameters();
 
 // Where the page puts what a person looks at, in page coordinates.
 struct DialsPagePoints {
@@ -33,8 +34,9 @@ struct DialsPagePoints {
     static constexpr QSize page{300, 70};
 };
 
-// The page, a window of its own unless parent is given, its widgets bound
-// to the parameters above on channel 0 of api, which must outlive the page.
-QWidget* makeDialsGalleryPage(MemAPI_vst_kelta_keltb::IMemAPI& api, QWidget* parent = nullptr);
+// The page, its widgets bound through memory (which must outlive the page)
+// to the parameters above, of element kDialsElement, on channel 0.
+constexpr short kDialsElement = 40;
+WIDGETS_EXPORT QWidget* makeDialsGalleryPage(Widgets_vst_kelta_keltb::GalleryMemory& memory);
 
 } // namespace WidgetGallery

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets_export.h"
@@ -46,10 +47,8 @@ class WIDGETS_EXPORT CLabelDisplay_vst_kelta_keltb : public Widgets_vst_kelta_ke
     Q_PROPERTY(bool trim READ trim WRITE setTrim)
     Q_PROPERTY(QString trimLabel READ trimLabel WRITE setTrimLabel)
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
-    Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KELTA_BOUND_UNDO_LIST_PROPERTY
+    KELTA_BOUND_PROPERTIES
 
 public:
     // The background of a disabled label that has only a colour.
@@ -158,22 +157,7 @@ public:
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override
-    {
-        m_binding.process(data, operation, extra);
-    }
-    void setNamedAddress(const QString& address) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
-    }
-    void setUndoEnable(bool enable) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
-    }
-    void setNumDefaultKind(int kind) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
-    }
+    KELTA_BOUND_SLOTS
     void setEditable(bool value)
     {
         m_editable = value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets_export.h"
 
 #include "framework/memapi/TMemProxy.h"
@@ -71,9 +72,7 @@ signals:
 
 public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& address) override { MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address); }
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
+    KELTA_BOUND_SETTING_SLOTS
     // Abandons the edit and shows the stored name again.
     void forceAbort();
     // Accepts the edit: the text is written when it differs from the stored name.

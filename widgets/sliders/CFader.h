@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets/sliders/CSlider.h"
@@ -32,9 +33,7 @@ class WIDGETS_EXPORT CFader_vst_kelta_keltb
     Q_PROPERTY(QPixmap thumbImage READ thumbImage WRITE setThumbImage)
     Q_PROPERTY(bool flipValues READ flipValues WRITE setFlipValues)
     Q_PROPERTY(int tableId READ tableId WRITE setTableId)
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KELTA_BOUND_PROPERTIES
     Q_PROPERTY(QColor focusColor READ focusColor WRITE setFocusColor)
     Q_PROPERTY(bool numberToolTip READ numberToolTip WRITE setNumberToolTip)
     Q_PROPERTY(QPixmap pixmap READ pixmap WRITE setPixmap)
@@ -130,22 +129,7 @@ public:
     void repaintScreenPrimitive(QPainter& painter) override;
 
 public slots:
-    void process(const quint8* data, int operation, quint32 extra) override
-    {
-        m_binding.process(data, operation, extra);
-    }
-    void setNamedAddress(const QString& address) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
-    }
-    void setUndoEnable(bool enable) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
-    }
-    void setNumDefaultKind(int kind) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
-    }
+    KELTA_BOUND_SLOTS
     void setThumbImage(const QPixmap& thumb)
     {
         m_thumbImage = thumb;

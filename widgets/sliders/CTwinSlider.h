@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/CursorService.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets_export.h"
@@ -32,9 +33,7 @@ class WIDGETS_EXPORT CTwinSlider_vst_kelta_keltb : public Widgets_vst_kelta_kelt
 #endif
 {
     Q_OBJECT
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)
-    Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
+    KELTA_BOUND_PROPERTIES
     Q_PROPERTY(QPixmap sliderImage READ sliderImage WRITE setSliderImage)
     Q_PROPERTY(QPixmap sliderBackImage READ sliderBackImage WRITE setSliderBackImage)
     Q_PROPERTY(QRect moveDomain READ moveDomain WRITE setMoveDomain)
@@ -133,18 +132,7 @@ public:
 
 public slots:
     void process(const quint8* data, int operation, quint32 extra) override;
-    void setNamedAddress(const QString& address) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);
-    }
-    void setUndoEnable(bool enable) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
-    }
-    void setNumDefaultKind(int kind) override
-    {
-        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
-    }
+    KELTA_BOUND_SETTING_SLOTS
     void valueChangeLow();
     void valueChangeHigh();
     void valueChange();

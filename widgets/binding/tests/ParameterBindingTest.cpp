@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,30 @@ TEST_F(ParameterBindingTest, NotificationsOffTheGuiThreadBecomeOneRefreshWithThe
     EXPECT_EQ(kProcessModelChanged, widget.updates[1].operation);
     EXPECT_EQ(0u, widget.updates[1].extra);
     EXPECT_TRUE(api.writes.empty());
+}
+
+// Changes delivered one after another while the GUI thread runs: the widget
+// shows the latest once, a frame after the first, not once per delivery.
+TEST_F(ParameterBindingTest, ChangesFromAnotherThreadWithinAFrameReachTheWidgetOnce)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int value = 1; value <= 3; ++value) {
+        std::thread([&] {
+            api.MAPI_setIndParam(kElement, kParam, 0, value, 0, IMemAPI::kPostNone);
+            widget.process(nullptr, kProcessModelChanged, 0);
+        }).join();
+        MemAPITest::runPendingEvents();
+        EXPECT_EQ(0, widget.m_pendingEvents.load()) << "delivered";
+    }
+    if (clock.elapsed() < ParameterBinding::kRefreshFrameMs) {
+        EXPECT_EQ(1u, widget.updates.size()) << "nothing shown before the frame";
+    }
+    ASSERT_TRUE(MemAPITest::runEventsUntil([&] { return widget.updates.size() > 1; }));
+    MemAPITest::runEventsUntil([] { return false; }, 2 * ParameterBinding::kRefreshFrameMs);
+    ASSERT_EQ(2u, widget.updates.size());
+    EXPECT_EQ(3, widget.updates[1].value);
+    EXPECT_TRUE(widget.updates[1].isRefresh());
 }
 
 TEST(ParameterBindingOperations, ARefreshNeverWritesWhileResetAndPasteWriteThroughTheChangeHandler)

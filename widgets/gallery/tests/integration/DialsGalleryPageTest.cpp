@@ -1,17 +1,9 @@
-// Shows the page of knobs, labels and value fields on an X server of its
-// own, keeps its picture as gallery/Dials.png in the build folder and checks
-// what a person sees.
+// The page of knobs, labels and value fields as the gallery harness shows
+// it on the X server (and keeps it as gallery/Dials.png): what a person sees.
 #include "widgets/gallery/DialsGalleryPage.h"
+#include "widgets/gallery/tests/integration/GalleryHarness.h"
 
-#include "widgets/binding/tests/PreferencesFakeMemAPI.h"
 #include "widgets/labels/CLabelDisplay.h"
-
-#include "widgets/binding/tests/XcbAppServerEnvironment.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QImage>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,33 +14,20 @@ using WidgetGallery::DialsPagePoints;
 
 namespace {
 
-[[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new WidgetTest::XcbAppServerEnvironment);
-
 class DialsGalleryPage : public testing::Test {
 protected:
     void SetUp() override
     {
-        page->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
-        picture = page->grab().toImage();
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery");
-        QDir().mkpath(folder);
-        picture.save(folder + QStringLiteral("/Dials.png"));
+        shown = GalleryTest::showPage("Dials");
+        ASSERT_NE(nullptr, shown);
+        page = shown->page.get();
+        picture = shown->picture;
     }
 
     QColor at(QPoint widget, QPoint inside) const { return picture.pixelColor(widget + inside); }
 
-    WidgetTest::PreferencesFakeMemAPI api;
-    std::unique_ptr<QWidget> page{[this] {
-        constexpr short element = 40;
-        short param = 0;
-        for (const auto& parameter : WidgetGallery::dialsGalleryParameters()) {
-            api.name(QStringLiteral("00Gallery/") + QLatin1String(parameter.name), element, param);
-            api.values[{element, param++, 0}] = parameter.value;
-        }
-        return WidgetGallery::makeDialsGalleryPage(api);
-    }()};
+    std::unique_ptr<GalleryTest::ShownPage> shown;
+    QWidget* page = nullptr;
     QImage picture;
 };
 

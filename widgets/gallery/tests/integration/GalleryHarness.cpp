@@ -1,12 +1,15 @@
 #include "widgets/gallery/tests/integration/GalleryHarness.h"
 
 #include "widgets/gallery/ButtonsGalleryPage.h"
+#include "widgets/gallery/DialsGalleryPage.h"
 #include "widgets/gallery/EqGalleryPage.h"
 #include "widgets/gallery/FramesGalleryPage.h"
 #include "widgets/gallery/GraphsGalleryPage.h"
 #include "widgets/gallery/KeyboardsGalleryPage.h"
 #include "widgets/gallery/LinesGalleryPage.h"
 #include "widgets/gallery/ListsGalleryPage.h"
+#include "widgets/gallery/PopupsGalleryPage.h"
+#include "widgets/gallery/SlidersGalleryPage.h"
 
 #include "framework/memapi/TMemProxy.h"
 
@@ -30,6 +33,9 @@ const std::vector<GalleryPage>& galleryPages()
         {"Graphs", makeGraphsGalleryPage},
         {"Keyboards", makeKeyboardsGalleryPage},
         {"Lines", makeLinesGalleryPage},
+        {"Sliders", Gallery::makeSlidersGalleryPage},
+        {"Dials", WidgetGallery::makeDialsGalleryPage},
+        {"Popups", makePopupsGalleryPage},
     };
     return pages;
 }

@@ -5,7 +5,7 @@
 // gallery/<page>.png in the build folder.
 #include "widgets/gallery/GalleryMemory.h"
 
-#include "framework/memapi/tests/support/FakeMemAPI.h"
+#include "widgets/binding/tests/PreferencesFakeMemAPI.h"
 
 #include <QImage>
 #include <QString>
@@ -27,13 +27,14 @@ struct GalleryPage {
 // Every page of the gallery, one line per page.
 const std::vector<GalleryPage>& galleryPages();
 
-// The fake memory API behind a page, binding as a server assignment does.
+// The fake memory API behind a page (numbers as display texts), binding as
+// a server assignment does.
 class FakeGalleryMemory : public Widgets_vst_kelta_keltb::GalleryMemory {
 public:
     void name(const QString& address, short element, short param, int value) override;
     void assign(QObject& root) override;
 
-    MemAPITest::FakeMemAPI api;
+    WidgetTest::PreferencesFakeMemAPI api;
 };
 
 // A page shown on the screen, its picture and where it was saved.

@@ -2,9 +2,10 @@
 
 // The gallery page of the sliders: a fader, a film-strip fader, a fader
 // turned by hue 120, a twin slider, a pixmap slider and a picture scroll
-// bar, each bound to the fake memory API and drawn from generated pictures,
+// bar, each bound to the page's memory and drawn from generated pictures,
 // each captioned with its class name.
-#include "framework/memapi/tests/support/FakeMemAPI.h"
+#include "widgets/gallery/GalleryMemory.h"
+#include "widgets_export.h"
 
 #include <QPoint>
 
@@ -23,11 +24,13 @@ struct SlidersPagePoints {
     static constexpr QPoint scrollHandle{528, 21}; // the handle's upper cap at the top: red
 };
 
-// The addresses the page binds; the test sets their values before the page
-// is made.
+// The parameters the page binds, each of element kGalleryElement, with the
+// values the points above show: the fader and its hue twin at 100 of 0..127,
+// the strip fader at 127, the twin slider's limits at 20 and 100, the pixmap
+// slider at 2.
 constexpr short kGalleryElement = 2;
 enum GalleryParam : short { FaderLevel, StripLevel, HueLevel, NoteLow, NoteHigh, Curve };
 
-QWidget* makeSlidersGalleryPage(MemAPITest::FakeMemAPI& api, QWidget* parent = nullptr);
+WIDGETS_EXPORT QWidget* makeSlidersGalleryPage(Widgets_vst_kelta_keltb::GalleryMemory& memory);
 
 } // namespace Gallery

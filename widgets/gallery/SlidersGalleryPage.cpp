@@ -1,4 +1,4 @@
-#include "widgets/gallery/tests/SlidersGalleryPage.h"
+#include "widgets/gallery/SlidersGalleryPage.h"
 
 #include "widgets/pixmapsliders/CPixmapSlider.h"
 #include "widgets/pixmapsliders/CScrollBar.h"
@@ -13,7 +13,7 @@
 
 namespace Gallery {
 
-using MemAPITest::FakeMemAPI;
+using Widgets_vst_kelta_keltb::GalleryMemory;
 
 namespace {
 
@@ -38,16 +38,14 @@ QPixmap strip(QSize cell, int count, Qt::Orientation along, const QList<QColor>&
     return picture;
 }
 
-void bind(FakeMemAPI& api, MemAPI_vst_kelta_keltb::TMemProxy& proxy, const QString& name, GalleryParam param)
+// Names the parameter with its value and gives the widget its address; the
+// page's memory binds them all once the page is built.
+void bind(GalleryMemory& memory, MemAPI_vst_kelta_keltb::TMemProxy& proxy, const QString& name,
+          GalleryParam param, int value)
 {
     const QString address = QStringLiteral("00Gallery/") + name;
-    api.name(address, kGalleryElement, param);
+    memory.name(address, kGalleryElement, param, value);
     proxy.setNamedAddress(address);
-    api.MAPI_assignServerChannel(&proxy, 0);
-    // The initial refresh that a page's server assignment sends.
-    ++proxy.m_silent;
-    proxy.process(nullptr, MemAPI_vst_kelta_keltb::kProcessModelChanged, 1);
-    --proxy.m_silent;
 }
 
 void caption(QWidget& page, const QString& text, const QPoint& at)
@@ -71,26 +69,26 @@ CFader* thumbFader(QWidget& page, const QRect& geometry)
 
 } // namespace
 
-QWidget* makeSlidersGalleryPage(FakeMemAPI& api, QWidget* parent)
+QWidget* makeSlidersGalleryPage(GalleryMemory& memory)
 {
-    auto* page = new QWidget(parent);
+    auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Sliders"));
     page->resize(560, 200);
 
     // 143 pixels high with a 16-pixel thumb: a pixel per value of 0..127.
     CFader* fader = thumbFader(*page, {20, 0, 20, 143});
-    bind(api, *fader, QStringLiteral("FaderLevel"), FaderLevel);
+    bind(memory, *fader, QStringLiteral("FaderLevel"), FaderLevel, 100);
     caption(*page, QStringLiteral("CFader"), {10, 160});
 
     CFader* hueFader = thumbFader(*page, {80, 0, 20, 143});
     hueFader->setColorConversionHue(120);
-    bind(api, *hueFader, QStringLiteral("HueLevel"), HueLevel);
+    bind(memory, *hueFader, QStringLiteral("HueLevel"), HueLevel, 100);
     caption(*page, QStringLiteral("hue 120"), {70, 160});
 
     auto* stripFader = new CFader(page);
     stripFader->setGeometry(150, 0, 40, 80);
     stripFader->setStripPixmap(strip({40, 80}, 128, Qt::Horizontal, {Qt::darkBlue, Qt::blue}));
-    bind(api, *stripFader, QStringLiteral("StripLevel"), StripLevel);
+    bind(memory, *stripFader, QStringLiteral("StripLevel"), StripLevel, 127);
     caption(*page, QStringLiteral("CFader strip"), {140, 160});
 
     auto* twin = new CTwinSlider(page);
@@ -104,10 +102,8 @@ QWidget* makeSlidersGalleryPage(FakeMemAPI& api, QWidget* parent)
     twin->setFillRect({0, 0, 147, 20});
     twin->setLowAddress(QStringLiteral("00Gallery/NoteLow"));
     twin->setHighAddress(QStringLiteral("00Gallery/NoteHigh"));
-    bind(api, twin->lowThumb(), QStringLiteral("NoteLow"), NoteLow);
-    bind(api, twin->highThumb(), QStringLiteral("NoteHigh"), NoteHigh);
-    bind(api, *twin, QStringLiteral("NoteLow"), NoteLow);
-    twin->connectMemAPI();
+    bind(memory, *twin, QStringLiteral("NoteLow"), NoteLow, 20);
+    memory.name(QStringLiteral("00Gallery/NoteHigh"), kGalleryElement, NoteHigh, 100);
     caption(*page, QStringLiteral("CTwinSlider"), {230, 160});
 
     auto* pixmapSlider = new CPixmapSlider(page);
@@ -115,8 +111,8 @@ QWidget* makeSlidersGalleryPage(FakeMemAPI& api, QWidget* parent)
     pixmapSlider->setCombinedImage(
         strip({50, 30}, 5, Qt::Vertical, {Qt::cyan, Qt::magenta, Qt::yellow, Qt::green, Qt::white}));
     pixmapSlider->setnSubImages(5);
-    bind(api, *pixmapSlider, QStringLiteral("Curve"), Curve);
-    caption(*page, QStringLiteral("CPixmapSlider"), {400, 160});
+    bind(memory, *pixmapSlider, QStringLiteral("Curve"), Curve, 2);
+    caption(*page, QStringLiteral("CPixmapSlider"), {394, 160});
 
     auto* scrollBar = new CScrollBar(page);
     scrollBar->setGeometry(520, 0, 16, 140);
@@ -128,8 +124,9 @@ QWidget* makeSlidersGalleryPage(FakeMemAPI& api, QWidget* parent)
     scrollBar->setHandleGapImage(filled({16, 1}, Qt::yellow));
     scrollBar->setRange(0, 90);
     scrollBar->setPageStep(10);
-    caption(*page, QStringLiteral("CScrollBar"), {500, 160});
+    caption(*page, QStringLiteral("CScrollBar"), {494, 160});
 
+    memory.assign(*page);
     return page;
 }
 
