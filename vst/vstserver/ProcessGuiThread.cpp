@@ -73,8 +73,8 @@ private:
         }
         m_changed.notify_all();
         QCoreApplication::exec();
-        // The loop ends only at the process's exit; the server's reference
-        // stays, so nothing of Qt is torn down under a host still running.
+        // The loop ends only at the process's exit, where the application
+        // is left alone: Qt's own globals are already going.
         (void)server;
     }
 

@@ -9,9 +9,11 @@ namespace {
 [[maybe_unused]] testing::Environment* const hostApplication =
     testing::AddGlobalTestEnvironment(new MemAPITest::AppServerEnvironment);
 
-// The bridge's documents read and write the editor's settings store.
+// The bridge's documents read and write the editor's settings store; the
+// host's application has no display.
 [[maybe_unused]] const bool testStore = [] {
     QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }();
 
