@@ -18,6 +18,7 @@
 #include <optional>
 
 class J7RIMemAPI_vst_kelta_keltb;
+class QWidget;
 
 namespace GenericEditor_vst_kelta_keltb {
 class CompIMPInitialise;

@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -82,6 +83,21 @@ TEST_F(APlainHost, GetsAGuiThreadOfTheBridgesOwnThatOutlivesItsBridges)
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->initialize(), kOk);
     second->release();
+}
+
+TEST_F(APlainHost, IsAnsweredAFailureWhenTheGuiThreadDoesNotComeInTimeAndTheCallRunsLater)
+{
+    ASSERT_NE(bridge, nullptr);
+    std::atomic<int> ran{0};
+    VstServer_vst_kelta_keltb::postToGuiThread([] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
+    EXPECT_EQ(callOnGuiThread<int>(
+                  [&ran] {
+                      ++ran;
+                      return 7;
+                  },
+                  -1, 100),
+              -1);
+    EXPECT_EQ(callOnGuiThread<int>([&ran] { return ran.load(); }, -1), 1);
 }
 
 TEST_F(APlainHost, SavesAndLoadsItsStateFromTheHostsThread)
