@@ -1,11 +1,10 @@
 #include "console/memapi/J7RFactory.h"
 #include "fuzz/QuietErrors.h"
 
-#include "genericeditor/components/ShellIds.h"
+#include "vst/vstserver/CVSTEditorConnect.h"
+
 #include "genericeditor/document/CompIMPInitialise.h"
 #include "genericeditor/factory/ShellFactory.h"
-#include "genericeditor/persistence/ClientIStream.h"
-#include "genericeditor/persistence/CompIPersistStream.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
 
 #include "framework/appserver/CAppServer.h"
@@ -14,6 +13,7 @@
 #include <QDataStream>
 #include <QStandardPaths>
 #include <QWidget>
+#include <QtEndian>
 
 #include <cstdlib>
 
@@ -21,13 +21,17 @@ namespace {
 
 using namespace GenericEditor_vst_kelta_keltb;
 
-// One document of the product's parts connected to the instrument memory
-// API (its factory's protocol objects, the active-sense probe held back),
-// without MIDI proxies and on the test settings store, with its window
-// manager given a main widget; it lives until the process ends.
-CompIMPInitialise& document()
+using VstServer_vst_kelta_keltb::CVSTEditorConnect;
+
+// The host bridge of one document of the product's parts connected to the
+// instrument memory API (its factory's protocol objects, the active-sense
+// probe held back), without MIDI proxies and on the test settings store,
+// with its window manager given a main widget; it lives until the process
+// ends. The process has its application, so the bridge works on the
+// caller's thread.
+CVSTEditorConnect& bridge()
 {
-    static CompIMPInitialise* made = [] {
+    static CVSTEditorConnect* made = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         QStandardPaths::setTestModeEnabled(true);
@@ -40,11 +44,12 @@ CompIMPInitialise& document()
             options.watchdogs.activeSenseMs = 3600 * 1000;
             return new J7RFactory_vst_kelta_keltb(std::move(options));
         };
-        auto* made = new CompIMPInitialise(std::move(parts));
-        if (made->VST_MPConnect() != 0)
+        auto* made = CVSTEditorConnect::create(std::move(parts));
+        if (made == nullptr || made->initialize() != 0)
             std::abort();
-        auto* main = made->mainWidget(nullptr);
-        made->ui()->UI_assignContext(nullptr, main);
+        CompIMPInitialise* document = made->document();
+        auto* main = document->mainWidget(nullptr);
+        document->ui()->UI_assignContext(nullptr, main);
         return made;
     }();
     return *made;
@@ -53,24 +58,22 @@ CompIMPInitialise& document()
 } // namespace
 
 // The input: a document blob as a host keeps it (a big-endian length, then
-// the preferences and the editor document), loaded through the document's
-// persistence; what follows the blob is read as a window state.
+// the preferences and the editor document), loaded as the host's project
+// state through the bridge into the document's persistence; what follows
+// the blob (what follows its length when the length is refused) is read as
+// a window state.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    CompIMPInitialise& doc = document();
+    CVSTEditorConnect& host = bridge();
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    auto* stream = new ClientIStream;
-    stream->setIODevice(buffer);
-    void* persistence = nullptr;
-    if (doc.QueryInterface(ShellId::PersistStream, &persistence) == 0) {
-        static_cast<IPersistStream*>(persistence)->Load(stream);
-        static_cast<IPersistStream*>(persistence)->Release();
-    }
-    stream->Release();
-    QDataStream windowState(&buffer);
-    doc.ui()->CS_loadViaStream(windowState);
-    doc.ui()->CS_closeEditor(nullptr);
+    host.setLoadData(bytes.constData(), static_cast<unsigned int>(bytes.size()));
+    if (bytes.size() < 4)
+        return 0;
+    const quint32 length = qFromBigEndian<quint32>(bytes.constData());
+    QByteArray rest = length <= quint32(bytes.size() - 4) ? bytes.mid(4 + qsizetype(length)) : bytes.mid(4);
+    QDataStream windowState(&rest, QIODevice::ReadOnly);
+    CUserInterfaceServer* ui = host.document()->ui();
+    ui->CS_loadViaStream(windowState);
+    ui->CS_closeEditor(nullptr);
     return 0;
 }

@@ -1,0 +1,86 @@
+// The bridge in a host without a Qt application: a host call's trip to the
+// bridge's own GUI thread and back, and the CPU the GUI thread takes while
+// the editor sits idle (no view).
+#include "vst/vstserver/CVSTEditorConnect.h"
+#include "vst/vstserver/GuiThreadCall.h"
+
+#include "genericeditor/factory/ShellFactory.h"
+
+#include "framework/transport/MidiDrivers.h"
+#include "framework/transport/VirtualMidiDriver.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using VstServer_vst_kelta_keltb::CVSTEditorConnect;
+
+// One bridge for the whole program, made as a plug-in instance makes it.
+CVSTEditorConnect& bridge()
+{
+    static CVSTEditorConnect* made = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QStandardPaths::setTestModeEnabled(true);
+        Transport_vst_kelta_keltb::MidiDrivers::use(std::make_shared<Transport_vst_kelta_keltb::VirtualMidiDriver>());
+        static QTemporaryDir module;
+        GenericEditor_vst_kelta_keltb::DocumentParts parts = GenericEditor_vst_kelta_keltb::productDocumentParts();
+        parts.moduleFolder = module.path();
+        CVSTEditorConnect* bridge = CVSTEditorConnect::create(std::move(parts));
+        if (bridge == nullptr || bridge->initialize() != 0)
+            std::abort();
+        return bridge;
+    }();
+    return *made;
+}
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// An empty call carried to the GUI thread and waited for.
+void BM_HostCallGuiThreadTrip(benchmark::State& state)
+{
+    bridge();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VstServer_vst_kelta_keltb::callOnGuiThread<int>([] { return 1; }, 0));
+}
+BENCHMARK(BM_HostCallGuiThreadTrip)->UseRealTime();
+
+// A host value read through the bridge (GUI thread and memory API).
+void BM_HostValueRead(benchmark::State& state)
+{
+    CVSTEditorConnect& host = bridge();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(host.getVSTValue(37012000));
+}
+BENCHMARK(BM_HostValueRead)->UseRealTime();
+
+// The process's CPU per second of wall time while the host only waits:
+// reported as the counter "core_share" (1.0 is one core).
+void BM_IdleCpuWithoutView(benchmark::State& state)
+{
+    bridge();
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // start-up's own work settles
+    for (auto _ : state) {
+        const double cpuBefore = processCpuSeconds();
+        const auto wallBefore = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+        state.counters["core_share"] = (processCpuSeconds() - cpuBefore) / wall;
+    }
+}
+BENCHMARK(BM_IdleCpuWithoutView)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "vst/vstserver/HostInputEvents.h"
+
+#include "vst/vstserver/HostKeyTable.h"
+
+#include "framework/utilities/GuiThread.h"
+#include "framework/utilities/InputState.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace VstServer_vst_kelta_keltb {
+
+namespace {
+bool inputBlocked()
+{
+    return QApplication::activePopupWidget() != nullptr || NS_Utilities_vst_kelta_keltb::isActiveModalWidget();
+}
+constexpr int kWheelStep = 120;
+} // namespace
+
+bool sendHostKeyEvent(QEvent::Type type, char character, short virtualKey, short modifiers)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return false;
+    if (inputBlocked() || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || static_cast<unsigned char>(virtualKey & 0xFF) == kHostSpaceKey)
+        return false;
+    const TranslatedKey key = TranslatedKey::translate(type, character, virtualKey, modifiers);
+    QKeyEvent event(type, key.key, key.modifiers, QString(key.text), false, 1);
+    if (!QCoreApplication::instance()->notify(focus, &event))
+        return false;
+    return !isSendKeyEventToParent(key.key) || event.isAccepted();
+}
+
+bool sendHostWheelEvent(QWidget* container, float distance)
+{
+    if (container == nullptr || inputBlocked())
+        return false;
+    const QPoint global = QCursor::pos();
+    QWidget* target = container->childAt(container->mapFromGlobal(global));
+    if (target == nullptr)
+        return false;
+    const Qt::KeyboardModifiers held = NS_Utilities_vst_kelta_keltb::modifierState();
+    const int delta = static_cast<int>(distance * kWheelStep);
+    const QPoint angle = held.testFlag(Qt::AltModifier) ? QPoint(delta, 0) : QPoint(0, delta);
+    QWheelEvent event(target->mapFromGlobal(QPointF(global)), QPointF(global), QPoint(), angle,
+                      QApplication::mouseButtons(), held, Qt::NoScrollPhase, false);
+    event.setAccepted(false);
+    return QCoreApplication::instance()->notify(target, &event) && event.isAccepted();
+}
+
+void setHostFocus(QWidget* editor, bool active)
+{
+    if (active) {
+        if (editor == nullptr)
+            return;
+        QApplication::setActiveWindow(editor);
+        editor->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QApplication::setActiveWindow(nullptr);
+}
+
+} // namespace VstServer_vst_kelta_keltb

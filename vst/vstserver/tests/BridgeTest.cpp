@@ -1,0 +1,223 @@
+// The bridge object as a plug-in instance meets it, on the real memory API
+// and beside the simulated instrument, in a host that has its own
+// application (so the calls come on the GUI thread).
+#include "vst/vstserver/tests/BridgeFixture.h"
+
+#include "vst/vstserver/ProcessGuiThread.h"
+
+#include "console/addresses/InsideAddresses.h"
+#include "console/host/BridgeResults.h"
+#include "console/memapi/tests/MemAPIFixture.h"
+
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/utilities/GuiThread.h"
+
+#include <QtEndian>
+
+#include <cstring>
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BridgeTest;
+using BridgeResults_vst_kelta_keltb::kFailed;
+using BridgeResults_vst_kelta_keltb::kOk;
+using ConsoleMemAPITest::waitFor;
+using MemAPI_vst_kelta_keltb::IMemAPI;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
+
+void goOnline(J7RIMemAPI_vst_kelta_keltb& memapi)
+{
+    memapi.MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Ready, 0xFFFFFFFF,
+                            IMemAPI::kPostDefault);
+}
+
+class ABridge : public testing::Test, protected PluginInstance {};
+
+TEST(TheBridgeLibrary, ExportsItsEntryPointsUnderTheirPlainNamesAndUsesTheHostsApplication)
+{
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&VstServer_vst_kelta_keltb::ensureGuiThread), &info), 0);
+    void* library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NODELETE);
+    ASSERT_NE(library, nullptr) << dlerror();
+    for (const char* name : {BridgeEntryPoints_vst_kelta_keltb::kGetEditorConnectObject,
+                             BridgeEntryPoints_vst_kelta_keltb::kGetObserverObject})
+        EXPECT_NE(dlsym(library, name), nullptr) << name;
+    dlclose(library);
+
+    EXPECT_TRUE(VstServer_vst_kelta_keltb::ensureGuiThread());
+    EXPECT_FALSE(VstServer_vst_kelta_keltb::ownGuiThread());
+    EXPECT_TRUE(NS_Utilities_vst_kelta_keltb::mainThreadRunning());
+}
+
+TEST_F(ABridge, GivesTheEditorsRectangleAndRefusesANullOne)
+{
+    tagRECT rect{-1, -1, -1, -1};
+    EXPECT_EQ(bridge->getEditorWindowRect(nullptr), kFailed);
+    ASSERT_EQ(bridge->getEditorWindowRect(&rect), kOk);
+    EXPECT_EQ(std::vector<int>({rect.left, rect.top, rect.right, rect.bottom}), std::vector<int>({0, 0, 1014, 679}));
+}
+
+TEST_F(ABridge, WithoutAControllerTellsTheMemoryAPITheHostNeedsAnAudioPortAndHasNoPortLists)
+{
+    VstIVstConnect_vst_kelta_keltb& connection = bridge->memApiConnection();
+    EXPECT_TRUE(connection.isAudioPortConnectNecessaryHost());
+    EXPECT_EQ(connection.getAudioPortList(), nullptr);
+    EXPECT_EQ(connection.getMidiOutPortList(), nullptr);
+    EXPECT_EQ(bridge->memoryApi()->vstConnect(), &connection);
+
+    bridge->setVstControllerInterface(&controller);
+    EXPECT_FALSE(connection.isAudioPortConnectNecessaryHost());
+    EXPECT_EQ(connection.getAudioPortList(), &controller.audioPorts);
+    EXPECT_EQ(connection.getMidiOutPortList(), &controller.midiPorts);
+}
+
+TEST_F(ABridge, CarriesHostAutomationToTheInstrumentAndAPanelChangeToTheController)
+{
+    connectController();
+    plugInInstrument();
+    goOnline(memapi());
+    controller.clear();
+    const int value = memapi().MAPI_getVSTParam(kVolume1) == 57 ? 58 : 57;
+
+    bridge->setVSTValue(kVolume1, value / 127.0);
+    ASSERT_TRUE(waitFor([&] {
+        for (const AddressedMessage& change : changesReceived(instrument))
+            if (change.data == QByteArray(1, char(value)))
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
+    EXPECT_TRUE(controller.calls().empty()) << "the host's own change is not echoed";
+
+    const InstrumentAddress volume = changesReceived(instrument).back().address;
+    instrument.changeOnPanel(volume, QByteArray(1, char(42)));
+    EXPECT_TRUE(waitFor([&] { return controller.saw("value 37012000=42"); }));
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 42);
+}
+
+TEST_F(ABridge, LoadsTheStateItSavedAndRefusesBytesThatAreNoWholeState)
+{
+    connectController();
+    memapi().MAPI_setVSTParam(kVolume1, 33);
+    const std::vector<char>* saved = bridge->getSaveData();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_GT(saved->size(), 4u);
+    EXPECT_EQ(qFromBigEndian<quint32>(saved->data()), saved->size() - 4);
+    const std::vector<char> state = *saved;
+
+    const auto withLength = [&](quint32 length, std::size_t size) {
+        std::vector<char> bytes(state.begin(), state.begin() + std::min(size, state.size()));
+        bytes.resize(size);
+        qToBigEndian(length, bytes.data());
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::vector<char> bytes;
+    } refused[] = {
+        {"nothing", {}},
+        {"a part of the length", {0, 0, 1}},
+        {"fewer bytes than its length", withLength(quint32(state.size()), state.size())},
+        {"a length above 16 MiB", withLength(0x1000001, state.size())},
+    };
+    for (const auto& bad : refused) {
+        SCOPED_TRACE(bad.what);
+        memapi().MAPI_setVSTParam(kVolume1, 90);
+        controller.clear();
+        bridge->setLoadData(bad.bytes.data(), unsigned(bad.bytes.size()));
+        EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 90);
+        EXPECT_FALSE(controller.saw("load starts"));
+    }
+
+    bridge->setLoadData(state.data(), unsigned(state.size()));
+    EXPECT_TRUE(controller.saw("load starts"));
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
+}
+
+TEST_F(ABridge, OnceDisconnectedSavesNothingAndCarriesNoNotices)
+{
+    connectController();
+    ASSERT_EQ(bridge->disconnectEditor(), kOk);
+    const std::vector<char>* saved = bridge->getSaveData();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->empty());
+    controller.clear();
+    bridge->memApiConnection().valueChangedNotification(kVolume1);
+    EXPECT_TRUE(controller.calls().empty());
+    EXPECT_EQ(bridge->voiceChange(0, 0), kFailed);
+
+    EXPECT_EQ(bridge->connectEditor(), kOk);
+    EXPECT_EQ(bridge->initialize(), kOk);
+    EXPECT_FALSE(bridge->getSaveData()->empty());
+}
+
+TEST_F(ABridge, ReportsAFailedVoiceChangeAndSendsNothingForIt)
+{
+    connectController();
+    plugInInstrument();
+    goOnline(memapi());
+    ASSERT_TRUE(instrument.waitIdle(std::chrono::seconds(5)));
+    const std::size_t before = instrument.received().size();
+    constexpr unsigned int kNoBank = 9999;
+    EXPECT_EQ(bridge->voiceChange(kNoBank, 0), kFailed);
+    const char voice[] = "voice bytes";
+    bridge->loadUserBankData(int(kNoBank), 0, voice, sizeof voice);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(instrument.waitIdle(std::chrono::seconds(5)));
+    EXPECT_EQ(instrument.received().size(), before);
+}
+
+TEST_F(ABridge, CopiesVoiceNamesWithinTheCallersBufferZeroTerminated)
+{
+    const VstIEditorConnect_vst_kelta_keltb::VoiceList* voices = bridge->getVoiceList();
+    ASSERT_NE(voices, nullptr);
+    ASSERT_FALSE(voices->empty());
+    const auto& [bank, names] = *voices->begin();
+    ASSERT_FALSE(names.empty());
+    const auto& [number, name] = *names.begin();
+
+    char buffer[CVSTEditorConnect::kNameBufferSize + 8];
+    std::memset(buffer, 'x', sizeof buffer);
+    ASSERT_EQ(bridge->getVoiceName(bank, number, buffer), kOk);
+    const std::size_t length = std::strlen(buffer);
+    EXPECT_LT(length, CVSTEditorConnect::kNameBufferSize);
+    EXPECT_EQ(std::string(buffer), name.substr(0, CVSTEditorConnect::kNameBufferSize - 1));
+    for (std::size_t beyond = length + 1; beyond < sizeof buffer; ++beyond)
+        EXPECT_EQ(buffer[beyond], 'x') << beyond;
+}
+
+TEST_F(ABridge, WithoutADisplayRefusesTheViewAndServesTheRest)
+{
+    ASSERT_FALSE(VstServer_vst_kelta_keltb::viewsPossible());
+    connectController();
+    const tagRECT rect{0, 0, 1014, 679};
+    EXPECT_EQ(bridge->readyCreateEditorWindow(), kFailed);
+    EXPECT_EQ(bridge->createEditorWindow(reinterpret_cast<void*>(intptr_t(1)), rect), kFailed);
+    EXPECT_EQ(bridge->showEditorWindow(), kFailed);
+    EXPECT_EQ(bridge->closeEditorWindow(), kOk);
+    EXPECT_NE(bridge->getSaveData(), nullptr);
+    EXPECT_EQ(bridge->getParamMax(kVolume1), 127);
+}
+
+TEST(TwoBridges, AreIndependent)
+{
+    PluginInstance first;
+    PluginInstance second;
+    ASSERT_NE(first.bridge, nullptr);
+    ASSERT_NE(second.bridge, nullptr);
+    EXPECT_NE(first.bridge->memoryApi(), second.bridge->memoryApi());
+    EXPECT_NE(first.bridge->document(), second.bridge->document());
+    first.bridge->setVSTHostType(VSTHostType_vst_kelta_keltb::kStandaloneHost);
+    first.memapi().MAPI_setVSTParam(kVolume1, 11);
+    second.memapi().MAPI_setVSTParam(kVolume1, 22);
+    EXPECT_EQ(first.memapi().MAPI_getVSTParam(kVolume1), 11);
+    EXPECT_EQ(second.memapi().MAPI_getVSTParam(kVolume1), 22);
+    EXPECT_EQ(first.memapi().MAPI_getVSTHostType(), VSTHostType_vst_kelta_keltb::kStandaloneHost);
+    EXPECT_EQ(second.memapi().MAPI_getVSTHostType(), VSTHostType_vst_kelta_keltb::kOtherHost);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// A host without a Qt application (a plain X11 program): the bridge starts
+// the process's GUI thread itself, answers the host's thread from there and
+// puts the editor into the host's own X11 window. Runs on an X server of
+// its own (scripts/with-xvfb.sh).
+#include "vst/vstserver/CVSTEditorConnect.h"
+#include "vst/vstserver/GuiThreadCall.h"
+#include "vst/vstserver/ProcessGuiThread.h"
+
+#include "console/host/BridgeEntryPoints.h"
+#include "console/host/BridgeResults.h"
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "genericeditor/page/CompIPropertyPage.h"
+
+#include "framework/appserver/CForeignWindowWrapper.h"
+#include "framework/appserver/tests/integration/XHostWindows.h"
+#include "framework/transport/MidiDrivers.h"
+#include "framework/transport/VirtualMidiDriver.h"
+#include "framework/utilities/GuiThread.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+extern "C" void getVSTEditorConnectObject(VstIEditorConnect_vst_kelta_keltb** out);
+
+namespace {
+
+using BridgeResults_vst_kelta_keltb::kFailed;
+using BridgeResults_vst_kelta_keltb::kOk;
+using VstServer_vst_kelta_keltb::callOnGuiThread;
+using VstServer_vst_kelta_keltb::CVSTEditorConnect;
+
+// The host program: no Qt application of its own, the X server of the run,
+// no desktop session bus, the test's own settings store and MIDI service.
+class PlainHost : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        QStandardPaths::setTestModeEnabled(true);
+        Transport_vst_kelta_keltb::MidiDrivers::use(std::make_shared<Transport_vst_kelta_keltb::VirtualMidiDriver>());
+    }
+};
+[[maybe_unused]] testing::Environment* const host = testing::AddGlobalTestEnvironment(new PlainHost);
+
+struct ReleaseBridge {
+    void operator()(VstIEditorConnect_vst_kelta_keltb* bridge) const { bridge->release(); }
+};
+
+class APlainHost : public testing::Test {
+protected:
+    APlainHost()
+    {
+        VstIEditorConnect_vst_kelta_keltb* made = nullptr;
+        getVSTEditorConnectObject(&made);
+        bridge.reset(made);
+    }
+    CVSTEditorConnect* ours() const { return static_cast<CVSTEditorConnect*>(bridge.get()); }
+
+    std::unique_ptr<VstIEditorConnect_vst_kelta_keltb, ReleaseBridge> bridge;
+};
+
+TEST_F(APlainHost, GetsAGuiThreadOfTheBridgesOwnThatOutlivesItsBridges)
+{
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_TRUE(VstServer_vst_kelta_keltb::ownGuiThread());
+    ASSERT_NE(QCoreApplication::instance(), nullptr);
+    EXPECT_NE(QCoreApplication::instance()->thread(), QThread::currentThread());
+    EXPECT_FALSE(NS_Utilities_vst_kelta_keltb::mainThreadRunning());
+    EXPECT_TRUE(callOnGuiThread<bool>([] { return NS_Utilities_vst_kelta_keltb::mainThreadRunning(); }, false));
+
+    bridge.reset();
+    VstIEditorConnect_vst_kelta_keltb* second = nullptr;
+    getVSTEditorConnectObject(&second);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->initialize(), kOk);
+    second->release();
+}
+
+TEST_F(APlainHost, IsAnsweredAFailureWhenTheGuiThreadDoesNotComeInTimeAndTheCallRunsLater)
+{
+    ASSERT_NE(bridge, nullptr);
+    std::atomic<int> ran{0};
+    VstServer_vst_kelta_keltb::postToGuiThread([] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); });
+    EXPECT_EQ(callOnGuiThread<int>(
+                  [&ran] {
+                      ++ran;
+                      return 7;
+                  },
+                  -1, 100),
+              -1);
+    EXPECT_EQ(callOnGuiThread<int>([&ran] { return ran.load(); }, -1), 1);
+}
+
+TEST_F(APlainHost, SavesAndLoadsItsStateFromTheHostsThread)
+{
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->initialize(), kOk);
+    constexpr unsigned int kVolume1 = 37012000;
+    const auto setVolume = [&](int value) {
+        callOnGuiThread<int>([this, value] { return ours()->memoryApi()->MAPI_setVSTParam(kVolume1, value); }, -1);
+    };
+    setVolume(21);
+    const std::vector<char>* saved = bridge->getSaveData();
+    ASSERT_NE(saved, nullptr);
+    const std::vector<char> state = *saved;
+    setVolume(99);
+    bridge->setLoadData(state.data(), unsigned(state.size()));
+    EXPECT_EQ(bridge->getVSTValue(kVolume1), 21);
+}
+
+TEST_F(APlainHost, SeesTheEditorInItsOwnX11Window)
+{
+    ASSERT_NE(bridge, nullptr);
+    AppServerXTest::HostWindows windows(false);
+    ASSERT_TRUE(windows.ready());
+    ASSERT_EQ(bridge->initialize(), kOk);
+    tagRECT rect{};
+    ASSERT_EQ(bridge->getEditorWindowRect(&rect), kOk);
+    ASSERT_EQ(bridge->createEditorWindow(reinterpret_cast<void*>(intptr_t(windows.view())), rect), kOk);
+    EXPECT_EQ(bridge->showEditorWindow(), kOk);
+
+    const auto embedded = [&] {
+        return callOnGuiThread<bool>(
+            [this, &windows, rect] {
+                auto* wrapper = ours()->page() != nullptr ? ours()->page()->wrapper() : nullptr;
+                return wrapper != nullptr && wrapper->windowHandle() != nullptr &&
+                       windows.parentOf(wrapper->winId()) == Window(windows.view()) &&
+                       wrapper->size() == QSize(rect.right - rect.left, rect.bottom - rect.top);
+            },
+            false);
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!embedded() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(embedded());
+
+    EXPECT_EQ(bridge->closeEditorWindow(), kOk);
+    EXPECT_EQ(callOnGuiThread<bool>([this] { return ours()->page() == nullptr; }, false), true);
+}
+
+TEST_F(APlainHost, IsRefusedAViewInAWindowThatIsNotThere)
+{
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->initialize(), kOk);
+    const tagRECT rect{0, 0, 1014, 679};
+    EXPECT_EQ(bridge->createEditorWindow(reinterpret_cast<void*>(intptr_t(0x7ffffff)), rect), kFailed);
+}
+
+} // namespace
