@@ -21,7 +21,14 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
-bundle=${1:-$(find "$here/build" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -print -quit 2>/dev/null || true)}
+# Without an argument: the release tree's bundle first (a host process runs
+# a module built with the sanitizers only with their run-time preloaded, and
+# Ardour's scanner may then hang in its exit), then any other tree's.
+find_bundle() {
+    find "$@" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -print -quit 2>/dev/null || true
+}
+bundle=${1:-$(find_bundle "$here/build/release")}
+bundle=${bundle:-$(find_bundle "$here/build")}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
 volume=100
 
@@ -55,7 +62,7 @@ fi
 
 echo "ardour-check: scanning $installed"
 status=0
-LD_LIBRARY_PATH=/usr/lib/ardour7 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 || status=$?
+LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 || status=$?
 [[ $status == 0 ]] || { cat "$work/scan.log" >&2; fail "the scanner exited with status $status"; }
 cache=$(find "$HOME/.cache" -name '*.v3i' -print -quit 2>/dev/null || true)
 [[ -n $cache ]] || { cat "$work/scan.log" >&2; fail "the scanner wrote no cache"; }
@@ -149,7 +156,7 @@ EOF
 run_lua() {
     local name=$1
     echo "ardour-check: ardour7-lua $name"
-    timeout 300 ardour7-lua "$work/$name.lua" >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; fail "$name"; }
+    timeout 180 ardour7-lua "$work/$name.lua" >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; fail "$name"; }
     grep -E '^(plug-in:|Volume 1 =)' "$work/$name.log" || true
 }
 
