@@ -103,6 +103,12 @@ function print_volume(proc)
     local value = ARDOUR.LuaAPI.get_processor_param(proc, volume_control(proc), ok)
     print(string.format("Volume 1 = %g", value))
 end
+-- The processor takes a change in its next cycles: save after a few of them.
+function save_and_close()
+    ARDOUR.LuaAPI.usleep(500000)
+    assert(Session:save_state("", false, false, false, false, false) == 0, "the session was not saved")
+    close_session()
+end
 assert(AudioEngine:set_backend("None (Dummy)", "", ""), "no dummy backend")
 EOF
 
@@ -119,10 +125,7 @@ assert(track:add_processor_by_index(proc, 0, nil, true) == 0, "the plug-in was n
 assert(ARDOUR.LuaAPI.set_processor_param(proc, volume_control(proc), tonumber(os.getenv("KELTA_VOLUME"))),
     "Volume 1 was not set")
 print_volume(proc)
--- The processor takes a change in its next cycles: save after a few of them.
-ARDOUR.LuaAPI.usleep(500000)
-assert(Session:save_state("", false, false, false, false, false) == 0, "the session was not saved")
-close_session()
+save_and_close()
 EOF
 
 cat >"$work/reload.lua" <<'EOF'
@@ -134,10 +137,7 @@ local proc = track:nth_plugin(0)
 assert(not proc:isnil(), "the plug-in is gone")
 print("plug-in: " .. proc:name())
 print_volume(proc)
--- The processor takes a change in its next cycles: save after a few of them.
-ARDOUR.LuaAPI.usleep(500000)
-assert(Session:save_state("", false, false, false, false, false) == 0, "the session was not saved")
-close_session()
+save_and_close()
 EOF
 export KELTA_COMMON=$work/common.lua
 
