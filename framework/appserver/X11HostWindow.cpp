@@ -56,6 +56,26 @@ bool isKeptAbove(xcb_connection_t* connection, xcb_window_t window)
     return false;
 }
 
+// The window manager's name of a window: _NET_WM_NAME (UTF-8), else
+// WM_NAME (Latin-1); empty when it has neither.
+QString titleOf(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto read = [&](xcb_atom_t name, xcb_atom_t type) {
+        return own(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr));
+    };
+    const xcb_atom_t netName = atom(connection, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = atom(connection, "UTF8_STRING");
+    if (netName != XCB_ATOM_NONE && utf8 != XCB_ATOM_NONE)
+        if (const auto reply = read(netName, utf8); reply && reply->format == 8 && reply->value_len > 0)
+            return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                     xcb_get_property_value_length(reply.get()));
+    if (const auto reply = read(XCB_ATOM_WM_NAME, XCB_ATOM_STRING); reply && reply->format == 8)
+        return QString::fromLatin1(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                   xcb_get_property_value_length(reply.get()));
+    return {};
+}
+
 } // namespace
 
 std::optional<X11HostWindow> X11HostWindow::find(unsigned long window)
@@ -68,8 +88,9 @@ std::optional<X11HostWindow> X11HostWindow::find(unsigned long window)
     const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry)
         return std::nullopt;
-    return X11HostWindow{QSize(geometry->width, geometry->height),
-                         isKeptAbove(connection, topLevelOf(connection, id))};
+    const xcb_window_t topLevel = topLevelOf(connection, id);
+    return X11HostWindow{QSize(geometry->width, geometry->height), isKeptAbove(connection, topLevel),
+                         titleOf(connection, topLevel)};
 }
 
 } // namespace QtOptServer_vst_kelta_keltb

@@ -3,6 +3,7 @@
 #include "qtoptserver_export.h"
 
 #include <QSize>
+#include <QString>
 
 #include <optional>
 
@@ -13,6 +14,7 @@ namespace QtOptServer_vst_kelta_keltb {
 struct QTOPTSERVER_EXPORT X11HostWindow {
     QSize size;
     bool keptAbove = false; // its top-level window is kept above others
+    QString title;          // its top-level window's name; empty when it has none
 
     // Nothing when there is no X11 connection or no such window.
     static std::optional<X11HostWindow> find(unsigned long window);

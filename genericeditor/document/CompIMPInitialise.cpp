@@ -1,6 +1,7 @@
 #include "genericeditor/document/CompIMPInitialise.h"
 
 #include "genericeditor/auxiliary/AuxiliaryComponents.h"
+#include "genericeditor/components/ConnectionPoints.h"
 #include "genericeditor/components/ShellIds.h"
 #include "genericeditor/persistence/CompIPersistStream.h"
 #include "genericeditor/ui/AddOnMenus.h"
@@ -175,6 +176,13 @@ void CompIMPInitialise::clearDocumentDirty()
         document->DSL_setDocumentDirty(false);
 }
 
+int CompIMPInitialise::hostClientInfo(void** out) const
+{
+    QMutexLocker lock(&m_lock);
+    *out = nullptr;
+    return m_host ? m_host->QueryInterface(ShellId::ClientInfo, out) : MemAPI_Failure;
+}
+
 int CompIMPInitialise::VST_MPConnect()
 {
     {
@@ -236,6 +244,9 @@ int CompIMPInitialise::MPConnect(MemAPI_vst_kelta_keltb::IUnknown* host, IMPAsyn
             result = MemAPI_Success;
         }
     }
+    lock.unlock();
+    // The host hears of the document through its notification point.
+    ConnectionAdvise(host, ShellId::NotificationSink, this, true, &m_hostCookie);
     if (result != MemAPI_Success)
         dropProxies();
     return result;
@@ -244,6 +255,10 @@ int CompIMPInitialise::MPConnect(MemAPI_vst_kelta_keltb::IUnknown* host, IMPAsyn
 int CompIMPInitialise::MPDisconnect()
 {
     QMutexLocker lock(&m_lock);
+    if (m_host && m_hostCookie != 0) {
+        ConnectionUnadvise(m_host.get(), ShellId::NotificationSink, this, true, m_hostCookie);
+        m_hostCookie = 0;
+    }
     m_hostOutput.reset();
     m_host.reset();
     // The proxies' deliveries end before the memory API lets go of them.

@@ -93,6 +93,7 @@ public:
     // PreferencesDocument: set before the proxies deliver and cleared before
     // the memory API is released.
     MemAPI_vst_kelta_keltb::IMemAPI* memoryAPI() const override { return m_memapi; }
+    int hostClientInfo(void** out) const override;
     std::vector<TAddOnDescriptor*> addOns() const override;
     void setBusy(bool busy) override { m_busy = busy; }
     bool firstShow() const override { return m_firstShow; }
@@ -142,6 +143,8 @@ private:
     std::unique_ptr<CompIMPServices, ReleaseUnknown> m_services;
     UnknownHandle m_host;
     UnknownHandle m_hostOutput;
+    // The connection of the document on the host's notification point; 0: none.
+    unsigned int m_hostCookie = 0;
     UnknownHandle m_instrumentFactory;
     std::unique_ptr<ShellPreferences> m_preferences;
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;

@@ -114,14 +114,17 @@ int CompIPropertyPage::Activate(void** parentView, const tagRECT* rect, bool)
     m_document->setBusy(true);
     if (!m_wrapper && rect != nullptr) {
         const long view = long(reinterpret_cast<intptr_t>(parentView));
-        if (view == 0 ||
-            !QtOptServer_vst_kelta_keltb::X11HostWindow::find(static_cast<unsigned long>(view))) {
+        const auto hostWindow =
+            view != 0 ? QtOptServer_vst_kelta_keltb::X11HostWindow::find(static_cast<unsigned long>(view))
+                      : std::nullopt;
+        if (!hostWindow) {
             m_document->setBusy(false);
             return MemAPI_Failure;
         }
         const QPoint position(rect->left, rect->top);
         const QSize size(rect->right - rect->left, rect->bottom - rect->top);
         m_wrapper = new CForeignWindowWrapper(view, &position, &size);
+        m_wrapper->setWindowTitle(hostWindow->title);
         createUI(*m_wrapper);
     }
     m_document->setBusy(false);

@@ -154,6 +154,13 @@ QUuid EditorIPrefsQuery::getGUID(bool output) const
     return QUuid::fromString(getProperty(item).toString());
 }
 
+int EditorIPrefsQuery::getClientInfo(void** out) const
+{
+    if (out == nullptr)
+        return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    return m_document.hostClientInfo(out);
+}
+
 void EditorIPrefsQuery::setClient(bool second)
 {
     std::lock_guard lock(m_mutex);

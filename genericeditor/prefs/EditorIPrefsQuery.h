@@ -43,6 +43,9 @@ public:
     // The port to use for input (false) or output (true), by host kind and
     // connection type; null when the item holds no identity.
     QUuid getGUID(bool output) const;
+    // The generic host's client information into *out, with a reference:
+    // the host's answer; 0x80000008 for a null out or without a host.
+    int getClientInfo(void** out) const;
     // Makes set 1 (true) or set 0 current.
     void setClient(bool second);
     // Enters the defaults not entered yet; nothing without the instrument

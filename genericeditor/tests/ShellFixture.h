@@ -6,6 +6,9 @@
 #include "genericeditor/tests/CountedAddOn.h"
 #include "genericeditor/ui/UiServerHost.h"
 
+#include "framework/utilities/LayerBase.h"
+#include "framework/utilities/LayerHandler.h"
+
 #include "console/memapi/J7RFactory.h"
 #include "console/memapi/J7RIMemAPI.h"
 
@@ -31,14 +34,29 @@ struct EditorSpec {
     uint16_t menuRank = 2200;
     uint16_t itemRank = 2200;
     const char* shortcut = nullptr;
+    // The window's layers; none: the window has no layer handler.
+    std::vector<const char*> layers = {};
 };
 
 class InProcessAddOn;
 
-// An editor window of a test add-on: its private state is its text.
-class EditorWindow : public QWidget, public IEditorExtensions {
+// An editor window of a test add-on: its private state is its text; it has
+// the layers its editor's record names, all shown at first.
+class EditorWindow : public QWidget, public IEditorExtensions, public layerBase_vst_kelta_keltb {
 public:
-    EditorWindow(InProcessAddOn& addOn, int subId) : addOn(addOn), subId(subId) {}
+    EditorWindow(InProcessAddOn& addOn, int subId);
+    const char* layerName(int& index) override
+    {
+        return index >= 0 && size_t(index) < layers.size() ? layers[size_t(index)] : nullptr;
+    }
+    bool isFolded(int index) override { return (shownLayers >> index & 1u) == 0; }
+    void setFolded(int index, bool folded) override
+    {
+        shownLayers = folded ? shownLayers & ~(1u << index) : shownLayers | 1u << index;
+    }
+    void setLayerMask(unsigned int mask) override { shownLayers = mask; }
+    unsigned int layerMask() override { return shownLayers; }
+    NS_Utilities_vst_kelta_keltb::CLayerHandler* layerHandler() override { return handler; }
     int ppd_save(QVariant* state) override
     {
         *state = text;
@@ -56,6 +74,9 @@ public:
     InProcessAddOn& addOn;
     const int subId;
     QString text;
+    std::vector<const char*> layers;
+    unsigned int shownLayers = ~0u;
+    NS_Utilities_vst_kelta_keltb::CLayerHandler* handler = nullptr;
 };
 
 // An add-on living in the test program, described by a table of editors.
@@ -124,6 +145,14 @@ public:
     int executed = 0;
     std::vector<unsigned int> uiEvents;
 };
+
+inline EditorWindow::EditorWindow(InProcessAddOn& addOn, int subId) : addOn(addOn), subId(subId)
+{
+    if (const EditorSpec* spec = addOn.find(subId); spec != nullptr && !spec->layers.empty()) {
+        layers = spec->layers;
+        handler = new NS_Utilities_vst_kelta_keltb::CLayerHandler(this);
+    }
+}
 
 inline int EditorWindow::EX_execute()
 {

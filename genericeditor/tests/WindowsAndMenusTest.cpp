@@ -178,6 +178,23 @@ TEST_F(WindowManager, CloseClosesTheEditorWindowShownLast)
     EXPECT_TRUE(first && first->isVisible());
 }
 
+TEST_F(WindowManager, TheViewMenuListsTheLayersOfTheEditorWindowShownLastAndNothingForOneWithout)
+{
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, nullptr, 2200, 2200, nullptr, {"Mixer", "Effect_Send"}}, {2}});
+    QMenu* view = ui.UI_menuObject(QStringLiteral("&View"));
+    QWidget* layered = nullptr;
+    QWidget* plain = nullptr;
+
+    ui.CS_openEditor(mainAddOn, 1, &layered, nullptr, true);
+    emit view->aboutToShow();
+    EXPECT_EQ(titlesOf(view->actions()),
+              (QStringList{"Show All", "Fold All", "-", "Show Mixer", "Show Effect-Send"}));
+
+    ui.CS_openEditor(mainAddOn, 2, &plain, nullptr, true);
+    emit view->aboutToShow();
+    EXPECT_TRUE(view->actions().isEmpty());
+}
+
 TEST_F(WindowManager, MenuItemsFollowTheirRanksThenTheirPaths)
 {
     host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Five", 100, 5},

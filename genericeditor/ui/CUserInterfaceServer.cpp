@@ -9,6 +9,8 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/GuiThread.h"
 #include "framework/utilities/HelpDocumentation.h"
+#include "framework/utilities/LayerBase.h"
+#include "framework/utilities/LayerHandler.h"
 #include "framework/utilities/NativeView.h"
 
 #include <QAction>
@@ -290,6 +292,8 @@ QMenu* CUserInterfaceServer::UI_menuObjectFromID(const QString& title, int id)
     if (!record.menu) {
         record.menu = new QMenu(title, m_mainWidget);
         record.attached = false;
+        if (title == tr("&View"))
+            connect(record.menu, &QMenu::aboutToShow, this, &CUserInterfaceServer::layerMenuAboutToShow);
     }
     record.id = id;
     return record.menu;
@@ -330,6 +334,20 @@ void CUserInterfaceServer::UI_setupDefaultMenus()
         m_menuBar->addMenu(windows);
         setMenuAttached(windows->title());
     }
+}
+
+void CUserInterfaceServer::layerMenuAboutToShow()
+{
+    QMenu* view = nullptr;
+    if (CS_menuObject(tr("&View"), &view) != MemAPI_Success || view == nullptr)
+        return;
+    view->clear();
+    QWidget* window = nullptr;
+    if (CS_activeWindow(&window) != MemAPI_Success)
+        return;
+    auto* layered = dynamic_cast<layerBase_vst_kelta_keltb*>(window);
+    if (layered != nullptr && layered->layerHandler() != nullptr)
+        layered->layerHandler()->populateLayerMenu(view, layered);
 }
 
 void CUserInterfaceServer::UI_assignContext(QMenuBar* menuBar, QWidget* main)

@@ -120,6 +120,10 @@ public slots:
     void doCloseAllWindows();
     bool UI_reopenSavedEditorWindows();
     void destroyHiddenWindows();
+    // Fills "&View" with the layer menu of the editor window the user works
+    // in when that window has layers; empties it otherwise. "&View" runs it
+    // whenever it opens.
+    void layerMenuAboutToShow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -59,6 +59,21 @@ TEST(EditorIPrefsQueryItems, ModelItemsGoToTheMemoryAPIWhileThereIsOne)
     EXPECT_EQ(value, 7);
 }
 
+TEST(EditorIPrefsQueryItems, TheClientInformationIsTheGenericHostsAndNoneWithoutOne)
+{
+    FixedDocument document;
+    EditorIPrefsQuery prefs(document);
+    void* out = &document;
+    EXPECT_EQ(prefs.getClientInfo(nullptr), MemAPI_vst_kelta_keltb::MemAPI_Failure);
+    EXPECT_EQ(prefs.getClientInfo(&out), MemAPI_vst_kelta_keltb::MemAPI_Failure);
+    EXPECT_EQ(out, nullptr);
+
+    int hostsClientInfo = 0;
+    document.clientInfo = &hostsClientInfo;
+    EXPECT_EQ(prefs.getClientInfo(&out), MemAPI_vst_kelta_keltb::MemAPI_Success);
+    EXPECT_EQ(out, &hostsClientInfo);
+}
+
 TEST(EditorIPrefsQueryItems, ThePortIdentityComesFromTheItemOfHostKindAndConnectionType)
 {
     const QUuid identity = QUuid::createUuid();

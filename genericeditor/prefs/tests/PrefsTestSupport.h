@@ -18,8 +18,15 @@ using namespace GenericEditor_vst_kelta_keltb;
 class FixedDocument : public PreferencesDocument {
 public:
     MemAPI_vst_kelta_keltb::IMemAPI* memoryAPI() const override { return memapi; }
+    int hostClientInfo(void** out) const override
+    {
+        *out = clientInfo;
+        return clientInfo != nullptr ? MemAPI_vst_kelta_keltb::MemAPI_Success
+                                     : MemAPI_vst_kelta_keltb::MemAPI_Failure;
+    }
 
     MemAPI_vst_kelta_keltb::IMemAPI* memapi = nullptr;
+    void* clientInfo = nullptr;
 };
 
 // Preferences of a document with the instrument memory API in a host of

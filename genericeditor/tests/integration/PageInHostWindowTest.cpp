@@ -81,6 +81,14 @@ TEST_F(APage, GoesIntoTheHostsWindowSizedFromItWithTheWindowsMenu)
     EXPECT_EQ(wrapper->menuBar()->actions().value(0)->text(), QStringLiteral("&Windows"));
 }
 
+TEST_F(APage, TakesTheTitleOfTheHostsWindow)
+{
+    ASSERT_TRUE(host.ready());
+    host.nameTopLevel("Track 3 \xe2\x80\x94 KELTA/KELTB");
+    ASSERT_EQ(activate(), MemAPI_Success);
+    EXPECT_EQ(page->wrapper()->windowTitle(), QStringLiteral("Track 3 \u2014 KELTA/KELTB"));
+}
+
 TEST_F(APage, AHostsShowTakesEffectOneRoundLaterAndABadCommandBeforeItIsRefused)
 {
     ASSERT_TRUE(host.ready());

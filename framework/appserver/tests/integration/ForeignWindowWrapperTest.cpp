@@ -1,6 +1,7 @@
 // Runs on an X server of its own (the test command runs it under scripts/with-xvfb.sh).
 #include "framework/appserver/CAppServer.h"
 #include "framework/appserver/CForeignWindowWrapper.h"
+#include "framework/appserver/X11HostWindow.h"
 #include "framework/appserver/tests/integration/XHostWindows.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,36 @@ TEST(ForeignWindowWrapperTest, HostKeptAboveOthersMakesItAToolWindow)
     CForeignWindowWrapper wrapper(host.view(), nullptr, nullptr);
     EXPECT_TRUE(wrapper.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(wrapper.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST(ForeignWindowWrapperTest, TheHostsWindowIsReadWithItsTopLevelsNameInEitherForm)
+{
+    struct Case {
+        const char* what;
+        const char* utf8Name;
+        const char* latin1Name;
+        QString title;
+    };
+    const Case cases[] = {
+        {"no name", nullptr, nullptr, QString()},
+        {"a UTF-8 name", "Spur 1 \xe2\x80\x93 Synth", nullptr, QStringLiteral("Spur 1 \u2013 Synth")},
+        {"a Latin-1 name", nullptr, "Gr\xfcn", QStringLiteral("Gr\u00fcn")},
+        {"both: the UTF-8 one", "Eins", "Zwei", QStringLiteral("Eins")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostWindows host(false);
+        ASSERT_TRUE(host.ready());
+        if (c.utf8Name)
+            host.nameTopLevel(c.utf8Name);
+        if (c.latin1Name)
+            host.nameTopLevelLatin1(c.latin1Name);
+        const auto found =
+            QtOptServer_vst_kelta_keltb::X11HostWindow::find(static_cast<unsigned long>(host.view()));
+        ASSERT_TRUE(found.has_value());
+        EXPECT_EQ(found->size, QSize(1014, 679));
+        EXPECT_EQ(found->title, c.title);
+    }
 }
 
 TEST(ForeignWindowWrapperTest, QtWidgetHandleMakesItThatWidgetsChild)

@@ -12,6 +12,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstring>
+
 namespace AppServerXTest {
 
 // The application server's Qt application on the X server, without a
@@ -56,6 +58,21 @@ public:
             XDestroyWindow(m_display, m_topLevel);
             XCloseDisplay(m_display);
         }
+    }
+
+    // Names the top-level window as a window manager reads it: UTF-8 in
+    // _NET_WM_NAME, or Latin-1 in WM_NAME.
+    void nameTopLevel(const char* utf8)
+    {
+        XChangeProperty(m_display, m_topLevel, XInternAtom(m_display, "_NET_WM_NAME", False),
+                        XInternAtom(m_display, "UTF8_STRING", False), 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(utf8), int(strlen(utf8)));
+        XSync(m_display, False);
+    }
+    void nameTopLevelLatin1(const char* latin1)
+    {
+        XStoreName(m_display, m_topLevel, latin1);
+        XSync(m_display, False);
     }
 
     bool ready() const { return m_display != nullptr; }
