@@ -41,8 +41,9 @@ private:
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    // Qt's own messages are never shown, those of its start-up included.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication application(argc, argv);
 
     std::string error = "no KELTA_KELTB.vst3 in ~/.vst3, /usr/local/lib/vst3 or /usr/lib/vst3";
     const auto bundle = findPluginBundle(qEnvironmentVariable("HOME").toStdString());
