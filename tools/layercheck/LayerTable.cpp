@@ -34,7 +34,7 @@ std::vector<Library> repositoryLibraries()
         {"vst_abi", {}},
         {"vst_host", {"vst_abi"}},
         {"effects_wlib", {}},
-        {"vst_presets", {}},
+        {"vst_presets", {"console"}},
         {"vst_service", {"console"}},
         {"vst_standalone", {"vst_host", "vst_abi"}},
         {"vst3_service", {"vst_service", "vst_abi"}},
