@@ -1,0 +1,142 @@
+#include "vst/standalone/PluginHost.h"
+
+#include "vst/abi/MemoryStream.h"
+#include "vst/abi/Results.h"
+#include "vst/standalone/HostPlaces.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace VstStandalone_vst_kelta_keltb {
+
+namespace Result = VstAbi_vst_kelta_keltb::Result;
+using VstAbi_vst_kelta_keltb::MemoryStream;
+using VstHost_vst_kelta_keltb::ClassInfo;
+using VstHost_vst_kelta_keltb::HostApplication;
+using VstHost_vst_kelta_keltb::Module;
+using VstHost_vst_kelta_keltb::PluginInstance;
+
+namespace {
+
+constexpr const char* kAudioModuleClass = "Audio Module Class";
+constexpr const char* kX11View = "X11EmbedWindowID";
+
+} // namespace
+
+std::unique_ptr<PluginHost> PluginHost::open(const std::string& bundle, std::string& error)
+{
+    std::unique_ptr<PluginHost> host(new PluginHost);
+    if (!host->setUp(bundle, error))
+        return nullptr;
+    return host;
+}
+
+bool PluginHost::setUp(const std::string& bundle, std::string& error)
+{
+    std::error_code pathError;
+    const std::string absolute = std::filesystem::absolute(bundle, pathError).lexically_normal().string();
+    m_module = Module::load(absolute, error);
+    if (!m_module)
+        return false;
+    const auto classes = m_module->classes();
+    const auto chosen = std::find_if(classes.begin(), classes.end(),
+                                     [](const ClassInfo& c) { return c.category == kAudioModuleClass; });
+    if (chosen == classes.end()) {
+        error = "the bundle has no class of category " + std::string(kAudioModuleClass);
+        return false;
+    }
+    if (chosen->version != kRequiredClassVersion) {
+        error = "the plug-in's version is " + chosen->version + ", not " + kRequiredClassVersion;
+        return false;
+    }
+
+    m_context.reset(HostApplication::create(kHostName));
+    m_instance = PluginInstance::create(*m_module, chosen->id, m_context->context(), error);
+    if (!m_instance)
+        return false;
+    if (m_instance->component().query<v3_edit_controller_cpp>(v3_edit_controller_iid)) {
+        error = "the plug-in's component is its own controller";
+        return false;
+    }
+    const auto& controller = m_instance->controller();
+    m_view = VstAbi_vst_kelta_keltb::Ref<v3_plugin_view_cpp>::adopt(
+        controller->ctrl.create_view(controller.get(), "editor"));
+    v3_view_rect size{};
+    if (!m_view || m_view->view.is_platform_type_supported(m_view.get(), kX11View) != Result::kOk ||
+        m_view->view.get_size(m_view.get(), &size) != Result::kOk) {
+        m_view.reset();
+        error = "the plug-in offers no X11 editor view";
+        return false;
+    }
+
+    const bool resizable = m_view->view.can_resize(m_view.get()) == Result::kOk;
+    m_window = std::make_unique<PluginWindow>(*this, QSize(size.right - size.left, size.bottom - size.top),
+                                              resizable);
+    if (const auto place = storedWindowPosition(m_settings))
+        m_window->move(*place);
+    const auto windowId = static_cast<std::uintptr_t>(m_window->viewArea()->winId());
+    if (m_view->view.attached(m_view.get(), reinterpret_cast<void*>(windowId), kX11View) != Result::kOk) {
+        m_view.reset();
+        error = "the plug-in's view did not attach to the window";
+        return false;
+    }
+    m_window->show();
+    return true;
+}
+
+PluginHost::~PluginHost()
+{
+    if (m_view)
+        m_view->view.removed(m_view.get());
+    m_view.reset();
+    if (m_window)
+        storeWindowPosition(m_settings, m_window->pos());
+}
+
+int PluginHost::openDocument(const QString& path) const
+{
+    if (!m_instance)
+        return 1;
+    const QByteArray state = documentPathState(path);
+    MemoryStream* stream = MemoryStream::create(std::vector<std::uint8_t>(state.begin(), state.end()));
+    const auto& component = m_instance->component();
+    const int result = component->comp.set_state(component.get(), stream->stream());
+    stream->release();
+    return result;
+}
+
+void PluginHost::keyDown(const HostKey& key)
+{
+    if (m_view)
+        m_view->view.on_key_down(m_view.get(), static_cast<std::int16_t>(key.character), key.virtualKey,
+                                 key.modifiers);
+}
+
+void PluginHost::keyUp(const HostKey& key)
+{
+    if (m_view)
+        m_view->view.on_key_up(m_view.get(), static_cast<std::int16_t>(key.character), key.virtualKey,
+                               key.modifiers);
+}
+
+void PluginHost::wheel(float distance)
+{
+    if (m_view)
+        m_view->view.on_wheel(m_view.get(), distance);
+}
+
+void PluginHost::focus(bool focused)
+{
+    if (m_view)
+        m_view->view.on_focus(m_view.get(), focused);
+}
+
+bool PluginHost::close()
+{
+    if (m_view && m_view->view.removed(m_view.get()) != Result::kOk)
+        return false;
+    m_view.reset();
+    return true;
+}
+
+} // namespace VstStandalone_vst_kelta_keltb

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "vst/abi/Ref.h"
+#include "vst/host/HostApplication.h"
+#include "vst/host/Module.h"
+#include "vst/host/PluginInstance.h"
+#include "vst/standalone/PluginWindow.h"
+
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+namespace VstStandalone_vst_kelta_keltb {
+
+// The standalone host's one plug-in: the bundle's module, a host context
+// named "Standalone", one instance of the first "Audio Module Class" class
+// (which must carry version 1.6.6), its editor view in the main window at
+// the window's stored place. Torn down in reverse: the view is removed from
+// the window first, the window's place stored, then the instance, the
+// context and the module go. GUI thread only.
+class PluginHost final : public PluginView {
+public:
+    // The host with its window shown; none with the reason when the bundle
+    // does not load, has no such class or version, its component is its own
+    // controller, it offers no X11 editor view, or the view does not attach.
+    static std::unique_ptr<PluginHost> open(const std::string& bundle, std::string& error);
+    ~PluginHost();
+
+    PluginWindow& window() const { return *m_window; }
+    // Hands a document file to the plug-in as its state; the component's
+    // answer (0 when it took it).
+    int openDocument(const QString& path) const;
+
+    void keyDown(const HostKey& key) override;
+    void keyUp(const HostKey& key) override;
+    void wheel(float distance) override;
+    void focus(bool focused) override;
+    bool close() override;
+
+private:
+    struct ReleaseContext {
+        void operator()(VstHost_vst_kelta_keltb::HostApplication* context) const { context->release(); }
+    };
+    PluginHost() = default;
+    bool setUp(const std::string& bundle, std::string& error);
+
+    std::unique_ptr<VstHost_vst_kelta_keltb::Module> m_module;
+    std::unique_ptr<VstHost_vst_kelta_keltb::HostApplication, ReleaseContext> m_context;
+    std::unique_ptr<VstHost_vst_kelta_keltb::PluginInstance> m_instance;
+    VstAbi_vst_kelta_keltb::Ref<v3_plugin_view_cpp> m_view;
+    std::unique_ptr<PluginWindow> m_window;
+    QSettings m_settings{QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor")};
+};
+
+} // namespace VstStandalone_vst_kelta_keltb

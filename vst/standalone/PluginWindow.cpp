@@ -1,0 +1,59 @@
+#include "vst/standalone/PluginWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+namespace VstStandalone_vst_kelta_keltb {
+
+PluginWindow::PluginWindow(PluginView& view, QSize viewSize, bool resizable)
+    : m_view(view), m_area(new QWidget(this))
+{
+    setWindowTitle(QStringLiteral("KELTA/KELTB Editor"));
+    m_area->setAttribute(Qt::WA_NativeWindow);
+    setCentralWidget(m_area);
+    if (resizable)
+        resize(viewSize);
+    else
+        setFixedSize(viewSize);
+    auto* closeAction = new QAction(this);
+    closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+}
+
+void PluginWindow::keyPressEvent(QKeyEvent* event)
+{
+    m_view.keyDown(hostKey(event->key(), event->modifiers()));
+}
+
+void PluginWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    m_view.keyUp(hostKey(event->key(), event->modifiers()));
+}
+
+void PluginWindow::wheelEvent(QWheelEvent* event)
+{
+    m_view.wheel(wheelDistance(event->angleDelta().y()));
+}
+
+void PluginWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !m_viewGone)
+        m_view.focus(QApplication::activeWindow() != nullptr);
+    QMainWindow::changeEvent(event);
+}
+
+void PluginWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_viewGone && !m_view.close()) {
+        event->ignore();
+        return;
+    }
+    m_viewGone = true;
+    event->accept();
+}
+
+} // namespace VstStandalone_vst_kelta_keltb

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "vst/standalone/HostKeys.h"
+
+#include <QMainWindow>
+
+namespace VstStandalone_vst_kelta_keltb {
+
+// The plug-in's view as the standalone host's window drives it. Called on
+// the GUI thread.
+class PluginView {
+public:
+    virtual void keyDown(const HostKey& key) = 0;
+    virtual void keyUp(const HostKey& key) = 0;
+    virtual void wheel(float distance) = 0;
+    virtual void focus(bool focused) = 0;
+    // Takes the view away; false when the editor keeps it (the user
+    // cancelled closing), and the window then stays.
+    virtual bool close() = 0;
+
+protected:
+    ~PluginView() = default;
+};
+
+// The standalone host's main window ("KELTA/KELTB Editor"): the plug-in's
+// view fills it, at the view's size (fixed unless the view can be resized).
+// Keys, the wheel and activation go to the view rather than to Qt; Ctrl+W
+// and the close button close it once the view lets go.
+class PluginWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    PluginWindow(PluginView& view, QSize viewSize, bool resizable);
+
+    // The native window the plug-in's view is attached to.
+    QWidget* viewArea() const { return m_area; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PluginView& m_view;
+    QWidget* m_area;
+    bool m_viewGone = false;
+};
+
+} // namespace VstStandalone_vst_kelta_keltb

@@ -1,0 +1,63 @@
+// The standalone host: the plug-in's editor in a window of its own, outside
+// any audio workstation. A document path given as the first argument, or
+// by the platform's file-open event, goes to the plug-in as its state.
+#include "vst/standalone/HostPlaces.h"
+#include "vst/standalone/PluginHost.h"
+
+#include <QApplication>
+#include <QFileOpenEvent>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace {
+
+using namespace VstStandalone_vst_kelta_keltb;
+
+// Hands the documents the platform asks the application to open to the
+// plug-in, bringing its window up first.
+class FileOpenForwarder : public QObject {
+public:
+    explicit FileOpenForwarder(const PluginHost& host) : m_host(host) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::FileOpen)
+            return QObject::eventFilter(watched, event);
+        PluginWindow& window = m_host.window();
+        if (window.isMinimized())
+            window.showNormal();
+        window.activateWindow();
+        m_host.openDocument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+
+private:
+    const PluginHost& m_host;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Qt's own messages are never shown, those of its start-up included.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication application(argc, argv);
+
+    std::string error = "no KELTA_KELTB.vst3 in ~/.vst3, /usr/local/lib/vst3 or /usr/lib/vst3";
+    const auto bundle = findPluginBundle(qEnvironmentVariable("HOME").toStdString());
+    std::unique_ptr<PluginHost> host = bundle ? PluginHost::open(*bundle, error) : nullptr;
+    if (!host) {
+        std::fprintf(stderr, "standalone_host: %s\n", error.c_str());
+        QMessageBox::critical(nullptr, QStringLiteral("KELTA/KELTB Editor"),
+                              QStringLiteral("Editor Open Error."));
+        return 1;
+    }
+    FileOpenForwarder forwarder(*host);
+    application.installEventFilter(&forwarder);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        host->openDocument(arguments.at(1));
+    return application.exec();
+}

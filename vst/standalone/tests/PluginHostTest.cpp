@@ -1,0 +1,91 @@
+#include "vst/standalone/PluginHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QStandardPaths>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <dlfcn.h>
+
+using namespace VstStandalone_vst_kelta_keltb;
+
+namespace {
+
+// What the stand-in's views were given so far, one line per call.
+std::string standInViewEvents()
+{
+    const std::string module = std::string(STAND_IN_BUNDLE) + "/Contents/x86_64-linux/StandIn.so";
+    void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (handle == nullptr)
+        return "(the stand-in is not loaded)";
+    auto events = reinterpret_cast<const char* (*)()>(::dlsym(handle, "standInViewEvents"));
+    std::string text = events != nullptr ? events() : "";
+    ::dlclose(handle);
+    return text;
+}
+
+class PluginHostTest : public ::testing::Test {
+protected:
+    // The window's place goes to a settings store of the tests' own.
+    void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+    void TearDown() override
+    {
+        QSettings(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor")).clear();
+    }
+};
+
+} // namespace
+
+TEST_F(PluginHostTest, ABundleThatIsNoEditorPlugInGivesNoHostAndSaysWhy)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/KELTA_KELTB.vst3", "/nonexistent/KELTA_KELTB.vst3"},
+        {SERVICE_BUNDLE, "no class of category Audio Module Class"},
+    };
+    for (const auto& [bundle, reason] : cases) {
+        SCOPED_TRACE(bundle);
+        std::string error;
+        EXPECT_FALSE(PluginHost::open(bundle, error));
+        EXPECT_NE(error.find(reason), std::string::npos) << error;
+    }
+}
+
+TEST_F(PluginHostTest, ThePlugInsViewFillsTheWindowAndTakesItsKeysWheelAndClosing)
+{
+    std::string error;
+    auto host = PluginHost::open(STAND_IN_BUNDLE, error);
+    ASSERT_TRUE(host) << error;
+    PluginWindow& window = host->window();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.size(), QSize(1014, 679));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the view cannot be resized";
+
+    QTest::keyPress(&window, Qt::Key_Escape);
+    QTest::keyRelease(&window, Qt::Key_Escape);
+    QWheelEvent wheel(QPointF(5, 5), window.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&window, &wheel);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(standInViewEvents(), "attached window X11EmbedWindowID\n"
+                                   "key down 0 6 0\n"
+                                   "key up 0 6 0\n"
+                                   "wheel -1\n"
+                                   "removed\n");
+    host.reset();
+    EXPECT_EQ(standInViewEvents().find("removed\nremoved"), std::string::npos) << "the view is removed once";
+}
+
+TEST_F(PluginHostTest, TheWindowOpensWhereItWasLast)
+{
+    std::string error;
+    auto first = PluginHost::open(STAND_IN_BUNDLE, error);
+    ASSERT_TRUE(first) << error;
+    first->window().move(123, 45);
+    const QPoint place = first->window().pos();
+    first.reset();
+
+    auto second = PluginHost::open(STAND_IN_BUNDLE, error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_EQ(second->window().pos(), place);
+}
