@@ -125,10 +125,12 @@ const std::regex& numberedCase()
     return pattern;
 }
 
+// Tests and the widget gallery (a test library in no deliverable) bind
+// their fixtures to made-up addresses by number.
 bool isTestFolder(const fs::path& relative)
 {
     return std::any_of(relative.begin(), relative.end(),
-                       [](const fs::path& part) { return part == "tests"; });
+                       [](const fs::path& part) { return part == "tests" || part == "gallery"; });
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 
 namespace EqMath_vst_kelta_keltb {
 
-inline constexpr std::int16_t kSymmetricTable = 0;
-inline constexpr std::int16_t kOneSidedTable = 2;
+// The form word of a table.
+enum TableForm : std::int16_t { kSymmetricTable = 0, kOneSidedTable = 2 };
 
 inline constexpr int kPeakingRows = 62;
 inline constexpr int kPeakingTableCount = kPeakingRows * 32;
