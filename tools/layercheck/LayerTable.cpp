@@ -33,6 +33,8 @@ std::vector<Library> repositoryLibraries()
           "utilities"}},
         {"vst_abi", {}},
         {"vst_host", {"vst_abi"}},
+        // Includes only the header-only bridge interfaces of console/host; links nothing of console.
+        {"vst_plugin", {"vst_abi", "console"}},
         {"effects_wlib", {}},
         {"effects_reverbmodel", {}},
         {"effects_tables", {"effects_wlib"}},
@@ -128,6 +130,7 @@ std::vector<Folder> repositoryFolders()
         {"vst/vstserver", "vstserver", 0},
         {"vst/abi", "vst_abi", 0},
         {"vst/host", "vst_host", 0},
+        {"vst/plugin", "vst_plugin", 0},
         {"addons/effects/wlib/storage", "effects_wlib", 0},
         {"addons/effects/wlib/buffers", "effects_wlib", 0},
         {"addons/effects/wlib/graphics", "effects_wlib", 0},
