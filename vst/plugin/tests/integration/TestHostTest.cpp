@@ -15,6 +15,7 @@
 #include <dlfcn.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -125,6 +126,26 @@ TEST(TestHostFactory, DescribesTheVendorAndBothClasses)
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(first.get(), module->factory().get());
     dlclose(self);
+}
+
+TEST(TestHostFactory, TheBundleLinksNoneOfOurLibrariesAndExportsOnlyItsEntries)
+{
+    std::string const binary = Module::binaryPath(KELTA_VST3_BUNDLE);
+    auto const output = [](const std::string& command) {
+        std::string text;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+                text += buffer;
+            pclose(pipe);
+        }
+        return text;
+    };
+    std::string const needed = output("readelf -d '" + binary + "'");
+    ASSERT_NE(needed.find("NEEDED"), std::string::npos) << "readelf could read " << binary;
+    EXPECT_EQ(needed.find("libvst_kelta_keltb"), std::string::npos) << needed;
+    std::string const exported = output("nm -D --defined-only '" + binary + "' | awk '$2 == \"T\" {print $3}' | sort");
+    EXPECT_EQ(exported, "GetPluginFactory\nModuleEntry\nModuleExit\n");
 }
 
 TEST_P(TestHost, RunsTwoInstancesEachWithItsOwnBridge)
