@@ -485,32 +485,28 @@ bool Controller::isHostReadyForSetPort()
 
 void Controller::editorValueChange(void* userData, unsigned int paramId, int value)
 {
-    if (userData == nullptr)
-        return;
-    auto& controller = *static_cast<Controller*>(userData);
-    EditorParameter* parameter = controller.lookup(paramId);
-    if (parameter == nullptr || parameter->editorValue() == value)
-        return;
-    parameter->setEditorValue(value);
-    double const normalized = parameter->normalizedOf(value);
-    parameter->setNormalized(normalized);
-    controller.m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
+    if (userData != nullptr)
+        static_cast<Controller*>(userData)->takeEditorValue(paramId, value, true);
 }
 
 void Controller::editorEditFlagChange(void* userData, unsigned int paramId, int value)
 {
-    if (userData == nullptr)
-        return;
-    auto& controller = *static_cast<Controller*>(userData);
-    EditorParameter* parameter = controller.lookup(paramId);
+    // A cleared edit flag is only stored: the host learns of edits, not of saves.
+    if (userData != nullptr)
+        static_cast<Controller*>(userData)->takeEditorValue(paramId, value, value != 0);
+}
+
+void Controller::takeEditorValue(std::uint32_t paramId, int value, bool tellHost)
+{
+    EditorParameter* parameter = lookup(paramId);
     if (parameter == nullptr || parameter->editorValue() == value)
         return;
     parameter->setEditorValue(value);
-    if (value == 0)
+    if (!tellHost)
         return;
     double const normalized = parameter->normalizedOf(value);
     parameter->setNormalized(normalized);
-    controller.m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
+    m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
 }
 
 void Controller::editorBeginEdit(void* userData, unsigned int paramId)

@@ -89,6 +89,8 @@ private:
     void detectHost();
     void createParameters();
     EditorParameter* lookup(std::uint32_t id) const;
+    // A value the editor reports; a changed one is stored and, when asked, edited in the host.
+    void takeEditorValue(std::uint32_t paramId, int value, bool tellHost);
     bool sendToProcessor(const char* id, const char* attribute, const void* data, std::uint32_t size,
                          const char* flagAttribute = nullptr, std::int64_t flag = 0);
     void releaseBridge();

@@ -46,6 +46,43 @@ const ClassRecord kClasses[] = {
 };
 constexpr std::int32_t kClassCount = 2;
 
+// Texts into the 8-bit or UTF-16 fields of the class records.
+template <std::size_t N>
+void setText(std::string_view text, char (&field)[N])
+{
+    Utf16::copyAscii(text, field);
+}
+template <std::size_t N>
+void setText(std::string_view text, std::int16_t (&field)[N])
+{
+    Utf16::fromUtf8(text, field);
+}
+
+// Fills one class record of any version; the fields past the name only
+// for the versions that have them.
+template <class Info>
+v3_result describe(std::int32_t index, Info* info, bool extended)
+{
+    if (info == nullptr || index < 0 || index >= kClassCount)
+        return Result::kInvalidArgument;
+    ClassRecord const& record = kClasses[index];
+    *info = {};
+    record.id.copyTo(info->class_id);
+    info->cardinality = PluginClasses::kManyInstances;
+    Utf16::copyAscii(record.category, info->category);
+    setText(record.name, info->name);
+    if constexpr (requires { info->class_flags; }) {
+        if (extended) {
+            info->class_flags = record.flags;
+            Utf16::copyAscii(record.subCategories, info->sub_categories);
+            setText(PluginClasses::kVendor, info->vendor);
+            setText(PluginClasses::kVersion, info->version);
+            setText(PluginClasses::kSdkVersion, info->sdk_version);
+        }
+    }
+    return Result::kOk;
+}
+
 // Hands out the interface iid of a new object and drops the creation reference.
 v3_result handOut(Object& made, const v3_tuid iid, void** out)
 {
@@ -83,51 +120,17 @@ std::int32_t Factory::classCount() const
 
 v3_result Factory::classInfo(std::int32_t index, v3_class_info* info) const
 {
-    if (info == nullptr || index < 0 || index >= kClassCount)
-        return Result::kInvalidArgument;
-    ClassRecord const& record = kClasses[index];
-    *info = {};
-    record.id.copyTo(info->class_id);
-    info->cardinality = PluginClasses::kManyInstances;
-    Utf16::copyAscii(record.category, info->category);
-    Utf16::copyAscii(record.name, info->name);
-    return Result::kOk;
+    return describe(index, info, false);
 }
 
 v3_result Factory::classInfo2(std::int32_t index, v3_class_info_2* info) const
 {
-    if (info == nullptr || index < 0 || index >= kClassCount)
-        return Result::kInvalidArgument;
-    ClassRecord const& record = kClasses[index];
-    *info = {};
-    record.id.copyTo(info->class_id);
-    info->cardinality = PluginClasses::kManyInstances;
-    Utf16::copyAscii(record.category, info->category);
-    Utf16::copyAscii(record.name, info->name);
-    info->class_flags = record.flags;
-    Utf16::copyAscii(record.subCategories, info->sub_categories);
-    Utf16::copyAscii(PluginClasses::kVendor, info->vendor);
-    Utf16::copyAscii(PluginClasses::kVersion, info->version);
-    Utf16::copyAscii(PluginClasses::kSdkVersion, info->sdk_version);
-    return Result::kOk;
+    return describe(index, info, true);
 }
 
 v3_result Factory::classInfo3(std::int32_t index, v3_class_info_3* info) const
 {
-    if (info == nullptr || index < 0 || index >= kClassCount)
-        return Result::kInvalidArgument;
-    ClassRecord const& record = kClasses[index];
-    *info = {};
-    record.id.copyTo(info->class_id);
-    info->cardinality = PluginClasses::kManyInstances;
-    Utf16::copyAscii(record.category, info->category);
-    Utf16::fromUtf8(record.name, info->name);
-    info->class_flags = record.flags;
-    Utf16::copyAscii(record.subCategories, info->sub_categories);
-    Utf16::fromUtf8(PluginClasses::kVendor, info->vendor);
-    Utf16::fromUtf8(PluginClasses::kVersion, info->version);
-    Utf16::fromUtf8(PluginClasses::kSdkVersion, info->sdk_version);
-    return Result::kOk;
+    return describe(index, info, true);
 }
 
 v3_result Factory::createInstance(const v3_tuid classId, const v3_tuid iid, void** out)

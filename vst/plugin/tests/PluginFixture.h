@@ -5,11 +5,10 @@
 #include "vst/plugin/BridgeLoader.h"
 #include "vst/plugin/Controller.h"
 #include "vst/plugin/Processor.h"
+#include "vst/plugin/tests/Eventually.h"
 #include "vst/plugin/tests/HostFakes.h"
 #include "vst/plugin/tests/fakebridge/FakeBridge.h"
 
-#include <chrono>
-#include <thread>
 
 // A controller and a processor made in the test's process, bound to the
 // fake bridge, with a host context (and, when asked, the host's
@@ -48,17 +47,5 @@ struct Host {
     Ref<v3_funknown> context;
 };
 
-// Waits until the condition holds, for at most two seconds.
-template <class Condition>
-bool eventually(Condition&& condition)
-{
-    auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 } // namespace PluginFixture

@@ -7,6 +7,7 @@
 #include "vst/host/Module.h"
 #include "vst/host/ParameterChanges.h"
 #include "vst/host/PluginInstance.h"
+#include "vst/plugin/tests/Eventually.h"
 #include "vst/plugin/tests/HostFakes.h"
 #include "vst/plugin/tests/fakebridge/FakeBridge.h"
 
@@ -14,10 +15,8 @@
 
 #include <dlfcn.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 
 using namespace VstHost_vst_kelta_keltb;
 using VstAbi_vst_kelta_keltb::Ref;
@@ -32,17 +31,6 @@ constexpr std::uint32_t kVolume1 = 37012000;
 constexpr std::uint32_t kCutoff2 = 37053001;
 constexpr std::uint32_t kPan1 = 37013000;
 
-template <class Condition>
-bool eventually(Condition&& condition)
-{
-    auto const until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 std::unique_ptr<Module> loadTestBundle()
 {
