@@ -21,11 +21,10 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
-# Without an argument: the release tree's bundle first (a host process runs
-# a module built with the sanitizers only with their run-time preloaded, and
-# Ardour's scanner may then hang in its exit), then any other tree's.
+# Without an argument: the release tree's bundle first, then any other
+# tree's (not the tests' bundle with its fake bridge).
 find_bundle() {
-    find "$@" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -print -quit 2>/dev/null || true
+    find "$@" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -not -path '*/vst3-test/*' -print -quit 2>/dev/null || true
 }
 bundle=${1:-$(find_bundle "$here/build/release")}
 bundle=${bundle:-$(find_bundle "$here/build")}
@@ -52,13 +51,12 @@ cp -RL "$bundle" "$HOME/.vst3/"
 installed=$HOME/.vst3/$(basename "$bundle")
 find "$installed" -exec touch -d '2 minutes ago' {} +
 
-# A module built with the sanitizers needs their run-time in the host first.
-module=$(find "$installed/Contents" -name '*.so' -print -quit)
-[[ -n $module ]] || fail "no module in $installed/Contents"
-if ldd "$module" | grep -q libasan; then
-    export LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libubsan.so)"
-    export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
-fi
+# A host runs a module built with the sanitizers only with their run-time
+# preloaded, and Ardour's scanner then hangs at its exit: such a bundle is
+# not checked here (a release tree's is).
+module=$installed/Contents/x86_64-linux/$(basename "$bundle" .vst3).so
+[[ -f $module ]] || fail "no module $module"
+! ldd "$module" | grep -q libasan || skip "$bundle is built with the sanitizers"
 
 echo "ardour-check: scanning $installed"
 status=0

@@ -33,6 +33,8 @@ std::vector<Library> repositoryLibraries()
           "utilities"}},
         {"vst_abi", {}},
         {"vst_host", {"vst_abi"}},
+        // Includes only the header-only bridge interfaces of console/host; links nothing of console.
+        {"vst_plugin", {"vst_abi", "console"}},
         {"effects_wlib", {}},
         {"vst_presets", {"console"}},
         {"vst_service", {"console"}},
@@ -144,6 +146,7 @@ std::vector<Folder> repositoryFolders()
         {"vst/service", "vst_service", 0},
         {"vst/standalone", "vst_standalone", 0},
         {"vst/service/module", "vst3_service", 0},
+        {"vst/plugin", "vst_plugin", 0},
         {"addons/effects/wlib/storage", "effects_wlib", 0},
         {"addons/effects/wlib/buffers", "effects_wlib", 0},
         {"addons/effects/wlib/graphics", "effects_wlib", 0},

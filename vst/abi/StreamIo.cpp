@@ -8,7 +8,7 @@ namespace {
 
 const v3_bstream& table(v3_bstream** stream)
 {
-    return static_cast<const StreamTable*>(static_cast<const void*>(*stream))->stream;
+    return tableOf<StreamTable>(stream).stream;
 }
 
 } // namespace

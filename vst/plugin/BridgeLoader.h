@@ -1,0 +1,40 @@
+#pragma once
+
+#include "console/host/BridgeEntryPoints.h"
+
+namespace VstPlugin_vst_kelta_keltb {
+
+using Bridge = VstIEditorConnect_vst_kelta_keltb;
+
+// A new bridge object and the observer factory of the library that made it.
+struct BridgeBinding {
+    Bridge* bridge = nullptr;
+    BridgeEntryPoints_vst_kelta_keltb::GetObserverObject makeObserver = nullptr;
+};
+
+// Where the controller gets its bridge from. Called on the host's thread
+// that initialises the controller.
+class BridgeLoader {
+public:
+    // A bridge of its own for the caller, which releases it; an empty binding
+    // when there is none to be had.
+    virtual BridgeBinding load() = 0;
+
+protected:
+    ~BridgeLoader() = default;
+};
+
+// The bridge library installed beside the plug-in's own shared object,
+// loaded by that absolute path only with every symbol bound and never
+// unloaded (work it posts and the Qt it runs live on in the process); both
+// entry points must be there.
+class LibraryBridgeLoader final : public BridgeLoader {
+public:
+    static constexpr const char* kLibraryName = "libvst_kelta_keltb_vstserver.so";
+
+    BridgeBinding load() override;
+    // The library's absolute path: the folder of this shared object.
+    static std::string libraryPath();
+};
+
+} // namespace VstPlugin_vst_kelta_keltb

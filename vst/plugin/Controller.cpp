@@ -1,0 +1,524 @@
+#include "vst/plugin/Controller.h"
+
+#include "vst/abi/Results.h"
+#include "vst/abi/Utf16.h"
+#include "vst/plugin/ConnectMessages.h"
+#include "vst/plugin/PresetChunk.h"
+#include "vst/plugin/Units.h"
+#include "vst/plugin/View.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+namespace Result = VstAbi_vst_kelta_keltb::Result;
+namespace Utf16 = VstAbi_vst_kelta_keltb::Utf16;
+namespace Messages = ConnectMessages;
+using VstAbi_vst_kelta_keltb::tableOf;
+using Observer = VstIObserver_vst_kelta_keltb;
+namespace HostType = VSTHostType_vst_kelta_keltb;
+
+namespace {
+
+Controller& self(void* s)
+{
+    return Object::of<Controller>(s);
+}
+
+// Every call the host makes first runs what waits for the host.
+Controller& entered(void* s)
+{
+    Controller& controller = self(s);
+    controller.serviceHost();
+    return controller;
+}
+
+const v3_edit_controller_cpp kControllerTable{
+    Object::kUnknown,
+    {[](void* s, v3_funknown** context) { return self(s).initialize(context); },
+     [](void* s) { return self(s).terminate(); }},
+    {
+        [](void* s, v3_bstream**) { return entered(s), Result::kOk; },
+        [](void* s, v3_bstream** stream) { return entered(s).setState(stream); },
+        [](void* s, v3_bstream**) { return entered(s), Result::kOk; },
+        [](void* s) { return entered(s).parameterCount(); },
+        [](void* s, std::int32_t index, v3_param_info* info) { return entered(s).parameterInfo(index, info); },
+        [](void* s, v3_param_id id, double value, v3_str_128 text) { return entered(s).textOf(id, value, text); },
+        [](void* s, v3_param_id id, std::int16_t* text, double* value) { return entered(s).valueOf(id, text, value); },
+        [](void* s, v3_param_id id, double value) { return entered(s).plainOf(id, value); },
+        [](void* s, v3_param_id id, double plain) { return entered(s).normalizedOf(id, plain); },
+        [](void* s, v3_param_id id) { return entered(s).normalized(id); },
+        [](void* s, v3_param_id id, double value) { return entered(s).setNormalized(id, value); },
+        [](void* s, v3_component_handler** handler) { return entered(s).setComponentHandler(handler); },
+        [](void* s, const char* name) { return entered(s).createView(name); },
+    }};
+
+const v3_connection_point_cpp kConnectionTable{
+    Object::kUnknown,
+    {
+        [](void* s, v3_connection_point** other) { return entered(s).connect(other); },
+        [](void* s, v3_connection_point** other) { return entered(s).disconnect(other); },
+        [](void* s, v3_message**) { return entered(s), Result::kOk; },
+    }};
+
+const v3_unit_information_cpp kUnitTable{
+    Object::kUnknown,
+    {
+        [](void* s) { return entered(s), Units::kCount; },
+        [](void* s, std::int32_t index, v3_unit_info* info) {
+            entered(s);
+            if (info == nullptr)
+                return Result::kInvalidArgument;
+            Units::info(index, *info);
+            return Result::kOk;
+        },
+        [](void*) { return 0; },
+        [](void*, std::int32_t, v3_program_list_info*) { return Result::kOk; },
+        [](void*, std::int32_t, std::int32_t, v3_str_128) { return Result::kOk; },
+        [](void*, std::int32_t, std::int32_t, const char*, v3_str_128) { return Result::kOk; },
+        [](void*, std::int32_t, std::int32_t) { return Result::kOk; },
+        [](void*, std::int32_t, std::int32_t, std::int16_t, v3_str_128) { return Result::kOk; },
+        [](void*) { return 0; },
+        [](void*, std::int32_t) { return Result::kOk; },
+        [](void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t*) { return Result::kOk; },
+        [](void*, std::int32_t, std::int32_t, v3_bstream**) { return Result::kOk; },
+    }};
+
+const VstAbi_vst_kelta_keltb::ExternalEffectUsingSkiTable kEffectTable{
+    Object::kUnknown,
+    {
+        [](void* s) { return entered(s).hostReadyForSetPortConnections(); },
+        [](void*, float* gain) {
+            if (gain == nullptr)
+                return Result::kInvalidArgument;
+            *gain = std::sqrt(2.0f);
+            return Result::kOk;
+        },
+    }};
+
+constexpr std::int32_t kLatencyChanged = V3_RESTART_LATENCY_CHANGED;
+
+std::string partTitle(const char* format, int partNumber)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, partNumber);
+    return buffer;
+}
+
+} // namespace
+
+Controller::Controller(BridgeLoader& loader)
+    : m_loader(loader), m_controller(makeFace(&kControllerTable)), m_connection(makeFace(&kConnectionTable)),
+      m_units(makeFace(&kUnitTable)), m_effect(makeFace(&kEffectTable))
+{
+}
+
+Controller::~Controller()
+{
+    releaseBridge();
+}
+
+Face* Controller::faceFor(const v3_tuid iid)
+{
+    return find({{v3_edit_controller_iid, &m_controller},
+                 {v3_plugin_base_iid, &m_controller},
+                 {v3_funknown_iid, &m_controller},
+                 {v3_connection_point_iid, &m_connection},
+                 {v3_unit_information_iid, &m_units},
+                 {VstAbi_vst_kelta_keltb::kExternalEffectUsingSkiIid, &m_effect}},
+                iid);
+}
+
+void Controller::detectHost()
+{
+    m_hostW = m_context.query<VstAbi_vst_kelta_keltb::HostApplicationWTable>(VstAbi_vst_kelta_keltb::kHostApplicationWIid);
+    if (!m_hostW)
+        return;
+    v3_str_128 name{};
+    v3_str_128 version{};
+    m_hostW->app.get_name(m_hostW.get(), name);
+    m_hostW->app.get_version_text(m_hostW.get(), version);
+    std::string const hostName = Utf16::toUtf8(name);
+    m_host = HostDetection(hostName, Utf16::toUtf8(version));
+    if (m_host.kind() != HostDetection::kUnknown)
+        m_hostType = HostType::kHostWithIntegration;
+    else if (hostName == "Standalone")
+        m_hostType = HostType::kStandaloneHost;
+}
+
+v3_result Controller::initialize(v3_funknown** context)
+{
+    if (m_bridge != nullptr)
+        return Result::kFalse;
+    m_context = Ref<v3_funknown>::share(context);
+    detectHost();
+    BridgeBinding const binding = m_loader.load();
+    if (binding.bridge == nullptr)
+        return Result::kFalse;
+    m_bridge = binding.bridge;
+    m_makeObserver = binding.makeObserver;
+    m_token = BridgeTokens::process().issue(m_bridge);
+    m_bridge->setVstControllerInterface(this);
+    m_bridge->setVSTHostType(m_hostType);
+    m_bridge->initialize();
+    createParameters();
+    return Result::kOk;
+}
+
+void Controller::releaseBridge()
+{
+    if (m_bridge == nullptr)
+        return;
+    // The processor's calls end first: revoking waits for one in flight.
+    BridgeTokens::process().revoke(m_token);
+    m_token = 0;
+    m_bridge->setVstControllerInterface(nullptr);
+    for (Observer* observer : m_observers) {
+        m_bridge->removeObserver(observer);
+        observer->release();
+    }
+    m_observers.clear();
+    m_makeObserver = nullptr;
+    std::exchange(m_bridge, nullptr)->release();
+}
+
+v3_result Controller::terminate()
+{
+    releaseBridge();
+    m_processor.reset();
+    m_handler.reset();
+    m_hostW.reset();
+    m_context.reset();
+    return Result::kOk;
+}
+
+void Controller::createParameters()
+{
+    struct Made {
+        short element;
+        short index;
+        short channel;
+        BridgeEntryPoints_vst_kelta_keltb::ValueChanged callback;
+        Observer::ParamModeType mode;
+    };
+    std::vector<Made> made;
+    auto const add = [&](const ParameterSpec& spec, Made how) {
+        auto parameter = std::make_unique<EditorParameter>(spec, *m_bridge);
+        m_byId.emplace(spec.id, parameter.get());
+        m_parameters.push_back(std::move(parameter));
+        made.push_back(how);
+    };
+    for (int part = 0; part < ParameterTable::kParts; ++part) {
+        auto const mode = part == 0 ? Observer::kAlways : Observer::kOutsideVoiceMode;
+        auto const channel = static_cast<short>(part);
+        for (PartParameterRow const& row : ParameterTable::kPartRows) {
+            ParameterSpec spec;
+            spec.id = ParameterTable::parameterId(row.element, row.index, part);
+            spec.title = partTitle(row.title, part + 1);
+            spec.unitId = Units::partUnit(part);
+            spec.automatable = true;
+            spec.steps = row.steps;
+            spec.parser = row.parser;
+            spec.offset = row.offset;
+            spec.valueTexts = true;
+            add(spec, {row.element, row.index, channel, editorValueChange, mode});
+        }
+    }
+    ParameterSpec flag;
+    flag.id = ParameterTable::parameterId(ParameterTable::kEditFlagElement, ParameterTable::kEditFlagIndex, 0);
+    flag.steps = Steps::kFromBridge;
+    add(flag, {ParameterTable::kEditFlagElement, ParameterTable::kEditFlagIndex, 0, editorEditFlagChange,
+               Observer::kAlways});
+
+    // Observers call back from the bridge's threads: they come once every
+    // parameter is in place, and the parameter map no longer changes.
+    if (m_makeObserver == nullptr)
+        return;
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        Made const& how = made[i];
+        Observer* observer = nullptr;
+        m_makeObserver(&observer, this, m_parameters[i]->id(), how.element, how.index, how.channel, how.callback,
+                       how.mode, editorBeginEdit, editorEndEdit);
+        if (observer == nullptr)
+            continue;
+        m_bridge->addObserver(observer);
+        m_observers.push_back(observer);
+    }
+}
+
+EditorParameter* Controller::lookup(std::uint32_t id) const
+{
+    auto const found = m_byId.find(id);
+    return found == m_byId.end() ? nullptr : found->second;
+}
+
+const EditorParameter* Controller::parameter(std::uint32_t id) const
+{
+    return lookup(id);
+}
+
+void Controller::serviceHost()
+{
+    m_hostCalls.run(m_handler);
+    if (m_bridge != nullptr)
+        for (Observer* observer : m_observers)
+            observer->checkTimeOut();
+}
+
+bool Controller::sendToProcessor(const char* id, const char* attribute, const void* data, std::uint32_t size,
+                                 const char* flagAttribute, std::int64_t flag)
+{
+    auto const host = m_context.query<v3_host_application_cpp>(v3_host_application_iid);
+    if (!m_processor || !host)
+        return false;
+    v3_tuid messageId;
+    std::memcpy(messageId, v3_message_iid, sizeof messageId);
+    void* made = nullptr;
+    if (host->app.create_instance(host.get(), messageId, messageId, &made) != V3_OK || made == nullptr)
+        return false;
+    auto const message = Ref<v3_message_cpp>::adopt(made);
+    message->msg.set_message_id(message.get(), id);
+    v3_attribute_list** const list = message->msg.get_attributes(message.get());
+    if (list == nullptr)
+        return false;
+    auto const& attributes = tableOf<v3_attribute_list_cpp>(list).attrlist;
+    if (attribute != nullptr)
+        attributes.set_binary(list, attribute, data, size);
+    if (flagAttribute != nullptr)
+        attributes.set_int(list, flagAttribute, flag);
+    return m_processor->point.notify(m_processor.get(), static_cast<v3_message**>(message.get())) == V3_OK;
+}
+
+v3_result Controller::connect(v3_connection_point** other)
+{
+    if (other == nullptr)
+        return Result::kInvalidArgument;
+    m_processor = Ref<v3_connection_point_cpp>::share(other);
+    bool const unicode = m_hostW && m_hostW->app.has_unicode_texts(m_hostW.get()) != 0;
+    if (sendToProcessor(Messages::kConnect, Messages::kConnectToken, &m_token, sizeof m_token))
+        sendToProcessor(Messages::kUnicodeHost, nullptr, nullptr, 0, Messages::kUnicodeHostFlag, unicode ? 1 : 0);
+    if (m_bridge != nullptr) {
+        for (auto const& parameter : m_parameters)
+            parameter->refresh(*m_bridge);
+        m_bridge->connectSimpleNotifier();
+    }
+    return Result::kOk;
+}
+
+v3_result Controller::disconnect(v3_connection_point**)
+{
+    sendToProcessor(Messages::kDisconnect, Messages::kDisconnectToken, &m_token, sizeof m_token);
+    m_processor.reset();
+    return Result::kOk;
+}
+
+v3_result Controller::setState(v3_bstream** stream)
+{
+    if (m_bridge == nullptr || stream == nullptr)
+        return Result::kOk;
+    PresetChunk::Chunk const chunk = PresetChunk::read(stream);
+    if (auto const* select = std::get_if<PresetChunk::VoiceSelect>(&chunk))
+        m_bridge->voiceChange(static_cast<unsigned>(select->bank), static_cast<unsigned>(select->number));
+    else if (auto const* voice = std::get_if<PresetChunk::UserVoice>(&chunk))
+        m_bridge->loadUserBankData(voice->bank, static_cast<unsigned>(voice->number), voice->data.data(),
+                                   static_cast<unsigned>(voice->data.size()));
+    return Result::kOk;
+}
+
+std::int32_t Controller::parameterCount()
+{
+    return static_cast<std::int32_t>(m_parameters.size());
+}
+
+v3_result Controller::parameterInfo(std::int32_t index, v3_param_info* info)
+{
+    if (info == nullptr || index < 0 || index >= parameterCount())
+        return Result::kInvalidArgument;
+    m_parameters[static_cast<std::size_t>(index)]->info(*info);
+    return Result::kOk;
+}
+
+v3_result Controller::textOf(v3_param_id id, double normalized, std::int16_t* text)
+{
+    EditorParameter const* parameter = lookup(id);
+    if (parameter == nullptr || text == nullptr)
+        return Result::kInvalidArgument;
+    Utf16::fromUtf8(parameter->text(normalized), text, 128);
+    return Result::kOk;
+}
+
+v3_result Controller::valueOf(v3_param_id id, const std::int16_t* text, double* normalized)
+{
+    EditorParameter const* parameter = lookup(id);
+    if (parameter == nullptr || text == nullptr || normalized == nullptr)
+        return Result::kInvalidArgument;
+    auto const value = parameter->parse(Utf16::toUtf8(text, 128));
+    if (!value)
+        return Result::kFalse;
+    *normalized = *value;
+    return Result::kOk;
+}
+
+double Controller::plainOf(v3_param_id id, double normalized)
+{
+    EditorParameter const* parameter = lookup(id);
+    return parameter != nullptr ? parameter->plainOf(normalized) : normalized;
+}
+
+double Controller::normalizedOf(v3_param_id id, double plain)
+{
+    EditorParameter const* parameter = lookup(id);
+    return parameter != nullptr ? parameter->normalizedOf(static_cast<int>(std::lround(plain))) : plain;
+}
+
+double Controller::normalized(v3_param_id id)
+{
+    EditorParameter const* parameter = lookup(id);
+    return parameter != nullptr ? parameter->normalized() : 0.0;
+}
+
+v3_result Controller::setNormalized(v3_param_id id, double value)
+{
+    EditorParameter* parameter = lookup(id);
+    if (parameter == nullptr)
+        return Result::kInvalidArgument;
+    parameter->setNormalized(value);
+    return Result::kOk;
+}
+
+v3_result Controller::setComponentHandler(v3_component_handler** handler)
+{
+    m_handler = Ref<VstAbi_vst_kelta_keltb::ComponentHandlerTable>::share(handler);
+    m_hostCalls.run(m_handler);
+    return Result::kOk;
+}
+
+v3_plugin_view** Controller::createView(const char* name)
+{
+    if (name == nullptr || std::strcmp(name, "editor") != 0 || !View::displayAvailable())
+        return nullptr;
+    return View::create(*this)->view();
+}
+
+v3_result Controller::hostReadyForSetPortConnections()
+{
+    if (m_bridge == nullptr)
+        return Result::kOk;
+    bool const loadedState = m_initialStartFileLoad.load(std::memory_order_acquire);
+    m_bridge->reflectionMidiAudioPortPreferences(!loadedState);
+    m_hostReadyForPorts.store(true, std::memory_order_release);
+    m_bridge->startAutoSync(loadedState);
+    changeLatencyTrigger();
+    return Result::kOk;
+}
+
+// Without the host's port registry there are no host ports to list or take.
+const VSTiAudioPort_vst_kelta_keltb::AudioPortList* Controller::getAudioPortList()
+{
+    m_audioPorts.clear();
+    return &m_audioPorts;
+}
+
+void Controller::setAudioPortList(const char* const*) {}
+
+const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* Controller::getMidiOutPortList()
+{
+    m_midiPorts.clear();
+    return &m_midiPorts;
+}
+
+void Controller::setMidiOutPort(const char*) {}
+
+void Controller::editorPartSyncMidiCh(unsigned int) {}
+
+void Controller::storeUserBank(int, int) {}
+
+void Controller::setVSTManageParameter(unsigned int paramId, int value)
+{
+    if (EditorParameter* parameter = lookup(paramId))
+        parameter->setEditorValue(value);
+}
+
+void Controller::setInitialStartFileLoad(bool starting)
+{
+    m_initialStartFileLoad.store(starting, std::memory_order_release);
+}
+
+bool Controller::isConnectAudioPort()
+{
+    return false;
+}
+
+bool Controller::isSetVSTValue(unsigned int paramId, double normalized, int& value)
+{
+    value = 0;
+    EditorParameter* parameter = lookup(paramId);
+    if (parameter == nullptr)
+        return false;
+    int const plain = parameter->plainOf(normalized);
+    if (plain == parameter->editorValue())
+        return false;
+    parameter->setEditorValue(plain);
+    value = plain;
+    return true;
+}
+
+void Controller::changeLatencyTrigger()
+{
+    m_hostCalls.queue({HostCalls::Kind::kRestart, static_cast<std::uint32_t>(kLatencyChanged), 0.0});
+}
+
+bool Controller::isConnectAudioPortHost()
+{
+    if (!m_hostW)
+        return true;
+    return m_host.needsAudioPortConnection(m_hostType == HostType::kStandaloneHost);
+}
+
+bool Controller::isHostReadyForSetPort()
+{
+    return m_hostReadyForPorts.load(std::memory_order_acquire);
+}
+
+void Controller::editorValueChange(void* userData, unsigned int paramId, int value)
+{
+    if (userData != nullptr)
+        static_cast<Controller*>(userData)->takeEditorValue(paramId, value, true);
+}
+
+void Controller::editorEditFlagChange(void* userData, unsigned int paramId, int value)
+{
+    // A cleared edit flag is only stored: the host learns of edits, not of saves.
+    if (userData != nullptr)
+        static_cast<Controller*>(userData)->takeEditorValue(paramId, value, value != 0);
+}
+
+void Controller::takeEditorValue(std::uint32_t paramId, int value, bool tellHost)
+{
+    EditorParameter* parameter = lookup(paramId);
+    if (parameter == nullptr || parameter->editorValue() == value)
+        return;
+    parameter->setEditorValue(value);
+    if (!tellHost)
+        return;
+    double const normalized = parameter->normalizedOf(value);
+    parameter->setNormalized(normalized);
+    m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
+}
+
+void Controller::editorBeginEdit(void* userData, unsigned int paramId)
+{
+    if (userData != nullptr)
+        static_cast<Controller*>(userData)->m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
+}
+
+void Controller::editorEndEdit(void* userData, unsigned int paramId)
+{
+    if (userData != nullptr)
+        static_cast<Controller*>(userData)->m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
+}
+
+} // namespace VstPlugin_vst_kelta_keltb

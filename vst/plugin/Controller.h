@@ -1,0 +1,122 @@
+#pragma once
+
+#include "console/host/VstIControllerInterface.h"
+#include "vst/abi/HostExtensions.h"
+#include "vst/abi/Object.h"
+#include "vst/abi/Ref.h"
+#include "vst/abi/Tables.h"
+#include "vst/plugin/BridgeLoader.h"
+#include "vst/plugin/BridgeTokens.h"
+#include "vst/plugin/EditorParameter.h"
+#include "vst/plugin/HostCalls.h"
+#include "vst/plugin/HostDetection.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+using VstAbi_vst_kelta_keltb::Face;
+using VstAbi_vst_kelta_keltb::Object;
+using VstAbi_vst_kelta_keltb::Ref;
+
+// The plug-in's edit controller: binds one plug-in instance to the editor
+// system through its own bridge, offers the host 225 parameters in 17
+// units, tells its processor the bridge's token, and makes the editor view.
+//
+// Threads: the host calls on its main thread, and every such call first
+// runs the host calls that wait (HostCalls), as the open view's run-loop
+// timer does. The bridge calls the VstIControllerInterface operations and
+// the observers' callbacks on its own threads: they touch only atomics and
+// the queue of host calls.
+class Controller final : public Object, public VstIControllerInterface_vst_kelta_keltb {
+public:
+    static Controller* create(BridgeLoader& loader) { return new Controller(loader); }
+    v3_edit_controller** controller() { return pointer<v3_edit_controller>(m_controller); }
+
+    // Host side.
+    v3_result initialize(v3_funknown** context);
+    v3_result terminate();
+    v3_result connect(v3_connection_point** other);
+    v3_result disconnect(v3_connection_point** other);
+    v3_result setState(v3_bstream** stream);
+    std::int32_t parameterCount();
+    v3_result parameterInfo(std::int32_t index, v3_param_info* info);
+    v3_result textOf(v3_param_id id, double normalized, std::int16_t* text);
+    v3_result valueOf(v3_param_id id, const std::int16_t* text, double* normalized);
+    double plainOf(v3_param_id id, double normalized);
+    double normalizedOf(v3_param_id id, double plain);
+    double normalized(v3_param_id id);
+    v3_result setNormalized(v3_param_id id, double value);
+    v3_result setComponentHandler(v3_component_handler** handler);
+    v3_plugin_view** createView(const char* name);
+    v3_result hostReadyForSetPortConnections();
+
+    // Runs the host calls that wait and ends edits gone quiet (host thread).
+    void serviceHost();
+    // The bridge while one is bound (host thread).
+    Bridge* bridge() const { return m_bridge; }
+    VSTHostType_vst_kelta_keltb::HostType hostType() const { return m_hostType; }
+    const HostCalls& hostCalls() const { return m_hostCalls; }
+    const EditorParameter* parameter(std::uint32_t id) const;
+
+    // The bridge's calls.
+    const VSTiAudioPort_vst_kelta_keltb::AudioPortList* getAudioPortList() override;
+    void setAudioPortList(const char* const* identifiers) override;
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() override;
+    void setMidiOutPort(const char* identifier) override;
+    void editorPartSyncMidiCh(unsigned int part) override;
+    void storeUserBank(int bank, int number) override;
+    void setVSTManageParameter(unsigned int paramId, int value) override;
+    void setInitialStartFileLoad(bool starting) override;
+    bool isConnectAudioPort() override;
+    bool isSetVSTValue(unsigned int paramId, double normalized, int& value) override;
+    void changeLatencyTrigger() override;
+    bool isConnectAudioPortHost() override;
+    bool isHostReadyForSetPort() override;
+
+    // The observers' callbacks; userData is the controller.
+    static void editorValueChange(void* userData, unsigned int paramId, int value);
+    static void editorEditFlagChange(void* userData, unsigned int paramId, int value);
+    static void editorBeginEdit(void* userData, unsigned int paramId);
+    static void editorEndEdit(void* userData, unsigned int paramId);
+
+private:
+    explicit Controller(BridgeLoader& loader);
+    ~Controller() override;
+    Face* faceFor(const v3_tuid iid) override;
+    void detectHost();
+    void createParameters();
+    EditorParameter* lookup(std::uint32_t id) const;
+    // A value the editor reports; a changed one is stored and, when asked, edited in the host.
+    void takeEditorValue(std::uint32_t paramId, int value, bool tellHost);
+    bool sendToProcessor(const char* id, const char* attribute, const void* data, std::uint32_t size,
+                         const char* flagAttribute = nullptr, std::int64_t flag = 0);
+    void releaseBridge();
+
+    BridgeLoader& m_loader;
+    Ref<v3_funknown> m_context;
+    Ref<VstAbi_vst_kelta_keltb::HostApplicationWTable> m_hostW;
+    HostDetection m_host;
+    VSTHostType_vst_kelta_keltb::HostType m_hostType = VSTHostType_vst_kelta_keltb::kOtherHost;
+    Bridge* m_bridge = nullptr;
+    BridgeEntryPoints_vst_kelta_keltb::GetObserverObject m_makeObserver = nullptr;
+    BridgeTokens::Token m_token = 0;
+    std::vector<VstIObserver_vst_kelta_keltb*> m_observers;
+    std::vector<std::unique_ptr<EditorParameter>> m_parameters;
+    std::map<std::uint32_t, EditorParameter*> m_byId;
+    Ref<VstAbi_vst_kelta_keltb::ComponentHandlerTable> m_handler;
+    Ref<v3_connection_point_cpp> m_processor;
+    HostCalls m_hostCalls;
+    VSTiAudioPort_vst_kelta_keltb::AudioPortList m_audioPorts;
+    VSTiMidiPort_vst_kelta_keltb::MidiOutPortList m_midiPorts;
+    std::atomic<bool> m_initialStartFileLoad{false};
+    std::atomic<bool> m_hostReadyForPorts{false};
+    Face m_controller;
+    Face m_connection;
+    Face m_units;
+    Face m_effect;
+};
+
+} // namespace VstPlugin_vst_kelta_keltb

@@ -1,0 +1,99 @@
+#include "vst/plugin/EditorParameter.h"
+
+#include "vst/abi/Utf16.h"
+#include "vst/plugin/ValueParsers.h"
+
+#include <cstdio>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+namespace Utf16 = VstAbi_vst_kelta_keltb::Utf16;
+
+namespace {
+// Values with texts are asked for one by one; a range wider than this is
+// no list of texts.
+constexpr int kMostTexts = 4096;
+} // namespace
+
+EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge& bridge)
+    : m_spec(spec), m_minimum(bridge.getParamMin(spec.id)), m_maximum(bridge.getParamMax(spec.id)),
+      m_stepCount(spec.steps == Steps::kFromBridge ? bridge.getValueStepCount(spec.id) : 0)
+{
+    refresh(bridge);
+    if (m_maximum > m_minimum && m_maximum - m_minimum < kMostTexts) {
+        for (int value = m_minimum; value <= m_maximum; ++value) {
+            std::string text;
+            bridge.getDisplayStringForValue(spec.id, value, text);
+            m_texts.emplace(value, std::move(text));
+        }
+    }
+}
+
+void EditorParameter::refresh(Bridge& bridge)
+{
+    int const value = bridge.getVSTValue(m_spec.id);
+    setEditorValue(value);
+    m_default.store(normalizedOf(value), std::memory_order_release);
+    setNormalized(normalizedOf(value));
+}
+
+void EditorParameter::info(v3_param_info& out) const
+{
+    out = {};
+    out.param_id = m_spec.id;
+    Utf16::fromUtf8(m_spec.title, out.title);
+    out.step_count = m_stepCount;
+    out.default_normalised_value = m_default.load(std::memory_order_acquire);
+    out.unit_id = m_spec.unitId;
+    out.flags = m_spec.automatable ? V3_PARAM_CAN_AUTOMATE : 0;
+}
+
+double EditorParameter::normalizedOf(int plain) const
+{
+    if (m_maximum == m_minimum)
+        return 0.0;
+    return static_cast<double>(plain - m_minimum) / static_cast<double>(m_maximum - m_minimum);
+}
+
+int EditorParameter::plainOf(double normalized) const
+{
+    if (!(normalized >= 0.0))
+        normalized = 0.0;
+    if (normalized > 1.0)
+        normalized = 1.0;
+    return m_minimum + static_cast<int>(static_cast<double>(m_maximum - m_minimum) * normalized + 0.5);
+}
+
+std::string EditorParameter::text(double normalized) const
+{
+    if (!m_spec.valueTexts) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.4f", normalized);
+        return buffer;
+    }
+    auto const found = m_texts.find(plainOf(normalized));
+    return found == m_texts.end() ? std::string() : found->second;
+}
+
+std::optional<double> EditorParameter::parse(std::string_view text) const
+{
+    std::optional<int> number;
+    switch (m_spec.parser) {
+    case TextParser::kNone:
+        return std::nullopt;
+    case TextParser::kPlusMinus:
+        number = ValueParsers::plusMinus(text);
+        break;
+    case TextParser::kLeftRightPan:
+        number = ValueParsers::leftRightPan(text);
+        break;
+    }
+    if (!number)
+        return std::nullopt;
+    int const plain = m_spec.offset + *number;
+    if (plain < m_minimum || plain > m_maximum)
+        return std::nullopt;
+    return normalizedOf(plain);
+}
+
+} // namespace VstPlugin_vst_kelta_keltb

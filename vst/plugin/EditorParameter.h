@@ -1,0 +1,66 @@
+#pragma once
+
+#include "vst/abi/CApi.h"
+#include "vst/plugin/BridgeLoader.h"
+#include "vst/plugin/ParameterTable.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+// What a host parameter is, before its limits are asked of the bridge.
+struct ParameterSpec {
+    std::uint32_t id = 0;
+    std::string title;
+    std::int32_t unitId = -1;
+    bool automatable = false;
+    Steps steps = Steps::kContinuous;
+    TextParser parser = TextParser::kNone;
+    int offset = 0;
+    bool valueTexts = false; // texts from the bridge's value texts, else the normalized number
+};
+
+// One host parameter. Its plain value is an editor value between the
+// bridge's minimum and maximum; limits, step count and value texts are read
+// once, when it is made. The editor value and the normalized value are
+// atomic: the bridge's thread converts host values while the editor side
+// reports its own changes.
+class EditorParameter {
+public:
+    EditorParameter(const ParameterSpec& spec, Bridge& bridge);
+
+    const ParameterSpec& spec() const { return m_spec; }
+    std::uint32_t id() const { return m_spec.id; }
+    void info(v3_param_info& out) const;
+
+    double normalizedOf(int plain) const;
+    int plainOf(double normalized) const;
+    std::string text(double normalized) const;
+    // The normalized value of a typed text; nothing when the text is refused
+    // or its value lies outside the limits.
+    std::optional<double> parse(std::string_view text) const;
+
+    int editorValue() const { return m_editorValue.load(std::memory_order_acquire); }
+    void setEditorValue(int value) { m_editorValue.store(value, std::memory_order_release); }
+    double normalized() const { return m_normalized.load(std::memory_order_acquire); }
+    void setNormalized(double value) { m_normalized.store(value, std::memory_order_release); }
+    // Reads the editor value again and takes it as the current and default value.
+    void refresh(Bridge& bridge);
+
+private:
+    ParameterSpec m_spec;
+    int m_minimum;
+    int m_maximum;
+    std::int32_t m_stepCount;
+    std::map<int, std::string> m_texts;
+    std::atomic<int> m_editorValue{0};
+    std::atomic<double> m_normalized{0.0};
+    std::atomic<double> m_default{0.0};
+};
+
+} // namespace VstPlugin_vst_kelta_keltb

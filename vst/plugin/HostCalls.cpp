@@ -1,0 +1,40 @@
+#include "vst/plugin/HostCalls.h"
+
+namespace VstPlugin_vst_kelta_keltb {
+
+using VstAbi_vst_kelta_keltb::ComponentHandlerTable;
+using VstAbi_vst_kelta_keltb::Ref;
+
+bool HostCalls::queue(const Call& call)
+{
+    if (m_queue.push(call))
+        return true;
+    m_refused.fetch_add(1, std::memory_order_relaxed);
+    return false;
+}
+
+void HostCalls::run(const Ref<ComponentHandlerTable>& handler)
+{
+    if (!handler)
+        return;
+    auto const calls = handler->handler;
+    void* const h = handler.get();
+    while (auto call = m_queue.pop()) {
+        switch (call->kind) {
+        case Kind::kBeginEdit:
+            calls.begin_edit(h, call->id);
+            break;
+        case Kind::kPerformEdit:
+            calls.perform_edit(h, call->id, call->value);
+            break;
+        case Kind::kEndEdit:
+            calls.end_edit(h, call->id);
+            break;
+        case Kind::kRestart:
+            calls.restart_component(h, static_cast<std::int32_t>(call->id));
+            break;
+        }
+    }
+}
+
+} // namespace VstPlugin_vst_kelta_keltb

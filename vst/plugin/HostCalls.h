@@ -1,0 +1,39 @@
+#pragma once
+
+#include "vst/abi/Ref.h"
+#include "vst/abi/Tables.h"
+#include "vst/plugin/BoundedQueue.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+// Calls into the host that arise off the host's thread (edits made in the
+// editor, latency changes). Any thread queues
+// them on a bounded queue without locks; the host's thread runs them in
+// order when it next enters the controller or the view's run-loop timer
+// ticks. A full queue refuses the call and counts it.
+class HostCalls {
+public:
+    enum class Kind : std::uint8_t { kBeginEdit, kPerformEdit, kEndEdit, kRestart };
+    struct Call {
+        Kind kind;
+        std::uint32_t id;  // parameter id or restart flags
+        double value;      // normalized value of an edit
+    };
+
+    explicit HostCalls(std::size_t capacity = 4096) : m_queue(capacity) {}
+
+    bool queue(const Call& call);
+    // Host thread: runs what waits through the component handler; without a
+    // handler the calls wait for one.
+    void run(const VstAbi_vst_kelta_keltb::Ref<VstAbi_vst_kelta_keltb::ComponentHandlerTable>& handler);
+    std::uint64_t refused() const { return m_refused.load(std::memory_order_relaxed); }
+
+private:
+    BoundedQueue<Call> m_queue;
+    std::atomic<std::uint64_t> m_refused{0};
+};
+
+} // namespace VstPlugin_vst_kelta_keltb

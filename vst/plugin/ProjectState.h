@@ -1,0 +1,30 @@
+#pragma once
+
+#include "vst/abi/CApi.h"
+
+#include <cstdint>
+#include <vector>
+
+// The processor's state in a host project: int32 version 0, int32 length N,
+// then the N bytes of the editor document (integers in this machine's byte
+// order). Documents are bounded, and read whole before anyone sees them.
+namespace VstPlugin_vst_kelta_keltb::ProjectState {
+
+inline constexpr std::int32_t kMaxDocumentSize = 16 << 20;
+
+enum class Outcome {
+    Loaded,  // the document is in `document`
+    Ignored, // another version: nothing to load, not an error
+    Refused, // unreadable, empty or too long
+};
+
+struct Read {
+    Outcome outcome = Outcome::Refused;
+    std::vector<char> document;
+};
+
+Read read(v3_bstream** stream);
+// False when the document is too long or the stream refuses a write.
+bool write(v3_bstream** stream, const std::vector<char>& document);
+
+} // namespace VstPlugin_vst_kelta_keltb::ProjectState

@@ -1,0 +1,319 @@
+#include "vst/abi/MemoryStream.h"
+#include "vst/abi/Results.h"
+#include "vst/abi/StreamIo.h"
+#include "vst/host/EventList.h"
+#include "vst/host/Message.h"
+#include "vst/host/ParameterChanges.h"
+#include "vst/plugin/BridgeFeed.h"
+#include "vst/plugin/PluginClasses.h"
+#include "vst/plugin/tests/PluginFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <cstring>
+
+using namespace PluginFixture;
+using VstAbi_vst_kelta_keltb::MemoryStream;
+using VstAbi_vst_kelta_keltb::StreamTable;
+using VstHost_vst_kelta_keltb::EventList;
+using VstHost_vst_kelta_keltb::ParameterChanges;
+namespace Result = VstAbi_vst_kelta_keltb::Result;
+namespace StreamIo = VstAbi_vst_kelta_keltb::StreamIo;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A controller and a processor connected as a host connects them.
+class ProcessorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        controller = Ref<v3_edit_controller_cpp>::adopt(Controller::create(loader)->controller());
+        ASSERT_EQ(controller->base.initialize(controller.get(), context()), Result::kOk);
+        processor = Ref<v3_component_cpp>::adopt(Processor::create()->component());
+        ASSERT_EQ(processor->base.initialize(processor.get(), context()), Result::kOk);
+        connect();
+        bridge = static_cast<FakeBridge*>(Object::of<Controller>(controller.get()).bridge());
+    }
+    void TearDown() override
+    {
+        if (controllerPoint) {
+            controllerPoint->point.disconnect(controllerPoint.get(), nullptr);
+            controller->base.terminate(controller.get());
+        }
+        processor->base.terminate(processor.get());
+    }
+    v3_funknown** context() { return static_cast<v3_funknown**>(host.context.get()); }
+    void connect()
+    {
+        controllerPoint = controller.query<v3_connection_point_cpp>(v3_connection_point_iid);
+        auto const processorPoint = processor.query<v3_connection_point_cpp>(v3_connection_point_iid);
+        controllerPoint->point.connect(controllerPoint.get(), static_cast<v3_connection_point**>(processorPoint.get()));
+    }
+    Processor& theProcessor() { return Object::of<Processor>(processor.get()); }
+    Bytes state()
+    {
+        auto* memory = MemoryStream::create();
+        auto const ref = Ref<StreamTable>::adopt(memory->stream());
+        if (processor->comp.get_state(processor.get(), memory->stream()) != Result::kOk)
+            return {0xFF};
+        return memory->bytes();
+    }
+    v3_result setState(const Bytes& bytes)
+    {
+        auto* memory = MemoryStream::create(bytes);
+        auto const ref = Ref<StreamTable>::adopt(memory->stream());
+        return processor->comp.set_state(processor.get(), memory->stream());
+    }
+    // Runs one processing block with the given inputs; answers the output events.
+    std::vector<v3_event> process(ParameterChanges* changes, EventList* events)
+    {
+        auto const processing = processor.query<v3_audio_processor_cpp>(v3_audio_processor_iid);
+        auto* const out = EventList::create();
+        v3_process_data data{};
+        data.input_params = changes != nullptr ? changes->changes() : nullptr;
+        data.input_events = events != nullptr ? events->list() : nullptr;
+        data.output_events = out->list();
+        EXPECT_EQ(processing->proc.process(processing.get(), &data), Result::kOk);
+        std::vector<v3_event> const delivered = out->events();
+        out->release();
+        return delivered;
+    }
+
+    FakeLoader loader;
+    Host host;
+    Ref<v3_edit_controller_cpp> controller;
+    Ref<v3_connection_point_cpp> controllerPoint;
+    Ref<v3_component_cpp> processor;
+    FakeBridge* bridge = nullptr;
+};
+
+Bytes project(std::int32_t version, std::int32_t length, std::string_view bytes)
+{
+    Bytes out(8);
+    std::memcpy(out.data(), &version, 4);
+    std::memcpy(out.data() + 4, &length, 4);
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
+TEST_F(ProcessorTest, KeepsTheEditorDocumentInTheProject)
+{
+    EXPECT_EQ(state(), Bytes(8, 0)) << "an empty document is eight zero bytes";
+    bridge->setDocument({'d', 'o', 'c'});
+    Bytes const saved = state();
+    EXPECT_EQ(saved, project(0, 3, "doc"));
+
+    bridge->setDocument({});
+    EXPECT_EQ(setState(saved), Result::kOk);
+    EXPECT_EQ(bridge->document(), (std::vector<char>{'d', 'o', 'c'}));
+    EXPECT_EQ(state(), saved);
+
+    EXPECT_EQ(setState(project(1, 3, "new")), Result::kOk) << "another version is ignored";
+    EXPECT_EQ(setState(project(0, 0, "")), Result::kFalse);
+    EXPECT_EQ(setState(project(0, 9, "short")), Result::kFalse);
+    EXPECT_EQ(bridge->document(), (std::vector<char>{'d', 'o', 'c'})) << "nothing refused reached the bridge";
+}
+
+TEST_F(ProcessorTest, AnswersTheProcessorsBusesAndController)
+{
+    auto const& calls = processor->comp;
+    EXPECT_EQ(calls.get_bus_count(processor.get(), V3_AUDIO, V3_OUTPUT), 2);
+    EXPECT_EQ(calls.get_bus_count(processor.get(), V3_AUDIO, V3_INPUT), 0);
+    EXPECT_EQ(calls.get_bus_count(processor.get(), V3_EVENT, V3_INPUT), 1);
+    EXPECT_EQ(calls.get_bus_count(processor.get(), V3_EVENT, V3_OUTPUT), 1);
+    v3_bus_info info{};
+    ASSERT_EQ(calls.get_bus_info(processor.get(), V3_AUDIO, V3_OUTPUT, 1, &info), Result::kOk);
+    EXPECT_EQ(VstAbi_vst_kelta_keltb::Utf16::toUtf8(info.bus_name), "KELTA/KELTB 2");
+    EXPECT_EQ(info.channel_count, 2);
+    ASSERT_EQ(calls.get_bus_info(processor.get(), V3_EVENT, V3_OUTPUT, 0, &info), Result::kOk);
+    EXPECT_EQ(VstAbi_vst_kelta_keltb::Utf16::toUtf8(info.bus_name), "Midi Out");
+    EXPECT_NE(calls.get_bus_info(processor.get(), V3_AUDIO, V3_OUTPUT, 2, &info), Result::kOk);
+    v3_tuid id{};
+    ASSERT_EQ(calls.get_controller_class_id(processor.get(), id), Result::kOk);
+    EXPECT_TRUE(VstPlugin_vst_kelta_keltb::PluginClasses::kControllerId.matches(id));
+}
+
+TEST_F(ProcessorTest, PassesTheLastValueOfEachQueueAndTheHostsNotesToTheBridge)
+{
+    auto* const changes = ParameterChanges::create();
+    v3_param_id volume = 37012000;
+    v3_param_value_queue** queue = changes->add(volume, nullptr);
+    auto& points = Object::of<VstHost_vst_kelta_keltb::ParameterQueue>(queue);
+    points.addPoint(0, 0.1, nullptr);
+    points.addPoint(64, 0.2, nullptr);
+    points.addPoint(128, 1.0, nullptr);
+
+    auto* const events = EventList::create();
+    auto note = [](std::uint16_t type, std::int16_t pitch, float velocity) {
+        v3_event event{};
+        event.type = type;
+        if (type == V3_EVENT_NOTE_ON) {
+            event.note_on = {3, pitch, 0.0f, velocity, 0, -1};
+        } else {
+            event.note_off = {3, pitch, velocity, -1, 0.0f};
+        }
+        return event;
+    };
+    for (v3_event const& event : {note(V3_EVENT_NOTE_ON, 60, 0.3f), note(V3_EVENT_NOTE_ON, 61, 0.0f),
+                                  note(V3_EVENT_NOTE_OFF, 60, 0.5f), note(V3_EVENT_NOTE_ON, 300, 1.0f)})
+        events->add(&event);
+    v3_event pressure{};
+    pressure.type = V3_EVENT_POLY_PRESSURE;
+    events->add(&pressure);
+
+    process(changes, events);
+    ASSERT_TRUE(eventually([&] { return theProcessor().feed().handled() == 4; }));
+    EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 127}}));
+    std::vector<std::vector<unsigned char>> const notes = {{0x93, 60, 0x7F}, {0x93, 61, 0x00}, {0x83, 60, 0x00}};
+    EXPECT_EQ(bridge->notes(), notes);
+    changes->release();
+    events->release();
+}
+
+TEST_F(ProcessorTest, HandsTheEditorsNotesToTheHostWhileActive)
+{
+    std::uint8_t const noteOn[] = {0x92, 0x3C, 0x40};
+    std::uint8_t const noteOff[] = {0x80, 0x3C, 0x40};
+    std::uint8_t const control[] = {0xB0, 0x07, 0x64};
+    VstIEffectInterface_vst_kelta_keltb* const output = bridge->processor();
+    ASSERT_EQ(output, &theProcessor()) << "the processor offered itself to its controller's bridge";
+
+    output->writeMidi(noteOn, 3);
+    EXPECT_TRUE(process(nullptr, nullptr).empty()) << "an inactive processor takes no notes";
+
+    processor->comp.set_active(processor.get(), 1);
+    output->writeMidi(noteOn, 3);
+    output->writeMidi(noteOff, 3);
+    output->writeMidi(control, 3);
+    output->writeMidi(noteOn, 2);
+    auto const delivered = process(nullptr, nullptr);
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].type, V3_EVENT_NOTE_ON);
+    EXPECT_EQ(delivered[0].note_on.channel, 2);
+    EXPECT_EQ(delivered[0].note_on.pitch, 60);
+    EXPECT_FLOAT_EQ(delivered[0].note_on.velocity, 64.0f / 127.0f);
+    EXPECT_EQ(delivered[1].type, V3_EVENT_NOTE_ON) << "a note-off travels as a note-on of velocity 0";
+    EXPECT_EQ(delivered[1].note_on.velocity, 0.0f);
+
+    for (int i = 0; i < 150; ++i)
+        output->writeMidi(noteOn, 3);
+    auto const kept = process(nullptr, nullptr);
+    EXPECT_EQ(kept.size(), 50u) << "a full queue is emptied before the next note";
+}
+
+TEST_F(ProcessorTest, AnswersLatencyOnlyInUnicodeHosts)
+{
+    auto const processing = processor.query<v3_audio_processor_cpp>(v3_audio_processor_iid);
+    v3_process_setup setup{V3_REALTIME, V3_SAMPLE_32, 512, 44100.0};
+    processing->proc.setup_processing(processing.get(), &setup);
+    EXPECT_EQ(processing->proc.get_latency_samples(processing.get()), 0u);
+
+    auto* const extension = HostFakes::HostApplicationW::create("Some Host", "1.0.0", true);
+    host.application->setExtension(extension->unknown());
+    extension->release();
+    controllerPoint->point.disconnect(controllerPoint.get(), nullptr);
+    connect();
+    EXPECT_EQ(processing->proc.get_latency_samples(processing.get()), 0u) << "the controller read the host at start";
+
+    controllerPoint->point.disconnect(controllerPoint.get(), nullptr);
+    controller->base.terminate(controller.get());
+    controller->base.initialize(controller.get(), context());
+    connect();
+    bridge = static_cast<FakeBridge*>(Object::of<Controller>(controller.get()).bridge());
+    EXPECT_EQ(processing->proc.get_latency_samples(processing.get()), 220u);
+}
+
+TEST_F(ProcessorTest, ReachesOnlyTheBridgeItsControllerEntered)
+{
+    auto forged = Ref<v3_message_cpp>::adopt(VstHost_vst_kelta_keltb::Message::create()->message());
+    forged->msg.set_message_id(forged.get(), "VST_CONNECT_MESSAGE_ID");
+    v3_attribute_list** list = forged->msg.get_attributes(forged.get());
+    std::uint64_t const guess = reinterpret_cast<std::uintptr_t>(bridge);
+    VstAbi_vst_kelta_keltb::tableOf<v3_attribute_list_cpp>(list).attrlist.set_binary(list, "VST_CONNECT_BINARY_ID",
+                                                                                     &guess, sizeof guess);
+    auto const point = processor.query<v3_connection_point_cpp>(v3_connection_point_iid);
+    EXPECT_EQ(point->point.notify(point.get(), static_cast<v3_message**>(forged.get())), Result::kOk);
+    EXPECT_EQ(state(), Bytes{0xFF}) << "a pointer value names no bridge";
+
+    connect();
+    EXPECT_EQ(state(), Bytes(8, 0));
+    // The controller goes first, as hosts may have it: the processor's calls
+    // then reach nothing instead of a released bridge.
+    controllerPoint.reset();
+    controller->base.terminate(controller.get());
+    EXPECT_EQ(state(), Bytes{0xFF});
+    EXPECT_EQ(setState(project(0, 3, "doc")), Result::kOk);
+    process(nullptr, nullptr);
+}
+
+TEST(BridgeFeed, RefusesNoteOnsBeforeNoteOffsWhenFull)
+{
+    // A controller interface that holds the feed's thread inside its first call.
+    struct Holding final : VstIControllerInterface_vst_kelta_keltb {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool inside = false;
+        bool go = false;
+        const VSTiAudioPort_vst_kelta_keltb::AudioPortList* getAudioPortList() override { return nullptr; }
+        void setAudioPortList(const char* const*) override {}
+        const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() override { return nullptr; }
+        void setMidiOutPort(const char*) override {}
+        void editorPartSyncMidiCh(unsigned int) override {}
+        void storeUserBank(int, int) override {}
+        void setVSTManageParameter(unsigned int, int) override {}
+        void setInitialStartFileLoad(bool) override {}
+        bool isConnectAudioPort() override { return false; }
+        bool isSetVSTValue(unsigned int, double, int&) override
+        {
+            std::unique_lock guard(lock);
+            inside = true;
+            changed.notify_all();
+            changed.wait(guard, [&] { return go; });
+            return false;
+        }
+        void changeLatencyTrigger() override {}
+        bool isConnectAudioPortHost() override { return true; }
+        bool isHostReadyForSetPort() override { return false; }
+    } holding;
+
+    VstIEditorConnect_vst_kelta_keltb* made = nullptr;
+    getVSTEditorConnectObject(&made);
+    made->setVstControllerInterface(&holding);
+    auto const token = BridgeTokens::process().issue(made);
+    {
+        BridgeFeed feed(16);
+        feed.setToken(token);
+        ASSERT_TRUE(feed.pushValue(1, 0.5));
+        {
+            std::unique_lock guard(holding.lock);
+            holding.changed.wait(guard, [&] { return holding.inside; });
+        }
+        int noteOns = 0;
+        while (feed.pushNote(0x90, 60, 100))
+            ++noteOns;
+        EXPECT_EQ(noteOns, 12) << "the last quarter stays free";
+        EXPECT_FALSE(feed.pushValue(2, 0.5));
+        int noteOffs = 0;
+        while (feed.pushNote(0x80, 60, 0))
+            ++noteOffs;
+        EXPECT_EQ(noteOffs, 4);
+        EXPECT_FALSE(feed.pushNote(0x90, 61, 0)) << "a note-on of velocity 0 is a note-off";
+        BridgeFeed::Drops const drops = feed.drops();
+        EXPECT_EQ(drops.noteOns, 1u);
+        EXPECT_EQ(drops.noteOffs, 2u);
+        EXPECT_EQ(drops.values, 1u);
+        {
+            std::lock_guard guard(holding.lock);
+            holding.go = true;
+        }
+        holding.changed.notify_all();
+        EXPECT_TRUE(eventually([&] { return feed.handled() == 17; }));
+    }
+    BridgeTokens::process().revoke(token);
+    made->release();
+}
+
+} // namespace

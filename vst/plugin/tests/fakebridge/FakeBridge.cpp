@@ -1,0 +1,443 @@
+#include "vst/plugin/tests/fakebridge/FakeBridge.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+struct Registry {
+    std::mutex lock;
+    std::vector<FakeBridge*> bridges;
+    std::map<unsigned, std::pair<int, int>> limits;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+std::pair<int, int> limitsOf(unsigned paramId)
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    auto const found = r.limits.find(paramId);
+    return found == r.limits.end() ? std::pair{0, 127} : found->second;
+}
+
+} // namespace
+
+FakeBridge::FakeBridge()
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    r.bridges.push_back(this);
+}
+
+FakeBridge::~FakeBridge()
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    std::erase(r.bridges, this);
+}
+
+std::vector<FakeBridge*> FakeBridge::alive()
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    return r.bridges;
+}
+
+void FakeBridge::setLimits(unsigned paramId, int minimum, int maximum)
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    r.limits[paramId] = {minimum, maximum};
+}
+
+void FakeBridge::resetLimits()
+{
+    Registry& r = registry();
+    std::lock_guard guard(r.lock);
+    r.limits.clear();
+}
+
+void FakeBridge::record(std::string call)
+{
+    std::lock_guard guard(m_lock);
+    m_calls.push_back(std::move(call));
+}
+
+std::vector<std::string> FakeBridge::calls() const
+{
+    std::lock_guard guard(m_lock);
+    return m_calls;
+}
+
+bool FakeBridge::called(const std::string& name) const
+{
+    std::lock_guard guard(m_lock);
+    return std::find(m_calls.begin(), m_calls.end(), name) != m_calls.end();
+}
+
+std::vector<std::pair<unsigned, int>> FakeBridge::values() const
+{
+    std::lock_guard guard(m_lock);
+    return m_values;
+}
+
+std::vector<std::vector<unsigned char>> FakeBridge::notes() const
+{
+    std::lock_guard guard(m_lock);
+    return m_notes;
+}
+
+std::vector<char> FakeBridge::document() const
+{
+    std::lock_guard guard(m_lock);
+    return m_document;
+}
+
+void FakeBridge::setDocument(std::vector<char> bytes)
+{
+    std::lock_guard guard(m_lock);
+    m_document = std::move(bytes);
+}
+
+VstIControllerInterface_vst_kelta_keltb* FakeBridge::controller() const
+{
+    std::lock_guard guard(m_lock);
+    return m_controller;
+}
+
+VstIEffectInterface_vst_kelta_keltb* FakeBridge::processor() const
+{
+    std::lock_guard guard(m_lock);
+    return m_processor;
+}
+
+std::vector<VstIObserver_vst_kelta_keltb*> FakeBridge::observers() const
+{
+    std::lock_guard guard(m_lock);
+    return m_observers;
+}
+
+void FakeBridge::setHostType(VSTHostType_vst_kelta_keltb::HostType type)
+{
+    std::lock_guard guard(m_lock);
+    m_hostType = type;
+}
+
+void FakeBridge::release()
+{
+    delete this;
+}
+
+int FakeBridge::initialize()
+{
+    record("initialize");
+    return 0;
+}
+
+int FakeBridge::connectEditor()
+{
+    record("connectEditor");
+    return 0;
+}
+
+int FakeBridge::disconnectEditor()
+{
+    record("disconnectEditor");
+    return 0;
+}
+
+int FakeBridge::readyCreateEditorWindow()
+{
+    record("readyCreateEditorWindow");
+    return 0;
+}
+
+int FakeBridge::getEditorWindowRect(tagRECT* rect)
+{
+    if (rect == nullptr)
+        return static_cast<int>(0x80000008u);
+    *rect = {0, 0, 1014, 679};
+    return 0;
+}
+
+int FakeBridge::createEditorWindow(void*, const tagRECT&)
+{
+    record("createEditorWindow");
+    return 0;
+}
+
+int FakeBridge::closeEditorWindow()
+{
+    record("closeEditorWindow");
+    return 0;
+}
+
+int FakeBridge::showEditorWindow()
+{
+    record("showEditorWindow");
+    return 0;
+}
+
+void FakeBridge::addObserver(VstIObserver_vst_kelta_keltb* observer)
+{
+    std::lock_guard guard(m_lock);
+    m_observers.push_back(observer);
+}
+
+void FakeBridge::removeObserver(VstIObserver_vst_kelta_keltb* observer)
+{
+    std::lock_guard guard(m_lock);
+    std::erase(m_observers, observer);
+}
+
+void FakeBridge::connectSimpleNotifier()
+{
+    record("connectSimpleNotifier");
+}
+
+int FakeBridge::getValueStepCount(unsigned int paramId)
+{
+    auto const [minimum, maximum] = limitsOf(paramId);
+    return maximum - minimum;
+}
+
+void FakeBridge::setVSTValue(unsigned int paramId, double normalized)
+{
+    VstIControllerInterface_vst_kelta_keltb* controller = this->controller();
+    int value = 0;
+    if (controller == nullptr || !controller->isSetVSTValue(paramId, normalized, value))
+        return;
+    std::lock_guard guard(m_lock);
+    m_current[paramId] = value;
+    m_values.emplace_back(paramId, value);
+}
+
+int FakeBridge::getVSTValue(unsigned int paramId)
+{
+    std::lock_guard guard(m_lock);
+    auto const found = m_current.find(paramId);
+    return found == m_current.end() ? limitsOf(paramId).first : found->second;
+}
+
+int FakeBridge::getParamMin(unsigned int paramId)
+{
+    return limitsOf(paramId).first;
+}
+
+int FakeBridge::getParamMax(unsigned int paramId)
+{
+    return limitsOf(paramId).second;
+}
+
+void FakeBridge::getDisplayStringForValue(unsigned int, int value, std::string& text)
+{
+    text = "v" + std::to_string(value);
+}
+
+void FakeBridge::setLoadData(const char* data, unsigned int size)
+{
+    if (VstIControllerInterface_vst_kelta_keltb* controller = this->controller())
+        controller->setInitialStartFileLoad(true);
+    record("setLoadData");
+    setDocument(std::vector<char>(data, data + size));
+}
+
+const std::vector<char>* FakeBridge::getSaveData()
+{
+    std::lock_guard guard(m_lock);
+    m_saved = m_document;
+    return &m_saved;
+}
+
+void FakeBridge::sendNoteData(unsigned char* data, unsigned int size)
+{
+    std::lock_guard guard(m_lock);
+    m_notes.emplace_back(data, data + size);
+}
+
+const FakeBridge::VoiceList* FakeBridge::getVoiceList()
+{
+    return nullptr;
+}
+
+int FakeBridge::getVoiceCategoryName(unsigned int, char* text)
+{
+    if (text != nullptr)
+        text[0] = '\0';
+    return 0;
+}
+
+int FakeBridge::getVoiceSubCategoryName(unsigned int, unsigned int, char* text)
+{
+    if (text != nullptr)
+        text[0] = '\0';
+    return 0;
+}
+
+int FakeBridge::voiceChange(unsigned int bank, unsigned int number)
+{
+    record("voiceChange " + std::to_string(bank) + " " + std::to_string(number));
+    return 0;
+}
+
+int FakeBridge::getVoiceName(unsigned int, unsigned int, char* text)
+{
+    if (text != nullptr)
+        text[0] = '\0';
+    return 0;
+}
+
+int FakeBridge::findParameter(int, int, unsigned int& paramId)
+{
+    paramId = 37012000;
+    return 0;
+}
+
+void FakeBridge::reflectionMidiAudioPortPreferences(bool reflect)
+{
+    record(std::string("reflectionMidiAudioPortPreferences ") + (reflect ? "1" : "0"));
+}
+
+void FakeBridge::startAutoSync(bool)
+{
+    record("startAutoSync");
+}
+
+void FakeBridge::midiChSyncEditorPart(int) {}
+
+const std::vector<char>* FakeBridge::getVoiceData(int, unsigned int)
+{
+    return nullptr;
+}
+
+void FakeBridge::loadUserBankData(int bank, unsigned int number, const void*, unsigned int size)
+{
+    record("loadUserBankData " + std::to_string(bank) + " " + std::to_string(number) + " " + std::to_string(size));
+}
+
+void FakeBridge::setVstEffectInterface(VstIEffectInterface_vst_kelta_keltb* processor)
+{
+    record(processor != nullptr ? "setVstEffectInterface" : "setVstEffectInterface null");
+    std::lock_guard guard(m_lock);
+    m_processor = processor;
+}
+
+void FakeBridge::setVstControllerInterface(VstIControllerInterface_vst_kelta_keltb* controller)
+{
+    record(controller != nullptr ? "setVstControllerInterface" : "setVstControllerInterface null");
+    std::lock_guard guard(m_lock);
+    m_controller = controller;
+}
+
+void FakeBridge::setEditorPosition(int, int) {}
+
+int FakeBridge::getConnectType()
+{
+    return 2;
+}
+
+int FakeBridge::getInstanceCount()
+{
+    return static_cast<int>(alive().size());
+}
+
+bool FakeBridge::isMyAudioPort(const char*)
+{
+    return false;
+}
+
+void FakeBridge::setStartMode(bool)
+{
+    record("setStartMode");
+}
+
+bool FakeBridge::regularExpComparison(const char*, const char*)
+{
+    return false;
+}
+
+void FakeBridge::setActiveEditor(bool active)
+{
+    record(std::string("setActiveEditor ") + (active ? "1" : "0"));
+}
+
+bool FakeBridge::sendKeyDownEventToEditor(char character, short, short)
+{
+    record("keyDown " + std::to_string(static_cast<int>(character)));
+    return true;
+}
+
+bool FakeBridge::sendKeyUpEventToEditor(char character, short, short)
+{
+    record("keyUp " + std::to_string(static_cast<int>(character)));
+    return false;
+}
+
+bool FakeBridge::sendWheelEventToEditor(float distance)
+{
+    record("wheel " + std::to_string(static_cast<int>(distance)));
+    return true;
+}
+
+int FakeBridge::loadEditorFileFromPath(const void*)
+{
+    record("loadEditorFileFromPath");
+    return 0;
+}
+
+void FakeBridge::setVSTHostType(VSTHostType_vst_kelta_keltb::HostType type)
+{
+    record("setVSTHostType " + std::to_string(static_cast<int>(type)));
+    std::lock_guard guard(m_lock);
+    m_hostType = type;
+}
+
+VSTHostType_vst_kelta_keltb::HostType FakeBridge::getVSTHostType()
+{
+    std::lock_guard guard(m_lock);
+    return m_hostType;
+}
+
+FakeObserver::FakeObserver(void* userData, unsigned paramId, int element, int index, int channel,
+                           BridgeEntryPoints_vst_kelta_keltb::ValueChanged valueChanged, ParamModeType mode,
+                           BridgeEntryPoints_vst_kelta_keltb::EditBoundary beginEdit,
+                           BridgeEntryPoints_vst_kelta_keltb::EditBoundary endEdit)
+    : m_userData(userData), m_paramId(paramId), m_element(element), m_index(index), m_channel(channel),
+      m_valueChanged(valueChanged), m_mode(mode), m_beginEdit(beginEdit), m_endEdit(endEdit)
+{
+}
+
+void FakeObserver::editorChanges(int value)
+{
+    m_beginEdit(m_userData, m_paramId);
+    m_valueChanged(m_userData, m_paramId, value);
+    m_endEdit(m_userData, m_paramId);
+}
+
+void FakeObserver::release()
+{
+    delete this;
+}
+
+extern "C" {
+
+void getVSTEditorConnectObject(VstIEditorConnect_vst_kelta_keltb** out)
+{
+    *out = new FakeBridge;
+}
+
+void getVSTObserverObject(VstIObserver_vst_kelta_keltb** out, void* userData, unsigned int paramId, int element,
+                          int index, int channel, BridgeEntryPoints_vst_kelta_keltb::ValueChanged valueChanged,
+                          VstIObserver_vst_kelta_keltb::ParamModeType mode,
+                          BridgeEntryPoints_vst_kelta_keltb::EditBoundary beginEdit,
+                          BridgeEntryPoints_vst_kelta_keltb::EditBoundary endEdit)
+{
+    *out = new FakeObserver(userData, paramId, element, index, channel, valueChanged, mode, beginEdit, endEdit);
+}
+
+} // extern "C"
