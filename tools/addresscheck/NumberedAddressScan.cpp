@@ -18,8 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The files that hold the catalogue of addresses.
-constexpr std::array<std::string_view, 2> catalogueFiles = {"console/addresses/AddressCatalogue.h",
-                                                            "console/addresses/InsideAddresses.h"};
+// The plug-in links none of our libraries, so its table of host parameters
+// is its own catalogue of the addresses they stand for.
+constexpr std::array<std::string_view, 3> catalogueFiles = {"console/addresses/AddressCatalogue.h",
+                                                            "console/addresses/InsideAddresses.h",
+                                                            "vst/plugin/ParameterTable.h"};
 
 // The top folders whose code stands on the instrument memory API.
 constexpr std::array<std::string_view, 4> clientFolders = {"console", "widgets", "addons", "vst"};

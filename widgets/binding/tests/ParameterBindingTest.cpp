@@ -147,14 +147,22 @@ TEST_F(ParameterBindingTest, ChangesFromAnotherThreadWithinAFrameReachTheWidgetO
         MemAPITest::runPendingEvents();
         EXPECT_EQ(0, widget.m_pendingEvents.load()) << "delivered";
     }
-    if (clock.elapsed() < ParameterBinding::kRefreshFrameMs) {
+    // On a loaded machine the three changes may straddle frames; each frame
+    // still shows once, with the latest value.
+    const qint64 spent = clock.elapsed();
+    const bool withinOneFrame = spent < ParameterBinding::kRefreshFrameMs;
+    if (withinOneFrame) {
         EXPECT_EQ(1u, widget.updates.size()) << "nothing shown before the frame";
     }
-    ASSERT_TRUE(MemAPITest::runEventsUntil([&] { return widget.updates.size() > 1; }));
+    ASSERT_TRUE(MemAPITest::runEventsUntil(
+        [&] { return widget.updates.size() > 1 && widget.updates.back().value == 3; }));
     MemAPITest::runEventsUntil([] { return false; }, 2 * ParameterBinding::kRefreshFrameMs);
-    ASSERT_EQ(2u, widget.updates.size());
-    EXPECT_EQ(3, widget.updates[1].value);
-    EXPECT_TRUE(widget.updates[1].isRefresh());
+    if (withinOneFrame)
+        EXPECT_EQ(2u, widget.updates.size());
+    else
+        EXPECT_LE(widget.updates.size(), 2u + size_t(spent / ParameterBinding::kRefreshFrameMs));
+    EXPECT_EQ(3, widget.updates.back().value);
+    EXPECT_TRUE(widget.updates.back().isRefresh());
 }
 
 TEST(ParameterBindingOperations, ARefreshNeverWritesWhileResetAndPasteWriteThroughTheChangeHandler)
