@@ -10,8 +10,11 @@
 #include "widgets/eqmath/EqBandCalculators.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/ParamInfoRecords.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
 #include <QFocusEvent>
 #include <QImage>
 #include <QPainter>
@@ -398,4 +401,93 @@ TEST_F(ChannelCurve, TheElementEqFollowsItsTypeAndCustomRange)
         EXPECT_EQ(frequency, dx < 0 ? 46 : 182);
         curve.flushErasePixmap(true);
     }
+}
+
+TEST_F(MasterCurve, CommandClicksAndOtherButtonsLeaveTheCurveAlone)
+{
+    QPoint const handle = at(handleCentre(1));
+    sendMouse(curve, QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    dragTo(curve, handle + QPoint(10, -10));
+    EXPECT_TRUE(api.writes.empty()) << "a Command click is the memory API's reset";
+    sendMouse(curve, QEvent::MouseButtonPress, handle, Qt::RightButton, Qt::RightButton);
+    dragTo(curve, handle + QPoint(10, -10));
+    EXPECT_TRUE(api.writes.empty());
+    press(curve, handle);
+    sendMouse(curve, QEvent::MouseButtonRelease, handle, Qt::RightButton, Qt::LeftButton);
+    dragTo(curve, handle + QPoint(10, -10));
+    EXPECT_FALSE(api.writes.empty()) << "a right-button release ends no drag";
+    release(curve, handle + QPoint(10, -10));
+}
+
+TEST_F(MasterCurve, TheBandUnderThePointerIsSignalledUnlessASpotlightIsSet)
+{
+    QSignalSpy onHandle(&curve, &CMasterEqCurve::mouseOnHandle);
+    mouseMove(curve, at(handleCentre(3)));
+    mouseMove(curve, at(QPoint(200, 95)));
+    press(curve, at(handleCentre(2)));
+    release(curve, at(handleCentre(2)));
+    ASSERT_EQ(onHandle.size(), 3);
+    EXPECT_EQ(onHandle[0][0].toInt(), 3);
+    EXPECT_EQ(onHandle[1][0].toInt(), -1);
+    EXPECT_EQ(onHandle[2][0].toInt(), 2);
+    onHandle.clear();
+    curve.setSpotlight(4);
+    EXPECT_TRUE(curve.doubleBufferUpdate()) << "a new spotlight redraws";
+    mouseMove(curve, at(handleCentre(3)));
+    press(curve, at(handleCentre(3)));
+    release(curve, at(handleCentre(3)));
+    EXPECT_TRUE(onHandle.isEmpty());
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(&curve, &out);
+    ASSERT_EQ(onHandle.size(), 1);
+    EXPECT_EQ(onHandle[0][0].toInt(), -1);
+    EXPECT_EQ(curve.activeBand(), -1);
+}
+
+TEST_F(MasterCurve, TheInformationListsOnlyTheParametersTheBandUses)
+{
+    auto params = [this](int band) {
+        mouseMove(curve, at(handleCentre(band)));
+        std::vector<short> found;
+        for (auto* address : curve.getAddressList())
+            found.push_back(address->param);
+        return found;
+    };
+    EXPECT_EQ(params(1), (std::vector<short>{masterParam(1, 1), masterParam(1, 0), masterParam(1, 2)}));
+    set(0, 3, 0);
+    face();
+    EXPECT_EQ(params(0), (std::vector<short>{masterParam(0, 1), masterParam(0, 0)})) << "a low shelf has no Q";
+    mouseMove(curve, at(QPoint(200, 95)));
+    EXPECT_TRUE(curve.getAddressList().isEmpty());
+}
+
+TEST_F(MasterCurve, ACopyCarriesEveryBoundParameter)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QDataStream out(&buffer);
+    curve.process(reinterpret_cast<const quint8*>(&out), MemAPI_vst_kelta_keltb::kProcessCopy, 0);
+    buffer.seek(0);
+    QDataStream in(&buffer);
+    std::vector<short> params;
+    while (!in.atEnd()) {
+        MemAPI_vst_kelta_keltb::TParamInfoReader const record(&in);
+        params.push_back(record.param);
+    }
+    EXPECT_EQ(params.size(), 18u) << "five bands of gain, frequency and Q, two shapes";
+    EXPECT_EQ(params.front(), masterParam(0, 0));
+}
+
+TEST_F(ChannelCurve, AnElementBoostTypeDrawsALineInsteadOfCurves)
+{
+    C2BandEqCurve curve;
+    setUp(curve, 2);
+    curve.setTypeParameter(2);
+    curve.flushErasePixmap(true);
+    QImage const face = curve.doubleBufferPixmap().toImage();
+    int const y = curve.GainMemToYPos(64 + 16, 0);
+    EXPECT_EQ(y, 10 + 39 - 9);
+    for (int x : {20, 120, 227})
+        EXPECT_EQ(face.pixelColor(x, y), QColor(255, 255, 255)) << x;
+    EXPECT_NE(face.pixelColor(120, 49), QColor(255, 255, 255)) << "no flat summed curve";
 }
