@@ -58,7 +58,8 @@ QWidget* makeGraphsGalleryPage(GalleryMemory& memory)
     auto* lfo = new CCommonLFO(page);
     dress(*lfo, "lfoGraph", P::lfo, {306, 80});
     lfo->setLfoLineColor(P::wave);
-    lfo->setNamedAddress(nameParts(memory, {10, {{"LfoDelay", 20}, {"LfoFadeIn", 40}, {"LfoHold", 30}, {"LfoFadeOut", 60}}}));
+    lfo->setNamedAddress(
+        nameParts(memory, {10, {{"LfoDelay", 20}, {"LfoFadeIn", 40}, {"LfoHold", 30}, {"LfoFadeOut", 60}}}));
     lfo->changeWave(Lfo::kSquare);
     lfo->changeInterval(8);
 
@@ -92,7 +93,8 @@ QWidget* makeGraphsGalleryPage(GalleryMemory& memory)
 
     auto* filter = new CFilterEdit(page);
     dress(*filter, "filterGraph", P::filter, {300, 121});
-    filter->setNamedAddress(nameParts(memory, {13, {{"FilterResonance", 127}, {"FilterCutoff", 64}, {"Distance", 64}}}));
+    filter->setNamedAddress(
+        nameParts(memory, {13, {{"FilterResonance", 127}, {"FilterCutoff", 64}, {"Distance", 64}}}));
     filter->setType(kLpf12);
 
     memory.assign(*page);

@@ -13,10 +13,10 @@ namespace Widgets_vst_kelta_keltb {
 
 // Where the graphs page puts its graphs and what colours it gives them.
 struct GraphsPagePoints {
-    static constexpr QPoint lfo{10, 10};           // "lfoGraph", 306 x 80
-    static constexpr QPoint scale{330, 10};        // "scaleGraph", 301 x 80
-    static constexpr QPoint envelope{10, 100};     // "envelopeGraph", 400 x 80
-    static constexpr QPoint filter{420, 100};      // "filterGraph", 300 x 121
+    static constexpr QPoint lfo{10, 10};       // "lfoGraph", 306 x 80
+    static constexpr QPoint scale{330, 10};    // "scaleGraph", 301 x 80
+    static constexpr QPoint envelope{10, 100}; // "envelopeGraph", 400 x 80
+    static constexpr QPoint filter{420, 100};  // "filterGraph", 300 x 121
     static constexpr QSize page{730, 230};
     static constexpr QColor background{40, 44, 52};
     static constexpr QColor line{255, 102, 102};

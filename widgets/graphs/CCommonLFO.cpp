@@ -64,7 +64,8 @@ void CCommonLFO_vst_kelta_keltb::polish()
 
 void CCommonLFO_vst_kelta_keltb::checkHandleValue()
 {
-    if (m_resetting || (m_handleCount != k3Handle && m_handleCount != k4Handle) || !validPointIndex(kHoldHandle))
+    if (m_resetting || (m_handleCount != k3Handle && m_handleCount != k4Handle) ||
+        !validPointIndex(kHoldHandle))
         return;
     const GraphPoint& hold = points[kHoldHandle];
     if (hold.xValue == hold.xMax && m_handleCount == k4Handle)
@@ -153,7 +154,8 @@ void CCommonLFO_vst_kelta_keltb::createValueText(const GraphPoint& point, QStrin
         text = fixedValueText;
         return;
     }
-    if (m_memapi == nullptr || point.xMin == point.xMax || point.xNotifier == nullptr || pressedPoint() == nullptr)
+    if (m_memapi == nullptr || point.xMin == point.xMax || point.xNotifier == nullptr ||
+        pressedPoint() == nullptr)
         return;
     if (pressedHandle == kHoldHandle && point.xValue == point.xMax) {
         text = QStringLiteral("HOLD");

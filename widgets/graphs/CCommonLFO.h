@@ -36,21 +36,54 @@ public:
 
     explicit CCommonLFO_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
 
-    HANDLEMODE handleCount() const { return m_handleCount; }
+    HANDLEMODE handleCount() const
+    {
+        return m_handleCount;
+    }
     // Takes effect at the next InitGraph (the polish).
-    void setHandleCount(HANDLEMODE mode) { m_handleCount = mode; }
-    QColor lfoLineColor() const { return m_lfoLineColor; }
-    void setLfoLineColor(const QColor& colour) { m_lfoLineColor = colour; }
+    void setHandleCount(HANDLEMODE mode)
+    {
+        m_handleCount = mode;
+    }
+    QColor lfoLineColor() const
+    {
+        return m_lfoLineColor;
+    }
+    void setLfoLineColor(const QColor& colour)
+    {
+        m_lfoLineColor = colour;
+    }
 
     // Rebuilds the handles, one per address up to mode, and reads them.
     void InitGraph(HANDLEMODE mode);
-    int wave() const { return m_shape.wave; }
-    float interval() const { return m_shape.interval; }
-    int phaseOffset() const { return m_phaseOffset; }
-    int playMode() const { return m_shape.playMode; }
-    int tempoSpeed() const { return m_tempoSpeed; }
-    const Widgets_vst_kelta_keltb::Lfo::UserWave& userWave() const { return m_user; }
-    int getHeightCenter() const { return graphHeight() / 2; }
+    int wave() const
+    {
+        return m_shape.wave;
+    }
+    float interval() const
+    {
+        return m_shape.interval;
+    }
+    int phaseOffset() const
+    {
+        return m_phaseOffset;
+    }
+    int playMode() const
+    {
+        return m_shape.playMode;
+    }
+    int tempoSpeed() const
+    {
+        return m_tempoSpeed;
+    }
+    const Widgets_vst_kelta_keltb::Lfo::UserWave& userWave() const
+    {
+        return m_user;
+    }
+    int getHeightCenter() const
+    {
+        return graphHeight() / 2;
+    }
     // The wave and the enveloped wave as drawn now.
     QPolygon wavePolygon() const;
     QPolygon envelopedPolygon() const;
@@ -88,7 +121,10 @@ public slots:
     void changeTempoSpeed(int speed);
 
 protected:
-    void buildPoints() override { InitGraph(m_handleCount); }
+    void buildPoints() override
+    {
+        InitGraph(m_handleCount);
+    }
     QRect valueTextRect(const GraphPoint& point, QSize size) const override;
 
 private:

@@ -132,8 +132,9 @@ void CEnvelopeEdit_vst_kelta_keltb::UpdatePoints(PointList& list)
     for (size_t i = 0; i < list.size(); ++i) {
         GraphPoint& point = list[i];
         point.screenX = r + scaleXPos(point, 0, segment);
-        point.screenY =
-            point.yMax == point.yMin ? h - 4 : (h - 4) + ((6 - h) * (point.yValue - point.yMin)) / (point.yMax - point.yMin);
+        point.screenY = point.yMax == point.yMin
+                            ? h - 4
+                            : (h - 4) + ((6 - h) * (point.yValue - point.yMin)) / (point.yMax - point.yMin);
         if (m_type == kDrumAmplitudeEnv && i == 0)
             point.screenY = 2;
         if (m_type == kDrumAmplitudeEnv && i == 2)

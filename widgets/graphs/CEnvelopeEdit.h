@@ -42,20 +42,41 @@ public:
     explicit CEnvelopeEdit_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~CEnvelopeEdit_vst_kelta_keltb() override;
 
-    EnvType envelopeType() const { return m_type; }
+    EnvType envelopeType() const
+    {
+        return m_type;
+    }
     // Types 1 and 2 with a half-damper switch take the switch's kind; every
     // other call rebuilds the handles of the type.
     void setEnvelopeType(EnvType type);
-    int envelopeTypeValue() const { return m_type; }
-    void setEnvelopeTypeValue(int type) { setEnvelopeType(static_cast<EnvType>(type)); }
-    int alpha() const { return m_alpha; }
-    void setAlpha(int alpha) { m_alpha = alpha; }
-    MemAPI_vst_kelta_keltb::CSimpleNotifier* kindNotifier() const { return m_kindNotifier.get(); }
+    int envelopeTypeValue() const
+    {
+        return m_type;
+    }
+    void setEnvelopeTypeValue(int type)
+    {
+        setEnvelopeType(static_cast<EnvType>(type));
+    }
+    int alpha() const
+    {
+        return m_alpha;
+    }
+    void setAlpha(int alpha)
+    {
+        m_alpha = alpha;
+    }
+    MemAPI_vst_kelta_keltb::CSimpleNotifier* kindNotifier() const
+    {
+        return m_kindNotifier.get();
+    }
 
     // Rebuilds the handles of the current type.
     void readyGraph();
 
-    void polish() override { readyGraph(); }
+    void polish() override
+    {
+        readyGraph();
+    }
     void UpdatePoints(PointList& list) override;
     void DrawLines(QPainter& painter, PointList& list) override;
     QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> getAddressList() override;
@@ -66,13 +87,19 @@ public slots:
     void setNamedAddress(const QString& list) override;
 
 protected:
-    void buildPoints() override { readyGraph(); }
+    void buildPoints() override
+    {
+        readyGraph();
+    }
 
 private:
     void buildPitchFilter();
     void buildAmplitude();
     void buildDrum();
-    bool isAmplitude() const { return m_type == kAmplitudeEnv || m_type == kAmplitudeHalfDamperEnv; }
+    bool isAmplitude() const
+    {
+        return m_type == kAmplitudeEnv || m_type == kAmplitudeHalfDamperEnv;
+    }
 
     EnvType m_type = kFilterEnv;
     int m_alpha = 0;

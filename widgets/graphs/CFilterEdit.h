@@ -26,14 +26,35 @@ public:
 
     using CGraphEdit_vst_kelta_keltb::CGraphEdit_vst_kelta_keltb;
 
-    QString graphCalculateAddress() const { return m_calculateAddress; }
-    void setGraphCalculateAddress(const QString& address) { m_calculateAddress = address; }
-    int currentFilterType() const { return m_type; }
-    int cutoffValue() const { return m_cutoff; }
-    int resonanceValue() const { return m_resonance; }
-    int distanceValue() const { return m_distance; }
+    QString graphCalculateAddress() const
+    {
+        return m_calculateAddress;
+    }
+    void setGraphCalculateAddress(const QString& address)
+    {
+        m_calculateAddress = address;
+    }
+    int currentFilterType() const
+    {
+        return m_type;
+    }
+    int cutoffValue() const
+    {
+        return m_cutoff;
+    }
+    int resonanceValue() const
+    {
+        return m_resonance;
+    }
+    int distanceValue() const
+    {
+        return m_distance;
+    }
     // The curve as last computed, one gain (1/512 dB) per column.
-    const std::vector<int>& gains() const { return m_gains; }
+    const std::vector<int>& gains() const
+    {
+        return m_gains;
+    }
 
     // Re-reads the value of the handle axis that carries which, and redraws.
     void getCalcValue(CALCULATE_VALUE which);
@@ -52,7 +73,10 @@ public slots:
     void setDistance(int dist);
 
 protected:
-    void buildPoints() override { setType(m_type); }
+    void buildPoints() override
+    {
+        setType(m_type);
+    }
     // Resonance, cutoff and distance feed the curve, not the base's re-read.
     void connectNotifier(CSimpleNotifier* notifier, int index) override;
 

@@ -229,8 +229,8 @@ void CGraphEdit_vst_kelta_keltb::process(const quint8* data, int operation, quin
         if (stream == nullptr)
             return;
         for (CSimpleNotifier* notifier : bound) {
-            int const value =
-                m_memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel, false, nullptr);
+            int const value = m_memapi->MAPI_getIndParam(notifier->element, notifier->param,
+                                                         notifier->channel, false, nullptr);
             TParamInfoWriter const record(*notifier, value, stream, -1);
         }
     } else if (operation == kProcessReset) {
@@ -303,9 +303,11 @@ void CGraphEdit_vst_kelta_keltb::drawHandle(QPainter& painter)
     for (int i : order) {
         const GraphPoint& point = points[static_cast<size_t>(i)];
         if (m_showHandles) {
-            painter.fillRect(QRect(QPoint(point.screenX - 2, point.screenY - 2), handleOutsideSize), m_handleColor);
+            painter.fillRect(QRect(QPoint(point.screenX - 2, point.screenY - 2), handleOutsideSize),
+                             m_handleColor);
             if (i != hoveredHandle && i != pressedHandle && i != spotlightHandle)
-                painter.fillRect(QRect(QPoint(point.screenX - 1, point.screenY - 1), handleInsideSize), Qt::black);
+                painter.fillRect(QRect(QPoint(point.screenX - 1, point.screenY - 1), handleInsideSize),
+                                 Qt::black);
         }
         if (i != hoveredHandle && i != pressedHandle)
             continue;
@@ -321,7 +323,8 @@ void CGraphEdit_vst_kelta_keltb::drawHandle(QPainter& painter)
 QRect CGraphEdit_vst_kelta_keltb::valueTextRect(const GraphPoint& point, QSize size) const
 {
     int const left = point.screenX <= width() / 2 ? point.screenX + 5 : point.screenX - 5 - size.width();
-    int const top = point.screenY <= graphHeight() / 2 ? point.screenY + 5 : point.screenY - 5 - size.height();
+    int const top =
+        point.screenY <= graphHeight() / 2 ? point.screenY + 5 : point.screenY - 5 - size.height();
     return {QPoint(left, top), size};
 }
 
@@ -619,7 +622,8 @@ int CGraphEdit_vst_kelta_keltb::getCrossCursorPixmapIndex()
 
 int CGraphEdit_vst_kelta_keltb::getLRCursorPixmapIndex()
 {
-    return validPointIndex(pressedHandle) ? leftRightCursorFrame(points[static_cast<size_t>(pressedHandle)]) : 0;
+    return validPointIndex(pressedHandle) ? leftRightCursorFrame(points[static_cast<size_t>(pressedHandle)])
+                                          : 0;
 }
 
 int CGraphEdit_vst_kelta_keltb::getUpDownCursorPixmapIndex()

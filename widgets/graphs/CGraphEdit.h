@@ -80,69 +80,186 @@ public:
     ~CGraphEdit_vst_kelta_keltb() override;
 
     // Point list.
-    void AddPoint(const GraphPoint& point) { points.push_back(point); }
+    void AddPoint(const GraphPoint& point)
+    {
+        points.push_back(point);
+    }
     // Unregisters the editor's observers and empties the list (the notifiers stay).
     void ClearPoints();
-    const PointList& pointList() const { return points; }
+    const PointList& pointList() const
+    {
+        return points;
+    }
     // Reads every point's ranges and values from its notifiers, then
     // checkHandleValue() and a redraw.
     void getValues();
     // One notifier per part of the named address, in order.
-    QList<CSimpleNotifier*> getSimpleNotifireList() const { return notifiers; }
-    QStringList addressPartList() const { return addressParts; }
+    QList<CSimpleNotifier*> getSimpleNotifireList() const
+    {
+        return notifiers;
+    }
+    QStringList addressPartList() const
+    {
+        return addressParts;
+    }
 
     int graphWidth() const;
     int graphHeight() const;
-    bool isEditable() const { return isEnabled(); }
+    bool isEditable() const
+    {
+        return isEnabled();
+    }
     void setSpotlight(int index);
-    int spotlight() const { return spotlightHandle; }
-    int hovered() const { return hoveredHandle; }
-    int pressed() const { return pressedHandle; }
+    int spotlight() const
+    {
+        return spotlightHandle;
+    }
+    int hovered() const
+    {
+        return hoveredHandle;
+    }
+    int pressed() const
+    {
+        return pressedHandle;
+    }
     // A text shown beside a handle in place of the parameters' display texts.
-    void setFixedValueText(const QString& text) { fixedValueText = text; }
+    void setFixedValueText(const QString& text)
+    {
+        fixedValueText = text;
+    }
 
-    bool isAntialiasing() const { return m_antialiasing; }
-    void setIsAntialiasing(bool on) { m_antialiasing = on; }
-    bool isShowHideHandle() const { return m_showHideHandleMode; }
+    bool isAntialiasing() const
+    {
+        return m_antialiasing;
+    }
+    void setIsAntialiasing(bool on)
+    {
+        m_antialiasing = on;
+    }
+    bool isShowHideHandle() const
+    {
+        return m_showHideHandleMode;
+    }
     // False also makes the handles visible.
     void setIsShowHideHandle(bool on);
-    bool showHideHandle() const { return m_showHandles; }
+    bool showHideHandle() const
+    {
+        return m_showHandles;
+    }
     // Hides or shows the handles, only when handles can be hidden.
     void setShowHideHandle(bool show);
-    QColor handleColor() const { return m_handleColor; }
-    void setHandleColor(const QColor& colour) { m_handleColor = colour; }
-    QColor lineColor() const { return m_lineColor; }
+    QColor handleColor() const
+    {
+        return m_handleColor;
+    }
+    void setHandleColor(const QColor& colour)
+    {
+        m_handleColor = colour;
+    }
+    QColor lineColor() const
+    {
+        return m_lineColor;
+    }
     // With handles that can be hidden the lines get alpha 150.
     void setLineColor(const QColor& colour);
-    QColor textColor() const { return m_textColor; }
-    void setTextColor(const QColor& colour) { m_textColor = colour; }
-    QPixmap backgroundPixmap() const { return m_background; }
-    void setBackgroundPixmap(const QPixmap& picture) { m_background = picture; }
-    QPixmap lrCursorPixmap() const { return m_lrStrip; }
-    void setLrCursorPixmap(const QPixmap& strip) { m_lrStrip = strip; }
-    QPixmap upDownCursorPixmap() const { return m_upDownStrip; }
-    void setUpDownCursorPixmap(const QPixmap& strip) { m_upDownStrip = strip; }
-    QPixmap crossCursorPixmap() const { return m_crossStrip; }
-    void setCrossCursorPixmap(const QPixmap& strip) { m_crossStrip = strip; }
-    int lrCursorPixmapCount() const { return m_lrCount; }
-    void setLrCursorPixmapCount(int count) { m_lrCount = count; }
-    int upDownCursorPixmapCount() const { return m_upDownCount; }
-    void setUpDownCursorPixmapCount(int count) { m_upDownCount = count; }
-    int crossCursorPixmapCount() const { return m_crossCount; }
-    void setCrossCursorPixmapCount(int count) { m_crossCount = count; }
-    QRect graphRect() const { return m_graphRect; }
-    void setGraphRect(const QRect& rect) { m_graphRect = rect; }
+    QColor textColor() const
+    {
+        return m_textColor;
+    }
+    void setTextColor(const QColor& colour)
+    {
+        m_textColor = colour;
+    }
+    QPixmap backgroundPixmap() const
+    {
+        return m_background;
+    }
+    void setBackgroundPixmap(const QPixmap& picture)
+    {
+        m_background = picture;
+    }
+    QPixmap lrCursorPixmap() const
+    {
+        return m_lrStrip;
+    }
+    void setLrCursorPixmap(const QPixmap& strip)
+    {
+        m_lrStrip = strip;
+    }
+    QPixmap upDownCursorPixmap() const
+    {
+        return m_upDownStrip;
+    }
+    void setUpDownCursorPixmap(const QPixmap& strip)
+    {
+        m_upDownStrip = strip;
+    }
+    QPixmap crossCursorPixmap() const
+    {
+        return m_crossStrip;
+    }
+    void setCrossCursorPixmap(const QPixmap& strip)
+    {
+        m_crossStrip = strip;
+    }
+    int lrCursorPixmapCount() const
+    {
+        return m_lrCount;
+    }
+    void setLrCursorPixmapCount(int count)
+    {
+        m_lrCount = count;
+    }
+    int upDownCursorPixmapCount() const
+    {
+        return m_upDownCount;
+    }
+    void setUpDownCursorPixmapCount(int count)
+    {
+        m_upDownCount = count;
+    }
+    int crossCursorPixmapCount() const
+    {
+        return m_crossCount;
+    }
+    void setCrossCursorPixmapCount(int count)
+    {
+        m_crossCount = count;
+    }
+    QRect graphRect() const
+    {
+        return m_graphRect;
+    }
+    void setGraphRect(const QRect& rect)
+    {
+        m_graphRect = rect;
+    }
 
     // The cursor the editor shows over a handle or while dragging, and the
     // strip frame it was cut from (-1: none).
-    QCursor currentCursor() const { return m_cursor; }
-    int currentCursorFrame() const { return m_cursorIndex; }
+    QCursor currentCursor() const
+    {
+        return m_cursor;
+    }
+    int currentCursorFrame() const
+    {
+        return m_cursorIndex;
+    }
 
     // Binding.
     void connectMemAPI() override;
-    QString namedAddress() const override { return MemAPI_vst_kelta_keltb::TMemProxy::namedAddress(); }
-    bool isUndoEnable() const override { return MemAPI_vst_kelta_keltb::TMemProxy::isUndoEnable(); }
-    int numDefaultKind() const override { return MemAPI_vst_kelta_keltb::TMemProxy::numDefaultKind(); }
+    QString namedAddress() const override
+    {
+        return MemAPI_vst_kelta_keltb::TMemProxy::namedAddress();
+    }
+    bool isUndoEnable() const override
+    {
+        return MemAPI_vst_kelta_keltb::TMemProxy::isUndoEnable();
+    }
+    int numDefaultKind() const override
+    {
+        return MemAPI_vst_kelta_keltb::TMemProxy::numDefaultKind();
+    }
 
     // Point operations of the derived editors.
     // Places every point: x = xValue, y = graphHeight() - yValue.
@@ -172,8 +289,14 @@ public slots:
     // One notifier per ";"-separated part (empty parts kept); the earlier
     // notifiers are deleted and the points rebuilt on the new ones.
     void setNamedAddress(const QString& list) override;
-    void setUndoEnable(bool enable) override { MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable); }
-    void setNumDefaultKind(int kind) override { MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind); }
+    void setUndoEnable(bool enable) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);
+    }
+    void setNumDefaultKind(int kind) override
+    {
+        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);
+    }
     // A new channel re-reads the points; the editor is never shown or hidden here.
     void applyConnection(int channel) override;
     void reloadMemoryAPIValues() {}
@@ -200,7 +323,10 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    bool validPointIndex(int index) const { return index >= 0 && index < static_cast<int>(points.size()); }
+    bool validPointIndex(int index) const
+    {
+        return index >= 0 && index < static_cast<int>(points.size());
+    }
     // The handle whose parameters getAddressList names: the hovered one,
     // else the pressed one; -1 for none or while the editor is unbound.
     int addressListHandle() const;
@@ -228,7 +354,10 @@ private:
     // Shows the editor's cursor as the application's override cursor
     // (none for the arrow), replacing only the one the editor pushed.
     void showCursor();
-    void setMouseCursor() { m_override.pop(); }
+    void setMouseCursor()
+    {
+        m_override.pop();
+    }
     bool cursorShown() const;
 
     QPoint overshoot;

@@ -72,7 +72,9 @@ void CScaleGraph_vst_kelta_keltb::calcPoint(GraphPoint& point, QPoint pos)
 
 int CScaleGraph_vst_kelta_keltb::findPoint(int px, int py) const
 {
-    auto const near = [](int a, int b) { return std::abs(static_cast<qint16>(a) - static_cast<qint16>(b)) <= 2; };
+    auto const near = [](int a, int b) {
+        return std::abs(static_cast<qint16>(a) - static_cast<qint16>(b)) <= 2;
+    };
     for (int i = static_cast<int>(points.size()) - 1; i >= 0; --i) {
         const GraphPoint& point = points[static_cast<size_t>(i)];
         if (near(point.screenX, px) && near(point.screenY, py))

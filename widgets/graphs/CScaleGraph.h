@@ -23,7 +23,10 @@ public:
     // Builds the handles on the notifiers and reads them.
     void initGraph();
 
-    void polish() override { initGraph(); }
+    void polish() override
+    {
+        initGraph();
+    }
     void UpdatePoints(PointList& list) override;
     void DrawLines(QPainter& painter, PointList& list) override;
     void calcPoint(GraphPoint& point, QPoint pos) override;
@@ -37,7 +40,10 @@ public:
     QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress*> getAddressList() override;
 
 protected:
-    void buildPoints() override { initGraph(); }
+    void buildPoints() override
+    {
+        initGraph();
+    }
 
 private:
     // The shared axis: the first point's xMin and the last point's xMax.

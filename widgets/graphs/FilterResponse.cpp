@@ -157,8 +157,8 @@ int filterDistanceSteps(int distance)
     return static_cast<int>(std::floor(cents / 1200.0 * 128.0 / 5.0 + 0.5));
 }
 
-bool Calc_EQGain_J7R(T_GAINGRAPH_AREA_J7R* area, EFilterType type, unsigned short cutoff, unsigned char resonance,
-                     unsigned char distance)
+bool Calc_EQGain_J7R(T_GAINGRAPH_AREA_J7R* area, EFilterType type, unsigned short cutoff,
+                     unsigned char resonance, unsigned char distance)
 {
     if (area == nullptr || area->gains == nullptr)
         return false;
@@ -180,8 +180,8 @@ bool Calc_EQGain_J7R(T_GAINGRAPH_AREA_J7R* area, EFilterType type, unsigned shor
     response.f2 = coefficient(std::min(second, kNyquist));
 
     for (int i = 0; i < n; ++i) {
-        double const step =
-            std::floor(static_cast<double>(i) * (area->lastStep - area->firstStep) / n + area->firstStep + 0.5);
+        double const step = std::floor(static_cast<double>(i) * (area->lastStep - area->firstStep) / n +
+                                       area->firstStep + 0.5);
         double const omega = kPi * 2.0 * filterStepFrequency(step) / kSampleRate;
         area->gains[i] = toGain(response.at(std::polar(1.0, -omega)));
     }

@@ -47,7 +47,8 @@ WIDGETS_EXPORT void appendSample(QPolygon& polygon, int wave, int x, int v, int 
 // The wave from x = 2 across width: cycles repeating (or the hold level
 // after the first in play mode 1), interval / 2 samples a column at least,
 // square edges and the user wave's step edges vertical.
-WIDGETS_EXPORT QPolygon wavePolygon(const WaveShape& shape, const Cycle& cycle, const Cycle& hold, int width, int centre);
+WIDGETS_EXPORT QPolygon wavePolygon(const WaveShape& shape, const Cycle& cycle, const Cycle& hold, int width,
+                                    int centre);
 // The wave under the envelope whose stage ends lie at handleX (delay,
 // fade-in, hold, fade-out): nothing before the delay, growing through the
 // fade-in, full during the hold, shrinking through the fade-out (only with

@@ -11,10 +11,12 @@ using namespace GraphTest;
 
 namespace {
 
-const QStringList pitchAddresses = {"HoldTime",   "HoldLevel",   "AttackTime",  "AttackLevel", "Decay1Time",
-                                    "Decay1Level", "Decay2Time", "Decay2Level", "ReleaseTime", "ReleaseLevel"};
-const QStringList amplitudeAddresses = {"InitLevel",  "AttackTime",  "AttackLevel", "Decay1Time",  "Decay1Level",
-                                        "Decay2Time", "Decay2Level", "ReleaseTime", "SustainTime", "HalfDamper"};
+const QStringList pitchAddresses = {"HoldTime",    "HoldLevel",   "AttackTime", "AttackLevel",
+                                    "Decay1Time",  "Decay1Level", "Decay2Time", "Decay2Level",
+                                    "ReleaseTime", "ReleaseLevel"};
+const QStringList amplitudeAddresses = {"InitLevel",   "AttackTime", "AttackLevel", "Decay1Time",
+                                        "Decay1Level", "Decay2Time", "Decay2Level", "ReleaseTime",
+                                        "SustainTime", "HalfDamper"};
 constexpr short halfDamperSwitch = 9;
 
 struct Envelope {
@@ -58,7 +60,8 @@ TEST(EnvelopeEdit, AFilterEnvelopeWithMinimalTimesStacksItsHandlesBeforeTheSusta
     for (QPoint p : env.handles())
         xs.push_back(p.x());
     EXPECT_EQ((std::vector<int>{2, 2, 2, 2, 47}), xs);
-    EXPECT_EQ(QColor(Qt::red), env.face.pixelColor(399, 76)) << "a flat line at the release level to the edge";
+    EXPECT_EQ(QColor(Qt::red), env.face.pixelColor(399, 76))
+        << "a flat line at the release level to the edge";
 }
 
 TEST(EnvelopeEdit, AmplitudeHandlesTakeTheirAxesFromTheAddressList)
@@ -72,10 +75,10 @@ TEST(EnvelopeEdit, AmplitudeHandlesTakeTheirAxesFromTheAddressList)
     for (const auto& point : env.edit.pointList())
         axes.emplace_back(point.xNotifier, point.yNotifier);
     EXPECT_EQ((std::vector<std::pair<N, N>>{{nullptr, list[0]},
-                                           {list[1], list[2]},
-                                           {list[3], list[4]},
-                                           {list[5], list[6]},
-                                           {list[7], nullptr}}),
+                                            {list[1], list[2]},
+                                            {list[3], list[4]},
+                                            {list[5], list[6]},
+                                            {list[7], nullptr}}),
               axes);
     EXPECT_EQ(2, env.handles()[0].x()) << "the initial level on the left edge";
 }
@@ -123,7 +126,8 @@ TEST(EnvelopeEdit, ADrumEnvelopeWithDecay2AtItsMaximumEndsFlatAtTheDecay1Level)
     QPoint const middle = (decay1 + env.handles()[2]) / 2;
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-            EXPECT_NE(QColor(Qt::red), env.face.pixelColor(middle + QPoint(dx, dy))) << "no line to the decay 2 handle";
+            EXPECT_NE(QColor(Qt::red), env.face.pixelColor(middle + QPoint(dx, dy)))
+                << "no line to the decay 2 handle";
 
     CEnvelopeEdit few;
     few.setEnvelopeType(CEnvelopeEdit::kDrumAmplitudeEnv);

@@ -156,7 +156,8 @@ TEST(FilterEdit, TheNotifiersFeedTheCurveAndTheHandlesSitOnFixedScales)
     filter.grab();
     const auto& cutoff = filter.pointList()[0];
     const auto& distance = filter.pointList()[1];
-    EXPECT_EQ(QPoint(296, 2), QPoint(cutoff.screenX, cutoff.screenY)) << "cutoff 255 at W - 4, resonance 127 at 2";
+    EXPECT_EQ(QPoint(296, 2), QPoint(cutoff.screenX, cutoff.screenY))
+        << "cutoff 255 at W - 4, resonance 127 at 2";
     EXPECT_EQ(QPoint(2 + 294 * 200 / 255, 117), QPoint(distance.screenX, distance.screenY));
     EXPECT_EQ(301u, filter.gains().size()) << "one gain a column and one more";
 

@@ -43,8 +43,8 @@ TEST(GraphScaling, HorizontalValuesMapToPixelsAndBackWithIntegerDivision)
         int xMin, xMax, xValue, lo, hi, pixel;
     };
     const Case cases[] = {
-        {0, 127, 0, 2, 297, 2},  {0, 127, 40, 0, 295, 92}, {0, 127, 127, 0, 295, 295},
-        {5, 5, 5, 10, 50, 10},   {-64, 63, 0, 0, 127, 64}, {0, 127, 64, 0, 0, 0},
+        {0, 127, 0, 2, 297, 2}, {0, 127, 40, 0, 295, 92}, {0, 127, 127, 0, 295, 295},
+        {5, 5, 5, 10, 50, 10},  {-64, 63, 0, 0, 127, 64}, {0, 127, 64, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xValue);
@@ -186,11 +186,13 @@ TEST(GraphCursor, ADragPushesOneBitmapCursorAndTheReleasePopsOnlyThat)
             }
             dragTo(g.graph, at + QPoint(1, 0));
             release(g.graph, at + QPoint(60, 60));
-            EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack) << "off the handle: the arrow";
+            EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack)
+                << "off the handle: the arrow";
             dragTo(g.graph, at); // hover: the pointing hand
             EXPECT_EQ((std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::PointingHandCursor}), cursors.stack);
         }
-        EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack) << "a destroyed editor pops its own";
+        EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack)
+            << "a destroyed editor pops its own";
     }
 }
 
@@ -311,7 +313,8 @@ TEST(GraphBinding, ResetWritesEveryHorizontalDefaultThenEveryVerticalOneAndCopyR
     std::vector<std::pair<short, int>> const records = copiedRecords(g.graph);
     EXPECT_EQ((std::vector<std::pair<short, int>>{{0, 10}, {2, 12}, {1, 11}, {3, 13}}), records);
 
-    for (int operation : {MemAPI_vst_kelta_keltb::kProcessModelChanged, MemAPI_vst_kelta_keltb::kProcessPaste}) {
+    for (int operation :
+         {MemAPI_vst_kelta_keltb::kProcessModelChanged, MemAPI_vst_kelta_keltb::kProcessPaste}) {
         g.graph.process(nullptr, operation, 0);
         EXPECT_TRUE(api.writes.empty());
     }
