@@ -24,34 +24,34 @@
 // that also takes its named address its own way.
 #include "framework/memapi/TMemProxy.h"
 
-#define KELTA_BOUND_PROPERTIES                                                                                       \
-    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)                                         \
-    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)                                                \
+#define KELTA_BOUND_PROPERTIES                                                                               \
+    Q_PROPERTY(QString namedAddress READ namedAddress WRITE setNamedAddress)                                 \
+    Q_PROPERTY(bool undoEnable READ isUndoEnable WRITE setUndoEnable)                                        \
     Q_PROPERTY(int numDefaultKind READ numDefaultKind WRITE setNumDefaultKind)
 
-#define KELTA_BOUND_UNDO_LIST_PROPERTY                                                                               \
+#define KELTA_BOUND_UNDO_LIST_PROPERTY                                                                       \
     Q_PROPERTY(QString undoNamedAddressList READ undoNamedAddressList WRITE setUndoNamedAddressList)
 
-#define KELTA_BOUND_OPTION_SLOTS                                                                                     \
-    void setUndoEnable(bool enable) override                                                                         \
-    {                                                                                                                \
-        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);                                                    \
-    }                                                                                                                \
-    void setNumDefaultKind(int kind) override                                                                        \
-    {                                                                                                                \
-        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);                                                  \
+#define KELTA_BOUND_OPTION_SLOTS                                                                             \
+    void setUndoEnable(bool enable) override                                                                 \
+    {                                                                                                        \
+        MemAPI_vst_kelta_keltb::TMemProxy::setUndoEnable(enable);                                            \
+    }                                                                                                        \
+    void setNumDefaultKind(int kind) override                                                                \
+    {                                                                                                        \
+        MemAPI_vst_kelta_keltb::TMemProxy::setNumDefaultKind(kind);                                          \
     }
 
-#define KELTA_BOUND_SETTING_SLOTS                                                                                    \
-    void setNamedAddress(const QString& address) override                                                            \
-    {                                                                                                                \
-        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);                                                 \
-    }                                                                                                                \
+#define KELTA_BOUND_SETTING_SLOTS                                                                            \
+    void setNamedAddress(const QString& address) override                                                    \
+    {                                                                                                        \
+        MemAPI_vst_kelta_keltb::TMemProxy::setNamedAddress(address);                                         \
+    }                                                                                                        \
     KELTA_BOUND_OPTION_SLOTS
 
-#define KELTA_BOUND_SLOTS                                                                                            \
-    void process(const quint8* data, int operation, quint32 extra) override                                          \
-    {                                                                                                                \
-        m_binding.process(data, operation, extra);                                                                   \
-    }                                                                                                                \
+#define KELTA_BOUND_SLOTS                                                                                    \
+    void process(const quint8* data, int operation, quint32 extra) override                                  \
+    {                                                                                                        \
+        m_binding.process(data, operation, extra);                                                           \
+    }                                                                                                        \
     KELTA_BOUND_SETTING_SLOTS

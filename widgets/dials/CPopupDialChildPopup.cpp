@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-
 using namespace MemAPI_vst_kelta_keltb;
 
 CPopupDialChildPopup::CPopupDialChildPopup(QWidget* parent, CPopupDial_vst_kelta_keltb* owner)

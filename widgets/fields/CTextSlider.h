@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets/binding/CursorService.h"
 #include "widgets/binding/BoundWidgetMembers.h"
+#include "widgets/binding/CursorService.h"
 #include "widgets/binding/DoubleBuffered.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets_export.h"

@@ -62,7 +62,8 @@ QPixmap spinStrip()
 }
 
 // Names the parameter of the widget's place and gives the widget its address.
-void bind(Widgets_vst_kelta_keltb::GalleryMemory& memory, MemAPI_vst_kelta_keltb::TMemProxy& widget, Place place)
+void bind(Widgets_vst_kelta_keltb::GalleryMemory& memory, MemAPI_vst_kelta_keltb::TMemProxy& widget,
+          Place place)
 {
     const QString address = QStringLiteral("00Gallery/") + QLatin1String(parameters[place].name);
     memory.name(address, kDialsElement, place, parameters[place].value);

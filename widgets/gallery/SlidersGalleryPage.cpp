@@ -40,8 +40,8 @@ QPixmap strip(QSize cell, int count, Qt::Orientation along, const QList<QColor>&
 
 // Names the parameter with its value and gives the widget its address; the
 // page's memory binds them all once the page is built.
-void bind(GalleryMemory& memory, MemAPI_vst_kelta_keltb::TMemProxy& proxy, const QString& name, GalleryParam param,
-          int value)
+void bind(GalleryMemory& memory, MemAPI_vst_kelta_keltb::TMemProxy& proxy, const QString& name,
+          GalleryParam param, int value)
 {
     const QString address = QStringLiteral("00Gallery/") + name;
     memory.name(address, kGalleryElement, param, value);

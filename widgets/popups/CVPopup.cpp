@@ -63,7 +63,8 @@ void CVPopup_vst_kelta_keltb::setLabels(const QString& text)
         if (m_labelIndex >= 0 && m_labelIndex <= last) {
             QString category;
             QString shown;
-            Widgets_vst_kelta_keltb::splitCategory(m_labelList[m_labelIndex], m_categorySplit, category, shown);
+            Widgets_vst_kelta_keltb::splitCategory(m_labelList[m_labelIndex], m_categorySplit, category,
+                                                   shown);
             setText(shown);
         }
     } else {
@@ -73,11 +74,11 @@ void CVPopup_vst_kelta_keltb::setLabels(const QString& text)
 
 void CVPopup_vst_kelta_keltb::setText(const QString& text)
 {
-    const bool fits = m_selectRect.left() <= m_selectRect.right() && m_selectRect.top() <= m_selectRect.bottom();
+    const bool fits =
+        m_selectRect.left() <= m_selectRect.right() && m_selectRect.top() <= m_selectRect.bottom();
     if (m_trim && fits)
-        m_shownText = NS_Utilities_vst_kelta_keltb::trimText(this, font(), text,
-                                                             m_selectRect.width() - m_textOffset.x(), m_trimLabel,
-                                                             m_trimAlignment);
+        m_shownText = NS_Utilities_vst_kelta_keltb::trimText(
+            this, font(), text, m_selectRect.width() - m_textOffset.x(), m_trimLabel, m_trimAlignment);
     else
         m_shownText = text;
     updateErasePixmap();
@@ -124,7 +125,8 @@ void CVPopup_vst_kelta_keltb::valueChange(int val)
         if (m_labelIndex >= 0 && m_labelIndex < m_labelList.size()) {
             QString category;
             QString shown;
-            Widgets_vst_kelta_keltb::splitCategory(m_labelList[m_labelIndex], m_categorySplit, category, shown);
+            Widgets_vst_kelta_keltb::splitCategory(m_labelList[m_labelIndex], m_categorySplit, category,
+                                                   shown);
             setText(shown);
             if (m_list != nullptr)
                 m_list->select(m_labelIndex);
@@ -196,7 +198,8 @@ void CVPopup_vst_kelta_keltb::saveValues()
     m_savedValues.insert({element, param, channel}, m_binding.value());
     for (const auto& notifier : m_binding.undoNotifiers()) {
         if (notifier != nullptr && notifier->m_bound && notifier->memAPIReady())
-            m_savedValues.insert({notifier->element, notifier->param, notifier->channel}, notifier->getValue());
+            m_savedValues.insert({notifier->element, notifier->param, notifier->channel},
+                                 notifier->getValue());
     }
 }
 

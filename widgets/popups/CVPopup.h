@@ -93,25 +93,76 @@ public:
     ~CVPopup_vst_kelta_keltb() override;
 
     // The pictures (stored only; QPixmap has no comparison for MEMBER).
-    QPixmap spinImage() const { return m_spinImage; }
-    void setSpinImage(const QPixmap& picture) { m_spinImage = picture; }
-    QPixmap popupBackgroundPixmap() const { return m_popupBackgroundPixmap; }
-    void setPopupBackgroundPixmap(const QPixmap& picture) { m_popupBackgroundPixmap = picture; }
-    QPixmap itemUpImage() const { return m_itemUpImage; }
-    void setItemUpImage(const QPixmap& picture) { m_itemUpImage = picture; }
-    QPixmap itemDownImage() const { return m_itemDownImage; }
-    void setItemDownImage(const QPixmap& picture) { m_itemDownImage = picture; }
-    QPixmap categoryUpImage() const { return m_categoryUpImage; }
-    void setCategoryUpImage(const QPixmap& picture) { m_categoryUpImage = picture; }
-    QPixmap categoryDownImage() const { return m_categoryDownImage; }
-    void setCategoryDownImage(const QPixmap& picture) { m_categoryDownImage = picture; }
-    QString labels() const { return m_labels; }
+    QPixmap spinImage() const
+    {
+        return m_spinImage;
+    }
+    void setSpinImage(const QPixmap& picture)
+    {
+        m_spinImage = picture;
+    }
+    QPixmap popupBackgroundPixmap() const
+    {
+        return m_popupBackgroundPixmap;
+    }
+    void setPopupBackgroundPixmap(const QPixmap& picture)
+    {
+        m_popupBackgroundPixmap = picture;
+    }
+    QPixmap itemUpImage() const
+    {
+        return m_itemUpImage;
+    }
+    void setItemUpImage(const QPixmap& picture)
+    {
+        m_itemUpImage = picture;
+    }
+    QPixmap itemDownImage() const
+    {
+        return m_itemDownImage;
+    }
+    void setItemDownImage(const QPixmap& picture)
+    {
+        m_itemDownImage = picture;
+    }
+    QPixmap categoryUpImage() const
+    {
+        return m_categoryUpImage;
+    }
+    void setCategoryUpImage(const QPixmap& picture)
+    {
+        m_categoryUpImage = picture;
+    }
+    QPixmap categoryDownImage() const
+    {
+        return m_categoryDownImage;
+    }
+    void setCategoryDownImage(const QPixmap& picture)
+    {
+        m_categoryDownImage = picture;
+    }
+    QString labels() const
+    {
+        return m_labels;
+    }
     void setLabels(const QString& text);
-    QStringList labelList() const { return m_labelList; }
-    QString undoNamedAddressList() const { return m_binding.undoNamedAddressList(); }
-    void setUndoNamedAddressList(const QString& list) { m_binding.setUndoNamedAddressList(list); }
+    QStringList labelList() const
+    {
+        return m_labelList;
+    }
+    QString undoNamedAddressList() const
+    {
+        return m_binding.undoNamedAddressList();
+    }
+    void setUndoNamedAddressList(const QString& list)
+    {
+        m_binding.setUndoNamedAddressList(list);
+    }
     // The text drawn in the select rectangle (trimmed when trim is on).
-    QString shownText() const { return m_shownText; }
+    QString shownText() const
+    {
+        return m_shownText;
+    }
     void setText(const QString& text);
 
     // The list window: null until the first opening.
@@ -119,7 +170,10 @@ public:
     CVPopupPrivateSpin* spin() const;
     bool isListOpen() const;
     // The parameters whose values Escape writes back while the list is open.
-    int savedValueCount() const { return static_cast<int>(m_savedValues.size()); }
+    int savedValueCount() const
+    {
+        return static_cast<int>(m_savedValues.size());
+    }
 
     // The list's step direction, when the list exists.
     void setUpward();
@@ -128,14 +182,32 @@ public:
     void popupSelected();
     void popupSelected(int index);
     // One undo step around steps the memory API's event filter does not see.
-    void beginGesture() { m_binding.beginGesture(); }
-    void endGesture() { m_binding.endGesture(); }
+    void beginGesture()
+    {
+        m_binding.beginGesture();
+    }
+    void endGesture()
+    {
+        m_binding.endGesture();
+    }
     // The undo list's records, for the copy made through the list window.
-    void writeUndoRecords(QDataStream& stream) const { m_binding.writeUndoRecords(stream); }
-    bool isBound() const { return m_binding.isBound(); }
+    void writeUndoRecords(QDataStream& stream) const
+    {
+        m_binding.writeUndoRecords(stream);
+    }
+    bool isBound() const
+    {
+        return m_binding.isBound();
+    }
 
-    QSize sizeHint() const override { return {100, 100}; }
-    QSize minimumSizeHint() const override { return {0, 0}; }
+    QSize sizeHint() const override
+    {
+        return {100, 100};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {0, 0};
+    }
 
     virtual void popupOpen(bool openFromSpin, bool containsSelectRect);
     virtual void popupClose();

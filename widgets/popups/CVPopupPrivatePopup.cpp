@@ -72,8 +72,8 @@ void CVPopupPrivatePopup_vst_kelta_keltb::initialize(const QStringList& items, i
     m_rowHeight = popup.m_selectRect.height();
     const int itemWidth = popup.m_selectRect.width();
     const auto trimmed = [&](const QString& text, int width) {
-        return popup.m_trim ? NS_Utilities_vst_kelta_keltb::trimText(this, font(), text, width, popup.m_trimLabel,
-                                                                     popup.m_trimAlignment)
+        return popup.m_trim ? NS_Utilities_vst_kelta_keltb::trimText(this, font(), text, width,
+                                                                     popup.m_trimLabel, popup.m_trimAlignment)
                             : text;
     };
     m_items.clear();
@@ -250,7 +250,8 @@ void CVPopupPrivatePopup_vst_kelta_keltb::focusChange(const QPoint& point)
     } else if (m_itemRect.contains(point)) {
         const int d = point.y() - m_itemRect.top();
         const int row = d / pitch();
-        if (d % pitch() < m_rowHeight && count() > 0 && row >= m_rows.firstDrawn(m_current, count(), m_popup->m_loop) &&
+        if (d % pitch() < m_rowHeight && count() > 0 &&
+            row >= m_rows.firstDrawn(m_current, count(), m_popup->m_loop) &&
             row <= m_rows.lastDrawn(m_current, count(), m_popup->m_loop))
             hover = row;
     } else if (m_categoryRect.contains(point)) {
@@ -311,8 +312,8 @@ void CVPopupPrivatePopup_vst_kelta_keltb::stopScroll()
 void CVPopupPrivatePopup_vst_kelta_keltb::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_spin != nullptr && m_openFromSpin && (event->buttons() & Qt::LeftButton)) {
-        QMouseEvent moved(event->type(), m_spin->mapFromGlobal(event->globalPosition()), event->globalPosition(),
-                          event->button(), event->buttons(), event->modifiers());
+        QMouseEvent moved(event->type(), m_spin->mapFromGlobal(event->globalPosition()),
+                          event->globalPosition(), event->button(), event->buttons(), event->modifiers());
         m_spin->handleMouseMove(&moved);
         return;
     }
@@ -472,8 +473,8 @@ void CVPopupPrivatePopup_vst_kelta_keltb::wheelEvent(QWheelEvent* event)
             killTimer(m_flashTimer);
             m_flashTimer = startTimer(kWheelFlashMs);
         }
-    } else if (hasCategories() &&
-               (m_categoryRect.contains(at) || m_categoryUpRect.contains(at) || m_categoryDownRect.contains(at))) {
+    } else if (hasCategories() && (m_categoryRect.contains(at) || m_categoryUpRect.contains(at) ||
+                                   m_categoryDownRect.contains(at))) {
         const int first = m_firstCategoryRow;
         if (next)
             stepUpCategory();
@@ -538,11 +539,12 @@ void CVPopupPrivatePopup_vst_kelta_keltb::leaveEvent(QEvent* event)
         m_popup->hideInformation();
 }
 
-void CVPopupPrivatePopup_vst_kelta_keltb::drawArrow(QPainter& painter, const QRect& rect, const QPixmap& image,
-                                                    bool pressed)
+void CVPopupPrivatePopup_vst_kelta_keltb::drawArrow(QPainter& painter, const QRect& rect,
+                                                    const QPixmap& image, bool pressed)
 {
     if (!image.isNull())
-        painter.drawPixmap(rect.topLeft(), image, QRect(0, pressed ? rect.height() : 0, rect.width(), rect.height()));
+        painter.drawPixmap(rect.topLeft(), image,
+                           QRect(0, pressed ? rect.height() : 0, rect.width(), rect.height()));
 }
 
 void CVPopupPrivatePopup_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
@@ -571,8 +573,8 @@ void fillRow(QPainter& painter, const QRect& row, const RowColours& colours)
         painter.fillRect(row, colours.fill);
 }
 
-void drawRowText(QPainter& painter, const QRect& row, QPoint offset, const QColor& pen, Qt::Alignment alignment,
-                 const QString& text)
+void drawRowText(QPainter& painter, const QRect& row, QPoint offset, const QColor& pen,
+                 Qt::Alignment alignment, const QString& text)
 {
     const QRect textRect(row.topLeft() + offset, row.bottomRight());
     painter.save();
@@ -609,7 +611,8 @@ void CVPopupPrivatePopup_vst_kelta_keltb::drawCategories(QPainter& painter)
         } else if (group == currentGroup && !pressedOnCategory) {
             colours = {popup.m_selectForegroundColor, popup.m_selectBackgroundColor};
         } else {
-            colours = {popup.m_popupForegroundColor, group % 2 == 0 ? popup.m_evenLineColor : popup.m_oddLineColor};
+            colours = {popup.m_popupForegroundColor,
+                       group % 2 == 0 ? popup.m_evenLineColor : popup.m_oddLineColor};
         }
         fillRow(painter, row, colours);
         drawRowText(painter, row, popup.m_categoryTextOffset, colours.pen, popup.m_categoryAlignment,
@@ -642,8 +645,9 @@ void CVPopupPrivatePopup_vst_kelta_keltb::drawItems(QPainter& painter)
         RowColours colours;
         if (r == m_hover) {
             colours.pen = popup.m_focusForegroundColor;
-            colours.fill = r == m_press && popup.m_selectBackgroundColor.isValid() ? popup.m_selectBackgroundColor
-                                                                                  : popup.m_focusBackgroundColor;
+            colours.fill = r == m_press && popup.m_selectBackgroundColor.isValid()
+                               ? popup.m_selectBackgroundColor
+                               : popup.m_focusBackgroundColor;
         } else if (r == m_rows.above && !pressedOnRow) {
             colours = {popup.m_selectForegroundColor, popup.m_selectBackgroundColor};
         } else {
@@ -658,7 +662,7 @@ void CVPopupPrivatePopup_vst_kelta_keltb::drawItems(QPainter& painter)
                 painter.fillRect(QRect(row.left(), row.top(), popup.m_categorizeWidth, m_rowHeight),
                                  popup.m_categorizeColor);
             colours.pen = popup.m_categorizeForegroundColor.isValid() ? popup.m_categorizeForegroundColor
-                                                                     : popup.m_selectForegroundColor;
+                                                                      : popup.m_selectForegroundColor;
         }
         drawRowText(painter, row, popup.m_textOffset, colours.pen, popup.m_itemAlignment, m_items[item]);
     }

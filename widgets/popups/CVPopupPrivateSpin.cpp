@@ -24,7 +24,8 @@ CVPopupPrivateSpin::CVPopupPrivateSpin(CVPopup_vst_kelta_keltb* popup)
     setInvertedControls(false);
 }
 
-void CVPopupPrivateSpin::assignServer(IMemAPI* memapi, short serverChannel, const IMemAPI::TSingleAddress& single,
+void CVPopupPrivateSpin::assignServer(IMemAPI* memapi, short serverChannel,
+                                      const IMemAPI::TSingleAddress& single,
                                       const IMemAPI::TCompleteAddress& complete)
 {
     Widgets_vst_kelta_keltb::assignAddress(*this, *this, memapi, serverChannel, single, complete);
@@ -94,8 +95,9 @@ void CVPopupPrivateSpin::wheelEvent(QWheelEvent* event)
     event->accept();
     if (m_popup == nullptr || !m_popup->rect().contains(event->position().toPoint()))
         return;
-    QWheelEvent inside(QPointF(kInsideSpin), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
-                       event->buttons(), event->modifiers(), event->phase(), event->inverted());
+    QWheelEvent inside(QPointF(kInsideSpin), event->globalPosition(), event->pixelDelta(),
+                       event->angleDelta(), event->buttons(), event->modifiers(), event->phase(),
+                       event->inverted());
     CSpinButton_vst_kelta_keltb::wheelEvent(&inside);
 }
 

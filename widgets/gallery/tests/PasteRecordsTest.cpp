@@ -51,11 +51,16 @@ TMemProxy* editableLabel(QWidget& page)
 }
 
 const PastedWidget pastedWidgets[] = {
-    {"COnOffButton", proxyMaker<COnOffButton>(), 1}, {"CRadioButton", proxyMaker<CRadioButton>(), 1},
-    {"CDial", proxyMaker<CDial>(), 1},               {"CLabelDisplay", editableLabel, 1},
-    {"CTextSlider", proxyMaker<CTextSlider>(), 1},   {"CSpinButton", proxyMaker<CSpinButton>(), 1},
-    {"CVPopup", proxyMaker<CVPopup>(), 1},           {"CFader", proxyMaker<CFader>(), 1},
-    {"CPixmapSlider", proxyMaker<CPixmapSlider>(), 1}, {"CPluralButtons", proxyMaker<CPluralButtons>(), 0},
+    {"COnOffButton", proxyMaker<COnOffButton>(), 1},
+    {"CRadioButton", proxyMaker<CRadioButton>(), 1},
+    {"CDial", proxyMaker<CDial>(), 1},
+    {"CLabelDisplay", editableLabel, 1},
+    {"CTextSlider", proxyMaker<CTextSlider>(), 1},
+    {"CSpinButton", proxyMaker<CSpinButton>(), 1},
+    {"CVPopup", proxyMaker<CVPopup>(), 1},
+    {"CFader", proxyMaker<CFader>(), 1},
+    {"CPixmapSlider", proxyMaker<CPixmapSlider>(), 1},
+    {"CPluralButtons", proxyMaker<CPluralButtons>(), 0},
     {"CNameEditor", proxyMaker<CNameEditor>(), 0},
 };
 

@@ -122,7 +122,8 @@ TEST_F(ValuePopup, TheSelectionRowLiesOverTheSelectRectangleAndTheSpinKeepsItsSc
     const QPoint spinOnScreen = popup->mapToGlobal(QPoint(120, 2));
     QMetaObject::invokeMethod(popup, "openConfirm");
     ASSERT_TRUE(popup->isListOpen());
-    EXPECT_EQ(popup->mapToGlobal(QPoint(2, 2)), list().mapToGlobal(list().rowRect(list().rows().above).topLeft()));
+    EXPECT_EQ(popup->mapToGlobal(QPoint(2, 2)),
+              list().mapToGlobal(list().rowRect(list().rows().above).topLeft()));
     EXPECT_EQ(&list(), popup->spin()->parentWidget());
     EXPECT_EQ(spinOnScreen, popup->spin()->mapToGlobal(QPoint()));
     list().hide();
@@ -198,6 +199,7 @@ TEST_F(ValuePopup, ACopyThroughTheSpinOrTheListCarriesThePopupsValueAndItsUndoLi
             const TParamInfoReader record(&in);
             records.emplace_back(record.param, static_cast<int>(record.value));
         }
-        EXPECT_EQ((std::vector<std::pair<short, int>>{{kTypeParam, 1}, {kParamA, 10}, {kParamB, 20}}), records);
+        EXPECT_EQ((std::vector<std::pair<short, int>>{{kTypeParam, 1}, {kParamA, 10}, {kParamB, 20}}),
+                  records);
     }
 }

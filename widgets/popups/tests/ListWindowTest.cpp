@@ -30,7 +30,10 @@ protected:
         const QRect row = list().rowRect(r);
         return list().grab().toImage().pixelColor(row.right() - 2, row.center().y());
     }
-    void moveTo(QPoint at) { WidgetTest::sendMouse(list(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    void moveTo(QPoint at)
+    {
+        WidgetTest::sendMouse(list(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    }
     void click(QPoint at)
     {
         WidgetTest::sendMouse(list(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -47,9 +50,10 @@ TEST_F(ListWindow, AShortListFillsTheRowsFromTheSelectionRowDownAndLaysOutNoArro
     EXPECT_FALSE(list().itemUpRect().isValid());
     EXPECT_FALSE(list().itemDownRect().isValid());
     for (int r = 0; r < 13; ++r) {
-        const QColor expected = r < 6 || r > 8 ? QColor(Qt::black) : r == 6 ? QColor(Qt::blue)
-                                : r == 7                           ? QColor(Qt::lightGray)
-                                                                   : QColor(Qt::white);
+        const QColor expected = r < 6 || r > 8 ? QColor(Qt::black)
+                                : r == 6       ? QColor(Qt::blue)
+                                : r == 7       ? QColor(Qt::lightGray)
+                                               : QColor(Qt::white);
         EXPECT_EQ(expected, rowColour(r)) << "row " << r;
     }
 }
@@ -62,8 +66,11 @@ TEST_F(ListWindow, ArrowsShowWhereTheListCanMoveAndALoopedListRepeatsItsItems)
         bool loop;
         bool up;
         bool down;
-    } cases[] = {{20, 0, false, false, true}, {20, 19, false, true, false}, {20, 7, false, true, true},
-                 {20, 0, true, true, true},   {5, 0, true, false, false}};
+    } cases[] = {{20, 0, false, false, true},
+                 {20, 19, false, true, false},
+                 {20, 7, false, true, true},
+                 {20, 0, true, true, true},
+                 {5, 0, true, false, false}};
     for (const auto& c : cases) {
         open(c.count, c.current, c.loop);
         EXPECT_EQ(c.up, list().itemUpShown()) << c.count << " " << c.current << " " << c.loop;

@@ -46,7 +46,8 @@ public:
     int MAPI_setIndParam(short element, short param, short channel, int value, unsigned int flags,
                          EPostAction action) override
     {
-        const int result = PreferencesFakeMemAPI::MAPI_setIndParam(element, param, channel, value, flags, action);
+        const int result =
+            PreferencesFakeMemAPI::MAPI_setIndParam(element, param, channel, value, flags, action);
         if (afterWrite)
             afterWrite();
         return result;

@@ -1,5 +1,5 @@
-#include "widgets/popups/DrumRows.h"
 #include "widgets/popups/ValueLabels.h"
+#include "widgets/popups/DrumRows.h"
 
 #include <gtest/gtest.h>
 
@@ -76,10 +76,10 @@ TEST(DrumRows, RowsBeyondTheEndsStayEmptyUnlessTheListLoops)
         int first;
         int last;
     } cases[] = {
-        {3, 0, false, 6, 8},   // the first item in the selection row, the others below it
-        {20, 0, false, 6, 12}, {20, 19, false, 0, 6}, {20, 10, false, 0, 12},
-        {5, 0, true, 0, 12},   // the items repeat
-        {0, 0, false, 0, -1},  // an empty list draws no rows
+        {3, 0, false, 6, 8}, // the first item in the selection row, the others below it
+        {20, 0, false, 6, 12},  {20, 19, false, 0, 6},
+        {20, 10, false, 0, 12}, {5, 0, true, 0, 12}, // the items repeat
+        {0, 0, false, 0, -1},                        // an empty list draws no rows
         {0, 0, true, 0, -1},
     };
     for (const auto& c : cases) {

@@ -23,13 +23,16 @@ TEST(PopupsGalleryPage, EachPopupShowsItsTextInItsSelectRectangleBesideItsSpinAr
         EXPECT_EQ(QString::fromLatin1(c.text), popup->shownText());
         EXPECT_EQ(QSize(136, 20), popup->size());
         const QRect select = PopupsPagePoints::selectRect;
-        EXPECT_EQ(PopupsPagePoints::selectColour, shown->colourAt(c.popup, {select.right() - 2, select.top() + 2}));
-        EXPECT_EQ(PopupsPagePoints::spinColour, shown->colourAt(c.popup, PopupsPagePoints::spinRect.center()));
+        EXPECT_EQ(PopupsPagePoints::selectColour,
+                  shown->colourAt(c.popup, {select.right() - 2, select.top() + 2}));
+        EXPECT_EQ(PopupsPagePoints::spinColour,
+                  shown->colourAt(c.popup, PopupsPagePoints::spinRect.center()));
         // White letters at the left of the select rectangle.
         int white = 0;
         for (int x = select.left(); x < select.left() + 30; ++x) {
             for (int y = select.top(); y <= select.bottom(); ++y)
-                white += qGray(shown->picture.pixel(shown->geometryOf(c.popup).topLeft() + QPoint(x, y))) > 200;
+                white +=
+                    qGray(shown->picture.pixel(shown->geometryOf(c.popup).topLeft() + QPoint(x, y))) > 200;
         }
         EXPECT_GT(white, 5);
     }
