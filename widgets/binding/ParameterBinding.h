@@ -44,12 +44,15 @@ struct ValueUpdate {
 //   to the GUI thread (however many calls arrive, one is pending; it reads
 //   the value afresh). That refresh reaches the widget with the next frame
 //   (kRefreshFrameMs after the first one since the widget last showed one):
-//   a burst of changes from the instrument rebuilds each face once; unbound (no memory API or an incomplete
-//   address) it does nothing; otherwise it applies the edit state, reads the value and, by operation, writes
-//   the copy record (3, no handler call), or hands the handler the current value (0), the default (1, and 4
-//   unless the widget gave an alternative-default rule), or the pasted value (2). The handler runs inside the
-//   silence scope of the operation: write() does nothing during a refresh, so a refresh never writes back
-//   while a reset or a paste writes through the widget's own change handler.
+//   a burst of changes from the instrument rebuilds each face once. Unbound
+//   (no memory API or an incomplete address) it does nothing; otherwise it
+//   applies the edit state, reads the value and, by operation, writes the
+//   copy record (3, no handler call), or hands the
+//   handler the current value (0), the default (1, and 4 unless the widget
+//   gave an alternative-default rule), or the pasted value (2). The handler
+//   runs inside the silence scope of the operation: write() does nothing
+//   during a refresh, so a refresh never writes back while a reset or a
+//   paste writes through the widget's own change handler.
 // - write(value): the widget's change handler writes the user's value.
 // - beginGesture()/endGesture(): one undo step for edits that the memory
 //   API's event filter does not see (a drag continued by a timer, a popup

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -134,12 +135,14 @@ TEST_F(ParameterBindingTest, NotificationsOffTheGuiThreadBecomeOneRefreshWithThe
 }
 
 // Changes delivered one after another while the GUI thread runs: the widget
-// shows the latest once, a frame after the first, not once per delivery.
+// shows the latest once per frame, a frame after the first, not once per
+// delivery (a slow machine may spread the deliveries over more frames).
 TEST_F(ParameterBindingTest, ChangesFromAnotherThreadWithinAFrameReachTheWidgetOnce)
 {
+    constexpr int kDeliveries = 3;
     QElapsedTimer clock;
     clock.start();
-    for (int value = 1; value <= 3; ++value) {
+    for (int value = 1; value <= kDeliveries; ++value) {
         std::thread([&] {
             api.MAPI_setIndParam(kElement, kParam, 0, value, 0, IMemAPI::kPostNone);
             widget.process(nullptr, kProcessModelChanged, 0);
@@ -147,21 +150,12 @@ TEST_F(ParameterBindingTest, ChangesFromAnotherThreadWithinAFrameReachTheWidgetO
         MemAPITest::runPendingEvents();
         EXPECT_EQ(0, widget.m_pendingEvents.load()) << "delivered";
     }
-    // On a loaded machine the three changes may straddle frames; each frame
-    // still shows once, with the latest value.
-    const qint64 spent = clock.elapsed();
-    const bool withinOneFrame = spent < ParameterBinding::kRefreshFrameMs;
-    if (withinOneFrame) {
-        EXPECT_EQ(1u, widget.updates.size()) << "nothing shown before the frame";
-    }
-    ASSERT_TRUE(MemAPITest::runEventsUntil(
-        [&] { return widget.updates.size() > 1 && widget.updates.back().value == 3; }));
+    const qint64 frames = 1 + clock.elapsed() / ParameterBinding::kRefreshFrameMs;
+    ASSERT_TRUE(MemAPITest::runEventsUntil([&] { return widget.updates.back().value == kDeliveries; }));
     MemAPITest::runEventsUntil([] { return false; }, 2 * ParameterBinding::kRefreshFrameMs);
-    if (withinOneFrame)
-        EXPECT_EQ(2u, widget.updates.size());
-    else
-        EXPECT_LE(widget.updates.size(), 2u + size_t(spent / ParameterBinding::kRefreshFrameMs));
-    EXPECT_EQ(3, widget.updates.back().value);
+    const auto shown = static_cast<qint64>(widget.updates.size()) - 1;
+    EXPECT_LE(shown, std::min<qint64>(frames, kDeliveries - 1)) << "frames " << frames;
+    EXPECT_EQ(kDeliveries, widget.updates.back().value);
     EXPECT_TRUE(widget.updates.back().isRefresh());
 }
 

@@ -203,3 +203,15 @@ TEST_F(ValuePopup, ACopyThroughTheSpinOrTheListCarriesThePopupsValueAndItsUndoLi
                   records);
     }
 }
+
+TEST_F(ValuePopup, NewLabelsAppearAtTheNextOpeningNotInTheOpenList)
+{
+    bind(1, 0, 0);
+    QMetaObject::invokeMethod(popup, "openConfirm");
+    popup->setLabels(QStringLiteral("A;B;C;D"));
+    EXPECT_EQ(QStringList({"Off", "Mono", "Poly", "Legato"}), list().items());
+    EXPECT_EQ(QStringLiteral("B"), popup->shownText());
+    list().hide();
+    QMetaObject::invokeMethod(popup, "openConfirm");
+    EXPECT_EQ(QStringList({"A", "B", "C", "D"}), list().items());
+}
