@@ -57,16 +57,7 @@ void CPluralButtons_vst_kelta_keltb::setButtonInterval(int n)
 
 void CPluralButtons_vst_kelta_keltb::setNamedAddress(const QString& list)
 {
-    m_notifiers.clear();
-    const QStringList parts = list.split(QLatin1Char(';'));
-    for (const QString& part : parts) {
-        auto* notifier = new Notifier(this, nullptr);
-        connect(notifier, &Notifier::valueChanged, this, &CPluralButtons_vst_kelta_keltb::valueChange);
-        notifier->setNamedAddress(part);
-        notifier->setAlwaysUpdate(true);
-        m_notifiers.append(notifier);
-    }
-    TMemProxy::setNamedAddress(parts.first());
+    TMemProxy::setNamedAddress(m_notifiers.bind(this, list, &CPluralButtons_vst_kelta_keltb::valueChange));
 }
 
 int CPluralButtons_vst_kelta_keltb::addressedCount() const
@@ -76,10 +67,7 @@ int CPluralButtons_vst_kelta_keltb::addressedCount() const
 
 CPluralButtons_vst_kelta_keltb::Notifier* CPluralButtons_vst_kelta_keltb::addressedNotifier(int index) const
 {
-    if (index < 0 || index >= addressedCount())
-        return nullptr;
-    Notifier* notifier = m_notifiers[index];
-    return notifier != nullptr && notifier->m_memapi != nullptr && notifier->memAPIReady() ? notifier : nullptr;
+    return m_notifiers.ready(index, addressedCount());
 }
 
 void CPluralButtons_vst_kelta_keltb::readStates()
@@ -279,22 +267,14 @@ QList<IMemAPI::TSingleAddress*> CPluralButtons_vst_kelta_keltb::getAddressList()
 
 void CPluralButtons_vst_kelta_keltb::connectMemAPI()
 {
-    if (!isBound())
-        return;
-    for (int i = 0; i < addressedCount(); ++i) {
-        if (const Notifier* notifier = addressedNotifier(i))
-            m_memapi->MAPI_registerObserver(this, notifier->observerIdOfAddress(), nullptr);
-    }
+    if (isBound())
+        m_notifiers.registerObservers(*m_memapi, this, addressedCount());
 }
 
 void CPluralButtons_vst_kelta_keltb::disconnectMemAPI()
 {
-    if (!isBound())
-        return;
-    for (int i = 0; i < addressedCount(); ++i) {
-        if (const Notifier* notifier = addressedNotifier(i))
-            m_memapi->MAPI_unregisterObserver(this, notifier->observerIdOfAddress());
-    }
+    if (isBound())
+        m_notifiers.unregisterObservers(*m_memapi, this, addressedCount());
 }
 
 void CPluralButtons_vst_kelta_keltb::process(const quint8* data, int operation, quint32 extra)
@@ -305,13 +285,7 @@ void CPluralButtons_vst_kelta_keltb::process(const quint8* data, int operation, 
 
 void CPluralButtons_vst_kelta_keltb::writeCopyRecords(QDataStream& stream)
 {
-    for (int i = 0; i < addressedCount(); ++i) {
-        if (Notifier* notifier = addressedNotifier(i))
-            TParamInfoWriter(*notifier,
-                             m_memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel,
-                                                        false, nullptr),
-                             &stream, -1);
-    }
+    m_notifiers.writeCopyRecords(*m_memapi, stream, addressedCount());
 }
 
 void CPluralButtons_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)

@@ -2,6 +2,7 @@
 
 #include "widgets/binding/BoundWidgetMembers.h"
 #include "widgets/binding/DoubleBuffered.h"
+#include "widgets/binding/NotifierRow.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets_export.h"
 
@@ -13,10 +14,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-
-namespace MemAPI_vst_kelta_keltb {
-class CSimpleNotifier_vst_kelta_keltb;
-}
 
 // A row or column of on/off buttons in one widget, button i bound to the
 // i-th address of a ";"-separated list (the mute switches of the parts, the
@@ -48,7 +45,7 @@ class WIDGETS_EXPORT CPluralButtons_vst_kelta_keltb : public Widgets_vst_kelta_k
     Q_PROPERTY(bool vertical READ vertical WRITE setVertical)
 
 public:
-    using Notifier = MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
+    using Notifier = Widgets_vst_kelta_keltb::NotifierRow::Notifier;
 
     explicit CPluralButtons_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~CPluralButtons_vst_kelta_keltb() override;
@@ -132,7 +129,7 @@ private:
     bool m_vertical = true;
     QList<QRect> m_rects;
     QList<bool> m_states;
-    QList<QPointer<Notifier>> m_notifiers;
+    Widgets_vst_kelta_keltb::NotifierRow m_notifiers;
     int m_onImageIndex = 0;
     int m_offImageIndex = 0;
     bool m_pressed = false;

@@ -50,11 +50,7 @@ CPluralSliders_vst_kelta_keltb::CPluralSliders_vst_kelta_keltb(QWidget* parent, 
     m_binding.setCopyRule([this](QDataStream& stream) { writeCopyRecords(stream); });
 }
 
-CPluralSliders_vst_kelta_keltb::~CPluralSliders_vst_kelta_keltb()
-{
-    for (const QPointer<Notifier>& notifier : std::as_const(m_notifiers))
-        delete notifier.data();
-}
+CPluralSliders_vst_kelta_keltb::~CPluralSliders_vst_kelta_keltb() = default;
 
 // --- bars and values ---------------------------------------------------------------------
 
@@ -81,10 +77,7 @@ int CPluralSliders_vst_kelta_keltb::addressedCount() const
 
 CPluralSliders_vst_kelta_keltb::Notifier* CPluralSliders_vst_kelta_keltb::addressedNotifier(int index) const
 {
-    if (index < 0 || index >= addressedCount())
-        return nullptr;
-    Notifier* notifier = m_notifiers[index];
-    return notifier != nullptr && notifier->m_memapi != nullptr && notifier->memAPIReady() ? notifier : nullptr;
+    return m_notifiers.ready(index, addressedCount());
 }
 
 int CPluralSliders_vst_kelta_keltb::valueFromPosition(int y) const
@@ -444,41 +437,20 @@ void CPluralSliders_vst_kelta_keltb::leaveEvent(QEvent* event)
 
 void CPluralSliders_vst_kelta_keltb::setNamedAddress(const QString& list)
 {
-    // The earlier notifiers go: left alive they would stay bound and
-    // registered, and read values into bars they no longer belong to.
-    for (const QPointer<Notifier>& notifier : std::as_const(m_notifiers))
-        delete notifier.data();
-    m_notifiers.clear();
-    const QStringList parts = list.split(QLatin1Char(';'));
-    for (const QString& part : parts) {
-        auto* notifier = new Notifier(this, nullptr);
-        connect(notifier, &Notifier::valueChanged, this,
-                qOverload<>(&CPluralSliders_vst_kelta_keltb::valueChange));
-        notifier->setNamedAddress(part);
-        notifier->setAlwaysUpdate(true);
-        m_notifiers.append(notifier);
-    }
-    TMemProxy::setNamedAddress(parts.first());
+    TMemProxy::setNamedAddress(
+        m_notifiers.bind(this, list, qOverload<>(&CPluralSliders_vst_kelta_keltb::valueChange)));
 }
 
 void CPluralSliders_vst_kelta_keltb::connectMemAPI()
 {
-    if (!memAPIReady() || !hasMemAPI())
-        return;
-    for (int i = 0; i < addressedCount(); ++i) {
-        if (const Notifier* notifier = addressedNotifier(i))
-            m_memapi->MAPI_registerObserver(this, notifier->observerIdOfAddress(), nullptr);
-    }
+    if (memAPIReady() && hasMemAPI())
+        m_notifiers.registerObservers(*m_memapi, this, addressedCount());
 }
 
 void CPluralSliders_vst_kelta_keltb::disconnectMemAPI()
 {
-    if (!memAPIReady() || !hasMemAPI())
-        return;
-    for (int i = 0; i < addressedCount(); ++i) {
-        if (const Notifier* notifier = addressedNotifier(i))
-            m_memapi->MAPI_unregisterObserver(this, notifier->observerIdOfAddress());
-    }
+    if (memAPIReady() && hasMemAPI())
+        m_notifiers.unregisterObservers(*m_memapi, this, addressedCount());
 }
 
 QList<IMemAPI::TSingleAddress*> CPluralSliders_vst_kelta_keltb::getAddressList()
@@ -499,13 +471,7 @@ void CPluralSliders_vst_kelta_keltb::process(const quint8* data, int operation, 
 
 void CPluralSliders_vst_kelta_keltb::writeCopyRecords(QDataStream& stream)
 {
-    for (int i = 0; i < addressedCount(); ++i) {
-        if (Notifier* notifier = addressedNotifier(i))
-            TParamInfoWriter(*notifier,
-                             m_memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel,
-                                                        false, nullptr),
-                             &stream, -1);
-    }
+    m_notifiers.writeCopyRecords(*m_memapi, stream, addressedCount());
 }
 
 // --- drawing ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/binding/DoubleBuffered.h"
+#include "widgets/binding/NotifierRow.h"
 #include "widgets/binding/ParameterBinding.h"
 #include "widgets/binding/RangeControl.h"
 #include "widgets/pluralsliders/BarRow.h"
@@ -16,10 +17,6 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
-
-namespace MemAPI_vst_kelta_keltb {
-class CSimpleNotifier_vst_kelta_keltb;
-}
 
 // A row of vertical value bars in one widget, bar i bound to the i-th
 // address of a ";"-separated list (the steps of the user LFO wave, the
@@ -69,7 +66,7 @@ class WIDGETS_EXPORT CPluralSliders_vst_kelta_keltb : public Widgets_vst_kelta_k
 public:
     enum SLIDERSLOPE { kOff = 0, kUp = 1, kDown = 2, kUpandDown = 3 };
     Q_ENUM(SLIDERSLOPE)
-    using Notifier = MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
+    using Notifier = Widgets_vst_kelta_keltb::NotifierRow::Notifier;
 
     explicit CPluralSliders_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~CPluralSliders_vst_kelta_keltb() override;
@@ -189,7 +186,7 @@ private:
     Widgets_vst_kelta_keltb::BarRow m_bars;
     bool m_built = false;
     QList<int> m_values;
-    QList<QPointer<Notifier>> m_notifiers;
+    Widgets_vst_kelta_keltb::NotifierRow m_notifiers;
     QPoint m_mousePos{-1, -1};
     QPoint m_previousMousePos{-1, -1};
     QPoint m_lineStart{-1, -1};

@@ -215,6 +215,17 @@ TEST_F(ButtonColumn, OtherOperationsNeverWrite)
     EXPECT_TRUE(api.writes.empty());
 }
 
+TEST_F(ButtonColumn, ASecondAddressListReplacesTheNotifiersAndOnlyTheNewOnesWrite)
+{
+    column->setNamedAddress(addressList(4));
+    const QList<CSimpleNotifier*> notifiers = column->findChildren<CSimpleNotifier*>();
+    ASSERT_EQ(notifiers.size(), 4);
+    for (auto* notifier : notifiers)
+        api.MAPI_assignServerChannel(notifier, 0);
+    column->setAllButtonOn(true);
+    EXPECT_EQ(4u, api.writes.size());
+}
+
 TEST_F(ButtonColumn, AddressesBeyondTheButtonsAreIgnored)
 {
     build(kButtons + 2, 2);
