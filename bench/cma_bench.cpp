@@ -1,4 +1,7 @@
 #include "model/cma/core/CoreModelServer.h"
+#include "model/cma/hub/Assistant.h"
+#include "model/cma/transmit/SendMessageBridge.h"
+#include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/VoiceParameterModelMap.h"
 
 #include "servers/evtsrv/ConBehave.h"
@@ -13,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace CMA_vst_kelta_keltb;
 using namespace EvtSrv_vst_kelta_keltb;
@@ -121,3 +125,30 @@ static void BM_PartVoiceEdit(benchmark::State& state)
     ModelSrv_vst_kelta_keltb::ModelRoot::releaseModel(voice);
 }
 BENCHMARK(BM_PartVoiceEdit);
+
+// A document's multi image taken into the hub's model, as a project file
+// loads it: every element corrected, compared, written and announced to the
+// transmit updaters one by one. Two images take turns, so that each load
+// changes the elements in which they differ.
+static void BM_LoadMultiImageIntoTheHub(benchmark::State& state)
+{
+    EventPortManager manager(ConBehave_UseDirectOnly);
+    SendMessageBridge bridge;
+    Assistant hub(&manager, CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr);
+    MultiParameterModel& multi = *hub.getCoreModel().multi();
+    uint32_t size = 0;
+    void* first = multi.createMemoryImage(size, nullptr, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+    std::vector<unsigned char> images[2];
+    images[0].assign(static_cast<unsigned char*>(first), static_cast<unsigned char*>(first) + size);
+    ModelSrv_vst_kelta_keltb::ModelPart::destroyMemoryImage(first);
+    images[1] = images[0];
+    for (unsigned char& byte : images[1])
+        byte ^= 1;
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        turn ^= 1;
+        multi.setMemoryImage(images[turn].data(), size, false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_LoadMultiImageIntoTheHub)->Unit(benchmark::kMicrosecond);

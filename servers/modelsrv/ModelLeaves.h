@@ -30,14 +30,14 @@ public:
     bool isElementIndex(uint16_t idx) const { return idx < elementSum; }
     bool isValidIndex(uint16_t idx) const { return idx == ModelPartIndex_All || idx < elementSum; }
 
-    void* getMemory(uint16_t idx) override
+    void* getMemory(uint16_t idx) final
     {
         if (this->memory == nullptr || !isValidIndex(idx))
             return nullptr;
         return idx == ModelPartIndex_All ? this->memory : elementAt(this->memory, idx);
     }
 
-    uint32_t getMemorySize(uint16_t idx) override
+    uint32_t getMemorySize(uint16_t idx) final
     {
         if (idx == ModelPartIndex_All)
             return elementSum * static_cast<uint32_t>(sizeof(T));
@@ -55,7 +55,7 @@ public:
         return ModelRes_Success;
     }
 
-    bool correctMemory(void* value, uint16_t idx) override
+    bool correctMemory(void* value, uint16_t idx) final
     {
         bool accepted = true;
         forElements(idx, value, [&](uint16_t i, void* element) {
@@ -63,6 +63,17 @@ public:
             return ModelRes_Success;
         });
         return accepted;
+    }
+
+    // ModelPart's, kept for every element array, so that an element is taken
+    // in by comparing and copying its bytes (takeElementIn).
+    bool isEqualMemory(void const* a, void const* b, uint16_t idx) final
+    {
+        return ModelPart::isEqualMemory(a, b, idx);
+    }
+    uint32_t copyMemory(void* dst, void const* src, uint16_t idx) final
+    {
+        return ModelPart::copyMemory(dst, src, idx);
     }
 
     uint32_t encode(MemoryHolder& holder, void const* value, uint16_t idx) override
@@ -103,7 +114,7 @@ public:
     uint32_t deserialize(void const* src, uint16_t idx, ModelRoot* root, bool force) override
     {
         return sumOverElements(idx, const_cast<void*>(src), [&](uint16_t i, void* element) {
-            return ModelPart::deserialize(static_cast<void const*>(element), i, root, force);
+            return takeElementIn(element, i, root, force);
         });
     }
 
@@ -219,6 +230,30 @@ protected:
     }
 
 private:
+    // ModelPart::deserialize(const void*) of element i, as a whole image takes
+    // each element in turn: the value is corrected (reading the elements
+    // taken in before it), compared, copied and announced in that order, and
+    // its size counts unless there is no image. The element's bytes are held
+    // and compared in place of the general form's scratch buffer; every step
+    // it takes through a virtual call is final in this class.
+    uint32_t takeElementIn(void const* src, uint16_t i, ModelRoot* root, bool force)
+    {
+        if (this->memory == nullptr)
+            return 0;
+        alignas(T) unsigned char value[sizeof(T)];
+        std::memcpy(value, src, sizeof(T));
+        void* target = elementAt(this->memory, i);
+        if (!correctMemoryChild(value, i))
+            return sizeof(T);
+        if (!force && std::memcmp(target, value, sizeof(T)) == 0)
+            return sizeof(T);
+        std::memcpy(target, value, sizeof(T));
+        // The check pass of a load fills a copy of the image and tells nobody.
+        if (root == nullptr || root->getLoadPass() != ModelRoot::LoadPass_Check)
+            this->sendUpdate(value, i, root, SubscriberId_Void);
+        return sizeof(T);
+    }
+
     // Runs op(i) for element idx or for every element; stops at the first
     // failure. An index that addresses nothing is refused.
     template <typename Op> uint32_t forIndexes(uint16_t idx, Op&& op)

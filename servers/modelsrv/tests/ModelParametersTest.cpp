@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using namespace ModelSrvTest;
@@ -252,4 +253,92 @@ TEST_F(Parameters, NameLookupsUseTheCurrentIndexAndExactCase)
     root.params.getElementNames(names);
     ASSERT_EQ(40u, names.size());
     EXPECT_EQ("Switch", names[1]);
+}
+
+namespace {
+
+// VoiceSpec with two coupling rules that read what the array already holds:
+// parameter 5 never exceeds parameter 2's value in the image, and parameter 7
+// drops a 99.
+class CoupledVoiceSpec : public VoiceSpec {
+public:
+    bool correct(ModelParameters<unsigned char>& params, uint16_t p, unsigned char& value) override
+    {
+        if (p == 7 && value == 99)
+            return false;
+        if (!VoiceSpec::correct(params, p, value))
+            return false;
+        if (p == 5)
+            value = std::min(value, *static_cast<unsigned char*>(params.getMemory(2)));
+        return true;
+    }
+};
+
+// The image of the array and every update it announced, in order.
+struct ParametersLoadTrace {
+    std::vector<unsigned char> image;
+    std::vector<std::string> log;
+    uint32_t taken = 0;
+    bool operator==(const ParametersLoadTrace&) const = default;
+};
+
+// An array that starts from start and takes image, whole or as one set per
+// parameter in parameter order.
+ParametersLoadTrace loadParametersImage(const std::vector<unsigned char>& start,
+                                        const std::vector<unsigned char>& image, bool force, bool whole)
+{
+    std::unique_ptr<EventPortManager> manager = makeManager();
+    CoupledVoiceSpec spec;
+    ParamRoot root(manager.get(), spec);
+    root.params.setMemoryImage(const_cast<unsigned char*>(start.data()), 40, true, ModelPartIndex_All);
+    ParametersLoadTrace trace;
+    root.params.subscribe(new RecordingUpdater<unsigned char>(trace.log), false, ModelPartIndex_All);
+    if (whole) {
+        trace.taken = root.params.deserialize(static_cast<void const*>(image.data()), ModelPartIndex_All, &root, force);
+    } else {
+        for (uint16_t p = 0; p < 40; ++p)
+            trace.taken += root.params.setToServer(&image[p], p, &root, force) == ModelRes_Success;
+    }
+    auto* held = static_cast<unsigned char*>(root.params.getMemory(ModelPartIndex_All));
+    trace.image.assign(held, held + 40);
+    return trace;
+}
+
+} // namespace
+
+TEST_F(Parameters, AWholeImageIsTakenInAsOneSetPerParameterInParameterOrder)
+{
+    std::vector<unsigned char> const start(40, 1);
+    auto imageWith = [&](std::initializer_list<std::pair<uint16_t, unsigned char>> changes) {
+        std::vector<unsigned char> image = start;
+        for (auto [p, v] : changes)
+            image[p] = v;
+        return image;
+    };
+    struct Case {
+        const char* what;
+        std::vector<unsigned char> image;
+        bool force;
+    };
+    const Case cases[] = {
+        {"the same image, not forced: nothing is announced", start, false},
+        {"the same image, forced: everything is announced", start, true},
+        {"a type change re-initialises the later parameters, which the image then overwrites",
+         imageWith({{0, 2}, {12, 7}, {39, 50}}), false},
+        {"values out of range are clamped", imageWith({{1, 9}, {2, 3}, {8, 200}}), false},
+        {"a coupling reads the value its parameter took just before", imageWith({{2, 40}, {5, 90}}), false},
+        {"a coupling reads the value held before an out-of-range one is clamped", imageWith({{2, 5}, {5, 90}}), false},
+        {"a dropped value leaves the parameter as it was", imageWith({{7, 99}, {9, 8}}), true},
+        {"a quiet parameter changes without an announcement", imageWith({{4, 60}}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParametersLoadTrace const wholeLoad = loadParametersImage(start, c.image, c.force, true);
+        ParametersLoadTrace const setBySet = loadParametersImage(start, c.image, c.force, false);
+        EXPECT_EQ(setBySet.image, wholeLoad.image);
+        EXPECT_EQ(setBySet.log, wholeLoad.log);
+        // Every parameter counts as taken in, a dropped value as well.
+        EXPECT_EQ(40u, setBySet.taken);
+        EXPECT_EQ(40u, wholeLoad.taken);
+    }
 }
