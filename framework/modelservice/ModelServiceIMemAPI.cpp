@@ -200,6 +200,13 @@ TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::leafFromAddress(short element, sho
     return m_lastLeafFound;
 }
 
+TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::modelLeafOf(short element, short param, short channel) const
+{
+    if (m_table->leafAt(element, param, channel) == nullptr)
+        return {};
+    return leafFromAddress(element, param, channel);
+}
+
 IMemAPI::TSingleBaseAddress ModelServiceIMemAPI_vst_kelta_keltb::addressFromLeaf(TMemLeaf leaf) const
 {
     ScopedLock const lock(*this);

@@ -198,8 +198,14 @@ public:
     virtual void initializeLeaves(void* part);
     virtual void getParamInfo(TParamInfo& info);
     virtual void setParamInfo(const TParamInfo& info);
-    // {null, 0} for an address that is not model-backed.
+    // {null, 0} for an address that is not model-backed. An override may
+    // redirect a leaf that the table names, but names none where the table
+    // names none (modelLeafOf relies on it).
     virtual TMemLeaf leafFromAddress(short element, short param, short channel) const;
+    // leafFromAddress, without its call for an address that the table names
+    // no leaf for: an inside value's (an edit flag raised on every received
+    // change) or none. Under the lock.
+    TMemLeaf modelLeafOf(short element, short param, short channel) const;
     // The first address registered for the leaf; {0, 0, 0} for an unregistered leaf.
     virtual TSingleBaseAddress addressFromLeaf(TMemLeaf leaf) const;
 

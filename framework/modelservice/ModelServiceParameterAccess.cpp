@@ -92,7 +92,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::readValue(Bound bound, short element, s
                                                    int* status) const
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (leaf.part != nullptr)
         return readModelValue(bound, leaf, isIndexUsed(element, param, channel), status);
     InsideValue const* inside = insideValue(element, param, channel);
@@ -140,7 +140,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIndParam(short element, short p
                                                           unsigned int, EPostAction)
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (leaf.part != nullptr)
         return writeModelValue(leaf, value, isIndexUsed(element, param, channel),
                                isForceUpdate(element, param, channel));
