@@ -1,6 +1,6 @@
 # kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...] [TEST_LINKS <target>...]
 #               [TEST_ENVIRONMENT <VAR=value>...] [INTEGRATION_LAUNCHER <command>...]
-#               [INTEGRATION_SERIAL])
+#               [INTEGRATION_SERIAL] [APP_SERVER_TESTS <dir>...] [OWN_TEST_PROGRAMS <dir>...])
 #
 # Declares the shared library libvst_kelta_keltb_<deliverable>.so from every
 # .cpp below the given folders (relative to the calling CMakeLists.txt),
@@ -8,11 +8,17 @@
 # repository root ("servers/evtsrv/MemoryHolder.h"). The export macro is
 # <DELIVERABLE>_EXPORT from "<deliverable>_export.h".
 #
-# Each folder's tests/*.cpp become the test program <folder>_tests (label
-# unit) and tests/integration/*.cpp become <folder>_integration_tests (label
-# integration); both link the library, GoogleTest, GoogleMock and TEST_LINKS,
+# The folders' tests/*.cpp become one test program <deliverable>_tests (label
+# unit); those of the folders named in APP_SERVER_TESTS become
+# <deliverable>_appserver_tests instead, whose tests run beside the
+# application server (an offscreen Qt application and the marshalling
+# dispatcher, set up once for the program). A folder named in
+# OWN_TEST_PROGRAMS keeps a program <folder>_tests of its own: for tests that
+# replace something of the whole process (the global operator new). Each
+# folder's tests/integration/*.cpp become <folder>_integration_tests (label
+# integration). All link the library, GoogleTest, GoogleMock and TEST_LINKS,
 # and run with TEST_ENVIRONMENT set (for example QT_QPA_PLATFORM=offscreen).
-# The integration program runs under INTEGRATION_LAUNCHER when one is given
+# The integration programs run under INTEGRATION_LAUNCHER when one is given
 # (for example scripts/with-xvfb.sh for tests that need an X server).
 # INTEGRATION_SERIAL runs each integration test alone, with no other test
 # beside it: for tests that share one outside service (a MIDI server) whose
@@ -53,7 +59,8 @@ set(KELTA_SEPARATE_SOURCES
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
 function(kelta_library name)
-  cmake_parse_arguments(ARG "INTEGRATION_SERIAL" "" "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT;INTEGRATION_LAUNCHER" ${ARGN})
+  cmake_parse_arguments(ARG "INTEGRATION_SERIAL" ""
+    "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT;INTEGRATION_LAUNCHER;APP_SERVER_TESTS;OWN_TEST_PROGRAMS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -73,37 +80,65 @@ function(kelta_library name)
     EXPORT_FILE_NAME ${KELTA_EXPORT_DIR}/${name}_export.h)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${KELTA_EXPORT_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} Threads::Threads)
-  set(options -Wall -Wextra)
+  # The thread flag throughout, as RtMidi asks of the libraries that reach
+  # it, lets the libraries share one precompiled header.
+  set(options -Wall -Wextra -pthread)
   target_compile_options(${name} PRIVATE ${options})
   _kelta_qt_modules(modules ${ARG_LINKS})
   _kelta_qt_headers(qt ${modules})
   if(qt)
     _kelta_precompile(${name} "${options}" ${qt})
   endif()
-  if(KELTA_UNITY_BUILD)
-    _kelta_unity_by_folder(${name} ${sources})
-  endif()
+  kelta_unity_by_folder(${name} ${sources})
 
   if(KELTA_TESTS)
+    set(links "${name};${ARG_TEST_LINKS}")
+    set(plain)
+    set(served)
     foreach(dir IN LISTS ARG_DIRS)
-      kelta_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}" "${ARG_INTEGRATION_LAUNCHER}"
-        ${ARG_INTEGRATION_SERIAL})
+      file(GLOB unit CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests/*.cpp)
+      if(dir IN_LIST ARG_OWN_TEST_PROGRAMS)
+        _kelta_folder_stem(stem ${dir})
+        _kelta_test_program(${stem}_tests unit "${unit}" "${links}" "${ARG_TEST_ENVIRONMENT}" "" FALSE)
+      elseif(dir IN_LIST ARG_APP_SERVER_TESTS)
+        list(APPEND served ${unit})
+      else()
+        list(APPEND plain ${unit})
+      endif()
+      kelta_integration_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}"
+        "${ARG_INTEGRATION_LAUNCHER}" ${ARG_INTEGRATION_SERIAL})
     endforeach()
+    _kelta_test_program(${name}_tests unit "${plain}" "${links}" "${ARG_TEST_ENVIRONMENT}" "" FALSE)
+    _kelta_test_program(${name}_appserver_tests unit "${served}" "${links};kelta_app_server_environment"
+      "${ARG_TEST_ENVIRONMENT}" "" FALSE)
   endif()
 endfunction()
 
+# kelta_tests(<library> <dir> <links> <environment> <launcher> <serial>): the
+# unit and integration test programs of one folder of a library that is not
+# declared with kelta_library.
 function(kelta_tests library dir links environment launcher serial)
+  _kelta_folder_stem(stem ${dir})
+  file(GLOB unit CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests/*.cpp)
+  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE)
+  kelta_integration_tests(${library} ${dir} "${links}" "${environment}" "${launcher}" ${serial})
+endfunction()
+
+# The integration test program of one folder: its tests/integration/*.cpp.
+function(kelta_integration_tests library dir links environment launcher serial)
+  _kelta_folder_stem(stem ${dir})
+  file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests/integration/*.cpp)
+  _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
+    "${launcher}" ${serial})
+endfunction()
+
+# Sets <out> to the folder's path from the repository root with "_" for "/".
+function(_kelta_folder_stem out dir)
   cmake_path(SET path NORMALIZE ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
   cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
   string(REGEX REPLACE "/$" "" rel ${rel})
   string(REPLACE "/" "_" stem ${rel})
-  set(root ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/tests)
-  file(GLOB unit CONFIGURE_DEPENDS ${root}/*.cpp)
-  file(GLOB_RECURSE integration CONFIGURE_DEPENDS ${root}/integration/*.cpp)
-  _kelta_test_program(${stem}_tests unit "${unit}" "${library};${links}" "${environment}" "" FALSE
-    ${KELTA_UNITY_BUILD})
-  _kelta_test_program(${stem}_integration_tests integration "${integration}" "${library};${links}" "${environment}"
-    "${launcher}" ${serial} ${KELTA_UNITY_BUILD})
+  set(${out} ${stem} PARENT_SCOPE)
 endfunction()
 
 # Sets <out> to whether <path> is one of the listed paths or lies below one.
@@ -162,15 +197,17 @@ function(_kelta_qt_headers out)
 endfunction()
 
 # Gives <target> the precompiled <headers>, built once for all targets that
-# compile with the same <options> and reach the same imported targets with
-# compile flags (definitions or options). An object library of its own builds
-# the header with just those options and flags. Definitions of our own targets
-# (a shared library's <name>_EXPORTS, the instrument's identity) stay out:
-# the compiler accepts a precompiled header in a unit that defines a macro the
+# compile with the same <options> and reach the same imported targets whose
+# compile flags (definitions or options) the precompiled headers can read:
+# GoogleTest, Qt's core, GUI and widget modules, and the thread flag. An
+# object library of its own builds the header with just those options and
+# flags. Other definitions stay out: those of our own targets (a shared
+# library's <name>_EXPORTS, the instrument's identity) and those of imported
+# targets whose headers are not precompiled (Qt's test module, RtMidi): the
+# compiler accepts a precompiled header in a unit that defines a macro the
 # headers never read, but refuses it in a unit that lacks a macro the header
-# was built with. A definition that names the consuming target (Qt's test
-# module's folders) ties the header to the folder. A unit that cannot use its
-# header fails, so that none parses the headers again unnoticed.
+# was built with. A unit that cannot use its header fails, so that none
+# parses the headers again unnoticed.
 function(_kelta_precompile target options)
   set(headers ${ARGN})
   get_target_property(links ${target} LINK_LIBRARIES)
@@ -178,14 +215,14 @@ function(_kelta_precompile target options)
   set(flagged)
   set(group "${headers}|${options}")
   foreach(item IN LISTS reached)
+    if(NOT item MATCHES "^(GTest::.+|Qt6::(Core|Gui|Widgets)|Threads::Threads)$")
+      continue()
+    endif()
     get_target_property(imported ${item} IMPORTED)
     get_target_property(definitions ${item} INTERFACE_COMPILE_DEFINITIONS)
     get_target_property(flags ${item} INTERFACE_COMPILE_OPTIONS)
     if(imported AND (definitions OR flags))
       list(APPEND flagged ${item})
-      if("${definitions}${flags}" MATCHES "TARGET_PROPERTY")
-        string(APPEND group "|${CMAKE_CURRENT_BINARY_DIR}")
-      endif()
     endif()
   endforeach()
   list(SORT flagged)
@@ -217,16 +254,21 @@ function(_kelta_test_headers target options)
   _kelta_precompile(${target} "${options}" <gtest/gtest.h> <gmock/gmock.h> ${qt})
 endfunction()
 
-# Compiles <target>'s <sources> in units of up to eight files of one folder,
-# so that adding a file moves no other folder's files between units; the
-# files listed in KELTA_SEPARATE_SOURCES compile one by one.
-function(_kelta_unity_by_folder target)
+# Compiles <target>'s <sources> in units of up to eight files of one folder
+# (with KELTA_UNITY_BUILD on), so that adding a file moves no other folder's
+# files between units; the library files listed in KELTA_SEPARATE_SOURCES
+# compile one by one.
+function(kelta_unity_by_folder target)
+  if(NOT KELTA_UNITY_BUILD)
+    return()
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   foreach(source IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
     _kelta_listed(separate ${rel} ${KELTA_SEPARATE_SOURCES})
-    if(separate)
+    if(separate AND NOT rel MATCHES "/tests/")
       continue()
     endif()
     cmake_path(GET rel PARENT_PATH folder)
@@ -241,10 +283,8 @@ function(_kelta_unity_by_folder target)
 endfunction()
 
 # launcher: the command the program runs under (may be empty); serial: run
-# each of its tests alone; an optional last argument, true to compile the
-# sources in shared units.
+# each of its tests alone.
 function(_kelta_test_program target label sources links environment launcher serial)
-  set(unity ${ARGN})
   if(NOT sources)
     return()
   endif()
@@ -257,13 +297,19 @@ function(_kelta_test_program target label sources links environment launcher ser
   set(options -Wall -Wextra -O0 -fPIC -pthread)
   target_compile_options(${target} PRIVATE ${options})
   _kelta_test_headers(${target} "${options}")
-  # Test sources compile in units of up to eight files, so that the headers
-  # they share are parsed, and their templates instantiated, once per unit; a
-  # fixture in an anonymous namespace is then no longer in the main file.
-  if(unity)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # The moc file of a program whose classes need no meta-object code is
+  # empty: it does without the precompiled header, which would cost more to
+  # load than the file does to compile.
+  get_target_property(automoc ${target} AUTOMOC)
+  if(automoc)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
+  # Test sources compile in units of up to eight files of one folder, so
+  # that the headers they share are parsed, and their templates
+  # instantiated, once per unit; a fixture in an anonymous namespace is then
+  # no longer in the main file.
+  kelta_unity_by_folder(${target} ${sources})
   if(launcher)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   endif()

@@ -4,7 +4,6 @@
 
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/TMemProxy.h"
-#include "framework/memapi/tests/support/AppServerEnvironment.h"
 
 #include <QDataStream>
 #include <QKeyEvent>
@@ -22,9 +21,6 @@ using Console_vst_kelta_keltb::UndoHistory;
 using Console_vst_kelta_keltb::UndoPort;
 
 namespace {
-
-[[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new MemAPITest::AppServerEnvironment);
 
 constexpr int kDefault = 10;
 constexpr int kAltDefault = 20;

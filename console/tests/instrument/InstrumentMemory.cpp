@@ -11,13 +11,10 @@ using BDA_vst_kelta_keltb::Address;
 using BDA_vst_kelta_keltb::BulkBlock;
 using BDA_vst_kelta_keltb::BulkTable;
 
-constexpr unsigned char kHeaderHigh = 0x0E;
-constexpr unsigned char kFooterHigh = 0x0F;
 constexpr InstrumentAddress kMultiEdit{0x0E, 0x5F, 0x00};
 constexpr InstrumentAddress kNormalVoiceEdit{0x0E, 0x0F, 0x00};
 constexpr InstrumentAddress kDrumVoiceEdit{0x0E, 0x2F, 0x00};
 constexpr unsigned char kPartVoiceMid = 0x30;
-constexpr unsigned char kMixingVoiceMid = 0x31;
 constexpr unsigned char kRemoval = 0x40;
 constexpr unsigned char kMultiPartHigh = 0x37;
 constexpr int kBankMsbOffset = 1;

@@ -19,6 +19,12 @@ class BulkTable;
 
 namespace InstrumentSim {
 
+// The high address bytes of a bulk block's header and footer, and the middle
+// byte of a mixing voice's blocks.
+inline constexpr unsigned char kHeaderHigh = 0x0E;
+inline constexpr unsigned char kFooterHigh = 0x0F;
+inline constexpr unsigned char kMixingVoiceMid = 0x31;
+
 // Where a block lies: in the set a header opens (a voice, the multi, ...),
 // or on its own (system, names, favourite flags: set kNoSet).
 inline constexpr InstrumentAddress kNoSet{0, 0, 0};

@@ -10,11 +10,6 @@ namespace WLib_vst_kelta_keltb {
 
 namespace {
 
-float clampUnit(float value)
-{
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 long stepsOfKey(long virtualKey)
 {
     switch (virtualKey) {

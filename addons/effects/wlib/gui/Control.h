@@ -4,9 +4,17 @@
 #include "addons/effects/wlib/gui/Pane.h"
 #include "addons/effects/wlib/storage/ParameterDefines.h"
 
+#include <algorithm>
+
 namespace WLib_vst_kelta_keltb {
 
 class WParameterStorageBase;
+
+// A control's value held to the unit range 0 to 1.
+inline float clampUnit(float value)
+{
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 // A pane that shows one parameter's normalized value (its tag is the
 // parameter's index in the storage) and tells its listeners when the user

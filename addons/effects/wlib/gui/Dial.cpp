@@ -6,15 +6,6 @@
 
 namespace WLib_vst_kelta_keltb {
 
-namespace {
-
-float clampUnit(float value)
-{
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
-} // namespace
-
 long WVectorToDegree::ConvertRange_0_P360(long degree)
 {
     long const d = degree % 360;

@@ -7,11 +7,6 @@ namespace WLib_vst_kelta_keltb {
 
 namespace {
 
-float clampUnit(float value)
-{
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 long defaultDirection(const WRect& frame)
 {
     return RectWidth(frame) >= RectHeight(frame) ? 5 : 10;
