@@ -319,12 +319,14 @@ v3_result Controller::setState(v3_bstream** stream)
 {
     if (m_bridge == nullptr || stream == nullptr)
         return Result::kOk;
-    PresetChunk::Chunk const chunk = PresetChunk::read(stream);
-    if (auto const* select = std::get_if<PresetChunk::VoiceSelect>(&chunk))
-        m_bridge->voiceChange(static_cast<unsigned>(select->bank), static_cast<unsigned>(select->number));
-    else if (auto const* voice = std::get_if<PresetChunk::UserVoice>(&chunk))
-        m_bridge->loadUserBankData(voice->bank, static_cast<unsigned>(voice->number), voice->data.data(),
-                                   static_cast<unsigned>(voice->data.size()));
+    auto const preset = PresetChunk::read(stream);
+    if (!preset)
+        return Result::kOk;
+    if (preset->userVoice.empty())
+        m_bridge->voiceChange(static_cast<unsigned>(preset->bank), static_cast<unsigned>(preset->number));
+    else
+        m_bridge->loadUserBankData(preset->bank, static_cast<unsigned>(preset->number), preset->userVoice.data(),
+                                   static_cast<unsigned>(preset->userVoice.size()));
     return Result::kOk;
 }
 
