@@ -6,6 +6,7 @@
 #include "vst/plugin/PresetChunk.h"
 #include "vst/plugin/Units.h"
 #include "vst/plugin/View.h"
+#include "vst/presets/BridgeVoiceSource.h"
 
 #include <cmath>
 #include <cstdio>
@@ -436,7 +437,11 @@ void Controller::setMidiOutPort(const char*) {}
 
 void Controller::editorPartSyncMidiCh(unsigned int) {}
 
-void Controller::storeUserBank(int, int) {}
+void Controller::storeUserBank(int bank, int number)
+{
+    if (m_bridge != nullptr)
+        VstPresets_vst_kelta_keltb::storeUserVoicePreset(*m_bridge, bank, number);
+}
 
 void Controller::setVSTManageParameter(unsigned int paramId, int value)
 {

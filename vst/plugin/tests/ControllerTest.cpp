@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 using namespace PluginFixture;
 using VstAbi_vst_kelta_keltb::MemoryStream;
@@ -281,6 +282,29 @@ TEST_F(ControllerTest, PresetsSelectOrLoadAVoiceWhenTheyCheckOut)
     std::vector<std::string> const tail(calls.end() - 2, calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"voiceChange 9 17", "loadUserBankData 9 5 3"}));
     controller->base.terminate(controller.get());
+}
+
+TEST_F(ControllerTest, AStoredUserVoiceBecomesAPresetFileAndOtherBanksNone)
+{
+    char folder[] = "/tmp/controller-presets-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    std::string const home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ::setenv("HOME", folder, 1);
+    Host host;
+    auto const controller = make(host);
+    ASSERT_TRUE(controller);
+    bridgeOf(controller).setVoice("17:Big Pad", {'v', 'o', 'x'});
+    std::filesystem::path const presets =
+        std::filesystem::path(folder) / ".vst3/presets/Orvane Corporation/KELTA_KELTB VST";
+
+    of(controller).storeUserBank(0, 5);
+    EXPECT_FALSE(std::filesystem::exists(presets / "Big Pad.vstpreset")) << "a preset bank";
+    of(controller).storeUserBank(9, 5);
+    EXPECT_TRUE(std::filesystem::exists(presets / "Big Pad.vstpreset"));
+
+    controller->base.terminate(controller.get());
+    ::setenv("HOME", home.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ControllerTest, MakesTheEditorViewOnlyWithADisplay)
