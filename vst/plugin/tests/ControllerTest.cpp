@@ -2,6 +2,7 @@
 #include "vst/abi/Results.h"
 #include "vst/abi/StreamIo.h"
 #include "vst/plugin/tests/PluginFixture.h"
+#include "vst/plugin/tests/ServiceFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,45 @@ TEST_F(ControllerTest, BindsTheBridgeInOrderAndGivesItBack)
     controller->base.terminate(controller.get());
     EXPECT_EQ(FakeBridge::alive().size(), before - 1) << "the bridge is released at terminate";
     EXPECT_EQ(of(controller).bridge(), nullptr);
+}
+
+TEST_F(ControllerTest, TakesTheServicesBridgeWhileRegisteredAndLeavesItWithTheService)
+{
+    Host host;
+    auto* const services = ServiceFakes::ServiceHost::create();
+    host.application->setExtension(services->unknown());
+    std::size_t const before = FakeBridge::alive().size();
+
+    auto const first = make(host);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(of(first).registeredWithService());
+    FakeBridge* const lent = services->bridge();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(of(first).bridge(), lent);
+    EXPECT_EQ(lent->calls(), (std::vector<std::string>{"connectEditor", "setVstControllerInterface",
+                                                        "setVSTHostType 2", "initialize"}));
+    EXPECT_EQ(services->calls,
+              (std::vector<std::string>{"createComponent UID " + VstAbi_vst_kelta_keltb::kServiceGetterClassId.text(),
+                                        "getter initialize", "registerPlugin", "getter terminate",
+                                        "releaseComponent"}));
+    EXPECT_FALSE(lent->observers().empty()) << "observers from the service's library";
+
+    // A second instance while the first is registered: a bridge of its own.
+    auto const second = make(host);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(of(second).registeredWithService());
+    EXPECT_NE(of(second).bridge(), lent);
+    EXPECT_EQ(FakeBridge::alive().size(), before + 2);
+    second->base.terminate(second.get());
+    EXPECT_EQ(FakeBridge::alive().size(), before + 1);
+
+    first->base.terminate(first.get());
+    EXPECT_EQ(lent->calls().back(), "disconnectEditor");
+    EXPECT_EQ(services->calls.back(), "unregisterPlugin");
+    EXPECT_EQ(FakeBridge::alive().size(), before + 1) << "the service keeps its bridge";
+    EXPECT_FALSE(services->taken);
+    host.application->setExtension(nullptr);
+    services->release();
 }
 
 TEST_F(ControllerTest, RefusesToStartWithoutABridge)
