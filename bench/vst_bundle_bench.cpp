@@ -15,8 +15,8 @@
 
 #include <QTemporaryDir>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// Xlib after Qt, whose headers its macros would spoil.
+#include "vst/hostcheck/tests/X11HostWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,44 +70,8 @@ void bundleHostWorld()
     (void)home;
 }
 
-// A host window on its own X connection, the size of the view.
-class BundleHostWindow {
-public:
-    BundleHostWindow() : m_display(XOpenDisplay(nullptr))
-    {
-        if (m_display == nullptr)
-            return;
-        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1014, 679, 0, 0, 0);
-        XMapWindow(m_display, m_window);
-        XSync(m_display, False);
-    }
-    ~BundleHostWindow()
-    {
-        if (m_display != nullptr) {
-            XDestroyWindow(m_display, m_window);
-            XCloseDisplay(m_display);
-        }
-    }
-    bool ready() const { return m_display != nullptr; }
-    Window window() const { return m_window; }
-    // Whether the editor has drawn: the centre pixel is no longer the window's black.
-    bool drawn() const
-    {
-        XImage* image = XGetImage(m_display, m_window, 507, 339, 1, 1, AllPlanes, ZPixmap);
-        if (image == nullptr)
-            return false;
-        const bool painted = (XGetPixel(image, 0, 0) & 0xFFFFFF) != 0;
-        XDestroyImage(image);
-        return painted;
-    }
-
-private:
-    Display* m_display;
-    Window m_window = 0;
-};
-
 // The view of an instance, attached into the window.
-Ref<v3_plugin_view_cpp> attachView(const PluginInstance& plugin, const BundleHostWindow& window)
+Ref<v3_plugin_view_cpp> attachView(const PluginInstance& plugin, const VstHostCheck::X11HostWindow& window)
 {
     auto const& controller = plugin.controller();
     auto view = Ref<v3_plugin_view_cpp>::adopt(controller->ctrl.create_view(controller.get(), "editor"));
@@ -116,10 +80,10 @@ Ref<v3_plugin_view_cpp> attachView(const PluginInstance& plugin, const BundleHos
     return view;
 }
 
-bool waitUntilDrawn(const BundleHostWindow& window)
+bool waitUntilDrawn(const VstHostCheck::X11HostWindow& window)
 {
     const auto until = Clock::now() + std::chrono::seconds(30);
-    while (!window.drawn()) {
+    while (!VstHostCheck::X11HostWindow::mostlyPainted(window.pixels())) {
         if (Clock::now() > until)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -142,7 +106,7 @@ void BM_RealBundleStages(benchmark::State& state)
 {
     bundleHostWorld();
     BundleHost host;
-    BundleHostWindow window;
+    VstHostCheck::X11HostWindow window;
     std::string error;
     for (auto _ : state) {
         auto start = Clock::now();
@@ -184,7 +148,7 @@ void BM_RealBundleIdleCpu(benchmark::State& state)
 {
     bundleHostWorld();
     BundleHost host;
-    BundleHostWindow window;
+    VstHostCheck::X11HostWindow window;
     std::string error;
     auto module = Module::load(KELTA_VST3_BUNDLE, error);
     auto const plugin = module ? PluginInstance::create(*module, kBundleProcessor, host.host(), error) : nullptr;

@@ -16,28 +16,27 @@
 
 #include "framework/transport/MidiDrivers.h"
 
-#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QSet>
 #include <QSettings>
-#include <QUuid>
 #include <QTemporaryDir>
+#include <QUuid>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+// Xlib after Qt, whose headers its macros would spoil.
+#include "vst/hostcheck/tests/X11HostWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <set>
-#include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -54,8 +53,6 @@ constexpr std::uint32_t kRealVolume1 = 37012000;
 // A host of the integration family by its name: it synchronises with the
 // instrument at start without a dialog.
 constexpr const char* kIntegrationHost = "Nuendo";
-constexpr int kViewWidth = 1014;
-constexpr int kViewHeight = 679;
 
 // Waits for a condition the bridge's own threads bring about.
 bool realBundleWaitFor(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(20))
@@ -260,52 +257,10 @@ TEST_F(ARealBundle, PassesAutomationToTheInstrumentAndRestoresTheModelFromTheSta
     EXPECT_EQ(*again, *saved) << "the model of the saved state, not the one automated since";
 }
 
-// A host's window on its own X connection, and what it shows.
-class RealBundleHostWindow {
-public:
-    RealBundleHostWindow() : m_display(XOpenDisplay(nullptr))
-    {
-        if (m_display == nullptr)
-            return;
-        m_window = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, kViewWidth, kViewHeight, 0, 0,
-                                       kBackground);
-        XMapWindow(m_display, m_window);
-        XSync(m_display, False);
-    }
-    ~RealBundleHostWindow()
-    {
-        if (m_display != nullptr) {
-            XDestroyWindow(m_display, m_window);
-            XCloseDisplay(m_display);
-        }
-    }
-    bool ready() const { return m_display != nullptr; }
-    Window window() const { return m_window; }
-
-    // The window's pixels as the X server has them.
-    QImage picture() const
-    {
-        XImage* image = XGetImage(m_display, m_window, 0, 0, kViewWidth, kViewHeight, AllPlanes, ZPixmap);
-        if (image == nullptr)
-            return {};
-        QImage picture(kViewWidth, kViewHeight, QImage::Format_RGB32);
-        for (int y = 0; y < kViewHeight; ++y)
-            for (int x = 0; x < kViewWidth; ++x)
-                picture.setPixel(x, y, QRgb(XGetPixel(image, x, y) & 0xFFFFFF));
-        XDestroyImage(image);
-        return picture;
-    }
-
-    static constexpr unsigned long kBackground = 0x000000;
-
-private:
-    Display* m_display;
-    Window m_window = 0;
-};
-
 TEST_F(ARealBundle, ShowsTheEditorInTheHostsX11Window)
 {
-    RealBundleHostWindow host;
+    using VstHostCheck::X11HostWindow;
+    X11HostWindow host;
     ASSERT_TRUE(host.ready());
     auto const plugin = instance(false);
     ASSERT_TRUE(plugin);
@@ -315,33 +270,23 @@ TEST_F(ARealBundle, ShowsTheEditorInTheHostsX11Window)
     auto const view = Ref<v3_plugin_view_cpp>::adopt(made);
     v3_view_rect size{};
     ASSERT_EQ(view->view.get_size(view.get(), &size), Result::kOk);
-    EXPECT_EQ(size.right - size.left, kViewWidth);
-    EXPECT_EQ(size.bottom - size.top, kViewHeight);
+    EXPECT_EQ(size.right - size.left, X11HostWindow::kWidth);
+    EXPECT_EQ(size.bottom - size.top, X11HostWindow::kHeight);
     ASSERT_EQ(view->view.attached(view.get(), reinterpret_cast<void*>(host.window()), "X11EmbedWindowID"),
               Result::kOk);
 
-    // The editor has drawn once most of the window is no longer the host's background.
-    QImage shown;
-    const auto drawn = [&] {
-        shown = host.picture();
-        if (shown.isNull())
-            return false;
-        int painted = 0;
-        for (int y = 0; y < kViewHeight; y += 20)
-            for (int x = 0; x < kViewWidth; x += 20)
-                painted += (shown.pixel(x, y) & 0xFFFFFF) != RealBundleHostWindow::kBackground ? 1 : 0;
-        return painted > (kViewWidth / 20) * (kViewHeight / 20) / 2;
-    };
-    EXPECT_TRUE(realBundleWaitFor(drawn));
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_EQ(shown.size(), QSize(kViewWidth, kViewHeight));
-    QSet<QRgb> colours;
-    for (int y = 0; y < kViewHeight; y += 7)
-        for (int x = 0; x < kViewWidth; x += 7)
-            colours.insert(shown.pixel(x, y));
-    EXPECT_GT(colours.size(), 2) << "an editor, not a plain fill";
+    std::vector<std::uint32_t> shown;
+    EXPECT_TRUE(realBundleWaitFor([&] { return X11HostWindow::mostlyPainted(shown = host.pixels()); }))
+        << "the editor draws over the host's background";
+    ASSERT_EQ(shown.size(), std::size_t(X11HostWindow::kWidth) * X11HostWindow::kHeight);
+    QImage picture(X11HostWindow::kWidth, X11HostWindow::kHeight, QImage::Format_RGB32);
+    for (int y = 0; y < X11HostWindow::kHeight; ++y)
+        for (int x = 0; x < X11HostWindow::kWidth; ++x)
+            picture.setPixel(x, y, shown[std::size_t(y) * X11HostWindow::kWidth + x]);
+    const QSet<std::uint32_t> colours(shown.begin(), shown.end());
+    EXPECT_GT(colours.size(), 2) << "an editor with its menu bar, not a plain fill";
     const QString file = QDir::current().filePath(QStringLiteral("real_bundle_editor.png"));
-    EXPECT_TRUE(shown.save(file, "PNG")) << qPrintable(file);
+    EXPECT_TRUE(picture.save(file, "PNG")) << qPrintable(file);
 
     EXPECT_EQ(view->view.removed(view.get()), Result::kOk);
 }
