@@ -1,6 +1,6 @@
 // The bridge in a host without a Qt application: a host call's trip to the
-// bridge's own GUI thread and back, and the CPU the GUI thread takes while
-// the editor sits idle (no view).
+// bridge's own GUI thread and back, one more bridge made and initialised
+// there, and the CPU the GUI thread takes while the editor sits idle (no view).
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/GuiThreadCall.h"
 
@@ -57,6 +57,28 @@ void BM_HostCallGuiThreadTrip(benchmark::State& state)
         benchmark::DoNotOptimize(VstServer_vst_kelta_keltb::callOnGuiThread<int>([] { return 1; }, 0));
 }
 BENCHMARK(BM_HostCallGuiThreadTrip)->UseRealTime();
+
+// One more bridge once the process's GUI thread runs: the editor document
+// with its model servers and memory API, made and initialised as a plug-in
+// instance's controller makes its own, then released.
+void BM_BridgeMadeAndInitialised(benchmark::State& state)
+{
+    bridge();
+    static QTemporaryDir module;
+    for (auto _ : state) {
+        GenericEditor_vst_kelta_keltb::DocumentParts parts = GenericEditor_vst_kelta_keltb::productDocumentParts();
+        parts.moduleFolder = module.path();
+        CVSTEditorConnect* made = CVSTEditorConnect::create(std::move(parts));
+        if (made == nullptr || made->initialize() != 0) {
+            state.SkipWithError("no bridge");
+            return;
+        }
+        state.PauseTiming();
+        made->release();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BridgeMadeAndInitialised)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A host value read through the bridge (GUI thread and memory API).
 void BM_HostValueRead(benchmark::State& state)

@@ -18,6 +18,11 @@ class VstIControllerInterface_vst_kelta_keltb;
 // stay valid until the next call of the same kind. No operation throws.
 class VstIEditorConnect_vst_kelta_keltb {
 public:
+    // The size of the buffer that getVoiceName, getVoiceCategoryName and
+    // getVoiceSubCategoryName fill. A voice text ("<category code>:<name>")
+    // and a category name are far shorter.
+    static constexpr unsigned int kVoiceNameBufferSize = 28;
+
     using VoiceList = std::map<unsigned int, std::map<unsigned int, std::string>>;
 
     // Shuts the editor system down for this plug-in instance and frees the object.
@@ -49,7 +54,9 @@ public:
     virtual const std::vector<char>* getSaveData() = 0;
     virtual void sendNoteData(unsigned char* data, unsigned int size) = 0;
 
-    // Voices. Name buffers are the caller's.
+    // Voices. A name goes into the caller's buffer of kVoiceNameBufferSize
+    // bytes: at most kVoiceNameBufferSize - 1 characters and a terminating
+    // zero, nothing past that. Every caller passes a buffer of that size.
     virtual const VoiceList* getVoiceList() = 0;
     virtual int getVoiceCategoryName(unsigned int category, char* text) = 0;
     virtual int getVoiceSubCategoryName(unsigned int category, unsigned int subCategory, char* text) = 0;

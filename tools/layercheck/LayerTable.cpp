@@ -34,11 +34,11 @@ std::vector<Library> repositoryLibraries()
         {"vst_abi", {}},
         {"vst_host", {"vst_abi"}},
         // Includes only the header-only bridge interfaces of console/host; links nothing of console.
-        {"vst_plugin", {"vst_abi", "console"}},
+        {"vst_plugin", {"vst_abi", "vst_presets", "console"}},
         {"effects_wlib", {}},
         {"vst_presets", {"console"}},
         {"vst_service", {"console"}},
-        {"vst_standalone", {"vst_host", "vst_abi"}},
+        {"vst_standalone", {"vst_host", "vst_abi", "console"}},
         {"vst3_service", {"vst_service", "vst_abi"}},
         {"effects_reverbmodel", {}},
         {"effects_tables", {"effects_wlib"}},

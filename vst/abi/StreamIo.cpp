@@ -2,6 +2,8 @@
 
 #include "vst/abi/Tables.h"
 
+#include <algorithm>
+
 namespace VstAbi_vst_kelta_keltb::StreamIo {
 
 namespace {
@@ -19,6 +21,28 @@ bool readExactly(v3_bstream** stream, void* buffer, std::int32_t count)
         return false;
     std::int32_t done = 0;
     return table(stream).read(stream, buffer, count, &done) == V3_OK && done == count;
+}
+
+std::string readUpTo(v3_bstream** stream, std::size_t limit)
+{
+    std::string bytes;
+    if (stream == nullptr)
+        return bytes;
+    // Grown a piece at a time, so a short stream never costs the whole limit.
+    constexpr std::size_t kPiece = 64 << 10;
+    while (bytes.size() < limit) {
+        std::size_t const have = bytes.size();
+        auto const want = static_cast<std::int32_t>(std::min(kPiece, limit - have));
+        bytes.resize(have + static_cast<std::size_t>(want));
+        std::int32_t done = 0;
+        bool const read = table(stream).read(stream, bytes.data() + have, want, &done) == V3_OK;
+        if (!read || done < 0 || done > want)
+            done = 0;
+        bytes.resize(have + static_cast<std::size_t>(done));
+        if (!read || done < want)
+            break;
+    }
+    return bytes;
 }
 
 bool writeAll(v3_bstream** stream, const void* buffer, std::int32_t count)

@@ -6,6 +6,9 @@
 #include "vst/plugin/PresetChunk.h"
 #include "vst/plugin/Units.h"
 #include "vst/plugin/View.h"
+#include "vst/presets/BridgeVoiceSource.h"
+
+#include <dlfcn.h>
 
 #include <cmath>
 #include <cstdio>
@@ -20,6 +23,7 @@ namespace Messages = ConnectMessages;
 using VstAbi_vst_kelta_keltb::tableOf;
 using Observer = VstIObserver_vst_kelta_keltb;
 namespace HostType = VSTHostType_vst_kelta_keltb;
+namespace Entry = BridgeEntryPoints_vst_kelta_keltb;
 
 namespace {
 
@@ -99,6 +103,11 @@ const VstAbi_vst_kelta_keltb::ExternalEffectUsingSkiTable kEffectTable{
         },
     }};
 
+const VstAbi_vst_kelta_keltb::ExternalPluginTable kExternalTable{
+    Object::kUnknown,
+    [](void* s, Bridge* bridge, void* library) { return self(s).setPluginInfo(bridge, library); },
+};
+
 constexpr std::int32_t kLatencyChanged = V3_RESTART_LATENCY_CHANGED;
 
 std::string partTitle(const char* format, int partNumber)
@@ -112,7 +121,7 @@ std::string partTitle(const char* format, int partNumber)
 
 Controller::Controller(BridgeLoader& loader)
     : m_loader(loader), m_controller(makeFace(&kControllerTable)), m_connection(makeFace(&kConnectionTable)),
-      m_units(makeFace(&kUnitTable)), m_effect(makeFace(&kEffectTable))
+      m_units(makeFace(&kUnitTable)), m_effect(makeFace(&kEffectTable)), m_external(makeFace(&kExternalTable))
 {
 }
 
@@ -149,17 +158,41 @@ void Controller::detectHost()
         m_hostType = HostType::kStandaloneHost;
 }
 
+std::int32_t Controller::setPluginInfo(Bridge* bridge, void* library)
+{
+    m_lentBridge = bridge;
+    m_lentLibrary = library;
+    return 0;
+}
+
+bool Controller::bindBridge(v3_funknown** context)
+{
+    auto* const plugin = pointer<VstAbi_vst_kelta_keltb::ExternalPluginTable>(m_external);
+    if (m_registration.begin(context, plugin) && m_lentBridge != nullptr) {
+        auto const makeObserver = m_lentLibrary != nullptr ? dlsym(m_lentLibrary, Entry::kGetObserverObject) : nullptr;
+        m_bridge = m_lentBridge;
+        m_makeObserver = reinterpret_cast<Entry::GetObserverObject>(makeObserver);
+        m_bridge->connectEditor();
+        return true;
+    }
+    // A service that took the plug-in without a bridge, or none: our own.
+    m_registration.end();
+    m_lentBridge = nullptr;
+    m_lentLibrary = nullptr;
+    BridgeBinding const binding = m_loader.load();
+    m_bridge = binding.bridge;
+    m_makeObserver = binding.makeObserver;
+    return m_bridge != nullptr;
+}
+
 v3_result Controller::initialize(v3_funknown** context)
 {
     if (m_bridge != nullptr)
         return Result::kFalse;
     m_context = Ref<v3_funknown>::share(context);
     detectHost();
-    BridgeBinding const binding = m_loader.load();
-    if (binding.bridge == nullptr)
+    if (!bindBridge(context))
         return Result::kFalse;
-    m_bridge = binding.bridge;
-    m_makeObserver = binding.makeObserver;
     m_token = BridgeTokens::process().issue(m_bridge);
     m_bridge->setVstControllerInterface(this);
     m_bridge->setVSTHostType(m_hostType);
@@ -176,13 +209,24 @@ void Controller::releaseBridge()
     BridgeTokens::process().revoke(m_token);
     m_token = 0;
     m_bridge->setVstControllerInterface(nullptr);
+    bool const lent = m_registration.registered();
+    if (lent)
+        m_bridge->disconnectEditor();
     for (Observer* observer : m_observers) {
         m_bridge->removeObserver(observer);
         observer->release();
     }
     m_observers.clear();
     m_makeObserver = nullptr;
-    std::exchange(m_bridge, nullptr)->release();
+    // The service's bridge stays with the service, for the next instance.
+    Bridge* const bridge = std::exchange(m_bridge, nullptr);
+    if (lent) {
+        m_registration.end();
+        m_lentBridge = nullptr;
+        m_lentLibrary = nullptr;
+    } else {
+        bridge->release();
+    }
 }
 
 v3_result Controller::terminate()
@@ -319,12 +363,14 @@ v3_result Controller::setState(v3_bstream** stream)
 {
     if (m_bridge == nullptr || stream == nullptr)
         return Result::kOk;
-    PresetChunk::Chunk const chunk = PresetChunk::read(stream);
-    if (auto const* select = std::get_if<PresetChunk::VoiceSelect>(&chunk))
-        m_bridge->voiceChange(static_cast<unsigned>(select->bank), static_cast<unsigned>(select->number));
-    else if (auto const* voice = std::get_if<PresetChunk::UserVoice>(&chunk))
-        m_bridge->loadUserBankData(voice->bank, static_cast<unsigned>(voice->number), voice->data.data(),
-                                   static_cast<unsigned>(voice->data.size()));
+    auto const preset = PresetChunk::read(stream);
+    if (!preset)
+        return Result::kOk;
+    if (preset->userVoice.empty())
+        m_bridge->voiceChange(static_cast<unsigned>(preset->bank), static_cast<unsigned>(preset->number));
+    else
+        m_bridge->loadUserBankData(preset->bank, static_cast<unsigned>(preset->number), preset->userVoice.data(),
+                                   static_cast<unsigned>(preset->userVoice.size()));
     return Result::kOk;
 }
 
@@ -434,7 +480,11 @@ void Controller::setMidiOutPort(const char*) {}
 
 void Controller::editorPartSyncMidiCh(unsigned int) {}
 
-void Controller::storeUserBank(int, int) {}
+void Controller::storeUserBank(int bank, int number)
+{
+    if (m_bridge != nullptr)
+        VstPresets_vst_kelta_keltb::storeUserVoicePreset(*m_bridge, bank, number);
+}
 
 void Controller::setVSTManageParameter(unsigned int paramId, int value)
 {

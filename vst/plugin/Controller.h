@@ -10,6 +10,7 @@
 #include "vst/plugin/EditorParameter.h"
 #include "vst/plugin/HostCalls.h"
 #include "vst/plugin/HostDetection.h"
+#include "vst/plugin/ServiceRegistration.h"
 
 #include <map>
 #include <memory>
@@ -53,6 +54,11 @@ public:
     v3_plugin_view** createView(const char* name);
     v3_result hostReadyForSetPortConnections();
 
+    // The service's hand-over while registering (IExternalPlugin).
+    std::int32_t setPluginInfo(Bridge* bridge, void* library);
+    // Whether the bridge is the host-integration service's.
+    bool registeredWithService() const { return m_registration.registered(); }
+
     // Runs the host calls that wait and ends edits gone quiet (host thread).
     void serviceHost();
     // The bridge while one is bound (host thread).
@@ -87,6 +93,8 @@ private:
     ~Controller() override;
     Face* faceFor(const v3_tuid iid) override;
     void detectHost();
+    // The service's bridge, or one of our own from the loader; false without either.
+    bool bindBridge(v3_funknown** context);
     void createParameters();
     EditorParameter* lookup(std::uint32_t id) const;
     // A value the editor reports; a changed one is stored and, when asked, edited in the host.
@@ -100,6 +108,9 @@ private:
     Ref<VstAbi_vst_kelta_keltb::HostApplicationWTable> m_hostW;
     HostDetection m_host;
     VSTHostType_vst_kelta_keltb::HostType m_hostType = VSTHostType_vst_kelta_keltb::kOtherHost;
+    ServiceRegistration m_registration;
+    Bridge* m_lentBridge = nullptr;
+    void* m_lentLibrary = nullptr;
     Bridge* m_bridge = nullptr;
     BridgeEntryPoints_vst_kelta_keltb::GetObserverObject m_makeObserver = nullptr;
     BridgeTokens::Token m_token = 0;
@@ -117,6 +128,7 @@ private:
     Face m_connection;
     Face m_units;
     Face m_effect;
+    Face m_external;
 };
 
 } // namespace VstPlugin_vst_kelta_keltb

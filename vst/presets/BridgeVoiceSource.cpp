@@ -12,7 +12,7 @@ namespace VstPresets_vst_kelta_keltb {
 
 namespace {
 
-using NameBuffer = std::array<char, BridgeVoiceSource::kNameBufferBytes>;
+using NameBuffer = std::array<char, VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize>;
 
 // The text a bridge call left in a zero-filled buffer; none unless it succeeded.
 template <typename Call> std::optional<std::string> nameFrom(Call call)

@@ -7,13 +7,11 @@
 namespace VstPresets_vst_kelta_keltb {
 
 // The preset writer's voices from the bridge object: names through
-// zero-filled buffers of kNameBufferBytes, read no further than their first
-// zero or their end; a bridge answer other than success is no answer.
+// zero-filled buffers of the bridge's name-buffer size, read no further than
+// their first zero or their end; a bridge answer other than success is no
+// answer.
 class BridgeVoiceSource final : public PresetVoiceSource {
 public:
-    // Larger than any name the bridge copies (it copies within 32 bytes).
-    static constexpr std::size_t kNameBufferBytes = 64;
-
     explicit BridgeVoiceSource(VstIEditorConnect_vst_kelta_keltb& bridge) : m_bridge(bridge) {}
 
     std::optional<std::string> voiceText(int bank, int number) override;

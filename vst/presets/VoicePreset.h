@@ -32,6 +32,9 @@ inline constexpr int kUserVoiceKind = 2;
 inline constexpr int kPresetBanks = 16;
 inline constexpr int kVoicesPerBank = 128;
 inline constexpr std::size_t kMaxUserVoiceBytes = 1u << 20;
+// The most bytes the fields of a controller state take: four int32 fields
+// and a user voice.
+inline constexpr std::size_t kMaxControllerStateBytes = 4 * 4 + kMaxUserVoiceBytes;
 
 // The user banks: 9, 10, 11 (voices) and 15 (drum voices).
 bool isUserVoiceBank(int bank);

@@ -712,7 +712,7 @@ int CVSTEditorConnect::copyName(std::optional<QString> name, char* text)
         return kFailed;
     if (text != nullptr) {
         const QByteArray bytes = name->toLatin1();
-        const auto length = std::min<qsizetype>(bytes.size(), kNameBufferSize - 1);
+        const auto length = std::min<qsizetype>(bytes.size(), kVoiceNameBufferSize - 1);
         std::memcpy(text, bytes.constData(), size_t(length));
         text[length] = '\0';
     }

@@ -57,9 +57,6 @@ class MemAPIObserverMemory;
 // one class cannot implement together.
 class VSTSERVER_EXPORT CVSTEditorConnect final : public VstIEditorConnect_vst_kelta_keltb {
 public:
-    // The size of the name buffers callers pass (voice, category and
-    // sub-category names): a name is cut to fit it with its terminating zero.
-    static constexpr unsigned int kNameBufferSize = 32;
     // The largest host state taken: the document's own bound and its length field.
     static constexpr unsigned int kMaximumStateSize = 0x1000000 + 4;
 

@@ -1,30 +1,22 @@
 #pragma once
 
+#include "console/host/VstHostKeys.h"
+
 #include "vstserver_export.h"
 
 #include <QChar>
 #include <QEvent>
 #include <Qt>
 
-#include <array>
-#include <cstdint>
-
 namespace VstServer_vst_kelta_keltb {
 
-// A key as a VST 3 host reports it (virtual key code 1 to 71), the Qt key
-// it stands for (Qt::Key_unknown where Qt has none) and the text it types
-// (0 where it gives none).
-struct HostKeyRow {
-    std::uint16_t virtualKey;
-    int qtKey;
-    char character;
+// The VST 3 modifier bits (the shared table's).
+enum HostModifier : short {
+    kHostShift = VstHostKeys_vst_kelta_keltb::kShift,
+    kHostAlternate = VstHostKeys_vst_kelta_keltb::kAlternate,
+    kHostCommand = VstHostKeys_vst_kelta_keltb::kCommand,
+    kHostControl = VstHostKeys_vst_kelta_keltb::kControl,
 };
-
-// One row per VST 3 virtual key code, 1 to 71 in order.
-VSTSERVER_EXPORT extern const std::array<HostKeyRow, 71> kSdkKeyAndQtKeyList;
-
-// The VST 3 modifier bits.
-enum HostModifier : short { kHostShift = 1, kHostAlternate = 2, kHostCommand = 4, kHostControl = 8 };
 
 // A host key event in Qt's terms. Only the low 8 bits of the virtual key
 // and of the modifiers count. Pure functions of their arguments.
@@ -46,6 +38,6 @@ VSTSERVER_EXPORT void checkKeyEvent(QEvent::Type type, int key, Qt::KeyboardModi
 VSTSERVER_EXPORT bool isSendKeyEventToParent(int key);
 
 // The host's space key, which the editor never takes.
-inline constexpr unsigned char kHostSpaceKey = 7;
+inline constexpr unsigned char kHostSpaceKey = VstHostKeys_vst_kelta_keltb::kSpaceKey;
 
 } // namespace VstServer_vst_kelta_keltb

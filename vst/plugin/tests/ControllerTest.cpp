@@ -2,10 +2,12 @@
 #include "vst/abi/Results.h"
 #include "vst/abi/StreamIo.h"
 #include "vst/plugin/tests/PluginFixture.h"
+#include "vst/plugin/tests/ServiceFakes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 using namespace PluginFixture;
 using VstAbi_vst_kelta_keltb::MemoryStream;
@@ -224,6 +226,45 @@ TEST_F(ControllerTest, BindsTheBridgeInOrderAndGivesItBack)
     EXPECT_EQ(of(controller).bridge(), nullptr);
 }
 
+TEST_F(ControllerTest, TakesTheServicesBridgeWhileRegisteredAndLeavesItWithTheService)
+{
+    Host host;
+    auto* const services = ServiceFakes::ServiceHost::create();
+    host.application->setExtension(services->unknown());
+    std::size_t const before = FakeBridge::alive().size();
+
+    auto const first = make(host);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(of(first).registeredWithService());
+    FakeBridge* const lent = services->bridge();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(of(first).bridge(), lent);
+    EXPECT_EQ(lent->calls(), (std::vector<std::string>{"connectEditor", "setVstControllerInterface",
+                                                        "setVSTHostType 2", "initialize"}));
+    EXPECT_EQ(services->calls,
+              (std::vector<std::string>{"createComponent UID " + VstAbi_vst_kelta_keltb::kServiceGetterClassId.text(),
+                                        "getter initialize", "registerPlugin", "getter terminate",
+                                        "releaseComponent"}));
+    EXPECT_FALSE(lent->observers().empty()) << "observers from the service's library";
+
+    // A second instance while the first is registered: a bridge of its own.
+    auto const second = make(host);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(of(second).registeredWithService());
+    EXPECT_NE(of(second).bridge(), lent);
+    EXPECT_EQ(FakeBridge::alive().size(), before + 2);
+    second->base.terminate(second.get());
+    EXPECT_EQ(FakeBridge::alive().size(), before + 1);
+
+    first->base.terminate(first.get());
+    EXPECT_EQ(lent->calls().back(), "disconnectEditor");
+    EXPECT_EQ(services->calls.back(), "unregisterPlugin");
+    EXPECT_EQ(FakeBridge::alive().size(), before + 1) << "the service keeps its bridge";
+    EXPECT_FALSE(services->taken);
+    host.application->setExtension(nullptr);
+    services->release();
+}
+
 TEST_F(ControllerTest, RefusesToStartWithoutABridge)
 {
     loader.available = false;
@@ -281,6 +322,29 @@ TEST_F(ControllerTest, PresetsSelectOrLoadAVoiceWhenTheyCheckOut)
     std::vector<std::string> const tail(calls.end() - 2, calls.end());
     EXPECT_EQ(tail, (std::vector<std::string>{"voiceChange 9 17", "loadUserBankData 9 5 3"}));
     controller->base.terminate(controller.get());
+}
+
+TEST_F(ControllerTest, AStoredUserVoiceBecomesAPresetFileAndOtherBanksNone)
+{
+    char folder[] = "/tmp/controller-presets-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    std::string const home = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+    ::setenv("HOME", folder, 1);
+    Host host;
+    auto const controller = make(host);
+    ASSERT_TRUE(controller);
+    bridgeOf(controller).setVoice("17:Big Pad", {'v', 'o', 'x'});
+    std::filesystem::path const presets =
+        std::filesystem::path(folder) / ".vst3/presets/Orvane Corporation/KELTA_KELTB VST";
+
+    of(controller).storeUserBank(0, 5);
+    EXPECT_FALSE(std::filesystem::exists(presets / "Big Pad.vstpreset")) << "a preset bank";
+    of(controller).storeUserBank(9, 5);
+    EXPECT_TRUE(std::filesystem::exists(presets / "Big Pad.vstpreset"));
+
+    controller->base.terminate(controller.get());
+    ::setenv("HOME", home.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ControllerTest, MakesTheEditorViewOnlyWithADisplay)

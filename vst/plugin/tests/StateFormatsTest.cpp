@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 using namespace VstPlugin_vst_kelta_keltb;
 using VstAbi_vst_kelta_keltb::MemoryStream;
@@ -82,13 +83,17 @@ TEST(ProjectState, WritesVersionLengthAndBytes)
 TEST(PresetChunk, TakesVoiceSelectionsAndUserVoicesThatCheckOut)
 {
     auto const select = PresetChunk::read(Input({1, 9, 17}).stream());
-    ASSERT_TRUE(std::holds_alternative<PresetChunk::VoiceSelect>(select));
-    EXPECT_EQ(std::get<PresetChunk::VoiceSelect>(select).bank, 9);
-    EXPECT_EQ(std::get<PresetChunk::VoiceSelect>(select).number, 17);
+    ASSERT_TRUE(select);
+    EXPECT_EQ(*select, (PresetChunk::VoicePreset{9, 17, {}}));
 
     auto const voice = PresetChunk::read(Input({2, 9, 4, 3}, "abc").stream());
-    ASSERT_TRUE(std::holds_alternative<PresetChunk::UserVoice>(voice));
-    EXPECT_EQ(std::get<PresetChunk::UserVoice>(voice).data, (std::vector<char>{'a', 'b', 'c'}));
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(*voice, (PresetChunk::VoicePreset{9, 4, {'a', 'b', 'c'}}));
+
+    std::string const largest(VstPresets_vst_kelta_keltb::kMaxUserVoiceBytes, 'v');
+    auto const large = PresetChunk::read(Input({2, 15, 127, std::int32_t(largest.size())}, largest).stream());
+    ASSERT_TRUE(large) << "the largest user voice";
+    EXPECT_EQ(large->userVoice.size(), largest.size());
 
     struct Refused {
         const char* what;
@@ -101,11 +106,12 @@ TEST(PresetChunk, TakesVoiceSelectionsAndUserVoicesThatCheckOut)
         {"a number above 127", Input({1, 9, 128})},
         {"a cut-off selection", Input({1, 9})},
         {"an empty voice", Input({2, 9, 4, 0})},
-        {"a voice beyond the limit", Input({2, 9, 4, PresetChunk::kMaxUserVoiceSize + 1})},
+        {"a user voice in a preset bank", Input({2, 3, 4, 3}, "abc")},
+        {"a voice beyond the limit", Input({2, 9, 4, std::int32_t(largest.size() + 1)}, largest + "v")},
         {"a voice shorter than its size", Input({2, 9, 4, 4}, "abc")},
     };
     for (Refused const& r : refused)
-        EXPECT_TRUE(std::holds_alternative<std::monostate>(PresetChunk::read(r.input.stream()))) << r.what;
+        EXPECT_FALSE(PresetChunk::read(r.input.stream())) << r.what;
 }
 
 } // namespace

@@ -11,8 +11,11 @@ using namespace VstPresets_vst_kelta_keltb;
 
 namespace {
 
+constexpr std::size_t kVoiceSourceNameBuffer = VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize;
+
 // A bridge with one voice, 9/5 "17:Big Pad" of category "Keyboard" /
-// "FM Piano"; it fills names the way the bridge does, within 32 bytes.
+// "FM Piano"; it fills names up to the end of the caller's buffer, leaving
+// no terminating zero when a name fills it.
 class OneVoiceBridge final : public NullEditorConnect {
 public:
     void release() override {}
@@ -40,9 +43,8 @@ public:
 private:
     static int copy(const std::string& name, char* text)
     {
-        const std::size_t length = std::min<std::size_t>(name.size(), 31);
+        const std::size_t length = std::min<std::size_t>(name.size(), kVoiceSourceNameBuffer);
         std::memcpy(text, name.data(), length);
-        text[length] = '\0';
         return BridgeResults_vst_kelta_keltb::kOk;
     }
 };
@@ -65,5 +67,5 @@ TEST(BridgeVoiceSourceTest, TheBridgesAnswersBecomeTheWritersVoicesAndItsFailure
     EXPECT_FALSE(voices.voiceData(9, -1));
 
     bridge.voiceText = std::string(40, 'x');
-    EXPECT_EQ(voices.voiceText(9, 5), std::string(31, 'x')) << "as far as the bridge copied";
+    EXPECT_EQ(voices.voiceText(9, 5), std::string(kVoiceSourceNameBuffer, 'x')) << "to the buffer's end, not past it";
 }

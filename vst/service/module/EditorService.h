@@ -3,13 +3,27 @@
 #include "vst/abi/Object.h"
 #include "vst/abi/Ref.h"
 #include "vst/service/SharedBridge.h"
-#include "vst/service/module/ServiceInterfaces.h"
+#include "vst/abi/ServiceInterfaces.h"
 
 namespace VstService_vst_kelta_keltb {
 
 using VstAbi_vst_kelta_keltb::Face;
 using VstAbi_vst_kelta_keltb::Object;
 using VstAbi_vst_kelta_keltb::Ref;
+// The service's interfaces, shared with the plug-in's controller.
+using VstAbi_vst_kelta_keltb::ExtensionServiceTable;
+using VstAbi_vst_kelta_keltb::ExternalPluginTable;
+using VstAbi_vst_kelta_keltb::kExternalPluginIid;
+using VstAbi_vst_kelta_keltb::kHostClassesIid;
+using VstAbi_vst_kelta_keltb::kPlatform2Iid;
+using VstAbi_vst_kelta_keltb::kServiceClassId;
+using VstAbi_vst_kelta_keltb::kServiceGetterClassId;
+using VstAbi_vst_kelta_keltb::kServiceGetterIid;
+using VstAbi_vst_kelta_keltb::kServiceIid;
+using VstAbi_vst_kelta_keltb::Platform2Table;
+using VstAbi_vst_kelta_keltb::PluginBaseTable;
+using VstAbi_vst_kelta_keltb::ServiceGetterTable;
+using VstAbi_vst_kelta_keltb::Tuid;
 
 // The host-integration service (class "Orvane KELTA/KELTB Editor VST
 // Assistant"): keeps the bridge for the plug-in instances of the host's

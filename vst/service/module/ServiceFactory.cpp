@@ -1,9 +1,9 @@
 #include "vst/service/module/ServiceFactory.h"
 
 #include "vst/abi/Results.h"
+#include "vst/abi/ServiceInterfaces.h"
 #include "vst/abi/Utf16.h"
 #include "vst/service/module/EditorService.h"
-#include "vst/service/module/ServiceInterfaces.h"
 
 #include <array>
 

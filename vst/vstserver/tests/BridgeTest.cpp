@@ -180,12 +180,12 @@ TEST_F(ABridge, CopiesVoiceNamesWithinTheCallersBufferZeroTerminated)
     ASSERT_FALSE(names.empty());
     const auto& [number, name] = *names.begin();
 
-    char buffer[CVSTEditorConnect::kNameBufferSize + 8];
+    char buffer[VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize + 8];
     std::memset(buffer, 'x', sizeof buffer);
     ASSERT_EQ(bridge->getVoiceName(bank, number, buffer), kOk);
     const std::size_t length = std::strlen(buffer);
-    EXPECT_LT(length, CVSTEditorConnect::kNameBufferSize);
-    EXPECT_EQ(std::string(buffer), name.substr(0, CVSTEditorConnect::kNameBufferSize - 1));
+    EXPECT_LT(length, VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize);
+    EXPECT_EQ(std::string(buffer), name.substr(0, VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize - 1));
     for (std::size_t beyond = length + 1; beyond < sizeof buffer; ++beyond)
         EXPECT_EQ(buffer[beyond], 'x') << beyond;
 }

@@ -18,8 +18,13 @@ using namespace VstServer_vst_kelta_keltb;
 
 TEST(TheHostKeyTable, HasOneRowPerVirtualKeyInOrder)
 {
-    for (std::size_t row = 0; row < kSdkKeyAndQtKeyList.size(); ++row)
-        EXPECT_EQ(kSdkKeyAndQtKeyList[row].virtualKey, row + 1);
+    const auto& rows = VstHostKeys_vst_kelta_keltb::kRows;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].virtualKey, row + 1);
+        EXPECT_EQ(VstHostKeys_vst_kelta_keltb::rowOf(int(row + 1)), &rows[row]);
+    }
+    EXPECT_EQ(VstHostKeys_vst_kelta_keltb::rowOf(0), nullptr);
+    EXPECT_EQ(VstHostKeys_vst_kelta_keltb::rowOf(72), nullptr);
 }
 
 TEST(AHostKey, TranslatesToTheQtKeyModifiersAndText)

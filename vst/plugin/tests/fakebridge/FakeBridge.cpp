@@ -265,18 +265,36 @@ const FakeBridge::VoiceList* FakeBridge::getVoiceList()
     return nullptr;
 }
 
+namespace {
+// Copies a name as the bridge does: within the caller's buffer, zero-terminated.
+int copyFakeName(const std::string& name, char* text)
+{
+    if (text != nullptr) {
+        std::size_t const length = std::min<std::size_t>(name.size(), VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize - 1);
+        std::memcpy(text, name.data(), length);
+        text[length] = '\0';
+    }
+    return 0;
+}
+} // namespace
+
+void FakeBridge::setVoice(std::string text, std::vector<char> data)
+{
+    std::lock_guard guard(m_lock);
+    m_voiceText = std::move(text);
+    m_voiceData = std::move(data);
+}
+
 int FakeBridge::getVoiceCategoryName(unsigned int, char* text)
 {
-    if (text != nullptr)
-        text[0] = '\0';
-    return 0;
+    std::lock_guard guard(m_lock);
+    return copyFakeName(m_voiceText.empty() ? "" : "Keyboard", text);
 }
 
 int FakeBridge::getVoiceSubCategoryName(unsigned int, unsigned int, char* text)
 {
-    if (text != nullptr)
-        text[0] = '\0';
-    return 0;
+    std::lock_guard guard(m_lock);
+    return copyFakeName(m_voiceText.empty() ? "" : "Piano", text);
 }
 
 int FakeBridge::voiceChange(unsigned int bank, unsigned int number)
@@ -287,9 +305,8 @@ int FakeBridge::voiceChange(unsigned int bank, unsigned int number)
 
 int FakeBridge::getVoiceName(unsigned int, unsigned int, char* text)
 {
-    if (text != nullptr)
-        text[0] = '\0';
-    return 0;
+    std::lock_guard guard(m_lock);
+    return copyFakeName(m_voiceText, text);
 }
 
 int FakeBridge::findParameter(int, int, unsigned int& paramId)
@@ -312,7 +329,8 @@ void FakeBridge::midiChSyncEditorPart(int) {}
 
 const std::vector<char>* FakeBridge::getVoiceData(int, unsigned int)
 {
-    return nullptr;
+    std::lock_guard guard(m_lock);
+    return m_voiceData.empty() ? nullptr : &m_voiceData;
 }
 
 void FakeBridge::loadUserBankData(int bank, unsigned int number, const void*, unsigned int size)

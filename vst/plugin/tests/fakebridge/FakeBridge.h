@@ -33,6 +33,9 @@ public:
     std::vector<std::vector<unsigned char>> notes() const;
     std::vector<char> document() const;
     void setDocument(std::vector<char> bytes);
+    // The one voice the bridge names and gives: its text ("<category code>:<name>")
+    // and data; its category and sub-category are "Keyboard" and "Piano".
+    void setVoice(std::string text, std::vector<char> data);
     VstIControllerInterface_vst_kelta_keltb* controller() const;
     VstIEffectInterface_vst_kelta_keltb* processor() const;
     std::vector<VstIObserver_vst_kelta_keltb*> observers() const;
@@ -96,6 +99,8 @@ private:
     std::vector<std::pair<unsigned, int>> m_values;
     std::vector<std::vector<unsigned char>> m_notes;
     std::vector<char> m_document;
+    std::string m_voiceText;
+    std::vector<char> m_voiceData;
     std::vector<char> m_saved;
     std::vector<VstIObserver_vst_kelta_keltb*> m_observers;
     VstIControllerInterface_vst_kelta_keltb* m_controller = nullptr;

@@ -1,8 +1,8 @@
 #include "vst/abi/Object.h"
 #include "vst/abi/Results.h"
+#include "vst/abi/ServiceInterfaces.h"
 #include "vst/host/HostApplication.h"
 #include "vst/host/Module.h"
-#include "vst/service/module/ServiceInterfaces.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 
-using namespace VstService_vst_kelta_keltb;
+using namespace VstAbi_vst_kelta_keltb;
 using VstAbi_vst_kelta_keltb::Face;
 using VstAbi_vst_kelta_keltb::Object;
 using VstAbi_vst_kelta_keltb::Ref;
