@@ -183,8 +183,11 @@ public slots:
     void cancel();
     void updateInfo(bool now);
 
-protected:
+    // Installed on the widgets that a screen blocks: swallows their key
+    // events, and the context menus of the screen labels that are up.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
