@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <array>
+
 using namespace MainEditor_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
@@ -210,8 +212,9 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
 
     const int part = m_voiceMode ? 0 : m_currentPart;
     if (m_currentArea == 1) {
-        for (MixerKind kind : m_voiceMode ? std::initializer_list<MixerKind>{MixerKind::VoiceS, MixerKind::VoiceL}
-                                          : std::initializer_list<MixerKind>{MixerKind::PartS, MixerKind::PartL})
+        const std::array<MixerKind, 2> pair = m_voiceMode ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
+                                                          : std::array{MixerKind::PartS, MixerKind::PartL};
+        for (MixerKind kind : pair)
             if (MixerPanel* panel = mixer(kind)) {
                 if (m_voiceMode)
                     panel->setVoicePart();
