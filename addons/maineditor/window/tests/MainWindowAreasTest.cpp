@@ -132,4 +132,30 @@ TEST_F(MainWindowAreas, CtrlThreeOnPartFourTogglesItsThirdElementSwitch)
     services.shell->hide();
 }
 
+// Another add-on's editor window inside the shell's main widget.
+class OtherEditorWindow : public QWidget, public GenericEditor_vst_kelta_keltb::IEditorExtensions {
+public:
+    using QWidget::QWidget;
+    int ppd_save(QVariant*) override { return 0; }
+    int ppd_load(const QVariant*) override { return 0; }
+    int EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI*) override { return 0; }
+    int EX_execute() override { return 0; }
+    int EX_module(GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface**) override { return 0; }
+};
+
+TEST_F(MainWindowAreas, AnInstrumentsPartChangeIsLeftAloneWhileAnotherEditorWindowIsInFront)
+{
+    open(2);
+    services.shell->show();
+    OtherEditorWindow other(services.mainWidget);
+    other.show();
+    stack.set(20, 1, 0, 6);
+    runEvents(30);
+    EXPECT_EQ(window->currentPart(), 2);
+
+    window->updateSelectPart(false);
+    EXPECT_EQ(window->currentPart(), 6) << "asked not to look at other windows";
+    services.shell->hide();
+}
+
 } // namespace
