@@ -206,6 +206,9 @@ private:
     QMainWindow* shellMainWindow() const;
     QWidget* shellMainWidget() const;
     bool otherEditorInFront() const;
+    // The strips and the tree (while a part is the selection), the keyboard,
+    // the voice-type notifiers and the editor state follow the part.
+    void followPart(int part);
     void assignPartNotifiers(int part);
     void setFocusBarSelect();
     // The two panels of the active tab: small and large.

@@ -8,10 +8,13 @@
 
 #include "console/memapi/J7RIMemAPI.h"
 
+#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/IClientServices.h"
 #include "framework/memapi/MemAPIResults.h"
 
 #include <QAbstractButton>
+
+#include <array>
 
 using namespace MainEditor_vst_kelta_keltb;
 namespace Geometry = MainEditor_vst_kelta_keltb::ScreenGeometry;
@@ -455,19 +458,38 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSub
     if (checkSubWindow && otherEditorInFront())
         return;
     m_currentPart = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
-    if (m_voiceMode)
-        return;
+    if (!m_voiceMode)
+        followPart(m_currentPart);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
+{
     if (m_currentArea == 1) {
-        for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
-            if (MixerPanel* panel = mixer(kind))
-                panel->setPart(m_currentPart);
+        const std::array<MixerKind, 2> pair = m_voiceMode ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
+                                                          : std::array{MixerKind::PartS, MixerKind::PartL};
+        for (MixerKind kind : pair)
+            if (MixerPanel* panel = mixer(kind)) {
+                if (m_voiceMode)
+                    panel->setVoicePart();
+                else
+                    panel->setPart(part);
+            }
         if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(m_currentPart);
+            m_treeAndInfo->setPart(part);
     }
     if (m_keyboard != nullptr)
-        m_keyboard->setPart(m_currentPart);
-    assignPartNotifiers(m_currentPart);
-    setEditorState(EditorState::SelectPart.param, m_currentPart);
+        m_keyboard->setPart(part);
+    assignPartNotifiers(part);
+    setEditorState(EditorState::SelectPart.param, part);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::assignPartNotifiers(int part)
+{
+    if (m_memapi == nullptr)
+        return;
+    for (CSimpleNotifier* notifier : {m_voiceTypeNotifier.data(), m_bankMsbNotifier.data(), m_bankLsbNotifier.data()})
+        if (notifier != nullptr)
+            m_memapi->MAPI_assignServerPart(notifier, part);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()

@@ -210,24 +210,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
     if (m_keyboard != nullptr)
         m_keyboard->voiceMode(m_voiceMode);
 
-    const int part = m_voiceMode ? 0 : m_currentPart;
-    if (m_currentArea == 1) {
-        const std::array<MixerKind, 2> pair = m_voiceMode ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
-                                                          : std::array{MixerKind::PartS, MixerKind::PartL};
-        for (MixerKind kind : pair)
-            if (MixerPanel* panel = mixer(kind)) {
-                if (m_voiceMode)
-                    panel->setVoicePart();
-                else
-                    panel->setPart(part);
-            }
-        if (m_treeAndInfo != nullptr)
-            m_treeAndInfo->setPart(part);
-    }
-    if (m_keyboard != nullptr)
-        m_keyboard->setPart(part);
-    assignPartNotifiers(part);
-    setEditorState(EditorState::SelectPart.param, part);
+    followPart(m_voiceMode ? 0 : m_currentPart);
 
     const MenuEntryTable multiOnly = multiModeOnlyEntries();
     for (const MenuEntry* entry = multiOnly.begin; entry != multiOnly.end; ++entry)
@@ -237,15 +220,6 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
         action->setText(voiceInitializeText(m_voiceMode));
     restartMenuTimer();
     decUpdatesEnabled();
-}
-
-void MainEditorIEditorExtensions_vst_kelta_keltb::assignPartNotifiers(int part)
-{
-    if (m_memapi == nullptr)
-        return;
-    for (CSimpleNotifier* notifier : {m_voiceTypeNotifier.data(), m_bankMsbNotifier.data(), m_bankLsbNotifier.data()})
-        if (notifier != nullptr)
-            m_memapi->MAPI_assignServerPart(notifier, part);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateVoiceType()

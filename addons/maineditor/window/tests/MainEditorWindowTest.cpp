@@ -228,7 +228,7 @@ TEST_F(MainEditorWindowBinding, TheInputFilterSwallowsKeysAndOnlyTheContextMenus
     for (const Row& row : rows) {
         SCOPED_TRACE(row.when);
         window->screenSlots().sync = row.syncUp ? syncScreen : nullptr;
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1));
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
         EXPECT_EQ(window->eventFilter(row.receiver, &menu), row.swallowed);
     }
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
