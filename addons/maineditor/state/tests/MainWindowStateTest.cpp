@@ -95,8 +95,9 @@ TEST(MainWindowStateRecordReader, RefusesOtherLengthsAndLeavesOutFieldsOutsideTh
                                               : row.offset == 16 ? &read->currentPart
                                                                  : &read->currentAudioInputPart;
         EXPECT_EQ(field->has_value(), row.kept);
-        if (row.kept)
+        if (row.kept) {
             EXPECT_EQ(**field, row.value);
+        }
     }
 }
 
