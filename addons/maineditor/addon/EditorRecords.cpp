@@ -32,7 +32,7 @@ constexpr uint16_t CommandFlags = 0x0011;
 constexpr uint16_t SeparatedCommandFlags = 0x0013;
 
 // The editors in id order; MIDI reset as offered outside the standalone host.
-const EditorRecordSpec editorRecords[] = {
+const EditorRecordRow editorRecords[] = {
     {EditorId::MainWindow, nullptr, nullptr, nullptr, 2200, 2200, WindowFlags},
     {EditorId::Undo, MenuEdit, MenuItemUndo, "Ctrl+Z", 200, 100, CommandFlags},
     {EditorId::Redo, MenuEdit, MenuItemRedo, "Ctrl+Y", 200, 200, CommandFlags},
@@ -45,7 +45,7 @@ const EditorRecordSpec editorRecords[] = {
 };
 static_assert(std::size(editorRecords) == EditorCount);
 
-const EditorRecordSpec standaloneMidiReset{EditorId::MidiReset, MenuEdit, MenuItemMidiReset, nullptr, 200, 1200,
+const EditorRecordRow standaloneMidiReset{EditorId::MidiReset, MenuEdit, MenuItemMidiReset, nullptr, 200, 1200,
                                            SeparatedCommandFlags};
 
 QString translated(const char* text)
@@ -55,7 +55,7 @@ QString translated(const char* text)
 
 } // namespace
 
-const EditorRecordSpec& editorRecordSpec(EditorId id, bool standaloneHost)
+const EditorRecordRow& editorRecordRow(EditorId id, bool standaloneHost)
 {
     if (id == EditorId::MidiReset && standaloneHost)
         return standaloneMidiReset;
@@ -66,17 +66,17 @@ TGP_Information* makeEditorRecord(int id, bool standaloneHost)
 {
     if (!isEditorId(id))
         return nullptr;
-    const EditorRecordSpec& spec = editorRecordSpec(EditorId(id), standaloneHost);
+    const EditorRecordRow& row = editorRecordRow(EditorId(id), standaloneHost);
     auto* record = new TGP_Information;
     record->classId = toUuid(MainEditorAddOnId);
     record->title = new QString(editorName(standaloneHost));
-    if (spec.shortcut != nullptr)
-        record->shortcut = new QKeySequence(QString::fromLatin1(spec.shortcut));
-    if (spec.menu != nullptr)
-        record->menuPath = new QString(translated(spec.menu) + MenuPathSeparator + translated(spec.item));
-    record->menuRank = spec.menuRank;
-    record->itemRank = spec.itemRank;
-    record->flags = spec.flags;
+    if (row.shortcut != nullptr)
+        record->shortcut = new QKeySequence(QString::fromLatin1(row.shortcut));
+    if (row.menu != nullptr)
+        record->menuPath = new QString(translated(row.menu) + MenuPathSeparator + translated(row.item));
+    record->menuRank = row.menuRank;
+    record->itemRank = row.itemRank;
+    record->flags = row.flags;
     return record;
 }
 

@@ -31,7 +31,7 @@ constexpr bool isEditorId(int id)
 }
 
 // One editor's record as a table row; a null menu: no menu entry.
-struct EditorRecordSpec {
+struct EditorRecordRow {
     EditorId id;
     const char* menu;
     const char* item;
@@ -42,7 +42,7 @@ struct EditorRecordSpec {
 };
 
 // The row of an editor; MIDI reset has a menu entry in the standalone host only.
-const EditorRecordSpec& editorRecordSpec(EditorId id, bool standaloneHost);
+const EditorRecordRow& editorRecordRow(EditorId id, bool standaloneHost);
 
 // The shell's record of the editor (owned by the caller, freed by
 // releaseEditorRecord); null for an id outside 1 to 9.
