@@ -3,6 +3,7 @@
 #include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/modebar/ModeSyncPictures.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/midi/CIdentityRequest.h"
 #include "console/syncmanagers/CAutoSyncManager.h"
@@ -21,13 +22,11 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
-constexpr int OnlineValue = 2;
+constexpr int OnlineValue = ConsoleAddresses_vst_kelta_keltb::Online::Ready;
 constexpr int SyncFrame = 3;
 constexpr int OnlineFrames = 4;
 constexpr int SyncAtStartItem = 566;
-// The editor state's colour hue (element, parameter).
-constexpr short HueElement = 202;
-constexpr short HueParam = 14;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
 // The three mode buttons: object name, x, width, mode value, drawn rectangle width.
 struct ModeButtonRow {
@@ -112,7 +111,7 @@ void ModeSync::compareMode(bool on)
         m_compareMask->hide();
         return;
     }
-    const int hue = m_memapi != nullptr ? m_memapi->MAPI_getIndParam(HueElement, HueParam, 0, false) : 0;
+    const int hue = m_memapi != nullptr ? m_memapi->MAPI_getIndParam(EditorState::element, EditorState::kColorHue, 0, false) : 0;
     const QColor colour = m_compareKind() == 1 ? VoiceCompareColor : MultiCompareColor;
     QPixmap mask(size());
     mask.fill(NS_Utilities_vst_kelta_keltb::createConversionColor(colour, hue));
