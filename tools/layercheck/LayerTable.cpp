@@ -45,6 +45,8 @@ std::vector<Library> repositoryLibraries()
         {"addresscheck", {"layercheck"}},
         {"layercheck", {}},
         {"eqtables", {"widgets"}},
+        {"main_editor_addon",
+         {"genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
     };
 }
 
@@ -158,6 +160,13 @@ std::vector<Folder> repositoryFolders()
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
         {"tools/eqtables", "eqtables", 0},
+        {"addons/maineditor/constants", "main_editor_addon", 0},
+        {"addons/maineditor/state", "main_editor_addon", 0},
+        {"addons/maineditor/menus", "main_editor_addon", 0},
+        {"addons/maineditor/areas", "main_editor_addon", 0},
+        {"addons/maineditor/modebar", "main_editor_addon", 1},
+        {"addons/maineditor/window", "main_editor_addon", 2},
+        {"addons/maineditor/addon", "main_editor_addon", 3},
     };
 }
 

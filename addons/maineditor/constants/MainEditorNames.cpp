@@ -1,0 +1,32 @@
+#include "addons/maineditor/constants/MainEditorNames.h"
+
+#include <QFileInfo>
+
+namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+const QString EditorName = QStringLiteral("KELTA/KELTB Editor VST");
+const QString PluginType = QStringLiteral("VST_");
+const QString ManualFileName = QStringLiteral("KELTA_KELTB");
+} // namespace
+
+QString editorName(bool standaloneHost)
+{
+    QString name = EditorName;
+    if (standaloneHost)
+        name.replace(QStringLiteral("VST"), QString(), Qt::CaseSensitive);
+    return name;
+}
+
+QString standaloneWindowTitle(const QString& filePath)
+{
+    const QString name = editorName(true);
+    return filePath.isEmpty() ? name : QFileInfo(filePath).fileName() + QStringLiteral(" - ") + name;
+}
+
+QString helpDocumentName()
+{
+    return PluginType + ManualFileName;
+}
+
+} // namespace MainEditor_vst_kelta_keltb

@@ -1,0 +1,493 @@
+#include "addons/maineditor/window/MainEditorWindow.h"
+
+#include "addons/maineditor/areas/ScreenGeometry.h"
+#include "addons/maineditor/constants/MainEditorNames.h"
+#include "addons/maineditor/state/MainWindowState.h"
+#include "addons/maineditor/window/EditorStateAddresses.h"
+#include "addons/maineditor/window/PendingCalls.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RIMemAPI.h"
+#include "console/midi/CTimerThread.h"
+
+#include "framework/appserver/CForeignWindowWrapper.h"
+#include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/IClientServices.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/MenuStyle.h"
+#include "framework/utilities/NativeView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTimerEvent>
+
+#include <iterator>
+
+using namespace MainEditor_vst_kelta_keltb;
+using MemAPI_vst_kelta_keltb::CSimpleNotifier;
+using MemAPI_vst_kelta_keltb::IMemAPI;
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_NotImplemented;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+
+namespace {
+
+constexpr int OpenSyncPeriodMs = 15000;
+const QColor PageFrameColor(51, 51, 51);
+
+// The window's shortcuts in the order they are installed.
+struct ShortcutRow {
+    const char* key;
+    const char* slot;
+};
+const ShortcutRow shortcutRows[] = {
+    {"Ctrl+Up", SLOT(partUp())},
+    {"Ctrl+Down", SLOT(partDown())},
+    {"Ctrl+Left", SLOT(editMode())},
+    {"Ctrl+Right", SLOT(mixerMode())},
+    {"Ctrl+1", SLOT(element1OnOff())},
+    {"Ctrl+2", SLOT(element2OnOff())},
+    {"Ctrl+3", SLOT(element3OnOff())},
+    {"Ctrl+4", SLOT(element4OnOff())},
+    {"Ctrl+5", SLOT(element5OnOff())},
+    {"Ctrl+6", SLOT(element6OnOff())},
+    {"Ctrl+7", SLOT(element7OnOff())},
+    {"Ctrl+8", SLOT(element8OnOff())},
+    {"Ctrl+L", SLOT(voiceLibrary())},
+    {"Escape", SLOT(cancel())},
+};
+
+// Memory-API signals and the window's slots they reach, in connection order.
+struct SignalRow {
+    const char* signal;
+    const char* slot;
+};
+const SignalRow signalRows[] = {
+    {SIGNAL(disableMenuBar()), SLOT(updateMenuEnable())},
+    {SIGNAL(enableMenuBar()), SLOT(updateMenuEnable())},
+    {SIGNAL(bulkEnd(bool)), SLOT(refresh())},
+    {SIGNAL(modeChanging(bool)), SLOT(modeChanging(bool))},
+};
+
+// The button of a mixer panel and the window slot its click reaches.
+struct PanelButtonRow {
+    MixerKind panel;
+    const char* button;
+    const char* slot;
+};
+const PanelButtonRow panelButtonRows[] = {
+    {MixerKind::PartS, "buttonMuteAll", SLOT(muteAll())},
+    {MixerKind::PartS, "selectADFenlink", SLOT(selectADFenlinkTab())},
+    {MixerKind::PartL, "buttonMuteAll", SLOT(muteAll())},
+    {MixerKind::PartL, "selectADFenlink", SLOT(selectADFenlinkTab())},
+    {MixerKind::VoiceS, "selectADFenlink", SLOT(selectADFenlinkTab())},
+    {MixerKind::VoiceL, "selectADFenlink", SLOT(selectADFenlinkTab())},
+    {MixerKind::ADFenlinkS, "selectPart", SLOT(selectPartTab())},
+    {MixerKind::ADFenlinkL, "selectPart", SLOT(selectPartTab())},
+};
+
+// The order in which EX_postInitialize binds the mixers.
+constexpr MixerKind mixerInitialisationOrder[] = {MixerKind::PartS,      MixerKind::PartL, MixerKind::ADFenlinkS,
+                                                  MixerKind::ADFenlinkL, MixerKind::VoiceS, MixerKind::VoiceL};
+
+} // namespace
+
+MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kelta_keltb(
+    bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn, IClientServices* services,
+    QWidget* parent, PanelFactory* panels)
+    : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
+      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs))
+{
+    setGeometry(QRect(QPoint(0, 0), ScreenGeometry::Window));
+    if (m_locked)
+        setWindowTitle(QStringLiteral("%1 [Locked]").arg(windowTitle()));
+    m_modeSync = new ModeSync(this, [this] { return m_compareKind; });
+    m_modeSync->move(ScreenGeometry::ModeSyncAt);
+    createPanels(panels);
+    NS_Utilities_vst_kelta_keltb::adjustFont(this);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
+}
+
+MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
+{
+    m_slideTimer.stop();
+    m_menuTimer.stop();
+    // A page shown in the frame belongs to the tree that made it.
+    if (m_currentEditPage != nullptr)
+        m_currentEditPage->setParent(nullptr);
+    delete m_treeAndInfo;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels(PanelFactory* panels)
+{
+    if (panels != nullptr) {
+        for (int kind = 0; kind < MixerKindCount; ++kind) {
+            MixerPanel* panel = panels->createMixer(MixerKind(kind), this, this);
+            m_mixers[std::size_t(kind)] = panel;
+            if (panel == nullptr)
+                continue;
+            panel->move(ScreenGeometry::MixerAt);
+            panel->setVisible(MixerKind(kind) == MixerKind::PartL);
+        }
+        connectPanelButtons();
+    }
+    m_currentMixer = mixer(MixerKind::PartL);
+
+    m_pageFrame = new QFrame(this);
+    m_pageFrame->setObjectName(QStringLiteral("pageFrame"));
+    m_pageFrame->setGeometry(ScreenGeometry::PageFrame);
+    QPalette palette = m_pageFrame->palette();
+    palette.setColor(QPalette::Window, PageFrameColor);
+    m_pageFrame->setPalette(palette);
+    m_pageFrame->setAutoFillBackground(true);
+    if (panels != nullptr) {
+        m_treeAndInfo = panels->createTreeAndInfo(m_pageFrame, this);
+        if (m_treeAndInfo != nullptr)
+            m_treeAndInfo->move(0, 0);
+        m_keyboard = panels->createKeyboard(this, this);
+        if (m_keyboard != nullptr)
+            m_keyboard->move(ScreenGeometry::KeyboardAt);
+    }
+    m_overlay = new QLabel(this);
+    m_overlay->hide();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::connectPanelButtons()
+{
+    for (const PanelButtonRow& row : panelButtonRows) {
+        MixerPanel* panel = mixer(row.panel);
+        auto* button = panel != nullptr ? panel->findChild<QAbstractButton*>(QLatin1String(row.button)) : nullptr;
+        if (button != nullptr)
+            connect(button, SIGNAL(clicked()), this, row.slot);
+    }
+}
+
+MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::mixer(MixerKind kind) const
+{
+    return m_mixers[std::size_t(kind)];
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideClock(const MonotonicClock* clock)
+{
+    m_slideClock = clock;
+}
+
+// --- The shell's side --------------------------------------------------------
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* memapi)
+{
+    auto* instrument = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    if (instrument == m_memapi)
+        return MemAPI_Success;
+    m_memapi = instrument;
+    if (m_memapi == nullptr)
+        return MemAPI_Success;
+    m_memapi->MAPI_lockMenuBarReset();
+
+    m_currentPart = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
+    setEditorState(EditorState::SelectPart.param, m_currentPart);
+
+    m_modeSync->initialize(m_memapi);
+    for (MixerKind kind : mixerInitialisationOrder)
+        if (MixerPanel* panel = mixer(kind))
+            panel->initialize(m_memapi);
+    if (m_treeAndInfo != nullptr)
+        m_treeAndInfo->initialize(m_memapi);
+    if (m_keyboard != nullptr)
+        m_keyboard->initialize(m_memapi);
+
+    m_hueNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kColorHue"), 0,
+                                            SLOT(updateColorHue()));
+    updateColorHue();
+
+    m_initialising = false;
+    selectMultiPart(m_currentPart, false, false);
+    for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
+        if (MixerPanel* panel = mixer(kind))
+            panel->setPart(m_currentAudioInputPart);
+
+    for (const ShortcutRow& row : shortcutRows)
+        installShortcut(QString::fromLatin1(row.key), row.slot);
+    if (m_treeAndInfo != nullptr && m_treeAndInfo->slideButton() != nullptr)
+        connect(m_treeAndInfo->slideButton(), &QAbstractButton::toggled, this, [this](bool on) { screenSlide(on); });
+
+    connectMemAPISignals();
+    if (m_memapi->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
+        m_memapi->MAPI_signalSlot(SIGNAL(setWindowTitleWithFileName(QString)), this,
+                                  SLOT(updateWindowTitle(QString)), true);
+
+    m_modeNotifier =
+        CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kMode"), 0, SLOT(updateMode()));
+    updateMode();
+    createNotifiers();
+    if (m_voiceTypeNotifier != nullptr && m_bankMsbNotifier != nullptr && m_bankLsbNotifier != nullptr) {
+        m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
+        restartMenuTimer();
+    }
+    return MemAPI_Success;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::connectMemAPISignals()
+{
+    for (const SignalRow& row : signalRows)
+        m_memapi->MAPI_signalSlot(row.signal, this, row.slot, true);
+    m_memapi->MAPI_connectUpdateUndoRedoStatus(this, SLOT(updateMenuEnable()));
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::createNotifiers()
+{
+    CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditFlag/kAll"), 0, SLOT(updateMenuEnable()));
+    for (int channel = 0; channel < 16; ++channel)
+        CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkEditFlag/kVoice"), channel,
+                                SLOT(updateMenuEnable()));
+    CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kOnline"), 0, SLOT(updateOnline()));
+    CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), 0,
+                            SLOT(updateSelectPart()));
+    m_voiceTypeNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkVoiceCommon/kType"),
+                                                  m_currentPart, SLOT(updateVoiceType()));
+    m_bankMsbNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkMultiPartVoice/kBankSelectMsb"),
+                                                m_currentPart, SLOT(updateVoiceType()));
+    m_bankLsbNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("FEkMultiPartVoice/kBankSelectLsb"),
+                                                m_currentPart, SLOT(updateVoiceType()));
+}
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_save(QVariant* state)
+{
+    if (state == nullptr)
+        return MemAPI_Failure;
+    MainWindowState saved;
+    saved.editScreenShown = m_editScreenShown;
+    saved.activeTab = m_activeTab;
+    saved.partTabArea = m_partTabArea;
+    saved.audioInputTabArea = m_audioInputTabArea;
+    saved.currentPart = m_currentPart;
+    saved.currentAudioInputPart = m_currentAudioInputPart;
+    saved.libraryStates = m_libraryStates;
+    if (m_treeAndInfo != nullptr)
+        m_treeAndInfo->saveState(saved.treeState);
+    if (m_keyboard != nullptr)
+        m_keyboard->saveState(saved.keyboardState);
+    *state = MainWindowStateRecord::write(saved);
+    return MemAPI_Success;
+}
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::ppd_load(const QVariant* state)
+{
+    if (state == nullptr || state->typeId() != QMetaType::QByteArray)
+        return MemAPI_Success;
+    const std::optional<MainWindowStateRead> record = MainWindowStateRecord::read(state->toByteArray());
+    if (!record)
+        return MemAPI_Success;
+    // A field out of its range counts as the window's own value: it changes nothing.
+    const int partTabArea = record->partTabArea.value_or(m_partTabArea);
+    const int part = record->currentPart.value_or(m_currentPart);
+    const int audioInputTabArea = record->audioInputTabArea.value_or(m_audioInputTabArea);
+    const int audioInputPart = record->currentAudioInputPart.value_or(m_currentAudioInputPart);
+    const int activeTab = record->activeTab.value_or(m_activeTab);
+
+    if (partTabArea != m_partTabArea || part != m_currentPart) {
+        selectPartTab(false);
+        if (partTabArea == 0) {
+            selectMultiCommon(false);
+        } else if (m_voiceMode) {
+            selectVoicePart(false);
+            m_currentPart = part;
+        } else {
+            selectMultiPart(m_currentPart, false, false);
+        }
+    }
+    if (audioInputTabArea != m_audioInputTabArea || audioInputPart != m_currentAudioInputPart) {
+        selectADFenlinkTab(false);
+        if (audioInputTabArea == 2)
+            selectADFenlink(audioInputPart, false);
+        else
+            selectMultiCommon(false);
+    }
+    if (activeTab != m_activeTab) {
+        if (activeTab == 2)
+            selectADFenlinkTab(false);
+        else
+            selectPartTab(false);
+    }
+    if (record->editScreenShown != m_editScreenShown)
+        screenShift(record->editScreenShown, EditorArea);
+    m_libraryStates = record->libraryStates;
+    if (m_treeAndInfo != nullptr)
+        m_treeAndInfo->loadState(record->treeState);
+    if (m_keyboard != nullptr)
+        m_keyboard->loadState(record->keyboardState);
+    m_copyArea = NoArea;
+    return MemAPI_Success;
+}
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::EX_execute()
+{
+    return MemAPI_NotImplemented;
+}
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::EX_module(
+    GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface** addOn)
+{
+    if (addOn == nullptr)
+        return MemAPI_Failure;
+    *addOn = m_addOn;
+    return m_addOn != nullptr ? MemAPI_Success : MemAPI_Failure;
+}
+
+// --- Window services ----------------------------------------------------------
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::installShortcut(const QString& key, const char* slot)
+{
+    auto* action = new QAction(this);
+    action->setShortcut(QKeySequence(key));
+    connect(action, SIGNAL(triggered()), this, slot);
+    addAction(action);
+}
+
+QWidget* MainEditorIEditorExtensions_vst_kelta_keltb::shellMainWidget() const
+{
+    QWidget* widget = nullptr;
+    if (m_services == nullptr || m_services->CS_mainWidget(&widget) != MemAPI_Success)
+        return nullptr;
+    return widget;
+}
+
+QMainWindow* MainEditorIEditorExtensions_vst_kelta_keltb::shellMainWindow() const
+{
+    QWidget* widget = shellMainWidget();
+    return widget != nullptr ? qobject_cast<QMainWindow*>(widget->parentWidget()) : nullptr;
+}
+
+quintptr MainEditorIEditorExtensions_vst_kelta_keltb::getForeignWindowWrapperID() const
+{
+    QWidget* widget = shellMainWidget();
+    auto* wrapper = widget != nullptr
+                        ? qobject_cast<QtOptServer_vst_kelta_keltb::CForeignWindowWrapper*>(widget->parentWidget())
+                        : nullptr;
+    return wrapper != nullptr ? quintptr(wrapper->hostView()) : 0;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::incUpdatesEnabled()
+{
+    if (m_updateDepth++ == 0)
+        setUpdatesEnabled(false);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::decUpdatesEnabled()
+{
+    if (m_updateDepth >= 2) {
+        --m_updateDepth;
+        return;
+    }
+    m_updateDepth = 0;
+    setUpdatesEnabled(true);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::setEditorState(short param, int value)
+{
+    if (m_memapi != nullptr)
+        m_memapi->MAPI_setIndParam(EditorState::Element, param, 0, value, m_memapi->MAPI_dirtyAllFlags(),
+                                   IMemAPI::kPostDefault);
+}
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::editorValue(short element, short param, short channel) const
+{
+    return m_memapi != nullptr ? m_memapi->MAPI_getIndParam(element, param, channel, false) : 0;
+}
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::isOnline() const
+{
+    return m_memapi != nullptr &&
+           editorValue(EditorState::Online.element, EditorState::Online.param, 0) == EditorState::OnlineValue;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateColorHue()
+{
+    if (m_hueNotifier == nullptr)
+        return;
+    const int hue = m_hueNotifier->getValue();
+    incUpdatesEnabled();
+    recolourWindow(this, hue);
+    decUpdatesEnabled();
+    QMainWindow* window = shellMainWindow();
+    auto* style = window != nullptr && window->menuBar() != nullptr
+                      ? qobject_cast<NS_Utilities_vst_kelta_keltb::CMenuStyle*>(window->menuBar()->style())
+                      : nullptr;
+    if (style != nullptr)
+        style->colorConversionHue = hue;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateWindowTitle(const QString& filePath)
+{
+    if (m_memapi == nullptr || m_memapi->MAPI_getVSTHostType() != VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
+        return;
+    NS_Utilities_vst_kelta_keltb::setWindowTitle(long(getForeignWindowWrapperID()), standaloneWindowTitle(filePath));
+}
+
+// --- Events ---------------------------------------------------------------------
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    case QEvent::ContextMenu: {
+        // Only a screen that is up keeps its context menu to itself.
+        auto* label = qobject_cast<QLabel*>(watched);
+        return label != nullptr && (label == m_screens.sync || label == m_screens.initialError);
+    }
+    default:
+        return QFrame::eventFilter(watched, event);
+    }
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_slideTimer.timerId()) {
+        slideStep();
+        return;
+    }
+    if (event->timerId() == m_menuTimer.timerId()) {
+        m_menuTimer.stop();
+        updateMenuEnable(true);
+        return;
+    }
+    QFrame::timerEvent(event);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::showEvent(QShowEvent* event)
+{
+    restartMenuTimer();
+    if (m_memapi != nullptr) {
+        m_memapi->MAPI_sendCompareAuditionRequest();
+        QObject* owner = m_memapi->MAPI_qself();
+        if (owner != nullptr && !m_openSyncTimer->isRunning()) {
+            connect(m_openSyncTimer.get(), SIGNAL(timeOut()), owner, SLOT(callOffPreventOpenSyncDialog()),
+                    Qt::UniqueConnection);
+            m_openSyncTimer->start(QThread::InheritPriority);
+        }
+        m_openSyncTimer->startTimer();
+    }
+    lower();
+    QFrame::showEvent(event);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::hideEvent(QHideEvent* event)
+{
+    endTemporaryModes(*this);
+    screenShift(false, LibraryArea);
+    if (m_memapi != nullptr) {
+        if (!m_memapi->isBulkTransmitting())
+            m_memapi->MAPI_resetSyncReadyFlagByBulkEnd();
+        m_memapi->MAPI_preventOpenSyncDialog(true);
+    }
+    QFrame::hideEvent(event);
+}

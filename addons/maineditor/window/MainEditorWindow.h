@@ -1,0 +1,284 @@
+#pragma once
+
+// The main editor window: the frame in the shell's page that holds the mode
+// bar, the six mixer panels, the page frame with the tree-and-information
+// panel and the current edit page, and the keyboard panel; it binds them to
+// the memory API, keeps the window's shortcuts, timers and saved state, and
+// is what panels, pages and filters call for selection, screens and menus.
+// GUI thread only, except where a member says otherwise.
+
+#include "addons/maineditor/modebar/ModeSync.h"
+#include "addons/maineditor/window/MainWindowPanels.h"
+
+#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+
+#include "main_editor_addon_export.h"
+
+#include <QBasicTimer>
+#include <QFrame>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class CTimerThread_vst_kelta_keltb;
+class J7RIMemAPI_vst_kelta_keltb;
+class QAction;
+class QLabel;
+class QMenu;
+class QMainWindow;
+
+namespace MemAPI_vst_kelta_keltb {
+class CSimpleNotifier_vst_kelta_keltb;
+class IClientServices;
+class IMemAPI;
+} // namespace MemAPI_vst_kelta_keltb
+
+namespace MainEditor_vst_kelta_keltb {
+class MonotonicClock;
+struct MenuWindowState;
+} // namespace MainEditor_vst_kelta_keltb
+
+class MAIN_EDITOR_ADDON_EXPORT MainEditorIEditorExtensions_vst_kelta_keltb : public QFrame,
+                                                    public GenericEditor_vst_kelta_keltb::IEditorExtensions {
+    Q_OBJECT
+public:
+    using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
+    using CSimpleNotifier = MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
+
+    enum Area { LibraryArea, MixerArea, TreeArea, EditorArea, KeyboardArea, NoArea };
+
+    // locked: a locked copy ("%1 [Locked]" title). panels: makes the mixers,
+    // the tree-and-information panel and the keyboard panel; none: the
+    // window holds none of them.
+    MainEditorIEditorExtensions_vst_kelta_keltb(bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn,
+                                                IClientServices* services, QWidget* parent = nullptr,
+                                                MainEditor_vst_kelta_keltb::PanelFactory* panels = nullptr);
+    ~MainEditorIEditorExtensions_vst_kelta_keltb() override;
+
+    // --- The shell's side ------------------------------------------------
+    int ppd_save(QVariant* state) override;
+    // Restores a 92-byte record; any other value is ignored. Always 0.
+    int ppd_load(const QVariant* state) override;
+    // Binds the window and its panels once per memory API; 0.
+    int EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi) override;
+    int EX_execute() override;
+    int EX_module(GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface** addOn) override;
+    J7RIMemAPI_vst_kelta_keltb* memapi() const { return m_memapi; }
+
+    // --- Window services ---------------------------------------------------
+    void installShortcut(const QString& key, const char* slot);
+    // The native host window's identifier; 0 when there is none.
+    quintptr getForeignWindowWrapperID() const;
+    bool checkCreateEditor() const { return true; }
+    void incUpdatesEnabled();
+    void decUpdatesEnabled();
+    int updateDepth() const { return m_updateDepth; }
+    // The compare kind: 2 before the first compare, 0 mixing, 1 voice.
+    int compareKind() const { return m_compareKind; }
+    bool isVoiceMode() const { return m_voiceMode; }
+    bool isDrumVoice() const { return m_drumVoice; }
+    bool isEditScreenShown() const { return m_editScreenShown; }
+    bool isLibraryShown() const { return m_libraryShown; }
+    bool isSlideRunning() const { return m_slideTimer.isActive(); }
+    int activeTab() const { return m_activeTab; }
+    int currentArea() const { return m_currentArea; }
+    int partTabArea() const { return m_partTabArea; }
+    int audioInputTabArea() const { return m_audioInputTabArea; }
+    int currentPart() const { return m_currentPart; }
+    int currentAudioInputPart() const { return m_currentAudioInputPart; }
+    Area copyArea() const { return m_copyArea; }
+    void setCopyArea(Area area) { m_copyArea = area; }
+    bool contextSelection() const { return m_contextSelection; }
+    void setContextSelection(bool on) { m_contextSelection = on; }
+    MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind) const;
+    MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_treeAndInfo; }
+    MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_keyboard; }
+    MainEditor_vst_kelta_keltb::ModeSync* modeSync() const { return m_modeSync; }
+    QFrame* pageFrame() const { return m_pageFrame; }
+    QWidget* currentMixer() const { return m_currentMixer; }
+    CTimerThread_vst_kelta_keltb* openSyncTimer() const { return m_openSyncTimer.get(); }
+    // The slides' clock; null: the steady clock. Not owned.
+    void setSlideClock(const MainEditor_vst_kelta_keltb::MonotonicClock* clock);
+
+    // The labels of the sync and initial-error screens, which the input
+    // filter lets keep their context menus to themselves.
+    struct ScreenSlots {
+        QPointer<QLabel> sync;
+        QPointer<QLabel> initialError;
+    };
+    ScreenSlots& screenSlots() { return m_screens; }
+
+    // --- Menus ---------------------------------------------------------------
+    void menuEnableChange(QMenu* menu, bool enable);
+    void menuEnableChange(const QString& title, bool enable);
+    void menuEnableChange(const QString& title, int position, bool enable);
+    // The shell's entry at that position, null without services or menu.
+    QAction* getMenuAction(const QString& title, int position) const;
+    bool canFile() const;
+    bool canEdit() const;
+    bool canBulk() const;
+    bool canUndo() const;
+    bool canRedo() const;
+    bool canMultiInitialize() const;
+    bool canVoiceInitialize() const;
+    bool canGlobalStore() const;
+    bool canMultiStore() const;
+    bool canVoiceStore() const;
+    bool canMultiCompare() const;
+    bool canVoiceCompare() const;
+    // Copy and paste of the copy area: not built yet, never possible.
+    bool canCopy() const { return false; }
+    bool canPaste() const { return false; }
+    // How often the rules were applied; for tests of the coalescing.
+    int menuUpdates() const { return m_menuUpdates; }
+
+    // --- Areas ---------------------------------------------------------------
+    bool canSlideMixer() const;
+    bool canSlideEdit() const;
+    bool checkSystemResources() const { return true; }
+
+public slots:
+    void updateMenuEnable(bool now = false);
+    void updateMode();
+    void updateVoiceType();
+    void updateOnline();
+    void modeChanging(bool changing);
+    void updateColorHue();
+    void updateWindowTitle(const QString& filePath);
+
+    void screenShift(bool open = true, MainEditorIEditorExtensions_vst_kelta_keltb::Area target = EditorArea);
+    void screenSlide(bool open = true, MainEditorIEditorExtensions_vst_kelta_keltb::Area target = EditorArea);
+    void editMode();
+    void mixerMode();
+    void selectPartTab(bool force = false);
+    void selectADFenlinkTab(bool force = false);
+    void selectMultiCommon(bool force = false);
+    void selectMultiPart(int part, bool force = false, bool silent = false);
+    void selectVoicePart(bool force = false);
+    void selectADFenlink(int part, bool force = false);
+    void updateSelectPart(bool checkSubWindow = true);
+    void partUp();
+    void partDown();
+    void element1OnOff() { elementOnOff(1); }
+    void element2OnOff() { elementOnOff(2); }
+    void element3OnOff() { elementOnOff(3); }
+    void element4OnOff() { elementOnOff(4); }
+    void element5OnOff() { elementOnOff(5); }
+    void element6OnOff() { elementOnOff(6); }
+    void element7OnOff() { elementOnOff(7); }
+    void element8OnOff() { elementOnOff(8); }
+    void elementOnOff(int n);
+    void refresh();
+
+    // Commands that other parts of the add-on bring; until then they do
+    // nothing (see PendingCommands.cpp).
+    void doCopy();
+    void doPaste();
+    void doMultiCompare();
+    void doVoiceCompare();
+    void doMIDIReset();
+    void muteAll();
+    void voiceLibrary();
+    void cancel();
+    void updateInfo(bool now);
+
+    // Installed on the widgets that a screen blocks: swallows their key
+    // events, and the context menus of the screen labels that are up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void createPanels(MainEditor_vst_kelta_keltb::PanelFactory* panels);
+    void connectPanelButtons();
+    void connectMemAPISignals();
+    void createNotifiers();
+    void restartMenuTimer();
+    void setEditorState(short param, int value);
+    int editorValue(short element, short param, short channel) const;
+    bool isOnline() const;
+    MainEditor_vst_kelta_keltb::MenuWindowState menuState() const;
+    void applyMenuRules();
+    QMainWindow* shellMainWindow() const;
+    QWidget* shellMainWidget() const;
+    bool otherEditorInFront() const;
+    // The strips and the tree (while a part is the selection), the keyboard,
+    // the voice-type notifiers and the editor state follow the part.
+    void followPart(int part);
+    void assignPartNotifiers(int part);
+    void setFocusBarSelect();
+    // The two panels of the active tab: small and large.
+    std::pair<MainEditor_vst_kelta_keltb::MixerPanel*, MainEditor_vst_kelta_keltb::MixerPanel*> tabPanels() const;
+    void layoutTabPanels();
+    void hideOtherMixers();
+    void slideStep();
+    void finishSlide();
+    void settleScreens();
+    qint64 slideClockMs() const;
+    void setSlideButton(bool checked, int image);
+
+    // Shell side, given at construction.
+    GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* const m_addOn;
+    IClientServices* const m_services;
+    const bool m_locked;
+    J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
+    bool m_initialising = true;
+
+    // Selection.
+    int m_currentArea = 3;
+    int m_partTabArea = 1;
+    int m_audioInputTabArea = 2;
+    int m_activeTab = 1;
+    int m_currentPart = 0;
+    int m_currentAudioInputPart = 0;
+    Area m_copyArea = NoArea;
+    bool m_contextSelection = false;
+
+    // Modes and screens.
+    int m_updateDepth = 0;
+    bool m_voiceMode = false;
+    bool m_drumVoice = false;
+    bool m_multiCompareOn = false;
+    bool m_voiceCompareOn = false;
+    int m_compareKind = 2;
+    bool m_editScreenShown = false;
+    bool m_libraryShown = false;
+    bool m_closeAfterSlide = false;
+    std::array<int32_t, 3> m_libraryStates{};
+    ScreenSlots m_screens;
+    int m_menuUpdates = 0;
+
+    // Slides.
+    QBasicTimer m_slideTimer;
+    bool m_slideLeft = false;
+    Area m_slideKind = LibraryArea;
+    int m_slideStart = 0;
+    int m_slideEnd = 0;
+    qint64 m_slideStartedMs = 0;
+    const MainEditor_vst_kelta_keltb::MonotonicClock* m_slideClock = nullptr;
+
+    QBasicTimer m_menuTimer;
+
+    // Owned: the open-sync timer thread, then the panels as Qt children.
+    std::unique_ptr<CTimerThread_vst_kelta_keltb> m_openSyncTimer;
+    QPointer<MainEditor_vst_kelta_keltb::ModeSync> m_modeSync;
+    std::array<QPointer<MainEditor_vst_kelta_keltb::MixerPanel>, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixers;
+    QPointer<QFrame> m_pageFrame;
+    QPointer<MainEditor_vst_kelta_keltb::TreeAndInfoPanel> m_treeAndInfo;
+    QPointer<MainEditor_vst_kelta_keltb::KeyboardPanel> m_keyboard;
+    QPointer<QLabel> m_overlay;
+    QPointer<QWidget> m_currentMixer;
+    QPointer<QWidget> m_currentEditPage;
+    QPointer<QWidget> m_openLibrary;
+
+    // Notifiers (Qt children of the window).
+    QPointer<CSimpleNotifier> m_hueNotifier;
+    QPointer<CSimpleNotifier> m_modeNotifier;
+    QPointer<CSimpleNotifier> m_voiceTypeNotifier;
+    QPointer<CSimpleNotifier> m_bankMsbNotifier;
+    QPointer<CSimpleNotifier> m_bankLsbNotifier;
+};

@@ -1,0 +1,563 @@
+// The main window's screens (mixer and edit screen, a library beside them),
+// their slides, and the selection of tab, strip and part.
+#include "addons/maineditor/areas/MonotonicClock.h"
+#include "addons/maineditor/areas/ScreenGeometry.h"
+#include "addons/maineditor/areas/SlideMotion.h"
+#include "addons/maineditor/window/EditorStateAddresses.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
+
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/IClientServices.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QAbstractButton>
+
+#include <array>
+
+using namespace MainEditor_vst_kelta_keltb;
+namespace Geometry = MainEditor_vst_kelta_keltb::ScreenGeometry;
+using MemAPI_vst_kelta_keltb::IMemAPI;
+
+namespace {
+
+constexpr int SlideTickMs = 10;
+constexpr int LastPart = 15;
+
+} // namespace
+
+// --- Panels of the active tab -------------------------------------------------
+
+std::pair<MixerPanel*, MixerPanel*> MainEditorIEditorExtensions_vst_kelta_keltb::tabPanels() const
+{
+    if (m_activeTab == 2)
+        return {mixer(MixerKind::ADFenlinkS), mixer(MixerKind::ADFenlinkL)};
+    if (m_voiceMode)
+        return {mixer(MixerKind::VoiceS), mixer(MixerKind::VoiceL)};
+    return {mixer(MixerKind::PartS), mixer(MixerKind::PartL)};
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::layoutTabPanels()
+{
+    auto [small, large] = tabPanels();
+    if (m_editScreenShown) {
+        if (small != nullptr) {
+            small->stretch(false);
+            small->setGeometry(Geometry::mixerRect(Geometry::SmallMixerRight));
+            small->show();
+        }
+        if (large != nullptr)
+            large->hide();
+        return;
+    }
+    if (large != nullptr) {
+        large->stretch(!m_libraryShown);
+        large->setGeometry(Geometry::mixerRect(m_libraryShown ? Geometry::LargeMixerBesideLibraryRight
+                                                              : Geometry::LargeMixerRight));
+        large->show();
+    }
+    if (small != nullptr)
+        small->hide();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::hideOtherMixers()
+{
+    auto [small, large] = tabPanels();
+    for (const auto& panel : m_mixers)
+        if (panel != nullptr && panel != small && panel != large)
+            panel->hide();
+}
+
+// --- Screens ----------------------------------------------------------------------
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideMixer() const
+{
+    // The wave and arpeggio libraries hold the edit screen; none is built yet.
+    return m_editScreenShown;
+}
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideEdit() const
+{
+    return !m_editScreenShown;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::editMode()
+{
+    if (m_editScreenShown)
+        return;
+    m_contextSelection = false;
+    screenSlide(true, EditorArea);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::mixerMode()
+{
+    if (!m_editScreenShown)
+        return;
+    m_contextSelection = false;
+    screenSlide(false, EditorArea);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideButton(bool checked, int image)
+{
+    QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr;
+    if (button == nullptr)
+        return;
+    if (button->isChecked() != checked) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(checked);
+    }
+    button->setProperty("currentImage", image);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::settleScreens()
+{
+    layoutTabPanels();
+    if (m_pageFrame != nullptr)
+        m_pageFrame->setVisible(m_editScreenShown || !m_libraryShown);
+    if (m_currentEditPage != nullptr)
+        m_currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area target)
+{
+    const bool slideWasRunning = m_slideTimer.isActive();
+    m_slideTimer.stop();
+    if (target == LibraryArea) {
+        if (m_libraryShown == open && !slideWasRunning)
+            return;
+        m_libraryShown = open;
+        m_slideLeft = open;
+        setUpdatesEnabled(false);
+        if (m_pageFrame != nullptr)
+            m_pageFrame->move(m_editScreenShown ? Geometry::PageFrameEditX : Geometry::PageFrameMixerX,
+                              Geometry::PageFrameY);
+    } else if (target == EditorArea) {
+        if ((m_editScreenShown == open || m_contextSelection) && !slideWasRunning)
+            return;
+        m_editScreenShown = open;
+        m_slideLeft = open;
+        setUpdatesEnabled(false);
+        setSlideButton(open, 0);
+        const int x = open ? Geometry::PageFrameEditX
+                           : (m_libraryShown ? Geometry::PageFrameBesideLibraryX : Geometry::PageFrameMixerX);
+        if (m_pageFrame != nullptr)
+            m_pageFrame->move(x, m_pageFrame->y());
+    } else {
+        return;
+    }
+    settleScreens();
+    // A slide cut short leaves no work of its end undone.
+    if (slideWasRunning) {
+        if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+            button->setEnabled(true);
+    }
+    setUpdatesEnabled(true);
+    setFocus(Qt::OtherFocusReason);
+    if (slideWasRunning && m_closeAfterSlide) {
+        m_closeAfterSlide = false;
+        if (m_openLibrary != nullptr)
+            screenSlide(false, LibraryArea);
+    }
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area target)
+{
+    if (m_slideTimer.isActive()) {
+        if (target == LibraryArea && !open)
+            m_closeAfterSlide = true;
+        return;
+    }
+    if (target == LibraryArea) {
+        if (m_libraryShown == open)
+            return;
+        m_libraryShown = open;
+        m_slideLeft = open;
+        restartMenuTimer();
+        setUpdatesEnabled(false);
+        if (!open && m_currentEditPage != nullptr)
+            m_currentEditPage->show();
+        auto [small, large] = tabPanels();
+        MixerPanel* resized = m_editScreenShown ? small : large;
+        if (resized != nullptr) {
+            resized->stretch(!m_editScreenShown);
+            resized->setGeometry(Geometry::mixerRect(m_editScreenShown ? Geometry::SmallMixerRight
+                                                     : open            ? Geometry::LargeMixerRight
+                                                                       : Geometry::LargeMixerBesideLibraryRight));
+        }
+        m_currentMixer = resized;
+        if (m_pageFrame != nullptr)
+            m_pageFrame->move(m_editScreenShown ? Geometry::PageFrameEditX : Geometry::PageFrameMixerX,
+                              Geometry::PageFrameY);
+        m_slideStart = Geometry::LibraryShownX;
+        m_slideEnd = width();
+        setUpdatesEnabled(true);
+    } else if (target == EditorArea) {
+        if (m_editScreenShown == open || m_contextSelection)
+            return;
+        m_editScreenShown = open;
+        m_slideLeft = open;
+        setSlideButton(open, 1);
+        setUpdatesEnabled(false);
+        if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+            button->setEnabled(false);
+        auto [small, large] = tabPanels();
+        MixerPanel* resized = nullptr;
+        if (!m_libraryShown) {
+            resized = open ? large : small;
+            if (resized != nullptr) {
+                resized->stretch(true);
+                resized->setGeometry(
+                    Geometry::mixerRect(open ? Geometry::LargeMixerRight : Geometry::SmallMixerRight));
+            }
+            if (!open) {
+                if (small != nullptr)
+                    small->show();
+                if (large != nullptr)
+                    large->hide();
+            }
+        } else {
+            resized = large;
+            if (large != nullptr) {
+                large->stretch(false);
+                large->setGeometry(Geometry::mixerRect(open ? Geometry::LargeMixerBesideLibraryRight
+                                                            : Geometry::SmallMixerRight));
+                large->show();
+            }
+            if (small != nullptr)
+                small->hide();
+        }
+        m_currentMixer = resized;
+        m_slideStart = Geometry::PageFrameEditX;
+        m_slideEnd = m_libraryShown ? Geometry::PageFrameBesideLibraryX : Geometry::PageFrameMixerX;
+        setUpdatesEnabled(true);
+        if (open && m_currentEditPage != nullptr)
+            m_currentEditPage->show();
+    } else {
+        return;
+    }
+    m_slideKind = target;
+    if (m_slideKind == LibraryArea && !m_slideLeft)
+        setFocus(Qt::OtherFocusReason);
+    m_slideStartedMs = slideClockMs();
+    m_slideTimer.start(SlideTickMs, this);
+}
+
+qint64 MainEditorIEditorExtensions_vst_kelta_keltb::slideClockMs() const
+{
+    return (m_slideClock != nullptr ? *m_slideClock : steadyClock()).nowMs();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::slideStep()
+{
+    const SlideMotion motion{m_slideStart, m_slideEnd, m_slideLeft};
+    const SlideMotion::Step step = motion.at(slideClockMs() - m_slideStartedMs);
+    if (m_currentMixer != nullptr) {
+        if (m_slideKind == LibraryArea && !m_editScreenShown)
+            m_currentMixer->setGeometry(Geometry::mixerRect(step.x > Geometry::PageFrameMixerX - 1
+                                                                ? Geometry::LargeMixerRight
+                                                                : step.x - Geometry::SlideGap));
+        else if (m_slideKind == EditorArea)
+            m_currentMixer->setGeometry(Geometry::mixerRect(step.x - Geometry::SlideGap));
+    }
+    QWidget* moving = m_slideKind == EditorArea ? static_cast<QWidget*>(m_pageFrame) : m_openLibrary.data();
+    if (moving != nullptr)
+        moving->move(step.x, moving->y());
+    if (step.finished)
+        finishSlide();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::finishSlide()
+{
+    repaint();
+    incUpdatesEnabled();
+    layoutTabPanels();
+    if (m_slideKind == EditorArea)
+        setSlideButton(m_editScreenShown, 0);
+    if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
+        button->setEnabled(true);
+    if (m_pageFrame != nullptr)
+        m_pageFrame->setVisible(m_editScreenShown || !m_libraryShown);
+    if (m_currentEditPage != nullptr)
+        m_currentEditPage->setVisible(m_editScreenShown && !m_libraryShown);
+    decUpdatesEnabled();
+    if (!(m_slideKind == LibraryArea && m_slideLeft))
+        setFocus(Qt::OtherFocusReason);
+    m_slideTimer.stop();
+    if (m_closeAfterSlide) {
+        m_closeAfterSlide = false;
+        if (m_openLibrary != nullptr)
+            screenSlide(false, LibraryArea);
+    }
+}
+
+// --- Selection -------------------------------------------------------------------
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::selectPartTab(bool force)
+{
+    if (!force && m_activeTab == 1)
+        return;
+    incUpdatesEnabled();
+    m_activeTab = 1;
+    layoutTabPanels();
+    auto [small, large] = tabPanels();
+    for (MixerPanel* panel : {small, large}) {
+        if (panel == nullptr)
+            continue;
+        if (m_currentArea != 1)
+            panel->setMultiCommon();
+        else if (m_voiceMode)
+            panel->setVoicePart();
+        else
+            panel->setPart(m_currentPart);
+    }
+    if (m_treeAndInfo != nullptr) {
+        if (m_currentArea == 1)
+            m_treeAndInfo->setPart(m_voiceMode ? 0 : m_currentPart);
+        else
+            m_treeAndInfo->setMultiCommon();
+    }
+    hideOtherMixers();
+    if (force || m_currentArea != m_partTabArea) {
+        if (m_partTabArea == 1) {
+            if (m_voiceMode)
+                selectVoicePart(force);
+            else
+                selectMultiPart(m_currentPart, force, false);
+        } else {
+            selectMultiCommon(force);
+        }
+    }
+    if (m_voiceMode)
+        restartMenuTimer();
+    setEditorState(EditorState::SelectTab.param, 0);
+    decUpdatesEnabled();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlinkTab(bool force)
+{
+    if (!force && m_activeTab == 2)
+        return;
+    incUpdatesEnabled();
+    m_activeTab = 2;
+    layoutTabPanels();
+    hideOtherMixers();
+    if (force || m_currentArea != m_audioInputTabArea) {
+        if (m_audioInputTabArea == 2)
+            selectADFenlink(m_currentAudioInputPart, force);
+        else
+            selectMultiCommon(force);
+    }
+    if (m_voiceMode)
+        restartMenuTimer();
+    setEditorState(EditorState::SelectTab.param, 1);
+    decUpdatesEnabled();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
+{
+    if (force || m_currentArea != 0) {
+        m_currentArea = 0;
+        auto [small, large] = tabPanels();
+        for (MixerPanel* panel : {small, large})
+            if (panel != nullptr)
+                panel->setMultiCommon();
+        if (m_activeTab == 2) {
+            m_audioInputTabArea = 0;
+            setEditorState(EditorState::SelectAudioInputPartBar.param, 0);
+        } else {
+            m_partTabArea = 0;
+            setEditorState(EditorState::SelectPartBar.param, 0);
+        }
+        if (m_treeAndInfo != nullptr)
+            m_treeAndInfo->setMultiCommon();
+    }
+    m_copyArea = MixerArea;
+    restartMenuTimer();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool force, bool)
+{
+    if (force || (!m_voiceMode && (m_currentArea != 1 || m_currentPart != part))) {
+        m_currentArea = 1;
+        m_partTabArea = 1;
+        m_currentPart = part;
+        for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
+            if (MixerPanel* panel = mixer(kind))
+                panel->setPart(part);
+        if (m_treeAndInfo != nullptr)
+            m_treeAndInfo->setPart(part);
+        if (m_keyboard != nullptr)
+            m_keyboard->setPart(part);
+        assignPartNotifiers(part);
+        setEditorState(EditorState::SelectPartBar.param, 1);
+        setEditorState(EditorState::SelectPart.param, part);
+    }
+    if (m_memapi != nullptr)
+        m_memapi->MAPI_setIndParam(CurrentSelectPart.element, CurrentSelectPart.param, 0, m_currentPart,
+                                   m_memapi->MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
+    m_copyArea = MixerArea;
+    restartMenuTimer();
+    updateInfo(true);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoicePart(bool force)
+{
+    if (force || (m_voiceMode && m_currentArea != 1)) {
+        m_currentArea = 1;
+        m_partTabArea = 1;
+        for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
+            if (MixerPanel* panel = mixer(kind))
+                panel->setVoicePart();
+        if (m_treeAndInfo != nullptr)
+            m_treeAndInfo->setPart(0);
+        setEditorState(EditorState::SelectPartBar.param, 1);
+    }
+    m_copyArea = MixerArea;
+    restartMenuTimer();
+    updateInfo(true);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlink(int part, bool force)
+{
+    if (force || m_currentArea != 2 || m_currentAudioInputPart != part) {
+        m_currentArea = 2;
+        m_audioInputTabArea = 2;
+        m_currentAudioInputPart = part;
+        for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
+            if (MixerPanel* panel = mixer(kind))
+                panel->setPart(part);
+        if (m_treeAndInfo != nullptr)
+            m_treeAndInfo->setADFenlink(part);
+        setEditorState(EditorState::SelectAudioInputPartBar.param, 1);
+        setEditorState(EditorState::SelectAudioInputPart.param, part);
+    }
+    m_copyArea = MixerArea;
+    restartMenuTimer();
+    updateInfo(true);
+}
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
+{
+    QWidget* main = shellMainWidget();
+    if (main == nullptr)
+        return false;
+    for (QObject* child : main->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget != this && widget->isVisible() &&
+            dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(widget) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSubWindow)
+{
+    if (m_voiceCompareOn || m_openLibrary != nullptr)
+        return;
+    if (checkSubWindow && otherEditorInFront())
+        return;
+    m_currentPart = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
+    if (!m_voiceMode)
+        followPart(m_currentPart);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
+{
+    if (m_currentArea == 1) {
+        const std::array<MixerKind, 2> pair = m_voiceMode ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
+                                                          : std::array{MixerKind::PartS, MixerKind::PartL};
+        for (MixerKind kind : pair)
+            if (MixerPanel* panel = mixer(kind)) {
+                if (m_voiceMode)
+                    panel->setVoicePart();
+                else
+                    panel->setPart(part);
+            }
+        if (m_treeAndInfo != nullptr)
+            m_treeAndInfo->setPart(part);
+    }
+    if (m_keyboard != nullptr)
+        m_keyboard->setPart(part);
+    assignPartNotifiers(part);
+    setEditorState(EditorState::SelectPart.param, part);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::assignPartNotifiers(int part)
+{
+    if (m_memapi == nullptr)
+        return;
+    for (CSimpleNotifier* notifier : {m_voiceTypeNotifier.data(), m_bankMsbNotifier.data(), m_bankLsbNotifier.data()})
+        if (notifier != nullptr)
+            m_memapi->MAPI_assignServerPart(notifier, part);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()
+{
+    if (m_voiceCompareOn)
+        return;
+    if (m_currentArea == 2) {
+        if (m_currentAudioInputPart > 0)
+            selectADFenlink(m_currentAudioInputPart - 1, false);
+        else
+            selectMultiCommon(false);
+    } else if (m_currentArea == 1) {
+        if (m_voiceMode || m_currentPart == 0)
+            selectMultiCommon(false);
+        else
+            selectMultiPart(m_currentPart - 1, false, false);
+    }
+    setFocusBarSelect();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::partDown()
+{
+    if (m_voiceCompareOn)
+        return;
+    if (m_currentArea == 1) {
+        if (!m_voiceMode && m_currentPart < LastPart)
+            selectMultiPart(m_currentPart + 1, false, false);
+    } else if (m_currentArea == 0) {
+        if (m_activeTab == 2)
+            selectADFenlink(0, false);
+        else if (m_voiceMode)
+            selectVoicePart(false);
+        else
+            selectMultiPart(0, false, false);
+    }
+    setFocusBarSelect();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::setFocusBarSelect()
+{
+    MixerPanel* panel = nullptr;
+    if (m_voiceMode)
+        panel = mixer(m_editScreenShown ? MixerKind::VoiceS : MixerKind::VoiceL);
+    else if (m_activeTab == 2)
+        panel = mixer(m_editScreenShown ? MixerKind::ADFenlinkS : MixerKind::ADFenlinkL);
+    else if (m_activeTab == 1)
+        panel = mixer(m_editScreenShown ? MixerKind::PartS : MixerKind::PartL);
+    if (panel != nullptr)
+        panel->setFocusSelect();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::elementOnOff(int n)
+{
+    if (n < 1 || n > 8 || m_multiCompareOn || m_voiceCompareOn || m_drumVoice || m_currentArea != 1 ||
+        m_memapi == nullptr)
+        return;
+    const short channel = short(m_voiceMode ? 0 : m_currentPart);
+    const ParamAddress address = elementAssign(n);
+    const int value = m_memapi->MAPI_getIndParam(address.element, address.param, channel, false);
+    m_memapi->MAPI_setIndParam(address.element, address.param, channel, value == 0 ? 1 : 0,
+                               m_memapi->MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::refresh()
+{
+    for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL})
+        if (MixerPanel* panel = mixer(kind))
+            panel->refresh();
+    if (m_treeAndInfo != nullptr)
+        m_treeAndInfo->refresh();
+}

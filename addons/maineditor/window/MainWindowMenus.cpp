@@ -1,0 +1,248 @@
+// The main window's menu enablement and what follows the instrument's mode,
+// voice type and online state.
+#include "addons/maineditor/menus/MenuRules.h"
+#include "addons/maineditor/window/EditorStateAddresses.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/PendingCalls.h"
+
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/IClientServices.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <array>
+
+using namespace MainEditor_vst_kelta_keltb;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+
+namespace {
+
+constexpr int MenuDelayMs = 10;
+constexpr int PartCount = 16;
+
+QString menuTitle(const char* title)
+{
+    return QCoreApplication::translate("mainEditorAddOn", title);
+}
+
+} // namespace
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::restartMenuTimer()
+{
+    m_menuTimer.start(MenuDelayMs, this);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateMenuEnable(bool now)
+{
+    if (!now) {
+        restartMenuTimer();
+        return;
+    }
+    applyMenuRules();
+}
+
+QAction* MainEditorIEditorExtensions_vst_kelta_keltb::getMenuAction(const QString& title, int position) const
+{
+    QMenu* menu = nullptr;
+    if (m_services == nullptr || m_services->CS_menuObject(title, &menu) != MemAPI_Success || menu == nullptr)
+        return nullptr;
+    const QList<QAction*> actions = menu->actions();
+    return position >= 0 && position < actions.size() ? actions[position] : nullptr;
+}
+
+namespace {
+
+// The entry at the table's position, when it carries the text the table
+// expects there; another add-on's set of entries may have moved it.
+QAction* governedAction(const MainEditorIEditorExtensions_vst_kelta_keltb& window, const MenuEntry& entry)
+{
+    QAction* action = window.getMenuAction(menuTitle(entry.menu), entry.position);
+    if (action == nullptr)
+        return nullptr;
+    const bool expected = entry.text != nullptr ? action->text() == expectedText(entry)
+                                                : action->text() == voiceInitializeText(false) ||
+                                                      action->text() == voiceInitializeText(true);
+    return expected ? action : nullptr;
+}
+
+} // namespace
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::menuEnableChange(QMenu* menu, bool enable)
+{
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        action->setEnabled(enable);
+        menuEnableChange(action->menu(), enable);
+    }
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::menuEnableChange(const QString& title, bool enable)
+{
+    QMenu* menu = nullptr;
+    if (m_services != nullptr && m_services->CS_menuObject(title, &menu) == MemAPI_Success)
+        menuEnableChange(menu, enable);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::menuEnableChange(const QString& title, int position, bool enable)
+{
+    QAction* action = getMenuAction(title, position);
+    if (action == nullptr)
+        return;
+    action->setEnabled(enable);
+    QMenu* menu = nullptr;
+    if (enable && m_services->CS_menuObject(title, &menu) == MemAPI_Success && menu != nullptr)
+        menu->menuAction()->setEnabled(true);
+}
+
+MenuWindowState MainEditorIEditorExtensions_vst_kelta_keltb::menuState() const
+{
+    MenuWindowState state;
+    state.libraryShown = m_libraryShown;
+    state.multiCompareOn = m_multiCompareOn;
+    state.voiceCompareOn = m_voiceCompareOn;
+    state.voiceMode = m_voiceMode;
+    state.activeTab = m_activeTab;
+    state.partTabArea = m_partTabArea;
+    state.hasMemAPI = m_memapi != nullptr;
+    state.online = isOnline();
+    if (m_memapi != nullptr) {
+        state.mixingEdited = editorValue(EditFlag::All.element, EditFlag::All.param, 0) != 0;
+        state.voiceEdited =
+            editorValue(EditFlag::Voice.element, EditFlag::Voice.param, short(m_voiceMode ? 0 : m_currentPart)) != 0;
+        state.undoAvailable = m_memapi->MAPI_canUndoRedo(true) == MemAPI_Success;
+        state.redoAvailable = m_memapi->MAPI_canUndoRedo(false) == MemAPI_Success;
+    }
+    state.copyPossible = canCopy();
+    state.pastePossible = canPaste();
+    return state;
+}
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canFile() const { return menuRuleAllows(MenuRule::File, menuState()); }
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canEdit() const { return menuRuleAllows(MenuRule::Edit, menuState()); }
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canBulk() const { return menuRuleAllows(MenuRule::Bulk, menuState()); }
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canUndo() const { return menuRuleAllows(MenuRule::Undo, menuState()); }
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canRedo() const { return menuRuleAllows(MenuRule::Redo, menuState()); }
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canMultiInitialize() const
+{
+    return menuRuleAllows(MenuRule::MultiInitialize, menuState());
+}
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canVoiceInitialize() const
+{
+    return menuRuleAllows(MenuRule::VoiceInitialize, menuState());
+}
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canGlobalStore() const
+{
+    return menuRuleAllows(MenuRule::GlobalStore, menuState());
+}
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canMultiStore() const
+{
+    return menuRuleAllows(MenuRule::MultiStore, menuState());
+}
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canVoiceStore() const
+{
+    return menuRuleAllows(MenuRule::VoiceStore, menuState());
+}
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canMultiCompare() const
+{
+    return menuRuleAllows(MenuRule::MultiCompare, menuState());
+}
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canVoiceCompare() const
+{
+    return menuRuleAllows(MenuRule::VoiceCompare, menuState());
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::applyMenuRules()
+{
+    ++m_menuUpdates;
+    QMainWindow* window = shellMainWindow();
+    QMenuBar* bar = window != nullptr ? window->menuBar() : nullptr;
+    if (m_memapi != nullptr && m_memapi->MAPI_isLockMenuBar()) {
+        if (bar != nullptr)
+            bar->setEnabled(false);
+        return;
+    }
+    if (bar != nullptr)
+        bar->setEnabled(true);
+    const MenuWindowState state = menuState();
+    menuEnableChange(menuTitle(MenuTitle::File), menuRuleAllows(MenuRule::File, state));
+    menuEnableChange(menuTitle(MenuTitle::Edit), menuRuleAllows(MenuRule::Edit, state));
+    const MenuEntryTable entries = governedMenuEntries();
+    for (const MenuEntry* entry = entries.begin; entry != entries.end; ++entry)
+        if (governedAction(*this, *entry) != nullptr)
+            menuEnableChange(menuTitle(entry->menu), entry->position, menuRuleAllows(entry->rule, state));
+    menuEnableChange(menuTitle(MenuTitle::Bulk), menuRuleAllows(MenuRule::Bulk, state));
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
+{
+    if (m_modeNotifier == nullptr)
+        return;
+    const bool voiceMode = m_modeNotifier->getValue() == EditorState::VoiceModeValue;
+    if (voiceMode == m_voiceMode)
+        return;
+    incUpdatesEnabled();
+    if (voiceMode) {
+        for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
+            if (MixerPanel* panel = mixer(kind))
+                panel->noteStatusClear(0);
+    } else {
+        for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
+            if (MixerPanel* panel = mixer(kind))
+                for (int part = 0; part < PartCount; ++part)
+                    panel->noteStatusClear(part);
+    }
+    m_voiceMode = voiceMode;
+    if (m_activeTab == 1)
+        selectPartTab(true);
+    for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
+        if (MixerPanel* panel = mixer(kind))
+            panel->voiceMode(m_voiceMode);
+    if (m_treeAndInfo != nullptr)
+        m_treeAndInfo->voiceMode(m_voiceMode);
+    if (m_keyboard != nullptr)
+        m_keyboard->voiceMode(m_voiceMode);
+
+    followPart(m_voiceMode ? 0 : m_currentPart);
+
+    const MenuEntryTable multiOnly = multiModeOnlyEntries();
+    for (const MenuEntry* entry = multiOnly.begin; entry != multiOnly.end; ++entry)
+        if (QAction* action = governedAction(*this, *entry))
+            action->setVisible(!m_voiceMode);
+    if (QAction* action = governedAction(*this, voiceInitializeEntry()))
+        action->setText(voiceInitializeText(m_voiceMode));
+    restartMenuTimer();
+    decUpdatesEnabled();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateVoiceType()
+{
+    if (m_memapi == nullptr || m_voiceTypeNotifier == nullptr || m_bankMsbNotifier == nullptr ||
+        m_bankLsbNotifier == nullptr)
+        return;
+    m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
+    restartMenuTimer();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateOnline()
+{
+    if (m_memapi != nullptr && !isOnline())
+        endSelfCompareAndAudition(*this);
+    updateSelectPart(false);
+    restartMenuTimer();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::modeChanging(bool changing)
+{
+    if (changing)
+        incUpdatesEnabled();
+    else
+        decUpdatesEnabled();
+}

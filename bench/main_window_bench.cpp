@@ -1,0 +1,153 @@
+// The main editor window on the instrument's memory API, with the panels
+// that exist so far (stand-ins of the mixers, tree and keyboard): the time
+// from construction to its first paint with the process's peak resident
+// size, a part switch until the window's events are done, and the shown
+// window's CPU while idle.
+#include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
+#include "addons/maineditor/window/tests/fakes/FakePanels.h"
+#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+
+#include "framework/appserver/CAppServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+using namespace MainEditorTest;
+
+[[maybe_unused]] const bool platformChosen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}();
+
+// The process's application and one memory API, made at first use.
+struct Process {
+    Process() : server(QtOptServer_vst_kelta_keltb::CAppServer::Instance()) {}
+    QtOptServer_vst_kelta_keltb::CAppServer* server;
+    InstrumentStack stack;
+    FakeClientServices services;
+};
+
+Process& process()
+{
+    static Process* const made = new Process; // lives as long as the program
+    return *made;
+}
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+double peakResidentMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
+
+void openToFirstPaint(benchmark::State& state)
+{
+    Process& shared = process();
+    shared.services.shell->show();
+    for (auto _ : state) {
+        RecordingPanelFactory panels;
+        PaintCounter counter;
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<Window>(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
+        window->installEventFilter(&counter);
+        window->EX_postInitialize(shared.stack.memapi.get());
+        window->show();
+        while (counter.paints == 0 && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (counter.paints == 0) {
+            state.SkipWithError("the window never painted");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        window.reset();
+        settle();
+    }
+    state.counters["peak_rss_MiB"] = peakResidentMiB();
+}
+BENCHMARK(openToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void partSwitch(benchmark::State& state)
+{
+    Process& shared = process();
+    shared.services.shell->show();
+    RecordingPanelFactory panels;
+    Window window(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
+    window.EX_postInitialize(shared.stack.memapi.get());
+    window.show();
+    settle();
+    int part = 0;
+    for (auto _ : state) {
+        part = (part + 1) % 16;
+        QElapsedTimer timer;
+        timer.start();
+        window.selectMultiPart(part);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        panels.log.clear();
+    }
+}
+BENCHMARK(partSwitch)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+void idleWindowCpu(benchmark::State& state)
+{
+    Process& shared = process();
+    shared.services.shell->show();
+    RecordingPanelFactory panels;
+    Window window(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
+    window.EX_postInitialize(shared.stack.memapi.get());
+    window.show();
+    settle();
+    for (auto _ : state) {
+        const double cpuBefore = processSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop loop;
+        QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["idle_cpu_percent"] = 100.0 * (processSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(idleWindowCpu)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
