@@ -1,8 +1,0 @@
-#include "framework/memapi/tests/support/AppServerEnvironment.h"
-
-namespace {
-
-[[maybe_unused]] testing::Environment* const mainEditorWindowEnvironment =
-    testing::AddGlobalTestEnvironment(new MemAPITest::AppServerEnvironment);
-
-} // namespace
