@@ -45,6 +45,7 @@ std::vector<Library> repositoryLibraries()
         {"addresscheck", {"layercheck"}},
         {"layercheck", {}},
         {"eqtables", {"widgets"}},
+        {"editor_addon_common", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
     };
 }
 
@@ -158,6 +159,7 @@ std::vector<Folder> repositoryFolders()
         {"tools/addresscheck", "addresscheck", 0},
         {"tools/layercheck", "layercheck", 0},
         {"tools/eqtables", "eqtables", 0},
+        {"addons/common", "editor_addon_common", 0},
     };
 }
 
