@@ -46,6 +46,8 @@ std::vector<Library> repositoryLibraries()
         {"layercheck", {}},
         {"eqtables", {"widgets"}},
         {"editor_addon_common", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"maineditor_parts",
+         {"editor_addon_common", "widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
     };
 }
 
@@ -160,6 +162,7 @@ std::vector<Folder> repositoryFolders()
         {"tools/layercheck", "layercheck", 0},
         {"tools/eqtables", "eqtables", 0},
         {"addons/common", "editor_addon_common", 0},
+        {"addons/maineditor/filters", "maineditor_parts", 0},
     };
 }
 
