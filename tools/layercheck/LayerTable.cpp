@@ -163,6 +163,7 @@ std::vector<Folder> repositoryFolders()
         {"tools/eqtables", "eqtables", 0},
         {"addons/common", "editor_addon_common", 0},
         {"addons/maineditor/filters", "maineditor_parts", 0},
+        {"addons/maineditor/pages", "maineditor_parts", 0},
     };
 }
 
