@@ -164,6 +164,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/common", "editor_addon_common", 0},
         {"addons/maineditor/filters", "maineditor_parts", 0},
         {"addons/maineditor/pages", "maineditor_parts", 0},
+        {"addons/maineditor/clipboard", "maineditor_parts", 1},
     };
 }
 
