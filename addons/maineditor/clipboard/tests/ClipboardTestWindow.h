@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addons/maineditor/clipboard/ClipboardWindow.h"
+#include "addons/maineditor/clipboard/CopyPasteWindow.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/jobs/LateSynchronizer.h"
@@ -37,9 +37,9 @@ private:
 };
 
 // The main window over the instrument's memory API with recording MIDI
-// proxies on both sides: its flags set by the test, its timers and undo
-// texts recorded.
-class ClipboardTestWindow : public ClipboardWindow {
+// proxies on both sides: its flags and areas set by the test, its timers,
+// undo texts and the library's and tree's copy and paste recorded.
+class ClipboardTestWindow : public CopyPasteWindow {
 public:
     ClipboardTestWindow()
     {
@@ -70,6 +70,22 @@ public:
     void showUndoText(const QString& text) override { undoTexts.push_back(text); }
     ConsoleJobs_vst_kelta_keltb::LateSyncHost& lateSyncHost() override { return lateSync; }
 
+    int copyArea() const override { return area; }
+    void setCopyArea(int value) override { area = value; }
+    int areaAt(const QPoint&) const override { return areaUnderMouse; }
+    bool partSelected() const override { return selected; }
+    CEditor* currentPage() const override { return page; }
+    bool voiceLibraryOpen() const override { return voiceLibrary; }
+    bool libraryCanCopy() override { return libraryAnswers; }
+    bool libraryCanPaste() override { return libraryAnswers; }
+    void libraryDoCopy() override { calls.push_back("library copy"); }
+    void libraryDoPaste() override { calls.push_back("library paste"); }
+    bool hasTreePanel() const override { return tree; }
+    bool treeCanCopy() override { return treeAnswers; }
+    bool treeCanPaste() override { return treeAnswers; }
+    void treeDoCopy() override { calls.push_back("tree copy"); }
+    void treeDoPaste() override { calls.push_back("tree paste"); }
+
     ~ClipboardTestWindow() override { memapiHolder->MAPI_associate(nullptr, nullptr, 0, nullptr); }
 
     // The protocol objects record what they are asked for here.
@@ -87,6 +103,10 @@ public:
     int hue = 0;
     int labelTimerStarts = 0, menuTimerStarts = 0;
     std::vector<QString> undoTexts;
+    int area = NoArea, areaUnderMouse = NoArea;
+    bool selected = true, voiceLibrary = false, libraryAnswers = true, tree = true, treeAnswers = true;
+    CEditor* page = nullptr;
+    std::vector<std::string> calls;
 };
 
 } // namespace ClipboardTest
