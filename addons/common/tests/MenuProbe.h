@@ -4,6 +4,7 @@
 // active popup menu, records its lines, optionally triggers one of its
 // actions, and closes it, so that the nested loop of QMenu::exec returns.
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QMenu>
 #include <QString>
@@ -73,6 +74,18 @@ inline Opened openMenu(const std::function<void()>& open, const QString& trigger
     });
     open();
     return seen;
+}
+
+// A right click at local on widget, as the user makes it, and the menu it
+// opened.
+inline Opened rightClick(QWidget* widget, const QPoint& local, const QString& trigger = {})
+{
+    return openMenu(
+        [widget, local] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
+            QApplication::sendEvent(widget, &event);
+        },
+        trigger);
 }
 
 } // namespace MenuProbe

@@ -109,43 +109,34 @@ bool CopyPasteCommands::canPaste(const QPoint& globalPos)
 
 void CopyPasteCommands::doCopy()
 {
-    if (!canCopy())
-        return;
-    if (m_window.libraryShown() && m_window.voiceLibraryOpen())
-        m_window.libraryDoCopy();
-    switch (m_window.copyArea()) {
-    case CopyPasteWindow::EditorArea:
-        if (CEditor* page = m_window.currentPage())
-            page->doCopy();
-        break;
-    case CopyPasteWindow::TreeArea:
-        m_window.treeDoCopy();
-        break;
-    case CopyPasteWindow::MixerArea:
-        if (m_window.memapi() != nullptr && m_window.partSelected())
-            m_part.copyPart();
-        break;
-    default:
-        break;
-    }
+    run(false);
 }
 
 void CopyPasteCommands::doPaste()
 {
-    if (!canPaste())
+    run(true);
+}
+
+void CopyPasteCommands::run(bool paste)
+{
+    if (!(paste ? canPaste() : canCopy()))
         return;
     if (m_window.libraryShown() && m_window.voiceLibraryOpen())
-        m_window.libraryDoPaste();
+        paste ? m_window.libraryDoPaste() : m_window.libraryDoCopy();
     switch (m_window.copyArea()) {
     case CopyPasteWindow::EditorArea:
         if (CEditor* page = m_window.currentPage())
-            page->doPaste();
+            paste ? page->doPaste() : page->doCopy();
         break;
     case CopyPasteWindow::TreeArea:
-        m_window.treeDoPaste();
+        paste ? m_window.treeDoPaste() : m_window.treeDoCopy();
         break;
     case CopyPasteWindow::MixerArea:
-        if (m_window.memapi() != nullptr && !m_window.libraryShown() && m_window.partSelected())
+        if (m_window.memapi() == nullptr || !m_window.partSelected())
+            break;
+        if (!paste)
+            m_part.copyPart();
+        else if (!m_window.libraryShown())
             m_part.pastePart();
         break;
     default:

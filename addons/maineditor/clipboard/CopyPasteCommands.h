@@ -22,6 +22,8 @@ public:
     void doPaste();
 
 private:
+    void run(bool paste);
+
     CopyPasteWindow& m_window;
     PartClipboard m_part;
 };

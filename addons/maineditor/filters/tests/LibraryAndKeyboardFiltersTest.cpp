@@ -7,7 +7,6 @@
 #include "console/host/tests/RecordingVstConnect.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 
-#include <QContextMenuEvent>
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,7 @@ namespace {
 
 MenuProbe::Opened libraryRightClick(QWidget* widget, const QString& trigger = {})
 {
-    return MenuProbe::openMenu(
-        [widget] {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 6), widget->mapToGlobal(QPoint(4, 6)));
-            QApplication::sendEvent(widget, &event);
-        },
-        trigger);
+    return MenuProbe::rightClick(widget, QPoint(4, 6), trigger);
 }
 
 } // namespace

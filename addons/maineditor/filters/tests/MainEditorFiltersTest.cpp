@@ -7,7 +7,6 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 
-#include <QContextMenuEvent>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -21,16 +20,9 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// A right click on widget, as the user makes it, and the menu it opened.
 MenuProbe::Opened mainEditorRightClick(QWidget* widget, const QString& trigger = {})
 {
-    return MenuProbe::openMenu(
-        [widget] {
-            const QPoint local(3, 3);
-            QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget->mapToGlobal(local));
-            QApplication::sendEvent(widget, &event);
-        },
-        trigger);
+    return MenuProbe::rightClick(widget, QPoint(3, 3), trigger);
 }
 
 // The menu's lines without their shortcuts.
