@@ -78,8 +78,10 @@ bool copyDirRecursive(const QDir& from, QDir& to, const std::atomic<bool>* cance
         if (entry.isSymLink()) {
             copied = clearTarget(target) && copyLink(entry, target);
         } else if (entry.isDir()) {
+            // A link standing where the folder goes would lead the copy out.
             QDir sub(target);
-            copied = copyDirRecursive(QDir(entry.absoluteFilePath()), sub, cancel);
+            copied = (!QFileInfo(target).isSymLink() || QFile::remove(target)) &&
+                     copyDirRecursive(QDir(entry.absoluteFilePath()), sub, cancel);
         } else if (entry.isFile()) {
             copied = clearTarget(target) && QFile::copy(entry.absoluteFilePath(), target);
         }

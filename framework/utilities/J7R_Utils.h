@@ -29,7 +29,8 @@ UTILITIES_EXPORT bool removeDirRecursive(const QDir& dir);
 
 // Copies the tree below from into to (created with its missing parents),
 // replacing files of the same name; a symbolic link is copied as a link with
-// the same target text, never followed. cancel, when given, is read before
+// the same target text, never followed, and a link standing in to where a
+// file or folder goes is replaced, never written through. cancel, when given, is read before
 // every entry and may be set by another thread: a copy it stops answers
 // false, as does any failure (what was copied stays). True when everything
 // was copied. Any thread.

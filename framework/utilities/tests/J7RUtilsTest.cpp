@@ -117,6 +117,18 @@ TEST_F(J7RUtilsTreeTest, ACopyRecreatesLinksAsLinksAndReplacesFiles)
               QStringList{"kept.txt"});
 }
 
+TEST_F(J7RUtilsTreeTest, ALinkWhereAFolderGoesIsReplacedNotWrittenThrough)
+{
+    QDir().mkpath(path("copy"));
+    ASSERT_TRUE(QFile::link(path("outside/folder"), path("copy/sub")));
+    QDir to(path("copy"));
+    EXPECT_TRUE(J7R_Utils::copyDirRecursive(QDir(path("tree")), to, nullptr));
+    EXPECT_FALSE(QFileInfo(path("copy/sub")).isSymLink());
+    EXPECT_EQ(readJ7RUtilsFile(path("copy/sub/b.txt")), "b");
+    EXPECT_EQ(QDir(path("outside/folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"kept.txt"});
+}
+
 TEST_F(J7RUtilsTreeTest, CopyAnswersFalseForAMissingSourceAndForACancel)
 {
     QDir missingTarget(path("nowhere/copy"));
