@@ -2,6 +2,8 @@
 
 #include "addons/maineditor/clipboard/ClipboardWindow.h"
 
+#include "console/addresses/AddressCatalogue.h"
+#include "console/addresses/InsideAddresses.h"
 #include "console/jobs/LateSynchronizer.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/utilities/HueConversion.h"
@@ -19,18 +21,20 @@ namespace {
 
 using MemAPI_vst_kelta_keltb::IMemAPI;
 
+namespace Addresses = ConsoleAddresses_vst_kelta_keltb;
+
 // The part's mixing addresses that travel as text, and those of its voice
 // selection that the mixing data sets.
-constexpr short multiPartElement = 37;
-constexpr short portamentoModeParam = 23;
-constexpr short portamentoTimeParam = 22;
-constexpr short partModeParam = 3;
-constexpr short multiPartVoiceElement = 35;
-constexpr short bankSelectMsbParam = 1;
-constexpr short bankSelectLsbParam = 2;
-constexpr short programNumberParam = 3;
-constexpr short editFlagElement = 201;
-constexpr short voiceEditFlagParam = 4;
+constexpr short multiPartElement = Addresses::Block::MultiPartParam8::element;
+constexpr short portamentoModeParam = Addresses::parameterNamed(Addresses::multiPartParam8Rows, "kPortamentoMode");
+constexpr short portamentoTimeParam = Addresses::parameterNamed(Addresses::multiPartParam8Rows, "kPortamentoTime");
+constexpr short partModeParam = Addresses::parameterNamed(Addresses::multiPartParam8Rows, "kPartMode");
+constexpr short multiPartVoiceElement = Addresses::Block::MultiPartVoice::element;
+constexpr short bankSelectMsbParam = Addresses::Block::MultiPartVoice::kBankSelectMsb;
+constexpr short bankSelectLsbParam = Addresses::Block::MultiPartVoice::kBankSelectLsb;
+constexpr short programNumberParam = Addresses::Block::MultiPartVoice::kProgramNumber;
+constexpr short editFlagElement = Addresses::EditFlag::element;
+constexpr short voiceEditFlagParam = Addresses::EditFlag::kVoice;
 
 const QColor flashFrameColor(255, 255, 255, 255);
 
