@@ -47,6 +47,9 @@ std::vector<Library> repositoryLibraries()
         {"eqtables", {"widgets"}},
         {"main_editor_addon",
          {"genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"editor_addon_common", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"maineditor_parts",
+         {"editor_addon_common", "widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
     };
 }
 
@@ -167,6 +170,10 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/modebar", "main_editor_addon", 1},
         {"addons/maineditor/window", "main_editor_addon", 2},
         {"addons/maineditor/addon", "main_editor_addon", 3},
+        {"addons/common", "editor_addon_common", 0},
+        {"addons/maineditor/filters", "maineditor_parts", 0},
+        {"addons/maineditor/pages", "maineditor_parts", 0},
+        {"addons/maineditor/clipboard", "maineditor_parts", 1},
     };
 }
 

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "widgets/frames/CBgFrame.h"
+
+#include <QColor>
+#include <QRect>
+#include <QStringList>
+
+class CExpress;
+namespace MemAPI_vst_kelta_keltb {
+class CSimpleNotifier_vst_kelta_keltb;
+}
+class J7RIMemAPI_vst_kelta_keltb;
+class PageWindow;
+class QLabel;
+
+// The base of every edit page that the main window shows in its page frame.
+// It keeps the window and the memory API, covers the page with a mask while
+// a compare runs, makes the four edit-flag LEDs on first request, follows
+// the instrument's voice mode, and counts nested suspensions of the page's
+// repainting. The hooks (refresh, copy and paste, show and hide of
+// mode-dependent widgets) do nothing here; pages override them and call the
+// base where it works. A page is made without a parent widget: the window
+// gives it one while it shows it and detaches it, keeping it, when another
+// page takes its place. GUI thread only.
+class CEditor : public CBgFrame_vst_kelta_keltb {
+    Q_OBJECT
+public:
+    // Colours of the mask: white during a mixing compare, blue during a
+    // voice compare, both half transparent, turned by the page's hue.
+    static const QColor MultiCompareColor;
+    static const QColor VoiceCompareColor;
+    // The LEDs' places on the page.
+    static const QRect VoiceEditFlagRect;
+    static const QRect MultiEditFlagRect;
+    static const QRect GlobalEditFlagRect;
+    static const QRect FileEditFlagRect;
+
+    // Suspends the page's repainting for the lifetime of the scope.
+    class LateUpdater {
+    public:
+        explicit LateUpdater(CEditor* page);
+        ~LateUpdater();
+        LateUpdater(const LateUpdater&) = delete;
+        LateUpdater& operator=(const LateUpdater&) = delete;
+
+    private:
+        CEditor* m_page;
+    };
+
+    explicit CEditor(PageWindow* window);
+    ~CEditor() override;
+
+    // Keeps the memory API, binds every bound widget of the page with no
+    // part, block or element (pages whose addresses carry fixed prefixes),
+    // and follows the instrument's mode from now on.
+    virtual void initialize(J7RIMemAPI_vst_kelta_keltb* memapi);
+    // Reloads what the model does not push (after a bulk transfer).
+    virtual void refresh() {}
+    // Shows the compare mask in the colour of the window's compare kind
+    // (on) or hides it, and takes or gives back key input of the whole page.
+    virtual void compareMode(bool on);
+    virtual bool canCopy() { return false; }
+    virtual bool canPaste() { return false; }
+    virtual void doCopy() {}
+    virtual void doPaste() {}
+
+    // Nesting count of suspensions: the first increment stops repainting,
+    // the decrement to 0 (or an unbalanced one) resumes it and repaints at
+    // once. Showing the page resets the count and resumes.
+    void incUpdatesEnabled();
+    void decUpdatesEnabled();
+    int updateSuspensionDepth() const { return m_updateDepth; }
+
+    // The edit-flag LEDs, made hidden on first request.
+    CExpress* fileEditFlag();
+    CExpress* globalEditFlag();
+    CExpress* multiEditFlag();
+    CExpress* voiceEditFlag();
+
+    PageWindow* mainWindow() const { return m_mainWindow; }
+    J7RIMemAPI_vst_kelta_keltb* memapi() const { return m_memapi; }
+    bool voiceMode() const { return m_voiceMode; }
+    bool keepWhenReplaced() const { return m_keepWhenReplaced; }
+    bool isCompareMaskShown() const;
+    const QLabel* compareMask() const { return m_compareMask; }
+
+protected slots:
+    virtual void suspendUpdate();
+    virtual void restartUpdate();
+    // Shows or hides the widgets that depend on mode, voice type or part.
+    virtual void widgetShowHide() {}
+    // Voice mode follows the instrument's mode ("00kEditorState/kMode" 0).
+    virtual void updateMode();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // The mode notifier made and the mode read: the part of initialize
+    // that every page base runs.
+    void followMode(J7RIMemAPI_vst_kelta_keltb* memapi);
+    // Redraws a shown mask for a new binding.
+    void renewCompareMask();
+
+    PageWindow* m_mainWindow;
+    J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
+    bool m_keepWhenReplaced = true;
+    bool m_voiceMode = false;
+
+private:
+    CExpress* editFlag(CExpress*& led, const QRect& rect, const char* picture);
+
+    QLabel* m_compareMask;
+    CExpress* m_fileEditFlag = nullptr;
+    CExpress* m_globalEditFlag = nullptr;
+    CExpress* m_multiEditFlag = nullptr;
+    CExpress* m_voiceEditFlag = nullptr;
+    int m_updateDepth = 0;
+    MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_modeNotifier = nullptr;
+};
