@@ -52,7 +52,7 @@ constexpr const Row* rowOf(int virtualKey)
 }
 
 // The space key, a key of the table that types no text of its own.
-inline constexpr std::int16_t kSpaceKey = 7;
+inline constexpr int kSpaceKey = 7;
 
 // Keys outside the table that type a digit or a capital letter: the
 // character's code plus this offset (from 128 up).
