@@ -324,7 +324,9 @@ function(_kelta_test_program target label sources links environment launcher ser
     list(APPEND properties ENVIRONMENT "${environment}")
   endif()
   if(serial)
-    list(APPEND properties RUN_SERIAL TRUE)
+    # Alone and with time to spare: these tests wait on an outside service
+    # or a whole synchronisation with the instrument.
+    list(APPEND properties RUN_SERIAL TRUE TIMEOUT 900)
   endif()
   gtest_discover_tests(${target}
     PROPERTIES ${properties}

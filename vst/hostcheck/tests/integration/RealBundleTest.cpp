@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -179,12 +180,19 @@ protected:
             effect->effect.host_ready_for_set_port_connections(effect.get());
         if (!synchronised)
             return made;
-        // The synchronisation at start is over once the instrument hears nothing new for a while.
+        // The synchronisation at start is over once the instrument hears
+        // nothing new for a while but the editor's keep-alive messages (the
+        // 70 block: active sensing, heartbeat, mode queries).
         std::size_t heard = 0;
         int quiet = 0;
         realBundleWaitFor(
             [&] {
-                const std::size_t now = realBundleWorld().instrument.received().size();
+                const auto received = realBundleWorld().instrument.received();
+                const std::size_t now = std::size_t(
+                    std::count_if(received.begin(), received.end(), [](const QByteArray& message) {
+                        const auto parsed = InstrumentSim::parse(message);
+                        return !parsed || parsed->address[0] != 0x70;
+                    }));
                 quiet = now == heard ? quiet + 1 : 0;
                 heard = now;
                 return quiet >= 100;
