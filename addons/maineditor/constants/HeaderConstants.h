@@ -18,6 +18,9 @@ const QString ctrlCommandkey = QStringLiteral("Command");
 // The masks over the bar, mixers and pages while a compare runs.
 const QColor MultiCompareColor(255, 255, 255, 128);
 const QColor VoiceCompareColor(125, 170, 255, 128);
+// The information area's standing text during a compare.
+const QString MultiCompareMessage = QStringLiteral("Mixing Compare");
+const QString VoiceCompareMessage = QStringLiteral("Voice Compare");
 // The frame that flashes round a widget after copy or paste.
 const QColor FlashFrameColor(255, 255, 255, 255);
 

@@ -1,14 +1,20 @@
 #include "addons/maineditor/window/MainEditorWindow.h"
 
+#include "addons/common/J7R_Color.h"
+#include "addons/maineditor/clipboard/MemAPILateSync.h"
 #include "addons/maineditor/areas/ScreenGeometry.h"
 #include "addons/maineditor/constants/MainEditorNames.h"
+#include "addons/maineditor/filters/CMainEditorEventFilter.h"
 #include "addons/maineditor/state/MainWindowState.h"
 #include "addons/maineditor/window/EditorStateAddresses.h"
+#include "addons/maineditor/window/MainWindowClipboard.h"
+#include "addons/maineditor/window/MainWindowCompare.h"
 #include "addons/maineditor/window/PendingCalls.h"
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/midi/CTimerThread.h"
+#include "console/qobject/J7RQObject.h"
 
 #include "framework/appserver/CForeignWindowWrapper.h"
 #include "framework/memapi/CSimpleNotifier.h"
@@ -72,6 +78,8 @@ struct SignalRow {
 const SignalRow signalRows[] = {
     {SIGNAL(disableMenuBar()), SLOT(updateMenuEnable())},
     {SIGNAL(enableMenuBar()), SLOT(updateMenuEnable())},
+    {SIGNAL(cancelCompare()), SLOT(cancelCompare())},
+    {SIGNAL(voiceChanged(int)), SLOT(abortVoiceCompare())},
     {SIGNAL(bulkEnd(bool)), SLOT(refresh())},
     {SIGNAL(modeChanging(bool)), SLOT(modeChanging(bool))},
 };
@@ -103,15 +111,19 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn, IClientServices* services,
     QWidget* parent, PanelFactory* panels)
     : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
-      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs))
+      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)),
+      m_clipboard(std::make_unique<MainWindowClipboard>(*this)),
+      m_compare(std::make_unique<MainWindowCompare>(*this))
 {
     setGeometry(QRect(QPoint(0, 0), ScreenGeometry::Window));
     if (m_locked)
         setWindowTitle(QStringLiteral("%1 [Locked]").arg(windowTitle()));
-    m_modeSync = new ModeSync(this, [this] { return m_compareKind; });
+    m_modeSync = new ModeSync(this, [this] { return compareKind(); });
     m_modeSync->move(ScreenGeometry::ModeSyncAt);
     createPanels(panels);
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
+    m_contextMenuFilter = new CMixerOtherEventFilter(this, this);
+    installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
 }
 
@@ -119,6 +131,8 @@ MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_ke
 {
     m_slideTimer.stop();
     m_menuTimer.stop();
+    m_labelTimer.stop();
+    m_infoTimer.stop();
     // A page shown in the frame belongs to the tree that made it.
     if (m_currentEditPage != nullptr)
         m_currentEditPage->setParent(nullptr);
@@ -156,6 +170,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels(PanelFactory* pan
             m_keyboard->move(ScreenGeometry::KeyboardAt);
     }
     m_overlay = new QLabel(this);
+    m_overlay->setObjectName(QStringLiteral("overlay"));
     m_overlay->hide();
 }
 
@@ -187,6 +202,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
     if (instrument == m_memapi)
         return MemAPI_Success;
     m_memapi = instrument;
+    m_lateSync = m_memapi != nullptr ? std::make_unique<MemAPILateSync>(*m_memapi) : nullptr;
     if (m_memapi == nullptr)
         return MemAPI_Success;
     m_memapi->MAPI_lockMenuBarReset();
@@ -238,6 +254,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::connectMemAPISignals()
 {
     for (const SignalRow& row : signalRows)
         m_memapi->MAPI_signalSlot(row.signal, this, row.slot, true);
+    // The memory API's string connection names the signal's list type
+    // without its namespace, which Qt does not find: connect to its Qt
+    // object directly.
+    if (J7RQObject_vst_kelta_keltb* object = m_memapi->qObject())
+        connect(object, &J7RQObject_vst_kelta_keltb::performedUndoRedo, this,
+                &MainEditorIEditorExtensions_vst_kelta_keltb::performUndoRedo, Qt::UniqueConnection);
     m_memapi->MAPI_connectUpdateUndoRedoStatus(this, SLOT(updateMenuEnable()));
 }
 
@@ -414,7 +436,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateColorHue()
         return;
     const int hue = m_hueNotifier->getValue();
     incUpdatesEnabled();
-    recolourWindow(this, hue);
+    J7R_Color::conversion(this, hue);
     decUpdatesEnabled();
     QMainWindow* window = shellMainWindow();
     auto* style = window != nullptr && window->menuBar() != nullptr
@@ -460,6 +482,17 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::timerEvent(QTimerEvent* event)
         updateMenuEnable(true);
         return;
     }
+    if (event->timerId() == m_labelTimer.timerId()) {
+        m_labelTimer.stop();
+        m_overlay->hide();
+        update();
+        return;
+    }
+    if (event->timerId() == m_infoTimer.timerId()) {
+        m_infoTimer.stop();
+        updateInfo(false);
+        return;
+    }
     QFrame::timerEvent(event);
 }
 
@@ -482,6 +515,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::showEvent(QShowEvent* event)
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::hideEvent(QHideEvent* event)
 {
+    cancelCompare();
     endTemporaryModes(*this);
     screenShift(false, LibraryArea);
     if (m_memapi != nullptr) {

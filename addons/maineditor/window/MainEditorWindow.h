@@ -7,9 +7,12 @@
 // is what panels, pages and filters call for selection, screens and menus.
 // GUI thread only, except where a member says otherwise.
 
+#include "addons/maineditor/filters/ContextMenuWindow.h"
 #include "addons/maineditor/modebar/ModeSync.h"
+#include "addons/maineditor/pages/PageWindow.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 
+#include "framework/memapi/IMemAPI.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 
 #include "main_editor_addon_export.h"
@@ -27,6 +30,8 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMainWindow;
+class CMixerOtherEventFilter;
+class MemAPILateSync;
 
 namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
@@ -35,13 +40,23 @@ class IMemAPI;
 } // namespace MemAPI_vst_kelta_keltb
 
 namespace MainEditor_vst_kelta_keltb {
+enum class EditMenuCommand;
+class CompareModes;
+class MainWindowClipboard;
+class MainWindowCompare;
+struct MenuEntry;
 class MonotonicClock;
 struct MenuWindowState;
 } // namespace MainEditor_vst_kelta_keltb
 
 class MAIN_EDITOR_ADDON_EXPORT MainEditorIEditorExtensions_vst_kelta_keltb : public QFrame,
-                                                    public GenericEditor_vst_kelta_keltb::IEditorExtensions {
+                                                    public GenericEditor_vst_kelta_keltb::IEditorExtensions,
+                                                    public ContextMenuWindow,
+                                                    public PageWindow {
     Q_OBJECT
+    friend class MainEditor_vst_kelta_keltb::MainWindowClipboard;
+    friend class MainEditor_vst_kelta_keltb::MainWindowCompare;
+
 public:
     using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
     using CSimpleNotifier = MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
@@ -75,14 +90,20 @@ public:
     void decUpdatesEnabled();
     int updateDepth() const { return m_updateDepth; }
     // The compare kind: 2 before the first compare, 0 mixing, 1 voice.
-    int compareKind() const { return m_compareKind; }
+    int compareKind() const override;
+    bool isMultiCompareOn() const;
+    bool isVoiceCompareOn() const;
+    // The information area's standing text (a compare's name while it runs).
+    QString infoHideMessage() const { return m_infoHideMessage; }
+    void setInfoHideMessage(const QString& message) { m_infoHideMessage = message; }
     bool isVoiceMode() const { return m_voiceMode; }
+    bool voiceMode() const override { return m_voiceMode; }
     bool isDrumVoice() const { return m_drumVoice; }
     bool isEditScreenShown() const { return m_editScreenShown; }
     bool isLibraryShown() const { return m_libraryShown; }
     bool isSlideRunning() const { return m_slideTimer.isActive(); }
-    int activeTab() const { return m_activeTab; }
-    int currentArea() const { return m_currentArea; }
+    int activeTab() const override { return m_activeTab; }
+    int currentArea() const override { return m_currentArea; }
     int partTabArea() const { return m_partTabArea; }
     int audioInputTabArea() const { return m_audioInputTabArea; }
     int currentPart() const { return m_currentPart; }
@@ -90,7 +111,12 @@ public:
     Area copyArea() const { return m_copyArea; }
     void setCopyArea(Area area) { m_copyArea = area; }
     bool contextSelection() const { return m_contextSelection; }
-    void setContextSelection(bool on) { m_contextSelection = on; }
+    void setContextSelection(bool on) override { m_contextSelection = on; }
+    // The area (Area) under a global screen position.
+    int getArea(const QPoint& globalPos) const;
+    // Takes key input from widget and the widgets below it that lie in rect
+    // (a null or invalid rect: all of them), or gives it back.
+    void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
     MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind) const;
     MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_treeAndInfo; }
     MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_keyboard; }
@@ -118,24 +144,31 @@ public:
     bool canFile() const;
     bool canEdit() const;
     bool canBulk() const;
-    bool canUndo() const;
-    bool canRedo() const;
-    bool canMultiInitialize() const;
-    bool canVoiceInitialize() const;
-    bool canGlobalStore() const;
-    bool canMultiStore() const;
-    bool canVoiceStore() const;
+    bool canUndo() const override;
+    bool canRedo() const override;
+    bool canMultiInitialize() const override;
+    bool canVoiceInitialize() const override;
+    bool canGlobalStore() const override;
+    bool canMultiStore() const override;
+    bool canVoiceStore() const override;
     bool canMultiCompare() const;
     bool canVoiceCompare() const;
-    // Copy and paste of the copy area: not built yet, never possible.
-    bool canCopy() const { return false; }
-    bool canPaste() const { return false; }
+    // Copy and paste of the copy area; those with a position first make the
+    // area under it the copy area.
+    bool canCopy() const;
+    bool canPaste() const;
+    bool canCopy(const QPoint& globalPos) override;
+    bool canPaste(const QPoint& globalPos) override;
+    bool canDrumInitialize(const QPoint& globalPos) override;
+    // The shell's entry of a governed menu row, null unless it carries the
+    // text the row expects there.
+    QAction* governedMenuAction(const MainEditor_vst_kelta_keltb::MenuEntry& entry) const;
     // How often the rules were applied; for tests of the coalescing.
     int menuUpdates() const { return m_menuUpdates; }
 
     // --- Areas ---------------------------------------------------------------
-    bool canSlideMixer() const;
-    bool canSlideEdit() const;
+    bool canSlideMixer() const override;
+    bool canSlideEdit() const override;
     bool checkSystemResources() const { return true; }
 
 public slots:
@@ -153,10 +186,10 @@ public slots:
     void mixerMode();
     void selectPartTab(bool force = false);
     void selectADFenlinkTab(bool force = false);
-    void selectMultiCommon(bool force = false);
-    void selectMultiPart(int part, bool force = false, bool silent = false);
-    void selectVoicePart(bool force = false);
-    void selectADFenlink(int part, bool force = false);
+    void selectMultiCommon(bool force = false) override;
+    void selectMultiPart(int part, bool force = false, bool silent = false) override;
+    void selectVoicePart(bool force = false) override;
+    void selectADFenlink(int part, bool force = false) override;
     void updateSelectPart(bool checkSubWindow = true);
     void partUp();
     void partDown();
@@ -171,14 +204,27 @@ public slots:
     void elementOnOff(int n);
     void refresh();
 
-    // Commands that other parts of the add-on bring; until then they do
-    // nothing (see PendingCommands.cpp).
+    // The window's commands (MainWindowCommands.cpp, MainWindowClipboard.cpp)
+    // and those that other parts of the add-on bring (PendingCalls.cpp).
+    void doUndo();
+    void doRedo();
+    void performUndoRedo(bool undo, const QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>& addresses);
     void doCopy();
     void doPaste();
     void doMultiCompare();
     void doVoiceCompare();
+    void cancelCompare();
+    void abortVoiceCompare();
     void doMIDIReset();
     void muteAll();
+    void soloChange(int part, bool on);
+    void doMultiInitialize();
+    void doVoiceInitialize();
+    void doGlobalStore();
+    void doMultiStore();
+    void doVoiceStore();
+    void doDrumInitializekey();
+    void doDrumInitializeKeyWithWav();
     void voiceLibrary();
     void cancel();
     void updateInfo(bool now);
@@ -203,6 +249,8 @@ private:
     bool isOnline() const;
     MainEditor_vst_kelta_keltb::MenuWindowState menuState() const;
     void applyMenuRules();
+    // Activates the command's Edit-menu entry when its rule allows it.
+    void runEditMenuCommand(MainEditor_vst_kelta_keltb::EditMenuCommand command);
     QMainWindow* shellMainWindow() const;
     QWidget* shellMainWidget() const;
     bool otherEditorInFront() const;
@@ -242,9 +290,7 @@ private:
     int m_updateDepth = 0;
     bool m_voiceMode = false;
     bool m_drumVoice = false;
-    bool m_multiCompareOn = false;
-    bool m_voiceCompareOn = false;
-    int m_compareKind = 2;
+    QString m_infoHideMessage;
     bool m_editScreenShown = false;
     bool m_libraryShown = false;
     bool m_closeAfterSlide = false;
@@ -262,6 +308,8 @@ private:
     const MainEditor_vst_kelta_keltb::MonotonicClock* m_slideClock = nullptr;
 
     QBasicTimer m_menuTimer;
+    QBasicTimer m_labelTimer;
+    QBasicTimer m_infoTimer;
 
     // Owned: the open-sync timer thread, then the panels as Qt children.
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_openSyncTimer;
@@ -281,4 +329,11 @@ private:
     QPointer<CSimpleNotifier> m_voiceTypeNotifier;
     QPointer<CSimpleNotifier> m_bankMsbNotifier;
     QPointer<CSimpleNotifier> m_bankLsbNotifier;
+
+    // Owned: undo, redo, copy and paste and the compares over the window; the window's own
+    // context-menu filter (a Qt child, so that it takes the colour hue).
+    std::unique_ptr<MemAPILateSync> m_lateSync;
+    std::unique_ptr<MainEditor_vst_kelta_keltb::MainWindowClipboard> m_clipboard;
+    std::unique_ptr<MainEditor_vst_kelta_keltb::MainWindowCompare> m_compare;
+    QPointer<CMixerOtherEventFilter> m_contextMenuFilter;
 };

@@ -453,7 +453,7 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::otherEditorInFront() const
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSubWindow)
 {
-    if (m_voiceCompareOn || m_openLibrary != nullptr)
+    if (isVoiceCompareOn() || m_openLibrary != nullptr)
         return;
     if (checkSubWindow && otherEditorInFront())
         return;
@@ -494,7 +494,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::assignPartNotifiers(int part)
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()
 {
-    if (m_voiceCompareOn)
+    if (isVoiceCompareOn())
         return;
     if (m_currentArea == 2) {
         if (m_currentAudioInputPart > 0)
@@ -512,7 +512,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::partUp()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::partDown()
 {
-    if (m_voiceCompareOn)
+    if (isVoiceCompareOn())
         return;
     if (m_currentArea == 1) {
         if (!m_voiceMode && m_currentPart < LastPart)
@@ -543,7 +543,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setFocusBarSelect()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::elementOnOff(int n)
 {
-    if (n < 1 || n > 8 || m_multiCompareOn || m_voiceCompareOn || m_drumVoice || m_currentArea != 1 ||
+    if (n < 1 || n > 8 || isMultiCompareOn() || isVoiceCompareOn() || m_drumVoice || m_currentArea != 1 ||
         m_memapi == nullptr)
         return;
     const short channel = short(m_voiceMode ? 0 : m_currentPart);
@@ -560,4 +560,29 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::refresh()
             panel->refresh();
     if (m_treeAndInfo != nullptr)
         m_treeAndInfo->refresh();
+}
+
+// --- The area under a position ------------------------------------------------
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::getArea(const QPoint& globalPos) const
+{
+    const QPoint at = mapFromGlobal(globalPos);
+    if (m_libraryShown && m_openLibrary != nullptr && m_openLibrary->geometry().contains(at))
+        return LibraryArea;
+    for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL,
+                           MixerKind::ADFenlinkS, MixerKind::ADFenlinkL}) {
+        const MixerPanel* panel = mixer(kind);
+        if (panel != nullptr && panel->isVisibleTo(this) && panel->geometry().contains(at))
+            return MixerArea;
+    }
+    if (m_keyboard != nullptr && m_keyboard->geometry().contains(at))
+        return KeyboardArea;
+    if (!m_pageFrame->geometry().contains(at))
+        return NoArea;
+    const QPoint inFrame = at - m_pageFrame->pos();
+    if (m_treeAndInfo != nullptr && m_treeAndInfo->geometry().contains(inFrame))
+        return TreeArea;
+    if (m_currentEditPage != nullptr && m_currentEditPage->geometry().contains(inFrame))
+        return EditorArea;
+    return NoArea;
 }

@@ -57,13 +57,11 @@ QAction* MainEditorIEditorExtensions_vst_kelta_keltb::getMenuAction(const QStrin
     return position >= 0 && position < actions.size() ? actions[position] : nullptr;
 }
 
-namespace {
-
 // The entry at the table's position, when it carries the text the table
 // expects there; another add-on's set of entries may have moved it.
-QAction* governedAction(const MainEditorIEditorExtensions_vst_kelta_keltb& window, const MenuEntry& entry)
+QAction* MainEditorIEditorExtensions_vst_kelta_keltb::governedMenuAction(const MenuEntry& entry) const
 {
-    QAction* action = window.getMenuAction(menuTitle(entry.menu), entry.position);
+    QAction* action = getMenuAction(menuTitle(entry.menu), entry.position);
     if (action == nullptr)
         return nullptr;
     const bool expected = entry.text != nullptr ? action->text() == expectedText(entry)
@@ -71,8 +69,6 @@ QAction* governedAction(const MainEditorIEditorExtensions_vst_kelta_keltb& windo
                                                       action->text() == voiceInitializeText(true);
     return expected ? action : nullptr;
 }
-
-} // namespace
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::menuEnableChange(QMenu* menu, bool enable)
 {
@@ -106,8 +102,8 @@ MenuWindowState MainEditorIEditorExtensions_vst_kelta_keltb::menuState() const
 {
     MenuWindowState state;
     state.libraryShown = m_libraryShown;
-    state.multiCompareOn = m_multiCompareOn;
-    state.voiceCompareOn = m_voiceCompareOn;
+    state.multiCompareOn = isMultiCompareOn();
+    state.voiceCompareOn = isVoiceCompareOn();
     state.voiceMode = m_voiceMode;
     state.activeTab = m_activeTab;
     state.partTabArea = m_partTabArea;
@@ -176,7 +172,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::applyMenuRules()
     menuEnableChange(menuTitle(MenuTitle::Edit), menuRuleAllows(MenuRule::Edit, state));
     const MenuEntryTable entries = governedMenuEntries();
     for (const MenuEntry* entry = entries.begin; entry != entries.end; ++entry)
-        if (governedAction(*this, *entry) != nullptr)
+        if (governedMenuAction(*entry) != nullptr)
             menuEnableChange(menuTitle(entry->menu), entry->position, menuRuleAllows(entry->rule, state));
     menuEnableChange(menuTitle(MenuTitle::Bulk), menuRuleAllows(MenuRule::Bulk, state));
 }
@@ -214,9 +210,9 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
 
     const MenuEntryTable multiOnly = multiModeOnlyEntries();
     for (const MenuEntry* entry = multiOnly.begin; entry != multiOnly.end; ++entry)
-        if (QAction* action = governedAction(*this, *entry))
+        if (QAction* action = governedMenuAction(*entry))
             action->setVisible(!m_voiceMode);
-    if (QAction* action = governedAction(*this, voiceInitializeEntry()))
+    if (QAction* action = governedMenuAction(voiceInitializeEntry()))
         action->setText(voiceInitializeText(m_voiceMode));
     restartMenuTimer();
     decUpdatesEnabled();

@@ -9,6 +9,7 @@
 #include "main_editor_addon_export.h"
 
 #include <QFrame>
+#include <QPoint>
 
 #include <array>
 
@@ -69,6 +70,13 @@ public:
     virtual void loadState(const KeepState& state) = 0;
     // The checkable edit-mode switch whose toggled(bool) slides the screens.
     virtual QAbstractButton* slideButton() const = 0;
+    // Copy and paste of the tree's selection; a panel without them refuses.
+    virtual bool canCopy() { return false; }
+    virtual bool canPaste() { return false; }
+    virtual void doCopy() {}
+    virtual void doPaste() {}
+    // The compare look of the trees and their pages.
+    virtual void compareMode(bool) {}
 };
 
 // The keyboard panel below the mixers.
@@ -85,6 +93,12 @@ public:
     virtual void setPart(int part) = 0;
     virtual void saveState(KeepState& state) const = 0;
     virtual void loadState(const KeepState& state) = 0;
+    virtual void compareMode(bool) {}
+    // Whether the drum key under the global position can be initialised;
+    // it then becomes the selected key. A panel without drum keys refuses.
+    virtual bool canDrumInitialize(const QPoint&) { return false; }
+    // Initialises the selected drum key, with its wave or without.
+    virtual void drumInitializeKey(bool) {}
 };
 
 // Makes the panels as children of parent; the window owns them as Qt children.

@@ -16,13 +16,6 @@ void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb&, QWidget*) {}
 
 // The window's commands of copy and paste, compare, MIDI reset, mute, the
 // voice library and cancel.
-void MainEditorIEditorExtensions_vst_kelta_keltb::doCopy() {}
-void MainEditorIEditorExtensions_vst_kelta_keltb::doPaste() {}
-void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiCompare() {}
-void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceCompare() {}
-void MainEditorIEditorExtensions_vst_kelta_keltb::doMIDIReset() {}
-void MainEditorIEditorExtensions_vst_kelta_keltb::muteAll() {}
 void MainEditorIEditorExtensions_vst_kelta_keltb::voiceLibrary() {}
-void MainEditorIEditorExtensions_vst_kelta_keltb::cancel() {}
 // The information area's refresh.
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateInfo(bool) {}

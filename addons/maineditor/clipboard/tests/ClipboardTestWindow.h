@@ -1,9 +1,9 @@
 #pragma once
 
 #include "addons/maineditor/clipboard/CopyPasteWindow.h"
+#include "addons/maineditor/clipboard/MemAPILateSync.h"
 
 #include "console/addresses/InsideAddresses.h"
-#include "console/jobs/LateSynchronizer.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
 
@@ -15,26 +15,6 @@
 #include <vector>
 
 namespace ClipboardTest {
-
-// The late synchronisation's view of the instrument's memory API, as the
-// memory API's own component gives it.
-class MemAPILateSync : public ConsoleJobs_vst_kelta_keltb::LateSyncHost {
-public:
-    explicit MemAPILateSync(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
-    void setStopSendMidi(bool stop) override { m_memapi.MAPI_setStopSendMidi(stop); }
-    bool isEditorReady() const override { return m_memapi.isOnline(); }
-    void emitWaitBulk(bool on) override { m_memapi.MAPI_emitWaitBulk(on); }
-    void parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address) override
-    {
-        m_memapi.MAPI_parameterChangeSend(address);
-    }
-    void abortBulk() override { m_memapi.MAPI_abortBulk(); }
-    void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override { m_memapi.MAPI_prepareBulk(type); }
-    void sendNextBulk() override { m_memapi.MAPI_sendNextBulk(); }
-
-private:
-    J7RIMemAPI_vst_kelta_keltb& m_memapi;
-};
 
 // The main window over the instrument's memory API with recording MIDI
 // proxies on both sides: its flags and areas set by the test, its timers,

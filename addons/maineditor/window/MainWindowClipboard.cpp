@@ -1,0 +1,131 @@
+#include "addons/maineditor/window/MainWindowClipboard.h"
+
+#include "addons/maineditor/filters/ContextMenuLibrary.h"
+#include "addons/maineditor/pages/CEditor.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
+
+#include "framework/memapi/CSimpleNotifier.h"
+
+#include <QLabel>
+
+namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+ContextMenuLibrary* asVoiceLibrary(QWidget* library)
+{
+    auto* port = dynamic_cast<ContextMenuLibrary*>(library);
+    return port != nullptr && port->libraryKind() == ContextMenuLibrary::VoiceLibrary ? port : nullptr;
+}
+
+} // namespace
+
+MainWindowClipboard::MainWindowClipboard(MainEditorIEditorExtensions_vst_kelta_keltb& window)
+    : m_window(window), m_undo(*this), m_copyPaste(*this)
+{
+}
+
+J7RIMemAPI_vst_kelta_keltb* MainWindowClipboard::memapi() const { return m_window.memapi(); }
+int MainWindowClipboard::currentPart() const { return m_window.currentPart(); }
+bool MainWindowClipboard::libraryShown() const { return m_window.isLibraryShown(); }
+bool MainWindowClipboard::editScreenShown() const { return m_window.isEditScreenShown(); }
+bool MainWindowClipboard::compareOn() const { return m_window.isMultiCompareOn() || m_window.isVoiceCompareOn(); }
+
+int MainWindowClipboard::colorHue() const
+{
+    return m_window.m_hueNotifier != nullptr ? m_window.m_hueNotifier->getValue() : 0;
+}
+
+QLabel& MainWindowClipboard::overlayLabel() { return *m_window.m_overlay; }
+void MainWindowClipboard::restartLabelTimer() { m_window.m_labelTimer.start(LabelHoldMs, &m_window); }
+void MainWindowClipboard::restartMenuTimer() { m_window.restartMenuTimer(); }
+
+void MainWindowClipboard::showUndoText(const QString& text)
+{
+    auto* label = m_window.m_treeAndInfo != nullptr ? m_window.m_treeAndInfo->findChild<QLabel*>(QStringLiteral("info"))
+                                                    : nullptr;
+    if (label != nullptr)
+        label->setText(text);
+    m_window.m_infoTimer.start(UndoTextHoldMs, &m_window);
+}
+
+ConsoleJobs_vst_kelta_keltb::LateSyncHost& MainWindowClipboard::lateSyncHost() { return *m_window.m_lateSync; }
+
+int MainWindowClipboard::copyArea() const { return m_window.copyArea(); }
+
+void MainWindowClipboard::setCopyArea(int area)
+{
+    m_window.setCopyArea(MainEditorIEditorExtensions_vst_kelta_keltb::Area(area));
+}
+
+int MainWindowClipboard::areaAt(const QPoint& globalPos) const { return m_window.getArea(globalPos); }
+
+bool MainWindowClipboard::partSelected() const
+{
+    return !m_window.isVoiceMode() && m_window.activeTab() == 1 && m_window.partTabArea() == 1;
+}
+
+CEditor* MainWindowClipboard::currentPage() const { return qobject_cast<CEditor*>(m_window.m_currentEditPage.data()); }
+
+bool MainWindowClipboard::voiceLibraryOpen() const { return asVoiceLibrary(m_window.m_openLibrary) != nullptr; }
+
+bool MainWindowClipboard::libraryCanCopy()
+{
+    ContextMenuLibrary* library = asVoiceLibrary(m_window.m_openLibrary);
+    return library != nullptr && library->canCopy();
+}
+
+bool MainWindowClipboard::libraryCanPaste()
+{
+    ContextMenuLibrary* library = asVoiceLibrary(m_window.m_openLibrary);
+    return library != nullptr && library->canPaste();
+}
+
+void MainWindowClipboard::libraryDoCopy()
+{
+    if (asVoiceLibrary(m_window.m_openLibrary) != nullptr)
+        QMetaObject::invokeMethod(m_window.m_openLibrary.data(), "doCopy");
+}
+
+void MainWindowClipboard::libraryDoPaste()
+{
+    if (asVoiceLibrary(m_window.m_openLibrary) != nullptr)
+        QMetaObject::invokeMethod(m_window.m_openLibrary.data(), "doPaste");
+}
+
+bool MainWindowClipboard::hasTreePanel() const { return m_window.m_treeAndInfo != nullptr; }
+bool MainWindowClipboard::treeCanCopy() { return m_window.m_treeAndInfo->canCopy(); }
+bool MainWindowClipboard::treeCanPaste() { return m_window.m_treeAndInfo->canPaste(); }
+void MainWindowClipboard::treeDoCopy() { m_window.m_treeAndInfo->doCopy(); }
+void MainWindowClipboard::treeDoPaste() { m_window.m_treeAndInfo->doPaste(); }
+
+} // namespace MainEditor_vst_kelta_keltb
+
+// --- The window's undo, redo, copy and paste ---------------------------------
+
+using MainEditor_vst_kelta_keltb::MainWindowClipboard;
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canCopy() const { return m_clipboard->copyPaste().canCopy(); }
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canPaste() const { return m_clipboard->copyPaste().canPaste(); }
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canCopy(const QPoint& globalPos)
+{
+    return m_clipboard->copyPaste().canCopy(globalPos);
+}
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canPaste(const QPoint& globalPos)
+{
+    return m_clipboard->copyPaste().canPaste(globalPos);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doUndo() { m_clipboard->undo().doUndo(); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::doRedo() { m_clipboard->undo().doRedo(); }
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::performUndoRedo(
+    bool undo, const QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>& addresses)
+{
+    m_clipboard->undo().performed(undo, addresses);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doCopy() { m_clipboard->copyPaste().doCopy(); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::doPaste() { m_clipboard->copyPaste().doPaste(); }

@@ -1,0 +1,76 @@
+// The main window's one-shot commands: the Edit-menu entries of other
+// add-ons, drum-key initialisation, mute all, solo, MIDI reset and cancel.
+#include "addons/maineditor/commands/EditMenuCommands.h"
+#include "addons/maineditor/commands/PartSwitchCommands.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
+
+#include <QAction>
+
+using namespace MainEditor_vst_kelta_keltb;
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::runEditMenuCommand(EditMenuCommand command)
+{
+    if (!menuRuleAllows(editMenuCommandRow(command).rule, menuState()))
+        return;
+    const MenuEntry* entry = editMenuEntry(command);
+    if (QAction* action = entry != nullptr ? governedMenuAction(*entry) : nullptr)
+        action->activate(QAction::Trigger);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiInitialize()
+{
+    runEditMenuCommand(EditMenuCommand::MultiInitialize);
+}
+void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceInitialize()
+{
+    runEditMenuCommand(EditMenuCommand::VoiceInitialize);
+}
+void MainEditorIEditorExtensions_vst_kelta_keltb::doGlobalStore() { runEditMenuCommand(EditMenuCommand::GlobalStore); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiStore() { runEditMenuCommand(EditMenuCommand::MultiStore); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceStore() { runEditMenuCommand(EditMenuCommand::VoiceStore); }
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::canDrumInitialize(const QPoint& globalPos)
+{
+    return !isMultiCompareOn() && !isVoiceCompareOn() && m_keyboard != nullptr &&
+           m_keyboard->canDrumInitialize(globalPos);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doDrumInitializekey()
+{
+    if (m_keyboard != nullptr)
+        m_keyboard->drumInitializeKey(false);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doDrumInitializeKeyWithWav()
+{
+    if (m_keyboard != nullptr)
+        m_keyboard->drumInitializeKey(true);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::muteAll()
+{
+    if (m_memapi != nullptr)
+        muteAllParts(*m_memapi);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::soloChange(int part, bool on)
+{
+    if (m_memapi != nullptr)
+        changeSolo(*m_memapi, part, on);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doMIDIReset()
+{
+    if (m_memapi != nullptr)
+        resetMidi(*m_memapi, m_voiceMode);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::cancel()
+{
+    if (isMultiCompareOn())
+        doMultiCompare();
+    if (isVoiceCompareOn())
+        doVoiceCompare();
+    if (m_libraryShown && m_openLibrary != nullptr)
+        QMetaObject::invokeMethod(m_openLibrary.data(), "cancel");
+}

@@ -1,0 +1,119 @@
+#include "addons/maineditor/window/MainWindowCompare.h"
+
+#include "addons/maineditor/menus/MenuRules.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+// The mixers told of each compare kind, in the order they are told.
+constexpr MixerKind mixingCompareMixers[] = {MixerKind::PartS,      MixerKind::PartL,  MixerKind::ADFenlinkS,
+                                             MixerKind::ADFenlinkL, MixerKind::VoiceS, MixerKind::VoiceL};
+constexpr MixerKind voiceCompareMixers[] = {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL};
+
+const MenuEntry& compareEntry(CompareWindow::Kind kind)
+{
+    const MenuRule rule = kind == CompareWindow::MixingCompare ? MenuRule::MultiCompare : MenuRule::VoiceCompare;
+    const MenuEntryTable entries = governedMenuEntries();
+    const MenuEntry* entry = entries.begin;
+    while (entry->rule != rule)
+        ++entry;
+    return *entry;
+}
+
+} // namespace
+
+MainWindowCompare::MainWindowCompare(MainEditorIEditorExtensions_vst_kelta_keltb& window)
+    : m_window(window), m_modes(*this)
+{
+}
+
+J7RIMemAPI_vst_kelta_keltb* MainWindowCompare::memapi() const { return m_window.memapi(); }
+
+bool MainWindowCompare::mayStart(Kind kind) const
+{
+    return menuRuleAllows(kind == MixingCompare ? MenuRule::MultiCompare : MenuRule::VoiceCompare,
+                          m_window.menuState());
+}
+
+int MainWindowCompare::voicePart() const { return m_window.isVoiceMode() ? 0 : m_window.currentPart(); }
+
+bool MainWindowCompare::pointerGestureRunning() const
+{
+    return QApplication::mouseButtons().testFlag(Qt::LeftButton);
+}
+
+ConsoleJobs_vst_kelta_keltb::LateSyncHost& MainWindowCompare::lateSyncHost() { return *m_window.m_lateSync; }
+
+void MainWindowCompare::suspendUpdates(bool suspend)
+{
+    if (QWidget* widget = m_window.shellMainWidget())
+        widget->setUpdatesEnabled(!suspend);
+}
+
+void MainWindowCompare::showCompareLook(Kind kind, bool on)
+{
+    m_window.m_modeSync->compareMode(on);
+    if (kind == MixingCompare) {
+        for (MixerKind mixer : mixingCompareMixers)
+            if (MixerPanel* panel = m_window.mixer(mixer))
+                panel->multiCompareMode(on);
+    } else {
+        for (MixerKind mixer : voiceCompareMixers)
+            if (MixerPanel* panel = m_window.mixer(mixer))
+                panel->voiceCompareMode(on);
+    }
+    if (m_window.m_treeAndInfo != nullptr)
+        m_window.m_treeAndInfo->compareMode(on);
+    if (m_window.m_keyboard != nullptr)
+        m_window.m_keyboard->compareMode(on);
+}
+
+void MainWindowCompare::setIdleText(const QString& text) { m_window.setInfoHideMessage(text); }
+
+void MainWindowCompare::compareChanged()
+{
+    m_window.updateMenuEnable(true);
+    m_window.setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindowCompare::setCheckMark(Kind kind, bool on)
+{
+    if (QAction* action = m_window.governedMenuAction(compareEntry(kind)))
+        action->setChecked(on);
+}
+
+} // namespace MainEditor_vst_kelta_keltb
+
+// --- The window's compare slots ----------------------------------------------
+
+using MainEditor_vst_kelta_keltb::CompareWindow;
+
+int MainEditorIEditorExtensions_vst_kelta_keltb::compareKind() const { return m_compare->modes().kind(); }
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::isMultiCompareOn() const
+{
+    return m_compare->modes().isOn(CompareWindow::MixingCompare);
+}
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::isVoiceCompareOn() const
+{
+    return m_compare->modes().isOn(CompareWindow::VoiceCompare);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiCompare()
+{
+    m_compare->modes().toggle(CompareWindow::MixingCompare);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceCompare()
+{
+    m_compare->modes().toggle(CompareWindow::VoiceCompare);
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::cancelCompare() { m_compare->modes().cancel(); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::abortVoiceCompare() { m_compare->modes().abortVoice(); }
