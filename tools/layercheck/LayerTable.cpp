@@ -171,6 +171,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/modebar", "main_editor_addon", 1},
         {"addons/maineditor/commands", "main_editor_addon", 1},
         {"addons/maineditor/compare", "main_editor_addon", 1},
+        {"addons/maineditor/openers", "main_editor_addon", 0},
         {"addons/maineditor/window", "main_editor_addon", 2},
         {"addons/maineditor/addon", "main_editor_addon", 3},
         {"addons/common", "editor_addon_common", 0},

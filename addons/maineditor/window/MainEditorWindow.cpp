@@ -79,6 +79,7 @@ const SignalRow signalRows[] = {
     {SIGNAL(disableMenuBar()), SLOT(updateMenuEnable())},
     {SIGNAL(enableMenuBar()), SLOT(updateMenuEnable())},
     {SIGNAL(cancelCompare()), SLOT(cancelCompare())},
+    {SIGNAL(cancelLibrary()), SLOT(cancelLibrary())},
     {SIGNAL(voiceChanged(int)), SLOT(abortVoiceCompare())},
     {SIGNAL(bulkEnd(bool)), SLOT(refresh())},
     {SIGNAL(modeChanging(bool)), SLOT(modeChanging(bool))},
@@ -499,6 +500,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::timerEvent(QTimerEvent* event)
 void MainEditorIEditorExtensions_vst_kelta_keltb::showEvent(QShowEvent* event)
 {
     restartMenuTimer();
+    m_compare->makeEntriesCheckable();
     if (m_memapi != nullptr) {
         m_memapi->MAPI_sendCompareAuditionRequest();
         QObject* owner = m_memapi->MAPI_qself();

@@ -9,6 +9,7 @@
 
 #include "addons/maineditor/filters/ContextMenuWindow.h"
 #include "addons/maineditor/modebar/ModeSync.h"
+#include "addons/maineditor/openers/LibraryPanel.h"
 #include "addons/maineditor/pages/PageWindow.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 
@@ -124,6 +125,11 @@ public:
     QFrame* pageFrame() const { return m_pageFrame; }
     QWidget* currentMixer() const { return m_currentMixer; }
     CTimerThread_vst_kelta_keltb* openSyncTimer() const { return m_openSyncTimer.get(); }
+    // Makes the libraries on first use; null: no library opens. Not owned.
+    void setLibraryFactory(MainEditor_vst_kelta_keltb::LibraryFactory* factory) { m_libraryFactory = factory; }
+    // The library of the kind once made, else null.
+    MainEditor_vst_kelta_keltb::LibraryPanel* library(MainEditor_vst_kelta_keltb::LibraryKind kind) const;
+    MainEditor_vst_kelta_keltb::LibraryPanel* openLibrary() const { return m_openLibrary; }
     // The slides' clock; null: the steady clock. Not owned.
     void setSlideClock(const MainEditor_vst_kelta_keltb::MonotonicClock* clock);
 
@@ -225,7 +231,14 @@ public slots:
     void doVoiceStore();
     void doDrumInitializekey();
     void doDrumInitializeKeyWithWav();
+    // Open a library for the current part over the mixer area, unless one
+    // is open, a compare runs or no part is selected.
     void voiceLibrary();
+    void arpeggioLibrary(int sf);
+    void waveLibrary(int element);
+    void cancelLibrary();
+    // A voice dropped on a part's strip while the voice library is open.
+    void selectVoice(int part, int bank, int number);
     void cancel();
     void updateInfo(bool now);
 
@@ -268,6 +281,17 @@ private:
     void settleScreens();
     qint64 slideClockMs() const;
     void setSlideButton(bool checked, int image);
+    void openLibraryOf(MainEditor_vst_kelta_keltb::LibraryKind kind, int detail);
+    MainEditor_vst_kelta_keltb::LibraryPanel* makeLibrary(MainEditor_vst_kelta_keltb::LibraryKind kind);
+    // The opener's mark on the mixer strips or the tree while its library
+    // slides in.
+    void markLibraryCaller(MainEditor_vst_kelta_keltb::LibraryKind kind, int detail, bool on);
+    // Where a library stands and whether it shows as a slide starts or a
+    // shift ends; the end of a slide in takes the opener's mark back, the
+    // end of a slide out closes the library, keeping its view.
+    void placeLibrary(int x, int y);
+    void libraryArrived();
+    void closeOpenLibrary();
 
     // Shell side, given at construction.
     GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* const m_addOn;
@@ -321,7 +345,12 @@ private:
     QPointer<QLabel> m_overlay;
     QPointer<QWidget> m_currentMixer;
     QPointer<QWidget> m_currentEditPage;
-    QPointer<QWidget> m_openLibrary;
+    QPointer<MainEditor_vst_kelta_keltb::LibraryPanel> m_openLibrary;
+    std::array<QPointer<MainEditor_vst_kelta_keltb::LibraryPanel>, MainEditor_vst_kelta_keltb::LibraryKindCount>
+        m_libraries;
+    MainEditor_vst_kelta_keltb::LibraryFactory* m_libraryFactory = nullptr;
+    int m_voiceLibraryPart = 0;
+    int m_libraryDetail = 0;
 
     // Notifiers (Qt children of the window).
     QPointer<CSimpleNotifier> m_hueNotifier;

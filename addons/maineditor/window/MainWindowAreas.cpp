@@ -129,6 +129,17 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenShift(bool open, Area ta
         m_libraryShown = open;
         m_slideLeft = open;
         setUpdatesEnabled(false);
+        if (open) {
+            if (m_currentEditPage != nullptr)
+                m_currentEditPage->hide();
+            libraryArrived();
+            if (m_openLibrary != nullptr)
+                placeLibrary(Geometry::LibraryShownX, m_openLibrary->y());
+        } else {
+            closeOpenLibrary();
+            if (m_currentEditPage != nullptr)
+                m_currentEditPage->show();
+        }
         if (m_pageFrame != nullptr)
             m_pageFrame->move(m_editScreenShown ? Geometry::PageFrameEditX : Geometry::PageFrameMixerX,
                               Geometry::PageFrameY);
@@ -191,6 +202,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
                               Geometry::PageFrameY);
         m_slideStart = Geometry::LibraryShownX;
         m_slideEnd = width();
+        placeLibrary(open ? width() : Geometry::LibraryShownX, Geometry::LibraryY);
         setUpdatesEnabled(true);
     } else if (target == EditorArea) {
         if (m_editScreenShown == open || m_contextSelection)
@@ -284,6 +296,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::finishSlide()
     if (!(m_slideKind == LibraryArea && m_slideLeft))
         setFocus(Qt::OtherFocusReason);
     m_slideTimer.stop();
+    if (m_slideKind == LibraryArea) {
+        if (m_slideLeft)
+            libraryArrived();
+        else
+            closeOpenLibrary();
+    }
     if (m_closeAfterSlide) {
         m_closeAfterSlide = false;
         if (m_openLibrary != nullptr)

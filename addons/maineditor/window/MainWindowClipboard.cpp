@@ -12,10 +12,16 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
-ContextMenuLibrary* asVoiceLibrary(QWidget* library)
+// The open library when it is the voice library, else null.
+LibraryPanel* openVoiceLibrary(LibraryPanel* library)
 {
-    auto* port = dynamic_cast<ContextMenuLibrary*>(library);
-    return port != nullptr && port->libraryKind() == ContextMenuLibrary::VoiceLibrary ? port : nullptr;
+    return library != nullptr && library->libraryKind() == LibraryKind::Voice ? library : nullptr;
+}
+
+// The voice library's own copy and paste.
+ContextMenuLibrary* voiceLibraryMenu(LibraryPanel* library)
+{
+    return dynamic_cast<ContextMenuLibrary*>(openVoiceLibrary(library));
 }
 
 } // namespace
@@ -67,30 +73,30 @@ bool MainWindowClipboard::partSelected() const
 
 CEditor* MainWindowClipboard::currentPage() const { return qobject_cast<CEditor*>(m_window.m_currentEditPage.data()); }
 
-bool MainWindowClipboard::voiceLibraryOpen() const { return asVoiceLibrary(m_window.m_openLibrary) != nullptr; }
+bool MainWindowClipboard::voiceLibraryOpen() const { return openVoiceLibrary(m_window.m_openLibrary) != nullptr; }
 
 bool MainWindowClipboard::libraryCanCopy()
 {
-    ContextMenuLibrary* library = asVoiceLibrary(m_window.m_openLibrary);
+    ContextMenuLibrary* library = voiceLibraryMenu(m_window.m_openLibrary);
     return library != nullptr && library->canCopy();
 }
 
 bool MainWindowClipboard::libraryCanPaste()
 {
-    ContextMenuLibrary* library = asVoiceLibrary(m_window.m_openLibrary);
+    ContextMenuLibrary* library = voiceLibraryMenu(m_window.m_openLibrary);
     return library != nullptr && library->canPaste();
 }
 
 void MainWindowClipboard::libraryDoCopy()
 {
-    if (asVoiceLibrary(m_window.m_openLibrary) != nullptr)
-        QMetaObject::invokeMethod(m_window.m_openLibrary.data(), "doCopy");
+    if (LibraryPanel* library = openVoiceLibrary(m_window.m_openLibrary))
+        QMetaObject::invokeMethod(library, "doCopy");
 }
 
 void MainWindowClipboard::libraryDoPaste()
 {
-    if (asVoiceLibrary(m_window.m_openLibrary) != nullptr)
-        QMetaObject::invokeMethod(m_window.m_openLibrary.data(), "doPaste");
+    if (LibraryPanel* library = openVoiceLibrary(m_window.m_openLibrary))
+        QMetaObject::invokeMethod(library, "doPaste");
 }
 
 bool MainWindowClipboard::hasTreePanel() const { return m_window.m_treeAndInfo != nullptr; }

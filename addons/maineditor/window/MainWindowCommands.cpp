@@ -72,5 +72,5 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::cancel()
     if (isVoiceCompareOn())
         doVoiceCompare();
     if (m_libraryShown && m_openLibrary != nullptr)
-        QMetaObject::invokeMethod(m_openLibrary.data(), "cancel");
+        m_openLibrary->cancel();
 }

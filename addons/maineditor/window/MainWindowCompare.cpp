@@ -87,6 +87,13 @@ void MainWindowCompare::setCheckMark(Kind kind, bool on)
         action->setChecked(on);
 }
 
+void MainWindowCompare::makeEntriesCheckable()
+{
+    for (Kind kind : {MixingCompare, VoiceCompare})
+        if (QAction* action = m_window.governedMenuAction(compareEntry(kind)))
+            action->setCheckable(true);
+}
+
 } // namespace MainEditor_vst_kelta_keltb
 
 // --- The window's compare slots ----------------------------------------------

@@ -27,6 +27,8 @@ public:
     void setIdleText(const QString& text) override;
     void compareChanged() override;
     void setCheckMark(Kind kind, bool on) override;
+    // The shell's two compare entries take check marks.
+    void makeEntriesCheckable();
 
 private:
     MainEditorIEditorExtensions_vst_kelta_keltb& m_window;

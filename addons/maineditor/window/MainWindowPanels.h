@@ -77,6 +77,11 @@ public:
     virtual void doPaste() {}
     // The compare look of the trees and their pages.
     virtual void compareMode(bool) {}
+    // The marks of the library that slides in for the part tree's page: the
+    // arpeggio library's, and the wave library's with its element (-1 with
+    // false clears every element's mark).
+    virtual void arpeggioLibraryOpen(bool) {}
+    virtual void waveLibraryOpen(bool, int) {}
 };
 
 // The keyboard panel below the mixers.

@@ -16,6 +16,5 @@ void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb&, QWidget*) {}
 
 // The window's commands of copy and paste, compare, MIDI reset, mute, the
 // voice library and cancel.
-void MainEditorIEditorExtensions_vst_kelta_keltb::voiceLibrary() {}
 // The information area's refresh.
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateInfo(bool) {}

@@ -261,3 +261,50 @@ TEST_F(MainWindowEditCommandsStandalone, AMidiResetSendsSoundOffAndResetPerChann
 }
 
 } // namespace
+
+namespace {
+
+using namespace MainEditorTest;
+
+class MainWindowCompareLooks : public MainWindowFixture {};
+
+TEST_F(MainWindowCompareLooks, AMixingCompareTellsThePanelsInOrderAndChecksItsEntryThenVoiceCompareTakesOver)
+{
+    open(3);
+    services.shell->show();
+    window->show();
+    runEvents(20);
+    QAction* mixing = services.entry("&Edit", 13);
+    QAction* voice = services.entry("&Edit", 14);
+    ASSERT_TRUE(mixing->isCheckable());
+    stack.memapi->MAPI_initialMultiParam();
+    stack.memapi->MAPI_initialVoiceParam(3);
+    stack.set(201, 1, 0, 1);
+    stack.set(201, 4, 3, 1);
+    runEvents(20);
+
+    window->doMultiCompare();
+    EXPECT_TRUE(window->isMultiCompareOn());
+    EXPECT_EQ(window->compareKind(), 0);
+    EXPECT_EQ(panels.log.filter("CompareMode"),
+              (QStringList{"MixerPartS multiCompareMode 1", "MixerPartL multiCompareMode 1",
+                           "MixerADFenlinkS multiCompareMode 1", "MixerADFenlinkL multiCompareMode 1",
+                           "MixerVoiceS multiCompareMode 1", "MixerVoiceL multiCompareMode 1"}));
+    EXPECT_TRUE(panels.log.contains("TreeAndInfo compareMode 1"));
+    EXPECT_TRUE(mixing->isChecked());
+    EXPECT_EQ(window->infoHideMessage(), "Mixing Compare");
+    EXPECT_FALSE(window->canCopy()) << "nothing is copied during a compare";
+
+    stack.set(201, 4, 3, 1);
+    window->doVoiceCompare();
+    EXPECT_TRUE(window->isVoiceCompareOn());
+    EXPECT_FALSE(window->isMultiCompareOn()) << "voice compare leaves mixing compare first";
+    EXPECT_FALSE(mixing->isChecked());
+    EXPECT_EQ(voice->isChecked(), window->isVoiceCompareOn());
+    window->cancel();
+    EXPECT_FALSE(window->isMultiCompareOn() || window->isVoiceCompareOn()) << "Escape leaves every compare";
+    EXPECT_FALSE(voice->isChecked());
+    services.shell->hide();
+}
+
+} // namespace

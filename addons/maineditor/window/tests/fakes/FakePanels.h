@@ -87,6 +87,12 @@ public:
         note("loadState");
     }
     QAbstractButton* slideButton() const override { return button; }
+    void compareMode(bool on) override { note(QStringLiteral("compareMode %1").arg(on)); }
+    void arpeggioLibraryOpen(bool on) override { note(QStringLiteral("arpeggioLibraryOpen %1").arg(on)); }
+    void waveLibraryOpen(bool on, int element) override
+    {
+        note(QStringLiteral("waveLibraryOpen %1 %2").arg(on).arg(element));
+    }
 
     void note(const QString& call) { log << QStringLiteral("TreeAndInfo ") + call; }
 
@@ -107,6 +113,7 @@ public:
         state = in;
         note("loadState");
     }
+    void compareMode(bool on) override { note(QStringLiteral("compareMode %1").arg(on)); }
 
     void note(const QString& call) { log << QStringLiteral("Keyboard ") + call; }
 

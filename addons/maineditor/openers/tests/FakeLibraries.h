@@ -1,0 +1,58 @@
+#pragma once
+
+// Recording stand-ins of the three libraries and their factory: each call
+// goes into one log as "<library> <call>".
+
+#include "addons/maineditor/openers/LibraryPanel.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace OpenersTest {
+
+using MainEditor_vst_kelta_keltb::LibraryKind;
+
+inline const char* const libraryNames[] = {"VoiceLibrary", "ArpeggioLibrary", "WaveLibrary"};
+
+class RecordingLibrary : public MainEditor_vst_kelta_keltb::LibraryPanel {
+public:
+    RecordingLibrary(LibraryKind kind, QWidget* parent, QStringList& log)
+        : LibraryPanel(parent), kind(kind), name(QString::fromLatin1(libraryNames[int(kind)])), log(log)
+    {
+        resize(496, 540);
+    }
+    LibraryKind libraryKind() const override { return kind; }
+    void initialize(J7RIMemAPI_vst_kelta_keltb*) override { note("initialize"); }
+    void bind(int part, int detail) override { note(QStringLiteral("bind %1 %2").arg(part).arg(detail)); }
+    void loadState(std::int32_t view) override
+    {
+        this->view = view;
+        note(QStringLiteral("loadState %1").arg(view));
+    }
+    std::int32_t saveState() const override { return view; }
+    void cancel() override { note("cancel"); }
+    void voiceChange(int bank, int number) override { note(QStringLiteral("voiceChange %1 %2").arg(bank).arg(number)); }
+    void updateListView() override { note("updateListView"); }
+
+    void note(const QString& call) { log << name + QLatin1Char(' ') + call; }
+
+    const LibraryKind kind;
+    const QString name;
+    QStringList& log;
+    std::int32_t view = 0;
+};
+
+class RecordingLibraryFactory : public MainEditor_vst_kelta_keltb::LibraryFactory {
+public:
+    explicit RecordingLibraryFactory(QStringList& log) : log(log) {}
+    MainEditor_vst_kelta_keltb::LibraryPanel* createLibrary(LibraryKind kind, QWidget* parent,
+                                                            MainEditorIEditorExtensions_vst_kelta_keltb*) override
+    {
+        log << QStringLiteral("make %1").arg(libraryNames[int(kind)]);
+        return new RecordingLibrary(kind, parent, log);
+    }
+
+    QStringList& log;
+};
+
+} // namespace OpenersTest
