@@ -1,5 +1,6 @@
 // On a real X server: the window takes the keyboard focus back after each
 // change of screen, whether shifted at once or slid.
+#include "addons/maineditor/openers/tests/FakeLibraries.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
 #include <QLineEdit>
@@ -45,6 +46,29 @@ TEST_F(MainWindowFocus, ASlideTakesTheFocusBackAtItsEnd)
     clock.now = start + 258;
     EXPECT_TRUE(waitUntil([&] { return window->hasFocus(); }));
     EXPECT_FALSE(window->isSlideRunning());
+}
+
+TEST_F(MainWindowFocus, ALibrarySlidingOutAndACompareEachGiveTheFocusBack)
+{
+    open(2);
+    OpenersTest::RecordingLibraryFactory libraries{panels.log};
+    window->setLibraryFactory(&libraries);
+    window->voiceLibrary();
+    clock.now += 1000;
+    ASSERT_TRUE(waitUntil([&] { return !window->isSlideRunning(); }));
+    showWithFocusElsewhere();
+    window->cancelLibrary();
+    EXPECT_TRUE(waitUntil([&] { return window->hasFocus(); })) << "after the library";
+    EXPECT_EQ(window->openLibrary(), nullptr);
+
+    stack.memapi->MAPI_initialMultiParam();
+    stack.set(201, 1, 0, 1);
+    elsewhere->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return elsewhere->hasFocus(); }));
+    window->doMultiCompare();
+    ASSERT_TRUE(window->isMultiCompareOn());
+    EXPECT_TRUE(waitUntil([&] { return window->hasFocus(); })) << "after the compare";
+    window->cancelCompare();
 }
 
 } // namespace
