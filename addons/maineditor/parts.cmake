@@ -10,6 +10,7 @@ set(maineditor_parts_folders
   maineditor/filters
   maineditor/pages
   maineditor/clipboard
+  maineditor/screens
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)
