@@ -11,6 +11,7 @@ set(maineditor_parts_folders
   maineditor/pages
   maineditor/clipboard
   maineditor/screens
+  maineditor/infoarea
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)
