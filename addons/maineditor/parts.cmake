@@ -12,6 +12,7 @@ set(maineditor_parts_folders
   maineditor/clipboard
   maineditor/screens
   maineditor/infoarea
+  maineditor/notemonitor
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)
