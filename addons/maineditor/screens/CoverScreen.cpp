@@ -52,9 +52,9 @@ void CoverScreen::apply(bool on)
     if (on && m_label != nullptr)
         m_label->repaint();
 
-    const QList<QWidget*> windows = EditorWindowBlock::editorWindows(*mainWidget);
+    const QList<QWidget*> windows = m_host.editorWindows();
     if (on) {
-        m_block.block(*mainWidget);
+        m_block.block(windows);
         for (QWidget* window : windows)
             for (QAction* action : window->actions())
                 if (action->isEnabled()) {
@@ -62,7 +62,7 @@ void CoverScreen::apply(bool on)
                     m_disabledActions.append(action);
                 }
     } else {
-        m_block.unblock(*mainWidget);
+        m_block.unblock(windows);
         for (const QPointer<QAction>& action : std::as_const(m_disabledActions))
             if (action != nullptr)
                 action->setEnabled(true);

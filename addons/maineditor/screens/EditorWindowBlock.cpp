@@ -1,38 +1,25 @@
 #include "addons/maineditor/screens/EditorWindowBlock.h"
 
-#include "genericeditor/addons/IGenericEditorPluginInterface.h"
-
 #include <QWidget>
 
 namespace MainEditor_vst_kelta_keltb {
 
-QList<QWidget*> EditorWindowBlock::editorWindows(QWidget& mainWidget)
-{
-    QList<QWidget*> windows;
-    for (QObject* child : mainWidget.children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(widget) != nullptr)
-            windows.append(widget);
-    }
-    return windows;
-}
-
-void EditorWindowBlock::block(QWidget& mainWidget)
+void EditorWindowBlock::block(const QList<QWidget*>& windows)
 {
     ++m_depth;
     if (m_filter == nullptr)
         return;
-    for (QWidget* window : editorWindows(mainWidget))
+    for (QWidget* window : windows)
         window->installEventFilter(m_filter);
 }
 
-void EditorWindowBlock::unblock(QWidget& mainWidget)
+void EditorWindowBlock::unblock(const QList<QWidget*>& windows)
 {
     if (m_depth > 0)
         --m_depth;
     if (m_depth > 0 || m_filter == nullptr)
         return;
-    for (QWidget* window : editorWindows(mainWidget))
+    for (QWidget* window : windows)
         window->removeEventFilter(m_filter);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class J7RIMemAPI_vst_kelta_keltb;
 class QWidget;
 
@@ -18,6 +20,9 @@ public:
     // The shell's main widget that the lock, job and wait screens cover;
     // null when the shell gives none.
     virtual QWidget* shellMainWidget() const = 0;
+    // The editor windows the shell holds: the main widget's direct children
+    // that are editor windows, the main window among them.
+    virtual QList<QWidget*> editorWindows() const = 0;
     // Null before the window was bound.
     virtual J7RIMemAPI_vst_kelta_keltb* memapi() const = 0;
     // The editor's colour hue in degrees.

@@ -14,7 +14,6 @@
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
-#include "genericeditor/addons/IGenericEditorPluginInterface.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -28,7 +27,7 @@
 namespace ScreensTest {
 
 // An editor window of the shell that counts the keys that reach it.
-class CountingEditorWindow : public QWidget, public GenericEditor_vst_kelta_keltb::IEditorExtensions {
+class CountingEditorWindow : public QWidget {
 public:
     explicit CountingEditorWindow(QWidget* parent) : QWidget(parent)
     {
@@ -36,12 +35,6 @@ public:
         addAction(action);
         setFocusPolicy(Qt::StrongFocus);
     }
-    int ppd_save(QVariant*) override { return 0; }
-    int ppd_load(const QVariant*) override { return 0; }
-    int EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI*) override { return 0; }
-    int EX_execute() override { return 0; }
-    int EX_module(GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface**) override { return 0; }
-
     // Whether a key press sent to the window reaches it.
     bool keyReaches()
     {
@@ -103,6 +96,7 @@ public:
     QWidget& screenWindow() override { return *window; }
     bool hasClientServices() const override { return services; }
     QWidget* shellMainWidget() const override { return withMainWidget ? mainWidget : nullptr; }
+    QList<QWidget*> editorWindows() const override { return {window, other}; }
     J7RIMemAPI_vst_kelta_keltb* memapi() const override { return memapiHolder.get(); }
     int colorHue() const override { return hue; }
     void forcePanelUpdates() override { ++panelUpdates; }
