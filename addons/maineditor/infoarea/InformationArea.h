@@ -8,9 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include "framework/memapi/IMemAPI.h"
+
 namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
-class TMemProxy_vst_kelta_keltb;
 } // namespace MemAPI_vst_kelta_keltb
 
 namespace MainEditor_vst_kelta_keltb {
@@ -28,7 +29,8 @@ class InfoAreaWindow;
 class InformationArea : public QObject {
     Q_OBJECT
 public:
-    using TMemProxy = MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb;
+    // Spelt as the memory API's information signals spell it.
+    using TMemProxy = MemAPI_vst_kelta_keltb::TMemProxy;
 
     explicit InformationArea(InfoAreaWindow& window, QObject* parent = nullptr);
     ~InformationArea() override;
@@ -48,7 +50,7 @@ public:
     TMemProxy* currentItem() const { return m_currentItem; }
 
 public slots:
-    void showInfoParam(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy);
+    void showInfoParam(TMemProxy* proxy);
     void hideInfo();
     void showInfoMessage(const QString& message);
     void updateInfo(bool updateParam);

@@ -53,7 +53,7 @@ void NoteMonitor::setNoteMonitor(bool on)
 
 void NoteMonitor::noteOnCallBack(QObject* receiver, int channel, int note, int velocity)
 {
-    auto* monitor = qobject_cast<NoteMonitor*>(receiver);
+    auto* monitor = dynamic_cast<NoteMonitor*>(receiver);
     if (monitor == nullptr || !isShown(note))
         return;
     QMetaObject::invokeMethod(
@@ -63,7 +63,7 @@ void NoteMonitor::noteOnCallBack(QObject* receiver, int channel, int note, int v
 
 void NoteMonitor::noteOffCallBack(QObject* receiver, int channel, int note, int velocity)
 {
-    auto* monitor = qobject_cast<NoteMonitor*>(receiver);
+    auto* monitor = dynamic_cast<NoteMonitor*>(receiver);
     if (monitor == nullptr || !isShown(note))
         return;
     QMetaObject::invokeMethod(

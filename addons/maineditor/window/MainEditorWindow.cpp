@@ -113,10 +113,12 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     createPanels(panels);
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
+    m_parts = std::make_unique<MainWindowParts>(*this);
 }
 
 MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
 {
+    m_parts.reset();
     m_slideTimer.stop();
     m_menuTimer.stop();
     // A page shown in the frame belongs to the tree that made it.
@@ -231,6 +233,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
         m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
         restartMenuTimer();
     }
+    m_parts->bind(*m_memapi);
     return MemAPI_Success;
 }
 

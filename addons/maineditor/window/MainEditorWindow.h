@@ -35,6 +35,7 @@ class IMemAPI;
 } // namespace MemAPI_vst_kelta_keltb
 
 namespace MainEditor_vst_kelta_keltb {
+class MainWindowParts;
 class MonotonicClock;
 struct MenuWindowState;
 } // namespace MainEditor_vst_kelta_keltb
@@ -108,6 +109,8 @@ public:
         QPointer<QLabel> initialError;
     };
     ScreenSlots& screenSlots() { return m_screens; }
+    // The blocking screens, the information area and the note monitor.
+    MainEditor_vst_kelta_keltb::MainWindowParts& parts() { return *m_parts; }
 
     // --- Menus ---------------------------------------------------------------
     void menuEnableChange(QMenu* menu, bool enable);
@@ -193,6 +196,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    friend class MainEditor_vst_kelta_keltb::MainWindowParts;
+
     void createPanels(MainEditor_vst_kelta_keltb::PanelFactory* panels);
     void connectPanelButtons();
     void connectMemAPISignals();
@@ -281,4 +286,7 @@ private:
     QPointer<CSimpleNotifier> m_voiceTypeNotifier;
     QPointer<CSimpleNotifier> m_bankMsbNotifier;
     QPointer<CSimpleNotifier> m_bankLsbNotifier;
+
+    // Last: goes first, clearing the note callbacks.
+    std::unique_ptr<MainEditor_vst_kelta_keltb::MainWindowParts> m_parts;
 };
