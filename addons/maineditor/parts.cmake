@@ -10,6 +10,9 @@ set(maineditor_parts_folders
   maineditor/filters
   maineditor/pages
   maineditor/clipboard
+  maineditor/screens
+  maineditor/infoarea
+  maineditor/notemonitor
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)

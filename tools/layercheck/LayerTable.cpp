@@ -178,6 +178,9 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/filters", "maineditor_parts", 0},
         {"addons/maineditor/pages", "maineditor_parts", 0},
         {"addons/maineditor/clipboard", "maineditor_parts", 1},
+        {"addons/maineditor/screens", "maineditor_parts", 0},
+        {"addons/maineditor/infoarea", "maineditor_parts", 0},
+        {"addons/maineditor/notemonitor", "maineditor_parts", 0},
     };
 }
 

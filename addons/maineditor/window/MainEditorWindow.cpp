@@ -126,10 +126,12 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     m_contextMenuFilter = new CMixerOtherEventFilter(this, this);
     installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
+    m_parts = std::make_unique<MainWindowParts>(*this);
 }
 
 MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
 {
+    m_parts.reset();
     m_slideTimer.stop();
     m_menuTimer.stop();
     m_labelTimer.stop();
@@ -248,6 +250,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
         m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
         restartMenuTimer();
     }
+    m_parts->bind(*m_memapi);
     return MemAPI_Success;
 }
 

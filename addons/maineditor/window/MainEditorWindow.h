@@ -45,6 +45,7 @@ enum class EditMenuCommand;
 class CompareModes;
 class MainWindowClipboard;
 class MainWindowCompare;
+class MainWindowParts;
 struct MenuEntry;
 class MonotonicClock;
 struct MenuWindowState;
@@ -140,6 +141,8 @@ public:
         QPointer<QLabel> initialError;
     };
     ScreenSlots& screenSlots() { return m_screens; }
+    // The blocking screens, the information area and the note monitor.
+    MainEditor_vst_kelta_keltb::MainWindowParts& parts() { return *m_parts; }
 
     // --- Menus ---------------------------------------------------------------
     void menuEnableChange(QMenu* menu, bool enable);
@@ -252,6 +255,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    friend class MainEditor_vst_kelta_keltb::MainWindowParts;
+
     void createPanels(MainEditor_vst_kelta_keltb::PanelFactory* panels);
     void connectPanelButtons();
     void connectMemAPISignals();
@@ -365,4 +370,7 @@ private:
     std::unique_ptr<MainEditor_vst_kelta_keltb::MainWindowClipboard> m_clipboard;
     std::unique_ptr<MainEditor_vst_kelta_keltb::MainWindowCompare> m_compare;
     QPointer<CMixerOtherEventFilter> m_contextMenuFilter;
+
+    // Last: goes first, clearing the note callbacks.
+    std::unique_ptr<MainEditor_vst_kelta_keltb::MainWindowParts> m_parts;
 };

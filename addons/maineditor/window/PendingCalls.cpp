@@ -1,20 +1,165 @@
 #include "addons/maineditor/window/PendingCalls.h"
 
+#include "addons/maineditor/constants/HeaderConstants.h"
+#include "addons/maineditor/notemonitor/KeyboardNotes.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RIMemAPI.h"
+#include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/IClientServices.h"
+#include "framework/memapi/MemAPIResults.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 namespace MainEditor_vst_kelta_keltb {
 
 void recolourWindow(QWidget*, int) {}
 
-void endTemporaryModes(MainEditorIEditorExtensions_vst_kelta_keltb&) {}
+void endTemporaryModes(MainEditorIEditorExtensions_vst_kelta_keltb& window)
+{
+    window.parts().screens().endAll();
+}
 
-void endSelfCompareAndAudition(MainEditorIEditorExtensions_vst_kelta_keltb&) {}
+void endSelfCompareAndAudition(MainEditorIEditorExtensions_vst_kelta_keltb& window)
+{
+    window.parts().screens().selfLock(false);
+}
 
-void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb&, QWidget*) {}
+void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb& window, QWidget* page)
+{
+    window.parts().infoArea().hideInfoInside(page);
+}
+
+void PanelNoteLeds::updateNoteOn(int part, bool on)
+{
+    if (m_panel != nullptr)
+        m_panel->updateNoteOn(part, on);
+}
+
+void PanelNoteLeds::noteStatusClear(int part)
+{
+    if (m_panel != nullptr)
+        m_panel->noteStatusClear(part);
+}
+
+MainWindowParts::MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window)
+    : m_window(window), m_screens(*this, window, window.m_screens.sync, window.m_screens.initialError),
+      m_infoArea(*this), m_noteMonitor(*this)
+{
+    const MixerKind ledPanels[] = {MixerKind::PartL, MixerKind::PartS, MixerKind::VoiceL, MixerKind::VoiceS};
+    for (std::size_t i = 0; i < m_leds.size(); ++i)
+        m_leds[i].setPanel(window.mixer(ledPanels[i]));
+    // The tree's edit-mode switch explains its shortcut.
+    TreeAndInfoPanel* tree = window.treeAndInfo();
+    if (auto* editMode = tree != nullptr ? dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(tree->slideButton())
+                                         : nullptr)
+        m_infoArea.appendInfoMessageList(editMode,
+                                         QStringLiteral("Edit Mode Switch\n  Mix Edit Mode\n  ") + ctrlCommandkey +
+                                             QStringLiteral("+Left"));
+}
+
+MainWindowParts::~MainWindowParts() = default;
+
+void MainWindowParts::bind(J7RIMemAPI_vst_kelta_keltb& memapi)
+{
+    m_screens.bind(memapi, memapi.MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kHostWithIntegration);
+    memapi.MAPI_signalSlot(SIGNAL(showInformation(TMemProxy*)), &m_infoArea, SLOT(showInfoParam(TMemProxy*)), true);
+    memapi.MAPI_signalSlot(SIGNAL(hideInformation()), &m_infoArea, SLOT(hideInfo()), true);
+    memapi.MAPI_signalSlot(SIGNAL(hideInformation(TMemProxy*)), &m_infoArea, SLOT(hideInfo()), true);
+    memapi.MAPI_signalSlot(SIGNAL(noteAllOff()), &m_noteMonitor, SLOT(allNoteOff()), true);
+    m_noteMonitor.bind(memapi);
+}
+
+QWidget& MainWindowParts::screenWindow()
+{
+    return m_window;
+}
+
+bool MainWindowParts::hasClientServices() const
+{
+    return m_window.m_services != nullptr;
+}
+
+QWidget* MainWindowParts::shellMainWidget() const
+{
+    return m_window.shellMainWidget();
+}
+
+QList<QWidget*> MainWindowParts::editorWindows() const
+{
+    QList<QWidget*> windows;
+    QWidget* mainWidget = shellMainWidget();
+    if (mainWidget == nullptr)
+        return windows;
+    for (QObject* child : mainWidget->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(widget) != nullptr)
+            windows.append(widget);
+    }
+    return windows;
+}
+
+J7RIMemAPI_vst_kelta_keltb* MainWindowParts::memapi() const
+{
+    return m_window.memapi();
+}
+
+int MainWindowParts::colorHue() const
+{
+    return m_window.m_hueNotifier != nullptr ? m_window.m_hueNotifier->getValue() : 0;
+}
+
+void MainWindowParts::forcePanelUpdates()
+{
+    if (m_window.m_treeAndInfo != nullptr)
+        m_window.m_treeAndInfo->forceUpdatesEnabled();
+    if (m_window.m_currentEditPage != nullptr)
+        m_window.m_currentEditPage->setUpdatesEnabled(true);
+    if (m_window.m_keyboard != nullptr)
+        m_window.m_keyboard->setUpdatesEnabled(true);
+}
+
+bool MainWindowParts::isVoiceMode() const
+{
+    return m_window.isVoiceMode();
+}
+
+int MainWindowParts::currentPart() const
+{
+    return m_window.currentPart();
+}
+
+bool MainWindowParts::hasInfoPanel() const
+{
+    return m_window.m_treeAndInfo != nullptr;
+}
+
+void MainWindowParts::setInfoText(const QString& text)
+{
+    if (m_window.m_treeAndInfo == nullptr)
+        return;
+    if (auto* label = m_window.m_treeAndInfo->findChild<QLabel*>(QStringLiteral("info")))
+        label->setText(text);
+}
+
+std::array<NoteLeds*, 2> MainWindowParts::noteLeds(bool voice) const
+{
+    return voice ? std::array<NoteLeds*, 2>{&m_leds[2], &m_leds[3]} : std::array<NoteLeds*, 2>{&m_leds[0], &m_leds[1]};
+}
+
+KeyboardNotes* MainWindowParts::keyboardNotes() const
+{
+    return dynamic_cast<KeyboardNotes*>(m_window.m_keyboard.data());
+}
 
 } // namespace MainEditor_vst_kelta_keltb
 
 // The window's commands of copy and paste, compare, MIDI reset, mute, the
 // voice library and cancel.
 // The information area's refresh.
-void MainEditorIEditorExtensions_vst_kelta_keltb::updateInfo(bool) {}
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateInfo(bool now)
+{
+    m_parts->infoArea().updateInfo(now);
+}

@@ -1,13 +1,29 @@
 #pragma once
 
 // The main window's call points into work that other parts of the add-on
-// bring (colour conversion, compare, input locks and screens). Until they
-// land each one does nothing.
+// bring, and the window's side of the blocking screens, the information
+// area and the note monitor (MainWindowParts), which the window owns.
+
+#include "addons/maineditor/infoarea/InfoAreaWindow.h"
+#include "addons/maineditor/infoarea/InformationArea.h"
+#include "addons/maineditor/notemonitor/NoteLeds.h"
+#include "addons/maineditor/notemonitor/NoteMonitor.h"
+#include "addons/maineditor/notemonitor/NoteMonitorWindow.h"
+#include "addons/maineditor/screens/ScreenHost.h"
+#include "addons/maineditor/screens/WindowScreens.h"
+
+#include "main_editor_addon_export.h"
+
+#include <QPointer>
+
+#include <array>
 
 class MainEditorIEditorExtensions_vst_kelta_keltb;
 class QWidget;
 
 namespace MainEditor_vst_kelta_keltb {
+
+class MixerPanel;
 
 // Recolours a widget tree to the editor's colour hue (degrees).
 void recolourWindow(QWidget* root, int hue);
@@ -23,5 +39,58 @@ void endSelfCompareAndAudition(MainEditorIEditorExtensions_vst_kelta_keltb& wind
 
 // Hides the information area's explanation when its widget lies inside page.
 void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb& window, QWidget* page);
+
+// A mixer panel's note LEDs.
+class PanelNoteLeds : public NoteLeds {
+public:
+    void setPanel(MixerPanel* panel) { m_panel = panel; }
+    void updateNoteOn(int part, bool on) override;
+    void noteStatusClear(int part) override;
+
+private:
+    QPointer<MixerPanel> m_panel;
+};
+
+// The window's blocking screens, information area and note monitor, and
+// what they need of the window. Made by the window's constructor, bound by
+// its EX_postInitialize. GUI thread.
+class MAIN_EDITOR_ADDON_EXPORT MainWindowParts : public ScreenHost, public InfoAreaWindow, public NoteMonitorWindow {
+public:
+    explicit MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window);
+    ~MainWindowParts() override;
+
+    // Connects the memory API's screen, information and note signals and
+    // registers the note-off callback.
+    void bind(J7RIMemAPI_vst_kelta_keltb& memapi);
+
+    WindowScreens& screens() { return m_screens; }
+    InformationArea& infoArea() { return m_infoArea; }
+    NoteMonitor& noteMonitor() { return m_noteMonitor; }
+
+    // --- ScreenHost ---
+    QWidget& screenWindow() override;
+    bool hasClientServices() const override;
+    QWidget* shellMainWidget() const override;
+    QList<QWidget*> editorWindows() const override;
+    J7RIMemAPI_vst_kelta_keltb* memapi() const override;
+    int colorHue() const override;
+    void forcePanelUpdates() override;
+    // --- InfoAreaWindow ---
+    bool isVoiceMode() const override;
+    int currentPart() const override;
+    bool hasInfoPanel() const override;
+    void setInfoText(const QString& text) override;
+    // --- NoteMonitorWindow ---
+    std::array<NoteLeds*, 2> noteLeds(bool voice) const override;
+    KeyboardNotes* keyboardNotes() const override;
+
+private:
+    MainEditorIEditorExtensions_vst_kelta_keltb& m_window;
+    // Large, then small: mixing mixers, then voice mixers.
+    mutable std::array<PanelNoteLeds, 4> m_leds;
+    WindowScreens m_screens;
+    InformationArea m_infoArea;
+    NoteMonitor m_noteMonitor;
+};
 
 } // namespace MainEditor_vst_kelta_keltb

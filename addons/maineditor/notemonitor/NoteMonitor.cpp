@@ -1,0 +1,151 @@
+#include "addons/maineditor/notemonitor/NoteMonitor.h"
+
+#include "addons/maineditor/notemonitor/KeyboardNotes.h"
+#include "addons/maineditor/notemonitor/NoteLeds.h"
+#include "addons/maineditor/notemonitor/NoteMonitorWindow.h"
+
+#include "console/memapi/J7RIMemAPI.h"
+
+namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+constexpr int PartCount = 16;
+// kSystemParam8/kBasicReceiveChannel: the voice mode's channel, 16 for all.
+constexpr short SystemElement = 1;
+constexpr short BasicReceiveChannelParam = 5;
+constexpr int AllChannels = 16;
+// kMultiPartParam8/kReceiveChannel of a part.
+constexpr short MultiPartElement = 37;
+constexpr short ReceiveChannelParam = 2;
+
+} // namespace
+
+NoteMonitor::NoteMonitor(NoteMonitorWindow& window, QObject* parent) : QObject(parent), m_window(window)
+{
+    m_partChannels.fill(-1);
+    m_keyChannels.fill(-1);
+}
+
+NoteMonitor::~NoteMonitor()
+{
+    if (m_memapi != nullptr) {
+        m_memapi->MAPI_clearNoteOnCallback();
+        m_memapi->MAPI_clearNoteOffCallback();
+    }
+}
+
+void NoteMonitor::bind(J7RIMemAPI_vst_kelta_keltb& memapi)
+{
+    m_memapi = &memapi;
+    m_memapi->MAPI_setNoteOffCallback(&NoteMonitor::noteOffCallBack, this);
+}
+
+void NoteMonitor::setNoteMonitor(bool on)
+{
+    if (m_memapi == nullptr)
+        return;
+    if (on)
+        m_memapi->MAPI_setNoteOnCallback(&NoteMonitor::noteOnCallBack, this);
+    else
+        m_memapi->MAPI_clearNoteOnCallback();
+}
+
+void NoteMonitor::noteOnCallBack(QObject* receiver, int channel, int note, int velocity)
+{
+    auto* monitor = dynamic_cast<NoteMonitor*>(receiver);
+    if (monitor == nullptr || !isShown(note))
+        return;
+    QMetaObject::invokeMethod(
+        monitor, [monitor, channel, note, velocity] { monitor->noteOnReceive(channel, note, velocity); },
+        Qt::QueuedConnection);
+}
+
+void NoteMonitor::noteOffCallBack(QObject* receiver, int channel, int note, int velocity)
+{
+    auto* monitor = dynamic_cast<NoteMonitor*>(receiver);
+    if (monitor == nullptr || !isShown(note))
+        return;
+    QMetaObject::invokeMethod(
+        monitor, [monitor, channel, note, velocity] { monitor->noteOffReceive(channel, note, velocity); },
+        Qt::QueuedConnection);
+}
+
+int NoteMonitor::receiveChannel(short element, short param, short channel) const
+{
+    return m_memapi != nullptr ? m_memapi->MAPI_getIndParam(element, param, channel, false) : -1;
+}
+
+void NoteMonitor::noteOnReceive(int channel, int note, int velocity)
+{
+    if (!isShown(note))
+        return;
+    if (velocity == 0) {
+        noteOffReceive(channel, note, 0);
+        return;
+    }
+    KeyboardNotes* keyboard = m_window.keyboardNotes();
+    const auto lightKey = [&] {
+        if (keyboard != nullptr)
+            keyboard->noteOnReceive(channel, note, velocity);
+        m_keyChannels[std::size_t(note - LowestNote)] = channel;
+    };
+    if (m_window.isVoiceMode()) {
+        const int basic = receiveChannel(SystemElement, BasicReceiveChannelParam, 0);
+        if (basic != channel && basic != AllChannels)
+            return;
+        for (NoteLeds* leds : m_window.noteLeds(true))
+            if (leds != nullptr)
+                leds->updateNoteOn(0, true);
+        m_voiceChannel = channel;
+        lightKey();
+        return;
+    }
+    const std::array<NoteLeds*, 2> mixers = m_window.noteLeds(false);
+    const int current = m_window.currentPart();
+    for (int part = 0; part < PartCount; ++part) {
+        if (receiveChannel(MultiPartElement, ReceiveChannelParam, short(part)) != channel)
+            continue;
+        for (NoteLeds* leds : mixers)
+            if (leds != nullptr)
+                leds->updateNoteOn(part, true);
+        m_partChannels[std::size_t(part)] = channel;
+        if (part == current)
+            lightKey();
+    }
+}
+
+void NoteMonitor::noteOffReceive(int channel, int note, int velocity)
+{
+    if (!isShown(note))
+        return;
+    if (m_window.isVoiceMode()) {
+        if (m_voiceChannel == channel)
+            for (NoteLeds* leds : m_window.noteLeds(true))
+                if (leds != nullptr)
+                    leds->updateNoteOn(0, false);
+    } else {
+        const std::array<NoteLeds*, 2> mixers = m_window.noteLeds(false);
+        for (int part = 0; part < PartCount; ++part)
+            if (m_partChannels[std::size_t(part)] == channel)
+                for (NoteLeds* leds : mixers)
+                    if (leds != nullptr)
+                        leds->updateNoteOn(part, false);
+    }
+    KeyboardNotes* keyboard = m_window.keyboardNotes();
+    if (m_keyChannels[std::size_t(note - LowestNote)] == channel && keyboard != nullptr)
+        keyboard->noteOffReceive(channel, note, velocity);
+}
+
+void NoteMonitor::allNoteOff()
+{
+    const bool voice = m_window.isVoiceMode();
+    for (NoteLeds* leds : m_window.noteLeds(voice))
+        if (leds != nullptr)
+            for (int part = 0; part < (voice ? 1 : PartCount); ++part)
+                leds->updateNoteOn(part, false);
+    if (KeyboardNotes* keyboard = m_window.keyboardNotes())
+        keyboard->allNoteOff();
+}
+
+} // namespace MainEditor_vst_kelta_keltb

@@ -1,0 +1,85 @@
+// On a real X server: the blocking screens take the keyboard focus while
+// they are up and give it back to where it was when they go.
+#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/tests/fakes/WindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using namespace MainEditorTest;
+using MainEditor_vst_kelta_keltb::WindowScreens;
+
+class MainWindowScreensFocus : public MainWindowFixture {
+protected:
+    void showWithFocusInAField()
+    {
+        field = new QLineEdit(services.mainWidget);
+        field->setGeometry(0, 660, 100, 20);
+        other = new QLineEdit(services.mainWidget);
+        other->setGeometry(120, 660, 100, 20);
+        services.shell->resize(1014, 700);
+        services.shell->show();
+        services.shell->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(services.shell.get()));
+        field->setFocus();
+        ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }));
+    }
+    WindowScreens& screens() { return window->parts().screens(); }
+
+    QLineEdit* field = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(MainWindowScreensFocus, EachCoveringScreenHoldsTheFocusAndGivesItBack)
+{
+    open();
+    showWithFocusInAField();
+    const struct {
+        const char* screen;
+        std::function<void(bool)> show;
+        std::function<QLabel*()> label;
+    } cases[] = {
+        {"lock", [&](bool on) { screens().selfLock(on); }, [&] { return screens().lockScreen().label(); }},
+        {"job", [&](bool on) { screens().selfJob(on); }, [&] { return screens().jobScreen().label(); }},
+        {"wait", [&](bool on) { screens().waitBulk(on, true); }, [&] { return screens().waitScreen().label(); }},
+    };
+    for (const auto& c : cases) {
+        c.show(true);
+        EXPECT_TRUE(waitUntil([&] { return c.label()->hasFocus(); })) << c.screen;
+        c.show(false);
+        EXPECT_TRUE(waitUntil([&] { return field->hasFocus(); })) << c.screen;
+    }
+    services.shell->hide();
+}
+
+TEST_F(MainWindowScreensFocus, FocusMovedElsewhereWhileAScreenIsUpStaysThere)
+{
+    open();
+    showWithFocusInAField();
+    screens().selfLock(true);
+    other->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return other->hasFocus(); }));
+    screens().selfLock(false);
+    QTest::qWait(50);
+    EXPECT_TRUE(other->hasFocus());
+    services.shell->hide();
+}
+
+TEST_F(MainWindowScreensFocus, TheSyncScreenLeavesTheFocusWhereItWas)
+{
+    open();
+    showWithFocusInAField();
+    screens().syncScreens().waitSync(true);
+    screens().syncScreens().progressSync(50);
+    screens().syncScreens().waitSync(false);
+    QTest::qWait(50);
+    EXPECT_TRUE(field->hasFocus());
+    services.shell->hide();
+}
+
+} // namespace
