@@ -1,0 +1,294 @@
+#include "addons/maineditor/mixer/MixerForm.h"
+
+#include "addons/maineditor/mixer/MixerPictures.h"
+
+#include "widgets/buttonrows/CPluralButtons.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/dials/CPopupDial.h"
+#include "widgets/fields/CTextSlider.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
+#include "widgets/sliders/CFader.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+QFont formFont(const char* family, int pointSize)
+{
+    QFont font(QString::fromLatin1(family), pointSize);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QPixmap pictureOf(const char* path)
+{
+    return MixerPictures::picture(QString::fromLatin1(path));
+}
+
+const QColor White(255, 255, 255, 255);
+const QColor LevelRed(255, 102, 102, 255);
+
+// --- One helper per kind: creation and fixed settings --------------------
+
+QWidget* makeFrame(QWidget* parent)
+{
+    return new QFrame(parent);
+}
+
+CExpress* makeImage(QWidget* parent, const FormRow& row)
+{
+    auto* image = new CExpress(parent);
+    image->setBackgroundPixmap(pictureOf(row.picture));
+    return image;
+}
+
+CExpress* makeText(QWidget* parent)
+{
+    auto* text = new CExpress(parent);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setForegroundColor(White);
+    return text;
+}
+
+QWidget* makeKnob(QWidget* parent, const FormRow& row)
+{
+    auto* knob = new CPopupDial_vst_kelta_keltb(parent);
+    knob->setFont(formFont("SOREL VJ font 7 Bold", 5));
+    knob->setFocusPolicy(Qt::ClickFocus);
+    knob->setOrientation(Qt::Horizontal);
+    knob->setProperty("combinedImage", pictureOf(row.picture));
+    knob->setProperty("tableId", 5);
+    knob->setProperty("nSubImages", 121);
+    knob->setProperty("disabledImageIndex", -1);
+    knob->setPopupImage(pictureOf(":/img/common/srdn_knb_pop_up.png"));
+    knob->setPopupLabelRect(QRect(22, 76, 51, 12));
+    knob->setPopupLabelColor(White);
+    return knob;
+}
+
+QWidget* makeFader(QWidget* parent)
+{
+    auto* fader = new CFader_vst_kelta_keltb(parent);
+    fader->setOrientation(Qt::Horizontal);
+    fader->setStripPixmap(pictureOf(":/img/common/srdn_sld_level_all.png"));
+    fader->setKnobSlider(QRect(0, 0, 9, 9));
+    fader->setEntireSliderSize(QRect(1, 3, 52, 9));
+    return fader;
+}
+
+QWidget* makeLevelText(QWidget* parent)
+{
+    auto* text = new CTextSlider_vst_kelta_keltb(parent);
+    text->setOrientation(Qt::Horizontal);
+    text->setEditable(true);
+    text->setForegroundColor(LevelRed);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return text;
+}
+
+// The colours every popup list of the mixers shares.
+void setPopupColours(CVPopup_vst_kelta_keltb* popup)
+{
+    popup->setFocusPolicy(Qt::ClickFocus);
+    popup->setOrientation(Qt::Horizontal);
+    popup->setProperty("popupOpacity", 1.0);
+    popup->setSpinImage(pictureOf(":/img/common/srdn_nsw_incdec.png"));
+    popup->setProperty("foregroundColor", LevelRed);
+    popup->setProperty("popupForegroundColor", QColor(153, 153, 153, 255));
+    popup->setProperty("oddLineColor", QColor(31, 31, 31, 255));
+    popup->setProperty("evenLineColor", QColor(58, 58, 58, 255));
+    popup->setProperty("selectForegroundColor", White);
+    popup->setProperty("selectBackgroundColor", LevelRed);
+    popup->setProperty("focusForegroundColor", White);
+    popup->setProperty("focusBackgroundColor", QColor(143, 67, 67, 255));
+}
+
+QWidget* makeTypePopup(QWidget* parent, const FormRow& row)
+{
+    auto* popup = new CVPopup_vst_kelta_keltb(parent);
+    setPopupColours(popup);
+    popup->setProperty("trim", true);
+    popup->setProperty("selectRect", QRect(0, 3, 107, 11));
+    popup->setProperty("spinRect", QRect(107, 0, 17, 17));
+    popup->setProperty("textOffset", QPoint(8, 1));
+    popup->setProperty("categoryTextOffset", QPoint(0, 1));
+    popup->setProperty("popupGeometry", QRect(-59, -118, 186, 249));
+    popup->setProperty("popupItems", 17);
+    popup->setProperty("categoryWidth", 38);
+    popup->setProperty("categoryHSpacer", 5);
+    popup->setProperty("categorizeWidth", 3);
+    popup->setPopupBackgroundPixmap(pictureOf(":/img/common/srdn_pdm_ll.png"));
+    popup->setProperty("partitionColor", QColor(120, 120, 120, 255));
+    popup->setProperty("categorizeColor", LevelRed);
+    popup->setItemUpImage(pictureOf(":/img/common/srdn_pdm_arw_up_l.png"));
+    popup->setItemDownImage(pictureOf(":/img/common/srdn_pdm_arw_dow_l.png"));
+    if ((row.options & NoLoop) != 0)
+        popup->setProperty("loop", false);
+    return popup;
+}
+
+QWidget* makeValuePopup(QWidget* parent, const FormRow& row)
+{
+    auto* popup = new CVPopup_vst_kelta_keltb(parent);
+    setPopupColours(popup);
+    const ValuePopupLayout& layout = *row.popup;
+    popup->setProperty("selectRect", layout.selectRect);
+    popup->setProperty("spinRect", layout.spinRect);
+    popup->setProperty("textOffset", layout.textOffset);
+    popup->setProperty("popupGeometry", layout.popupGeometry);
+    popup->setPopupBackgroundPixmap(pictureOf(layout.background));
+    popup->setItemUpImage(pictureOf(layout.itemUp));
+    popup->setItemDownImage(pictureOf(layout.itemDown));
+    return popup;
+}
+
+COnOffButton_vst_kelta_keltb* makeButton(QWidget* parent, bool pushTriggers)
+{
+    auto* button = new COnOffButton_vst_kelta_keltb(parent);
+    if (pushTriggers) {
+        button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+        button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    }
+    return button;
+}
+
+QWidget* makeSwitch(QWidget* parent, const FormRow& row)
+{
+    auto* button = makeButton(parent, true);
+    button->setProperty("nSubImages", 2);
+    button->setCombinedImage(pictureOf(row.picture));
+    return button;
+}
+
+QWidget* makeMuteAll(QWidget* parent)
+{
+    auto* button = makeButton(parent, false);
+    button->setCheckable(false);
+    button->setProperty("nSubImages", 2);
+    button->setCombinedImage(pictureOf(":/img/mixer/srdn_nsw_mute_all.png"));
+    return button;
+}
+
+QWidget* makeMuteColumn(QWidget* parent)
+{
+    auto* column = new CPluralButtons_vst_kelta_keltb(parent);
+    column->setUndoEnable(true);
+    column->setFocusPolicy(Qt::ClickFocus);
+    column->setButtonImage(pictureOf(":/img/mixer/srdn_nsw_mute.png"));
+    column->setButtonCount(16);
+    column->setSubImages(2);
+    column->setStartButtonPoint(QPoint(0, 8));
+    column->setButtonInterval(12);
+    return column;
+}
+
+QWidget* makePlainButton(QWidget* parent)
+{
+    auto* button = makeButton(parent, true);
+    button->setCheckable(false);
+    return button;
+}
+
+QObject* makeRow(QWidget* parent, const FormRow& row)
+{
+    switch (row.kind) {
+    case FormKind::Frame: return makeFrame(parent);
+    case FormKind::Image: return makeImage(parent, row);
+    case FormKind::Text: return makeText(parent);
+    case FormKind::Knob: return makeKnob(parent, row);
+    case FormKind::Fader: return makeFader(parent);
+    case FormKind::LevelText: return makeLevelText(parent);
+    case FormKind::TypePopup: return makeTypePopup(parent, row);
+    case FormKind::ValuePopup: return makeValuePopup(parent, row);
+    case FormKind::Switch: return makeSwitch(parent, row);
+    case FormKind::ValueLabel: return new CLabelDisplay_vst_kelta_keltb(parent);
+    case FormKind::MuteAll: return makeMuteAll(parent);
+    case FormKind::MuteColumn: return makeMuteColumn(parent);
+    case FormKind::PlainButton: return makePlainButton(parent);
+    }
+    return nullptr;
+}
+
+void place(QObject* object, const QRect& geometry)
+{
+    if (auto* element = qobject_cast<CExpress*>(object))
+        element->setGeometry(geometry);
+    else if (auto* widget = qobject_cast<QWidget*>(object))
+        widget->setGeometry(geometry);
+}
+
+// --- The translated settings, in table order -------------------------------
+
+void translateRow(QObject* object, const FormRow& row, const char* context)
+{
+    auto tr = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    switch (row.kind) {
+    case FormKind::TypePopup:
+        object->setProperty("categorySplit", tr(":"));
+        object->setProperty("trimLabel", QString(QChar(0xFB02)));
+        object->setProperty("undoNamedAddressList", tr(row.extra));
+        break;
+    case FormKind::Knob:
+        if (row.extra != nullptr)
+            object->setProperty("replaceBefore", tr(row.extra));
+        break;
+    case FormKind::LevelText:
+        object->setProperty("formatLabel", tr("%.0f"));
+        break;
+    case FormKind::MuteColumn:
+        object->setProperty("namedAddress", muteAddressList());
+        object->setProperty("undoNamedAddressList", tr("00kPartSoloParam8/kSoloSwitch"));
+        return;
+    default:
+        break;
+    }
+    if (row.address != nullptr)
+        object->setProperty("namedAddress", tr(row.address));
+}
+
+} // namespace
+
+QString muteAddressList()
+{
+    QStringList addresses;
+    for (int part = 0; part < 16; ++part)
+        addresses << QString::number(part, 16).toUpper().rightJustified(2, QLatin1Char('0')) +
+                         QStringLiteral("kPartMuteParam8/kMuteSwitch");
+    return addresses.join(QLatin1Char(';'));
+}
+
+void buildForm(QFrame* form, const FormSpec& spec)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QString::fromLatin1(spec.name));
+    form->resize(spec.size);
+    form->setFont(formFont("SOREL VJ font 8", 6));
+    if (spec.clickFocus)
+        form->setFocusPolicy(Qt::ClickFocus);
+
+    QHash<QString, QWidget*> frames;
+    std::vector<QObject*> made;
+    made.reserve(spec.rows.size());
+    for (const FormRow& row : spec.rows) {
+        QWidget* parent = row.parent != nullptr ? frames.value(QLatin1String(row.parent), form) : form;
+        QObject* object = makeRow(parent, row);
+        object->setObjectName(QString::fromLatin1(row.name));
+        place(object, row.geometry);
+        if (row.kind == FormKind::Frame)
+            frames.insert(object->objectName(), static_cast<QWidget*>(object));
+        made.push_back(object);
+    }
+    for (std::size_t i = 0; i < made.size(); ++i)
+        translateRow(made[i], spec.rows[i], spec.name);
+    QMetaObject::connectSlotsByName(form);
+}
+
+} // namespace MainEditor_vst_kelta_keltb

@@ -1,0 +1,309 @@
+#include "addons/maineditor/mixer/MixerPartBar.h"
+
+#include "addons/maineditor/constants/HeaderConstants.h"
+#include "addons/maineditor/mixer/MixerForm.h"
+#include "addons/maineditor/mixer/MixerForms.h"
+#include "addons/maineditor/mixer/MixerPictures.h"
+
+#include "console/memapi/J7RIMemAPI.h"
+#include "framework/memapi/CSimpleNotifier.h"
+#include "framework/memapi/IMemAPI.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
+
+namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+const QString NoCategory = QStringLiteral("--");
+const QString NoText = QStringLiteral("---");
+
+// The output select value whose sends stay with the part.
+constexpr int OutputSelectMain = 1;
+// The insertion connect type that makes the insertion switch special.
+constexpr int ConnectTypeSpecial = 3;
+
+} // namespace
+
+MixerPartBar::MixerPartBar(QWidget* parent, MixerHost* host, const FormSpec& form, const char* wide,
+                           const char* narrow, bool stretched, int x, int y)
+    : QFrame(parent), m_host(host), m_stretched(stretched)
+{
+    buildForm(this, form);
+    m_wide = formWidget<CExpress>(this, wide);
+    m_narrow = formWidget<CExpress>(this, narrow);
+    m_solo = formWidget<COnOffButton_vst_kelta_keltb>(this, "buttonSolo");
+    m_marker = formWidget<CExpress>(this, "openVoiceLibrary");
+    m_category = formWidget<CExpress>(this, "labelCategory");
+    m_voiceName = formWidget<CExpress>(this, "labelVoiceName");
+    m_voiceLibrary = formWidget<CLabelDisplay_vst_kelta_keltb>(this, "labelVoiceLibrary");
+    m_wide->hide();
+    m_narrow->hide();
+    move(x, y);
+    connect(m_solo, &QAbstractButton::clicked, this, &MixerPartBar::soloChanged);
+}
+
+MixerPartBar::~MixerPartBar() = default;
+
+MixerPartBar::CSimpleNotifier* MixerPartBar::createNotifier(const char* address, const char* slot)
+{
+    return CSimpleNotifier::Create(*m_memapi, this, QString::fromLatin1(address), m_part, slot);
+}
+
+void MixerPartBar::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
+{
+    m_memapi = memapi;
+    if (m_memapi == nullptr)
+        return;
+    m_editFlagNotifier = createNotifier("FEkEditFlag/kVoice", SLOT(updateEditFlag()));
+    updateEditFlag();
+    m_categoryNotifier = createNotifier("FEkVoiceCommonParam8/kVoiceCategory1Main", SLOT(updateCategory()));
+    updateCategory();
+    m_bankMsbNotifier = createNotifier("FEkMultiPartVoice/kBankSelectMsb", SLOT(updateBank()));
+    m_bankLsbNotifier = createNotifier("FEkMultiPartVoice/kBankSelectLsb", SLOT(updateBank()));
+    updateBank();
+    m_programNotifier = createNotifier("FEkMultiPartVoice/kProgramNumber", SLOT(updateProgramNumber()));
+    updateProgramNumber();
+    m_nameNotifier = createNotifier("FEkVoiceCommon/kName", SLOT(updateVoiceName()));
+    if (m_nameNotifier != nullptr)
+        m_nameNotifier->setAlwaysUpdate(true);
+    updateVoiceName();
+    createLayoutNotifiers();
+}
+
+void MixerPartBar::refresh()
+{
+    updateCategory();
+    updateBank();
+    updateProgramNumber();
+    updateVoiceName();
+}
+
+void MixerPartBar::setPart(int part)
+{
+    m_part = part;
+    if (m_memapi != nullptr)
+        m_memapi->MAPI_assignServerPart(this, part);
+    updateEditFlag();
+    updateBank();
+    partChanged();
+}
+
+void MixerPartBar::updateEditFlag()
+{
+    if (m_editFlagNotifier != nullptr)
+        emit editFlagChanged(m_part, m_editFlagNotifier->getValue() != 0);
+}
+
+void MixerPartBar::updateCategory()
+{
+    QString shortName;
+    m_categoryName.clear();
+    if (m_memapi != nullptr && m_categoryNotifier != nullptr) {
+        const auto category = unsigned(m_categoryNotifier->getValue());
+        m_memapi->MAPI_getVoiceCategoryShortName(category, &shortName);
+        m_memapi->MAPI_getVoiceCategoryName(category, &m_categoryName);
+    }
+    m_category->setText(shortName.isEmpty() ? NoCategory : shortName);
+    updateVoiceLibraryInfo();
+}
+
+void MixerPartBar::updateBank()
+{
+    unsigned bank = 0;
+    QString shortName;
+    m_bankName.clear();
+    if (m_memapi != nullptr && m_bankMsbNotifier != nullptr && m_bankLsbNotifier != nullptr &&
+        m_memapi->MAPI_getVoiceBankFromMSBLSB(unsigned(m_bankMsbNotifier->getValue()),
+                                              unsigned(m_bankLsbNotifier->getValue()), &bank) == 0) {
+        if (m_memapi->MAPI_getVoiceBankShortName(bank, &shortName) != 0)
+            shortName.clear();
+        m_memapi->MAPI_getVoiceBankName(bank, &m_bankName);
+    }
+    showBank(shortName.isEmpty() ? NoText : shortName);
+    updateVoiceLibraryInfo();
+}
+
+bool MixerPartBar::displayText(const CSimpleNotifier* notifier, QString& text) const
+{
+    QPixmap scratch;
+    return m_memapi->MAPI_getDisplayStringForValue(short(m_part), 0, &text, &scratch, notifier->getValue(), 0,
+                                                   notifier->element, notifier->param) == 0;
+}
+
+void MixerPartBar::updateProgramNumber()
+{
+    if (m_memapi != nullptr && m_programNotifier != nullptr) {
+        QString text;
+        if (displayText(m_programNotifier, text))
+            showProgram(text);
+    }
+    updateVoiceLibraryInfo();
+}
+
+void MixerPartBar::updateVoiceName()
+{
+    if (m_memapi == nullptr || m_nameNotifier == nullptr) {
+        m_voiceName->setText(NoText);
+    } else {
+        QString text;
+        if (displayText(m_nameNotifier, text))
+            m_voiceName->setText(text);
+    }
+    updateVoiceLibraryInfo();
+}
+
+void MixerPartBar::updateVoiceLibraryInfo()
+{
+    m_info = QStringLiteral("Part%1\n").arg(m_part + 1) + QStringLiteral("  ") + m_categoryName +
+             QStringLiteral("\n") + QStringLiteral("  ") + m_bankName + QStringLiteral(" : ") + programText() +
+             QStringLiteral("\n") + QStringLiteral("  ") + m_voiceName->text() + QStringLiteral("\n") +
+             ctrlCommandkey + QStringLiteral("+L");
+    m_host->appendInfoMessageList(m_voiceLibrary, m_info);
+    m_voiceLibrary->update();
+}
+
+void MixerPartBar::select(bool on)
+{
+    if (on == m_selected)
+        return;
+    m_selected = on;
+    if (on) {
+        if (!m_wide->isHidden() || !m_narrow->isHidden())
+            return;
+        (m_stretched ? m_wide : m_narrow)->show();
+    } else {
+        if (m_wide->isHidden() && m_narrow->isHidden())
+            return;
+        m_wide->hide();
+        m_narrow->hide();
+    }
+    repaint();
+}
+
+void MixerPartBar::swapHighlight()
+{
+    if (!m_selected)
+        return;
+    (m_stretched ? m_narrow : m_wide)->hide();
+    (m_stretched ? m_wide : m_narrow)->show();
+}
+
+void MixerPartBar::stretch(bool on)
+{
+    m_stretched = on;
+    swapHighlight();
+}
+
+void MixerPartBar::soloChanged(bool on)
+{
+    m_host->soloChange(m_part, on);
+}
+
+// --- The small strip --------------------------------------------------------------
+
+MixerPartSBar::MixerPartSBar(QWidget* parent, MixerHost* host, int x, int y)
+    : MixerPartBar(parent, host, MixerForms::PartSBar, "selectOP", "selectS", false, x, y)
+{
+}
+
+// --- The large strip --------------------------------------------------------------
+
+MixerPartLBar::MixerPartLBar(QWidget* parent, MixerHost* host, int x, int y)
+    : MixerPartBar(parent, host, MixerForms::PartLBar, "selectL", "selectM", true, x, y),
+      m_bank(formWidget<CExpress>(this, "labelBank")), m_program(formWidget<CExpress>(this, "labelProgramNumber")),
+      m_insertion(formWidget<COnOffButton_vst_kelta_keltb>(this, "buttonInsertion")),
+      m_outputSelect(formWidget<CVPopup_vst_kelta_keltb>(this, "popupOutputSelect"))
+{
+    connect(m_outputSelect, &QAbstractSlider::valueChanged, this, &MixerPartLBar::outputSelectChanged);
+}
+
+void MixerPartLBar::createLayoutNotifiers()
+{
+    m_memapi->MAPI_assignServer(m_voiceLibrary, -1, -1, -1);
+    m_voiceTypeNotifier = createNotifier("FEkVoiceCommon/kType", SLOT(updateVoiceType()));
+    updateVoiceType();
+    m_connectTypeNotifier = createNotifier("FEkVoiceInsertionParam8/kConnectType", SLOT(updateConnectType()));
+    updateConnectType();
+}
+
+void MixerPartLBar::refresh()
+{
+    MixerPartBar::refresh();
+    updateVoiceType();
+    updateConnectType();
+}
+
+void MixerPartLBar::updateVoiceType()
+{
+    if (m_voiceTypeNotifier == nullptr)
+        return;
+    const bool flag = m_voiceTypeNotifier->getValue() != 0;
+    if (flag == m_voiceTypeFlag)
+        return;
+    m_voiceTypeFlag = flag;
+    m_outputSelect->process(nullptr, 0, 0);
+}
+
+void MixerPartLBar::updateConnectType()
+{
+    if (m_connectTypeNotifier == nullptr)
+        return;
+    const bool special = m_connectTypeNotifier->getValue() == ConnectTypeSpecial;
+    if (special == m_insertionConnectFlag)
+        return;
+    m_insertionConnectFlag = special;
+    m_insertion->setCombinedImage(MixerPictures::picture(special ? QStringLiteral(":/img/common/srdn_nsw_1_l_vco.png")
+                                                                 : QStringLiteral(":/img/common/srdn_nsw_1_l.png")));
+}
+
+void MixerPartLBar::showBank(const QString& shortName)
+{
+    m_bank->setText(shortName);
+}
+
+void MixerPartLBar::showProgram(const QString& text)
+{
+    m_program->setText(text);
+}
+
+QString MixerPartLBar::programText() const
+{
+    return m_program->text();
+}
+
+int MixerPartLBar::outputSelectValue() const
+{
+    return m_outputSelect->value();
+}
+
+void MixerPartLBar::applyVisibility(int output)
+{
+    const bool sends = m_stretched && (!m_outputSelectFlag || output == OutputSelectMain);
+    for (const char* name : {"dialChorusSend", "dialReverbSend"})
+        formWidget<QWidget>(this, name)->setVisible(sends);
+    m_outputSelect->setVisible(m_stretched && m_outputSelectFlag);
+}
+
+void MixerPartLBar::stretch(bool on)
+{
+    MixerPartBar::stretch(on);
+    for (const char* name : {"dialPan", "sliderLevel", "textLevel", "rcvChannel", "buttonArpeggio"})
+        formWidget<QWidget>(this, name)->setVisible(on);
+    applyVisibility(outputSelectValue());
+}
+
+void MixerPartLBar::audioConnectionChanged(bool, bool outputSelect)
+{
+    m_outputSelectFlag = outputSelect;
+    applyVisibility(outputSelectValue());
+}
+
+void MixerPartLBar::outputSelectChanged(int output)
+{
+    applyVisibility(output);
+}
+
+} // namespace MainEditor_vst_kelta_keltb

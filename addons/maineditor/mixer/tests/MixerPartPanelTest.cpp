@@ -1,0 +1,282 @@
+// The mixing mixers as the user meets them: where strips, buttons and the
+// mute column lie, what a click selects, the solo display, the voice texts
+// of the strips, the compare masks and the narrow layout.
+#include "addons/maineditor/mixer/CMixerPartSelect.h"
+#include "addons/maineditor/mixer/MixerForm.h"
+#include "addons/maineditor/mixer/MixerPartBar.h"
+#include "addons/maineditor/mixer/MixerPartPanel.h"
+#include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+
+#include "widgets/buttonrows/CPluralButtons.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace MainEditor_vst_kelta_keltb;
+using MixerTest::namedValue;
+using MixerTest::RecordingMixerHost;
+using MixerTest::setNamed;
+
+// Equal but for the rounding of a translucent picture.
+bool nearColour(const QColor& shown, const QColor& wanted)
+{
+    return shown.alpha() == wanted.alpha() && qAbs(shown.red() - wanted.red()) <= 2 &&
+           qAbs(shown.green() - wanted.green()) <= 2 && qAbs(shown.blue() - wanted.blue()) <= 2;
+}
+
+template <class Panel> class MixerPartPanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        top.resize(805, 522);
+        panel = new Panel(&top, &host);
+        panel->initialize(stack.memapi.get());
+        top.show();
+        host.calls.clear();
+    }
+    QPoint inPanel(QWidget* widget, QPoint at = {}) const { return widget->mapTo(panel, at); }
+    // A click where the user points: on the topmost widget there.
+    void clickPanelAt(QPoint at)
+    {
+        QWidget* target = panel->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(panel, at));
+    }
+    QString infoOf(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* key) const { return host.info.value(key); }
+
+    MainEditorTest::InstrumentStack stack;
+    RecordingMixerHost host;
+    QWidget top;
+    Panel* panel = nullptr;
+};
+
+using MixerPartLFixture = MixerPartPanelFixture<MixerPartL>;
+using MixerPartSFixture = MixerPartPanelFixture<MixerPartS>;
+
+TEST_F(MixerPartLFixture, StripsButtonsAndMuteColumnLineUpPartByPart)
+{
+    auto* column = formWidget<CPluralButtons_vst_kelta_keltb>(panel, "buttonsMute");
+    const QStringList mutes = muteAddressList().split(';');
+    ASSERT_EQ(mutes.size(), 16);
+    EXPECT_EQ(mutes.first(), "00kPartMuteParam8/kMuteSwitch");
+    EXPECT_EQ(mutes[10], "0AkPartMuteParam8/kMuteSwitch");
+    EXPECT_EQ(mutes.last(), "0FkPartMuteParam8/kMuteSwitch");
+    EXPECT_EQ(column->undoNamedAddressList(), "00kPartSoloParam8/kSoloSwitch");
+    for (int part = 0; part < 16; ++part) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(inPanel(panel->strip(part)), QPoint(2, 70 + 27 * part));
+        EXPECT_EQ(panel->partButton(part)->geometry().size(), QSize(26, 20));
+        EXPECT_EQ(inPanel(panel->partButton(part)), QPoint(3, 76 + 27 * part));
+        EXPECT_EQ(panel->partButton(part)->label(), QString::number(part + 1));
+        // Mute button i covers y 78 + 27i to 92 + 27i.
+        const int muteTop = column->y() + column->startButtonPoint().y() + 27 * part;
+        EXPECT_EQ(muteTop, 78 + 27 * part);
+        EXPECT_EQ(panel->clickCatcher(part, 0)->geometry(), QRect(36, 76 + 27 * part, 15, 2));
+        EXPECT_EQ(panel->clickCatcher(part, 1)->geometry(), QRect(36, 93 + 27 * part, 15, 3));
+    }
+    EXPECT_EQ(panel->commonButton()->label(), "G");
+}
+
+TEST_F(MixerPartSFixture, SmallPanelsLowerCatcherIsAsHighAsTheUpperOne)
+{
+    EXPECT_EQ(panel->clickCatcher(4, 1)->geometry(), QRect(36, 93 + 27 * 4, 15, 2));
+    EXPECT_FALSE(panel->isStretched());
+    EXPECT_FALSE(formWidget<CExpress>(panel, "backgroundS")->isHidden());
+    EXPECT_TRUE(formWidget<CExpress>(panel, "backgroundOP")->isHidden());
+}
+
+TEST_F(MixerPartLFixture, ClickingASelectButtonSelectsItsPartOnceAndHighlightsOnlyItsStrip)
+{
+    QTest::mouseClick(panel->partButton(5), Qt::LeftButton, {}, QPoint(13, 10));
+    EXPECT_EQ(host.calls, QStringList{"selectMultiPart 5"});
+    for (int part = 0; part < 16; ++part)
+        EXPECT_EQ(panel->strip(part)->isSelected(), part == 5) << part;
+    EXPECT_TRUE(formWidget<CExpress>(panel, "selectL")->isHidden());
+}
+
+TEST_F(MixerPartLFixture, TheMuteColumnSelectsBesideItsButtonsAndTogglesOnThem)
+{
+    clickPanelAt(QPoint(40, 76 + 27 * 7 + 1));
+    EXPECT_EQ(host.calls, QStringList{"selectMultiPart 7"});
+    EXPECT_TRUE(panel->partButton(7)->isChecked());
+
+    host.calls.clear();
+    const int before = namedValue(stack, "09kPartMuteParam8/kMuteSwitch");
+    clickPanelAt(QPoint(43, 85 + 27 * 9));
+    EXPECT_NE(namedValue(stack, "09kPartMuteParam8/kMuteSwitch"), before);
+    EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(", ").toStdString();
+    EXPECT_FALSE(panel->partButton(9)->isChecked());
+}
+
+TEST_F(MixerPartLFixture, SoloShowsOnTheSoloedStripOnlyWithItsHelpText)
+{
+    setNamed(stack, "00kPartSoloParam8/kCurrentSelectPart", 3);
+    setNamed(stack, "00kPartSoloParam8/kSoloSwitch", 1);
+    QTest::qWait(0);
+    for (int part = 0; part < 16; ++part)
+        EXPECT_EQ(panel->strip(part)->soloButton()->isChecked(), part == 3) << part;
+    EXPECT_EQ(infoOf(panel->strip(3)->soloButton()), "Part4\nSolo Switch\n  on");
+    EXPECT_EQ(infoOf(panel->strip(4)->soloButton()), "Part5\nSolo Switch\n  off");
+
+    setNamed(stack, "00kPartSoloParam8/kSoloSwitch", 0);
+    QTest::qWait(0);
+    EXPECT_FALSE(panel->strip(3)->soloButton()->isChecked());
+    EXPECT_EQ(infoOf(panel->strip(3)->soloButton()), "Part4\nSolo Switch\n  off");
+}
+
+TEST_F(MixerPartLFixture, PressingASoloButtonAsksTheWindowAndLeavesTheDisplayToTheModel)
+{
+    QTest::mouseClick(panel->strip(2)->soloButton(), Qt::LeftButton, {}, QPoint(7, 7));
+    EXPECT_TRUE(host.calls.contains("soloChange 2 1")) << host.calls.join(", ").toStdString();
+}
+
+struct BankCase {
+    int msb;
+    int lsb;
+    const char* shown;
+    bool named;
+};
+
+TEST_F(MixerPartLFixture, StripTextsFollowTheVoiceOfTheirPart)
+{
+    const BankCase cases[] = {{63, 40, "UD", true}, {1, 0, "---", false}};
+    for (const BankCase& bank : cases) {
+        SCOPED_TRACE(bank.shown);
+        setNamed(stack, "05kMultiPartVoice/kBankSelectMsb", bank.msb);
+        setNamed(stack, "05kMultiPartVoice/kBankSelectLsb", bank.lsb);
+        QTest::qWait(0);
+        auto* strip = panel->strip(5);
+        EXPECT_EQ(formWidget<CExpress>(strip, "labelBank")->text(), bank.shown);
+        const QStringList lines = host.info.value(strip->voiceLibraryLabel()).split('\n');
+        ASSERT_EQ(lines.size(), 5);
+        EXPECT_EQ(lines[0], "Part6");
+        EXPECT_EQ(lines[2].startsWith("   : "), !bank.named) << lines[2].toStdString();
+        EXPECT_EQ(lines[4], "Command+L");
+    }
+    setNamed(stack, "05kVoiceCommonParam8/kVoiceCategory1Main", 17);
+    QTest::qWait(0);
+    EXPECT_EQ(formWidget<CExpress>(panel->strip(5), "labelCategory")->text(), "--");
+    EXPECT_EQ(infoOf(panel->strip(5)->voiceLibraryLabel()).split('\n')[1], "  No Assign");
+}
+
+TEST_F(MixerPartLFixture, NarrowLayoutHidesTheWideControlsOfCommonStripAndStrips)
+{
+    panel->setPart(2);
+    panel->stretch(false);
+    for (const char* name : {"masterEffectType", "sliderLevel", "textLevel"})
+        EXPECT_TRUE(formWidget<QWidget>(formWidget<QWidget>(panel, "frameMultiCommon"), name)->isHidden()) << name;
+    EXPECT_FALSE(formWidget<QWidget>(panel, "buttonMasterEffect")->isHidden());
+    auto* strip = panel->strip(2);
+    EXPECT_FALSE(strip->narrowHighlight()->isHidden());
+    EXPECT_TRUE(strip->wideHighlight()->isHidden());
+    for (const char* name : {"dialChorusSend", "dialReverbSend", "dialPan", "sliderLevel", "textLevel", "rcvChannel",
+                             "popupOutputSelect", "buttonArpeggio"})
+        EXPECT_TRUE(formWidget<QWidget>(strip, name)->isHidden()) << name;
+    EXPECT_FALSE(formWidget<QWidget>(strip, "dialEQLowGain")->isHidden());
+    EXPECT_FALSE(formWidget<QWidget>(strip, "buttonInsertion")->isHidden());
+}
+
+struct SendCase {
+    bool outputSelectApplies;
+    int output;
+    bool sendsShown;
+    bool outputSelectShown;
+};
+
+TEST_F(MixerPartLFixture, WideStripsShowTheSendsAsTheOutputSelectAllows)
+{
+    const SendCase cases[] = {
+        {true, 1, true, true}, {true, 2, false, true}, {false, 2, true, false}, {false, 1, true, false}};
+    auto* strip = static_cast<MixerPartLBar*>(panel->strip(0));
+    for (const SendCase& send : cases) {
+        SCOPED_TRACE(testing::Message() << send.outputSelectApplies << " " << send.output);
+        strip->audioConnectionChanged(false, send.outputSelectApplies);
+        QMetaObject::invokeMethod(strip, "outputSelectChanged", Q_ARG(int, send.output));
+        EXPECT_EQ(!formWidget<QWidget>(strip, "dialChorusSend")->isHidden(), send.sendsShown);
+        EXPECT_EQ(!formWidget<QWidget>(strip, "dialReverbSend")->isHidden(), send.sendsShown);
+        EXPECT_EQ(!formWidget<QWidget>(strip, "popupOutputSelect")->isHidden(), send.outputSelectShown);
+    }
+}
+
+TEST_F(MixerPartLFixture, OfflineEveryStripLetsTheOutputSelectDecide)
+{
+    setNamed(stack, "00kEditorState/kOnline", 0);
+    QTest::qWait(0);
+    for (int part = 0; part < 16; ++part)
+        EXPECT_TRUE(static_cast<MixerPartLBar*>(panel->strip(part))->outputSelectApplies()) << part;
+}
+
+TEST_F(MixerPartLFixture, MultiCompareMasksTheStripsAndCarriesTheSelectionOntoItsButtons)
+{
+    panel->setPart(7);
+    panel->multiCompareMode(true);
+    QLabel* mask = panel->compareMask();
+    EXPECT_TRUE(mask->isVisible());
+    EXPECT_EQ(mask->geometry(), QRect(0, 0, 805, 507));
+    EXPECT_TRUE(nearColour(mask->pixmap().toImage().pixelColor(10, 10), QColor(255, 255, 255, 128)));
+    EXPECT_TRUE(panel->compareButton(7)->isChecked());
+    EXPECT_TRUE(panel->partButton(7)->isCompareLook());
+    EXPECT_TRUE(host.blocked.contains("MixerPartL 1 0,0 805x507")) << host.blocked.join(", ").toStdString();
+    EXPECT_EQ(host.freed.size(), 34);
+
+    panel->updateNoteOn(4, true);
+    EXPECT_TRUE(panel->compareButton(4)->isLit());
+    EXPECT_FALSE(panel->partButton(4)->isLit());
+
+    host.calls.clear();
+    QTest::mouseClick(panel->compareButton(2), Qt::LeftButton, {}, QPoint(13, 10));
+    EXPECT_TRUE(panel->partButton(2)->isChecked());
+    EXPECT_EQ(host.calls, QStringList{"selectMultiPart 2"});
+
+    panel->multiCompareMode(false);
+    EXPECT_TRUE(mask->isHidden());
+    EXPECT_FALSE(panel->partButton(7)->isCompareLook());
+    panel->updateNoteOn(4, true);
+    EXPECT_TRUE(panel->partButton(4)->isLit());
+}
+
+TEST_F(MixerPartLFixture, VoiceCompareMasksTheWholePanelSelectButtonsIncluded)
+{
+    panel->voiceCompareMode(true);
+    EXPECT_EQ(panel->compareMask()->geometry(), QRect(0, 0, 805, 522));
+    EXPECT_TRUE(nearColour(panel->compareMask()->pixmap().toImage().pixelColor(1, 1), QColor(125, 170, 255, 128)));
+    EXPECT_EQ(host.blocked, QStringList{"MixerPartL 1 0,0 805x522"});
+    EXPECT_TRUE(host.freed.isEmpty());
+    EXPECT_FALSE(panel->partButton(0)->isCompareLook());
+}
+
+TEST_F(MixerPartLFixture, PartArgumentsOutsideTheSixteenPartsAreIgnored)
+{
+    for (int part : {-1, 16, 200}) {
+        SCOPED_TRACE(part);
+        panel->setPart(part);
+        panel->voiceLibraryOpen(part, true);
+        panel->updateVoiceEditFlag(part, true);
+        panel->updateNoteOn(part, true);
+        panel->noteStatusClear(part);
+    }
+    for (int part = 0; part < 16; ++part) {
+        EXPECT_FALSE(panel->partButton(part)->isChecked());
+        EXPECT_FALSE(panel->partButton(part)->isLit());
+        EXPECT_TRUE(panel->strip(part)->voiceLibraryMarker()->isHidden());
+    }
+}
+
+TEST(MixerPartPanelUnbound, NoteAndEditFlagCallsWaitForTheMemoryAPI)
+{
+    RecordingMixerHost host;
+    MixerPartS panel(nullptr, &host);
+    panel.updateNoteOn(3, true);
+    panel.updateVoiceEditFlag(3, true);
+    EXPECT_FALSE(panel.partButton(3)->isLit());
+    EXPECT_FALSE(panel.partButton(3)->editFlag());
+}
+
+} // namespace
