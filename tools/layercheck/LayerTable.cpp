@@ -174,6 +174,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/filters", "maineditor_parts", 0},
         {"addons/maineditor/pages", "maineditor_parts", 0},
         {"addons/maineditor/clipboard", "maineditor_parts", 1},
+        {"addons/maineditor/library", "main_editor_addon", 0},
     };
 }
 
