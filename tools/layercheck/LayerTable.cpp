@@ -50,6 +50,7 @@ std::vector<Library> repositoryLibraries()
         {"editor_addon_common", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
         {"maineditor_parts",
          {"editor_addon_common", "widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"library_list", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
     };
 }
 
@@ -175,6 +176,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/pages", "maineditor_parts", 0},
         {"addons/maineditor/clipboard", "maineditor_parts", 1},
         {"addons/maineditor/library", "main_editor_addon", 0},
+        {"addons/common/librarylist", "library_list", 0},
     };
 }
 
