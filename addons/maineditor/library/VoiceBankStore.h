@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main_editor_addon_export.h"
+
 #include <QByteArray>
 
 class J7RIMemAPI_vst_kelta_keltb;
@@ -8,7 +10,7 @@ class J7RIMemAPI_vst_kelta_keltb;
 // its data block and its related-files block, none of which the library
 // interprets. An empty place reads as a voice without data; writing a voice
 // without data empties the place.
-class VoiceBankStore {
+class MAIN_EDITOR_ADDON_EXPORT VoiceBankStore {
 public:
     struct StoredVoice {
         QByteArray name;
@@ -25,7 +27,7 @@ public:
 };
 
 // The store of the memory API; GUI thread (the memory API takes its own locks).
-class MemApiVoiceBankStore : public VoiceBankStore {
+class MAIN_EDITOR_ADDON_EXPORT MemApiVoiceBankStore : public VoiceBankStore {
 public:
     explicit MemApiVoiceBankStore(J7RIMemAPI_vst_kelta_keltb& memApi) : m_memApi(memApi) {}
 
