@@ -47,10 +47,11 @@ std::vector<Library> repositoryLibraries()
         {"eqtables", {"widgets"}},
         {"main_editor_addon",
          {"maineditor_parts", "editor_addon_common", "genericeditor", "console", "widgets", "memapi", "modelservice",
-          "transport", "qtoptserver", "utilities"}},
+          "transport", "qtoptserver", "utilities", "library_list"}},
         {"editor_addon_common", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
         {"maineditor_parts",
          {"editor_addon_common", "widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"library_list", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
     };
 }
 
@@ -182,6 +183,8 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/screens", "maineditor_parts", 0},
         {"addons/maineditor/infoarea", "maineditor_parts", 0},
         {"addons/maineditor/notemonitor", "maineditor_parts", 0},
+        {"addons/maineditor/library", "main_editor_addon", 0},
+        {"addons/common/librarylist", "library_list", 0},
     };
 }
 
