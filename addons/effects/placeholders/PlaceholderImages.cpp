@@ -56,7 +56,7 @@ const std::vector<Picture>& pictures()
 {
     static const std::vector<Picture> all = {
         {"hrev_bak.png", 312, 166, 1, Look::Panel, kReverbPanel,
-         {{"0dB", 2, 14}, {"-30dB", 2, 33}, {"-60dB", 2, 52}, {"1s", 98, 64}, {"2s", 158, 64}, {"3s", 218, 64},
+         {{"0dB", 2, 14}, {"-30dB", 2, 33}, {"-60dB", 2, 52}, {"1s", 112, 58}, {"2s", 172, 58}, {"3s", 232, 58},
           {"REV TIME", 30, 93}, {"INI DLY", 30, 107}, {"HPF", 30, 121}, {"LPF", 30, 135}, {"DIFFUSION", 30, 149},
           {"ROOM SIZE", 162, 107}, {"HI RATIO", 162, 121}, {"LO RATIO", 162, 135}, {"DECAY", 162, 149}}},
         {"hrev_bak_hal.png", 100, 12, 1, Look::Plate, QColor(20, 20, 20), {{"HALL", 0, 0}}},
