@@ -47,8 +47,8 @@ WGuiEditor::WGuiEditor(WEditorWrapper* wrapper) : m_wrapper(wrapper) {}
 
 WGuiEditor::~WGuiEditor()
 {
-    if (IsOpen())
-        closeDown(false);
+    // Also frees what an Open that failed midway had made.
+    closeDown(false);
 }
 
 void WGuiEditor::ListenToValueChanged(long tag, float value) { SetEffectParameter(tag, value); }

@@ -28,7 +28,8 @@ class WBitmapPicture;
 class WGuiEditor : public WListener {
 public:
     explicit WGuiEditor(WEditorWrapper* wrapper);
-    // Closes (without the Close hook) when still open.
+    // Frees its panes and bitmaps (without the Close hook), also those of an
+    // Open that failed midway.
     ~WGuiEditor() override;
 
     void ListenToValueChanged(long tag, float value) override;

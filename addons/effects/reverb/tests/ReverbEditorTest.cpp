@@ -1,0 +1,97 @@
+// The reverb pages: their defaults, the display's cycle and the envelope
+// the graph draws.
+
+#include "addons/effects/reverb/ReverbEditor.h"
+#include "addons/effects/reverb/ReverbTextEdit.h"
+#include "addons/effects/reverb/ReverbWidgets.h"
+
+#include "addons/effects/wlib/host/J7RParameterStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace HvmReverb_vst_kelta_keltb;
+
+struct ReverbDefaults {
+    bool hall;
+    float reverbTime;
+    float roomSize;
+    float decay;
+};
+
+class HvmReverbDefaultsTest : public ::testing::TestWithParam<ReverbDefaults> {};
+
+TEST_P(HvmReverbDefaultsTest, ANewEditorHoldsItsInit1BeforeAnyModelValue)
+{
+    const ReverbDefaults& d = GetParam();
+    std::unique_ptr<HvmEditor> editor;
+    if (d.hall)
+        editor = std::make_unique<HvmReverbHallEditor>(nullptr, nullptr, Qt::WindowFlags(), HvmEditor::kReverb);
+    else
+        editor = std::make_unique<HvmReverbRoomEditor>(nullptr, nullptr, Qt::WindowFlags(), HvmEditor::kReverb);
+    EXPECT_EQ(editor->storage()->GetWLibValue(0), d.reverbTime);
+    EXPECT_EQ(editor->storage()->GetWLibValue(5), d.roomSize);
+    EXPECT_EQ(editor->storage()->GetWLibValue(8), d.decay);
+    EXPECT_EQ(editor->storage()->KVPIndexToJ7RIndex(9), -1); // Graph Select stays with the effect
+}
+
+INSTANTIATE_TEST_SUITE_P(HallAndRoom, HvmReverbDefaultsTest,
+                         ::testing::Values(ReverbDefaults{true, 26, 30, 51}, ReverbDefaults{false, 2, 19, 26}));
+
+class HvmReverbDisplayTest : public ::testing::Test {
+protected:
+    WHVM_ReverbEditor& page() { return static_cast<WHVM_ReverbEditor&>(*editor.guiEditor()); }
+    HvmReverbHallEditor editor{nullptr, nullptr, {}, HvmEditor::kReverb};
+};
+
+TEST_F(HvmReverbDisplayTest, AMovedParameterIsNamedUntilOneAndAHalfSecondsAfterItsLastChange)
+{
+    EXPECT_EQ(page().ShownIndex(), -2);
+    page().ListenToValueChanged(8, 0.5f);
+    page().UpdatePrmText(1000);
+    EXPECT_EQ(page().ShownIndex(), 8);
+    page().ListenToValueChanged(8, 0.6f);
+    page().UpdatePrmText(2000); // renews the time
+    page().UpdatePrmText(3400);
+    EXPECT_EQ(page().ShownIndex(), 8);
+    page().UpdatePrmText(3501);
+    EXPECT_EQ(page().ShownIndex(), -2);
+}
+
+TEST_F(HvmReverbDisplayTest, GraphSelectChangesNothingOnTheDisplay)
+{
+    page().ListenToValueChanged(9, 1.0f);
+    page().UpdatePrmText(1000);
+    EXPECT_EQ(page().ShownIndex(), 9);
+    page().UpdatePrmText(2600);
+    EXPECT_EQ(page().ShownIndex(), -2);
+}
+
+TEST(HvmReverbGraphTest, TheHallEnvelopePeaksInTheThirdColumnAndDiesAboutThreeSecondsLater)
+{
+    HvmReverbHallEditor editor(nullptr, nullptr, {}, HvmEditor::kReverb);
+    const WHVM_ReverbGraph* graph = static_cast<WHVM_ReverbEditor*>(editor.guiEditor())->Graph();
+    ASSERT_NE(graph, nullptr);
+    float levels[60];
+    graph->Model().mGetTimeEnvelope(levels, 66.666664f, 60);
+    EXPECT_LT(WHVM_ReverbGraph::ColumnHeight(levels[0]), 8);
+    EXPECT_EQ(WHVM_ReverbGraph::ColumnHeight(levels[2]), 8);
+    int firstZero = -1;
+    for (int c = 3; c < 60 && firstZero < 0; ++c)
+        if (WHVM_ReverbGraph::ColumnHeight(levels[c]) == 0)
+            firstZero = c;
+    EXPECT_GE(firstZero, 40);
+    EXPECT_LE(firstZero, 50);
+}
+
+TEST(HvmReverbTextEditTest, TextsAreShownInUpperCase)
+{
+    char text[] = " 2.9s 200.0ms 20.0kHz";
+    WHVM_ReverbTextEdit::ToUpper(text);
+    EXPECT_STREQ(text, " 2.9S 200.0MS 20.0KHZ");
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The host widget as a user meets it: clicks, drags, the wheel and keys
+// on a one-slider page, bound to the reverb block of a real instrument
+// memory API, of a plain memory API, or of none.
+
+#include "addons/effects/wlib/host/tests/HostFixtures.h"
+
+#include "framework/memapi/tests/support/FakeMemAPI.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace HvmEditorTesting;
+
+QPoint sliderAt(long x)
+{
+    return QPoint(int(x), int((kSliderRect.top + kSliderRect.bottom) / 2));
+}
+
+// A left-button drag along the slider from x0 to x1 in a few steps.
+void dragSlider(QWidget& widget, long x0, long x1, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mousePress(&widget, Qt::LeftButton, modifiers, sliderAt(x0));
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = sliderAt(x0 + (x1 - x0) * step / 4);
+        QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
+        QApplication::sendEvent(&widget, &move);
+    }
+    QTest::mouseRelease(&widget, Qt::LeftButton, modifiers, sliderAt(x1));
+}
+
+// The pointer rests over the slider for a tick (the page finds the control
+// under it), then the wheel turns.
+void turnWheel(QWidget& widget, int angle)
+{
+    const QPoint at = sliderAt(70);
+    QCursor::setPos(widget.mapToGlobal(at));
+    QTest::qWait(70);
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+}
+
+class HvmEditorBoundTest : public ::testing::Test {
+protected:
+    void SetUp() override { bindReverbBlock(editor, *memapi); }
+    int modelValue() { return editor.notifier(0)->getValue(); }
+
+    CountingHolder memapi{new UndoCountingMemAPI};
+    OneSliderEditor editor;
+};
+
+TEST_F(HvmEditorBoundTest, OneDragWritesManyValuesUnderOneUndoRecordAndTheNextDragASecond)
+{
+    const int start = modelValue();
+    dragSlider(editor, 20, 130);
+    EXPECT_NE(modelValue(), start);
+    EXPECT_EQ(memapi->undoRecords, 1);
+    dragSlider(editor, 130, 20);
+    EXPECT_EQ(memapi->undoRecords, 2);
+}
+
+TEST_F(HvmEditorBoundTest, AWheelTurnOfMinus240StepsTheValueDownByTwo)
+{
+    editor.parameterNotifier(0, 40);
+    ASSERT_EQ(modelValue(), 40);
+    turnWheel(editor, -240);
+    EXPECT_EQ(modelValue(), 38);
+    turnWheel(editor, 60); // a fine step below one notch moves nothing
+    EXPECT_EQ(modelValue(), 38);
+}
+
+TEST_F(HvmEditorBoundTest, AControlClickResetsTheParameterToItsDefaultWithOneUndoRecord)
+{
+    const auto* proxy = editor.notifier(0);
+    const int defaultValue = memapi->MAPI_getIndParamDefault(proxy->element, proxy->param, proxy->channel, false);
+    editor.parameterNotifier(0, defaultValue == 5 ? 6 : 5);
+    memapi->undoRecords = 0;
+    QTest::mouseClick(&editor, Qt::LeftButton, Qt::ControlModifier, sliderAt(130));
+    EXPECT_EQ(modelValue(), defaultValue);
+    EXPECT_EQ(memapi->undoRecords, 1);
+}
+
+TEST_F(HvmEditorBoundTest, AValueEqualToTheModelsWritesNothingAndRecordsNoUndo)
+{
+    editor.parameterNotifier(0, modelValue());
+    EXPECT_EQ(memapi->undoRecords, 0);
+}
+
+TEST_F(HvmEditorBoundTest, AModelChangeReachesTheEffectAndAnUnboundValueNeverTheModel)
+{
+    editor.notifier(0)->setValue(17);
+    EXPECT_FLOAT_EQ(editor.storage()->GetWLibValue(0), 17.0f);
+    const int before = modelValue();
+    editor.wrapper().KVP_SetEffectParameter(1, 1.0f);
+    EXPECT_FLOAT_EQ(editor.storage()->GetWLibValue(1), 10.0f);
+    EXPECT_EQ(modelValue(), before);
+}
+
+// Without an instrument memory API the widget draws but takes no input.
+struct UnboundCase {
+    const char* name;
+    bool plainMemAPI;
+};
+
+class HvmEditorUnboundTest : public ::testing::TestWithParam<UnboundCase> {};
+
+TEST_P(HvmEditorUnboundTest, EveryInputIsIgnoredAndNothingBreaks)
+{
+    MemAPITest::FakeMemAPI plain;
+    OneSliderEditor editor;
+    if (GetParam().plainMemAPI)
+        editor.setMemAPI(&plain);
+    EXPECT_EQ(editor.memAPI(), nullptr);
+    const float before = editor.storage()->GetNormalizedValue(0);
+    dragSlider(editor, 20, 130);
+    QTest::mouseClick(&editor, Qt::LeftButton, Qt::ControlModifier, sliderAt(130));
+    turnWheel(editor, -240);
+    QTest::keyClick(&editor, Qt::Key_Up);
+    editor.parameterNotifier(0, 3);
+    QTest::qWait(70); // timer ticks
+    EXPECT_FLOAT_EQ(editor.storage()->GetNormalizedValue(0), before);
+    ASSERT_NE(editor.canvasPixmap(), nullptr);
+    EXPECT_EQ(editor.canvasPixmap()->size(), QSize(160, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(HvmEditorWithout, HvmEditorUnboundTest,
+                         ::testing::Values(UnboundCase{"NoMemAPI", false}, UnboundCase{"PlainMemAPI", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HvmEditorTranslationTest, ModesAndKeysMapAsTheTablesSay)
+{
+    const std::pair<int, long> dial[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {-1, 0}};
+    for (auto [mode, expected] : dial)
+        EXPECT_EQ(HvmEditor::J7RKnobModeToKVPDialEditMode(mode), expected) << mode;
+    const std::pair<int, long> slider[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {9, 0}};
+    for (auto [mode, expected] : slider)
+        EXPECT_EQ(HvmEditor::J7RSliderModeToKVPSliderEditMode(mode), expected) << mode;
+    const std::pair<int, long> keys[] = {{Qt::Key_Backspace, 1}, {Qt::Key_Enter, 5},  {Qt::Key_Return, 12},
+                                         {Qt::Key_Down, 18},     {Qt::Key_0, 19},      {Qt::Key_9, 28},
+                                         {Qt::Key_Comma, 35},    {Qt::Key_F1, 36},     {Qt::Key_F16, 51},
+                                         {Qt::Key_A, 0}};
+    for (auto [key, expected] : keys)
+        EXPECT_EQ(HvmEditor::virtualKeyOf(key), expected) << key;
+}
+
+} // namespace
