@@ -50,6 +50,9 @@ std::vector<Library> repositoryLibraries()
         {"editor_addon_common", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
         {"maineditor_parts",
          {"editor_addon_common", "widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"sync_addon",
+         {"editor_addon_common", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
+          "utilities"}},
     };
 }
 
@@ -174,6 +177,11 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/filters", "maineditor_parts", 0},
         {"addons/maineditor/pages", "maineditor_parts", 0},
         {"addons/maineditor/clipboard", "maineditor_parts", 1},
+        {"addons/sync/bar", "sync_addon", 0},
+        {"addons/sync/wrapper", "sync_addon", 1},
+        {"addons/sync/panel", "sync_addon", 1},
+        {"addons/sync/syncdialog", "sync_addon", 2},
+        {"addons/sync/addon", "sync_addon", 3},
     };
 }
 
