@@ -499,7 +499,7 @@ bool SetupUpper::savePrefsToMemAPI()
                                        ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline, 0,
                                        ConsoleAddresses_vst_kelta_keltb::Online::Offline,
                                        m_memapi->MAPI_dirtyAllFlags(nullptr),
-                                       MemAPI_vst_kelta_keltb::IMemAPI::EPostAction(1));
+                                       MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     }
     return m_memapi->MAPI_setPortsFromPreferences() >= 0;
 }

@@ -6,6 +6,9 @@
 
 #include "console/host/tests/RecordingVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RProtocolPort.h"
+#include "console/memapi/J7RSyncPort.h"
+#include "console/protocol/EditorProtocolObjects.h"
 #include "framework/memapi/ComInterfaces.h"
 #include "framework/memapi/IClientServices.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -83,18 +86,42 @@ struct ReleaseSyncInstrument {
     void operator()(J7RIMemAPI_vst_kelta_keltb* memapi) const { memapi->Release(); }
 };
 
-// The instrument's memory API whose host is of the given type.
+// The host side, with the host's MIDI outputs the test lists.
+class SyncVstConnect : public RecordingVstConnect {
+public:
+    const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() override { return &hostOuts; }
+
+    VSTiMidiPort_vst_kelta_keltb::MidiOutPortList hostOuts;
+};
+
+// The start-up options of an editor's memory API with its MIDI protocol
+// objects: the port-name manager and the synchronisation managers.
+inline J7RStartupOptions_vst_kelta_keltb editorProtocolOptions()
+{
+    J7RStartupOptions_vst_kelta_keltb options;
+    options.protocol = [](J7RIMemAPI_vst_kelta_keltb& memapi) {
+        return std::make_unique<ConsoleProtocol_vst_kelta_keltb::EditorProtocolObjects>(
+            std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi), ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{},
+            std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi));
+    };
+    return options;
+}
+
+// The instrument's memory API whose host is of the given type; with the
+// protocol objects when asked.
 class SyncInstrument {
 public:
-    explicit SyncInstrument(int hostType = VstIVstConnect_vst_kelta_keltb::kOtherHost)
-        : memapi(new J7RIMemAPI_vst_kelta_keltb(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false))
+    explicit SyncInstrument(int hostType = VstIVstConnect_vst_kelta_keltb::kOtherHost, bool withProtocol = false)
+        : memapi(new J7RIMemAPI_vst_kelta_keltb(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false,
+                                                withProtocol ? editorProtocolOptions()
+                                                             : J7RStartupOptions_vst_kelta_keltb{}))
     {
         host.hostType = hostType;
         memapi->MAPI_setVSTConnectInterface(&host);
     }
     ~SyncInstrument() { memapi->MAPI_setVSTConnectInterface(nullptr); }
 
-    RecordingVstConnect host;
+    SyncVstConnect host;
     std::unique_ptr<J7RIMemAPI_vst_kelta_keltb, ReleaseSyncInstrument> memapi;
 };
 
