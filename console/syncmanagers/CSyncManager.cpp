@@ -193,6 +193,9 @@ void CSyncManager::abort()
 {
     if (postedToOwnThread([this] { abort(); }))
         return;
+    // With no run under way the flag and the bulk engine may be another transfer's.
+    if (!m_running)
+        return;
     if (!m_features.empty())
         m_userAborted = true;
     m_features.clear();
@@ -204,7 +207,7 @@ void CSyncManager::endSyncAbort(bool ok)
 {
     if (postedToOwnThread([this, ok] { endSyncAbort(ok); }))
         return;
-    if (ok && m_lastPercent < 100)
+    if (!m_running || (ok && m_lastPercent < 100))
         return;
     if (m_voiceAddressesIgnored)
         ignoreVoiceAddresses(false);

@@ -42,6 +42,7 @@ public:
     ~CSyncManager() override;
 
     // --- ISyncManager ---
+    // abort and endSyncAbort do nothing when no run is under way.
     bool start() override { return false; }
     void abort() override;
     void endSyncAbort(bool ok) override;

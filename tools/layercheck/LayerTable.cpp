@@ -59,6 +59,9 @@ std::vector<Library> repositoryLibraries()
         {"maineditor_parts",
          {"editor_addon_common", "widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
         {"library_list", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"sync_addon",
+         {"editor_addon_common", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
+          "utilities"}},
     };
 }
 
@@ -200,6 +203,11 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/notemonitor", "maineditor_parts", 0},
         {"addons/maineditor/library", "main_editor_addon", 0},
         {"addons/common/librarylist", "library_list", 0},
+        {"addons/sync/bar", "sync_addon", 0},
+        {"addons/sync/wrapper", "sync_addon", 1},
+        {"addons/sync/panel", "sync_addon", 1},
+        {"addons/sync/syncdialog", "sync_addon", 2},
+        {"addons/sync/addon", "sync_addon", 3},
     };
 }
 

@@ -249,6 +249,28 @@ TEST_F(SyncManagerTest, DataRunTakesOnlyTheEnabledBanks)
     EXPECT_EQ(record.aborts, std::vector<int>{100});
 }
 
+TEST_F(SyncManagerTest, EndingOrAbortingWithNoRunUnderWayLeavesAnotherTransferAlone)
+{
+    CDataSyncManager manager(port);
+    manager.setOption(kGroupBank1, true, kInstrumentToComputer);
+    RunRecord record(manager);
+    ASSERT_TRUE(manager.start());
+    playInstrument(port, manager);
+    ASSERT_EQ(record.aborts, std::vector<int>{100});
+    const int bulkAborts = port.bulkAborts;
+
+    // A late stop from a dialog, once another transfer holds the flag.
+    port.flag.set(true);
+    manager.endSyncAbort(false);
+    manager.abort();
+    manager.endSyncAbort(true);
+
+    EXPECT_TRUE(port.flag.taken());
+    EXPECT_EQ(port.bulkAborts, bulkAborts);
+    EXPECT_EQ(record.aborts, std::vector<int>{100});
+    EXPECT_FALSE(manager.isRunning());
+}
+
 TEST_F(SyncManagerTest, OutsideVoiceModeTheSystemBlockCompletesWithoutAMessage)
 {
     port.setMode(2);

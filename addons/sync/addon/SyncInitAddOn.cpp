@@ -1,0 +1,144 @@
+#include "addons/sync/addon/SyncInitAddOn.h"
+
+#include "addons/sync/addon/SyncCatalogue.h"
+#include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/wrapper/SyncInitIEditorExtensions.h"
+
+#include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RIMemAPI.h"
+#include "framework/memapi/IClientServices.h"
+#include "framework/memapi/MemAPIResults.h"
+#include "genericeditor/components/ShellIds.h"
+
+#include <QWidget>
+
+namespace SyncInit_vst_kelta_keltb {
+
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+
+namespace {
+
+void setStatus(int* status, int value)
+{
+    if (status != nullptr)
+        *status = value;
+}
+
+// The host type in which the VSTi setup is offered.
+constexpr int VstiSetupHostType = 0;
+
+} // namespace
+
+int SyncInitAddOn::QueryInterface(CFUUIDBytes iid, void** out)
+{
+    if (out == nullptr)
+        return MemAPI_NoInterface;
+    if (iid != MemAPI_vst_kelta_keltb::IUnknownUUID && iid != GenericEditor_vst_kelta_keltb::ShellId::AddOn) {
+        *out = nullptr;
+        return MemAPI_NoInterface;
+    }
+    AddRef();
+    *out = this;
+    return MemAPI_Success;
+}
+
+unsigned int SyncInitAddOn::AddRef()
+{
+    return unsigned(m_count.fetch_add(1) + 1);
+}
+
+unsigned int SyncInitAddOn::Release()
+{
+    const int left = m_count.fetch_sub(1) - 1;
+    if (left == 0)
+        delete this;
+    return unsigned(left);
+}
+
+int SyncInitAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
+                                 MemAPI_vst_kelta_keltb::IClientServices* services)
+{
+    m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    m_services = services;
+    return MemAPI_Success;
+}
+
+int SyncInitAddOn::GP_terminate()
+{
+    return MemAPI_Success;
+}
+
+int SyncInitAddOn::GP_uiEvent(unsigned int)
+{
+    return MemAPI_Success;
+}
+
+int SyncInitAddOn::GP_editorCount(int* status)
+{
+    setStatus(status, MemAPI_Success);
+    return SyncEditorCount;
+}
+
+bool SyncInitAddOn::vstiOffered() const
+{
+    return m_memapi != nullptr && m_memapi->MAPI_getVSTHostType() == VstiSetupHostType;
+}
+
+GenericEditor_vst_kelta_keltb::TGP_Information* SyncInitAddOn::GP_inforamtion(int number, int* status)
+{
+    TGP_Information* record = makeSyncEditorRecord(number, vstiOffered());
+    setStatus(status, record != nullptr ? MemAPI_Success : MemAPI_Failure);
+    return record;
+}
+
+void SyncInitAddOn::GP_releaseInformation(TGP_Information* info)
+{
+    if (info != nullptr)
+        releaseSyncEditorRecord(info);
+}
+
+QWidget* SyncInitAddOn::GP_create(int number, int* status)
+{
+    setStatus(status, MemAPI_Failure);
+    if (!isSyncEditor(number))
+        return nullptr;
+    // A dialog that refuses to close (a running synchronisation) stays the only one.
+    if (m_currentDialog != nullptr && !m_currentDialog->close())
+        return nullptr;
+    QWidget* mainWidget = nullptr;
+    QWidget* parent = nullptr;
+    if (m_services != nullptr && m_services->CS_mainWidget(&mainWidget) == 0 && mainWidget != nullptr)
+        parent = mainWidget->parentWidget();
+    QWidget* dialog = createDialog(number, parent);
+    if (dialog == nullptr)
+        return nullptr;
+    m_currentDialog = dialog;
+    setStatus(status, MemAPI_Success);
+    return dialog;
+}
+
+QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
+{
+    switch (SyncEditor(number)) {
+    case SyncEditor::SyncDialog:
+        return new SyncInitIEditorExtensions<SyncDialog_vst_kelta_keltb>(parent, m_services, nullptr);
+    default:
+        // The other dialogs are not offered yet.
+        return nullptr;
+    }
+}
+
+GenericEditor_vst_kelta_keltb::IEditorExtensions* SyncInitAddOn::GP_extension(QWidget* widget, int* status)
+{
+    setStatus(status, MemAPI_Success);
+    return dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(widget);
+}
+
+} // namespace SyncInit_vst_kelta_keltb
+
+GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* j7r_factory()
+{
+    return new SyncInit_vst_kelta_keltb::SyncInitAddOn;
+}

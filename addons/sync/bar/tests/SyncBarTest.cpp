@@ -1,0 +1,128 @@
+// The progress bar as a user sees it: its picture (grabbed), fill and text
+// through a transfer, its errors and its sending and receiving looks.
+#include "addons/sync/bar/SyncBar.h"
+#include "addons/sync/bar/SyncPictures.h"
+
+#include "framework/utilities/J7R_Utils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SyncInit_vst_kelta_keltb::SyncBar;
+namespace SyncPictures = SyncInit_vst_kelta_keltb::SyncPictures;
+
+const QColor SyncFill(102, 26, 26);
+const QColor BulkFill(109, 58, 3);
+// A row clear of the text line and of the stand-in's edges.
+constexpr int FillRow = 5;
+
+QColor syncBarPixel(SyncBar& bar, int x, int y)
+{
+    return bar.grab().toImage().pixelColor(x, y);
+}
+
+// The colour band index of the strip shows at its top left corner.
+QColor syncBarBandEdge(SyncPictures::BarLook look, int band)
+{
+    return J7R_Utils::extractPixmap(SyncPictures::barStrip(look), band, 3).toImage().pixelColor(0, 0);
+}
+
+TEST(SyncBarTest, ARunningTransferFillsByThePercentageUnderTheMainAndExtraText)
+{
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    EXPECT_EQ(bar.shownText(), QString());
+    EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Synchronizing, 0));
+    EXPECT_EQ(syncBarPixel(bar, 0, FillRow), QColor(Qt::black));
+
+    bar.setPercent(1);
+    EXPECT_EQ(bar.shownText(), QStringLiteral("Synchronizing"));
+    // trunc(571 x 0.01) = 5, filled inclusive: six pixels.
+    EXPECT_EQ(syncBarPixel(bar, 5, FillRow), SyncFill);
+    EXPECT_EQ(syncBarPixel(bar, 6, FillRow), QColor(Qt::black));
+    EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Synchronizing, 0));
+
+    bar.setAdditionalMessage(QStringLiteral("Global"));
+    EXPECT_EQ(bar.shownText(), QStringLiteral("Synchronizing Global"));
+    bar.setPercent(40);
+    EXPECT_EQ(bar.shownText(), QStringLiteral("Synchronizing Global"));
+    EXPECT_EQ(syncBarPixel(bar, 228, FillRow), SyncFill);
+    EXPECT_EQ(syncBarPixel(bar, 229, FillRow), QColor(Qt::black));
+    bar.setAdditionalMessage(QString());
+    EXPECT_EQ(bar.shownText(), QStringLiteral("Synchronizing"));
+}
+
+TEST(SyncBarTest, CompletionShowsTheThirdBandWithoutTextAndTheWholeWidthFilled)
+{
+    for (int percent : {100, 150}) {
+        SCOPED_TRACE(percent);
+        SyncBar bar(nullptr, SyncBar::TypeSync);
+        bar.setAdditionalMessage(QStringLiteral("Voice"));
+        bar.setPercent(50);
+        bar.setPercent(percent);
+        EXPECT_EQ(bar.shownText(), QString());
+        EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Synchronizing, 2));
+        EXPECT_EQ(syncBarPixel(bar, 570, FillRow), SyncFill);
+    }
+}
+
+TEST(SyncBarTest, ErrorsShowTheirPictureWithoutFillOrTextAndZeroRestartsTheBar)
+{
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    bar.setPercent(30);
+    bar.setError(2);
+    const QImage sync2 = bar.grab().toImage();
+    EXPECT_EQ(bar.shownText(), QString());
+    EXPECT_EQ(bar.percent(), 0);
+    EXPECT_EQ(sync2.pixelColor(3, FillRow), SyncPictures::errorPicture(2).toImage().pixelColor(3, FillRow));
+    bar.setError(3);
+    EXPECT_EQ(bar.grab().toImage(), sync2);
+
+    bar.setError(4);
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), SyncPictures::errorPicture(4).toImage().pixelColor(3, FillRow));
+    // During an error a percentage is only kept.
+    bar.setPercent(60);
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), SyncPictures::errorPicture(4).toImage().pixelColor(3, FillRow));
+
+    bar.setError(0);
+    EXPECT_EQ(bar.percent(), 0);
+    EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Synchronizing, 0));
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), QColor(Qt::black));
+}
+
+TEST(SyncBarTest, AnErrorWithoutPictureKeepsTheFrontButDropsTheFill)
+{
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    bar.setPercent(50);
+    bar.setError(7);
+    EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Synchronizing, 0));
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), QColor(Qt::black));
+    EXPECT_TRUE(SyncPictures::errorPicture(7).isNull());
+}
+
+TEST(SyncBarTest, BulkBarSendsOrReceivesInItsOwnColours)
+{
+    SyncBar bar(nullptr, SyncBar::TypeBulk);
+    bar.setPercent(10);
+    EXPECT_EQ(bar.shownText(), QStringLiteral("Sending"));
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), BulkFill);
+    EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Sending, 0));
+
+    bar.setDirection(false);
+    EXPECT_EQ(bar.shownText(), QStringLiteral("Receiving"));
+    EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Receiving, 0));
+    EXPECT_EQ(syncBarPixel(bar, 3, FillRow), BulkFill);
+}
+
+TEST(SyncBarTest, TheFillFollowsTheOwnersHue)
+{
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    bar.colorConversionHue = 120;
+    bar.setPercent(20);
+    const QColor fill = syncBarPixel(bar, 3, FillRow);
+    EXPECT_NE(fill, SyncFill);
+    EXPECT_EQ(fill.red(), 26); // the largest component turned onto green
+    EXPECT_EQ(fill.green(), 102);
+}
+
+} // namespace

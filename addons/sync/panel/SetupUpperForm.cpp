@@ -1,0 +1,231 @@
+#include "addons/sync/panel/SetupUpperForm.h"
+
+#include "addons/sync/bar/SyncPictures.h"
+
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CBgFrame.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
+
+#include <QCoreApplication>
+#include <QStackedWidget>
+
+namespace SyncInit_vst_kelta_keltb {
+
+namespace {
+
+const char* const Context = "setupUpper";
+
+QFont formFont()
+{
+    QFont font(QStringLiteral("SOREL VJ font 8"), 6, 50);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+template <class W> W* made(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+CExpress* express(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* element = new CExpress(parent);
+    element->setObjectName(QString::fromLatin1(name));
+    element->setGeometry(geometry);
+    return element;
+}
+
+CBgFrame_vst_kelta_keltb* background(QWidget* parent, const char* name, QRect geometry, const char* picture)
+{
+    auto* frame = made<CBgFrame_vst_kelta_keltb>(parent, name, geometry);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setBackgroundPixmap(SyncPictures::picture(picture, geometry.size()));
+    return frame;
+}
+
+// Switch look: pushed on and off, two pictures.
+COnOffButton_vst_kelta_keltb* switchButton(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* button = made<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
+    button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_set_off_on.png", geometry.size(), 2));
+    button->setProperty("nSubImages", 2);
+    return button;
+}
+
+// Radio look.
+CRadioButton_vst_kelta_keltb* radio(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* button = made<CRadioButton_vst_kelta_keltb>(parent, name, geometry);
+    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", geometry.size(), 2));
+    button->setProperty("nSubImages", 2);
+    button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
+    return button;
+}
+
+void listColours(CVPopup_vst_kelta_keltb* popup)
+{
+    popup->setProperty("popupForegroundColor", QColor(153, 153, 153));
+    popup->setProperty("oddLineColor", QColor(31, 31, 31));
+    popup->setProperty("evenLineColor", QColor(58, 58, 58));
+    popup->setProperty("selectForegroundColor", QColor(255, 255, 255));
+    popup->setProperty("selectBackgroundColor", QColor(255, 102, 102));
+    popup->setProperty("focusForegroundColor", QColor(255, 255, 255));
+    popup->setProperty("focusBackgroundColor", QColor(143, 67, 67));
+    popup->setProperty("foregroundColor", QColor(255, 102, 102));
+}
+
+// Port popup look.
+CVPopup_vst_kelta_keltb* portPopup(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* popup = made<CVPopup_vst_kelta_keltb>(parent, name, geometry);
+    popup->setFont(formFont());
+    popup->setFocusPolicy(Qt::ClickFocus);
+    popup->setOrientation(Qt::Horizontal);
+    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
+    popup->setProperty("trim", true);
+    popup->setProperty("trimAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter)));
+    popup->setProperty("popupOpacity", 1.0);
+    popup->setProperty("selectRect", QRect(0, 3, 107, 11));
+    popup->setProperty("spinRect", QRect(107, 0, 17, 17));
+    popup->setProperty("textOffset", QPoint(2, 1));
+    popup->setProperty("popupGeometry", QRect(-2, -78, 129, 173));
+    popup->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_l.png", QSize(129, 173)));
+    popup->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_l.png", QSize(129, 8)));
+    popup->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_l.png", QSize(129, 8)));
+    listColours(popup);
+    return popup;
+}
+
+CLabelDisplay_vst_kelta_keltb* directionText(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* label = made<CLabelDisplay_vst_kelta_keltb>(parent, name, geometry);
+    label->setFont(formFont());
+    label->setForegroundColor(QColor(255, 255, 255));
+    return label;
+}
+
+struct DirectionGroup {
+    QFrame*& frame;
+    CExpress*& label;
+    CRadioButton_vst_kelta_keltb*& pc;
+    COnOffButton_vst_kelta_keltb*& toggle;
+    CRadioButton_vst_kelta_keltb*& vj;
+};
+
+void directionGroup(QWidget* parent, const DirectionGroup& group, const char* frameName, int y,
+                    const char* label, const char* pc, const char* toggle, const char* vj)
+{
+    group.frame = made<QFrame>(parent, frameName, QRect(231, y, 125, 19));
+    group.frame->setFrameShape(QFrame::NoFrame);
+    group.frame->setFrameShadow(QFrame::Raised);
+    group.label = express(group.frame, label, QRect(24, 1, 76, 17));
+    group.pc = radio(group.frame, pc, QRect(0, 0, 45, 19));
+    group.toggle = made<COnOffButton_vst_kelta_keltb>(group.frame, toggle, QRect(45, 0, 35, 19));
+    group.toggle->setCheckable(false);
+    group.toggle->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    group.toggle->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    group.vj = radio(group.frame, vj, QRect(80, 0, 45, 19));
+    group.vj->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+void SetupUpperForm::setupUi(QFrame* frame)
+{
+    if (frame->objectName().isEmpty())
+        frame->setObjectName(QStringLiteral("setupUpper"));
+    frame->resize(564, 300);
+    frame->setFont(formFont());
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Raised);
+
+    lblMessage1 = express(frame, "lblMessage1", QRect(78, 20, 406, 16));
+    lblMessage1->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_setup.png", QSize(406, 16)));
+    lblMessage2 = express(frame, "lblMessage2", QRect(78, 20, 406, 16));
+    lblMessage2->setBackgroundPixmap(
+        SyncPictures::picture(":/img/srdn_txt_alert_2_setup.png", QSize(406, 16)));
+    setupUpperBackground =
+        background(frame, "setupUpperBackground", QRect(0, 52, 564, 248), ":/img/srdn_bak_set_and_sync.png");
+
+    stackPortTypeBackground =
+        made<QStackedWidget>(setupUpperBackground, "stackPortTypeBackground", QRect(149, 12, 329, 112));
+    usbBackground = background(nullptr, "usbBackground", QRect(0, 0, 329, 112), ":/img/srdn_bak_usb.png");
+    lstUSBPort = portPopup(usbBackground, "lstUSBPort", QRect(61, 34, 124, 17));
+    stackPortTypeBackground->addWidget(usbBackground);
+    usbDetailBackground =
+        background(nullptr, "usbDetailBackground", QRect(0, 0, 329, 112), ":/img/srdn_bak_usb_detail.png");
+    lstInpPort1 = portPopup(usbDetailBackground, "lstInpPort1", QRect(61, 34, 124, 17));
+    lstInpPort4 = portPopup(usbDetailBackground, "lstInpPort4", QRect(61, 76, 124, 17));
+    lstOutPort1 = portPopup(usbDetailBackground, "lstOutPort1", QRect(200, 34, 124, 17));
+    lstOutPort4 = portPopup(usbDetailBackground, "lstOutPort4", QRect(200, 76, 124, 17));
+    stackPortTypeBackground->addWidget(usbDetailBackground);
+
+    btnUsbDetail = switchButton(setupUpperBackground, "btnUsbDetail", QRect(101, 67, 41, 17));
+    btnMaster = switchButton(setupUpperBackground, "btnMaster", QRect(101, 146, 41, 17));
+    directionGroup(setupUpperBackground,
+                   {MasterBackground, labelMasterDirection, btnMasterPC, btnMasterToggle, btnMasterVJ},
+                   "MasterBackground", 145, "labelMasterDirection", "btnMasterPC", "btnMasterToggle",
+                   "btnMasterVJ");
+    btnCurrent = switchButton(setupUpperBackground, "btnCurrent", QRect(101, 188, 41, 17));
+    btnVoice = switchButton(setupUpperBackground, "btnVoice", QRect(101, 230, 41, 17));
+    directionGroup(setupUpperBackground,
+                   {currentBackground, labelCurrentDirection, btnCurrentPC, btnCurrentToggle, btnCurrentVJ},
+                   "currentBackground", 187, "labelCurrentDirection", "btnCurrentPC", "btnCurrentToggle",
+                   "btnCurrentVJ");
+    directionGroup(
+        setupUpperBackground, {voiceBackground, labelVoiceDirection, btnVoicePC, btnVoiceToggle, btnVoiceVJ},
+        "voiceBackground", 229, "labelVoiceDirection", "btnVoicePC", "btnVoiceToggle", "btnVoiceVJ");
+
+    lstDeviceNumber =
+        made<CVPopup_vst_kelta_keltb>(setupUpperBackground, "lstDeviceNumber", QRect(489, 46, 54, 17));
+    lstDeviceNumber->setFont(formFont());
+    lstDeviceNumber->setFocusPolicy(Qt::ClickFocus);
+    lstDeviceNumber->setOrientation(Qt::Horizontal);
+    lstDeviceNumber->setProperty("popupOpacity", 1.0);
+    lstDeviceNumber->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
+    lstDeviceNumber->setProperty("selectRect", QRect(0, 3, 37, 11));
+    lstDeviceNumber->setProperty("spinRect", QRect(37, 0, 17, 17));
+    lstDeviceNumber->setProperty("textOffset", QPoint(7, 1));
+    lstDeviceNumber->setProperty("popupGeometry", QRect(-2, -78, 59, 173));
+    lstDeviceNumber->setProperty("popupItems", 13);
+    lstDeviceNumber->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_s.png", QSize(59, 173)));
+    lstDeviceNumber->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_s.png", QSize(59, 8)));
+    lstDeviceNumber->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_s.png", QSize(59, 8)));
+    listColours(lstDeviceNumber);
+
+    textMasterDirection =
+        directionText(setupUpperBackground, "textMasterDirection", QRect(370, 150, 100, 10));
+    textCurrentDirection =
+        directionText(setupUpperBackground, "textCurrentDirection", QRect(370, 192, 100, 10));
+    textVoiceDirection = directionText(setupUpperBackground, "textVoiceDirection", QRect(370, 234, 100, 10));
+    btnAutoStart = switchButton(setupUpperBackground, "btnAutoStart", QRect(489, 188, 41, 17));
+
+    retranslateUi(frame);
+    QMetaObject::connectSlotsByName(frame);
+}
+
+void SetupUpperForm::retranslateUi(QFrame*)
+{
+    for (CVPopup_vst_kelta_keltb* popup : {lstUSBPort, lstInpPort1, lstInpPort4, lstOutPort1, lstOutPort4}) {
+        popup->setLabels(QCoreApplication::translate(Context, "No Assign"));
+        popup->setProperty("trimLabel", QCoreApplication::translate(Context, "\xEF\xAC\x82"));
+        popup->setUndoNamedAddressList(QString());
+        popup->setNamedAddress(QString());
+    }
+    lstDeviceNumber->setLabels(
+        QCoreApplication::translate(Context, "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16"));
+    lstDeviceNumber->setNamedAddress(QString());
+}
+
+} // namespace SyncInit_vst_kelta_keltb

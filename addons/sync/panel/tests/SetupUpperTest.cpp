@@ -1,0 +1,214 @@
+// The port and sync-direction panel as a user meets it: its first-start
+// look, a saved port that is missing, choosing ports and saving them (a new
+// port 4 takes the editor offline, port 1 does not), direction toggles, and
+// port names that carry the popups' label separator.
+#include "addons/sync/panel/SetupUpper.h"
+#include "addons/sync/panel/tests/SyncPanelStack.h"
+
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
+
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SyncAddOnTest;
+using SyncInit_vst_kelta_keltb::SetupUpper;
+
+const QString NotAssigned = QStringLiteral("Not Assigned");
+const QColor MissingPortColour(255, 255, 51);
+const QColor PortColour(255, 102, 102);
+const QString ToInstrument = QStringLiteral("PC > KELTA/KELTB");
+const QString ToComputer = QStringLiteral("KELTA/KELTB > PC");
+
+QString setupUpperPopupText(const CVPopup_vst_kelta_keltb* popup)
+{
+    return popup->labelList().value(popup->value());
+}
+
+class SetupUpperFixture : public testing::Test {
+protected:
+    // The instrument's two ports, another device and the panel built over them.
+    SetupUpperFixture()
+    {
+        for (const char* name : {"Orvane KELTA/KELTB Port1", "Orvane KELTA/KELTB Port4", "Synth"}) {
+            inputs.append(stack.proxy.addInput(QString::fromUtf8(name)));
+            outputs.append(stack.proxy.addOutput(QString::fromUtf8(name)));
+        }
+    }
+    void makePanel()
+    {
+        panel = std::make_unique<SetupUpper>(nullptr, stack.memapi());
+        panel->loadPrefsFromMemAPI();
+    }
+
+    SyncPanelStack stack;
+    QList<QUuid> inputs;
+    QList<QUuid> outputs;
+    std::unique_ptr<SetupUpper> panel;
+};
+
+TEST_F(SetupUpperFixture, AFirstStartShowsTheDefaultsAndAsksForAPort)
+{
+    makePanel();
+    EXPECT_FALSE(panel->btnUsbDetail->isChecked());
+    EXPECT_EQ(panel->stackPortTypeBackground->currentIndex(), 0);
+    EXPECT_EQ(setupUpperPopupText(panel->lstUSBPort), NotAssigned);
+    EXPECT_EQ(panel->lstUSBPort->labelList(), (QStringList{NotAssigned, QStringLiteral("KELTA/KELTB")}));
+    EXPECT_EQ(setupUpperPopupText(panel->lstDeviceNumber), QStringLiteral("1"));
+    struct Item {
+        COnOffButton_vst_kelta_keltb* onOff;
+        CLabelDisplay_vst_kelta_keltb* text;
+        bool on;
+        QString direction;
+    };
+    for (const Item& item : {Item{panel->btnMaster, panel->textMasterDirection, true, ToInstrument},
+                             Item{panel->btnCurrent, panel->textCurrentDirection, true, ToInstrument},
+                             Item{panel->btnVoice, panel->textVoiceDirection, false, ToComputer}}) {
+        SCOPED_TRACE(item.onOff->objectName().toStdString());
+        EXPECT_EQ(item.onOff->isChecked(), item.on);
+        EXPECT_EQ(item.text->text(), item.direction);
+    }
+    EXPECT_TRUE(panel->btnAutoStart->isChecked());
+    EXPECT_FALSE(panel->lblMessage1->isHidden() == false);
+    EXPECT_TRUE(panel->lblMessage2->isHidden() == false);
+    EXPECT_FALSE(panel->portReady);
+}
+
+TEST_F(SetupUpperFixture, AMissingSavedPortIsListedInItsAlertColourAndBlocksTheStart)
+{
+    stack.preferences.setProperty(578, QStringLiteral("KELTA/KELTB 9"));
+    makePanel();
+    EXPECT_EQ(setupUpperPopupText(panel->lstUSBPort), QStringLiteral("! KELTA/KELTB 9"));
+    EXPECT_EQ(panel->lstUSBPort->property("foregroundColor").value<QColor>(), MissingPortColour);
+    EXPECT_TRUE(panel->lblMessage1->isHidden() == false);
+    EXPECT_FALSE(panel->lblMessage2->isHidden() == false);
+    EXPECT_FALSE(panel->portReady);
+
+    // Saving then writes the choices but no port.
+    stack.preferences.setProperty(574, QStringLiteral("kept"));
+    EXPECT_TRUE(panel->savePrefsToMemAPI());
+    EXPECT_EQ(stack.preferences.getProperty(574).toString(), QStringLiteral("kept"));
+    EXPECT_EQ(stack.preferences.getProperty(578).toString(), QStringLiteral("KELTA/KELTB 9"));
+}
+
+TEST_F(SetupUpperFixture, ChoosingTheMergedPortMakesThePanelReadyAndSavesBothPortsOfTheDevice)
+{
+    makePanel();
+    QSignalSpy enabled(panel.get(), &SetupUpper::updatePortEnable);
+    panel->lstUSBPort->setValue(1);
+    EXPECT_TRUE(panel->portReady);
+    EXPECT_EQ(enabled.count(), 1);
+    EXPECT_EQ(panel->lstUSBPort->property("foregroundColor").value<QColor>(), PortColour);
+    EXPECT_FALSE(panel->lblMessage2->isHidden() == false);
+
+    stack.setOnline(1);
+    ASSERT_TRUE(panel->savePrefsToMemAPI());
+    const SyncPreferences& saved = stack.preferences;
+    EXPECT_EQ(saved.getProperty(578).toString(), QStringLiteral("KELTA/KELTB"));
+    EXPECT_EQ(QUuid::fromString(saved.getProperty(569).toString()), inputs[0]);
+    EXPECT_EQ(QUuid::fromString(saved.getProperty(574).toString()), inputs[1]);
+    EXPECT_EQ(QUuid::fromString(saved.getProperty(570).toString()), outputs[0]);
+    EXPECT_EQ(QUuid::fromString(saved.getProperty(575).toString()), outputs[1]);
+    EXPECT_EQ(saved.getProperty(576).toString(), QStringLiteral("Orvane KELTA/KELTB Port4"));
+    EXPECT_EQ(saved.getProperty(573).toInt(), 0);
+    // A new port 4: the editor goes offline.
+    EXPECT_EQ(stack.online(), 0);
+}
+
+TEST_F(SetupUpperFixture, OnlyANewPort4TakesTheEditorOffline)
+{
+    stack.preferences.setProperty(573, 1);
+    stack.preferences.setProperty(574, inputs[1].toString());
+    stack.preferences.setProperty(575, outputs[1].toString());
+    makePanel();
+    ASSERT_TRUE(panel->btnUsbDetail->isChecked());
+    EXPECT_EQ(panel->stackPortTypeBackground->currentIndex(), 1);
+    EXPECT_TRUE(panel->portReady);
+
+    struct Change {
+        CVPopup_vst_kelta_keltb* popup;
+        int value;
+        int onlineAfter;
+    };
+    // Sorted for the instrument's driver: Port1, Port4, then the rest.
+    for (const Change& change : {Change{panel->lstOutPort1, 3, 1}, Change{panel->lstInpPort1, 3, 1},
+                                 Change{panel->lstOutPort4, 3, 0}}) {
+        SCOPED_TRACE(change.popup->objectName().toStdString());
+        stack.setOnline(1);
+        change.popup->setValue(change.value);
+        ASSERT_TRUE(panel->savePrefsToMemAPI());
+        EXPECT_EQ(stack.online(), change.onlineAfter);
+    }
+    EXPECT_EQ(QUuid::fromString(stack.preferences.getProperty(575).toString()), outputs[2]);
+}
+
+TEST_F(SetupUpperFixture, AMissingPort4RaisesTheAlertInTheDetailViewAMissingPort1OnlyItsColour)
+{
+    stack.preferences.setProperty(573, 1);
+    stack.preferences.setProperty(569, QUuid::createUuid().toString());
+    stack.preferences.setProperty(571, QStringLiteral("Gone Port1"));
+    stack.preferences.setProperty(574, inputs[1].toString());
+    stack.preferences.setProperty(575, outputs[1].toString());
+    makePanel();
+    EXPECT_EQ(setupUpperPopupText(panel->lstInpPort1), QStringLiteral("! Gone Port1"));
+    EXPECT_EQ(panel->lstInpPort1->property("foregroundColor").value<QColor>(), MissingPortColour);
+    EXPECT_FALSE(panel->lblMessage1->isHidden() == false);
+    EXPECT_TRUE(panel->portReady);
+
+    stack.preferences.setProperty(575, QUuid::createUuid().toString());
+    stack.preferences.setProperty(577, QStringLiteral("Gone Port4"));
+    panel->loadPrefsFromMemAPI();
+    EXPECT_EQ(setupUpperPopupText(panel->lstOutPort4), QStringLiteral("! Gone Port4"));
+    EXPECT_TRUE(panel->lblMessage1->isHidden() == false);
+    EXPECT_FALSE(panel->portReady);
+}
+
+TEST_F(SetupUpperFixture, AStoredDetailFlagOutsideZeroAndOneLoadsNothing)
+{
+    stack.preferences.setProperty(573, 2);
+    stack.preferences.setProperty(0, 5);
+    makePanel();
+    EXPECT_EQ(panel->lstDeviceNumber->value(), 0);
+    EXPECT_EQ(panel->lstUSBPort->labelList(), QStringList{QStringLiteral("No Assign")});
+}
+
+TEST(SetupUpperHostTest, AHostOutputNamedWithTheLabelSeparatorKeepsEveryEntryInItsPlace)
+{
+    SyncPanelStack stack(VstIVstConnect_vst_kelta_keltb::kOtherHost);
+    stack.instrument.host.hostOuts = {{"Desk;Left", "daw:1"}, {"Zeta", "daw:2"}};
+    stack.preferences.setProperty(521, 1);
+    stack.preferences.setProperty(558, QStringLiteral("daw:2"));
+    stack.preferences.setProperty(12, QStringLiteral("Zeta"));
+    SetupUpper panel(nullptr, stack.memapi());
+    panel.loadPrefsFromMemAPI();
+    EXPECT_EQ(setupUpperPopupText(panel.lstOutPort1), QStringLiteral("Zeta"));
+
+    panel.lstOutPort1->setValue(int(panel.lstOutPort1->labelList().indexOf(QStringLiteral("Desk,Left"))));
+    ASSERT_TRUE(panel.savePrefsToMemAPI());
+    EXPECT_EQ(stack.preferences.getProperty(558).toString(), QStringLiteral("daw:1"));
+    EXPECT_EQ(stack.preferences.getProperty(12).toString(), QStringLiteral("Desk;Left"));
+}
+
+TEST_F(SetupUpperFixture, ADirectionToggleFlipsItsOwnItemOnly)
+{
+    makePanel();
+    panel->show();
+    QTest::mouseClick(panel->btnMasterToggle, Qt::LeftButton);
+    EXPECT_TRUE(panel->btnMasterPC->isChecked());
+    EXPECT_FALSE(panel->btnMasterVJ->isChecked());
+    EXPECT_EQ(panel->textMasterDirection->text(), ToComputer);
+    EXPECT_EQ(panel->textCurrentDirection->text(), ToInstrument);
+    QTest::mouseClick(panel->btnMasterToggle, Qt::LeftButton);
+    EXPECT_TRUE(panel->btnMasterVJ->isChecked());
+    EXPECT_EQ(panel->textMasterDirection->text(), ToInstrument);
+}
+
+} // namespace
