@@ -102,7 +102,7 @@ public:
     void forcePanelUpdates() override { ++panelUpdates; }
 
     ConsoleMemAPITest::MemAPIHolder memapiHolder;
-    ClipboardTest::MemAPILateSync lateSyncPort{*memapiHolder};
+    MemAPILateSync lateSyncPort{*memapiHolder};
     ConsoleMemAPITest::ItemPreferences preferences;
     MidiHooksTest::RecordingMidiProxy hostSide;
     MidiHooksTest::RecordingMidiProxy instrumentSide;

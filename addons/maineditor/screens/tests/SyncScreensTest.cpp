@@ -84,11 +84,11 @@ TEST_F(SyncScreensFixture, TheScreenShowsTheProgressAndCompletesFrom100)
 
     sync().completeSync(99);
     EXPECT_EQ(shown(), Pictures::syncProgress(host.window->size(), 50).toImage());
+    QElapsedTimer timer;
+    timer.start();
     sync().completeSync(100);
     EXPECT_EQ(shown(), Pictures::syncComplete(host.window->size()).toImage());
 
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return !sync().isSyncShown(); }, 3000));
     EXPECT_GE(timer.elapsed(), 900);
     EXPECT_FALSE(host.memapiHolder->MAPI_isLockMenuBar());
