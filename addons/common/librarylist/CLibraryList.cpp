@@ -656,6 +656,28 @@ void CLibraryList_vst_kelta_keltb::setScrollOffset(int position)
     update();
 }
 
+void CLibraryList_vst_kelta_keltb::announceLayout()
+{
+    emit moved();
+    adjustLine();
+    emit scrollChanged();
+    update();
+    emit selectChanged();
+}
+
+int CLibraryList_vst_kelta_keltb::matchedCursorRow(const Folder& folder) const
+{
+    int row = 0;
+    for (int index : folder.items) {
+        if (!m_items[index].matched)
+            continue;
+        if (m_items[index].cursor)
+            return row;
+        ++row;
+    }
+    return -1;
+}
+
 void CLibraryList_vst_kelta_keltb::allOpen()
 {
     m_cursorLine = -1;
@@ -669,23 +691,11 @@ void CLibraryList_vst_kelta_keltb::allOpen()
             m_cursorLine = line;
         openFolder(folder);
         ++line;
-        if (folder.cursorOrdinal >= 0) {
-            int k = 0;
-            for (int index : folder.items) {
-                if (!m_items[index].matched)
-                    continue;
-                if (m_items[index].cursor)
-                    m_cursorLine = line + k;
-                ++k;
-            }
-        }
+        if (const int row = folder.cursorOrdinal >= 0 ? matchedCursorRow(folder) : -1; row >= 0)
+            m_cursorLine = line + row;
         line += folder.visibleCount;
     }
-    emit moved();
-    adjustLine();
-    emit scrollChanged();
-    update();
-    emit selectChanged();
+    announceLayout();
 }
 
 void CLibraryList_vst_kelta_keltb::allClose()
@@ -702,11 +712,7 @@ void CLibraryList_vst_kelta_keltb::allClose()
         ++line;
         closeFolder(folder);
     }
-    emit moved();
-    adjustLine();
-    emit scrollChanged();
-    update();
-    emit selectChanged();
+    announceLayout();
 }
 
 void CLibraryList_vst_kelta_keltb::skipFolder(int folder)
@@ -804,23 +810,13 @@ void CLibraryList_vst_kelta_keltb::execSearch()
             m_cursorLine = line;
         ++line;
         if (folder.open) {
-            int k = 0;
-            for (int index : std::as_const(folder.items)) {
-                if (!m_items[index].matched)
-                    continue;
-                if (m_items[index].cursor)
-                    m_cursorLine = line + k;
-                ++k;
-            }
+            if (const int row = matchedCursorRow(folder); row >= 0)
+                m_cursorLine = line + row;
             line += folder.visibleCount;
         }
     }
     m_lineCount = line;
-    emit moved();
-    adjustLine();
-    emit scrollChanged();
-    update();
-    emit selectChanged();
+    announceLayout();
 }
 
 void CLibraryList_vst_kelta_keltb::setColorConversionHue(int hue)

@@ -217,6 +217,10 @@ private:
     void restartTimer(int& id, int milliseconds);
     void stopTimer(int& id);
     void keyMove(int target, bool shift, bool command);
+    // Tells the owner that lines, cursor and selection may have changed.
+    void announceLayout();
+    // Among the folder's matched items, the row of the one holding the cursor; -1 when none.
+    int matchedCursorRow(const Folder& folder) const;
 
     void drawFolder(QPainter& painter, int row, const Folder& folder, int line);
     void drawItem(QPainter& painter, int row, const Item& item, int index, int line);
