@@ -1,7 +1,8 @@
 // The effect editors, shown and bound to the instrument's memory API: the
 // CPU of one idle 30 ms tick of an open editor, the CPU of six open
-// editors over 10 s, and a reverb graph's update for one changed value
-// (the model and the page redrawn).
+// editors over 10 s (beside the process idling without editors), and a
+// reverb graph's update for one changed value (the model and the page
+// redrawn).
 #include "addons/effects/eq501/Eq501Widget.h"
 #include "addons/effects/flanger/FlangerWidget.h"
 #include "addons/effects/phaser/PhaserWidgets.h"
@@ -81,6 +82,17 @@ double idleCpuShare(int ms)
     loop.exec();
     return (processSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
 }
+
+// The same process without editors: what the memory API and the event
+// loop take alone, to be taken from the figures below.
+void idleWithoutEditors(benchmark::State& state)
+{
+    process();
+    idleCpuShare(200);
+    for (auto _ : state)
+        state.counters["cpu_percent_of_a_core"] = 100.0 * idleCpuShare(3000);
+}
+BENCHMARK(idleWithoutEditors)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void idleTickOfAnOpenEditor(benchmark::State& state)
 {
