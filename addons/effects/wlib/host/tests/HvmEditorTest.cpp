@@ -19,12 +19,15 @@ QPoint sliderAt(long x)
     return QPoint(int(x), int((kSliderRect.top + kSliderRect.bottom) / 2));
 }
 
-// A left-button drag along the slider from x0 to x1 in a few steps.
+// A left-button drag along the slider from x0 to x1 in a few steps, the
+// pointer moving with it.
 void dragSlider(QWidget& widget, long x0, long x1, Qt::KeyboardModifiers modifiers = {})
 {
+    QCursor::setPos(widget.mapToGlobal(sliderAt(x0)));
     QTest::mousePress(&widget, Qt::LeftButton, modifiers, sliderAt(x0));
     for (int step = 1; step <= 4; ++step) {
         const QPoint at = sliderAt(x0 + (x1 - x0) * step / 4);
+        QCursor::setPos(widget.mapToGlobal(at));
         QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, modifiers);
         QApplication::sendEvent(&widget, &move);
     }

@@ -1,0 +1,170 @@
+// The effect editors with the real memory API and the simulated
+// instrument: what a user's drag sends, what an undo sends back, how a
+// change on the instrument's panel reaches the control, and two editors
+// side by side.
+
+#include "addons/effects/addon/InsertionEditors.h"
+#include "addons/effects/phaser/PhaserWidgets.h"
+#include "addons/effects/reverb/ReverbWidgets.h"
+#include "addons/effects/tests/instrument/EffectPageDriver.h"
+#include "addons/effects/wlib/host/J7RParameterStorage.h"
+
+#include "console/tests/instrument/InstrumentMessages.h"
+#include "console/tests/instrument/tests/EditorAndInstrument.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace EffectEditorInstrumentTest;
+using namespace InstrumentSimTest;
+using ConsoleMemAPITest::waitFor;
+namespace Online = ConsoleAddresses_vst_kelta_keltb::Online;
+
+QWidget* hallEditor(int)
+{
+    return newEditor<HvmReverbEditorIEditorExtensions, HvmReverb_vst_kelta_keltb::HvmReverbHallEditor>();
+}
+QWidget* stereoPhaserEditor(int id)
+{
+    return newInsertionChorusAdEditor<HvmPhaser_vst_kelta_keltb::HvmPhaserStereoEditor>(id);
+}
+const EffectAddOnSpec kHall{"HVM_Reverb_Hall", W_GUID(), 1, hallEditor};
+const EffectAddOnSpec kStereoPhaser{"HVM_Phaser_Stereo", W_GUID(), 3, stereoPhaserEditor};
+
+// The Decay slider of the reverb page: its track from x 227, 64 wide, at y 139.
+constexpr int kDecaySlot = 8;
+const QRect kDecaySlider(227, 139, 64, 14);
+
+// A parameter's value in the instrument's memory: 7 bits a byte, most significant first.
+int instrumentValue(SimulatedInstrument& instrument, const InstrumentAddress& address)
+{
+    int value = 0;
+    for (char byte : instrument.memory().readParameter(address))
+        value = value << 7 | (byte & 0x7F);
+    return value;
+}
+
+// The addresses of the parameter changes the instrument received.
+std::set<InstrumentAddress> changedAddresses(const std::vector<QByteArray>& received)
+{
+    std::set<InstrumentAddress> addresses;
+    for (const QByteArray& message : received) {
+        const auto parsed = InstrumentSim::parse(message);
+        if (parsed && (parsed->status & 0xF0) == 0x10 && parsed->address != InstrumentAddress{0x70, 0x01, 0x00})
+            addresses.insert(parsed->address);
+    }
+    return addresses;
+}
+
+// A left-button drag along a track, the pointer moving with it.
+void dragAcross(QWidget& widget, const QRect& track, double from, double to)
+{
+    const int y = track.center().y();
+    const QPoint start(track.left() + int(track.width() * from), y);
+    QCursor::setPos(widget.mapToGlobal(start));
+    QTest::mousePress(&widget, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint at(track.left() + int(track.width() * (from + (to - from) * step / 6)), y);
+        QCursor::setPos(widget.mapToGlobal(at));
+        QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&widget, &move);
+        QTest::qWait(5);
+    }
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(track.left() + int(track.width() * to), y));
+}
+
+class EffectEditorMeetsInstrumentTest : public ::testing::Test {
+protected:
+    EffectEditorMeetsInstrumentTest() : joined(scaledPeriods()) { joined.setOnline(Online::Ready); }
+
+    // The model's value, read without the notifier (whose read would take
+    // the change its signal is yet to bring).
+    int modelValue(HvmEditor& editor, int slot)
+    {
+        const auto* notifier = editor.notifier(slot);
+        return joined.memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel, false);
+    }
+
+    EditorAndInstrument joined;
+};
+
+TEST_F(EffectEditorMeetsInstrumentTest, ADraggedReverbSliderSendsOnlyItsParameterAndOneUndoSendsBackTheStart)
+{
+    EffectPageDriver page(kHall, 1, *joined.memapi);
+    joined.memapi->MAPI_assignServer(&page.editor(), -1, -1, -1);
+    HvmEditor& editor = page.editor();
+    const int start = modelValue(editor, kDecaySlot);
+
+    dragAcross(editor, kDecaySlider, 0.1, 0.9);
+    const int dragged = modelValue(editor, kDecaySlot);
+    ASSERT_NE(dragged, start);
+    ASSERT_TRUE(joined.instrument.waitForReceived([](const auto& in) { return !changedAddresses(in).empty(); }, 20s));
+    joined.instrument.waitIdle(5s);
+    const auto addresses = changedAddresses(joined.instrument.received());
+    ASSERT_EQ(addresses.size(), 1u);
+    const InstrumentAddress decay = *addresses.begin();
+    EXPECT_TRUE(waitFor([&] { return instrumentValue(joined.instrument, decay) == dragged; }));
+
+    EXPECT_EQ(joined.memapi->MAPI_performUndoRedo(true), 0);
+    EXPECT_EQ(modelValue(editor, kDecaySlot), start);
+    EXPECT_TRUE(waitFor([&] { return instrumentValue(joined.instrument, decay) == start; }));
+    EXPECT_TRUE(joined.instrument.faults().empty());
+}
+
+TEST_F(EffectEditorMeetsInstrumentTest, APanelChangeOnTheInstrumentMovesTheControlWithinTwoTicks)
+{
+    EffectPageDriver page(kHall, 1, *joined.memapi);
+    joined.memapi->MAPI_assignServer(&page.editor(), -1, -1, -1);
+    HvmEditor& editor = page.editor();
+    // The Decay parameter's address, learnt from one edit of it.
+    editor.parameterNotifier(kDecaySlot, modelValue(editor, kDecaySlot) == 10 ? 11 : 10);
+    ASSERT_TRUE(joined.instrument.waitForReceived([](const auto& in) { return !changedAddresses(in).empty(); }, 20s));
+    const InstrumentAddress decay = *changedAddresses(joined.instrument.received()).begin();
+    QTest::qWait(100);
+    const QImage before = editor.grab(kDecaySlider).toImage();
+
+    joined.instrument.changeOnPanel(decay, QByteArray::fromRawData("\x00\x3C", 2));
+    // The notifier's signal brings it into the effect; the page draws it at
+    // its next idle tick.
+    ASSERT_TRUE(waitFor([&] { return editor.storage()->GetWLibValue(kDecaySlot) == 60.0f; }));
+    QTest::qWait(60); // two ticks of 30 ms
+    EXPECT_NE(editor.grab(kDecaySlider).toImage(), before);
+}
+
+TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsInOneProcessKeepToTheirOwnBlocks)
+{
+    EffectPageDriver reverb(kHall, 1, *joined.memapi);
+    EffectPageDriver chorus(kStereoPhaser, 2, *joined.memapi);
+    joined.memapi->MAPI_assignServer(&reverb.editor(), -1, -1, -1);
+    joined.memapi->MAPI_assignServer(&chorus.editor(), -1, -1, -1);
+    const std::vector<float> chorusValues = chorus.editor().storage()->GetNormalizedValueList();
+    std::vector<int> chorusModel;
+    for (int slot = 0; slot < 8; ++slot)
+        chorusModel.push_back(modelValue(chorus.editor(), slot));
+
+    dragAcross(reverb.editor(), kDecaySlider, 0.9, 0.2);
+    ASSERT_TRUE(joined.instrument.waitForReceived([](const auto& in) { return !changedAddresses(in).empty(); }, 20s));
+    joined.instrument.waitIdle(5s);
+    QTest::qWait(100);
+    EXPECT_EQ(changedAddresses(joined.instrument.received()).size(), 1u);
+    EXPECT_EQ(chorus.editor().storage()->GetNormalizedValueList(), chorusValues);
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_EQ(modelValue(chorus.editor(), slot), chorusModel[std::size_t(slot)]) << slot;
+}
+
+TEST_F(EffectEditorMeetsInstrumentTest, AnEditorClosedByTheUserIsGoneAndThePageDeletesNothingTwice)
+{
+    auto page = std::make_unique<EffectPageDriver>(kHall, 1, *joined.memapi);
+    page->editor().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page->editorAlive());
+    page.reset(); // the sanitizer build sees a second delete
+}
+
+} // namespace
