@@ -31,8 +31,13 @@ bool nearColour(const QColor& shown, const QColor& wanted)
            qAbs(shown.green() - wanted.green()) <= 2 && qAbs(shown.blue() - wanted.blue()) <= 2;
 }
 
+// One memory API stack serves every test of a suite (building it is the
+// slow part); each test makes its own panel on it.
 template <class Panel> class MixerPartPanelFixture : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
+    static void TearDownTestSuite() { sharedStack.reset(); }
+
     void SetUp() override
     {
         top.resize(805, 522);
@@ -51,7 +56,8 @@ protected:
     }
     QString infoOf(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* key) const { return host.info.value(key); }
 
-    MainEditorTest::InstrumentStack stack;
+    static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
+    MainEditorTest::InstrumentStack& stack = *sharedStack;
     RecordingMixerHost host;
     QWidget top;
     Panel* panel = nullptr;
