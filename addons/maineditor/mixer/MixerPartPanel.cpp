@@ -3,13 +3,13 @@
 #include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/mixer/CMixerPartSelect.h"
 #include "addons/maineditor/mixer/ClickCatcher.h"
+#include "addons/maineditor/mixer/MixerCompareMask.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
-#include "framework/utilities/HueConversion.h"
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
@@ -17,7 +17,6 @@
 #include "widgets/popups/CVPopup.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -275,11 +274,7 @@ void MixerPartPanel::stretch(bool stretched)
 
 void MixerPartPanel::showCompareMask(const QRect& rect, const QColor& colour)
 {
-    m_mask->setGeometry(rect);
-    m_mask->raise();
-    QPixmap fill(m_mask->size());
-    fill.fill(NS_Utilities_vst_kelta_keltb::createConversionColor(colour, m_narrowBackground->colorConversionHue()));
-    m_mask->setPixmap(fill);
+    coverWithCompareMask(m_mask, rect, colour, m_narrowBackground->colorConversionHue());
 }
 
 void MixerPartPanel::multiCompareMode(bool on)

@@ -6,7 +6,10 @@
 #include "addons/maineditor/mixer/MixerHost.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
+#include "addons/maineditor/mixer/MixerForm.h"
+
 #include "framework/memapi/TMemProxy.h"
+#include "widgets/frames/CExpress.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,17 @@ inline int namedValue(MainEditorTest::InstrumentStack& stack, const char* addres
         stack.value(parsed.address[0].element, parsed.address[0].param, parsed.address[0].channel);
     parsed.release();
     return value;
+}
+
+// Whether the form widget or picture element of that name below form is
+// shown (not hidden); fails the test when there is none.
+inline bool isShown(const QObject* form, const char* name)
+{
+    if (auto* widget = MainEditor_vst_kelta_keltb::formWidget<QWidget>(form, name))
+        return !widget->isHidden();
+    auto* element = MainEditor_vst_kelta_keltb::formWidget<CExpress>(form, name);
+    EXPECT_NE(element, nullptr) << name;
+    return element != nullptr && !element->isHidden();
 }
 
 } // namespace MixerTest
