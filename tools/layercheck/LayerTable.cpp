@@ -169,7 +169,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/areas", "main_editor_addon", 0},
         {"addons/maineditor/modebar", "main_editor_addon", 1},
         {"addons/maineditor/window", "main_editor_addon", 2},
-        {"addons/maineditor/addon", "main_editor_addon", 3},
+        {"addons/maineditor/addon", "main_editor_addon", 4},
         {"addons/maineditor/mixer", "main_editor_addon", 3},
         {"addons/common", "editor_addon_common", 0},
         {"addons/maineditor/filters", "maineditor_parts", 0},
