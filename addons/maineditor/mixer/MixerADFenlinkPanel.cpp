@@ -6,6 +6,7 @@
 #include "addons/maineditor/mixer/MixerCompareMask.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
+#include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -101,20 +102,10 @@ void MixerADFenlinkPanel::partSelect()
 
 void MixerADFenlinkPanel::updateSelect()
 {
-    if (m_commonButton->isChecked()) {
-        if (m_wideHighlight->isHidden() && m_narrowHighlight->isHidden()) {
-            (m_stretched ? m_wideHighlight : m_narrowHighlight)->show();
-            m_common->repaint();
-        }
-        m_strip->select(false);
-        return;
-    }
-    if (!m_wideHighlight->isHidden() || !m_narrowHighlight->isHidden()) {
-        m_wideHighlight->hide();
-        m_narrowHighlight->hide();
+    const bool common = m_commonButton->isChecked();
+    if (showHighlight(m_wideHighlight, m_narrowHighlight, m_stretched, common))
         m_common->repaint();
-    }
-    m_strip->select(m_partButton->isChecked());
+    m_strip->select(!common && m_partButton->isChecked());
 }
 
 void MixerADFenlinkPanel::stretch(bool stretched)

@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
+#include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 #include "addons/maineditor/mixer/MixerVoiceInfo.h"
 
@@ -95,17 +96,8 @@ void MixerPartBar::select(bool on)
     if (on == m_selected)
         return;
     m_selected = on;
-    if (on) {
-        if (!m_wide->isHidden() || !m_narrow->isHidden())
-            return;
-        (m_stretched ? m_wide : m_narrow)->show();
-    } else {
-        if (m_wide->isHidden() && m_narrow->isHidden())
-            return;
-        m_wide->hide();
-        m_narrow->hide();
-    }
-    repaint();
+    if (showHighlight(m_wide, m_narrow, m_stretched, on))
+        repaint();
 }
 
 void MixerPartBar::swapHighlight()

@@ -6,6 +6,7 @@
 #include "addons/maineditor/mixer/MixerCompareMask.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
+#include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -183,22 +184,11 @@ void MixerPartPanel::setPart(int part)
 
 void MixerPartPanel::updateSelect()
 {
-    if (m_commonButton->isChecked()) {
-        if (m_wideHighlight->isHidden() && m_narrowHighlight->isHidden()) {
-            (m_stretched ? m_wideHighlight : m_narrowHighlight)->show();
-            m_common->repaint();
-        }
-        for (MixerPartBar* strip : m_strips)
-            strip->select(false);
-        return;
-    }
-    if (!m_wideHighlight->isHidden() || !m_narrowHighlight->isHidden()) {
-        m_wideHighlight->hide();
-        m_narrowHighlight->hide();
+    const bool common = m_commonButton->isChecked();
+    if (showHighlight(m_wideHighlight, m_narrowHighlight, m_stretched, common))
         m_common->repaint();
-    }
     for (int part = 0; part < PartCount; ++part)
-        m_strips[std::size_t(part)]->select(m_partButtons[std::size_t(part)]->isChecked());
+        m_strips[std::size_t(part)]->select(!common && m_partButtons[std::size_t(part)]->isChecked());
 }
 
 void MixerPartPanel::partSelect()

@@ -5,6 +5,7 @@
 #include "addons/maineditor/mixer/MixerCompareMask.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
+#include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerVoiceInfo.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -125,36 +126,13 @@ void MixerVoicePanel::partSelect()
     updateSelect();
 }
 
-void MixerVoicePanel::showCurrent(CExpress* wide, CExpress* narrow)
-{
-    (m_stretched ? wide : narrow)->show();
-}
-
 void MixerVoicePanel::updateSelect()
 {
-    const bool commonHidden = m_wideCommon->isHidden() && m_narrowCommon->isHidden();
-    const bool voiceHidden = m_wideVoice->isHidden() && m_narrowVoice->isHidden();
-    if (m_commonButton->isChecked()) {
-        if (commonHidden) {
-            showCurrent(m_wideCommon, m_narrowCommon);
-            m_commonFrame->repaint();
-        }
-        if (voiceHidden)
-            return;
-        m_wideVoice->hide();
-        m_narrowVoice->hide();
-        m_voiceFrame->repaint();
-        return;
-    }
-    if (!commonHidden) {
-        m_wideCommon->hide();
-        m_narrowCommon->hide();
+    const bool common = m_commonButton->isChecked();
+    if (showHighlight(m_wideCommon, m_narrowCommon, m_stretched, common))
         m_commonFrame->repaint();
-    }
-    if (!voiceHidden)
-        return;
-    showCurrent(m_wideVoice, m_narrowVoice);
-    m_voiceFrame->repaint();
+    if (showHighlight(m_wideVoice, m_narrowVoice, m_stretched, !common))
+        m_voiceFrame->repaint();
 }
 
 void MixerVoicePanel::stretch(bool stretched)

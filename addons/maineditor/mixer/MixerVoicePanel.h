@@ -91,7 +91,6 @@ protected:
 
 private:
     CSimpleNotifier* createNotifier(const char* address, const char* slot);
-    void showCurrent(CExpress* wide, CExpress* narrow);
 
     MixerHost* const m_host;
     const Layout m_layout;

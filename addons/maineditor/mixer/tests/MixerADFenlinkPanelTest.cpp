@@ -21,31 +21,18 @@ using namespace MainEditor_vst_kelta_keltb;
 using MixerTest::RecordingMixerHost;
 using MixerTest::setNamed;
 
-template <class Panel> class MixerADFenlinkPanelFixture : public ::testing::Test {
+template <class Panel> class MixerADFenlinkPanelFixture : public MixerTest::PanelFixture<Panel> {
 protected:
-    static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
-    static void TearDownTestSuite() { sharedStack.reset(); }
+    using MixerTest::PanelFixture<Panel>::panel;
+    using MixerTest::PanelFixture<Panel>::host;
+    using MixerTest::PanelFixture<Panel>::stack;
 
-    void SetUp() override
-    {
-        top.resize(805, 522);
-        panel = new Panel(&top, &host);
-        panel->initialize(stack.memapi.get());
-        top.show();
-        host.calls.clear();
-    }
     bool shown(const QObject* in, const char* name) const { return MixerTest::isShown(in, name); }
     bool shows(const char* name, const char* picture) const
     {
         return formWidget<CExpress>(panel, name)->backgroundPixmap().toImage() ==
                MixerPictures::picture(QString::fromLatin1(picture)).toImage();
     }
-
-    static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
-    MainEditorTest::InstrumentStack& stack = *sharedStack;
-    RecordingMixerHost host;
-    QWidget top;
-    Panel* panel = nullptr;
 };
 
 using MixerADFenlinkLFixture = MixerADFenlinkPanelFixture<MixerADFenlinkL>;

@@ -31,21 +31,12 @@ bool nearColour(const QColor& shown, const QColor& wanted)
            qAbs(shown.green() - wanted.green()) <= 2 && qAbs(shown.blue() - wanted.blue()) <= 2;
 }
 
-// One memory API stack serves every test of a suite (building it is the
-// slow part); each test makes its own panel on it.
-template <class Panel> class MixerPartPanelFixture : public ::testing::Test {
+template <class Panel> class MixerPartPanelFixture : public MixerTest::PanelFixture<Panel> {
 protected:
-    static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
-    static void TearDownTestSuite() { sharedStack.reset(); }
+    using MixerTest::PanelFixture<Panel>::panel;
+    using MixerTest::PanelFixture<Panel>::host;
+    using MixerTest::PanelFixture<Panel>::stack;
 
-    void SetUp() override
-    {
-        top.resize(805, 522);
-        panel = new Panel(&top, &host);
-        panel->initialize(stack.memapi.get());
-        top.show();
-        host.calls.clear();
-    }
     QPoint inPanel(QWidget* widget, QPoint at = {}) const { return widget->mapTo(panel, at); }
     // A click where the user points: on the topmost widget there.
     void clickPanelAt(QPoint at)
@@ -55,12 +46,6 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(panel, at));
     }
     QString infoOf(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* key) const { return host.info.value(key); }
-
-    static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
-    MainEditorTest::InstrumentStack& stack = *sharedStack;
-    RecordingMixerHost host;
-    QWidget top;
-    Panel* panel = nullptr;
 };
 
 using MixerPartLFixture = MixerPartPanelFixture<MixerPartL>;

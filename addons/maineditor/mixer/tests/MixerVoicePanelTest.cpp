@@ -20,27 +20,14 @@ using namespace MainEditor_vst_kelta_keltb;
 using MixerTest::RecordingMixerHost;
 using MixerTest::setNamed;
 
-template <class Panel> class MixerVoicePanelFixture : public ::testing::Test {
+template <class Panel> class MixerVoicePanelFixture : public MixerTest::PanelFixture<Panel> {
 protected:
-    static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
-    static void TearDownTestSuite() { sharedStack.reset(); }
+    using MixerTest::PanelFixture<Panel>::panel;
+    using MixerTest::PanelFixture<Panel>::host;
+    using MixerTest::PanelFixture<Panel>::stack;
 
-    void SetUp() override
-    {
-        top.resize(805, 522);
-        panel = new Panel(&top, &host);
-        panel->initialize(stack.memapi.get());
-        top.show();
-        host.calls.clear();
-    }
     bool shown(const char* name) const { return MixerTest::isShown(panel, name); }
     void clickButton(CMixerPartSelect* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(13, 10)); }
-
-    static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
-    MainEditorTest::InstrumentStack& stack = *sharedStack;
-    RecordingMixerHost host;
-    QWidget top;
-    Panel* panel = nullptr;
 };
 
 using MixerVoiceLFixture = MixerVoicePanelFixture<MixerVoiceL>;

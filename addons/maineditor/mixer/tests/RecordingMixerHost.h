@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <memory>
+
 namespace MixerTest {
 
 class RecordingMixerHost : public MainEditor_vst_kelta_keltb::MixerHost {
@@ -75,6 +77,30 @@ inline int namedValue(MainEditorTest::InstrumentStack& stack, const char* addres
     parsed.release();
     return value;
 }
+
+// A shown panel of one kind bound to the real memory API, with a recording
+// host. One memory API stack serves every test of a suite (building it is
+// the slow part); each test makes its own panel on it.
+template <class Panel> class PanelFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
+    static void TearDownTestSuite() { sharedStack.reset(); }
+
+    void SetUp() override
+    {
+        top.resize(805, 522);
+        panel = new Panel(&top, &host);
+        panel->initialize(stack.memapi.get());
+        top.show();
+        host.calls.clear();
+    }
+
+    static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
+    MainEditorTest::InstrumentStack& stack = *sharedStack;
+    RecordingMixerHost host;
+    QWidget top;
+    Panel* panel = nullptr;
+};
 
 // Whether the form widget or picture element of that name below form is
 // shown (not hidden); fails the test when there is none.
