@@ -192,7 +192,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/compare", "main_editor_addon", 1},
         {"addons/maineditor/openers", "main_editor_addon", 0},
         {"addons/maineditor/window", "main_editor_addon", 2},
-        {"addons/maineditor/addon", "main_editor_addon", 3},
+        {"addons/maineditor/addon", "main_editor_addon", 4},
         {"addons/maineditor/mixer", "main_editor_addon", 3},
         {"addons/common", "editor_addon_common", 0},
         {"addons/maineditor/filters", "maineditor_parts", 0},

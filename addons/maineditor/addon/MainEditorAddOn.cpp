@@ -122,7 +122,7 @@ QWidget* mainEditorAddOn_vst_kelta_keltb::GP_create(int id, int* status)
     }
     switch (EditorId(id)) {
     case EditorId::MainWindow:
-        m_mainWindow = new MainEditorIEditorExtensions_vst_kelta_keltb(false, this, m_services);
+        m_mainWindow = new MainEditorIEditorExtensions_vst_kelta_keltb(false, this, m_services, nullptr, &m_panels);
         setStatus(status, MemAPI_Success);
         return m_mainWindow;
     case EditorId::Undo:

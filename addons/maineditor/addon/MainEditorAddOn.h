@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/maineditor/mixer/MixerPanelFactory.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
@@ -56,6 +57,8 @@ private:
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
     // The shell owns the window and may close it at any time.
     QPointer<MainEditorIEditorExtensions_vst_kelta_keltb> m_mainWindow;
+    // Makes the main window's mixers (used while the window is built).
+    MainEditor_vst_kelta_keltb::MixerPanelFactory m_panels;
 };
 
 // The library's entry: a new add-on object with one reference.

@@ -74,13 +74,14 @@ QWidget* makeKnob(QWidget* parent, const FormRow& row)
     return knob;
 }
 
-QWidget* makeFader(QWidget* parent)
+QWidget* makeFader(QWidget* parent, const FormRow& row)
 {
     auto* fader = new CFader_vst_kelta_keltb(parent);
     fader->setOrientation(Qt::Horizontal);
     fader->setStripPixmap(pictureOf(":/img/common/srdn_sld_level_all.png"));
     fader->setKnobSlider(QRect(0, 0, 9, 9));
-    fader->setEntireSliderSize(QRect(1, 3, 52, 9));
+    if ((row.options & WholeSlider) == 0)
+        fader->setEntireSliderSize(QRect(1, 3, 52, 9));
     return fader;
 }
 
@@ -162,7 +163,7 @@ COnOffButton_vst_kelta_keltb* makeButton(QWidget* parent, bool pushTriggers)
 
 QWidget* makeSwitch(QWidget* parent, const FormRow& row)
 {
-    auto* button = makeButton(parent, true);
+    auto* button = makeButton(parent, (row.options & ReleaseTrigger) == 0);
     button->setProperty("nSubImages", 2);
     button->setCombinedImage(pictureOf(row.picture));
     return button;
@@ -204,7 +205,7 @@ QObject* makeRow(QWidget* parent, const FormRow& row)
     case FormKind::Image: return makeImage(parent, row);
     case FormKind::Text: return makeText(parent);
     case FormKind::Knob: return makeKnob(parent, row);
-    case FormKind::Fader: return makeFader(parent);
+    case FormKind::Fader: return makeFader(parent, row);
     case FormKind::LevelText: return makeLevelText(parent);
     case FormKind::TypePopup: return makeTypePopup(parent, row);
     case FormKind::ValuePopup: return makeValuePopup(parent, row);

@@ -35,7 +35,9 @@ enum class FormKind {
 // Row options beyond the kind.
 enum FormOption : unsigned {
     NoOption = 0,
-    NoLoop = 1, // TypePopup: does not wrap round
+    NoLoop = 1,         // TypePopup: does not wrap round
+    ReleaseTrigger = 2, // Switch: switches on release, the button's default
+    WholeSlider = 4,    // Fader: keeps the fader's own slider extent
 };
 
 // The rectangles of a small value popup.

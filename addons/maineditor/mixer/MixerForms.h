@@ -1,6 +1,6 @@
 #pragma once
 
-// The forms of the mixing mixer panels and their strips.
+// The forms of the mixer panels and their strips.
 
 #include "addons/maineditor/mixer/MixerForm.h"
 
@@ -12,4 +12,14 @@ extern const FormSpec PartS;
 extern const FormSpec PartL;
 extern const FormSpec PartSBar;
 extern const FormSpec PartLBar;
+
+// Voice mixers: one form each, the voice row included.
+extern const FormSpec VoiceS;
+extern const FormSpec VoiceL;
+
+// Audio-input mixers: the panel frames and their strips.
+extern const FormSpec ADFenlinkS;
+extern const FormSpec ADFenlinkL;
+extern const FormSpec ADFenlinkSBar;
+extern const FormSpec ADFenlinkLBar;
 } // namespace MainEditor_vst_kelta_keltb::MixerForms

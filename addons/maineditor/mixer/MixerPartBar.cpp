@@ -1,9 +1,10 @@
 #include "addons/maineditor/mixer/MixerPartBar.h"
 
-#include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
+#include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
+#include "addons/maineditor/mixer/MixerVoiceInfo.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
@@ -17,8 +18,10 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
-const QString NoCategory = QStringLiteral("--");
-const QString NoText = QStringLiteral("---");
+QString partHeading(int part)
+{
+    return QStringLiteral("Part%1").arg(part + 1);
+}
 
 // The output select value whose sends stay with the part.
 constexpr int OutputSelectMain = 1;
@@ -36,9 +39,12 @@ MixerPartBar::MixerPartBar(QWidget* parent, MixerHost* host, const FormSpec& for
     m_narrow = formWidget<CExpress>(this, narrow);
     m_solo = formWidget<COnOffButton_vst_kelta_keltb>(this, "buttonSolo");
     m_marker = formWidget<CExpress>(this, "openVoiceLibrary");
-    m_category = formWidget<CExpress>(this, "labelCategory");
-    m_voiceName = formWidget<CExpress>(this, "labelVoiceName");
     m_voiceLibrary = formWidget<CLabelDisplay_vst_kelta_keltb>(this, "labelVoiceLibrary");
+    m_voiceInfo = new MixerVoiceInfo(this, host,
+                                     {formWidget<CExpress>(this, "labelCategory"), formWidget<CExpress>(this, "labelBank"),
+                                      formWidget<CExpress>(this, "labelProgramNumber"),
+                                      formWidget<CExpress>(this, "labelVoiceName"), m_voiceLibrary},
+                                     partHeading(0));
     m_wide->hide();
     m_narrow->hide();
     move(x, y);
@@ -59,26 +65,13 @@ void MixerPartBar::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
         return;
     m_editFlagNotifier = createNotifier("FEkEditFlag/kVoice", SLOT(updateEditFlag()));
     updateEditFlag();
-    m_categoryNotifier = createNotifier("FEkVoiceCommonParam8/kVoiceCategory1Main", SLOT(updateCategory()));
-    updateCategory();
-    m_bankMsbNotifier = createNotifier("FEkMultiPartVoice/kBankSelectMsb", SLOT(updateBank()));
-    m_bankLsbNotifier = createNotifier("FEkMultiPartVoice/kBankSelectLsb", SLOT(updateBank()));
-    updateBank();
-    m_programNotifier = createNotifier("FEkMultiPartVoice/kProgramNumber", SLOT(updateProgramNumber()));
-    updateProgramNumber();
-    m_nameNotifier = createNotifier("FEkVoiceCommon/kName", SLOT(updateVoiceName()));
-    if (m_nameNotifier != nullptr)
-        m_nameNotifier->setAlwaysUpdate(true);
-    updateVoiceName();
+    m_voiceInfo->bind(m_memapi, "FE", m_part);
     createLayoutNotifiers();
 }
 
 void MixerPartBar::refresh()
 {
-    updateCategory();
-    updateBank();
-    updateProgramNumber();
-    updateVoiceName();
+    m_voiceInfo->refresh();
 }
 
 void MixerPartBar::setPart(int part)
@@ -87,7 +80,8 @@ void MixerPartBar::setPart(int part)
     if (m_memapi != nullptr)
         m_memapi->MAPI_assignServerPart(this, part);
     updateEditFlag();
-    updateBank();
+    m_voiceInfo->setPart(part, partHeading(part));
+    m_voiceInfo->updateBank();
     partChanged();
 }
 
@@ -97,90 +91,13 @@ void MixerPartBar::updateEditFlag()
         emit editFlagChanged(m_part, m_editFlagNotifier->getValue() != 0);
 }
 
-void MixerPartBar::updateCategory()
-{
-    QString shortName;
-    m_categoryName.clear();
-    if (m_memapi != nullptr && m_categoryNotifier != nullptr) {
-        const auto category = unsigned(m_categoryNotifier->getValue());
-        m_memapi->MAPI_getVoiceCategoryShortName(category, &shortName);
-        m_memapi->MAPI_getVoiceCategoryName(category, &m_categoryName);
-    }
-    m_category->setText(shortName.isEmpty() ? NoCategory : shortName);
-    updateVoiceLibraryInfo();
-}
-
-void MixerPartBar::updateBank()
-{
-    unsigned bank = 0;
-    QString shortName;
-    m_bankName.clear();
-    if (m_memapi != nullptr && m_bankMsbNotifier != nullptr && m_bankLsbNotifier != nullptr &&
-        m_memapi->MAPI_getVoiceBankFromMSBLSB(unsigned(m_bankMsbNotifier->getValue()),
-                                              unsigned(m_bankLsbNotifier->getValue()), &bank) == 0) {
-        if (m_memapi->MAPI_getVoiceBankShortName(bank, &shortName) != 0)
-            shortName.clear();
-        m_memapi->MAPI_getVoiceBankName(bank, &m_bankName);
-    }
-    showBank(shortName.isEmpty() ? NoText : shortName);
-    updateVoiceLibraryInfo();
-}
-
-bool MixerPartBar::displayText(const CSimpleNotifier* notifier, QString& text) const
-{
-    QPixmap scratch;
-    return m_memapi->MAPI_getDisplayStringForValue(short(m_part), 0, &text, &scratch, notifier->getValue(), 0,
-                                                   notifier->element, notifier->param) == 0;
-}
-
-void MixerPartBar::updateProgramNumber()
-{
-    if (m_memapi != nullptr && m_programNotifier != nullptr) {
-        QString text;
-        if (displayText(m_programNotifier, text))
-            showProgram(text);
-    }
-    updateVoiceLibraryInfo();
-}
-
-void MixerPartBar::updateVoiceName()
-{
-    if (m_memapi == nullptr || m_nameNotifier == nullptr) {
-        m_voiceName->setText(NoText);
-    } else {
-        QString text;
-        if (displayText(m_nameNotifier, text))
-            m_voiceName->setText(text);
-    }
-    updateVoiceLibraryInfo();
-}
-
-void MixerPartBar::updateVoiceLibraryInfo()
-{
-    m_info = QStringLiteral("Part%1\n").arg(m_part + 1) + QStringLiteral("  ") + m_categoryName +
-             QStringLiteral("\n") + QStringLiteral("  ") + m_bankName + QStringLiteral(" : ") + programText() +
-             QStringLiteral("\n") + QStringLiteral("  ") + m_voiceName->text() + QStringLiteral("\n") +
-             ctrlCommandkey + QStringLiteral("+L");
-    m_host->appendInfoMessageList(m_voiceLibrary, m_info);
-    m_voiceLibrary->update();
-}
-
 void MixerPartBar::select(bool on)
 {
     if (on == m_selected)
         return;
     m_selected = on;
-    if (on) {
-        if (!m_wide->isHidden() || !m_narrow->isHidden())
-            return;
-        (m_stretched ? m_wide : m_narrow)->show();
-    } else {
-        if (m_wide->isHidden() && m_narrow->isHidden())
-            return;
-        m_wide->hide();
-        m_narrow->hide();
-    }
-    repaint();
+    if (showHighlight(m_wide, m_narrow, m_stretched, on))
+        repaint();
 }
 
 void MixerPartBar::swapHighlight()
@@ -213,7 +130,6 @@ MixerPartSBar::MixerPartSBar(QWidget* parent, MixerHost* host, int x, int y)
 
 MixerPartLBar::MixerPartLBar(QWidget* parent, MixerHost* host, int x, int y)
     : MixerPartBar(parent, host, MixerForms::PartLBar, "selectL", "selectM", true, x, y),
-      m_bank(formWidget<CExpress>(this, "labelBank")), m_program(formWidget<CExpress>(this, "labelProgramNumber")),
       m_insertion(formWidget<COnOffButton_vst_kelta_keltb>(this, "buttonInsertion")),
       m_outputSelect(formWidget<CVPopup_vst_kelta_keltb>(this, "popupOutputSelect"))
 {
@@ -257,21 +173,6 @@ void MixerPartLBar::updateConnectType()
     m_insertionConnectFlag = special;
     m_insertion->setCombinedImage(MixerPictures::picture(special ? QStringLiteral(":/img/common/srdn_nsw_1_l_vco.png")
                                                                  : QStringLiteral(":/img/common/srdn_nsw_1_l.png")));
-}
-
-void MixerPartLBar::showBank(const QString& shortName)
-{
-    m_bank->setText(shortName);
-}
-
-void MixerPartLBar::showProgram(const QString& text)
-{
-    m_program->setText(text);
-}
-
-QString MixerPartLBar::programText() const
-{
-    return m_program->text();
 }
 
 int MixerPartLBar::outputSelectValue() const

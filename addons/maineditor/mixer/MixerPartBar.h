@@ -15,8 +15,6 @@
 
 #include <QFrame>
 #include <QPointer>
-#include <QString>
-
 class CExpress;
 class CLabelDisplay_vst_kelta_keltb;
 class COnOffButton_vst_kelta_keltb;
@@ -29,6 +27,7 @@ class CSimpleNotifier_vst_kelta_keltb;
 
 namespace MainEditor_vst_kelta_keltb {
 
+class MixerVoiceInfo;
 struct FormSpec;
 
 class MAIN_EDITOR_ADDON_EXPORT MixerPartBar : public QFrame {
@@ -42,7 +41,6 @@ public:
     void initialize(J7RIMemAPI_vst_kelta_keltb* memapi);
     // Re-reads every voice text.
     virtual void refresh();
-    void updateVoiceLibraryInfo();
 
     int part() const { return m_part; }
     bool isSelected() const { return m_selected; }
@@ -52,18 +50,13 @@ public:
     COnOffButton_vst_kelta_keltb* soloButton() const { return m_solo; }
     CLabelDisplay_vst_kelta_keltb* voiceLibraryLabel() const { return m_voiceLibrary; }
     CExpress* voiceLibraryMarker() const { return m_marker; }
-    // The help text last handed to the window.
-    QString voiceLibraryInfo() const { return m_info; }
+    MixerVoiceInfo* voiceInfo() const { return m_voiceInfo; }
 
 public slots:
     void setPart(int part);
     void select(bool on = true);
     virtual void stretch(bool on);
     void updateEditFlag();
-    void updateCategory();
-    void updateBank();
-    void updateProgramNumber();
-    void updateVoiceName();
 
 signals:
     void editFlagChanged(int part, bool flag);
@@ -78,12 +71,7 @@ protected:
     // The large strip's own parts of binding, texts and layout.
     virtual void createLayoutNotifiers() {}
     virtual void partChanged() {}
-    virtual void showBank(const QString& shortName) { Q_UNUSED(shortName); }
-    virtual void showProgram(const QString& text) = 0;
-    virtual QString programText() const = 0;
 
-    // The display text of the notifier's value; false when the memory API has none.
-    bool displayText(const CSimpleNotifier* notifier, QString& text) const;
     CSimpleNotifier* createNotifier(const char* address, const char* slot);
     void swapHighlight();
 
@@ -92,37 +80,21 @@ protected:
     int m_part = 0;
     bool m_selected = false;
     bool m_stretched;
-    QString m_categoryName;
-    QString m_bankName;
-    QString m_info;
 
     CExpress* m_wide;
     CExpress* m_narrow;
     COnOffButton_vst_kelta_keltb* m_solo;
     CExpress* m_marker;
-    CExpress* m_category;
-    CExpress* m_voiceName;
     CLabelDisplay_vst_kelta_keltb* m_voiceLibrary;
+    MixerVoiceInfo* m_voiceInfo;
 
     QPointer<CSimpleNotifier> m_editFlagNotifier;
-    QPointer<CSimpleNotifier> m_categoryNotifier;
-    QPointer<CSimpleNotifier> m_bankMsbNotifier;
-    QPointer<CSimpleNotifier> m_bankLsbNotifier;
-    QPointer<CSimpleNotifier> m_programNotifier;
-    QPointer<CSimpleNotifier> m_nameNotifier;
 };
 
 class MAIN_EDITOR_ADDON_EXPORT MixerPartSBar : public MixerPartBar {
     Q_OBJECT
 public:
     MixerPartSBar(QWidget* parent, MixerHost* host, int x, int y);
-
-protected:
-    void showProgram(const QString& text) override { m_programText = text; }
-    QString programText() const override { return m_programText; }
-
-private:
-    QString m_programText;
 };
 
 class MAIN_EDITOR_ADDON_EXPORT MixerPartLBar : public MixerPartBar {
@@ -147,17 +119,12 @@ protected slots:
 protected:
     void createLayoutNotifiers() override;
     void partChanged() override { applyVisibility(outputSelectValue()); }
-    void showBank(const QString& shortName) override;
-    void showProgram(const QString& text) override;
-    QString programText() const override;
 
 private:
     int outputSelectValue() const;
     // Sends and output select as the layout, the flag and output allow.
     void applyVisibility(int output);
 
-    CExpress* m_bank;
-    CExpress* m_program;
     COnOffButton_vst_kelta_keltb* m_insertion;
     CVPopup_vst_kelta_keltb* m_outputSelect;
     QPointer<CSimpleNotifier> m_voiceTypeNotifier;

@@ -3,13 +3,14 @@
 #include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/mixer/CMixerPartSelect.h"
 #include "addons/maineditor/mixer/ClickCatcher.h"
+#include "addons/maineditor/mixer/MixerCompareMask.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
+#include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
-#include "framework/utilities/HueConversion.h"
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
@@ -17,7 +18,6 @@
 #include "widgets/popups/CVPopup.h"
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -184,22 +184,11 @@ void MixerPartPanel::setPart(int part)
 
 void MixerPartPanel::updateSelect()
 {
-    if (m_commonButton->isChecked()) {
-        if (m_wideHighlight->isHidden() && m_narrowHighlight->isHidden()) {
-            (m_stretched ? m_wideHighlight : m_narrowHighlight)->show();
-            m_common->repaint();
-        }
-        for (MixerPartBar* strip : m_strips)
-            strip->select(false);
-        return;
-    }
-    if (!m_wideHighlight->isHidden() || !m_narrowHighlight->isHidden()) {
-        m_wideHighlight->hide();
-        m_narrowHighlight->hide();
+    const bool common = m_commonButton->isChecked();
+    if (showHighlight(m_wideHighlight, m_narrowHighlight, m_stretched, common))
         m_common->repaint();
-    }
     for (int part = 0; part < PartCount; ++part)
-        m_strips[std::size_t(part)]->select(m_partButtons[std::size_t(part)]->isChecked());
+        m_strips[std::size_t(part)]->select(!common && m_partButtons[std::size_t(part)]->isChecked());
 }
 
 void MixerPartPanel::partSelect()
@@ -275,11 +264,7 @@ void MixerPartPanel::stretch(bool stretched)
 
 void MixerPartPanel::showCompareMask(const QRect& rect, const QColor& colour)
 {
-    m_mask->setGeometry(rect);
-    m_mask->raise();
-    QPixmap fill(m_mask->size());
-    fill.fill(NS_Utilities_vst_kelta_keltb::createConversionColor(colour, m_narrowBackground->colorConversionHue()));
-    m_mask->setPixmap(fill);
+    coverWithCompareMask(m_mask, rect, colour, m_narrowBackground->colorConversionHue());
 }
 
 void MixerPartPanel::multiCompareMode(bool on)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <array>
 
@@ -105,9 +106,18 @@ QPixmap picture(const QString& path)
     QPixmap resource(path);
     if (!resource.isNull())
         return resource;
+    // A stand-in is drawn once and shared through Qt's pixmap cache, as
+    // loaded pictures are: a mixer holds a hundred knobs of one film strip.
+    const QString key = QStringLiteral("mixer-stand-in:") + path;
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     for (const PictureRow& row : pictureRows)
-        if (path == QLatin1String(row.path))
-            return standIn(row);
+        if (path == QLatin1String(row.path)) {
+            QPixmap drawn = standIn(row);
+            QPixmapCache::insert(key, drawn);
+            return drawn;
+        }
     return {};
 }
 

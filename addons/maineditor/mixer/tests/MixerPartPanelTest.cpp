@@ -31,16 +31,12 @@ bool nearColour(const QColor& shown, const QColor& wanted)
            qAbs(shown.green() - wanted.green()) <= 2 && qAbs(shown.blue() - wanted.blue()) <= 2;
 }
 
-template <class Panel> class MixerPartPanelFixture : public ::testing::Test {
+template <class Panel> class MixerPartPanelFixture : public MixerTest::PanelFixture<Panel> {
 protected:
-    void SetUp() override
-    {
-        top.resize(805, 522);
-        panel = new Panel(&top, &host);
-        panel->initialize(stack.memapi.get());
-        top.show();
-        host.calls.clear();
-    }
+    using MixerTest::PanelFixture<Panel>::panel;
+    using MixerTest::PanelFixture<Panel>::host;
+    using MixerTest::PanelFixture<Panel>::stack;
+
     QPoint inPanel(QWidget* widget, QPoint at = {}) const { return widget->mapTo(panel, at); }
     // A click where the user points: on the topmost widget there.
     void clickPanelAt(QPoint at)
@@ -50,11 +46,6 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(panel, at));
     }
     QString infoOf(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* key) const { return host.info.value(key); }
-
-    MainEditorTest::InstrumentStack stack;
-    RecordingMixerHost host;
-    QWidget top;
-    Panel* panel = nullptr;
 };
 
 using MixerPartLFixture = MixerPartPanelFixture<MixerPartL>;

@@ -6,12 +6,17 @@
 #include "addons/maineditor/mixer/MixerHost.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
+#include "addons/maineditor/mixer/MixerForm.h"
+
 #include "framework/memapi/TMemProxy.h"
+#include "widgets/frames/CExpress.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
 #include <QStringList>
+
+#include <memory>
 
 namespace MixerTest {
 
@@ -71,6 +76,41 @@ inline int namedValue(MainEditorTest::InstrumentStack& stack, const char* addres
         stack.value(parsed.address[0].element, parsed.address[0].param, parsed.address[0].channel);
     parsed.release();
     return value;
+}
+
+// A shown panel of one kind bound to the real memory API, with a recording
+// host. One memory API stack serves every test of a suite (building it is
+// the slow part); each test makes its own panel on it.
+template <class Panel> class PanelFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
+    static void TearDownTestSuite() { sharedStack.reset(); }
+
+    void SetUp() override
+    {
+        top.resize(805, 522);
+        panel = new Panel(&top, &host);
+        panel->initialize(stack.memapi.get());
+        top.show();
+        host.calls.clear();
+    }
+
+    static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
+    MainEditorTest::InstrumentStack& stack = *sharedStack;
+    RecordingMixerHost host;
+    QWidget top;
+    Panel* panel = nullptr;
+};
+
+// Whether the form widget or picture element of that name below form is
+// shown (not hidden); fails the test when there is none.
+inline bool isShown(const QObject* form, const char* name)
+{
+    if (auto* widget = MainEditor_vst_kelta_keltb::formWidget<QWidget>(form, name))
+        return !widget->isHidden();
+    auto* element = MainEditor_vst_kelta_keltb::formWidget<CExpress>(form, name);
+    EXPECT_NE(element, nullptr) << name;
+    return element != nullptr && !element->isHidden();
 }
 
 } // namespace MixerTest

@@ -1,0 +1,150 @@
+// The audio-input mixers as the user meets them: the starting layouts,
+// what a click or setPart selects, the send rule of the large strip, the
+// narrow layout, voice mode and the multi compare mask.
+#include "addons/maineditor/mixer/CMixerPartSelect.h"
+#include "addons/maineditor/mixer/MixerADFenlinkBar.h"
+#include "addons/maineditor/mixer/MixerADFenlinkPanel.h"
+#include "addons/maineditor/mixer/MixerForm.h"
+#include "addons/maineditor/mixer/MixerPictures.h"
+#include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+
+#include "widgets/frames/CExpress.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace MainEditor_vst_kelta_keltb;
+using MixerTest::RecordingMixerHost;
+using MixerTest::setNamed;
+
+template <class Panel> class MixerADFenlinkPanelFixture : public MixerTest::PanelFixture<Panel> {
+protected:
+    using MixerTest::PanelFixture<Panel>::panel;
+    using MixerTest::PanelFixture<Panel>::host;
+    using MixerTest::PanelFixture<Panel>::stack;
+
+    bool shown(const QObject* in, const char* name) const { return MixerTest::isShown(in, name); }
+    bool shows(const char* name, const char* picture) const
+    {
+        return formWidget<CExpress>(panel, name)->backgroundPixmap().toImage() ==
+               MixerPictures::picture(QString::fromLatin1(picture)).toImage();
+    }
+};
+
+using MixerADFenlinkLFixture = MixerADFenlinkPanelFixture<MixerADFenlinkL>;
+using MixerADFenlinkSFixture = MixerADFenlinkPanelFixture<MixerADFenlinkS>;
+
+TEST_F(MixerADFenlinkSFixture, ANewSmallPanelIsNarrowAndSelectsItsStripOnlyForPartZero)
+{
+    EXPECT_TRUE(shown(panel, "backgroundS"));
+    EXPECT_FALSE(shown(panel, "backgroundOP"));
+    EXPECT_FALSE(panel->strip()->isStretched());
+    EXPECT_EQ(panel->partButton()->geometry(), QRect(3, 76, 48, 20));
+    EXPECT_EQ(panel->partButton()->label(), "AD");
+
+    panel->setMultiCommon();
+    EXPECT_TRUE(shown(panel, "selectS"));
+    for (int part : {1, -1}) {
+        panel->setPart(part);
+        EXPECT_TRUE(panel->commonButton()->isChecked()) << part;
+    }
+    panel->setPart(0);
+    EXPECT_TRUE(panel->partButton()->isChecked());
+    EXPECT_FALSE(panel->commonButton()->isChecked());
+    EXPECT_FALSE(shown(panel, "selectS"));
+    EXPECT_TRUE(panel->strip()->isSelected());
+    EXPECT_TRUE(shown(panel->strip(), "selectS"));
+    EXPECT_TRUE(host.calls.isEmpty());
+}
+
+TEST_F(MixerADFenlinkLFixture, ClickingTheButtonsSelectsOnceEach)
+{
+    QTest::mouseClick(panel->partButton(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(host.calls, QStringList{"selectADFenlink 0"});
+    EXPECT_TRUE(shown(panel->strip(), "selectL"));
+    host.calls.clear();
+    QTest::mouseClick(panel->commonButton(), Qt::LeftButton, {}, QPoint(13, 10));
+    EXPECT_EQ(host.calls, QStringList{"selectMultiCommon"});
+    EXPECT_FALSE(panel->strip()->isSelected());
+    EXPECT_TRUE(shown(panel, "selectL"));
+}
+
+struct AudioCase {
+    int online;
+    int connection;
+    int connectType;
+    int insertion;
+    bool sends;
+};
+
+TEST_F(MixerADFenlinkLFixture, TheSendsShowAsOnlineStateConnectionAndInsertionAllow)
+{
+    const AudioCase cases[] = {
+        {0, 2, 3, 1, true},  {2, 1, 0, 0, false}, {2, 2, 1, 1, true},
+        {2, 2, 3, 1, false}, {2, 2, 3, 0, true},  {1, 0, 3, 1, true},
+    };
+    auto* strip = panel->strip();
+    for (const AudioCase& audio : cases) {
+        SCOPED_TRACE(testing::Message() << audio.online << audio.connection << audio.connectType << audio.insertion);
+        setNamed(stack, "00kSystemParam8/kAudioConnectionMode", audio.connection);
+        setNamed(stack, "00kVoiceInsertionParam8/kConnectType", audio.connectType);
+        setNamed(stack, "00kMultiPartParam8/kInsertionSwitch", audio.insertion);
+        setNamed(stack, "00kEditorState/kOnline", audio.online);
+        QTest::qWait(0);
+        EXPECT_EQ(static_cast<MixerADFenlinkLBar*>(strip)->sendsAllowed(), audio.sends);
+        EXPECT_EQ(shown(strip, "dialChorusSend"), audio.sends);
+        EXPECT_EQ(shown(strip, "dialReverbSend"), audio.sends);
+    }
+    setNamed(stack, "00kEditorState/kOnline", 0);
+}
+
+TEST_F(MixerADFenlinkLFixture, NarrowLayoutHidesSendsPanAndLevelsButKeepsTheInsertion)
+{
+    panel->setMultiCommon();
+    panel->stretch(false);
+    EXPECT_TRUE(shown(panel, "backgroundM"));
+    EXPECT_TRUE(shown(panel, "selectM"));
+    EXPECT_FALSE(shown(panel, "selectL"));
+    QWidget* common = formWidget<QWidget>(panel, "frameMultiCommon");
+    for (const char* name : {"masterEffectType", "sliderLevel", "textLevel"})
+        EXPECT_FALSE(shown(common, name)) << name;
+    EXPECT_TRUE(shown(common, "buttonMasterEffect"));
+    for (const char* name : {"dialChorusSend", "dialReverbSend", "dialPan", "sliderLevel", "textLevel"})
+        EXPECT_FALSE(shown(panel->strip(), name)) << name;
+    EXPECT_TRUE(shown(panel->strip(), "buttonInsertion"));
+}
+
+TEST_F(MixerADFenlinkLFixture, VoiceModeSwapsBothBackgroundsAndHidesTheInsertion)
+{
+    panel->voiceMode(true);
+    EXPECT_TRUE(shows("backgroundL", ":/img/mixer/srdn_bak_voi_adfenlink_mix_l.png"));
+    EXPECT_TRUE(shows("backgroundM", ":/img/mixer/srdn_bak_voi_adfenlink_mix_m.png"));
+    EXPECT_FALSE(shown(panel->strip(), "buttonInsertion"));
+    panel->voiceMode(false);
+    EXPECT_TRUE(shows("backgroundL", ":/img/mixer/srdn_bak_adfenlink_mix_l.png"));
+    EXPECT_TRUE(shows("backgroundM", ":/img/mixer/srdn_bak_adfenlink_mix_m.png"));
+    EXPECT_TRUE(shown(panel->strip(), "buttonInsertion"));
+}
+
+TEST_F(MixerADFenlinkSFixture, MultiCompareMasksAllButTheBottomRowWithTheButtonsAbove)
+{
+    panel->multiCompareMode(true);
+    EXPECT_EQ(panel->compareMask()->geometry(), QRect(0, 0, 805, 507));
+    EXPECT_EQ(panel->compareMask()->pixmap().toImage().pixelColor(3, 3), QColor(255, 255, 255, 128));
+    EXPECT_TRUE(panel->partButton()->isCompareLook());
+    EXPECT_EQ(panel->childAt(QPoint(10, 80)), panel->partButton());
+    EXPECT_EQ(panel->childAt(QPoint(100, 510)), formWidget<QWidget>(panel, "selectPart"));
+    EXPECT_EQ(host.blocked, QStringList{"MixerADFenlinkS 1 0,0 805x507"});
+    EXPECT_TRUE(host.freed.isEmpty());
+
+    panel->multiCompareMode(false);
+    EXPECT_TRUE(panel->compareMask()->isHidden());
+    EXPECT_FALSE(panel->commonButton()->isCompareLook());
+    EXPECT_EQ(host.blocked.last(), "MixerADFenlinkS 0 0,0 805x507");
+}
+
+} // namespace
