@@ -43,7 +43,6 @@ class IMemAPI;
 
 namespace MainEditor_vst_kelta_keltb {
 enum class EditMenuCommand;
-class CompareModes;
 class MainWindowClipboard;
 class MainWindowCompare;
 struct MenuEntry;
