@@ -26,6 +26,7 @@
 #include <memory>
 
 class CTimerThread_vst_kelta_keltb;
+class CVPopup_vst_kelta_keltb;
 class J7RIMemAPI_vst_kelta_keltb;
 class QAction;
 class QLabel;
@@ -42,7 +43,6 @@ class IMemAPI;
 
 namespace MainEditor_vst_kelta_keltb {
 enum class EditMenuCommand;
-class CompareModes;
 class MainWindowClipboard;
 class MainWindowCompare;
 class MainWindowParts;
@@ -131,6 +131,10 @@ public:
     // The library of the kind once made, else null.
     MainEditor_vst_kelta_keltb::LibraryPanel* library(MainEditor_vst_kelta_keltb::LibraryKind kind) const;
     MainEditor_vst_kelta_keltb::LibraryPanel* openLibrary() const { return m_openLibrary; }
+    // Fills an effect-type popup, bound to its effect block, with the
+    // block's "category:type" labels; nothing for a null popup or memory API.
+    static void setEffectCategoryTypeList(CVPopup_vst_kelta_keltb* popup, J7RIMemAPI_vst_kelta_keltb* memapi,
+                                          int channel);
     // The slides' clock; null: the steady clock. Not owned.
     void setSlideClock(const MainEditor_vst_kelta_keltb::MonotonicClock* clock);
 

@@ -3,9 +3,11 @@
 #include "addons/common/J7R_Color.h"
 #include "addons/maineditor/areas/ScreenGeometry.h"
 #include "addons/maineditor/filters/CLibraryEventFilter.h"
+#include "addons/maineditor/openers/EffectCategoryLabels.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
+#include "widgets/popups/CVPopup.h"
 
 using namespace MainEditor_vst_kelta_keltb;
 
@@ -124,4 +126,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoice(int part, int bank
     selectMultiPart(part, false, true);
     m_openLibrary->voiceChange(bank, number);
     m_openLibrary->updateListView();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::setEffectCategoryTypeList(CVPopup_vst_kelta_keltb* popup,
+                                                                            J7RIMemAPI_vst_kelta_keltb* memapi,
+                                                                            int channel)
+{
+    if (popup != nullptr && memapi != nullptr)
+        popup->setLabels(effectCategoryTypeLabels(*memapi, popup->element, short(channel)));
 }
