@@ -15,8 +15,6 @@
 
 namespace MainEditor_vst_kelta_keltb {
 
-void recolourWindow(QWidget*, int) {}
-
 void endTemporaryModes(MainEditorIEditorExtensions_vst_kelta_keltb& window)
 {
     window.parts().screens().endAll();

@@ -25,9 +25,6 @@ namespace MainEditor_vst_kelta_keltb {
 
 class MixerPanel;
 
-// Recolours a widget tree to the editor's colour hue (degrees).
-void recolourWindow(QWidget* root, int hue);
-
 // What hiding the window ends besides a shown library: both compares, the
 // instrument's own compare and audition with their input lock, the lock,
 // job, wait and sync screens.
