@@ -50,6 +50,11 @@ std::vector<Library> repositoryLibraries()
         {"editor_addon_common", {"widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
         {"maineditor_parts",
          {"editor_addon_common", "widgets", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        {"saveload_addon", {"genericeditor", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        // The add-on object pattern of saveload_addon is header only.
+        {"about_addon",
+         {"saveload_addon", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
+          "utilities"}},
     };
 }
 
@@ -174,6 +179,8 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/filters", "maineditor_parts", 0},
         {"addons/maineditor/pages", "maineditor_parts", 0},
         {"addons/maineditor/clipboard", "maineditor_parts", 1},
+        {"addons/saveload", "saveload_addon", 0},
+        {"addons/about", "about_addon", 0},
     };
 }
 
