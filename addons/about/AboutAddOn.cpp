@@ -60,12 +60,7 @@ GenericEditor_vst_kelta_keltb::TGP_Information* aboutAddOn::GP_inforamtion(int i
 
 void aboutAddOn::GP_releaseInformation(TGP_Information* info)
 {
-    if (info == nullptr)
-        return;
-    delete info->title;
-    delete info->shortcut;
-    delete info->menuPath;
-    delete info;
+    SmallAddOns_vst_kelta_keltb::releaseAddOnRecord(info);
 }
 
 QWidget* aboutAddOn::GP_create(int id, int* status)

@@ -47,6 +47,17 @@ inline QWidget* mainWidgetParent(MemAPI_vst_kelta_keltb::IClientServices* servic
     return main->parentWidget();
 }
 
+// Frees a record made by an add-on, with its texts and shortcut.
+inline void releaseAddOnRecord(GenericEditor_vst_kelta_keltb::TGP_Information* record)
+{
+    if (record == nullptr)
+        return;
+    delete record->title;
+    delete record->shortcut;
+    delete record->menuPath;
+    delete record;
+}
+
 // Made with one reference (the caller's); the last Release deletes it.
 // Only the count is atomic: the shell calls everything else on the GUI
 // thread.

@@ -53,8 +53,7 @@ GenericEditor_vst_kelta_keltb::TGP_Information* SaveLoadAddOn::GP_inforamtion(in
 
 void SaveLoadAddOn::GP_releaseInformation(TGP_Information* info)
 {
-    if (info != nullptr)
-        releaseSaveLoadRecord(info);
+    SmallAddOns_vst_kelta_keltb::releaseAddOnRecord(info);
 }
 
 QWidget* SaveLoadAddOn::GP_create(int id, int* status)

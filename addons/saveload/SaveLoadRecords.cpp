@@ -58,12 +58,4 @@ TGP_Information* makeSaveLoadRecord(int id, bool standaloneHost)
     return record;
 }
 
-void releaseSaveLoadRecord(TGP_Information* record)
-{
-    delete record->title;
-    delete record->shortcut;
-    delete record->menuPath;
-    delete record;
-}
-
 } // namespace SaveLoad_vst_kelta_keltb

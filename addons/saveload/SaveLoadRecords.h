@@ -35,8 +35,7 @@ struct SaveLoadRecordRow {
 const SaveLoadRecordRow& saveLoadRecordRow(SaveLoadAction action);
 
 // The record of an action (owned by the caller, freed by
-// releaseSaveLoadRecord); null for an id outside 1 to 4.
+// releaseAddOnRecord); null for an id outside 1 to 4.
 GenericEditor_vst_kelta_keltb::TGP_Information* makeSaveLoadRecord(int id, bool standaloneHost);
-void releaseSaveLoadRecord(GenericEditor_vst_kelta_keltb::TGP_Information* record);
 
 } // namespace SaveLoad_vst_kelta_keltb

@@ -87,6 +87,12 @@ private:
     __user_cap_data_struct m_kept[2]{};
 };
 
+bool saveLoadWriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 struct RecordRow {
     int id;
     int hostType; // -1: a memory API that is no instrument's
@@ -242,10 +248,8 @@ TEST_F(SaveLoadAddOnOnInstrument, AFailedSaveKeepsTheOldFileWholeAndSaveAsNewAnd
 {
     QTemporaryDir folder;
     const QString old = folder.filePath("old.V4E");
+    ASSERT_TRUE(saveLoadWriteFile(old, "the old file"));
     QFile file(old);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("the old file");
-    file.close();
 
     edit(3);
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -283,10 +287,7 @@ TEST_F(SaveLoadAddOnOnInstrument, ACancelledOpenIsQuietAFailedOneWarnsAndAFailed
 {
     QTemporaryDir folder;
     const QString bad = folder.filePath("bad.V4E");
-    QFile file(bad);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("no document");
-    file.close();
+    ASSERT_TRUE(saveLoadWriteFile(bad, "no document"));
     const QString good = folder.filePath("good.V4E");
     chosen = good;
     choose(SaveLoadAction::SaveAs);
