@@ -31,7 +31,8 @@ bool warnsOf(int result)
 }
 
 SaveLoadHelper::SaveLoadHelper(MemAPI_vst_kelta_keltb::IMemAPI* memapi, QWidget* parent, SaveLoadAction action)
-    : m_memapi(dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi)), m_parent(parent), m_action(action)
+    : m_memapi(dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi)),
+      m_document(m_memapi != nullptr ? m_memapi->MAPI_qself() : nullptr), m_parent(parent), m_action(action)
 {
     if (m_memapi != nullptr && NS_Utilities_vst_kelta_keltb::mainThreadRunning())
         QTimer::singleShot(DelayMs, this, &SaveLoadHelper::performAction);
@@ -41,7 +42,10 @@ SaveLoadHelper::SaveLoadHelper(MemAPI_vst_kelta_keltb::IMemAPI* memapi, QWidget*
 
 void SaveLoadHelper::performAction()
 {
-    auto* document = dynamic_cast<NS_Utilities_vst_kelta_keltb::TDocuSaveLoad*>(m_memapi->MAPI_qself());
+    deleteLater();
+    if (m_document == nullptr)
+        return;
+    auto* document = dynamic_cast<NS_Utilities_vst_kelta_keltb::TDocuSaveLoad*>(m_document.data());
     m_memapi->MAPI_cancelCompare();
     m_memapi->MAPI_cancelLibrary();
     MemAPI_vst_kelta_keltb::IPrefsQuery* preferences = m_memapi->MAPI_prefs();
@@ -67,7 +71,6 @@ void SaveLoadHelper::performAction()
                            QString::fromLatin1(SettingsApplication));
         preferences->setDefaultPreferences(settings);
     }
-    deleteLater();
 }
 
 void SaveLoadHelper::open(QWidget* parent)

@@ -38,6 +38,8 @@ SAVELOAD_ADDON_EXPORT bool warnsOf(int result);
 
 // Owns itself: deletes itself once it has acted, or at once when it
 // cannot act (no instrument memory API, or not made on the GUI thread).
+// A document that goes while it waits (the editor closing) leaves it
+// nothing to do.
 class SaveLoadHelper final : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +59,8 @@ private:
     void warn(const char* text, int result);
 
     J7RIMemAPI_vst_kelta_keltb* const m_memapi;
+    // The memory API's Qt object, which goes with it.
+    const QPointer<QObject> m_document;
     const QPointer<QWidget> m_parent;
     const SaveLoadAction m_action;
 };

@@ -167,6 +167,20 @@ TEST(SaveLoadAddOnRecords, FourCommandsAndNoneOutsideOneToFourNorWithoutADocumen
     }
 }
 
+TEST(SaveLoadAddOnRecords, ACommandWhoseDocumentGoesWhileItWaitsDoesNothing)
+{
+    SaveLoadAddOnHolder addOn(j7r_factory());
+    MemAPITest::ClientServicesStub services;
+    ConsoleMemAPITest::MemAPIHolder memapi = ConsoleMemAPITest::makeMemAPI();
+    addOn->GP_initialize(memapi.get(), &services);
+    int status = -1;
+    addOn->GP_create(int(SaveLoadAction::New), &status);
+    EXPECT_EQ(status, 0);
+    addOn->GP_initialize(nullptr, &services);
+    memapi.reset();
+    QTest::qWait(SaveLoadHelper::DelayMs * 3);
+}
+
 TEST(SaveLoadAddOnRecords, OnlyFailuresThatAreNoCancellationWarn)
 {
     for (int quiet : {0, 1, int(0x80000007), 1223})
