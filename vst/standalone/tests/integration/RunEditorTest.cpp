@@ -102,6 +102,7 @@ TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTh
     EXPECT_EQ(editor.exitCode(), 0) << output.toStdString();
     EXPECT_FALSE(output.contains("Sanitizer")) << output.toStdString();
     EXPECT_FALSE(output.contains("runtime error")) << output.toStdString();
+    EXPECT_FALSE(output.contains("add-on refused")) << output.toStdString();
     EXPECT_EQ(output.contains(kOnline), run.online) << output.toStdString();
 }
 
