@@ -62,6 +62,11 @@ std::vector<Library> repositoryLibraries()
         {"sync_addon",
          {"editor_addon_common", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
           "utilities"}},
+        {"saveload_addon", {"genericeditor", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
+        // The add-on object pattern of saveload_addon is header only.
+        {"about_addon",
+         {"saveload_addon", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
+          "utilities"}},
     };
 }
 
@@ -208,6 +213,8 @@ std::vector<Folder> repositoryFolders()
         {"addons/sync/panel", "sync_addon", 1},
         {"addons/sync/syncdialog", "sync_addon", 2},
         {"addons/sync/addon", "sync_addon", 3},
+        {"addons/saveload", "saveload_addon", 0},
+        {"addons/about", "about_addon", 0},
     };
 }
 

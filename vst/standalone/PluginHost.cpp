@@ -1,7 +1,9 @@
 #include "vst/standalone/PluginHost.h"
 
+#include "vst/abi/HostExtensions.h"
 #include "vst/abi/MemoryStream.h"
 #include "vst/abi/Results.h"
+#include "vst/standalone/HostIdentity.h"
 #include "vst/standalone/HostPlaces.h"
 
 #include <algorithm>
@@ -51,6 +53,9 @@ bool PluginHost::setUp(const std::string& bundle, std::string& error)
     }
 
     m_context.reset(HostApplication::create(kHostName));
+    HostIdentity* identity = HostIdentity::create();
+    m_context->setExtension(identity->unknown());
+    identity->release();
     m_instance = PluginInstance::create(*m_module, chosen->id, m_context->context(), error);
     if (!m_instance)
         return false;
@@ -59,6 +64,11 @@ bool PluginHost::setUp(const std::string& bundle, std::string& error)
         return false;
     }
     const auto& controller = m_instance->controller();
+    // The host is ready for the plug-in to open its MIDI ports (the
+    // editor's preferences choose them) and to synchronise.
+    if (const auto effect = controller.query<VstAbi_vst_kelta_keltb::ExternalEffectUsingSkiTable>(
+            VstAbi_vst_kelta_keltb::kExternalEffectUsingSkiIid))
+        effect->effect.host_ready_for_set_port_connections(effect.get());
     m_view = VstAbi_vst_kelta_keltb::Ref<v3_plugin_view_cpp>::adopt(
         controller->ctrl.create_view(controller.get(), "editor"));
     v3_view_rect size{};

@@ -15,8 +15,11 @@
 namespace VstStandalone_vst_kelta_keltb {
 
 // The standalone host's one plug-in: the bundle's module, a host context
-// named "Standalone", one instance of the first "Audio Module Class" class
-// (which must carry version 1.6.6), its editor view in the main window at
+// named "Standalone" that also tells its name and version (HostIdentity),
+// one instance of the first "Audio Module Class" class
+// (which must carry version 1.6.6), told that the host is ready for it to
+// open its MIDI ports when it offers the extension for that, its editor
+// view in the main window at
 // the window's stored place. Torn down in reverse: the view is removed from
 // the window first, the window's place stored, then the instance, the
 // context and the module go. GUI thread only.

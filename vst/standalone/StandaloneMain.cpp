@@ -1,7 +1,10 @@
 // The standalone host: the plug-in's editor in a window of its own, outside
 // any audio workstation. A document path given as the first argument, or
 // by the platform's file-open event, goes to the plug-in as its state.
+// With KELTA_KELTB_INSTRUMENT_LIBRARY set, the instrument that library
+// plays is plugged in before the plug-in loads (InstrumentLibrary.h).
 #include "vst/standalone/HostPlaces.h"
+#include "vst/standalone/InstrumentLibrary.h"
 #include "vst/standalone/PluginHost.h"
 
 #include <QApplication>
@@ -44,6 +47,17 @@ int main(int argc, char** argv)
     // Qt's own messages are never shown, those of its start-up included.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);
+
+    std::unique_ptr<InstrumentLibrary> instrument;
+    const QString instrumentLibrary = qEnvironmentVariable(kInstrumentLibraryVariable);
+    if (!instrumentLibrary.isEmpty()) {
+        std::string reason;
+        instrument = InstrumentLibrary::start(instrumentLibrary.toStdString(), reason);
+        if (!instrument) {
+            std::fprintf(stderr, "standalone_host: %s\n", reason.c_str());
+            return 1;
+        }
+    }
 
     std::string error = "no KELTA_KELTB.vst3 in ~/.vst3, /usr/local/lib/vst3 or /usr/lib/vst3";
     const auto bundle = findPluginBundle(qEnvironmentVariable("HOME").toStdString());

@@ -1,0 +1,53 @@
+#pragma once
+
+// While an add-on window is shown the user works in it alone: the other
+// editor windows among the shell's main widget's children lose their
+// enabled actions and their key input, and the editor's menu bar is locked.
+// begin() and end() pair up; a second begin() before end() does nothing.
+// Without services or main widget nothing is taken away; without a memory
+// API the menu bar stays as it is. GUI thread only.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QWidget;
+class J7RIMemAPI_vst_kelta_keltb;
+
+namespace MemAPI_vst_kelta_keltb {
+class IClientServices;
+} // namespace MemAPI_vst_kelta_keltb
+
+namespace About_vst_kelta_keltb {
+
+class ExclusiveWindow final : public QObject {
+public:
+    // window: the add-on window that works alone (it owns this object).
+    explicit ExclusiveWindow(QWidget* window);
+
+    bool active() const { return m_active; }
+    // Called from the window's show event; the window takes the focus.
+    void begin(MemAPI_vst_kelta_keltb::IClientServices* services, J7RIMemAPI_vst_kelta_keltb* memapi);
+    // Called from its hide event: gives back what begin() took, hides the
+    // parameter information and focuses the main widget.
+    void end(MemAPI_vst_kelta_keltb::IClientServices* services, J7RIMemAPI_vst_kelta_keltb* memapi);
+
+protected:
+    // Swallows key presses and releases of the other editor windows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The shell's other editor windows (widgets with an editor-extension side).
+    QList<QWidget*> otherEditorWindows(QWidget* main) const;
+
+    QWidget* const m_window;
+    bool m_active = false;
+    bool m_menuBarLocked = false;
+    QList<QPointer<QAction>> m_disabledActions;
+};
+
+// The shell's main widget; null without services or when it gives none.
+QWidget* shellMainWidget(MemAPI_vst_kelta_keltb::IClientServices* services);
+
+} // namespace About_vst_kelta_keltb

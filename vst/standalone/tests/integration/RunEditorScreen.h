@@ -1,0 +1,119 @@
+#pragma once
+
+// The X server a test or benchmark runs on, seen as a user would: its
+// top-level windows by title, their pictures, and the window manager's
+// close request; and waiting for a condition that another process brings
+// about.
+
+#include <QByteArray>
+#include <QImage>
+
+// Xlib after Qt, whose headers its macros would spoil.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+namespace RunEditorTest {
+
+using namespace std::chrono_literals;
+
+inline bool runEditorWaitFor(const std::function<bool()>& condition, std::chrono::seconds limit)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+// The X server the test runs on, seen as a user would: its top-level
+// windows by title, their pictures, and the window manager's close request.
+class RunEditorScreen {
+public:
+    // The server resets when its last client leaves: a new client may have
+    // to wait a moment.
+    RunEditorScreen()
+    {
+        runEditorWaitFor([this] { return (m_display = XOpenDisplay(nullptr)) != nullptr; }, 10s);
+    }
+    ~RunEditorScreen()
+    {
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+    }
+    bool open() const { return m_display != nullptr; }
+
+    // A mapped window below the root with the title; none yet.
+    std::optional<Window> window(const char* title) const { return find(DefaultRootWindow(m_display), title); }
+
+    QImage picture(Window window) const
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(m_display, window, &attributes);
+        XImage* image = XGetImage(m_display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                                  AllPlanes, ZPixmap);
+        if (image == nullptr)
+            return {};
+        QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
+        for (int y = 0; y < attributes.height; ++y)
+            for (int x = 0; x < attributes.width; ++x)
+                picture.setPixel(x, y, QRgb(XGetPixel(image, x, y)));
+        XDestroyImage(image);
+        return picture;
+    }
+
+    void askToClose(Window window) const
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+private:
+    std::optional<Window> find(Window parent, const char* title) const
+    {
+        Window root = 0;
+        Window up = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(m_display, parent, &root, &up, &children, &count) == 0)
+            return std::nullopt;
+        std::optional<Window> found;
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes{};
+            XGetWindowAttributes(m_display, children[i], &attributes);
+            char* name = nullptr;
+            if (attributes.map_state == IsViewable && XFetchName(m_display, children[i], &name) != 0 && name != nullptr) {
+                if (QByteArray(name) == title)
+                    found = children[i];
+                XFree(name);
+            }
+        }
+        if (children != nullptr)
+            XFree(children);
+        return found;
+    }
+
+    Display* m_display = nullptr;
+};
+
+// Painted: more than one colour in the picture.
+inline bool runEditorPainted(const QImage& picture)
+{
+    return !picture.isNull() && picture.convertToFormat(QImage::Format_Indexed8).colorCount() > 1;
+}
+
+} // namespace RunEditorTest

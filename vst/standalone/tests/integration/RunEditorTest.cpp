@@ -1,0 +1,114 @@
+// The run command as a user meets it, on the staged editor of this build
+// (scripts/run-editor.sh --staged): the editor's window appears on an X
+// server of its own (scripts/with-xvfb.sh), the simulated instrument brings
+// it online, and closing the window ends the process cleanly; with a real
+// MIDI service and no instrument it stays offline and still closes. A
+// screenshot of each run is kept beside the staged editor.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include "vst/standalone/tests/integration/RunEditorScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RunEditorTest;
+
+constexpr const char* kEditorTitle = "KELTA/KELTB Editor";
+constexpr const char* kOnline = "simulated instrument: the editor is online";
+
+// One run of the command with the given options; its standard error is
+// gathered as it comes.
+class RunEditorProcess {
+public:
+    explicit RunEditorProcess(const QStringList& options)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" LEAK_SUPPRESSIONS));
+        // No session bus: its library keeps what it allocates to the end.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList arguments{QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"),
+                              QStringLiteral(STANDALONE_STAGE "/..")};
+        m_process.start(QStringLiteral("bash"), arguments + options);
+    }
+    ~RunEditorProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    QString output()
+    {
+        m_process.waitForReadyRead(0);
+        m_output += QString::fromLocal8Bit(m_process.readAll());
+        return m_output;
+    }
+    bool finished(int ms)
+    {
+        const bool done = m_process.waitForFinished(ms);
+        output();
+        return done;
+    }
+    int exitCode() const { return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1; }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+struct RunCase {
+    const char* name;
+    QStringList options;
+    bool online;
+};
+
+class RunEditorTest : public testing::TestWithParam<RunCase> {};
+
+TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTheProcessCleanly)
+{
+    const RunCase& run = GetParam();
+    RunEditorScreen screen;
+    ASSERT_TRUE(screen.open()) << "no X server";
+    RunEditorProcess editor(run.options);
+
+    std::optional<Window> window;
+    ASSERT_TRUE(runEditorWaitFor([&] { return (window = screen.window(kEditorTitle)).has_value(); }, 240s))
+        << editor.output().toStdString();
+    if (run.online)
+        EXPECT_TRUE(runEditorWaitFor([&] { return editor.output().contains(kOnline); }, 240s))
+            << editor.output().toStdString();
+    else
+        std::this_thread::sleep_for(5s);
+
+    // Painted: more than one colour in the window.
+    QImage picture;
+    EXPECT_TRUE(runEditorWaitFor(
+        [&] {
+            picture = screen.picture(*window);
+            return runEditorPainted(picture);
+        },
+        60s));
+    picture.save(QStringLiteral(STANDALONE_STAGE "/run-editor-%1.png").arg(run.name));
+
+    screen.askToClose(*window);
+    ASSERT_TRUE(editor.finished(120000)) << editor.output().toStdString();
+    const QString output = editor.output();
+    EXPECT_EQ(editor.exitCode(), 0) << output.toStdString();
+    EXPECT_FALSE(output.contains("Sanitizer")) << output.toStdString();
+    EXPECT_FALSE(output.contains("runtime error")) << output.toStdString();
+    EXPECT_FALSE(output.contains("add-on refused")) << output.toStdString();
+    EXPECT_EQ(output.contains(kOnline), run.online) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(RunEditor, RunEditorTest,
+                         testing::Values(RunCase{"simulated", {}, true},
+                                         RunCase{"alsa", {QStringLiteral("--midi"), QStringLiteral("alsa")}, false}),
+                         [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+} // namespace
