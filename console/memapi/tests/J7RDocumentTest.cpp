@@ -174,6 +174,7 @@ TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAn
 
     edit(1);
     ASSERT_NE(state(), saved);
+    EXPECT_TRUE(waitFor([&] { return object().DSL_documentDirty(); })) << "an edit after the save makes it dirty again";
     EXPECT_EQ(object().DSL_load(nullptr, 0), MemAPI_Success);
     EXPECT_EQ(state(), saved);
     bool marked = false;
