@@ -25,15 +25,16 @@ struct ErrorPictureRow {
     int error;
     const char* resource;
     QColor colour;
+    const char* standInText;
 };
 
 const ErrorPictureRow errorPictures[] = {
-    {1, ":/img/srdn_bar_alert_bulk.png", QColor(160, 96, 0)},
-    {2, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20)},
-    {3, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20)},
-    {4, ":/img/srdn_bar_alert_firm.png", QColor(130, 30, 150)},
-    {5, ":/img/srdn_bar_alert_port.png", QColor(20, 60, 170)},
-    {6, ":/img/srdn_bar_alert_incorrect.png", QColor(20, 130, 130)},
+    {1, ":/img/srdn_bar_alert_bulk.png", QColor(160, 96, 0), "Bulk error"},
+    {2, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20), "Synchronization error"},
+    {3, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20), "Synchronization error"},
+    {4, ":/img/srdn_bar_alert_firm.png", QColor(130, 30, 150), "Firmware not supported"},
+    {5, ":/img/srdn_bar_alert_port.png", QColor(20, 60, 170), "No port"},
+    {6, ":/img/srdn_bar_alert_incorrect.png", QColor(20, 130, 130), "Incorrect hardware"},
 };
 
 // Three bands, each clear inside an edge line whose brightness grows with the band.
@@ -77,7 +78,15 @@ QPixmap errorPicture(int error)
         if (row.error != error)
             continue;
         QPixmap picture(QString::fromLatin1(row.resource));
-        return picture.isNull() ? flat(BarSize, row.colour) : picture;
+        if (!picture.isNull())
+            return picture;
+        // The stand-in says which error it stands for; its left edge stays flat.
+        picture = flat(BarSize, row.colour);
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(QPoint(20, 0), BarSize - QSize(20, 0)), Qt::AlignCenter,
+                         QString::fromLatin1(row.standInText));
+        return picture;
     }
     return {};
 }

@@ -27,8 +27,9 @@ SYNC_ADDON_EXPORT QPixmap enterPicture();
 // towards the instrument or towards the computer.
 SYNC_ADDON_EXPORT QPixmap arrowStrip(bool towardsInstrument);
 
-// Any other picture of the dialogs by resource path; a stand-in of the given
-// size, one flat band per frame, when the resource is missing.
+// Any other picture of the dialogs by resource path; when the resource is
+// missing a stand-in of the given frame size: a dark backdrop for one frame,
+// one brighter band per frame for buttons.
 SYNC_ADDON_EXPORT QPixmap picture(const char* resource, QSize frame, int frames = 1);
 
 } // namespace SyncInit_vst_kelta_keltb::SyncPictures
