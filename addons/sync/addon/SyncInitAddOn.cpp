@@ -2,6 +2,7 @@
 
 #include "addons/sync/addon/SyncCatalogue.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/utility/Utility.h"
 #include "addons/sync/wrapper/SyncInitIEditorExtensions.h"
 
 #include "console/host/VstIVstConnect.h"
@@ -122,6 +123,8 @@ QWidget* SyncInitAddOn::GP_create(int number, int* status)
 QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
 {
     switch (SyncEditor(number)) {
+    case SyncEditor::HardwareUtility:
+        return new SyncInitIEditorExtensions<Utility_vst_kelta_keltb>(parent, m_services, nullptr);
     case SyncEditor::SyncDialog:
         return new SyncInitIEditorExtensions<SyncDialog_vst_kelta_keltb>(parent, m_services, nullptr);
     default:

@@ -1,5 +1,6 @@
 #include "addons/sync/panel/SetupUpperForm.h"
 
+#include "addons/sync/bar/DialogLooks.h"
 #include "addons/sync/bar/SyncPictures.h"
 
 #include "widgets/buttons/COnOffButton.h"
@@ -56,10 +57,7 @@ CBgFrame_vst_kelta_keltb* background(QWidget* parent, const char* name, QRect ge
 COnOffButton_vst_kelta_keltb* switchButton(QWidget* parent, const char* name, QRect geometry)
 {
     auto* button = made<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
-    button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_set_off_on.png", geometry.size(), 2));
-    button->setProperty("nSubImages", 2);
+    DialogLooks::switchLook(button, geometry.size());
     return button;
 }
 
@@ -71,18 +69,6 @@ CRadioButton_vst_kelta_keltb* radio(QWidget* parent, const char* name, QRect geo
     button->setProperty("nSubImages", 2);
     button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
     return button;
-}
-
-void listColours(CVPopup_vst_kelta_keltb* popup)
-{
-    popup->setProperty("popupForegroundColor", QColor(153, 153, 153));
-    popup->setProperty("oddLineColor", QColor(31, 31, 31));
-    popup->setProperty("evenLineColor", QColor(58, 58, 58));
-    popup->setProperty("selectForegroundColor", QColor(255, 255, 255));
-    popup->setProperty("selectBackgroundColor", QColor(255, 102, 102));
-    popup->setProperty("focusForegroundColor", QColor(255, 255, 255));
-    popup->setProperty("focusBackgroundColor", QColor(143, 67, 67));
-    popup->setProperty("foregroundColor", QColor(255, 102, 102));
 }
 
 // Port popup look.
@@ -103,7 +89,7 @@ CVPopup_vst_kelta_keltb* portPopup(QWidget* parent, const char* name, QRect geom
     popup->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_l.png", QSize(129, 173)));
     popup->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_l.png", QSize(129, 8)));
     popup->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_l.png", QSize(129, 8)));
-    listColours(popup);
+    DialogLooks::listColours(popup);
     return popup;
 }
 
@@ -202,7 +188,7 @@ void SetupUpperForm::setupUi(QFrame* frame)
     lstDeviceNumber->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_s.png", QSize(59, 173)));
     lstDeviceNumber->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_s.png", QSize(59, 8)));
     lstDeviceNumber->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_s.png", QSize(59, 8)));
-    listColours(lstDeviceNumber);
+    DialogLooks::listColours(lstDeviceNumber);
 
     textMasterDirection =
         directionText(setupUpperBackground, "textMasterDirection", QRect(370, 150, 100, 10));

@@ -1,5 +1,6 @@
 #include "addons/sync/syncdialog/SyncDialog.h"
 
+#include "addons/sync/bar/DialogLooks.h"
 #include "addons/sync/bar/SyncBar.h"
 #include "addons/sync/bar/SyncPictures.h"
 #include "addons/sync/panel/SetupUpper.h"
@@ -46,9 +47,7 @@ COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRec
     auto* button = new COnOffButton_vst_kelta_keltb(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    button->setCheckable(false);
-    button->setCombinedImage(SyncPictures::picture(picture, geometry.size(), 2));
-    button->setnSubImages(2);
+    DialogLooks::pushLook(button, geometry.size(), picture);
     return button;
 }
 

@@ -12,16 +12,30 @@
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 
+#include <QList>
 #include <QMap>
 #include <QSettings>
+
+#include <mutex>
 
 namespace SyncAddOnTest {
 
 // A MIDI proxy that lists the ports of its service, opens the ports it is
-// given and writes nowhere (the instrument stays silent).
+// given and keeps what is written (the instrument stays silent). Written
+// from the memory API's threads.
 class ListingMidiProxy : public MemAPI_vst_kelta_keltb::TMIDIProxyInOut, public PortTest::PortMapAccessor {
 public:
-    bool write(int, const void*) override { return true; }
+    bool write(int length, const void* data) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_written.append(QByteArray(static_cast<const char*>(data), length));
+        return true;
+    }
+    QList<QByteArray> written() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_written;
+    }
     void setReceiveChannelMessages(bool) override {}
     int selectPorts(const QUuid* ports, int) override
     {
@@ -32,6 +46,10 @@ public:
     QUuid portIdentity(int direction) const override { return open[direction == 0 ? 0 : 1]; }
 
     QUuid open[2];
+
+private:
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_written;
 };
 
 // Preference items in memory over the shell's defaults of the items the
