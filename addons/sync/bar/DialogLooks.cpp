@@ -11,15 +11,16 @@ void switchLook(COnOffButton_vst_kelta_keltb* button, QSize size)
 {
     button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_set_off_on.png", size, 2));
+    // The strip is cut when it is given: the frame count goes first.
     button->setnSubImages(2);
+    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_set_off_on.png", size, 2));
 }
 
 void pushLook(COnOffButton_vst_kelta_keltb* button, QSize size, const char* picture)
 {
     button->setCheckable(false);
-    button->setCombinedImage(SyncPictures::picture(picture, size, 2));
     button->setnSubImages(2);
+    button->setCombinedImage(SyncPictures::picture(picture, size, 2));
 }
 
 void listColours(CVPopup_vst_kelta_keltb* popup)

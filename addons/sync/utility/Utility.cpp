@@ -51,8 +51,8 @@ CPopupDial_vst_kelta_keltb* knob(QWidget* parent, const char* name, QRect geomet
     dial->setFont(QFont(QStringLiteral("SOREL VJ font 7 Bold"), 5, 50));
     dial->setFocusPolicy(Qt::ClickFocus);
     dial->setOrientation(Qt::Horizontal);
-    dial->setCombinedImage(SyncPictures::picture(":/img/srdn_knb_l_center.png", geometry.size(), 121));
     dial->setnSubImages(121);
+    dial->setCombinedImage(SyncPictures::picture(":/img/srdn_knb_l_center.png", geometry.size(), 121));
     dial->setProperty("disabledImageIndex", -1);
     dial->setProperty("tableId", 5);
     dial->setProperty("popupImage", SyncPictures::picture(":/img/srdn_knb_pop_up.png", QSize(95, 95)));
