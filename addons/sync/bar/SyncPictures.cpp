@@ -128,9 +128,14 @@ QPixmap picture(const char* resource, QSize frame, int frames)
         return found;
     QPixmap standIn(frame.width(), frame.height() * frames);
     QPainter painter(&standIn);
-    for (int i = 0; i < frames; ++i)
-        painter.fillRect(0, i * frame.height(), frame.width(), frame.height(),
-                         QColor(50 + 60 * i, 50 + 20 * i, 50));
+    for (int i = 0; i < frames; ++i) {
+        const QRect cell(0, i * frame.height(), frame.width(), frame.height());
+        const QColor fill = frames == 1 ? QColor(38, 38, 44)
+                                        : QColor::fromHsv(20, 150, 90 + (255 - 90) * i / (frames - 1));
+        painter.fillRect(cell, fill);
+        painter.setPen(fill.lighter(150));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
     return standIn;
 }
 

@@ -28,8 +28,9 @@ SYNC_ADDON_EXPORT QPixmap enterPicture();
 SYNC_ADDON_EXPORT QPixmap arrowStrip(bool towardsInstrument);
 
 // Any other picture of the dialogs by resource path; when the resource is
-// missing a stand-in of the given frame size: a dark backdrop for one frame,
-// one brighter band per frame for buttons.
+// missing a stand-in of the given frame size, each frame outlined in a
+// lighter line: a dark backdrop for one frame, one brighter band per frame
+// for buttons, none of them the colour of a backdrop.
 SYNC_ADDON_EXPORT QPixmap picture(const char* resource, QSize frame, int frames = 1);
 
 } // namespace SyncInit_vst_kelta_keltb::SyncPictures

@@ -90,7 +90,8 @@ void SyncDialog_vst_kelta_keltb::setupUi()
     m_background->setGeometry(0, 0, 1014, 655);
     m_background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_sync.png", QSize(1014, 655)));
     m_close = pushButton(this, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
-    m_enterFrame = new CExpress(this);
+    // Drawn by the widget it belongs to, so it goes on the background, which covers the dialog.
+    m_enterFrame = new CExpress(m_background);
     m_enterFrame->setObjectName(QStringLiteral("frameEnter"));
     m_enterFrame->setGeometry(QRect(449, 533, 45, 21));
     m_enterFrame->setBackgroundPixmap(SyncPictures::enterPicture());

@@ -24,6 +24,12 @@ struct SyncScreensReleaser {
     void operator()(IGenericEditorPluginInterface* addOn) const { addOn->Release(); }
 };
 
+// A push button of the dialog by object name, and its picture strip.
+struct SyncScreensButton {
+    const char* name;
+    const char* picture;
+};
+
 // The bar's place in the dialog.
 const QPoint SyncScreensBar(220, 426);
 
@@ -96,6 +102,21 @@ TEST_F(SyncDialogScreensTest, AfterAnError)
     const QImage screen = keep(QStringLiteral("sync-error"));
     const QImage alert = SyncInit_vst_kelta_keltb::SyncPictures::errorPicture(sync->bar()->error()).toImage();
     EXPECT_EQ(screen.pixelColor(SyncScreensBar + QPoint(3, 5)), alert.pixelColor(3, 5));
+    // Close and start are shown in their released picture, over a background of another colour.
+    const QColor background = screen.pixelColor(10, 10);
+    const SyncScreensButton buttons[] = {
+        {"btnClose", ":/img/srdn_nsw_close.png"},
+        {"btnStart", ":/img/srdn_nsw_set_start.png"},
+    };
+    for (const SyncScreensButton& button : buttons) {
+        const QWidget* shown = widget->findChild<QWidget*>(QString::fromLatin1(button.name));
+        ASSERT_NE(shown, nullptr) << button.name;
+        const QImage released =
+            SyncInit_vst_kelta_keltb::SyncPictures::picture(button.picture, shown->size(), 2).toImage();
+        const QColor drawn = screen.pixelColor(shown->geometry().center());
+        EXPECT_EQ(drawn, released.pixelColor(shown->rect().center())) << button.name;
+        EXPECT_NE(drawn, background) << button.name;
+    }
 }
 
 } // namespace
