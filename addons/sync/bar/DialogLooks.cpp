@@ -3,6 +3,7 @@
 #include "addons/sync/bar/SyncPictures.h"
 
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
 #include "widgets/popups/CVPopup.h"
 
 namespace SyncInit_vst_kelta_keltb::DialogLooks {
@@ -21,6 +22,13 @@ void pushLook(COnOffButton_vst_kelta_keltb* button, QSize size, const char* pict
     button->setCheckable(false);
     button->setnSubImages(2);
     button->setCombinedImage(SyncPictures::picture(picture, size, 2));
+}
+
+void radioLook(CRadioButton_vst_kelta_keltb* button, QSize size)
+{
+    button->setnSubImages(2);
+    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", size, 2));
+    button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
 }
 
 void listColours(CVPopup_vst_kelta_keltb* popup)

@@ -8,6 +8,7 @@
 #include <QSize>
 
 class COnOffButton_vst_kelta_keltb;
+class CRadioButton_vst_kelta_keltb;
 class CVPopup_vst_kelta_keltb;
 
 namespace SyncInit_vst_kelta_keltb::DialogLooks {
@@ -16,6 +17,8 @@ namespace SyncInit_vst_kelta_keltb::DialogLooks {
 SYNC_ADDON_EXPORT void switchLook(COnOffButton_vst_kelta_keltb* button, QSize size);
 // A button that is not checkable, over the two-frame picture.
 SYNC_ADDON_EXPORT void pushLook(COnOffButton_vst_kelta_keltb* button, QSize size, const char* picture);
+// A radio button pushed on, over the two-frame radio picture.
+SYNC_ADDON_EXPORT void radioLook(CRadioButton_vst_kelta_keltb* button, QSize size);
 // The text and list colours of a value list.
 SYNC_ADDON_EXPORT void listColours(CVPopup_vst_kelta_keltb* popup);
 

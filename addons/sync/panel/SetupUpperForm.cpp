@@ -65,9 +65,7 @@ COnOffButton_vst_kelta_keltb* switchButton(QWidget* parent, const char* name, QR
 CRadioButton_vst_kelta_keltb* radio(QWidget* parent, const char* name, QRect geometry)
 {
     auto* button = made<CRadioButton_vst_kelta_keltb>(parent, name, geometry);
-    button->setnSubImages(2);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", geometry.size(), 2));
-    button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
+    DialogLooks::radioLook(button, geometry.size());
     return button;
 }
 
