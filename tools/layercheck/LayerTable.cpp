@@ -182,6 +182,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/sync/panel", "sync_addon", 1},
         {"addons/sync/syncdialog", "sync_addon", 2},
         {"addons/sync/setup", "sync_addon", 2},
+        {"addons/sync/bulk", "sync_addon", 2},
         {"addons/sync/utility", "sync_addon", 2},
         {"addons/sync/addon", "sync_addon", 3},
     };

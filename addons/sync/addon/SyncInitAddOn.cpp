@@ -1,6 +1,7 @@
 #include "addons/sync/addon/SyncInitAddOn.h"
 
 #include "addons/sync/addon/SyncCatalogue.h"
+#include "addons/sync/bulk/BulkDialog.h"
 #include "addons/sync/setup/Setup.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
 #include "addons/sync/utility/Utility.h"
@@ -126,6 +127,8 @@ QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
     switch (SyncEditor(number)) {
     case SyncEditor::Setup:
         return new SyncInitIEditorExtensions<Setup>(parent, m_services, nullptr);
+    case SyncEditor::BulkDialog:
+        return new SyncInitIEditorExtensions<BulkDialog>(parent, m_services, nullptr);
     case SyncEditor::HardwareUtility:
         return new SyncInitIEditorExtensions<Utility_vst_kelta_keltb>(parent, m_services, nullptr);
     case SyncEditor::SyncDialog:

@@ -1,0 +1,143 @@
+// The bulk dialog as the shell opens it (through the add-on and its
+// wrapper) over the memory API's data synchronisation manager with a
+// silent instrument: what offline and a mode mismatch offer, what Start
+// hands the manager, errors, completion and Escape.
+#include "addons/sync/bulk/BulkDialog.h"
+#include "addons/sync/addon/SyncInitAddOn.h"
+#include "addons/sync/bar/SyncBar.h"
+#include "addons/sync/panel/tests/SyncPanelStack.h"
+
+#include "framework/memapi/CSimpleNotifier.h"
+#include "widgets/buttonrows/CPluralButtons.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/frames/CExpress.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SyncAddOnTest;
+using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
+using SyncInit_vst_kelta_keltb::BulkDialog;
+using MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+
+struct BulkDialogAddOnReleaser {
+    void operator()(IGenericEditorPluginInterface* addOn) const { addOn->Release(); }
+};
+
+class BulkDialogFixture : public testing::Test {
+protected:
+    BulkDialogFixture()
+    {
+        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+        addOn->GP_initialize(stack.memapi(), &stack.services);
+        stack.services.shell->show();
+    }
+    ~BulkDialogFixture() override { delete dialog; }
+
+    BulkDialog* open()
+    {
+        int status = -1;
+        QWidget* widget = addOn->GP_create(6, &status);
+        EXPECT_EQ(status, 0);
+        dialog = widget;
+        addOn->GP_extension(widget, nullptr)->EX_postInitialize(stack.memapi());
+        widget->show();
+        stack.services.shell->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(stack.services.shell.get()));
+        return dynamic_cast<BulkDialog*>(widget);
+    }
+
+    void setModes(int editor, int instrument)
+    {
+        for (const auto& [param, mode] : {std::pair{EditorState::kMode, editor}, {EditorState::kModeOnHardwareSide, instrument}})
+            stack.memapi()->MAPI_setIndParam(EditorState::element, param, 0, mode,
+                                             stack.memapi()->MAPI_dirtyAllFlags(nullptr),
+                                             MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    }
+
+    QTemporaryDir settingsFolder;
+    SyncPanelStack stack;
+    std::unique_ptr<IGenericEditorPluginInterface, BulkDialogAddOnReleaser> addOn{j7r_factory()};
+    QPointer<QWidget> dialog;
+};
+
+TEST(BulkDialogOnline, OnlyAReadNonZeroOnlineValueCountsAsConnected)
+{
+    const struct {
+        int value;
+        bool online;
+    } values[] = {{CSimpleNotifier_vst_kelta_keltb::NoValue, false}, {0, false}, {1, true}, {2, true}};
+    for (const auto& row : values)
+        EXPECT_EQ(BulkDialog::countsAsOnline(row.value), row.online) << row.value;
+}
+
+TEST_F(BulkDialogFixture, OfflineTheConnectionAlertShowsAndNothingCanStartButEscapeCloses)
+{
+    stack.setOnline(0);
+    BulkDialog* bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    EXPECT_EQ(bulk->state(), BulkDialog::StateReady);
+    EXPECT_TRUE(bulk->lblMessage1->isVisible());
+    EXPECT_FALSE(bulk->lblMessage2->isVisible());
+    bulk->allOnOff(true);
+    EXPECT_TRUE(bulk->btnStart->isHidden());
+    QTest::keyClick(bulk, Qt::Key_Return);
+    EXPECT_EQ(bulk->state(), BulkDialog::StateReady);
+    QTest::keyClick(bulk, Qt::Key_Escape);
+    EXPECT_FALSE(bulk->isVisible());
+}
+
+TEST_F(BulkDialogFixture, AModeMismatchHidesCurrentAndGlobalAndOnlyBanksCanStart)
+{
+    stack.setOnline(2);
+    setModes(2, 3);
+    BulkDialog* bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    EXPECT_FALSE(bulk->lblMessage1->isVisible());
+    EXPECT_TRUE(bulk->lblMessage2->isVisible());
+    EXPECT_TRUE(bulk->btnCurrentMix->isHidden());
+    EXPECT_TRUE(bulk->btnMaster->isHidden());
+    // Current is ticked from the start but hidden: nothing to start.
+    EXPECT_TRUE(bulk->btnStart->isHidden());
+    bulk->btnsNormalUserBank->setOn(true, 1);
+    EXPECT_FALSE(bulk->btnStart->isHidden());
+    EXPECT_TRUE(bulk->frameEnter->isVisible());
+}
+
+TEST_F(BulkDialogFixture, TheFirstErrorStaysShownAndEscapeAfterItOnlyCloses)
+{
+    stack.setOnline(2);
+    setModes(0, 0);
+    BulkDialog* bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    EXPECT_FALSE(bulk->btnStart->isHidden());
+    bulk->setError(Bulk_vst_kelta_keltb::Error(3));
+    bulk->setError(Bulk_vst_kelta_keltb::Error(5));
+    EXPECT_EQ(bulk->state(), BulkDialog::StateFailed);
+    EXPECT_EQ(int(bulk->bar()->error()), 3);
+    QTest::keyClick(bulk, Qt::Key_Escape);
+    EXPECT_FALSE(bulk->isVisible());
+}
+
+TEST_F(BulkDialogFixture, OnlyACompleteEndClosesTheDialogHalfASecondLater)
+{
+    stack.setOnline(2);
+    BulkDialog* bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    bulk->endSync(40);
+    EXPECT_EQ(bulk->state(), BulkDialog::StateReady);
+    bulk->endSync(100);
+    EXPECT_EQ(bulk->state(), BulkDialog::StateDone);
+    EXPECT_EQ(bulk->bar()->percent(), 100);
+    EXPECT_TRUE(bulk->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog == nullptr || !dialog->isVisible(); }, 2000));
+}
+
+} // namespace
