@@ -97,6 +97,18 @@ QPixmap enterPicture()
     return picture.isNull() ? flat(QSize(45, 21), QColor(230, 200, 60)) : picture;
 }
 
+QPixmap alertLine(const char* resource, const char* text)
+{
+    QPixmap picture(QString::fromLatin1(resource));
+    if (!picture.isNull())
+        return picture;
+    picture = flat(QSize(406, 16), QColor(90, 20, 20));
+    QPainter painter(&picture);
+    painter.setPen(QColor(255, 102, 102));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::fromLatin1(text));
+    return picture;
+}
+
 QPixmap arrowStrip(bool towardsInstrument)
 {
     QPixmap strip(QString::fromLatin1(towardsInstrument ? ":/img/srdn_nsw_set_icon_r.png"

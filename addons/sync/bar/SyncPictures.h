@@ -23,6 +23,9 @@ SYNC_ADDON_EXPORT QPixmap errorPicture(int error);
 // The frame behind a dialog's default button, 45 by 21.
 SYNC_ADDON_EXPORT QPixmap enterPicture();
 
+// An alert line of a dialog, 406 by 16; the stand-in reads text.
+SYNC_ADDON_EXPORT QPixmap alertLine(const char* resource, const char* text);
+
 // A direction arrow in two rows (item off, item on), 76 by 2 x 17:
 // towards the instrument or towards the computer.
 SYNC_ADDON_EXPORT QPixmap arrowStrip(bool towardsInstrument);

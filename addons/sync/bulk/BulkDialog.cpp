@@ -136,9 +136,11 @@ void BulkDialog::setupUi()
     bulkBackground = placed<CBgFrame_vst_kelta_keltb>(this, "bulkBackground", QRect(0, 0, 1014, 655));
     bulkBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_bulk.png", QSize(1014, 655)));
     lblMessage1 = express(bulkBackground, "lblMessage1", QRect(303, 101, 406, 16));
-    lblMessage1->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_bulk.png", QSize(406, 16)));
+    lblMessage1->setBackgroundPixmap(
+        SyncPictures::alertLine(":/img/srdn_txt_alert_bulk.png", "Connection is not established."));
     lblMessage2 = express(bulkBackground, "lblMessage2", QRect(303, 101, 406, 16));
-    lblMessage2->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_2_bulk.png", QSize(406, 16)));
+    lblMessage2->setBackgroundPixmap(SyncPictures::alertLine(":/img/srdn_txt_alert_2_bulk.png",
+                                                             "Current Data can't be transmitted in this mode."));
     btnClose = pushButton(bulkBackground, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
     frameEnter = express(bulkBackground, "frameEnter", QRect(449, 447, 45, 21));
     frameEnter->setBackgroundPixmap(SyncPictures::enterPicture());
