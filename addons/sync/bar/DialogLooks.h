@@ -5,13 +5,26 @@
 
 #include "sync_addon_export.h"
 
+#include <QRect>
 #include <QSize>
+#include <QString>
+
+class QWidget;
 
 class COnOffButton_vst_kelta_keltb;
 class CRadioButton_vst_kelta_keltb;
 class CVPopup_vst_kelta_keltb;
 
 namespace SyncInit_vst_kelta_keltb::DialogLooks {
+
+// A new form element of class W on parent, named and placed.
+template <class W> W* placed(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* element = new W(parent);
+    element->setObjectName(QString::fromLatin1(name));
+    element->setGeometry(geometry);
+    return element;
+}
 
 // An on/off switch pushed both ways, over the two-frame switch picture.
 SYNC_ADDON_EXPORT void switchLook(COnOffButton_vst_kelta_keltb* button, QSize size);

@@ -27,6 +27,7 @@ namespace SyncInit_vst_kelta_keltb {
 
 using namespace J7REditorMidi_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
+using DialogLooks::placed;
 
 namespace {
 
@@ -56,22 +57,6 @@ const char* const CURRENT_MIX = QT_TRANSLATE_NOOP("bulkDialog", "Current Mix");
 bool currentMovable(int mode)
 {
     return mode == 0 || mode == 2 || mode == 3;
-}
-
-template <class W> W* placed(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-CExpress* express(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* element = new CExpress(parent);
-    element->setObjectName(QString::fromLatin1(name));
-    element->setGeometry(geometry);
-    return element;
 }
 
 COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry, const char* picture)
@@ -135,20 +120,20 @@ void BulkDialog::setupUi()
     setContextMenuPolicy(Qt::NoContextMenu);
     bulkBackground = placed<CBgFrame_vst_kelta_keltb>(this, "bulkBackground", QRect(0, 0, 1014, 655));
     bulkBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_bulk.png", QSize(1014, 655)));
-    lblMessage1 = express(bulkBackground, "lblMessage1", QRect(303, 101, 406, 16));
+    lblMessage1 = placed<CExpress>(bulkBackground, "lblMessage1", QRect(303, 101, 406, 16));
     lblMessage1->setBackgroundPixmap(
         SyncPictures::alertLine(":/img/srdn_txt_alert_bulk.png", "Connection is not established."));
-    lblMessage2 = express(bulkBackground, "lblMessage2", QRect(303, 101, 406, 16));
+    lblMessage2 = placed<CExpress>(bulkBackground, "lblMessage2", QRect(303, 101, 406, 16));
     lblMessage2->setBackgroundPixmap(SyncPictures::alertLine(":/img/srdn_txt_alert_2_bulk.png",
                                                              "Current Data can't be transmitted in this mode."));
     btnClose = pushButton(bulkBackground, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
-    frameEnter = express(bulkBackground, "frameEnter", QRect(449, 447, 45, 21));
+    frameEnter = placed<CExpress>(bulkBackground, "frameEnter", QRect(449, 447, 45, 21));
     frameEnter->setBackgroundPixmap(SyncPictures::enterPicture());
     btnStart = pushButton(bulkBackground, "btnStart", QRect(451, 449, 41, 17), ":/img/srdn_nsw_set_start.png");
     btnStop = pushButton(bulkBackground, "btnStop", QRect(520, 449, 41, 17), ":/img/srdn_nsw_set_stop.png");
     guiGurad = placed<CBgFrame_vst_kelta_keltb>(bulkBackground, "guiGurad", QRect(180, 140, 691, 281));
-    labelTransmit = express(bulkBackground, "labelTransmit", QRect(340, 183, 23, 7));
-    labelReceive = express(bulkBackground, "labelReceive", QRect(340, 227, 23, 7));
+    labelTransmit = placed<CExpress>(bulkBackground, "labelTransmit", QRect(340, 183, 23, 7));
+    labelReceive = placed<CExpress>(bulkBackground, "labelReceive", QRect(340, 227, 23, 7));
     auto* direction = placed<QFrame>(bulkBackground, "directionBackground", QRect(220, 178, 170, 61));
     direction->setFrameShape(QFrame::NoFrame);
     direction->setFrameShadow(QFrame::Raised);

@@ -22,6 +22,8 @@
 
 namespace SyncInit_vst_kelta_keltb {
 
+using DialogLooks::placed;
+
 namespace {
 
 const char* const Context = "setup";
@@ -48,14 +50,6 @@ int startupPopupValue(int code)
 int startupCode(int popupValue)
 {
     return popupValue == 0 ? 0 : popupValue == 2 ? 2 : 3;
-}
-
-template <class W> W* placed(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
 }
 
 COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry, const char* picture)
@@ -128,9 +122,7 @@ void Setup::setupUi()
     background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_setup.png", QSize(1014, 655)));
     btnClose = pushButton(background, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
     btnCancel = pushButton(background, "btnCancel", QRect(520, 535, 41, 17), ":/img/srdn_nsw_set_cancel.png");
-    auto* enterFrame = new CExpress(background);
-    enterFrame->setObjectName(QStringLiteral("frameEnter"));
-    enterFrame->setGeometry(QRect(449, 533, 45, 21));
+    auto* enterFrame = placed<CExpress>(background, "frameEnter", QRect(449, 533, 45, 21));
     enterFrame->setBackgroundPixmap(SyncPictures::enterPicture());
     btnOK = pushButton(background, "btnOK", QRect(451, 535, 41, 17), ":/img/srdn_nsw_set_ok.png");
     auto* velocity = placed<QFrame>(background, "velocityBackground", QRect(406, 480, 160, 15));

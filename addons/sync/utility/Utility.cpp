@@ -20,20 +20,13 @@ namespace SyncInit_vst_kelta_keltb {
 
 namespace {
 
+using DialogLooks::placed;
+
 constexpr int OnlineAndReady = ConsoleAddresses_vst_kelta_keltb::Online::Ready;
 
 QFont utilityFont()
 {
     return QFont(QStringLiteral("SOREL VJ font 8"), 6, 50);
-}
-
-template <class W>
-W* placed(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
 }
 
 // A control bound to the parameter of the named address.
