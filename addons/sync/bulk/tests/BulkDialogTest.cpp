@@ -3,9 +3,8 @@
 // silent instrument: what offline and a mode mismatch offer, what Start
 // hands the manager, errors, completion and Escape.
 #include "addons/sync/bulk/BulkDialog.h"
-#include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/bar/SyncBar.h"
-#include "addons/sync/panel/tests/SyncPanelStack.h"
+#include "addons/sync/panel/tests/SyncAddOnShell.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttonrows/CPluralButtons.h"
@@ -22,50 +21,26 @@
 namespace {
 
 using namespace SyncAddOnTest;
-using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
 using SyncInit_vst_kelta_keltb::BulkDialog;
 using MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
 namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
-struct BulkDialogAddOnReleaser {
-    void operator()(IGenericEditorPluginInterface* addOn) const { addOn->Release(); }
-};
-
 class BulkDialogFixture : public testing::Test {
 protected:
-    BulkDialogFixture()
-    {
-        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-        addOn->GP_initialize(stack.memapi(), &stack.services);
-        stack.services.shell->show();
-    }
-    ~BulkDialogFixture() override { delete dialog; }
-
-    BulkDialog* open()
-    {
-        int status = -1;
-        QWidget* widget = addOn->GP_create(6, &status);
-        EXPECT_EQ(status, 0);
-        dialog = widget;
-        addOn->GP_extension(widget, nullptr)->EX_postInitialize(stack.memapi());
-        widget->show();
-        stack.services.shell->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(stack.services.shell.get()));
-        return dynamic_cast<BulkDialog*>(widget);
-    }
+    BulkDialog* open() { return dynamic_cast<BulkDialog*>(shell.open(6)); }
 
     void setModes(int editor, int instrument)
     {
-        for (const auto& [param, mode] : {std::pair{EditorState::kMode, editor}, {EditorState::kModeOnHardwareSide, instrument}})
+        const std::pair<short, int> modes[] = {{EditorState::kMode, editor},
+                                               {EditorState::kModeOnHardwareSide, instrument}};
+        for (const auto& [param, mode] : modes)
             stack.memapi()->MAPI_setIndParam(EditorState::element, param, 0, mode,
                                              stack.memapi()->MAPI_dirtyAllFlags(nullptr),
                                              MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     }
 
-    QTemporaryDir settingsFolder;
-    SyncPanelStack stack;
-    std::unique_ptr<IGenericEditorPluginInterface, BulkDialogAddOnReleaser> addOn{j7r_factory()};
-    QPointer<QWidget> dialog;
+    SyncAddOnShell shell;
+    SyncPanelStack& stack = shell.stack;
 };
 
 TEST(BulkDialogOnline, OnlyAReadNonZeroOnlineValueCountsAsConnected)
@@ -137,7 +112,7 @@ TEST_F(BulkDialogFixture, OnlyACompleteEndClosesTheDialogHalfASecondLater)
     EXPECT_EQ(bulk->state(), BulkDialog::StateDone);
     EXPECT_EQ(bulk->bar()->percent(), 100);
     EXPECT_TRUE(bulk->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog == nullptr || !dialog->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shell.dialog == nullptr || !shell.dialog->isVisible(); }, 2000));
 }
 
 } // namespace

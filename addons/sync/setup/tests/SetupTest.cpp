@@ -3,9 +3,8 @@
 // it shows first, what OK writes to the store and the settings store, that
 // Cancel and Escape write nothing, and the start-up mode's stored codes.
 #include "addons/sync/setup/Setup.h"
-#include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/panel/SetupUpper.h"
-#include "addons/sync/panel/tests/SyncPanelStack.h"
+#include "addons/sync/panel/tests/SyncAddOnShell.h"
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -24,39 +23,18 @@
 namespace {
 
 using namespace SyncAddOnTest;
-using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
 // Named apart from the test base class's own Setup.
 using SetupDialog = SyncInit_vst_kelta_keltb::Setup;
-
-struct SetupAddOnReleaser {
-    void operator()(IGenericEditorPluginInterface* addOn) const { addOn->Release(); }
-};
 
 class SetupFixture : public testing::Test {
 protected:
     SetupFixture()
     {
-        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
-        stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port1"));
-        stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port1"));
-        addOn->GP_initialize(stack.memapi(), &stack.services);
-        stack.services.shell->show();
+        shell.stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port1"));
+        shell.stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port1"));
     }
-    ~SetupFixture() override { delete dialog; }
 
-    SetupDialog* open()
-    {
-        int status = -1;
-        QWidget* widget = addOn->GP_create(3, &status);
-        EXPECT_EQ(status, 0);
-        dialog = widget;
-        addOn->GP_extension(widget, nullptr)->EX_postInitialize(stack.memapi());
-        widget->show();
-        stack.services.shell->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(stack.services.shell.get()));
-        return dynamic_cast<SetupDialog*>(widget);
-    }
+    SetupDialog* open() { return dynamic_cast<SetupDialog*>(shell.open(3)); }
 
     QVariant written(int item) const
     {
@@ -64,10 +42,8 @@ protected:
         return settings.value(QStringLiteral("/preferences/enum%1").arg(item));
     }
 
-    QTemporaryDir settingsFolder;
-    SyncPanelStack stack;
-    std::unique_ptr<IGenericEditorPluginInterface, SetupAddOnReleaser> addOn{j7r_factory()};
-    QPointer<QWidget> dialog;
+    SyncAddOnShell shell;
+    SyncPanelStack& stack = shell.stack;
 };
 
 TEST_F(SetupFixture, AFirstOpeningShowsTheStoreDefaultsOverThePanel)
@@ -131,7 +107,7 @@ TEST_F(SetupFixture, CancelCloseAndEscapeLeaveTheStoreAndTheSettingsAlone)
         EXPECT_TRUE(stack.preferences.items.isEmpty()) << row.way;
         EXPECT_FALSE(written(520).isValid()) << row.way;
         EXPECT_FALSE(written(560).isValid()) << row.way;
-        delete dialog;
+        delete shell.dialog;
     }
 }
 
@@ -149,7 +125,7 @@ TEST_F(SetupFixture, TheStartupModeShowsVoiceSongOrPatternAndStoresTheEditorsMod
         EXPECT_EQ(setup->lstStartupMode->shownText(), QString::fromLatin1(row.shown)) << row.stored;
         setup->accept();
         EXPECT_EQ(stack.preferences.getProperty(567).toInt(), row.saved) << row.stored;
-        delete dialog;
+        delete shell.dialog;
     }
 }
 
