@@ -12,8 +12,6 @@
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/frames/CExpress.h"
 
-#include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>

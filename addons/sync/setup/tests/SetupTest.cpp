@@ -11,14 +11,12 @@
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/popups/CVPopup.h"
 
-#include <QPointer>
-
-#include <functional>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
