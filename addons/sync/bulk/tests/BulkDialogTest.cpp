@@ -6,6 +6,7 @@
 #include "addons/sync/bar/SyncBar.h"
 #include "addons/sync/panel/tests/SyncAddOnShell.h"
 
+#include "console/syncmanagers/CDataSyncManager.h"
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -82,6 +83,29 @@ TEST_F(BulkDialogFixture, AModeMismatchHidesCurrentAndGlobalAndOnlyBanksCanStart
     bulk->btnsNormalUserBank->setOn(true, 1);
     EXPECT_FALSE(bulk->btnStart->isHidden());
     EXPECT_TRUE(bulk->frameEnter->isVisible());
+}
+
+TEST_F(BulkDialogFixture, StartHandsTheManagerTheTickedBlocksTheDirectionAndTheDeviceNumber)
+{
+    stack.setOnline(2);
+    setModes(3, 3);
+    stack.preferences.setProperty(0, 5);
+    BulkDialog* bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    bulk->allOnOff(false);
+    bulk->btnMaster->click();
+    bulk->btnReceive->click();
+    ASSERT_FALSE(bulk->btnStart->isHidden());
+    QTest::mouseClick(bulk->btnStart, Qt::LeftButton);
+    const J7REditorMidi_vst_kelta_keltb::CDataSyncManager& manager = *stack.memapi()->MAPI_getDataSyncManager();
+    for (int group = 0; group < J7REditorMidi_vst_kelta_keltb::kOptionGroupCount; ++group) {
+        const auto option = J7REditorMidi_vst_kelta_keltb::SyncOptionGroup(group);
+        EXPECT_EQ(manager.isOptionEnabled(option), option == J7REditorMidi_vst_kelta_keltb::kGroupGlobal) << group;
+        EXPECT_EQ(manager.optionDirection(option), J7REditorMidi_vst_kelta_keltb::kInstrumentToComputer) << group;
+    }
+    EXPECT_EQ(manager.deviceNumber(), 5);
+    if (bulk->state() == BulkDialog::StateRunning)
+        bulk->cancelTransmit();
 }
 
 TEST_F(BulkDialogFixture, TheFirstErrorStaysShownAndEscapeAfterItOnlyCloses)
