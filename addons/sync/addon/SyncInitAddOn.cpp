@@ -1,7 +1,10 @@
 #include "addons/sync/addon/SyncInitAddOn.h"
 
 #include "addons/sync/addon/SyncCatalogue.h"
+#include "addons/sync/bulk/BulkDialog.h"
+#include "addons/sync/setup/Setup.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
+#include "addons/sync/utility/Utility.h"
 #include "addons/sync/wrapper/SyncInitIEditorExtensions.h"
 
 #include "console/host/VstIVstConnect.h"
@@ -122,6 +125,12 @@ QWidget* SyncInitAddOn::GP_create(int number, int* status)
 QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
 {
     switch (SyncEditor(number)) {
+    case SyncEditor::Setup:
+        return new SyncInitIEditorExtensions<Setup>(parent, m_services, nullptr);
+    case SyncEditor::BulkDialog:
+        return new SyncInitIEditorExtensions<BulkDialog>(parent, m_services, nullptr);
+    case SyncEditor::HardwareUtility:
+        return new SyncInitIEditorExtensions<Utility_vst_kelta_keltb>(parent, m_services, nullptr);
     case SyncEditor::SyncDialog:
         return new SyncInitIEditorExtensions<SyncDialog_vst_kelta_keltb>(parent, m_services, nullptr);
     default:

@@ -25,15 +25,16 @@ struct ErrorPictureRow {
     int error;
     const char* resource;
     QColor colour;
+    const char* standInText;
 };
 
 const ErrorPictureRow errorPictures[] = {
-    {1, ":/img/srdn_bar_alert_bulk.png", QColor(160, 96, 0)},
-    {2, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20)},
-    {3, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20)},
-    {4, ":/img/srdn_bar_alert_firm.png", QColor(130, 30, 150)},
-    {5, ":/img/srdn_bar_alert_port.png", QColor(20, 60, 170)},
-    {6, ":/img/srdn_bar_alert_incorrect.png", QColor(20, 130, 130)},
+    {1, ":/img/srdn_bar_alert_bulk.png", QColor(160, 96, 0), "Bulk error"},
+    {2, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20), "Synchronization error"},
+    {3, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20), "Synchronization error"},
+    {4, ":/img/srdn_bar_alert_firm.png", QColor(130, 30, 150), "Firmware not supported"},
+    {5, ":/img/srdn_bar_alert_port.png", QColor(20, 60, 170), "No port"},
+    {6, ":/img/srdn_bar_alert_incorrect.png", QColor(20, 130, 130), "Incorrect hardware"},
 };
 
 // Three bands, each clear inside an edge line whose brightness grows with the band.
@@ -77,7 +78,15 @@ QPixmap errorPicture(int error)
         if (row.error != error)
             continue;
         QPixmap picture(QString::fromLatin1(row.resource));
-        return picture.isNull() ? flat(BarSize, row.colour) : picture;
+        if (!picture.isNull())
+            return picture;
+        // The stand-in says which error it stands for; its left edge stays flat.
+        picture = flat(BarSize, row.colour);
+        QPainter painter(&picture);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(QPoint(20, 0), BarSize - QSize(20, 0)), Qt::AlignCenter,
+                         QString::fromLatin1(row.standInText));
+        return picture;
     }
     return {};
 }
@@ -86,6 +95,18 @@ QPixmap enterPicture()
 {
     QPixmap picture(QStringLiteral(":/img/srdn_bak_enter.png"));
     return picture.isNull() ? flat(QSize(45, 21), QColor(230, 200, 60)) : picture;
+}
+
+QPixmap alertLine(const char* resource, const char* text)
+{
+    QPixmap picture(QString::fromLatin1(resource));
+    if (!picture.isNull())
+        return picture;
+    picture = flat(QSize(406, 16), QColor(90, 20, 20));
+    QPainter painter(&picture);
+    painter.setPen(QColor(255, 102, 102));
+    painter.drawText(picture.rect(), Qt::AlignCenter, QString::fromLatin1(text));
+    return picture;
 }
 
 QPixmap arrowStrip(bool towardsInstrument)
@@ -119,9 +140,14 @@ QPixmap picture(const char* resource, QSize frame, int frames)
         return found;
     QPixmap standIn(frame.width(), frame.height() * frames);
     QPainter painter(&standIn);
-    for (int i = 0; i < frames; ++i)
-        painter.fillRect(0, i * frame.height(), frame.width(), frame.height(),
-                         QColor(50 + 60 * i, 50 + 20 * i, 50));
+    for (int i = 0; i < frames; ++i) {
+        const QRect cell(0, i * frame.height(), frame.width(), frame.height());
+        const QColor fill = frames == 1 ? QColor(38, 38, 44)
+                                        : QColor::fromHsv(20, 150, 90 + (255 - 90) * i / (frames - 1));
+        painter.fillRect(cell, fill);
+        painter.setPen(fill.lighter(150));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
     return standIn;
 }
 

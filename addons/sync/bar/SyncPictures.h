@@ -23,12 +23,17 @@ SYNC_ADDON_EXPORT QPixmap errorPicture(int error);
 // The frame behind a dialog's default button, 45 by 21.
 SYNC_ADDON_EXPORT QPixmap enterPicture();
 
+// An alert line of a dialog, 406 by 16; the stand-in reads text.
+SYNC_ADDON_EXPORT QPixmap alertLine(const char* resource, const char* text);
+
 // A direction arrow in two rows (item off, item on), 76 by 2 x 17:
 // towards the instrument or towards the computer.
 SYNC_ADDON_EXPORT QPixmap arrowStrip(bool towardsInstrument);
 
-// Any other picture of the dialogs by resource path; a stand-in of the given
-// size, one flat band per frame, when the resource is missing.
+// Any other picture of the dialogs by resource path; when the resource is
+// missing a stand-in of the given frame size, each frame outlined in a
+// lighter line: a dark backdrop for one frame, one brighter band per frame
+// for buttons, none of them the colour of a backdrop.
 SYNC_ADDON_EXPORT QPixmap picture(const char* resource, QSize frame, int frames = 1);
 
 } // namespace SyncInit_vst_kelta_keltb::SyncPictures

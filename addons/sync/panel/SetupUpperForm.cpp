@@ -1,5 +1,6 @@
 #include "addons/sync/panel/SetupUpperForm.h"
 
+#include "addons/sync/bar/DialogLooks.h"
 #include "addons/sync/bar/SyncPictures.h"
 
 #include "widgets/buttons/COnOffButton.h"
@@ -14,6 +15,8 @@
 
 namespace SyncInit_vst_kelta_keltb {
 
+using DialogLooks::placed;
+
 namespace {
 
 const char* const Context = "setupUpper";
@@ -27,25 +30,9 @@ QFont formFont()
     return font;
 }
 
-template <class W> W* made(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-CExpress* express(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* element = new CExpress(parent);
-    element->setObjectName(QString::fromLatin1(name));
-    element->setGeometry(geometry);
-    return element;
-}
-
 CBgFrame_vst_kelta_keltb* background(QWidget* parent, const char* name, QRect geometry, const char* picture)
 {
-    auto* frame = made<CBgFrame_vst_kelta_keltb>(parent, name, geometry);
+    auto* frame = placed<CBgFrame_vst_kelta_keltb>(parent, name, geometry);
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Raised);
     frame->setBackgroundPixmap(SyncPictures::picture(picture, geometry.size()));
@@ -55,40 +42,23 @@ CBgFrame_vst_kelta_keltb* background(QWidget* parent, const char* name, QRect ge
 // Switch look: pushed on and off, two pictures.
 COnOffButton_vst_kelta_keltb* switchButton(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* button = made<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
-    button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_set_off_on.png", geometry.size(), 2));
-    button->setProperty("nSubImages", 2);
+    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
+    DialogLooks::switchLook(button, geometry.size());
     return button;
 }
 
 // Radio look.
 CRadioButton_vst_kelta_keltb* radio(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* button = made<CRadioButton_vst_kelta_keltb>(parent, name, geometry);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", geometry.size(), 2));
-    button->setProperty("nSubImages", 2);
-    button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
+    auto* button = placed<CRadioButton_vst_kelta_keltb>(parent, name, geometry);
+    DialogLooks::radioLook(button, geometry.size());
     return button;
-}
-
-void listColours(CVPopup_vst_kelta_keltb* popup)
-{
-    popup->setProperty("popupForegroundColor", QColor(153, 153, 153));
-    popup->setProperty("oddLineColor", QColor(31, 31, 31));
-    popup->setProperty("evenLineColor", QColor(58, 58, 58));
-    popup->setProperty("selectForegroundColor", QColor(255, 255, 255));
-    popup->setProperty("selectBackgroundColor", QColor(255, 102, 102));
-    popup->setProperty("focusForegroundColor", QColor(255, 255, 255));
-    popup->setProperty("focusBackgroundColor", QColor(143, 67, 67));
-    popup->setProperty("foregroundColor", QColor(255, 102, 102));
 }
 
 // Port popup look.
 CVPopup_vst_kelta_keltb* portPopup(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* popup = made<CVPopup_vst_kelta_keltb>(parent, name, geometry);
+    auto* popup = placed<CVPopup_vst_kelta_keltb>(parent, name, geometry);
     popup->setFont(formFont());
     popup->setFocusPolicy(Qt::ClickFocus);
     popup->setOrientation(Qt::Horizontal);
@@ -103,13 +73,13 @@ CVPopup_vst_kelta_keltb* portPopup(QWidget* parent, const char* name, QRect geom
     popup->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_l.png", QSize(129, 173)));
     popup->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_l.png", QSize(129, 8)));
     popup->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_l.png", QSize(129, 8)));
-    listColours(popup);
+    DialogLooks::listColours(popup);
     return popup;
 }
 
 CLabelDisplay_vst_kelta_keltb* directionText(QWidget* parent, const char* name, QRect geometry)
 {
-    auto* label = made<CLabelDisplay_vst_kelta_keltb>(parent, name, geometry);
+    auto* label = placed<CLabelDisplay_vst_kelta_keltb>(parent, name, geometry);
     label->setFont(formFont());
     label->setForegroundColor(QColor(255, 255, 255));
     return label;
@@ -126,12 +96,12 @@ struct DirectionGroup {
 void directionGroup(QWidget* parent, const DirectionGroup& group, const char* frameName, int y,
                     const char* label, const char* pc, const char* toggle, const char* vj)
 {
-    group.frame = made<QFrame>(parent, frameName, QRect(231, y, 125, 19));
+    group.frame = placed<QFrame>(parent, frameName, QRect(231, y, 125, 19));
     group.frame->setFrameShape(QFrame::NoFrame);
     group.frame->setFrameShadow(QFrame::Raised);
-    group.label = express(group.frame, label, QRect(24, 1, 76, 17));
+    group.label = placed<CExpress>(group.frame, label, QRect(24, 1, 76, 17));
     group.pc = radio(group.frame, pc, QRect(0, 0, 45, 19));
-    group.toggle = made<COnOffButton_vst_kelta_keltb>(group.frame, toggle, QRect(45, 0, 35, 19));
+    group.toggle = placed<COnOffButton_vst_kelta_keltb>(group.frame, toggle, QRect(45, 0, 35, 19));
     group.toggle->setCheckable(false);
     group.toggle->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     group.toggle->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
@@ -150,16 +120,16 @@ void SetupUpperForm::setupUi(QFrame* frame)
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Raised);
 
-    lblMessage1 = express(frame, "lblMessage1", QRect(78, 20, 406, 16));
+    lblMessage1 = placed<CExpress>(frame, "lblMessage1", QRect(78, 20, 406, 16));
     lblMessage1->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_setup.png", QSize(406, 16)));
-    lblMessage2 = express(frame, "lblMessage2", QRect(78, 20, 406, 16));
+    lblMessage2 = placed<CExpress>(frame, "lblMessage2", QRect(78, 20, 406, 16));
     lblMessage2->setBackgroundPixmap(
         SyncPictures::picture(":/img/srdn_txt_alert_2_setup.png", QSize(406, 16)));
     setupUpperBackground =
         background(frame, "setupUpperBackground", QRect(0, 52, 564, 248), ":/img/srdn_bak_set_and_sync.png");
 
     stackPortTypeBackground =
-        made<QStackedWidget>(setupUpperBackground, "stackPortTypeBackground", QRect(149, 12, 329, 112));
+        placed<QStackedWidget>(setupUpperBackground, "stackPortTypeBackground", QRect(149, 12, 329, 112));
     usbBackground = background(nullptr, "usbBackground", QRect(0, 0, 329, 112), ":/img/srdn_bak_usb.png");
     lstUSBPort = portPopup(usbBackground, "lstUSBPort", QRect(61, 34, 124, 17));
     stackPortTypeBackground->addWidget(usbBackground);
@@ -188,7 +158,7 @@ void SetupUpperForm::setupUi(QFrame* frame)
         "voiceBackground", 229, "labelVoiceDirection", "btnVoicePC", "btnVoiceToggle", "btnVoiceVJ");
 
     lstDeviceNumber =
-        made<CVPopup_vst_kelta_keltb>(setupUpperBackground, "lstDeviceNumber", QRect(489, 46, 54, 17));
+        placed<CVPopup_vst_kelta_keltb>(setupUpperBackground, "lstDeviceNumber", QRect(489, 46, 54, 17));
     lstDeviceNumber->setFont(formFont());
     lstDeviceNumber->setFocusPolicy(Qt::ClickFocus);
     lstDeviceNumber->setOrientation(Qt::Horizontal);
@@ -202,7 +172,7 @@ void SetupUpperForm::setupUi(QFrame* frame)
     lstDeviceNumber->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_s.png", QSize(59, 173)));
     lstDeviceNumber->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_s.png", QSize(59, 8)));
     lstDeviceNumber->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_s.png", QSize(59, 8)));
-    listColours(lstDeviceNumber);
+    DialogLooks::listColours(lstDeviceNumber);
 
     textMasterDirection =
         directionText(setupUpperBackground, "textMasterDirection", QRect(370, 150, 100, 10));

@@ -1,5 +1,6 @@
 #include "addons/sync/syncdialog/SyncDialog.h"
 
+#include "addons/sync/bar/DialogLooks.h"
 #include "addons/sync/bar/SyncBar.h"
 #include "addons/sync/bar/SyncPictures.h"
 #include "addons/sync/panel/SetupUpper.h"
@@ -46,9 +47,7 @@ COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRec
     auto* button = new COnOffButton_vst_kelta_keltb(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    button->setCheckable(false);
-    button->setCombinedImage(SyncPictures::picture(picture, geometry.size(), 2));
-    button->setnSubImages(2);
+    DialogLooks::pushLook(button, geometry.size(), picture);
     return button;
 }
 
@@ -91,7 +90,8 @@ void SyncDialog_vst_kelta_keltb::setupUi()
     m_background->setGeometry(0, 0, 1014, 655);
     m_background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_sync.png", QSize(1014, 655)));
     m_close = pushButton(this, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
-    m_enterFrame = new CExpress(this);
+    // Drawn by the widget it belongs to, so it goes on the background, which covers the dialog.
+    m_enterFrame = new CExpress(m_background);
     m_enterFrame->setObjectName(QStringLiteral("frameEnter"));
     m_enterFrame->setGeometry(QRect(449, 533, 45, 21));
     m_enterFrame->setBackgroundPixmap(SyncPictures::enterPicture());

@@ -12,16 +12,44 @@
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 
+#include <QList>
 #include <QMap>
 #include <QSettings>
 
+#include <mutex>
+
 namespace SyncAddOnTest {
 
-// A MIDI proxy that writes nowhere and lists the ports of its service.
+// A MIDI proxy that lists the ports of its service, opens the ports it is
+// given and keeps what is written (the instrument stays silent). Written
+// from the memory API's threads.
 class ListingMidiProxy : public MemAPI_vst_kelta_keltb::TMIDIProxyInOut, public PortTest::PortMapAccessor {
 public:
-    bool write(int, const void*) override { return true; }
+    bool write(int length, const void* data) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_written.append(QByteArray(static_cast<const char*>(data), length));
+        return true;
+    }
+    QList<QByteArray> written() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_written;
+    }
     void setReceiveChannelMessages(bool) override {}
+    int selectPorts(const QUuid* ports, int) override
+    {
+        open[0] = ports[0];
+        open[1] = ports[1];
+        return 0;
+    }
+    QUuid portIdentity(int direction) const override { return open[direction == 0 ? 0 : 1]; }
+
+    QUuid open[2];
+
+private:
+    mutable std::mutex m_mutex;
+    QList<QByteArray> m_written;
 };
 
 // Preference items in memory over the shell's defaults of the items the
@@ -45,7 +73,7 @@ public:
     }
 
     QMap<int, QVariant> items;
-    const QMap<int, QVariant> defaults{{0, 0},   {517, 0}, {518, 0}, {520, 1}, {521, 0}, {530, 0},
+    const QMap<int, QVariant> defaults{{0, 0},     {517, 0}, {518, 0}, {520, 1}, {521, 0}, {530, 0},
                                        {531, 100}, {540, 1}, {560, 1}, {561, 0}, {562, 1}, {563, 0},
                                        {564, 0},   {565, 1}, {566, 1}, {567, 3}};
 };
@@ -54,7 +82,8 @@ public:
 // preferences and a port-listing proxy on both of its ports.
 class SyncPanelStack {
 public:
-    explicit SyncPanelStack(int hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost) : instrument(hostType, true)
+    explicit SyncPanelStack(int hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
+        : instrument(hostType, ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{300, 300, {}})
     {
         instrument.memapi->MAPI_associate(&proxy, &preferences, 0, &services);
         instrument.memapi->MAPI_associate(&proxy, &preferences, 1, &services);

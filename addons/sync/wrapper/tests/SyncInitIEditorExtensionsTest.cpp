@@ -142,6 +142,30 @@ TEST_F(SyncWrapperFixture, EscapeReachesTheDialogsOwnShortcut)
     delete dialog;
 }
 
+// Keeps the dialogs handed back at destruction and whether each was still whole.
+class RecordingSettingsStore : public SyncInit_vst_kelta_keltb::KeptSettingsStore {
+public:
+    void saveState(GenericEditor_vst_kelta_keltb::IEditorExtensions* editor) override
+    {
+        auto* dialog = dynamic_cast<CountingSyncDialog*>(editor);
+        saved.push_back(dialog != nullptr ? dialog->terminated : -1);
+    }
+
+    std::vector<int> saved;
+};
+
+TEST_F(SyncWrapperFixture, ADestroyedDialogIsHandedToTheStoreOfKeptSettingsWhileItIsStillWhole)
+{
+    RecordingSettingsStore store;
+    auto* dialog = new WrappedCountingDialog(services.shell.get(), &services, &store);
+    dialog->EX_postInitialize(instrument.memapi.get());
+    dialog->show();
+    dialog->close();
+    EXPECT_TRUE(store.saved.empty());
+    delete dialog;
+    EXPECT_EQ(store.saved, std::vector<int>{1});
+}
+
 TEST(SyncEnterPulseTest, TheFrameFadesOutInNineStepsIsEmptyAtTenAndFadesBackIn)
 {
     QWidget owner;

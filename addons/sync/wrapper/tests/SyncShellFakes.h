@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace SyncAddOnTest {
 
@@ -96,25 +97,27 @@ public:
 
 // The start-up options of an editor's memory API with its MIDI protocol
 // objects: the port-name manager and the synchronisation managers.
-inline J7RStartupOptions_vst_kelta_keltb editorProtocolOptions()
+inline J7RStartupOptions_vst_kelta_keltb
+editorProtocolOptions(ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods periods)
 {
     J7RStartupOptions_vst_kelta_keltb options;
-    options.protocol = [](J7RIMemAPI_vst_kelta_keltb& memapi) {
+    options.protocol = [periods](J7RIMemAPI_vst_kelta_keltb& memapi) {
         return std::make_unique<ConsoleProtocol_vst_kelta_keltb::EditorProtocolObjects>(
-            std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi), ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{},
+            std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi), periods,
             std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi));
     };
     return options;
 }
 
 // The instrument's memory API whose host is of the given type; with the
-// protocol objects when asked.
+// protocol objects of the given periods when asked.
 class SyncInstrument {
 public:
-    explicit SyncInstrument(int hostType = VstIVstConnect_vst_kelta_keltb::kOtherHost, bool withProtocol = false)
+    explicit SyncInstrument(int hostType = VstIVstConnect_vst_kelta_keltb::kOtherHost,
+                            std::optional<ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods> protocol = {})
         : memapi(new J7RIMemAPI_vst_kelta_keltb(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false,
-                                                withProtocol ? editorProtocolOptions()
-                                                             : J7RStartupOptions_vst_kelta_keltb{}))
+                                                protocol ? editorProtocolOptions(*protocol)
+                                                         : J7RStartupOptions_vst_kelta_keltb{}))
     {
         host.hostType = hostType;
         memapi->MAPI_setVSTConnectInterface(&host);

@@ -1,0 +1,84 @@
+// The setup dialog and the bulk dialog's offline alert on an X server, as
+// the shell opens them. Each screen is kept as sync_screens/<name>.png in
+// the working folder.
+#include "addons/sync/addon/SyncInitAddOn.h"
+#include "addons/sync/bulk/BulkDialog.h"
+#include "addons/sync/panel/tests/SyncPanelStack.h"
+
+#include "widgets/buttons/COnOffButton.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SyncAddOnTest;
+using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
+
+struct OtherScreensReleaser {
+    void operator()(IGenericEditorPluginInterface* addOn) const { addOn->Release(); }
+};
+
+class OtherDialogScreensTest : public testing::Test {
+protected:
+    OtherDialogScreensTest()
+    {
+        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+        stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port1"));
+        stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port1"));
+        addOn->GP_initialize(stack.memapi(), &stack.services);
+        stack.services.shell->resize(1014, 655);
+        stack.services.shell->show();
+    }
+    ~OtherDialogScreensTest() override { delete widget; }
+
+    void open(int number)
+    {
+        widget = addOn->GP_create(number, nullptr);
+        ASSERT_NE(widget, nullptr);
+        addOn->GP_extension(widget, nullptr)->EX_postInitialize(stack.memapi());
+        widget->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(stack.services.shell.get()));
+    }
+
+    QImage keep(const QString& name)
+    {
+        QTest::qWait(50);
+        const QImage screen = widget->grab().toImage();
+        QDir().mkpath(QStringLiteral("sync_screens"));
+        EXPECT_TRUE(screen.save(QStringLiteral("sync_screens/%1.png").arg(name)));
+        return screen;
+    }
+
+    QTemporaryDir settingsFolder;
+    SyncPanelStack stack;
+    std::unique_ptr<IGenericEditorPluginInterface, OtherScreensReleaser> addOn{j7r_factory()};
+    QPointer<QWidget> widget;
+};
+
+TEST_F(OtherDialogScreensTest, TheSetupDialogShowsItsButtonsOverThePanel)
+{
+    open(3);
+    const QImage screen = keep(QStringLiteral("setup"));
+    EXPECT_EQ(screen.size(), QSize(1014, 655));
+    const QWidget* ok = widget->findChild<QWidget*>(QStringLiteral("btnOK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_NE(screen.pixelColor(ok->mapTo(widget.data(), ok->rect().center())), screen.pixelColor(10, 10));
+}
+
+TEST_F(OtherDialogScreensTest, TheBulkDialogOfflineShowsTheConnectionAlertWithoutStart)
+{
+    stack.setOnline(0);
+    open(6);
+    auto* bulk = dynamic_cast<SyncInit_vst_kelta_keltb::BulkDialog*>(widget.data());
+    ASSERT_NE(bulk, nullptr);
+    const QImage screen = keep(QStringLiteral("bulk-offline"));
+    // The alert line's stand-in lies over the background where the alert goes.
+    EXPECT_NE(screen.pixelColor(303 + 200, 101 + 8), screen.pixelColor(10, 10));
+    EXPECT_TRUE(bulk->btnStart->isHidden());
+}
+
+} // namespace

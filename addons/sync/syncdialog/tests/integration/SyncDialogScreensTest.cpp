@@ -1,0 +1,122 @@
+// The synchronisation dialog on an X server, as the shell opens it over a
+// chosen port: running at 40 % on the global data, and after an error.
+// Each screen is kept as sync_screens/<name>.png in the working folder.
+#include "addons/sync/addon/SyncInitAddOn.h"
+#include "addons/sync/bar/SyncBar.h"
+#include "addons/sync/bar/SyncPictures.h"
+#include "addons/sync/panel/tests/SyncPanelStack.h"
+#include "addons/sync/syncdialog/SyncDialog.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace SyncAddOnTest;
+using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
+using SyncInit_vst_kelta_keltb::SyncBar;
+using SyncInit_vst_kelta_keltb::SyncDialog_vst_kelta_keltb;
+
+struct SyncScreensReleaser {
+    void operator()(IGenericEditorPluginInterface* addOn) const { addOn->Release(); }
+};
+
+// A push button of the dialog by object name, and its picture strip.
+struct SyncScreensButton {
+    const char* name;
+    const char* picture;
+};
+
+// The bar's place in the dialog.
+const QPoint SyncScreensBar(220, 426);
+
+class SyncDialogScreensTest : public testing::Test {
+protected:
+    SyncDialogScreensTest()
+    {
+        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+        stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port1"));
+        stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port1"));
+        stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port4"));
+        stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port4"));
+        stack.preferences.setProperty(578, QStringLiteral("KELTA/KELTB"));
+        addOn->GP_initialize(stack.memapi(), &stack.services);
+        stack.services.shell->resize(1014, 655);
+        stack.services.shell->show();
+        widget = addOn->GP_create(7, nullptr);
+        addOn->GP_extension(widget, nullptr)->EX_postInitialize(stack.memapi());
+        widget->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(stack.services.shell.get()));
+        sync = dynamic_cast<SyncDialog_vst_kelta_keltb*>(widget.data());
+    }
+    ~SyncDialogScreensTest() override
+    {
+        if (sync != nullptr && sync->state() == SyncDialog_vst_kelta_keltb::StateRunning)
+            sync->abortSync();
+        delete widget;
+    }
+
+    // The dialog as drawn on the screen, kept under name.
+    QImage keep(const QString& name)
+    {
+        QTest::qWait(50);
+        const QImage screen = widget->grab().toImage();
+        QDir().mkpath(QStringLiteral("sync_screens"));
+        EXPECT_TRUE(screen.save(QStringLiteral("sync_screens/%1.png").arg(name)));
+        return screen;
+    }
+
+    QTemporaryDir settingsFolder;
+    SyncPanelStack stack;
+    std::unique_ptr<IGenericEditorPluginInterface, SyncScreensReleaser> addOn{j7r_factory()};
+    QPointer<QWidget> widget;
+    SyncDialog_vst_kelta_keltb* sync = nullptr;
+};
+
+TEST_F(SyncDialogScreensTest, RunningAtFortyPercentOnTheGlobalData)
+{
+    ASSERT_NE(sync, nullptr);
+    sync->startSync();
+    ASSERT_EQ(sync->state(), SyncDialog_vst_kelta_keltb::StateRunning);
+    sync->setNext(J7REditorMidi_vst_kelta_keltb::kSyncGlobalParameters,
+                  J7REditorMidi_vst_kelta_keltb::kInstrumentToComputer);
+    sync->setProgress(40);
+    const QImage screen = keep(QStringLiteral("sync-running"));
+    EXPECT_EQ(screen.size(), QSize(1014, 655));
+    EXPECT_EQ(sync->bar()->shownText(), QStringLiteral("Synchronizing Global"));
+    // The fill reaches 40 % of the bar's 571 pixels.
+    EXPECT_EQ(screen.pixelColor(SyncScreensBar + QPoint(228, 5)), QColor(102, 26, 26));
+    EXPECT_EQ(screen.pixelColor(SyncScreensBar + QPoint(229, 5)), QColor(Qt::black));
+}
+
+TEST_F(SyncDialogScreensTest, AfterAnError)
+{
+    ASSERT_NE(sync, nullptr);
+    sync->startSync();
+    ASSERT_EQ(sync->state(), SyncDialog_vst_kelta_keltb::StateRunning);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return sync->state() == SyncDialog_vst_kelta_keltb::StateStopped; }, 10000));
+    const QImage screen = keep(QStringLiteral("sync-error"));
+    const QImage alert = SyncInit_vst_kelta_keltb::SyncPictures::errorPicture(sync->bar()->error()).toImage();
+    EXPECT_EQ(screen.pixelColor(SyncScreensBar + QPoint(3, 5)), alert.pixelColor(3, 5));
+    // Close and start are shown in their released picture, over a background of another colour.
+    const QColor background = screen.pixelColor(10, 10);
+    const SyncScreensButton buttons[] = {
+        {"btnClose", ":/img/srdn_nsw_close.png"},
+        {"btnStart", ":/img/srdn_nsw_set_start.png"},
+    };
+    for (const SyncScreensButton& button : buttons) {
+        const QWidget* shown = widget->findChild<QWidget*>(QString::fromLatin1(button.name));
+        ASSERT_NE(shown, nullptr) << button.name;
+        const QImage released =
+            SyncInit_vst_kelta_keltb::SyncPictures::picture(button.picture, shown->size(), 2).toImage();
+        const QColor drawn = screen.pixelColor(shown->geometry().center());
+        EXPECT_EQ(drawn, released.pixelColor(shown->rect().center())) << button.name;
+        EXPECT_NE(drawn, background) << button.name;
+    }
+}
+
+} // namespace
