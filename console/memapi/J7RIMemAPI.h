@@ -319,7 +319,10 @@ public:
     // Connects receiver's member (Qt's encoded form) to the Qt object's
     // performedUndoRedo(bool undo, addresses), emitted outside the lock, or
     // updateUndoRedoStatus(), emitted under it; MemAPI_Failure without the
-    // Qt object or when Qt refuses. [GUI thread] [no lock]
+    // Qt object or when Qt refuses. The undo member may name the address
+    // type as IMemAPI::TSingleBaseAddress, with or without its namespace,
+    // and MemAPI_Failure also answers a receiver without such a member.
+    // [GUI thread] [no lock]
     virtual int MAPI_connectPerformedUndoRedo(const QObject* receiver, const char* member);
     virtual int MAPI_connectUpdateUndoRedoStatus(const QObject* receiver, const char* member);
     // Runs receiver's member, under the lock, before a type change re-initialises

@@ -1,3 +1,4 @@
+#include "console/memapi/EncodedMemberConnection.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/memapi/J7RUndoAdapter.h"
 #include "console/qobject/J7RQObject.h"
@@ -74,8 +75,8 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_connectPerformedUndoRedo(const QObject* rec
 {
     if (m_qObject == nullptr)
         return MemAPI_Failure;
-    return QObject::connect(m_qObject, SIGNAL(performedUndoRedo(bool, QList<IMemAPI::TSingleBaseAddress>)),
-                            receiver, member)
+    return Console_vst_kelta_keltb::connectEncodedMember(
+               m_qObject, QMetaMethod::fromSignal(&J7RQObject::performedUndoRedo), receiver, member)
                ? MemAPI_Success
                : MemAPI_Failure;
 }

@@ -68,7 +68,11 @@ void J7RQObject_vst_kelta_keltb::createNotifiers()
     IMemAPI& memapi = *memoryApi();
     // Whoever changes the editor's mode value, the mode follows.
     CSimpleNotifier::Create(memapi, this, QStringLiteral("00kEditorState/kMode"), -1, SLOT(changingMode(int)));
-    CSimpleNotifier::Create(memapi, this, QStringLiteral("00kEditFlag/kAll"), -1, SLOT(editFlagChanged(int)));
+    // The document status also changes the dirty mark without the flag, and
+    // a notice posted from another thread reads the flag only when it runs:
+    // every notice re-reads the flag, even when it did not change since.
+    CSimpleNotifier::Create(memapi, this, QStringLiteral("00kEditFlag/kAll"), -1, SLOT(editFlagChanged(int)))
+        ->setAlwaysUpdate(true);
     CSimpleNotifier::Create(memapi, this, QStringLiteral("00kPartSoloParam8/kCurrentSelectPart"), -1,
                             SLOT(partChanged(int)));
 }

@@ -258,12 +258,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::connectMemAPISignals()
 {
     for (const SignalRow& row : signalRows)
         m_memapi->MAPI_signalSlot(row.signal, this, row.slot, true);
-    // The memory API's string connection names the signal's list type
-    // without its namespace, which Qt does not find: connect to its Qt
-    // object directly.
-    if (J7RQObject_vst_kelta_keltb* object = m_memapi->qObject())
-        connect(object, &J7RQObject_vst_kelta_keltb::performedUndoRedo, this,
-                &MainEditorIEditorExtensions_vst_kelta_keltb::performUndoRedo, Qt::UniqueConnection);
+    m_memapi->MAPI_connectPerformedUndoRedo(this, SLOT(performUndoRedo(bool, QList<IMemAPI::TSingleBaseAddress>)));
     m_memapi->MAPI_connectUpdateUndoRedoStatus(this, SLOT(updateMenuEnable()));
 }
 

@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <map>
+#include <thread>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -192,6 +193,22 @@ TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAn
     EXPECT_EQ(memapi->MAPI_getVoiceDataFromFile(path, voices.begin()->first, voice), MemAPI_Success);
     EXPECT_FALSE(voice.isEmpty());
     EXPECT_EQ(memapi->getFileType(path), 1);
+}
+
+TEST_F(J7RDocumentTest, AnEditThatMeetsTheSavesClearingBeforeItsNoticeRunsStillMakesTheDocumentDirty)
+{
+    set(37, 12, 3, 23);
+    ASSERT_TRUE(waitFor([&] { return object().DSL_documentDirty(); }));
+    // Another thread clears the edit flag, the save marks the document
+    // clean, and an edit raises the flag again before the notices of both
+    // writes reach the GUI thread.
+    const auto onAnotherThread = [&](int flag) { std::thread([&] { set(201, 1, 0, flag); }).join(); };
+    onAnotherThread(0);
+    QString name = "session.V4E";
+    ASSERT_EQ(object().DSL_updateDocumentStatus(name), MemAPI_Success);
+    EXPECT_FALSE(object().DSL_documentDirty());
+    onAnotherThread(1);
+    EXPECT_TRUE(waitFor([&] { return object().DSL_documentDirty(); })) << "the edit flag is raised";
 }
 
 TEST_F(J7RDocumentTest, WhatIsSavedStraightFromStartUpLoadsBackByteForByte)

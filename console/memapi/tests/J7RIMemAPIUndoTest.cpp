@@ -36,6 +36,40 @@ QBuffer* beforeImage(short element, short param, short channel, int value)
     return record;
 }
 
+// What a receiver of performed undo and redo reports heard.
+struct PerformedReports {
+    int count = 0;
+    bool undo = false;
+    QList<IMemAPI::TSingleBaseAddress> addresses;
+
+    void hear(bool direction, const QList<IMemAPI::TSingleBaseAddress>& changed)
+    {
+        ++count;
+        undo = direction;
+        addresses = changed;
+    }
+};
+
+// Declares the slot with the types' qualified names, as the main window does.
+class QualifiedReceiver : public QObject, public PerformedReports {
+    Q_OBJECT
+public slots:
+    void performUndoRedo(bool undo, const QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>& addresses)
+    {
+        hear(undo, addresses);
+    }
+};
+
+// Declares the slot as the callers spell it.
+class CallersSpellingReceiver : public QObject, public PerformedReports {
+    Q_OBJECT
+public slots:
+    void performUndoRedo(bool undo, QList<IMemAPI::TSingleBaseAddress> addresses) { hear(undo, addresses); }
+};
+
+// The slot text that add-ons hand to the connection.
+constexpr const char* CallersSlot = "1performUndoRedo( bool, QList<IMemAPI::TSingleBaseAddress> )";
+
 } // namespace
 
 TEST(J7RIMemAPIUndoTest, UndoAndRedoMoveAModelValueAndReportThroughTheQtObject)
@@ -93,3 +127,63 @@ TEST(J7RIMemAPIUndoTest, KeyAndWheelEditsOfOneObjectGroupUntilTheGroupingInterva
     waitFor([&] { return started = started || history.startsNewKeyWheelRecord(&widget); });
     EXPECT_TRUE(started);
 }
+
+TEST(J7RIMemAPIUndoTest, TheStringConnectionReportsUndoAndRedoToSlotsSpeltEitherWay)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    ASSERT_EQ(memapi->startupResult(), 0);
+    QualifiedReceiver qualified;
+    CallersSpellingReceiver callers;
+    QualifiedReceiver qualifiedText;
+    const struct {
+        const char* name;
+        QObject* receiver;
+        const PerformedReports& reports;
+        const char* slot;
+    } rows[] = {
+        {"qualified slot, callers' text", &qualified, qualified, CallersSlot},
+        {"slot as the callers spell it", &callers, callers, CallersSlot},
+        {"qualified slot and text", &qualifiedText, qualifiedText,
+         SLOT(performUndoRedo(bool, QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>))},
+    };
+    for (const auto& row : rows)
+        ASSERT_EQ(memapi->MAPI_connectPerformedUndoRedo(row.receiver, row.slot), MemAPI_Success) << row.name;
+
+    memapi->MAPI_setIndParam(PartElement, InsertionSwitch, 5, 0, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    ASSERT_EQ(memapi->MAPI_pushUndoObject(beforeImage(PartElement, InsertionSwitch, 5, 0)), MemAPI_Success);
+    memapi->MAPI_setIndParam(PartElement, InsertionSwitch, 5, 1, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    for (bool const undo : {true, false}) {
+        ASSERT_EQ(memapi->MAPI_performUndoRedo(undo), MemAPI_Success);
+        for (const auto& row : rows) {
+            EXPECT_EQ(row.reports.count, undo ? 1 : 2) << row.name;
+            EXPECT_EQ(row.reports.undo, undo) << row.name;
+            ASSERT_EQ(row.reports.addresses.size(), 1) << row.name;
+            EXPECT_EQ(row.reports.addresses[0].element, PartElement) << row.name;
+            EXPECT_EQ(row.reports.addresses[0].param, InsertionSwitch) << row.name;
+            EXPECT_EQ(row.reports.addresses[0].channel, 5) << row.name;
+        }
+    }
+}
+
+TEST(J7RIMemAPIUndoTest, TheStringConnectionRefusesWhatItCannotConnect)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    QualifiedReceiver receiver;
+    QObject plain;
+    const struct {
+        const char* name;
+        const QObject* receiver;
+        const char* member;
+    } rows[] = {
+        {"no receiver", nullptr, CallersSlot},
+        {"no member", &receiver, nullptr},
+        {"receiver without the slot", &plain, CallersSlot},
+        {"another argument list", &receiver, SLOT(performUndoRedo(int))},
+        {"the member as a signal", &receiver, "2performUndoRedo(bool,QList<IMemAPI::TSingleBaseAddress>)"},
+        {"no code", &receiver, "performUndoRedo(bool,QList<IMemAPI::TSingleBaseAddress>)"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(memapi->MAPI_connectPerformedUndoRedo(row.receiver, row.member), MemAPI_Failure) << row.name;
+}
+
+#include "J7RIMemAPIUndoTest.moc"
