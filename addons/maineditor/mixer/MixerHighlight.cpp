@@ -1,6 +1,12 @@
 #include "addons/maineditor/mixer/MixerHighlight.h"
 
+#include "addons/maineditor/constants/HeaderConstants.h"
+
+#include "framework/utilities/HueConversion.h"
 #include "widgets/frames/CExpress.h"
+
+#include <QPainter>
+#include <QPixmap>
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -18,6 +24,16 @@ bool showHighlight(CExpress* wide, CExpress* narrow, bool stretched, bool on)
     wide->hide();
     narrow->hide();
     return true;
+}
+
+QPixmap dropOutline(const QSize& size, const QRect& box, int hue)
+{
+    QPixmap outline(size);
+    outline.fill(Qt::transparent);
+    QPainter painter(&outline);
+    painter.setPen(NS_Utilities_vst_kelta_keltb::createConversionColor(FlashFrameColor, hue));
+    painter.drawRect(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    return outline;
 }
 
 } // namespace MainEditor_vst_kelta_keltb

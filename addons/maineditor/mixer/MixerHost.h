@@ -40,6 +40,10 @@ public:
     // Fills an effect type popup with the categories of its effect.
     virtual void setEffectCategoryTypeList(CVPopup_vst_kelta_keltb* popup, J7RIMemAPI_vst_kelta_keltb* memapi,
                                            int part) = 0;
+    // The id the window's own voice payloads carry; 0 without a window.
+    virtual qint64 voicePayloadWindowId() const = 0;
+    // A voice (bank and number) dropped on a part's strip.
+    virtual void selectVoice(int part, int bank, int number) = 0;
 };
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -1,5 +1,7 @@
 #include "addons/maineditor/mixer/MixerPartBar.h"
 
+#include "addons/maineditor/library/MimeTypes.h"
+#include "addons/maineditor/library/VoicePayload.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
 #include "addons/maineditor/mixer/MixerHighlight.h"
@@ -13,6 +15,10 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
+
+#include <QDragEnterEvent>
+#include <QLabel>
+#include <QMimeData>
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -48,6 +54,11 @@ MixerPartBar::MixerPartBar(QWidget* parent, MixerHost* host, const FormSpec& for
     m_wide->hide();
     m_narrow->hide();
     move(x, y);
+    m_hueSource = stretched ? m_wide : m_narrow;
+    m_dropHighlight = new QLabel(this);
+    m_dropHighlight->setGeometry(rect());
+    m_dropHighlight->hide();
+    setAcceptDrops(true);
     connect(m_solo, &QAbstractButton::clicked, this, &MixerPartBar::soloChanged);
 }
 
@@ -117,6 +128,55 @@ void MixerPartBar::stretch(bool on)
 void MixerPartBar::soloChanged(bool on)
 {
     m_host->soloChange(m_part, on);
+}
+
+std::optional<VoiceChoice> MixerPartBar::offeredVoice(const QMimeData* data) const
+{
+    if (m_memapi == nullptr || data == nullptr || !data->hasFormat(QString::fromLatin1(VoiceMimeSignature)))
+        return std::nullopt;
+    return stripVoiceChoice(data->data(QString::fromLatin1(VoiceMimeSignature)), m_host->voicePayloadWindowId());
+}
+
+void MixerPartBar::showDropHighlight()
+{
+    m_dropHighlight->setPixmap(dropOutline(m_dropHighlight->size(), m_marker->geometry(),
+                                           m_hueSource->colorConversionHue()));
+    m_dropHighlight->show();
+    m_dropHighlight->raise();
+    m_dropHighlight->repaint();
+}
+
+void MixerPartBar::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!offeredVoice(event->mimeData()))
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept(rect());
+    showDropHighlight();
+}
+
+void MixerPartBar::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!offeredVoice(event->mimeData()))
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept(rect());
+}
+
+void MixerPartBar::dragLeaveEvent(QDragLeaveEvent*)
+{
+    m_dropHighlight->hide();
+}
+
+void MixerPartBar::dropEvent(QDropEvent* event)
+{
+    m_dropHighlight->hide();
+    const std::optional<VoiceChoice> voice = offeredVoice(event->mimeData());
+    if (!voice)
+        return;
+    m_host->selectVoice(m_part, voice->bank, voice->number);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
 // --- The small strip --------------------------------------------------------------

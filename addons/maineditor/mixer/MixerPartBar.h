@@ -5,7 +5,10 @@
 // button and a selection highlight. The controls bind themselves through
 // the current-part placeholder "FE", which setPart binds to the strip's
 // part; the strip keeps the voice texts, the help text of its voice label,
-// its highlight and layout, and forwards solo clicks to the window.
+// its highlight and layout, and forwards solo clicks to the window. A voice
+// dragged from this window's voice library may be dropped on a strip: one
+// voice of a bank the memory API names, never a whole bank; anything else
+// (from any application) is refused before the window hears of it.
 // MixerPartSBar is the small panel's strip, MixerPartLBar the large one's
 // (bank and program texts, EQ, sends, insertion, receive channel, output
 // select and arpeggio). GUI thread only.
@@ -15,11 +18,16 @@
 
 #include <QFrame>
 #include <QPointer>
+
+#include <optional>
 class CExpress;
 class CLabelDisplay_vst_kelta_keltb;
 class COnOffButton_vst_kelta_keltb;
 class CVPopup_vst_kelta_keltb;
 class J7RIMemAPI_vst_kelta_keltb;
+class QLabel;
+class QMimeData;
+struct VoiceChoice;
 
 namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
@@ -51,6 +59,7 @@ public:
     CLabelDisplay_vst_kelta_keltb* voiceLibraryLabel() const { return m_voiceLibrary; }
     CExpress* voiceLibraryMarker() const { return m_marker; }
     MixerVoiceInfo* voiceInfo() const { return m_voiceInfo; }
+    QLabel* dropHighlight() const { return m_dropHighlight; }
 
 public slots:
     void setPart(int part);
@@ -75,6 +84,11 @@ protected:
     CSimpleNotifier* createNotifier(const char* address, const char* slot);
     void swapHighlight();
 
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
     MixerHost* const m_host;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     int m_part = 0;
@@ -89,6 +103,15 @@ protected:
     MixerVoiceInfo* m_voiceInfo;
 
     QPointer<CSimpleNotifier> m_editFlagNotifier;
+
+private:
+    // The voice a drag offers this strip; none before initialize.
+    std::optional<VoiceChoice> offeredVoice(const QMimeData* data) const;
+    void showDropHighlight();
+
+    // Its outline takes the hue of this highlight element.
+    CExpress* m_hueSource;
+    QLabel* m_dropHighlight;
 };
 
 class MAIN_EDITOR_ADDON_EXPORT MixerPartSBar : public MixerPartBar {

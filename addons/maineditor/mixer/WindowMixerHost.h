@@ -1,10 +1,8 @@
 #pragma once
 
-// The mixer host over the main window: selection and the voice library go
-// to the window's own operations. Key blocking, help texts, solo and the
-// effect type lists are services the window does not offer yet; until it
-// does, those calls change nothing (the bound widgets still write their
-// parameters). One per panel, owned by it. GUI thread only.
+// The mixer host over the main window: every call goes to the window's own
+// operation (help texts to its information area); once the window is gone
+// they change nothing. One per panel, owned by it. GUI thread only.
 
 #include "addons/maineditor/mixer/MixerHost.h"
 
@@ -25,10 +23,13 @@ public:
     void selectVoicePart(bool force) override;
     void selectADFenlink(int part, bool force) override;
     void voiceLibrary() override;
-    void disableKeyEvent(QWidget*, bool, const QRect&) override {}
-    void appendInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb*, const QString&) override {}
-    void soloChange(int, bool) override {}
-    void setEffectCategoryTypeList(CVPopup_vst_kelta_keltb*, J7RIMemAPI_vst_kelta_keltb*, int) override {}
+    void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
+    void appendInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* key, const QString& text) override;
+    void soloChange(int part, bool on) override;
+    void setEffectCategoryTypeList(CVPopup_vst_kelta_keltb* popup, J7RIMemAPI_vst_kelta_keltb* memapi,
+                                   int part) override;
+    qint64 voicePayloadWindowId() const override;
+    void selectVoice(int part, int bank, int number) override;
 
 private:
     QPointer<MainEditorIEditorExtensions_vst_kelta_keltb> m_window;

@@ -49,6 +49,13 @@ public:
     {
         calls << QStringLiteral("setEffectCategoryTypeList");
     }
+    qint64 voicePayloadWindowId() const override { return windowId; }
+    void selectVoice(int part, int bank, int number) override
+    {
+        calls << QStringLiteral("selectVoice %1 %2 %3").arg(part).arg(bank).arg(number);
+    }
+
+    qint64 windowId = 0x5a17;
 
     QStringList calls;
     QStringList blocked;
