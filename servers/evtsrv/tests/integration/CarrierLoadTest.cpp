@@ -18,7 +18,9 @@ constexpr unsigned int fifoOnly = ConBehave_UseNothing & ~ConBehave_DisableOther
 constexpr unsigned int tcpOnly = ConBehave_UseOverNetwork | ConBehave_DisableIPv6 | ConBehave_DisableUdp;
 constexpr uint32_t asyncEvents = 100000;
 constexpr uint32_t syncEvents = 20000;
-constexpr auto timeBudget = std::chrono::seconds(30);
+// A bound that catches a stalled carrier, with room for a machine busy with
+// the rest of the test run (the figures themselves are printed).
+constexpr auto timeBudget = std::chrono::seconds(60);
 
 double secondsSince(Clock::time_point start)
 {
