@@ -1,5 +1,7 @@
 #include "addons/importstore/ImportDragPayload.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -128,4 +130,25 @@ TEST(ImportDragPayload, AReaderWithAnEmptyListTakesNothing)
     ImportDropReader reader(OwnWindow, 0);
     EXPECT_FALSE(reader.read(writeImportDrag(OwnWindow, {ImportDragKind::Folder, {0}}), ImportDragKind::Folder));
     EXPECT_EQ(reader.refusal(), Refusal::UnknownItem);
+}
+
+TEST(ImportDragPayload, TheFuzzSeedsAreTheWritersPayloads)
+{
+    struct Seed {
+        const char* file;
+        uint64_t window;
+        ImportDrag drag;
+    };
+    const Seed seeds[] = {
+        {"folder", OwnWindow, {ImportDragKind::Folder, {16}}},
+        {"three-voices", OwnWindow, {ImportDragKind::Voices, {2, 0, 1}}},
+        {"twenty-voices", OwnWindow, {ImportDragKind::Voices, firstItems(20)}},
+        {"foreign-window", OtherWindow, {ImportDragKind::Voices, {1}}},
+    };
+    for (const Seed& seed : seeds) {
+        SCOPED_TRACE(seed.file);
+        QFile file(QStringLiteral(KELTA_SOURCE_DIR "/fuzz/corpus/fuzz_import_drop/") + QString::fromLatin1(seed.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), writeImportDrag(seed.window, seed.drag));
+    }
 }
