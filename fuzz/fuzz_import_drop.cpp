@@ -23,14 +23,16 @@ void readDrop(QByteArrayView bytes, uint64_t window, qsizetype itemCount, Import
         std::abort();
     if (!drop)
         return;
-    if (drop->kind != kind || drop->items.isEmpty() || (kind == ImportDragKind::Folder && drop->items.size() != 1))
+    if (drop->kind != kind || drop->items.isEmpty() ||
+        (kind == ImportDragKind::Folder && drop->items.size() != 1))
         std::abort();
     for (const int item : drop->items)
         if (item < 0 || item >= itemCount)
             std::abort();
     // What was taken is the same drop once written back (the padding aside).
     const QByteArray again = writeImportDrag(window, *drop);
-    if (again.size() != bytes.size() || std::memcmp(again.constData() + 12, bytes.data() + 12, size_t(again.size() - 12)))
+    if (again.size() != bytes.size() ||
+        std::memcmp(again.constData() + 12, bytes.data() + 12, size_t(again.size() - 12)))
         std::abort();
 }
 

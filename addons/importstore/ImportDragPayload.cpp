@@ -14,16 +14,14 @@ constexpr qsizetype EntrySize = 4;
 // The smallest payload any reader looks into: a header and one entry.
 constexpr qsizetype SmallestPayload = HeaderSize + EntrySize;
 
-template <typename T>
-T readAt(QByteArrayView bytes, qsizetype offset)
+template <typename T> T readAt(QByteArrayView bytes, qsizetype offset)
 {
     T value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
     return value;
 }
 
-template <typename T>
-void append(QByteArray& bytes, T value)
+template <typename T> void append(QByteArray& bytes, T value)
 {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }

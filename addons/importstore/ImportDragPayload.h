@@ -45,7 +45,10 @@ public:
 
     // itemCount: the number of items of the import list's view the entries
     // index.
-    ImportDropReader(uint64_t ownWindowId, qsizetype itemCount) : m_ownWindowId(ownWindowId), m_itemCount(itemCount) {}
+    ImportDropReader(uint64_t ownWindowId, qsizetype itemCount)
+        : m_ownWindowId(ownWindowId), m_itemCount(itemCount)
+    {
+    }
 
     std::optional<ImportDrag> read(QByteArrayView bytes, ImportDragKind expected);
     // Why the last read refused its payload.

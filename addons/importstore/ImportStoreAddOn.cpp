@@ -60,7 +60,8 @@ void ImportStoreAddOn::GP_releaseInformation(TGP_Information* info)
 
 QWidget* ImportStoreAddOn::GP_create(int id, int* status)
 {
-    const bool isStore = id == int(ImportStoreAction::StoreGlobal) || id == int(ImportStoreAction::StoreMixing);
+    const bool isStore =
+        id == int(ImportStoreAction::StoreGlobal) || id == int(ImportStoreAction::StoreMixing);
     writeStatus(status, isStore ? store(id) : MemAPI_Failure);
     return nullptr;
 }
@@ -76,7 +77,7 @@ int ImportStoreAddOn::store(int id)
         return MemAPI_Failure;
     }
     const int result = id == int(ImportStoreAction::StoreGlobal) ? m_memapi->MAPI_storeSystem()
-                                                                  : m_memapi->MAPI_storeCurrentMulti();
+                                                                 : m_memapi->MAPI_storeCurrentMulti();
     if (result == MemAPI_Success)
         return MemAPI_Success;
     QString reason;
@@ -88,8 +89,8 @@ int ImportStoreAddOn::store(int id)
 void ImportStoreAddOn::warn(const QString& reason)
 {
     QMessageBox box(QMessageBox::Warning, QString(),
-                    QCoreApplication::translate("ImportStoreAddOn", StoreWarningText).arg(reason), QMessageBox::Ok,
-                    SmallAddOns_vst_kelta_keltb::mainWidgetParent(m_services));
+                    QCoreApplication::translate("ImportStoreAddOn", StoreWarningText).arg(reason),
+                    QMessageBox::Ok, SmallAddOns_vst_kelta_keltb::mainWidgetParent(m_services));
     box.setDefaultButton(QMessageBox::NoButton);
     NS_Utilities_vst_kelta_keltb::DialogHooks::runMessageBox(box);
 }

@@ -45,5 +45,6 @@ private:
 };
 
 // The library's entry: a new add-on object with one reference.
-extern "C" __attribute__((visibility("default"))) GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface*
+extern "C" __attribute__((visibility("default")))
+GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface*
 j7r_factory();

@@ -24,12 +24,12 @@ constexpr uint16_t EditMenuRank = 200;
 const ImportStoreRecordRow importStoreRecords[] = {
     {ImportStoreAction::Import, MenuFile, QT_TRANSLATE_NOOP("ImportStoreAddOn", "&Import..."), "Ctrl+I", 500,
      FileMenuRank, true},
-    {ImportStoreAction::StoreGlobal, MenuEdit, QT_TRANSLATE_NOOP("ImportStoreAddOn", "Store Global"), nullptr, 700,
-     EditMenuRank, true},
-    {ImportStoreAction::StoreMixing, MenuEdit, QT_TRANSLATE_NOOP("ImportStoreAddOn", "Store Mixing"), nullptr, 800,
-     EditMenuRank, false},
-    {ImportStoreAction::StoreVoice, MenuEdit, QT_TRANSLATE_NOOP("ImportStoreAddOn", "&Store Voice..."), nullptr, 900,
-     EditMenuRank, false},
+    {ImportStoreAction::StoreGlobal, MenuEdit, QT_TRANSLATE_NOOP("ImportStoreAddOn", "Store Global"), nullptr,
+     700, EditMenuRank, true},
+    {ImportStoreAction::StoreMixing, MenuEdit, QT_TRANSLATE_NOOP("ImportStoreAddOn", "Store Mixing"), nullptr,
+     800, EditMenuRank, false},
+    {ImportStoreAction::StoreVoice, MenuEdit, QT_TRANSLATE_NOOP("ImportStoreAddOn", "&Store Voice..."),
+     nullptr, 900, EditMenuRank, false},
 };
 static_assert(std::size(importStoreRecords) == ImportStoreActionCount);
 

@@ -50,9 +50,10 @@ const QByteArray threeVoices = writeImportDrag(OwnWindow, {ImportDragKind::Voice
 const DropCase dropCases[] = {
     {"a bank folder", folderDrag, ImportDragKind::Folder, Refusal::None},
     {"three voices in 28 bytes", threeVoices, ImportDragKind::Voices, Refusal::None},
-    {"three voices declared in 24 bytes", withoutLastEntry(threeVoices), ImportDragKind::Voices, Refusal::WrongSize},
-    {"a count whose size wraps to 20 bytes in 32 bits", withCount(folderDrag, 0x40000001), ImportDragKind::Folder,
-     Refusal::WrongCount},
+    {"three voices declared in 24 bytes", withoutLastEntry(threeVoices), ImportDragKind::Voices,
+     Refusal::WrongSize},
+    {"a count whose size wraps to 20 bytes in 32 bits", withCount(folderDrag, 0x40000001),
+     ImportDragKind::Folder, Refusal::WrongCount},
     {"voices whose count wraps to 20 bytes in 32 bits",
      withCount(writeImportDrag(OwnWindow, {ImportDragKind::Voices, {3}}), 0x40000001), ImportDragKind::Voices,
      Refusal::WrongSize},
@@ -128,7 +129,8 @@ TEST(ImportDragPayload, TheHeaderHoldsTheWindowTheFolderFlagAndTheCountAndEachEn
 TEST(ImportDragPayload, AReaderWithAnEmptyListTakesNothing)
 {
     ImportDropReader reader(OwnWindow, 0);
-    EXPECT_FALSE(reader.read(writeImportDrag(OwnWindow, {ImportDragKind::Folder, {0}}), ImportDragKind::Folder));
+    EXPECT_FALSE(
+        reader.read(writeImportDrag(OwnWindow, {ImportDragKind::Folder, {0}}), ImportDragKind::Folder));
     EXPECT_EQ(reader.refusal(), Refusal::UnknownItem);
 }
 
@@ -147,7 +149,8 @@ TEST(ImportDragPayload, TheFuzzSeedsAreTheWritersPayloads)
     };
     for (const Seed& seed : seeds) {
         SCOPED_TRACE(seed.file);
-        QFile file(QStringLiteral(KELTA_SOURCE_DIR "/fuzz/corpus/fuzz_import_drop/") + QString::fromLatin1(seed.file));
+        QFile file(QStringLiteral(KELTA_SOURCE_DIR "/fuzz/corpus/fuzz_import_drop/") +
+                   QString::fromLatin1(seed.file));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), writeImportDrag(seed.window, seed.drag));
     }

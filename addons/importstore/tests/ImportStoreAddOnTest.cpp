@@ -61,7 +61,8 @@ protected:
     ImportStoreAddOnStores()
     {
         DialogHooks::setMessageBoxRunner([this](QMessageBox& box) {
-            warnings.append(box.icon() == QMessageBox::Warning ? box.text() : QStringLiteral("not a warning"));
+            warnings.append(box.icon() == QMessageBox::Warning ? box.text()
+                                                               : QStringLiteral("not a warning"));
             return int(QMessageBox::Ok);
         });
     }
@@ -152,7 +153,8 @@ TEST_F(ImportStoreAddOnStores, AStoreOfflineOrFailingReportsFailureAndWarnsWithT
     };
     addOn->GP_initialize(memapi.get(), &services);
     for (const Case& c : cases) {
-        for (const ImportStoreAction action : {ImportStoreAction::StoreGlobal, ImportStoreAction::StoreMixing}) {
+        for (const ImportStoreAction action :
+             {ImportStoreAction::StoreGlobal, ImportStoreAction::StoreMixing}) {
             SCOPED_TRACE(testing::Message() << c.what << " " << int(action) << " " << c.answer);
             memapi->online = c.online;
             memapi->answer = c.answer;
@@ -160,22 +162,33 @@ TEST_F(ImportStoreAddOnStores, AStoreOfflineOrFailingReportsFailureAndWarnsWithT
             const int stores = memapi->globalStores + memapi->mixingStores;
             EXPECT_EQ(choose(action), MemAPI_Failure);
             EXPECT_EQ(memapi->globalStores + memapi->mixingStores, stores + (c.online ? 1 : 0));
-            EXPECT_EQ(warnings, QStringList(QStringLiteral("Store operation not complete due to an error.\n\n") +
-                                            QString::fromLatin1(c.reason)));
+            EXPECT_EQ(warnings,
+                      QStringList(QStringLiteral("Store operation not complete due to an error.\n\n") +
+                                  QString::fromLatin1(c.reason)));
         }
     }
 }
 
+TEST_F(ImportStoreAddOnStores, TheInstrumentMemoryApiWithoutAnInstrumentIsOfflineAndItsStoresWarn)
+{
+    // Its stores answer success offline without sending anything.
+    ConsoleMemAPITest::MemAPIHolder unconnected = ConsoleMemAPITest::makeMemAPI();
+    ASSERT_EQ(unconnected->MAPI_storeSystem(), MemAPI_Success);
+    addOn->GP_initialize(unconnected.get(), &services);
+    EXPECT_EQ(choose(ImportStoreAction::StoreGlobal), MemAPI_Failure);
+    EXPECT_EQ(choose(ImportStoreAction::StoreMixing), MemAPI_Failure);
+    EXPECT_EQ(warnings.size(), 2);
+}
+
 TEST_F(ImportStoreAddOnStores, WithoutAnInstrumentMemoryApiNothingIsStoredOrShown)
 {
-    auto* other = new QWidget;
-    std::unique_ptr<QWidget> otherHolder(other);
+    QWidget other;
     addOn->GP_initialize(nullptr, &services);
     for (const ImportStoreAction action : {ImportStoreAction::StoreGlobal, ImportStoreAction::StoreMixing})
         EXPECT_EQ(choose(action), MemAPI_Failure);
     EXPECT_TRUE(warnings.isEmpty());
     int status = -1;
-    EXPECT_EQ(addOn->GP_extension(other, &status), nullptr);
+    EXPECT_EQ(addOn->GP_extension(&other, &status), nullptr);
     EXPECT_EQ(status, MemAPI_Success);
     EXPECT_EQ(addOn->GP_extension(nullptr, &status), nullptr);
 }

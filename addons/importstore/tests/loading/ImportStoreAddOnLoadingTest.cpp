@@ -16,7 +16,8 @@ TEST(ImportStoreAddOnLoading, TheBuiltLibraryLoadsFromPluginsAndDescribesItsEntr
 {
     QTemporaryDir module;
     ASSERT_TRUE(QDir(module.path()).mkpath(QStringLiteral("Plugins")));
-    const QString target = module.path() + QStringLiteral("/Plugins/libvst_kelta_keltb_import_store_addon.so");
+    const QString target =
+        module.path() + QStringLiteral("/Plugins/libvst_kelta_keltb_import_store_addon.so");
     ASSERT_TRUE(QFile::copy(QStringLiteral(IMPORT_STORE_ADDON_FILE), target));
 
     AddOnScan scan = loadAddOns(module.path());
