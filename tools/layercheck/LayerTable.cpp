@@ -67,6 +67,9 @@ std::vector<Library> repositoryLibraries()
         {"about_addon",
          {"saveload_addon", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
           "utilities"}},
+        {"import_store_addon",
+         {"saveload_addon", "genericeditor", "console", "memapi", "modelservice", "transport", "qtoptserver",
+          "utilities"}},
     };
 }
 
@@ -218,6 +221,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/sync/addon", "sync_addon", 3},
         {"addons/saveload", "saveload_addon", 0},
         {"addons/about", "about_addon", 0},
+        {"addons/importstore", "import_store_addon", 0},
     };
 }
 

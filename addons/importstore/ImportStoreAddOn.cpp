@@ -1,0 +1,107 @@
+#include "addons/importstore/ImportStoreAddOn.h"
+
+#include "addons/importstore/ImportStoreRecords.h"
+
+#include "console/memapi/J7RIMemAPI.h"
+
+#include "framework/utilities/DialogHooks.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+using namespace ImportStore_vst_kelta_keltb;
+using MemAPI_vst_kelta_keltb::MemAPI_Failure;
+using MemAPI_vst_kelta_keltb::MemAPI_Success;
+using SmallAddOns_vst_kelta_keltb::writeStatus;
+
+namespace {
+
+const char* const StoreWarningText =
+    QT_TRANSLATE_NOOP("ImportStoreAddOn", "Store operation not complete due to an error.\n\n%1");
+const char* const OfflineText = QT_TRANSLATE_NOOP("ImportStoreAddOn", "The instrument is offline.");
+
+} // namespace
+
+int ImportStoreAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
+                                    MemAPI_vst_kelta_keltb::IClientServices* services)
+{
+    m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    m_services = services;
+    return MemAPI_Success;
+}
+
+int ImportStoreAddOn::GP_terminate()
+{
+    return MemAPI_Success;
+}
+
+int ImportStoreAddOn::GP_uiEvent(unsigned int)
+{
+    return MemAPI_Success;
+}
+
+int ImportStoreAddOn::GP_editorCount(int* status)
+{
+    writeStatus(status, MemAPI_Success);
+    return ImportStoreActionCount;
+}
+
+GenericEditor_vst_kelta_keltb::TGP_Information* ImportStoreAddOn::GP_inforamtion(int id, int* status)
+{
+    TGP_Information* record = makeImportStoreRecord(id);
+    writeStatus(status, record != nullptr ? MemAPI_Success : MemAPI_Failure);
+    return record;
+}
+
+void ImportStoreAddOn::GP_releaseInformation(TGP_Information* info)
+{
+    SmallAddOns_vst_kelta_keltb::releaseAddOnRecord(info);
+}
+
+QWidget* ImportStoreAddOn::GP_create(int id, int* status)
+{
+    const bool isStore =
+        id == int(ImportStoreAction::StoreGlobal) || id == int(ImportStoreAction::StoreMixing);
+    writeStatus(status, isStore ? store(id) : MemAPI_Failure);
+    return nullptr;
+}
+
+int ImportStoreAddOn::store(int id)
+{
+    if (m_memapi == nullptr)
+        return MemAPI_Failure;
+    // Offline the memory API drops a store and still answers success; the
+    // user is told that nothing was stored.
+    if (!m_memapi->isOnline()) {
+        warn(QCoreApplication::translate("ImportStoreAddOn", OfflineText));
+        return MemAPI_Failure;
+    }
+    const int result = id == int(ImportStoreAction::StoreGlobal) ? m_memapi->MAPI_storeSystem()
+                                                                 : m_memapi->MAPI_storeCurrentMulti();
+    if (result == MemAPI_Success)
+        return MemAPI_Success;
+    QString reason;
+    m_memapi->MAPI_translateErrorCode(result, &reason);
+    warn(reason);
+    return MemAPI_Failure;
+}
+
+void ImportStoreAddOn::warn(const QString& reason)
+{
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QCoreApplication::translate("ImportStoreAddOn", StoreWarningText).arg(reason),
+                    QMessageBox::Ok, SmallAddOns_vst_kelta_keltb::mainWidgetParent(m_services));
+    box.setDefaultButton(QMessageBox::NoButton);
+    NS_Utilities_vst_kelta_keltb::DialogHooks::runMessageBox(box);
+}
+
+GenericEditor_vst_kelta_keltb::IEditorExtensions* ImportStoreAddOn::GP_extension(QWidget* window, int* status)
+{
+    writeStatus(status, MemAPI_Success);
+    return dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(window);
+}
+
+GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* j7r_factory()
+{
+    return new ImportStoreAddOn;
+}
