@@ -13,7 +13,7 @@ namespace {
 namespace Catalogue = ConsoleAddresses_vst_kelta_keltb;
 using Address = MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress;
 
-constexpr short MixingParts = 16;
+constexpr short MixingParts = Catalogue::kParts;
 
 constexpr short SoloElement = Catalogue::Block::PartSoloParam8::element;
 constexpr short SoloPart = Catalogue::parameterNamed(Catalogue::partSoloParam8Rows, "kCurrentSelectPart");

@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/infoarea/InfoAreaWindow.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
 
@@ -33,7 +34,7 @@ constexpr AssignableControl assignableControls[] = {
 
 // The six controller sets of the voice: set n has its source at 34 + 3n
 // and its destination at 35 + 3n.
-constexpr short VoiceCommonElement = 49;
+constexpr short VoiceCommonElement = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommonParam8::element;
 constexpr int ControllerSetCount = 6;
 constexpr short controllerSource(int set) { return short(34 + 3 * set); }
 constexpr short controllerDestination(int set) { return short(35 + 3 * set); }

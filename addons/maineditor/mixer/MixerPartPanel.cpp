@@ -9,6 +9,7 @@
 #include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttonrows/CPluralButtons.h"
@@ -31,9 +32,10 @@ constexpr QRect VoiceCompareMaskRect(0, 0, 805, 522);
 const QString SelectPicture = QStringLiteral(":/img/mixer/srdn_nsw_mixr_select_s.png");
 
 // The solo parameters: the soloed part and the switch.
-constexpr short SoloElement = 20;
-constexpr short SoloPartParam = 1;
-constexpr short SoloSwitchParam = 2;
+constexpr short SoloElement = ConsoleAddresses_vst_kelta_keltb::Block::PartSoloParam8::element;
+constexpr short SoloPartParam = ConsoleAddresses_vst_kelta_keltb::parameterNamed(
+    ConsoleAddresses_vst_kelta_keltb::partSoloParam8Rows, "kCurrentSelectPart");
+constexpr short SoloSwitchParam = ConsoleAddresses_vst_kelta_keltb::Block::PartSoloParam8::kSoloSwitch;
 
 // The editor state and the system parameter of the audio connection.
 constexpr int OnlineState = 2;

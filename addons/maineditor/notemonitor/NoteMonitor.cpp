@@ -4,6 +4,7 @@
 #include "addons/maineditor/notemonitor/NoteLeds.h"
 #include "addons/maineditor/notemonitor/NoteMonitorWindow.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/memapi/J7RIMemAPI.h"
 
 namespace MainEditor_vst_kelta_keltb {
@@ -12,12 +13,14 @@ namespace {
 
 constexpr int PartCount = 16;
 // kSystemParam8/kBasicReceiveChannel: the voice mode's channel, 16 for all.
-constexpr short SystemElement = 1;
-constexpr short BasicReceiveChannelParam = 5;
+constexpr short SystemElement = ConsoleAddresses_vst_kelta_keltb::Block::SystemParam8::element;
+constexpr short BasicReceiveChannelParam = ConsoleAddresses_vst_kelta_keltb::parameterNamed(
+    ConsoleAddresses_vst_kelta_keltb::systemParam8Rows, "kBasicReceiveChannel");
 constexpr int AllChannels = 16;
 // kMultiPartParam8/kReceiveChannel of a part.
-constexpr short MultiPartElement = 37;
-constexpr short ReceiveChannelParam = 2;
+constexpr short MultiPartElement = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartParam8::element;
+constexpr short ReceiveChannelParam = ConsoleAddresses_vst_kelta_keltb::parameterNamed(
+    ConsoleAddresses_vst_kelta_keltb::multiPartParam8Rows, "kReceiveChannel");
 
 } // namespace
 
