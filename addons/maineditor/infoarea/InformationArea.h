@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/memapi/IMemAPI.h"
+
 #include <QBasicTimer>
 #include <QHash>
 #include <QList>
@@ -7,8 +9,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-#include "framework/memapi/IMemAPI.h"
 
 namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;

@@ -56,21 +56,21 @@ void NoteMonitor::setNoteMonitor(bool on)
 
 void NoteMonitor::noteOnCallBack(QObject* receiver, int channel, int note, int velocity)
 {
-    auto* monitor = dynamic_cast<NoteMonitor*>(receiver);
-    if (monitor == nullptr || !isShown(note))
-        return;
-    QMetaObject::invokeMethod(
-        monitor, [monitor, channel, note, velocity] { monitor->noteOnReceive(channel, note, velocity); },
-        Qt::QueuedConnection);
+    post(receiver, &NoteMonitor::noteOnReceive, channel, note, velocity);
 }
 
 void NoteMonitor::noteOffCallBack(QObject* receiver, int channel, int note, int velocity)
+{
+    post(receiver, &NoteMonitor::noteOffReceive, channel, note, velocity);
+}
+
+void NoteMonitor::post(QObject* receiver, Receive receive, int channel, int note, int velocity)
 {
     auto* monitor = dynamic_cast<NoteMonitor*>(receiver);
     if (monitor == nullptr || !isShown(note))
         return;
     QMetaObject::invokeMethod(
-        monitor, [monitor, channel, note, velocity] { monitor->noteOffReceive(channel, note, velocity); },
+        monitor, [monitor, receive, channel, note, velocity] { (monitor->*receive)(channel, note, velocity); },
         Qt::QueuedConnection);
 }
 

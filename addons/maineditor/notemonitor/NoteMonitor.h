@@ -49,6 +49,9 @@ public slots:
     void allNoteOff();
 
 private:
+    using Receive = void (NoteMonitor::*)(int channel, int note, int velocity);
+    // The note to the GUI thread, for the receiver when it is a monitor.
+    static void post(QObject* receiver, Receive receive, int channel, int note, int velocity);
     static bool isShown(int note) { return note >= LowestNote && note <= HighestNote; }
     int receiveChannel(short element, short param, short channel) const;
 

@@ -3,6 +3,9 @@
 #include "addons/maineditor/window/PendingCalls.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
+#include "framework/utilities/CustomLineEdit.h"
+#include "framework/utilities/NumEdit.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -67,6 +70,32 @@ TEST_F(MainWindowScreensFocus, FocusMovedElsewhereWhileAScreenIsUpStaysThere)
     screens().selfLock(false);
     QTest::qWait(50);
     EXPECT_TRUE(other->hasFocus());
+    services.shell->hide();
+}
+
+TEST_F(MainWindowScreensFocus, ANumberBeingTypedIsAbandonedBeforeTheLockComes)
+{
+    open();
+    showWithFocusInAField();
+    auto* valueField = new QWidget(window.get());
+    valueField->setGeometry(100, 100, 60, 16);
+    valueField->setFocusPolicy(Qt::StrongFocus);
+    valueField->show();
+    NS_Utilities_vst_kelta_keltb::CNumEdit entry(valueField, "entry");
+    bool proposed = false, aborted = false;
+    QObject::connect(&entry, &NS_Utilities_vst_kelta_keltb::CNumEdit::numberProposed, [&] { proposed = true; });
+    QObject::connect(&entry, &NS_Utilities_vst_kelta_keltb::CInPlaceEdit::aborted, [&] { aborted = true; });
+    entry.doEdit(QStringLiteral("12.5"), "%.1f");
+    ASSERT_TRUE(waitUntil([&] { return entry.editBox()->hasFocus(); }));
+    QTest::keyClicks(entry.editBox(), "99");
+
+    screens().selfLock(true);
+    EXPECT_TRUE(aborted);
+    EXPECT_FALSE(proposed);
+    EXPECT_TRUE(entry.editBox()->isHidden());
+    screens().selfLock(false);
+    EXPECT_TRUE(waitUntil([&] { return valueField->hasFocus(); }));
+    EXPECT_FALSE(proposed);
     services.shell->hide();
 }
 
