@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -27,12 +29,22 @@ std::string standInViewEvents()
 
 class PluginHostTest : public ::testing::Test {
 protected:
-    // The window's place goes to a settings store of the tests' own.
-    void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+    // The window's place goes to a settings store of this test's own, under
+    // a home folder of its own: tests running at the same time in other
+    // processes would otherwise store and clear the same file.
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void TearDown() override
     {
         QSettings(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor")).clear();
     }
+
+private:
+    QTemporaryDir m_home;
 };
 
 } // namespace
