@@ -67,10 +67,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::doMIDIReset()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::cancel()
 {
-    if (isMultiCompareOn())
-        doMultiCompare();
-    if (isVoiceCompareOn())
-        doVoiceCompare();
+    cancelCompare();
     if (m_libraryShown && m_openLibrary != nullptr)
         m_openLibrary->cancel();
 }
