@@ -36,8 +36,7 @@ J7RIMemAPI_vst_kelta_keltb* MainWindowCompare::memapi() const { return m_window.
 
 bool MainWindowCompare::mayStart(Kind kind) const
 {
-    return menuRuleAllows(kind == MixingCompare ? MenuRule::MultiCompare : MenuRule::VoiceCompare,
-                          m_window.menuState());
+    return kind == MixingCompare ? m_window.canMultiCompare() : m_window.canVoiceCompare();
 }
 
 int MainWindowCompare::voicePart() const { return m_window.isVoiceMode() ? 0 : m_window.currentPart(); }
