@@ -3,6 +3,7 @@
 #include "addons/maineditor/filters/ContextMenuLibrary.h"
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/PendingCalls.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
 
@@ -48,10 +49,7 @@ void MainWindowClipboard::restartMenuTimer() { m_window.restartMenuTimer(); }
 
 void MainWindowClipboard::showUndoText(const QString& text)
 {
-    auto* label = m_window.m_treeAndInfo != nullptr ? m_window.m_treeAndInfo->findChild<QLabel*>(QStringLiteral("info"))
-                                                    : nullptr;
-    if (label != nullptr)
-        label->setText(text);
+    m_window.parts().setInfoText(text);
     m_window.m_infoTimer.start(UndoTextHoldMs, &m_window);
 }
 
