@@ -429,6 +429,11 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::isOnline() const
            editorValue(EditorState::Online.element, EditorState::Online.param, 0) == EditorState::OnlineValue;
 }
 
+int MainEditorIEditorExtensions_vst_kelta_keltb::colorHue() const
+{
+    return m_hueNotifier != nullptr ? m_hueNotifier->getValue() : 0;
+}
+
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateColorHue()
 {
     if (m_hueNotifier == nullptr)

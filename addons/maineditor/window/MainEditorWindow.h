@@ -91,6 +91,8 @@ public:
     void incUpdatesEnabled();
     void decUpdatesEnabled();
     int updateDepth() const { return m_updateDepth; }
+    // The editor's colour hue (degrees); 0 before the window was bound.
+    int colorHue() const;
     // The compare kind: 2 before the first compare, 0 mixing, 1 voice.
     int compareKind() const override;
     bool isMultiCompareOn() const;

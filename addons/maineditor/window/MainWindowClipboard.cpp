@@ -5,8 +5,6 @@
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/PendingCalls.h"
 
-#include "framework/memapi/CSimpleNotifier.h"
-
 #include <QLabel>
 
 namespace MainEditor_vst_kelta_keltb {
@@ -40,7 +38,7 @@ bool MainWindowClipboard::compareOn() const { return m_window.isMultiCompareOn()
 
 int MainWindowClipboard::colorHue() const
 {
-    return m_window.m_hueNotifier != nullptr ? m_window.m_hueNotifier->getValue() : 0;
+    return m_window.colorHue();
 }
 
 QLabel& MainWindowClipboard::overlayLabel() { return *m_window.m_overlay; }

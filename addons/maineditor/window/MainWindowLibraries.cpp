@@ -6,7 +6,6 @@
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
-#include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/popups/CVPopup.h"
 
 using namespace MainEditor_vst_kelta_keltb;
@@ -41,7 +40,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::openLibraryOf(LibraryKind kind
     panel->bind(m_voiceMode ? 0 : m_currentPart, detail);
     if (made)
         panel->loadState(m_libraryStates[std::size_t(kind)]);
-    J7R_Color::conversion(panel, m_hueNotifier != nullptr ? m_hueNotifier->getValue() : 0);
+    J7R_Color::conversion(panel, colorHue());
     panel->raise();
     m_openLibrary = panel;
     m_libraryDetail = detail;
@@ -59,7 +58,7 @@ LibraryPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeLibrary(LibraryKi
     CLibraryEventFilter* filter = kind == LibraryKind::Voice
                                       ? static_cast<CLibraryEventFilter*>(new CVoiceLibraryEventFilter(m_memapi, panel, panel))
                                       : new CWaveARPLibraryEventFilter(m_memapi, panel, panel);
-    J7R_Color::conversion(filter, m_hueNotifier != nullptr ? m_hueNotifier->getValue() : 0);
+    J7R_Color::conversion(filter, colorHue());
     panel->installEventFilter(filter);
     if (m_memapi != nullptr)
         panel->initialize(m_memapi);

@@ -106,7 +106,7 @@ J7RIMemAPI_vst_kelta_keltb* MainWindowParts::memapi() const
 
 int MainWindowParts::colorHue() const
 {
-    return m_window.m_hueNotifier != nullptr ? m_window.m_hueNotifier->getValue() : 0;
+    return m_window.colorHue();
 }
 
 void MainWindowParts::forcePanelUpdates()
