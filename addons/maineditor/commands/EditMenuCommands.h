@@ -1,25 +1,14 @@
 #pragma once
 
-// The window's commands that run an entry of the shell's Edit menu, whose
-// dialogs other add-ons own: each command with the rule that allows it and
-// the governed menu row it activates.
+// The governed rows of the shell's Edit menu by the rule that allows them:
+// the window's commands whose dialogs other add-ons own, and its compare
+// entries.
 
 #include "addons/maineditor/menus/MenuRules.h"
 
 namespace MainEditor_vst_kelta_keltb {
 
-enum class EditMenuCommand { MultiInitialize, VoiceInitialize, GlobalStore, MultiStore, VoiceStore };
-
-struct EditMenuCommandRow {
-    EditMenuCommand command;
-    MenuRule rule;
-};
-
-// The row of a command.
-const EditMenuCommandRow& editMenuCommandRow(EditMenuCommand command);
-
-// The governed menu row that carries the command's entry, null when the
-// table has none.
-const MenuEntry* editMenuEntry(EditMenuCommand command);
+// The governed Edit-menu row of the rule, null when the table has none.
+const MenuEntry* editMenuEntry(MenuRule rule);
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -42,7 +42,7 @@ class IMemAPI;
 } // namespace MemAPI_vst_kelta_keltb
 
 namespace MainEditor_vst_kelta_keltb {
-enum class EditMenuCommand;
+enum class MenuRule;
 class MainWindowClipboard;
 class MainWindowCompare;
 class MainWindowParts;
@@ -273,8 +273,8 @@ private:
     bool isOnline() const;
     MainEditor_vst_kelta_keltb::MenuWindowState menuState() const;
     void applyMenuRules();
-    // Activates the command's Edit-menu entry when its rule allows it.
-    void runEditMenuCommand(MainEditor_vst_kelta_keltb::EditMenuCommand command);
+    // Activates the rule's Edit-menu entry when the rule allows it.
+    void runEditMenuCommand(MainEditor_vst_kelta_keltb::MenuRule rule);
     QMainWindow* shellMainWindow() const;
     QWidget* shellMainWidget() const;
     bool otherEditorInFront() const;

@@ -8,26 +8,26 @@
 
 using namespace MainEditor_vst_kelta_keltb;
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::runEditMenuCommand(EditMenuCommand command)
+void MainEditorIEditorExtensions_vst_kelta_keltb::runEditMenuCommand(MenuRule rule)
 {
-    if (!menuRuleAllows(editMenuCommandRow(command).rule, menuState()))
+    if (!menuRuleAllows(rule, menuState()))
         return;
-    const MenuEntry* entry = editMenuEntry(command);
+    const MenuEntry* entry = editMenuEntry(rule);
     if (QAction* action = entry != nullptr ? governedMenuAction(*entry) : nullptr)
         action->activate(QAction::Trigger);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiInitialize()
 {
-    runEditMenuCommand(EditMenuCommand::MultiInitialize);
+    runEditMenuCommand(MenuRule::MultiInitialize);
 }
 void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceInitialize()
 {
-    runEditMenuCommand(EditMenuCommand::VoiceInitialize);
+    runEditMenuCommand(MenuRule::VoiceInitialize);
 }
-void MainEditorIEditorExtensions_vst_kelta_keltb::doGlobalStore() { runEditMenuCommand(EditMenuCommand::GlobalStore); }
-void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiStore() { runEditMenuCommand(EditMenuCommand::MultiStore); }
-void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceStore() { runEditMenuCommand(EditMenuCommand::VoiceStore); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::doGlobalStore() { runEditMenuCommand(MenuRule::GlobalStore); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiStore() { runEditMenuCommand(MenuRule::MultiStore); }
+void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceStore() { runEditMenuCommand(MenuRule::VoiceStore); }
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canDrumInitialize(const QPoint& globalPos)
 {

@@ -1,6 +1,6 @@
 #include "addons/maineditor/window/MainWindowCompare.h"
 
-#include "addons/maineditor/menus/MenuRules.h"
+#include "addons/maineditor/commands/EditMenuCommands.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
 #include <QAction>
@@ -15,14 +15,12 @@ constexpr MixerKind mixingCompareMixers[] = {MixerKind::PartS,      MixerKind::P
                                              MixerKind::ADFenlinkL, MixerKind::VoiceS, MixerKind::VoiceL};
 constexpr MixerKind voiceCompareMixers[] = {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL};
 
-const MenuEntry& compareEntry(CompareWindow::Kind kind)
+// The kind's entry in the Edit menu.
+QAction* compareAction(const MainEditorIEditorExtensions_vst_kelta_keltb& window, CompareWindow::Kind kind)
 {
-    const MenuRule rule = kind == CompareWindow::MixingCompare ? MenuRule::MultiCompare : MenuRule::VoiceCompare;
-    const MenuEntryTable entries = governedMenuEntries();
-    const MenuEntry* entry = entries.begin;
-    while (entry->rule != rule)
-        ++entry;
-    return *entry;
+    const MenuEntry* entry =
+        editMenuEntry(kind == CompareWindow::MixingCompare ? MenuRule::MultiCompare : MenuRule::VoiceCompare);
+    return entry != nullptr ? window.governedMenuAction(*entry) : nullptr;
 }
 
 } // namespace
@@ -82,14 +80,14 @@ void MainWindowCompare::compareChanged()
 
 void MainWindowCompare::setCheckMark(Kind kind, bool on)
 {
-    if (QAction* action = m_window.governedMenuAction(compareEntry(kind)))
+    if (QAction* action = compareAction(m_window, kind))
         action->setChecked(on);
 }
 
 void MainWindowCompare::makeEntriesCheckable()
 {
     for (Kind kind : {MixingCompare, VoiceCompare})
-        if (QAction* action = m_window.governedMenuAction(compareEntry(kind)))
+        if (QAction* action = compareAction(m_window, kind))
             action->setCheckable(true);
 }
 
