@@ -97,6 +97,8 @@ public:
     int compareKind() const override;
     bool isMultiCompareOn() const;
     bool isVoiceCompareOn() const;
+    // Either compare.
+    bool isCompareOn() const;
     // The information area's standing text (a compare's name while it runs).
     QString infoHideMessage() const { return m_infoHideMessage; }
     void setInfoHideMessage(const QString& message) { m_infoHideMessage = message; }

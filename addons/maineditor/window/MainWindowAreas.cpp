@@ -561,7 +561,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setFocusBarSelect()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::elementOnOff(int n)
 {
-    if (n < 1 || n > 8 || isMultiCompareOn() || isVoiceCompareOn() || m_drumVoice || m_currentArea != 1 ||
+    if (n < 1 || n > 8 || isCompareOn() || m_drumVoice || m_currentArea != 1 ||
         m_memapi == nullptr)
         return;
     const short channel = short(m_voiceMode ? 0 : m_currentPart);

@@ -34,7 +34,7 @@ J7RIMemAPI_vst_kelta_keltb* MainWindowClipboard::memapi() const { return m_windo
 int MainWindowClipboard::currentPart() const { return m_window.currentPart(); }
 bool MainWindowClipboard::libraryShown() const { return m_window.isLibraryShown(); }
 bool MainWindowClipboard::editScreenShown() const { return m_window.isEditScreenShown(); }
-bool MainWindowClipboard::compareOn() const { return m_window.isMultiCompareOn() || m_window.isVoiceCompareOn(); }
+bool MainWindowClipboard::compareOn() const { return m_window.isCompareOn(); }
 
 int MainWindowClipboard::colorHue() const
 {

@@ -31,7 +31,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::doVoiceStore() { runEditMenuCo
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canDrumInitialize(const QPoint& globalPos)
 {
-    return !isMultiCompareOn() && !isVoiceCompareOn() && m_keyboard != nullptr &&
+    return !isCompareOn() && m_keyboard != nullptr &&
            m_keyboard->canDrumInitialize(globalPos);
 }
 

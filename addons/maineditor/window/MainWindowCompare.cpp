@@ -109,6 +109,8 @@ bool MainEditorIEditorExtensions_vst_kelta_keltb::isVoiceCompareOn() const
     return m_compare->modes().isOn(CompareWindow::VoiceCompare);
 }
 
+bool MainEditorIEditorExtensions_vst_kelta_keltb::isCompareOn() const { return m_compare->modes().anyOn(); }
+
 void MainEditorIEditorExtensions_vst_kelta_keltb::doMultiCompare()
 {
     m_compare->modes().toggle(CompareWindow::MixingCompare);

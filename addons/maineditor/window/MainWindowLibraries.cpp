@@ -30,7 +30,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::waveLibrary(int element)
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::openLibraryOf(LibraryKind kind, int detail)
 {
-    if (m_openLibrary != nullptr || isMultiCompareOn() || isVoiceCompareOn() || m_currentArea != 1)
+    if (m_openLibrary != nullptr || isCompareOn() || m_currentArea != 1)
         return;
     const bool made = library(kind) == nullptr;
     LibraryPanel* const panel = made ? makeLibrary(kind) : library(kind);
