@@ -10,8 +10,6 @@ class MemAPILateSync : public ConsoleJobs_vst_kelta_keltb::LateSyncHost {
 public:
     explicit MemAPILateSync(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
 
-    J7RIMemAPI_vst_kelta_keltb& memapi() const { return m_memapi; }
-
     void setStopSendMidi(bool stop) override;
     bool isEditorReady() const override;
     void emitWaitBulk(bool on) override;
