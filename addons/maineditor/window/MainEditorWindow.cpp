@@ -14,7 +14,6 @@
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/midi/CTimerThread.h"
-#include "console/qobject/J7RQObject.h"
 
 #include "framework/appserver/CForeignWindowWrapper.h"
 #include "framework/memapi/CSimpleNotifier.h"

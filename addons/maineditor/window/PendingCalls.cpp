@@ -7,8 +7,6 @@
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
-#include "framework/memapi/IClientServices.h"
-#include "framework/memapi/MemAPIResults.h"
 
 #include <QAbstractButton>
 #include <QLabel>
