@@ -1,5 +1,6 @@
 #include "addons/maineditor/window/MainWindowClipboard.h"
 
+#include "addons/maineditor/clipboard/MemAPILateSync.h"
 #include "addons/maineditor/filters/ContextMenuLibrary.h"
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"

@@ -1,5 +1,6 @@
 #include "addons/maineditor/window/MainWindowCompare.h"
 
+#include "addons/maineditor/clipboard/MemAPILateSync.h"
 #include "addons/maineditor/commands/EditMenuCommands.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
