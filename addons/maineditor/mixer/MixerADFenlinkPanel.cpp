@@ -113,12 +113,9 @@ void MixerADFenlinkPanel::stretch(bool stretched)
     if (stretched == m_stretched)
         return;
     m_stretched = stretched;
-    (stretched ? m_wideBackground : m_narrowBackground)->show();
-    (stretched ? m_narrowBackground : m_wideBackground)->hide();
-    if (m_commonButton->isChecked()) {
-        (stretched ? m_wideHighlight : m_narrowHighlight)->show();
-        (stretched ? m_narrowHighlight : m_wideHighlight)->hide();
-    }
+    showLayout(m_wideBackground, m_narrowBackground, stretched);
+    if (m_commonButton->isChecked())
+        showLayout(m_wideHighlight, m_narrowHighlight, stretched);
     for (const char* name : m_layout.wideOnly)
         formWidget<QWidget>(m_common, name)->setVisible(stretched);
     m_strip->stretch(stretched);

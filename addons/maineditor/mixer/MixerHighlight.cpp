@@ -26,6 +26,12 @@ bool showHighlight(CExpress* wide, CExpress* narrow, bool stretched, bool on)
     return true;
 }
 
+void showLayout(CExpress* wide, CExpress* narrow, bool stretched)
+{
+    (stretched ? wide : narrow)->show();
+    (stretched ? narrow : wide)->hide();
+}
+
 QPixmap dropOutline(const QSize& size, const QRect& box, int hue)
 {
     QPixmap outline(size);

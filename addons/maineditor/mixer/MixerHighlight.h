@@ -14,6 +14,10 @@ namespace MainEditor_vst_kelta_keltb {
 // already shows; off: hides both. False when nothing changed.
 bool showHighlight(CExpress* wide, CExpress* narrow, bool stretched, bool on);
 
+// A layout switch: shows the picture of the layout (wide when stretched),
+// then hides the other.
+void showLayout(CExpress* wide, CExpress* narrow, bool stretched);
+
 // A strip's drop highlight: a transparent picture of size with a one-pixel
 // outline, in the flash frame colour turned by hue, along the inside edge
 // of box.

@@ -68,7 +68,6 @@ public:
     CMixerPartSelect* partButton(int part) const { return m_partButtons[std::size_t(part)]; }
     CMixerPartSelect* compareButton(int part) const { return m_compareButtons[std::size_t(part)]; }
     CMixerPartSelect* commonButton() const { return m_commonButton; }
-    CMixerPartSelect* commonCompareButton() const { return m_commonCompareButton; }
     QLabel* compareMask() const { return m_mask; }
     // The catchers over the mute column: upper (0) and lower (1) of a part.
     QAbstractButton* clickCatcher(int part, int which) const

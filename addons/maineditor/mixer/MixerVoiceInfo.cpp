@@ -128,10 +128,11 @@ void MixerVoiceInfo::updateVoiceName()
 
 void MixerVoiceInfo::updateVoiceLibraryInfo()
 {
-    m_info = m_heading + QStringLiteral("\n  ") + m_categoryName + QStringLiteral("\n  ") + m_bankName +
-             QStringLiteral(" : ") + m_programText + QStringLiteral("\n  ") + m_labels.voiceName->text() +
-             QStringLiteral("\n") + ctrlCommandkey + QStringLiteral("+L");
-    m_host->appendInfoMessageList(m_labels.library, m_info);
+    const QString info = m_heading + QStringLiteral("\n  ") + m_categoryName + QStringLiteral("\n  ") +
+                         m_bankName + QStringLiteral(" : ") + m_programText + QStringLiteral("\n  ") +
+                         m_labels.voiceName->text() + QStringLiteral("\n") + ctrlCommandkey +
+                         QStringLiteral("+L");
+    m_host->appendInfoMessageList(m_labels.library, info);
     m_labels.library->update();
 }
 

@@ -48,8 +48,6 @@ public:
     void setPart(int part, const QString& heading);
     // Re-reads every text.
     void refresh();
-    // The help text last handed to the window.
-    QString helpText() const { return m_info; }
 
 public slots:
     void updateCategory();
@@ -71,7 +69,6 @@ private:
     QString m_categoryName;
     QString m_bankName;
     QString m_programText;
-    QString m_info;
     QPointer<CSimpleNotifier> m_categoryNotifier;
     QPointer<CSimpleNotifier> m_bankMsbNotifier;
     QPointer<CSimpleNotifier> m_bankLsbNotifier;

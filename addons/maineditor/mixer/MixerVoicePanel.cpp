@@ -140,15 +140,11 @@ void MixerVoicePanel::stretch(bool stretched)
     if (stretched == m_stretched)
         return;
     m_stretched = stretched;
-    auto swap = [stretched](CExpress* wide, CExpress* narrow) {
-        (stretched ? wide : narrow)->show();
-        (stretched ? narrow : wide)->hide();
-    };
-    swap(m_wideBackground, m_narrowBackground);
+    showLayout(m_wideBackground, m_narrowBackground, stretched);
     if (m_commonButton->isChecked())
-        swap(m_wideCommon, m_narrowCommon);
+        showLayout(m_wideCommon, m_narrowCommon, stretched);
     if (m_voiceButton->isChecked())
-        swap(m_wideVoice, m_narrowVoice);
+        showLayout(m_wideVoice, m_narrowVoice, stretched);
     for (const char* name : m_layout.wideOnly)
         formWidget<QWidget>(this, name)->setVisible(stretched);
     update();

@@ -22,6 +22,14 @@ constexpr short MultiPartElement = ConsoleAddresses_vst_kelta_keltb::Block::Mult
 constexpr short ReceiveChannelParam = ConsoleAddresses_vst_kelta_keltb::parameterNamed(
     ConsoleAddresses_vst_kelta_keltb::multiPartParam8Rows, "kReceiveChannel");
 
+// Lights or darkens the part's LED on each panel the window has.
+void updateLeds(const std::array<NoteLeds*, 2>& panels, int part, bool on)
+{
+    for (NoteLeds* leds : panels)
+        if (leds != nullptr)
+            leds->updateNoteOn(part, on);
+}
+
 } // namespace
 
 NoteMonitor::NoteMonitor(NoteMonitorWindow& window, QObject* parent) : QObject(parent), m_window(window)
@@ -97,9 +105,7 @@ void NoteMonitor::noteOnReceive(int channel, int note, int velocity)
         const int basic = receiveChannel(SystemElement, BasicReceiveChannelParam, 0);
         if (basic != channel && basic != AllChannels)
             return;
-        for (NoteLeds* leds : m_window.noteLeds(true))
-            if (leds != nullptr)
-                leds->updateNoteOn(0, true);
+        updateLeds(m_window.noteLeds(true), 0, true);
         m_voiceChannel = channel;
         lightKey();
         return;
@@ -109,9 +115,7 @@ void NoteMonitor::noteOnReceive(int channel, int note, int velocity)
     for (int part = 0; part < PartCount; ++part) {
         if (receiveChannel(MultiPartElement, ReceiveChannelParam, short(part)) != channel)
             continue;
-        for (NoteLeds* leds : mixers)
-            if (leds != nullptr)
-                leds->updateNoteOn(part, true);
+        updateLeds(mixers, part, true);
         m_partChannels[std::size_t(part)] = channel;
         if (part == current)
             lightKey();
@@ -124,16 +128,12 @@ void NoteMonitor::noteOffReceive(int channel, int note, int velocity)
         return;
     if (m_window.isVoiceMode()) {
         if (m_voiceChannel == channel)
-            for (NoteLeds* leds : m_window.noteLeds(true))
-                if (leds != nullptr)
-                    leds->updateNoteOn(0, false);
+            updateLeds(m_window.noteLeds(true), 0, false);
     } else {
         const std::array<NoteLeds*, 2> mixers = m_window.noteLeds(false);
         for (int part = 0; part < PartCount; ++part)
             if (m_partChannels[std::size_t(part)] == channel)
-                for (NoteLeds* leds : mixers)
-                    if (leds != nullptr)
-                        leds->updateNoteOn(part, false);
+                updateLeds(mixers, part, false);
     }
     KeyboardNotes* keyboard = m_window.keyboardNotes();
     if (m_keyChannels[std::size_t(note - LowestNote)] == channel && keyboard != nullptr)

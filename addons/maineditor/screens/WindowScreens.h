@@ -44,7 +44,6 @@ public:
     CoverScreen& jobScreen() { return m_job; }
     CoverScreen& waitScreen() { return m_wait; }
     SyncScreens& syncScreens() { return m_sync; }
-    const EditorWindowBlock& editorWindowBlock() const { return m_block; }
 
 public slots:
     void selfLock(bool lock);
