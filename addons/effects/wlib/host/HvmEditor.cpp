@@ -162,6 +162,17 @@ void HvmEditor::releaseParameterNotifiers()
     m_undoSlot = -1;
 }
 
+void HvmEditor::bindParameterNotifiers(const QString& block)
+{
+    if (m_memapi == nullptr)
+        return;
+    for (int n = 1; n <= kJ7RSlotCount; ++n) {
+        const QString address = block + QStringLiteral("/kParameter") + QString::number(n);
+        const QByteArray slot = "1parameter" + QByteArray::number(n) + "Changed( int )";
+        setParameterNotifier(n - 1, CSimpleNotifier::Create(*m_memapi, this, address, 0, slot.constData()));
+    }
+}
+
 void HvmEditor::parameterNotifier(int slot, int value)
 {
     if (!validSlot(slot) || m_memapi == nullptr || !m_notifiers[slot])
