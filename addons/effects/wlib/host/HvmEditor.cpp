@@ -25,11 +25,6 @@ using namespace WLib_vst_kelta_keltb;
 
 namespace {
 
-bool validSlot(int slot)
-{
-    return slot >= 0 && slot < kJ7RSlotCount;
-}
-
 long wButtons(Qt::MouseButtons buttons)
 {
     long result = 0;
@@ -78,7 +73,7 @@ HvmEditor::HvmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, E
 HvmEditor::~HvmEditor()
 {
     kvpTerm();
-    if (validSlot(m_informationSlot) && m_memapi != nullptr && m_notifiers[m_informationSlot])
+    if (validJ7RSlot(m_informationSlot) && m_memapi != nullptr && m_notifiers[m_informationSlot])
         m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
     m_informationSlot = -1;
 }
@@ -124,7 +119,7 @@ const QPixmap* HvmEditor::canvasPixmap() const
 
 HvmEditor::CSimpleNotifier* HvmEditor::notifier(int slot) const
 {
-    return validSlot(slot) ? m_notifiers[slot].data() : nullptr;
+    return validJ7RSlot(slot) ? m_notifiers[slot].data() : nullptr;
 }
 
 void HvmEditor::setMemAPI(MemAPI_vst_kelta_keltb::IMemAPI* memapi)
@@ -136,7 +131,7 @@ void HvmEditor::setMemAPI(MemAPI_vst_kelta_keltb::IMemAPI* memapi)
 
 void HvmEditor::setParameterNotifier(int slot, CSimpleNotifier* notifier)
 {
-    if (!validSlot(slot))
+    if (!validJ7RSlot(slot))
         return;
     m_notifiers[slot] = notifier;
     if (storage() == nullptr)
@@ -175,7 +170,7 @@ void HvmEditor::bindParameterNotifiers(const QString& block)
 
 void HvmEditor::parameterNotifier(int slot, int value)
 {
-    if (!validSlot(slot) || m_memapi == nullptr || !m_notifiers[slot])
+    if (!validJ7RSlot(slot) || m_memapi == nullptr || !m_notifiers[slot])
         return;
     CSimpleNotifier* target = m_notifiers[slot];
     if (target->getValue() == value)
@@ -206,7 +201,7 @@ void HvmEditor::parameterInfoChanged(bool show)
     if (m_memapi == nullptr || storage() == nullptr || guiEditor() == nullptr)
         return;
     auto hideShown = [this] {
-        if (validSlot(m_informationSlot) && m_notifiers[m_informationSlot])
+        if (validJ7RSlot(m_informationSlot) && m_notifiers[m_informationSlot])
             m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
         m_informationSlot = -1;
     };
@@ -220,7 +215,7 @@ void HvmEditor::parameterInfoChanged(bool show)
     const int slot = pane != nullptr ? storage()->KVPIndexToJ7RIndex(pane->GetTag()) : -1;
     if (slot == m_informationSlot)
         return;
-    if (validSlot(slot) && m_notifiers[slot]) {
+    if (validJ7RSlot(slot) && m_notifiers[slot]) {
         m_memapi->MAPI_showInformation(m_notifiers[slot].data());
         m_informationSlot = slot;
         return;
@@ -326,7 +321,7 @@ bool HvmEditor::resetOnControlClick(long buttons, long modifiers, WEvent& event)
     if (pane == nullptr)
         return false;
     const int slot = storage()->KVPIndexToJ7RIndex(pane->GetTag());
-    if (!validSlot(slot) || !m_notifiers[slot])
+    if (!validJ7RSlot(slot) || !m_notifiers[slot])
         return false;
     CSimpleNotifier* target = m_notifiers[slot];
     if (!(buttons & kKVP_LeftButton) || !(modifiers & kKVP_Control) || target->numDefaultKind() <= 0)
