@@ -73,9 +73,7 @@ HvmEditor::HvmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, E
 HvmEditor::~HvmEditor()
 {
     kvpTerm();
-    if (validJ7RSlot(m_informationSlot) && m_memapi != nullptr && m_notifiers[m_informationSlot])
-        m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
-    m_informationSlot = -1;
+    hideInformation();
 }
 
 void HvmEditor::languageChange()
@@ -145,15 +143,13 @@ void HvmEditor::setParameterNotifier(int slot, CSimpleNotifier* notifier)
 
 void HvmEditor::releaseParameterNotifiers()
 {
+    hideInformation();
     for (int slot = 0; slot < kJ7RSlotCount; ++slot) {
-        if (slot == m_informationSlot && m_memapi != nullptr && m_notifiers[slot])
-            m_memapi->MAPI_hideInformation(m_notifiers[slot].data());
         delete m_notifiers[slot].data();
         m_notifiers[slot] = nullptr;
         if (storage() != nullptr)
             storage()->SetMemProxy(slot, nullptr);
     }
-    m_informationSlot = -1;
     m_undoSlot = -1;
 }
 
@@ -192,21 +188,15 @@ void HvmEditor::parameterChanged(int slot, int value)
     if (index < 0)
         return;
     effect()->DoSetParameter(index, storage()->WLibToNormalized(index, float(value)));
-    if (guiEditor() != nullptr && guiEditor()->GetUpdateFlag())
-        update();
+    repaintWhenWanted();
 }
 
 void HvmEditor::parameterInfoChanged(bool show)
 {
     if (m_memapi == nullptr || storage() == nullptr || guiEditor() == nullptr)
         return;
-    auto hideShown = [this] {
-        if (validJ7RSlot(m_informationSlot) && m_notifiers[m_informationSlot])
-            m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
-        m_informationSlot = -1;
-    };
     if (!show) {
-        hideShown();
+        hideInformation();
         return;
     }
     WPane* pane = guiEditor()->GetPaneByMouseDragged();
@@ -220,7 +210,7 @@ void HvmEditor::parameterInfoChanged(bool show)
         m_informationSlot = slot;
         return;
     }
-    hideShown();
+    hideInformation();
 }
 
 long HvmEditor::J7RKnobModeToKVPDialEditMode(int knobMode)
@@ -293,6 +283,13 @@ void HvmEditor::endUndoGesture()
 {
     m_undoSlot = -1;
     m_undoDeadline = 0;
+}
+
+void HvmEditor::hideInformation()
+{
+    if (validJ7RSlot(m_informationSlot) && m_memapi != nullptr && m_notifiers[m_informationSlot])
+        m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
+    m_informationSlot = -1;
 }
 
 void HvmEditor::repaintWhenWanted()

@@ -133,6 +133,8 @@ private:
     void groupUndoByTime(uint64_t time);
     void endUndoGesture();
     void repaintWhenWanted();
+    // Hides the parameter information shown, if any.
+    void hideInformation();
     // Resets the slot's parameter instead of a press: true when it did.
     bool resetOnControlClick(long buttons, long modifiers, WLib_vst_kelta_keltb::WEvent& event);
     void keyEvent(QKeyEvent* event, bool press);
