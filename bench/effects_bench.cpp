@@ -13,7 +13,6 @@
 #include "console/memapi/tests/MemAPIFixture.h"
 
 #include "framework/appserver/CAppServer.h"
-#include "framework/memapi/CSimpleNotifier.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,13 +59,7 @@ template <class Editor> std::unique_ptr<HvmEditor> openEditor(HvmEditor::EAssign
     auto editor = std::make_unique<Editor>(nullptr, nullptr, Qt::WindowFlags(), block);
     auto& memapi = *process().memapi;
     editor->setMemAPI(&memapi);
-    for (int n = 1; n <= 16; ++n) {
-        const QByteArray slot = "1parameter" + QByteArray::number(n) + "Changed( int )";
-        editor->setParameterNotifier(n - 1, MemAPI_vst_kelta_keltb::CSimpleNotifier::Create(
-                                                memapi, editor.get(),
-                                                QString::fromLatin1(prefix) + "/kParameter" + QString::number(n), 0,
-                                                slot.constData()));
-    }
+    editor->bindParameterNotifiers(QString::fromLatin1(prefix));
     editor->show();
     return editor;
 }

@@ -6,10 +6,8 @@
 
 #include "console/memapi/J7RIMemAPI.h"
 
-#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/MemAPIResults.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace HvmAddOn_vst_kelta_keltb {
@@ -59,25 +57,15 @@ public:
     }
     int EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi) override
     {
-        if (static_cast<MemAPI_vst_kelta_keltb::IMemAPI*>(memapi_()) == memapi)
+        if (static_cast<MemAPI_vst_kelta_keltb::IMemAPI*>(this->memAPI()) == memapi)
             return 0;
         this->releaseParameterNotifiers();
         this->setMemAPI(memapi);
-        if (memapi_() == nullptr)
-            return 0;
-        for (int n = 1; n <= 16; ++n) {
-            const QString address = QString::fromLatin1(Prefix) + QStringLiteral("/kParameter") + QString::number(n);
-            const QByteArray slot = "1parameter" + QByteArray::number(n) + "Changed( int )";
-            this->setParameterNotifier(
-                n - 1, MemAPI_vst_kelta_keltb::CSimpleNotifier::Create(*memapi_(), this, address, 0, slot.constData()));
-        }
+        this->bindParameterNotifiers(QString::fromLatin1(Prefix));
         return 0;
     }
     // The instrument memory API the editor holds; null before binding.
-    J7RIMemAPI* memapi() const { return memapi_(); }
-
-private:
-    J7RIMemAPI* memapi_() const { return this->memAPI(); }
+    J7RIMemAPI* memapi() const { return this->memAPI(); }
 };
 
 template <class T> using HvmReverbEditorIEditorExtensions =

@@ -100,8 +100,6 @@ public:
         return withStatus(status, extensions != nullptr ? 0 : MemAPI_vst_kelta_keltb::MemAPI_Failure, extensions);
     }
 
-    const EffectAddOnSpec& spec() const { return m_spec; }
-
 private:
     ~EffectAddOn() override = default;
     bool validId(int id) const { return id >= 1 && id <= m_spec.editorCount; }

@@ -9,7 +9,6 @@ class HvmEq501Editor : public HvmEditor {
     Q_OBJECT
 public:
     HvmEq501Editor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock block);
-    ~HvmEq501Editor() override { kvpTerm(); }
 };
 
 } // namespace HvmEq501_vst_kelta_keltb

@@ -10,7 +10,6 @@ class HvmFlangerEditor : public HvmEditor {
     Q_OBJECT
 public:
     HvmFlangerEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock block);
-    ~HvmFlangerEditor() override { kvpTerm(); }
 };
 
 } // namespace HvmFlanger_vst_kelta_keltb

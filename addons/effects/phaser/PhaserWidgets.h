@@ -9,7 +9,6 @@ class HvmPhaserStereoEditor : public HvmEditor {
     Q_OBJECT
 public:
     HvmPhaserStereoEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock block);
-    ~HvmPhaserStereoEditor() override { kvpTerm(); }
 };
 
 // The mono phaser's editor widget over its default program.
@@ -17,7 +16,6 @@ class HvmPhaserMonoEditor : public HvmEditor {
     Q_OBJECT
 public:
     HvmPhaserMonoEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock block);
-    ~HvmPhaserMonoEditor() override { kvpTerm(); }
 };
 
 } // namespace HvmPhaser_vst_kelta_keltb

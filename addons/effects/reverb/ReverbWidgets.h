@@ -10,7 +10,6 @@ class HvmReverbHallEditor : public HvmEditor {
     Q_OBJECT
 public:
     HvmReverbHallEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock block);
-    ~HvmReverbHallEditor() override { kvpTerm(); }
 };
 
 // The same for the room reverb.
@@ -18,7 +17,6 @@ class HvmReverbRoomEditor : public HvmEditor {
     Q_OBJECT
 public:
     HvmReverbRoomEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock block);
-    ~HvmReverbRoomEditor() override { kvpTerm(); }
 };
 
 } // namespace HvmReverb_vst_kelta_keltb

@@ -9,6 +9,7 @@
 
 #include "console/memapi/tests/MemAPIFixture.h"
 
+#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/tests/support/FakeMemAPI.h"
 
 #include <QPointer>

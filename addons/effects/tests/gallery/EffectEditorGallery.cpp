@@ -23,6 +23,7 @@
 namespace {
 
 using GenericEditor_vst_kelta_keltb::AddOnFactoryFunction;
+using GenericEditor_vst_kelta_keltb::AddOnFactoryName;
 using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
 
 constexpr const char* kAddOns[] = {"hvm_reverb_hall_addon", "hvm_reverb_room_addon", "hvm_phaser_stereo_addon",
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     for (const char* name : kAddOns) {
         const QString path = plugins.filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
         void* library = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
-        auto factory = library != nullptr ? reinterpret_cast<AddOnFactoryFunction>(dlsym(library, "j7r_factory"))
+        auto factory = library != nullptr ? reinterpret_cast<AddOnFactoryFunction>(dlsym(library, AddOnFactoryName))
                                           : nullptr;
         IGenericEditorPluginInterface* addOn = factory != nullptr ? factory() : nullptr;
         if (addOn == nullptr) {

@@ -12,6 +12,8 @@
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
+#include "framework/memapi/CSimpleNotifier.h"
+
 #include <QImage>
 #include <QTest>
 

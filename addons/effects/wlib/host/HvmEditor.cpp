@@ -25,11 +25,6 @@ using namespace WLib_vst_kelta_keltb;
 
 namespace {
 
-bool validSlot(int slot)
-{
-    return slot >= 0 && slot < kJ7RSlotCount;
-}
-
 long wButtons(Qt::MouseButtons buttons)
 {
     long result = 0;
@@ -78,9 +73,7 @@ HvmEditor::HvmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, E
 HvmEditor::~HvmEditor()
 {
     kvpTerm();
-    if (validSlot(m_informationSlot) && m_memapi != nullptr && m_notifiers[m_informationSlot])
-        m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
-    m_informationSlot = -1;
+    hideInformation();
 }
 
 void HvmEditor::languageChange()
@@ -124,7 +117,7 @@ const QPixmap* HvmEditor::canvasPixmap() const
 
 HvmEditor::CSimpleNotifier* HvmEditor::notifier(int slot) const
 {
-    return validSlot(slot) ? m_notifiers[slot].data() : nullptr;
+    return validJ7RSlot(slot) ? m_notifiers[slot].data() : nullptr;
 }
 
 void HvmEditor::setMemAPI(MemAPI_vst_kelta_keltb::IMemAPI* memapi)
@@ -136,7 +129,7 @@ void HvmEditor::setMemAPI(MemAPI_vst_kelta_keltb::IMemAPI* memapi)
 
 void HvmEditor::setParameterNotifier(int slot, CSimpleNotifier* notifier)
 {
-    if (!validSlot(slot))
+    if (!validJ7RSlot(slot))
         return;
     m_notifiers[slot] = notifier;
     if (storage() == nullptr)
@@ -150,21 +143,30 @@ void HvmEditor::setParameterNotifier(int slot, CSimpleNotifier* notifier)
 
 void HvmEditor::releaseParameterNotifiers()
 {
+    hideInformation();
     for (int slot = 0; slot < kJ7RSlotCount; ++slot) {
-        if (slot == m_informationSlot && m_memapi != nullptr && m_notifiers[slot])
-            m_memapi->MAPI_hideInformation(m_notifiers[slot].data());
         delete m_notifiers[slot].data();
         m_notifiers[slot] = nullptr;
         if (storage() != nullptr)
             storage()->SetMemProxy(slot, nullptr);
     }
-    m_informationSlot = -1;
     m_undoSlot = -1;
+}
+
+void HvmEditor::bindParameterNotifiers(const QString& block)
+{
+    if (m_memapi == nullptr)
+        return;
+    for (int n = 1; n <= kJ7RSlotCount; ++n) {
+        const QString address = block + QStringLiteral("/kParameter") + QString::number(n);
+        const QByteArray slot = "1parameter" + QByteArray::number(n) + "Changed( int )";
+        setParameterNotifier(n - 1, CSimpleNotifier::Create(*m_memapi, this, address, 0, slot.constData()));
+    }
 }
 
 void HvmEditor::parameterNotifier(int slot, int value)
 {
-    if (!validSlot(slot) || m_memapi == nullptr || !m_notifiers[slot])
+    if (!validJ7RSlot(slot) || m_memapi == nullptr || !m_notifiers[slot])
         return;
     CSimpleNotifier* target = m_notifiers[slot];
     if (target->getValue() == value)
@@ -186,21 +188,15 @@ void HvmEditor::parameterChanged(int slot, int value)
     if (index < 0)
         return;
     effect()->DoSetParameter(index, storage()->WLibToNormalized(index, float(value)));
-    if (guiEditor() != nullptr && guiEditor()->GetUpdateFlag())
-        update();
+    repaintWhenWanted();
 }
 
 void HvmEditor::parameterInfoChanged(bool show)
 {
     if (m_memapi == nullptr || storage() == nullptr || guiEditor() == nullptr)
         return;
-    auto hideShown = [this] {
-        if (validSlot(m_informationSlot) && m_notifiers[m_informationSlot])
-            m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
-        m_informationSlot = -1;
-    };
     if (!show) {
-        hideShown();
+        hideInformation();
         return;
     }
     WPane* pane = guiEditor()->GetPaneByMouseDragged();
@@ -209,12 +205,12 @@ void HvmEditor::parameterInfoChanged(bool show)
     const int slot = pane != nullptr ? storage()->KVPIndexToJ7RIndex(pane->GetTag()) : -1;
     if (slot == m_informationSlot)
         return;
-    if (validSlot(slot) && m_notifiers[slot]) {
+    if (validJ7RSlot(slot) && m_notifiers[slot]) {
         m_memapi->MAPI_showInformation(m_notifiers[slot].data());
         m_informationSlot = slot;
         return;
     }
-    hideShown();
+    hideInformation();
 }
 
 long HvmEditor::J7RKnobModeToKVPDialEditMode(int knobMode)
@@ -289,6 +285,13 @@ void HvmEditor::endUndoGesture()
     m_undoDeadline = 0;
 }
 
+void HvmEditor::hideInformation()
+{
+    if (validJ7RSlot(m_informationSlot) && m_memapi != nullptr && m_notifiers[m_informationSlot])
+        m_memapi->MAPI_hideInformation(m_notifiers[m_informationSlot].data());
+    m_informationSlot = -1;
+}
+
 void HvmEditor::repaintWhenWanted()
 {
     if (guiEditor() != nullptr && guiEditor()->GetUpdateFlag())
@@ -315,7 +318,7 @@ bool HvmEditor::resetOnControlClick(long buttons, long modifiers, WEvent& event)
     if (pane == nullptr)
         return false;
     const int slot = storage()->KVPIndexToJ7RIndex(pane->GetTag());
-    if (!validSlot(slot) || !m_notifiers[slot])
+    if (!validJ7RSlot(slot) || !m_notifiers[slot])
         return false;
     CSimpleNotifier* target = m_notifiers[slot];
     if (!(buttons & kKVP_LeftButton) || !(modifiers & kKVP_Control) || target->numDefaultKind() <= 0)

@@ -68,6 +68,10 @@ public:
     virtual void parameterInfoChanged(bool show);
     // Deletes the notifiers of every slot (those of a former memory API).
     void releaseParameterNotifiers();
+    // Binds the sixteen slots to block/kParameter1 … 16 of the memory API
+    // set: notifiers that are Qt children of the widget, each calling its
+    // slot's parameterNChanged. Nothing without an instrument memory API.
+    void bindParameterNotifiers(const QString& block);
 
     J7RIMemAPI_vst_kelta_keltb* memAPI() const { return m_memapi; }
     CSimpleNotifier* notifier(int slot) const;
@@ -129,6 +133,8 @@ private:
     void groupUndoByTime(uint64_t time);
     void endUndoGesture();
     void repaintWhenWanted();
+    // Hides the parameter information shown, if any.
+    void hideInformation();
     // Resets the slot's parameter instead of a press: true when it did.
     bool resetOnControlClick(long buttons, long modifiers, WLib_vst_kelta_keltb::WEvent& event);
     void keyEvent(QKeyEvent* event, bool press);

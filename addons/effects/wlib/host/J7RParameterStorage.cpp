@@ -12,11 +12,6 @@ namespace WLib_vst_kelta_keltb {
 
 namespace {
 
-bool validSlot(int slot)
-{
-    return slot >= 0 && slot < kJ7RSlotCount;
-}
-
 void copyText(const char* text, char* buffer, long len)
 {
     if (buffer == nullptr || len < 0)
@@ -42,13 +37,13 @@ void WJ7RParameterStorage::SetBitmapInfoList(const KVP_J7RBitmapInfo* table)
 
 void WJ7RParameterStorage::SetMemProxy(int slot, TMemProxy* proxy)
 {
-    if (validSlot(slot))
+    if (validJ7RSlot(slot))
         m_proxies[slot] = proxy;
 }
 
 WJ7RParameterStorage::TMemProxy* WJ7RParameterStorage::GetMemProxyByJ7RIndex(int slot) const
 {
-    return validSlot(slot) ? m_proxies[slot] : nullptr;
+    return validJ7RSlot(slot) ? m_proxies[slot] : nullptr;
 }
 
 long WJ7RParameterStorage::J7RIndexToKVPIndex(int slot) const

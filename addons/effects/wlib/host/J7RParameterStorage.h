@@ -28,6 +28,12 @@ struct KVP_J7RBitmapInfo {
 
 inline constexpr int kJ7RSlotCount = 16;
 
+// Whether a model slot is one of the sixteen.
+inline constexpr bool validJ7RSlot(int slot)
+{
+    return slot >= 0 && slot < kJ7RSlotCount;
+}
+
 // An effect's parameters bound to sixteen parameters of one effect block
 // of the instrument's model: one memory proxy per slot, the ranges of the
 // bound parameters taken from the memory API and their values shown in the

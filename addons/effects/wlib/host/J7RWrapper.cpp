@@ -70,7 +70,7 @@ void WJ7RWrapper::KVP_SetEffectParameter(long index, float normalized)
     if (m_storage == nullptr)
         return;
     const int slot = m_storage->KVPIndexToJ7RIndex(index);
-    if (slot >= 0 && slot < kJ7RSlotCount) {
+    if (validJ7RSlot(slot)) {
         // The effect learns the value when the model reports it back.
         if (m_host != nullptr)
             m_host->parameterNotifier(slot, static_cast<int>(m_storage->NormalizedToWLib(index, normalized)));

@@ -41,8 +41,6 @@ public:
     WMatrixMenuImp* KVP_CreateMatrixMenuImp() override;
     WTextEditImp* KVP_CreateTextEditImp() override;
 
-    virtual void PostConstructor() {}
-    virtual void PreDestructor() {}
     // A different effect disposes and deletes the present one first.
     virtual void SetEffect(WEffect* effect);
     // The effect owns the storage.

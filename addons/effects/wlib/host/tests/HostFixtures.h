@@ -86,12 +86,7 @@ using CountingHolder = std::unique_ptr<UndoCountingMemAPI, ReleaseCounting>;
 inline void bindReverbBlock(HvmEditor& editor, MemAPI_vst_kelta_keltb::IMemAPI& memapi)
 {
     editor.setMemAPI(&memapi);
-    for (int n = 1; n <= 16; ++n) {
-        const QByteArray slot = "1parameter" + QByteArray::number(n) + "Changed( int )";
-        editor.setParameterNotifier(n - 1, MemAPI_vst_kelta_keltb::CSimpleNotifier::Create(
-                                               memapi, &editor, "00kMultiReverbParam16/kParameter" + QString::number(n),
-                                               0, slot.constData()));
-    }
+    editor.bindParameterNotifiers(QStringLiteral("00kMultiReverbParam16"));
 }
 
 } // namespace HvmEditorTesting
