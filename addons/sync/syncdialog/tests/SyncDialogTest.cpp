@@ -3,16 +3,14 @@
 // port chosen and a silent instrument: start, stop, restart, completion,
 // the texts of the transferred groups, errors, and what closing writes.
 #include "addons/sync/syncdialog/SyncDialog.h"
-#include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/bar/SyncBar.h"
 #include "addons/sync/panel/SetupUpper.h"
-#include "addons/sync/panel/tests/SyncPanelStack.h"
+#include "addons/sync/panel/tests/SyncAddOnShell.h"
 
 #include "console/syncmanagers/CAutoSyncManager.h"
 #include "widgets/buttons/COnOffButton.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,52 +18,29 @@
 namespace {
 
 using namespace SyncAddOnTest;
-using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
 using SyncInit_vst_kelta_keltb::SyncDialog_vst_kelta_keltb;
 namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
-struct SyncDialogAddOnReleaser {
-    void operator()(IGenericEditorPluginInterface* addOn) const { addOn->Release(); }
-};
-
-class SyncDialogFixture : public testing::Test {
+class SyncDialogFixture : public testing::Test, public SyncAddOnShell {
 protected:
     SyncDialogFixture()
     {
-        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
         stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port1"));
         stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port1"));
         stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port4"));
         stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port4"));
-        addOn->GP_initialize(stack.memapi(), &stack.services);
-        stack.services.shell->show();
     }
-    ~SyncDialogFixture() override { delete dialog; }
 
     // The dialog as the shell opens it; with the instrument's port chosen when asked.
     SyncDialog_vst_kelta_keltb* open(bool withPort = true)
     {
         if (withPort)
             stack.preferences.setProperty(578, QStringLiteral("KELTA/KELTB"));
-        int status = -1;
-        QWidget* widget = addOn->GP_create(7, &status);
-        EXPECT_EQ(status, 0);
-        dialog = widget;
-        addOn->GP_extension(widget, nullptr)->EX_postInitialize(stack.memapi());
-        widget->show();
-        stack.services.shell->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(stack.services.shell.get()));
-        return dynamic_cast<SyncDialog_vst_kelta_keltb*>(widget);
+        return dynamic_cast<SyncDialog_vst_kelta_keltb*>(SyncAddOnShell::open(7));
     }
     QWidget* child(const char* name) const { return dialog->findChild<QWidget*>(QString::fromLatin1(name)); }
     bool shown(const char* name) const { return !child(name)->isHidden(); }
     Midi::CAutoSyncManager& manager() const { return *stack.memapi()->MAPI_getAutoSyncManager(); }
-
-    QTemporaryDir settingsFolder;
-    SyncPanelStack stack;
-    std::unique_ptr<IGenericEditorPluginInterface, SyncDialogAddOnReleaser> addOn{j7r_factory()};
-    QPointer<QWidget> dialog;
 };
 
 TEST_F(SyncDialogFixture, WithoutAPortNothingStartsAndEscapeCloses)
