@@ -48,6 +48,7 @@ public:
     // Stops explaining when the explained widget lies inside page.
     void hideInfoInside(const QObject* page);
     TMemProxy* currentItem() const { return m_currentItem; }
+    const QString& infoHideMessage() const { return m_idleText; }
 
 public slots:
     void showInfoParam(TMemProxy* proxy);

@@ -529,3 +529,14 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::hideEvent(QHideEvent* event)
     }
     QFrame::hideEvent(event);
 }
+
+QString MainEditorIEditorExtensions_vst_kelta_keltb::infoHideMessage() const
+{
+    return m_parts != nullptr ? m_parts->infoArea().infoHideMessage() : QString();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::setInfoHideMessage(const QString& message)
+{
+    if (m_parts != nullptr)
+        m_parts->infoArea().setInfoHideMessage(message);
+}

@@ -100,8 +100,9 @@ public:
     // Either compare.
     bool isCompareOn() const;
     // The information area's standing text (a compare's name while it runs).
-    QString infoHideMessage() const { return m_infoHideMessage; }
-    void setInfoHideMessage(const QString& message) { m_infoHideMessage = message; }
+    // The information area's standing text while nothing is explained.
+    QString infoHideMessage() const;
+    void setInfoHideMessage(const QString& message);
     bool isVoiceMode() const { return m_voiceMode; }
     bool voiceMode() const override { return m_voiceMode; }
     bool isDrumVoice() const { return m_drumVoice; }
@@ -327,7 +328,6 @@ private:
     int m_updateDepth = 0;
     bool m_voiceMode = false;
     bool m_drumVoice = false;
-    QString m_infoHideMessage;
     bool m_editScreenShown = false;
     bool m_libraryShown = false;
     bool m_closeAfterSlide = false;
