@@ -215,7 +215,10 @@ protected:
     }
 
     // Automates Volume 1 to the value and waits until the instrument has
-    // it; the instrument address of Volume 1, or none.
+    // it; the instrument address of Volume 1, or none. The editor ignores
+    // automation while a synchronisation still runs, and the quiet that
+    // ends the wait for it can come early on a loaded machine: the value
+    // goes again every few seconds until it arrives.
     static std::optional<InstrumentSim::InstrumentAddress> automateVolume(const PluginInstance& plugin, int value)
     {
         const auto sent = [value](const QByteArray& message) {
@@ -223,15 +226,19 @@ protected:
             return parsed && parsed->status == 0x10 && parsed->data == QByteArray(1, char(value));
         };
         const std::size_t before = realBundleWorld().instrument.received().size();
-        automate(plugin, kRealVolume1, value / 127.0);
         std::optional<InstrumentSim::InstrumentAddress> address;
-        realBundleWaitFor([&] {
-            const auto received = realBundleWorld().instrument.received();
-            for (std::size_t i = before; i < received.size(); ++i)
-                if (sent(received[i]))
-                    address = InstrumentSim::parse(received[i])->address;
-            return address.has_value();
-        });
+        for (int attempt = 0; attempt < 20 && !address; ++attempt) {
+            automate(plugin, kRealVolume1, value / 127.0);
+            realBundleWaitFor(
+                [&] {
+                    const auto received = realBundleWorld().instrument.received();
+                    for (std::size_t i = before; i < received.size(); ++i)
+                        if (sent(received[i]))
+                            address = InstrumentSim::parse(received[i])->address;
+                    return address.has_value();
+                },
+                std::chrono::seconds(3));
+        }
         return address;
     }
 
