@@ -68,11 +68,6 @@ CLibraryList_vst_kelta_keltb::~CLibraryList_vst_kelta_keltb() = default;
 
 // ---- content
 
-void CLibraryList_vst_kelta_keltb::clearColumn()
-{
-    m_columns.clear();
-}
-
 void CLibraryList_vst_kelta_keltb::addColumn(const QString& name, int width, Qt::Alignment alignment)
 {
     m_columns.append(Column{name, width, alignment});
@@ -645,11 +640,6 @@ void CLibraryList_vst_kelta_keltb::intoViewSignalled()
         emit scrollChanged();
 }
 
-void CLibraryList_vst_kelta_keltb::intoView()
-{
-    intoViewSignalled();
-}
-
 void CLibraryList_vst_kelta_keltb::setScrollOffset(int position)
 {
     m_scrollOffset = clampedOffset(position);
@@ -839,11 +829,6 @@ void CLibraryList_vst_kelta_keltb::flashFolder(int index)
             m_flashLines.append(line);
     }
     startFlash();
-}
-
-void CLibraryList_vst_kelta_keltb::flashItem(int index)
-{
-    flashItems({index});
 }
 
 void CLibraryList_vst_kelta_keltb::flashItems(const QList<int>& indexes)

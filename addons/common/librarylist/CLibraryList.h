@@ -81,7 +81,6 @@ public:
     DropFunction itemDropFunc = nullptr;
 
     // Content.
-    void clearColumn();
     void addColumn(const QString& name, int width, Qt::Alignment alignment);
     void addFolder(const QString& name, bool flag);
     void addItem(const QString& folderName, const QString& name, const QStringList& texts, int group,
@@ -122,12 +121,10 @@ public:
 
     // View.
     void adjustLine();
-    void intoView();
     void skipFolder(int folder);
     void execSearch();
     void setColorConversionHue(int hue);
     void flashFolder(int index);
-    void flashItem(int index);
     void flashItems(const QList<int>& indexes);
     void flashSelect();
 
