@@ -3,6 +3,7 @@
 #include "addons/maineditor/addon/AddOnIdentity.h"
 #include "addons/maineditor/addon/EditorRecords.h"
 #include "addons/maineditor/constants/MainEditorNames.h"
+#include "addons/maineditor/library/panels/LibraryPanelFactory.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
 #include "console/host/VstIVstConnect.h"
@@ -123,6 +124,7 @@ QWidget* mainEditorAddOn_vst_kelta_keltb::GP_create(int id, int* status)
     switch (EditorId(id)) {
     case EditorId::MainWindow:
         m_mainWindow = new MainEditorIEditorExtensions_vst_kelta_keltb(false, this, m_services, nullptr, &m_panels);
+        m_mainWindow->setLibraryFactory(&LibraryPanelFactory::instance());
         setStatus(status, MemAPI_Success);
         return m_mainWindow;
     case EditorId::Undo:
