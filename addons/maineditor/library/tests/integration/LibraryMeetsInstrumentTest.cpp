@@ -4,6 +4,7 @@
 // instrument's memory.
 #include "addons/common/librarylist/CLibraryList.h"
 #include "addons/maineditor/library/MimeTypes.h"
+#include "addons/maineditor/library/panels/LibraryArpeggio.h"
 #include "addons/maineditor/library/panels/LibraryVoice.h"
 
 #include "console/buffers/VoiceBank.h"
@@ -116,6 +117,25 @@ TEST_F(VoiceLibraryMeetsInstrument, ThreeVoicesDroppedOnUserTwoReachTheInstrumen
     EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return stored(10) && stored(11) && stored(12); }, 10000));
     EXPECT_FALSE(stored(13)) << "only the three places dropped on";
     EXPECT_EQ(library.bankList()->getSelectItemList().size(), 3);
+}
+
+TEST_F(VoiceLibraryMeetsInstrument, AnArpeggioChosenForASlotIsSentToTheInstrument)
+{
+    LibraryArpeggio arpeggio(nullptr, nullptr);
+    arpeggio.initialize(joined.memapi.get());
+    arpeggio.bind(2, 5);
+    arpeggio.loadState(LibraryProgram::BankView);
+    const int row = int(arpeggio.rowIds(LibraryProgram::BankView).indexOf(300));
+    ASSERT_GE(row, 0);
+    const auto sentBefore = joined.instrument.received().size();
+    arpeggio.bankList()->moveCursor(row);
+    arpeggio.bankList()->cursorCommit();
+    const QByteArray expected = fromHex("F0 7D 40 00 00 00 38 02 46 02 2C F7");
+    EXPECT_TRUE(joined.instrument.waitForReceived(
+        [&](const std::vector<QByteArray>& received) {
+            return std::find(received.begin() + qsizetype(sentBefore), received.end(), expected) != received.end();
+        },
+        3s));
 }
 
 } // namespace

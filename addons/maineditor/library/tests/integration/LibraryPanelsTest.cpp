@@ -2,6 +2,7 @@
 // views and their state, what a committed row changes, and what OK and
 // Cancel keep or put back.
 #include "addons/common/librarylist/CLibraryList.h"
+#include "addons/maineditor/library/MimeTypes.h"
 #include "addons/maineditor/library/panels/LibraryArpeggio.h"
 #include "addons/maineditor/library/panels/LibraryVoice.h"
 #include "addons/maineditor/library/panels/LibraryWave.h"
@@ -11,9 +12,16 @@
 #include "console/addresses/InsideAddresses.h"
 #include "console/buffers/VoiceBank.h"
 #include "console/qobject/J7RQObject.h"
+#include "framework/memapi/ParamInfoRecords.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/nameeditor/CNameEditor.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -309,6 +317,62 @@ TEST_F(VoiceLibraryPanel, ClearingTheFavouritesOfflineEndsTheWaitAtOnce)
     bool marked = true;
     stack.memapi->MAPI_getVoiceFavoritesFlag(VoiceBank_vst_kelta_keltb::PR1, 3, &marked);
     EXPECT_FALSE(marked);
+}
+
+TEST_F(VoiceLibraryPanel, VoicesCopiedInThisLibraryMoveInsideTheirBankWhenDroppedThere)
+{
+    for (int number = 0; number < 6; ++number) {
+        stack.memapi->MAPI_setStringParam(48, 1, 0, QStringLiteral("Place %1").arg(number));
+        stack.memapi->MAPI_storeMixVoice(0, US1, number);
+    }
+    auto library = bound<LibraryVoice_vst_kelta_keltb>(0, 0, LibraryProgram::BankView);
+    const auto nameAt = [&](int number) {
+        QString name;
+        stack.memapi->MAPI_getVoiceName(US1, unsigned(number), &name);
+        return name;
+    };
+    QStringList before;
+    for (int number = 0; number < 6; ++number)
+        before << nameAt(number);
+    ASSERT_EQ(before.size(), QSet<QString>(before.begin(), before.end()).size()) << "six different voices";
+    library->bankList()->selectItems({voiceRowOf(*library, US1, 1), voiceRowOf(*library, US1, 4)});
+    library->doCopy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    const int target = voiceRowOf(*library, US1, 3);
+    ASSERT_EQ(library->itemDropAction(target, copied), Qt::MoveAction);
+
+    // The same bytes offered by anyone else only copy.
+    QMimeData foreign;
+    foreign.setData(QString::fromLatin1(VoiceMimeSignature), copied->data(QString::fromLatin1(VoiceMimeSignature)));
+    auto other = bound<LibraryVoice_vst_kelta_keltb>(0, 0, LibraryProgram::BankView);
+    EXPECT_EQ(other->itemDropAction(target, &foreign), Qt::CopyAction) << "another library did not offer them";
+
+    library->doItemDrop(target, copied);
+    const QStringList after = {nameAt(0), nameAt(1), nameAt(2), nameAt(3), nameAt(4), nameAt(5)};
+    EXPECT_EQ(after, (QStringList{before[0], before[2], before[1], before[4], before[3], before[5]}));
+}
+
+TEST_F(VoiceLibraryPanel, OkFlushesTheUndoHistoryOnlyWhenTheLibraryChangedThePart)
+{
+    const auto pushUndoStep = [&] {
+        auto* record = new QBuffer;
+        record->open(QIODevice::WriteOnly);
+        QDataStream stream(record);
+        MemAPI_vst_kelta_keltb::TParamInfoWriter({PartVoice, 0, 3, 5, {}}, &stream);
+        record->close();
+        stack.memapi->MAPI_pushUndoObject(record);
+        return stack.memapi->MAPI_canUndoRedo(true) == MemAPI_vst_kelta_keltb::MemAPI_Success;
+    };
+    for (const bool commits : {false, true}) {
+        SCOPED_TRACE(commits ? "a voice auditioned" : "nothing auditioned");
+        ASSERT_TRUE(pushUndoStep());
+        auto library = bound<LibraryVoice_vst_kelta_keltb>(7, 0, LibraryProgram::BankView);
+        if (commits)
+            commit(*library, voiceRowOf(*library, VoiceBank_vst_kelta_keltb::PR1, 9));
+        library->decideClose();
+        EXPECT_EQ(stack.memapi->MAPI_canUndoRedo(true) == MemAPI_vst_kelta_keltb::MemAPI_Success, !commits);
+    }
 }
 
 } // namespace
