@@ -1,0 +1,352 @@
+#include "addons/maineditor/effect/EffectForm.h"
+
+#include "addons/maineditor/effect/EffectPictures.h"
+
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/dials/CPopupDial.h"
+#include "widgets/fields/CTextSlider.h"
+#include "widgets/frames/CBgFrame.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/frames/CFocusFrame.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStackedWidget>
+
+namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+const QColor FormWhite(255, 255, 255, 255);
+const QColor FormRed(255, 102, 102, 255);
+const QString TrimLabel(QChar(0xFB02));
+
+QFont effectFormFont(const char* family, int pointSize)
+{
+    QFont font(QString::fromLatin1(family), pointSize);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QPixmap effectPicture(const char* path)
+{
+    return EffectPictures::picture(QString::fromLatin1(path));
+}
+
+// --- One builder per style ---------------------------------------------
+
+QObject* buildPictureFrame(QWidget* parent, const EffectFormRow& row)
+{
+    auto* frame = new CBgFrame_vst_kelta_keltb(parent);
+    if (!row.picture.isEmpty())
+        frame->setBackgroundPixmap(EffectPictures::picture(row.picture));
+    return frame;
+}
+
+QObject* buildFocusFrame(QWidget* parent)
+{
+    auto* frame = new CFocusFrame_vst_kelta_keltb(parent);
+    frame->setFocusPolicy(Qt::ClickFocus);
+    return frame;
+}
+
+QObject* buildPicture(QWidget* parent, const EffectFormRow& row)
+{
+    auto* picture = new CExpress(parent);
+    if (!row.picture.isEmpty())
+        picture->setBackgroundPixmap(EffectPictures::picture(row.picture));
+    return picture;
+}
+
+QObject* buildSwitch(QWidget* parent, const EffectFormRow& row)
+{
+    auto* button = new COnOffButton_vst_kelta_keltb(parent);
+    button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    button->setCombinedImage(EffectPictures::picture(row.picture));
+    button->setnSubImages(2);
+    return button;
+}
+
+QObject* buildSelector(QWidget* parent, const EffectFormRow& row)
+{
+    auto* button = new COnOffButton_vst_kelta_keltb(parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setChecked(row.checked);
+    button->setCombinedImage(EffectPictures::picture(row.picture));
+    button->setCheckable(false);
+    button->setnSubImages(2);
+    button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    button->setnImageCategories(2);
+    return button;
+}
+
+CPopupDial_vst_kelta_keltb* buildDial(QWidget* parent, const char* strip)
+{
+    static const QFont dialFont = effectFormFont("SOREL VJ font 7 Bold", 5);
+    auto* dial = new CPopupDial_vst_kelta_keltb(parent);
+    dial->setFont(dialFont);
+    dial->setFocusPolicy(Qt::ClickFocus);
+    dial->setOrientation(Qt::Horizontal);
+    dial->setCombinedImage(effectPicture(strip));
+    dial->updateDial();
+    dial->setProperty("tableId", 5);
+    dial->setProperty("nSubImages", 121);
+    dial->setProperty("disabledImageIndex", -1);
+    dial->setPopupImage(effectPicture(":/img/common/srdn_knb_pop_up.png"));
+    dial->setPopupLabelRect(QRect(22, 76, 51, 12));
+    dial->setPopupLabelColor(FormWhite);
+    return dial;
+}
+
+CTextSlider_vst_kelta_keltb* buildValueText(QWidget* parent)
+{
+    auto* text = new CTextSlider_vst_kelta_keltb(parent);
+    text->setOrientation(Qt::Horizontal);
+    text->setEditable(true);
+    text->setForegroundColor(FormRed);
+    text->setAlignment(Qt::AlignCenter);
+    return text;
+}
+
+QObject* buildPanText(QWidget* parent)
+{
+    auto* text = buildValueText(parent);
+    text->setUseTableId(false);
+    text->setRangeOffset(-64);
+    return text;
+}
+
+QObject* buildCategoryLabel(QWidget* parent)
+{
+    auto* label = new CLabelDisplay_vst_kelta_keltb(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setForegroundColor(FormRed);
+    return label;
+}
+
+// The rectangles and pictures in which the lists differ.
+struct ListLayout {
+    QRect selectRect;
+    QRect spinRect;
+    QRect popupGeometry;
+    const char* background;
+    const char* itemUp;
+    const char* itemDown;
+};
+
+const ListLayout TypeLayout{{0, 3, 107, 11}, {107, 0, 17, 17}, {-59, -118, 186, 249}, ":/img/common/srdn_pdm_ll.png",
+                            ":/img/common/srdn_pdm_arw_up_l.png", ":/img/common/srdn_pdm_arw_dow_l.png"};
+const ListLayout PresetLayout{{0, 3, 107, 11}, {107, 0, 17, 17}, {-2, -78, 129, 173}, ":/img/common/srdn_pdm_l.png",
+                              ":/img/common/srdn_pdm_arw_up_l.png", ":/img/common/srdn_pdm_arw_dow_l.png"};
+const ListLayout ModeLayout{{0, 3, 55, 11}, {55, 0, 17, 17}, {-2, -78, 77, 173}, ":/img/common/srdn_pdm_sm.png",
+                            ":/img/common/srdn_pdm_arw_up_sm.png", ":/img/common/srdn_pdm_arw_dow_sm.png"};
+const ListLayout VocoderLayout{{0, 3, 107, 11}, {107, 0, 17, 17}, {-2, -30, 129, 77}, ":/img/common/srdn_pdm_l5.png",
+                               ":/img/common/srdn_pdm_arw_up_l.png", ":/img/common/srdn_pdm_arw_dow_l.png"};
+const ListLayout ConnectLayout{{0, 3, 77, 11}, {77, 0, 17, 17}, {-2, -30, 99, 77}, ":/img/common/srdn_pdm_m5.png",
+                               ":/img/common/srdn_pdm_arw_up_m.png", ":/img/common/srdn_pdm_arw_dow_m.png"};
+
+CVPopup_vst_kelta_keltb* buildList(QWidget* parent, const ListLayout& layout)
+{
+    auto* list = new CVPopup_vst_kelta_keltb(parent);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setOrientation(Qt::Horizontal);
+    list->setProperty("popupOpacity", 1.0);
+    list->setSpinImage(effectPicture(":/img/common/srdn_nsw_incdec.png"));
+    list->setProperty("selectRect", layout.selectRect);
+    list->setProperty("spinRect", layout.spinRect);
+    list->setProperty("textOffset", QPoint(8, 1));
+    list->setProperty("popupGeometry", layout.popupGeometry);
+    list->setProperty("foregroundColor", FormRed);
+    list->setPopupBackgroundPixmap(effectPicture(layout.background));
+    list->setProperty("popupForegroundColor", QColor(153, 153, 153, 255));
+    list->setProperty("oddLineColor", QColor(31, 31, 31, 255));
+    list->setProperty("evenLineColor", QColor(58, 58, 58, 255));
+    list->setProperty("selectForegroundColor", FormWhite);
+    list->setProperty("selectBackgroundColor", FormRed);
+    list->setProperty("focusForegroundColor", FormWhite);
+    list->setProperty("focusBackgroundColor", QColor(143, 67, 67, 255));
+    list->setItemUpImage(effectPicture(layout.itemUp));
+    list->setItemDownImage(effectPicture(layout.itemDown));
+    return list;
+}
+
+QObject* buildTypeList(QWidget* parent)
+{
+    auto* list = buildList(parent, TypeLayout);
+    list->setProperty("loop", false);
+    list->setProperty("trim", true);
+    list->setProperty("categoryTextOffset", QPoint(0, 1));
+    list->setProperty("popupItems", 17);
+    list->setProperty("categoryWidth", 38);
+    list->setProperty("categoryHSpacer", 5);
+    list->setProperty("categorizeWidth", 3);
+    list->setProperty("partitionColor", QColor(120, 120, 120, 255));
+    list->setProperty("categorizeColor", FormRed);
+    return list;
+}
+
+QObject* buildModeList(QWidget* parent)
+{
+    auto* list = buildList(parent, ModeLayout);
+    list->setProperty("popupItems", 13);
+    return list;
+}
+
+QObject* buildVocoderList(QWidget* parent)
+{
+    auto* list = buildList(parent, VocoderLayout);
+    list->setProperty("loop", false);
+    list->setProperty("trim", true);
+    return list;
+}
+
+QObject* buildConnectList(QWidget* parent)
+{
+    auto* list = buildList(parent, ConnectLayout);
+    list->setProperty("popupItems", 5);
+    return list;
+}
+
+QObject* buildParamTitle(QWidget* parent)
+{
+    auto* title = new CExpress(parent);
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    title->setForegroundColor(QColor(179, 179, 179, 255));
+    title->setTrim(true);
+    return title;
+}
+
+QObject* buildParamText(QWidget* parent)
+{
+    auto* text = new CTextSlider_vst_kelta_keltb(parent);
+    text->setOrientation(Qt::Horizontal);
+    text->setTrim(true);
+    text->setForegroundColor(FormRed);
+    text->setAlignment(Qt::AlignCenter);
+    return text;
+}
+
+QObject* buildRow(QWidget* parent, const EffectFormRow& row)
+{
+    switch (row.style) {
+    case EffectStyle::Frame: return new QFrame(parent);
+    case EffectStyle::PictureFrame: return buildPictureFrame(parent, row);
+    case EffectStyle::Stack: return new QStackedWidget(parent);
+    case EffectStyle::FocusFrame: return buildFocusFrame(parent);
+    case EffectStyle::Picture: return buildPicture(parent, row);
+    case EffectStyle::Switch: return buildSwitch(parent, row);
+    case EffectStyle::Selector: return buildSelector(parent, row);
+    case EffectStyle::LevelDial: return buildDial(parent, ":/img/common/srdn_knb_s_left.png");
+    case EffectStyle::PanDial: return buildDial(parent, ":/img/common/srdn_knb_s_center.png");
+    case EffectStyle::ValueText: return buildValueText(parent);
+    case EffectStyle::PanText: return buildPanText(parent);
+    case EffectStyle::CategoryLabel: return buildCategoryLabel(parent);
+    case EffectStyle::TypeList: return buildTypeList(parent);
+    case EffectStyle::PresetList: return buildList(parent, PresetLayout);
+    case EffectStyle::ModeList: return buildModeList(parent);
+    case EffectStyle::VocoderList: return buildVocoderList(parent);
+    case EffectStyle::ConnectList: return buildConnectList(parent);
+    case EffectStyle::ParamTitle: return buildParamTitle(parent);
+    case EffectStyle::ParamDial: return buildDial(parent, ":/img/common/srdn_knb_s_indicator_off.png");
+    case EffectStyle::ParamText: return buildParamText(parent);
+    }
+    return nullptr;
+}
+
+// A row whose parent is a stacked widget becomes its next page.
+QObject* placeRow(QWidget* parent, const EffectFormRow& row)
+{
+    auto* stack = qobject_cast<QStackedWidget*>(parent);
+    QObject* object = buildRow(stack != nullptr ? nullptr : parent, row);
+    object->setObjectName(row.name);
+    if (auto* element = qobject_cast<CExpress*>(object)) {
+        element->setGeometry(row.geometry);
+    } else {
+        auto* widget = static_cast<QWidget*>(object);
+        if (stack != nullptr)
+            stack->addWidget(widget);
+        widget->setGeometry(row.geometry);
+    }
+    return object;
+}
+
+// --- The translated texts, in table order -------------------------------
+
+void translateRow(QObject* object, const EffectFormRow& row, const char* context)
+{
+    auto tr = [context](const QString& text) { return QCoreApplication::translate(context, text.toUtf8().constData()); };
+    switch (row.style) {
+    case EffectStyle::TypeList:
+        object->setProperty("categorySplit", tr(QStringLiteral(":")));
+        object->setProperty("trimLabel", tr(TrimLabel));
+        break;
+    case EffectStyle::ValueText:
+    case EffectStyle::PanText:
+        object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));
+        break;
+    case EffectStyle::ParamTitle:
+    case EffectStyle::ParamText:
+        object->setProperty("trimLabel", tr(TrimLabel));
+        break;
+    case EffectStyle::ParamDial:
+        object->setProperty("replaceBefore", tr(QStringLiteral("([-+0-9.]+k{0,1})(ms|Hz|dB|deg)$")));
+        object->setProperty("replaceAfter", tr(QStringLiteral("\\1")));
+        object->setProperty("trimLabel", tr(TrimLabel));
+        break;
+    default:
+        break;
+    }
+    if (!row.address.isEmpty())
+        object->setProperty("namedAddress", tr(row.address));
+    if (!row.undoList.isEmpty())
+        object->setProperty("undoNamedAddressList", tr(row.undoList));
+}
+
+} // namespace
+
+QString partPrefix(int part)
+{
+    return QString::number(part, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
+
+QString effectParameterList(const QString& block)
+{
+    QStringList addresses;
+    for (int n = 1; n <= 16; ++n)
+        addresses << block + QStringLiteral("/kParameter%1").arg(n);
+    return addresses.join(QLatin1Char(';'));
+}
+
+void buildEffectForm(QWidget* root, const EffectFormSpec& spec)
+{
+    if (root->objectName().isEmpty())
+        root->setObjectName(QString::fromLatin1(spec.name));
+    root->resize(spec.size);
+    root->setFont(effectFormFont("SOREL VJ font 8", 6));
+    if (spec.clickFocus)
+        root->setFocusPolicy(Qt::ClickFocus);
+    if (auto* frame = qobject_cast<CBgFrame_vst_kelta_keltb*>(root); frame != nullptr && spec.background != nullptr)
+        frame->setBackgroundPixmap(effectPicture(spec.background));
+
+    QHash<QString, QWidget*> parents;
+    std::vector<QObject*> made;
+    made.reserve(spec.rows.size());
+    for (const EffectFormRow& row : spec.rows) {
+        QWidget* parent = row.parent.isEmpty() ? root : parents.value(row.parent, root);
+        QObject* object = placeRow(parent, row);
+        if (object->isWidgetType())
+            parents.insert(row.name, static_cast<QWidget*>(object));
+        made.push_back(object);
+    }
+    for (std::size_t i = 0; i < made.size(); ++i)
+        translateRow(made[i], spec.rows[i], spec.name);
+    QMetaObject::connectSlotsByName(root);
+}
+
+} // namespace MainEditor_vst_kelta_keltb
