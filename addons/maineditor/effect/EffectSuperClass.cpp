@@ -107,6 +107,16 @@ void EffectSuperClass::lightSelector(const COnOffButton_vst_kelta_keltb* chosen)
         selector->setCurrentImage(selector == chosen ? 1 : 0);
 }
 
+void EffectSuperClass::hideParameterStack()
+{
+    stackEffectParam->hide();
+}
+
+void EffectSuperClass::showParameterPanel(QWidget* panel)
+{
+    stackEffectParam->setCurrentWidget(panel);
+}
+
 void EffectSuperClass::appendEffectSelector(COnOffButton_vst_kelta_keltb* button)
 {
     if (button->parentWidget() != this) {

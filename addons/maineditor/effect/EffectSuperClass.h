@@ -90,7 +90,36 @@ protected slots:
 protected:
     // Lights the chosen selector (image category 1) and darkens the others.
     void lightSelector(const COnOffButton_vst_kelta_keltb* chosen);
+    // The selection protocol after a page's redirection: a selection equal
+    // to the current one does nothing; another is stored and, in one batch
+    // with the panel stack hidden until painting resumes, runs prepare,
+    // lights `lit` and shows `panel` (a null panel: only stored), then
+    // renews a shown compare mask.
+    template <class Prepare>
+    void showSelection(EffectSelect select, const COnOffButton_vst_kelta_keltb* lit, QWidget* panel, Prepare prepare)
+    {
+        if (select == currentSelect)
+            return;
+        currentSelect = select;
+        LateUpdater batch(this);
+        hideParameterStack();
+        if (panel != nullptr) {
+            prepare();
+            lightSelector(lit);
+            showParameterPanel(panel);
+        }
+        renewCompareMask();
+    }
+    void showSelection(EffectSelect select, const COnOffButton_vst_kelta_keltb* lit, QWidget* panel)
+    {
+        showSelection(select, lit, panel, [] {});
+    }
 
+private:
+    void hideParameterStack();
+    void showParameterPanel(QWidget* panel);
+
+protected:
     EffectSelect currentSelect = EffectSelectNone;
     int insertionBlock = 0;
     EffectConnection* connection = nullptr;

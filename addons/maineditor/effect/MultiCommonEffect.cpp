@@ -59,17 +59,11 @@ void MultiCommonEffect::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 
 void MultiCommonEffect::effectSelect(EffectSelect select)
 {
-    if (select == currentSelect)
-        return;
-    currentSelect = select;
-    LateUpdater batch(this);
-    stackEffectParam->hide();
-    if (select == EffectSelectChorus || select == EffectSelectReverb) {
-        const bool chorusChosen = select == EffectSelectChorus;
-        lightSelector(chorusChosen ? selectChorus : selectReverb);
-        stackEffectParam->setCurrentWidget(chorusChosen ? static_cast<QWidget*>(chorusPanel) : reverbPanel);
+    switch (select) {
+    case EffectSelectChorus: showSelection(select, selectChorus, chorusPanel); break;
+    case EffectSelectReverb: showSelection(select, selectReverb, reverbPanel); break;
+    default: showSelection(select, nullptr, nullptr); break;
     }
-    renewCompareMask();
 }
 
 void MultiCommonEffect::widgetShowHide()
