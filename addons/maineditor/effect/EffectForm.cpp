@@ -2,7 +2,10 @@
 
 #include "addons/maineditor/effect/EffectPictures.h"
 
+#include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/pluralsliders/CPluralSliders.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CBgFrame.h"
@@ -232,6 +235,80 @@ QObject* buildParamText(QWidget* parent)
     return text;
 }
 
+QObject* buildElementSwitches(QWidget* parent)
+{
+    auto* switches = new CPluralButtons_vst_kelta_keltb(parent);
+    switches->setFocusPolicy(Qt::ClickFocus);
+    switches->setButtonImage(effectPicture(":/img/editor/srdn_nsw_efc_element.png"));
+    switches->setButtonCount(8);
+    switches->setSubImages(2);
+    switches->setStartButtonPoint(QPoint(3, 3));
+    switches->setButtonInterval(9);
+    return switches;
+}
+
+QObject* buildElementSwitch(QWidget* parent, const EffectFormRow& row)
+{
+    auto* button = new COnOffButton_vst_kelta_keltb(parent);
+    button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
+    button->setWidgetPicDrawPoint(QPoint(3, 3));
+    button->setCombinedImage(EffectPictures::picture(row.picture));
+    button->setnSubImages(2);
+    return button;
+}
+
+QObject* buildOutputButton(QWidget* parent, const EffectFormRow& row)
+{
+    auto* button = new CRadioButton_vst_kelta_keltb(parent);
+    button->setRadioDrawWidgetRect(QRect(0, 3, 11, 7));
+    button->setnSubImages(2);
+    button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
+    button->setOnValue(row.value);
+    if (!row.picture.isEmpty())
+        button->setCombinedImage(EffectPictures::picture(row.picture));
+    return button;
+}
+
+QObject* buildDrumKeyText(QWidget* parent)
+{
+    auto* text = buildValueText(parent);
+    text->setEditType(CTextSlider_vst_kelta_keltb::editString);
+    text->setCaseSensitivity(Qt::CaseInsensitive);
+    text->setProperty("undoEnable", false);
+    return text;
+}
+
+QObject* buildBandSliders(QWidget* parent)
+{
+    auto* sliders = new CPluralSliders_vst_kelta_keltb(parent);
+    sliders->setUndoEnable(true);
+    sliders->setFocusPolicy(Qt::ClickFocus);
+    sliders->setSliderImage(effectPicture(":/img/common/srdn_fkb_s.png"));
+    sliders->setSliderCount(10);
+    sliders->setSliderInterval(18);
+    sliders->setStartSliderPoint(QPoint(9, 0));
+    sliders->setSliderRect(QRect(0, 0, 11, 43));
+    sliders->setSliderRange(QRect(0, 4, 11, 37));
+    sliders->setKnobSlider(QRect(0, 0, 11, 7));
+    sliders->setFlipValues(true);
+    sliders->setProperty("minValue", 46);
+    sliders->setProperty("maxValue", 82);
+    sliders->setSliderSlope(CPluralSliders_vst_kelta_keltb::kUpandDown);
+    sliders->setDrawAuxiliaryLine(false);
+    return sliders;
+}
+
+QObject* buildResetButton(QWidget* parent, const EffectFormRow& row)
+{
+    auto* button = new COnOffButton_vst_kelta_keltb(parent);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCombinedImage(EffectPictures::picture(row.picture));
+    button->setnSubImages(2);
+    button->setCheckable(false);
+    return button;
+}
+
 QObject* buildRow(QWidget* parent, const EffectFormRow& row)
 {
     switch (row.style) {
@@ -255,6 +332,13 @@ QObject* buildRow(QWidget* parent, const EffectFormRow& row)
     case EffectStyle::ParamTitle: return buildParamTitle(parent);
     case EffectStyle::ParamDial: return buildDial(parent, ":/img/common/srdn_knb_s_indicator_off.png");
     case EffectStyle::ParamText: return buildParamText(parent);
+    case EffectStyle::ElementSwitches: return buildElementSwitches(parent);
+    case EffectStyle::ElementSwitch: return buildElementSwitch(parent, row);
+    case EffectStyle::OutputButton: return buildOutputButton(parent, row);
+    case EffectStyle::DrumKeyText: return buildDrumKeyText(parent);
+    case EffectStyle::BandText: return buildValueText(parent);
+    case EffectStyle::BandSliders: return buildBandSliders(parent);
+    case EffectStyle::ResetButton: return buildResetButton(parent, row);
     }
     return nullptr;
 }
@@ -289,6 +373,14 @@ void translateRow(QObject* object, const EffectFormRow& row, const char* context
     case EffectStyle::ValueText:
     case EffectStyle::PanText:
         object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));
+        break;
+    case EffectStyle::BandText:
+        object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));
+        object->setProperty("replaceBefore", tr(QStringLiteral("dB$")));
+        break;
+    case EffectStyle::DrumKeyText:
+        object->setProperty("editStrRule", tr(QStringLiteral("[A-G# \\-0-8]*")));
+        object->setProperty("evaluateRemove", tr(QStringLiteral("[ ]")));
         break;
     case EffectStyle::ParamTitle:
     case EffectStyle::ParamText:

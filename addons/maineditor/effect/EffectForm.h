@@ -41,7 +41,14 @@ enum class EffectStyle {
     ConnectList,   // CVPopup of insertion connection types
     ParamTitle,    // CExpress title of an effect parameter
     ParamDial,     // CPopupDial of an effect parameter, units cut from its popup
-    ParamText,     // CTextSlider of an effect parameter
+    ParamText,     // CTextSlider of an effect (or vocoder) parameter, not editable
+    ElementSwitches, // CPluralButtons of the eight element switches
+    ElementSwitch, // COnOffButton of one element's switch; picture: its strip
+    OutputButton,  // CRadioButton choosing an element's output; value: its on-value
+    DrumKeyText,   // CTextSlider of the drum key, typed as a note name
+    BandText,      // CTextSlider of a vocoder band gain, "dB" cut
+    BandSliders,   // CPluralSliders of the ten vocoder band gains
+    ResetButton,   // COnOffButton without focus or address; picture: its strip
 };
 
 struct EffectFormRow {
@@ -53,6 +60,7 @@ struct EffectFormRow {
     QString address = {};
     QString undoList = {};
     bool checked = false; // Selector: checked before it stops being checkable
+    int value = 0;        // OutputButton: the value it writes
 };
 
 struct EffectFormSpec {

@@ -1,5 +1,6 @@
 #include "addons/maineditor/effect/EffectParamSuperClass.h"
 
+#include "addons/maineditor/effect/EffectForm.h"
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
 
 #include "console/memapi/J7RIMemAPI.h"
