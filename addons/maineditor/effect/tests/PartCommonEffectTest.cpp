@@ -192,20 +192,29 @@ TEST_F(PartCommonEffectFixture, AnInsertionTypeChosenInItsListReachesTheModelAnd
     typeList->setValue(0);
 }
 
-// The screenshots of the part page: insertion A, then the vocoder.
-TEST_F(PartCommonEffectFixture, GalleryPictures)
+// Pictures of the part page, saved beside the test programs in gallery/:
+// insertion A with a delay, then the vocoder; what each shows is checked.
+TEST_F(PartCommonEffectFixture, GalleryPicturesOfInsertionAAndTheVocoder)
 {
-    const QString folder = qEnvironmentVariable("KELTA_GALLERY_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "KELTA_GALLERY_DIR names the folder of the gallery pictures";
-    QDir().mkpath(folder);
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    folder.mkpath(QStringLiteral("."));
     page->effectSelect(EffectSelectA);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(page->grab().save(folder + QStringLiteral("/part-effect-insertion-a.png")));
+    CVPopup_vst_kelta_keltb* typeList = page->insertion()->insertionEffectAType;
+    typeList->setValue(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->insertionParameters()->typeChangePending(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_FALSE(page->insertionParameters()->effectDialParam[0]->isHidden());
+    EXPECT_TRUE(page->grab().save(folder.filePath(QStringLiteral("part_effect_insertion_a.png"))));
+
     setNamed("00kVoiceInsertionParam8/kConnectType", 3);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(page->grab().save(folder + QStringLiteral("/part-effect-vocoder.png")));
+    setNamed("00kVoiceInsertionParam16/kTypeIndex", 1);
+    QTest::qWait(50);
+    EXPECT_EQ(page->stackEffectParam->currentWidget(), page->vocoderParameters());
+    EXPECT_FALSE(page->vocoderParameters()->vocoderParam->isHidden());
+    EXPECT_TRUE(page->grab().save(folder.filePath(QStringLiteral("part_effect_vocoder.png"))));
+    setNamed("00kVoiceInsertionParam16/kTypeIndex", 0);
     setNamed("00kVoiceInsertionParam8/kConnectType", 0);
+    typeList->setValue(0);
 }
 
 } // namespace
