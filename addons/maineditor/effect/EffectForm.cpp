@@ -320,8 +320,14 @@ QObject* buildRow(QWidget* parent, const EffectFormRow& row)
     case EffectStyle::Switch: return buildSwitch(parent, row);
     case EffectStyle::Selector: return buildSelector(parent, row);
     case EffectStyle::LevelDial: return buildDial(parent, ":/img/common/srdn_knb_s_left.png");
+    case EffectStyle::LargeDial: return buildDial(parent, ":/img/common/srdn_knb_l_left.png");
     case EffectStyle::PanDial: return buildDial(parent, ":/img/common/srdn_knb_s_center.png");
     case EffectStyle::ValueText: return buildValueText(parent);
+    case EffectStyle::TrimmedValueText: {
+        auto* text = buildValueText(parent);
+        text->setTrim(true);
+        return text;
+    }
     case EffectStyle::PanText: return buildPanText(parent);
     case EffectStyle::CategoryLabel: return buildCategoryLabel(parent);
     case EffectStyle::TypeList: return buildTypeList(parent);
@@ -373,6 +379,10 @@ void translateRow(QObject* object, const EffectFormRow& row, const char* context
     case EffectStyle::ValueText:
     case EffectStyle::PanText:
         object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));
+        break;
+    case EffectStyle::TrimmedValueText:
+        object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));
+        object->setProperty("trimLabel", tr(TrimLabel));
         break;
     case EffectStyle::BandText:
         object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));

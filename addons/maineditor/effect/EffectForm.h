@@ -30,8 +30,10 @@ enum class EffectStyle {
     Switch,        // COnOffButton toggling on press; picture: its strip
     Selector,      // COnOffButton selecting a block: no focus, not checkable, two categories
     LevelDial,     // CPopupDial on the level strip
+    LargeDial,     // CPopupDial on the large level strip
     PanDial,       // CPopupDial on the centre strip
     ValueText,     // CTextSlider "%.0f"
+    TrimmedValueText, // ValueText cut short with the trim label
     PanText,       // CTextSlider "%.0f" reading 0..127 as -64..63
     CategoryLabel, // CLabelDisplay of an effect category
     TypeList,      // CVPopup of effect types, "category:type" items
