@@ -7,6 +7,7 @@
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/pluralsliders/CPluralSliders.h"
 #include "widgets/dials/CPopupDial.h"
+#include "widgets/eqcurves/CMasterEqCurve.h"
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
@@ -309,6 +310,66 @@ QObject* buildResetButton(QWidget* parent, const EffectFormRow& row)
     return button;
 }
 
+QObject* buildPaletteFrame(QWidget* parent, const EffectFormRow& row)
+{
+    auto* frame = new QFrame(parent);
+    QPalette palette = frame->palette();
+    palette.setBrush(QPalette::All, frame->backgroundRole(), QBrush(EffectPictures::picture(row.picture)));
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QObject* buildMasterSwitch(QWidget* parent, const EffectFormRow& row)
+{
+    auto* button = static_cast<COnOffButton_vst_kelta_keltb*>(buildSwitch(parent, row));
+    button->setUndoEnable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QObject* buildShapeButton(QWidget* parent, const EffectFormRow& row)
+{
+    auto* button = new CRadioButton_vst_kelta_keltb(parent);
+    button->setUndoEnable(true);
+    button->setnSubImages(2);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setCombinedImage(EffectPictures::picture(row.picture));
+    button->setOnValue(row.value);
+    button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
+    return button;
+}
+
+QObject* buildEqCurve(QWidget* parent)
+{
+    auto* curve = new CMasterEqCurve_vst_kelta_keltb(parent);
+    curve->setHandleImage(effectPicture(":/img/editor/srdn_mkr_eq_5.png"));
+    curve->setNHandleImages(5);
+    curve->setCrossLrCursorPixmap(effectPicture(":/img/editor/srdn_cur_crs_x.png"));
+    curve->setCrossUpDownCursorPixmap(effectPicture(":/img/editor/srdn_cur_crs_y.png"));
+    curve->setUpDownCursorPixmap(effectPicture(":/img/editor/srdn_cur_up_dow.png"));
+    curve->setCrossCursorPixmap(effectPicture(":/img/editor/srdn_cur_crs_scale.png"));
+    curve->setProperty("crossLrCursorPixmapCount", 3);
+    curve->setProperty("crossUpDownCursorPixmapCount", 3);
+    curve->setProperty("upDownCursorPixmapCount", 3);
+    curve->setProperty("crossCursorPixmapCount", 16);
+    curve->setBandCount(5);
+    curve->setProperty("gainMin", -24);
+    curve->setProperty("gainMax", 24);
+    curve->setProperty("graphArea", QRect(18, 10, 335, 79));
+    curve->setProperty("realgainMin", -12);
+    curve->setProperty("realgainMax", 12);
+    curve->setProperty("ratioValue", 3.8);
+    return curve;
+}
+
+QObject* buildFrequencyText(QWidget* parent)
+{
+    auto* text = buildValueText(parent);
+    text->setConvertK(true);
+    return text;
+}
+
 QObject* buildRow(QWidget* parent, const EffectFormRow& row)
 {
     switch (row.style) {
@@ -345,6 +406,14 @@ QObject* buildRow(QWidget* parent, const EffectFormRow& row)
     case EffectStyle::BandText: return buildValueText(parent);
     case EffectStyle::BandSliders: return buildBandSliders(parent);
     case EffectStyle::ResetButton: return buildResetButton(parent, row);
+    case EffectStyle::PaletteFrame: return buildPaletteFrame(parent, row);
+    case EffectStyle::MasterSwitch: return buildMasterSwitch(parent, row);
+    case EffectStyle::LargePanDial: return buildDial(parent, ":/img/common/srdn_knb_l_center.png");
+    case EffectStyle::ShapeButton: return buildShapeButton(parent, row);
+    case EffectStyle::EqCurve: return buildEqCurve(parent);
+    case EffectStyle::FrequencyText: return buildFrequencyText(parent);
+    case EffectStyle::GainText:
+    case EffectStyle::QText: return buildValueText(parent);
     }
     return nullptr;
 }
@@ -385,8 +454,16 @@ void translateRow(QObject* object, const EffectFormRow& row, const char* context
         object->setProperty("trimLabel", tr(TrimLabel));
         break;
     case EffectStyle::BandText:
+    case EffectStyle::GainText:
         object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));
         object->setProperty("replaceBefore", tr(QStringLiteral("dB$")));
+        break;
+    case EffectStyle::FrequencyText:
+        object->setProperty("formatLabel", tr(QStringLiteral("%g")));
+        object->setProperty("replaceBefore", tr(QStringLiteral("Hz$")));
+        break;
+    case EffectStyle::QText:
+        object->setProperty("formatLabel", tr(QStringLiteral("%.1f")));
         break;
     case EffectStyle::DrumKeyText:
         object->setProperty("editStrRule", tr(QStringLiteral("[A-G# \\-0-8]*")));

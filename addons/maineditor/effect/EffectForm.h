@@ -51,6 +51,14 @@ enum class EffectStyle {
     BandText,      // CTextSlider of a vocoder band gain, "dB" cut
     BandSliders,   // CPluralSliders of the ten vocoder band gains
     ResetButton,   // COnOffButton without focus or address; picture: its strip
+    PaletteFrame,  // QFrame whose palette background is the picture
+    MasterSwitch,  // COnOffButton toggling on press with undo; picture: its strip
+    LargePanDial,  // CPopupDial on the large centre strip
+    ShapeButton,   // CRadioButton of an EQ band's shape with undo; value: its on-value
+    EqCurve,       // CMasterEqCurve of the five master EQ bands
+    FrequencyText, // CTextSlider of a frequency, "k" accepted, "Hz" cut
+    GainText,      // CTextSlider of a gain, "dB" cut
+    QText,         // CTextSlider of a Q, one decimal
 };
 
 struct EffectFormRow {

@@ -8,13 +8,13 @@
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
 
-#include "console/addresses/AddressCatalogue.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <QStackedWidget>
