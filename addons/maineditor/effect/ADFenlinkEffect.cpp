@@ -44,17 +44,7 @@ ADFenlinkEffect::ADFenlinkEffect(PageWindow* window)
       chorusPanel(new EffectParamChorus(nullptr)),
       reverbPanel(new EffectParamReverb(nullptr))
 {
-    // The insertion sends belong to the part page only.
-    delete drumEffectBackground;
-    delete dialInsChorusSend;
-    delete textInsChorusSend;
-    delete dialInsReverbSend;
-    delete textInsReverbSend;
-    drumEffectBackground = nullptr;
-    dialInsChorusSend = nullptr;
-    textInsChorusSend = nullptr;
-    dialInsReverbSend = nullptr;
-    textInsReverbSend = nullptr;
+    dropPartOnlyWidgets();
 
     setBackgroundPixmap(EffectPictures::picture(QStringLiteral(":/img/editor/srdn_bak_ad.png")));
     insertionEffectSwBackground->setBackgroundPixmap(
@@ -71,16 +61,9 @@ ADFenlinkEffect::ADFenlinkEffect(PageWindow* window)
     textReverbSend->setNamedAddress(QStringLiteral("FEkMultiAudioInputPartParam8/kReverbSend"));
     insertionEffectSwCurrent->setNamedAddress(QStringLiteral("00kMultiAudioInputPartParam8/kInsertionSwitch"));
 
-    appendEffectSelector(insertionView->selectInsertionEffectA);
-    appendEffectSelector(insertionView->selectInsertionEffectB);
-    connect(insertionView->selectInsertionEffectA, &QAbstractButton::pressed, this, &ADFenlinkEffect::effectSelectA);
-    connect(insertionView->selectInsertionEffectB, &QAbstractButton::pressed, this, &ADFenlinkEffect::effectSelectB);
+    takeInsertionSelectors(*insertionView);
     connect(insertionView->insertionEffectConnectType, &QAbstractSlider::valueChanged, connection,
             &EffectConnection::setEffectConnection);
-    connect(insertionView->insertionEffectACategory, SIGNAL(clicked()), insertionView->insertionEffectAType,
-            SLOT(openConfirm()));
-    connect(insertionView->insertionEffectBCategory, SIGNAL(clicked()), insertionView->insertionEffectBType,
-            SLOT(openConfirm()));
 
     currentSelect = EffectSelectA;
     lightSelector(insertionView->selectInsertionEffectA);

@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/effect/EffectConnection.h"
 #include "addons/maineditor/effect/EffectForm.h"
+#include "addons/maineditor/effect/EffectInsertionViews.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
 #include "addons/maineditor/pages/PageWindow.h"
@@ -10,6 +11,8 @@
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
+#include "widgets/fields/CTextSlider.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/frames/CFocusFrame.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
@@ -105,6 +108,30 @@ void EffectSuperClass::lightSelector(const COnOffButton_vst_kelta_keltb* chosen)
 {
     for (COnOffButton_vst_kelta_keltb* selector : effectSelectors)
         selector->setCurrentImage(selector == chosen ? 1 : 0);
+}
+
+void EffectSuperClass::dropPartOnlyWidgets()
+{
+    delete drumEffectBackground;
+    delete dialInsChorusSend;
+    delete textInsChorusSend;
+    delete dialInsReverbSend;
+    delete textInsReverbSend;
+    drumEffectBackground = nullptr;
+    dialInsChorusSend = nullptr;
+    textInsChorusSend = nullptr;
+    dialInsReverbSend = nullptr;
+    textInsReverbSend = nullptr;
+}
+
+void EffectSuperClass::takeInsertionSelectors(InsertionBlocksForm& view)
+{
+    appendEffectSelector(view.selectInsertionEffectA);
+    appendEffectSelector(view.selectInsertionEffectB);
+    connect(view.selectInsertionEffectA, &QAbstractButton::pressed, this, &EffectSuperClass::effectSelectA);
+    connect(view.selectInsertionEffectB, &QAbstractButton::pressed, this, &EffectSuperClass::effectSelectB);
+    connect(view.insertionEffectACategory, SIGNAL(clicked()), view.insertionEffectAType, SLOT(openConfirm()));
+    connect(view.insertionEffectBCategory, SIGNAL(clicked()), view.insertionEffectBType, SLOT(openConfirm()));
 }
 
 void EffectSuperClass::hideParameterStack()

@@ -16,6 +16,7 @@ class CSimpleNotifier_vst_kelta_keltb;
 namespace MainEditor_vst_kelta_keltb {
 
 class EffectConnection;
+struct InsertionBlocksForm;
 
 // The block whose parameter panel an effect page shows.
 enum EffectSelect {
@@ -88,6 +89,12 @@ protected slots:
     void updateConnectType16() { updateConnectType(15); }
 
 protected:
+    // Deletes the drum background and the insertion sends, which only the
+    // part page shows.
+    void dropPartOnlyWidgets();
+    // Lifts the insertion view's A and B selectors onto the page, has them
+    // select their blocks and the category labels open their type lists.
+    void takeInsertionSelectors(InsertionBlocksForm& view);
     // Lights the chosen selector (image category 1) and darkens the others.
     void lightSelector(const COnOffButton_vst_kelta_keltb* chosen);
     // The selection protocol after a page's redirection: a selection equal

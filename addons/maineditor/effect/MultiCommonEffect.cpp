@@ -17,17 +17,7 @@ namespace MainEditor_vst_kelta_keltb {
 MultiCommonEffect::MultiCommonEffect(PageWindow* window)
     : EffectSuperClass(window), chorusPanel(new EffectParamChorus(nullptr)), reverbPanel(new EffectParamReverb(nullptr))
 {
-    // The insertion sends belong to the part page only.
-    delete drumEffectBackground;
-    delete dialInsChorusSend;
-    delete textInsChorusSend;
-    delete dialInsReverbSend;
-    delete textInsReverbSend;
-    drumEffectBackground = nullptr;
-    dialInsChorusSend = nullptr;
-    textInsChorusSend = nullptr;
-    dialInsReverbSend = nullptr;
-    textInsReverbSend = nullptr;
+    dropPartOnlyWidgets();
 
     setBackgroundPixmap(EffectPictures::picture(QStringLiteral(":/img/editor/srdn_bak_mul_com_efc.png")));
     insertionEffectSwBackground->setBackgroundPixmap(

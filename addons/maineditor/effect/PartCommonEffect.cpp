@@ -71,14 +71,11 @@ PartCommonEffect::PartCommonEffect(PageWindow* window)
     stackEffectParam->addWidget(vocoderPanel);
     stackEffectParam->addWidget(chorusPanel);
     stackEffectParam->addWidget(reverbPanel);
-    appendEffectSelector(insertionView->selectInsertionEffectA);
-    appendEffectSelector(insertionView->selectInsertionEffectB);
+    takeInsertionSelectors(*insertionView);
     appendEffectSelector(insertionView->selectVocoder);
 
     connect(insertionView->insertionEffectConnectType, &QAbstractSlider::valueChanged, this,
             &PartCommonEffect::setEffectConnection);
-    connect(insertionView->selectInsertionEffectA, &QAbstractButton::pressed, this, &PartCommonEffect::effectSelectA);
-    connect(insertionView->selectInsertionEffectB, &QAbstractButton::pressed, this, &PartCommonEffect::effectSelectB);
     connect(insertionView->selectVocoder, &QAbstractButton::pressed, this, &PartCommonEffect::effectSelectVocoder);
     connect(insertionView->insertionEffectConnectType, &QAbstractSlider::valueChanged, connection,
             &EffectConnection::setEffectConnection);
@@ -88,10 +85,6 @@ PartCommonEffect::PartCommonEffect(PageWindow* window)
             SLOT(setDrumKeySendReverb(int)));
     connect(dialInsChorusSend, SIGNAL(memoryAPIValueChange(int)), connection, SLOT(setInsEfSendChorus(int)));
     connect(dialInsReverbSend, SIGNAL(memoryAPIValueChange(int)), connection, SLOT(setInsEfSendReverb(int)));
-    connect(insertionView->insertionEffectACategory, SIGNAL(clicked()), insertionView->insertionEffectAType,
-            SLOT(openConfirm()));
-    connect(insertionView->insertionEffectBCategory, SIGNAL(clicked()), insertionView->insertionEffectBType,
-            SLOT(openConfirm()));
 
     currentSelect = EffectSelectA;
     lightSelector(insertionView->selectInsertionEffectA);

@@ -8,7 +8,7 @@
 #include "addons/maineditor/effect/EffectInsertionViews.h"
 #include "addons/maineditor/effect/EffectOutput.h"
 #include "addons/maineditor/effect/EffectParamVariants.h"
-#include "addons/maineditor/pages/PageWindow.h"
+#include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -27,12 +27,6 @@
 namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
-
-class ADFenlinkEffectWindow : public PageWindow {
-public:
-    int compareKind() const override { return VoiceCompare; }
-    void disableKeyEvent(QWidget*, bool, const QRect&) override {}
-};
 
 class ADFenlinkEffectFixture : public ::testing::Test {
 protected:
@@ -57,16 +51,7 @@ protected:
         frame.show();
     }
 
-    void setNamed(const char* address, int value)
-    {
-        MemAPI_vst_kelta_keltb::IMemAPI::TCompleteAddress parsed;
-        const QString named = QString::fromLatin1(address);
-        stack.memapi->MAPI_parse(parsed, &named);
-        ASSERT_EQ(parsed.count, 1) << address;
-        stack.set(parsed.address[0].element, parsed.address[0].param, parsed.address[0].channel, value);
-        parsed.release();
-        QCoreApplication::processEvents();
-    }
+    void setNamed(const char* address, int value) { EffectPageTest::setNamedAndDeliver(stack, address, value); }
     bool sendsShown() const
     {
         const bool shown = !page->dialChorusSend->isHidden();
@@ -77,7 +62,7 @@ protected:
 
     static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
     MainEditorTest::InstrumentStack& stack = *sharedStack;
-    ADFenlinkEffectWindow window;
+    EffectPageTest::EffectPageWindow window{PageWindow::VoiceCompare};
     QWidget frame;
     ADFenlinkEffect* page = nullptr;
 };

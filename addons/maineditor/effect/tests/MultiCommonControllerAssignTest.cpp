@@ -1,7 +1,7 @@
 // The controller assign page: its nine rows bound to the system parameters,
 // and the names its lists get from the control target table.
 #include "addons/maineditor/effect/MultiCommonControllerAssign.h"
-#include "addons/maineditor/pages/PageWindow.h"
+#include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -13,12 +13,6 @@
 namespace {
 
 using MainEditor_vst_kelta_keltb::MultiCommonControllerAssign;
-
-class ControllerAssignWindow : public PageWindow {
-public:
-    int compareKind() const override { return NoCompareYet; }
-    void disableKeyEvent(QWidget*, bool, const QRect&) override {}
-};
 
 struct ControllerAssignRange {
     int minimum;
@@ -48,7 +42,7 @@ TEST(MultiCommonControllerAssignNames, EveryListStartsAtTheFirstRowAndTakesOneNa
 TEST(MultiCommonControllerAssignPage, TheNineRowsAreBoundAndNamedFromTheModel)
 {
     MainEditorTest::InstrumentStack stack;
-    ControllerAssignWindow window;
+    EffectPageTest::EffectPageWindow window{PageWindow::NoCompareYet};
     MultiCommonControllerAssign page(&window);
     page.initialize(stack.memapi.get());
     EXPECT_TRUE(page.keepWhenReplaced());

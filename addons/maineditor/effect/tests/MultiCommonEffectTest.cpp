@@ -6,7 +6,7 @@
 #include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/effect/MultiCommonEffect.h"
-#include "addons/maineditor/pages/PageWindow.h"
+#include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -27,18 +27,6 @@ namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
 
-class MultiCommonEffectWindow : public PageWindow {
-public:
-    int compareKind() const override { return MixingCompare; }
-    void disableKeyEvent(QWidget* widget, bool disable, const QRect&) override
-    {
-        blocked.removeAll(widget);
-        if (disable)
-            blocked << widget;
-    }
-    QList<QWidget*> blocked;
-};
-
 class MultiCommonEffectFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
@@ -54,20 +42,12 @@ protected:
         frame.show();
     }
 
-    void setNamed(const char* address, int value)
-    {
-        MemAPI_vst_kelta_keltb::IMemAPI::TCompleteAddress parsed;
-        const QString named = QString::fromLatin1(address);
-        stack.memapi->MAPI_parse(parsed, &named);
-        ASSERT_EQ(parsed.count, 1) << address;
-        stack.set(parsed.address[0].element, parsed.address[0].param, parsed.address[0].channel, value);
-        parsed.release();
-    }
+    void setNamed(const char* address, int value) { EffectPageTest::setNamedAndDeliver(stack, address, value); }
     static QImage strip(const char* path) { return EffectPictures::picture(QString::fromLatin1(path)).toImage(); }
 
     static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
     MainEditorTest::InstrumentStack& stack = *sharedStack;
-    MultiCommonEffectWindow window;
+    EffectPageTest::EffectPageWindow window;
     QWidget frame;
     MultiCommonEffect* page = nullptr;
 };

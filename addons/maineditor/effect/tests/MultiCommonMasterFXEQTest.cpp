@@ -3,7 +3,7 @@
 // the outer bands following their shapes, and the marker records.
 #include "addons/maineditor/effect/HandleInfo.h"
 #include "addons/maineditor/effect/MultiCommonMasterFXEQ.h"
-#include "addons/maineditor/pages/PageWindow.h"
+#include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -23,12 +23,6 @@
 namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
-
-class MasterFXEQWindow : public PageWindow {
-public:
-    int compareKind() const override { return NoCompareYet; }
-    void disableKeyEvent(QWidget*, bool, const QRect&) override {}
-};
 
 class MultiCommonMasterFXEQFixture : public ::testing::Test {
 protected:
@@ -53,16 +47,7 @@ protected:
         QCoreApplication::sendEvent(target, &event);
     }
     CPopupDial_vst_kelta_keltb* dial(const char* name) const { return widget<CPopupDial_vst_kelta_keltb>(name); }
-    void setNamed(const char* address, int value)
-    {
-        MemAPI_vst_kelta_keltb::IMemAPI::TCompleteAddress parsed;
-        const QString named = QString::fromLatin1(address);
-        stack.memapi->MAPI_parse(parsed, &named);
-        ASSERT_EQ(parsed.count, 1) << address;
-        stack.set(parsed.address[0].element, parsed.address[0].param, parsed.address[0].channel, value);
-        parsed.release();
-        QCoreApplication::processEvents();
-    }
+    void setNamed(const char* address, int value) { EffectPageTest::setNamedAndDeliver(stack, address, value); }
     bool markerAt(QPoint point, QColor colour) const
     {
         const CExpress* marker = page->marker();
@@ -72,7 +57,7 @@ protected:
 
     static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
     MainEditorTest::InstrumentStack& stack = *sharedStack;
-    MasterFXEQWindow window;
+    EffectPageTest::EffectPageWindow window{PageWindow::NoCompareYet};
     std::unique_ptr<MultiCommonMasterFXEQ> page;
 };
 

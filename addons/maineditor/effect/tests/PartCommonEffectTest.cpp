@@ -11,7 +11,7 @@
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/effect/PartCommonEffect.h"
 #include "addons/maineditor/effect/tests/EffectEditorServices.h"
-#include "addons/maineditor/pages/PageWindow.h"
+#include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -33,12 +33,6 @@
 namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
-
-class PartCommonEffectWindow : public PageWindow {
-public:
-    int compareKind() const override { return MixingCompare; }
-    void disableKeyEvent(QWidget*, bool, const QRect&) override {}
-};
 
 class PartCommonEffectFixture : public ::testing::Test {
 protected:
@@ -66,16 +60,7 @@ protected:
         stack.memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
     }
 
-    void setNamed(const char* address, int value)
-    {
-        MemAPI_vst_kelta_keltb::IMemAPI::TCompleteAddress parsed;
-        const QString named = QString::fromLatin1(address);
-        stack.memapi->MAPI_parse(parsed, &named);
-        ASSERT_EQ(parsed.count, 1) << address;
-        stack.set(parsed.address[0].element, parsed.address[0].param, parsed.address[0].channel, value);
-        parsed.release();
-        QCoreApplication::processEvents();
-    }
+    void setNamed(const char* address, int value) { EffectPageTest::setNamedAndDeliver(stack, address, value); }
     int namedValue(const CVPopup_vst_kelta_keltb* bound) const
     {
         return stack.value(bound->element, bound->param, bound->channel);
@@ -85,7 +70,7 @@ protected:
     static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
     MainEditorTest::InstrumentStack& stack = *sharedStack;
     EffectPanelTest::EffectEditorServices services;
-    PartCommonEffectWindow window;
+    EffectPageTest::EffectPageWindow window;
     QWidget frame;
     PartCommonEffect* page = nullptr;
 };
