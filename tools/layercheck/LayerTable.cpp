@@ -211,6 +211,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/notemonitor", "maineditor_parts", 0},
         {"addons/maineditor/library", "main_editor_addon", 0},
         {"addons/maineditor/library/panels", "main_editor_addon", 3},
+        {"addons/maineditor/effect", "main_editor_addon", 1},
         {"addons/common/librarylist", "library_list", 0},
         {"addons/sync/bar", "sync_addon", 0},
         {"addons/sync/wrapper", "sync_addon", 1},

@@ -1,0 +1,153 @@
+// The routing diagram as the pages feed it: what each Type draws where,
+// the ranges the slots accept, the knob frames and the insertion wiring,
+// which follows the switch, the connection value and the part.
+#include "addons/maineditor/effect/EffectConnection.h"
+#include "addons/maineditor/effect/EffectPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+using MainEditor_vst_kelta_keltb::EffectConnection;
+namespace Pictures = MainEditor_vst_kelta_keltb::EffectPictures;
+
+QImage connectionPicture(const char* path)
+{
+    return Pictures::picture(QString::fromLatin1(path)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// One cell of a strip: frame of `frames` stacked from top to bottom.
+QImage connectionCell(const char* path, int frames, int frame)
+{
+    const QImage strip = connectionPicture(path);
+    const int height = strip.height() / frames;
+    return strip.copy(0, frame * height, strip.width(), height);
+}
+
+class EffectConnectionFixture : public ::testing::Test {
+protected:
+    QImage shownAt(QPoint at, QSize size) const
+    {
+        return diagram.backgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(
+            QRect(at, size));
+    }
+    bool showsCell(QPoint at, const char* strip, int frames, int frame) const
+    {
+        const QImage cell = connectionCell(strip, frames, frame);
+        return shownAt(at, cell.size()) == cell;
+    }
+    bool showsLevelKnob(QPoint at, int frame) const
+    {
+        return showsCell(at, ":/img/editor/srdn_efc_knb_left.png", 21, frame);
+    }
+    bool showsWire(const char* wire) const
+    {
+        const QImage picture = connectionPicture(wire);
+        return shownAt({108, 13}, picture.size()) == picture;
+    }
+
+    QWidget page;
+    EffectConnection diagram{&page};
+};
+
+TEST_F(EffectConnectionFixture, ThePartDiagramShowsEachElementsLampAndColouredArrow)
+{
+    diagram.setElementSw(3, true);
+    diagram.setElementOut(3, 2);
+    diagram.setType(EffectConnection::PartNormal);
+    EXPECT_EQ(diagram.size(), QSize(502, 94));
+    EXPECT_TRUE(showsCell({32, 38}, ":/img/editor/srdn_efc_arw_blu_on.png", 2, 1));
+    EXPECT_TRUE(showsCell({5, 37}, ":/img/editor/srdn_nsw_efc_lcd.png", 2, 1));
+    EXPECT_TRUE(showsCell({5, 26}, ":/img/editor/srdn_nsw_efc_lcd.png", 2, 0));
+    EXPECT_TRUE(showsCell({32, 27}, ":/img/editor/srdn_efc_arw_ore_off.png", 2, 1));
+
+    diagram.setElementOut(2, 3);
+    diagram.setElementOut4(1);
+    EXPECT_TRUE(showsCell({32, 27}, ":/img/editor/srdn_efc_arw_ore_off.png", 2, 1));
+    EXPECT_TRUE(showsCell({32, 38}, ":/img/editor/srdn_efc_arw_gre_on.png", 2, 1));
+}
+
+TEST_F(EffectConnectionFixture, LevelsOutsideTheRangeAreIgnoredAndHiddenOnesDrawnOnTheNextType)
+{
+    diagram.setType(EffectConnection::MultiCommon);
+    const QImage before = diagram.backgroundPixmap().toImage();
+    for (int outside : {200, -1, 128})
+        diagram.setSendChorus(outside);
+    diagram.setSendChorus(64);
+    EXPECT_EQ(diagram.backgroundPixmap().toImage(), before);
+    diagram.setType(EffectConnection::PartNormal);
+    EXPECT_TRUE(showsLevelKnob({243, 34}, 10));
+    diagram.setSendChorus(-1);
+    EXPECT_TRUE(showsLevelKnob({243, 34}, 10));
+}
+
+struct KnobFrameCase {
+    int value;
+    int frame;
+};
+
+TEST_F(EffectConnectionFixture, KnobFramesStepEverySixValuesWithTheCentreWide)
+{
+    diagram.setType(EffectConnection::ADInput);
+    EXPECT_TRUE(showsCell({387, 34}, ":/img/editor/srdn_efc_knb_center.png", 21, 10));
+    for (const KnobFrameCase& knob : {KnobFrameCase{0, 0}, KnobFrameCase{6, 0}, KnobFrameCase{7, 1},
+                                      KnobFrameCase{61, 10}, KnobFrameCase{64, 10}, KnobFrameCase{67, 10},
+                                      KnobFrameCase{122, 20}, KnobFrameCase{127, 20}}) {
+        diagram.setChorusPan(knob.value);
+        EXPECT_TRUE(showsCell({387, 34}, ":/img/editor/srdn_efc_knb_center.png", 21, knob.frame)) << knob.value;
+        diagram.setReverbReturn(knob.value);
+        EXPECT_TRUE(showsLevelKnob({363, 74}, knob.frame)) << knob.value;
+    }
+}
+
+TEST_F(EffectConnectionFixture, TheVocoderWiringFollowsThePartZeroOrNot)
+{
+    diagram.setType(EffectConnection::PartNormal);
+    diagram.setInsertionEffectSw(true);
+    diagram.setEffectConnection(3);
+    EXPECT_TRUE(showsWire(":/img/editor/srdn_efc_lcd_wire_9.png"));
+    diagram.setPart(5);
+    EXPECT_TRUE(showsWire(":/img/editor/srdn_efc_lcd_wire_9_off.png"));
+    diagram.setPart(7);
+    EXPECT_TRUE(showsWire(":/img/editor/srdn_efc_lcd_wire_9_off.png"));
+    diagram.setPart(0);
+    EXPECT_TRUE(showsWire(":/img/editor/srdn_efc_lcd_wire_9.png"));
+}
+
+TEST_F(EffectConnectionFixture, AConnectionWhileTheSwitchIsOffShowsTheOffWiringUntilSwitchedOn)
+{
+    diagram.setType(EffectConnection::PartDrum);
+    diagram.setEffectConnection(2);
+    EXPECT_TRUE(showsWire(":/img/editor/srdn_efc_lcd_wire_4.png"));
+    diagram.setInsertionEffectSw(true);
+    EXPECT_TRUE(showsWire(":/img/editor/srdn_efc_lcd_wire_2.png"));
+
+    diagram.setType(EffectConnection::ADInput);
+    diagram.setInsertionEffectSw(false);
+    const QImage off = connectionPicture(":/img/editor/srdn_efc_lcd_wire_8.png");
+    EXPECT_EQ(shownAt({64, 7}, off.size()), off);
+    diagram.setInsertionEffectSw(true);
+    const QImage on = connectionPicture(":/img/editor/srdn_efc_lcd_wire_7.png");
+    EXPECT_EQ(shownAt({64, 7}, on.size()), on);
+
+    diagram.setType(EffectConnection::FenlinkInput);
+    const QImage fenlink = diagram.backgroundPixmap().toImage();
+    diagram.setEffectConnection(1);
+    diagram.setInsertionEffectSw(false);
+    EXPECT_EQ(diagram.backgroundPixmap().toImage(), fenlink);
+}
+
+TEST_F(EffectConnectionFixture, AShorterDrumKeyNameLeavesNoTraceOfALongerOne)
+{
+    diagram.setType(EffectConnection::PartDrum);
+    const QImage empty = shownAt({18, 5}, {18, 8});
+    diagram.setDrumKeyName(QStringLiteral("C# 1 Kick Drum Long"));
+    EXPECT_NE(shownAt({18, 5}, {18, 8}), empty);
+    diagram.setDrumKeyName(QString());
+    EXPECT_EQ(shownAt({18, 5}, {18, 8}), empty);
+}
+
+} // namespace

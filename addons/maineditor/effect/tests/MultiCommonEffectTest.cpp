@@ -1,0 +1,165 @@
+// The effect page base through the multi's effect page, as the tree drives
+// it: the first selection, the chorus and reverb selectors (press, focus,
+// compare mask, a detached page), the vocoder picture of the part insertion
+// switches, voice mode and the diagram following the model.
+#include "addons/maineditor/effect/EffectConnection.h"
+#include "addons/maineditor/effect/EffectParamVariants.h"
+#include "addons/maineditor/effect/EffectPictures.h"
+#include "addons/maineditor/effect/MultiCommonEffect.h"
+#include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
+#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+
+#include "console/memapi/J7RIMemAPI.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/dials/CPopupDial.h"
+#include "widgets/fields/CTextSlider.h"
+#include "widgets/frames/CFocusFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using namespace MainEditor_vst_kelta_keltb;
+
+class MultiCommonEffectFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sharedStack = std::make_unique<MainEditorTest::InstrumentStack>(); }
+    static void TearDownTestSuite() { sharedStack.reset(); }
+
+    void SetUp() override
+    {
+        page = new MultiCommonEffect(&window);
+        page->setParent(&frame);
+        page->initialize(stack.memapi.get());
+        page->effectSelect(EffectSelectChorus);
+        frame.resize(515, 540);
+        frame.show();
+    }
+
+    void setNamed(const char* address, int value) { EffectPageTest::setNamedAndDeliver(stack, address, value); }
+    static QImage strip(const char* path) { return EffectPictures::picture(QString::fromLatin1(path)).toImage(); }
+
+    static inline std::unique_ptr<MainEditorTest::InstrumentStack> sharedStack;
+    MainEditorTest::InstrumentStack& stack = *sharedStack;
+    EffectPageTest::EffectPageWindow window;
+    QWidget frame;
+    MultiCommonEffect* page = nullptr;
+};
+
+TEST_F(MultiCommonEffectFixture, ANewPageShowsTheChorusAndSwitchesToTheReverbOnce)
+{
+    EXPECT_EQ(page->currentSelection(), EffectSelectChorus);
+    EXPECT_EQ(page->stackEffectParam->currentWidget(), page->chorusParameters());
+    EXPECT_EQ(page->selectChorus->currentImage(), 1);
+    EXPECT_EQ(page->selectReverb->currentImage(), 0);
+
+    QTest::mousePress(page->selectReverb, Qt::LeftButton);
+    EXPECT_EQ(page->currentSelection(), EffectSelectReverb);
+    EXPECT_EQ(page->stackEffectParam->currentWidget(), page->reverbParameters());
+    EXPECT_EQ(page->selectChorus->currentImage(), 0);
+    EXPECT_EQ(page->selectReverb->currentImage(), 1);
+    EXPECT_FALSE(page->stackEffectParam->isHidden());
+    QTest::mouseRelease(page->selectReverb, Qt::LeftButton);
+
+    page->effectSelect(EffectSelectA);
+    EXPECT_EQ(page->currentSelection(), EffectSelectA);
+    EXPECT_EQ(page->stackEffectParam->currentWidget(), page->reverbParameters());
+}
+
+TEST_F(MultiCommonEffectFixture, TheSelectorsAreLiftedOntoThePageAndFocusInAFrameSelects)
+{
+    EXPECT_EQ(page->selectChorus->parentWidget(), page);
+    EXPECT_EQ(page->selectChorus->pos(), QPoint(225, 45));
+    EXPECT_EQ(page->selectReverb->pos(), QPoint(225, 152));
+    page->effectSelect(EffectSelectReverb);
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    page->dialChorusPan->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->currentSelection() == EffectSelectChorus; }, 500));
+}
+
+TEST_F(MultiCommonEffectFixture, DuringACompareTheSelectorsStayUsableAboveTheMaskAndReturnAfter)
+{
+    page->selectReverb->hide();
+    page->compareMode(true);
+    const QWidget* mask = page->compareMask();
+    EXPECT_EQ(page->selectChorus->parentWidget(), mask);
+    EXPECT_EQ(page->selectChorus->pos(), QPoint(225, 45));
+    EXPECT_FALSE(page->selectChorus->isHidden());
+    EXPECT_TRUE(page->selectReverb->isHidden());
+    EXPECT_TRUE(window.blocked.contains(page));
+    EXPECT_FALSE(window.blocked.contains(page->selectChorus));
+
+    page->selectReverb->show();
+    QTest::mousePress(page->selectReverb, Qt::LeftButton);
+    EXPECT_EQ(page->currentSelection(), EffectSelectReverb);
+    EXPECT_EQ(page->selectReverb->parentWidget(), mask);
+    QTest::mouseRelease(page->selectReverb, Qt::LeftButton);
+
+    page->compareMode(false);
+    EXPECT_EQ(page->selectChorus->parentWidget(), page);
+    EXPECT_EQ(page->selectReverb->pos(), QPoint(225, 152));
+    EXPECT_FALSE(page->selectReverb->isHidden());
+    EXPECT_TRUE(window.blocked.isEmpty());
+}
+
+TEST_F(MultiCommonEffectFixture, ADetachedPageKeepsItsSelectorsShownThroughACompare)
+{
+    page->setParent(nullptr);
+    page->compareMode(true);
+    page->compareMode(false);
+    page->setParent(&frame);
+    page->show();
+    EXPECT_TRUE(page->selectChorus->isVisible());
+    EXPECT_TRUE(page->selectReverb->isVisible());
+    delete page;
+}
+
+TEST_F(MultiCommonEffectFixture, APartsVocoderConnectionSwapsOnlyItsInsertionSwitchPicture)
+{
+    auto pictureOfSwitch = [this](int part) { return page->insertionEffectSw[part]->grab().toImage(); };
+    setNamed("03kVoiceInsertionParam8/kConnectType", 0);
+    const QImage normal = pictureOfSwitch(4);
+    EXPECT_EQ(pictureOfSwitch(3), normal);
+    setNamed("03kVoiceInsertionParam8/kConnectType", 3);
+    EXPECT_TRUE(page->showsVocoder(3));
+    EXPECT_NE(pictureOfSwitch(3), normal);
+    EXPECT_EQ(pictureOfSwitch(4), normal);
+    setNamed("03kVoiceInsertionParam8/kConnectType", 1);
+    EXPECT_TRUE(page->showsVocoder(3) == false);
+    EXPECT_EQ(pictureOfSwitch(3), normal);
+    setNamed("03kVoiceInsertionParam8/kConnectType", 2);
+    EXPECT_EQ(pictureOfSwitch(3), normal);
+}
+
+TEST_F(MultiCommonEffectFixture, VoiceModeHidesTheSwitchAreaAndThePartSendsNeverShow)
+{
+    EXPECT_FALSE(page->insertionEffectSwBackground->isHidden());
+    setNamed("00kEditorState/kMode", 0);
+    EXPECT_TRUE(page->insertionEffectSwBackground->isHidden());
+    setNamed("00kEditorState/kMode", 1);
+    EXPECT_FALSE(page->insertionEffectSwBackground->isHidden());
+    EXPECT_TRUE(page->dialChorusSend->isHidden());
+    EXPECT_TRUE(page->textReverbSend->isHidden());
+    EXPECT_TRUE(page->insertionEffectSwCurrent->isHidden());
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("dialInsChorusSend")), nullptr);
+}
+
+TEST_F(MultiCommonEffectFixture, TheDiagramFollowsTheChorusReturnInTheModel)
+{
+    setNamed("00kMultiChorusParam8/kReturn", 0);
+    setNamed("00kMultiChorusParam8/kReturn", 127);
+    const QImage knobs = strip(":/img/editor/srdn_efc_knb_left.png");
+    const int height = knobs.height() / 21;
+    const QImage shown = page->diagram()->backgroundPixmap().toImage().copy(363, 34, knobs.width(), height);
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+              knobs.copy(0, 20 * height, knobs.width(), height).convertToFormat(QImage::Format_ARGB32));
+}
+
+} // namespace
