@@ -5,6 +5,7 @@
 #include "addons/maineditor/areas/ScreenGeometry.h"
 #include "addons/maineditor/constants/MainEditorNames.h"
 #include "addons/maineditor/filters/CMainEditorEventFilter.h"
+#include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/state/MainWindowState.h"
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainWindowClipboard.h"

@@ -68,7 +68,7 @@ bool MainWindowClipboard::partSelected() const
     return !m_window.isVoiceMode() && m_window.activeTab() == 1 && m_window.partTabArea() == 1;
 }
 
-CEditor* MainWindowClipboard::currentPage() const { return qobject_cast<CEditor*>(m_window.m_currentEditPage.data()); }
+CEditor* MainWindowClipboard::currentPage() const { return m_window.currentEditPage(); }
 
 bool MainWindowClipboard::voiceLibraryOpen() const { return openVoiceLibrary(m_window.m_openLibrary) != nullptr; }
 

@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/notemonitor/KeyboardNotes.h"
+#include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
 #include "console/host/VstIVstConnect.h"
