@@ -10,7 +10,7 @@
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainWindowClipboard.h"
 #include "addons/maineditor/window/MainWindowCompare.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"

@@ -236,7 +236,7 @@ public slots:
     void refresh();
 
     // The window's commands (MainWindowCommands.cpp, MainWindowClipboard.cpp)
-    // and those that other parts of the add-on bring (PendingCalls.cpp).
+    // and those that other parts of the add-on bring (MainWindowParts.cpp).
     void doUndo();
     void doRedo();
     void performUndoRedo(bool undo, const QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>& addresses);

@@ -4,7 +4,7 @@
 #include "addons/maineditor/filters/ContextMenuLibrary.h"
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include <QLabel>
 

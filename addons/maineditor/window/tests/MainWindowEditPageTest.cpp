@@ -5,7 +5,7 @@
 // library slides out unless the tree keeps it.
 #include "addons/maineditor/openers/tests/FakeLibraries.h"
 #include "addons/maineditor/pages/CEditor.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
 #include "framework/memapi/CSimpleNotifier.h"

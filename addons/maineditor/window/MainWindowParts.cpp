@@ -1,4 +1,4 @@
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/notemonitor/KeyboardNotes.h"
