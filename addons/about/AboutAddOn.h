@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addons/saveload/AddOnObject.h"
+#include "addons/common/addonobject/AddOnObject.h"
 
 // The about add-on: Help → About opens the about box. It keeps only the
 // shell's services; the box takes the memory API from the shell. All calls

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addons/saveload/AddOnObject.h"
+#include "addons/common/addonobject/AddOnObject.h"
 
 #include <QString>
 

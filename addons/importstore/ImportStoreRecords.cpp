@@ -1,6 +1,6 @@
 #include "addons/importstore/ImportStoreRecords.h"
 
-#include "addons/saveload/AddOnObject.h"
+#include "addons/common/addonobject/AddOnObject.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

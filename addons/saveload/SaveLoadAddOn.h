@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addons/saveload/AddOnObject.h"
+#include "addons/common/addonobject/AddOnObject.h"
 
 namespace MemAPI_vst_kelta_keltb {
 class IMemAPI;

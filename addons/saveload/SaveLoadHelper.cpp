@@ -1,6 +1,6 @@
 #include "addons/saveload/SaveLoadHelper.h"
 
-#include "addons/saveload/AddOnObject.h"
+#include "addons/common/addonobject/AddOnObject.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 

@@ -1,6 +1,6 @@
 #include "addons/saveload/SaveLoadRecords.h"
 
-#include "addons/saveload/AddOnObject.h"
+#include "addons/common/addonobject/AddOnObject.h"
 
 #include <QCoreApplication>
 #include <QKeySequence>

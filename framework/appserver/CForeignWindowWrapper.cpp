@@ -2,6 +2,7 @@
 
 #include "framework/appserver/X11HostWindow.h"
 
+#include <QEvent>
 #include <QWindow>
 
 namespace QtOptServer_vst_kelta_keltb {
@@ -39,11 +40,25 @@ void CForeignWindowWrapper::mySetParent(long view, const QPoint*, const QSize*, 
     QWidget* widget = QWidget::find(WId(view));
     if (widget && widget != this) {
         leaveHost();
-        setParent(widget, windowFlags() & ~Qt::WindowType_Mask);
-        setGeometry(0, 0, width(), height());
+        fill(widget);
         return;
     }
     embedIn(view);
+}
+
+void CForeignWindowWrapper::fill(QWidget* widget)
+{
+    setParent(widget, windowFlags() & ~Qt::WindowType_Mask);
+    setGeometry(QRect(QPoint(0, 0), widget->size()));
+    m_hostWidget = widget;
+    widget->installEventFilter(this);
+}
+
+bool CForeignWindowWrapper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_hostWidget && event->type() == QEvent::Resize)
+        resize(m_hostWidget->size());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CForeignWindowWrapper::embedIn(long view)
@@ -64,6 +79,9 @@ void CForeignWindowWrapper::embedIn(long view)
 
 void CForeignWindowWrapper::leaveHost()
 {
+    if (m_hostWidget)
+        m_hostWidget->removeEventFilter(this);
+    m_hostWidget = nullptr;
     m_hostView = 0;
     if (m_host && windowHandle())
         windowHandle()->setParent(nullptr);

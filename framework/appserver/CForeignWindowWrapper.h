@@ -3,6 +3,7 @@
 #include "qtoptserver_export.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRecursiveMutex>
 
 #include <memory>
@@ -15,8 +16,9 @@ namespace QtOptServer_vst_kelta_keltb {
 // by its id. Placed there, the wrapper becomes a frameless child of the
 // host's window at its origin, fixed to its size, and a tool window when the
 // host's top-level window is kept above others. Given the native handle of a
-// Qt widget instead, it becomes that widget's child; given 0, it leaves the
-// host's window and is a hidden top-level window again. Used on the GUI
+// Qt widget instead, it becomes that widget's child, filling it and
+// following its size; given 0, it leaves the host's window and is a hidden
+// top-level window again. Used on the GUI
 // thread once the application server runs.
 class QTOPTSERVER_EXPORT CForeignWindowWrapper : public QMainWindow {
     Q_OBJECT
@@ -35,11 +37,17 @@ public:
 signals:
     void aboutToHide();
 
+protected:
+    // Follows the resizes of the Qt widget it fills.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void embedIn(long view);
+    void fill(QWidget* widget);
     void leaveHost();
 
     long m_hostView = 0;
+    QPointer<QWidget> m_hostWidget;
     QRecursiveMutex m_mutex;
     std::unique_ptr<QWindow> m_host;
 };

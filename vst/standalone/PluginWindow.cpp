@@ -14,6 +14,9 @@ PluginWindow::PluginWindow(PluginView& view, QSize viewSize, bool resizable)
     setWindowTitle(QStringLiteral("KELTA/KELTB Editor"));
     m_area->setAttribute(Qt::WA_NativeWindow);
     setCentralWidget(m_area);
+    // The view takes the size of its native window when it attaches, which
+    // is before this window shows and lays out its central widget.
+    m_area->resize(viewSize);
     if (resizable)
         resize(viewSize);
     else

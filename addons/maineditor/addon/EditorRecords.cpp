@@ -1,5 +1,6 @@
 #include "addons/maineditor/addon/EditorRecords.h"
 
+#include "addons/common/addonobject/AddOnObject.h"
 #include "addons/maineditor/addon/AddOnIdentity.h"
 #include "addons/maineditor/constants/MainEditorNames.h"
 
@@ -68,7 +69,7 @@ TGP_Information* makeEditorRecord(int id, bool standaloneHost)
         return nullptr;
     const EditorRecordRow& row = editorRecordRow(EditorId(id), standaloneHost);
     auto* record = new TGP_Information;
-    record->classId = toUuid(MainEditorAddOnId);
+    record->classId = SmallAddOns_vst_kelta_keltb::addOnUuid(MainEditorAddOnId);
     record->title = new QString(editorName(standaloneHost));
     if (row.shortcut != nullptr)
         record->shortcut = new QKeySequence(QString::fromLatin1(row.shortcut));
@@ -78,14 +79,6 @@ TGP_Information* makeEditorRecord(int id, bool standaloneHost)
     record->itemRank = row.itemRank;
     record->flags = row.flags;
     return record;
-}
-
-void releaseEditorRecord(TGP_Information* record)
-{
-    delete record->title;
-    delete record->shortcut;
-    delete record->menuPath;
-    delete record;
 }
 
 } // namespace MainEditor_vst_kelta_keltb

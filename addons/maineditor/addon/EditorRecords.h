@@ -45,8 +45,7 @@ struct EditorRecordRow {
 const EditorRecordRow& editorRecordRow(EditorId id, bool standaloneHost);
 
 // The shell's record of the editor (owned by the caller, freed by
-// releaseEditorRecord); null for an id outside 1 to 9.
+// releaseAddOnRecord); null for an id outside 1 to 9.
 GenericEditor_vst_kelta_keltb::TGP_Information* makeEditorRecord(int id, bool standaloneHost);
-void releaseEditorRecord(GenericEditor_vst_kelta_keltb::TGP_Information* record);
 
 } // namespace MainEditor_vst_kelta_keltb

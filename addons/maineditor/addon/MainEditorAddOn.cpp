@@ -1,6 +1,5 @@
 #include "addons/maineditor/addon/MainEditorAddOn.h"
 
-#include "addons/maineditor/addon/AddOnIdentity.h"
 #include "addons/maineditor/addon/EditorRecords.h"
 #include "addons/maineditor/constants/MainEditorNames.h"
 #include "addons/maineditor/library/panels/LibraryPanelFactory.h"
@@ -15,57 +14,9 @@
 
 using namespace MainEditor_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
-using MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
-
-namespace {
-
-void setStatus(int* status, int value)
-{
-    if (status != nullptr)
-        *status = value;
-}
-
-} // namespace
-
-mainEditorAddOn_vst_kelta_keltb::mainEditorAddOn_vst_kelta_keltb(IUnknown* outer) : m_outer(outer) {}
-
-int mainEditorAddOn_vst_kelta_keltb::QueryInterface(CFUUIDBytes iid, void** out)
-{
-    if (m_outer != nullptr)
-        return m_outer->QueryInterface(iid, out);
-    return NonDelegatingQueryInterface(iid, out);
-}
-
-int mainEditorAddOn_vst_kelta_keltb::NonDelegatingQueryInterface(const CFUUIDBytes& iid, void** out)
-{
-    if (out == nullptr)
-        return MemAPI_NoInterface;
-    if (!isAnsweredInterface(iid)) {
-        *out = nullptr;
-        return MemAPI_NoInterface;
-    }
-    AddRef();
-    *out = this;
-    return MemAPI_Success;
-}
-
-unsigned int mainEditorAddOn_vst_kelta_keltb::AddRef()
-{
-    if (m_outer != nullptr)
-        return m_outer->AddRef();
-    return unsigned(m_count.fetch_add(1) + 1);
-}
-
-unsigned int mainEditorAddOn_vst_kelta_keltb::Release()
-{
-    if (m_outer != nullptr)
-        return m_outer->Release();
-    const int left = m_count.fetch_sub(1) - 1;
-    if (left == 0)
-        delete this;
-    return unsigned(left);
-}
+using SmallAddOns_vst_kelta_keltb::releaseAddOnRecord;
+using SmallAddOns_vst_kelta_keltb::writeStatus;
 
 int mainEditorAddOn_vst_kelta_keltb::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
                                                    MemAPI_vst_kelta_keltb::IClientServices* services)
@@ -88,7 +39,7 @@ int mainEditorAddOn_vst_kelta_keltb::GP_uiEvent(unsigned int)
 
 int mainEditorAddOn_vst_kelta_keltb::GP_editorCount(int* status)
 {
-    setStatus(status, MemAPI_Success);
+    writeStatus(status, MemAPI_Success);
     return EditorCount;
 }
 
@@ -103,14 +54,13 @@ GenericEditor_vst_kelta_keltb::TGP_Information* mainEditorAddOn_vst_kelta_keltb:
                                                                                                  int* status)
 {
     TGP_Information* record = makeEditorRecord(id, standaloneHost());
-    setStatus(status, record != nullptr ? MemAPI_Success : MemAPI_Failure);
+    writeStatus(status, record != nullptr ? MemAPI_Success : MemAPI_Failure);
     return record;
 }
 
 void mainEditorAddOn_vst_kelta_keltb::GP_releaseInformation(TGP_Information* info)
 {
-    if (info != nullptr)
-        releaseEditorRecord(info);
+    releaseAddOnRecord(info);
 }
 
 QWidget* mainEditorAddOn_vst_kelta_keltb::GP_create(int id, int* status)
@@ -118,25 +68,25 @@ QWidget* mainEditorAddOn_vst_kelta_keltb::GP_create(int id, int* status)
     QObject* owner = m_memapi != nullptr ? m_memapi->MAPI_qself() : nullptr;
     if (dynamic_cast<NS_Utilities_vst_kelta_keltb::TDocuSaveLoad*>(owner) == nullptr || m_services == nullptr ||
         !isEditorId(id)) {
-        setStatus(status, MemAPI_Failure);
+        writeStatus(status, MemAPI_Failure);
         return nullptr;
     }
     switch (EditorId(id)) {
     case EditorId::MainWindow:
         m_mainWindow = new MainEditorIEditorExtensions_vst_kelta_keltb(false, this, m_services, nullptr, &m_panels);
         m_mainWindow->setLibraryFactory(&LibraryPanelFactory::instance());
-        setStatus(status, MemAPI_Success);
+        writeStatus(status, MemAPI_Success);
         return m_mainWindow;
     case EditorId::Undo:
     case EditorId::Redo:
-        setStatus(status, m_memapi->MAPI_performUndoRedo(EditorId(id) == EditorId::Undo));
+        writeStatus(status, m_memapi->MAPI_performUndoRedo(EditorId(id) == EditorId::Undo));
         return nullptr;
     case EditorId::Manual:
-        setStatus(status, m_services->CS_showHelp(helpDocumentName()));
+        writeStatus(status, m_services->CS_showHelp(helpDocumentName()));
         return nullptr;
     default:
         runWindowCommand(id);
-        setStatus(status, MemAPI_Success);
+        writeStatus(status, MemAPI_Success);
         return nullptr;
     }
 }
@@ -169,7 +119,7 @@ void mainEditorAddOn_vst_kelta_keltb::runWindowCommand(int id)
 GenericEditor_vst_kelta_keltb::IEditorExtensions* mainEditorAddOn_vst_kelta_keltb::GP_extension(QWidget* window,
                                                                                                 int* status)
 {
-    setStatus(status, MemAPI_Success);
+    writeStatus(status, MemAPI_Success);
     return dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(window);
 }
 

@@ -1,13 +1,10 @@
 #pragma once
 
+#include "addons/common/addonobject/AddOnObject.h"
 #include "addons/maineditor/mixer/MixerPanelFactory.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
-#include "genericeditor/addons/IGenericEditorPluginInterface.h"
-
 #include <QPointer>
-
-#include <atomic>
 
 namespace MemAPI_vst_kelta_keltb {
 class IMemAPI;
@@ -18,18 +15,12 @@ class IClientServices;
 // the main window and runs the eight commands. Made by j7r_factory with one
 // reference; the last Release deletes it. All calls on the GUI thread;
 // only the reference count is atomic.
-class mainEditorAddOn_vst_kelta_keltb final : public GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface {
+class mainEditorAddOn_vst_kelta_keltb final : public SmallAddOns_vst_kelta_keltb::AddOnObject {
 public:
-    using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
-    using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
     using TGP_Information = GenericEditor_vst_kelta_keltb::TGP_Information;
 
     // outer: an aggregating owner to which identity calls are forwarded; none here.
-    explicit mainEditorAddOn_vst_kelta_keltb(IUnknown* outer = nullptr);
-
-    int QueryInterface(CFUUIDBytes iid, void** out) override;
-    unsigned int AddRef() override;
-    unsigned int Release() override;
+    explicit mainEditorAddOn_vst_kelta_keltb(IUnknown* outer = nullptr) : AddOnObject(outer) {}
 
     int GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
                       MemAPI_vst_kelta_keltb::IClientServices* services) override;
@@ -46,13 +37,10 @@ public:
 
 private:
     ~mainEditorAddOn_vst_kelta_keltb() override = default;
-    int NonDelegatingQueryInterface(const CFUUIDBytes& iid, void** out);
     bool standaloneHost() const;
     // Runs the command of ids 4 to 8 on the main window, when there is one.
     void runWindowCommand(int id);
 
-    std::atomic<int> m_count{1};
-    IUnknown* const m_outer;
     MemAPI_vst_kelta_keltb::IClientServices* m_services = nullptr;
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
     // The shell owns the window and may close it at any time.

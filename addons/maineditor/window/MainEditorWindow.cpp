@@ -5,11 +5,12 @@
 #include "addons/maineditor/areas/ScreenGeometry.h"
 #include "addons/maineditor/constants/MainEditorNames.h"
 #include "addons/maineditor/filters/CMainEditorEventFilter.h"
+#include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/state/MainWindowState.h"
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainWindowClipboard.h"
 #include "addons/maineditor/window/MainWindowCompare.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"

@@ -25,6 +25,7 @@
 #include <array>
 #include <memory>
 
+class CEditor;
 class CTimerThread_vst_kelta_keltb;
 class CVPopup_vst_kelta_keltb;
 class J7RIMemAPI_vst_kelta_keltb;
@@ -129,6 +130,12 @@ public:
     MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_keyboard; }
     MainEditor_vst_kelta_keltb::ModeSync* modeSync() const { return m_modeSync; }
     QFrame* pageFrame() const { return m_pageFrame; }
+    // The page that edit() placed in the page frame, null while none.
+    CEditor* currentEditPage() const;
+    // Set by the part tree while it re-selects after a voice or mode
+    // change: an open library then stays open across edit().
+    bool keepLibrary() const { return m_keepLibrary; }
+    void setKeepLibrary(bool keep) { m_keepLibrary = keep; }
     QWidget* currentMixer() const { return m_currentMixer; }
     CTimerThread_vst_kelta_keltb* openSyncTimer() const { return m_openSyncTimer.get(); }
     // Makes the libraries on first use; null: no library opens. Not owned.
@@ -198,6 +205,12 @@ public slots:
     void updateColorHue();
     void updateWindowTitle(const QString& filePath);
 
+    // Places page in the page frame in place of the current one, which is
+    // hidden and detached (kept for its tree) or deleted as its flag says;
+    // null leaves the frame empty. An open library slides out first unless
+    // keepLibrary() is set. The page takes the hue and a running compare,
+    // and shows only while the edit screen does.
+    void edit(CEditor* page);
     void screenShift(bool open = true, MainEditorIEditorExtensions_vst_kelta_keltb::Area target = EditorArea);
     void screenSlide(bool open = true, MainEditorIEditorExtensions_vst_kelta_keltb::Area target = EditorArea);
     void editMode();
@@ -223,7 +236,7 @@ public slots:
     void refresh();
 
     // The window's commands (MainWindowCommands.cpp, MainWindowClipboard.cpp)
-    // and those that other parts of the add-on bring (PendingCalls.cpp).
+    // and those that other parts of the add-on bring (MainWindowParts.cpp).
     void doUndo();
     void doRedo();
     void performUndoRedo(bool undo, const QList<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>& addresses);
@@ -331,6 +344,7 @@ private:
     bool m_editScreenShown = false;
     bool m_libraryShown = false;
     bool m_closeAfterSlide = false;
+    bool m_keepLibrary = false;
     std::array<int32_t, 3> m_libraryStates{};
     ScreenSlots m_screens;
     int m_menuUpdates = 0;
@@ -357,7 +371,7 @@ private:
     QPointer<MainEditor_vst_kelta_keltb::KeyboardPanel> m_keyboard;
     QPointer<QLabel> m_overlay;
     QPointer<QWidget> m_currentMixer;
-    QPointer<QWidget> m_currentEditPage;
+    QPointer<CEditor> m_currentEditPage;
     QPointer<MainEditor_vst_kelta_keltb::LibraryPanel> m_openLibrary;
     std::array<QPointer<MainEditor_vst_kelta_keltb::LibraryPanel>, MainEditor_vst_kelta_keltb::LibraryKindCount>
         m_libraries;

@@ -1,10 +1,13 @@
 // The main window's screens (mixer and edit screen, a library beside them),
 // their slides, and the selection of tab, strip and part.
+#include "addons/common/J7R_Color.h"
 #include "addons/maineditor/areas/MonotonicClock.h"
 #include "addons/maineditor/areas/ScreenGeometry.h"
 #include "addons/maineditor/areas/SlideMotion.h"
 #include "addons/maineditor/window/EditorStateAddresses.h"
+#include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
@@ -70,6 +73,40 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::hideOtherMixers()
 }
 
 // --- Screens ----------------------------------------------------------------------
+
+CEditor* MainEditorIEditorExtensions_vst_kelta_keltb::currentEditPage() const
+{
+    return m_currentEditPage;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
+{
+    if (!m_keepLibrary && m_openLibrary != nullptr)
+        screenSlide(false, LibraryArea);
+    if (page == m_currentEditPage)
+        return;
+    if (CEditor* old = m_currentEditPage) {
+        hideInfoInside(*this, old);
+        old->hide();
+        if (old->keepWhenReplaced())
+            old->setParent(nullptr);
+        else
+            delete old;
+    }
+    m_currentEditPage = page;
+    if (page == nullptr)
+        return;
+    if (m_hueNotifier != nullptr)
+        J7R_Color::conversion(page, colorHue());
+    if (isCompareOn())
+        page->compareMode(true);
+    page->setParent(m_pageFrame);
+    page->move(Geometry::EditPageAt);
+    page->lower();
+    page->setVisible(m_editScreenShown);
+    page->setUpdatesEnabled(true);
+    page->repaint();
+}
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideMixer() const
 {

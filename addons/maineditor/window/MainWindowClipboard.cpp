@@ -4,7 +4,7 @@
 #include "addons/maineditor/filters/ContextMenuLibrary.h"
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include <QLabel>
 
@@ -68,7 +68,7 @@ bool MainWindowClipboard::partSelected() const
     return !m_window.isVoiceMode() && m_window.activeTab() == 1 && m_window.partTabArea() == 1;
 }
 
-CEditor* MainWindowClipboard::currentPage() const { return qobject_cast<CEditor*>(m_window.m_currentEditPage.data()); }
+CEditor* MainWindowClipboard::currentPage() const { return m_window.currentEditPage(); }
 
 bool MainWindowClipboard::voiceLibraryOpen() const { return openVoiceLibrary(m_window.m_openLibrary) != nullptr; }
 

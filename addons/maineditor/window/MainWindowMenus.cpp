@@ -3,7 +3,7 @@
 #include "addons/maineditor/menus/MenuRules.h"
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 

@@ -84,12 +84,4 @@ TGP_Information* makeSyncEditorRecord(int number, bool vstiOffered)
     return record;
 }
 
-void releaseSyncEditorRecord(TGP_Information* record)
-{
-    delete record->title;
-    delete record->shortcut;
-    delete record->menuPath;
-    delete record;
-}
-
 } // namespace SyncInit_vst_kelta_keltb

@@ -42,10 +42,9 @@ inline constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes SyncEditorClassId{
 SYNC_ADDON_EXPORT QUuid syncEditorUuid();
 
 // The shell's record of editor number (owned by the caller, freed by
-// releaseSyncEditorRecord); null outside 1 to 7. vstiOffered: the memory
+// releaseAddOnRecord of AddOnObject.h); null outside 1 to 7. vstiOffered: the memory
 // API is known and its host type is 0.
 SYNC_ADDON_EXPORT GenericEditor_vst_kelta_keltb::TGP_Information* makeSyncEditorRecord(int number,
                                                                                        bool vstiOffered);
-SYNC_ADDON_EXPORT void releaseSyncEditorRecord(GenericEditor_vst_kelta_keltb::TGP_Information* record);
 
 } // namespace SyncInit_vst_kelta_keltb

@@ -11,54 +11,22 @@
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/IClientServices.h"
 #include "framework/memapi/MemAPIResults.h"
-#include "genericeditor/components/ShellIds.h"
 
 #include <QWidget>
 
 namespace SyncInit_vst_kelta_keltb {
 
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
-using MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
-namespace {
+using SmallAddOns_vst_kelta_keltb::writeStatus;
 
-void setStatus(int* status, int value)
-{
-    if (status != nullptr)
-        *status = value;
-}
+namespace {
 
 // The host type in which the VSTi setup is offered.
 constexpr int VstiSetupHostType = 0;
 
 } // namespace
-
-int SyncInitAddOn::QueryInterface(CFUUIDBytes iid, void** out)
-{
-    if (out == nullptr)
-        return MemAPI_NoInterface;
-    if (iid != MemAPI_vst_kelta_keltb::IUnknownUUID && iid != GenericEditor_vst_kelta_keltb::ShellId::AddOn) {
-        *out = nullptr;
-        return MemAPI_NoInterface;
-    }
-    AddRef();
-    *out = this;
-    return MemAPI_Success;
-}
-
-unsigned int SyncInitAddOn::AddRef()
-{
-    return unsigned(m_count.fetch_add(1) + 1);
-}
-
-unsigned int SyncInitAddOn::Release()
-{
-    const int left = m_count.fetch_sub(1) - 1;
-    if (left == 0)
-        delete this;
-    return unsigned(left);
-}
 
 int SyncInitAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
                                  MemAPI_vst_kelta_keltb::IClientServices* services)
@@ -80,7 +48,7 @@ int SyncInitAddOn::GP_uiEvent(unsigned int)
 
 int SyncInitAddOn::GP_editorCount(int* status)
 {
-    setStatus(status, MemAPI_Success);
+    writeStatus(status, MemAPI_Success);
     return SyncEditorCount;
 }
 
@@ -92,19 +60,18 @@ bool SyncInitAddOn::vstiOffered() const
 GenericEditor_vst_kelta_keltb::TGP_Information* SyncInitAddOn::GP_inforamtion(int number, int* status)
 {
     TGP_Information* record = makeSyncEditorRecord(number, vstiOffered());
-    setStatus(status, record != nullptr ? MemAPI_Success : MemAPI_Failure);
+    writeStatus(status, record != nullptr ? MemAPI_Success : MemAPI_Failure);
     return record;
 }
 
 void SyncInitAddOn::GP_releaseInformation(TGP_Information* info)
 {
-    if (info != nullptr)
-        releaseSyncEditorRecord(info);
+    SmallAddOns_vst_kelta_keltb::releaseAddOnRecord(info);
 }
 
 QWidget* SyncInitAddOn::GP_create(int number, int* status)
 {
-    setStatus(status, MemAPI_Failure);
+    writeStatus(status, MemAPI_Failure);
     if (!isSyncEditor(number))
         return nullptr;
     // A dialog that refuses to close (a running synchronisation) stays the only one.
@@ -118,7 +85,7 @@ QWidget* SyncInitAddOn::GP_create(int number, int* status)
     if (dialog == nullptr)
         return nullptr;
     m_currentDialog = dialog;
-    setStatus(status, MemAPI_Success);
+    writeStatus(status, MemAPI_Success);
     return dialog;
 }
 
@@ -141,7 +108,7 @@ QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
 
 GenericEditor_vst_kelta_keltb::IEditorExtensions* SyncInitAddOn::GP_extension(QWidget* widget, int* status)
 {
-    setStatus(status, MemAPI_Success);
+    writeStatus(status, MemAPI_Success);
     return dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(widget);
 }
 

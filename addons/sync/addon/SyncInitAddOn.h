@@ -7,27 +7,20 @@
 // with one reference; the last Release deletes it. All calls on the GUI
 // thread; only the reference count is atomic.
 
-#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "addons/common/addonobject/AddOnObject.h"
 
 #include <QPointer>
-
-#include <atomic>
 
 class J7RIMemAPI_vst_kelta_keltb;
 class QWidget;
 
 namespace SyncInit_vst_kelta_keltb {
 
-class SyncInitAddOn final : public GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface {
+class SyncInitAddOn final : public SmallAddOns_vst_kelta_keltb::AddOnObject {
 public:
-    using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using TGP_Information = GenericEditor_vst_kelta_keltb::TGP_Information;
 
     SyncInitAddOn() = default;
-
-    int QueryInterface(CFUUIDBytes iid, void** out) override;
-    unsigned int AddRef() override;
-    unsigned int Release() override;
 
     int GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
                       MemAPI_vst_kelta_keltb::IClientServices* services) override;
@@ -48,7 +41,6 @@ private:
     // A new wrapped dialog of the editor, or null for one not offered.
     QWidget* createDialog(int number, QWidget* parent);
 
-    std::atomic<int> m_count{1};
     MemAPI_vst_kelta_keltb::IClientServices* m_services = nullptr;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     // The shell owns the dialog and deletes it once closed.

@@ -50,6 +50,19 @@ TEST_F(PluginWindowTest, TheWindowTakesTheViewsSizeFixedUnlessTheViewResizes)
     EXPECT_NE(resizable.maximumSize(), QSize(400, 300));
 }
 
+TEST_F(PluginWindowTest, TheViewAttachesToAnAreaOfTheViewsSizeBeforeTheWindowShows)
+{
+    // The plug-in sizes its editor to the native window it is given, which
+    // the host makes before it shows its own window.
+    for (const bool resizable : {false, true}) {
+        PluginWindow window(view, QSize(1014, 679), resizable);
+        window.viewArea()->winId();
+        EXPECT_EQ(window.viewArea()->geometry(), QRect(0, 0, 1014, 679)) << "resizable " << resizable;
+        window.show();
+        EXPECT_EQ(window.viewArea()->geometry(), QRect(0, 0, 1014, 679)) << "resizable " << resizable;
+    }
+}
+
 TEST_F(PluginWindowTest, KeysAndTheWheelGoToTheView)
 {
     PluginWindow window(view, QSize(200, 100), false);

@@ -14,7 +14,7 @@
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
 #include "addons/maineditor/openers/tests/FakeLibraries.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 

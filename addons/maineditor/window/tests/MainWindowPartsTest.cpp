@@ -1,7 +1,7 @@
 // The main window with its blocking screens, information area and note
 // monitor bound to the memory API: the memory API's signals and callbacks
 // reach them, and hiding the window ends the screens.
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
 #include "framework/memapi/CSimpleNotifier.h"

@@ -2,7 +2,7 @@
 // gallery's pictures (bin/../gallery/): the sync screen at 50 %, the lock
 // screen and the wait screen, and what a person sees in them.
 #include "addons/maineditor/screens/ScreenConstants.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
 #include <QDir>

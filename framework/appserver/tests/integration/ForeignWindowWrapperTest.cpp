@@ -108,7 +108,7 @@ TEST(ForeignWindowWrapperTest, TheHostsWindowIsReadWithItsTopLevelsNameInEitherF
     }
 }
 
-TEST(ForeignWindowWrapperTest, QtWidgetHandleMakesItThatWidgetsChild)
+TEST(ForeignWindowWrapperTest, QtWidgetHandleMakesItThatWidgetsChildFillingIt)
 {
     QWidget container;
     container.resize(300, 200);
@@ -117,8 +117,13 @@ TEST(ForeignWindowWrapperTest, QtWidgetHandleMakesItThatWidgetsChild)
     wrapper->mySetParent(long(container.winId()), nullptr, nullptr, false);
     EXPECT_EQ(wrapper->parentWidget(), &container);
     EXPECT_EQ(wrapper->hostView(), 0);
-    EXPECT_EQ(wrapper->geometry(), QRect(0, 0, 120, 80));
+    EXPECT_EQ(wrapper->geometry(), QRect(0, 0, 300, 200));
     EXPECT_FALSE(wrapper->isWindow());
+
+    // A host in the same process lays its widget out only when it shows.
+    container.resize(1014, 679);
+    container.show();
+    EXPECT_EQ(wrapper->geometry(), QRect(0, 0, 1014, 679));
 }
 
 TEST(ForeignWindowWrapperTest, HideTellsBeforeItHides)

@@ -4,6 +4,7 @@
 // it online, and closing the window ends the process cleanly; with a real
 // MIDI service and no instrument it stays offline and still closes. A
 // screenshot of each run is kept beside the staged editor.
+#include <QColor>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -18,6 +19,20 @@ using namespace RunEditorTest;
 
 constexpr const char* kEditorTitle = "KELTA/KELTB Editor";
 constexpr const char* kOnline = "simulated instrument: the editor is online";
+
+// Places in the host's frame beyond the 640 by 480 that a window made
+// without a size has: the editor's dark colours reach them, the host's own
+// light background shows wherever the editor falls short.
+struct FramePlace {
+    const char* name;
+    QPoint at;
+};
+constexpr FramePlace kBeyondDefaultSize[] = {
+    {"the menu bar's right end", {1008, 4}},
+    {"the mixer right of x 640", {700, 300}},
+    {"the bottom left corner", {4, 674}},
+    {"the bottom right corner", {1008, 674}},
+};
 
 // One run of the command with the given options; its standard error is
 // gathered as it comes.
@@ -95,6 +110,11 @@ TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTh
         },
         60s));
     picture.save(QStringLiteral(STANDALONE_STAGE "/run-editor-%1.png").arg(run.name));
+    EXPECT_EQ(picture.size(), QSize(1014, 679));
+    for (const FramePlace& place : kBeyondDefaultSize)
+        if (picture.rect().contains(place.at))
+            EXPECT_LT(qGray(picture.pixel(place.at)), 128)
+                << place.name << ": " << QColor(picture.pixel(place.at)).name().toStdString();
 
     screen.askToClose(*window);
     ASSERT_TRUE(editor.finished(120000)) << editor.output().toStdString();

@@ -1,6 +1,6 @@
 // On a real X server: the blocking screens take the keyboard focus while
 // they are up and give it back to where it was when they go.
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
 #include "framework/utilities/CustomLineEdit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The object pattern the small add-ons share: reference counting, the
+// The object pattern the add-ons share: reference counting, the
 // interface query answering IUnknown and the add-on interface, and an outer
 // unknown to which both are forwarded when the object is aggregated (no
 // add-on here is; the field stays null). Header only: each add-on library

@@ -1,7 +1,8 @@
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 #include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/notemonitor/KeyboardNotes.h"
+#include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
 #include "console/host/VstIVstConnect.h"

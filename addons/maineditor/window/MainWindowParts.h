@@ -1,8 +1,8 @@
 #pragma once
 
-// The main window's call points into work that other parts of the add-on
-// bring, and the window's side of the blocking screens, the information
-// area and the note monitor (MainWindowParts), which the window owns.
+// The window's side of the blocking screens, the information area and the
+// note monitor (MainWindowParts, which the window owns), the mixer panels'
+// note LEDs, and the window's calls into those parts.
 
 #include "addons/maineditor/infoarea/InfoAreaWindow.h"
 #include "addons/maineditor/infoarea/InformationArea.h"
