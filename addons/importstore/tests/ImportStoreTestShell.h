@@ -25,7 +25,7 @@ namespace ImportStoreTest {
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
-// The memory API with hooks on the calls the windows make that change the
+// The memory API, with the shell's preferences, and with hooks on the calls the windows make that change the
 // instrument's memory; an empty hook lets the call through.
 class HookedMemAPI : public J7RIMemAPI {
 public:
@@ -61,6 +61,7 @@ public:
         return J7RIMemAPI::MAPI_flushUndoBuffers();
     }
 
+    ConsoleMemAPITest::ItemPreferences preferences;
     // Called with the number of the write (from 1); true fails it.
     std::function<bool(int)> failBankVoiceWrite;
     std::function<bool(unsigned)> unreadableVoice;
@@ -79,7 +80,9 @@ using HookedMemAPIHolder = std::unique_ptr<HookedMemAPI, ReleaseHookedMemAPI>;
 inline HookedMemAPIHolder makeHookedMemAPI()
 {
     J7RStartupOptions_vst_kelta_keltb options = ConsoleMemAPITest::quietProbe();
-    return HookedMemAPIHolder(new HookedMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options)));
+    HookedMemAPIHolder memapi(new HookedMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options)));
+    memapi->MAPI_associate(nullptr, &memapi->preferences, 0, nullptr);
+    return memapi;
 }
 
 // Renames a user-bank voice (entry text "<code>:<name>") in the memory API.
