@@ -55,6 +55,11 @@ public:
         ++voiceStores;
         return storeAnswer != MemAPI_Success ? storeAnswer : J7RIMemAPI::MAPI_storeVoice(bank, program);
     }
+    int MAPI_storeMixVoice(int part, int bank, int program) override
+    {
+        ++voiceStores;
+        return storeAnswer != MemAPI_Success ? storeAnswer : J7RIMemAPI::MAPI_storeMixVoice(part, bank, program);
+    }
     int MAPI_flushUndoBuffers() override
     {
         ++undoFlushes;
