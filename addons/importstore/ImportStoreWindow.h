@@ -7,7 +7,7 @@
 // alone (ExclusiveWindow), and a running compare and an open library end;
 // hiding it closes it. GUI thread only.
 
-#include "addons/about/ExclusiveWindow.h"
+#include "addons/common/ExclusiveWindow.h"
 #include "addons/common/J7R_Color.h"
 #include "addons/importstore/ImportStoreAddresses.h"
 
@@ -26,7 +26,10 @@ template <typename T>
 class ImportStoreIEditorExtensions final : public T, public GenericEditor_vst_kelta_keltb::IEditorExtensions {
 public:
     ImportStoreIEditorExtensions(QWidget* parent, MemAPI_vst_kelta_keltb::IClientServices* services)
-        : T(parent), m_services(services), m_exclusive(new About_vst_kelta_keltb::ExclusiveWindow(this))
+        : T(parent), m_services(services),
+          m_exclusive(new EditorWindows_vst_kelta_keltb::ExclusiveWindow(this, [](QWidget* window) {
+              return dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(window) != nullptr;
+          }))
     {
     }
 
@@ -83,7 +86,7 @@ protected:
 private:
     MemAPI_vst_kelta_keltb::IClientServices* const m_services;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
-    About_vst_kelta_keltb::ExclusiveWindow* const m_exclusive;
+    EditorWindows_vst_kelta_keltb::ExclusiveWindow* const m_exclusive;
 };
 
 } // namespace ImportStore_vst_kelta_keltb

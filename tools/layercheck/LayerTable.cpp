@@ -65,10 +65,10 @@ std::vector<Library> repositoryLibraries()
         {"saveload_addon", {"genericeditor", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
         // The add-on object pattern of saveload_addon is header only.
         {"about_addon",
-         {"saveload_addon", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
+         {"saveload_addon", "editor_addon_common", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
           "utilities"}},
         {"import_store_addon",
-         {"saveload_addon", "genericeditor", "console", "memapi", "modelservice", "transport", "qtoptserver",
+         {"saveload_addon", "editor_addon_common", "library_list", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
           "utilities"}},
     };
 }
