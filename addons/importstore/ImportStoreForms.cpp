@@ -9,10 +9,12 @@
 
 namespace ImportStore_vst_kelta_keltb {
 
-QFont importStoreFormFont()
+namespace {
+
+// Normal weight, upright, neither underlined nor struck out.
+QFont plainFont(const char* family)
 {
-    QFont font(QStringLiteral("SOREL VJ font 8"));
-    font.setPointSize(6);
+    QFont font(QString::fromLatin1(family));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
@@ -20,15 +22,20 @@ QFont importStoreFormFont()
     return font;
 }
 
+} // namespace
+
+QFont importStoreFormFont()
+{
+    QFont font = plainFont("SOREL VJ font 8");
+    font.setPointSize(6);
+    return font;
+}
+
 QFont importStoreDragFont()
 {
-    QFont font(QStringLiteral("SOREL VJ font 7 Reg"));
+    QFont font = plainFont("SOREL VJ font 7 Reg");
     font.setPixelSize(7);
     font.setStyleStrategy(QFont::PreferQuality);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
     return font;
 }
 
