@@ -60,6 +60,11 @@ public:
         ++voiceStores;
         return storeAnswer != MemAPI_Success ? storeAnswer : J7RIMemAPI::MAPI_storeMixVoice(part, bank, program);
     }
+    void MAPI_lockMenuBar(bool lock) override
+    {
+        menuBarLocks += lock ? 1 : -1;
+        J7RIMemAPI::MAPI_lockMenuBar(lock);
+    }
     int MAPI_flushUndoBuffers() override
     {
         ++undoFlushes;
@@ -75,6 +80,7 @@ public:
     int bulkStarts = 0;
     int voiceStores = 0;
     int undoFlushes = 0;
+    int menuBarLocks = 0;
 };
 
 struct ReleaseHookedMemAPI {
@@ -124,11 +130,12 @@ using AddOnHolder = std::unique_ptr<GenericEditor_vst_kelta_keltb::IGenericEdito
 
 // A window of the add-on made and bound as the shell does; T the dialog.
 template <typename T> std::unique_ptr<T> openWindow(ImportStore_vst_kelta_keltb::ImportStoreAction action,
-                                                    J7RIMemAPI* memapi)
+                                                    J7RIMemAPI* memapi,
+                                                    MemAPI_vst_kelta_keltb::IClientServices* shell = nullptr)
 {
     static MemAPITest::ClientServicesStub services;
     AddOnHolder addOn(j7r_factory());
-    addOn->GP_initialize(memapi, &services);
+    addOn->GP_initialize(memapi, shell != nullptr ? shell : &services);
     int status = -1;
     QWidget* window = addOn->GP_create(int(action), &status);
     EXPECT_EQ(status, MemAPI_Success);
