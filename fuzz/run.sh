@@ -49,6 +49,7 @@ declare -A max_len=(
     [fuzz_memapi_host_state]=16384
     [fuzz_editor_project_image]=16384
     [fuzz_shell_load]=16384
+    [fuzz_import_list]=16384
 )
 
 # Options of single targets. The memory API object keeps its state and its
@@ -59,6 +60,7 @@ declare -A max_len=(
 declare -A extra=(
     [fuzz_memapi_host_state]=-detect_leaks=0
     [fuzz_shell_load]=-detect_leaks=0
+    [fuzz_import_list]=-detect_leaks=0
 )
 
 fuzz_one() {

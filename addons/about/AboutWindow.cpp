@@ -7,7 +7,10 @@
 namespace About_vst_kelta_keltb {
 
 aboutIEditorExtensions::aboutIEditorExtensions(QWidget* parent, MemAPI_vst_kelta_keltb::IClientServices* services)
-    : about(parent), m_services(services), m_exclusive(new ExclusiveWindow(this))
+    : about(parent), m_services(services),
+      m_exclusive(new EditorWindows_vst_kelta_keltb::ExclusiveWindow(this, [](QWidget* window) {
+          return dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(window) != nullptr;
+      }))
 {
 }
 

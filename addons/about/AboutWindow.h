@@ -1,7 +1,7 @@
 #pragma once
 
 #include "addons/about/About.h"
-#include "addons/about/ExclusiveWindow.h"
+#include "addons/common/ExclusiveWindow.h"
 
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 
@@ -32,7 +32,7 @@ protected:
 private:
     MemAPI_vst_kelta_keltb::IClientServices* const m_services;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
-    ExclusiveWindow* const m_exclusive;
+    EditorWindows_vst_kelta_keltb::ExclusiveWindow* const m_exclusive;
 };
 
 } // namespace About_vst_kelta_keltb

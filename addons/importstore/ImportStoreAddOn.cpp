@@ -1,13 +1,14 @@
 #include "addons/importstore/ImportStoreAddOn.h"
 
+#include "addons/importstore/Import.h"
 #include "addons/importstore/ImportStoreRecords.h"
+#include "addons/importstore/ImportStoreWindow.h"
+#include "addons/importstore/StoreVoice.h"
+#include "addons/importstore/StoreWarning.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
-#include "framework/utilities/DialogHooks.h"
-
 #include <QCoreApplication>
-#include <QMessageBox>
 
 using namespace ImportStore_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
@@ -16,8 +17,6 @@ using SmallAddOns_vst_kelta_keltb::writeStatus;
 
 namespace {
 
-const char* const StoreWarningText =
-    QT_TRANSLATE_NOOP("ImportStoreAddOn", "Store operation not complete due to an error.\n\n%1");
 const char* const OfflineText = QT_TRANSLATE_NOOP("ImportStoreAddOn", "The instrument is offline.");
 
 } // namespace
@@ -60,10 +59,22 @@ void ImportStoreAddOn::GP_releaseInformation(TGP_Information* info)
 
 QWidget* ImportStoreAddOn::GP_create(int id, int* status)
 {
-    const bool isStore =
-        id == int(ImportStoreAction::StoreGlobal) || id == int(ImportStoreAction::StoreMixing);
-    writeStatus(status, isStore ? store(id) : MemAPI_Failure);
-    return nullptr;
+    QWidget* parent = SmallAddOns_vst_kelta_keltb::mainWidgetParent(m_services);
+    switch (id) {
+    case int(ImportStoreAction::Import):
+        writeStatus(status, MemAPI_Success);
+        return new ImportStoreIEditorExtensions<Import_vst_kelta_keltb>(parent, m_services);
+    case int(ImportStoreAction::StoreVoice):
+        writeStatus(status, MemAPI_Success);
+        return new ImportStoreIEditorExtensions<StoreVoice>(parent, m_services);
+    case int(ImportStoreAction::StoreGlobal):
+    case int(ImportStoreAction::StoreMixing):
+        writeStatus(status, store(id));
+        return nullptr;
+    default:
+        writeStatus(status, MemAPI_Failure);
+        return nullptr;
+    }
 }
 
 int ImportStoreAddOn::store(int id)
@@ -88,11 +99,7 @@ int ImportStoreAddOn::store(int id)
 
 void ImportStoreAddOn::warn(const QString& reason)
 {
-    QMessageBox box(QMessageBox::Warning, QString(),
-                    QCoreApplication::translate("ImportStoreAddOn", StoreWarningText).arg(reason),
-                    QMessageBox::Ok, SmallAddOns_vst_kelta_keltb::mainWidgetParent(m_services));
-    box.setDefaultButton(QMessageBox::NoButton);
-    NS_Utilities_vst_kelta_keltb::DialogHooks::runMessageBox(box);
+    warnStoreFailed(SmallAddOns_vst_kelta_keltb::mainWidgetParent(m_services), reason);
 }
 
 GenericEditor_vst_kelta_keltb::IEditorExtensions* ImportStoreAddOn::GP_extension(QWidget* window, int* status)

@@ -30,8 +30,8 @@ public:
     // mixing and return no window: the status is MemAPI_Success only when
     // the store was sent; offline or failing it is MemAPI_Failure and a
     // warning is shown, without an instrument memory API MemAPI_Failure
-    // alone. Ids 1 and 4 open no window yet: null and MemAPI_Failure, as
-    // for other ids.
+    // alone. Ids 1 and 4 return a new import or store-voice window (a child
+    // of the main widget's parent); other ids null and MemAPI_Failure.
     QWidget* GP_create(int id, int* status) override;
     GenericEditor_vst_kelta_keltb::IEditorExtensions* GP_extension(QWidget* window, int* status) override;
 

@@ -67,10 +67,11 @@ std::vector<Library> repositoryLibraries()
         {"saveload_addon",
          {"addon_object", "genericeditor", "console", "memapi", "modelservice", "transport", "qtoptserver", "utilities"}},
         {"about_addon",
-         {"addon_object", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport", "qtoptserver",
-          "utilities"}},
+         {"addon_object", "editor_addon_common", "genericeditor", "console", "widgets", "memapi", "modelservice", "transport",
+          "qtoptserver", "utilities"}},
         {"import_store_addon",
-         {"addon_object", "genericeditor", "console", "memapi", "modelservice", "transport", "qtoptserver",
+         {"addon_object", "editor_addon_common", "library_list", "genericeditor", "console", "widgets", "memapi", "modelservice",
+          "transport", "qtoptserver",
           "utilities"}},
     };
 }

@@ -5,11 +5,15 @@
 // enabled actions and their key input, and the editor's menu bar is locked.
 // begin() and end() pair up; a second begin() before end() does nothing.
 // Without services or main widget nothing is taken away; without a memory
-// API the menu bar stays as it is. GUI thread only.
+// API the menu bar stays as it is. The editor windows are those the
+// window's add-on recognises (widgets with an editor-extension side). GUI
+// thread only.
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -19,12 +23,14 @@ namespace MemAPI_vst_kelta_keltb {
 class IClientServices;
 } // namespace MemAPI_vst_kelta_keltb
 
-namespace About_vst_kelta_keltb {
+namespace EditorWindows_vst_kelta_keltb {
 
 class ExclusiveWindow final : public QObject {
 public:
+    using EditorWindowTest = std::function<bool(QWidget*)>;
+
     // window: the add-on window that works alone (it owns this object).
-    explicit ExclusiveWindow(QWidget* window);
+    ExclusiveWindow(QWidget* window, EditorWindowTest isEditorWindow);
 
     bool active() const { return m_active; }
     // Called from the window's show event; the window takes the focus.
@@ -42,6 +48,7 @@ private:
     QList<QWidget*> otherEditorWindows(QWidget* main) const;
 
     QWidget* const m_window;
+    const EditorWindowTest m_isEditorWindow;
     bool m_active = false;
     bool m_menuBarLocked = false;
     QList<QPointer<QAction>> m_disabledActions;
@@ -50,4 +57,4 @@ private:
 // The shell's main widget; null without services or when it gives none.
 QWidget* shellMainWidget(MemAPI_vst_kelta_keltb::IClientServices* services);
 
-} // namespace About_vst_kelta_keltb
+} // namespace EditorWindows_vst_kelta_keltb

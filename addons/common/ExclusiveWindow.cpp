@@ -1,16 +1,15 @@
-#include "addons/about/ExclusiveWindow.h"
-
-#include "genericeditor/addons/IGenericEditorPluginInterface.h"
+#include "addons/common/ExclusiveWindow.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
 #include "framework/memapi/IClientServices.h"
+#include "framework/memapi/MemAPIResults.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QWidget>
 
-namespace About_vst_kelta_keltb {
+namespace EditorWindows_vst_kelta_keltb {
 
 QWidget* shellMainWidget(MemAPI_vst_kelta_keltb::IClientServices* services)
 {
@@ -20,15 +19,17 @@ QWidget* shellMainWidget(MemAPI_vst_kelta_keltb::IClientServices* services)
     return main;
 }
 
-ExclusiveWindow::ExclusiveWindow(QWidget* window) : QObject(window), m_window(window) {}
+ExclusiveWindow::ExclusiveWindow(QWidget* window, EditorWindowTest isEditorWindow)
+    : QObject(window), m_window(window), m_isEditorWindow(std::move(isEditorWindow))
+{
+}
 
 QList<QWidget*> ExclusiveWindow::otherEditorWindows(QWidget* main) const
 {
     QList<QWidget*> windows;
     for (QObject* child : main->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && widget != m_window &&
-            dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(widget) != nullptr)
+        if (widget != nullptr && widget != m_window && m_isEditorWindow(widget))
             windows.append(widget);
     }
     return windows;
@@ -88,4 +89,4 @@ bool ExclusiveWindow::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace About_vst_kelta_keltb
+} // namespace EditorWindows_vst_kelta_keltb

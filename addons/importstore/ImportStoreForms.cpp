@@ -1,0 +1,97 @@
+#include "addons/importstore/ImportStoreForms.h"
+
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/pixmapsliders/CScrollBar.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeySequence>
+
+namespace ImportStore_vst_kelta_keltb {
+
+namespace {
+
+// Normal weight, upright, neither underlined nor struck out.
+QFont plainFont(const char* family)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+} // namespace
+
+QFont importStoreFormFont()
+{
+    QFont font = plainFont("SOREL VJ font 8");
+    font.setPointSize(6);
+    return font;
+}
+
+QFont importStoreDragFont()
+{
+    QFont font = plainFont("SOREL VJ font 7 Reg");
+    font.setPixelSize(7);
+    font.setStyleStrategy(QFont::PreferQuality);
+    return font;
+}
+
+COnOffButton_vst_kelta_keltb* makeStripButton(QWidget* parent, const QRect& geometry,
+                                              const ImportStorePicture& strip)
+{
+    auto* button = new COnOffButton_vst_kelta_keltb(parent);
+    button->setGeometry(geometry);
+    button->setCheckable(false);
+    button->setProperty("nSubImages", strip.subImages);
+    button->setCombinedImage(importStorePicture(strip));
+    return button;
+}
+
+COnOffButton_vst_kelta_keltb* makeFolderButton(QWidget* parent, const QRect& geometry,
+                                               const ImportStorePicture& strip)
+{
+    COnOffButton_vst_kelta_keltb* button = makeStripButton(parent, geometry, strip);
+    button->setFocusPolicy(Qt::ClickFocus);
+    return button;
+}
+
+CScrollBar_vst_kelta_keltb* makeListScrollBar(QWidget* parent, const QRect& geometry)
+{
+    auto* bar = new CScrollBar_vst_kelta_keltb(parent);
+    bar->setGeometry(geometry);
+    bar->setFocusPolicy(Qt::ClickFocus);
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
+    bar->setOrientation(Qt::Vertical);
+    bar->setScrollUpImage(importStorePicture(ScrollUpPicture));
+    bar->setScrollDownImage(importStorePicture(ScrollDownPicture));
+    bar->setHandleUpperImage(importStorePicture(HandleUpperPicture));
+    bar->setHandleLowerImage(importStorePicture(HandleLowerPicture));
+    bar->setHandleCenterImage(importStorePicture(HandleCenterPicture));
+    bar->setHandleGapImage(importStorePicture(HandleGapPicture));
+    return bar;
+}
+
+void installWindowShortcut(QWidget* window, const QString& keys, const char* slot)
+{
+    auto* action = new QAction(window);
+    action->setShortcut(QKeySequence(keys));
+    QObject::connect(action, SIGNAL(triggered()), window, slot);
+    window->addAction(action);
+}
+
+WaitCursor::WaitCursor(bool shown) : m_shown(shown)
+{
+    if (m_shown)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (m_shown)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace ImportStore_vst_kelta_keltb

@@ -1,0 +1,67 @@
+// The import window with a document open in its bank view, and the
+// store-voice window with a place chosen, as pictures: each is kept as
+// import_store_screens/<name>.png in the working folder.
+#include "addons/importstore/Import.h"
+#include "addons/importstore/ImportList.h"
+#include "addons/importstore/ImportUserBankList.h"
+#include "addons/importstore/StoreUserBankList.h"
+#include "addons/importstore/StoreVoice.h"
+
+#include "ImportStoreTestShell.h"
+
+#include "framework/utilities/DialogHooks.h"
+
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ImportStore_vst_kelta_keltb;
+using namespace ImportStoreTest;
+using NS_Utilities_vst_kelta_keltb::DialogHooks;
+using NS_Utilities_vst_kelta_keltb::FileDialogAnswer;
+
+void keepImportStoreScreen(QWidget& window, const QString& name)
+{
+    QDir().mkpath(QStringLiteral("import_store_screens"));
+    const QImage screen = window.grab().toImage();
+    EXPECT_EQ(screen.size(), QSize(1014, 655)) << name.toStdString();
+    EXPECT_TRUE(screen.save(QStringLiteral("import_store_screens/%1.png").arg(name)));
+}
+
+TEST(ImportStoreScreens, TheImportWindowWithADocumentAndTheStoreWindowWithAPlace)
+{
+    HookedMemAPIHolder memapi = makeHookedMemAPI();
+    renameBankVoice(*memapi, 9, 0, "33:Bright Piano");
+    renameBankVoice(*memapi, 9, 1, "49:Warm Strings");
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("session.V4E"));
+    writeDocument(*memapi, document);
+    DialogHooks::setFileDialogRunner([&](const auto&) { return FileDialogAnswer{document, {}}; });
+
+    std::unique_ptr<Import_vst_kelta_keltb> import =
+        openWindow<Import_vst_kelta_keltb>(ImportStoreAction::Import, memapi.get());
+    import->show();
+    QTest::mouseClick(import->btnFileOpen, Qt::LeftButton);
+    QTest::mouseClick(import->buttonBank, Qt::LeftButton, {}, QPoint(5, 7));
+    import->importList()->currentList()->selectItems({0, 1});
+    import->userBankList()->list()->moveCursor(130);
+    emit import->userBankList()->list()->selectChanged();
+    keepImportStoreScreen(*import, QStringLiteral("import"));
+    DialogHooks::setFileDialogRunner({});
+    import->close();
+
+    std::unique_ptr<StoreVoice> store = openWindow<StoreVoice>(ImportStoreAction::StoreVoice, memapi.get());
+    store->show();
+    store->bankList()->list()->moveCursor(1);
+    emit store->bankList()->list()->selectChanged();
+    keepImportStoreScreen(*store, QStringLiteral("store_voice"));
+    store->close();
+}
+
+} // namespace
