@@ -37,6 +37,12 @@ public:
     virtual std::int32_t saveState() const = 0;
     // Closes the library without applying its choice.
     virtual void cancel() = 0;
+    // Closes the library from outside, keeping its choice as OK does: the
+    // window calls it when something else takes the library's place.
+    virtual void externalClose() = 0;
+    // The voice library follows the window's part (silent: without showing
+    // the change); the other libraries ignore it.
+    virtual void setPart(int, bool) {}
     // The voice library changes the bound part's voice and rebuilds its
     // list; the other libraries ignore both.
     virtual void voiceChange(int, int) {}

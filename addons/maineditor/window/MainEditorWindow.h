@@ -319,6 +319,9 @@ private:
     void placeLibrary(int x, int y);
     void libraryArrived();
     void closeOpenLibrary();
+    // Asks the open library to go, keeping its choice, unless the keep flag
+    // is set; with arpeggioOrWaveOnly the voice library stays.
+    void closeLibraryForOtherContent(bool arpeggioOrWaveOnly);
 
     // Shell side, given at construction.
     GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* const m_addOn;

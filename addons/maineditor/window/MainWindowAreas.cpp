@@ -81,8 +81,7 @@ CEditor* MainEditorIEditorExtensions_vst_kelta_keltb::currentEditPage() const
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
 {
-    if (!m_keepLibrary && m_openLibrary != nullptr)
-        screenSlide(false, LibraryArea);
+    closeLibraryForOtherContent(false);
     if (page == m_currentEditPage)
         return;
     if (CEditor* old = m_currentEditPage) {
@@ -397,6 +396,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlinkTab(bool force)
     m_activeTab = 2;
     layoutTabPanels();
     hideOtherMixers();
+    closeLibraryForOtherContent(false);
     if (force || m_currentArea != m_audioInputTabArea) {
         if (m_audioInputTabArea == 2)
             selectADFenlink(m_currentAudioInputPart, force);
@@ -426,12 +426,13 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
         }
         if (m_treeAndInfo != nullptr)
             m_treeAndInfo->setMultiCommon();
+        closeLibraryForOtherContent(false);
     }
     m_copyArea = MixerArea;
     restartMenuTimer();
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool force, bool)
+void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool force, bool silent)
 {
     if (force || (!m_voiceMode && (m_currentArea != 1 || m_currentPart != part))) {
         m_currentArea = 1;
@@ -444,9 +445,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool
             m_treeAndInfo->setPart(part);
         if (m_keyboard != nullptr)
             m_keyboard->setPart(part);
+        if (m_openLibrary != nullptr && m_openLibrary->libraryKind() == LibraryKind::Voice)
+            m_openLibrary->setPart(part, silent);
         assignPartNotifiers(part);
         setEditorState(EditorState::SelectPartBar.param, 1);
         setEditorState(EditorState::SelectPart.param, part);
+        closeLibraryForOtherContent(true);
     }
     if (m_memapi != nullptr)
         m_memapi->MAPI_setIndParam(CurrentSelectPart.element, CurrentSelectPart.param, 0, m_currentPart,
@@ -467,6 +471,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoicePart(bool force)
         if (m_treeAndInfo != nullptr)
             m_treeAndInfo->setPart(0);
         setEditorState(EditorState::SelectPartBar.param, 1);
+        closeLibraryForOtherContent(true);
     }
     m_copyArea = MixerArea;
     restartMenuTimer();

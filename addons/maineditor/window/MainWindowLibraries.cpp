@@ -112,6 +112,15 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::closeOpenLibrary()
     m_openLibrary = nullptr;
 }
 
+void MainEditorIEditorExtensions_vst_kelta_keltb::closeLibraryForOtherContent(bool arpeggioOrWaveOnly)
+{
+    if (m_keepLibrary || m_openLibrary == nullptr)
+        return;
+    if (arpeggioOrWaveOnly && m_openLibrary->libraryKind() == LibraryKind::Voice)
+        return;
+    m_openLibrary->externalClose();
+}
+
 void MainEditorIEditorExtensions_vst_kelta_keltb::cancelLibrary()
 {
     if (m_libraryShown)

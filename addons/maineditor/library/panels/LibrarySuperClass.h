@@ -90,7 +90,7 @@ public slots:
     virtual void decideClose();
     // Leaves without committing.
     virtual void cancelClose();
-    void externalClose();
+    void externalClose() override;
     void cancel() override;
     void allOpen();
     void allClose();

@@ -58,7 +58,7 @@ public:
     bool canSaveVSTPreset() const override;
 
 public slots:
-    void setPart(int part, bool silent = false);
+    void setPart(int part, bool silent = false) override;
     void decideClose() override;
     void cancelClose() override;
     void cancel() override;

@@ -385,11 +385,6 @@ void LibraryVoice_vst_kelta_keltb::setPart(int part, bool silent)
 
 void LibraryVoice_vst_kelta_keltb::voiceChange(int bank, int number)
 {
-    // The window selects the part of a mixer strip that took a voice before
-    // it hands the voice over: the library follows that part first.
-    if (m_mainWindow != nullptr && !m_mainWindow->isVoiceMode() && m_part >= 0 &&
-        m_part != m_mainWindow->currentPart())
-        setPart(m_mainWindow->currentPart(), true);
     if (bank >= 0 && number >= 0)
         changeVoice(unsigned(bank), unsigned(number));
 }

@@ -4,6 +4,7 @@
 // goes into one log as "<library> <call>".
 
 #include "addons/maineditor/openers/LibraryPanel.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +17,10 @@ inline const char* const libraryNames[] = {"VoiceLibrary", "ArpeggioLibrary", "W
 
 class RecordingLibrary : public MainEditor_vst_kelta_keltb::LibraryPanel {
 public:
-    RecordingLibrary(LibraryKind kind, QWidget* parent, QStringList& log)
-        : LibraryPanel(parent), kind(kind), name(QString::fromLatin1(libraryNames[int(kind)])), log(log)
+    RecordingLibrary(LibraryKind kind, QWidget* parent, QStringList& log,
+                     MainEditorIEditorExtensions_vst_kelta_keltb* window = nullptr)
+        : LibraryPanel(parent), kind(kind), name(QString::fromLatin1(libraryNames[int(kind)])), log(log),
+          window(window)
     {
         resize(496, 540);
     }
@@ -31,6 +34,14 @@ public:
     }
     std::int32_t saveState() const override { return view; }
     void cancel() override { note("cancel"); }
+    // As the real libraries do: keeps the choice and slides out.
+    void externalClose() override
+    {
+        note("externalClose");
+        if (window != nullptr)
+            window->screenSlide(false, MainEditorIEditorExtensions_vst_kelta_keltb::LibraryArea);
+    }
+    void setPart(int part, bool silent) override { note(QStringLiteral("setPart %1 %2").arg(part).arg(silent)); }
     void voiceChange(int bank, int number) override { note(QStringLiteral("voiceChange %1 %2").arg(bank).arg(number)); }
     void updateListView() override { note("updateListView"); }
 
@@ -39,6 +50,7 @@ public:
     const LibraryKind kind;
     const QString name;
     QStringList& log;
+    MainEditorIEditorExtensions_vst_kelta_keltb* const window;
     std::int32_t view = 0;
 };
 
@@ -46,10 +58,10 @@ class RecordingLibraryFactory : public MainEditor_vst_kelta_keltb::LibraryFactor
 public:
     explicit RecordingLibraryFactory(QStringList& log) : log(log) {}
     MainEditor_vst_kelta_keltb::LibraryPanel* createLibrary(LibraryKind kind, QWidget* parent,
-                                                            MainEditorIEditorExtensions_vst_kelta_keltb*) override
+                                                            MainEditorIEditorExtensions_vst_kelta_keltb* window) override
     {
         log << QStringLiteral("make %1").arg(libraryNames[int(kind)]);
-        return new RecordingLibrary(kind, parent, log);
+        return new RecordingLibrary(kind, parent, log, window);
     }
 
     QStringList& log;

@@ -110,7 +110,9 @@ TEST_F(LibraryOpeners, AVoiceDroppedWhileTheVoiceLibraryIsOpenChangesThatPartsVo
     log.clear();
     window->selectVoice(5, 3, 17);
     EXPECT_EQ(window->currentPart(), 5);
-    EXPECT_EQ(log.filter("VoiceLibrary"), (QStringList{"VoiceLibrary voiceChange 3 17", "VoiceLibrary updateListView"}));
+    EXPECT_EQ(log.filter("VoiceLibrary"), (QStringList{"VoiceLibrary setPart 5 1", "VoiceLibrary voiceChange 3 17",
+                                                       "VoiceLibrary updateListView"}))
+        << "the library follows the strip's part silently before it takes the voice";
 }
 
 } // namespace
