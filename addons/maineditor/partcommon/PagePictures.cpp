@@ -60,6 +60,8 @@ constexpr std::array pictureRows{
     PictureRow{":/img/editor/srdn_cur_crs_y.png", 21, 63, 3, Control},
     PictureRow{":/img/editor/srdn_cur_up_dow.png", 9, 63, 3, Control},
     PictureRow{":/img/editor/srdn_cur_crs_scale.png", 21, 336, 16, Control},
+    PictureRow{":/img/editor/srdn_bak_controlset.png", 515, 540, 1, MixingBackground},
+    PictureRow{":/img/editor/srdn_bak_voi_controlset.png", 515, 540, 1, VoiceBackground},
     PictureRow{":/img/editor/srdn_bak_arp.png", 515, 540, 1, MixingBackground},
     PictureRow{":/img/editor/srdn_bak_voi_arp.png", 515, 540, 1, VoiceBackground},
     PictureRow{":/img/editor/srdn_bak_arp_tab.png", 352, 90, 6, Tab},
