@@ -45,9 +45,18 @@ void buildControl(QWidget* parent, const PageFormRow& row)
     control->setObjectName(QLatin1String(row.name));
     control->setGeometry(row.geometry);
     applyPreset(row.preset, control);
-    if (row.picture != nullptr)
+    if (row.picture != nullptr) {
+        const QPixmap picture = PagePictures::picture(QLatin1String(row.picture));
         if (auto* frame = qobject_cast<CBgFrame_vst_kelta_keltb*>(control))
-            frame->setBackgroundPixmap(PagePictures::picture(QLatin1String(row.picture)));
+            frame->setBackgroundPixmap(picture);
+        else if (auto* button = qobject_cast<COnOffButton_vst_kelta_keltb*>(control)) {
+            button->setCombinedImage(picture);
+            button->setProperty("nSubImages", 2);
+        } else if (auto* radio = qobject_cast<CRadioButton_vst_kelta_keltb*>(control)) {
+            radio->setCombinedImage(picture);
+            radio->setProperty("nSubImages", 2);
+        }
+    }
     if (row.onValue >= 0)
         control->setProperty("onValue", row.onValue);
     if (row.popupItems > 0)

@@ -9,6 +9,7 @@
 
 #include "addons/maineditor/partcommon/PageStyles.h"
 
+#include <QColor>
 #include <QObject>
 #include <QRect>
 #include <QString>

@@ -4,6 +4,8 @@
 
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/eqcurves/C3BandEqCurve.h"
+#include "widgets/graphs/CCommonLFO.h"
+#include "widgets/pluralsliders/CPluralSliders.h"
 #include "widgets/nameeditor/CNameEditor.h"
 #include "widgets/lines/CVelocitySense.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -95,6 +97,11 @@ template <class Row, std::size_t N> const Row* styleOf(const std::array<Row, N>&
 void applyValueText(Preset preset, CTextSlider_vst_kelta_keltb* text)
 {
     text->setOrientation(Qt::Horizontal);
+    if (preset == Preset::HoldText) {
+        text->setForegroundColor(ValueRed);
+        text->setAlignment(Qt::Alignment(0x84));
+        return;
+    }
     text->setEditable(true);
     text->setForegroundColor(ValueRed);
     text->setAlignment(Qt::Alignment(0x84));
@@ -233,6 +240,7 @@ QWidget* createControl(Preset preset, QWidget* parent)
     case Preset::ValueText:
     case Preset::ValueTextK:
     case Preset::StringText:
+    case Preset::HoldText:
         return new CTextSlider_vst_kelta_keltb(parent, nullptr, {});
     case Preset::DialLCentre:
     case Preset::DialLLeft:
@@ -250,8 +258,10 @@ QWidget* createControl(Preset preset, QWidget* parent)
         return new CVPopup_vst_kelta_keltb(parent);
     case Preset::SwitchS:
     case Preset::SwitchL:
+    case Preset::TemplateButton:
         return new COnOffButton_vst_kelta_keltb(parent, nullptr);
     case Preset::Radio:
+    case Preset::WaveButton:
         return new CRadioButton_vst_kelta_keltb(parent, nullptr);
     case Preset::ElementSwitchRow:
         return new CPluralButtons_vst_kelta_keltb(parent, nullptr);
@@ -284,6 +294,10 @@ QWidget* createControl(Preset preset, QWidget* parent)
         return new C3BandEqCurve_vst_kelta_keltb(parent, nullptr);
     case Preset::VelocitySense:
         return new CVelocitySense_vst_kelta_keltb(parent, nullptr);
+    case Preset::LfoGraph:
+        return new CCommonLFO_vst_kelta_keltb(parent, nullptr);
+    case Preset::StepEditor:
+        return new CPluralSliders_vst_kelta_keltb(parent, nullptr);
     case Preset::Caption:
     case Preset::Image:
         return nullptr; // CExpress is no widget: PageForm makes it
@@ -312,6 +326,15 @@ void applyPreset(Preset preset, QWidget* control)
         return applySwitch(":/img/common/srdn_nsw_1_l.png", static_cast<COnOffButton_vst_kelta_keltb*>(control));
     case Preset::Radio:
         static_cast<CRadioButton_vst_kelta_keltb*>(control)->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
+        return;
+    case Preset::WaveButton:
+        static_cast<CRadioButton_vst_kelta_keltb*>(control)->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
+        static_cast<CRadioButton_vst_kelta_keltb*>(control)->setUndoEnable(true);
+        control->setFocusPolicy(Qt::ClickFocus);
+        return;
+    case Preset::TemplateButton:
+        static_cast<COnOffButton_vst_kelta_keltb*>(control)->setCheckable(false);
+        control->setFocusPolicy(Qt::NoFocus);
         return;
     case Preset::ElementSwitchRow:
         return applySwitchRow(static_cast<CPluralButtons_vst_kelta_keltb*>(control));

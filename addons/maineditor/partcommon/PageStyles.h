@@ -62,6 +62,13 @@ enum class Preset {
     NameEditor,
     ThreeBandEq,
     VelocitySense,
+    LfoGraph,
+    StepEditor,
+    // LFO page kinds: wave buttons, momentary template buttons, a value
+    // text that is not edited
+    WaveButton,
+    TemplateButton,
+    HoldText,
 };
 
 QFont pageFont();
