@@ -209,6 +209,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/screens", "maineditor_parts", 0},
         {"addons/maineditor/infoarea", "maineditor_parts", 0},
         {"addons/maineditor/notemonitor", "maineditor_parts", 0},
+        {"addons/maineditor/partcommon", "maineditor_parts", 1},
         {"addons/maineditor/library", "main_editor_addon", 0},
         {"addons/common/librarylist", "library_list", 0},
         {"addons/sync/bar", "sync_addon", 0},
