@@ -62,6 +62,18 @@ template <class T> T* pageControl(const QObject* form, const char* name)
     return form->findChild<T*>(QLatin1String(name));
 }
 
+// A control the form is known to hold.
+template <class T> T* formControl(const QObject* form, const char* name)
+{
+    T* control = pageControl<T>(form, name);
+    Q_ASSERT(control != nullptr);
+    return control;
+}
+template <class T> T* formControl(const QObject* form, const QByteArray& name)
+{
+    return formControl<T>(form, name.constData());
+}
+
 // The text of the cut mark of trimmed popups.
 QString trimMark();
 

@@ -45,13 +45,6 @@ constexpr int MidiSyncExternal = 1;
 constexpr int MidiSyncAuto = 2;
 constexpr int TempoSourceExternal = 1;
 
-template <class T> T* arpControl(const QObject* page, const char* name)
-{
-    T* control = pageControl<T>(page, name);
-    Q_ASSERT(control != nullptr);
-    return control;
-}
-
 QString tabName(int selection) { return QStringLiteral("btnArp%1").arg(selection + 1); }
 
 ParameterRange rangeOf(const J7RIMemAPI_vst_kelta_keltb& memapi, const TMemProxy_vst_kelta_keltb& proxy)
@@ -67,23 +60,23 @@ PartCommonArpeggiator::PartCommonArpeggiator(PartPageWindow* window)
 {
     m_keepWhenReplaced = true;
     buildPageForm(this, PartCommonArpeggiatorForm::Spec);
-    arpControl<CExpress>(this, "openArpLibrary")->hide();
-    arpControl<QWidget>(this, "labelTempoExternal")->hide();
+    formControl<CExpress>(this, "openArpLibrary")->hide();
+    formControl<QWidget>(this, "labelTempoExternal")->hide();
     m_tabImage = PagePictures::picture(QStringLiteral(":/img/editor/srdn_bak_arp_tab.png"));
     m_flashLabel = new QLabel(this);
     m_flashLabel->hide();
     m_copyPasteFilter = new CEditCopyableEventFilter(window != nullptr ? window->windowWidget() : nullptr, this);
-    connect(arpControl<CLabelDisplay_vst_kelta_keltb>(this, "labelArpLibrary"), &CLabelDisplay_vst_kelta_keltb::clicked,
+    connect(formControl<CLabelDisplay_vst_kelta_keltb>(this, "labelArpLibrary"), &CLabelDisplay_vst_kelta_keltb::clicked,
             this, &PartCommonArpeggiator::showArpLibrary);
     for (int selection = 0; selection < SelectionCount; ++selection)
-        connect(arpControl<CRadioButton_vst_kelta_keltb>(this, qPrintable(tabName(selection))),
+        connect(formControl<CRadioButton_vst_kelta_keltb>(this, qPrintable(tabName(selection))),
                 &QAbstractButton::clicked, this, &PartCommonArpeggiator::arpSfPressed);
 }
 
 PartCommonArpeggiator::~PartCommonArpeggiator()
 {
     if (m_window != nullptr)
-        m_window->removeInfoMessageList(arpControl<CLabelDisplay_vst_kelta_keltb>(this, "labelArpLibrary"));
+        m_window->removeInfoMessageList(formControl<CLabelDisplay_vst_kelta_keltb>(this, "labelArpLibrary"));
     delete m_copyPasteFilter;
 }
 
@@ -101,9 +94,9 @@ void PartCommonArpeggiator::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
     m_midiSyncNotifier =
         CSimpleNotifier::Create(*memapi, this, QStringLiteral("00kSystemSeqParam8/kMidiSync"), 0, SLOT(updateTempo()));
     updateTempo();
-    arpControl<CRadioButton_vst_kelta_keltb>(this, "btnArp1")->click();
+    formControl<CRadioButton_vst_kelta_keltb>(this, "btnArp1")->click();
     for (int selection = 0; selection < SelectionCount; ++selection)
-        arpControl<QWidget>(this, qPrintable(tabName(selection)))->installEventFilter(m_copyPasteFilter);
+        formControl<QWidget>(this, qPrintable(tabName(selection)))->installEventFilter(m_copyPasteFilter);
 }
 
 void PartCommonArpeggiator::refresh()
@@ -149,11 +142,11 @@ void PartCommonArpeggiator::widgetShowHide()
     CEditor::widgetShowHide();
     for (const char* name : {"onoffArpToVoiceSw", "onoffArpCommonSw", "listSyncQuantizeValue", "onoffArpPlayOnly",
                              "labelVoiceName"})
-        arpControl<QWidget>(this, name)->setVisible(!m_voiceMode);
-    arpControl<QWidget>(this, "onoffArpFixedSDBD")->setVisible(m_drumVoice);
-    arpControl<QWidget>(this, "dialTempo")->setVisible(!m_tempoExternal);
-    arpControl<QWidget>(this, "textTempo")->setVisible(!m_tempoExternal);
-    arpControl<QWidget>(this, "labelTempoExternal")->setVisible(m_tempoExternal);
+        formControl<QWidget>(this, name)->setVisible(!m_voiceMode);
+    formControl<QWidget>(this, "onoffArpFixedSDBD")->setVisible(m_drumVoice);
+    formControl<QWidget>(this, "dialTempo")->setVisible(!m_tempoExternal);
+    formControl<QWidget>(this, "textTempo")->setVisible(!m_tempoExternal);
+    formControl<QWidget>(this, "labelTempoExternal")->setVisible(m_tempoExternal);
 }
 
 void PartCommonArpeggiator::updateTempo()
@@ -175,19 +168,19 @@ void PartCommonArpeggiator::selectArpSf(int selection)
         return;
     m_currentSelection = selection;
     const int rowHeight = m_tabImage.height() / SelectionCount;
-    arpControl<CBgFrame_vst_kelta_keltb>(this, "selectArpBackground")
+    formControl<CBgFrame_vst_kelta_keltb>(this, "selectArpBackground")
         ->setBackgroundPixmap(m_tabImage.copy(0, selection * rowHeight, m_tabImage.width(), rowHeight));
     const QString number = QString::number(selection + 1);
     const QString velocityRate = QStringLiteral("FEkArpeggioPartParam8/kAssignVelocityRateOffsetSf") + number;
     const QString gateTime = QStringLiteral("FEkArpeggioPartParam8/kAssignGateTimeRateOffsetSf") + number;
-    arpControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate")->setNamedAddress(velocityRate);
-    arpControl<CTextSlider_vst_kelta_keltb>(this, "textVeloRate")->setNamedAddress(velocityRate);
-    arpControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime")->setNamedAddress(gateTime);
-    arpControl<CTextSlider_vst_kelta_keltb>(this, "textGateTime")->setNamedAddress(gateTime);
+    formControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate")->setNamedAddress(velocityRate);
+    formControl<CTextSlider_vst_kelta_keltb>(this, "textVeloRate")->setNamedAddress(velocityRate);
+    formControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime")->setNamedAddress(gateTime);
+    formControl<CTextSlider_vst_kelta_keltb>(this, "textGateTime")->setNamedAddress(gateTime);
     if (m_typeNotifier == nullptr || m_memapi == nullptr)
         return;
     m_typeNotifier->setNamedAddress(QStringLiteral("FEkArpeggioPartParam16/kAssignTypeSf") + number);
-    m_memapi->MAPI_assignServerPart(arpControl<QWidget>(this, "sfBackground"), m_part);
+    m_memapi->MAPI_assignServerPart(formControl<QWidget>(this, "sfBackground"), m_part);
     m_memapi->MAPI_assignServerPart(m_typeNotifier, m_part);
     arpSfTypeChanged(m_typeNotifier->getValue());
 }
@@ -199,12 +192,12 @@ void PartCommonArpeggiator::arpSfTypeChanged(int type)
     const std::optional<ArpeggioTypeText> text = arpeggioTypeText(MemAPIArpeggioNames(*m_memapi), type);
     if (!text)
         return;
-    arpControl<CExpress>(this, "labelBank")->setText(text->bank);
-    arpControl<CExpress>(this, "labelCategory")->setText(text->category);
-    arpControl<CExpress>(this, "labelSubCategory")->setText(text->subCategory);
-    arpControl<CExpress>(this, "labelNumber")->setText(text->number);
-    arpControl<CExpress>(this, "labelName")->setText(text->name);
-    auto* library = arpControl<CLabelDisplay_vst_kelta_keltb>(this, "labelArpLibrary");
+    formControl<CExpress>(this, "labelBank")->setText(text->bank);
+    formControl<CExpress>(this, "labelCategory")->setText(text->category);
+    formControl<CExpress>(this, "labelSubCategory")->setText(text->subCategory);
+    formControl<CExpress>(this, "labelNumber")->setText(text->number);
+    formControl<CExpress>(this, "labelName")->setText(text->name);
+    auto* library = formControl<CLabelDisplay_vst_kelta_keltb>(this, "labelArpLibrary");
     if (m_window != nullptr)
         m_window->appendInfoMessageList(library,
                                         arpeggioInformationText(*text, m_voiceMode, m_part, m_currentSelection));
@@ -242,9 +235,9 @@ void PartCommonArpeggiator::doCopy()
     ArpeggioSelection selection;
     selection.values[ArpeggioSelection::Type] = m_typeNotifier->getValue();
     selection.values[ArpeggioSelection::VelocityRateOffset] =
-        arpControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate")->value();
+        formControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate")->value();
     selection.values[ArpeggioSelection::GateTimeRateOffset] =
-        arpControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime")->value();
+        formControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime")->value();
     auto* data = new QMimeData;
     data->setData(PartCommonArpeggiatorSfMimeSignature, writeArpeggioSelection(selection));
     QApplication::clipboard()->setMimeData(data);
@@ -255,8 +248,8 @@ void PartCommonArpeggiator::doCopy()
 ArpeggioSelectionRanges PartCommonArpeggiator::selectionRanges() const
 {
     return {rangeOf(*m_memapi, *m_typeNotifier),
-            rangeOf(*m_memapi, *arpControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate")),
-            rangeOf(*m_memapi, *arpControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime"))};
+            rangeOf(*m_memapi, *formControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate")),
+            rangeOf(*m_memapi, *formControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime"))};
 }
 
 void PartCommonArpeggiator::doPaste()
@@ -268,8 +261,8 @@ void PartCommonArpeggiator::doPaste()
     if (!pasted)
         return;
     flashArpTab();
-    auto* velocityRate = arpControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate");
-    auto* gateTime = arpControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime");
+    auto* velocityRate = formControl<CPopupDial_vst_kelta_keltb>(this, "dialVeloRate");
+    auto* gateTime = formControl<CPopupDial_vst_kelta_keltb>(this, "dialGateTime");
 
     auto* record = new QBuffer;
     record->open(QIODevice::WriteOnly);
@@ -293,8 +286,8 @@ void PartCommonArpeggiator::doPaste()
 
 void PartCommonArpeggiator::flashArpTab()
 {
-    auto* firstTab = arpControl<QWidget>(this, "btnArp1");
-    auto* tabs = arpControl<QWidget>(this, "selectArpBackground");
+    auto* firstTab = formControl<QWidget>(this, "btnArp1");
+    auto* tabs = formControl<QWidget>(this, "selectArpBackground");
     const QSize size = firstTab->size();
     QPixmap frame(size);
     frame.fill(Qt::transparent);

@@ -47,16 +47,7 @@ constexpr std::array insertionTypeAddresses{"FEkVoiceInsertionParam16/kTypeIndex
 
 template <class T> T* setControl(const QObject* page, const char* stem, int set)
 {
-    T* control = pageControl<T>(page, setWidget(stem, set).constData());
-    Q_ASSERT(control != nullptr);
-    return control;
-}
-
-template <class T> T* controlSetControl(const QObject* page, const char* name)
-{
-    T* control = pageControl<T>(page, name);
-    Q_ASSERT(control != nullptr);
-    return control;
+    return formControl<T>(page, setWidget(stem, set));
 }
 
 } // namespace
@@ -65,7 +56,7 @@ PartCommonControlSet::PartCommonControlSet(PartPageWindow* window) : CPartEditor
 {
     m_keepWhenReplaced = true;
     buildPageForm(this, PartCommonControlSetForm::spec());
-    connect(controlSetControl<COnOffButton_vst_kelta_keltb>(this, "ctrlChangeBtn"), &QAbstractButton::toggled, this,
+    connect(formControl<COnOffButton_vst_kelta_keltb>(this, "ctrlChangeBtn"), &QAbstractButton::toggled, this,
             &PartCommonControlSet::widgetShowHide);
     for (int set = 1; set <= SetCount; ++set)
         connect(setControl<CFader_vst_kelta_keltb>(this, "controllerSetDepthSlider", set),
@@ -104,7 +95,7 @@ QStringList PartCommonControlSet::excludeDiffModeCopyParameterList() const
     for (const char* name : {"programChangebtn", "pitchBandBtn", "chAfterTouchBtn", "ctrlChangeBtn", "bankSelectBtn",
                              "voluceBtn", "panBtn", "mWBtn", "fc1Btn", "fc2Btn", "fsBtn", "rBBtn", "akn1Btn",
                              "akn2Btn", "asw1Btn", "asw2Btn", "bcBtn", "sustainBtn"})
-        addresses << controlSetControl<COnOffButton_vst_kelta_keltb>(this, name)->namedAddress();
+        addresses << formControl<COnOffButton_vst_kelta_keltb>(this, name)->namedAddress();
     return addresses;
 }
 
@@ -126,11 +117,11 @@ void PartCommonControlSet::widgetShowHide()
                          destination <= LastElementDestination);
     }
     for (const char* name : alwaysReceived)
-        controlSetControl<QWidget>(this, name)->setVisible(!m_voiceMode);
-    const bool controlChange = controlSetControl<COnOffButton_vst_kelta_keltb>(this, "ctrlChangeBtn")->isChecked();
+        formControl<QWidget>(this, name)->setVisible(!m_voiceMode);
+    const bool controlChange = formControl<COnOffButton_vst_kelta_keltb>(this, "ctrlChangeBtn")->isChecked();
     for (const char* name : controlChangeReceived)
-        controlSetControl<QWidget>(this, name)->setVisible(!m_voiceMode && controlChange);
-    controlSetControl<QWidget>(this, "sustainBtn")->setVisible(!m_drumVoice && !m_voiceMode && controlChange);
+        formControl<QWidget>(this, name)->setVisible(!m_voiceMode && controlChange);
+    formControl<QWidget>(this, "sustainBtn")->setVisible(!m_drumVoice && !m_voiceMode && controlChange);
 }
 
 void PartCommonControlSet::updateMode()

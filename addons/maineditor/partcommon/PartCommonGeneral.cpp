@@ -71,13 +71,6 @@ constexpr int RootedScaleOffsetCount = 21;
 constexpr int AudioConnectionOutputs = 1;
 constexpr int OutputSelectMain = 1;
 
-template <class T> T* generalControl(const QObject* page, const char* name)
-{
-    T* control = pageControl<T>(page, name);
-    Q_ASSERT(control != nullptr);
-    return control;
-}
-
 } // namespace
 
 PartCommonGeneral::PartCommonGeneral(PartPageWindow* window) : CPartEditor_vst_kelta_keltb(window), m_window(window)
@@ -89,25 +82,25 @@ PartCommonGeneral::PartCommonGeneral(PartPageWindow* window) : CPartEditor_vst_k
     m_stateMarker->setGeometry(QRect(QPoint(0, 0), HandleSize));
     m_stateMarker->hide();
 
-    auto* depth = generalControl<CFader_vst_kelta_keltb>(this, "senseDepthSlider");
-    auto* offset = generalControl<CFader_vst_kelta_keltb>(this, "senseOffsetSlider");
-    auto* graph = generalControl<CVelocitySense_vst_kelta_keltb>(this, "velocitySenseGraph");
-    auto* eq = generalControl<C3BandEqCurve_vst_kelta_keltb>(this, "band3Equalizer");
+    auto* depth = formControl<CFader_vst_kelta_keltb>(this, "senseDepthSlider");
+    auto* offset = formControl<CFader_vst_kelta_keltb>(this, "senseOffsetSlider");
+    auto* graph = formControl<CVelocitySense_vst_kelta_keltb>(this, "velocitySenseGraph");
+    auto* eq = formControl<C3BandEqCurve_vst_kelta_keltb>(this, "band3Equalizer");
     connect(offset, &CSlider_vst_kelta_keltb::changePos, graph, &CVelocitySense_vst_kelta_keltb::offsetDrawLinePos);
     connect(depth, &CSlider_vst_kelta_keltb::valueChanged, graph, &CVelocitySense_vst_kelta_keltb::depthValue);
     connect(offset, &CSlider_vst_kelta_keltb::valueChanged, graph, &CVelocitySense_vst_kelta_keltb::offsetValue);
     connect(eq, &CEqCurve_vst_kelta_keltb::mouseOnHandle, this, &PartCommonGeneral::showStateHandle);
-    connect(generalControl<CVPopup_vst_kelta_keltb>(this, "outputSelect"), &QAbstractSlider::valueChanged, this,
+    connect(formControl<CVPopup_vst_kelta_keltb>(this, "outputSelect"), &QAbstractSlider::valueChanged, this,
             &PartCommonGeneral::widgetShowHide);
 
     m_handleTargets = new HandleTargets(
         this, [eq](int band) { eq->setSpotlight(band); }, [this](int band) { showStateHandle(band); });
     for (const EqTarget& target : eqTargets) {
         if (target.dial)
-            m_handleTargets->appendHandleTarget(generalControl<CPopupDial_vst_kelta_keltb>(this, target.name),
+            m_handleTargets->appendHandleTarget(formControl<CPopupDial_vst_kelta_keltb>(this, target.name),
                                                 target.band);
         else
-            m_handleTargets->appendHandleTarget(generalControl<CTextSlider_vst_kelta_keltb>(this, target.name),
+            m_handleTargets->appendHandleTarget(formControl<CTextSlider_vst_kelta_keltb>(this, target.name),
                                                 target.band);
     }
 }
@@ -115,7 +108,7 @@ PartCommonGeneral::PartCommonGeneral(PartPageWindow* window) : CPartEditor_vst_k
 PartCommonGeneral::~PartCommonGeneral()
 {
     if (m_window != nullptr)
-        m_window->removeInfoMessageList(generalControl<CLabelDisplay_vst_kelta_keltb>(this, "labelMicroTuningName"));
+        m_window->removeInfoMessageList(formControl<CLabelDisplay_vst_kelta_keltb>(this, "labelMicroTuningName"));
 }
 
 void PartCommonGeneral::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
@@ -172,24 +165,24 @@ void PartCommonGeneral::widgetShowHide()
                            m_onlineNotifier->getValue() == ConsoleAddresses_vst_kelta_keltb::Online::Ready;
     const bool audioOutputs = m_audioConnectionNotifier != nullptr &&
                               m_audioConnectionNotifier->getValue() == AudioConnectionOutputs;
-    auto* outputSelect = generalControl<CVPopup_vst_kelta_keltb>(this, "outputSelect");
+    auto* outputSelect = formControl<CVPopup_vst_kelta_keltb>(this, "outputSelect");
     const bool outputShown =
         !voice && !(connected && m_audioConnectionNotifier != nullptr && !audioOutputs);
     const bool sendsShown = voice || !(connected && audioOutputs && outputSelect->value() != OutputSelectMain);
 
     for (const char* name : drumHidden)
-        generalControl<QWidget>(this, name)->setVisible(!drum);
+        formControl<QWidget>(this, name)->setVisible(!drum);
     for (const char* name : voiceHidden)
-        generalControl<QWidget>(this, name)->setVisible(!voice);
+        formControl<QWidget>(this, name)->setVisible(!voice);
     outputSelect->setVisible(outputShown);
     for (const char* name : {"filterSustainLevel", "textFilterSustainLevel"})
-        generalControl<QWidget>(this, name)->setVisible(!drum && !voice);
+        formControl<QWidget>(this, name)->setVisible(!drum && !voice);
     for (const char* name : {"noteShift", "textNoteShift"})
-        generalControl<QWidget>(this, name)->setVisible(!(drum && voice));
+        formControl<QWidget>(this, name)->setVisible(!(drum && voice));
     for (const char* name : {"dryLevel", "textDryLevel"})
-        generalControl<QWidget>(this, name)->setVisible(!voice && sendsShown);
+        formControl<QWidget>(this, name)->setVisible(!voice && sendsShown);
     for (const char* name : {"choSend", "textChoSend", "revSend", "textRevSend"})
-        generalControl<QWidget>(this, name)->setVisible(sendsShown);
+        formControl<QWidget>(this, name)->setVisible(sendsShown);
     showMicroTuningRoot();
     outputSelect->process(nullptr, 0, 0);
 }
@@ -199,7 +192,7 @@ void PartCommonGeneral::showMicroTuningRoot()
     // Before initialize the root keeps its visibility.
     if (m_microTuningNotifier == nullptr || m_memapi == nullptr)
         return;
-    auto* root = generalControl<QWidget>(this, "microTuningRoot");
+    auto* root = formControl<QWidget>(this, "microTuningRoot");
     if (m_drumVoice) {
         root->hide();
         return;
@@ -216,7 +209,7 @@ void PartCommonGeneral::updateVoiceType()
     widgetShowHide();
     if (m_microTuningNotifier == nullptr || m_memapi == nullptr)
         return;
-    auto* microTuning = generalControl<CVPopup_vst_kelta_keltb>(this, "microTuning");
+    auto* microTuning = formControl<CVPopup_vst_kelta_keltb>(this, "microTuning");
     if (m_drumVoice) {
         microTuning->setLabels(QString());
         return;
@@ -249,7 +242,7 @@ void PartCommonGeneral::updateMicroTuningScale()
         m_memapi->MAPI_getDisplayStringForValue(static_cast<short>(m_part), 0, &name, &picture,
                                                 m_microTuningNotifier->getValue(), m_microTuningNotifier->channel,
                                                 m_microTuningNotifier->element, m_microTuningNotifier->param);
-        auto* label = generalControl<CLabelDisplay_vst_kelta_keltb>(this, "labelMicroTuningName");
+        auto* label = formControl<CLabelDisplay_vst_kelta_keltb>(this, "labelMicroTuningName");
         label->setText(name);
         if (m_window != nullptr)
             m_window->appendInfoMessageList(label, QStringLiteral("Micro Tuning Name\n  ") + name);

@@ -61,13 +61,6 @@ constexpr std::array insertionTypes{"FEkVoiceInsertionParam16/kTypeIndex",
                                     "FE00kVoiceInsertionBlockParam16/kTypeIndex",
                                     "FE01kVoiceInsertionBlockParam16/kTypeIndex"};
 
-template <class T> T* lfoControl(const QObject* page, const QByteArray& name)
-{
-    T* control = pageControl<T>(page, name.constData());
-    Q_ASSERT(control != nullptr);
-    return control;
-}
-
 QByteArray boxName(const char* stem, int box, const char* tail) { return stem + QByteArray::number(box) + tail; }
 
 } // namespace
@@ -80,50 +73,50 @@ PartCommonLFO::PartCommonLFO(PartPageWindow* window) : CPartEditor_vst_kelta_kel
     buildPageForm(this, PartCommonLFOForm::spec());
     PartCommonLFOForm::setUpGraphAndSteps(this);
 
-    auto* graph = lfoControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph");
-    auto* steps = lfoControl<CPluralSliders_vst_kelta_keltb>(this, "userLfo");
-    auto* slope = lfoControl<CVPopup_vst_kelta_keltb>(this, "lfoSlope");
-    auto* totalStep = lfoControl<CVPopup_vst_kelta_keltb>(this, "lfoTotalStep");
+    auto* graph = formControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph");
+    auto* steps = formControl<CPluralSliders_vst_kelta_keltb>(this, "userLfo");
+    auto* slope = formControl<CVPopup_vst_kelta_keltb>(this, "lfoSlope");
+    auto* totalStep = formControl<CVPopup_vst_kelta_keltb>(this, "lfoTotalStep");
     // The graph starts from the lowest tempo speed, not from none.
     graph->changeTempoSpeed(LowestTempoSpeed);
 
     connect(slope, &QAbstractSlider::valueChanged, graph, &CCommonLFO_vst_kelta_keltb::userSlope);
     connect(totalStep, &QAbstractSlider::valueChanged, graph, &CCommonLFO_vst_kelta_keltb::userStep);
     connect(steps, &CPluralSliders_vst_kelta_keltb::sliderValueChanged, graph, &CCommonLFO_vst_kelta_keltb::userValues);
-    connect(lfoControl<CPopupDial_vst_kelta_keltb>(this, "lfoPhase"), &CDial_vst_kelta_keltb::memoryAPIValueChange,
+    connect(formControl<CPopupDial_vst_kelta_keltb>(this, "lfoPhase"), &CDial_vst_kelta_keltb::memoryAPIValueChange,
             graph, &CCommonLFO_vst_kelta_keltb::changePhase);
     connect(slope, &QAbstractSlider::valueChanged, steps, &CPluralSliders_vst_kelta_keltb::sliderSlopeChange);
     for (const Template& fill : templates)
-        connect(lfoControl<COnOffButton_vst_kelta_keltb>(this, fill.button), &QAbstractButton::clicked, steps,
+        connect(formControl<COnOffButton_vst_kelta_keltb>(this, fill.button), &QAbstractButton::clicked, steps,
                 fill.fill);
     connect(totalStep, &QAbstractSlider::valueChanged, steps, &CPluralSliders_vst_kelta_keltb::sliderStepChange);
-    connect(lfoControl<CPopupDial_vst_kelta_keltb>(this, "lfoSpeed"), &CDial_vst_kelta_keltb::memoryAPIValueChange,
+    connect(formControl<CPopupDial_vst_kelta_keltb>(this, "lfoSpeed"), &CDial_vst_kelta_keltb::memoryAPIValueChange,
             graph, &CCommonLFO_vst_kelta_keltb::changeInterval);
     for (const char* wave : waveButtonNames)
-        connect(lfoControl<CRadioButton_vst_kelta_keltb>(this, wave), &CRadioButton_vst_kelta_keltb::valueChanged,
+        connect(formControl<CRadioButton_vst_kelta_keltb>(this, wave), &CRadioButton_vst_kelta_keltb::valueChanged,
                 graph, &CCommonLFO_vst_kelta_keltb::changeWave);
-    connect(lfoControl<CVPopup_vst_kelta_keltb>(this, "playMode"), &QAbstractSlider::valueChanged, graph,
+    connect(formControl<CVPopup_vst_kelta_keltb>(this, "playMode"), &QAbstractSlider::valueChanged, graph,
             &CCommonLFO_vst_kelta_keltb::changePlaymode);
-    connect(lfoControl<CVPopup_vst_kelta_keltb>(this, "tempoSpeed"), &QAbstractSlider::valueChanged, graph,
+    connect(formControl<CVPopup_vst_kelta_keltb>(this, "tempoSpeed"), &QAbstractSlider::valueChanged, graph,
             [graph](int speed) { graph->changeTempoSpeed(graphTempoSpeed(speed)); });
     connect(steps, &CPluralSliders_vst_kelta_keltb::slopeChanged, slope, &CVPopup_vst_kelta_keltb::valueChange);
-    connect(lfoControl<COnOffButton_vst_kelta_keltb>(this, "lfoSync"), &QAbstractButton::toggled, this,
+    connect(formControl<COnOffButton_vst_kelta_keltb>(this, "lfoSync"), &QAbstractButton::toggled, this,
             &PartCommonLFO::widgetShowHide);
     connect(totalStep, &QAbstractSlider::valueChanged, this, &PartCommonLFO::widgetShowHide);
     for (int box = 1; box <= BoxCount; ++box)
-        connect(lfoControl<CVPopup_vst_kelta_keltb>(this, boxName("lfoBox", box, "Destination")),
+        connect(formControl<CVPopup_vst_kelta_keltb>(this, boxName("lfoBox", box, "Destination")),
                 &QAbstractSlider::valueChanged, this, &PartCommonLFO::widgetShowHide);
 
     m_handleTargets = new HandleTargets(this, [graph](int handle) { graph->setSpotlight(handle); });
     for (int handle = 0; handle < static_cast<int>(timeTargets.size()); ++handle) {
-        m_handleTargets->appendHandleTarget(lfoControl<CPopupDial_vst_kelta_keltb>(this, timeTargets[handle].dial),
+        m_handleTargets->appendHandleTarget(formControl<CPopupDial_vst_kelta_keltb>(this, timeTargets[handle].dial),
                                             handle);
-        m_handleTargets->appendHandleTarget(lfoControl<CTextSlider_vst_kelta_keltb>(this, timeTargets[handle].text),
+        m_handleTargets->appendHandleTarget(formControl<CTextSlider_vst_kelta_keltb>(this, timeTargets[handle].text),
                                             handle);
     }
     if (m_window != nullptr)
         for (const Template& fill : templates)
-            m_window->appendInfoMessageList(lfoControl<COnOffButton_vst_kelta_keltb>(this, fill.button),
+            m_window->appendInfoMessageList(formControl<COnOffButton_vst_kelta_keltb>(this, fill.button),
                                             QString::fromLatin1(fill.info));
 }
 
@@ -131,7 +124,7 @@ PartCommonLFO::~PartCommonLFO()
 {
     if (m_window != nullptr)
         for (const Template& fill : templates)
-            m_window->removeInfoMessageList(lfoControl<COnOffButton_vst_kelta_keltb>(this, fill.button));
+            m_window->removeInfoMessageList(formControl<COnOffButton_vst_kelta_keltb>(this, fill.button));
 }
 
 void PartCommonLFO::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
@@ -144,10 +137,10 @@ void PartCommonLFO::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 void PartCommonLFO::setPart(int part)
 {
     CPartEditor_vst_kelta_keltb::setPart(part);
-    auto* steps = lfoControl<CPluralSliders_vst_kelta_keltb>(this, "userLfo");
-    const int totalStep = lfoControl<CVPopup_vst_kelta_keltb>(this, "lfoTotalStep")->value();
+    auto* steps = formControl<CPluralSliders_vst_kelta_keltb>(this, "userLfo");
+    const int totalStep = formControl<CVPopup_vst_kelta_keltb>(this, "lfoTotalStep")->value();
     steps->valueChange(false);
-    lfoControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph")->userStep(totalStep);
+    formControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph")->userStep(totalStep);
     steps->sliderStepChange(totalStep);
     widgetShowHide();
 }
@@ -156,24 +149,24 @@ void PartCommonLFO::widgetShowHide()
 {
     LateUpdater late(this);
     CEditor::widgetShowHide();
-    lfoControl<QWidget>(this, "partCommonLFODrum")->setVisible(!m_drumVoice);
+    formControl<QWidget>(this, "partCommonLFODrum")->setVisible(!m_drumVoice);
     const int shownSteps =
-        Widgets_vst_kelta_keltb::SawTemplates::stepCount(lfoControl<CVPopup_vst_kelta_keltb>(this, "lfoTotalStep")->value());
+        Widgets_vst_kelta_keltb::SawTemplates::stepCount(formControl<CVPopup_vst_kelta_keltb>(this, "lfoTotalStep")->value());
     for (int step = 0; step < StepCount; ++step)
-        lfoControl<QWidget>(this, "textUserLFO" + QByteArray::number(step + 1))->setVisible(step < shownSteps);
+        formControl<QWidget>(this, "textUserLFO" + QByteArray::number(step + 1))->setVisible(step < shownSteps);
     for (int box = 1; box <= BoxCount; ++box)
-        lfoControl<QWidget>(this, boxName("frameLFO", box, "ElementSwMod"))
-            ->setVisible(lfoControl<CVPopup_vst_kelta_keltb>(this, boxName("lfoBox", box, "Destination"))->value() >
+        formControl<QWidget>(this, boxName("frameLFO", box, "ElementSwMod"))
+            ->setVisible(formControl<CVPopup_vst_kelta_keltb>(this, boxName("lfoBox", box, "Destination"))->value() >
                          LastDestinationWithoutElements);
-    const bool sync = lfoControl<COnOffButton_vst_kelta_keltb>(this, "lfoSync")->isChecked();
-    lfoControl<QWidget>(this, "tempoSpeed")->setVisible(sync);
+    const bool sync = formControl<COnOffButton_vst_kelta_keltb>(this, "lfoSync")->isChecked();
+    formControl<QWidget>(this, "tempoSpeed")->setVisible(sync);
     for (const char* name : {"lfoSpeed", "textLFOSpeed", "randomSpeed", "textRandomSpeed"})
-        lfoControl<QWidget>(this, name)->setVisible(!sync);
-    auto* graph = lfoControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph");
+        formControl<QWidget>(this, name)->setVisible(!sync);
+    auto* graph = formControl<CCommonLFO_vst_kelta_keltb>(this, "lfoGraph");
     if (sync)
-        graph->changeTempoSpeed(graphTempoSpeed(lfoControl<CVPopup_vst_kelta_keltb>(this, "tempoSpeed")->value()));
+        graph->changeTempoSpeed(graphTempoSpeed(formControl<CVPopup_vst_kelta_keltb>(this, "tempoSpeed")->value()));
     else
-        graph->changeInterval(lfoControl<CPopupDial_vst_kelta_keltb>(this, "lfoSpeed")->value());
+        graph->changeInterval(formControl<CPopupDial_vst_kelta_keltb>(this, "lfoSpeed")->value());
     graph->changeSpeed(sync);
 }
 
@@ -189,7 +182,7 @@ void PartCommonLFO::updateInsertionParam() { refreshDestinations(); }
 void PartCommonLFO::refreshDestinations()
 {
     for (int box = 1; box <= BoxCount; ++box)
-        lfoControl<CVPopup_vst_kelta_keltb>(this, boxName("lfoBox", box, "Destination"))->process(nullptr, 0, 0);
+        formControl<CVPopup_vst_kelta_keltb>(this, boxName("lfoBox", box, "Destination"))->process(nullptr, 0, 0);
 }
 
 } // namespace PartCommon_vst_kelta_keltb

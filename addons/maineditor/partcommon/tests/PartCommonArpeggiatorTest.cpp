@@ -39,10 +39,8 @@ constexpr short arpeggiatorMode = ConsoleAddresses_vst_kelta_keltb::EditorState:
 
 // One memory API for the suite; each test makes its page as the part tree
 // does: constructed, initialised, bound to a part, given the voice type.
-class PartCommonArpeggiatorPage : public ::testing::Test {
+class PartCommonArpeggiatorPage : public PartCommonTest::PartPageFixture<PartCommonArpeggiator> {
 protected:
-    static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartPageInstrument>(); }
-    static void TearDownTestSuite() { sharedInstrument.reset(); }
 
     void SetUp() override
     {
@@ -52,32 +50,9 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    // The tree's steps; the page is shown as the window shows it.
-    void openPage(int part, bool drum = false, bool show = true)
-    {
-        page = std::make_unique<PartCommonArpeggiator>(&window);
-        page->initialize(instrument.memapi.get());
-        page->setPart(part);
-        page->setVoiceType(drum);
-        if (show) {
-            page->show();
-            QTest::qWait(0);
-        }
-    }
 
-    template <class T> T* control(const char* name) const
-    {
-        T* found = pageControl<T>(page.get(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    bool shown(const char* name) const { return !control<QWidget>(name)->isHidden(); }
     QString caption(const char* name) const { return control<CExpress>(name)->text(); }
 
-    static inline std::unique_ptr<PartPageInstrument> sharedInstrument;
-    PartPageInstrument& instrument = *sharedInstrument;
-    RecordingPartPageWindow window;
-    std::unique_ptr<PartCommonArpeggiator> page;
 };
 
 TEST_F(PartCommonArpeggiatorPage, FormFollowsTheStylePresetsAndSizeRules)

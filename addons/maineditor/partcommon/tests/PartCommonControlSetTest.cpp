@@ -25,29 +25,11 @@ using PartCommonTest::RecordingPartPageWindow;
 
 constexpr short controlSetMode = ConsoleAddresses_vst_kelta_keltb::EditorState::kMode;
 
-class PartCommonControlSetPage : public ::testing::Test {
+class PartCommonControlSetPage : public PartCommonTest::PartPageFixture<PartCommonControlSet> {
 protected:
-    static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartPageInstrument>(); }
-    static void TearDownTestSuite() { sharedInstrument.reset(); }
 
     void SetUp() override { instrument.setEditorState(controlSetMode, 1); }
 
-    void openPage(bool drum = false)
-    {
-        page = std::make_unique<PartCommonControlSet>(&window);
-        page->initialize(instrument.memapi.get());
-        page->setPart(3);
-        page->setVoiceType(drum);
-        page->show();
-        QTest::qWait(0);
-    }
-    template <class T> T* control(const QByteArray& name) const
-    {
-        T* found = pageControl<T>(page.get(), name.constData());
-        EXPECT_NE(found, nullptr) << name.constData();
-        return found;
-    }
-    bool shown(const QByteArray& name) const { return !control<QWidget>(name)->isHidden(); }
     void setPartValue(const char* address, int value)
     {
         instrument.setNamed(QStringLiteral("03") + QLatin1String(address), value);
@@ -60,16 +42,12 @@ protected:
                 control<CLabelDisplay_vst_kelta_keltb>("depthLabelRight" + QByteArray::number(set))->text()};
     }
 
-    static inline std::unique_ptr<PartPageInstrument> sharedInstrument;
-    PartPageInstrument& instrument = *sharedInstrument;
-    RecordingPartPageWindow window;
-    std::unique_ptr<PartCommonControlSet> page;
 };
 
 TEST_F(PartCommonControlSetPage, ReceiveSwitchesFollowModeAndControlChange)
 {
     setPartValue("kMultiPartParam8/kReceiveControlChange", 0);
-    openPage();
+    openPage(3);
     for (const char* name : {"programChangebtn", "pitchBandBtn", "chAfterTouchBtn", "ctrlChangeBtn"})
         EXPECT_TRUE(shown(name)) << name;
     for (const char* name : {"bankSelectBtn", "panBtn", "bcBtn", "sustainBtn"})
@@ -95,7 +73,7 @@ TEST_F(PartCommonControlSetPage, ReceiveSwitchesFollowModeAndControlChange)
 
 TEST_F(PartCommonControlSetPage, ElementSwitchesApplyToDestinations73To100Only)
 {
-    openPage();
+    openPage(3);
     for (const auto& [destination, rowShown] :
          {std::pair{72, false}, std::pair{73, true}, std::pair{100, true}, std::pair{101, false}}) {
         setPartValue("kVoiceCommonParam8/kControllerSet2Destination", destination);
@@ -112,7 +90,7 @@ TEST_F(PartCommonControlSetPage, EverySourceDrawsItsScaleAndGraphTypeFromTheFirs
 {
     for (int set = 1; set <= 6; ++set)
         setPartValue(qPrintable(QStringLiteral("kVoiceCommonParam8/kControllerSet%1Source").arg(set)), 0);
-    openPage();
+    openPage(3);
     for (int set = 1; set <= 6; ++set) {
         EXPECT_EQ(scale(set), (QStringList{"-64", "0", "+63"})) << "source 0 is drawn without a change, set " << set;
         EXPECT_EQ(control<CDepth_vst_kelta_keltb>("depthGraph" + QByteArray::number(set))->graphType(), 0);
@@ -136,7 +114,7 @@ TEST_F(PartCommonControlSetPage, EverySourceDrawsItsScaleAndGraphTypeFromTheFirs
 
 TEST_F(PartCommonControlSetPage, ADepthFaderDrivesItsGraph)
 {
-    openPage();
+    openPage(3);
     const auto depth = instrument.address(QStringLiteral("03kVoiceCommonParam8/kControllerSet6Depth"));
     instrument.set(depth.element, depth.param, depth.channel, 100);
     QTest::qWait(0);

@@ -30,10 +30,8 @@ using PartCommonTest::RecordingPartPageWindow;
 constexpr short generalOnline = ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline;
 constexpr short generalMode = ConsoleAddresses_vst_kelta_keltb::EditorState::kMode;
 
-class PartCommonGeneralPage : public ::testing::Test {
+class PartCommonGeneralPage : public PartCommonTest::PartPageFixture<PartCommonGeneral> {
 protected:
-    static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartPageInstrument>(); }
-    static void TearDownTestSuite() { sharedInstrument.reset(); }
 
     void SetUp() override { setState(1, 0, 0, 1); }
 
@@ -45,22 +43,6 @@ protected:
         instrument.setNamed(QStringLiteral("00kSystemParam8/kAudioConnectionMode"), audioConnection);
         instrument.setNamed(QStringLiteral("01kMultiPartParam8/kOutputSelect"), outputSelect);
     }
-    void openPage(int part = 1, bool drum = false)
-    {
-        page = std::make_unique<PartCommonGeneral>(&window);
-        page->initialize(instrument.memapi.get());
-        page->setPart(part);
-        page->setVoiceType(drum);
-        page->show();
-        QTest::qWait(0);
-    }
-    template <class T> T* control(const char* name) const
-    {
-        T* found = pageControl<T>(page.get(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    bool shown(const char* name) const { return !control<QWidget>(name)->isHidden(); }
     C3BandEqCurve_vst_kelta_keltb* eq() const { return control<C3BandEqCurve_vst_kelta_keltb>("band3Equalizer"); }
     void send(QWidget* widget, QEvent::Type type)
     {
@@ -74,15 +56,11 @@ protected:
     }
     QColor markerColour() const { return page->stateMarker()->property("backgroundPixmap").value<QPixmap>().toImage().pixelColor(2, 2); }
 
-    static inline std::unique_ptr<PartPageInstrument> sharedInstrument;
-    PartPageInstrument& instrument = *sharedInstrument;
-    RecordingPartPageWindow window;
-    std::unique_ptr<PartCommonGeneral> page;
 };
 
 TEST_F(PartCommonGeneralPage, FormNamesTheEqGraphAndTheRangeSlidersByTheirHighAddress)
 {
-    openPage();
+    openPage(1);
     EXPECT_EQ(pageControl<QWidget>(page.get(), "c3BandEqCurve"), nullptr);
     EXPECT_EQ(eq()->namedAddress(), "FEkMultiPartEqParam8/kEqMidResonance");
     EXPECT_EQ(eq()->property("bandCount").toInt(), 3);
@@ -144,7 +122,7 @@ TEST_F(PartCommonGeneralPage, VoiceTypeModeAndAudioConnectionDecideWhatIsShown)
 
 TEST_F(PartCommonGeneralPage, TheMicroTuningRootIsShownOnlyForScalesWithARoot)
 {
-    openPage();
+    openPage(1);
     const auto scale = instrument.address(QStringLiteral("01kVoiceCommonParam8/kMicroTuningScale"));
     const int minimum = instrument.memapi->MAPI_getIndParamMin(scale.element, scale.param, scale.channel);
     const int maximum = instrument.memapi->MAPI_getIndParamMax(scale.element, scale.param, scale.channel);
@@ -160,7 +138,7 @@ TEST_F(PartCommonGeneralPage, TheMicroTuningRootIsShownOnlyForScalesWithARoot)
 
 TEST_F(PartCommonGeneralPage, MicroTuningLabelsNumberThePresetScalesAndKeepTheUserScales)
 {
-    openPage();
+    openPage(1);
     const QStringList labels = control<CVPopup_vst_kelta_keltb>("microTuning")->labels().split(';');
     ASSERT_GE(labels.size(), 2);
     EXPECT_EQ(labels.first(), "Pre1");
@@ -183,7 +161,7 @@ TEST_F(PartCommonGeneralPage, MicroTuningLabelsNumberThePresetScalesAndKeepTheUs
 
 TEST_F(PartCommonGeneralPage, PointingAtABandsControlsSpotlightsItsHandleAndShowsItsMarker)
 {
-    openPage();
+    openPage(1);
     auto* midQ = control<QWidget>("dialMidQ");
     send(midQ, QEvent::Enter);
     EXPECT_EQ(eq()->spotlight(), 1);
@@ -216,7 +194,7 @@ TEST_F(PartCommonGeneralPage, PointingAtABandsControlsSpotlightsItsHandleAndShow
 
 TEST_F(PartCommonGeneralPage, PasteAcrossModesLeavesOutTheMixingOnlyParameters)
 {
-    openPage();
+    openPage(1);
     const QStringList excluded = page->excludeDiffModeCopyParameterList();
     EXPECT_EQ(excluded.size(), 13);
     EXPECT_EQ(excluded.first(), "FEkMultiPartParam8/kReceiveChannel");

@@ -24,27 +24,9 @@ using namespace PartCommon_vst_kelta_keltb;
 using PartCommonTest::PartPageInstrument;
 using PartCommonTest::RecordingPartPageWindow;
 
-class PartCommonLFOPage : public ::testing::Test {
+class PartCommonLFOPage : public PartCommonTest::PartPageFixture<PartCommonLFO> {
 protected:
-    static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartPageInstrument>(); }
-    static void TearDownTestSuite() { sharedInstrument.reset(); }
 
-    void openPage(bool drum = false)
-    {
-        page = std::make_unique<PartCommonLFO>(&window);
-        page->initialize(instrument.memapi.get());
-        page->setPart(2);
-        page->setVoiceType(drum);
-        page->show();
-        QTest::qWait(0);
-    }
-    template <class T> T* control(const QByteArray& name) const
-    {
-        T* found = pageControl<T>(page.get(), name.constData());
-        EXPECT_NE(found, nullptr) << name.constData();
-        return found;
-    }
-    bool shown(const QByteArray& name) const { return !control<QWidget>(name)->isHidden(); }
     void setVoice(const char* parameter, int value)
     {
         instrument.setNamed(QStringLiteral("02kVoiceCommonParam8/") + QLatin1String(parameter), value);
@@ -56,10 +38,6 @@ protected:
     }
     CCommonLFO_vst_kelta_keltb* graph() const { return control<CCommonLFO_vst_kelta_keltb>("lfoGraph"); }
 
-    static inline std::unique_ptr<PartPageInstrument> sharedInstrument;
-    PartPageInstrument& instrument = *sharedInstrument;
-    RecordingPartPageWindow window;
-    std::unique_ptr<PartCommonLFO> page;
 };
 
 TEST_F(PartCommonLFOPage, TempoSyncSwapsTheSpeedControlsAndTheGraphTakesAClampedTempoSpeed)
@@ -74,7 +52,7 @@ TEST_F(PartCommonLFOPage, TempoSyncSwapsTheSpeedControlsAndTheGraphTakesAClamped
             << "the graph starts from a defined tempo speed";
     }
     setVoice("kLfoTempoSync", 0);
-    openPage();
+    openPage(2);
     EXPECT_FALSE(shown("tempoSpeed"));
     for (const char* name : {"lfoSpeed", "textLFOSpeed", "randomSpeed", "textRandomSpeed"})
         EXPECT_TRUE(shown(name)) << name;
@@ -92,7 +70,7 @@ TEST_F(PartCommonLFOPage, TempoSyncSwapsTheSpeedControlsAndTheGraphTakesAClamped
 
 TEST_F(PartCommonLFOPage, StepTextsFollowTheStepCountAndElementFramesTheDestinations)
 {
-    openPage();
+    openPage(2);
     for (const auto& [index, steps] : {std::pair{3, 6}, std::pair{6, 16}, std::pair{0, 2}}) {
         setVoice("kUserWaveTotalStep", index);
         for (int step = 1; step <= 16; ++step)
@@ -110,7 +88,7 @@ TEST_F(PartCommonLFOPage, StepTextsFollowTheStepCountAndElementFramesTheDestinat
 
 TEST_F(PartCommonLFOPage, TheSawUpTemplateFillsEightStepsAndTheRestAtTheTop)
 {
-    openPage();
+    openPage(2);
     setVoice("kUserWaveTotalStep", 4); // eight steps
     QTest::mouseClick(control<QWidget>("templateSawup"), Qt::LeftButton, {}, QPoint(16, 8));
     QTest::qWait(50);
@@ -126,7 +104,7 @@ TEST_F(PartCommonLFOPage, TheSawUpTemplateFillsEightStepsAndTheRestAtTheTop)
 
 TEST_F(PartCommonLFOPage, TheTimeControlsSpotlightTheirHandles)
 {
-    openPage();
+    openPage(2);
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QCoreApplication::sendEvent(control<QWidget>("textHold"), &enter);
     EXPECT_EQ(graph()->spotlight(), 2);

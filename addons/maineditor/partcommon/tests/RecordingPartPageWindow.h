@@ -4,6 +4,7 @@
 // the instrument's memory API with recording MIDI proxies on both sides,
 // as the part tree hands them to its pages.
 
+#include "addons/maineditor/partcommon/PageForm.h"
 #include "addons/maineditor/partcommon/PartPageWindow.h"
 
 #include "console/addresses/InsideAddresses.h"
@@ -11,7 +12,12 @@
 #include "console/midihooks/tests/RecordingMidiProxy.h"
 
 #include <QHash>
+#include <QTest>
 #include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 namespace PartCommonTest {
 
@@ -94,6 +100,40 @@ public:
     ConsoleMemAPITest::ItemPreferences preferences;
     MidiHooksTest::RecordingMidiProxy hostSide;
     MidiHooksTest::RecordingMidiProxy instrumentSide;
+};
+
+// A page of one kind as the part tree drives it, over one memory API for
+// the suite (building it is the slow part) and a recording window.
+template <class Page> class PartPageFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartPageInstrument>(); }
+    static void TearDownTestSuite() { sharedInstrument.reset(); }
+
+    // Constructed, initialised, bound to the part, given the voice type
+    // and, unless asked not to, shown as the window shows it.
+    void openPage(int part, bool drum = false, bool show = true)
+    {
+        page = std::make_unique<Page>(&window);
+        page->initialize(instrument.memapi.get());
+        page->setPart(part);
+        page->setVoiceType(drum);
+        if (show) {
+            page->show();
+            QTest::qWait(0);
+        }
+    }
+    template <class T> T* control(const QByteArray& name) const
+    {
+        T* found = PartCommon_vst_kelta_keltb::pageControl<T>(page.get(), name.constData());
+        EXPECT_NE(found, nullptr) << name.constData();
+        return found;
+    }
+    bool shown(const QByteArray& name) const { return !control<QWidget>(name)->isHidden(); }
+
+    static inline std::unique_ptr<PartPageInstrument> sharedInstrument;
+    PartPageInstrument& instrument = *sharedInstrument;
+    RecordingPartPageWindow window;
+    std::unique_ptr<Page> page;
 };
 
 } // namespace PartCommonTest
