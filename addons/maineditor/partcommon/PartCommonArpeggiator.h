@@ -12,6 +12,7 @@
 #include "addons/maineditor/pages/CPartEditor.h"
 #include "addons/maineditor/partcommon/ArpeggioSelectionPayload.h"
 
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 
@@ -22,7 +23,6 @@ class CPopupDial_vst_kelta_keltb;
 class CRadioButton_vst_kelta_keltb;
 class CTextSlider_vst_kelta_keltb;
 class PartPageWindow;
-class QLabel;
 
 namespace PartCommon_vst_kelta_keltb {
 
