@@ -13,6 +13,7 @@ set(maineditor_parts_folders
   maineditor/screens
   maineditor/infoarea
   maineditor/notemonitor
+  maineditor/partcommon
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)

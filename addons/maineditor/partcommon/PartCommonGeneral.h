@@ -1,0 +1,54 @@
+#pragma once
+
+// The general page of a part. The form binds its controls; the page ties
+// the EQ knobs and value texts to the bands of the EQ graph (with a small
+// marker of the band's colour over its knob column), hides what a drum
+// voice, voice mode and the instrument's audio connection leave out,
+// labels the micro-tuning popup Pre1, Pre2 … User1 … and shows the full
+// name of the selected scale. GUI thread only.
+
+#include "addons/maineditor/pages/CPartEditor.h"
+
+class CExpress;
+class PartPageWindow;
+
+namespace PartCommon_vst_kelta_keltb {
+
+class HandleTargets;
+
+class PartCommonGeneral : public CPartEditor_vst_kelta_keltb {
+    Q_OBJECT
+public:
+    explicit PartCommonGeneral(PartPageWindow* window);
+    ~PartCommonGeneral() override;
+
+    void initialize(J7RIMemAPI_vst_kelta_keltb* memapi) override;
+    void setPart(int part) override;
+    // The parameters that only mixing mode shows.
+    QStringList excludeDiffModeCopyParameterList() const override;
+
+    const HandleTargets& handleTargets() const { return *m_handleTargets; }
+    const CExpress* stateMarker() const { return m_stateMarker; }
+
+protected slots:
+    void widgetShowHide() override;
+    void updateMode() override;
+    void updateVoiceType() override;
+    void updateMicroTuningScale();
+
+private slots:
+    // Shows the marker of an EQ band (0 to 2) or hides it.
+    void showStateHandle(int handleIndex);
+
+private:
+    void showMicroTuningRoot();
+
+    PartPageWindow* m_window;
+    MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_microTuningNotifier = nullptr;
+    MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_onlineNotifier = nullptr;
+    MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_audioConnectionNotifier = nullptr;
+    CExpress* m_stateMarker = nullptr;
+    HandleTargets* m_handleTargets = nullptr;
+};
+
+} // namespace PartCommon_vst_kelta_keltb

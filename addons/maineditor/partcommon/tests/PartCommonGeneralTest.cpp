@@ -1,0 +1,205 @@
+// The general page as the part tree drives it: what voice type, mode and
+// the audio connection hide, the micro-tuning labels and root, and the EQ
+// band markers that follow the pointer and the value popups.
+#include "addons/maineditor/partcommon/HandleTargets.h"
+#include "addons/maineditor/partcommon/PageForm.h"
+#include "addons/maineditor/partcommon/PartCommonGeneral.h"
+#include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
+
+#include "widgets/dials/CPopupDial.h"
+#include "widgets/eqcurves/C3BandEqCurve.h"
+#include "widgets/fields/CTextSlider.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/labels/CLabelDisplay.h"
+#include "widgets/popups/CVPopup.h"
+#include "widgets/sliders/CTwinSlider.h"
+
+#include <QEnterEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace PartCommon_vst_kelta_keltb;
+using PartCommonTest::PartPageInstrument;
+using PartCommonTest::RecordingPartPageWindow;
+
+constexpr short generalOnline = ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline;
+constexpr short generalMode = ConsoleAddresses_vst_kelta_keltb::EditorState::kMode;
+
+class PartCommonGeneralPage : public PartCommonTest::PartPageFixture<PartCommonGeneral> {
+protected:
+
+    void SetUp() override { setState(1, 0, 0, 1); }
+
+    // Mode first: a change of mode takes the editor out of the ready state.
+    void setState(int mode, int online, int audioConnection, int outputSelect)
+    {
+        instrument.setEditorState(generalMode, mode);
+        instrument.setEditorState(generalOnline, online);
+        instrument.setNamed(QStringLiteral("00kSystemParam8/kAudioConnectionMode"), audioConnection);
+        instrument.setNamed(QStringLiteral("01kMultiPartParam8/kOutputSelect"), outputSelect);
+    }
+    C3BandEqCurve_vst_kelta_keltb* eq() const { return control<C3BandEqCurve_vst_kelta_keltb>("band3Equalizer"); }
+    void send(QWidget* widget, QEvent::Type type)
+    {
+        if (type == QEvent::Enter) {
+            QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+            QCoreApplication::sendEvent(widget, &event);
+        } else {
+            QEvent event(type);
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    }
+    QColor markerColour() const { return page->stateMarker()->property("backgroundPixmap").value<QPixmap>().toImage().pixelColor(2, 2); }
+
+};
+
+TEST_F(PartCommonGeneralPage, FormNamesTheEqGraphAndTheRangeSlidersByTheirHighAddress)
+{
+    openPage(1);
+    EXPECT_EQ(pageControl<QWidget>(page.get(), "c3BandEqCurve"), nullptr);
+    EXPECT_EQ(eq()->namedAddress(), "FEkMultiPartEqParam8/kEqMidResonance");
+    EXPECT_EQ(eq()->property("bandCount").toInt(), 3);
+    for (auto [name, own] : {std::pair{"pitchBend", "FEkMultiPartParam8/kPitchBendRangeUpper"},
+                             std::pair{"noteLimit", "FEkMultiPartParam8/kNoteLimitHigh"},
+                             std::pair{"velocityLimit", "FEkMultiPartParam8/kVelocityLimitHigh"}})
+        EXPECT_EQ(control<CTwinSlider_vst_kelta_keltb>(name)->namedAddress(), own) << name;
+    EXPECT_EQ(control<CTextSlider_vst_kelta_keltb>("textVelocityLimitHigh")->namedAddress(),
+              "FEkMultiPartParam8/kVelocityLimitLow");
+    EXPECT_EQ(control<CTextSlider_vst_kelta_keltb>("textLowFreq")->replaceBefore(), "Hz$");
+    EXPECT_TRUE(control<CTextSlider_vst_kelta_keltb>("textLowFreq")->convertK());
+    auto* category = control<CVPopup_vst_kelta_keltb>("category1");
+    EXPECT_TRUE(category->property("trim").toBool());
+    EXPECT_EQ(category->property("trimLabel").toString(), QString(QChar(0xFB02)));
+    EXPECT_EQ(category->property("selectRect").toRect(), QRect(0, 3, 107, 11));
+}
+
+TEST_F(PartCommonGeneralPage, VoiceTypeModeAndAudioConnectionDecideWhatIsShown)
+{
+    struct Case {
+        const char* what;
+        int mode, online, audio, output;
+        bool drum;
+        bool rcvChannel, outputSelect, noteShift, filterSustain, dryLevel, sends, partMode;
+    };
+    const Case cases[] = {
+        {"voice mode, normal voice", 0, 0, 0, 1, false, false, false, true, false, false, true, true},
+        {"voice mode, drum voice", 0, 0, 0, 1, true, false, false, false, false, false, true, false},
+        {"mixing mode, drum voice", 1, 0, 0, 1, true, true, true, true, false, true, true, false},
+        {"mixing, ready, audio 1, output 1", 1, 2, 1, 1, false, true, true, true, true, true, true, true},
+        {"mixing, ready, audio 1, output 0", 1, 2, 1, 0, false, true, true, true, true, false, false, true},
+        {"mixing, ready, audio 0", 1, 2, 0, 0, false, true, false, true, true, true, true, true},
+        {"mixing, online not ready", 1, 1, 0, 0, false, true, true, true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setState(c.mode, c.online, c.audio, c.output);
+        openPage(1, c.drum);
+        EXPECT_EQ(shown("rcvChannel"), c.rcvChannel);
+        EXPECT_EQ(shown("noteVelocityLimit"), c.rcvChannel);
+        EXPECT_EQ(shown("outputSelect"), c.outputSelect);
+        EXPECT_EQ(shown("noteShift"), c.noteShift);
+        EXPECT_EQ(shown("textNoteShift"), c.noteShift);
+        EXPECT_EQ(shown("filterSustainLevel"), c.filterSustain);
+        EXPECT_EQ(shown("dryLevel"), c.dryLevel);
+        EXPECT_EQ(shown("choSend"), c.sends);
+        EXPECT_EQ(shown("revSend"), c.sends);
+        EXPECT_EQ(shown("partMode"), c.partMode);
+        EXPECT_EQ(shown("portamentoTime"), c.partMode);
+    }
+    // Changing the output select switches the sends at once.
+    setState(1, 2, 1, 0);
+    openPage(1);
+    ASSERT_FALSE(shown("choSend"));
+    instrument.setNamed(QStringLiteral("01kMultiPartParam8/kOutputSelect"), 1);
+    QTest::qWait(0);
+    EXPECT_TRUE(shown("choSend"));
+}
+
+TEST_F(PartCommonGeneralPage, TheMicroTuningRootIsShownOnlyForScalesWithARoot)
+{
+    openPage(1);
+    const auto scale = instrument.address(QStringLiteral("01kVoiceCommonParam8/kMicroTuningScale"));
+    const int minimum = instrument.memapi->MAPI_getIndParamMin(scale.element, scale.param, scale.channel);
+    const int maximum = instrument.memapi->MAPI_getIndParamMax(scale.element, scale.param, scale.channel);
+    for (int offset = 0; offset <= std::min(20, maximum - minimum); ++offset) {
+        instrument.set(scale.element, scale.param, scale.channel, minimum + offset);
+        QTest::qWait(0);
+        const bool rooted = (offset >= 1 && offset <= 5) || (offset >= 10 && offset <= 12);
+        EXPECT_EQ(shown("microTuningRoot"), rooted) << offset;
+    }
+    page->setVoiceType(true);
+    EXPECT_FALSE(shown("microTuningRoot"));
+}
+
+TEST_F(PartCommonGeneralPage, MicroTuningLabelsNumberThePresetScalesAndKeepTheUserScales)
+{
+    openPage(1);
+    const QStringList labels = control<CVPopup_vst_kelta_keltb>("microTuning")->labels().split(';');
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_EQ(labels.first(), "Pre1");
+    int presets = 0;
+    for (const QString& label : labels) {
+        if (label.startsWith(QLatin1String("Pre")))
+            EXPECT_EQ(label, QStringLiteral("Pre%1").arg(++presets));
+        else
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^User[1-8]$")).match(label).hasMatch()) << label.toStdString();
+    }
+    auto* name = control<CLabelDisplay_vst_kelta_keltb>("labelMicroTuningName");
+    EXPECT_FALSE(name->text().isEmpty());
+    EXPECT_EQ(window.info.value(name), QStringLiteral("Micro Tuning Name\n  ") + name->text());
+
+    page->setVoiceType(true);
+    EXPECT_TRUE(control<CVPopup_vst_kelta_keltb>("microTuning")->labels().isEmpty());
+    page.reset();
+    EXPECT_FALSE(window.info.contains(name)) << "the page takes its text back when it goes";
+}
+
+TEST_F(PartCommonGeneralPage, PointingAtABandsControlsSpotlightsItsHandleAndShowsItsMarker)
+{
+    openPage(1);
+    auto* midQ = control<QWidget>("dialMidQ");
+    send(midQ, QEvent::Enter);
+    EXPECT_EQ(eq()->spotlight(), 1);
+    EXPECT_TRUE(page->stateMarker()->isVisible());
+    EXPECT_EQ(page->stateMarker()->geometry(), QRect(375, 302, 5, 5));
+    EXPECT_EQ(markerColour(), QColor(0, 255, 0));
+    send(midQ, QEvent::Leave);
+    EXPECT_EQ(eq()->spotlight(), -1);
+    EXPECT_FALSE(page->stateMarker()->isVisible());
+
+    // An open popup keeps its band while the pointer rests on another.
+    auto* lowGain = control<CPopupDial_vst_kelta_keltb>("dialLowGain");
+    emit lowGain->popupOpened(lowGain);
+    send(control<QWidget>("textHighFreq"), QEvent::Enter);
+    EXPECT_EQ(eq()->spotlight(), 0);
+    EXPECT_EQ(page->stateMarker()->geometry().topLeft(), QPoint(304, 302));
+    emit lowGain->popupClosed(lowGain);
+    EXPECT_EQ(eq()->spotlight(), 2);
+    EXPECT_EQ(page->stateMarker()->geometry().topLeft(), QPoint(446, 302));
+    EXPECT_EQ(markerColour(), QColor(204, 0, 255));
+    send(control<QWidget>("textHighFreq"), QEvent::Leave);
+
+    // The graph's own report moves the marker but no spotlight.
+    emit eq()->mouseOnHandle(2);
+    EXPECT_TRUE(page->stateMarker()->isVisible());
+    emit eq()->mouseOnHandle(-1);
+    EXPECT_FALSE(page->stateMarker()->isVisible());
+    EXPECT_EQ(page->handleTargets().currentHandle(), -1);
+}
+
+TEST_F(PartCommonGeneralPage, PasteAcrossModesLeavesOutTheMixingOnlyParameters)
+{
+    openPage(1);
+    const QStringList excluded = page->excludeDiffModeCopyParameterList();
+    EXPECT_EQ(excluded.size(), 13);
+    EXPECT_EQ(excluded.first(), "FEkMultiPartParam8/kReceiveChannel");
+    EXPECT_EQ(excluded.last(), "FEkMultiPartParam8/kDryLevel");
+    EXPECT_TRUE(page->excludeCopyParameterList().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// The part pages on the instrument's memory API: each page built as the
+// part tree builds it (constructed, initialised, bound, given the voice
+// type, shown and painted), and the general page rebound to another part
+// (one show/hide pass, one repaint), against a 16 ms frame.
+#include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
+#include "addons/maineditor/partcommon/PartCommonControlSet.h"
+#include "addons/maineditor/partcommon/PartCommonGeneral.h"
+#include "addons/maineditor/partcommon/PartCommonLFO.h"
+#include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
+
+#include "framework/appserver/CAppServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <memory>
+
+namespace {
+
+using namespace PartCommon_vst_kelta_keltb;
+
+[[maybe_unused]] const bool partPagesPlatformChosen = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}();
+
+struct PartPagesProcess {
+    PartPagesProcess() : server(QtOptServer_vst_kelta_keltb::CAppServer::Instance()) {}
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QtOptServer_vst_kelta_keltb::CAppServer* server;
+    PartCommonTest::PartPageInstrument instrument;
+    PartCommonTest::RecordingPartPageWindow window;
+};
+
+PartPagesProcess& partPagesProcess()
+{
+    static PartPagesProcess* const made = new PartPagesProcess; // lives as long as the program
+    return *made;
+}
+
+template <class Page> void BM_BuildPage(benchmark::State& state)
+{
+    PartPagesProcess& process = partPagesProcess();
+    for (auto _ : state) {
+        Page page(&process.window);
+        page.initialize(process.instrument.memapi.get());
+        page.setPart(1);
+        page.setVoiceType(false);
+        page.show();
+        page.repaint();
+        PartPagesProcess::settle();
+    }
+}
+BENCHMARK_TEMPLATE(BM_BuildPage, PartCommonGeneral)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, PartCommonArpeggiator)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, PartCommonControlSet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, PartCommonLFO)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_RebindGeneralPage(benchmark::State& state)
+{
+    PartPagesProcess& process = partPagesProcess();
+    PartCommonGeneral page(&process.window);
+    page.initialize(process.instrument.memapi.get());
+    page.setPart(0);
+    page.setVoiceType(false);
+    page.show();
+    PartPagesProcess::settle();
+    int part = 0;
+    for (auto _ : state) {
+        part = (part + 1) % 16;
+        page.setPart(part);
+        PartPagesProcess::settle();
+    }
+}
+BENCHMARK(BM_RebindGeneralPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+} // namespace
+
+BENCHMARK_MAIN();
