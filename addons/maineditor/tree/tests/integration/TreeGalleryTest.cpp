@@ -1,12 +1,17 @@
 // Pictures of the centre panel with the part tree on a real X server, saved
-// beside the widget gallery's pictures (bin/../gallery/tree_*.png), and what
-// a person sees in them: the connector line from the chosen tab to the
-// chosen page button, the element tabs of a normal voice, the drum key tab
-// of a drum voice.
+// beside the widget gallery's pictures (bin/../gallery/tree_*.png and
+// main_window_tree.png), and what a person sees in them: the panel in the
+// main window beside its page frame, the connector line from the chosen tab
+// to the chosen page button, the element tabs of a normal voice, the drum
+// key tab of a drum voice.
+#include "addons/maineditor/mixer/MixerPanelFactory.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreeLinkLine.h"
 #include "addons/maineditor/tree/TreePart.h"
 #include "addons/maineditor/tree/tests/TreeTestDoubles.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
+#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -50,4 +55,38 @@ TEST(TreeGallery, ThePartTreeOfANormalAndOfADrumVoice)
     EXPECT_TRUE(tree.selectDrumKey->isVisible());
     EXPECT_FALSE(tree.selectElement3->isVisible());
     EXPECT_NE(drum, normal);
+}
+
+TEST(TreeGallery, TheMainWindowShowsThePartTreeBesideItsPageFrame)
+{
+    using namespace MainEditor_vst_kelta_keltb;
+    MainEditorTest::InstrumentStack stack;
+    MainEditorTest::FakeClientServices services;
+    MixerPanelFactory factory;
+    MainEditorIEditorExtensions_vst_kelta_keltb window(false, nullptr, &services, services.mainWidget,
+                                                       &factory);
+    window.EX_postInitialize(stack.memapi.get());
+    services.shell->resize(1014, 700);
+    services.shell->show();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(services.shell.get()));
+    window.selectMultiPart(3);
+    for (int i = 0; i < 30; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    auto* panel = qobject_cast<TreeAndInfo*>(window.treeAndInfo());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->area(), TreeAndInfo::PartArea);
+    EXPECT_TRUE(panel->treePart()->isVisible());
+    EXPECT_EQ(panel->treePart()->part(), 3);
+    const QImage picture = window.grab().toImage();
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    folder.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(picture.save(folder.filePath(QStringLiteral("main_window_tree.png"))));
+    // The part common tab looks in the window as it looks alone.
+    CRadioButton_vst_kelta_keltb* tab = panel->treePart()->selectNormalPartCommon;
+    EXPECT_EQ(picture.pixelColor(tab->mapTo(&window, QPoint(14, 6))),
+              tab->grab().toImage().pixelColor(14, 6));
+    EXPECT_NE(picture.pixelColor(tab->mapTo(&window, QPoint(14, 6))), QColor(51, 51, 51));
+    services.shell->hide();
 }
