@@ -82,23 +82,13 @@ void TreeADFenlink::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
         return;
     if (m_effectPage != nullptr)
         m_effectPage->initialize(memapi);
-    m_editFlagAllNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kAll"), 0, SLOT(updateEditFlag()));
-    m_editFlagGlobalNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kGlobal"), 0, SLOT(updateEditFlag()));
-    m_editFlagMultiNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kMulti"), 0, SLOT(updateEditFlag()));
+    m_editFlags.create(*memapi, this);
     updateEditFlag();
 }
 
 void TreeADFenlink::updateEditFlag()
 {
-    if (m_currentEditor == nullptr || m_editFlagAllNotifier == nullptr ||
-        m_editFlagGlobalNotifier == nullptr || m_editFlagMultiNotifier == nullptr)
-        return;
-    TreeSupport::showEditFlags(*m_currentEditor, m_editFlagAllNotifier->getValue(),
-                               m_editFlagGlobalNotifier->getValue(), m_editFlagMultiNotifier->getValue(),
-                               m_window->isVoiceMode());
+    m_editFlags.show(m_currentEditor, m_window->isVoiceMode());
 }
 
 void TreeADFenlink::refresh()

@@ -10,6 +10,7 @@
 #include "main_editor_addon_export.h"
 
 #include "addons/maineditor/pages/CEditor.h"
+#include "addons/maineditor/tree/TreeSupport.h"
 #include "widgets/frames/CBgFrame.h"
 
 #include <QPointer>
@@ -81,9 +82,7 @@ private:
     int m_effectSelect = 0;
     bool m_compare = false;
     QPointer<CEditor> m_currentEditor;
-    CSimpleNotifier* m_editFlagAllNotifier = nullptr;
-    CSimpleNotifier* m_editFlagGlobalNotifier = nullptr;
-    CSimpleNotifier* m_editFlagMultiNotifier = nullptr;
+    TreeSupport::EditFlagNotifiers m_editFlags;
     // Owned: the filters, then the page; the page goes first.
     std::unique_ptr<CEditEventFilter> m_editEventFilter;
     std::unique_ptr<CTreeRadioEventFilter> m_radioEventFilter;

@@ -4,8 +4,17 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 namespace MainEditor_vst_kelta_keltb {
+
+std::pair<QPoint, QPoint> linkEnds(const QWidget* tree, const QWidget* from, const QWidget* to)
+{
+    if (from == nullptr || to == nullptr)
+        return {};
+    return {from->mapTo(tree, QPoint(from->width(), from->height() / 2)),
+            to->mapTo(tree, QPoint(-1, to->height() / 2 - 1))};
+}
 
 void drawLinkLine(CExpress& layer, QSize treeSize, QPoint from, QPoint to)
 {

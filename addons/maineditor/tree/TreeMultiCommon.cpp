@@ -19,6 +19,7 @@
 #include <QFrame>
 
 #include <QKeyEvent>
+#include <tuple>
 #include <vector>
 
 using namespace MainEditor_vst_kelta_keltb::TreeForm;
@@ -162,23 +163,13 @@ void TreeMultiCommon::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
     for (QPointer<CEditor>& page : m_pages)
         if (page != nullptr)
             page->initialize(memapi);
-    m_editFlagAllNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kAll"), 0, SLOT(updateEditFlag()));
-    m_editFlagGlobalNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kGlobal"), 0, SLOT(updateEditFlag()));
-    m_editFlagMultiNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kMulti"), 0, SLOT(updateEditFlag()));
+    m_editFlags.create(*memapi, this);
     updateEditFlag();
 }
 
 void TreeMultiCommon::updateEditFlag()
 {
-    if (m_currentEditor == nullptr || m_editFlagAllNotifier == nullptr ||
-        m_editFlagGlobalNotifier == nullptr || m_editFlagMultiNotifier == nullptr)
-        return;
-    TreeSupport::showEditFlags(*m_currentEditor, m_editFlagAllNotifier->getValue(),
-                               m_editFlagGlobalNotifier->getValue(), m_editFlagMultiNotifier->getValue(),
-                               m_window->isVoiceMode());
+    m_editFlags.show(m_currentEditor, m_window->isVoiceMode());
 }
 
 void TreeMultiCommon::voiceMode(bool on)
@@ -370,12 +361,7 @@ void TreeMultiCommon::frameStateChange(CBgFrame_vst_kelta_keltb* frame, bool on)
 
 void TreeMultiCommon::link(QWidget* from, QWidget* to)
 {
-    if (from == nullptr || to == nullptr) {
-        m_linkFrom = m_linkTo = QPoint();
-    } else {
-        m_linkFrom = from->mapTo(this, QPoint(from->width(), from->height() / 2));
-        m_linkTo = to->mapTo(this, QPoint(-1, to->height() / 2 - 1));
-    }
+    std::tie(m_linkFrom, m_linkTo) = linkEnds(this, from, to);
     if (m_linkLayer != nullptr)
         drawLinkLine(*m_linkLayer, size(), m_linkFrom, m_linkTo);
 }

@@ -12,6 +12,7 @@
 #include "main_editor_addon_export.h"
 
 #include "addons/maineditor/pages/CEditor.h"
+#include "addons/maineditor/tree/TreeSupport.h"
 #include "widgets/frames/CBgFrame.h"
 
 #include <QHash>
@@ -126,9 +127,7 @@ private:
     int m_effectSelect = 2;
     bool m_isCompareMode = false;
     QPointer<CEditor> m_currentEditor;
-    CSimpleNotifier* m_editFlagAllNotifier = nullptr;
-    CSimpleNotifier* m_editFlagGlobalNotifier = nullptr;
-    CSimpleNotifier* m_editFlagMultiNotifier = nullptr;
+    TreeSupport::EditFlagNotifiers m_editFlags;
     int m_tab = 2;
     int m_globalSettingsEditor = GlobalNone;
     int m_multiCommonEditor = MultiNone;

@@ -19,6 +19,7 @@
 
 #include <QLabel>
 
+#include <tuple>
 #include <vector>
 
 namespace MainEditor_vst_kelta_keltb {
@@ -289,12 +290,7 @@ void TreePart::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
     m_selectElementNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
         *memapi, this, QStringLiteral("00kEditorState/kSelectElement"), 0, SLOT(updateDrumKey()));
     updateDrumKey();
-    m_editFlagAllNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kAll"), 0, SLOT(updateEditFlag()));
-    m_editFlagGlobalNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kGlobal"), 0, SLOT(updateEditFlag()));
-    m_editFlagMultiNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
-        *memapi, this, QStringLiteral("FEkEditFlag/kMulti"), 0, SLOT(updateEditFlag()));
+    m_editFlags.create(*memapi, this);
     m_editFlagVoiceNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
         *memapi, this, QStringLiteral("FEkEditFlag/kVoice"), m_part, SLOT(updateEditFlag()));
     updateEditFlag();
@@ -399,12 +395,7 @@ void TreePart::refresh()
 
 void TreePart::link(QWidget* from, QWidget* to)
 {
-    if (from == nullptr || to == nullptr) {
-        m_linkFrom = m_linkTo = QPoint();
-    } else {
-        m_linkFrom = from->mapTo(this, QPoint(from->width(), from->height() / 2));
-        m_linkTo = to->mapTo(this, QPoint(-1, to->height() / 2 - 1));
-    }
+    std::tie(m_linkFrom, m_linkTo) = linkEnds(this, from, to);
     if (m_linkLayer != nullptr)
         drawLinkLine(*m_linkLayer, size(), m_linkFrom, m_linkTo);
 }

@@ -16,6 +16,7 @@
 #include "addons/maineditor/pages/CEditor.h"
 #include "addons/maineditor/tree/TreePageMaker.h"
 #include "addons/maineditor/tree/TreePartForm.h"
+#include "addons/maineditor/tree/TreeSupport.h"
 
 #include "widgets/frames/CBgFrame.h"
 
@@ -221,9 +222,7 @@ private:
     QLabel* m_normalSwitchMask = nullptr;
     QLabel* m_drumSwitchMask = nullptr;
     CSimpleNotifier* m_selectElementNotifier = nullptr;
-    CSimpleNotifier* m_editFlagAllNotifier = nullptr;
-    CSimpleNotifier* m_editFlagGlobalNotifier = nullptr;
-    CSimpleNotifier* m_editFlagMultiNotifier = nullptr;
+    TreeSupport::EditFlagNotifiers m_editFlags;
     CSimpleNotifier* m_editFlagVoiceNotifier = nullptr;
     CSimpleNotifier* m_voiceChangeNotifier = nullptr;
     int m_copyTarget = CopyNone;

@@ -462,14 +462,8 @@ void TreePart::toggleDrumKey(bool checked)
 
 void TreePart::updateEditFlag()
 {
-    if (m_currentEditor == nullptr || m_editFlagAllNotifier == nullptr ||
-        m_editFlagGlobalNotifier == nullptr || m_editFlagMultiNotifier == nullptr ||
-        m_editFlagVoiceNotifier == nullptr)
-        return;
-    TreeSupport::showEditFlags(*m_currentEditor, m_editFlagAllNotifier->getValue(),
-                               m_editFlagGlobalNotifier->getValue(), m_editFlagMultiNotifier->getValue(),
-                               m_window->isVoiceMode());
-    m_currentEditor->voiceEditFlag()->setVisible(m_editFlagVoiceNotifier->getValue() != 0);
+    if (m_editFlagVoiceNotifier != nullptr && m_editFlags.show(m_currentEditor, m_window->isVoiceMode()))
+        m_currentEditor->voiceEditFlag()->setVisible(m_editFlagVoiceNotifier->getValue() != 0);
 }
 
 void TreePart::compareMode(bool on)

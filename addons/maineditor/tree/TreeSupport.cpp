@@ -2,6 +2,9 @@
 
 #include "addons/maineditor/pages/CEditor.h"
 
+#include "console/memapi/J7RIMemAPI.h"
+#include "framework/memapi/CSimpleNotifier.h"
+
 #include "widgets/frames/CExpress.h"
 
 #include <QRegularExpression>
@@ -42,11 +45,26 @@ QString stateImageName(QString name, bool on)
     return on ? name.replace(Off, QStringLiteral("_on")) : name.replace(On, QStringLiteral("_off"));
 }
 
-void showEditFlags(CEditor& page, int all, int global, int multi, bool voiceMode)
+void EditFlagNotifiers::create(J7RIMemAPI_vst_kelta_keltb& memapi, QObject* tree)
 {
-    page.fileEditFlag()->setVisible(all != 0);
-    page.globalEditFlag()->setVisible(global != 0);
-    page.multiEditFlag()->setVisible(!voiceMode && multi != 0);
+    using MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
+    const char* const slot = SLOT(updateEditFlag());
+    m_all =
+        CSimpleNotifier_vst_kelta_keltb::Create(memapi, tree, QStringLiteral("FEkEditFlag/kAll"), 0, slot);
+    m_global =
+        CSimpleNotifier_vst_kelta_keltb::Create(memapi, tree, QStringLiteral("FEkEditFlag/kGlobal"), 0, slot);
+    m_multi =
+        CSimpleNotifier_vst_kelta_keltb::Create(memapi, tree, QStringLiteral("FEkEditFlag/kMulti"), 0, slot);
+}
+
+bool EditFlagNotifiers::show(CEditor* page, bool voiceMode) const
+{
+    if (page == nullptr || m_all == nullptr || m_global == nullptr || m_multi == nullptr)
+        return false;
+    page->fileEditFlag()->setVisible(m_all->getValue() != 0);
+    page->globalEditFlag()->setVisible(m_global->getValue() != 0);
+    page->multiEditFlag()->setVisible(!voiceMode && m_multi->getValue() != 0);
+    return true;
 }
 
 } // namespace MainEditor_vst_kelta_keltb::TreeSupport

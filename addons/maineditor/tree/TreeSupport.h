@@ -5,8 +5,13 @@
 #include <QString>
 
 class CEditor;
+class J7RIMemAPI_vst_kelta_keltb;
 class QObject;
 class QWidget;
+
+namespace MemAPI_vst_kelta_keltb {
+class CSimpleNotifier_vst_kelta_keltb;
+}
 
 namespace MainEditor_vst_kelta_keltb::TreeSupport {
 
@@ -29,8 +34,20 @@ void installFilterBelow(QWidget* widget, QObject* filter);
 void removeFilterBelow(QWidget* widget, QObject* filter);
 // A state picture's name in the selected ("_on") or unselected ("_off") look.
 QString stateImageName(QString name, bool on);
-// The page's file, global and multi edit-flag LEDs from the flags; the
-// multi LED stays dark in voice mode.
-void showEditFlags(CEditor& page, int all, int global, int multi, bool voiceMode);
+// The notifiers of the editor's file, global and multi edit flags, made as
+// Qt children of a tree whose slot updateEditFlag() they drive.
+class EditFlagNotifiers {
+public:
+    void create(J7RIMemAPI_vst_kelta_keltb& memapi, QObject* tree);
+    // Shows the page's file, global and multi LEDs from the flags; the
+    // multi LED stays dark in voice mode. False (nothing shown) before
+    // create or without a page.
+    bool show(CEditor* page, bool voiceMode) const;
+
+private:
+    MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_all = nullptr;
+    MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_global = nullptr;
+    MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_multi = nullptr;
+};
 
 } // namespace MainEditor_vst_kelta_keltb::TreeSupport
