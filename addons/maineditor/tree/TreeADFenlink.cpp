@@ -27,24 +27,13 @@ void Ui_TreeADFenlink::setupUi(CBgFrame_vst_kelta_keltb* form)
 namespace MainEditor_vst_kelta_keltb {
 
 TreeADFenlink::TreeADFenlink(QWidget* parent, TreeWindow* window)
-    : CBgFrame_vst_kelta_keltb(parent), m_window(window)
+    : CBgFrame_vst_kelta_keltb(parent), m_window(window), m_filters(this, window)
 {
     setupUi(this);
     for (QAbstractButton* button : {selectADFenlink, selectADFenlinkEffect})
-        connect(
-            button, &QAbstractButton::pressed, this,
-            [this] {
-                if (m_window != nullptr)
-                    m_window->slideToEditArea();
-            },
-            Qt::QueuedConnection);
-    QWidget* target = m_window != nullptr ? m_window->filterTarget() : nullptr;
-    m_editEventFilter = std::make_unique<CEditEventFilter>(target, nullptr);
-    m_otherEventFilter = std::make_unique<CTreeOtherEventFilter>(target, nullptr);
-    installEventFilter(m_otherEventFilter.get());
-    m_radioEventFilter = std::make_unique<CTreeRadioEventFilter>(target, nullptr);
-    selectADFenlink->installEventFilter(m_radioEventFilter.get());
-    selectADFenlinkEffect->installEventFilter(m_radioEventFilter.get());
+        TreeSupport::slideOnPress(this, button, m_window);
+    selectADFenlink->installEventFilter(m_filters.radio.get());
+    selectADFenlinkEffect->installEventFilter(m_filters.radio.get());
     createADFenlinkEffect();
     m_currentEditor = m_effectPage;
 }
@@ -62,7 +51,7 @@ void TreeADFenlink::createADFenlinkEffect()
     if (m_effectPage == nullptr)
         return;
     NS_Utilities_vst_kelta_keltb::adjustFont(m_effectPage);
-    TreeSupport::installFilterBelow(m_effectPage, m_editEventFilter.get());
+    TreeSupport::installFilterBelow(m_effectPage, m_filters.edit.get());
     if (m_memapi != nullptr) {
         m_effectPage->initialize(m_memapi);
         if (auto* partPage = dynamic_cast<CPartEditor_vst_kelta_keltb*>(m_effectPage.data()))

@@ -18,10 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-class CEditEventFilter;
 class COnOffButton_vst_kelta_keltb;
-class CTreeOtherEventFilter;
-class CTreeRadioEventFilter;
 class J7RIMemAPI_vst_kelta_keltb;
 
 namespace MemAPI_vst_kelta_keltb {
@@ -84,9 +81,7 @@ private:
     QPointer<CEditor> m_currentEditor;
     TreeSupport::EditFlagNotifiers m_editFlags;
     // Owned: the filters, then the page; the page goes first.
-    std::unique_ptr<CEditEventFilter> m_editEventFilter;
-    std::unique_ptr<CTreeRadioEventFilter> m_radioEventFilter;
-    std::unique_ptr<CTreeOtherEventFilter> m_otherEventFilter;
+    TreeSupport::TreeFilters m_filters;
     QPointer<CEditor> m_effectPage;
 };
 

@@ -68,7 +68,7 @@ constexpr TreePage PageKinds[] = {TreePage::MultiCommonEffect, TreePage::MultiCo
 } // namespace
 
 TreeMultiCommon::TreeMultiCommon(QWidget* parent, TreeWindow* window)
-    : CBgFrame_vst_kelta_keltb(parent), m_window(window)
+    : CBgFrame_vst_kelta_keltb(parent), m_window(window), m_filters(this, window)
 {
     setupUi(this);
     m_linkLayer = new CExpress(this);
@@ -99,22 +99,11 @@ TreeMultiCommon::TreeMultiCommon(QWidget* parent, TreeWindow* window)
           static_cast<QAbstractButton*>(selectMultiModeControllerAssign),
           static_cast<QAbstractButton*>(selectMultiCommonEffect),
           static_cast<QAbstractButton*>(selectMultiCommonMasterFXEQ)})
-        connect(
-            sender, &QAbstractButton::pressed, this,
-            [this] {
-                if (m_window != nullptr)
-                    m_window->slideToEditArea();
-            },
-            Qt::QueuedConnection);
-    QWidget* target = m_window != nullptr ? m_window->filterTarget() : nullptr;
-    m_editEventFilter = std::make_unique<CEditEventFilter>(target, nullptr);
-    m_otherEventFilter = std::make_unique<CTreeOtherEventFilter>(target, nullptr);
-    installEventFilter(m_otherEventFilter.get());
-    m_radioEventFilter = std::make_unique<CTreeRadioEventFilter>(target, nullptr);
+        TreeSupport::slideOnPress(this, sender, m_window);
     for (QWidget* button :
          {selectGlobalSettings, selectMultiCommon, selectGlobalSettingsMasterFXEQ,
           selectGlobalSettingsControllerAssign, selectMultiCommonEffect, selectMultiCommonMasterFXEQ})
-        button->installEventFilter(m_radioEventFilter.get());
+        button->installEventFilter(m_filters.radio.get());
     for (QWidget* button :
          {static_cast<QWidget*>(selectGlobalSettings), static_cast<QWidget*>(selectMultiCommon),
           static_cast<QWidget*>(selectVoiceMode), static_cast<QWidget*>(selectGlobalSettingsMasterFXEQ),
@@ -143,7 +132,7 @@ CEditor* TreeMultiCommon::createPage(PageSlot slot)
     if (page == nullptr)
         return nullptr;
     NS_Utilities_vst_kelta_keltb::adjustFont(page);
-    TreeSupport::installFilterBelow(page, m_editEventFilter.get());
+    TreeSupport::installFilterBelow(page, m_filters.edit.get());
     if (m_memapi != nullptr)
         page->initialize(m_memapi);
     updateEditFlag();

@@ -23,12 +23,9 @@
 #include <cstdint>
 #include <memory>
 
-class CEditEventFilter;
 class CExpress;
 class COnOffButton_vst_kelta_keltb;
 class CRadioButton_vst_kelta_keltb;
-class CTreeOtherEventFilter;
-class CTreeRadioEventFilter;
 class J7RIMemAPI_vst_kelta_keltb;
 class QFrame;
 
@@ -137,9 +134,7 @@ private:
     QHash<const QObject*, QString> m_imageNames;
     // Owned: the filters, then the pages (effect, master effect/EQ,
     // controller assign); the pages go first.
-    std::unique_ptr<CEditEventFilter> m_editEventFilter;
-    std::unique_ptr<CTreeOtherEventFilter> m_otherEventFilter;
-    std::unique_ptr<CTreeRadioEventFilter> m_radioEventFilter;
+    TreeSupport::TreeFilters m_filters;
     std::array<QPointer<CEditor>, 3> m_pages;
 };
 

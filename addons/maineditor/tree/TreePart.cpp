@@ -39,7 +39,8 @@ template <class T> QWidget* searchObject(QWidget* widget)
 
 } // namespace
 
-TreePart::TreePart(QWidget* parent, TreeWindow* window) : CBgFrame_vst_kelta_keltb(parent), m_window(window)
+TreePart::TreePart(QWidget* parent, TreeWindow* window)
+    : CBgFrame_vst_kelta_keltb(parent), m_window(window), m_filters(this, window)
 {
     setupUi(this);
     labelVoiceCommon->hide();
@@ -103,7 +104,7 @@ TreePart::TreePart(QWidget* parent, TreeWindow* window) : CBgFrame_vst_kelta_kel
 
 TreePart::~TreePart()
 {
-    m_editEventFilter.reset();
+    m_filters.edit.reset();
     for (QPointer<CEditor>& page : m_pages)
         delete page.data();
 }
@@ -132,13 +133,7 @@ void TreePart::makeConnections()
             connect(sender, &QAbstractButton::pressed, this, [this, slot] { (this->*slot)(true); });
             connect(sender, &QAbstractButton::clicked, this, slot);
             if (sender != selectNormalElement)
-                connect(
-                    sender, &QAbstractButton::pressed, this,
-                    [this] {
-                        if (m_window != nullptr)
-                            m_window->slideToEditArea();
-                    },
-                    Qt::QueuedConnection);
+                TreeSupport::slideOnPress(this, sender, m_window);
         }
     connect(selectDrumKey, &QAbstractButton::clicked, this, &TreePart::clickDrumKey);
     connect(selectDrumKey, &QAbstractButton::toggled, this, &TreePart::toggleDrumKey);
@@ -146,11 +141,6 @@ void TreePart::makeConnections()
 
 void TreePart::installFilters()
 {
-    QWidget* target = m_window != nullptr ? m_window->filterTarget() : nullptr;
-    m_editEventFilter = std::make_unique<CEditEventFilter>(target, nullptr);
-    m_treeOtherEventFilter = std::make_unique<CTreeOtherEventFilter>(target, nullptr);
-    installEventFilter(m_treeOtherEventFilter.get());
-    m_treeRadioEventFilter = std::make_unique<CTreeRadioEventFilter>(target, nullptr);
     QWidget* const buttons[] = {selectNormalPartCommon,
                                 selectDrumPartCommon,
                                 selectNormalElement,
@@ -180,7 +170,7 @@ void TreePart::installFilters()
                                 selectElementAmplitudeScale,
                                 selectDrumKeyAmplitudeLevelPanAEG};
     for (QWidget* button : buttons)
-        button->installEventFilter(m_treeRadioEventFilter.get());
+        button->installEventFilter(m_filters.radio.get());
     for (QWidget* button : buttons)
         if (button != selectNormalElementAll)
             button->installEventFilter(this);
@@ -203,7 +193,7 @@ CEditor* TreePart::createPage(TreePage kind)
     initializeEditor(slot);
     if (kind == TreePage::PartCommonGeneral)
         if (QWidget* name = searchObject<CNameEditor_vst_kelta_keltb>(slot))
-            TreeSupport::removeFilterBelow(name, m_editEventFilter.get());
+            TreeSupport::removeFilterBelow(name, m_filters.edit.get());
     if (kind == TreePage::PartCommonEffect)
         m_window->pageMaker()->setEffectSelect(*slot, m_effectSelect);
     return slot;
@@ -212,7 +202,7 @@ CEditor* TreePart::createPage(TreePage kind)
 void TreePart::initializeEditor(CEditor* page)
 {
     NS_Utilities_vst_kelta_keltb::adjustFont(page);
-    TreeSupport::installFilterBelow(page, m_editEventFilter.get());
+    TreeSupport::installFilterBelow(page, m_filters.edit.get());
     if (m_memapi != nullptr) {
         page->initialize(m_memapi);
         assignEditor(page, true);

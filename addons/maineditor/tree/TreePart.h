@@ -32,11 +32,8 @@
 #include <cstdint>
 #include <memory>
 
-class CEditEventFilter;
 class CElementEditor_vst_kelta_keltb;
 class CPartEditor_vst_kelta_keltb;
-class CTreeOtherEventFilter;
-class CTreeRadioEventFilter;
 class J7RIMemAPI_vst_kelta_keltb;
 
 namespace MemAPI_vst_kelta_keltb {
@@ -241,9 +238,7 @@ private:
     QHash<const QObject*, QString> m_imageNames;
     QHash<const QObject*, bool> m_imageShown;
     // Owned: the twelve pages by kind, then the filters; the pages go first.
-    std::unique_ptr<CEditEventFilter> m_editEventFilter;
-    std::unique_ptr<CTreeOtherEventFilter> m_treeOtherEventFilter;
-    std::unique_ptr<CTreeRadioEventFilter> m_treeRadioEventFilter;
+    TreeSupport::TreeFilters m_filters;
     std::array<QPointer<CEditor>, 12> m_pages;
 };
 

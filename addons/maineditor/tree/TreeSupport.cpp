@@ -1,16 +1,39 @@
 #include "addons/maineditor/tree/TreeSupport.h"
 
+#include "addons/maineditor/filters/CMainEditorEventFilter.h"
 #include "addons/maineditor/pages/CEditor.h"
+#include "addons/maineditor/tree/TreeWindow.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
 
 #include "widgets/frames/CExpress.h"
 
+#include <QAbstractButton>
 #include <QRegularExpression>
 #include <QWidget>
 
 namespace MainEditor_vst_kelta_keltb::TreeSupport {
+
+TreeFilters::TreeFilters(QWidget* tree, TreeWindow* window)
+{
+    QWidget* target = window != nullptr ? window->filterTarget() : nullptr;
+    edit = std::make_unique<CEditEventFilter>(target, nullptr);
+    other = std::make_unique<CTreeOtherEventFilter>(target, nullptr);
+    tree->installEventFilter(other.get());
+    radio = std::make_unique<CTreeRadioEventFilter>(target, nullptr);
+}
+
+TreeFilters::~TreeFilters() = default;
+
+void slideOnPress(QObject* tree, QAbstractButton* button, TreeWindow* window)
+{
+    if (window == nullptr)
+        return;
+    QObject::connect(
+        button, &QAbstractButton::pressed, tree, [window] { window->slideToEditArea(); },
+        Qt::QueuedConnection);
+}
 
 HeldUpdates::HeldUpdates(QWidget* widget) : m_widget(widget), m_held(widget->updatesEnabled())
 {

@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <memory>
+
+class CEditEventFilter;
 class CEditor;
+class CTreeOtherEventFilter;
+class CTreeRadioEventFilter;
+class QAbstractButton;
 class J7RIMemAPI_vst_kelta_keltb;
 class QObject;
 class QWidget;
@@ -13,7 +19,26 @@ namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
 }
 
+namespace MainEditor_vst_kelta_keltb {
+class TreeWindow;
+}
+
 namespace MainEditor_vst_kelta_keltb::TreeSupport {
+
+// The context-menu filters a tree owns, acting for the window: the one of
+// the pages it opens, its own (installed on the tree) and its buttons'.
+struct TreeFilters {
+    TreeFilters(QWidget* tree, TreeWindow* window);
+    ~TreeFilters();
+
+    std::unique_ptr<CEditEventFilter> edit;
+    std::unique_ptr<CTreeOtherEventFilter> other;
+    std::unique_ptr<CTreeRadioEventFilter> radio;
+};
+
+// A press on the button slides the window to its edit area once the press
+// has been handled.
+void slideOnPress(QObject* tree, QAbstractButton* button, TreeWindow* window);
 
 // Switches a widget's repainting off for the scope when it is on, and back
 // on at its end; a nested scope finds it off and leaves it.
