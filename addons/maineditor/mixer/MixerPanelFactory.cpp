@@ -4,6 +4,8 @@
 #include "addons/maineditor/mixer/MixerPartPanel.h"
 #include "addons/maineditor/mixer/MixerVoicePanel.h"
 #include "addons/maineditor/mixer/WindowMixerHost.h"
+#include "addons/maineditor/tree/TreeAndInfo.h"
+#include "addons/maineditor/tree/WindowTreeHost.h"
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -34,6 +36,12 @@ MixerPanel* MixerPanelFactory::createMixer(MixerKind kind, QWidget* parent,
     else
         host->setParent(panel);
     return panel;
+}
+
+TreeAndInfoPanel* MixerPanelFactory::createTreeAndInfo(QWidget* parent,
+                                                       MainEditorIEditorExtensions_vst_kelta_keltb* window)
+{
+    return new TreeAndInfo(parent, std::make_unique<WindowTreeHost>(window, nullptr));
 }
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -13,6 +13,7 @@
 #include "addons/maineditor/mixer/MixerVoicePanel.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
 #include "addons/maineditor/openers/tests/FakeLibraries.h"
+#include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
@@ -73,7 +74,7 @@ TEST_F(MixerPanelFactoryWindow, TheWindowHoldsTheSixRealMixers)
     EXPECT_NE(qobject_cast<MixerVoiceL*>(window->mixer(MixerKind::VoiceL)), nullptr);
     EXPECT_NE(qobject_cast<MixerADFenlinkS*>(window->mixer(MixerKind::ADFenlinkS)), nullptr);
     EXPECT_NE(qobject_cast<MixerADFenlinkL*>(window->mixer(MixerKind::ADFenlinkL)), nullptr);
-    EXPECT_EQ(window->treeAndInfo(), nullptr);
+    EXPECT_NE(qobject_cast<TreeAndInfo*>(window->treeAndInfo()), nullptr);
 }
 
 TEST_F(MixerPanelFactoryWindow, ASelectButtonOfTheShownMixerSelectsItsPartInTheWindow)

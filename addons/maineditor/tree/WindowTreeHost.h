@@ -1,0 +1,50 @@
+#pragma once
+
+// The trees' port over the real main window. The window has no page slot
+// of its own yet: the host places the page the trees hand over in the
+// window's page frame beside the panel and shows it while the edit area is
+// up. GUI thread only.
+
+#include "main_editor_addon_export.h"
+
+#include "addons/maineditor/pages/CEditor.h"
+#include "addons/maineditor/tree/TreeWindow.h"
+#include "console/jobs/LateSynchronizer.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class MainEditorIEditorExtensions_vst_kelta_keltb;
+
+namespace MainEditor_vst_kelta_keltb {
+
+class MAIN_EDITOR_ADDON_EXPORT WindowTreeHost final : public TreeWindow {
+public:
+    // maker: the pages' maker, not owned; null: the trees open no page.
+    WindowTreeHost(MainEditorIEditorExtensions_vst_kelta_keltb* window, TreePageMaker* maker);
+
+    int compareKind() const override;
+    void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
+    QWidget* filterTarget() const override;
+    TreePageMaker* pageMaker() const override { return m_maker; }
+    void edit(CEditor* page) override;
+    void setKeepLibraryOpen(bool keep) override { m_keepLibraryOpen = keep; }
+    void slideToEditArea() override;
+    bool isVoiceMode() const override;
+    bool isPostInitialized() const override;
+    void claimCopyArea() override;
+    void updateMenuEnable() override;
+    ConsoleJobs_vst_kelta_keltb::LateSyncHost* lateSyncHost() override;
+    void flushScreen() override;
+    void warnNoMorePages() override;
+
+private:
+    QPointer<MainEditorIEditorExtensions_vst_kelta_keltb> m_window;
+    TreePageMaker* const m_maker;
+    QPointer<CEditor> m_shownPage;
+    bool m_keepLibraryOpen = false;
+    std::unique_ptr<ConsoleJobs_vst_kelta_keltb::LateSyncHost> m_lateSync;
+};
+
+} // namespace MainEditor_vst_kelta_keltb

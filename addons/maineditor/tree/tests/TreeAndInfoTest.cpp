@@ -1,0 +1,120 @@
+// The centre panel: which tree shows for each area, what reaches the trees,
+// the copy area, the saved record, and the information area's preference.
+#include "addons/maineditor/tree/TreeAndInfo.h"
+#include "addons/maineditor/tree/TreeADFenlink.h"
+#include "addons/maineditor/tree/TreeMultiCommon.h"
+#include "addons/maineditor/tree/TreePart.h"
+#include "addons/maineditor/tree/tests/TreeTestDoubles.h"
+
+#include "console/memapi/tests/MemAPIFixture.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+#include "widgets/labels/CLabelDisplay.h"
+
+#include <QTest>
+
+#include <array>
+#include <cstring>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using MainEditor_vst_kelta_keltb::TreeAndInfo;
+
+class TreeAndInfoFixture : public testing::Test {
+protected:
+    TreeAndInfoFixture()
+    {
+        auto port = std::make_unique<TreeTest::RecordingTreeWindow>();
+        window = port.get();
+        panel = std::make_unique<TreeAndInfo>(nullptr, std::move(port));
+    }
+
+    TreeTest::RecordingTreeWindow* window = nullptr;
+    std::unique_ptr<TreeAndInfo> panel;
+};
+
+// Which trees are shown: common, part, audio input.
+std::array<bool, 3> treeAndInfoShown(const TreeAndInfo& panel)
+{
+    return {!panel.treeMultiCommon()->isHidden(), !panel.treePart()->isHidden(),
+            !panel.treeADFenlink()->isHidden()};
+}
+
+} // namespace
+
+TEST_F(TreeAndInfoFixture, EachAreaShowsItsTreeAndClaimsTheCopyAreaOnlyWhenItChanges)
+{
+    EXPECT_EQ(panel->area(), TreeAndInfo::NoArea);
+    struct Step {
+        std::function<void()> call;
+        int area;
+        std::array<bool, 3> shown;
+        bool claimed;
+    } steps[] = {
+        {[&] { panel->setPart(4); }, TreeAndInfo::PartArea, {false, true, false}, true},
+        {[&] { panel->setPart(6); }, TreeAndInfo::PartArea, {false, true, false}, false},
+        {[&] { panel->setMultiCommon(); }, TreeAndInfo::CommonArea, {true, false, false}, true},
+        {[&] { panel->setMultiCommon(); }, TreeAndInfo::CommonArea, {true, false, false}, false},
+        {[&] { panel->setADFenlink(0); }, TreeAndInfo::ADFenlinkArea, {false, false, true}, true},
+    };
+    int index = 0;
+    for (const Step& step : steps) {
+        const int claimsBefore = window->copyClaims;
+        step.call();
+        EXPECT_EQ(panel->area(), step.area) << index;
+        EXPECT_EQ(treeAndInfoShown(*panel), step.shown) << index;
+        EXPECT_EQ(window->copyClaims > claimsBefore, step.claimed) << index;
+        ++index;
+    }
+    EXPECT_EQ(panel->treePart()->part(), 6);
+    EXPECT_EQ(window->shown, panel->treeADFenlink()->effectPage());
+}
+
+TEST_F(TreeAndInfoFixture, CopyAndPasteReachThePartTreeOnlyInThePartArea)
+{
+    panel->setPart(0);
+    QTest::mouseClick(panel->treePart()->selectNormalPartCommon, Qt::LeftButton);
+    EXPECT_TRUE(panel->canCopy());
+    panel->setMultiCommon();
+    EXPECT_FALSE(panel->canCopy());
+    EXPECT_FALSE(panel->canPaste());
+}
+
+TEST_F(TreeAndInfoFixture, TheSavedRecordSelectsTheSavedAreaAndHandsEachTreeItsPart)
+{
+    panel->setPart(2);
+    QTest::mouseClick(panel->treePart()->selectElement3, Qt::LeftButton);
+    TreeAndInfo::KeepState saved{};
+    panel->saveState(saved);
+    std::int32_t area = 0;
+    std::memcpy(&area, saved.data(), 4);
+    EXPECT_EQ(area, TreeAndInfo::PartArea);
+
+    auto port = std::make_unique<TreeTest::RecordingTreeWindow>();
+    TreeAndInfo other(nullptr, std::move(port));
+    other.loadState(saved);
+    EXPECT_EQ(other.area(), TreeAndInfo::PartArea);
+    EXPECT_EQ(other.treePart()->element(), 2);
+    EXPECT_EQ(treeAndInfoShown(other), (std::array<bool, 3>{false, true, false}));
+}
+
+TEST_F(TreeAndInfoFixture, TheInformationAreaFollowsPreference519AndStoresOnlyChanges)
+{
+    ConsoleMemAPITest::MemAPIHolder memapi = ConsoleMemAPITest::makeMemAPI(ConsoleMemAPITest::quietProbe());
+    ConsoleMemAPITest::ItemPreferences prefs;
+    prefs.items[TreeAndInfo::InfoVisiblePreference] = 0;
+    MidiHooksTest::RecordingMidiProxy hostSide;
+    memapi->MAPI_associate(&hostSide, &prefs, 0, nullptr);
+    panel->initialize(memapi.get());
+    EXPECT_FALSE(panel->infoButton()->isChecked());
+    EXPECT_TRUE(panel->info()->isHidden());
+    EXPECT_EQ(prefs.items[TreeAndInfo::InfoVisiblePreference], 0);
+
+    panel->infoButton()->setChecked(true);
+    EXPECT_FALSE(panel->info()->isHidden());
+    EXPECT_EQ(prefs.items[TreeAndInfo::InfoVisiblePreference], 1);
+}
