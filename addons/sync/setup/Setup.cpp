@@ -23,6 +23,7 @@
 namespace SyncInit_vst_kelta_keltb {
 
 using DialogLooks::placed;
+using DialogLooks::valueList;
 
 namespace {
 
@@ -57,45 +58,6 @@ COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRec
     auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
     DialogLooks::pushLook(button, geometry.size(), picture);
     return button;
-}
-
-// The looks of the value lists: the picture suffix, popup height and visible items.
-struct ListLook {
-    const char* suffix;
-    const char* arrows;
-    int popupTop;
-    int popupHeight;
-    int popupItems; // 0: the widget's default
-};
-
-constexpr ListLook LookL5{"l5", "l", -30, 77, 5};
-constexpr ListLook LookM{"m", "m", -78, 173, 0};
-constexpr ListLook LookM5{"m5", "m", -30, 77, 0};
-
-CVPopup_vst_kelta_keltb* valueList(QWidget* parent, const char* name, QRect geometry, const ListLook& look)
-{
-    auto* popup = placed<CVPopup_vst_kelta_keltb>(parent, name, geometry);
-    const int w = geometry.width();
-    popup->setFocusPolicy(Qt::ClickFocus);
-    popup->setOrientation(Qt::Horizontal);
-    popup->setProperty("popupOpacity", 1.0);
-    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
-    popup->setProperty("selectRect", QRect(0, 3, w - 17, 11));
-    popup->setProperty("spinRect", QRect(w - 17, 0, 17, 17));
-    popup->setProperty("textOffset", QPoint(8, 1));
-    popup->setProperty("popupGeometry", QRect(-2, look.popupTop, w + 5, look.popupHeight));
-    if (look.popupItems != 0)
-        popup->setProperty("popupItems", look.popupItems);
-    const QByteArray suffix(look.suffix);
-    const QByteArray arrows(look.arrows);
-    popup->setPopupBackgroundPixmap(SyncPictures::picture(QByteArray(":/img/srdn_pdm_" + suffix + ".png").constData(),
-                                                          QSize(w + 5, look.popupHeight)));
-    popup->setItemUpImage(SyncPictures::picture(QByteArray(":/img/srdn_pdm_arw_up_" + arrows + ".png").constData(),
-                                                QSize(w + 5, 8)));
-    popup->setItemDownImage(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_arw_dow_" + arrows + ".png").constData(), QSize(w + 5, 8)));
-    DialogLooks::listColours(popup);
-    return popup;
 }
 
 } // namespace
@@ -139,10 +101,10 @@ void Setup::setupUi()
     DialogLooks::radioLook(btnVelocityFree, btnVelocityFree->size());
     btnKnobGuid = placed<COnOffButton_vst_kelta_keltb>(background, "btnKnobGuid", QRect(326, 443, 41, 17));
     DialogLooks::switchLook(btnKnobGuid, btnKnobGuid->size());
-    lstKnobMouseControl = valueList(background, "lstKnobMouseControl", QRect(382, 444, 124, 17), LookL5);
-    lstSliderMouseControl = valueList(background, "lstSliderMouseControl", QRect(521, 444, 124, 17), LookL5);
-    lstIncDecAction = valueList(background, "lstIncDecAction", QRect(689, 444, 94, 17), LookM);
-    lstStartupMode = valueList(background, "lstStartupMode", QRect(689, 480, 94, 17), LookM5);
+    lstKnobMouseControl = valueList(background, "lstKnobMouseControl", QRect(382, 444, 124, 17), DialogLooks::LookL5);
+    lstSliderMouseControl = valueList(background, "lstSliderMouseControl", QRect(521, 444, 124, 17), DialogLooks::LookL5);
+    lstIncDecAction = valueList(background, "lstIncDecAction", QRect(689, 444, 94, 17), DialogLooks::LookM);
+    lstStartupMode = valueList(background, "lstStartupMode", QRect(689, 480, 94, 17), DialogLooks::LookM5);
     // Drawn by the widget it belongs to, under the OK button; pulses from now on.
     new EnterPulse(*enterFrame, this);
 

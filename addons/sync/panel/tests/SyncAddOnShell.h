@@ -20,7 +20,9 @@ namespace SyncAddOnTest {
 
 class SyncAddOnShell {
 public:
-    SyncAddOnShell()
+    explicit SyncAddOnShell(int hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost,
+                            const MakeSyncMemAPI& make = makePlainMemAPI)
+        : stack(hostType, make)
     {
         qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
