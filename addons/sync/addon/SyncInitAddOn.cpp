@@ -3,9 +3,9 @@
 #include "addons/sync/addon/SyncCatalogue.h"
 #include "addons/sync/bulk/BulkDialog.h"
 #include "addons/sync/setup/Setup.h"
-#include "addons/sync/vsti/SetupVSTi.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
 #include "addons/sync/utility/Utility.h"
+#include "addons/sync/vsti/SetupVSTi.h"
 #include "addons/sync/wrapper/SyncInitIEditorExtensions.h"
 
 #include "console/host/VstIVstConnect.h"

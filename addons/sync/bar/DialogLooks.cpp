@@ -2,6 +2,7 @@
 
 #include "addons/sync/bar/SyncPictures.h"
 
+#include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/popups/CVPopup.h"
@@ -32,6 +33,36 @@ void checkLook(COnOffButton_vst_kelta_keltb* button, QSize size)
     button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     button->setnSubImages(2);
     button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", size, 2));
+}
+
+COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry,
+                                         const char* picture)
+{
+    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
+    pushLook(button, geometry.size(), picture);
+    return button;
+}
+
+COnOffButton_vst_kelta_keltb* checkBox(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* box = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
+    checkLook(box, geometry.size());
+    return box;
+}
+
+CPluralButtons_vst_kelta_keltb* checkRow(QWidget* parent, const char* name, QRect geometry, int count,
+                                         int interval)
+{
+    auto* row = placed<CPluralButtons_vst_kelta_keltb>(parent, name, geometry);
+    row->setFocusPolicy(Qt::ClickFocus);
+    row->setButtonImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", QSize(15, 15), 2));
+    row->setButtonCount(count);
+    row->setSubImages(2);
+    row->setStartButtonPoint(QPoint(3, 3));
+    row->setVertical(false);
+    // Lays the buttons out: the count, picture and start point go first.
+    row->setButtonInterval(interval);
+    return row;
 }
 
 void radioLook(CRadioButton_vst_kelta_keltb* button, QSize size)
@@ -71,10 +102,10 @@ CVPopup_vst_kelta_keltb* valueList(QWidget* parent, const char* name, QRect geom
     const QByteArray arrows(look.arrows);
     popup->setPopupBackgroundPixmap(SyncPictures::picture(
         QByteArray(":/img/srdn_pdm_" + suffix + ".png").constData(), QSize(w + 5, look.popupHeight)));
-    popup->setItemUpImage(
-        SyncPictures::picture(QByteArray(":/img/srdn_pdm_arw_up_" + arrows + ".png").constData(), QSize(w + 5, 8)));
-    popup->setItemDownImage(
-        SyncPictures::picture(QByteArray(":/img/srdn_pdm_arw_dow_" + arrows + ".png").constData(), QSize(w + 5, 8)));
+    popup->setItemUpImage(SyncPictures::picture(
+        QByteArray(":/img/srdn_pdm_arw_up_" + arrows + ".png").constData(), QSize(w + 5, 8)));
+    popup->setItemDownImage(SyncPictures::picture(
+        QByteArray(":/img/srdn_pdm_arw_dow_" + arrows + ".png").constData(), QSize(w + 5, 8)));
     listColours(popup);
     return popup;
 }

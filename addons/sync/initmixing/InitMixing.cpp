@@ -29,21 +29,6 @@ namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
 const char* const Context = "initMixing";
 
-COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry, const char* picture)
-{
-    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    button->setFocusPolicy(Qt::NoFocus);
-    DialogLooks::pushLook(button, geometry.size(), picture);
-    return button;
-}
-
-COnOffButton_vst_kelta_keltb* checkBox(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    DialogLooks::checkLook(button, geometry.size());
-    return button;
-}
-
 int editorState(J7RIMemAPI_vst_kelta_keltb& memapi, short param)
 {
     return memapi.MAPI_getIndParam(EditorState::element, param, 0, false);
@@ -81,22 +66,21 @@ void InitMixing::setupUi()
     background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_mix_init.png", QSize(1014, 655)));
     closeButton = placed<COnOffButton_vst_kelta_keltb>(background, "closeButton", QRect(77, 60, 21, 21));
     DialogLooks::pushLook(closeButton, closeButton->size(), ":/img/srdn_nsw_close.png");
-    lstTemplate = DialogLooks::valueList(background, "lstTemplate", QRect(390, 243, 124, 17), DialogLooks::LookL);
-    btnsPart = placed<CPluralButtons_vst_kelta_keltb>(background, "btnsPart", QRect(278, 302, 457, 22));
-    btnsPart->setFocusPolicy(Qt::ClickFocus);
-    btnsPart->setButtonImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", QSize(15, 15), 2));
-    btnsPart->setButtonCount(PartCount);
-    btnsPart->setSubImages(2);
-    btnsPart->setStartButtonPoint(QPoint(3, 3));
-    btnsPart->setButtonInterval(29);
-    btnsPart->setVertical(false);
-    btnClear = pushButton(background, "btnClear", QRect(330, 179, 41, 17), ":/img/srdn_nsw_set_clear.png");
-    btnAll = pushButton(background, "btnAll", QRect(281, 179, 41, 17), ":/img/srdn_nsw_set_all.png");
-    btnMaster = checkBox(background, "btnMaster", QRect(281, 244, 15, 15));
-    btnAD = checkBox(background, "btnAD", QRect(281, 366, 15, 15));
+    lstTemplate =
+        DialogLooks::valueList(background, "lstTemplate", QRect(390, 243, 124, 17), DialogLooks::LookL);
+    btnsPart = DialogLooks::checkRow(background, "btnsPart", QRect(278, 302, 457, 22), PartCount, 29);
+    btnClear = DialogLooks::pushButton(background, "btnClear", QRect(330, 179, 41, 17),
+                                       ":/img/srdn_nsw_set_clear.png");
+    btnAll =
+        DialogLooks::pushButton(background, "btnAll", QRect(281, 179, 41, 17), ":/img/srdn_nsw_set_all.png");
+    btnMaster = DialogLooks::checkBox(background, "btnMaster", QRect(281, 244, 15, 15));
+    btnAD = DialogLooks::checkBox(background, "btnAD", QRect(281, 366, 15, 15));
     frameEnter = placed<CExpress>(background, "frameEnter", QRect(449, 447, 45, 21));
     frameEnter->setBackgroundPixmap(SyncPictures::enterPicture());
-    btnStart = pushButton(background, "btnStart", QRect(451, 449, 41, 17), ":/img/srdn_nsw_set_start.png");
+    btnStart = DialogLooks::pushButton(background, "btnStart", QRect(451, 449, 41, 17),
+                                       ":/img/srdn_nsw_set_start.png");
+    for (QWidget* button : std::initializer_list<QWidget*>{btnClear, btnAll, btnStart})
+        button->setFocusPolicy(Qt::NoFocus);
     lstTemplate->setLabels(QCoreApplication::translate(Context, "Normal;GM"));
 
     connect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
@@ -190,8 +174,8 @@ void InitMixing::accept()
     J7RIMemAPI_vst_kelta_keltb& api = *memapi();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     api.MAPI_setUpdatesEnabled(false);
-    const int result = api.MAPI_mixInit(false, index == GM, btnMaster->isChecked(), parts, audioInput, fromTemplate,
-                                        fromTemplate ? int(m_templateKeys.value(index)) : 0);
+    const int result = api.MAPI_mixInit(false, index == GM, btnMaster->isChecked(), parts, audioInput,
+                                        fromTemplate, fromTemplate ? int(m_templateKeys.value(index)) : 0);
     api.MAPI_setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
     if (succeededOrTold(this, api, result))

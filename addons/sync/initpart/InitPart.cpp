@@ -31,9 +31,8 @@ namespace {
 namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 // A part's receive channel: 16 and up receive nothing.
 constexpr short PartParams = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartParam8::element;
-constexpr short ReceiveChannel =
-    ConsoleAddresses_vst_kelta_keltb::parameterNamed(ConsoleAddresses_vst_kelta_keltb::multiPartParam8Rows,
-                                                     "kReceiveChannel");
+constexpr short ReceiveChannel = ConsoleAddresses_vst_kelta_keltb::parameterNamed(
+    ConsoleAddresses_vst_kelta_keltb::multiPartParam8Rows, "kReceiveChannel");
 
 // The preference items of the fixed note velocity.
 enum AuditionItem { VelocityFixed = 530, FixedVelocity = 531 };
@@ -42,13 +41,6 @@ constexpr int VoiceMode = 0;
 constexpr int HighestChannel = 15;
 constexpr int NoteOn = 0x90;
 constexpr int NoteOff = 0x80;
-
-COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry, const char* picture)
-{
-    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    DialogLooks::pushLook(button, geometry.size(), picture);
-    return button;
-}
 
 } // namespace
 
@@ -84,12 +76,14 @@ void InitPart::setupUi()
     setupBackground = placed<CBgFrame_vst_kelta_keltb>(this, "setupBackground", QRect(0, 0, 1014, 655));
     setupBackground->setBackgroundPixmap(
         SyncPictures::picture(":/img/srdn_bak_voi_mul_init.png", QSize(1014, 655)));
-    closeButton = pushButton(setupBackground, "closeButton", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
-    drumkeyBackground = placed<CBgFrame_vst_kelta_keltb>(setupBackground, "drumkeyBackground", QRect(163, 267, 689, 105));
+    closeButton = DialogLooks::pushButton(setupBackground, "closeButton", QRect(77, 60, 21, 21),
+                                          ":/img/srdn_nsw_close.png");
+    drumkeyBackground =
+        placed<CBgFrame_vst_kelta_keltb>(setupBackground, "drumkeyBackground", QRect(163, 267, 689, 105));
     drumkeyBackground->setBackgroundPixmap(
         SyncPictures::picture(":/img/srdn_bak_init_voi_key_1.png", QSize(689, 105)));
-    drumkeySelectKeyboard =
-        placed<CDrumKeyboard_vst_kelta_keltb>(drumkeyBackground, "drumkeySelectKeyboard", QRect(6, 30, 677, 59));
+    drumkeySelectKeyboard = placed<CDrumKeyboard_vst_kelta_keltb>(drumkeyBackground, "drumkeySelectKeyboard",
+                                                                  QRect(6, 30, 677, 59));
     drumkeySelectKeyboard->setNoteNumMin(21);
     drumkeySelectKeyboard->setNoteNumMax(108);
     drumkeySelectKeyboard->setVelocityMin(0);
@@ -100,28 +94,24 @@ void InitPart::setupUi()
     drumkeySelectKeyboard->setElementOnKeyColor(QColor(255, 102, 102));
     drumkeySelectKeyboard->setElementOnKeyColorAlpha(255);
     drumkeySelectKeyboard->setPushKeyColor(QColor(255, 0, 30));
-    elementBackground = placed<CBgFrame_vst_kelta_keltb>(setupBackground, "elementBackground", QRect(163, 267, 689, 105));
+    elementBackground =
+        placed<CBgFrame_vst_kelta_keltb>(setupBackground, "elementBackground", QRect(163, 267, 689, 105));
     elementBackground->setBackgroundPixmap(
         SyncPictures::picture(":/img/srdn_bak_init_voi_element.png", QSize(689, 105)));
-    btnsElement = placed<CPluralButtons_vst_kelta_keltb>(elementBackground, "btnsElement", QRect(231, 35, 224, 22));
-    btnsElement->setFocusPolicy(Qt::ClickFocus);
-    btnsElement->setButtonImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", QSize(15, 15), 2));
-    btnsElement->setButtonCount(ElementCount);
-    btnsElement->setSubImages(2);
-    btnsElement->setStartButtonPoint(QPoint(3, 3));
-    btnsElement->setButtonInterval(29);
-    btnsElement->setVertical(false);
-    btnAll = pushButton(setupBackground, "btnAll", QRect(397, 179, 41, 17), ":/img/srdn_nsw_set_all.png");
-    btnClear = pushButton(setupBackground, "btnClear", QRect(446, 179, 41, 17), ":/img/srdn_nsw_set_clear.png");
+    btnsElement =
+        DialogLooks::checkRow(elementBackground, "btnsElement", QRect(231, 35, 224, 22), ElementCount, 29);
+    btnAll = DialogLooks::pushButton(setupBackground, "btnAll", QRect(397, 179, 41, 17),
+                                     ":/img/srdn_nsw_set_all.png");
+    btnClear = DialogLooks::pushButton(setupBackground, "btnClear", QRect(446, 179, 41, 17),
+                                       ":/img/srdn_nsw_set_clear.png");
     frameEnter = placed<CExpress>(setupBackground, "frameEnter", QRect(449, 447, 45, 21));
     frameEnter->setBackgroundPixmap(SyncPictures::enterPicture());
-    btnStart = pushButton(setupBackground, "btnStart", QRect(451, 449, 41, 17), ":/img/srdn_nsw_set_start.png");
-    btnWave = placed<COnOffButton_vst_kelta_keltb>(setupBackground, "btnWave", QRect(484, 244, 15, 15));
+    btnStart = DialogLooks::pushButton(setupBackground, "btnStart", QRect(451, 449, 41, 17),
+                                       ":/img/srdn_nsw_set_start.png");
+    btnWave = DialogLooks::checkBox(setupBackground, "btnWave", QRect(484, 244, 15, 15));
     btnWave->setMinimumSize(15, 15);
     btnWave->setMaximumSize(15, 15);
-    DialogLooks::checkLook(btnWave, btnWave->size());
-    btnCommon = placed<COnOffButton_vst_kelta_keltb>(setupBackground, "btnCommon", QRect(397, 244, 15, 15));
-    DialogLooks::checkLook(btnCommon, btnCommon->size());
+    btnCommon = DialogLooks::checkBox(setupBackground, "btnCommon", QRect(397, 244, 15, 15));
 
     connect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(btnStart, &QAbstractButton::clicked, this, &InitPart::accept);
@@ -134,11 +124,12 @@ int InitPart::selectedPart() const
 
 void InitPart::initialize()
 {
-    const bool voiceMode = memapi()->MAPI_getIndParam(EditorState::element, EditorState::kMode, 0, false) == VoiceMode;
+    const bool voiceMode =
+        memapi()->MAPI_getIndParam(EditorState::element, EditorState::kMode, 0, false) == VoiceMode;
     setupBackground->setBackgroundPixmap(SyncPictures::picture(
         voiceMode ? ":/img/srdn_bak_voi_voi_init.png" : ":/img/srdn_bak_voi_mul_init.png", QSize(1014, 655)));
-    m_typeNotifier = CSimpleNotifier_vst_kelta_keltb::Create(*memapi(), this, QStringLiteral("FEkVoiceCommon/kType"),
-                                                             selectedPart(), SLOT(buttonChanged()));
+    m_typeNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
+        *memapi(), this, QStringLiteral("FEkVoiceCommon/kType"), selectedPart(), SLOT(buttonChanged()));
     m_voiceType = m_typeNotifier->getValue();
     (isDrumVoice() ? elementBackground : drumkeyBackground)->hide();
     buttonChanged();
@@ -187,7 +178,8 @@ void InitPart::accept()
         bool elements[ElementCount] = {};
         for (int element = 0; element < ElementCount; ++element)
             elements[element] = btnsElement->isOn(element);
-        result = api.MAPI_voiceInitNormal(part, false, btnWave->isChecked(), btnCommon->isChecked(), elements);
+        result =
+            api.MAPI_voiceInitNormal(part, false, btnWave->isChecked(), btnCommon->isChecked(), elements);
     }
     QApplication::restoreOverrideCursor();
     if (succeededOrTold(this, api, result))
@@ -216,8 +208,7 @@ void InitPart::keyboardOn(int key, int velocity)
         return;
     if (m_noteHeld)
         keyboardOff(m_heldKey, velocity);
-    const int channel =
-        memapi()->MAPI_getIndParam(PartParams, ReceiveChannel, short(selectedPart()), false);
+    const int channel = memapi()->MAPI_getIndParam(PartParams, ReceiveChannel, short(selectedPart()), false);
     if (channel < 0 || channel > HighestChannel)
         return;
     sendNote(NoteOn, channel, key, auditionVelocity(velocity));

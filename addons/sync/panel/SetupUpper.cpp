@@ -351,7 +351,8 @@ void SetupUpper::loadUSBDetailPrefs(IPrefsQuery* prefs)
         if (guid ? !QUuid::fromString(id).isNull() : !id.isEmpty()) {
             index = lookup(id, name);
             if (index < 0)
-                index = missingIndex(list, MissingPrefix + DialogLooks::labelSafe(m_names->getPortShortName(name)),
+                index = missingIndex(list,
+                                     MissingPrefix + DialogLooks::labelSafe(m_names->getPortShortName(name)),
                                      !name.isEmpty());
         }
         popup->setLabels(list.join(QLatin1Char(';')));

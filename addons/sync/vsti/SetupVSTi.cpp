@@ -43,13 +43,6 @@ QString shortName(const std::string& name)
     return DialogLooks::labelSafe(QString::fromUtf8(name.c_str()).replace(longName, PortShortName));
 }
 
-COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry, const char* picture)
-{
-    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    DialogLooks::pushLook(button, geometry.size(), picture);
-    return button;
-}
-
 } // namespace
 
 SetupVSTi::SetupVSTi(QWidget* parent) : SyncDialogFrame(parent)
@@ -60,7 +53,8 @@ SetupVSTi::SetupVSTi(QWidget* parent) : SyncDialogFrame(parent)
     installShortcut(QStringLiteral("Return"), SLOT(accept()));
     installShortcut(QStringLiteral("Enter"), SLOT(accept()));
     new EnterPulse(*frameEnter, this);
-    for (CVPopup_vst_kelta_keltb* list : {lstAudioInputPort1, lstAudioInputPort2, lstAudioInputPort3, lstAudioInputPort4}) {
+    for (CVPopup_vst_kelta_keltb* list :
+         {lstAudioInputPort1, lstAudioInputPort2, lstAudioInputPort3, lstAudioInputPort4}) {
         connect(list, &QAbstractSlider::valueChanged, this, [this, list] { priorityBack(list); });
         connect(list, &CVPopup_vst_kelta_keltb::selected, this, [this, list] { priorityBack(list); });
     }
@@ -76,13 +70,16 @@ void SetupVSTi::setupUi()
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* background = placed<CBgFrame_vst_kelta_keltb>(this, "setupBackground", QRect(0, 0, 1014, 655));
     background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_set_vsti.png", QSize(1014, 655)));
-    btnClose = pushButton(background, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
+    btnClose =
+        DialogLooks::pushButton(background, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
     frameEnter = placed<CExpress>(background, "frameEnter", QRect(449, 533, 45, 21));
     frameEnter->setBackgroundPixmap(SyncPictures::enterPicture());
-    btnAuto = pushButton(background, "btnAuto", QRect(501, 227, 41, 17), ":/img/srdn_nsw_set_auto.png");
-    btnClear = pushButton(background, "btnClear", QRect(550, 227, 41, 17), ":/img/srdn_nsw_set_clear.png");
-    CVPopup_vst_kelta_keltb** lists[InputCount] = {&lstAudioInputPort1, &lstAudioInputPort2, &lstAudioInputPort3,
-                                                   &lstAudioInputPort4};
+    btnAuto = DialogLooks::pushButton(background, "btnAuto", QRect(501, 227, 41, 17),
+                                      ":/img/srdn_nsw_set_auto.png");
+    btnClear = DialogLooks::pushButton(background, "btnClear", QRect(550, 227, 41, 17),
+                                       ":/img/srdn_nsw_set_clear.png");
+    CVPopup_vst_kelta_keltb** lists[InputCount] = {&lstAudioInputPort1, &lstAudioInputPort2,
+                                                   &lstAudioInputPort3, &lstAudioInputPort4};
     for (int k = 0; k < InputCount; ++k) {
         const QByteArray name = "lstAudioInputPort" + QByteArray::number(k + 1);
         auto* list = DialogLooks::valueList(background, name.constData(), QRect(446, 259 + 42 * k, 124, 17),
@@ -93,8 +90,10 @@ void SetupVSTi::setupUi()
         list->setLabels(QCoreApplication::translate(Context, "Not Assigned"));
         *lists[k] = list;
     }
-    btnOK = pushButton(background, "btnOK", QRect(451, 535, 41, 17), ":/img/srdn_nsw_set_ok.png");
-    btnCancel = pushButton(background, "btnCancel", QRect(520, 535, 41, 17), ":/img/srdn_nsw_set_cancel.png");
+    btnOK =
+        DialogLooks::pushButton(background, "btnOK", QRect(451, 535, 41, 17), ":/img/srdn_nsw_set_ok.png");
+    btnCancel = DialogLooks::pushButton(background, "btnCancel", QRect(520, 535, 41, 17),
+                                        ":/img/srdn_nsw_set_cancel.png");
 
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
     connect(btnCancel, &QAbstractButton::clicked, this, &QWidget::close);
@@ -114,7 +113,8 @@ void SetupVSTi::initialize()
         list->setLabels(names.join(QLatin1Char(';')));
     if (MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = api.MAPI_prefs())
         for (int k = 0; k < InputCount; ++k)
-            portPopupList[k]->setValue(getPortIndexFromIdentifier(prefs->getProperty(FirstInputItem + k).toString()));
+            portPopupList[k]->setValue(
+                getPortIndexFromIdentifier(prefs->getProperty(FirstInputItem + k).toString()));
     updateAudioInputPortList();
     Console_vst_kelta_keltb::AudioPortSlots proposal;
     if (api.MAPI_getAudioPortAutoSetList(portInfoList, &proposal) != MemAPI_vst_kelta_keltb::MemAPI_Success)
@@ -173,7 +173,8 @@ int SetupVSTi::getPortIndexFromIdentifier(const QString& identifier) const
 void SetupVSTi::autoSetPort()
 {
     Console_vst_kelta_keltb::AudioPortSlots proposal;
-    if (memapi()->MAPI_getAudioPortAutoSetList(portInfoList, &proposal) != MemAPI_vst_kelta_keltb::MemAPI_Success)
+    if (memapi()->MAPI_getAudioPortAutoSetList(portInfoList, &proposal) !=
+        MemAPI_vst_kelta_keltb::MemAPI_Success)
         return;
     for (int k = 0; k < InputCount && k < int(portPopupList.size()); ++k)
         for (int index = 0; index < int(portInfoList.size()); ++index)
@@ -211,9 +212,10 @@ void SetupVSTi::accept()
             for (int k = 0; k < InputCount; ++k)
                 prefs->setProperty(FirstInputItem + k, QString::fromStdString(identifiers[k]));
             updateAudioInputPortList();
-            QSettings settings(QSettings::UserScope,
-                               QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
-                               QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
+            QSettings settings(
+                QSettings::UserScope,
+                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
+                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
             prefs->setDefaultPreferences(settings);
         }
     }

@@ -36,7 +36,8 @@ protected:
     InitMixing* open() { return dynamic_cast<InitMixing*>(shell.open(1)); }
     void clickPart(InitMixing* dialog, int part)
     {
-        QTest::mouseClick(dialog->btnsPart, Qt::LeftButton, {}, dialog->btnsPart->buttonRect(part - 1).center());
+        QTest::mouseClick(dialog->btnsPart, Qt::LeftButton, {},
+                          dialog->btnsPart->buttonRect(part - 1).center());
     }
 
     InitDialogShell shell;
@@ -44,8 +45,8 @@ protected:
 
 TEST_F(InitMixingFixture, TheTemplateListFollowsNormalAndGmInAscendingKeyOrderOneItemPerTemplate)
 {
-    shell.recorder().templates = {{30, QStringLiteral("Jazz")}, {10, QStringLiteral("Band;Strings")},
-                                  {20, QStringLiteral("Piano")}};
+    shell.recorder().templates = {
+        {30, QStringLiteral("Jazz")}, {10, QStringLiteral("Band;Strings")}, {20, QStringLiteral("Piano")}};
     InitMixing* dialog = open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->lstTemplate->maximum(), 4);

@@ -93,7 +93,8 @@ inline J7RIMemAPI_vst_kelta_keltb* makeInitRecordingMemAPI(J7RStartupOptions_vst
 // editor state set as a test wants it and message boxes answered at once.
 class InitDialogShell : public SyncAddOnShell {
 public:
-    InitDialogShell() : SyncAddOnShell(VstIVstConnect_vst_kelta_keltb::kStandaloneHost, makeInitRecordingMemAPI)
+    InitDialogShell()
+        : SyncAddOnShell(VstIVstConnect_vst_kelta_keltb::kStandaloneHost, makeInitRecordingMemAPI)
     {
         NS_Utilities_vst_kelta_keltb::DialogHooks::setMessageBoxRunner([this](QMessageBox& box) {
             shownTexts.append(box.text());
@@ -105,8 +106,8 @@ public:
     InitRecordingMemAPI& recorder() const { return static_cast<InitRecordingMemAPI&>(*stack.memapi()); }
     void setEditorState(short param, int value, short channel = 0) const
     {
-        stack.memapi()->MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element, param, channel,
-                                         value, stack.memapi()->MAPI_dirtyAllFlags(nullptr),
+        stack.memapi()->MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element, param,
+                                         channel, value, stack.memapi()->MAPI_dirtyAllFlags(nullptr),
                                          MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     }
 

@@ -30,8 +30,9 @@ protected:
     void setVoiceType(int type) const
     {
         J7RIMemAPI_vst_kelta_keltb* api = shell.stack.memapi();
-        api->MAPI_setIndParam(Addresses::Block::VoiceCommon::element, Addresses::Block::VoiceCommon::kType, InitPartSelected, type,
-                              api->MAPI_dirtyAllFlags(nullptr), MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+        api->MAPI_setIndParam(Addresses::Block::VoiceCommon::element, Addresses::Block::VoiceCommon::kType,
+                              InitPartSelected, type, api->MAPI_dirtyAllFlags(nullptr),
+                              MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     }
     void setReceiveChannel(int channel) const
     {

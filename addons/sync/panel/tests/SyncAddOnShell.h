@@ -56,7 +56,8 @@ public:
 
     QTemporaryDir settingsFolder;
     SyncPanelStack stack;
-    std::unique_ptr<GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface, Releaser> addOn{j7r_factory()};
+    std::unique_ptr<GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface, Releaser> addOn{
+        j7r_factory()};
     QPointer<QWidget> dialog;
 };
 

@@ -32,7 +32,10 @@ protected:
 
     SyncVstConnect& host() { return shell.stack.instrument.host; }
     SetupVSTi* open() { return dynamic_cast<SetupVSTi*>(shell.open(5)); }
-    static QStringList labels(const CVPopup_vst_kelta_keltb* list) { return list->labels().split(QLatin1Char(';')); }
+    static QStringList labels(const CVPopup_vst_kelta_keltb* list)
+    {
+        return list->labels().split(QLatin1Char(';'));
+    }
     QVariant saved(int item) const { return shell.stack.preferences.items.value(item); }
 
     SyncAddOnShell shell{VstIVstConnect_vst_kelta_keltb::kOtherHost};
@@ -81,7 +84,8 @@ TEST_F(SetupVSTiFixture, TheListTouchedLastOwnsASharedPortAndOkUnassignsTheOther
               (std::vector<std::string>{"", "host|Orvane KELTA/KELTB Port1", "", ""}));
     EXPECT_EQ(saved(542).toString(), QStringLiteral("Not Assigned"));
     EXPECT_EQ(saved(543).toString(), QStringLiteral("host|Orvane KELTA/KELTB Port1"));
-    QSettings settings(QSettings::UserScope, QStringLiteral("orvane.com"), QStringLiteral("KeltaKeltbEditor"));
+    QSettings settings(QSettings::UserScope, QStringLiteral("orvane.com"),
+                       QStringLiteral("KeltaKeltbEditor"));
     EXPECT_EQ(settings.value(QStringLiteral("/preferences/enum543")).toString(),
               QStringLiteral("host|Orvane KELTA/KELTB Port1"));
 }

@@ -115,7 +115,8 @@ using MakeSyncMemAPI = std::function<J7RIMemAPI_vst_kelta_keltb*(J7RStartupOptio
 
 inline J7RIMemAPI_vst_kelta_keltb* makePlainMemAPI(J7RStartupOptions_vst_kelta_keltb options)
 {
-    return new J7RIMemAPI_vst_kelta_keltb(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options));
+    return new J7RIMemAPI_vst_kelta_keltb(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false,
+                                          std::move(options));
 }
 
 // The start-up options of an editor's memory API with its MIDI protocol
