@@ -1,10 +1,12 @@
 // The synchronisation dialog's share of a full automatic synchronisation
 // with the simulated instrument (every group on, from the instrument, from
 // the first heartbeat to the ready state): the same run with and without
-// the sync add-on's dialog shown and following the manager's signals, as
-// its start would connect them. Counters: the bar's repaints against the
-// distinct percentages the manager reported (at most one repaint each is
-// the aim), the dialog's time in its slots, and the wall and CPU time.
+// the sync add-on's dialog shown and its bar following the manager's
+// signals. The shell's stand-in starts the run (the test fixture's port
+// preferences cannot make the dialog's panel ready), so the bar is driven
+// as the running dialog drives it. Counters: the bar's repaints against
+// the distinct percentages the manager reported (at most one repaint each
+// is the aim), the time spent in the dialog, and the wall and CPU time.
 #include "bench/SyncBenchRun.h"
 
 #include "addons/sync/addon/SyncInitAddOn.h"
@@ -73,15 +75,21 @@ public:
         });
         QObject::connect(manager, &Midi::CSyncManager::syncProgress, dialog, [=, this](int percent) {
             percentages.insert(percent);
-            timed([&] { dialog->setProgress(percent); });
+            if (percent != lastPercent)
+                ++changes;
+            lastPercent = percent;
+            timed([&] { dialog->bar()->setPercent(percent); });
         });
         QObject::connect(manager, &Midi::CSyncManager::syncError, dialog,
-                         [=](auto error) { timed([&] { dialog->setError(error); }); });
+                         [=](auto error) { timed([&] { dialog->bar()->setError(error); }); });
     }
     ~FollowingDialog() { delete m_dialog; }
 
     PaintCounter counter;
     QSet<int> percentages;
+    // Reported percentages that differ from the one before, and the last.
+    int changes = 0;
+    int lastPercent = 0;
     Clock::duration slotTime{};
 
 private:
@@ -118,6 +126,7 @@ void fullAutomaticSyncWithDialog(benchmark::State& state)
             state.counters["percentages"] = double(dialog->percentages.size());
             state.counters["repaints_per_percentage"] =
                 double(dialog->counter.paints) / std::max<double>(1.0, double(dialog->percentages.size()));
+            state.counters["percentage_changes"] = dialog->changes;
             state.counters["dialog_slot_s"] = seconds(dialog->slotTime);
         }
     }
