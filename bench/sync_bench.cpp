@@ -11,9 +11,7 @@
 //    packets of long messages (counted by both proxies' transports), and
 //    what is left (the turns between a reply and the next request);
 //  - unpaced: the CPU time of the process (editor and instrument) per byte.
-#include "console/tests/instrument/tests/EditorAndInstrument.h"
-
-#include "console/syncmanagers/CAutoSyncManager.h"
+#include "bench/SyncBenchRun.h"
 
 #include "framework/appserver/CAppServer.h"
 
@@ -27,8 +25,7 @@
 #include <functional>
 #include <optional>
 
-using namespace InstrumentSimTest;
-namespace Midi = J7REditorMidi_vst_kelta_keltb;
+using namespace SyncBench;
 
 namespace {
 
@@ -37,147 +34,6 @@ namespace {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return true;
 }();
-
-using Clock = std::chrono::steady_clock;
-
-// The memory API that times its drains of the receive queue.
-class DrainTimingMemAPI : public J7RIMemAPI {
-public:
-    explicit DrainTimingMemAPI(J7RStartupOptions_vst_kelta_keltb options)
-        : J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options))
-    {
-    }
-    int MAPI_allReceivedBulkProcess() override
-    {
-        const Clock::time_point start = Clock::now();
-        const int result = J7RIMemAPI::MAPI_allReceivedBulkProcess();
-        std::lock_guard lock(m_mutex);
-        m_drained += Clock::now() - start;
-        ++m_drains;
-        return result;
-    }
-    std::pair<int, Clock::duration> drains() const
-    {
-        std::lock_guard lock(m_mutex);
-        return {m_drains, m_drained};
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    int m_drains = 0;
-    Clock::duration m_drained{};
-};
-
-double processCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double seconds(Clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
-
-// Serves the GUI thread's events until `done`, looking every 10 ms,
-// without spinning (the CPU time is measured); false after `timeout`.
-bool waitIdly(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    const Clock::time_point end = Clock::now() + timeout;
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done() || Clock::now() >= end)
-            loop.quit();
-    });
-    look.start(10);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-// One editor with the simulated instrument, set up for a run: every
-// group of the automatic synchronisation on, from the instrument.
-struct Run {
-    explicit Run(bool paced)
-        : joined({}, [this](J7RStartupOptions_vst_kelta_keltb options) {
-              watched = new DrainTimingMemAPI(std::move(options));
-              return ConsoleMemAPITest::MemAPIHolder(watched);
-          })
-    {
-        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
-        joined.instrument.setMode(
-            static_cast<unsigned char>(joined.memapi->MAPI_getIndParam(State::element, State::kMode, 0, false)));
-        for (int item : {566, 560, 561, 562, 563, 564, 565})
-            joined.preferences.setProperty(item, 1);
-        seeded = joined.seedInstrument();
-        // The main editor's start-up delay is over: the dialog may open by itself.
-        joined.memapi->qObject()->callOffPreventOpenSyncDialog();
-        joined.instrument.setPacing(paced ? SimulatedInstrument::kByteTime : std::chrono::nanoseconds{0});
-    }
-
-    // Runs `work` until `done`; false when it did not end in an hour.
-    bool measure(benchmark::State& state, const std::function<void()>& work, const std::function<bool()>& done)
-    {
-        joined.instrument.resetTraffic();
-        const double cpuStart = processCpuSeconds();
-        const auto pausesBefore = pauses();
-        const Clock::time_point start = Clock::now();
-        std::optional<Clock::time_point> synchronising;
-        work();
-        const bool ended = waitIdly(
-            [&] {
-                const auto* manager = joined.memapi->MAPI_getAutoSyncManager();
-                if (!synchronising && manager != nullptr && manager->state() == Midi::CAutoSyncManager::kSynchronising)
-                    synchronising = Clock::now();
-                return done();
-            },
-            std::chrono::hours(1));
-        if (!ended)
-            return false;
-        const double wall = seconds(Clock::now() - start);
-        const double cpu = processCpuSeconds() - cpuStart;
-        const SimulatedInstrument::Traffic traffic = joined.instrument.traffic();
-        const long long bytes = traffic.bytesIn + traffic.bytesOut;
-        state.SetIterationTime(wall);
-        state.counters["bytes"] = double(bytes);
-        state.counters["bytes_to_instrument"] = double(traffic.bytesIn);
-        state.counters["messages"] = double(traffic.messagesIn + traffic.messagesOut);
-        state.counters["cpu_us_per_byte"] = cpu * 1e6 / double(bytes);
-        if (state.range(0) == 0)
-            return true;
-        const double wire = seconds(SimulatedInstrument::kByteTime * bytes);
-        const double busier = seconds(SimulatedInstrument::kByteTime * std::max(traffic.bytesIn, traffic.bytesOut));
-        const double handshake = synchronising ? seconds(*synchronising - start) : 0.0;
-        const auto [drains, drained] = watched->drains();
-        const auto [pauseCount, pausedMs] = pauses();
-        const double paused = double(pausedMs - pausesBefore.second) / 1000.0;
-        state.counters["wire_s"] = wire;
-        state.counters["wall_per_wire"] = wall / wire;
-        state.counters["busier_direction_s"] = busier;
-        state.counters["wall_per_busier_direction"] = wall / busier;
-        state.counters["handshake_s"] = handshake;
-        state.counters["drains"] = drains;
-        state.counters["drain_s"] = seconds(drained);
-        state.counters["pauses_100ms"] = double(pauseCount - pausesBefore.first);
-        state.counters["pause_s"] = paused;
-        state.counters["rest_s"] = wall - busier - handshake - seconds(drained) - paused;
-        return true;
-    }
-
-    // The pauses both proxies' transports took so far: count and milliseconds.
-    std::pair<uint64_t, int64_t> pauses() const
-    {
-        const auto midi = joined.midiPort.outputPauses();
-        const auto editor = joined.editorPort.outputPauses();
-        return {midi.count + editor.count, midi.totalMs + editor.totalMs};
-    }
-
-    DrainTimingMemAPI* watched = nullptr;
-    EditorAndInstrument joined;
-    bool seeded = false;
-};
 
 // state.range(0): 1 paced at MIDI speed, 0 as fast as it goes.
 void fullAutomaticSync(benchmark::State& state)

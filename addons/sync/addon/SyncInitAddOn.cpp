@@ -5,6 +5,7 @@
 #include "addons/sync/setup/Setup.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
 #include "addons/sync/utility/Utility.h"
+#include "addons/sync/vsti/SetupVSTi.h"
 #include "addons/sync/wrapper/SyncInitIEditorExtensions.h"
 
 #include "console/host/VstIVstConnect.h"
@@ -33,6 +34,8 @@ int SyncInitAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
 {
     m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
     m_services = services;
+    m_mixingState.reset();
+    m_partState.reset();
     return MemAPI_Success;
 }
 
@@ -92,6 +95,20 @@ QWidget* SyncInitAddOn::GP_create(int number, int* status)
 QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
 {
     switch (SyncEditor(number)) {
+    case SyncEditor::InitMixing: {
+        auto* dialog = new SyncInitIEditorExtensions<InitMixing>(parent, m_services, this);
+        if (m_mixingState)
+            dialog->loadState(*m_mixingState);
+        return dialog;
+    }
+    case SyncEditor::InitPart: {
+        auto* dialog = new SyncInitIEditorExtensions<InitPart>(parent, m_services, this);
+        if (m_partState)
+            dialog->loadState(*m_partState);
+        return dialog;
+    }
+    case SyncEditor::VstiSetup:
+        return new SyncInitIEditorExtensions<SetupVSTi>(parent, m_services, nullptr);
     case SyncEditor::Setup:
         return new SyncInitIEditorExtensions<Setup>(parent, m_services, nullptr);
     case SyncEditor::BulkDialog:
@@ -100,10 +117,16 @@ QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
         return new SyncInitIEditorExtensions<Utility_vst_kelta_keltb>(parent, m_services, nullptr);
     case SyncEditor::SyncDialog:
         return new SyncInitIEditorExtensions<SyncDialog_vst_kelta_keltb>(parent, m_services, nullptr);
-    default:
-        // The other dialogs are not offered yet.
-        return nullptr;
     }
+    return nullptr;
+}
+
+void SyncInitAddOn::saveState(GenericEditor_vst_kelta_keltb::IEditorExtensions* editor)
+{
+    if (auto* mixing = dynamic_cast<InitMixing*>(editor))
+        mixing->saveState(m_mixingState.emplace());
+    else if (auto* part = dynamic_cast<InitPart*>(editor))
+        part->saveState(m_partState.emplace());
 }
 
 GenericEditor_vst_kelta_keltb::IEditorExtensions* SyncInitAddOn::GP_extension(QWidget* widget, int* status)

@@ -1,22 +1,29 @@
 #pragma once
 
 // The sync and setup add-on: describes its seven dialogs to the shell and
-// creates one on request inside its window wrapper. At most one dialog of
+// creates one on request inside its window wrapper. The two initialise
+// dialogs get their last settings back when they are opened again, for as
+// long as the add-on object lives (GP_initialize forgets them). At most one dialog of
 // the add-on lives at a time: creating one closes the one before, and
 // nothing is created while that one refuses to close. Made by j7r_factory
 // with one reference; the last Release deletes it. All calls on the GUI
 // thread; only the reference count is atomic.
 
 #include "addons/common/addonobject/AddOnObject.h"
+#include "addons/sync/initmixing/InitMixing.h"
+#include "addons/sync/initpart/InitPart.h"
+#include "addons/sync/wrapper/KeptSettingsStore.h"
 
 #include <QPointer>
+
+#include <optional>
 
 class J7RIMemAPI_vst_kelta_keltb;
 class QWidget;
 
 namespace SyncInit_vst_kelta_keltb {
 
-class SyncInitAddOn final : public SmallAddOns_vst_kelta_keltb::AddOnObject {
+class SyncInitAddOn final : public SmallAddOns_vst_kelta_keltb::AddOnObject, public KeptSettingsStore {
 public:
     using TGP_Information = GenericEditor_vst_kelta_keltb::TGP_Information;
 
@@ -32,6 +39,9 @@ public:
     QWidget* GP_create(int number, int* status) override;
     GenericEditor_vst_kelta_keltb::IEditorExtensions* GP_extension(QWidget* widget, int* status) override;
 
+    // Keeps the settings of an initialise dialog; others leave them.
+    void saveState(GenericEditor_vst_kelta_keltb::IEditorExtensions* editor) override;
+
     // The dialog created last, while it exists.
     QWidget* currentDialog() const { return m_currentDialog; }
 
@@ -45,6 +55,8 @@ private:
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     // The shell owns the dialog and deletes it once closed.
     QPointer<QWidget> m_currentDialog;
+    std::optional<InitMixing::KeepState> m_mixingState;
+    std::optional<InitPart::KeepState> m_partState;
 };
 
 } // namespace SyncInit_vst_kelta_keltb

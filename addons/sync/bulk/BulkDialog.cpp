@@ -26,8 +26,8 @@
 namespace SyncInit_vst_kelta_keltb {
 
 using namespace J7REditorMidi_vst_kelta_keltb;
-using MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
 using DialogLooks::placed;
+using MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
 
 namespace {
 
@@ -59,25 +59,6 @@ bool currentMovable(int mode)
     return mode == 0 || mode == 2 || mode == 3;
 }
 
-COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry, const char* picture)
-{
-    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    DialogLooks::pushLook(button, geometry.size(), picture);
-    return button;
-}
-
-COnOffButton_vst_kelta_keltb* checkBox(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* box = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    box->setCheckable(true);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
-    box->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
-    box->setnSubImages(2);
-    box->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", geometry.size(), 2));
-    return box;
-}
-
 } // namespace
 
 BulkDialog::BulkDialog(QWidget* parent) : SyncDialogFrame(parent)
@@ -102,7 +83,8 @@ BulkDialog::BulkDialog(QWidget* parent) : SyncDialogFrame(parent)
     connect(btnAll, &QAbstractButton::clicked, this, [this] { allOnOff(true); });
     for (COnOffButton_vst_kelta_keltb* box : {btnCurrentMix, btnMaster, btnDrumUserBank, btnPresetFavorites})
         connect(box, &QAbstractButton::toggled, this, &BulkDialog::buttonChanged);
-    connect(btnsNormalUserBank, &CPluralButtons_vst_kelta_keltb::onOffChanged, this, &BulkDialog::buttonChanged);
+    connect(btnsNormalUserBank, &CPluralButtons_vst_kelta_keltb::onOffChanged, this,
+            &BulkDialog::buttonChanged);
     installShortcut(QStringLiteral("Escape"), SLOT(escape()));
     installShortcut(QStringLiteral("Return"), SLOT(startTransmit()));
     installShortcut(QStringLiteral("Enter"), SLOT(startTransmit()));
@@ -124,13 +106,16 @@ void BulkDialog::setupUi()
     lblMessage1->setBackgroundPixmap(
         SyncPictures::alertLine(":/img/srdn_txt_alert_bulk.png", "Connection is not established."));
     lblMessage2 = placed<CExpress>(bulkBackground, "lblMessage2", QRect(303, 101, 406, 16));
-    lblMessage2->setBackgroundPixmap(SyncPictures::alertLine(":/img/srdn_txt_alert_2_bulk.png",
-                                                             "Current Data can't be transmitted in this mode."));
-    btnClose = pushButton(bulkBackground, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
+    lblMessage2->setBackgroundPixmap(SyncPictures::alertLine(
+        ":/img/srdn_txt_alert_2_bulk.png", "Current Data can't be transmitted in this mode."));
+    btnClose = DialogLooks::pushButton(bulkBackground, "btnClose", QRect(77, 60, 21, 21),
+                                       ":/img/srdn_nsw_close.png");
     frameEnter = placed<CExpress>(bulkBackground, "frameEnter", QRect(449, 447, 45, 21));
     frameEnter->setBackgroundPixmap(SyncPictures::enterPicture());
-    btnStart = pushButton(bulkBackground, "btnStart", QRect(451, 449, 41, 17), ":/img/srdn_nsw_set_start.png");
-    btnStop = pushButton(bulkBackground, "btnStop", QRect(520, 449, 41, 17), ":/img/srdn_nsw_set_stop.png");
+    btnStart = DialogLooks::pushButton(bulkBackground, "btnStart", QRect(451, 449, 41, 17),
+                                       ":/img/srdn_nsw_set_start.png");
+    btnStop = DialogLooks::pushButton(bulkBackground, "btnStop", QRect(520, 449, 41, 17),
+                                      ":/img/srdn_nsw_set_stop.png");
     guiGurad = placed<CBgFrame_vst_kelta_keltb>(bulkBackground, "guiGurad", QRect(180, 140, 691, 281));
     labelTransmit = placed<CExpress>(bulkBackground, "labelTransmit", QRect(340, 183, 23, 7));
     labelReceive = placed<CExpress>(bulkBackground, "labelReceive", QRect(340, 227, 23, 7));
@@ -141,29 +126,24 @@ void BulkDialog::setupUi()
     DialogLooks::radioLook(btnReceive, btnReceive->size());
     btnTransmit = placed<CRadioButton_vst_kelta_keltb>(direction, "btnTransmit", QRect(0, 0, 170, 19));
     DialogLooks::radioLook(btnTransmit, btnTransmit->size());
-    btnAll = pushButton(bulkBackground, "btnAll", QRect(484, 179, 41, 17), ":/img/srdn_nsw_set_all.png");
-    btnClear = pushButton(bulkBackground, "btnClear", QRect(533, 179, 41, 17), ":/img/srdn_nsw_set_clear.png");
-    btnCurrentMix = checkBox(bulkBackground, "btnCurrentMix", QRect(485, 244, 15, 15));
-    btnMaster = checkBox(bulkBackground, "btnMaster", QRect(587, 244, 15, 15));
-    btnDrumUserBank = checkBox(bulkBackground, "btnDrumUserBank", QRect(689, 305, 15, 15));
-    btnPresetFavorites = checkBox(bulkBackground, "btnPresetFavorites", QRect(485, 305, 15, 15));
-    btnsNormalUserBank =
-        placed<CPluralButtons_vst_kelta_keltb>(bulkBackground, "btnsNormalUserBank", QRect(584, 302, 66, 22));
-    btnsNormalUserBank->setFocusPolicy(Qt::ClickFocus);
-    btnsNormalUserBank->setButtonImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", QSize(15, 15), 2));
-    btnsNormalUserBank->setButtonCount(NormalUserBanks);
-    btnsNormalUserBank->setSubImages(2);
-    btnsNormalUserBank->setStartButtonPoint(QPoint(3, 3));
-    btnsNormalUserBank->setButtonInterval(23);
-    btnsNormalUserBank->setVertical(false);
+    btnAll = DialogLooks::pushButton(bulkBackground, "btnAll", QRect(484, 179, 41, 17),
+                                     ":/img/srdn_nsw_set_all.png");
+    btnClear = DialogLooks::pushButton(bulkBackground, "btnClear", QRect(533, 179, 41, 17),
+                                       ":/img/srdn_nsw_set_clear.png");
+    btnCurrentMix = DialogLooks::checkBox(bulkBackground, "btnCurrentMix", QRect(485, 244, 15, 15));
+    btnMaster = DialogLooks::checkBox(bulkBackground, "btnMaster", QRect(587, 244, 15, 15));
+    btnDrumUserBank = DialogLooks::checkBox(bulkBackground, "btnDrumUserBank", QRect(689, 305, 15, 15));
+    btnPresetFavorites = DialogLooks::checkBox(bulkBackground, "btnPresetFavorites", QRect(485, 305, 15, 15));
+    btnsNormalUserBank = DialogLooks::checkRow(bulkBackground, "btnsNormalUserBank", QRect(584, 302, 66, 22),
+                                               NormalUserBanks, 23);
 }
 
 void BulkDialog::initialize()
 {
     J7RIMemAPI_vst_kelta_keltb* api = memapi();
     m_manager = api->MAPI_getDataSyncManager();
-    m_onlineNotifier = CSimpleNotifier_vst_kelta_keltb::Create(*api, this, QStringLiteral("00kEditorState/kOnline"),
-                                                               0, SLOT(updateState()));
+    m_onlineNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
+        *api, this, QStringLiteral("00kEditorState/kOnline"), 0, SLOT(updateState()));
     m_hardwareModeNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
         *api, this, QStringLiteral("00kEditorState/kModeOnHardwareSide"), 0, SLOT(updateState()));
     if (m_manager != nullptr) {
@@ -194,9 +174,10 @@ bool BulkDialog::countsAsOnline(int value)
 int BulkDialog::editorMode() const
 {
     J7RIMemAPI_vst_kelta_keltb* api = memapi();
-    return api == nullptr ? 0
-                          : api->MAPI_getIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
-                                                  ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0, false);
+    return api == nullptr
+               ? 0
+               : api->MAPI_getIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                                       ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0, false);
 }
 
 void BulkDialog::setDirection(bool isTransmit)
@@ -300,8 +281,8 @@ void BulkDialog::startTransmit()
     const SyncDirection direction = btnTransmit->isChecked() ? kComputerToInstrument : kInstrumentToComputer;
     const bool sameMode = mode == m_hardwareMode;
     m_manager->setOption(kGroupGlobal, btnMaster->isChecked() && sameMode, direction);
-    m_manager->setOption(kGroupCurrent, btnCurrentMix->isChecked() && sameMode && currentMovable(m_hardwareMode),
-                         direction);
+    m_manager->setOption(kGroupCurrent,
+                         btnCurrentMix->isChecked() && sameMode && currentMovable(m_hardwareMode), direction);
     m_manager->setOption(kGroupAllVoices, false, direction);
     const SyncOptionGroup banks[NormalUserBanks] = {kGroupBank1, kGroupBank2, kGroupBank3};
     for (int bank = 0; bank < NormalUserBanks; ++bank)

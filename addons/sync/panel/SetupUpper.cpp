@@ -1,5 +1,6 @@
 #include "addons/sync/panel/SetupUpper.h"
 
+#include "addons/sync/bar/DialogLooks.h"
 #include "addons/sync/bar/SyncPictures.h"
 
 #include "console/addresses/InsideAddresses.h"
@@ -31,7 +32,6 @@ const QRegularExpression kIncompletePortRE(QStringLiteral("^! .*"));
 const QColor kRed(255, 255, 51);
 const QColor kTextColor(255, 102, 102);
 const QString MissingPrefix = QStringLiteral("! ");
-const QString NotInLabels = QStringLiteral(",");
 
 // Preference items of the panel.
 namespace Item {
@@ -151,18 +151,6 @@ bool SetupUpper::standalone() const
 {
     return m_memapi != nullptr &&
            m_memapi->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
-}
-
-QString SetupUpper::labelSafe(QString name)
-{
-    return name.replace(QLatin1Char(';'), NotInLabels);
-}
-
-QStringList SetupUpper::labelSafe(QStringList names)
-{
-    for (QString& name : names)
-        name = labelSafe(name);
-    return names;
 }
 
 void SetupUpper::updatePortType()
@@ -339,8 +327,8 @@ void SetupUpper::loadPortPrefsFromMemAPI()
 
 void SetupUpper::loadUSBMergedPrefs(IPrefsQuery* prefs)
 {
-    QStringList list = labelSafe(m_names->getMergedPortNameList());
-    const QString saved = labelSafe(
+    QStringList list = DialogLooks::labelSafe(m_names->getMergedPortNameList());
+    const QString saved = DialogLooks::labelSafe(
         prefs->getProperty(standalone() ? StandalonePortItems.merged : HostPortItems.merged).toString());
     int index = list.indexOf(saved);
     if (index < 0)
@@ -356,14 +344,15 @@ void SetupUpper::loadUSBDetailPrefs(IPrefsQuery* prefs)
     // lookup answers the index of a valid saved port, -1 for none.
     const auto fill = [&](CVPopup_vst_kelta_keltb* popup, const QStringList& names, int idItem, int nameItem,
                           bool guid, const auto& lookup) {
-        QStringList list = labelSafe(names);
+        QStringList list = DialogLooks::labelSafe(names);
         const QString id = prefs->getProperty(idItem).toString();
         const QString name = prefs->getProperty(nameItem).toString();
         int index = 0;
         if (guid ? !QUuid::fromString(id).isNull() : !id.isEmpty()) {
             index = lookup(id, name);
             if (index < 0)
-                index = missingIndex(list, MissingPrefix + labelSafe(m_names->getPortShortName(name)),
+                index = missingIndex(list,
+                                     MissingPrefix + DialogLooks::labelSafe(m_names->getPortShortName(name)),
                                      !name.isEmpty());
         }
         popup->setLabels(list.join(QLatin1Char(';')));

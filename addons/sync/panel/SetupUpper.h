@@ -41,11 +41,6 @@ public:
     void loadPortPrefsFromMemAPI();
     void savePortPrefsToMemAPI();
 
-    // A port name as a popup label: ";" would split it in two entries, so
-    // entry i of a list stays label i.
-    static QString labelSafe(QString name);
-    static QStringList labelSafe(QStringList names);
-
     bool portReady = true;
 
 signals:

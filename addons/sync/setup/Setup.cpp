@@ -23,6 +23,7 @@
 namespace SyncInit_vst_kelta_keltb {
 
 using DialogLooks::placed;
+using DialogLooks::valueList;
 
 namespace {
 
@@ -52,52 +53,6 @@ int startupCode(int popupValue)
     return popupValue == 0 ? 0 : popupValue == 2 ? 2 : 3;
 }
 
-COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry, const char* picture)
-{
-    auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    DialogLooks::pushLook(button, geometry.size(), picture);
-    return button;
-}
-
-// The looks of the value lists: the picture suffix, popup height and visible items.
-struct ListLook {
-    const char* suffix;
-    const char* arrows;
-    int popupTop;
-    int popupHeight;
-    int popupItems; // 0: the widget's default
-};
-
-constexpr ListLook LookL5{"l5", "l", -30, 77, 5};
-constexpr ListLook LookM{"m", "m", -78, 173, 0};
-constexpr ListLook LookM5{"m5", "m", -30, 77, 0};
-
-CVPopup_vst_kelta_keltb* valueList(QWidget* parent, const char* name, QRect geometry, const ListLook& look)
-{
-    auto* popup = placed<CVPopup_vst_kelta_keltb>(parent, name, geometry);
-    const int w = geometry.width();
-    popup->setFocusPolicy(Qt::ClickFocus);
-    popup->setOrientation(Qt::Horizontal);
-    popup->setProperty("popupOpacity", 1.0);
-    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
-    popup->setProperty("selectRect", QRect(0, 3, w - 17, 11));
-    popup->setProperty("spinRect", QRect(w - 17, 0, 17, 17));
-    popup->setProperty("textOffset", QPoint(8, 1));
-    popup->setProperty("popupGeometry", QRect(-2, look.popupTop, w + 5, look.popupHeight));
-    if (look.popupItems != 0)
-        popup->setProperty("popupItems", look.popupItems);
-    const QByteArray suffix(look.suffix);
-    const QByteArray arrows(look.arrows);
-    popup->setPopupBackgroundPixmap(SyncPictures::picture(QByteArray(":/img/srdn_pdm_" + suffix + ".png").constData(),
-                                                          QSize(w + 5, look.popupHeight)));
-    popup->setItemUpImage(SyncPictures::picture(QByteArray(":/img/srdn_pdm_arw_up_" + arrows + ".png").constData(),
-                                                QSize(w + 5, 8)));
-    popup->setItemDownImage(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_arw_dow_" + arrows + ".png").constData(), QSize(w + 5, 8)));
-    DialogLooks::listColours(popup);
-    return popup;
-}
-
 } // namespace
 
 Setup::Setup(QWidget* parent) : SyncDialogFrame(parent)
@@ -120,11 +75,14 @@ void Setup::setupUi()
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* background = placed<CBgFrame_vst_kelta_keltb>(this, "setupBackground", QRect(0, 0, 1014, 655));
     background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_setup.png", QSize(1014, 655)));
-    btnClose = pushButton(background, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
-    btnCancel = pushButton(background, "btnCancel", QRect(520, 535, 41, 17), ":/img/srdn_nsw_set_cancel.png");
+    btnClose =
+        DialogLooks::pushButton(background, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
+    btnCancel = DialogLooks::pushButton(background, "btnCancel", QRect(520, 535, 41, 17),
+                                        ":/img/srdn_nsw_set_cancel.png");
     auto* enterFrame = placed<CExpress>(background, "frameEnter", QRect(449, 533, 45, 21));
     enterFrame->setBackgroundPixmap(SyncPictures::enterPicture());
-    btnOK = pushButton(background, "btnOK", QRect(451, 535, 41, 17), ":/img/srdn_nsw_set_ok.png");
+    btnOK =
+        DialogLooks::pushButton(background, "btnOK", QRect(451, 535, 41, 17), ":/img/srdn_nsw_set_ok.png");
     auto* velocity = placed<QFrame>(background, "velocityBackground", QRect(406, 480, 160, 15));
     velocity->setFrameShape(QFrame::NoFrame);
     velocity->setFrameShadow(QFrame::Raised);
@@ -134,22 +92,27 @@ void Setup::setupUi()
     txtVelocity->setOrientation(Qt::Horizontal);
     txtVelocity->setProperty("editable", true);
     txtVelocity->setProperty("foregroundColor", QColor(255, 102, 102));
-    txtVelocity->setProperty("alignment", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter)));
-    btnVelocityFree = placed<CRadioButton_vst_kelta_keltb>(velocity, "btnVelocityFree", QRect(110, 0, 50, 15));
+    txtVelocity->setProperty("alignment",
+                             QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter)));
+    btnVelocityFree =
+        placed<CRadioButton_vst_kelta_keltb>(velocity, "btnVelocityFree", QRect(110, 0, 50, 15));
     DialogLooks::radioLook(btnVelocityFree, btnVelocityFree->size());
     btnKnobGuid = placed<COnOffButton_vst_kelta_keltb>(background, "btnKnobGuid", QRect(326, 443, 41, 17));
     DialogLooks::switchLook(btnKnobGuid, btnKnobGuid->size());
-    lstKnobMouseControl = valueList(background, "lstKnobMouseControl", QRect(382, 444, 124, 17), LookL5);
-    lstSliderMouseControl = valueList(background, "lstSliderMouseControl", QRect(521, 444, 124, 17), LookL5);
-    lstIncDecAction = valueList(background, "lstIncDecAction", QRect(689, 444, 94, 17), LookM);
-    lstStartupMode = valueList(background, "lstStartupMode", QRect(689, 480, 94, 17), LookM5);
+    lstKnobMouseControl =
+        valueList(background, "lstKnobMouseControl", QRect(382, 444, 124, 17), DialogLooks::LookL5);
+    lstSliderMouseControl =
+        valueList(background, "lstSliderMouseControl", QRect(521, 444, 124, 17), DialogLooks::LookL5);
+    lstIncDecAction = valueList(background, "lstIncDecAction", QRect(689, 444, 94, 17), DialogLooks::LookM);
+    lstStartupMode = valueList(background, "lstStartupMode", QRect(689, 480, 94, 17), DialogLooks::LookM5);
     // Drawn by the widget it belongs to, under the OK button; pulses from now on.
     new EnterPulse(*enterFrame, this);
 
     txtVelocity->setProperty("formatLabel", QCoreApplication::translate(Context, "%.0f"));
     lstKnobMouseControl->setLabels(QCoreApplication::translate(Context, "Circular;Relative Circular;Linear"));
     lstSliderMouseControl->setLabels(QCoreApplication::translate(Context, "Jump;Touch;Ramp;Relative"));
-    lstIncDecAction->setLabels(QCoreApplication::translate(Context, "Inc / Inc;Inc / Dec;Dec / Inc;Dec / Dec"));
+    lstIncDecAction->setLabels(
+        QCoreApplication::translate(Context, "Inc / Inc;Inc / Dec;Dec / Inc;Dec / Dec"));
     lstStartupMode->setLabels(QCoreApplication::translate(Context, "Voice;Song;Pattern"));
 
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
@@ -205,9 +168,10 @@ void Setup::accept()
     J7RIMemAPI_vst_kelta_keltb* api = memapi();
     if (api != nullptr) {
         if (MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = api->MAPI_prefs()) {
-            QSettings settings(QSettings::UserScope,
-                               QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
-                               QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
+            QSettings settings(
+                QSettings::UserScope,
+                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
+                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
             prefs->setDefaultPreferences(settings);
         }
         api->MAPI_changeLatencyTrigger();

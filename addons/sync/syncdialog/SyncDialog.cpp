@@ -41,16 +41,6 @@ const char* const VOICE = QT_TRANSLATE_NOOP("syncDialog", "Voice");
 // The memory API's Qt object opens the dialog again this long after it is gone.
 constexpr int ReopenDelayMs = 2000;
 
-COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry,
-                                         const char* picture)
-{
-    auto* button = new COnOffButton_vst_kelta_keltb(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    DialogLooks::pushLook(button, geometry.size(), picture);
-    return button;
-}
-
 } // namespace
 
 SyncDialog_vst_kelta_keltb::SyncDialog_vst_kelta_keltb(QWidget* parent) : SyncDialogFrame(parent)
@@ -89,14 +79,15 @@ void SyncDialog_vst_kelta_keltb::setupUi()
     m_background->setObjectName(QStringLiteral("syncBackground"));
     m_background->setGeometry(0, 0, 1014, 655);
     m_background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_sync.png", QSize(1014, 655)));
-    m_close = pushButton(this, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
+    m_close = DialogLooks::pushButton(this, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
     // Drawn by the widget it belongs to, so it goes on the background, which covers the dialog.
     m_enterFrame = new CExpress(m_background);
     m_enterFrame->setObjectName(QStringLiteral("frameEnter"));
     m_enterFrame->setGeometry(QRect(449, 533, 45, 21));
     m_enterFrame->setBackgroundPixmap(SyncPictures::enterPicture());
-    m_start = pushButton(this, "btnStart", QRect(451, 535, 41, 17), ":/img/srdn_nsw_set_start.png");
-    m_stop = pushButton(this, "btnStop", QRect(520, 535, 41, 17), ":/img/srdn_nsw_set_stop.png");
+    m_start =
+        DialogLooks::pushButton(this, "btnStart", QRect(451, 535, 41, 17), ":/img/srdn_nsw_set_start.png");
+    m_stop = DialogLooks::pushButton(this, "btnStop", QRect(520, 535, 41, 17), ":/img/srdn_nsw_set_stop.png");
     m_guard = new CBgFrame_vst_kelta_keltb(this);
     m_guard->setObjectName(QStringLiteral("guiGurad"));
     m_guard->setGeometry(225, 81, 564, 300);

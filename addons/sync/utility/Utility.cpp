@@ -30,8 +30,7 @@ QFont utilityFont()
 }
 
 // A control bound to the parameter of the named address.
-template <class W>
-W* placed(QWidget* parent, const char* name, QRect geometry, const char* address)
+template <class W> W* placed(QWidget* parent, const char* name, QRect geometry, const char* address)
 {
     W* widget = placed<W>(parent, name, geometry);
     widget->setNamedAddress(QString::fromLatin1(address));
@@ -65,29 +64,14 @@ CTextSlider_vst_kelta_keltb* valueText(QWidget* parent, const char* name, QRect 
     return text;
 }
 
-// size: the picture suffix of the list ("m", "s", "sm", "sm5").
+// size: the picture suffix of the list ("m", "s", "sm", "sm5"; "sm5" with the "sm" arrows).
 CVPopup_vst_kelta_keltb* list(QWidget* parent, const char* name, QRect geometry, const char* address,
                               const char* size, QPoint textOffset)
 {
-    auto* popup = placed<CVPopup_vst_kelta_keltb>(parent, name, geometry, address);
-    const int w = geometry.width();
+    const char* arrows = QByteArray(size) == "sm5" ? "sm" : size;
+    auto* popup = DialogLooks::valueList(parent, name, geometry, {size, arrows, -78, 173, 0, textOffset});
+    popup->setNamedAddress(QString::fromLatin1(address));
     popup->setFont(utilityFont());
-    popup->setFocusPolicy(Qt::ClickFocus);
-    popup->setOrientation(Qt::Horizontal);
-    popup->setProperty("popupOpacity", 1.0);
-    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
-    popup->setProperty("selectRect", QRect(0, 3, w - 17, 11));
-    popup->setProperty("spinRect", QRect(w - 17, 0, 17, 17));
-    popup->setProperty("textOffset", textOffset);
-    popup->setProperty("popupGeometry", QRect(-2, -78, w + 5, 173));
-    const QByteArray arrows = QByteArray(size) == "sm5" ? QByteArray("sm") : QByteArray(size);
-    popup->setPopupBackgroundPixmap(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_" + QByteArray(size) + ".png").constData(), QSize(w + 5, 173)));
-    popup->setItemUpImage(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_arw_up_" + arrows + ".png").constData(), QSize(w + 5, 8)));
-    popup->setItemDownImage(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_arw_dow_" + arrows + ".png").constData(), QSize(w + 5, 8)));
-    DialogLooks::listColours(popup);
     return popup;
 }
 

@@ -20,7 +20,9 @@ namespace SyncAddOnTest {
 
 class SyncAddOnShell {
 public:
-    SyncAddOnShell()
+    explicit SyncAddOnShell(int hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost,
+                            const MakeSyncMemAPI& make = makePlainMemAPI)
+        : stack(hostType, make)
     {
         qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
@@ -54,7 +56,8 @@ public:
 
     QTemporaryDir settingsFolder;
     SyncPanelStack stack;
-    std::unique_ptr<GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface, Releaser> addOn{j7r_factory()};
+    std::unique_ptr<GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface, Releaser> addOn{
+        j7r_factory()};
     QPointer<QWidget> dialog;
 };
 

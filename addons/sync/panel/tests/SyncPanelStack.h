@@ -82,8 +82,9 @@ public:
 // preferences and a port-listing proxy on both of its ports.
 class SyncPanelStack {
 public:
-    explicit SyncPanelStack(int hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
-        : instrument(hostType, ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{300, 300, {}})
+    explicit SyncPanelStack(int hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost,
+                            const MakeSyncMemAPI& make = makePlainMemAPI)
+        : instrument(hostType, ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{300, 300, {}}, make)
     {
         instrument.memapi->MAPI_associate(&proxy, &preferences, 0, &services);
         instrument.memapi->MAPI_associate(&proxy, &preferences, 1, &services);

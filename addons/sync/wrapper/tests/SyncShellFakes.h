@@ -18,8 +18,11 @@
 #include <QMainWindow>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace SyncAddOnTest {
 
@@ -87,13 +90,34 @@ struct ReleaseSyncInstrument {
     void operator()(J7RIMemAPI_vst_kelta_keltb* memapi) const { memapi->Release(); }
 };
 
-// The host side, with the host's MIDI outputs the test lists.
+// The host side, with the host's MIDI outputs and audio inputs the test
+// lists; keeps the audio inputs it is told to connect.
 class SyncVstConnect : public RecordingVstConnect {
 public:
     const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* getMidiOutPortList() override { return &hostOuts; }
+    const VSTiAudioPort_vst_kelta_keltb::AudioPortList* getAudioPortList() override
+    {
+        return withAudioPorts ? &audioPorts : nullptr;
+    }
+    void setAudioPortList(const char* const* identifiers) override
+    {
+        connectedInputs.assign(identifiers, identifiers + 4);
+    }
 
     VSTiMidiPort_vst_kelta_keltb::MidiOutPortList hostOuts;
+    bool withAudioPorts = true;
+    VSTiAudioPort_vst_kelta_keltb::AudioPortList audioPorts;
+    std::vector<std::string> connectedInputs;
 };
+
+// Makes the memory API of a test from its start-up options.
+using MakeSyncMemAPI = std::function<J7RIMemAPI_vst_kelta_keltb*(J7RStartupOptions_vst_kelta_keltb)>;
+
+inline J7RIMemAPI_vst_kelta_keltb* makePlainMemAPI(J7RStartupOptions_vst_kelta_keltb options)
+{
+    return new J7RIMemAPI_vst_kelta_keltb(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false,
+                                          std::move(options));
+}
 
 // The start-up options of an editor's memory API with its MIDI protocol
 // objects: the port-name manager and the synchronisation managers.
@@ -114,10 +138,9 @@ editorProtocolOptions(ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods periods)
 class SyncInstrument {
 public:
     explicit SyncInstrument(int hostType = VstIVstConnect_vst_kelta_keltb::kOtherHost,
-                            std::optional<ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods> protocol = {})
-        : memapi(new J7RIMemAPI_vst_kelta_keltb(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false,
-                                                protocol ? editorProtocolOptions(*protocol)
-                                                         : J7RStartupOptions_vst_kelta_keltb{}))
+                            std::optional<ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods> protocol = {},
+                            const MakeSyncMemAPI& make = makePlainMemAPI)
+        : memapi(make(protocol ? editorProtocolOptions(*protocol) : J7RStartupOptions_vst_kelta_keltb{}))
     {
         host.hostType = hostType;
         memapi->MAPI_setVSTConnectInterface(&host);
