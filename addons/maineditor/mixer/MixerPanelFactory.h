@@ -18,7 +18,8 @@ public:
     {
         return nullptr;
     }
-    KeyboardPanel* createKeyboard(QWidget*, MainEditorIEditorExtensions_vst_kelta_keltb*) override { return nullptr; }
+    // The keyboard panel, with its own host over the window.
+    KeyboardPanel* createKeyboard(QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
 };
 
 } // namespace MainEditor_vst_kelta_keltb
