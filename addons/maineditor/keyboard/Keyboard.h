@@ -19,6 +19,7 @@
 
 #include "addons/maineditor/keyboard/KeyboardForm.h"
 #include "addons/maineditor/notemonitor/KeyboardNotes.h"
+#include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "main_editor_addon_export.h"
 
@@ -111,6 +112,9 @@ private slots:
     void changeHue();
 
 private:
+    // One selector's rows; volume/pan sets the other selector too.
+    void selectFunction(const std::array<QWidget*, 3>& rows, int function, ParamAddress other,
+                        CSimpleNotifier* otherNotifier);
     void widgetShowHide();
     void changeVolumePanMode();
     // External tempo from the connection state, MIDI sync and tempo source.

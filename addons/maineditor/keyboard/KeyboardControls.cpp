@@ -50,36 +50,32 @@ void showFunctionRow(const std::array<QWidget*, 3>& rows, int function)
 
 // --- Knob functions ---------------------------------------------------------
 
-void Keyboard::selectFunction1(int function)
+void Keyboard::selectFunction(const std::array<QWidget*, 3>& rows, int function, ParamAddress other,
+                              CSimpleNotifier* otherNotifier)
 {
     if (function >= 0 && function < Addresses::VolumePanFunction) {
-        showFunctionRow({tone1Background, tone2Background, tone3Background}, function);
-        if (m_memapi != nullptr &&
-            value(Addresses::KnobFunction2.element, Addresses::KnobFunction2.param, 0) == Addresses::VolumePanFunction)
-            m_memapi->MAPI_setIndParam(Addresses::KnobFunction2.element, Addresses::KnobFunction2.param, 0, 0,
-                                       m_memapi->MAPI_dirtyAllFlags(), MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+        showFunctionRow(rows, function);
+        // Leaving volume/pan on one selector takes the other to its first row.
+        if (m_memapi != nullptr && value(other.element, other.param, 0) == Addresses::VolumePanFunction)
+            m_memapi->MAPI_setIndParam(other.element, other.param, 0, 0, m_memapi->MAPI_dirtyAllFlags(),
+                                       MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     } else if (function == Addresses::VolumePanFunction) {
-        showFunctionRow({tone1Background, tone2Background, tone3Background}, -1);
-        if (m_function2 != nullptr)
-            m_function2->setValue(Addresses::VolumePanFunction);
+        showFunctionRow(rows, -1);
+        if (otherNotifier != nullptr)
+            otherNotifier->setValue(Addresses::VolumePanFunction);
     }
     changeVolumePanMode();
 }
 
+void Keyboard::selectFunction1(int function)
+{
+    selectFunction({tone1Background, tone2Background, tone3Background}, function, Addresses::KnobFunction2,
+                   m_function2);
+}
+
 void Keyboard::selectFunction2(int function)
 {
-    if (function >= 0 && function < Addresses::VolumePanFunction) {
-        showFunctionRow({eqBackground, effectBackground, arpBackground}, function);
-        if (m_memapi != nullptr &&
-            value(Addresses::KnobFunction1.element, Addresses::KnobFunction1.param, 0) == Addresses::VolumePanFunction)
-            m_memapi->MAPI_setIndParam(Addresses::KnobFunction1.element, Addresses::KnobFunction1.param, 0, 0,
-                                       m_memapi->MAPI_dirtyAllFlags(), MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
-    } else if (function == Addresses::VolumePanFunction) {
-        showFunctionRow({eqBackground, effectBackground, arpBackground}, -1);
-        if (m_function1 != nullptr)
-            m_function1->setValue(Addresses::VolumePanFunction);
-    }
-    changeVolumePanMode();
+    selectFunction({eqBackground, effectBackground, arpBackground}, function, Addresses::KnobFunction1, m_function1);
 }
 
 void Keyboard::changeVolumePanMode()

@@ -26,7 +26,8 @@ constexpr QRgb Hue = 0xff8f4343;
 constexpr QRgb Control = 0xff707070;
 constexpr QRgb QuickSetup = 0xff5a5a5a;
 constexpr QRgb Select = 0xff5a2a2a;
-constexpr QRgb Led = 0xffff3333;
+// An unlit LED is dark; its lit state is twice as light.
+constexpr QRgb Led = 0xff6a1a1a;
 constexpr QRgb PopupList = 0xff3a3a3a;
 
 constexpr std::array pictureRows{
@@ -66,7 +67,7 @@ QPixmap standIn(const PictureRow& row)
     for (int category = 0; category < row.categories; ++category)
         for (int state = 0; state < row.states; ++state)
             painter.fillRect(category * cellWidth, state * cellHeight, cellWidth, cellHeight,
-                             colour.lighter(100 + 60 * state / row.states + 40 * category));
+                             colour.lighter(100 + 100 * state + 40 * category));
     return picture;
 }
 
