@@ -26,7 +26,13 @@ namespace MainEditor_vst_kelta_keltb {
 using namespace KeyboardTexts;
 namespace Addresses = KeyboardAddresses;
 
-Keyboard::Keyboard(QWidget* parent, KeyboardHost* host) : KeyboardPanel(parent), m_host(host)
+Keyboard::Keyboard(QWidget* parent, KeyboardHost* host)
+    : KeyboardPanel(parent), m_host(host), m_receivedNotes([this](int note, bool on) {
+          if (on)
+              keyboardInstrument->receiveNoteOn(0, note, 0);
+          else
+              keyboardInstrument->receiveNoteOff(0, note, 0);
+      })
 {
     m_ctrlSetSources.fill(-1);
     setupUi(this);

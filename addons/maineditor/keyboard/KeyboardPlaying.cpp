@@ -71,18 +71,20 @@ void Keyboard::keyboardOff(int key, int velocity)
     m_noteHeld = false;
 }
 
-void Keyboard::noteOnReceive(int channel, int note, int velocity)
+// The keys show the note alone: channel and velocity are not kept.
+void Keyboard::noteOnReceive(int, int note, int)
 {
-    keyboardInstrument->receiveNoteOn(channel, note, velocity);
+    m_receivedNotes.note(note, true);
 }
 
-void Keyboard::noteOffReceive(int channel, int note, int velocity)
+void Keyboard::noteOffReceive(int, int note, int)
 {
-    keyboardInstrument->receiveNoteOff(channel, note, velocity);
+    m_receivedNotes.note(note, false);
 }
 
 void Keyboard::allNoteOff()
 {
+    m_receivedNotes.clear();
     keyboardInstrument->allNoteOff();
 }
 
