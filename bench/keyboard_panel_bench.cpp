@@ -120,9 +120,9 @@ void receivedNotes(benchmark::State& state)
         timer.start();
         std::thread receive([&] {
             for (int i = 0; i < 10000; ++i) {
-                const int note = 21 + i % 88;
-                NoteMonitor::noteOnCallBack(&monitor, channel, note, 100);
-                NoteMonitor::noteOffCallBack(&monitor, channel, note, 0);
+                // Five keys sound at a time: every batch lights and darkens some.
+                NoteMonitor::noteOnCallBack(&monitor, channel, 21 + i % 88, 100);
+                NoteMonitor::noteOffCallBack(&monitor, channel, 21 + (i + 83) % 88, 0);
                 if (i % 5 == 4)
                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
