@@ -7,11 +7,11 @@
 #include "addons/maineditor/keyboard/KeyboardHost.h"
 #include "addons/maineditor/keyboard/KeyboardPictures.h"
 #include "addons/maineditor/keyboard/KeyboardTexts.h"
-#include "addons/maineditor/mixer/MixerCompareMask.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/HueConversion.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
@@ -228,11 +228,17 @@ void Keyboard::compareMode(bool on)
     for (QLabel* mask : m_compareMasks)
         mask->hide();
     if (on) {
-        const QColor colour = m_host->compareKind() == 1 ? VoiceCompareColor : MultiCompareColor;
-        coverWithCompareMask(m_compareMasks[0], CompareMaskRect1, colour, m_host->colorHue());
-        coverWithCompareMask(m_compareMasks[1], CompareMaskRect2, colour, m_host->colorHue());
-        for (QLabel* mask : m_compareMasks)
+        const QColor colour = NS_Utilities_vst_kelta_keltb::createConversionColor(
+            m_host->compareKind() == 1 ? VoiceCompareColor : MultiCompareColor, m_host->colorHue());
+        const std::array<QRect, 2> rects{CompareMaskRect1, CompareMaskRect2};
+        for (std::size_t at = 0; at < m_compareMasks.size(); ++at) {
+            QLabel* mask = m_compareMasks[at];
+            mask->setGeometry(rects[at]);
+            QPixmap fill(mask->size());
+            fill.fill(colour);
+            mask->setPixmap(fill);
             mask->show();
+        }
     }
     keyboardInstrument->setCompareMode(on);
     m_host->disableKeyEvent(this, on, CompareMaskRect1);

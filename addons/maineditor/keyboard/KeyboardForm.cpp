@@ -3,7 +3,6 @@
 #include "addons/maineditor/keyboard/KeyboardTexts.h"
 
 #include "addons/maineditor/keyboard/KeyboardPictures.h"
-#include "addons/maineditor/mixer/MixerForm.h"
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"

@@ -1,7 +1,5 @@
 #include "addons/maineditor/keyboard/KeyboardPictures.h"
 
-#include "addons/maineditor/mixer/MixerPictures.h"
-
 #include <QColor>
 #include <QPainter>
 #include <QPixmapCache>
@@ -55,6 +53,11 @@ constexpr std::array pictureRows{
     PictureRow{":/img/common/srdn_pdm_m5.png", 99, 77, 1, 1, PopupList},
     PictureRow{":/img/common/srdn_nsw_2_s.png", 9, 18, 2, 1, Control},
     PictureRow{":/img/common/srdn_nsw_1_s.png", 21, 18, 2, 1, Control},
+    PictureRow{":/img/common/srdn_nsw_1_l.png", 28, 22, 2, 1, Control},
+    PictureRow{":/img/common/srdn_nsw_incdec.png", 34, 51, 1, 1, Control},
+    PictureRow{":/img/common/srdn_knb_s_center.png", 23, 2783, 121, 1, Control},
+    PictureRow{":/img/common/srdn_knb_s_left.png", 23, 2783, 121, 1, Control},
+    PictureRow{":/img/common/srdn_knb_pop_up.png", 95, 11495, 121, 1, Control},
 };
 
 QPixmap standIn(const PictureRow& row)
@@ -67,7 +70,7 @@ QPixmap standIn(const PictureRow& row)
     for (int category = 0; category < row.categories; ++category)
         for (int state = 0; state < row.states; ++state)
             painter.fillRect(category * cellWidth, state * cellHeight, cellWidth, cellHeight,
-                             colour.lighter(100 + 100 * state + 40 * category));
+                             colour.lighter(100 + (row.states > 1 ? 100 * state / (row.states - 1) : 0) + 40 * category));
     return picture;
 }
 
@@ -96,7 +99,7 @@ QPixmap picture(const QString& requested)
             QPixmapCache::insert(key, drawn);
             return drawn;
         }
-    return MixerPictures::picture(path);
+    return {};
 }
 
 } // namespace MainEditor_vst_kelta_keltb::KeyboardPictures

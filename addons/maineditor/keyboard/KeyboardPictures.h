@@ -4,8 +4,7 @@
 // there, otherwise a generated stand-in of the picture's size, cut into its
 // cells (state images stacked, image categories side by side, each cell a
 // shade apart so the states can be told apart on screen), drawn once and
-// shared through QPixmapCache. Paths the panel shares with the mixers come
-// from the mixers' pictures. A relative resource path (":img/...") names the
+// shared through QPixmapCache. A relative resource path (":img/...") names the
 // same picture as ":/img/...". An unknown path gives a null picture. GUI
 // thread only.
 
