@@ -205,6 +205,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/window", "main_editor_addon", 2},
         {"addons/maineditor/addon", "main_editor_addon", 5},
         {"addons/maineditor/mixer", "main_editor_addon", 4},
+        {"addons/maineditor/keyboard", "main_editor_addon", 3},
         {"addons/common", "editor_addon_common", 0},
         {"addons/common/addonobject", "addon_object", 0},
         {"addons/maineditor/filters", "maineditor_parts", 0},

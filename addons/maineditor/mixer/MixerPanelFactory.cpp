@@ -1,5 +1,7 @@
 #include "addons/maineditor/mixer/MixerPanelFactory.h"
 
+#include "addons/maineditor/keyboard/Keyboard.h"
+#include "addons/maineditor/keyboard/WindowKeyboardHost.h"
 #include "addons/maineditor/mixer/MixerADFenlinkPanel.h"
 #include "addons/maineditor/mixer/MixerPartPanel.h"
 #include "addons/maineditor/mixer/MixerVoicePanel.h"
@@ -42,6 +44,14 @@ TreeAndInfoPanel* MixerPanelFactory::createTreeAndInfo(QWidget* parent,
                                                        MainEditorIEditorExtensions_vst_kelta_keltb* window)
 {
     return new TreeAndInfo(parent, std::make_unique<WindowTreeHost>(window, nullptr));
+}
+
+KeyboardPanel* MixerPanelFactory::createKeyboard(QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window)
+{
+    auto* host = new WindowKeyboardHost(window);
+    auto* panel = new Keyboard(parent, host);
+    host->setParent(panel);
+    return panel;
 }
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -1,10 +1,9 @@
 #pragma once
 
-// The main window's panel factory with the real mixers: each of the six
-// kinds gets its panel and its own host over the window (a child of the
-// panel, so it goes with it); the tree-and-information panel its port over
-// the window. The keyboard panel is not made here (null: the window skips
-// it). Holds no state; GUI thread only.
+// The main window's panel factory with the real panels: each of the six
+// mixer kinds and the keyboard panel get their own host over the window (a
+// child of the panel, so it goes with it); the tree-and-information panel
+// its port over the window. Holds no state; GUI thread only.
 
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "main_editor_addon_export.h"
@@ -15,7 +14,8 @@ class MAIN_EDITOR_ADDON_EXPORT MixerPanelFactory final : public PanelFactory {
 public:
     MixerPanel* createMixer(MixerKind kind, QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
     TreeAndInfoPanel* createTreeAndInfo(QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
-    KeyboardPanel* createKeyboard(QWidget*, MainEditorIEditorExtensions_vst_kelta_keltb*) override { return nullptr; }
+    // The keyboard panel, with its own host over the window.
+    KeyboardPanel* createKeyboard(QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
 };
 
 } // namespace MainEditor_vst_kelta_keltb
