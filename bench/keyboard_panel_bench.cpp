@@ -7,7 +7,7 @@
 #include "addons/maineditor/keyboard/Keyboard.h"
 #include "addons/maineditor/mixer/MixerPanelFactory.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 

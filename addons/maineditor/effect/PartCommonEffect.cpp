@@ -1,5 +1,8 @@
 #include "addons/maineditor/effect/PartCommonEffect.h"
 
+#include "console/addresses/AddressCatalogue.h"
+#include "console/addresses/InsideAddresses.h"
+
 #include "addons/maineditor/effect/EffectConnection.h"
 #include "addons/maineditor/effect/EffectElementOutViews.h"
 #include "addons/maineditor/effect/EffectInsertionViews.h"
@@ -23,16 +26,19 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
+// The elements of a normal voice.
+constexpr int ElementsPerVoice = 8;
+
 const QPoint EffectPartInsertionPoint(82, 43);
 constexpr int OnlineAndReady = 2;
 constexpr int SendsOffConnectionMode = 1;
 constexpr int SendsOutputSelect = 1;
 // "kVoiceInsertionParam16": parameter "kParameterN" is index N + 5.
-constexpr short VocoderBlockElement = 51;
+constexpr short VocoderBlockElement = ConsoleAddresses_vst_kelta_keltb::Block::VoiceInsertionParam16::element;
 constexpr int VocoderParameterOffset = 5;
 // "00kEditorState/kSelectElement", the selected drum key.
-constexpr short EditorStateElement = 202;
-constexpr short SelectElementParam = 10;
+constexpr short EditorStateElement = ConsoleAddresses_vst_kelta_keltb::EditorState::element;
+constexpr short SelectElementParam = ConsoleAddresses_vst_kelta_keltb::EditorState::kSelectElement;
 
 const char* const elementOutSlots[8] = {SLOT(setElementOut1(int)), SLOT(setElementOut2(int)), SLOT(setElementOut3(int)),
                                         SLOT(setElementOut4(int)), SLOT(setElementOut5(int)), SLOT(setElementOut6(int)),
@@ -97,14 +103,14 @@ void PartCommonEffect::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
         return;
     using MemAPI_vst_kelta_keltb::CSimpleNotifier;
     const int part = this->part();
-    for (int element = 0; element < 8; ++element)
+    for (int element = 0; element < ElementsPerVoice; ++element)
         elementOutNotifiers[element] = CSimpleNotifier::Create(
             *memapi, connection, QStringLiteral("FE0%1kVoiceElementParam8/kInsertionEffectSwitch").arg(element), part,
             elementOutSlots[element]);
     currentElementOutNotifier =
         CSimpleNotifier::Create(*memapi, this, QStringLiteral("FCkVoiceElementParam8/kInsertionEffectSwitch"), part,
                                 SLOT(elementOutCurrentChanged(int)));
-    for (int element = 0; element < 8; ++element)
+    for (int element = 0; element < ElementsPerVoice; ++element)
         elementSwNotifiers[element] = CSimpleNotifier::Create(
             *memapi, this, QStringLiteral("FE0%1kVoiceElementParam8/kElementAssign").arg(element), part,
             elementSwSlots[element]);
@@ -143,7 +149,7 @@ void PartCommonEffect::setPart(int part)
     connection->setPart(part);
     insertionPanel->setPartBlock(part, insertionBlock);
     m_memapi->MAPI_assignServerPart(vocoderPanel, part);
-    for (int element = 0; element < 8; ++element) {
+    for (int element = 0; element < ElementsPerVoice; ++element) {
         m_memapi->MAPI_assignServerPart(elementOutNotifiers[element], part);
         m_memapi->MAPI_assignServerPart(elementSwNotifiers[element], part);
     }

@@ -3,7 +3,7 @@
 #include "addons/maineditor/infoarea/InformationArea.h"
 #include "addons/maineditor/screens/KeyBlocking.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/PendingCalls.h"
+#include "addons/maineditor/window/MainWindowParts.h"
 
 namespace MainEditor_vst_kelta_keltb {
 

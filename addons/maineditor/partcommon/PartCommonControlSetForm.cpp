@@ -9,6 +9,9 @@ namespace PartCommon_vst_kelta_keltb::PartCommonControlSetForm {
 
 namespace {
 
+// The elements of a normal voice.
+constexpr int ElementsPerVoice = 8;
+
 using P = Preset;
 
 struct ReceiveSwitch {
@@ -73,7 +76,7 @@ private:
         const std::string common = "FEkVoiceCommonParam8/kControllerSet" + std::to_string(set);
         const char* depth = text(common + "Depth");
         std::string switches;
-        for (int element = 0; element < 8; ++element)
+        for (int element = 0; element < ElementsPerVoice; ++element)
             switches += (element > 0 ? ";FE0" : "FE0") + std::to_string(element) + "kVoiceElementParam8/kControlBox" +
                         std::to_string(set) + "Sw";
         add({.preset = P::DialSCentre, .name = named("controllerSetDepth", set), .parent = "controlSetFrame",

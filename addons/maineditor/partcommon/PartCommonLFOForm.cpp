@@ -16,6 +16,9 @@ namespace PartCommon_vst_kelta_keltb::PartCommonLFOForm {
 
 namespace {
 
+// The elements of a normal voice.
+constexpr int ElementsPerVoice = 8;
+
 using P = Preset;
 
 const QColor LfoRed(255, 102, 102, 255);
@@ -88,7 +91,7 @@ public:
                    .address = common(time.parameter), .format = hold ? nullptr : "%.0f"});
         }
         knob("lfoPhase", "textPhase", {206, 170}, "kLfoPhase");
-        for (int element = 0; element < 8; ++element)
+        for (int element = 0; element < ElementsPerVoice; ++element)
             child({.preset = P::ValueText, .name = numbered("textPhaseOffset", element + 1),
                    .geometry = {293 + 26 * element, 170, 27, 10},
                    .address = elementAddress(element, "kCommonLfoPhaseOffset"), .format = "%.0f"});
@@ -157,12 +160,12 @@ private:
         const char* frame = numbered("frameLFO", box, "ElementSwMod");
         const std::string boxSwitch = "kLfoBox" + std::to_string(box) + "Sw";
         std::string switches;
-        for (int element = 0; element < 8; ++element)
+        for (int element = 0; element < ElementsPerVoice; ++element)
             switches += (element > 0 ? ";" : "") + std::string(elementAddress(element, boxSwitch));
         add({.preset = P::ElementSwitchRow, .name = numbered("lfoBox", box, "SwGroupButtons"), .parent = frame,
              .geometry = {0, 0, 208, 15}, .address = text(switches)});
         const std::string ratio = "kCommonLfoBox" + std::to_string(box) + "DepthRatio";
-        for (int element = 0; element < 8; ++element)
+        for (int element = 0; element < ElementsPerVoice; ++element)
             add({.preset = P::ValueText,
                  .name = text("textLfoBox" + std::to_string(box) + "DepthRatio" + std::to_string(element + 1)),
                  .parent = frame, .geometry = {26 * element, 16, 27, 10}, .address = elementAddress(element, ratio),

@@ -18,6 +18,7 @@
 #include "addons/maineditor/tree/TreePartForm.h"
 #include "addons/maineditor/tree/TreeSupport.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "widgets/frames/CBgFrame.h"
 
 #include <QHash>
@@ -156,8 +157,8 @@ protected:
 
 private:
     // The voice type of a part: kVoiceCommon/kType.
-    static constexpr short VoiceTypeElement = 48;
-    static constexpr short VoiceTypeParameter = 2;
+    static constexpr short VoiceTypeElement = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon::element;
+    static constexpr short VoiceTypeParameter = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon::kType;
 
     // --- Pages (TreePart.cpp) ---
     CEditor* createPage(TreePage kind);

@@ -26,6 +26,9 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
+// The elements of a normal voice.
+constexpr int ElementsPerVoice = 8;
+
 const QColor DrumKeySelectColor(255, 0, 30, 255);
 
 QAbstractButton* firstChecked(std::initializer_list<QAbstractButton*> buttons)
@@ -545,7 +548,7 @@ void TreePart::waveLibraryOpen(bool on, int element)
     if (all == nullptr)
         return;
     if (on) {
-        if (!m_isDrumVoice && element >= 0 && element < 8)
+        if (!m_isDrumVoice && element >= 0 && element < ElementsPerVoice)
             maker->setWaveLibraryRow(*all, element, true);
     } else {
         for (int row = 0; row < 8; ++row)

@@ -11,13 +11,6 @@
 
 namespace MainEditor_vst_kelta_keltb {
 
-namespace {
-
-// Where a page lies in the window's page frame: right of the panel.
-const QPoint PagePlace(203, 0);
-
-} // namespace
-
 WindowTreeHost::WindowTreeHost(MainEditorIEditorExtensions_vst_kelta_keltb* window, TreePageMaker* maker)
     : m_window(window), m_maker(maker)
 {
@@ -41,27 +34,14 @@ QWidget* WindowTreeHost::filterTarget() const
 
 void WindowTreeHost::edit(CEditor* page)
 {
-    if (m_window == nullptr)
-        return;
-    if (!m_keepLibraryOpen && m_window->openLibrary() != nullptr)
-        m_window->screenSlide(false, MainEditorIEditorExtensions_vst_kelta_keltb::LibraryArea);
-    if (page == m_shownPage)
-        return;
-    if (m_shownPage != nullptr) {
-        m_shownPage->hide();
-        m_shownPage->setParent(nullptr);
-    }
-    m_shownPage = page;
-    if (page == nullptr || m_window->pageFrame() == nullptr)
-        return;
-    if (m_window->isCompareOn())
-        page->compareMode(true);
-    page->setParent(m_window->pageFrame());
-    page->move(PagePlace);
-    page->lower();
-    page->setVisible(m_window->isEditScreenShown() && !m_window->isLibraryShown());
-    page->setUpdatesEnabled(true);
-    page->update();
+    if (m_window != nullptr)
+        m_window->edit(page);
+}
+
+void WindowTreeHost::setKeepLibraryOpen(bool keep)
+{
+    if (m_window != nullptr)
+        m_window->setKeepLibrary(keep);
 }
 
 void WindowTreeHost::slideToEditArea()

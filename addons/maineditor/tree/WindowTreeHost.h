@@ -1,9 +1,8 @@
 #pragma once
 
-// The trees' port over the real main window. The window has no page slot
-// of its own yet: the host places the page the trees hand over in the
-// window's page frame beside the panel and shows it while the edit area is
-// up. GUI thread only.
+// The trees' port over the real main window: the pages the trees hand over
+// go to the window's edit slot, which places them in its page frame, and
+// the keep-library flag is the window's. GUI thread only.
 
 #include "main_editor_addon_export.h"
 
@@ -29,7 +28,7 @@ public:
     QWidget* filterTarget() const override;
     TreePageMaker* pageMaker() const override { return m_maker; }
     void edit(CEditor* page) override;
-    void setKeepLibraryOpen(bool keep) override { m_keepLibraryOpen = keep; }
+    void setKeepLibraryOpen(bool keep) override;
     void slideToEditArea() override;
     bool isVoiceMode() const override;
     bool isPostInitialized() const override;
@@ -42,8 +41,6 @@ public:
 private:
     QPointer<MainEditorIEditorExtensions_vst_kelta_keltb> m_window;
     TreePageMaker* const m_maker;
-    QPointer<CEditor> m_shownPage;
-    bool m_keepLibraryOpen = false;
     std::unique_ptr<ConsoleJobs_vst_kelta_keltb::LateSyncHost> m_lateSync;
 };
 

@@ -307,7 +307,11 @@ private:
     void finishSlide();
     void settleScreens();
     qint64 slideClockMs() const;
+    // image: the switch's picture index, or KeepSlideImage.
+    static constexpr int KeepSlideImage = -1;
     void setSlideButton(bool checked, int image);
+    // An open wave or arpeggio library, which holds the edit screen.
+    bool pageLibraryOpen() const;
     void openLibraryOf(MainEditor_vst_kelta_keltb::LibraryKind kind, int detail);
     MainEditor_vst_kelta_keltb::LibraryPanel* makeLibrary(MainEditor_vst_kelta_keltb::LibraryKind kind);
     // The opener's mark on the mixer strips or the tree while its library

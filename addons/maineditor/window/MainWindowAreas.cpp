@@ -109,8 +109,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::edit(CEditor* page)
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideMixer() const
 {
-    // The wave and arpeggio libraries hold the edit screen; none is built yet.
-    return m_editScreenShown;
+    return m_editScreenShown && !pageLibraryOpen();
+}
+
+bool MainEditorIEditorExtensions_vst_kelta_keltb::pageLibraryOpen() const
+{
+    return m_openLibrary != nullptr && m_openLibrary->libraryKind() != LibraryKind::Voice;
 }
 
 bool MainEditorIEditorExtensions_vst_kelta_keltb::canSlideEdit() const
@@ -143,7 +147,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideButton(bool checked, i
         const QSignalBlocker quiet(button);
         button->setChecked(checked);
     }
-    button->setProperty("currentImage", image);
+    if (image != KeepSlideImage)
+        button->setProperty("currentImage", image);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::settleScreens()
@@ -241,6 +246,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         placeLibrary(open ? width() : Geometry::LibraryShownX, Geometry::LibraryY);
         setUpdatesEnabled(true);
     } else if (target == EditorArea) {
+        // The wave and arpeggio libraries belong to a page: the edit screen
+        // stays while one is open.
+        if (pageLibraryOpen()) {
+            setSlideButton(true, KeepSlideImage);
+            return;
+        }
         if (m_editScreenShown == open || m_contextSelection)
             return;
         m_editScreenShown = open;

@@ -2,6 +2,8 @@
 // favourites and the end of a rename.
 #include "addons/maineditor/library/panels/LibraryVoice.h"
 
+#include "console/addresses/AddressCatalogue.h"
+
 #include "addons/common/librarylist/CLibraryList.h"
 #include "addons/maineditor/library/VoiceCatalog.h"
 #include "addons/maineditor/library/panels/LibraryPictures.h"
@@ -21,8 +23,8 @@
 namespace {
 
 constexpr int VoiceChangeRetryMs = 100;
-constexpr short VoiceCommonBlock = 48;
-constexpr short VoiceName = 1;
+constexpr short VoiceCommonBlock = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon::element;
+constexpr short VoiceName = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon::kName;
 
 const QString VoiceLibraryOkPicture = QStringLiteral(":/img/library/srdn_nsw_lib_ok.png");
 

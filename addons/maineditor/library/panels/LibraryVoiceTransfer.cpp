@@ -4,6 +4,9 @@
 // undoes it.
 #include "addons/maineditor/library/panels/LibraryVoice.h"
 
+#include "console/addresses/AddressCatalogue.h"
+#include "console/addresses/InsideAddresses.h"
+
 #include "addons/common/librarylist/CLibraryList.h"
 #include "addons/maineditor/library/MimeTypes.h"
 #include "addons/maineditor/library/VoiceBankStore.h"
@@ -33,8 +36,8 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 constexpr int CloseRetryMs = 100;
 constexpr int BusyFlashMs = 200;
 constexpr int DragNameLimit = 15;
-constexpr short ConnectionBlock = 202;
-constexpr short ConnectionState = 3;
+constexpr short ConnectionBlock = ConsoleAddresses_vst_kelta_keltb::EditorState::element;
+constexpr short ConnectionState = ConsoleAddresses_vst_kelta_keltb::EditorState::kOnline;
 constexpr int Online = 2;
 
 // Banks whose voices can be saved as presets: the user banks, normal and drum.

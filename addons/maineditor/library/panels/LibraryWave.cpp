@@ -1,5 +1,7 @@
 #include "addons/maineditor/library/panels/LibraryWave.h"
 
+#include "console/addresses/AddressCatalogue.h"
+
 #include "addons/common/librarylist/CLibraryList.h"
 #include "addons/maineditor/clipboard/MemAPILateSync.h"
 #include "addons/maineditor/library/VoiceListRows.h"
@@ -21,10 +23,10 @@ const QString NoWaveName = QStringLiteral("---");
 const QString WaveNoCategory = QStringLiteral("--");
 
 // Memory-API addresses of element e of a part: element block, parameter.
-constexpr short WaveSelectBlock = 54;
-constexpr short WaveSelect = 2;
-constexpr short WaveNumberBlock = 127;
-constexpr short WaveNumber = 1;
+constexpr short WaveSelectBlock = ConsoleAddresses_vst_kelta_keltb::Block::VoiceElementParam8::element;
+constexpr short WaveSelect = ConsoleAddresses_vst_kelta_keltb::parameterNamed(ConsoleAddresses_vst_kelta_keltb::voiceElementParam8Rows, "kWaveSelect");
+constexpr short WaveNumberBlock = ConsoleAddresses_vst_kelta_keltb::Block::VoiceElementParam16::element;
+constexpr short WaveNumber = ConsoleAddresses_vst_kelta_keltb::parameterNamed(ConsoleAddresses_vst_kelta_keltb::voiceElementParam16Rows, "kWaveNumber");
 
 } // namespace
 

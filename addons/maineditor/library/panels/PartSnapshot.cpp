@@ -1,5 +1,8 @@
 #include "addons/maineditor/library/panels/PartSnapshot.h"
 
+#include "console/addresses/AddressCatalogue.h"
+#include "console/addresses/InsideAddresses.h"
+
 #include "addons/maineditor/clipboard/MemAPILateSync.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -8,12 +11,12 @@
 namespace {
 
 // Memory-API addresses (element, parameter) read and written per part.
-constexpr short EditFlagElement = 201;
-constexpr short VoiceEditFlag = 4;
-constexpr short PartVoiceElement = 35;
-constexpr short BankSelectMsb = 1;
-constexpr short BankSelectLsb = 2;
-constexpr short ProgramNumber = 3;
+constexpr short EditFlagElement = ConsoleAddresses_vst_kelta_keltb::EditFlag::element;
+constexpr short VoiceEditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag::kVoice;
+constexpr short PartVoiceElement = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice::element;
+constexpr short BankSelectMsb = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice::kBankSelectMsb;
+constexpr short BankSelectLsb = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice::kBankSelectLsb;
+constexpr short ProgramNumber = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartVoice::kProgramNumber;
 
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "addons/maineditor/openers/tests/FakeLibraries.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
+#include <QAbstractButton>
+#include <QSignalBlocker>
+
 #include <functional>
 
 namespace {
@@ -101,6 +104,33 @@ TEST_F(MainWindowLibraryClose, TheKeepFlagHoldsAnArpeggioLibraryOpenAcrossAPartC
     window->setKeepLibrary(false);
     EXPECT_NE(window->openLibrary(), nullptr);
     EXPECT_FALSE(panels.log.contains(QStringLiteral("ArpeggioLibrary externalClose")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowLibraryClose, AnOpenArpeggioLibraryHoldsTheEditScreenAndKeepsTheSwitchOn)
+{
+    window->selectMultiPart(2);
+    window->screenShift(true, Window::EditorArea);
+    openLibrary(LibraryKind::Arpeggio);
+    ASSERT_TRUE(window->isEditScreenShown());
+    EXPECT_FALSE(window->canSlideMixer());
+
+    // The user turns the edit-mode switch off.
+    {
+        const QSignalBlocker quiet(tree().slideButton());
+        tree().slideButton()->setChecked(false);
+    }
+    window->screenSlide(false);
+    finishSlide();
+    EXPECT_TRUE(window->isEditScreenShown());
+    EXPECT_TRUE(tree().slideButton()->isChecked()) << "the edit-mode switch is set on again";
+
+    window->cancelLibrary();
+    finishSlide();
+    EXPECT_TRUE(window->canSlideMixer()) << "without the library the mixer may come back";
 }
 
 } // namespace
