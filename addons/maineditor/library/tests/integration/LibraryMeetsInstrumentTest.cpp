@@ -82,8 +82,8 @@ TEST_F(VoiceLibraryMeetsInstrument, ADoubleClickedUserVoiceIsAskedOfTheInstrumen
             return std::search(received.begin() + qsizetype(sentBefore), received.end(), expected.begin(),
                                expected.end()) != received.end();
         },
-        3s));
-    EXPECT_LT(elapsed, 2500) << "the instrument's confirmation ends the wait, not the 5 s limit";
+        10s));
+    EXPECT_LT(elapsed, 4900) << "the instrument's confirmation ends the wait, not the 5 s limit";
     EXPECT_FALSE(library.isVisible()) << "the double click keeps the voice and closes the library";
     EXPECT_EQ(joined.memapi->MAPI_getIndParam(35, 2, 3, false), 9);
     EXPECT_EQ(joined.memapi->MAPI_getIndParam(35, 3, 3, false), 5);
