@@ -7,6 +7,10 @@
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
 #include "addons/maineditor/partcommon/PartCommonLFO.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
+#include "addons/maineditor/element/scaleall/ElementAll.h"
+#include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
+#include "addons/maineditor/element/scaleall/ElementFilterScale.h"
+#include "addons/maineditor/element/scaleall/tests/RecordingElementAllWindow.h"
 
 #include "framework/appserver/CAppServer.h"
 
@@ -80,6 +84,58 @@ void BM_RebindGeneralPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RebindGeneralPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+} // namespace
+
+// The element scale pages and the all-elements page: built as the part
+// tree builds them, and the all-elements page rebound to another part.
+namespace {
+
+using ElementScaleAll_vst_kelta_keltb::ElementAll;
+using ElementScaleAll_vst_kelta_keltb::ElementAmplitudeScale;
+using ElementScaleAll_vst_kelta_keltb::ElementFilterScale;
+
+ElementScaleAllTest::RecordingElementAllWindow& elementAllWindow()
+{
+    static auto* const made = new ElementScaleAllTest::RecordingElementAllWindow; // lives as long as the program
+    return *made;
+}
+
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementFilterScale)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementAmplitudeScale)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_BuildElementAllPage(benchmark::State& state)
+{
+    PartPagesProcess& process = partPagesProcess();
+    for (auto _ : state) {
+        ElementAll page(&elementAllWindow());
+        page.initialize(process.instrument.memapi.get());
+        page.setPart(1);
+        page.setVoiceType(false);
+        page.show();
+        page.repaint();
+        PartPagesProcess::settle();
+    }
+}
+BENCHMARK(BM_BuildElementAllPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+void BM_RebindElementAllPage(benchmark::State& state)
+{
+    PartPagesProcess& process = partPagesProcess();
+    ElementAll page(&elementAllWindow());
+    page.initialize(process.instrument.memapi.get());
+    page.setPart(0);
+    page.setVoiceType(false);
+    page.show();
+    PartPagesProcess::settle();
+    int part = 0;
+    for (auto _ : state) {
+        part = (part + 1) % 16;
+        page.setPart(part);
+        PartPagesProcess::settle();
+    }
+}
+BENCHMARK(BM_RebindElementAllPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 

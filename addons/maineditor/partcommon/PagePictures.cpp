@@ -90,6 +90,11 @@ constexpr std::array pictureRows{
     PictureRow{":/img/editor/srdn_bak_voi_arp.png", 515, 540, 1, VoiceBackground},
     PictureRow{":/img/editor/srdn_bak_arp_tab.png", 352, 90, 6, Tab},
     PictureRow{":/img/editor/srdn_bak_arp_select.png", 417, 11, 1, 0xff7a3030},
+    PictureRow{":/img/editor/srdn_bak_filter_scale.png", 515, 540, 1, MixingBackground},
+    PictureRow{":/img/editor/srdn_bak_amp_scale.png", 515, 540, 1, MixingBackground},
+    PictureRow{":/img/editor/srdn_bak_efc_elementall.png", 515, 540, 1, MixingBackground},
+    PictureRow{":/img/editor/srdn_nsw_efc_element.png", 9, 18, 2, Switch},
+    PictureRow{":/img/editor/srdn_bak_wav_select_s.png", 123, 11, 1, 0xff7a3030},
 };
 
 QPixmap standIn(const PictureRow& row)
