@@ -33,8 +33,9 @@ void build(QWidget* page)
     auto* switches = PartCommon_vst_kelta_keltb::formControl<CPluralButtons_vst_kelta_keltb>(page, "btnsElementSw");
     switches->setButtonImage(
         PartCommon_vst_kelta_keltb::PagePictures::picture(QStringLiteral(":/img/editor/srdn_nsw_efc_element.png")));
-    switches->setButtonInterval(SwitchInterval);
+    // The interval lays the buttons out, so the column comes first.
     switches->setVertical(true);
+    switches->setButtonInterval(SwitchInterval);
 }
 
 } // namespace ElementScaleAll_vst_kelta_keltb::ElementAllForm

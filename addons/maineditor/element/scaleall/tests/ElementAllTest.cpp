@@ -153,11 +153,17 @@ TEST_F(ElementAllPage, ARowFollowsItsOwnElementOfThePagesPart)
     EXPECT_EQ(level5->value(), 99);
     EXPECT_EQ(level4->value(), before4);
 
+    // Switch 5 shows element 5 of part 3, beside row 5.
     auto* switches = pageControl<CPluralButtons_vst_kelta_keltb>(page.get(), "btnsElementSw");
-    const auto addresses = dynamic_cast<TMemProxy*>(switches)->getAddressList();
-    ASSERT_EQ(addresses.size(), 8);
-    for (const auto* address : addresses)
-        EXPECT_EQ(address->channel, 3);
+    EXPECT_EQ(switches->buttonRect(5).translated(switches->pos()), QRect(10, 63 + 62 * 5, 9, 9));
+    const auto assign5 = instrument.address(QStringLiteral("FE05kVoiceElementParam8/kElementAssign"));
+    const bool on4 = switches->isOn(4);
+    for (const int on : {1, 0, 1}) {
+        instrument.set(assign5.element, assign5.param, 3, on);
+        QTest::qWait(0);
+        EXPECT_EQ(switches->isOn(5), on == 1);
+        EXPECT_EQ(switches->isOn(4), on4);
+    }
 
     page->setPart(6);
     EXPECT_EQ(boundAddress(level5).channel, 6);
@@ -241,7 +247,7 @@ TEST_F(ElementAllPage, EachRowRegistersItsWaveTextAndForgetsItWhenDestroyed)
     auto* field = rowControl<CLabelDisplay_vst_kelta_keltb>(5, "labelWaveLibrary");
     TMemProxy* key = field;
     ASSERT_TRUE(window.recorder.info.contains(key));
-    // Without the instrument's content the names stay empty.
+    // The test instrument names its preset waves "Wave-" and the number.
     CSimpleNotifier* number = nullptr;
     for (auto* notifier : page->row(5)->findChildren<CSimpleNotifier*>(Qt::FindDirectChildrenOnly))
         if (notifier->namedAddress().endsWith(QLatin1String("kWaveNumber")))
@@ -250,9 +256,9 @@ TEST_F(ElementAllPage, EachRowRegistersItsWaveTextAndForgetsItWhenDestroyed)
     setBound(number, 123);
     EXPECT_TRUE(window.recorder.info.value(key).startsWith(QLatin1String("Part2 - Element6\n  --\n")))
         << qPrintable(window.recorder.info.value(key));
-    EXPECT_TRUE(window.recorder.info.value(key).endsWith(QLatin1String(" : 123\n  \n")))
+    EXPECT_TRUE(window.recorder.info.value(key).endsWith(QLatin1String("Preset : 123\n  Wave-0123\n")))
         << qPrintable(window.recorder.info.value(key));
-    EXPECT_EQ(pageControl<CExpress>(page->row(5), "labelWaveName")->text(), QString());
+    EXPECT_EQ(pageControl<CExpress>(page->row(5), "labelWaveName")->text(), QLatin1String("Wave-0123"));
 
     window.recorder.info.clear();
     page->refresh();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -23,10 +24,35 @@ using namespace ElementScaleAll_vst_kelta_keltb;
 struct GalleryPage {
     const char* name;
     std::function<std::unique_ptr<CPartEditor_vst_kelta_keltb>(ElementAllWindow*)> make;
-    // A point of the picture and the colour a person sees there.
-    QPoint at;
-    QColor colour;
+    // What a person sees on the picture.
+    std::function<bool(const QImage&)> seen;
 };
+
+const QColor PageBackground(0x26, 0x26, 0x26);
+
+// The graph's line crosses column 60 of the graph in the graph's hue
+// (smoothed over two pixels).
+std::function<bool(const QImage&)> graphLineIn(QColor colour)
+{
+    return [colour](const QImage& picture) {
+        for (int y = 39; y < 39 + 80; ++y) {
+            const QColor seen = picture.pixelColor(60, y);
+            if (seen != PageBackground && seen.saturation() > 100 && std::abs(seen.hue() - colour.hue()) <= 5)
+                return true;
+        }
+        return false;
+    };
+}
+
+// Each element switch stands beside its row, off the background.
+bool switchesBesideRows(const QImage& picture)
+{
+    for (int element = 0; element < ElementAll::RowCount; ++element)
+        if (picture.pixelColor(14, 67 + 62 * element) == PageBackground ||
+            picture.pixelColor(14, 67 + 62 * element + 31) != PageBackground)
+            return false;
+    return true;
+}
 
 TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
 {
@@ -34,12 +60,11 @@ TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
     ElementScaleAllTest::RecordingElementAllWindow window;
     const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {
-        {"filterscale", [](ElementAllWindow* w) { return std::make_unique<ElementFilterScale>(w); }, {5, 5},
-         QColor(0x26, 0x26, 0x26)},
-        {"amplitudescale", [](ElementAllWindow* w) { return std::make_unique<ElementAmplitudeScale>(w); }, {5, 5},
-         QColor(0x26, 0x26, 0x26)},
-        {"elementall", [](ElementAllWindow* w) { return std::make_unique<ElementAll>(w); }, {5, 5},
-         QColor(0x26, 0x26, 0x26)},
+        {"filterscale", [](ElementAllWindow* w) { return std::make_unique<ElementFilterScale>(w); },
+         graphLineIn(QColor(104, 164, 255))},
+        {"amplitudescale", [](ElementAllWindow* w) { return std::make_unique<ElementAmplitudeScale>(w); },
+         graphLineIn(QColor(255, 0, 0))},
+        {"elementall", [](ElementAllWindow* w) { return std::make_unique<ElementAll>(w); }, switchesBesideRows},
     };
     for (const bool voiceMode : {false, true}) {
         instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, voiceMode ? 0 : 1);
@@ -53,7 +78,9 @@ TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
             QTest::qWait(20);
             const QImage picture = page->grab().toImage();
             ASSERT_EQ(picture.size(), QSize(515, 540));
-            EXPECT_EQ(picture.pixelColor(kind.at), kind.colour);
+            EXPECT_EQ(picture.pixelColor(5, 5), PageBackground);
+            EXPECT_TRUE(kind.seen(picture));
+
             if (!folder.isEmpty())
                 picture.save(QDir(folder).filePath(QStringLiteral("%1-%2.png")
                                                        .arg(QLatin1String(kind.name),

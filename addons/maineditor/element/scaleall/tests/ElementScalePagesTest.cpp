@@ -160,7 +160,7 @@ TEST_F(ElementScalePages, ControlsAndGraphEditTheBoundElementOfTheBoundPart)
         for (int y = 0; y < graph->height() && handle.x() < 0; ++y)
             for (int x = 0; x < graph->width(); ++x)
                 if (graph->findPoint(x, y) == 1) {
-                    handle = QPoint(x, y);
+                    handle = QPoint(x, y) + QPoint(1, 3); // the graph hits 1 left and 3 above the pointer
                     break;
                 }
         ASSERT_GE(handle.x(), 0) << "point 1 is drawn";
