@@ -33,7 +33,7 @@ const std::vector<std::vector<const char*>> groups{
     {"hpfCutoffFrequency", "textHpfCutoff"},
     {"hpfkeyFollowGraph", "hpfkeyFollow", "textHpfCutoffKeyFollowSensitivity"},
 };
-const char* const normalOnly[] = {"filterType", "filterGain", "textFilterGain", "FEGFrame"};
+const char* const filterNormalOnly[] = {"filterType", "filterGain", "textFilterGain", "FEGFrame"};
 
 // The groups shown as letters C D R V H K, "-" for hidden.
 std::string groupLetters(const FilterLayout& layout)
@@ -71,7 +71,7 @@ TEST(FilterLayoutTable, EachFilterTypeShowsItsGroupsAndCaption)
 
 class FilterTypeFEGPage : public PitchFilterTest::ElementPageFixture<ElementFilterTypeFEG> {
 protected:
-    void SetUp() override { setElement(Element2, "kFilterType", 0); }
+    void prepare() override { setBound("kFilterType", 0); }
 
     void expectGroups(const char* letters) const
     {
@@ -95,33 +95,33 @@ TEST_F(FilterTypeFEGPage, TheFilterTypeDecidesControlsCaptionAndGraph)
     EXPECT_EQ(caption(), "Resonance");
     expectGroups("C-RV--");
 
-    setElement(Element2, "kFilterType", 9);
+    setBound("kFilterType", 9);
     EXPECT_EQ(caption(), "Width");
     expectGroups("C-RV--");
 
-    setElement(Element2, "kFilterType", 18);
+    setBound("kFilterType", 18);
     EXPECT_EQ(caption(), "Resonance");
     expectGroups("------");
     for (const char* name : {"filterType", "filterGain", "textFilterGain", "filterGraph", "resonanseWidth", "FEGFrame"})
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_EQ(filterGraph()->currentFilterType(), 18);
 
-    setElement(Element2, "kFilterType", 5);
+    setBound("kFilterType", 5);
     expectGroups("C--VHK");
     EXPECT_TRUE(shown("resonanseWidth"));
 }
 
 TEST_F(FilterTypeFEGPage, ADrumKeyDrawsTypeZeroWithoutEnvelopeAndANormalVoiceGetsItsTypeBack)
 {
-    setElement(Element2, "kFilterType", 14);
     openPage(Element2, true);
+    setBound("kFilterType", 14);
     expectGroups("C-R-H-");
-    for (const char* name : normalOnly)
+    for (const char* name : filterNormalOnly)
         EXPECT_FALSE(shown(name)) << name;
     EXPECT_EQ(filterGraph()->currentFilterType(), 0);
     page->setVoiceType(false);
     expectGroups("CDRV--");
-    for (const char* name : normalOnly)
+    for (const char* name : filterNormalOnly)
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_EQ(filterGraph()->currentFilterType(), 14);
 }
@@ -135,7 +135,7 @@ TEST_F(FilterTypeFEGPage, TheFilterEnvelopeLiesInFrontAndTheTwoSpotlightsAreInde
     for (const char* name : {"filterEG", "pitchEG", "voiceAmplitude"})
         EXPECT_TRUE(graph(name)->isVisible()) << name;
 
-    setElement(Element2, "kFilterType", 13); // a dual type has the distance handle
+    setBound("kFilterType", 13); // a dual type has the distance handle
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QCoreApplication::sendEvent(control<QWidget>("fegDecay2Level"), &enter);
     QCoreApplication::sendEvent(control<QWidget>("textFilterDistance"), &enter);
@@ -162,24 +162,24 @@ TEST_F(FilterTypeFEGPage, TheSegmentPopupLooksLikeTheTypePopupAndTheFadersDriveT
         EXPECT_EQ(popup->property("popupGeometry").toRect(), QRect(-2, -78, 99, 173)) << name;
     }
     const auto order = [&](const char* name) { return page->children().indexOf(control<QObject>(name)); };
-    setElement(Element2, "kHpfCutoffKeyFollowSensitivity", 10);
-    setElement(Element2, "kHpfCutoffKeyFollowSensitivity", 200);
+    setBound("kHpfCutoffKeyFollowSensitivity", 10);
+    setBound("kHpfCutoffKeyFollowSensitivity", 200);
     EXPECT_GT(order("hpfkeyFollowGraph"), order("cutoffkeyFollowGraph")) << "the last changed graph is on top";
-    setElement(Element2, "kFilterCutoffKeyFollowSensitivity", 10);
-    setElement(Element2, "kFilterCutoffKeyFollowSensitivity", 200);
+    setBound("kFilterCutoffKeyFollowSensitivity", 10);
+    setBound("kFilterCutoffKeyFollowSensitivity", 200);
     EXPECT_GT(order("cutoffkeyFollowGraph"), order("hpfkeyFollowGraph"));
 
     auto* timeGraph = control<CFollow_vst_kelta_keltb>("timeFollowGraph");
-    setElement(Element2, "kFegTimeKeyFollowCenterNote", 0);
+    setBound("kFegTimeKeyFollowCenterNote", 0);
     const int low = timeGraph->centerPosition();
-    setElement(Element2, "kFegTimeKeyFollowCenterNote", 127);
+    setBound("kFegTimeKeyFollowCenterNote", 127);
     EXPECT_GT(timeGraph->centerPosition(), low);
 }
 
 TEST_F(FilterTypeFEGPage, DraggingTheFilterEnvelopeHandleEditsItsLevel)
 {
-    setElement(Element2, "kFegAttackLevel", 64);
     openPage(Element2);
+    setBound("kFegAttackLevel", 64);
     auto& filterEG = *graph("filterEG");
     ASSERT_GE(filterEG.pointList().size(), 2u);
     const auto& attack = filterEG.pointList()[1];
@@ -189,7 +189,7 @@ TEST_F(FilterTypeFEGPage, DraggingTheFilterEnvelopeHandleEditsItsLevel)
     WidgetTest::dragTo(filterEG, at + QPoint(0, -20));
     WidgetTest::release(filterEG, at + QPoint(0, -20));
     QTest::qWait(0);
-    EXPECT_GT(elementValue(Element2, "kFegAttackLevel"), 64);
+    EXPECT_GT(boundValue("kFegAttackLevel"), 64);
 }
 
 } // namespace

@@ -21,12 +21,12 @@
 namespace {
 
 using namespace PitchFilter_vst_kelta_keltb;
-using ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 using PartCommon_vst_kelta_keltb::pageControl;
 
 constexpr int Element3 = 2;
 
-const char* const normalOnly[] = {"saModePopup",        "elmGroup",          "tempoSyncButton",
+const char* const oscillatorNormalOnly[] = {"saModePopup",        "elmGroup",          "tempoSyncButton",
                                   "velocityLimit",      "textLowNoteLimit",  "velocityCrossFade",
                                   "randomPitchDepth",   "pitchFollowGraph",  "pitchKeyFollowSens",
                                   "textCenterKey",      "PEGFrame"};
@@ -42,9 +42,12 @@ protected:
     {
         setEditorState(EditorState::kMode, 1);
         setEditorState(EditorState::kOnline, 0);
-        setElement(Element3, "kKeyOnDelayTempoSync", 0);
-        setElement(Element3, "kInsertionEffectSwitch", 0);
-        setElement(Element3, "kElementAssign", 0);
+    }
+    void prepare() override
+    {
+        setBound("kKeyOnDelayTempoSync", 0);
+        setBound("kInsertionEffectSwitch", 0);
+        setBound("kElementAssign", 0);
     }
     CEnvelopeEdit_vst_kelta_keltb* graph(const char* name) const { return control<CEnvelopeEdit_vst_kelta_keltb>(name); }
     QString info() const { return window.info.value(control<CLabelDisplay_vst_kelta_keltb>("labelWaveLibrary")); }
@@ -53,7 +56,7 @@ protected:
 TEST_F(OscillatorPitchPage, NormalVoiceAndDrumKeyShowTheirControlsAndTempoSyncSwapsTheDelay)
 {
     openPage(Element3);
-    for (const char* name : normalOnly)
+    for (const char* name : oscillatorNormalOnly)
         EXPECT_TRUE(shown(name)) << name;
     for (const char* name : drumOnly)
         EXPECT_FALSE(shown(name)) << name;
@@ -64,12 +67,12 @@ TEST_F(OscillatorPitchPage, NormalVoiceAndDrumKeyShowTheirControlsAndTempoSyncSw
 
     QTest::mouseClick(control<QWidget>("tempoSyncButton"), Qt::LeftButton, {}, QPoint(10, 5));
     QTest::qWait(0);
-    EXPECT_EQ(elementValue(Element3, "kKeyOnDelayTempoSync"), 1);
+    EXPECT_EQ(boundValue("kKeyOnDelayTempoSync"), 1);
     EXPECT_FALSE(shown("keyOnDelay") || shown("textKeyonDelay"));
     EXPECT_TRUE(shown("tempoPopup") && shown("pixmapTempo"));
 
     page->setVoiceType(true);
-    for (const char* name : normalOnly)
+    for (const char* name : oscillatorNormalOnly)
         EXPECT_FALSE(shown(name)) << name;
     for (const char* name : drumOnly)
         EXPECT_TRUE(shown(name)) << name;
@@ -81,7 +84,7 @@ TEST_F(OscillatorPitchPage, NormalVoiceAndDrumKeyShowTheirControlsAndTempoSyncSw
               PitchFilterPictures::picture(QStringLiteral(":/img/editor/srdn_bak_pitch_osc_drum.png")).cacheKey());
 
     page->setVoiceType(false);
-    for (const char* name : normalOnly)
+    for (const char* name : oscillatorNormalOnly)
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_EQ(page->backgroundPixmap().cacheKey(),
               PitchFilterPictures::picture(QStringLiteral(":/img/editor/srdn_bak_pitch_osc.png")).cacheKey());
@@ -113,15 +116,15 @@ TEST_F(OscillatorPitchPage, ADrumKeysSendsShowWhileItsOutputGoesThroughTheSystem
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setEditorState(EditorState::kMode, c.mode);
-        setElement(Element3, "kInsertionEffectSwitch", c.elementOutput);
-        setNamed("00kMultiPartParam8/kInsertionSwitch", c.partInsertion);
+        setBound("kInsertionEffectSwitch", c.elementOutput);
+        setBound("FEkMultiPartParam8/kInsertionSwitch", c.partInsertion);
         setEditorState(EditorState::kOnline, c.online);
-        setNamed("00kSystemParam8/kAudioConnectionMode", c.audioConnection);
-        setNamed("00kMultiPartParam8/kOutputSelect", c.partOutput);
+        setBound("00kSystemParam8/kAudioConnectionMode", c.audioConnection);
+        setBound("FEkMultiPartParam8/kOutputSelect", c.partOutput);
         for (const char* name : sends)
             EXPECT_EQ(shown(name), c.shown) << name;
     }
-    setNamed("00kSystemParam8/kAudioConnectionMode", 0);
+    setBound("00kSystemParam8/kAudioConnectionMode", 0);
 }
 
 TEST_F(OscillatorPitchPage, TheOutputArrowsLightWhileTheElementIsOnAndThruWritesZero)
@@ -141,29 +144,28 @@ TEST_F(OscillatorPitchPage, TheOutputArrowsLightWhileTheElementIsOnAndThruWrites
     };
     EXPECT_TRUE(showing(off)) << "an element still off keeps the form's arrows";
     for (const auto& [value, lit] : {std::pair{1, true}, std::pair{2, true}, std::pair{0, false}}) {
-        setElement(Element3, "kElementAssign", value);
+        setBound("kElementAssign", value);
         EXPECT_TRUE(showing(lit ? on : off)) << value;
     }
 
-    setElement(Element3, "kInsertionEffectSwitch", 1);
+    setBound("kInsertionEffectSwitch", 1);
     QTest::mouseClick(control<QWidget>("btnElementOutThru"), Qt::LeftButton, {}, QPoint(5, 6));
     QTest::qWait(0);
-    EXPECT_EQ(elementValue(Element3, "kInsertionEffectSwitch"), 0);
+    EXPECT_EQ(boundValue("kInsertionEffectSwitch"), 0);
 }
 
 TEST_F(OscillatorPitchPage, TheWaveStripShowsTheWaveAndRegistersItsInformationText)
 {
-    setElement(Element3, "kWaveSelect", 0);
-    instrument.setNamed(QStringLiteral("02kVoiceElementParam16/kWaveNumber"), 123);
     openPage(Element3);
+    setBound("kWaveSelect", 0);
+    setBound("FCkVoiceElementParam16/kWaveNumber", 123);
     EXPECT_EQ(control<CExpress>("labelWaveBank")->text(), "Preset");
     EXPECT_EQ(control<CExpress>("labelWaveNumber")->text(), "123");
     EXPECT_TRUE(info().startsWith("Part1 - Element3\n  ")) << info().toStdString();
     EXPECT_TRUE(info().contains("\n  Preset : 123\n")) << info().toStdString();
 
-    instrument.setNamed(QStringLiteral("02kVoiceElementParam16/kWaveNumber"), 0);
-    QTest::qWait(0);
-    EXPECT_EQ(control<CExpress>("labelWaveNumber")->text(), "0") << "a wave number shows as stored";
+    setBound("FCkVoiceElementParam16/kWaveNumber", 7);
+    EXPECT_EQ(control<CExpress>("labelWaveNumber")->text(), "7") << "a new wave number redraws the strip";
 
     setEditorState(EditorState::kMode, 0);
     EXPECT_TRUE(info().startsWith("Element3\n")) << info().toStdString();
@@ -234,10 +236,10 @@ TEST_F(OscillatorPitchPage, ThePitchEnvelopeLiesInFrontAndAloneTakesTheSpotlight
 
 TEST_F(OscillatorPitchPage, DraggingAPitchHandleOrADialEditsTheElementAndTheFadersDriveTheirGraphs)
 {
-    setElement(Element3, "kPegDepth", 64);
-    setElement(Element3, "kPegAttackLevel", 64);
-    setElement(Element3, "kPitchKeyFollowSensitivity", 100);
     openPage(Element3);
+    setBound("kPegDepth", 64);
+    setBound("kPegAttackLevel", 64);
+    setBound("kPitchKeyFollowSensitivity", 100);
     auto& pitchEG = *graph("pitchEG");
     ASSERT_GE(pitchEG.pointList().size(), 2u);
     const auto& attack = pitchEG.pointList()[1];
@@ -247,15 +249,15 @@ TEST_F(OscillatorPitchPage, DraggingAPitchHandleOrADialEditsTheElementAndTheFade
     WidgetTest::dragTo(pitchEG, at + QPoint(0, -20));
     WidgetTest::release(pitchEG, at + QPoint(0, -20));
     QTest::qWait(0);
-    EXPECT_GT(elementValue(Element3, "kPegAttackLevel"), 64) << "dragging the attack handle up raises its level";
+    EXPECT_GT(boundValue("kPegAttackLevel"), 64) << "dragging the attack handle up raises its level";
 
     auto& depth = *control<CPopupDial_vst_kelta_keltb>("pegDepth");
     WidgetTest::wheel(depth, QPoint(15, 15), 120);
     QTest::qWait(0);
-    EXPECT_NE(elementValue(Element3, "kPegDepth"), 64) << "a wheel notch turns the depth";
+    EXPECT_NE(boundValue("kPegDepth"), 64) << "a wheel notch turns the depth";
 
     const int sensitivity = control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity();
-    setElement(Element3, "kPitchKeyFollowSensitivity", 20);
+    setBound("kPitchKeyFollowSensitivity", 20);
     EXPECT_NE(control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity(), sensitivity);
 }
 

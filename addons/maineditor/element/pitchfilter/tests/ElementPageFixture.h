@@ -10,6 +10,8 @@
 
 #include "console/addresses/InsideAddresses.h"
 
+#include "framework/memapi/TMemProxy.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -28,38 +30,54 @@ protected:
     static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartCommonTest::PartPageInstrument>(); }
     static void TearDownTestSuite() { sharedInstrument.reset(); }
 
-    // Part 0 (the first part in mixing mode, the voice in voice mode).
+    // Part 0 (the first part in mixing mode, the voice in voice mode);
+    // prepare() runs once the page is bound, before the voice type.
     void openPage(int element, bool drum = false, bool show = true)
     {
         page = std::make_unique<Page>(&window);
         page->initialize(instrument.memapi.get());
         page->setPartElement(0, element);
+        prepare();
         page->setVoiceType(drum);
         if (show) {
             page->show();
             QTest::qWait(0);
         }
     }
+    virtual void prepare() {}
+
     // An editor state ("kMode": 0 voice mode, 1 mixing mode; "kOnline").
     void setEditorState(short param, int value)
     {
         instrument.setEditorState(param, value);
         QTest::qWait(0);
     }
-    // A parameter of part 0's element ("kFilterType").
-    void setElement(int element, const char* parameter, int value)
+    // The parameter that the page has bound to a named address of its own
+    // ("FCkVoiceElementParam8/kFilterType"), set and read as the instrument
+    // holds it; a bare parameter name is one of the element's.
+    void setBound(const char* named, int value)
     {
-        instrument.setNamed(elementAddress(element, parameter), value);
+        const auto address = boundAddress(named);
+        instrument.set(address.element, address.param, address.channel, value);
         QTest::qWait(0);
     }
-    int elementValue(int element, const char* parameter) const
+    int boundValue(const char* named) const
     {
-        return instrument.named(elementAddress(element, parameter));
+        const auto address = boundAddress(named);
+        return instrument.value(address.element, address.param, address.channel);
     }
-    void setNamed(const char* address, int value)
+    MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress boundAddress(const char* named) const
     {
-        instrument.setNamed(QLatin1String(address), value);
-        QTest::qWait(0);
+        const QString wanted = QString::fromLatin1(named).contains(QLatin1Char('/'))
+                                   ? QString::fromLatin1(named)
+                                   : QStringLiteral("FCkVoiceElementParam8/") + QLatin1String(named);
+        for (QObject* object : page->template findChildren<QObject*>()) {
+            auto* proxy = dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb*>(object);
+            if (proxy != nullptr && proxy->namedAddress() == wanted)
+                return *proxy;
+        }
+        ADD_FAILURE() << "nothing on the page is bound to " << named;
+        return {};
     }
     template <class T> T* control(const char* name) const
     {
@@ -68,12 +86,6 @@ protected:
         return found;
     }
     bool shown(const char* name) const { return !control<QWidget>(name)->isHidden(); }
-
-    static QString elementAddress(int element, const char* parameter)
-    {
-        return QStringLiteral("%1kVoiceElementParam8/%2").arg(element, 2, 10, QLatin1Char('0')).arg(
-            QLatin1String(parameter));
-    }
 
     static inline std::unique_ptr<PartCommonTest::PartPageInstrument> sharedInstrument;
     PartCommonTest::PartPageInstrument& instrument = *sharedInstrument;
