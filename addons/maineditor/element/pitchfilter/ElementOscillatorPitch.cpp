@@ -176,8 +176,10 @@ void ElementOscillatorPitch::widgetShowHide()
     CEditor::widgetShowHide();
     const bool drum = m_drumVoice;
     const bool tempoSync = formControl<COnOffButton_vst_kelta_keltb>(this, "tempoSyncButton")->isChecked();
-    setBackgroundPixmap(PitchFilterPictures::picture(QLatin1String(
-        drum ? ElementOscillatorPitchForm::DrumBackground : ElementOscillatorPitchForm::NormalBackground)));
+    const QPixmap background = PitchFilterPictures::picture(QLatin1String(
+        drum ? ElementOscillatorPitchForm::DrumBackground : ElementOscillatorPitchForm::NormalBackground));
+    if (background.cacheKey() != backgroundPixmap().cacheKey()) // a new background redraws the whole page
+        setBackgroundPixmap(background);
     setControlsShown(this, normalOnly, !drum);
     setControlsShown(this, delayTime, !drum && !tempoSync);
     setControlsShown(this, delayNote, !drum && tempoSync);
