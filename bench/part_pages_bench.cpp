@@ -2,6 +2,8 @@
 // part tree builds it (constructed, initialised, bound, given the voice
 // type, shown and painted), and the general page rebound to another part
 // (one show/hide pass, one repaint), against a 16 ms frame.
+#include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
+#include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
@@ -84,6 +86,32 @@ void BM_RebindGeneralPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RebindGeneralPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The element pages: built as the others, and rebound to another part and
+// element (one show/hide pass, the wave strip, one repaint).
+using PitchFilter_vst_kelta_keltb::ElementFilterTypeFEG;
+using PitchFilter_vst_kelta_keltb::ElementOscillatorPitch;
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementOscillatorPitch)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementFilterTypeFEG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+template <class Page> void BM_RebindElementPage(benchmark::State& state)
+{
+    PartPagesProcess& process = partPagesProcess();
+    Page page(&process.window);
+    page.initialize(process.instrument.memapi.get());
+    page.setPartElement(0, 0);
+    page.setVoiceType(false);
+    page.show();
+    PartPagesProcess::settle();
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 16;
+        page.setPartElement(step, step % 4);
+        PartPagesProcess::settle();
+    }
+}
+BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementOscillatorPitch)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementFilterTypeFEG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 

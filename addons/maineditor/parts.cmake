@@ -15,6 +15,7 @@ set(maineditor_parts_folders
   maineditor/notemonitor
   maineditor/partcommon
   maineditor/element/scaleall
+  maineditor/element/pitchfilter
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)

@@ -24,6 +24,9 @@ public:
     virtual void removeInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy) = 0;
     // Opens the arpeggio library over the edit area for a selection (0 to 5).
     virtual void arpeggioLibrary(int selection) = 0;
+    // Opens the wave library over the edit area for an element (or drum
+    // key); a window without the library opens nothing.
+    virtual void waveLibrary(int element) { static_cast<void>(element); }
     // Recomputes the menus' enabled entries now (true) or after 10 ms.
     virtual void updateMenuEnable(bool immediately) = 0;
     virtual void setCopyPasteArea(int area) = 0;

@@ -1,0 +1,60 @@
+// Pictures of the oscillator-and-pitch and filter pages as the user sees
+// them, bound to the instrument: a normal voice in mixing mode and a drum
+// voice in voice mode. Written to PART_PAGE_GALLERY when that is set.
+#include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
+#include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
+#include "addons/maineditor/element/pitchfilter/tests/ElementPageFixture.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <functional>
+
+namespace {
+
+using namespace PitchFilter_vst_kelta_keltb;
+
+struct GalleryPage {
+    const char* name;
+    std::function<std::unique_ptr<CElementEditor_vst_kelta_keltb>(PartPageWindow*)> make;
+    QPoint envelopeArea; // inside the envelope frame that a drum key hides
+};
+
+template <class Page> GalleryPage galleryPage(const char* name, QPoint envelopeArea)
+{
+    return {name, [](PartPageWindow* window) { return std::make_unique<Page>(window); }, envelopeArea};
+}
+
+TEST(PitchFilterGallery, BothPagesDrawThemselvesForANormalVoiceAndADrumKey)
+{
+    PartCommonTest::PartPageInstrument instrument;
+    PitchFilterTest::ElementPageWindow window;
+    const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
+    const GalleryPage pages[] = {galleryPage<ElementOscillatorPitch>("oscillator", {30, 235 + 140}),
+                                 galleryPage<ElementFilterTypeFEG>("filter", {30, 235 + 140})};
+    for (const GalleryPage& kind : pages) {
+        QImage pictures[2];
+        for (const bool drum : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (drum ? " drum" : " normal"));
+            instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, drum ? 0 : 1);
+            const auto page = kind.make(&window);
+            page->initialize(instrument.memapi.get());
+            page->setPartElement(0, 2);
+            page->setVoiceType(drum);
+            page->show();
+            QTest::qWait(20);
+            const QImage picture = page->grab().toImage();
+            ASSERT_EQ(picture.size(), QSize(515, 540));
+            pictures[drum] = picture;
+            if (!folder.isEmpty())
+                picture.save(QDir(folder).filePath(
+                    QStringLiteral("%1-%2.png")
+                        .arg(QLatin1String(kind.name),
+                             drum ? QStringLiteral("voice-drum") : QStringLiteral("mixing-normal"))));
+        }
+        EXPECT_NE(pictures[0].pixel(kind.envelopeArea), pictures[1].pixel(kind.envelopeArea))
+            << kind.name << ": a drum key shows no envelope knobs";
+    }
+}
+
+} // namespace
