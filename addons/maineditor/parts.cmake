@@ -14,6 +14,7 @@ set(maineditor_parts_folders
   maineditor/infoarea
   maineditor/notemonitor
   maineditor/partcommon
+  maineditor/element/common
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)

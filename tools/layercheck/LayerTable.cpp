@@ -215,6 +215,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/infoarea", "maineditor_parts", 0},
         {"addons/maineditor/notemonitor", "maineditor_parts", 0},
         {"addons/maineditor/partcommon", "maineditor_parts", 1},
+        {"addons/maineditor/element/common", "maineditor_parts", 2},
         {"addons/maineditor/library", "main_editor_addon", 0},
         {"addons/maineditor/library/panels", "main_editor_addon", 3},
         {"addons/maineditor/effect", "main_editor_addon", 1},
