@@ -2,6 +2,8 @@
 // part tree builds it (constructed, initialised, bound, given the voice
 // type, shown and painted), and the general page rebound to another part
 // (one show/hide pass, one repaint), against a 16 ms frame.
+#include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
+#include "addons/maineditor/element/lfoamplitude/ElementLFOEQ.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
@@ -80,6 +82,42 @@ void BM_RebindGeneralPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RebindGeneralPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// The element LFO and EQ and amplitude pages: built as the tree builds
+// them, and rebound to another part and element.
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementPages_vst_kelta_keltb::ElementLFOEQ)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementPages_vst_kelta_keltb::ElementAmplitudeLevelPanAEG)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+template <class Page> void BM_RebindElementPage(benchmark::State& state)
+{
+    PartPagesProcess& process = partPagesProcess();
+    Page page(&process.window);
+    page.initialize(process.instrument.memapi.get());
+    page.setPartElement(0, 0);
+    page.setVoiceType(false);
+    page.show();
+    PartPagesProcess::settle();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        page.setPartElement(step % 16, step % 8);
+        PartPagesProcess::settle();
+    }
+}
+BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementPages_vst_kelta_keltb::ElementLFOEQ)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementPages_vst_kelta_keltb::ElementAmplitudeLevelPanAEG)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 } // namespace
 

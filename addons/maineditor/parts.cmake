@@ -15,6 +15,7 @@ set(maineditor_parts_folders
   maineditor/notemonitor
   maineditor/partcommon
   maineditor/element/common
+  maineditor/element/lfoamplitude
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)

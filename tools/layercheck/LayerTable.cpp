@@ -216,6 +216,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/notemonitor", "maineditor_parts", 0},
         {"addons/maineditor/partcommon", "maineditor_parts", 1},
         {"addons/maineditor/element/common", "maineditor_parts", 2},
+        {"addons/maineditor/element/lfoamplitude", "maineditor_parts", 3},
         {"addons/maineditor/library", "main_editor_addon", 0},
         {"addons/maineditor/library/panels", "main_editor_addon", 3},
         {"addons/maineditor/effect", "main_editor_addon", 1},
