@@ -51,7 +51,8 @@ TEST(ElementHandleTargets, EachRowMakesKnobAndTextTargetsOfItsHandle)
 {
     QWidget form;
     std::vector<int> spotlights;
-    PartCommon_vst_kelta_keltb::HandleTargets set(&form, [&spotlights](int handle) { spotlights.push_back(handle); });
+    PartCommon_vst_kelta_keltb::HandleTargets set(
+        &form, [&spotlights](int handle) { spotlights.push_back(handle); });
     for (const char* name : {"dialA", "dialB"})
         (new CPopupDial_vst_kelta_keltb(&form))->setObjectName(QLatin1String(name));
     for (const char* name : {"textA", "textB"})
