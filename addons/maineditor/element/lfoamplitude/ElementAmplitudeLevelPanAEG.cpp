@@ -90,6 +90,8 @@ ElementAmplitudeLevelPanAEG::ElementAmplitudeLevelPanAEG(PageWindow* window) : E
 void ElementAmplitudeLevelPanAEG::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 {
     ElementGraphPage::initialize(memapi);
+    if (memapi == nullptr)
+        return;
     m_panSwitch = CSimpleNotifier::Create(*memapi, this, QLatin1String(PanSwitchAddress), m_part,
                                           SLOT(widgetShowHide()));
 }

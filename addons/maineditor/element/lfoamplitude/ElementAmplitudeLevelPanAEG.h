@@ -33,8 +33,6 @@ public:
     // The base's, then a notifier on the part's voice-pan switch.
     void initialize(J7RIMemAPI_vst_kelta_keltb* memapi) override;
 
-    const PartCommon_vst_kelta_keltb::HandleTargets& handleTargets() const { return *m_handleTargets; }
-
 protected slots:
     void widgetShowHide() override;
     void updateMode() override;

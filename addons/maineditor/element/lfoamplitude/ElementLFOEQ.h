@@ -28,7 +28,6 @@ public:
     explicit ElementLFOEQ(PageWindow* window);
 
     const PartCommon_vst_kelta_keltb::HandleTargets& lfoTargets() const { return *m_lfoTargets; }
-    const PartCommon_vst_kelta_keltb::HandleTargets& eqTargets() const { return *m_eqTargets; }
     // The band marker: hidden, red above band 1 or purple above band 2.
     const CExpress& stateMarker() const { return *m_stateMarker; }
 
