@@ -2,6 +2,8 @@
 // part tree builds it (constructed, initialised, bound, given the voice
 // type, shown and painted), and the general page rebound to another part
 // (one show/hide pass, one repaint), against a 16 ms frame.
+#include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
+#include "addons/maineditor/element/lfoamplitude/ElementLFOEQ.h"
 #include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
 #include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
@@ -87,12 +89,16 @@ void BM_RebindGeneralPage(benchmark::State& state)
 }
 BENCHMARK(BM_RebindGeneralPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// The element pages: built as the others, and rebound to another part and
-// element (one show/hide pass, the wave strip, one repaint).
+// The element pages with a graph: built as the others, and rebound to
+// another part and element (one show/hide pass, one repaint).
+using ElementPages_vst_kelta_keltb::ElementAmplitudeLevelPanAEG;
+using ElementPages_vst_kelta_keltb::ElementLFOEQ;
 using PitchFilter_vst_kelta_keltb::ElementFilterTypeFEG;
 using PitchFilter_vst_kelta_keltb::ElementOscillatorPitch;
 BENCHMARK_TEMPLATE(BM_BuildPage, ElementOscillatorPitch)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_TEMPLATE(BM_BuildPage, ElementFilterTypeFEG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementLFOEQ)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementAmplitudeLevelPanAEG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 template <class Page> void BM_RebindElementPage(benchmark::State& state)
 {
@@ -105,13 +111,15 @@ template <class Page> void BM_RebindElementPage(benchmark::State& state)
     PartPagesProcess::settle();
     int step = 0;
     for (auto _ : state) {
-        step = (step + 1) % 16;
-        page.setPartElement(step, step % 4);
+        ++step;
+        page.setPartElement(step % 16, step % 8);
         PartPagesProcess::settle();
     }
 }
 BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementOscillatorPitch)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementFilterTypeFEG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementLFOEQ)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementAmplitudeLevelPanAEG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 

@@ -16,6 +16,8 @@ set(maineditor_parts_folders
   maineditor/partcommon
   maineditor/element/scaleall
   maineditor/element/pitchfilter
+  maineditor/element/common
+  maineditor/element/lfoamplitude
 )
 set(maineditor_parts_sources)
 foreach(folder IN LISTS maineditor_parts_folders)
@@ -40,6 +42,6 @@ if(KELTA_TESTS)
     list(APPEND maineditor_parts_tests ${found})
   endforeach()
   _kelta_test_program(maineditor_parts_tests unit "${maineditor_parts_tests}"
-    "maineditor_parts;kelta_fake_memapi;kelta_served_model;Qt6::Test;kelta_app_server_environment"
+    "maineditor_parts;kelta_fake_memapi;kelta_served_model;kelta_simulated_instrument;Qt6::Test;kelta_app_server_environment"
     "QT_QPA_PLATFORM=offscreen" "" FALSE)
 endif()

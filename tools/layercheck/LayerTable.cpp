@@ -217,6 +217,8 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/partcommon", "maineditor_parts", 1},
         {"addons/maineditor/element/scaleall", "maineditor_parts", 2},
         {"addons/maineditor/element/pitchfilter", "maineditor_parts", 2},
+        {"addons/maineditor/element/common", "maineditor_parts", 2},
+        {"addons/maineditor/element/lfoamplitude", "maineditor_parts", 3},
         {"addons/maineditor/library", "main_editor_addon", 0},
         {"addons/maineditor/library/panels", "main_editor_addon", 3},
         {"addons/maineditor/effect", "main_editor_addon", 1},

@@ -26,6 +26,8 @@ void HandleTargets::appendHandleTarget(CTextSlider_vst_kelta_keltb* text, int ha
     text->installEventFilter(this);
 }
 
+void HandleTargets::changeTargetHandle(QWidget* target, int handleIndex) { m_targets.insert(target, handleIndex); }
+
 bool HandleTargets::isTarget(const QObject* object) const
 {
     return object != nullptr && object->isWidgetType() &&

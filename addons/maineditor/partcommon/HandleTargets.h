@@ -29,6 +29,9 @@ public:
 
     void appendHandleTarget(CPopupDial_vst_kelta_keltb* dial, int handleIndex);
     void appendHandleTarget(CTextSlider_vst_kelta_keltb* text, int handleIndex);
+    // Gives a target another handle (entering it if absent) without moving
+    // the spotlight: the next Enter, Leave or popup change uses it.
+    void changeTargetHandle(QWidget* target, int handleIndex);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

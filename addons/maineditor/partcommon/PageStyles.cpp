@@ -3,7 +3,9 @@
 #include "addons/maineditor/partcommon/PagePictures.h"
 
 #include "widgets/buttonrows/CPluralButtons.h"
+#include "widgets/eqcurves/C2BandEqCurve.h"
 #include "widgets/eqcurves/C3BandEqCurve.h"
+#include "widgets/graphs/CEnvelopeEdit.h"
 #include "widgets/graphs/CCommonLFO.h"
 #include "widgets/pluralsliders/CPluralSliders.h"
 #include "widgets/nameeditor/CNameEditor.h"
@@ -298,6 +300,10 @@ QWidget* createControl(Preset preset, QWidget* parent)
         return new CCommonLFO_vst_kelta_keltb(parent, nullptr);
     case Preset::StepEditor:
         return new CPluralSliders_vst_kelta_keltb(parent, nullptr);
+    case Preset::EnvelopeGraph:
+        return new CEnvelopeEdit_vst_kelta_keltb(parent, nullptr);
+    case Preset::TwoBandEq:
+        return new C2BandEqCurve_vst_kelta_keltb(parent, nullptr);
     case Preset::Caption:
     case Preset::Image:
         return nullptr; // CExpress is no widget: PageForm makes it

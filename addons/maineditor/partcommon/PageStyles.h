@@ -64,6 +64,8 @@ enum class Preset {
     VelocitySense,
     LfoGraph,
     StepEditor,
+    EnvelopeGraph,
+    TwoBandEq,
     // LFO page kinds: wave buttons, momentary template buttons, a value
     // text that is not edited
     WaveButton,
