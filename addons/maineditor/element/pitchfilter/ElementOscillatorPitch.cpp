@@ -5,7 +5,7 @@
 #include "addons/maineditor/element/pitchfilter/FormRows.h"
 #include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 #include "addons/maineditor/element/pitchfilter/ShownControls.h"
-#include "addons/maineditor/element/pitchfilter/WaveText.h"
+#include "addons/maineditor/element/common/WaveText.h"
 #include "addons/maineditor/partcommon/HandleTargets.h"
 #include "addons/maineditor/partcommon/PageForm.h"
 #include "addons/maineditor/partcommon/PartPageWindow.h"
@@ -28,6 +28,11 @@ namespace {
 
 using MemAPI_vst_kelta_keltb::CSimpleNotifier;
 using PartCommon_vst_kelta_keltb::formControl;
+using ElementPages_vst_kelta_keltb::MemAPIWaveNames;
+using ElementPages_vst_kelta_keltb::WaveText;
+using ElementPages_vst_kelta_keltb::waveHeader;
+using ElementPages_vst_kelta_keltb::waveInformationText;
+using ElementPages_vst_kelta_keltb::waveText;
 
 constexpr std::array outputButtonNames{"btnElementOutA", "btnElementOutB", "btnElementOutThru"};
 constexpr std::array arrowsOff{":/img/editor/srdn_efc_arw_gre_off.png", ":/img/editor/srdn_efc_arw_blu_off.png",

@@ -1,8 +1,8 @@
 #include "addons/maineditor/element/scaleall/ElementAllParam.h"
 
+#include "addons/maineditor/element/common/WaveText.h"
 #include "addons/maineditor/element/scaleall/ElementAllParamForm.h"
 #include "addons/maineditor/element/scaleall/ElementAllWindow.h"
-#include "addons/maineditor/element/scaleall/ElementWaveText.h"
 #include "addons/maineditor/partcommon/PageForm.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -16,6 +16,11 @@ namespace {
 
 using MemAPI_vst_kelta_keltb::CSimpleNotifier;
 using MemAPI_vst_kelta_keltb::TMemProxy;
+using ElementPages_vst_kelta_keltb::MemAPIWaveNames;
+using ElementPages_vst_kelta_keltb::WaveText;
+using ElementPages_vst_kelta_keltb::waveHeader;
+using ElementPages_vst_kelta_keltb::waveInformationText;
+using ElementPages_vst_kelta_keltb::waveText;
 using PartCommon_vst_kelta_keltb::formControl;
 
 const QLatin1String CurrentElementPrefix("FC");
@@ -77,11 +82,11 @@ void ElementAllParam::updateWave()
 {
     if (m_memapi == nullptr)
         return;
-    const ElementWaveText text = elementWaveText(MemAPIWaveNames(*m_memapi), notifiedValue(m_waveSelect),
-                                                 notifiedValue(m_waveNumber), m_part, m_element);
+    const WaveText text = waveText(MemAPIWaveNames(*m_memapi), notifiedValue(m_waveSelect), notifiedValue(m_waveNumber));
     m_waveName->setText(text.name);
+    // A row names its part and element whatever the mode.
     if (m_window != nullptr)
-        m_window->appendInfoMessageList(m_waveField, text.information);
+        m_window->appendInfoMessageList(m_waveField, waveInformationText(waveHeader(false, false, m_part, m_element), text));
     m_waveField->update();
 }
 

@@ -1,6 +1,6 @@
 // The wave strip's texts and the information text, over the instrument's
 // bank and category names with the stored wave names of a test.
-#include "addons/maineditor/element/pitchfilter/WaveText.h"
+#include "addons/maineditor/element/common/WaveText.h"
 
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace PitchFilter_vst_kelta_keltb;
+using namespace ElementPages_vst_kelta_keltb;
 
 // The instrument's bank and category names with stored wave names; a wave
 // without one fails as an unknown wave does.
@@ -38,8 +38,8 @@ protected:
 
 TEST_F(WaveTextNames, StoredNamesBecomeCategoryAndDisplayName)
 {
-    names.stored = {{1, "18:Name"},  {2, "Plain"},      {3, ":Lead"},    {4, "7:word:Second"},
-                    {5, "abc:Q"},    {6, "<b>Bold</b>"}, {0, "32:Abc"}};
+    names.stored = {{1, "18:Name"}, {2, "Plain"},       {3, ":Lead"},  {4, "7:word:Second"},
+                    {5, "abc:Q"},   {6, "<b>Bold</b>"}, {0, "32:Abc"}, {7, "272:High"}};
     struct Case {
         int number;
         const char* category;
@@ -53,6 +53,7 @@ TEST_F(WaveTextNames, StoredNamesBecomeCategoryAndDisplayName)
         {5, "Ap", "Q"},              // a code that is no number counts as 0
         {6, "--", "<b>Bold</b>"},    // content names stay plain text
         {0, "Cp", "Abc"},            // the wave number shows as stored
+        {7, "", "High"},             // category 17 has no name: left empty
         {9, "--", ""},               // the lookup fails: no name
     };
     for (const Case& c : cases) {
@@ -82,6 +83,7 @@ TEST_F(WaveTextNames, TheInformationTextNamesPartAndElementOrDrumKey)
     const Header headers[] = {
         {true, false, 0, 2, "Element3\n"},
         {false, false, 1, 2, "Part2 - Element3\n"},
+        {false, false, 15, 7, "Part16 - Element8\n"},
         {true, true, 0, 0, "Drum Key C0\n"},
         {true, true, 0, 11, "Drum Key B0\n"},
         {true, true, 0, 12, "Drum Key C1\n"},

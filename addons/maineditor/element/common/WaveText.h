@@ -1,16 +1,17 @@
 #pragma once
 
-// The wave strip of an element as the oscillator page shows it (bank,
-// category, number, name) and the information text of the strip. Names
-// come from the instrument's content and are plain text.
+// The wave of an element as the oscillator page's strip and the
+// all-elements rows show it (bank, category, number, name) and its
+// information text. Names come from the instrument's content and are plain
+// text.
 
 #include <QString>
 
 class J7RIMemAPI_vst_kelta_keltb;
 
-namespace PitchFilter_vst_kelta_keltb {
+namespace ElementPages_vst_kelta_keltb {
 
-// The instrument's wave names as the strip reads them; each answers 0 with
+// The instrument's wave names as the pages read them; each answers 0 with
 // the text set, or another value and the text untouched.
 class WaveNameSource {
 public:
@@ -57,4 +58,4 @@ QString waveHeader(bool voiceMode, bool drumVoice, int part, int element);
 // indented by two spaces on a line of its own.
 QString waveInformationText(const QString& header, const WaveText& text);
 
-} // namespace PitchFilter_vst_kelta_keltb
+} // namespace ElementPages_vst_kelta_keltb

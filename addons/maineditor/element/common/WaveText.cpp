@@ -1,4 +1,4 @@
-#include "addons/maineditor/element/pitchfilter/WaveText.h"
+#include "addons/maineditor/element/common/WaveText.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 
@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace PitchFilter_vst_kelta_keltb {
+namespace ElementPages_vst_kelta_keltb {
 
 namespace {
 
@@ -75,4 +75,4 @@ QString waveInformationText(const QString& header, const WaveText& text)
            QLatin1Char('\n');
 }
 
-} // namespace PitchFilter_vst_kelta_keltb
+} // namespace ElementPages_vst_kelta_keltb
