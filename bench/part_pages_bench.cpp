@@ -14,7 +14,6 @@
 #include "addons/maineditor/element/scaleall/ElementAll.h"
 #include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
 #include "addons/maineditor/element/scaleall/ElementFilterScale.h"
-#include "addons/maineditor/element/scaleall/tests/RecordingElementAllWindow.h"
 
 #include "framework/appserver/CAppServer.h"
 
@@ -131,12 +130,6 @@ using ElementScaleAll_vst_kelta_keltb::ElementAll;
 using ElementScaleAll_vst_kelta_keltb::ElementAmplitudeScale;
 using ElementScaleAll_vst_kelta_keltb::ElementFilterScale;
 
-ElementScaleAllTest::RecordingElementAllWindow& elementAllWindow()
-{
-    static auto* const made = new ElementScaleAllTest::RecordingElementAllWindow; // lives as long as the program
-    return *made;
-}
-
 BENCHMARK_TEMPLATE(BM_BuildPage, ElementFilterScale)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_TEMPLATE(BM_BuildPage, ElementAmplitudeScale)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
@@ -144,7 +137,7 @@ void BM_BuildElementAllPage(benchmark::State& state)
 {
     PartPagesProcess& process = partPagesProcess();
     for (auto _ : state) {
-        ElementAll page(&elementAllWindow());
+        ElementAll page(&process.window);
         page.initialize(process.instrument.memapi.get());
         page.setPart(1);
         page.setVoiceType(false);
@@ -158,7 +151,7 @@ BENCHMARK(BM_BuildElementAllPage)->Unit(benchmark::kMillisecond)->Repetitions(5)
 void BM_RebindElementAllPage(benchmark::State& state)
 {
     PartPagesProcess& process = partPagesProcess();
-    ElementAll page(&elementAllWindow());
+    ElementAll page(&process.window);
     page.initialize(process.instrument.memapi.get());
     page.setPart(0);
     page.setVoiceType(false);

@@ -2,8 +2,8 @@
 
 #include "addons/maineditor/element/scaleall/ElementAllForm.h"
 #include "addons/maineditor/element/scaleall/ElementAllParam.h"
-#include "addons/maineditor/element/scaleall/ElementAllWindow.h"
 #include "addons/maineditor/partcommon/PageForm.h"
+#include "addons/maineditor/partcommon/PartPageWindow.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
@@ -17,7 +17,7 @@ using PartCommon_vst_kelta_keltb::formControl;
 
 } // namespace
 
-ElementAll::ElementAll(ElementAllWindow* window) : CPartEditor_vst_kelta_keltb(window)
+ElementAll::ElementAll(PartPageWindow* window) : CPartEditor_vst_kelta_keltb(window)
 {
     m_keepWhenReplaced = true;
     ElementAllForm::build(this);

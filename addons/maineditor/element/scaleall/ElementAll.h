@@ -14,7 +14,7 @@
 
 #include <array>
 
-class ElementAllWindow;
+class PartPageWindow;
 
 namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
@@ -31,7 +31,7 @@ public:
     static constexpr QPoint ElementParamPosition{30, 42};
     static constexpr int RowStep = 62;
 
-    explicit ElementAll(ElementAllWindow* window);
+    explicit ElementAll(PartPageWindow* window);
 
     void initialize(J7RIMemAPI_vst_kelta_keltb* memapi) override;
     void setPart(int part) override;

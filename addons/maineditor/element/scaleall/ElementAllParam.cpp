@@ -2,8 +2,8 @@
 
 #include "addons/maineditor/element/common/WaveText.h"
 #include "addons/maineditor/element/scaleall/ElementAllParamForm.h"
-#include "addons/maineditor/element/scaleall/ElementAllWindow.h"
 #include "addons/maineditor/partcommon/PageForm.h"
+#include "addons/maineditor/partcommon/PartPageWindow.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
@@ -30,7 +30,7 @@ int notifiedValue(const CSimpleNotifier* notifier) { return notifier != nullptr 
 
 } // namespace
 
-ElementAllParam::ElementAllParam(QWidget* parent, ElementAllWindow* window, int element)
+ElementAllParam::ElementAllParam(QWidget* parent, PartPageWindow* window, int element)
     : QFrame(parent), m_window(window), m_element(element)
 {
     ElementAllParamForm::build(this);

@@ -12,8 +12,8 @@
 
 class CLabelDisplay_vst_kelta_keltb;
 class CExpress;
-class ElementAllWindow;
 class J7RIMemAPI_vst_kelta_keltb;
+class PartPageWindow;
 
 namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
@@ -24,7 +24,7 @@ namespace ElementScaleAll_vst_kelta_keltb {
 class ElementAllParam : public QFrame {
     Q_OBJECT
 public:
-    ElementAllParam(QWidget* parent, ElementAllWindow* window, int element);
+    ElementAllParam(QWidget* parent, PartPageWindow* window, int element);
     ~ElementAllParam() override;
 
     // Makes the wave notifiers and renames the row's addresses; once.
@@ -48,7 +48,7 @@ public slots:
     void showWaveLibrary();
 
 private:
-    ElementAllWindow* m_window;
+    PartPageWindow* m_window;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     int m_part = 0;
     const int m_element;

@@ -34,6 +34,7 @@ public:
         info.remove(proxy);
     }
     void arpeggioLibrary(int selection) override { calls << QStringLiteral("arpeggioLibrary %1").arg(selection); }
+    void waveLibrary(int element) override { calls << QStringLiteral("waveLibrary %1").arg(element); }
     void updateMenuEnable(bool immediately) override
     {
         calls << QStringLiteral("updateMenuEnable %1").arg(immediately);

@@ -20,11 +20,6 @@
 
 namespace PitchFilterTest {
 
-class ElementPageWindow : public PartCommonTest::RecordingPartPageWindow {
-public:
-    void waveLibrary(int element) override { calls << QStringLiteral("waveLibrary %1").arg(element); }
-};
-
 template <class Page> class ElementPageFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartCommonTest::PartPageInstrument>(); }
@@ -89,7 +84,7 @@ protected:
 
     static inline std::unique_ptr<PartCommonTest::PartPageInstrument> sharedInstrument;
     PartCommonTest::PartPageInstrument& instrument = *sharedInstrument;
-    ElementPageWindow window;
+    PartCommonTest::RecordingPartPageWindow window;
     std::unique_ptr<Page> page;
 };
 

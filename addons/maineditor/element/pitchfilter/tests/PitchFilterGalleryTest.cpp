@@ -28,7 +28,7 @@ template <class Page> GalleryPage galleryPage(const char* name, QPoint envelopeA
 TEST(PitchFilterGallery, BothPagesDrawThemselvesForANormalVoiceAndADrumKey)
 {
     PartCommonTest::PartPageInstrument instrument;
-    PitchFilterTest::ElementPageWindow window;
+    PartCommonTest::RecordingPartPageWindow window;
     const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {galleryPage<ElementOscillatorPitch>("oscillator", {30, 235 + 140}),
                                  galleryPage<ElementFilterTypeFEG>("filter", {30, 235 + 140})};

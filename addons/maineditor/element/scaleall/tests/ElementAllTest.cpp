@@ -3,7 +3,7 @@
 // pan rule, the wave texts and the wave-library marker.
 #include "addons/maineditor/element/scaleall/ElementAll.h"
 #include "addons/maineditor/element/scaleall/ElementAllParam.h"
-#include "addons/maineditor/element/scaleall/tests/RecordingElementAllWindow.h"
+#include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttonrows/CPluralButtons.h"
@@ -79,7 +79,7 @@ protected:
 
     static inline std::unique_ptr<PartPageInstrument> sharedInstrument;
     PartPageInstrument& instrument = *sharedInstrument;
-    ElementScaleAllTest::RecordingElementAllWindow window;
+    PartCommonTest::RecordingPartPageWindow window;
     std::unique_ptr<ElementAll> page;
 };
 
@@ -212,7 +212,7 @@ TEST_F(ElementAllPage, APageNotYetInitialisedHidesThePanControlsOutsideVoiceMode
     for (int element = 0; element < ElementAll::RowCount; ++element)
         EXPECT_FALSE(pageControl<QWidget>(fresh.row(element), "textPan")->isVisibleTo(&fresh));
     fresh.refresh(); // no memory API: the rows read nothing
-    EXPECT_TRUE(window.recorder.info.isEmpty());
+    EXPECT_TRUE(window.info.isEmpty());
 }
 
 TEST_F(ElementAllPage, TheWaveLibraryMarkerShowsOnTheRowItWasOpenedFor)
@@ -238,7 +238,7 @@ TEST_F(ElementAllPage, TheWaveLibraryMarkerShowsOnTheRowItWasOpenedFor)
     }
 
     QTest::mouseClick(rowControl<QWidget>(4, "labelWaveLibrary"), Qt::LeftButton, {}, QPoint(50, 5));
-    EXPECT_EQ(window.recorder.calls.filter(QStringLiteral("waveLibrary")), QStringList{"waveLibrary 4"});
+    EXPECT_EQ(window.calls.filter(QStringLiteral("waveLibrary")), QStringList{"waveLibrary 4"});
 }
 
 TEST_F(ElementAllPage, EachRowRegistersItsWaveTextAndForgetsItWhenDestroyed)
@@ -246,7 +246,7 @@ TEST_F(ElementAllPage, EachRowRegistersItsWaveTextAndForgetsItWhenDestroyed)
     openPage(1);
     auto* field = rowControl<CLabelDisplay_vst_kelta_keltb>(5, "labelWaveLibrary");
     TMemProxy* key = field;
-    ASSERT_TRUE(window.recorder.info.contains(key));
+    ASSERT_TRUE(window.info.contains(key));
     // The test instrument names its preset waves "Wave-" and the number.
     CSimpleNotifier* number = nullptr;
     for (auto* notifier : page->row(5)->findChildren<CSimpleNotifier*>(Qt::FindDirectChildrenOnly))
@@ -254,18 +254,18 @@ TEST_F(ElementAllPage, EachRowRegistersItsWaveTextAndForgetsItWhenDestroyed)
             number = notifier;
     ASSERT_NE(number, nullptr);
     setBound(number, 123);
-    EXPECT_TRUE(window.recorder.info.value(key).startsWith(QLatin1String("Part2 - Element6\n  --\n")))
-        << qPrintable(window.recorder.info.value(key));
-    EXPECT_TRUE(window.recorder.info.value(key).endsWith(QLatin1String("Preset : 123\n  Wave-0123\n")))
-        << qPrintable(window.recorder.info.value(key));
+    EXPECT_TRUE(window.info.value(key).startsWith(QLatin1String("Part2 - Element6\n  --\n")))
+        << qPrintable(window.info.value(key));
+    EXPECT_TRUE(window.info.value(key).endsWith(QLatin1String("Preset : 123\n  Wave-0123\n")))
+        << qPrintable(window.info.value(key));
     EXPECT_EQ(pageControl<CExpress>(page->row(5), "labelWaveName")->text(), QLatin1String("Wave-0123"));
 
-    window.recorder.info.clear();
+    window.info.clear();
     page->refresh();
-    EXPECT_EQ(window.recorder.info.size(), ElementAll::RowCount) << "refresh rewrites all eight";
+    EXPECT_EQ(window.info.size(), ElementAll::RowCount) << "refresh rewrites all eight";
 
     page.reset();
-    EXPECT_TRUE(window.recorder.info.isEmpty());
+    EXPECT_TRUE(window.info.isEmpty());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "addons/maineditor/element/scaleall/ElementAll.h"
 #include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
 #include "addons/maineditor/element/scaleall/ElementFilterScale.h"
-#include "addons/maineditor/element/scaleall/tests/RecordingElementAllWindow.h"
+#include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
 
 #include <QDir>
 #include <QImage>
@@ -23,7 +23,7 @@ using namespace ElementScaleAll_vst_kelta_keltb;
 
 struct GalleryPage {
     const char* name;
-    std::function<std::unique_ptr<CPartEditor_vst_kelta_keltb>(ElementAllWindow*)> make;
+    std::function<std::unique_ptr<CPartEditor_vst_kelta_keltb>(PartPageWindow*)> make;
     // What a person sees on the picture.
     std::function<bool(const QImage&)> seen;
 };
@@ -57,14 +57,14 @@ bool switchesBesideRows(const QImage& picture)
 TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
 {
     PartCommonTest::PartPageInstrument instrument;
-    ElementScaleAllTest::RecordingElementAllWindow window;
+    PartCommonTest::RecordingPartPageWindow window;
     const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {
-        {"filterscale", [](ElementAllWindow* w) { return std::make_unique<ElementFilterScale>(w); },
+        {"filterscale", [](PartPageWindow* w) { return std::make_unique<ElementFilterScale>(w); },
          graphLineIn(QColor(104, 164, 255))},
-        {"amplitudescale", [](ElementAllWindow* w) { return std::make_unique<ElementAmplitudeScale>(w); },
+        {"amplitudescale", [](PartPageWindow* w) { return std::make_unique<ElementAmplitudeScale>(w); },
          graphLineIn(QColor(255, 0, 0))},
-        {"elementall", [](ElementAllWindow* w) { return std::make_unique<ElementAll>(w); }, switchesBesideRows},
+        {"elementall", [](PartPageWindow* w) { return std::make_unique<ElementAll>(w); }, switchesBesideRows},
     };
     for (const bool voiceMode : {false, true}) {
         instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, voiceMode ? 0 : 1);
