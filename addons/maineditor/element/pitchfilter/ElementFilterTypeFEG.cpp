@@ -1,15 +1,14 @@
 #include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
 
+#include "addons/maineditor/element/common/ElementHandleTargets.h"
+#include "addons/maineditor/element/common/ElementVisibility.h"
 #include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEGForm.h"
 #include "addons/maineditor/element/pitchfilter/EnvelopeGraphs.h"
 #include "addons/maineditor/element/pitchfilter/FormRows.h"
-#include "addons/maineditor/element/pitchfilter/ShownControls.h"
 #include "addons/maineditor/partcommon/HandleTargets.h"
 #include "addons/maineditor/partcommon/PageForm.h"
 #include "addons/maineditor/partcommon/PartPageWindow.h"
 
-#include "widgets/dials/CPopupDial.h"
-#include "widgets/fields/CTextSlider.h"
 #include "widgets/graphs/CEnvelopeEdit.h"
 #include "widgets/graphs/CFilterEdit.h"
 #include "widgets/labels/CLabelDisplay.h"
@@ -24,6 +23,9 @@ namespace PitchFilter_vst_kelta_keltb {
 
 namespace {
 
+using ElementPages_vst_kelta_keltb::HandleTargetRow;
+using ElementPages_vst_kelta_keltb::appendHandleTargets;
+using ElementPages_vst_kelta_keltb::setControlsVisible;
 using PartCommon_vst_kelta_keltb::formControl;
 using G = FilterLayout::Group;
 
@@ -49,15 +51,10 @@ constexpr std::array resonanceVelocityRest{"cutoffkeyFollowGraph", "textCutoffKe
                                            "cutoffKeyFollowSens"};
 constexpr std::array highPassKeyFollowGroup{"hpfkeyFollowGraph", "hpfkeyFollow", "textHpfCutoffKeyFollowSensitivity"};
 
-struct TypeTarget {
-    const char* dial;
-    const char* text;
-    int handle;
-};
 // Cutoff and resonance move the graph's first handle, distance its second.
-constexpr std::array typeTargetRows{TypeTarget{"filterCutoff", "textCutoffFrequency", 0},
-                                    TypeTarget{"filterResonance", "textFilterResonance", 0},
-                                    TypeTarget{"filterDistance", "textFilterDistance", 1}};
+constexpr std::array typeTargetRows{HandleTargetRow{"filterCutoff", "textCutoffFrequency", 0},
+                                    HandleTargetRow{"filterResonance", "textFilterResonance", 0},
+                                    HandleTargetRow{"filterDistance", "textFilterDistance", 1}};
 
 FilterLayout layoutOf(int graphType, std::initializer_list<G> shownGroups)
 {
@@ -93,9 +90,8 @@ FilterLayout ElementFilterTypeFEG::filterLayout(int type, bool drumVoice)
     return layoutOf(type, {G::Cutoff, G::Resonance, G::ResonanceVelocity});
 }
 
-ElementFilterTypeFEG::ElementFilterTypeFEG(PartPageWindow* window) : CElementEditor_vst_kelta_keltb(window)
+ElementFilterTypeFEG::ElementFilterTypeFEG(PartPageWindow* window) : ElementGraphPage(window)
 {
-    m_keepWhenReplaced = true;
     ElementFilterTypeFEGForm::setupUi(this);
     auto* filterEG = formControl<CEnvelopeEdit_vst_kelta_keltb>(this, "filterEG");
     stackEnvelopeGraphs(formControl<QWidget>(this, "voiceAmplitude"), formControl<QWidget>(this, "pitchEG"),
@@ -115,35 +111,10 @@ ElementFilterTypeFEG::ElementFilterTypeFEG(PartPageWindow* window) : CElementEdi
     auto* filterGraph = formControl<CFilterEdit_vst_kelta_keltb>(this, "filterGraph");
     m_typeTargets = new PartCommon_vst_kelta_keltb::HandleTargets(
         this, [filterGraph](int handle) { filterGraph->setSpotlight(handle); });
-    for (const TypeTarget& target : typeTargetRows) {
-        m_typeTargets->appendHandleTarget(formControl<CPopupDial_vst_kelta_keltb>(this, target.dial), target.handle);
-        m_typeTargets->appendHandleTarget(formControl<CTextSlider_vst_kelta_keltb>(this, target.text), target.handle);
-    }
+    appendHandleTargets(*m_typeTargets, this, typeTargetRows);
     m_fegTargets = new PartCommon_vst_kelta_keltb::HandleTargets(
         this, [filterEG](int handle) { filterEG->setSpotlight(handle); });
-    for (std::size_t handle = 0; handle < envelopePoints.size(); ++handle) {
-        const EnvelopePointNames names = envelopePointNames("Feg", envelopePoints[handle]);
-        const int index = static_cast<int>(handle);
-        m_fegTargets->appendHandleTarget(formControl<CPopupDial_vst_kelta_keltb>(this, names.timeDial.c_str()), index);
-        m_fegTargets->appendHandleTarget(formControl<CTextSlider_vst_kelta_keltb>(this, names.timeText.c_str()),
-                                         index);
-        m_fegTargets->appendHandleTarget(formControl<CPopupDial_vst_kelta_keltb>(this, names.levelDial.c_str()),
-                                         index);
-        m_fegTargets->appendHandleTarget(formControl<CTextSlider_vst_kelta_keltb>(this, names.levelText.c_str()),
-                                         index);
-    }
-}
-
-void ElementFilterTypeFEG::setPartElement(int part, int element)
-{
-    CElementEditor_vst_kelta_keltb::setPartElement(part, element);
-    widgetShowHide();
-}
-
-void ElementFilterTypeFEG::updateVoiceType()
-{
-    CElementEditor_vst_kelta_keltb::updateVoiceType();
-    widgetShowHide();
+    appendEnvelopeTargets(*m_fegTargets, this, "Feg");
 }
 
 void ElementFilterTypeFEG::widgetShowHide()
@@ -157,14 +128,14 @@ void ElementFilterTypeFEG::widgetShowHide()
     formControl<CFilterEdit_vst_kelta_keltb>(this, "filterGraph")->setType(layout.graphType);
 
     formControl<QWidget>(this, "filterType")->setVisible(!m_drumVoice);
-    setControlsShown(this, cutoffGroup, layout.shown[G::Cutoff]);
-    setControlsShown(this, distanceGroup, layout.shown[G::Distance]);
-    setControlsShown(this, resonanceGroup, layout.shown[G::Resonance]);
-    setControlsShown(this, resonanceVelocityFirst, layout.shown[G::ResonanceVelocity]);
-    setControlsShown(this, gainControls, !m_drumVoice);
-    setControlsShown(this, highPassGroup, layout.shown[G::HighPass]);
-    setControlsShown(this, resonanceVelocityRest, layout.shown[G::ResonanceVelocity]);
-    setControlsShown(this, highPassKeyFollowGroup, layout.shown[G::HighPassKeyFollow]);
+    setControlsVisible(this, cutoffGroup, layout.shown[G::Cutoff]);
+    setControlsVisible(this, distanceGroup, layout.shown[G::Distance]);
+    setControlsVisible(this, resonanceGroup, layout.shown[G::Resonance]);
+    setControlsVisible(this, resonanceVelocityFirst, layout.shown[G::ResonanceVelocity]);
+    setControlsVisible(this, gainControls, !m_drumVoice);
+    setControlsVisible(this, highPassGroup, layout.shown[G::HighPass]);
+    setControlsVisible(this, resonanceVelocityRest, layout.shown[G::ResonanceVelocity]);
+    setControlsVisible(this, highPassKeyFollowGroup, layout.shown[G::HighPassKeyFollow]);
     formControl<QWidget>(this, "FEGFrame")->setVisible(!m_drumVoice);
     formControl<QWidget>(this, "filterEG")->raise();
 }

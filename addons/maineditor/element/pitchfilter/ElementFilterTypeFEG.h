@@ -10,7 +10,7 @@
 // envelope's handle of the time or level control under the pointer or with
 // an open popup. GUI thread only.
 
-#include "addons/maineditor/pages/CElementEditor.h"
+#include "addons/maineditor/element/common/ElementGraphPage.h"
 
 #include <QString>
 
@@ -33,12 +33,10 @@ struct FilterLayout {
     bool shown[GroupCount] = {};
 };
 
-class ElementFilterTypeFEG : public CElementEditor_vst_kelta_keltb {
+class ElementFilterTypeFEG : public ElementPages_vst_kelta_keltb::ElementGraphPage {
     Q_OBJECT
 public:
     explicit ElementFilterTypeFEG(PartPageWindow* window);
-
-    void setPartElement(int part, int element) override;
 
     static FilterLayout filterLayout(int filterType, bool drumVoice);
 
@@ -47,7 +45,6 @@ public:
 
 protected slots:
     void widgetShowHide() override;
-    void updateVoiceType() override;
 
 private:
     PartCommon_vst_kelta_keltb::HandleTargets* m_typeTargets = nullptr;

@@ -1,11 +1,11 @@
 #include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
 
+#include "addons/maineditor/element/common/ElementVisibility.h"
+#include "addons/maineditor/element/common/WaveText.h"
 #include "addons/maineditor/element/pitchfilter/ElementOscillatorPitchForm.h"
 #include "addons/maineditor/element/pitchfilter/EnvelopeGraphs.h"
 #include "addons/maineditor/element/pitchfilter/FormRows.h"
 #include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
-#include "addons/maineditor/element/pitchfilter/ShownControls.h"
-#include "addons/maineditor/element/common/WaveText.h"
 #include "addons/maineditor/partcommon/HandleTargets.h"
 #include "addons/maineditor/partcommon/PageForm.h"
 #include "addons/maineditor/partcommon/PartPageWindow.h"
@@ -14,8 +14,6 @@
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
-#include "widgets/dials/CPopupDial.h"
-#include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/graphs/CEnvelopeEdit.h"
 #include "widgets/labels/CLabelDisplay.h"
@@ -27,6 +25,7 @@ namespace PitchFilter_vst_kelta_keltb {
 namespace {
 
 using MemAPI_vst_kelta_keltb::CSimpleNotifier;
+using ElementPages_vst_kelta_keltb::setControlsVisible;
 using PartCommon_vst_kelta_keltb::formControl;
 using ElementPages_vst_kelta_keltb::MemAPIWaveNames;
 using ElementPages_vst_kelta_keltb::WaveText;
@@ -89,18 +88,7 @@ ElementOscillatorPitch::ElementOscillatorPitch(PartPageWindow* window)
 
     m_handleTargets = new PartCommon_vst_kelta_keltb::HandleTargets(
         this, [pitchEG](int handle) { pitchEG->setSpotlight(handle); });
-    for (std::size_t handle = 0; handle < envelopePoints.size(); ++handle) {
-        const EnvelopePointNames names = envelopePointNames("Peg", envelopePoints[handle]);
-        const int index = static_cast<int>(handle);
-        m_handleTargets->appendHandleTarget(formControl<CPopupDial_vst_kelta_keltb>(this, names.timeDial.c_str()),
-                                            index);
-        m_handleTargets->appendHandleTarget(formControl<CTextSlider_vst_kelta_keltb>(this, names.timeText.c_str()),
-                                            index);
-        m_handleTargets->appendHandleTarget(formControl<CPopupDial_vst_kelta_keltb>(this, names.levelDial.c_str()),
-                                            index);
-        m_handleTargets->appendHandleTarget(formControl<CTextSlider_vst_kelta_keltb>(this, names.levelText.c_str()),
-                                            index);
-    }
+    appendEnvelopeTargets(*m_handleTargets, this, "Peg");
     for (std::size_t button = 0; button < outputButtonNames.size(); ++button) {
         m_arrowsOff[button] = PitchFilterPictures::picture(QLatin1String(arrowsOff[button]));
         m_arrowsOn[button] = PitchFilterPictures::picture(QLatin1String(arrowsOn[button]));
@@ -185,11 +173,11 @@ void ElementOscillatorPitch::widgetShowHide()
         drum ? ElementOscillatorPitchForm::DrumBackground : ElementOscillatorPitchForm::NormalBackground));
     if (background.cacheKey() != backgroundPixmap().cacheKey()) // a new background redraws the whole page
         setBackgroundPixmap(background);
-    setControlsShown(this, normalOnly, !drum);
-    setControlsShown(this, delayTime, !drum && !tempoSync);
-    setControlsShown(this, delayNote, !drum && tempoSync);
-    setControlsShown(this, drumOnly, drum);
-    setControlsShown(this, drumSends, drum && sendsShown());
+    setControlsVisible(this, normalOnly, !drum);
+    setControlsVisible(this, delayTime, !drum && !tempoSync);
+    setControlsVisible(this, delayNote, !drum && tempoSync);
+    setControlsVisible(this, drumOnly, drum);
+    setControlsVisible(this, drumSends, drum && sendsShown());
     formControl<QWidget>(this, "pitchEG")->raise();
 }
 

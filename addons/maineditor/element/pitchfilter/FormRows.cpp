@@ -1,5 +1,7 @@
 #include "addons/maineditor/element/pitchfilter/FormRows.h"
 
+#include "addons/maineditor/element/common/ElementHandleTargets.h"
+
 #include <cctype>
 
 namespace PitchFilter_vst_kelta_keltb {
@@ -25,6 +27,18 @@ EnvelopePointNames envelopePointNames(const char* envelope, const EnvelopePoint&
     const std::string stem = lowerFirst(envelope) + point.point;
     return {stem + "Time", std::string("text") + point.point + "Time", stem + "Level",
             std::string("text") + envelope + point.point + "Level"};
+}
+
+void appendEnvelopeTargets(PartCommon_vst_kelta_keltb::HandleTargets& set, const QObject* form, const char* envelope)
+{
+    using ElementPages_vst_kelta_keltb::HandleTargetRow;
+    for (std::size_t handle = 0; handle < envelopePoints.size(); ++handle) {
+        const EnvelopePointNames names = envelopePointNames(envelope, envelopePoints[handle]);
+        const int index = static_cast<int>(handle);
+        const std::array rows{HandleTargetRow{names.timeDial.c_str(), names.timeText.c_str(), index},
+                              HandleTargetRow{names.levelDial.c_str(), names.levelText.c_str(), index}};
+        ElementPages_vst_kelta_keltb::appendHandleTargets(set, form, rows);
+    }
 }
 
 const char* FormRows::keep(std::string value) { return m_texts.emplace_back(std::move(value)).c_str(); }

@@ -9,6 +9,10 @@
 
 #include "addons/maineditor/partcommon/PageForm.h"
 
+namespace PartCommon_vst_kelta_keltb {
+class HandleTargets;
+}
+
 #include <QPoint>
 
 #include <array>
@@ -37,6 +41,11 @@ struct EnvelopePointNames {
     std::string levelText;
 };
 EnvelopePointNames envelopePointNames(const char* envelope, const EnvelopePoint& point);
+
+// Registers the envelope's point controls of form with set, point by point
+// (time knob and text, then level knob and text), each on its point's
+// handle.
+void appendEnvelopeTargets(PartCommon_vst_kelta_keltb::HandleTargets& set, const QObject* form, const char* envelope);
 
 class FormRows {
 public:
