@@ -20,10 +20,12 @@
 
 namespace PitchFilterTest {
 
-template <class Page> class ElementPageFixture : public ::testing::Test {
+template <class Page> class ElementPageFixture : public PartCommonTest::PartPageFixture<Page> {
 protected:
-    static void SetUpTestSuite() { sharedInstrument = std::make_unique<PartCommonTest::PartPageInstrument>(); }
-    static void TearDownTestSuite() { sharedInstrument.reset(); }
+    using Base = PartCommonTest::PartPageFixture<Page>;
+    using Base::instrument;
+    using Base::page;
+    using Base::window;
 
     // Part 0 (the first part in mixing mode, the voice in voice mode);
     // prepare() runs once the page is bound, before the voice type.
@@ -74,18 +76,6 @@ protected:
         ADD_FAILURE() << "nothing on the page is bound to " << named;
         return {};
     }
-    template <class T> T* control(const char* name) const
-    {
-        T* found = PartCommon_vst_kelta_keltb::pageControl<T>(page.get(), name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    bool shown(const char* name) const { return !control<QWidget>(name)->isHidden(); }
-
-    static inline std::unique_ptr<PartCommonTest::PartPageInstrument> sharedInstrument;
-    PartCommonTest::PartPageInstrument& instrument = *sharedInstrument;
-    PartCommonTest::RecordingPartPageWindow window;
-    std::unique_ptr<Page> page;
 };
 
 } // namespace PitchFilterTest
