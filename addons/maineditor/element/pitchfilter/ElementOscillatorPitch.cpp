@@ -63,9 +63,8 @@ constexpr int OutputSelectMain = 1;
 } // namespace
 
 ElementOscillatorPitch::ElementOscillatorPitch(PartPageWindow* window)
-    : CElementEditor_vst_kelta_keltb(window), m_window(window)
+    : ElementGraphPage(window), m_window(window)
 {
-    m_keepWhenReplaced = true;
     ElementOscillatorPitchForm::setupUi(this);
     auto* pitchEG = formControl<CEnvelopeEdit_vst_kelta_keltb>(this, "pitchEG");
     stackEnvelopeGraphs(formControl<QWidget>(this, "voiceAmplitude"), formControl<QWidget>(this, "filterEG"),
@@ -123,8 +122,7 @@ void ElementOscillatorPitch::refresh() { updateWave(); }
 
 void ElementOscillatorPitch::setPartElement(int part, int element)
 {
-    CElementEditor_vst_kelta_keltb::setPartElement(part, element);
-    widgetShowHide();
+    ElementGraphPage::setPartElement(part, element);
     updateWave();
 }
 
@@ -147,8 +145,7 @@ void ElementOscillatorPitch::updateMode()
 
 void ElementOscillatorPitch::updateVoiceType()
 {
-    CElementEditor_vst_kelta_keltb::updateVoiceType();
-    widgetShowHide();
+    ElementGraphPage::updateVoiceType();
     updateWave();
 }
 

@@ -11,7 +11,7 @@
 // spotlights the pitch envelope handle of the time or level control under
 // the pointer. GUI thread only.
 
-#include "addons/maineditor/pages/CElementEditor.h"
+#include "addons/maineditor/element/common/ElementGraphPage.h"
 
 #include <QPixmap>
 
@@ -27,7 +27,7 @@ class HandleTargets;
 
 namespace PitchFilter_vst_kelta_keltb {
 
-class ElementOscillatorPitch : public CElementEditor_vst_kelta_keltb {
+class ElementOscillatorPitch : public ElementPages_vst_kelta_keltb::ElementGraphPage {
     Q_OBJECT
 public:
     explicit ElementOscillatorPitch(PartPageWindow* window);
