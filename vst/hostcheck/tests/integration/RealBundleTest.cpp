@@ -1,7 +1,8 @@
 // Our test host over the C interfaces with the build's real plug-in bundle:
 // the plug-in loads the bridge and the editor's libraries from beside its
-// own shared object, starts the process's GUI thread (the host has no Qt
-// application), and meets the simulated instrument over the in-process MIDI
+// own shared object, the shell its add-ons from the Plugins/ folder below
+// them; the plug-in starts the process's GUI thread (the host has no Qt
+// application) and meets the simulated instrument over the in-process MIDI
 // service. Runs on an X server of its own (scripts/with-xvfb.sh).
 #include "vst/abi/HostExtensions.h"
 #include "vst/abi/Results.h"
@@ -16,9 +17,9 @@
 
 #include "framework/transport/MidiDrivers.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -113,10 +114,8 @@ RealBundleWorld& realBundleWorld()
     return *world;
 }
 
-// Our libraries that the process has mapped from more than one file: a
-// second copy would hold process-wide state (the MIDI service, the GUI
-// thread) of its own.
-std::vector<std::string> realBundleLibrariesMappedTwice()
+// The files the process has mapped, by their names.
+std::map<std::string, std::set<std::string>> realBundleMappedFiles()
 {
     std::map<std::string, std::set<std::string>> files;
     std::ifstream maps("/proc/self/maps");
@@ -125,14 +124,38 @@ std::vector<std::string> realBundleLibrariesMappedTwice()
         if (slash == std::string::npos)
             continue;
         const std::filesystem::path file = line.substr(slash);
-        if (file.filename().string().rfind("libvst_kelta_keltb_", 0) == 0)
-            files[file.filename().string()].insert(file.string());
+        files[file.filename().string()].insert(file.string());
     }
+    return files;
+}
+
+// Our libraries that the process has mapped from more than one file: a
+// second copy would hold process-wide state (the MIDI service, the GUI
+// thread) of its own.
+std::vector<std::string> realBundleLibrariesMappedTwice()
+{
     std::vector<std::string> twice;
-    for (const auto& [name, paths] : files)
-        if (paths.size() > 1)
+    for (const auto& [name, paths] : realBundleMappedFiles())
+        if (name.rfind("libvst_kelta_keltb_", 0) == 0 && paths.size() > 1)
             twice.push_back(name);
     return twice;
+}
+
+// The add-on libraries of the bundle's Plugins/ folder that the process
+// has not mapped from there: the shell refused them, or never looked.
+std::vector<std::string> realBundleAddOnsNotLoaded()
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(KELTA_VST3_BUNDLE) / "Contents" / "x86_64-linux" / "Plugins";
+    const auto mapped = realBundleMappedFiles();
+    std::vector<std::string> missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const auto found = mapped.find(name);
+        if (found == mapped.end() || !found->second.count(std::filesystem::canonical(entry.path()).string()))
+            missing.push_back(name);
+    }
+    return missing;
 }
 
 // The changes the instrument received of one address, in order.
@@ -272,7 +295,33 @@ TEST_F(ARealBundle, PassesAutomationToTheInstrumentAndRestoresTheModelFromTheSta
     EXPECT_EQ(*again, *saved) << "the model of the saved state, not the one automated since";
 }
 
-TEST_F(ARealBundle, ShowsTheEditorInTheHostsX11Window)
+// Places in the host's window that the main editor's dark colours cover:
+// with the shell alone (its menu bar over an empty light page) or a view
+// smaller than the window, they stay light or the host's black.
+struct ViewPlace {
+    const char* name;
+    int x;
+    int y;
+};
+constexpr ViewPlace kMainEditorPlaces[] = {
+    {"the menu bar's right end", 1008, 4},
+    {"the mixer's centre", 500, 340},
+    {"the bottom left corner", 4, 674},
+    {"the bottom right corner", 1008, 674},
+};
+
+// A colour of the main editor: painted over the host's background and dark.
+bool realBundleMainEditorColour(std::uint32_t colour)
+{
+    return colour != VstHostCheck::X11HostWindow::kBackground && qGray(QRgb(colour)) < 128;
+}
+
+std::uint32_t realBundlePixel(const std::vector<std::uint32_t>& shown, const ViewPlace& place)
+{
+    return shown[std::size_t(place.y) * VstHostCheck::X11HostWindow::kWidth + std::size_t(place.x)];
+}
+
+TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
 {
     using VstHostCheck::X11HostWindow;
     X11HostWindow host;
@@ -291,17 +340,31 @@ TEST_F(ARealBundle, ShowsTheEditorInTheHostsX11Window)
               Result::kOk);
 
     std::vector<std::uint32_t> shown;
-    EXPECT_TRUE(realBundleWaitFor([&] { return X11HostWindow::mostlyPainted(shown = host.pixels()); }))
-        << "the editor draws over the host's background";
+    const auto mainEditorShown = [&] {
+        shown = host.pixels();
+        if (!X11HostWindow::mostlyPainted(shown))
+            return false;
+        return std::all_of(std::begin(kMainEditorPlaces), std::end(kMainEditorPlaces),
+                           [&](const ViewPlace& place) { return realBundleMainEditorColour(realBundlePixel(shown, place)); });
+    };
+    const bool shownInTime = realBundleWaitFor(mainEditorShown, std::chrono::seconds(120));
     ASSERT_EQ(shown.size(), std::size_t(X11HostWindow::kWidth) * X11HostWindow::kHeight);
     QImage picture(X11HostWindow::kWidth, X11HostWindow::kHeight, QImage::Format_RGB32);
     for (int y = 0; y < X11HostWindow::kHeight; ++y)
         for (int x = 0; x < X11HostWindow::kWidth; ++x)
             picture.setPixel(x, y, shown[std::size_t(y) * X11HostWindow::kWidth + x]);
-    const QSet<std::uint32_t> colours(shown.begin(), shown.end());
-    EXPECT_GT(colours.size(), 2) << "an editor with its menu bar, not a plain fill";
     const QString file = QDir::current().filePath(QStringLiteral("real_bundle_editor.png"));
     EXPECT_TRUE(picture.save(file, "PNG")) << qPrintable(file);
+    EXPECT_TRUE(shownInTime) << "the main editor fills the host's window";
+    for (const ViewPlace& place : kMainEditorPlaces)
+        EXPECT_TRUE(realBundleMainEditorColour(realBundlePixel(shown, place)))
+            << place.name << ": " << QColor(QRgb(realBundlePixel(shown, place))).name().toStdString();
+
+    EXPECT_EQ(view->view.get_size(view.get(), &size), Result::kOk);
+    EXPECT_EQ(size.right - size.left, X11HostWindow::kWidth) << "the main editor keeps the view's size";
+    EXPECT_EQ(size.bottom - size.top, X11HostWindow::kHeight);
+    const std::vector<std::string> notLoaded = realBundleAddOnsNotLoaded();
+    EXPECT_TRUE(notLoaded.empty()) << "add-ons of the bundle not loaded from it: " << ::testing::PrintToString(notLoaded);
 
     EXPECT_EQ(view->view.removed(view.get()), Result::kOk);
 }
