@@ -16,6 +16,7 @@
 #include "console/tests/instrument/SimulatedInstrument.h"
 
 #include "framework/transport/MidiDrivers.h"
+#include "framework/utilities/ModuleLocation.h"
 
 #include <QColor>
 #include <QDir>
@@ -77,6 +78,10 @@ struct RealBundleWorld {
         ::setenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit().constData(), 1);
         ::setenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit().constData(), 1);
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        // This host links our libraries itself, so they would name the
+        // build's library folder as theirs; in a host that loads them from
+        // the bundle it is the bundle's, whose Plugins/ folder the shell scans.
+        ::setenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, KELTA_VST3_BUNDLE "/Contents/x86_64-linux", 1);
         choosePorts();
         Transport_vst_kelta_keltb::MidiDrivers::use(service);
     }
@@ -295,30 +300,48 @@ TEST_F(ARealBundle, PassesAutomationToTheInstrumentAndRestoresTheModelFromTheSta
     EXPECT_EQ(*again, *saved) << "the model of the saved state, not the one automated since";
 }
 
-// Places in the host's window that the main editor's dark colours cover:
-// with the shell alone (its menu bar over an empty light page) or a view
-// smaller than the window, they stay light or the host's black.
+// What the main editor shows at places of the host's window: its dark
+// colours up to the window's corners, and the colour marks of a part's row
+// in the mixer. The shell alone (its menu bar over a plain dark grey page)
+// has no colour marks; a view smaller than the window leaves the host's black.
+enum class Look { kDark, kBlueMark, kOrangeMark };
 struct ViewPlace {
     const char* name;
     int x;
     int y;
+    Look look;
 };
 constexpr ViewPlace kMainEditorPlaces[] = {
-    {"the menu bar's right end", 1008, 4},
-    {"the mixer's centre", 500, 340},
-    {"the bottom left corner", 4, 674},
-    {"the bottom right corner", 1008, 674},
+    {"the menu bar's right end", 1008, 4, Look::kDark},
+    {"the mixer's centre", 500, 340, Look::kDark},
+    {"the bottom left corner", 4, 674, Look::kDark},
+    {"the bottom right corner", 1008, 674, Look::kDark},
+    {"part 2's voice mark", 43, 157, Look::kBlueMark},
+    {"part 2's element mark", 60, 157, Look::kOrangeMark},
 };
 
-// A colour of the main editor: painted over the host's background and dark.
-bool realBundleMainEditorColour(std::uint32_t colour)
+bool realBundleLooks(std::uint32_t colour, Look look)
 {
-    return colour != VstHostCheck::X11HostWindow::kBackground && qGray(QRgb(colour)) < 128;
+    const QColor shown = QColor::fromRgb(QRgb(colour));
+    switch (look) {
+    case Look::kDark:
+        return colour != VstHostCheck::X11HostWindow::kBackground && qGray(QRgb(colour)) < 128;
+    case Look::kBlueMark:
+        return shown.blue() > shown.red() + 20;
+    case Look::kOrangeMark:
+        return shown.red() > shown.blue() + 60;
+    }
+    return false;
 }
 
 std::uint32_t realBundlePixel(const std::vector<std::uint32_t>& shown, const ViewPlace& place)
 {
     return shown[std::size_t(place.y) * VstHostCheck::X11HostWindow::kWidth + std::size_t(place.x)];
+}
+
+bool realBundleShows(const std::vector<std::uint32_t>& shown, const ViewPlace& place)
+{
+    return realBundleLooks(realBundlePixel(shown, place), place.look);
 }
 
 TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
@@ -345,7 +368,7 @@ TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
         if (!X11HostWindow::mostlyPainted(shown))
             return false;
         return std::all_of(std::begin(kMainEditorPlaces), std::end(kMainEditorPlaces),
-                           [&](const ViewPlace& place) { return realBundleMainEditorColour(realBundlePixel(shown, place)); });
+                           [&](const ViewPlace& place) { return realBundleShows(shown, place); });
     };
     const bool shownInTime = realBundleWaitFor(mainEditorShown, std::chrono::seconds(120));
     ASSERT_EQ(shown.size(), std::size_t(X11HostWindow::kWidth) * X11HostWindow::kHeight);
@@ -357,7 +380,7 @@ TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
     EXPECT_TRUE(picture.save(file, "PNG")) << qPrintable(file);
     EXPECT_TRUE(shownInTime) << "the main editor fills the host's window";
     for (const ViewPlace& place : kMainEditorPlaces)
-        EXPECT_TRUE(realBundleMainEditorColour(realBundlePixel(shown, place)))
+        EXPECT_TRUE(realBundleShows(shown, place))
             << place.name << ": " << QColor(QRgb(realBundlePixel(shown, place))).name().toStdString();
 
     EXPECT_EQ(view->view.get_size(view.get(), &size), Result::kOk);
