@@ -6,8 +6,8 @@
 #include "addons/maineditor/effect/MultiCommonEffect.h"
 #include "addons/maineditor/effect/MultiCommonMasterFXEQ.h"
 #include "addons/maineditor/effect/PartCommonEffect.h"
-#include "addons/maineditor/mixer/MixerPanelFactory.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+#include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/pages/CPartEditor.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
@@ -17,8 +17,6 @@
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreeMultiCommon.h"
 #include "addons/maineditor/tree/TreePart.h"
-#include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "widgets/buttons/COnOffButton.h"
@@ -44,21 +42,13 @@ class TreePagesInWindow : public ::testing::Test {
 protected:
     struct Shared {
         MainEditorTest::InstrumentStack stack;
-        MainEditorTest::FakeClientServices services;
-        MixerPanelFactory factory;
-        std::unique_ptr<Window> window;
+        MainEditorTest::WindowWithPanels panels{stack.memapi.get()};
     };
 
     static void SetUpTestSuite()
     {
         shared = std::make_unique<Shared>();
-        shared->window = std::make_unique<Window>(false, nullptr, &shared->services,
-                                                  shared->services.mainWidget, &shared->factory);
-        Window& window = *shared->window;
-        window.EX_postInitialize(shared->stack.memapi.get());
-        shared->services.shell->resize(1014, 700);
-        shared->services.shell->show();
-        window.show();
+        Window& window = *shared->panels.window;
         window.selectMultiPart(0);
         window.editMode();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
@@ -73,7 +63,7 @@ protected:
 
     static inline std::unique_ptr<Shared> shared;
     MainEditorTest::InstrumentStack& stack = shared->stack;
-    Window* window = shared->window.get();
+    Window* window = shared->panels.window.get();
 };
 
 struct TreeChoice {

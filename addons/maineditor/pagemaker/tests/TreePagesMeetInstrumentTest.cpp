@@ -2,11 +2,9 @@
 // API joined to the simulated instrument: a knob turned by the wheel
 // reaches the instrument's memory, and a change on the instrument's panel
 // turns the knob.
-#include "addons/maineditor/mixer/MixerPanelFactory.h"
+#include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreePart.h"
-#include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
@@ -52,13 +50,9 @@ TEST(TreePagesMeetInstrument, AKnobTurnedOnAPageOfThePartTreeReachesTheInstrumen
 {
     EditorAndInstrument joined{scaledPeriods()};
     ASSERT_TRUE(joined.seedInstrument());
-    MainEditorTest::FakeClientServices services;
-    MixerPanelFactory factory;
-    auto window = std::make_unique<Window>(false, nullptr, &services, services.mainWidget, &factory);
-    window->EX_postInitialize(joined.memapi.get());
+    MainEditorTest::WindowWithPanels panels(joined.memapi.get());
+    Window* window = panels.window.get();
     joined.setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
-    services.shell->show();
-    window->show();
     window->selectMultiPart(2);
     window->editMode();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isSlideRunning(); }, 5000));
@@ -87,7 +81,6 @@ TEST(TreePagesMeetInstrument, AKnobTurnedOnAPageOfThePartTreeReachesTheInstrumen
     EXPECT_TRUE(QTest::qWaitFor([&] { return knob->value() == start - 3; }, 5000));
     EXPECT_TRUE(joined.instrument.faults().empty());
     joined.setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Offline);
-    window.reset();
 }
 
 } // namespace

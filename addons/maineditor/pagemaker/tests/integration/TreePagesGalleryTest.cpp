@@ -3,11 +3,9 @@
 // (bin/../gallery/main_window_page_*.png), and what a person sees in them:
 // the page in the window's page frame as it draws alone, its knobs where
 // the page puts them.
-#include "addons/maineditor/mixer/MixerPanelFactory.h"
+#include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreePart.h"
-#include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "widgets/buttons/CRadioButton.h"
@@ -32,14 +30,9 @@ struct GalleryPage {
 TEST(TreePagesGallery, TheWindowShowsAPartCommonPageAndThePartEffectPageChosenInItsTree)
 {
     MainEditorTest::InstrumentStack stack;
-    MainEditorTest::FakeClientServices services;
-    MixerPanelFactory factory;
-    Window window(false, nullptr, &services, services.mainWidget, &factory);
-    window.EX_postInitialize(stack.memapi.get());
-    services.shell->resize(1014, 700);
-    services.shell->show();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(services.shell.get()));
+    MainEditorTest::WindowWithPanels panels(stack.memapi.get());
+    Window& window = *panels.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
     window.selectMultiPart(3);
     window.editMode();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
@@ -73,7 +66,7 @@ TEST(TreePagesGallery, TheWindowShowsAPartCommonPageAndThePartEffectPageChosenIn
         EXPECT_EQ(picture.pixelColor(knobCentre), alone.pixelColor(knob->mapTo(page, knob->rect().center())));
         EXPECT_TRUE(inWindow.contains(knobCentre));
     }
-    services.shell->hide();
+    panels.services.shell->hide();
 }
 
 } // namespace
