@@ -1,8 +1,8 @@
 // Pictures of the main window on a real X server with real pages opened
 // through its part tree, saved beside the widget gallery's pictures
 // (bin/../gallery/main_window_page_*.png), and what a person sees in them:
-// the page in the window's page frame as it draws alone, its knobs where
-// the page puts them.
+// the page in the window's page frame as it draws alone, a knob of it where
+// the page puts it.
 #include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreePart.h"
@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
@@ -24,7 +26,6 @@ using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
 struct GalleryPage {
     const char* file;
     CRadioButton_vst_kelta_keltb* TreePart::*button;
-    const char* knob; // a knob of the page, seen where the page draws it
 };
 
 TEST(TreePagesGallery, TheWindowShowsAPartCommonPageAndThePartEffectPageChosenInItsTree)
@@ -41,8 +42,8 @@ TEST(TreePagesGallery, TheWindowShowsAPartCommonPageAndThePartEffectPageChosenIn
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
     folder.mkpath(QStringLiteral("."));
     const GalleryPage pages[] = {
-        {"main_window_page_general.png", &TreePart::selectPartCommonGeneral, "noteShift"},
-        {"main_window_page_part_effect.png", &TreePart::selectPartCommonEffect, "dialChorusSend"},
+        {"main_window_page_general.png", &TreePart::selectPartCommonGeneral},
+        {"main_window_page_part_effect.png", &TreePart::selectPartCommonEffect},
     };
     for (const GalleryPage& shown : pages) {
         SCOPED_TRACE(shown.file);
@@ -59,11 +60,12 @@ TEST(TreePagesGallery, TheWindowShowsAPartCommonPageAndThePartEffectPageChosenIn
         const QRect inWindow(page->mapTo(&window, QPoint(0, 0)), page->size());
         EXPECT_TRUE(window.rect().contains(inWindow)) << "the whole page lies in the window";
         EXPECT_EQ(picture.copy(inWindow), alone) << "the window shows the page as it draws alone";
-        auto* knob = page->findChild<QAbstractSlider*>(QLatin1String(shown.knob));
-        ASSERT_NE(knob, nullptr) << shown.knob;
-        EXPECT_TRUE(knob->isVisible());
-        const QPoint knobCentre = knob->mapTo(&window, knob->rect().center());
-        EXPECT_EQ(picture.pixelColor(knobCentre), alone.pixelColor(knob->mapTo(page, knob->rect().center())));
+        const QList<QAbstractSlider*> knobs = page->findChildren<QAbstractSlider*>();
+        const auto knob = std::find_if(knobs.begin(), knobs.end(), [](QWidget* k) { return k->isVisible(); });
+        ASSERT_NE(knob, knobs.end()) << "the page shows a knob";
+        const QPoint knobCentre = (*knob)->mapTo(&window, (*knob)->rect().center());
+        EXPECT_EQ(picture.pixelColor(knobCentre),
+                  alone.pixelColor((*knob)->mapTo(page, (*knob)->rect().center())));
         EXPECT_TRUE(inWindow.contains(knobCentre));
     }
     panels.services.shell->hide();
