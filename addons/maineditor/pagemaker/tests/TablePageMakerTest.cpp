@@ -48,7 +48,7 @@ const MadeKind madeKinds[] = {
     {TreePage::ElementAmplitudeScale, nullptr, Base::NotMade},
     {TreePage::ElementLFOEQ, nullptr, Base::NotMade},
     {TreePage::ElementAll, nullptr, Base::NotMade},
-    {TreePage::MultiCommonEffect, MultiCommonEffect::staticMetaObject.className(), Base::Plain},
+    {TreePage::MultiCommonEffect, MultiCommonEffect::staticMetaObject.className(), Base::Part},
     {TreePage::MultiCommonMasterFXEQ, MultiCommonMasterFXEQ::staticMetaObject.className(), Base::Plain},
     {TreePage::MultiCommonControllerAssign, MultiCommonControllerAssign::staticMetaObject.className(),
      Base::Plain},

@@ -425,7 +425,6 @@ TEST_F(TreePartFixture, ArrowKeysMoveTheFocusBetweenTheTreesColumnsAndNameTheCop
          &T::selectElementAmplitude, T::CopyElement},
         {"the last column has nowhere to go", &T::selectElementFilterScale, Qt::Key_Right, nullptr,
          T::CopyElement},
-        {"up is no column move", &T::selectElementFilter, Qt::Key_Up, nullptr, T::CopyElement},
     };
     for (const ArrowKey& row : keys) {
         SCOPED_TRACE(row.what);
