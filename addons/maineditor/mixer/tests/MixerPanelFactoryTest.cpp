@@ -12,6 +12,7 @@
 #include "addons/maineditor/mixer/MixerPartPanel.h"
 #include "addons/maineditor/mixer/MixerVoicePanel.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+#include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/openers/tests/FakeLibraries.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
@@ -43,25 +44,15 @@ class MixerPanelFactoryWindow : public ::testing::Test {
 protected:
     struct Shared {
         MainEditorTest::InstrumentStack stack;
-        MainEditorTest::FakeClientServices services;
-        MixerPanelFactory factory;
-        std::unique_ptr<MainEditorIEditorExtensions_vst_kelta_keltb> window;
+        MainEditorTest::WindowWithPanels panels{stack.memapi.get()};
     };
 
-    static void SetUpTestSuite()
-    {
-        shared = std::make_unique<Shared>();
-        shared->window = std::make_unique<MainEditorIEditorExtensions_vst_kelta_keltb>(
-            false, nullptr, &shared->services, shared->services.mainWidget, &shared->factory);
-        shared->window->EX_postInitialize(shared->stack.memapi.get());
-        shared->services.shell->show();
-        shared->window->show();
-    }
+    static void SetUpTestSuite() { shared = std::make_unique<Shared>(); }
     static void TearDownTestSuite() { shared.reset(); }
 
     static inline std::unique_ptr<Shared> shared;
     MainEditorTest::InstrumentStack& stack = shared->stack;
-    MainEditorIEditorExtensions_vst_kelta_keltb* window = shared->window.get();
+    MainEditorIEditorExtensions_vst_kelta_keltb* window = shared->panels.window.get();
 
     MixerPartPanel* shownMixer() const { return qobject_cast<MixerPartPanel*>(window->currentMixer()); }
 };
