@@ -3,6 +3,7 @@
 
 #include "widgets/binding/tests/PointerInput.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -137,6 +138,38 @@ TEST_F(PanelKeyboard, AReceivedNoteThatIsAlreadyLitDrawsNothingNew)
     QCoreApplication::processEvents();
     EXPECT_FALSE(keyboard.doubleBufferUpdate());
     EXPECT_FALSE(keyboard.isPressed(12)) << "below the keyboard";
+}
+
+TEST_F(PanelKeyboard, ReceivedNotesRepaintAtMostOnceAnIntervalAndTheLastStateIsPainted)
+{
+    (void)faceOf(keyboard);
+    keyboard.receiveNoteOn(0, 60, 100);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(keyboard.doubleBufferUpdate()) << "the first change paints at once";
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    EXPECT_EQ(colourOn(60), kPushColour);
+
+    for (int i = 0; i < 1000; ++i) {
+        keyboard.receiveNoteOn(0, 61 + i % 3, 100);
+        keyboard.receiveNoteOff(0, 61 + i % 3, 0);
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    keyboard.receiveNoteOff(0, 60, 0);
+    keyboard.receiveNoteOn(0, 62, 100);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keyboard.isPressed(62)) << "the keys' state follows at once";
+    EXPECT_FALSE(keyboard.doubleBufferUpdate()) << "changes within the interval wait";
+    EXPECT_EQ(colourOn(60), kPushColour);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.doubleBufferUpdate(); }, 2000));
+    EXPECT_GE(sinceRepaint.elapsed(), CKeyboard::ReceivedRepaintIntervalMs - 50);
+    EXPECT_NE(colourOn(60), kPushColour);
+    EXPECT_EQ(colourOn(62), kPushColour) << "the last state is painted";
+    EXPECT_NE(colourOn(61), kPushColour);
+    QTest::qWait(CKeyboard::ReceivedRepaintIntervalMs + 100);
+    EXPECT_FALSE(keyboard.doubleBufferUpdate()) << "nothing waits after the last state";
 }
 
 TEST_F(PanelKeyboard, AllNoteOffClearsMouseAndReceivedKeysWithoutKeyOff)
