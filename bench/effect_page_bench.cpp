@@ -13,6 +13,8 @@
 #include "framework/appserver/CAppServer.h"
 #include "widgets/popups/CVPopup.h"
 
+#include "bench/PaintCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -74,17 +76,6 @@ PageProcess& pageProcess()
     static PageProcess* const made = new PageProcess; // lives as long as the program
     return *made;
 }
-
-class PaintCount : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    long paints = 0;
-};
 
 void partEffectPagePartSwitch(benchmark::State& state)
 {
