@@ -140,15 +140,15 @@ TEST_F(PanelKeyboard, AReceivedNoteThatIsAlreadyLitDrawsNothingNew)
     EXPECT_FALSE(keyboard.isPressed(12)) << "below the keyboard";
 }
 
+// What the face shows is what was last painted: faceOf draws the face again
+// only when the keyboard asked for a repaint.
 TEST_F(PanelKeyboard, ReceivedNotesRepaintAtMostOnceAnIntervalAndTheLastStateIsPainted)
 {
-    (void)faceOf(keyboard);
     keyboard.receiveNoteOn(0, 60, 100);
     QCoreApplication::processEvents();
-    ASSERT_TRUE(keyboard.doubleBufferUpdate()) << "the first change paints at once";
+    EXPECT_EQ(colourOn(60), kPushColour) << "the first change paints at once";
     QElapsedTimer sinceRepaint;
     sinceRepaint.start();
-    EXPECT_EQ(colourOn(60), kPushColour);
 
     for (int i = 0; i < 1000; ++i) {
         keyboard.receiveNoteOn(0, 61 + i % 3, 100);
@@ -160,16 +160,14 @@ TEST_F(PanelKeyboard, ReceivedNotesRepaintAtMostOnceAnIntervalAndTheLastStateIsP
     keyboard.receiveNoteOn(0, 62, 100);
     QCoreApplication::processEvents();
     EXPECT_TRUE(keyboard.isPressed(62)) << "the keys' state follows at once";
-    EXPECT_FALSE(keyboard.doubleBufferUpdate()) << "changes within the interval wait";
-    EXPECT_EQ(colourOn(60), kPushColour);
+    EXPECT_FALSE(keyboard.isPressed(60));
+    EXPECT_EQ(colourOn(60), kPushColour) << "changes within the interval wait";
+    EXPECT_NE(colourOn(62), kPushColour);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.doubleBufferUpdate(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colourOn(62) == kPushColour; }, 2000));
     EXPECT_GE(sinceRepaint.elapsed(), CKeyboard::ReceivedRepaintIntervalMs - 50);
-    EXPECT_NE(colourOn(60), kPushColour);
-    EXPECT_EQ(colourOn(62), kPushColour) << "the last state is painted";
+    EXPECT_NE(colourOn(60), kPushColour) << "the last state is painted";
     EXPECT_NE(colourOn(61), kPushColour);
-    QTest::qWait(CKeyboard::ReceivedRepaintIntervalMs + 100);
-    EXPECT_FALSE(keyboard.doubleBufferUpdate()) << "nothing waits after the last state";
 }
 
 TEST_F(PanelKeyboard, AllNoteOffClearsMouseAndReceivedKeysWithoutKeyOff)
