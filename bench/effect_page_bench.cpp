@@ -1,8 +1,10 @@
-// The part effect page on the instrument's memory API with an effect
-// editor embedded in its insertion panel (the tests' stand-in editors of
-// sixteen notifiers): a part switch of the page until its last repaint (the
-// coalesced type change done and the events handled), with the page's
-// paints per switch.
+// The part effect page on the instrument's memory API, every part's
+// insertion A set to a type whose panel embeds an effect editor (the tests'
+// stand-in editors of sixteen notifiers): a part switch of the page until
+// its last repaint (the coalesced type change done and the events handled),
+// with the page's paints per switch, the editors opened in all and whether
+// an editor is embedded after the last switch.
+#include "addons/maineditor/effect/EffectForm.h"
 #include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/EffectInsertionViews.h"
 #include "addons/maineditor/effect/PartCommonEffect.h"
@@ -43,6 +45,14 @@ struct PageProcess {
     PageProcess() : server(QtOptServer_vst_kelta_keltb::CAppServer::Instance())
     {
         stack.memapi->MAPI_associate(nullptr, nullptr, 0, &services);
+        // Mixing mode, offline; every part's insertion switched on, connected in series.
+        MixerTest::setNamed(stack, "00kEditorState/kMode", 1);
+        MixerTest::setNamed(stack, "00kEditorState/kOnline", 0);
+        for (int part = 0; part < 16; ++part) {
+            const QByteArray prefix = partPrefix(part).toLatin1();
+            MixerTest::setNamed(stack, prefix + "kMultiPartParam8/kInsertionSwitch", 1);
+            MixerTest::setNamed(stack, prefix + "kVoiceInsertionParam8/kConnectType", 0);
+        }
         page = new PartCommonEffect(&window);
         page->setParent(&frame);
         page->initialize(stack.memapi.get());
@@ -95,6 +105,7 @@ void partEffectPagePartSwitch(benchmark::State& state)
     }
     state.counters["paints_per_switch"] = double(paints.paints) / double(state.iterations());
     state.counters["editor_embedded"] = shared.page->insertionParameters()->addOnEditor() != nullptr ? 1 : 0;
+    state.counters["editors_opened"] = double(shared.services.opened.size());
     for (QWidget* widget : widgets)
         widget->removeEventFilter(&paints);
 }
