@@ -208,6 +208,7 @@ std::vector<Folder> repositoryFolders()
         {"addons/maineditor/keyboard", "main_editor_addon", 3},
         {"addons/common", "editor_addon_common", 0},
         {"addons/common/addonobject", "addon_object", 0},
+        {"addons/maineditor/looks", "maineditor_parts", 0},
         {"addons/maineditor/filters", "maineditor_parts", 0},
         {"addons/maineditor/pages", "maineditor_parts", 0},
         {"addons/maineditor/clipboard", "maineditor_parts", 1},
