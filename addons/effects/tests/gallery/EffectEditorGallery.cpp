@@ -60,14 +60,15 @@ const Look kLooks[] = {
 const QSize kEditorSize(312, 166);
 const QPoint kMargin(4, 100);
 
-// Whether some pixel of the area has the colour, each channel within 12.
+// Whether some pixel of the area has the colour, each channel within 60
+// (small texts are smoothed into the panel).
 bool shows(const QImage& image, const QRect& area, const QColor& colour)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - colour.red()) <= 12 && std::abs(pixel.green() - colour.green()) <= 12 &&
-                std::abs(pixel.blue() - colour.blue()) <= 12)
+            if (std::abs(pixel.red() - colour.red()) <= 60 && std::abs(pixel.green() - colour.green()) <= 60 &&
+                std::abs(pixel.blue() - colour.blue()) <= 60)
                 return true;
         }
     return false;
