@@ -14,6 +14,8 @@
 #include "framework/appserver/CAppServer.h"
 #include "widgets/keyboards/CKeyboard.h"
 
+#include "bench/PaintCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -68,18 +70,6 @@ WindowProcess& windowProcess()
     static WindowProcess* const made = new WindowProcess; // lives as long as the program
     return *made;
 }
-
-// Counts the paints of the widgets it is installed on.
-class PaintCount : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    long paints = 0;
-};
 
 void keyboardPartSwitch(benchmark::State& state)
 {

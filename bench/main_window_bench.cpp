@@ -10,6 +10,8 @@
 
 #include "framework/appserver/CAppServer.h"
 
+#include "bench/PaintCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -46,18 +48,6 @@ Process& process()
     return *made;
 }
 
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
-
 void settle()
 {
     for (int i = 0; i < 5; ++i)
@@ -86,7 +76,7 @@ void openToFirstPaint(benchmark::State& state)
     shared.services.shell->show();
     for (auto _ : state) {
         RecordingPanelFactory panels;
-        PaintCounter counter;
+        PaintCount counter;
         QElapsedTimer timer;
         timer.start();
         auto window = std::make_unique<Window>(false, nullptr, &shared.services, shared.services.mainWidget, &panels);

@@ -9,6 +9,8 @@
 
 #include "framework/appserver/CAppServer.h"
 
+#include "bench/PaintCount.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -57,18 +59,6 @@ MixerProcess& mixerProcess()
     return *made;
 }
 
-// Counts the paints of one widget and its children.
-class StripPaints : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    long paints = 0;
-};
-
 double processSeconds()
 {
     timespec now{};
@@ -103,7 +93,7 @@ void parameterChangesToLastRepaint(benchmark::State& state)
                                                           .arg(part, 2, 16, QLatin1Char('0'))
                                                           .toUpper()
                                                           .arg(QLatin1String(name))));
-    StripPaints paints[MixerPartPanel::PartCount];
+    PaintCount paints[MixerPartPanel::PartCount];
     for (int part = 0; part < MixerPartPanel::PartCount; ++part)
         for (QWidget* widget : shared.panel->strip(part)->findChildren<QWidget*>())
             widget->installEventFilter(&paints[part]);
@@ -123,12 +113,12 @@ void parameterChangesToLastRepaint(benchmark::State& state)
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     long total = 0;
-    for (const StripPaints& strip : paints)
+    for (const PaintCount& strip : paints)
         total += strip.paints;
     state.counters["repaints_per_strip_per_1000"] =
         double(total) / MixerPartPanel::PartCount / double(state.iterations());
     for (QWidget* widget : shared.panel->findChildren<QWidget*>())
-        for (StripPaints& strip : paints)
+        for (PaintCount& strip : paints)
             widget->removeEventFilter(&strip);
 }
 BENCHMARK(parameterChangesToLastRepaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 
 #include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/bar/SyncBar.h"
+#include "addons/sync/bar/tests/BarPaintCounter.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
 
 #include "framework/appserver/CAppServer.h"
@@ -31,20 +32,6 @@ namespace {
     return true;
 }();
 
-// Counts the paint events of the widget it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 struct AddOnReleaser {
     void operator()(GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn) const
     {
@@ -63,7 +50,7 @@ public:
         m_addOn->GP_extension(m_dialog, nullptr)->EX_postInitialize(joined.memapi.get());
         m_dialog->show();
         auto* dialog = dynamic_cast<SyncDialog_vst_kelta_keltb*>(m_dialog.data());
-        dialog->bar()->installEventFilter(&counter);
+        counter.emplace(*dialog->bar());
         Midi::CAutoSyncManager* manager = joined.memapi->MAPI_getAutoSyncManager();
         const auto timed = [this](auto&& slot) {
             const Clock::time_point start = Clock::now();
@@ -85,7 +72,7 @@ public:
     }
     ~FollowingDialog() { delete m_dialog; }
 
-    PaintCounter counter;
+    std::optional<SyncAddOnTest::BarPaintCounter> counter;
     QSet<int> percentages;
     // Reported percentages that differ from the one before, and the last.
     int changes = 0;
@@ -122,10 +109,10 @@ void fullAutomaticSyncWithDialog(benchmark::State& state)
         }
         if (dialog) {
             QCoreApplication::processEvents();
-            state.counters["bar_repaints"] = dialog->counter.paints;
+            state.counters["bar_repaints"] = dialog->counter->paints;
             state.counters["percentages"] = double(dialog->percentages.size());
             state.counters["repaints_per_percentage"] =
-                double(dialog->counter.paints) / std::max<double>(1.0, double(dialog->percentages.size()));
+                double(dialog->counter->paints) / std::max<double>(1.0, double(dialog->percentages.size()));
             state.counters["percentage_changes"] = dialog->changes;
             state.counters["dialog_slot_s"] = seconds(dialog->slotTime);
         }

@@ -6,6 +6,7 @@
 #include "framework/memapi/MemAPIResults.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -19,8 +20,8 @@ QWidget* shellMainWidget(MemAPI_vst_kelta_keltb::IClientServices* services)
     return main;
 }
 
-ExclusiveWindow::ExclusiveWindow(QWidget* window, EditorWindowTest isEditorWindow)
-    : QObject(window), m_window(window), m_isEditorWindow(std::move(isEditorWindow))
+ExclusiveWindow::ExclusiveWindow(QWidget* window, EditorWindowTest isEditorWindow, Options options)
+    : QObject(window), m_window(window), m_isEditorWindow(std::move(isEditorWindow)), m_options(options)
 {
 }
 
@@ -43,8 +44,16 @@ void ExclusiveWindow::begin(MemAPI_vst_kelta_keltb::IClientServices* services, J
     QWidget* main = shellMainWidget(services);
     if (main == nullptr)
         return;
-    m_window->activateWindow();
-    m_window->setFocus(Qt::OtherFocusReason);
+    if (memapi != nullptr && m_options.holdNoteOns) {
+        memapi->MAPI_stopRecieveNoteOn(true);
+        m_noteOnsHeld = true;
+    }
+    if (!m_options.focusOnlyInFocusedApplication) {
+        m_window->activateWindow();
+        m_window->setFocus(Qt::OtherFocusReason);
+    } else if (QApplication::focusWidget() != nullptr) {
+        m_window->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* other : otherEditorWindows(main)) {
         other->installEventFilter(this);
         for (QAction* action : other->actions()) {
@@ -80,6 +89,9 @@ void ExclusiveWindow::end(MemAPI_vst_kelta_keltb::IClientServices* services, J7R
         memapi->MAPI_lockMenuBar(false);
     m_menuBarLocked = false;
     main->setFocus(Qt::OtherFocusReason);
+    if (m_noteOnsHeld && memapi != nullptr)
+        memapi->MAPI_stopRecieveNoteOn(false);
+    m_noteOnsHeld = false;
 }
 
 bool ExclusiveWindow::eventFilter(QObject* watched, QEvent* event)

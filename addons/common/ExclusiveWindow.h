@@ -6,8 +6,9 @@
 // begin() and end() pair up; a second begin() before end() does nothing.
 // Without services or main widget nothing is taken away; without a memory
 // API the menu bar stays as it is. The editor windows are those the
-// window's add-on recognises (widgets with an editor-extension side). GUI
-// thread only.
+// window's add-on recognises (widgets with an editor-extension side). The
+// owner undoes a begin() that is still in force before the window goes
+// (end() from its destructor). GUI thread only.
 
 #include <QList>
 #include <QObject>
@@ -25,17 +26,32 @@ class IClientServices;
 
 namespace EditorWindows_vst_kelta_keltb {
 
+// What a window asks beyond taking the other windows' input away.
+struct ExclusiveWindowOptions {
+    // Received note-ons are held back while the window works alone.
+    bool holdNoteOns = false;
+    // The window takes the focus only when the application has one, and is
+    // not activated: a window that opens by itself does not take the focus
+    // from another application. Otherwise it is activated and takes the
+    // focus.
+    bool focusOnlyInFocusedApplication = false;
+};
+
 class ExclusiveWindow final : public QObject {
 public:
     using EditorWindowTest = std::function<bool(QWidget*)>;
+    using Options = ExclusiveWindowOptions;
 
     // window: the add-on window that works alone (it owns this object).
-    ExclusiveWindow(QWidget* window, EditorWindowTest isEditorWindow);
+    ExclusiveWindow(QWidget* window, EditorWindowTest isEditorWindow, Options options = {});
 
     bool active() const { return m_active; }
-    // Called from the window's show event; the window takes the focus.
+    // Called from the window's show event; the window takes the focus as
+    // the options say.
     void begin(MemAPI_vst_kelta_keltb::IClientServices* services, J7RIMemAPI_vst_kelta_keltb* memapi);
-    // Called from its hide event: gives back what begin() took, hides the
+    // Called from its hide event (and its destructor while shown), with the
+    // services and memory API given to begin(): gives back exactly what
+    // begin() took (actions deleted meanwhile are skipped), hides the
     // parameter information and focuses the main widget.
     void end(MemAPI_vst_kelta_keltb::IClientServices* services, J7RIMemAPI_vst_kelta_keltb* memapi);
 
@@ -49,8 +65,10 @@ private:
 
     QWidget* const m_window;
     const EditorWindowTest m_isEditorWindow;
+    const Options m_options;
     bool m_active = false;
     bool m_menuBarLocked = false;
+    bool m_noteOnsHeld = false;
     QList<QPointer<QAction>> m_disabledActions;
 };
 

@@ -22,8 +22,9 @@ QPixmap importStorePicture(const ImportStorePicture& picture)
         painter.fillRect(rect, QColor::fromHsv(hue, 60, 120 + 80 * image / picture.subImages));
         painter.setPen(QColor(20, 20, 20));
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        // Named in the bottom right corner, where no window puts a widget.
         if (rect.width() > 60 && rect.height() > 20)
-            painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, name);
+            painter.drawText(rect.adjusted(4, 2, -6, -4), Qt::AlignRight | Qt::AlignBottom, name);
     }
     return pixmap;
 }

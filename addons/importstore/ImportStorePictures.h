@@ -3,7 +3,8 @@
 // The pictures of the import and store windows by their resource names
 // (":/img/<name>"). No pictures are shipped: a missing one is made at run
 // time as a placeholder of the picture's size, one band per sub-image
-// (lighter for later ones), labelled with its name.
+// (lighter for later ones); a large one (a window background) is labelled
+// with its name in its bottom right corner, clear of the widgets.
 
 #include "import_store_addon_export.h"
 

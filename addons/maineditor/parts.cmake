@@ -7,6 +7,7 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
 set(CMAKE_AUTOMOC ON)
 
 set(maineditor_parts_folders
+  maineditor/looks
   maineditor/filters
   maineditor/pages
   maineditor/clipboard

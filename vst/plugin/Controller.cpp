@@ -108,7 +108,14 @@ const VstAbi_vst_kelta_keltb::ExternalPluginTable kExternalTable{
     [](void* s, Bridge* bridge, void* library) { return self(s).setPluginInfo(bridge, library); },
 };
 
+const VstAbi_vst_kelta_keltb::DependentTable kDependentTable{
+    Object::kUnknown,
+    [](void* s, v3_funknown** changed, std::int32_t message) { entered(s).routingChanged(changed, message); },
+};
+
 constexpr std::int32_t kLatencyChanged = V3_RESTART_LATENCY_CHANGED;
+// The instrument's MIDI input the host's set of all MIDI inputs leaves out.
+constexpr const char* kInstrumentMidiInput = "Port4";
 
 std::string partTitle(const char* format, int partNumber)
 {
@@ -121,7 +128,8 @@ std::string partTitle(const char* format, int partNumber)
 
 Controller::Controller(BridgeLoader& loader)
     : m_loader(loader), m_controller(makeFace(&kControllerTable)), m_connection(makeFace(&kConnectionTable)),
-      m_units(makeFace(&kUnitTable)), m_effect(makeFace(&kEffectTable)), m_external(makeFace(&kExternalTable))
+      m_units(makeFace(&kUnitTable)), m_effect(makeFace(&kEffectTable)), m_external(makeFace(&kExternalTable)),
+      m_dependent(makeFace(&kDependentTable))
 {
 }
 
@@ -137,7 +145,8 @@ Face* Controller::faceFor(const v3_tuid iid)
                  {v3_funknown_iid, &m_controller},
                  {v3_connection_point_iid, &m_connection},
                  {v3_unit_information_iid, &m_units},
-                 {VstAbi_vst_kelta_keltb::kExternalEffectUsingSkiIid, &m_effect}},
+                 {VstAbi_vst_kelta_keltb::kExternalEffectUsingSkiIid, &m_effect},
+                 {VstAbi_vst_kelta_keltb::kDependentIid.bytes(), &m_dependent}},
                 iid);
 }
 
@@ -198,6 +207,9 @@ v3_result Controller::initialize(v3_funknown** context)
     m_bridge->setVSTHostType(m_hostType);
     m_bridge->initialize();
     createParameters();
+    m_ports.hostThread();
+    m_ports.ports().start(m_context, unicodeHost());
+    m_routing.start(m_context, {m_host.isNewerHost(), unicodeHost()}, pointer<v3_funknown>(m_dependent));
     return Result::kOk;
 }
 
@@ -231,6 +243,8 @@ void Controller::releaseBridge()
 
 v3_result Controller::terminate()
 {
+    m_routing.stop();
+    m_ports.stop();
     releaseBridge();
     m_processor.reset();
     m_handler.reset();
@@ -307,6 +321,8 @@ const EditorParameter* Controller::parameter(std::uint32_t id) const
 void Controller::serviceHost()
 {
     m_hostCalls.run(m_handler);
+    m_ports.run();
+    m_routing.runAskedPart();
     if (m_bridge != nullptr)
         for (Observer* observer : m_observers)
             observer->checkTimeOut();
@@ -438,6 +454,7 @@ v3_result Controller::setNormalized(v3_param_id id, double value)
 v3_result Controller::setComponentHandler(v3_component_handler** handler)
 {
     m_handler = Ref<VstAbi_vst_kelta_keltb::ComponentHandlerTable>::share(handler);
+    m_ports.ports().setComponentHandler(Ref<v3_funknown>::share(handler));
     m_hostCalls.run(m_handler);
     return Result::kOk;
 }
@@ -454,6 +471,8 @@ v3_result Controller::hostReadyForSetPortConnections()
     if (m_bridge == nullptr)
         return Result::kOk;
     bool const loadedState = m_initialStartFileLoad.load(std::memory_order_acquire);
+    m_ports.ports().removeInstrumentMidiInputs(*m_bridge, kInstrumentMidiInput);
+    m_ports.ports().freeInstrumentAudioInputs(*m_bridge);
     m_bridge->reflectionMidiAudioPortPreferences(!loadedState);
     m_hostReadyForPorts.store(true, std::memory_order_release);
     m_bridge->startAutoSync(loadedState);
@@ -461,24 +480,47 @@ v3_result Controller::hostReadyForSetPortConnections()
     return Result::kOk;
 }
 
-// Without the host's port registry there are no host ports to list or take.
 const VSTiAudioPort_vst_kelta_keltb::AudioPortList* Controller::getAudioPortList()
 {
-    m_audioPorts.clear();
-    return &m_audioPorts;
+    return m_ports.audioInputs();
 }
 
-void Controller::setAudioPortList(const char* const*) {}
+void Controller::setAudioPortList(const char* const* identifiers)
+{
+    m_ports.setBusInputs(identifiers);
+}
 
 const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* Controller::getMidiOutPortList()
 {
-    m_midiPorts.clear();
-    return &m_midiPorts;
+    return m_ports.midiOutputs();
 }
 
-void Controller::setMidiOutPort(const char*) {}
+void Controller::setMidiOutPort(const char* identifier)
+{
+    m_ports.setMidiOutput(identifier);
+}
 
-void Controller::editorPartSyncMidiCh(unsigned int) {}
+// The bridge's thread: the host's thread selects the track at its next call.
+void Controller::editorPartSyncMidiCh(unsigned int part)
+{
+    m_routing.askForPart(part);
+}
+
+void Controller::routingChanged(v3_funknown** changed, std::int32_t message)
+{
+    m_routing.update(changed, message);
+}
+
+bool Controller::unicodeHost() const
+{
+    return !m_hostW || m_hostW->app.has_unicode_texts(m_hostW.get());
+}
+
+void Controller::followTrackChannel(std::int64_t channel)
+{
+    if (m_bridge != nullptr && channel >= 0 && channel <= INT32_MAX)
+        m_bridge->midiChSyncEditorPart(int(channel));
+}
 
 void Controller::storeUserBank(int bank, int number)
 {
@@ -499,7 +541,7 @@ void Controller::setInitialStartFileLoad(bool starting)
 
 bool Controller::isConnectAudioPort()
 {
-    return false;
+    return m_ports.holdsInputs();
 }
 
 bool Controller::isSetVSTValue(unsigned int paramId, double normalized, int& value)

@@ -10,6 +10,8 @@
 #include "vst/plugin/EditorParameter.h"
 #include "vst/plugin/HostCalls.h"
 #include "vst/plugin/HostDetection.h"
+#include "vst/plugin/HostPortCalls.h"
+#include "vst/plugin/RoutingWatch.h"
 #include "vst/plugin/ServiceRegistration.h"
 
 #include <map>
@@ -29,8 +31,9 @@ using VstAbi_vst_kelta_keltb::Ref;
 // Threads: the host calls on its main thread, and every such call first
 // runs the host calls that wait (HostCalls), as the open view's run-loop
 // timer does. The bridge calls the VstIControllerInterface operations and
-// the observers' callbacks on its own threads: they touch only atomics and
-// the queue of host calls.
+// the observers' callbacks on its own threads: they touch only atomics, the
+// queue of host calls and the port calls that wait for the host's thread
+// (HostPortCalls).
 class Controller final : public Object, public VstIControllerInterface_vst_kelta_keltb {
 public:
     static Controller* create(BridgeLoader& loader) { return new Controller(loader); }
@@ -53,6 +56,8 @@ public:
     v3_result setComponentHandler(v3_component_handler** handler);
     v3_plugin_view** createView(const char* name);
     v3_result hostReadyForSetPortConnections();
+    // The host's change of its track selection, a track's routing or its channel.
+    void routingChanged(v3_funknown** changed, std::int32_t message);
 
     // The service's hand-over while registering (IExternalPlugin).
     std::int32_t setPluginInfo(Bridge* bridge, void* library);
@@ -102,6 +107,8 @@ private:
     bool sendToProcessor(const char* id, const char* attribute, const void* data, std::uint32_t size,
                          const char* flagAttribute = nullptr, std::int64_t flag = 0);
     void releaseBridge();
+    bool unicodeHost() const;
+    void followTrackChannel(std::int64_t channel);
 
     BridgeLoader& m_loader;
     Ref<v3_funknown> m_context;
@@ -120,15 +127,16 @@ private:
     Ref<VstAbi_vst_kelta_keltb::ComponentHandlerTable> m_handler;
     Ref<v3_connection_point_cpp> m_processor;
     HostCalls m_hostCalls;
-    VSTiAudioPort_vst_kelta_keltb::AudioPortList m_audioPorts;
-    VSTiMidiPort_vst_kelta_keltb::MidiOutPortList m_midiPorts;
+    HostPortCalls m_ports;
     std::atomic<bool> m_initialStartFileLoad{false};
     std::atomic<bool> m_hostReadyForPorts{false};
+    RoutingWatch m_routing{[this](std::int64_t channel) { followTrackChannel(channel); }};
     Face m_controller;
     Face m_connection;
     Face m_units;
     Face m_effect;
     Face m_external;
+    Face m_dependent;
 };
 
 } // namespace VstPlugin_vst_kelta_keltb

@@ -25,6 +25,10 @@ CKeyboard_vst_kelta_keltb::CKeyboard_vst_kelta_keltb(QWidget* parent, const char
     m_localElements.fill(false, ElementCount);
     m_selectTimer.setSingleShot(true);
     connect(&m_selectTimer, &QTimer::timeout, this, &CKeyboard_vst_kelta_keltb::slotSelectElement);
+    m_receivedRepaintTimer.setSingleShot(true);
+    // A coarse timer may end early and break the interval.
+    m_receivedRepaintTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_receivedRepaintTimer, &QTimer::timeout, this, &CKeyboard_vst_kelta_keltb::repaintReceivedNotesNow);
     // Queued also on the keyboard's own thread: a received note never draws
     // inside its caller.
     connect(this, &CKeyboard_vst_kelta_keltb::emitRecieveNoteOn, this, &CKeyboard_vst_kelta_keltb::slotRecieveNoteOn,
@@ -379,7 +383,25 @@ void CKeyboard_vst_kelta_keltb::applyReceivedNotes(ReceivedNotes::Direction dire
             m_selectTimer.start(100);
     }
     if (changed)
-        reDraw();
+        repaintReceivedNotes();
+}
+
+void CKeyboard_vst_kelta_keltb::repaintReceivedNotes()
+{
+    // A waiting repaint shows this change too.
+    if (m_receivedRepaintTimer.isActive())
+        return;
+    const qint64 since = m_lastReceivedRepaint.isValid() ? m_lastReceivedRepaint.elapsed() : ReceivedRepaintIntervalMs;
+    if (since >= ReceivedRepaintIntervalMs)
+        repaintReceivedNotesNow();
+    else
+        m_receivedRepaintTimer.start(int(ReceivedRepaintIntervalMs - since));
+}
+
+void CKeyboard_vst_kelta_keltb::repaintReceivedNotesNow()
+{
+    m_lastReceivedRepaint.start();
+    reDraw();
 }
 
 void CKeyboard_vst_kelta_keltb::slotRecieveNoteOn()

@@ -9,6 +9,7 @@
 #include "framework/memapi/TMemProxy.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -36,8 +37,11 @@ class CSimpleNotifier_vst_kelta_keltb;
 // thread); they only queue the note and, when no request is pending in that
 // direction, emit emitRecieveNoteOn() / emitRecieveNoteOff(), which reach
 // the keyboard queued on its own thread. The lit keys are changed there
-// only. Notes that arrive before the first polish are dropped. Everything
-// else is GUI thread only.
+// only, and what received notes change is painted at most once every
+// ReceivedRepaintIntervalMs: a change within the interval after such a
+// repaint waits for its end, so the last state is always painted. Notes
+// that arrive before the first polish are dropped. Everything else is GUI
+// thread only.
 #ifdef Q_MOC_RUN
 class CKeyboard : public QWidget, public MemAPI_vst_kelta_keltb::TMemProxy
 #else
@@ -70,6 +74,8 @@ public:
     using Notifier = MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb;
     using KeyGeometry = Widgets_vst_kelta_keltb::KeyGeometry;
     static constexpr int ElementCount = 73;
+
+    static constexpr int ReceivedRepaintIntervalMs = 500;
 
     explicit CKeyboard_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
     ~CKeyboard_vst_kelta_keltb() override;
@@ -206,6 +212,9 @@ private:
     Notifier* elementNotifier(int index) const;
     void writeParameter(const Notifier& notifier, int value);
     void applyReceivedNotes(Widgets_vst_kelta_keltb::ReceivedNotes::Direction direction);
+    // Repaints for received notes now, or at the end of the interval after the last such repaint.
+    void repaintReceivedNotes();
+    void repaintReceivedNotesNow();
     void writeCopyRecords(QDataStream& stream);
 
     KeyGeometry m_keys;
@@ -233,6 +242,8 @@ private:
     bool m_compareMode = false;
     QTimer m_selectTimer;
     Widgets_vst_kelta_keltb::ReceivedNotes m_received;
+    QElapsedTimer m_lastReceivedRepaint;
+    QTimer m_receivedRepaintTimer;
     Widgets_vst_kelta_keltb::ParameterBinding m_binding;
 };
 using CKeyboard = CKeyboard_vst_kelta_keltb;

@@ -3,6 +3,7 @@
 // while it is shown.
 #include "addons/about/AboutAddOn.h"
 #include "addons/about/AboutWindow.h"
+#include "addons/common/tests/ShellWithOtherEditor.h"
 
 #include "console/host/tests/RecordingVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -42,49 +43,6 @@ struct AboutInstrumentReleaser {
     void operator()(J7RIMemAPI_vst_kelta_keltb* memapi) const { memapi->Release(); }
 };
 
-// Another editor window of the shell: it counts the keys that reach it.
-class AboutOtherEditor : public QWidget, public IEditorExtensions {
-public:
-    explicit AboutOtherEditor(QWidget* parent) : QWidget(parent) {}
-    int ppd_save(QVariant*) override { return 0; }
-    int ppd_load(const QVariant*) override { return 0; }
-    int EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI*) override { return 0; }
-    int EX_execute() override { return 0; }
-    int EX_module(IGenericEditorPluginInterface**) override { return 0; }
-    int keys = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent*) override { ++keys; }
-};
-
-// The shell's services: a main widget in a shell window, holding another
-// editor window with one enabled and one disabled action.
-class AboutShell : public MemAPITest::ClientServicesStub {
-public:
-    AboutShell()
-    {
-        main = new QWidget(&window);
-        window.setCentralWidget(main);
-        other = new AboutOtherEditor(main);
-        enabled = new QAction(QStringLiteral("enabled"), other);
-        disabled = new QAction(QStringLiteral("disabled"), other);
-        disabled->setEnabled(false);
-        other->addAction(enabled);
-        other->addAction(disabled);
-    }
-    int CS_mainWidget(QWidget** widget) override
-    {
-        *widget = main;
-        return 0;
-    }
-
-    QMainWindow window;
-    QWidget* main = nullptr;
-    AboutOtherEditor* other = nullptr;
-    QAction* enabled = nullptr;
-    QAction* disabled = nullptr;
-};
-
 class AboutAddOnFixture : public testing::Test {
 protected:
     // The instrument memory API with a host of the given kind.
@@ -119,7 +77,7 @@ protected:
     std::unique_ptr<IGenericEditorPluginInterface, AboutAddOnReleaser> addOn{j7r_factory()};
     RecordingVstConnect host;
     std::unique_ptr<J7RIMemAPI_vst_kelta_keltb, AboutInstrumentReleaser> memapi;
-    AboutShell shell; // the box's parent, when it has services
+    AddOnWindowTest::ShellWithOtherEditor shell; // the box's parent, when it has services
     std::unique_ptr<QWidget> box;
 };
 

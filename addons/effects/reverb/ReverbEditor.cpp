@@ -68,8 +68,8 @@ void WHVM_ReverbEditor::CreateRevName()
 void WHVM_ReverbEditor::CreateGraph()
 {
     WBitmap* panel = GetBitmap(kPanel);
-    m_graph = WHVM_ReverbGraph::Create(this, WRect{24, 10, 296, 57}, kGraphTag, *m_variant.graphStart, panel, panel,
-                                       panel, WPoint{24, 10}, GetBitmap(kLed), WRect{51, 45, 54, 48}, 8);
+    m_graph = WHVM_ReverbGraph::Create(this, WRect{24, 10, 296, 57}, kGraphTag, *m_variant.graphStart, panel,
+                                       WPoint{24, 10}, GetBitmap(kLed), WRect{51, 45, 54, 48}, 8);
     AddEditorControl(m_graph);
 }
 
@@ -145,6 +145,11 @@ void WHVM_ReverbEditor::ListenToValueChanged(long index, float value)
 void WHVM_ReverbEditor::Idle(WEvent*, const WPoint&, long, long, unsigned long time)
 {
     UpdatePrmText(time);
+}
+
+bool WHVM_ReverbEditor::HasIdleWork() const
+{
+    return m_changed || m_changeTime != 0 || WOldGuiEditor::HasIdleWork();
 }
 
 void WHVM_ReverbEditor::showOnly(std::vector<WControl*>& list, long position)

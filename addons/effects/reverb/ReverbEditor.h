@@ -27,6 +27,9 @@ public:
     void Open() override;
     void Close() override;
     void Idle(WEvent* event, const WPoint& point, long buttons, long modifiers, unsigned long time) override;
+    // Also while a change waits for the display or the display waits to
+    // return to the effect's name.
+    bool HasIdleWork() const override;
 
     virtual void CreateRevName();
     virtual void CreateGraph();

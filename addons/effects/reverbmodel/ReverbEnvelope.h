@@ -22,6 +22,8 @@ struct SReverbParam {
     short lowRatio;     // 1 … 14, gain ratio × 10
     short lowFreq;      // 1 … 59, not drawn
     short reserved;
+
+    bool operator==(const SReverbParam&) const = default;
 };
 
 // The model that the reverb graphs draw: a reference envelope of the reverb

@@ -6,6 +6,8 @@
 
 #include "ImportStoreTestShell.h"
 
+#include "addons/common/tests/ShellWithOtherEditor.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QTest>
@@ -17,51 +19,10 @@ namespace {
 using namespace ImportStore_vst_kelta_keltb;
 using namespace ImportStoreTest;
 
-// Another editor window of the shell, counting the keys it gets.
-class ImportStoreOtherEditor : public QWidget, public GenericEditor_vst_kelta_keltb::IEditorExtensions {
-public:
-    using QWidget::QWidget;
-    int ppd_save(QVariant*) override { return 0; }
-    int ppd_load(const QVariant*) override { return 0; }
-    int EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI*) override { return 0; }
-    int EX_execute() override { return 0; }
-    int EX_module(GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface**) override { return 0; }
-    int keys = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent*) override { ++keys; }
-};
-
-class ImportStoreShell : public MemAPITest::ClientServicesStub {
-public:
-    ImportStoreShell()
-    {
-        main = new QWidget(&window);
-        window.setCentralWidget(main);
-        other = new ImportStoreOtherEditor(main);
-        enabled = new QAction(QStringLiteral("enabled"), other);
-        disabled = new QAction(QStringLiteral("disabled"), other);
-        disabled->setEnabled(false);
-        other->addAction(enabled);
-        other->addAction(disabled);
-    }
-    int CS_mainWidget(QWidget** widget) override
-    {
-        *widget = main;
-        return 0;
-    }
-
-    QMainWindow window;
-    QWidget* main = nullptr;
-    ImportStoreOtherEditor* other = nullptr;
-    QAction* enabled = nullptr;
-    QAction* disabled = nullptr;
-};
-
 TEST(ImportStoreWindow, WhileShownTheWindowWorksAloneAndHidingGivesBackWhatItTookAndCloses)
 {
     HookedMemAPIHolder memapi = makeHookedMemAPI();
-    ImportStoreShell shell;
+    AddOnWindowTest::ShellWithOtherEditor shell;
     shell.window.show();
     std::unique_ptr<StoreVoice> window = openWindow<StoreVoice>(ImportStoreAction::StoreVoice, memapi.get(), &shell);
     ASSERT_NE(window, nullptr);

@@ -1,6 +1,7 @@
 #include "addons/maineditor/effect/EffectForm.h"
 
 #include "addons/maineditor/effect/EffectPictures.h"
+#include "addons/maineditor/looks/FormLooks.h"
 
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -23,19 +24,9 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
-const QColor FormWhite(255, 255, 255, 255);
-const QColor FormRed(255, 102, 102, 255);
+using Looks_vst_kelta_keltb::FormWhite;
+using Looks_vst_kelta_keltb::FormValueRed;
 const QString TrimLabel(QChar(0xFB02));
-
-QFont effectFormFont(const char* family, int pointSize)
-{
-    QFont font(QString::fromLatin1(family), pointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 QPixmap effectPicture(const char* path)
 {
@@ -92,19 +83,8 @@ QObject* buildSelector(QWidget* parent, const EffectFormRow& row)
 
 CPopupDial_vst_kelta_keltb* buildDial(QWidget* parent, const char* strip)
 {
-    static const QFont dialFont = effectFormFont("SOREL VJ font 7 Bold", 5);
     auto* dial = new CPopupDial_vst_kelta_keltb(parent);
-    dial->setFont(dialFont);
-    dial->setFocusPolicy(Qt::ClickFocus);
-    dial->setOrientation(Qt::Horizontal);
-    dial->setCombinedImage(effectPicture(strip));
-    dial->updateDial();
-    dial->setProperty("tableId", 5);
-    dial->setProperty("nSubImages", 121);
-    dial->setProperty("disabledImageIndex", -1);
-    dial->setPopupImage(effectPicture(":/img/common/srdn_knb_pop_up.png"));
-    dial->setPopupLabelRect(QRect(22, 76, 51, 12));
-    dial->setPopupLabelColor(FormWhite);
+    Looks_vst_kelta_keltb::setUpKnob(dial, effectPicture(strip), effectPicture(":/img/common/srdn_knb_pop_up.png"));
     return dial;
 }
 
@@ -113,7 +93,7 @@ CTextSlider_vst_kelta_keltb* buildValueText(QWidget* parent)
     auto* text = new CTextSlider_vst_kelta_keltb(parent);
     text->setOrientation(Qt::Horizontal);
     text->setEditable(true);
-    text->setForegroundColor(FormRed);
+    text->setForegroundColor(FormValueRed);
     text->setAlignment(Qt::AlignCenter);
     return text;
 }
@@ -130,7 +110,7 @@ QObject* buildCategoryLabel(QWidget* parent)
 {
     auto* label = new CLabelDisplay_vst_kelta_keltb(parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setForegroundColor(FormRed);
+    label->setForegroundColor(FormValueRed);
     return label;
 }
 
@@ -158,23 +138,13 @@ const ListLayout ConnectLayout{{0, 3, 77, 11}, {77, 0, 17, 17}, {-2, -30, 99, 77
 CVPopup_vst_kelta_keltb* buildList(QWidget* parent, const ListLayout& layout)
 {
     auto* list = new CVPopup_vst_kelta_keltb(parent);
-    list->setFocusPolicy(Qt::ClickFocus);
+    Looks_vst_kelta_keltb::setUpList(list, effectPicture(":/img/common/srdn_nsw_incdec.png"));
     list->setOrientation(Qt::Horizontal);
-    list->setProperty("popupOpacity", 1.0);
-    list->setSpinImage(effectPicture(":/img/common/srdn_nsw_incdec.png"));
     list->setProperty("selectRect", layout.selectRect);
     list->setProperty("spinRect", layout.spinRect);
     list->setProperty("textOffset", QPoint(8, 1));
     list->setProperty("popupGeometry", layout.popupGeometry);
-    list->setProperty("foregroundColor", FormRed);
     list->setPopupBackgroundPixmap(effectPicture(layout.background));
-    list->setProperty("popupForegroundColor", QColor(153, 153, 153, 255));
-    list->setProperty("oddLineColor", QColor(31, 31, 31, 255));
-    list->setProperty("evenLineColor", QColor(58, 58, 58, 255));
-    list->setProperty("selectForegroundColor", FormWhite);
-    list->setProperty("selectBackgroundColor", FormRed);
-    list->setProperty("focusForegroundColor", FormWhite);
-    list->setProperty("focusBackgroundColor", QColor(143, 67, 67, 255));
     list->setItemUpImage(effectPicture(layout.itemUp));
     list->setItemDownImage(effectPicture(layout.itemDown));
     return list;
@@ -191,7 +161,7 @@ QObject* buildTypeList(QWidget* parent)
     list->setProperty("categoryHSpacer", 5);
     list->setProperty("categorizeWidth", 3);
     list->setProperty("partitionColor", QColor(120, 120, 120, 255));
-    list->setProperty("categorizeColor", FormRed);
+    list->setProperty("categorizeColor", FormValueRed);
     return list;
 }
 
@@ -231,7 +201,7 @@ QObject* buildParamText(QWidget* parent)
     auto* text = new CTextSlider_vst_kelta_keltb(parent);
     text->setOrientation(Qt::Horizontal);
     text->setTrim(true);
-    text->setForegroundColor(FormRed);
+    text->setForegroundColor(FormValueRed);
     text->setAlignment(Qt::AlignCenter);
     return text;
 }
@@ -507,7 +477,7 @@ void buildEffectForm(QWidget* root, const EffectFormSpec& spec)
     if (root->objectName().isEmpty())
         root->setObjectName(QString::fromLatin1(spec.name));
     root->resize(spec.size);
-    root->setFont(effectFormFont("SOREL VJ font 8", 6));
+    root->setFont(Looks_vst_kelta_keltb::formFont());
     if (spec.clickFocus)
         root->setFocusPolicy(Qt::ClickFocus);
     if (auto* frame = qobject_cast<CBgFrame_vst_kelta_keltb*>(root); frame != nullptr && spec.background != nullptr)

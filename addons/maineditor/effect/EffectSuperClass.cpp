@@ -182,7 +182,7 @@ void EffectSuperClass::compareMode(bool on)
 {
     CPartEditor_vst_kelta_keltb::compareMode(on);
     // The mask covers the page from (0, 0): a selector keeps its place on it.
-    QWidget* holder = on ? static_cast<QWidget*>(const_cast<QLabel*>(compareMask())) : this;
+    QWidget* holder = on ? static_cast<QWidget*>(compareMask()) : this;
     for (COnOffButton_vst_kelta_keltb* selector : effectSelectors) {
         selectButtonParentChange(selector, holder);
         if (on)

@@ -27,12 +27,7 @@ using namespace KeyboardTexts;
 namespace Addresses = KeyboardAddresses;
 
 Keyboard::Keyboard(QWidget* parent, KeyboardHost* host)
-    : KeyboardPanel(parent), m_host(host), m_receivedNotes([this](int note, bool on) {
-          if (on)
-              keyboardInstrument->receiveNoteOn(0, note, 0);
-          else
-              keyboardInstrument->receiveNoteOff(0, note, 0);
-      })
+    : KeyboardPanel(parent), m_host(host)
 {
     m_ctrlSetSources.fill(-1);
     setupUi(this);

@@ -13,13 +13,12 @@
 //
 // Threads: everything on the GUI thread. Received notes arrive there too:
 // the window's note monitor posts them from the receive thread; they reach
-// the keys at most twice a second (ReceivedNoteBatch).
+// the keys, which the on-screen keyboard repaints at most twice a second.
 //
 // Ownership: the widgets, the compare masks, the notifiers and the two
 // context-menu filters are Qt children of the panel; the host is not owned.
 
 #include "addons/maineditor/keyboard/KeyboardForm.h"
-#include "addons/maineditor/keyboard/ReceivedNoteBatch.h"
 #include "addons/maineditor/notemonitor/KeyboardNotes.h"
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
@@ -163,7 +162,6 @@ private:
     QPointer<CSimpleNotifier> m_tempoSource;
     QPointer<CSimpleNotifier> m_midiSync;
     bool m_externalTempo = false;
-    ReceivedNoteBatch m_receivedNotes;
 };
 
 } // namespace MainEditor_vst_kelta_keltb

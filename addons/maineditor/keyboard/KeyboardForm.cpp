@@ -3,6 +3,7 @@
 #include "addons/maineditor/keyboard/KeyboardTexts.h"
 
 #include "addons/maineditor/keyboard/KeyboardPictures.h"
+#include "addons/maineditor/looks/FormLooks.h"
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -23,16 +24,6 @@ namespace {
 
 constexpr char FormName[] = "Keyboard";
 const QChar TrimLabel(0xFB02);
-
-QFont formFont(const char* family, int pointSize)
-{
-    QFont font(QString::fromLatin1(family), pointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 QPixmap pictureOf(const QString& path)
 {
@@ -152,16 +143,8 @@ CExpress* makeLabel(QWidget* parent, const KeyRow& row)
 QWidget* makeKnob(QWidget* parent, const KeyRow& row)
 {
     auto* knob = new CPopupDial_vst_kelta_keltb(parent);
-    knob->setFont(formFont("SOREL VJ font 7 Bold", 5));
-    knob->setFocusPolicy(Qt::ClickFocus);
-    knob->setOrientation(Qt::Horizontal);
-    knob->setProperty("combinedImage", pictureOf(row.picture));
-    knob->setProperty("tableId", 5);
-    knob->setProperty("nSubImages", 121);
-    knob->setProperty("disabledImageIndex", -1);
-    knob->setPopupImage(pictureOf(QStringLiteral(":/img/common/srdn_knb_pop_up.png")));
-    knob->setPopupLabelRect(QRect(22, 76, 51, 12));
-    knob->setPopupLabelColor(KeyboardTexts::FormWhite);
+    Looks_vst_kelta_keltb::setUpKnob(knob, pictureOf(row.picture),
+                                     pictureOf(QStringLiteral(":/img/common/srdn_knb_pop_up.png")));
     return knob;
 }
 
@@ -186,23 +169,13 @@ QWidget* makeValueText(QWidget* parent, const KeyRow& row)
 QWidget* makeAudioPopup(QWidget* parent)
 {
     auto* popup = new CVPopup_vst_kelta_keltb(parent);
-    popup->setFocusPolicy(Qt::ClickFocus);
+    Looks_vst_kelta_keltb::setUpList(popup, pictureOf(QStringLiteral(":/img/common/srdn_nsw_incdec.png")));
     popup->setProperty("trim", true);
-    popup->setProperty("popupOpacity", 1.0);
-    popup->setSpinImage(pictureOf(QStringLiteral(":/img/common/srdn_nsw_incdec.png")));
     popup->setProperty("selectRect", QRect(0, 3, 77, 11));
     popup->setProperty("spinRect", QRect(77, 0, 17, 17));
     popup->setProperty("textOffset", QPoint(8, 1));
     popup->setProperty("popupGeometry", QRect(-2, -30, 99, 77));
-    popup->setProperty("foregroundColor", KeyboardTexts::FormValueRed);
     popup->setPopupBackgroundPixmap(pictureOf(QStringLiteral(":/img/common/srdn_pdm_m5.png")));
-    popup->setProperty("popupForegroundColor", QColor(153, 153, 153, 255));
-    popup->setProperty("oddLineColor", QColor(31, 31, 31, 255));
-    popup->setProperty("evenLineColor", QColor(58, 58, 58, 255));
-    popup->setProperty("selectForegroundColor", KeyboardTexts::FormWhite);
-    popup->setProperty("selectBackgroundColor", KeyboardTexts::FormValueRed);
-    popup->setProperty("focusForegroundColor", KeyboardTexts::FormWhite);
-    popup->setProperty("focusBackgroundColor", QColor(143, 67, 67, 255));
     return popup;
 }
 
@@ -280,7 +253,7 @@ void Ui_Keyboard::setupUi(QFrame* root)
     if (root->objectName().isEmpty())
         root->setObjectName(QString::fromLatin1(FormName));
     root->resize(1014, 109);
-    root->setFont(formFont("SOREL VJ font 8", 6));
+    root->setFont(Looks_vst_kelta_keltb::formFont());
     // The panel's background: an element below every widget, turned to the hue with them.
     auto* background = new CExpress(root);
     background->setObjectName(QStringLiteral("backgroundKeyboard"));

@@ -74,17 +74,16 @@ void Keyboard::keyboardOff(int key, int velocity)
 // The keys show the note alone: channel and velocity are not kept.
 void Keyboard::noteOnReceive(int, int note, int)
 {
-    m_receivedNotes.note(note, true);
+    keyboardInstrument->receiveNoteOn(0, note, 0);
 }
 
 void Keyboard::noteOffReceive(int, int note, int)
 {
-    m_receivedNotes.note(note, false);
+    keyboardInstrument->receiveNoteOff(0, note, 0);
 }
 
 void Keyboard::allNoteOff()
 {
-    m_receivedNotes.clear();
     keyboardInstrument->allNoteOff();
 }
 

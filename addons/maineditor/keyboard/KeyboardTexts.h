@@ -2,6 +2,8 @@
 
 // The keyboard panel's fixed texts and colours.
 
+#include "addons/maineditor/looks/FormLooks.h"
+
 #include <QChar>
 #include <QColor>
 #include <QRect>
@@ -21,8 +23,8 @@ const QColor QuickSetupButtonUpTextColor(51, 51, 51, 255);
 const QColor QuickSetupButtonDownTextColor(255, 255, 255, 255);
 
 // Colours of the form.
-const QColor FormWhite(255, 255, 255, 255);
-const QColor FormValueRed(255, 102, 102, 255);
+using Looks_vst_kelta_keltb::FormValueRed;
+using Looks_vst_kelta_keltb::FormWhite;
 
 // The compare masks leave the on-screen keyboard uncovered.
 constexpr QRect CompareMaskRect1(312, 2, 754, 45);

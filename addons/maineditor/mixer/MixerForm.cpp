@@ -1,5 +1,6 @@
 #include "addons/maineditor/mixer/MixerForm.h"
 
+#include "addons/maineditor/looks/FormLooks.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 
 #include "widgets/buttonrows/CPluralButtons.h"
@@ -18,23 +19,13 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
-QFont formFont(const char* family, int pointSize)
-{
-    QFont font(QString::fromLatin1(family), pointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
-
 QPixmap pictureOf(const char* path)
 {
     return MixerPictures::picture(QString::fromLatin1(path));
 }
 
-const QColor White(255, 255, 255, 255);
-const QColor LevelRed(255, 102, 102, 255);
+using Looks_vst_kelta_keltb::FormValueRed;
+using Looks_vst_kelta_keltb::FormWhite;
 
 // --- One helper per kind: creation and fixed settings --------------------
 
@@ -54,23 +45,14 @@ CExpress* makeText(QWidget* parent)
 {
     auto* text = new CExpress(parent);
     text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    text->setForegroundColor(White);
+    text->setForegroundColor(FormWhite);
     return text;
 }
 
 QWidget* makeKnob(QWidget* parent, const FormRow& row)
 {
     auto* knob = new CPopupDial_vst_kelta_keltb(parent);
-    knob->setFont(formFont("SOREL VJ font 7 Bold", 5));
-    knob->setFocusPolicy(Qt::ClickFocus);
-    knob->setOrientation(Qt::Horizontal);
-    knob->setProperty("combinedImage", pictureOf(row.picture));
-    knob->setProperty("tableId", 5);
-    knob->setProperty("nSubImages", 121);
-    knob->setProperty("disabledImageIndex", -1);
-    knob->setPopupImage(pictureOf(":/img/common/srdn_knb_pop_up.png"));
-    knob->setPopupLabelRect(QRect(22, 76, 51, 12));
-    knob->setPopupLabelColor(White);
+    Looks_vst_kelta_keltb::setUpKnob(knob, pictureOf(row.picture), pictureOf(":/img/common/srdn_knb_pop_up.png"));
     return knob;
 }
 
@@ -90,32 +72,22 @@ QWidget* makeLevelText(QWidget* parent)
     auto* text = new CTextSlider_vst_kelta_keltb(parent);
     text->setOrientation(Qt::Horizontal);
     text->setEditable(true);
-    text->setForegroundColor(LevelRed);
+    text->setForegroundColor(FormValueRed);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     return text;
 }
 
-// The colours every popup list of the mixers shares.
-void setPopupColours(CVPopup_vst_kelta_keltb* popup)
+// What every popup list of the mixers shares.
+void setUpMixerList(CVPopup_vst_kelta_keltb* popup)
 {
-    popup->setFocusPolicy(Qt::ClickFocus);
+    Looks_vst_kelta_keltb::setUpList(popup, pictureOf(":/img/common/srdn_nsw_incdec.png"));
     popup->setOrientation(Qt::Horizontal);
-    popup->setProperty("popupOpacity", 1.0);
-    popup->setSpinImage(pictureOf(":/img/common/srdn_nsw_incdec.png"));
-    popup->setProperty("foregroundColor", LevelRed);
-    popup->setProperty("popupForegroundColor", QColor(153, 153, 153, 255));
-    popup->setProperty("oddLineColor", QColor(31, 31, 31, 255));
-    popup->setProperty("evenLineColor", QColor(58, 58, 58, 255));
-    popup->setProperty("selectForegroundColor", White);
-    popup->setProperty("selectBackgroundColor", LevelRed);
-    popup->setProperty("focusForegroundColor", White);
-    popup->setProperty("focusBackgroundColor", QColor(143, 67, 67, 255));
 }
 
 QWidget* makeTypePopup(QWidget* parent, const FormRow& row)
 {
     auto* popup = new CVPopup_vst_kelta_keltb(parent);
-    setPopupColours(popup);
+    setUpMixerList(popup);
     popup->setProperty("trim", true);
     popup->setProperty("selectRect", QRect(0, 3, 107, 11));
     popup->setProperty("spinRect", QRect(107, 0, 17, 17));
@@ -128,7 +100,7 @@ QWidget* makeTypePopup(QWidget* parent, const FormRow& row)
     popup->setProperty("categorizeWidth", 3);
     popup->setPopupBackgroundPixmap(pictureOf(":/img/common/srdn_pdm_ll.png"));
     popup->setProperty("partitionColor", QColor(120, 120, 120, 255));
-    popup->setProperty("categorizeColor", LevelRed);
+    popup->setProperty("categorizeColor", FormValueRed);
     popup->setItemUpImage(pictureOf(":/img/common/srdn_pdm_arw_up_l.png"));
     popup->setItemDownImage(pictureOf(":/img/common/srdn_pdm_arw_dow_l.png"));
     if ((row.options & NoLoop) != 0)
@@ -139,7 +111,7 @@ QWidget* makeTypePopup(QWidget* parent, const FormRow& row)
 QWidget* makeValuePopup(QWidget* parent, const FormRow& row)
 {
     auto* popup = new CVPopup_vst_kelta_keltb(parent);
-    setPopupColours(popup);
+    setUpMixerList(popup);
     const ValuePopupLayout& layout = *row.popup;
     popup->setProperty("selectRect", layout.selectRect);
     popup->setProperty("spinRect", layout.spinRect);
@@ -271,7 +243,7 @@ void buildForm(QFrame* form, const FormSpec& spec)
     if (form->objectName().isEmpty())
         form->setObjectName(QString::fromLatin1(spec.name));
     form->resize(spec.size);
-    form->setFont(formFont("SOREL VJ font 8", 6));
+    form->setFont(Looks_vst_kelta_keltb::formFont());
     if (spec.clickFocus)
         form->setFocusPolicy(Qt::ClickFocus);
 

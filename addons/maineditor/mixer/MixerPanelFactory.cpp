@@ -6,6 +6,8 @@
 #include "addons/maineditor/mixer/MixerPartPanel.h"
 #include "addons/maineditor/mixer/MixerVoicePanel.h"
 #include "addons/maineditor/mixer/WindowMixerHost.h"
+#include "addons/maineditor/pagemaker/TablePageMaker.h"
+#include "addons/maineditor/pagemaker/WindowPartPageHost.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/WindowTreeHost.h"
 
@@ -43,7 +45,8 @@ MixerPanel* MixerPanelFactory::createMixer(MixerKind kind, QWidget* parent,
 TreeAndInfoPanel* MixerPanelFactory::createTreeAndInfo(QWidget* parent,
                                                        MainEditorIEditorExtensions_vst_kelta_keltb* window)
 {
-    return new TreeAndInfo(parent, std::make_unique<WindowTreeHost>(window, nullptr));
+    auto maker = std::make_unique<TablePageMaker>(std::make_unique<WindowPartPageHost>(window));
+    return new TreeAndInfo(parent, std::make_unique<WindowTreeHost>(window, std::move(maker)));
 }
 
 KeyboardPanel* MixerPanelFactory::createKeyboard(QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window)

@@ -3,7 +3,8 @@
 // The main window's panel factory with the real panels: each of the six
 // mixer kinds and the keyboard panel get their own host over the window (a
 // child of the panel, so it goes with it); the tree-and-information panel
-// its port over the window. Holds no state; GUI thread only.
+// its port over the window with the real pages' maker. Holds no state; GUI
+// thread only.
 
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "main_editor_addon_export.h"

@@ -84,6 +84,8 @@ public:
     bool keepWhenReplaced() const { return m_keepWhenReplaced; }
     bool isCompareMaskShown() const;
     const QLabel* compareMask() const { return m_compareMask; }
+    // The mask itself, for a page that puts its own widgets on it.
+    QLabel* compareMask() { return m_compareMask; }
 
 protected slots:
     virtual void suspendUpdate();

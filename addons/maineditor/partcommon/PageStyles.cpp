@@ -1,5 +1,6 @@
 #include "addons/maineditor/partcommon/PageStyles.h"
 
+#include "addons/maineditor/looks/FormLooks.h"
 #include "addons/maineditor/partcommon/PagePictures.h"
 
 #include "widgets/buttonrows/CPluralButtons.h"
@@ -35,9 +36,8 @@ QPixmap stylePicture(const char* path)
     return PagePictures::picture(QString::fromLatin1(path));
 }
 
-const QColor ValueRed(255, 102, 102, 255);
+const QColor& ValueRed = Looks_vst_kelta_keltb::FormValueRed;
 const QColor LabelGrey(179, 179, 179, 255);
-const QColor StyleWhite(255, 255, 255, 255);
 
 struct KnobStyle {
     Preset preset;
@@ -117,23 +117,13 @@ void applyValueText(Preset preset, CTextSlider_vst_kelta_keltb* text)
 
 void applyKnob(const KnobStyle& style, CPopupDial_vst_kelta_keltb* dial)
 {
-    dial->setFont(knobFont());
-    dial->setFocusPolicy(Qt::ClickFocus);
-    dial->setOrientation(Qt::Horizontal);
-    dial->setCombinedImage(stylePicture(style.strip));
-    dial->updateDial();
-    dial->setTableId(5);
-    dial->setProperty("nSubImages", 121);
-    dial->setProperty("disabledImageIndex", -1);
-    dial->setPopupImage(stylePicture(":/img/common/srdn_knb_pop_up.png"));
-    dial->setPopupLabelRect(QRect(22, 76, 51, 12));
-    dial->setPopupLabelColor(StyleWhite);
+    Looks_vst_kelta_keltb::setUpKnob(dial, stylePicture(style.strip), stylePicture(":/img/common/srdn_knb_pop_up.png"));
 }
 
 void applyPopup(const PopupStyle& style, CVPopup_vst_kelta_keltb* popup)
 {
     const int width = popup->width();
-    popup->setFocusPolicy(Qt::ClickFocus);
+    Looks_vst_kelta_keltb::setUpList(popup, stylePicture(":/img/common/srdn_nsw_incdec.png"));
     popup->setProperty("selectRect", popupSelectRect(width));
     popup->setProperty("spinRect", popupSpinRect(width));
     popup->setProperty("popupGeometry", popupListGeometry(width, style.shortList));
@@ -141,16 +131,6 @@ void applyPopup(const PopupStyle& style, CVPopup_vst_kelta_keltb* popup)
     popup->setPopupBackgroundPixmap(stylePicture(style.background));
     popup->setItemUpImage(stylePicture(style.itemUp));
     popup->setItemDownImage(stylePicture(style.itemDown));
-    popup->setSpinImage(stylePicture(":/img/common/srdn_nsw_incdec.png"));
-    popup->setProperty("popupOpacity", 1.0);
-    popup->setProperty("foregroundColor", ValueRed);
-    popup->setProperty("popupForegroundColor", QColor(153, 153, 153, 255));
-    popup->setProperty("oddLineColor", QColor(31, 31, 31, 255));
-    popup->setProperty("evenLineColor", QColor(58, 58, 58, 255));
-    popup->setProperty("selectForegroundColor", StyleWhite);
-    popup->setProperty("selectBackgroundColor", ValueRed);
-    popup->setProperty("focusForegroundColor", StyleWhite);
-    popup->setProperty("focusBackgroundColor", QColor(143, 67, 67, 255));
     popup->setOrientation(Qt::Horizontal);
 }
 
@@ -207,22 +187,12 @@ void applySwitchRow(CPluralButtons_vst_kelta_keltb* row)
 
 QFont pageFont()
 {
-    QFont font(QStringLiteral("SOREL VJ font 8"), 6);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    return Looks_vst_kelta_keltb::formFont();
 }
 
 QFont knobFont()
 {
-    QFont font(QStringLiteral("SOREL VJ font 7 Bold"), 5);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
+    return Looks_vst_kelta_keltb::knobFont();
 }
 
 QRect popupSelectRect(int width) { return {0, 3, width - 17, 11}; }

@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/clipboard/MemAPILateSync.h"
 #include "addons/maineditor/pages/CEditor.h"
+#include "addons/maineditor/tree/TreePageMaker.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 
 #include "framework/utilities/NativeView.h"
@@ -11,10 +12,13 @@
 
 namespace MainEditor_vst_kelta_keltb {
 
-WindowTreeHost::WindowTreeHost(MainEditorIEditorExtensions_vst_kelta_keltb* window, TreePageMaker* maker)
-    : m_window(window), m_maker(maker)
+WindowTreeHost::WindowTreeHost(MainEditorIEditorExtensions_vst_kelta_keltb* window,
+                               std::unique_ptr<TreePageMaker> maker)
+    : m_window(window), m_maker(std::move(maker))
 {
 }
+
+WindowTreeHost::~WindowTreeHost() = default;
 
 int WindowTreeHost::compareKind() const
 {

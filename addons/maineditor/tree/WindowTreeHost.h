@@ -20,13 +20,15 @@ namespace MainEditor_vst_kelta_keltb {
 
 class MAIN_EDITOR_ADDON_EXPORT WindowTreeHost final : public TreeWindow {
 public:
-    // maker: the pages' maker, not owned; null: the trees open no page.
-    WindowTreeHost(MainEditorIEditorExtensions_vst_kelta_keltb* window, TreePageMaker* maker);
+    // maker: the pages' maker, kept until the host goes (after the trees
+    // and their pages); null: the trees open no page.
+    WindowTreeHost(MainEditorIEditorExtensions_vst_kelta_keltb* window, std::unique_ptr<TreePageMaker> maker);
+    ~WindowTreeHost() override;
 
     int compareKind() const override;
     void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
     QWidget* filterTarget() const override;
-    TreePageMaker* pageMaker() const override { return m_maker; }
+    TreePageMaker* pageMaker() const override { return m_maker.get(); }
     void edit(CEditor* page) override;
     void setKeepLibraryOpen(bool keep) override;
     void slideToEditArea() override;
@@ -40,7 +42,7 @@ public:
 
 private:
     QPointer<MainEditorIEditorExtensions_vst_kelta_keltb> m_window;
-    TreePageMaker* const m_maker;
+    const std::unique_ptr<TreePageMaker> m_maker;
     std::unique_ptr<ConsoleJobs_vst_kelta_keltb::LateSyncHost> m_lateSync;
 };
 

@@ -35,6 +35,7 @@
 #include <QTimerEvent>
 
 #include <iterator>
+#include <utility>
 
 using namespace MainEditor_vst_kelta_keltb;
 using MemAPI_vst_kelta_keltb::CSimpleNotifier;
@@ -121,25 +122,27 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
         setWindowTitle(QStringLiteral("%1 [Locked]").arg(windowTitle()));
     m_modeSync = new ModeSync(this, [this] { return compareKind(); });
     m_modeSync->move(ScreenGeometry::ModeSyncAt);
+    m_parts = std::make_unique<MainWindowParts>(*this);
     createPanels(panels);
+    m_parts->attachPanels();
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
     m_contextMenuFilter = new CMixerOtherEventFilter(this, this);
     installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
-    m_parts = std::make_unique<MainWindowParts>(*this);
 }
 
 MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_kelta_keltb()
 {
+    // A page shown in the frame belongs to the tree that made it; the trees'
+    // pages leave the information area while it is still there.
+    if (m_currentEditPage != nullptr)
+        m_currentEditPage->setParent(nullptr);
+    delete std::exchange(m_treeAndInfo, nullptr).data();
     m_parts.reset();
     m_slideTimer.stop();
     m_menuTimer.stop();
     m_labelTimer.stop();
     m_infoTimer.stop();
-    // A page shown in the frame belongs to the tree that made it.
-    if (m_currentEditPage != nullptr)
-        m_currentEditPage->setParent(nullptr);
-    delete m_treeAndInfo;
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels(PanelFactory* panels)

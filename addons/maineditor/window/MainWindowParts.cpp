@@ -45,6 +45,13 @@ MainWindowParts::MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& wi
     : m_window(window), m_screens(*this, window, window.m_screens.sync, window.m_screens.initialError),
       m_infoArea(*this), m_noteMonitor(*this)
 {
+}
+
+MainWindowParts::~MainWindowParts() = default;
+
+void MainWindowParts::attachPanels()
+{
+    MainEditorIEditorExtensions_vst_kelta_keltb& window = m_window;
     const MixerKind ledPanels[] = {MixerKind::PartL, MixerKind::PartS, MixerKind::VoiceL, MixerKind::VoiceS};
     for (std::size_t i = 0; i < m_leds.size(); ++i)
         m_leds[i].setPanel(window.mixer(ledPanels[i]));
@@ -56,8 +63,6 @@ MainWindowParts::MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& wi
                                          QStringLiteral("Edit Mode Switch\n  Mix Edit Mode\n  ") + ctrlCommandkey +
                                              QStringLiteral("+Left"));
 }
-
-MainWindowParts::~MainWindowParts() = default;
 
 void MainWindowParts::bind(J7RIMemAPI_vst_kelta_keltb& memapi)
 {

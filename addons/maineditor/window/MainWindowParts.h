@@ -49,12 +49,16 @@ private:
 };
 
 // The window's blocking screens, information area and note monitor, and
-// what they need of the window. Made by the window's constructor, bound by
-// its EX_postInitialize. GUI thread.
+// what they need of the window. Made by the window's constructor before its
+// panels (whose pages may give help texts as they are made), given the
+// panels once they are made, bound by its EX_postInitialize. GUI thread.
 class MAIN_EDITOR_ADDON_EXPORT MainWindowParts : public ScreenHost, public InfoAreaWindow, public NoteMonitorWindow {
 public:
     explicit MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window);
     ~MainWindowParts() override;
+
+    // The mixers' note LEDs and the edit-mode switch's help text.
+    void attachPanels();
 
     // Connects the memory API's screen, information and note signals and
     // registers the note-off callback.

@@ -36,6 +36,7 @@ int SyncInitAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
     m_services = services;
     m_mixingState.reset();
     m_partState.reset();
+    m_bulkState.reset();
     return MemAPI_Success;
 }
 
@@ -111,8 +112,12 @@ QWidget* SyncInitAddOn::createDialog(int number, QWidget* parent)
         return new SyncInitIEditorExtensions<SetupVSTi>(parent, m_services, nullptr);
     case SyncEditor::Setup:
         return new SyncInitIEditorExtensions<Setup>(parent, m_services, nullptr);
-    case SyncEditor::BulkDialog:
-        return new SyncInitIEditorExtensions<BulkDialog>(parent, m_services, nullptr);
+    case SyncEditor::BulkDialog: {
+        auto* dialog = new SyncInitIEditorExtensions<BulkDialog>(parent, m_services, this);
+        if (m_bulkState)
+            dialog->loadState(*m_bulkState);
+        return dialog;
+    }
     case SyncEditor::HardwareUtility:
         return new SyncInitIEditorExtensions<Utility_vst_kelta_keltb>(parent, m_services, nullptr);
     case SyncEditor::SyncDialog:
@@ -127,6 +132,8 @@ void SyncInitAddOn::saveState(GenericEditor_vst_kelta_keltb::IEditorExtensions* 
         mixing->saveState(m_mixingState.emplace());
     else if (auto* part = dynamic_cast<InitPart*>(editor))
         part->saveState(m_partState.emplace());
+    else if (auto* bulk = dynamic_cast<BulkDialog*>(editor))
+        bulk->saveState(m_bulkState.emplace());
 }
 
 GenericEditor_vst_kelta_keltb::IEditorExtensions* SyncInitAddOn::GP_extension(QWidget* widget, int* status)

@@ -2,14 +2,16 @@
 
 // The sync and setup add-on: describes its seven dialogs to the shell and
 // creates one on request inside its window wrapper. The two initialise
-// dialogs get their last settings back when they are opened again, for as
-// long as the add-on object lives (GP_initialize forgets them). At most one dialog of
-// the add-on lives at a time: creating one closes the one before, and
-// nothing is created while that one refuses to close. Made by j7r_factory
-// with one reference; the last Release deletes it. All calls on the GUI
-// thread; only the reference count is atomic.
+// dialogs and the bulk dialog get their last settings back when they are
+// opened again, for as long as the add-on object lives (GP_initialize
+// forgets them). At most one dialog of the add-on lives at a time: creating
+// one closes the one before, and nothing is created while that one refuses
+// to close. Made by j7r_factory with one reference; the last Release
+// deletes it. All calls on the GUI thread; only the reference count is
+// atomic.
 
 #include "addons/common/addonobject/AddOnObject.h"
+#include "addons/sync/bulk/BulkDialog.h"
 #include "addons/sync/initmixing/InitMixing.h"
 #include "addons/sync/initpart/InitPart.h"
 #include "addons/sync/wrapper/KeptSettingsStore.h"
@@ -57,6 +59,7 @@ private:
     QPointer<QWidget> m_currentDialog;
     std::optional<InitMixing::KeepState> m_mixingState;
     std::optional<InitPart::KeepState> m_partState;
+    std::optional<BulkDialog::KeepState> m_bulkState;
 };
 
 } // namespace SyncInit_vst_kelta_keltb

@@ -211,6 +211,32 @@ void BulkDialog::buttonChanged()
     frameEnter->setVisible(start);
 }
 
+void BulkDialog::saveState(KeepState& state) const
+{
+    state.direction = btnTransmit->isChecked() ? 0 : 1;
+    state.currentMix = btnCurrentMix->isChecked();
+    state.master = btnMaster->isChecked();
+    for (int bank = 0; bank < NormalUserBanks; ++bank)
+        state.normalUser[std::size_t(bank)] = btnsNormalUserBank->isOn(bank);
+    state.drumUser = btnDrumUserBank->isChecked();
+    state.presetFavorites = btnPresetFavorites->isChecked();
+}
+
+void BulkDialog::loadState(const KeepState& state)
+{
+    if (state.direction == 1)
+        btnReceive->click();
+    else if (state.direction == 0)
+        btnTransmit->click();
+    btnCurrentMix->setChecked(state.currentMix);
+    btnMaster->setChecked(state.master);
+    btnDrumUserBank->setChecked(state.drumUser);
+    btnPresetFavorites->setChecked(state.presetFavorites);
+    for (int bank = 0; bank < NormalUserBanks; ++bank)
+        btnsNormalUserBank->setOn(state.normalUser[std::size_t(bank)], bank);
+    buttonChanged();
+}
+
 void BulkDialog::allOnOff(bool on)
 {
     for (COnOffButton_vst_kelta_keltb* box : {btnCurrentMix, btnMaster, btnDrumUserBank, btnPresetFavorites})

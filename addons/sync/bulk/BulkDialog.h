@@ -19,6 +19,9 @@
 
 #include <QPixmap>
 
+#include <array>
+#include <cstdint>
+
 #include "sync_addon_export.h"
 
 class CBgFrame_vst_kelta_keltb;
@@ -44,12 +47,27 @@ class SYNC_ADDON_EXPORT BulkDialog : public SyncDialogFrame {
 public:
     enum State { StateNone = 0, StateReady, StateRunning, StateCancelled, StateFailed, StateDone };
 
+    // The selection the add-on keeps from one opening to the next.
+    struct KeepState {
+        int32_t direction = 0; // 0 transmit, 1 receive
+        bool currentMix = false;
+        bool master = false;
+        std::array<bool, 3> normalUser{};
+        bool drumUser = false;
+        bool presetFavorites = false;
+    };
+
     explicit BulkDialog(QWidget* parent);
 
     // The memory API is known: the manager, the online and instrument-mode notifiers.
     void initialize();
     // The window is hidden: a running transfer stops.
     void terminate();
+
+    void saveState(KeepState& state) const;
+    // Selects the kept direction (another value than 0 or 1 leaves it) and
+    // ticks the kept blocks.
+    void loadState(const KeepState& state);
 
     // Ticks or clears all seven blocks.
     void allOnOff(bool on);

@@ -2,15 +2,17 @@
 
 // The window wrapper of every dialog of the sync and setup add-on: makes
 // dialog class T an editor window of the shell, hands it the memory API and
-// blocks the rest of the editor while it is shown (EditorBlocking). A
+// blocks the rest of the editor while it is shown (ExclusiveWindow, with
+// received note-ons held back and no focus taken from another
+// application). A
 // handled hide unblocks, calls T's terminate() and closes the dialog; the
 // blocking is applied once per shown period and undone once, also when the
 // dialog is destroyed while shown. The destructor hands the dialog to the
 // add-on's store of kept settings when one is given. GUI thread only.
 
-#include "addons/sync/wrapper/EditorBlocking.h"
 #include "addons/sync/wrapper/KeptSettingsStore.h"
 
+#include "addons/common/ExclusiveWindow.h"
 #include "addons/common/J7R_Color.h"
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -29,12 +31,18 @@ public:
     // dialog's settings go when it is destroyed, or null.
     SyncInitIEditorExtensions(QWidget* parent, MemAPI_vst_kelta_keltb::IClientServices* services,
                               KeptSettingsStore* store)
-        : T(parent), m_store(store), m_services(services)
+        : T(parent), m_store(store), m_services(services),
+          m_exclusive(new EditorWindows_vst_kelta_keltb::ExclusiveWindow(
+              this,
+              [](QWidget* window) {
+                  return dynamic_cast<GenericEditor_vst_kelta_keltb::IEditorExtensions*>(window) != nullptr;
+              },
+              {.holdNoteOns = true, .focusOnlyInFocusedApplication = true}))
     {
     }
     ~SyncInitIEditorExtensions() override
     {
-        m_blocking.unblock();
+        m_exclusive->end(m_services, m_memapi);
         if (m_store != nullptr)
             m_store->saveState(this);
     }
@@ -69,12 +77,6 @@ public:
         return MemAPI_vst_kelta_keltb::MemAPI_Failure;
     }
 
-    // Consumes the key events of the other editor windows while blocking.
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    }
-
 protected:
     void showEvent(QShowEvent* event) override
     {
@@ -82,7 +84,7 @@ protected:
         if (m_shown)
             return;
         m_shown = true;
-        m_blocking.block(*this, *this, m_services, m_memapi);
+        m_exclusive->begin(m_services, m_memapi);
         if (m_memapi != nullptr) {
             m_memapi->MAPI_cancelCompare();
             m_memapi->MAPI_cancelLibrary();
@@ -94,7 +96,7 @@ protected:
         if (!m_shown)
             return;
         m_shown = false;
-        m_blocking.unblock();
+        m_exclusive->end(m_services, m_memapi);
         T::terminate();
         this->close();
     }
@@ -104,7 +106,7 @@ private:
     MemAPI_vst_kelta_keltb::IClientServices* const m_services;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     bool m_shown = false;
-    EditorBlocking m_blocking;
+    EditorWindows_vst_kelta_keltb::ExclusiveWindow* const m_exclusive;
 };
 
 } // namespace SyncInit_vst_kelta_keltb

@@ -3,6 +3,7 @@
 
 #include "widgets/binding/tests/PointerInput.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -137,6 +138,36 @@ TEST_F(PanelKeyboard, AReceivedNoteThatIsAlreadyLitDrawsNothingNew)
     QCoreApplication::processEvents();
     EXPECT_FALSE(keyboard.doubleBufferUpdate());
     EXPECT_FALSE(keyboard.isPressed(12)) << "below the keyboard";
+}
+
+// What the face shows is what was last painted: faceOf draws the face again
+// only when the keyboard asked for a repaint.
+TEST_F(PanelKeyboard, ReceivedNotesRepaintAtMostOnceAnIntervalAndTheLastStateIsPainted)
+{
+    keyboard.receiveNoteOn(0, 60, 100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(colourOn(60), kPushColour) << "the first change paints at once";
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+
+    for (int i = 0; i < 1000; ++i) {
+        keyboard.receiveNoteOn(0, 61 + i % 3, 100);
+        keyboard.receiveNoteOff(0, 61 + i % 3, 0);
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    keyboard.receiveNoteOff(0, 60, 0);
+    keyboard.receiveNoteOn(0, 62, 100);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(keyboard.isPressed(62)) << "the keys' state follows at once";
+    EXPECT_FALSE(keyboard.isPressed(60));
+    EXPECT_EQ(colourOn(60), kPushColour) << "changes within the interval wait";
+    EXPECT_NE(colourOn(62), kPushColour);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colourOn(62) == kPushColour; }, 2000));
+    EXPECT_GE(sinceRepaint.elapsed(), CKeyboard::ReceivedRepaintIntervalMs - 50);
+    EXPECT_NE(colourOn(60), kPushColour) << "the last state is painted";
+    EXPECT_NE(colourOn(61), kPushColour);
 }
 
 TEST_F(PanelKeyboard, AllNoteOffClearsMouseAndReceivedKeysWithoutKeyOff)

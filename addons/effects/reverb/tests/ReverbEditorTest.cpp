@@ -87,6 +87,38 @@ TEST(HvmReverbGraphTest, TheHallEnvelopePeaksInTheThirdColumnAndDiesAboutThreeSe
     EXPECT_LE(firstZero, 50);
 }
 
+// A value offered to the graph, and whether the graph then asks to be
+// redrawn: only when it changed what the envelope is drawn from.
+struct GraphOffer {
+    const char* what;
+    long tag;
+    float value; // WLIB value
+    bool redraws;
+};
+
+class HvmReverbGraphRedrawTest : public ::testing::TestWithParam<GraphOffer> {};
+
+TEST_P(HvmReverbGraphRedrawTest, TheGraphRedrawsOnlyForAValueThatChangesTheEnvelope)
+{
+    const GraphOffer& offer = GetParam();
+    HvmReverbHallEditor editor(nullptr, nullptr, {}, HvmEditor::kReverb);
+    WHVM_ReverbGraph* graph = static_cast<WHVM_ReverbEditor*>(editor.guiEditor())->Graph();
+    ASSERT_NE(graph, nullptr);
+    const SReverbParam before = graph->Model().param();
+    editor.grab(); // drawn: no pane waits to be drawn
+    ASSERT_FALSE(graph->GetUpdateFlag());
+    graph->SetValueByTag(offer.tag, editor.storage()->WLibToNormalized(offer.tag, offer.value));
+    EXPECT_EQ(graph->GetUpdateFlag(), offer.redraws);
+    EXPECT_EQ(graph->Model().param() != before, offer.redraws); // the model follows what is drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HallGraph, HvmReverbGraphRedrawTest,
+    ::testing::Values(GraphOffer{"NewDecay", 8, 20, true}, GraphOffer{"SameDecay", 8, 51, false},
+                      GraphOffer{"NewRoomSize", 5, 12, true}, GraphOffer{"SameRoomSize", 5, 30, false},
+                      GraphOffer{"Diffusion", 1, 3, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST(HvmReverbTextEditTest, TextsAreShownInUpperCase)
 {
     char text[] = " 2.9s 200.0ms 20.0kHz";

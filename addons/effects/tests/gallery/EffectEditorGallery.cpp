@@ -1,22 +1,28 @@
 // Shows the six effect editors at "Init1" as the shell makes them (each
-// add-on library opened from Plugins/, editor id 1 created and shown) and
-// saves each window as a picture, with one sheet of all six.
+// add-on library opened from Plugins/, editor id 1 created and shown), saves
+// each window as a picture, with one sheet of all six, and checks what a
+// person sees in each: its size, the panel's colour, a control and a text.
+// Exits 1 when a picture is not as it should be.
 //
 //   effects_editor_gallery <Plugins folder> <picture folder>
 
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -26,8 +32,69 @@ using GenericEditor_vst_kelta_keltb::AddOnFactoryFunction;
 using GenericEditor_vst_kelta_keltb::AddOnFactoryName;
 using GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface;
 
-constexpr const char* kAddOns[] = {"hvm_reverb_hall_addon", "hvm_reverb_room_addon", "hvm_phaser_stereo_addon",
-                                   "hvm_phaser_mono_addon", "hvm_flanger_addon",     "hvm_eq501_addon"};
+// What each editor shows at Init1: the panel's colour at a point of its
+// margin, a control's colour in its area, a text's colour in its area (the
+// reverbs: the first slider's knob and the effect name; the others: the
+// first knob and its value).
+struct Look {
+    const char* addOn;
+    QColor panel;
+    QRect control;
+    QColor controlColour;
+    QRect text;
+    QColor textColour;
+};
+const QColor kReverbPanel(40, 42, 48), kGreyPanel(58, 60, 66), kEqPanel(36, 44, 58);
+const QColor kSliderKnob(210, 210, 214), kKnob(200, 200, 205), kQKnob(120, 200, 240);
+const QColor kRedText(255, 60, 40), kWhiteText(255, 255, 255);
+const QRect kReverbTimeSlider(95, 83, 64, 14), kEffectName(193, 71, 93, 9);
+const QRect kSpeedKnob(69, 33, 24, 24), kSpeedText(57, 61, 49, 10);
+const Look kLooks[] = {
+    {"hvm_reverb_hall_addon", kReverbPanel, kReverbTimeSlider, kSliderKnob, kEffectName, kRedText},
+    {"hvm_reverb_room_addon", kReverbPanel, kReverbTimeSlider, kSliderKnob, kEffectName, kRedText},
+    {"hvm_phaser_stereo_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText},
+    {"hvm_phaser_mono_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText},
+    {"hvm_flanger_addon", kGreyPanel, kSpeedKnob, kKnob, kSpeedText, kWhiteText},
+    {"hvm_eq501_addon", kEqPanel, QRect(94, 30, 26, 24), kQKnob, QRect(29, 99, 49, 10), kWhiteText},
+};
+const QSize kEditorSize(312, 166);
+const QPoint kMargin(4, 100);
+
+// Whether some pixel of the area has the colour, each channel within 60
+// (small texts are smoothed into the panel).
+bool shows(const QImage& image, const QRect& area, const QColor& colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= 60 && std::abs(pixel.green() - colour.green()) <= 60 &&
+                std::abs(pixel.blue() - colour.blue()) <= 60)
+                return true;
+        }
+    return false;
+}
+
+// The faults of one picture, each printed; their count.
+int check(const Look& look, const QPixmap& shot)
+{
+    int faults = 0;
+    auto fault = [&](const char* what) {
+        std::fprintf(stderr, "%s: %s\n", look.addOn, what);
+        ++faults;
+    };
+    if (shot.size() != kEditorSize) {
+        fault("not 312 x 166");
+        return faults;
+    }
+    const QImage image = shot.toImage();
+    if (image.pixelColor(kMargin) != look.panel)
+        fault("the panel is not its colour");
+    if (!shows(image, look.control, look.controlColour))
+        fault("the control is not drawn");
+    if (!shows(image, look.text, look.textColour))
+        fault("the text is not drawn");
+    return faults;
+}
 
 void settle(int ms)
 {
@@ -50,8 +117,9 @@ int main(int argc, char** argv)
     const QDir pictures(QString::fromLocal8Bit(argv[2]));
     QDir().mkpath(pictures.path());
     std::vector<QPixmap> shots;
-    for (const char* name : kAddOns) {
-        const QString path = plugins.filePath(QString::fromLatin1(name) + QStringLiteral(".so"));
+    int faults = 0;
+    for (const Look& look : kLooks) {
+        const QString path = plugins.filePath(QString::fromLatin1(look.addOn) + QStringLiteral(".so"));
         void* library = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         auto factory = library != nullptr ? reinterpret_cast<AddOnFactoryFunction>(dlsym(library, AddOnFactoryName))
                                           : nullptr;
@@ -65,7 +133,8 @@ int main(int argc, char** argv)
         editor->show();
         settle(300);
         QPixmap shot = editor->grab();
-        shot.save(pictures.filePath(QString::fromLatin1(name) + QStringLiteral(".png")), "PNG");
+        shot.save(pictures.filePath(QString::fromLatin1(look.addOn) + QStringLiteral(".png")), "PNG");
+        faults += check(look, shot);
         shots.push_back(shot);
         editor.reset();
         addOn->Release();
@@ -77,5 +146,6 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < shots.size(); ++i)
         painter.drawPixmap(8 + int(i % 2) * (312 + 8), 8 + int(i / 2) * (166 + 8), shots[i]);
     painter.end();
-    return sheet.save(pictures.filePath(QStringLiteral("effect_editors.png")), "PNG") ? 0 : 1;
+    const bool saved = sheet.save(pictures.filePath(QStringLiteral("effect_editors.png")), "PNG");
+    return saved && faults == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // The effect editors with the real memory API and the simulated
 // instrument: what a user's drag sends, what an undo sends back, how a
-// change on the instrument's panel reaches the control, and two editors
-// side by side.
+// change on the instrument's panel reaches the control, a phaser on one
+// part's insertion block, and two editors side by side.
 
 #include "addons/effects/addon/InsertionEditors.h"
 #include "addons/effects/phaser/PhaserWidgets.h"
@@ -9,6 +9,7 @@
 #include "addons/effects/tests/instrument/EffectPageDriver.h"
 #include "addons/effects/wlib/host/J7RParameterStorage.h"
 
+#include "console/addresses/AddressCatalogue.h"
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
@@ -39,6 +40,10 @@ QWidget* stereoPhaserEditor(int id)
 const EffectAddOnSpec kHall{"HVM_Reverb_Hall", W_GUID(), 1, hallEditor};
 const EffectAddOnSpec kStereoPhaser{"HVM_Phaser_Stereo", W_GUID(), 3, stereoPhaserEditor};
 
+// The stereo phaser's Speed knob (parameter 0, model slot 0).
+constexpr int kSpeedSlot = 0;
+const QRect kSpeedKnob(69, 33, 24, 24);
+
 // The Decay slider of the reverb page: its track from x 227, 64 wide, at y 139.
 constexpr int kDecaySlot = 8;
 const QRect kDecaySlider(227, 139, 64, 14);
@@ -64,21 +69,28 @@ std::set<InstrumentAddress> changedAddresses(const std::vector<QByteArray>& rece
     return addresses;
 }
 
-// A left-button drag along a track, the pointer moving with it.
-void dragAcross(QWidget& widget, const QRect& track, double from, double to)
+// A left-button drag from one point to another in six steps, the pointer
+// moving with it.
+void drag(QWidget& widget, const QPoint& from, const QPoint& to)
 {
-    const int y = track.center().y();
-    const QPoint start(track.left() + int(track.width() * from), y);
-    QCursor::setPos(widget.mapToGlobal(start));
-    QTest::mousePress(&widget, Qt::LeftButton, {}, start);
+    QCursor::setPos(widget.mapToGlobal(from));
+    QTest::mousePress(&widget, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 6; ++step) {
-        const QPoint at(track.left() + int(track.width() * (from + (to - from) * step / 6)), y);
+        const QPoint at = from + (to - from) * step / 6;
         QCursor::setPos(widget.mapToGlobal(at));
         QMouseEvent move(QEvent::MouseMove, at, widget.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
         QApplication::sendEvent(&widget, &move);
         QTest::qWait(5);
     }
-    QTest::mouseRelease(&widget, Qt::LeftButton, {}, QPoint(track.left() + int(track.width() * to), y));
+    QTest::mouseRelease(&widget, Qt::LeftButton, {}, to);
+}
+
+// A drag along a horizontal track, from and to given as parts of its width.
+void dragAcross(QWidget& widget, const QRect& track, double from, double to)
+{
+    const int y = track.center().y();
+    drag(widget, QPoint(track.left() + int(track.width() * from), y),
+         QPoint(track.left() + int(track.width() * to), y));
 }
 
 class EffectEditorMeetsInstrumentTest : public ::testing::Test {
@@ -137,6 +149,33 @@ TEST_F(EffectEditorMeetsInstrumentTest, APanelChangeOnTheInstrumentMovesTheContr
     ASSERT_TRUE(waitFor([&] { return editor.storage()->GetWLibValue(kDecaySlot) == 60.0f; }));
     QTest::qWait(60); // two ticks of 30 ms
     EXPECT_NE(editor.grab(kDecaySlider).toImage(), before);
+}
+
+TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPartsBlockOnly)
+{
+    namespace Block = ConsoleAddresses_vst_kelta_keltb::Block;
+    constexpr int kPartThree = 2, kPartOne = 0, kBlockA = 0;
+    constexpr int kStereoPhaserType = 22; // a part insertion's type index of the stereo phaser
+    const short insertionA = short(Block::VoiceInsertionBlockParam16::element + kBlockA);
+    for (int part : {kPartThree, kPartOne})
+        ASSERT_EQ(joined.memapi->MAPI_setIndParam(insertionA, Block::Effect::kTypeIndex, short(part),
+                                                  kStereoPhaserType, 0xFFFFFFFF,
+                                                  MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault),
+                  0);
+    EffectPageDriver partThree(kStereoPhaser, 1, *joined.memapi);
+    EffectPageDriver partOne(kStereoPhaser, 1, *joined.memapi);
+    joined.memapi->MAPI_assignServerPartBlock(&partThree.editor(), kPartThree, kBlockA);
+    joined.memapi->MAPI_assignServerPartBlock(&partOne.editor(), kPartOne, kBlockA);
+    HvmEditor& editor = partThree.editor();
+    ASSERT_EQ(editor.notifier(kSpeedSlot)->element, insertionA);
+    ASSERT_EQ(editor.notifier(kSpeedSlot)->channel, kPartThree);
+    const int start = modelValue(editor, kSpeedSlot);
+    const int partOneStart = modelValue(partOne.editor(), kSpeedSlot);
+
+    // The knob turned by a drag upwards writes part 3's block, not part 1's.
+    drag(editor, kSpeedKnob.center(), kSpeedKnob.center() - QPoint(0, 40));
+    EXPECT_NE(modelValue(editor, kSpeedSlot), start);
+    EXPECT_EQ(modelValue(partOne.editor(), kSpeedSlot), partOneStart);
 }
 
 TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsInOneProcessKeepToTheirOwnBlocks)

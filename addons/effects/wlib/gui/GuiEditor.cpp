@@ -251,6 +251,18 @@ void WGuiEditor::DoIdle(WEvent* event, const WPoint& point, long buttons, long m
         m_panes.GetObjectByIndex(i)->DoIdle(event, point, buttons, modifiers, time);
 }
 
+bool WGuiEditor::HasIdleWork() const
+{
+    if (m_dropFocus || m_focusPane != nullptr || m_capturedPane != nullptr)
+        return true;
+    if (m_vuBuffer != nullptr && m_meters.GetNumObjects() > 0)
+        return true;
+    if (m_storage == nullptr || m_controls.GetNumObjects() == 0)
+        return false;
+    const std::vector<float>& values = m_storage->ConstGetNormalizedValueList();
+    return !std::equal(values.begin(), values.end(), m_shownValues.begin(), m_shownValues.end(), sameValue);
+}
+
 void WGuiEditor::DoUpdate(WCanvas* canvas, unsigned long time, const WRect& region)
 {
     if (m_rootView == nullptr || !GetUpdateFlag())
@@ -525,7 +537,8 @@ void WGuiEditor::UpdateControlValue()
 {
     if (m_controls.GetNumObjects() == 0 || m_storage == nullptr)
         return;
-    m_storageValues = m_storage->GetNormalizedValueList();
+    // Copied into the kept list, whose room is reused: no allocation a tick.
+    m_storageValues = m_storage->ConstGetNormalizedValueList();
     if (std::equal(m_storageValues.begin(), m_storageValues.end(), m_shownValues.begin(), m_shownValues.end(),
                    sameValue))
         return;

@@ -48,6 +48,11 @@ public:
     virtual bool GetEffectProperty(long id, void* value);
     virtual void DoIdleStuff();
     virtual void DoIdle(WEvent* event, const WPoint& point, long buttons, long modifiers, unsigned long time);
+    // Whether an idle pass would do more than hover: a storage value not yet
+    // shown, a focus to drop, a pane with focus or under drag, meters to
+    // follow. A subclass whose Idle hook waits on time adds its own wait.
+    // Reads without copying, so a host may ask on every timer tick.
+    virtual bool HasIdleWork() const;
     virtual void DoUpdate(WCanvas* canvas, unsigned long time, const WRect& region);
     virtual void DoDraw(WCanvas* canvas, unsigned long time);
     virtual WPane* DoHitTest(WEvent* event, const WPoint& point, long buttons, long modifiers, unsigned long time);

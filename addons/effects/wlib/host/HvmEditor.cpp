@@ -68,6 +68,8 @@ HvmEditor::HvmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, E
     resize(QSize(346, 184).expandedTo(minimumSizeHint()));
     languageChange();
     m_clock.start();
+    // Moves without a button only tell the tick that the pointer moved.
+    setMouseTracking(true);
 }
 
 HvmEditor::~HvmEditor()
@@ -189,6 +191,7 @@ void HvmEditor::parameterChanged(int slot, int value)
         return;
     effect()->DoSetParameter(index, storage()->WLibToNormalized(index, float(value)));
     repaintWhenWanted();
+    wakeTicks();
 }
 
 void HvmEditor::parameterInfoChanged(bool show)
@@ -334,6 +337,7 @@ bool HvmEditor::resetOnControlClick(long buttons, long modifiers, WEvent& event)
 void HvmEditor::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    wakeTicks();
     if (!takesInput())
         return;
     storeInput(event->position().toPoint(), wButtons(event->buttons() | event->button()),
@@ -350,6 +354,7 @@ void HvmEditor::mousePressEvent(QMouseEvent* event)
 void HvmEditor::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
+    wakeTicks();
     if (!takesInput())
         return;
     storeInput(event->position().toPoint(), 0, wModifiers(event->modifiers()));
@@ -363,6 +368,8 @@ void HvmEditor::mouseReleaseEvent(QMouseEvent* event)
 void HvmEditor::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
+    m_pointerMoved = true;
+    wakeTicks();
     if (!takesInput() || event->buttons() == Qt::NoButton)
         return;
     storeInput(event->position().toPoint(), wButtons(event->buttons()), wModifiers(event->modifiers()));
@@ -375,6 +382,7 @@ void HvmEditor::mouseMoveEvent(QMouseEvent* event)
 void HvmEditor::wheelEvent(QWheelEvent* event)
 {
     event->accept();
+    wakeTicks();
     if (!takesInput())
         return;
     storeInput(event->position().toPoint(), m_buttons, wModifiers(event->modifiers()));
@@ -388,6 +396,7 @@ void HvmEditor::wheelEvent(QWheelEvent* event)
 
 void HvmEditor::keyEvent(QKeyEvent* event, bool press)
 {
+    wakeTicks();
     if (!takesInput()) {
         event->ignore();
         return;
@@ -423,6 +432,7 @@ void HvmEditor::focusInEvent(QFocusEvent*) {}
 
 void HvmEditor::focusOutEvent(QFocusEvent*)
 {
+    wakeTicks();
     if (!takesInput())
         return;
     storeCursorPosition();
@@ -437,20 +447,46 @@ void HvmEditor::focusOutEvent(QFocusEvent*)
 
 void HvmEditor::enterEvent(QEnterEvent*)
 {
+    wakeTicks();
     m_mouseInside = true;
+    m_pointerMoved = true;
     parameterInfoChanged(true);
 }
 
 void HvmEditor::leaveEvent(QEvent*)
 {
+    wakeTicks();
     m_mouseInside = false;
     parameterInfoChanged(false);
+}
+
+void HvmEditor::wakeTicks()
+{
+    if (m_timer == 0 && m_canvas)
+        m_timer = startTimer(30);
+}
+
+bool HvmEditor::tickHasWork() const
+{
+    if ((m_mouseInside && m_pointerMoved) || m_mouseInside != m_insideAtLastTick || m_buttons != 0 ||
+        m_undoDeadline != 0)
+        return true;
+    return guiEditor()->HasIdleWork();
 }
 
 void HvmEditor::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_timer || guiEditor() == nullptr)
         return;
+    if (!tickHasWork()) {
+        // Asleep until something can give a tick work again (wakeTicks).
+        repaintWhenWanted();
+        killTimer(m_timer);
+        m_timer = 0;
+        return;
+    }
+    m_insideAtLastTick = m_mouseInside;
+    m_pointerMoved = false;
     storeCursorPosition();
     WJ7REventImp imp(this, &m_clock, m_position, m_buttons, m_modifiers);
     WEvent wevent(&imp);

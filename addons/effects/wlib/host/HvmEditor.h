@@ -31,7 +31,10 @@ class WJ7RParameterStorage;
 // W editor into its area, passes Qt input on as W events, writes the values
 // the user sets through the sixteen notifiers (one undo record per slot and
 // gesture) and takes the model's changes back into the effect, whose W
-// editor shows them at its next 30 ms idle tick.
+// editor shows them at its next 30 ms idle tick. A tick with nothing to do
+// (pointer away or resting, nothing held or waiting, no value unshown)
+// stops the timer until input, a model change or the pointer wakes it, so
+// an open editor left alone costs next to nothing.
 //
 // Without an instrument memory API (none yet, or another kind) the widget
 // is inert: it draws, but takes no input and writes nothing. The notifiers
@@ -133,6 +136,15 @@ private:
     void groupUndoByTime(uint64_t time);
     void endUndoGesture();
     void repaintWhenWanted();
+    // Whether a timer tick can change anything: the pointer moved inside,
+    // entered or left since the last tick that ran, a button is held, an
+    // undo deadline waits, or the W editor has idle work. A pointer that is
+    // away or rests hovers nothing new, so such ticks skip the cursor query
+    // and the idle pass.
+    bool tickHasWork() const;
+    // A tick without work stops the timer; every input, a model change and
+    // the pointer's entering, moving and leaving start it again.
+    void wakeTicks();
     // Hides the parameter information shown, if any.
     void hideInformation();
     // Resets the slot's parameter instead of a press: true when it did.
@@ -142,6 +154,8 @@ private:
 
     std::unique_ptr<WLib_vst_kelta_keltb::WJ7ROnscreenCanvasImp> m_canvas;
     bool m_mouseInside = false;
+    bool m_insideAtLastTick = false; // m_mouseInside when a tick last ran
+    bool m_pointerMoved = false;     // since a tick last ran
     QElapsedTimer m_clock;
     WLib_vst_kelta_keltb::WPoint m_position{0, 0};
     long m_buttons = 0;

@@ -2,11 +2,9 @@
 // place, its part, its help texts and the notes the window's monitor passes
 // on.
 #include "addons/maineditor/keyboard/Keyboard.h"
-#include "addons/maineditor/mixer/MixerPanelFactory.h"
+#include "addons/maineditor/mixer/tests/FactoryWindowSuite.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
-#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
-#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -23,30 +21,8 @@ namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
 
-// One window with the factory's panels serves the suite.
-class KeyboardFactoryWindow : public ::testing::Test {
+class KeyboardFactoryWindow : public MainEditorTest::FactoryWindowSuite {
 protected:
-    struct Shared {
-        MainEditorTest::InstrumentStack stack;
-        MainEditorTest::FakeClientServices services;
-        MixerPanelFactory factory;
-        std::unique_ptr<MainEditorIEditorExtensions_vst_kelta_keltb> window;
-    };
-
-    static void SetUpTestSuite()
-    {
-        shared = std::make_unique<Shared>();
-        shared->window = std::make_unique<MainEditorIEditorExtensions_vst_kelta_keltb>(
-            false, nullptr, &shared->services, shared->services.mainWidget, &shared->factory);
-        shared->window->EX_postInitialize(shared->stack.memapi.get());
-        shared->services.shell->show();
-        shared->window->show();
-    }
-    static void TearDownTestSuite() { shared.reset(); }
-
-    static inline std::unique_ptr<Shared> shared;
-    MainEditorTest::InstrumentStack& stack = shared->stack;
-    MainEditorIEditorExtensions_vst_kelta_keltb* window = shared->window.get();
     Keyboard* keyboard() const { return qobject_cast<Keyboard*>(window->keyboard()); }
 };
 

@@ -7,17 +7,15 @@
 #include "addons/maineditor/mixer/CMixerPartSelect.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerADFenlinkPanel.h"
-#include "addons/maineditor/mixer/MixerPanelFactory.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
 #include "addons/maineditor/mixer/MixerPartPanel.h"
 #include "addons/maineditor/mixer/MixerVoicePanel.h"
+#include "addons/maineditor/mixer/tests/FactoryWindowSuite.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
 #include "addons/maineditor/openers/tests/FakeLibraries.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
-#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
-#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/buffers/VoiceBank.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -38,31 +36,8 @@ namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
 
-// One window with its six mixers serves the suite (making it is the slow part).
-class MixerPanelFactoryWindow : public ::testing::Test {
+class MixerPanelFactoryWindow : public MainEditorTest::FactoryWindowSuite {
 protected:
-    struct Shared {
-        MainEditorTest::InstrumentStack stack;
-        MainEditorTest::FakeClientServices services;
-        MixerPanelFactory factory;
-        std::unique_ptr<MainEditorIEditorExtensions_vst_kelta_keltb> window;
-    };
-
-    static void SetUpTestSuite()
-    {
-        shared = std::make_unique<Shared>();
-        shared->window = std::make_unique<MainEditorIEditorExtensions_vst_kelta_keltb>(
-            false, nullptr, &shared->services, shared->services.mainWidget, &shared->factory);
-        shared->window->EX_postInitialize(shared->stack.memapi.get());
-        shared->services.shell->show();
-        shared->window->show();
-    }
-    static void TearDownTestSuite() { shared.reset(); }
-
-    static inline std::unique_ptr<Shared> shared;
-    MainEditorTest::InstrumentStack& stack = shared->stack;
-    MainEditorIEditorExtensions_vst_kelta_keltb* window = shared->window.get();
-
     MixerPartPanel* shownMixer() const { return qobject_cast<MixerPartPanel*>(window->currentMixer()); }
 };
 

@@ -18,8 +18,11 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -381,3 +384,87 @@ TEST_F(TreePartFixture, LibraryMarksReachTheirPages)
     EXPECT_EQ(marks(TreePage::ElementAll).waveRows->size(), 8u);
     EXPECT_FALSE((*marks(TreePage::ElementAll).waveRows)[6]);
 }
+
+namespace {
+
+// An arrow key on a tree button moves the focus one column left or right,
+// to the checked button there, and names what copy and paste act on.
+struct ArrowKey {
+    const char* what;
+    CRadioButton_vst_kelta_keltb* TreePart::*from;
+    Qt::Key key;
+    CRadioButton_vst_kelta_keltb* TreePart::*to; // null: the focus stays
+    TreePart::CopyTarget copyTarget;
+};
+
+TEST_F(TreePartFixture, ArrowKeysMoveTheFocusBetweenTheTreesColumnsAndNameTheCopyTarget)
+{
+    press(tree->selectElement3);
+    press(tree->selectElementFilter);
+    press(tree->selectElementFilterScale);
+    press(tree->selectPartCommonControlSet);
+    using T = TreePart;
+    const ArrowKey keys[] = {
+        {"part common tab to its checked page", &T::selectNormalPartCommon, Qt::Key_Right,
+         &T::selectPartCommonControlSet, T::CopyPartCommonPage},
+        {"part common page back to its tab", &T::selectPartCommonLFO, Qt::Key_Left,
+         &T::selectNormalPartCommon, T::CopyPartCommon},
+        {"element column to the checked element", &T::selectNormalElement, Qt::Key_Right, &T::selectElement3,
+         T::CopyPartCommon},
+        {"element back to the element column", &T::selectElement6, Qt::Key_Left, &T::selectNormalElement,
+         T::CopyPartCommon},
+        {"element to its checked page group", &T::selectElement3, Qt::Key_Right, &T::selectElementFilter,
+         T::CopyElementPage},
+        {"page group back to the checked element", &T::selectElementLFOEQ, Qt::Key_Left, &T::selectElement3,
+         T::CopyElement},
+        {"filter group to its checked page", &T::selectElementFilter, Qt::Key_Right,
+         &T::selectElementFilterScale, T::CopyElement},
+        {"filter page back to its group", &T::selectElementFilterTypeFEG, Qt::Key_Left,
+         &T::selectElementFilter, T::CopyElement},
+        {"amplitude page back to its group", &T::selectElementAmplitudeScale, Qt::Key_Left,
+         &T::selectElementAmplitude, T::CopyElement},
+        {"the last column has nowhere to go", &T::selectElementFilterScale, Qt::Key_Right, nullptr,
+         T::CopyElement},
+    };
+    for (const ArrowKey& row : keys) {
+        SCOPED_TRACE(row.what);
+        QWidget* from = (*tree).*row.from;
+        from->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(from, row.key);
+        EXPECT_EQ(tree->focusWidget(), row.to != nullptr ? static_cast<QWidget*>((*tree).*row.to) : from);
+        EXPECT_EQ(tree->copyTarget(), row.copyTarget);
+    }
+}
+
+TEST_F(TreePartFixture, TheWheelOnTheDrumKeyTabStepsTheDrumKeyAndRebindsTheElementPages)
+{
+    namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
+    setDrumVoice(2, true);
+    setEditorState(State::kSelectElement, 40);
+    press(tree->selectDrumKey);
+    auto* oscillator =
+        static_cast<CElementEditor_vst_kelta_keltb*>(tree->page(TreePage::ElementOscillatorPitch));
+    ASSERT_EQ(oscillator->element(), 40);
+    const QString keyBefore = tree->labelDrumKey->text();
+
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(4, 4), tree->selectDrumKey->mapToGlobal(QPointF(4, 4)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tree->selectDrumKey, &event);
+        QCoreApplication::processEvents();
+    };
+    const auto selectedKey = [&] {
+        return memapi->MAPI_getIndParam(State::element, State::kSelectElement, 0, false, nullptr);
+    };
+    wheel(120);
+    const int stepped = selectedKey();
+    EXPECT_EQ(std::abs(stepped - 40), 1);
+    EXPECT_EQ(oscillator->element(), stepped);
+    EXPECT_NE(tree->labelDrumKey->text(), keyBefore);
+    wheel(-120);
+    EXPECT_EQ(selectedKey(), 40);
+    EXPECT_EQ(oscillator->element(), 40);
+    EXPECT_EQ(tree->labelDrumKey->text(), keyBefore);
+}
+
+} // namespace

@@ -1,11 +1,18 @@
 // The progress bar as a user sees it: its picture (grabbed), fill and text
-// through a transfer, its errors and its sending and receiving looks.
+// through a transfer, its errors, its sending and receiving looks, and how
+// often a shown bar paints.
 #include "addons/sync/bar/SyncBar.h"
 #include "addons/sync/bar/SyncPictures.h"
+#include "addons/sync/bar/tests/BarPaintCounter.h"
 
 #include "framework/utilities/J7R_Utils.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -123,6 +130,34 @@ TEST(SyncBarTest, TheFillFollowsTheOwnersHue)
     EXPECT_NE(fill, SyncFill);
     EXPECT_EQ(fill.red(), 26); // the largest component turned onto green
     EXPECT_EQ(fill.green(), 102);
+}
+
+// A running transfer as the synchronisation dialog drives a shown bar:
+// each new percentage and each new text is painted once, a repeated
+// percentage not at all.
+TEST(SyncBarTest, AShownBarPaintsOnceForEachChangeOfWhatItShows)
+{
+    SyncBar bar(nullptr, SyncBar::TypeSync);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QCoreApplication::processEvents();
+    SyncAddOnTest::BarPaintCounter counter(bar);
+    const std::pair<int, QString> stages[] = {
+        {10, QStringLiteral("Global")}, {50, QStringLiteral("Current Voice")}, {90, QStringLiteral("Voice")}};
+    int changes = 0;
+    for (int percent = 1; percent <= 99; ++percent) {
+        for (const auto& [at, text] : stages)
+            if (at == percent) {
+                bar.setAdditionalMessage(text);
+                QCoreApplication::processEvents();
+                ++changes;
+            }
+        bar.setPercent(percent);
+        bar.setPercent(percent);
+        ++changes;
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counter.paints, changes);
 }
 
 } // namespace

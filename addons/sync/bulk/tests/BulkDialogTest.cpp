@@ -137,4 +137,51 @@ TEST_F(BulkDialogFixture, OnlyACompleteEndClosesTheDialogHalfASecondLater)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shell.dialog == nullptr || !shell.dialog->isVisible(); }, 2000));
 }
 
+
+TEST_F(BulkDialogFixture, TheDirectionAndTicksAreKeptFromOneOpeningToTheNextUntilTheAddOnStartsAgain)
+{
+    stack.setOnline(2);
+    setModes(0, 0);
+    BulkDialog* bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    QTest::mouseClick(bulk->btnClear, Qt::LeftButton);
+    QTest::mouseClick(bulk->btnReceive, Qt::LeftButton);
+    QTest::mouseClick(bulk->btnMaster, Qt::LeftButton);
+    QTest::mouseClick(bulk->btnDrumUserBank, Qt::LeftButton);
+    QTest::mouseClick(bulk->btnsNormalUserBank, Qt::LeftButton, {},
+                      bulk->btnsNormalUserBank->buttonRect(1).center());
+    QTest::keyClick(bulk, Qt::Key_Escape);
+    delete shell.dialog;
+
+    bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    const struct {
+        const char* what;
+        bool on;
+    } kept[] = {
+        {"receive", bulk->btnReceive->isChecked()},
+        {"transmit", !bulk->btnTransmit->isChecked()},
+        {"global", bulk->btnMaster->isChecked()},
+        {"drum user", bulk->btnDrumUserBank->isChecked()},
+        {"normal user 2", bulk->btnsNormalUserBank->isOn(1)},
+        {"current", !bulk->btnCurrentMix->isChecked()},
+        {"preset favourites", !bulk->btnPresetFavorites->isChecked()},
+        {"normal user 1", !bulk->btnsNormalUserBank->isOn(0)},
+        {"normal user 3", !bulk->btnsNormalUserBank->isOn(2)},
+    };
+    for (const auto& row : kept)
+        EXPECT_TRUE(row.on) << row.what;
+    EXPECT_FALSE(bulk->btnStart->isHidden());
+    QTest::keyClick(bulk, Qt::Key_Escape);
+    delete shell.dialog;
+
+    // A new document: the add-on starts again with the dialog's defaults.
+    shell.addOn->GP_initialize(stack.memapi(), &stack.services);
+    bulk = open();
+    ASSERT_NE(bulk, nullptr);
+    EXPECT_TRUE(bulk->btnTransmit->isChecked());
+    EXPECT_TRUE(bulk->btnCurrentMix->isChecked());
+    EXPECT_FALSE(bulk->btnMaster->isChecked());
+}
+
 } // namespace

@@ -146,26 +146,10 @@ protected:
     // exactly.
     void expectModelEqualToInstrument(std::initializer_list<Bulk_vst_kelta_keltb::BulkType> kinds)
     {
-        const InstrumentMemory::Contents held = instrument().memory().contents();
-        for (Bulk_vst_kelta_keltb::BulkType kind : kinds)
-            ASSERT_TRUE(joined.transfer(kind, true)) << kind;
-        const InstrumentMemory::Contents after = instrument().memory().contents();
-        std::vector<QString> changed;
-        for (const auto& [place, bytes] : after) {
-            const auto before = held.find(place);
-            if (before == held.end() || before->second != bytes)
-                changed.push_back(QStringLiteral("block %1 of set %2\n was %3\n now %4")
-                                      .arg(hex(place.second), hex(place.first),
-                                           before != held.end() ? hex(before->second) : QStringLiteral("none"),
-                                           hex(bytes)));
-        }
+        bool sent = false;
+        const std::vector<QString> changed = joined.blocksChangedBySending(kinds, sent);
+        ASSERT_TRUE(sent);
         EXPECT_TRUE(changed.empty()) << changed.size() << " blocks changed, the first: " << changed.front().toStdString();
-        EXPECT_EQ(after.size(), held.size());
-    }
-    static QString hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ')); }
-    static QString hex(const InstrumentAddress& address)
-    {
-        return hex(QByteArray(reinterpret_cast<const char*>(address.data()), int(address.size())));
     }
 
     // A part's volume in the model: element 37, parameter 12, the part as channel.

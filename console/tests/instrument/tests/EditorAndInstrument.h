@@ -21,6 +21,7 @@
 #include "framework/memapi/MemAPIResults.h"
 
 #include <optional>
+#include <vector>
 
 namespace InstrumentSimTest {
 
@@ -159,6 +160,37 @@ public:
             memapi->MAPI_allReceivedBulkProcess();
         return *complete;
     }
+    // Sends the kinds of data to the instrument and tells which of its
+    // blocks changed ("block <address> of set <address>", was, now): none
+    // when the editor's model held exactly what the instrument holds. False
+    // in `sent` when a transfer did not end complete.
+    std::vector<QString> blocksChangedBySending(const std::vector<Bulk_vst_kelta_keltb::BulkType>& kinds,
+                                                bool& sent)
+    {
+        const InstrumentMemory::Contents held = instrument.memory().contents();
+        sent = true;
+        for (Bulk_vst_kelta_keltb::BulkType kind : kinds)
+            sent = transfer(kind, true) && sent;
+        const InstrumentMemory::Contents after = instrument.memory().contents();
+        std::vector<QString> changed;
+        for (const auto& [place, bytes] : after) {
+            const auto before = held.find(place);
+            if (before == held.end() || before->second != bytes)
+                changed.push_back(QStringLiteral("block %1 of set %2\n was %3\n now %4")
+                                      .arg(hex(place.second), hex(place.first),
+                                           before != held.end() ? hex(before->second) : QStringLiteral("none"),
+                                           hex(bytes)));
+        }
+        if (after.size() != held.size())
+            changed.push_back(QStringLiteral("%1 blocks held before, %2 after").arg(held.size()).arg(after.size()));
+        return changed;
+    }
+    static QString hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ')); }
+    static QString hex(const InstrumentAddress& address)
+    {
+        return hex(QByteArray(reinterpret_cast<const char*>(address.data()), int(address.size())));
+    }
+
     // Fills the instrument's memory of the current multi with the editor's
     // (valid) values, then takes the editor offline.
     bool seedInstrument()

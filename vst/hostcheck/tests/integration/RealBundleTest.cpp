@@ -1,7 +1,8 @@
 // Our test host over the C interfaces with the build's real plug-in bundle:
 // the plug-in loads the bridge and the editor's libraries from beside its
-// own shared object, starts the process's GUI thread (the host has no Qt
-// application), and meets the simulated instrument over the in-process MIDI
+// own shared object, the shell its add-ons from the Plugins/ folder below
+// them; the plug-in starts the process's GUI thread (the host has no Qt
+// application) and meets the simulated instrument over the in-process MIDI
 // service. Runs on an X server of its own (scripts/with-xvfb.sh).
 #include "vst/abi/HostExtensions.h"
 #include "vst/abi/Results.h"
@@ -15,10 +16,11 @@
 #include "console/tests/instrument/SimulatedInstrument.h"
 
 #include "framework/transport/MidiDrivers.h"
+#include "framework/utilities/ModuleLocation.h"
 
+#include <QColor>
 #include <QDir>
 #include <QImage>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -76,6 +78,10 @@ struct RealBundleWorld {
         ::setenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit().constData(), 1);
         ::setenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit().constData(), 1);
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        // This host links our libraries itself, so they would name the
+        // build's library folder as theirs; in a host that loads them from
+        // the bundle it is the bundle's, whose Plugins/ folder the shell scans.
+        ::setenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, KELTA_VST3_BUNDLE "/Contents/x86_64-linux", 1);
         choosePorts();
         Transport_vst_kelta_keltb::MidiDrivers::use(service);
     }
@@ -113,10 +119,8 @@ RealBundleWorld& realBundleWorld()
     return *world;
 }
 
-// Our libraries that the process has mapped from more than one file: a
-// second copy would hold process-wide state (the MIDI service, the GUI
-// thread) of its own.
-std::vector<std::string> realBundleLibrariesMappedTwice()
+// The files the process has mapped, by their names.
+std::map<std::string, std::set<std::string>> realBundleMappedFiles()
 {
     std::map<std::string, std::set<std::string>> files;
     std::ifstream maps("/proc/self/maps");
@@ -125,14 +129,38 @@ std::vector<std::string> realBundleLibrariesMappedTwice()
         if (slash == std::string::npos)
             continue;
         const std::filesystem::path file = line.substr(slash);
-        if (file.filename().string().rfind("libvst_kelta_keltb_", 0) == 0)
-            files[file.filename().string()].insert(file.string());
+        files[file.filename().string()].insert(file.string());
     }
+    return files;
+}
+
+// Our libraries that the process has mapped from more than one file: a
+// second copy would hold process-wide state (the MIDI service, the GUI
+// thread) of its own.
+std::vector<std::string> realBundleLibrariesMappedTwice()
+{
     std::vector<std::string> twice;
-    for (const auto& [name, paths] : files)
-        if (paths.size() > 1)
+    for (const auto& [name, paths] : realBundleMappedFiles())
+        if (name.rfind("libvst_kelta_keltb_", 0) == 0 && paths.size() > 1)
             twice.push_back(name);
     return twice;
+}
+
+// The add-on libraries of the bundle's Plugins/ folder that the process
+// has not mapped from there: the shell refused them, or never looked.
+std::vector<std::string> realBundleAddOnsNotLoaded()
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(KELTA_VST3_BUNDLE) / "Contents" / "x86_64-linux" / "Plugins";
+    const auto mapped = realBundleMappedFiles();
+    std::vector<std::string> missing;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        const auto found = mapped.find(name);
+        if (found == mapped.end() || !found->second.count(std::filesystem::canonical(entry.path()).string()))
+            missing.push_back(name);
+    }
+    return missing;
 }
 
 // The changes the instrument received of one address, in order.
@@ -272,7 +300,51 @@ TEST_F(ARealBundle, PassesAutomationToTheInstrumentAndRestoresTheModelFromTheSta
     EXPECT_EQ(*again, *saved) << "the model of the saved state, not the one automated since";
 }
 
-TEST_F(ARealBundle, ShowsTheEditorInTheHostsX11Window)
+// What the main editor shows at places of the host's window: its dark
+// colours up to the window's corners, and the colour marks of a part's row
+// in the mixer. The shell alone (its menu bar over a plain dark grey page)
+// has no colour marks; a view smaller than the window leaves the host's black.
+enum class Look { kDark, kBlueMark, kOrangeMark };
+struct ViewPlace {
+    const char* name;
+    int x;
+    int y;
+    Look look;
+};
+constexpr ViewPlace kMainEditorPlaces[] = {
+    {"the menu bar's right end", 1008, 4, Look::kDark},
+    {"the mixer's centre", 500, 340, Look::kDark},
+    {"the bottom left corner", 4, 674, Look::kDark},
+    {"the bottom right corner", 1008, 674, Look::kDark},
+    {"part 2's voice mark", 43, 157, Look::kBlueMark},
+    {"part 2's element mark", 60, 157, Look::kOrangeMark},
+};
+
+bool realBundleLooks(std::uint32_t colour, Look look)
+{
+    const QColor shown = QColor::fromRgb(QRgb(colour));
+    switch (look) {
+    case Look::kDark:
+        return colour != VstHostCheck::X11HostWindow::kBackground && qGray(QRgb(colour)) < 128;
+    case Look::kBlueMark:
+        return shown.blue() > shown.red() + 20;
+    case Look::kOrangeMark:
+        return shown.red() > shown.blue() + 60;
+    }
+    return false;
+}
+
+std::uint32_t realBundlePixel(const std::vector<std::uint32_t>& shown, const ViewPlace& place)
+{
+    return shown[std::size_t(place.y) * VstHostCheck::X11HostWindow::kWidth + std::size_t(place.x)];
+}
+
+bool realBundleShows(const std::vector<std::uint32_t>& shown, const ViewPlace& place)
+{
+    return realBundleLooks(realBundlePixel(shown, place), place.look);
+}
+
+TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
 {
     using VstHostCheck::X11HostWindow;
     X11HostWindow host;
@@ -291,17 +363,31 @@ TEST_F(ARealBundle, ShowsTheEditorInTheHostsX11Window)
               Result::kOk);
 
     std::vector<std::uint32_t> shown;
-    EXPECT_TRUE(realBundleWaitFor([&] { return X11HostWindow::mostlyPainted(shown = host.pixels()); }))
-        << "the editor draws over the host's background";
+    const auto mainEditorShown = [&] {
+        shown = host.pixels();
+        if (!X11HostWindow::mostlyPainted(shown))
+            return false;
+        return std::all_of(std::begin(kMainEditorPlaces), std::end(kMainEditorPlaces),
+                           [&](const ViewPlace& place) { return realBundleShows(shown, place); });
+    };
+    const bool shownInTime = realBundleWaitFor(mainEditorShown, std::chrono::seconds(120));
     ASSERT_EQ(shown.size(), std::size_t(X11HostWindow::kWidth) * X11HostWindow::kHeight);
     QImage picture(X11HostWindow::kWidth, X11HostWindow::kHeight, QImage::Format_RGB32);
     for (int y = 0; y < X11HostWindow::kHeight; ++y)
         for (int x = 0; x < X11HostWindow::kWidth; ++x)
             picture.setPixel(x, y, shown[std::size_t(y) * X11HostWindow::kWidth + x]);
-    const QSet<std::uint32_t> colours(shown.begin(), shown.end());
-    EXPECT_GT(colours.size(), 2) << "an editor with its menu bar, not a plain fill";
     const QString file = QDir::current().filePath(QStringLiteral("real_bundle_editor.png"));
     EXPECT_TRUE(picture.save(file, "PNG")) << qPrintable(file);
+    EXPECT_TRUE(shownInTime) << "the main editor fills the host's window";
+    for (const ViewPlace& place : kMainEditorPlaces)
+        EXPECT_TRUE(realBundleShows(shown, place))
+            << place.name << ": " << QColor(QRgb(realBundlePixel(shown, place))).name().toStdString();
+
+    EXPECT_EQ(view->view.get_size(view.get(), &size), Result::kOk);
+    EXPECT_EQ(size.right - size.left, X11HostWindow::kWidth) << "the main editor keeps the view's size";
+    EXPECT_EQ(size.bottom - size.top, X11HostWindow::kHeight);
+    const std::vector<std::string> notLoaded = realBundleAddOnsNotLoaded();
+    EXPECT_TRUE(notLoaded.empty()) << "add-ons of the bundle not loaded from it: " << ::testing::PrintToString(notLoaded);
 
     EXPECT_EQ(view->view.removed(view.get()), Result::kOk);
 }

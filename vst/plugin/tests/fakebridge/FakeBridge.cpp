@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <regex>
 
 namespace {
 
@@ -325,7 +326,10 @@ void FakeBridge::startAutoSync(bool)
     record("startAutoSync");
 }
 
-void FakeBridge::midiChSyncEditorPart(int) {}
+void FakeBridge::midiChSyncEditorPart(int channel)
+{
+    record("midiChSyncEditorPart " + std::to_string(channel));
+}
 
 const std::vector<char>* FakeBridge::getVoiceData(int, unsigned int)
 {
@@ -364,9 +368,10 @@ int FakeBridge::getInstanceCount()
     return static_cast<int>(alive().size());
 }
 
-bool FakeBridge::isMyAudioPort(const char*)
+// The instrument's audio ports carry its name.
+bool FakeBridge::isMyAudioPort(const char* portName)
 {
-    return false;
+    return portName != nullptr && std::string(portName).find("KELTA/KELTB") != std::string::npos;
 }
 
 void FakeBridge::setStartMode(bool)
@@ -374,9 +379,9 @@ void FakeBridge::setStartMode(bool)
     record("setStartMode");
 }
 
-bool FakeBridge::regularExpComparison(const char*, const char*)
+bool FakeBridge::regularExpComparison(const char* pattern, const char* text)
 {
-    return false;
+    return pattern != nullptr && text != nullptr && std::regex_search(text, std::regex(pattern));
 }
 
 void FakeBridge::setActiveEditor(bool active)

@@ -27,6 +27,7 @@ using namespace WLib_vst_kelta_keltb;
 // The slider's track: (10, 10) to (138, 24), its knob 8 pixels wide.
 inline constexpr WRect kSliderRect{10, 10, 138, 24};
 
+// Counts the idle passes it is given (timer ticks and paints).
 class OneSliderPage : public WGuiEditor {
 public:
     using WGuiEditor::WGuiEditor;
@@ -34,6 +35,9 @@ public:
     {
         AddControl(WSlider_vst_kelta_keltb::Create(this, kSliderRect, WRect{0, 0, 8, 14}, 0, kKVP_Horizontal));
     }
+    void Idle(WEvent*, const WPoint&, long, long, unsigned long) override { ++idlePasses; }
+
+    int idlePasses = 0;
 };
 
 inline const KVP_ParameterDefine kHostParameters[] = {

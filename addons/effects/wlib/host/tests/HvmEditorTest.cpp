@@ -46,10 +46,20 @@ void turnWheel(QWidget& widget, int angle)
     QApplication::sendEvent(&widget, &wheel);
 }
 
+// A point on the screen far from the editor.
+const QPoint kAway(3000, 3000);
+
 class HvmEditorBoundTest : public ::testing::Test {
 protected:
-    void SetUp() override { bindReverbBlock(editor, *memapi); }
+    void SetUp() override
+    {
+        bindReverbBlock(editor, *memapi);
+        QCursor::setPos(kAway);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    }
     int modelValue() { return editor.notifier(0)->getValue(); }
+    OneSliderPage& page() { return static_cast<OneSliderPage&>(*editor.guiEditor()); }
 
     CountingHolder memapi{new UndoCountingMemAPI};
     OneSliderEditor editor;
@@ -100,6 +110,32 @@ TEST_F(HvmEditorBoundTest, AModelChangeReachesTheEffectAndAnUnboundValueNeverThe
     editor.wrapper().KVP_SetEffectParameter(1, 1.0f);
     EXPECT_FLOAT_EQ(editor.storage()->GetWLibValue(1), 10.0f);
     EXPECT_EQ(modelValue(), before);
+}
+
+TEST_F(HvmEditorBoundTest, TicksRestWhileNothingChangesAndWakeForAModelChangeAndThePointer)
+{
+    QTest::qWait(100);
+    page().idlePasses = 0;
+    QTest::qWait(200); // six ticks
+    EXPECT_EQ(page().idlePasses, 0);
+
+    editor.notifier(0)->setValue(modelValue() > 64 ? 10 : 120);
+    EXPECT_TRUE(page().HasIdleWork()); // a value the slider does not show yet
+    QTest::qWait(60); // two ticks
+    EXPECT_GT(page().idlePasses, 0);
+    EXPECT_FALSE(page().HasIdleWork());
+
+    QTest::qWait(60);
+    page().idlePasses = 0;
+    QTest::qWait(200);
+    EXPECT_EQ(page().idlePasses, 0);
+
+    // The pointer coming over the slider: a tick finds it under the pointer.
+    ASSERT_EQ(page().GetPaneByMouseOver(), nullptr);
+    QCursor::setPos(editor.mapToGlobal(QPoint(70, 17)));
+    QTest::qWait(60);
+    EXPECT_GT(page().idlePasses, 0);
+    EXPECT_NE(page().GetPaneByMouseOver(), nullptr);
 }
 
 // Without an instrument memory API the widget draws but takes no input.

@@ -4,13 +4,12 @@
 // main window beside its page frame, the connector line from the chosen tab
 // to the chosen page button, the element tabs of a normal voice, the drum
 // key tab of a drum voice.
-#include "addons/maineditor/mixer/MixerPanelFactory.h"
+#include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreeLinkLine.h"
 #include "addons/maineditor/tree/TreePart.h"
 #include "addons/maineditor/tree/tests/TreeTestDoubles.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
-#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/tests/MemAPIFixture.h"
@@ -61,15 +60,9 @@ TEST(TreeGallery, TheMainWindowShowsThePartTreeBesideItsPageFrame)
 {
     using namespace MainEditor_vst_kelta_keltb;
     MainEditorTest::InstrumentStack stack;
-    MainEditorTest::FakeClientServices services;
-    MixerPanelFactory factory;
-    MainEditorIEditorExtensions_vst_kelta_keltb window(false, nullptr, &services, services.mainWidget,
-                                                       &factory);
-    window.EX_postInitialize(stack.memapi.get());
-    services.shell->resize(1014, 700);
-    services.shell->show();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(services.shell.get()));
+    MainEditorTest::WindowWithPanels panels(stack.memapi.get());
+    MainEditorIEditorExtensions_vst_kelta_keltb& window = *panels.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
     window.selectMultiPart(3);
     for (int i = 0; i < 30; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -88,5 +81,5 @@ TEST(TreeGallery, TheMainWindowShowsThePartTreeBesideItsPageFrame)
     EXPECT_EQ(picture.pixelColor(tab->mapTo(&window, QPoint(14, 6))),
               tab->grab().toImage().pixelColor(14, 6));
     EXPECT_NE(picture.pixelColor(tab->mapTo(&window, QPoint(14, 6))), QColor(51, 51, 51));
-    services.shell->hide();
+    panels.services.shell->hide();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the forms of the mixers, the keyboard panel and the pages share: the
+// two fonts, the fixed settings of a knob and those of a popup list. The
+// callers pass the pictures, each from its own stand-in table, and add what
+// their kind of control needs beyond these. GUI thread only.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+
+class CPopupDial_vst_kelta_keltb;
+class CVPopup_vst_kelta_keltb;
+
+namespace Looks_vst_kelta_keltb {
+
+inline const QColor FormWhite{255, 255, 255, 255};
+inline const QColor FormValueRed{255, 102, 102, 255};
+
+// The forms' own font and the knobs' smaller bold one.
+QFont formFont();
+QFont knobFont();
+
+// A knob on a 121-frame film strip with a popup knob, click focus,
+// horizontal drags, value table 5 and no disabled frame.
+void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip, const QPixmap& popupKnob);
+
+// A popup list's click focus, opaque list, spin buttons and colours: red
+// values, grey list rows on alternating dark lines, white on red for the
+// chosen row and white on dark red for the focused one.
+void setUpList(CVPopup_vst_kelta_keltb* list, const QPixmap& spinButtons);
+
+} // namespace Looks_vst_kelta_keltb

@@ -1,0 +1,140 @@
+// The real main window with the real pages behind its trees: a page chosen
+// in a tree shows in the window's page frame at the page position, and a
+// part change rebinds the shown page to the new part.
+#include "addons/maineditor/areas/ScreenGeometry.h"
+#include "addons/maineditor/effect/ADFenlinkEffect.h"
+#include "addons/maineditor/effect/MultiCommonEffect.h"
+#include "addons/maineditor/effect/MultiCommonMasterFXEQ.h"
+#include "addons/maineditor/effect/PartCommonEffect.h"
+#include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+#include "addons/maineditor/mixer/tests/WindowWithPanels.h"
+#include "addons/maineditor/pages/CPartEditor.h"
+#include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
+#include "addons/maineditor/partcommon/PartCommonControlSet.h"
+#include "addons/maineditor/partcommon/PartCommonGeneral.h"
+#include "addons/maineditor/partcommon/PartCommonLFO.h"
+#include "addons/maineditor/tree/TreeADFenlink.h"
+#include "addons/maineditor/tree/TreeAndInfo.h"
+#include "addons/maineditor/tree/TreeMultiCommon.h"
+#include "addons/maineditor/tree/TreePart.h"
+#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+
+#include <QAbstractSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace MainEditor_vst_kelta_keltb;
+using namespace PartCommon_vst_kelta_keltb;
+using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
+
+// One window with its panels serves the suite (making it is the slow part),
+// its edit screen slid in.
+class TreePagesInWindow : public ::testing::Test {
+protected:
+    struct Shared {
+        MainEditorTest::InstrumentStack stack;
+        MainEditorTest::WindowWithPanels panels{stack.memapi.get()};
+    };
+
+    static void SetUpTestSuite()
+    {
+        shared = std::make_unique<Shared>();
+        Window& window = *shared->panels.window;
+        window.selectMultiPart(0);
+        window.editMode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+    }
+    static void TearDownTestSuite() { shared.reset(); }
+
+    TreeAndInfo& panel() const { return *qobject_cast<TreeAndInfo*>(window->treeAndInfo()); }
+    QAbstractSlider* dial(const char* name) const
+    {
+        return window->currentEditPage()->findChild<QAbstractSlider*>(QLatin1String(name));
+    }
+
+    static inline std::unique_ptr<Shared> shared;
+    MainEditorTest::InstrumentStack& stack = shared->stack;
+    Window* window = shared->panels.window.get();
+};
+
+struct TreeChoice {
+    const char* what;
+    std::function<void(Window&)> selectArea;
+    std::function<QWidget*(TreeAndInfo&)> button;
+    const char* className;
+};
+
+TEST_F(TreePagesInWindow, APageChosenInATreeShowsInThePageFrameAtThePagePosition)
+{
+    ASSERT_TRUE(window->isEditScreenShown());
+    const auto part = [](Window& w) { w.selectMultiPart(3); };
+    const auto common = [](Window& w) { w.selectMultiCommon(); };
+    const auto audioInput = [](Window& w) { w.selectADFenlink(0); };
+    const TreeChoice choices[] = {
+        {"arpeggiator", part, [](TreeAndInfo& p) { return p.treePart()->selectPartCommonArpeggiator; },
+         PartCommonArpeggiator::staticMetaObject.className()},
+        {"control set", part, [](TreeAndInfo& p) { return p.treePart()->selectPartCommonControlSet; },
+         PartCommonControlSet::staticMetaObject.className()},
+        {"LFO", part, [](TreeAndInfo& p) { return p.treePart()->selectPartCommonLFO; },
+         PartCommonLFO::staticMetaObject.className()},
+        {"part effect", part, [](TreeAndInfo& p) { return p.treePart()->selectPartCommonEffect; },
+         PartCommonEffect::staticMetaObject.className()},
+        {"general", part, [](TreeAndInfo& p) { return p.treePart()->selectPartCommonGeneral; },
+         PartCommonGeneral::staticMetaObject.className()},
+        {"master FX/EQ", common,
+         [](TreeAndInfo& p) { return p.treeMultiCommon()->selectMultiCommonMasterFXEQ; },
+         MultiCommonMasterFXEQ::staticMetaObject.className()},
+        {"multi effect", common, [](TreeAndInfo& p) { return p.treeMultiCommon()->selectMultiCommonEffect; },
+         MultiCommonEffect::staticMetaObject.className()},
+        {"audio-input effect", audioInput,
+         [](TreeAndInfo& p) { return p.treeADFenlink()->selectADFenlinkEffect; },
+         ADFenlinkEffect::staticMetaObject.className()},
+    };
+    for (const TreeChoice& choice : choices) {
+        SCOPED_TRACE(choice.what);
+        choice.selectArea(*window);
+        QWidget* button = choice.button(panel());
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        CEditor* page = window->currentEditPage();
+        ASSERT_NE(page, nullptr);
+        EXPECT_STREQ(page->metaObject()->className(), choice.className);
+        EXPECT_EQ(page->parentWidget(), window->pageFrame());
+        EXPECT_EQ(page->pos(), ScreenGeometry::EditPageAt);
+        EXPECT_TRUE(page->isVisible());
+    }
+}
+
+TEST_F(TreePagesInWindow, APartChangeRebindsTheShownPageToTheNewPart)
+{
+    MixerTest::setNamed(stack, "03kMultiPartParam8/kNoteShift", 60);
+    MixerTest::setNamed(stack, "05kMultiPartParam8/kNoteShift", 70);
+    window->selectMultiPart(3);
+    QTest::mouseClick(panel().treePart()->selectPartCommonGeneral, Qt::LeftButton);
+    CEditor* general = window->currentEditPage();
+    ASSERT_NE(dial("noteShift"), nullptr);
+    EXPECT_EQ(dial("noteShift")->value(), 60);
+
+    window->selectMultiPart(5);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->currentEditPage(), general) << "the tree keeps the page it chose";
+    EXPECT_EQ(dynamic_cast<CPartEditor_vst_kelta_keltb&>(*general).part(), 5);
+    EXPECT_EQ(dial("noteShift")->value(), 70);
+    MixerTest::setNamed(stack, "03kMultiPartParam8/kNoteShift", 52);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dial("noteShift")->value(), 70) << "nothing on the page follows the old part";
+    MixerTest::setNamed(stack, "05kMultiPartParam8/kNoteShift", 75);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dial("noteShift")->value(), 75);
+}
+
+} // namespace
