@@ -5,6 +5,13 @@
 #include "addons/maineditor/effect/MultiCommonEffect.h"
 #include "addons/maineditor/effect/MultiCommonMasterFXEQ.h"
 #include "addons/maineditor/effect/PartCommonEffect.h"
+#include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
+#include "addons/maineditor/element/lfoamplitude/ElementLFOEQ.h"
+#include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
+#include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
+#include "addons/maineditor/element/scaleall/ElementAll.h"
+#include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
+#include "addons/maineditor/element/scaleall/ElementFilterScale.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
@@ -18,6 +25,9 @@ namespace MainEditor_vst_kelta_keltb {
 namespace {
 
 using namespace PartCommon_vst_kelta_keltb;
+using namespace ElementPages_vst_kelta_keltb;
+using namespace ElementScaleAll_vst_kelta_keltb;
+using namespace PitchFilter_vst_kelta_keltb;
 
 template <class Page> CEditor* make(PartPageWindow* window)
 {
@@ -40,13 +50,13 @@ constexpr std::array<TreePageRow, TreePageCount> Rows{{
     {P::PartCommonControlSet, &make<PartCommonControlSet>, NoTabs, nullptr, nullptr},
     {P::PartCommonLFO, &make<PartCommonLFO>, NoTabs, nullptr, nullptr},
     {P::PartCommonEffect, &make<PartCommonEffect>, EffectTabs, nullptr, nullptr},
-    {P::ElementOscillatorPitch, nullptr, NoTabs, "openWaveLibrary", nullptr},
-    {P::ElementFilterTypeFEG, nullptr, NoTabs, nullptr, nullptr},
-    {P::ElementFilterScale, nullptr, NoTabs, nullptr, nullptr},
-    {P::ElementAmplitudeLevelPanAEG, nullptr, NoTabs, nullptr, nullptr},
-    {P::ElementAmplitudeScale, nullptr, NoTabs, nullptr, nullptr},
-    {P::ElementLFOEQ, nullptr, NoTabs, nullptr, nullptr},
-    {P::ElementAll, nullptr, NoTabs, nullptr, nullptr},
+    {P::ElementOscillatorPitch, &make<ElementOscillatorPitch>, NoTabs, "openWaveLibrary", nullptr},
+    {P::ElementFilterTypeFEG, &make<ElementFilterTypeFEG>, NoTabs, nullptr, nullptr},
+    {P::ElementFilterScale, &make<ElementFilterScale>, NoTabs, nullptr, nullptr},
+    {P::ElementAmplitudeLevelPanAEG, &make<ElementAmplitudeLevelPanAEG>, NoTabs, nullptr, nullptr},
+    {P::ElementAmplitudeScale, &make<ElementAmplitudeScale>, NoTabs, nullptr, nullptr},
+    {P::ElementLFOEQ, &make<ElementLFOEQ>, NoTabs, nullptr, nullptr},
+    {P::ElementAll, &make<ElementAll>, NoTabs, nullptr, &waveLibraryRow<ElementAll>},
     {P::MultiCommonEffect, &make<MultiCommonEffect>, EffectTabs, nullptr, nullptr},
     {P::MultiCommonMasterFXEQ, &make<MultiCommonMasterFXEQ>, NoTabs, nullptr, nullptr},
     {P::MultiCommonControllerAssign, &make<MultiCommonControllerAssign>, NoTabs, nullptr, nullptr},

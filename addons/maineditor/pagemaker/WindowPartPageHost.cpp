@@ -48,6 +48,12 @@ void WindowPartPageHost::arpeggioLibrary(int selection)
         m_window->arpeggioLibrary(selection);
 }
 
+void WindowPartPageHost::waveLibrary(int element)
+{
+    if (m_window != nullptr)
+        m_window->waveLibrary(element);
+}
+
 void WindowPartPageHost::updateMenuEnable(bool immediately)
 {
     if (m_window != nullptr)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The part pages' port over the real main window: help texts go to the
-// window's information area, the arpeggio library, the Edit menu, the copy
+// window's information area, the arpeggio and wave libraries, the Edit menu, the copy
 // area and the host view are the window's own. Once the window is gone the
 // calls change nothing. Owned by the page maker, which outlives the pages
 // it made. GUI thread only.
@@ -24,6 +24,7 @@ public:
                                const QString& text) override;
     void removeInfoMessageList(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy) override;
     void arpeggioLibrary(int selection) override;
+    void waveLibrary(int element) override;
     void updateMenuEnable(bool immediately) override;
     // An area outside LibraryArea to NoArea is ignored.
     void setCopyPasteArea(int area) override;

@@ -25,8 +25,8 @@ public:
     // Opens the arpeggio library over the edit area for a selection (0 to 5).
     virtual void arpeggioLibrary(int selection) = 0;
     // Opens the wave library over the edit area for an element (or drum
-    // key); a window without the library opens nothing.
-    virtual void waveLibrary(int element) { static_cast<void>(element); }
+    // key).
+    virtual void waveLibrary(int element) = 0;
     // Recomputes the menus' enabled entries now (true) or after 10 ms.
     virtual void updateMenuEnable(bool immediately) = 0;
     virtual void setCopyPasteArea(int area) = 0;

@@ -1,11 +1,19 @@
 // The trees' page maker over a recording window port: what each kind makes,
 // and which pages the effect tab select and the library marker reach.
 #include "addons/maineditor/pagemaker/TablePageMaker.h"
+
 #include "addons/maineditor/effect/ADFenlinkEffect.h"
 #include "addons/maineditor/effect/MultiCommonControllerAssign.h"
 #include "addons/maineditor/effect/MultiCommonEffect.h"
 #include "addons/maineditor/effect/MultiCommonMasterFXEQ.h"
 #include "addons/maineditor/effect/PartCommonEffect.h"
+#include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
+#include "addons/maineditor/element/lfoamplitude/ElementLFOEQ.h"
+#include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
+#include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
+#include "addons/maineditor/element/scaleall/ElementAll.h"
+#include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
+#include "addons/maineditor/element/scaleall/ElementFilterScale.h"
 #include "addons/maineditor/pages/CElementEditor.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
@@ -41,13 +49,13 @@ const MadeKind madeKinds[] = {
     {TreePage::PartCommonControlSet, PartCommonControlSet::staticMetaObject.className(), Base::Part},
     {TreePage::PartCommonLFO, PartCommonLFO::staticMetaObject.className(), Base::Part},
     {TreePage::PartCommonEffect, PartCommonEffect::staticMetaObject.className(), Base::Part},
-    {TreePage::ElementOscillatorPitch, nullptr, Base::NotMade},
-    {TreePage::ElementFilterTypeFEG, nullptr, Base::NotMade},
-    {TreePage::ElementFilterScale, nullptr, Base::NotMade},
-    {TreePage::ElementAmplitudeLevelPanAEG, nullptr, Base::NotMade},
-    {TreePage::ElementAmplitudeScale, nullptr, Base::NotMade},
-    {TreePage::ElementLFOEQ, nullptr, Base::NotMade},
-    {TreePage::ElementAll, nullptr, Base::NotMade},
+    {TreePage::ElementOscillatorPitch, PitchFilter_vst_kelta_keltb::ElementOscillatorPitch::staticMetaObject.className(), Base::Element},
+    {TreePage::ElementFilterTypeFEG, PitchFilter_vst_kelta_keltb::ElementFilterTypeFEG::staticMetaObject.className(), Base::Element},
+    {TreePage::ElementFilterScale, ElementScaleAll_vst_kelta_keltb::ElementFilterScale::staticMetaObject.className(), Base::Element},
+    {TreePage::ElementAmplitudeLevelPanAEG, ElementPages_vst_kelta_keltb::ElementAmplitudeLevelPanAEG::staticMetaObject.className(), Base::Element},
+    {TreePage::ElementAmplitudeScale, ElementScaleAll_vst_kelta_keltb::ElementAmplitudeScale::staticMetaObject.className(), Base::Element},
+    {TreePage::ElementLFOEQ, ElementPages_vst_kelta_keltb::ElementLFOEQ::staticMetaObject.className(), Base::Element},
+    {TreePage::ElementAll, ElementScaleAll_vst_kelta_keltb::ElementAll::staticMetaObject.className(), Base::Part},
     {TreePage::MultiCommonEffect, MultiCommonEffect::staticMetaObject.className(), Base::Part},
     {TreePage::MultiCommonMasterFXEQ, MultiCommonMasterFXEQ::staticMetaObject.className(), Base::Plain},
     {TreePage::MultiCommonControllerAssign, MultiCommonControllerAssign::staticMetaObject.className(),
@@ -74,7 +82,7 @@ protected:
     TablePageMaker maker{std::unique_ptr<PartPageWindow>(window)};
 };
 
-TEST_F(TablePageMakerTest, EachKindMakesItsPageOnTheBaseTheTreeBindsItByAndTheElementPagesNoneYet)
+TEST_F(TablePageMakerTest, EachKindMakesItsPageOnTheBaseTheTreeBindsItBy)
 {
     ASSERT_EQ(std::size(madeKinds), std::size_t(TreePageCount));
     for (const MadeKind& row : madeKinds) {
@@ -139,6 +147,36 @@ TEST_F(TablePageMakerTest, TheLibraryMarkerShowsOnTheArpeggiatorPageWhileItsLibr
     maker.setLibraryMark(*general, true);
     maker.setWaveLibraryRow(*general, 2, true);
     EXPECT_EQ(general->findChild<CExpress*>(QStringLiteral("openArpLibrary")), nullptr);
+}
+
+TEST_F(TablePageMakerTest, TheWaveLibraryMarkersShowOnTheOscillatorPageAndOnOneRowOfTheAllElementsPage)
+{
+    const auto oscillator = made(TreePage::ElementOscillatorPitch);
+    auto* marker = oscillator->findChild<CExpress*>(QStringLiteral("openWaveLibrary"));
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->isHidden());
+    maker.setLibraryMark(*oscillator, true);
+    EXPECT_FALSE(marker->isHidden());
+    maker.setLibraryMark(*oscillator, false);
+    EXPECT_TRUE(marker->isHidden());
+
+    const auto all = made(TreePage::ElementAll);
+    const QList<CExpress*> rowMarkers = all->findChildren<CExpress*>(QStringLiteral("openWaveLibraryElement"));
+    ASSERT_EQ(rowMarkers.size(), 8);
+    const auto shownRows = [&] {
+        QList<int> shown;
+        for (int row = 0; row < rowMarkers.size(); ++row)
+            if (!rowMarkers[row]->isHidden())
+                shown.append(row);
+        return shown;
+    };
+    EXPECT_EQ(shownRows(), QList<int>{});
+    maker.setWaveLibraryRow(*all, 2, true);
+    EXPECT_EQ(shownRows(), QList<int>{2});
+    for (const int outside : {-1, 8})
+        maker.setWaveLibraryRow(*all, outside, true);
+    maker.setWaveLibraryRow(*all, 2, false);
+    EXPECT_EQ(shownRows(), QList<int>{});
 }
 
 } // namespace

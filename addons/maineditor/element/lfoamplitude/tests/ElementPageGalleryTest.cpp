@@ -1,7 +1,7 @@
 // Pictures of the element LFO and EQ page and the element amplitude page
 // as the user sees them, bound to the instrument, for a normal and a drum
 // voice, with what a person checks at named points. Written to
-// ELEMENT_PAGE_GALLERY when that is set.
+// PART_PAGE_GALLERY when that is set.
 #include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
 #include "addons/maineditor/element/lfoamplitude/ElementLFOEQ.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
@@ -41,7 +41,7 @@ TEST(ElementPageGallery, EveryPageDrawsItselfForBothVoiceTypes)
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
     instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0);
-    const QString folder = qEnvironmentVariable("ELEMENT_PAGE_GALLERY");
+    const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {
         galleryPage<ElementLFOEQ>("lfoeq", "lfoGraph", "lowGain"),
         galleryPage<ElementAmplitudeLevelPanAEG>("amplitude", "filterEG", "aegAttackTime")};
