@@ -1,19 +1,19 @@
 // The part pages on the instrument's memory API: each page built as the
 // part tree builds it (constructed, initialised, bound, given the voice
-// type, shown and painted), and the general page rebound to another part
+// type, shown and painted), and pages rebound to another part or element
 // (one show/hide pass, one repaint), against a 16 ms frame.
 #include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
 #include "addons/maineditor/element/lfoamplitude/ElementLFOEQ.h"
 #include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
 #include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
+#include "addons/maineditor/element/scaleall/ElementAll.h"
+#include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
+#include "addons/maineditor/element/scaleall/ElementFilterScale.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
 #include "addons/maineditor/partcommon/PartCommonLFO.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
-#include "addons/maineditor/element/scaleall/ElementAll.h"
-#include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
-#include "addons/maineditor/element/scaleall/ElementFilterScale.h"
 
 #include "framework/appserver/CAppServer.h"
 
@@ -70,10 +70,10 @@ BENCHMARK_TEMPLATE(BM_BuildPage, PartCommonArpeggiator)->Unit(benchmark::kMillis
 BENCHMARK_TEMPLATE(BM_BuildPage, PartCommonControlSet)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_TEMPLATE(BM_BuildPage, PartCommonLFO)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-void BM_RebindGeneralPage(benchmark::State& state)
+template <class Page> void BM_RebindPartPage(benchmark::State& state)
 {
     PartPagesProcess& process = partPagesProcess();
-    PartCommonGeneral page(&process.window);
+    Page page(&process.window);
     page.initialize(process.instrument.memapi.get());
     page.setPart(0);
     page.setVoiceType(false);
@@ -86,7 +86,7 @@ void BM_RebindGeneralPage(benchmark::State& state)
         PartPagesProcess::settle();
     }
 }
-BENCHMARK(BM_RebindGeneralPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_RebindPartPage, PartCommonGeneral)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // The element pages with a graph: built as the others, and rebound to
 // another part and element (one show/hide pass, one repaint).
@@ -120,51 +120,15 @@ BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementFilterTypeFEG)->Unit(benchmark::
 BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementLFOEQ)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_TEMPLATE(BM_RebindElementPage, ElementAmplitudeLevelPanAEG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-} // namespace
-
 // The element scale pages and the all-elements page: built as the part
 // tree builds them, and the all-elements page rebound to another part.
-namespace {
-
 using ElementScaleAll_vst_kelta_keltb::ElementAll;
 using ElementScaleAll_vst_kelta_keltb::ElementAmplitudeScale;
 using ElementScaleAll_vst_kelta_keltb::ElementFilterScale;
-
 BENCHMARK_TEMPLATE(BM_BuildPage, ElementFilterScale)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK_TEMPLATE(BM_BuildPage, ElementAmplitudeScale)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-
-void BM_BuildElementAllPage(benchmark::State& state)
-{
-    PartPagesProcess& process = partPagesProcess();
-    for (auto _ : state) {
-        ElementAll page(&process.window);
-        page.initialize(process.instrument.memapi.get());
-        page.setPart(1);
-        page.setVoiceType(false);
-        page.show();
-        page.repaint();
-        PartPagesProcess::settle();
-    }
-}
-BENCHMARK(BM_BuildElementAllPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-
-void BM_RebindElementAllPage(benchmark::State& state)
-{
-    PartPagesProcess& process = partPagesProcess();
-    ElementAll page(&process.window);
-    page.initialize(process.instrument.memapi.get());
-    page.setPart(0);
-    page.setVoiceType(false);
-    page.show();
-    PartPagesProcess::settle();
-    int part = 0;
-    for (auto _ : state) {
-        part = (part + 1) % 16;
-        page.setPart(part);
-        PartPagesProcess::settle();
-    }
-}
-BENCHMARK(BM_RebindElementAllPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_BuildPage, ElementAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK_TEMPLATE(BM_RebindPartPage, ElementAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include "console/tests/instrument/SimulatedInstrument.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,20 +19,28 @@ namespace InstrumentSimTest {
 using namespace InstrumentSim;
 using namespace std::chrono_literals;
 
-// A settings store of the test's own, away from the user's.
+// A settings store of the test's own, away from the user's: one for the
+// proxies of one MIDI service, as the shell's proxies share one store.
 struct TestPortStore {
-    TestPortStore() { QStandardPaths::setTestModeEnabled(true); }
+    explicit TestPortStore(const VirtualMidiDriver* service)
+        : store{QStringLiteral("KeltaTest-%1-%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(reinterpret_cast<quintptr>(service), 0, 16),
+                QStringLiteral("Proxies")}
+    {
+        QStandardPaths::setTestModeEnabled(true);
+    }
 
-    const GenericEditor_vst_kelta_keltb::PortStore store{
-        QStringLiteral("KeltaTest-") + QUuid::createUuid().toString(QUuid::Id128), QStringLiteral("Proxies")};
+    const GenericEditor_vst_kelta_keltb::PortStore store;
 };
 
 // A proxy with its input and output on one port of the instrument, its
-// port identities in a settings store of its own that goes with it.
+// port identities in the store its service's proxies share, cleared and
+// removed as each of them goes.
 class ShellMidiProxy : private TestPortStore, public GenericEditor_vst_kelta_keltb::TInputOutput {
 public:
     ShellMidiProxy(const std::shared_ptr<VirtualMidiDriver>& service, int instrumentPort, int memapiPort)
-        : TInputOutput(memapiPort, store, service)
+        : TestPortStore(service.get()), TInputOutput(memapiPort, store, service)
     {
         const QString identifier = SimulatedInstrument::port(instrumentPort).identifier();
         const QUuid ports[2] = {identityOf(identifier, false), identityOf(identifier, true)};

@@ -6,11 +6,11 @@
 // starts itself, and what the user sees on its bar follows the run; Escape
 // stops a run for good; a silent instrument ends in an error picture.
 //
-// Disabled for now: the fixture's two proxies each keep their port
-// identities in a port store of their own, so the panel's port choice,
-// applied through the preferences when Start is pressed, leaves the editor
-// port unconnected and every run ends at once in error 5. The proxies must
-// share one store, as the shell's do, before these tests can run.
+// The first two are disabled for now. The run goes through, but in mixing
+// mode the bar reads "Synchronizing" and "Synchronizing Current Mix" where
+// the test expects "Synchronizing Global" and "Synchronizing Current
+// Voice", the user voices the instrument holds do not all reach the model,
+// and requests still follow an Escape; which side is wrong is not known yet.
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
 #include "addons/sync/addon/SyncInitAddOn.h"
@@ -311,7 +311,7 @@ TEST_F(SyncDialogMeetsInstrumentTest, DISABLED_EscapeStopsTheRunForGoodAndANewSt
 // The editor opens the dialog (the user's menu) while the instrument,
 // plugged in, answers nothing: Start ends in the error's picture, the
 // dialog can be closed.
-TEST_F(SyncDialogMeetsInstrumentTest, DISABLED_ASilentInstrumentEndsTheRunInAnErrorPictureAndTheDialogCloses)
+TEST_F(SyncDialogMeetsInstrumentTest, ASilentInstrumentEndsTheRunInAnErrorPictureAndTheDialogCloses)
 {
     instrument().setSilent(true);
     ASSERT_GE(joined.memapi->MAPI_openSyncDialog(false, false, true), 0);
