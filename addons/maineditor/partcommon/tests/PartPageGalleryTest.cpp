@@ -5,13 +5,8 @@
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
 #include "addons/maineditor/partcommon/PartCommonLFO.h"
+#include "addons/maineditor/partcommon/tests/PartPageGallery.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
-
-#include <QDir>
-#include <QImage>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -34,7 +29,6 @@ TEST(PartPageGallery, EveryPageDrawsItselfInBothModes)
 {
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
-    const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {galleryPage<PartCommonGeneral>("general"),
                                  galleryPage<PartCommonArpeggiator>("arpeggiator"),
                                  galleryPage<PartCommonControlSet>("controlset"), galleryPage<PartCommonLFO>("lfo")};
@@ -46,15 +40,8 @@ TEST(PartPageGallery, EveryPageDrawsItselfInBothModes)
             page->initialize(instrument.memapi.get());
             page->setPart(0);
             page->setVoiceType(voiceMode); // voice mode shows a drum voice
-            page->show();
-            QTest::qWait(20);
-            const QImage picture = page->grab().toImage();
-            ASSERT_EQ(picture.size(), QSize(515, 540));
-            if (!folder.isEmpty())
-                picture.save(QDir(folder).filePath(QStringLiteral("%1-%2.png")
-                                                       .arg(QLatin1String(kind.name),
-                                                            voiceMode ? QStringLiteral("voice-drum")
-                                                                      : QStringLiteral("mixing-normal"))));
+            PartCommonTest::keepInGallery(PartCommonTest::pictureOfShownPage(*page),
+                                          PartCommonTest::modeAndVoiceFileName(kind.name, voiceMode));
         }
     }
 }

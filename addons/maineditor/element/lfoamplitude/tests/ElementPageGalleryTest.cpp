@@ -4,13 +4,8 @@
 // PART_PAGE_GALLERY when that is set.
 #include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
 #include "addons/maineditor/element/lfoamplitude/ElementLFOEQ.h"
+#include "addons/maineditor/partcommon/tests/PartPageGallery.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
-
-#include <QDir>
-#include <QImage>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -41,7 +36,6 @@ TEST(ElementPageGallery, EveryPageDrawsItselfForBothVoiceTypes)
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
     instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0);
-    const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {
         galleryPage<ElementLFOEQ>("lfoeq", "lfoGraph", "lowGain"),
         galleryPage<ElementAmplitudeLevelPanAEG>("amplitude", "filterEG", "aegAttackTime")};
@@ -52,20 +46,15 @@ TEST(ElementPageGallery, EveryPageDrawsItselfForBothVoiceTypes)
             page->initialize(instrument.memapi.get());
             page->setPartElement(0, 0);
             page->setVoiceType(drum);
-            page->show();
-            QTest::qWait(20);
-            const QImage picture = page->grab().toImage();
-            ASSERT_EQ(picture.size(), QSize(515, 540));
+            const QImage picture = PartCommonTest::pictureOfShownPage(*page);
             // The background stand-in shows at the top left, a control's strip where it sits.
             EXPECT_EQ(picture.pixelColor(2, 2), QColor(0x1e, 0x26, 0x33));
             auto* everyVoice = formControl<QWidget>(page.get(), kind.everyVoice);
             const QPoint centre = everyVoice->mapTo(page.get(), everyVoice->rect().center());
             EXPECT_NE(picture.pixelColor(centre), QColor(0x1e, 0x26, 0x33)) << kind.everyVoice << " is drawn";
             EXPECT_EQ(formControl<QWidget>(page.get(), kind.normalOnly)->isVisible(), !drum);
-            if (!folder.isEmpty())
-                picture.save(
-                    QDir(folder).filePath(QStringLiteral("element-%1-%2.png")
-                                              .arg(QLatin1String(kind.name), drum ? "drum" : "normal")));
+            PartCommonTest::keepInGallery(
+                picture, QStringLiteral("element-%1-%2.png").arg(QLatin1String(kind.name), drum ? "drum" : "normal"));
         }
     }
 }

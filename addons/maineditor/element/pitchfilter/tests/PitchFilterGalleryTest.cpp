@@ -4,9 +4,7 @@
 #include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
 #include "addons/maineditor/element/pitchfilter/ElementOscillatorPitch.h"
 #include "addons/maineditor/element/pitchfilter/tests/ElementPageFixture.h"
-
-#include <QDir>
-#include <QImage>
+#include "addons/maineditor/partcommon/tests/PartPageGallery.h"
 
 #include <functional>
 
@@ -29,7 +27,6 @@ TEST(PitchFilterGallery, BothPagesDrawThemselvesForANormalVoiceAndADrumKey)
 {
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
-    const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {galleryPage<ElementOscillatorPitch>("oscillator", {30, 235 + 140}),
                                  galleryPage<ElementFilterTypeFEG>("filter", {30, 235 + 140})};
     for (const GalleryPage& kind : pages) {
@@ -41,16 +38,8 @@ TEST(PitchFilterGallery, BothPagesDrawThemselvesForANormalVoiceAndADrumKey)
             page->initialize(instrument.memapi.get());
             page->setPartElement(0, 2);
             page->setVoiceType(drum);
-            page->show();
-            QTest::qWait(20);
-            const QImage picture = page->grab().toImage();
-            ASSERT_EQ(picture.size(), QSize(515, 540));
-            pictures[drum] = picture;
-            if (!folder.isEmpty())
-                picture.save(QDir(folder).filePath(
-                    QStringLiteral("%1-%2.png")
-                        .arg(QLatin1String(kind.name),
-                             drum ? QStringLiteral("voice-drum") : QStringLiteral("mixing-normal"))));
+            pictures[drum] = PartCommonTest::pictureOfShownPage(*page);
+            PartCommonTest::keepInGallery(pictures[drum], PartCommonTest::modeAndVoiceFileName(kind.name, drum));
         }
         EXPECT_NE(pictures[0].pixel(kind.envelopeArea), pictures[1].pixel(kind.envelopeArea))
             << kind.name << ": a drum key shows no envelope knobs";

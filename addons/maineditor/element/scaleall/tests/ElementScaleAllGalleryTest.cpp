@@ -5,13 +5,8 @@
 #include "addons/maineditor/element/scaleall/ElementAll.h"
 #include "addons/maineditor/element/scaleall/ElementAmplitudeScale.h"
 #include "addons/maineditor/element/scaleall/ElementFilterScale.h"
+#include "addons/maineditor/partcommon/tests/PartPageGallery.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
-
-#include <QDir>
-#include <QImage>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
@@ -58,7 +53,6 @@ TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
 {
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
-    const QString folder = qEnvironmentVariable("PART_PAGE_GALLERY");
     const GalleryPage pages[] = {
         {"filterscale", [](PartPageWindow* w) { return std::make_unique<ElementFilterScale>(w); },
          graphLineIn(QColor(104, 164, 255))},
@@ -74,18 +68,10 @@ TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
             page->initialize(instrument.memapi.get());
             page->setPart(0);
             page->setVoiceType(voiceMode); // voice mode shows a drum voice
-            page->show();
-            QTest::qWait(20);
-            const QImage picture = page->grab().toImage();
-            ASSERT_EQ(picture.size(), QSize(515, 540));
+            const QImage picture = PartCommonTest::pictureOfShownPage(*page);
             EXPECT_EQ(picture.pixelColor(5, 5), PageBackground);
             EXPECT_TRUE(kind.seen(picture));
-
-            if (!folder.isEmpty())
-                picture.save(QDir(folder).filePath(QStringLiteral("%1-%2.png")
-                                                       .arg(QLatin1String(kind.name),
-                                                            voiceMode ? QStringLiteral("voice-drum")
-                                                                      : QStringLiteral("mixing-normal"))));
+            PartCommonTest::keepInGallery(picture, PartCommonTest::modeAndVoiceFileName(kind.name, voiceMode));
         }
     }
 }
