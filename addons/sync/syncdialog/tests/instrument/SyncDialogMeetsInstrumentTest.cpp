@@ -23,14 +23,17 @@
 #include "console/syncmanagers/CDataSyncManager.h"
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "widgets/binding/tests/XcbAppServerEnvironment.h"
+#include "widgets/buttonrows/CPluralButtons.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using namespace InstrumentSimTest;
@@ -87,6 +90,19 @@ const ModeRun kMixingModeRun{
     {QStringLiteral("Synchronizing"), QStringLiteral("Synchronizing Current Mix"),
      QStringLiteral("Synchronizing Voice")}};
 
+// Normal user bank 1: its voice sets at the instrument (0E 0A nn), its
+// bank in the editor's voice list, and names the instrument gives its
+// voices over the start of the names they had.
+constexpr unsigned char kVoiceSetHigh = 0x0E;
+constexpr unsigned char kUserBank1Mid = 0x0A;
+constexpr unsigned kUserBank1ListBank = 9;
+constexpr int kUserBank1Voices = 128;
+const QString kUserBank1Name = QStringLiteral("Received V1-000");
+QString userBank1Name(int voice)
+{
+    return kUserBank1Name.left(kUserBank1Name.size() - 3) + QStringLiteral("%1").arg(voice + 1, 3, 10, QLatin1Char('0'));
+}
+
 // A part's volume at the instrument, and as the instrument holds it there
 // (the editor starts with 100).
 InstrumentAddress partVolume(int part)
@@ -124,9 +140,12 @@ private:
 
 // The shell's services with the add-on loaded: opening an editor makes the
 // add-on's dialog of that number in the shell's window and shows it, as
-// the shell does; the dialog counts as open while it is shown.
+// the shell does; the dialog counts as open while it is shown, and is
+// deleted when the next one opens.
 class DialogOpeningShell : public SyncAddOnTest::FakeShellServices {
 public:
+    // The dialog goes before the add-on that keeps its settings, as the shell's editors do.
+    ~DialogOpeningShell() { delete m_dialog; }
     void attach(J7RIMemAPI* memapi)
     {
         m_memapi = memapi;
@@ -227,8 +246,15 @@ protected:
     // The heartbeat starts; the dialog opens and runs.
     void heartbeatToRunningDialog()
     {
+        // The instrument's answers to the editor's probe may have brought it
+        // online while openings were still prevented: offline again while
+        // the instrument is quiet.
+        instrument().setSilent(true);
+        QTest::qWait(300);
+        joined.setOnline(Online::Offline);
         // The main editor's start-up delay is over: the dialog may open by itself.
         joined.memapi->qObject()->callOffPreventOpenSyncDialog();
+        instrument().setSilent(false);
         instrument().setHeartbeatPeriod(std::chrono::milliseconds(200));
         ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }, kWithinMs)) << "online state " << joined.online();
         ASSERT_TRUE(waitFor([&] { return dialog()->state() == SyncDialog_vst_kelta_keltb::StateRunning; }, 5000))
@@ -455,12 +481,70 @@ TEST_F(SyncDialogMeetsInstrumentTest, AnInstrumentUnpluggedMidSyncEndsInAnErrorP
 
     instrument().plugIn();
     QPointer<QWidget> shown = dialog();
-    if (dialog()->state() == SyncDialog_vst_kelta_keltb::StateStopped)
+    if (dialog()->state() == SyncDialog_vst_kelta_keltb::StateStopped) {
         ASSERT_NO_FATAL_FAILURE(click(dialog(), "btnStart"));
+    }
     ASSERT_TRUE(waitFor([&] { return shown == nullptr || !shown->isVisible(); }, kWithinMs))
         << "dialog state " << dialog()->state() << ", error " << dialog()->bar()->error();
     ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Ready; }, kWithinMs)) << joined.online();
     expectPartVolumesOfTheInstrument();
+}
+
+// After the synchronisation the user's bulk dialog receives normal user
+// bank 1, which the instrument has changed since, and transmits the
+// global block, which the instrument lost; then editor and instrument hold
+// the same.
+TEST_F(SyncDialogMeetsInstrumentTest, TheBulkDialogReceivesAUserBankAndTransmitsTheGlobalBlock)
+{
+    ASSERT_NO_FATAL_FAILURE(seedInstrument(kVoiceModeRun));
+    ASSERT_NO_FATAL_FAILURE(heartbeatToRunningDialog());
+    QPointer<QWidget> synchronising = dialog();
+    ASSERT_NO_FATAL_FAILURE(runToFinished());
+    ASSERT_TRUE(waitFor([&] { return synchronising == nullptr || !synchronising->isVisible(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Ready; }, kWithinMs)) << joined.online();
+
+    InstrumentMemory& memory = instrument().memory();
+    for (int voice = 0; voice < kUserBank1Voices; ++voice) {
+        const std::vector<BlockPlace> set = memory.answerTo({kVoiceSetHigh, kUserBank1Mid, static_cast<unsigned char>(voice)});
+        ASSERT_GT(set.size(), 1u);
+        const BlockPlace& common = set[1]; // after the header: the name comes first
+        memory.write(common, memory.read(common).replace(0, kUserBank1Name.size(), userBank1Name(voice).toLatin1()));
+    }
+    memory.writeParameter(masterVolumeAddress(), QByteArray(1, char(kInstrumentMasterVolume - 70)));
+
+    const auto runBulk = [&](const char* direction, const std::function<void(BulkDialog&)>& tick) {
+        QWidget* opened = nullptr;
+        ASSERT_GE(shell.CS_openEditor(SyncInit_vst_kelta_keltb::syncEditorUuid(),
+                                      int(SyncInit_vst_kelta_keltb::SyncEditor::BulkDialog), &opened, nullptr, false),
+                  0);
+        BulkDialog* bulk = shell.bulkDialog();
+        ASSERT_NE(bulk, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bulk));
+        ASSERT_NO_FATAL_FAILURE(click(bulk, "btnClear"));
+        ASSERT_NO_FATAL_FAILURE(click(bulk, direction));
+        tick(*bulk);
+        QPointer<QWidget> shown = bulk;
+        ASSERT_NO_FATAL_FAILURE(click(bulk, "btnStart"));
+        EXPECT_EQ(bulk->state(), BulkDialog::StateRunning);
+        ASSERT_TRUE(waitFor([&] { return shown == nullptr || !shown->isVisible(); }, kWithinMs))
+            << "bulk dialog state " << bulk->state() << ", error " << bulk->bar()->error();
+        EXPECT_EQ(bulk->state(), BulkDialog::StateDone);
+    };
+    ASSERT_NO_FATAL_FAILURE(runBulk("btnReceive", [](BulkDialog& bulk) {
+        QTest::mouseClick(bulk.btnsNormalUserBank, Qt::LeftButton, {}, bulk.btnsNormalUserBank->buttonRect(0).center());
+    }));
+    QMap<unsigned, QMap<unsigned, QString>> voices;
+    joined.memapi->MAPI_getVoiceList(voices);
+    for (int voice = 0; voice < kUserBank1Voices; ++voice)
+        EXPECT_TRUE(voices[kUserBank1ListBank][unsigned(voice)].contains(userBank1Name(voice)))
+            << voices[kUserBank1ListBank][unsigned(voice)].toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(runBulk("btnTransmit", [](BulkDialog& bulk) {
+        click(&bulk, "btnMaster");
+    }));
+    EXPECT_EQ(memory.readParameter(masterVolumeAddress(), 1), QByteArray(1, char(kInstrumentMasterVolume)));
+    EXPECT_EQ(joined.online(), Online::Ready);
+    expectModelEqualToInstrument({Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kSystemBlock});
 }
 
 } // namespace
