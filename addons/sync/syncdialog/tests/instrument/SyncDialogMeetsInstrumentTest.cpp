@@ -57,9 +57,10 @@ constexpr EditorPeriods kSyncPeriods{
 constexpr int kWithinMs = 120 * 1000;
 
 // A run in one of the editor's modes: the data its groups bring, which the
-// instrument is seeded with, and the texts the bar reads in order. Outside
-// voice mode the global block has nothing to transfer, so no step names
-// it, and the current step names the mix.
+// instrument is seeded with, and the texts the bar reads in order. The
+// fixed steps (quick setups, user names) name nothing; outside voice mode
+// the global block has nothing to transfer and its parameters go as single
+// requests, so no step names it, and the current step names the mix.
 struct ModeRun {
     const char* name;
     int mode;
@@ -267,6 +268,23 @@ protected:
             << "dialog state " << dialog()->state() << ", bar at " << dialog()->bar()->percent();
     }
 
+    // Start, unless the memory API restarted the stopped run already: the
+    // run completes, the dialog closes and the editor is ready with the
+    // instrument's part volumes.
+    void startAgainToReady()
+    {
+        QPointer<QWidget> shown = dialog();
+        if (dialog()->state() == SyncDialog_vst_kelta_keltb::StateStopped) {
+            ASSERT_NO_FATAL_FAILURE(click(dialog(), "btnStart"));
+            EXPECT_EQ(dialog()->state(), SyncDialog_vst_kelta_keltb::StateRunning);
+        }
+        ASSERT_TRUE(waitFor([&] { return shown == nullptr || !shown->isVisible(); }, kWithinMs))
+            << "dialog state " << dialog()->state() << ", error " << dialog()->bar()->error();
+        EXPECT_EQ(shell.bar->seen.back().percent, 100);
+        ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Ready; }, kWithinMs)) << joined.online();
+        expectPartVolumesOfTheInstrument();
+    }
+
     // Requests of data that reached the instrument: dump and parameter
     // requests, but not the probe the editor sends all along.
     int requestsReceived() const
@@ -406,35 +424,42 @@ TEST_F(SyncDialogMeetsInstrumentTest, EscapeStopsTheRunForGoodAndANewStartComple
     EXPECT_NE(joined.online(), Online::Ready);
     EXPECT_EQ(dialog()->state(), SyncDialog_vst_kelta_keltb::StateStopped);
 
-    QPointer<QWidget> shown = dialog();
-    ASSERT_NO_FATAL_FAILURE(click(dialog(), "btnStart"));
-    EXPECT_EQ(dialog()->state(), SyncDialog_vst_kelta_keltb::StateRunning);
-    ASSERT_TRUE(waitFor([&] { return shown == nullptr || !shown->isVisible(); }, kWithinMs));
-    EXPECT_EQ(shell.bar->seen.back().percent, 100);
-    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Ready; }, kWithinMs)) << joined.online();
-    expectPartVolumesOfTheInstrument();
+    ASSERT_NO_FATAL_FAILURE(startAgainToReady());
 }
 
 // In the 500 ms between completion and closing, a data transfer starts
-// (the user's bulk); Escape then only closes the dialog: the editor stays
-// ready and the transfer runs to its end.
+// (the user's bulk) and the user presses Escape, both the moment the run
+// completes: Escape then only closes the dialog, the editor stays ready and
+// the transfer runs to its end.
 TEST_F(SyncDialogMeetsInstrumentTest, EscapeAfterCompletionOnlyClosesAndLeavesABulkStartedMeanwhile)
 {
     ASSERT_NO_FATAL_FAILURE(seedInstrument(kMixingModeRun));
     ASSERT_NO_FATAL_FAILURE(heartbeatToRunningDialog());
     QPointer<QWidget> shown = dialog();
-    ASSERT_NO_FATAL_FAILURE(runToFinished());
-    ASSERT_TRUE(shown->isVisible());
+    shell.shell->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shell.shell.get()));
 
     Midi::CDataSyncManager* bulk = joined.memapi->MAPI_getDataSyncManager();
+    bulk->setOption(Midi::kGroupBank1, true, Midi::kInstrumentToComputer);
     std::vector<int> bulkEnds;
+    std::optional<bool> bulkStarted;
+    int stateAtEscape = 0;
     QObject context;
     QObject::connect(bulk, &Midi::CSyncManager::syncAbort, &context, [&](int percent) { bulkEnds.push_back(percent); });
-    bulk->setOption(Midi::kGroupBank1, true, Midi::kInstrumentToComputer);
-    ASSERT_TRUE(bulk->start());
-    ASSERT_EQ(dialog()->state(), SyncDialog_vst_kelta_keltb::StateFinished) << "the dialog closed before Escape";
-    ASSERT_NO_FATAL_FAILURE(pressEscape(dialog()));
+    // After the dialog's own connection, so the dialog has taken the completion.
+    QObject::connect(joined.memapi->MAPI_getAutoSyncManager(), &Midi::CSyncManager::syncAbort, &context,
+                     [&](int percent) {
+                         if (percent < 100 || bulkStarted)
+                             return;
+                         bulkStarted = bulk->start();
+                         stateAtEscape = dialog()->state();
+                         QTest::keyClick(dialog(), Qt::Key_Escape);
+                     });
+    ASSERT_TRUE(waitFor([&] { return bulkStarted.has_value(); }, kWithinMs))
+        << "dialog state " << dialog()->state() << ", bar at " << dialog()->bar()->percent();
 
+    EXPECT_TRUE(*bulkStarted);
+    EXPECT_EQ(stateAtEscape, SyncDialog_vst_kelta_keltb::StateFinished);
     EXPECT_TRUE(shown == nullptr || !shown->isVisible());
     EXPECT_TRUE(bulk->isRunning());
     ASSERT_TRUE(waitFor([&] { return !bulkEnds.empty(); }, kWithinMs));
@@ -480,14 +505,7 @@ TEST_F(SyncDialogMeetsInstrumentTest, AnInstrumentUnpluggedMidSyncEndsInAnErrorP
     EXPECT_NE(joined.online(), Online::Ready);
 
     instrument().plugIn();
-    QPointer<QWidget> shown = dialog();
-    if (dialog()->state() == SyncDialog_vst_kelta_keltb::StateStopped) {
-        ASSERT_NO_FATAL_FAILURE(click(dialog(), "btnStart"));
-    }
-    ASSERT_TRUE(waitFor([&] { return shown == nullptr || !shown->isVisible(); }, kWithinMs))
-        << "dialog state " << dialog()->state() << ", error " << dialog()->bar()->error();
-    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Ready; }, kWithinMs)) << joined.online();
-    expectPartVolumesOfTheInstrument();
+    ASSERT_NO_FATAL_FAILURE(startAgainToReady());
 }
 
 // After the synchronisation the user's bulk dialog receives normal user
