@@ -98,19 +98,13 @@ protected:
     // voice, favourite flags, the parts' volumes.
     void fillInstrument()
     {
-        joined.setOnline(Online::Ready);
-        for (Bulk_vst_kelta_keltb::BulkType kind :
-             {Bulk_vst_kelta_keltb::kCurrentMulti, Bulk_vst_kelta_keltb::kQuickSetupTables,
-              Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kUserVoiceBank2,
-              Bulk_vst_kelta_keltb::kUserVoiceBank3, Bulk_vst_kelta_keltb::kUserDrumVoices,
-              Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserWaveNames,
-              Bulk_vst_kelta_keltb::kUserArpeggioNames}) {
-            // There and back first: what the editor takes back from
-            // blocks it left out or held unset comes back in range.
-            for (bool send : {true, false, true})
-                ASSERT_TRUE(joined.transfer(kind, send)) << kind;
-        }
-        joined.setOnline(Online::Offline);
+        const std::optional<Bulk_vst_kelta_keltb::BulkType> failed = joined.holdEditorDataAtInstrument(
+            {Bulk_vst_kelta_keltb::kCurrentMulti, Bulk_vst_kelta_keltb::kQuickSetupTables,
+             Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kUserVoiceBank2,
+             Bulk_vst_kelta_keltb::kUserVoiceBank3, Bulk_vst_kelta_keltb::kUserDrumVoices,
+             Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserWaveNames,
+             Bulk_vst_kelta_keltb::kUserArpeggioNames});
+        ASSERT_FALSE(failed.has_value()) << *failed;
 
         InstrumentMemory& memory = instrument().memory();
         for (const UserBank& bank : kUserBanks) {

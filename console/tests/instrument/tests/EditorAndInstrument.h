@@ -191,6 +191,24 @@ public:
         return hex(QByteArray(reinterpret_cast<const char*>(address.data()), int(address.size())));
     }
 
+    // The instrument takes the editor's data of these kinds, there and back
+    // and there again: what the editor takes back of blocks it left out or
+    // held unset comes back in range, so the instrument ends holding what
+    // the editor's model holds. Then the editor is offline. The first kind
+    // whose transfer did not end complete, if any.
+    std::optional<Bulk_vst_kelta_keltb::BulkType>
+    holdEditorDataAtInstrument(const std::vector<Bulk_vst_kelta_keltb::BulkType>& kinds)
+    {
+        std::optional<Bulk_vst_kelta_keltb::BulkType> failed;
+        setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
+        for (Bulk_vst_kelta_keltb::BulkType kind : kinds)
+            for (bool send : {true, false, true})
+                if (!failed && !transfer(kind, send))
+                    failed = kind;
+        setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Offline);
+        return failed;
+    }
+
     // Fills the instrument's memory of the current multi with the editor's
     // (valid) values, then takes the editor offline.
     bool seedInstrument()
