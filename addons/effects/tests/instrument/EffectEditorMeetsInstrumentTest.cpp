@@ -40,9 +40,13 @@ QWidget* stereoPhaserEditor(int id)
 const EffectAddOnSpec kHall{"HVM_Reverb_Hall", W_GUID(), 1, hallEditor};
 const EffectAddOnSpec kStereoPhaser{"HVM_Phaser_Stereo", W_GUID(), 3, stereoPhaserEditor};
 
-// The stereo phaser's Speed knob (parameter 0, model slot 0).
+// The stereo phaser's Speed knob (parameter 0, model slot 0), sent to
+// insertion block A of a part's voice at 40 03 04, two bytes.
 constexpr int kSpeedSlot = 0;
 const QRect kSpeedKnob(69, 33, 24, 24);
+constexpr InstrumentAddress kInsertionABlock{0x40, 0x03, 0x00};
+constexpr InstrumentAddress kInsertionASpeed{0x40, 0x03, 0x04};
+constexpr int kSpeedOffset = 4;
 
 // The Decay slider of the reverb page: its track from x 227, 64 wide, at y 139.
 constexpr int kDecaySlot = 8;
@@ -55,6 +59,17 @@ int instrumentValue(SimulatedInstrument& instrument, const InstrumentAddress& ad
     for (char byte : instrument.memory().readParameter(address))
         value = value << 7 | (byte & 0x7F);
     return value;
+}
+
+// A two-byte value of a part's insertion block A in the instrument's
+// memory: in the part's voice of the multi (0E 30 pp).
+int partInsertionValue(SimulatedInstrument& instrument, int part, int offset)
+{
+    const auto block = instrument.memory().placeOf({0x0E, 0x30, static_cast<unsigned char>(part)}, kInsertionABlock);
+    if (!block)
+        return -1;
+    const QByteArray bytes = instrument.memory().read(*block);
+    return (bytes.at(offset) & 0x7F) << 7 | (bytes.at(offset + 1) & 0x7F);
 }
 
 // The addresses of the parameter changes the instrument received.
@@ -156,6 +171,9 @@ TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPa
     namespace Block = ConsoleAddresses_vst_kelta_keltb::Block;
     constexpr int kPartThree = 2, kPartOne = 0, kBlockA = 0;
     constexpr int kStereoPhaserType = 22; // a part insertion's type index of the stereo phaser
+    // The instrument in the multi mode, as the editor starts: a part's voice
+    // parameters follow the part-set control that names the part.
+    joined.instrument.setMode(kMultiMode);
     const short insertionA = short(Block::VoiceInsertionBlockParam16::element + kBlockA);
     for (int part : {kPartThree, kPartOne})
         ASSERT_EQ(joined.memapi->MAPI_setIndParam(insertionA, Block::Effect::kTypeIndex, short(part),
@@ -171,11 +189,29 @@ TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPa
     ASSERT_EQ(editor.notifier(kSpeedSlot)->channel, kPartThree);
     const int start = modelValue(editor, kSpeedSlot);
     const int partOneStart = modelValue(partOne.editor(), kSpeedSlot);
+    // The new types went out with their blocks' values.
+    ASSERT_TRUE(waitFor([&] { return partInsertionValue(joined.instrument, kPartOne, kSpeedOffset) == partOneStart; }));
+    ASSERT_TRUE(waitFor([&] { return partInsertionValue(joined.instrument, kPartThree, kSpeedOffset) == start; }));
+    joined.instrument.waitIdle(5s);
+    const std::size_t before = joined.instrument.received().size();
 
     // The knob turned by a drag upwards writes part 3's block, not part 1's.
     drag(editor, kSpeedKnob.center(), kSpeedKnob.center() - QPoint(0, 40));
-    EXPECT_NE(modelValue(editor, kSpeedSlot), start);
+    const int dragged = modelValue(editor, kSpeedSlot);
+    EXPECT_NE(dragged, start);
     EXPECT_EQ(modelValue(partOne.editor(), kSpeedSlot), partOneStart);
+    EXPECT_TRUE(waitFor([&] { return partInsertionValue(joined.instrument, kPartThree, kSpeedOffset) == dragged; }));
+    joined.instrument.waitIdle(5s);
+    const std::vector<QByteArray> all = joined.instrument.received();
+    const std::vector<QByteArray> sent(all.begin() + std::ptrdiff_t(before), all.end());
+    EXPECT_EQ(changedAddresses(sent), (std::set<InstrumentAddress>{kPartSetControl, kInsertionASpeed}));
+    for (const QByteArray& message : sent) {
+        const auto parsed = InstrumentSim::parse(message);
+        if (parsed && parsed->address == kPartSetControl)
+            EXPECT_EQ(parsed->data, QByteArray(1, char(kPartThree)));
+    }
+    EXPECT_EQ(partInsertionValue(joined.instrument, kPartOne, kSpeedOffset), partOneStart);
+    EXPECT_TRUE(joined.instrument.faults().empty());
 }
 
 TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsInOneProcessKeepToTheirOwnBlocks)
