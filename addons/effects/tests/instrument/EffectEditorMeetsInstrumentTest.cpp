@@ -207,8 +207,9 @@ TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPa
     EXPECT_EQ(changedAddresses(sent), (std::set<InstrumentAddress>{kPartSetControl, kInsertionASpeed}));
     for (const QByteArray& message : sent) {
         const auto parsed = InstrumentSim::parse(message);
-        if (parsed && parsed->address == kPartSetControl)
+        if (parsed && parsed->address == kPartSetControl) {
             EXPECT_EQ(parsed->data, QByteArray(1, char(kPartThree)));
+        }
     }
     EXPECT_EQ(partInsertionValue(joined.instrument, kPartOne, kSpeedOffset), partOneStart);
     EXPECT_TRUE(joined.instrument.faults().empty());
