@@ -1,7 +1,8 @@
 // The effect editors with the real memory API and the simulated
 // instrument: what a user's drag sends, what an undo sends back, how a
 // change on the instrument's panel reaches the control, a phaser on one
-// part's insertion block, and two editors side by side.
+// part's insertion block, two editors side by side on one memory API and
+// two instances of the editor, each with its own instrument, in one process.
 
 #include "addons/effects/addon/InsertionEditors.h"
 #include "addons/effects/phaser/PhaserWidgets.h"
@@ -114,11 +115,12 @@ protected:
 
     // The model's value, read without the notifier (whose read would take
     // the change its signal is yet to bring).
-    int modelValue(HvmEditor& editor, int slot)
+    static int modelValue(EditorAndInstrument& side, HvmEditor& editor, int slot)
     {
         const auto* notifier = editor.notifier(slot);
-        return joined.memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel, false);
+        return side.memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel, false);
     }
+    int modelValue(HvmEditor& editor, int slot) { return modelValue(joined, editor, slot); }
 
     EditorAndInstrument joined;
 };
@@ -215,7 +217,7 @@ TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPa
     EXPECT_TRUE(joined.instrument.faults().empty());
 }
 
-TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsInOneProcessKeepToTheirOwnBlocks)
+TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsOnOneMemoryAPIKeepToTheirOwnBlocks)
 {
     EffectPageDriver reverb(kHall, 1, *joined.memapi);
     EffectPageDriver chorus(kStereoPhaser, 2, *joined.memapi);
@@ -234,6 +236,29 @@ TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsInOneProcessKeepToTheirOwnBloc
     EXPECT_EQ(chorus.editor().storage()->GetNormalizedValueList(), chorusValues);
     for (int slot = 0; slot < 8; ++slot)
         EXPECT_EQ(modelValue(chorus.editor(), slot), chorusModel[std::size_t(slot)]) << slot;
+}
+
+TEST_F(EffectEditorMeetsInstrumentTest, TwoInstancesOfTheEditorInOneProcessKeepToTheirOwnModelAndInstrument)
+{
+    EditorAndInstrument other(scaledPeriods());
+    other.setOnline(Online::Ready);
+    EffectPageDriver mine(kHall, 1, *joined.memapi);
+    EffectPageDriver theirs(kHall, 1, *other.memapi);
+    joined.memapi->MAPI_assignServer(&mine.editor(), -1, -1, -1);
+    other.memapi->MAPI_assignServer(&theirs.editor(), -1, -1, -1);
+    const int myStart = modelValue(mine.editor(), kDecaySlot);
+    const int theirStart = modelValue(other, theirs.editor(), kDecaySlot);
+    const std::vector<float> theirValues = theirs.editor().storage()->GetNormalizedValueList();
+
+    dragAcross(mine.editor(), kDecaySlider, 0.1, 0.9);
+    ASSERT_NE(modelValue(mine.editor(), kDecaySlot), myStart);
+    ASSERT_TRUE(joined.instrument.waitForReceived([](const auto& in) { return !changedAddresses(in).empty(); }, 20s));
+    joined.instrument.waitIdle(5s);
+    other.instrument.waitIdle(5s);
+    QTest::qWait(100);
+    EXPECT_TRUE(changedAddresses(other.instrument.received()).empty());
+    EXPECT_EQ(modelValue(other, theirs.editor(), kDecaySlot), theirStart);
+    EXPECT_EQ(theirs.editor().storage()->GetNormalizedValueList(), theirValues);
 }
 
 TEST_F(EffectEditorMeetsInstrumentTest, AnEditorClosedByTheUserIsGoneAndThePageDeletesNothingTwice)
