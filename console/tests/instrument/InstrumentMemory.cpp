@@ -19,6 +19,7 @@ constexpr unsigned char kRemoval = 0x40;
 constexpr unsigned char kMultiPartHigh = 0x37;
 constexpr int kBankMsbOffset = 1;
 constexpr int kBankLsbOffset = 2;
+constexpr int kPartCount = 16;
 
 InstrumentAddress addressOf(const Address& address)
 {
@@ -192,11 +193,27 @@ bool InstrumentMemory::write(const BlockPlace& place, const QByteArray& data)
     return true;
 }
 
+unsigned char InstrumentMemory::looseByte(const InstrumentAddress& address) const
+{
+    const auto loose = m_loose.find(address);
+    return loose == m_loose.end() || loose->second.isEmpty() ? 0 : static_cast<unsigned char>(loose->second.at(0));
+}
+
+std::optional<InstrumentAddress> InstrumentMemory::setOfParameters(unsigned char high)
+{
+    const std::optional<InstrumentAddress> buffer = editBufferOf(high);
+    const bool voice = buffer == kNormalVoiceEdit || buffer == kDrumVoiceEdit;
+    if (voice && looseByte(kModeChange) == kMultiMode)
+        return InstrumentAddress{kHeaderHigh, kPartVoiceMid, looseByte(kPartSetControl)};
+    return buffer;
+}
+
 std::optional<std::pair<BlockPlace, int>> InstrumentMemory::parameterPlace(const InstrumentAddress& address)
 {
+    if (address == kModeChange || address == kPartSetControl)
+        return std::nullopt;
     const InstrumentAddress block{address[0], address[1], 0x00};
-    const std::optional<InstrumentAddress> buffer = editBufferOf(address[0]);
-    for (const BlockPlace& place : layoutOf(buffer.value_or(block)))
+    for (const BlockPlace& place : layoutOf(setOfParameters(address[0]).value_or(block)))
         if (place.address == block && place.kind != BlockPlace::Kind::Header &&
             place.kind != BlockPlace::Kind::Footer)
             return std::make_pair(place, int(address[2]));
@@ -206,6 +223,8 @@ std::optional<std::pair<BlockPlace, int>> InstrumentMemory::parameterPlace(const
 void InstrumentMemory::writeParameter(const InstrumentAddress& address, const QByteArray& data)
 {
     std::lock_guard lock(m_mutex);
+    if (address == kPartSetControl && (data.isEmpty() || static_cast<unsigned char>(data.at(0)) >= kPartCount))
+        return;
     m_widths[address] = int(data.size());
     const auto place = parameterPlace(address);
     if (place && place->second + data.size() <= place->first.size) {

@@ -6,7 +6,6 @@ namespace InstrumentSim {
 
 namespace {
 
-constexpr InstrumentAddress kModeChange{0x0A, 0x00, 0x01};
 constexpr InstrumentAddress kModeWithoutChange{0x70, 0x06, 0x00};
 constexpr InstrumentAddress kActiveSense{0x70, 0x00, 0x06};
 constexpr InstrumentAddress kHeartbeat{0x70, 0x01, 0x00};

@@ -1,7 +1,8 @@
 // The effect editors with the real memory API and the simulated
 // instrument: what a user's drag sends, what an undo sends back, how a
 // change on the instrument's panel reaches the control, a phaser on one
-// part's insertion block, and two editors side by side.
+// part's insertion block, two editors side by side on one memory API and
+// two instances of the editor, each with its own instrument, in one process.
 
 #include "addons/effects/addon/InsertionEditors.h"
 #include "addons/effects/phaser/PhaserWidgets.h"
@@ -40,9 +41,13 @@ QWidget* stereoPhaserEditor(int id)
 const EffectAddOnSpec kHall{"HVM_Reverb_Hall", W_GUID(), 1, hallEditor};
 const EffectAddOnSpec kStereoPhaser{"HVM_Phaser_Stereo", W_GUID(), 3, stereoPhaserEditor};
 
-// The stereo phaser's Speed knob (parameter 0, model slot 0).
+// The stereo phaser's Speed knob (parameter 0, model slot 0), sent to
+// insertion block A of a part's voice at 40 03 04, two bytes.
 constexpr int kSpeedSlot = 0;
 const QRect kSpeedKnob(69, 33, 24, 24);
+constexpr InstrumentAddress kInsertionABlock{0x40, 0x03, 0x00};
+constexpr InstrumentAddress kInsertionASpeed{0x40, 0x03, 0x04};
+constexpr int kSpeedOffset = 4;
 
 // The Decay slider of the reverb page: its track from x 227, 64 wide, at y 139.
 constexpr int kDecaySlot = 8;
@@ -55,6 +60,17 @@ int instrumentValue(SimulatedInstrument& instrument, const InstrumentAddress& ad
     for (char byte : instrument.memory().readParameter(address))
         value = value << 7 | (byte & 0x7F);
     return value;
+}
+
+// A two-byte value of a part's insertion block A in the instrument's
+// memory: in the part's voice of the multi (0E 30 pp).
+int partInsertionValue(SimulatedInstrument& instrument, int part, int offset)
+{
+    const auto block = instrument.memory().placeOf({0x0E, 0x30, static_cast<unsigned char>(part)}, kInsertionABlock);
+    if (!block)
+        return -1;
+    const QByteArray bytes = instrument.memory().read(*block);
+    return (bytes.at(offset) & 0x7F) << 7 | (bytes.at(offset + 1) & 0x7F);
 }
 
 // The addresses of the parameter changes the instrument received.
@@ -99,11 +115,12 @@ protected:
 
     // The model's value, read without the notifier (whose read would take
     // the change its signal is yet to bring).
-    int modelValue(HvmEditor& editor, int slot)
+    static int modelValue(EditorAndInstrument& side, HvmEditor& editor, int slot)
     {
         const auto* notifier = editor.notifier(slot);
-        return joined.memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel, false);
+        return side.memapi->MAPI_getIndParam(notifier->element, notifier->param, notifier->channel, false);
     }
+    int modelValue(HvmEditor& editor, int slot) { return modelValue(joined, editor, slot); }
 
     EditorAndInstrument joined;
 };
@@ -156,6 +173,9 @@ TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPa
     namespace Block = ConsoleAddresses_vst_kelta_keltb::Block;
     constexpr int kPartThree = 2, kPartOne = 0, kBlockA = 0;
     constexpr int kStereoPhaserType = 22; // a part insertion's type index of the stereo phaser
+    // The instrument in the multi mode, as the editor starts: a part's voice
+    // parameters follow the part-set control that names the part.
+    joined.instrument.setMode(kMultiMode);
     const short insertionA = short(Block::VoiceInsertionBlockParam16::element + kBlockA);
     for (int part : {kPartThree, kPartOne})
         ASSERT_EQ(joined.memapi->MAPI_setIndParam(insertionA, Block::Effect::kTypeIndex, short(part),
@@ -171,14 +191,33 @@ TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPa
     ASSERT_EQ(editor.notifier(kSpeedSlot)->channel, kPartThree);
     const int start = modelValue(editor, kSpeedSlot);
     const int partOneStart = modelValue(partOne.editor(), kSpeedSlot);
+    // The new types went out with their blocks' values.
+    ASSERT_TRUE(waitFor([&] { return partInsertionValue(joined.instrument, kPartOne, kSpeedOffset) == partOneStart; }));
+    ASSERT_TRUE(waitFor([&] { return partInsertionValue(joined.instrument, kPartThree, kSpeedOffset) == start; }));
+    joined.instrument.waitIdle(5s);
+    const std::size_t before = joined.instrument.received().size();
 
     // The knob turned by a drag upwards writes part 3's block, not part 1's.
     drag(editor, kSpeedKnob.center(), kSpeedKnob.center() - QPoint(0, 40));
-    EXPECT_NE(modelValue(editor, kSpeedSlot), start);
+    const int dragged = modelValue(editor, kSpeedSlot);
+    EXPECT_NE(dragged, start);
     EXPECT_EQ(modelValue(partOne.editor(), kSpeedSlot), partOneStart);
+    EXPECT_TRUE(waitFor([&] { return partInsertionValue(joined.instrument, kPartThree, kSpeedOffset) == dragged; }));
+    joined.instrument.waitIdle(5s);
+    const std::vector<QByteArray> all = joined.instrument.received();
+    const std::vector<QByteArray> sent(all.begin() + std::ptrdiff_t(before), all.end());
+    EXPECT_EQ(changedAddresses(sent), (std::set<InstrumentAddress>{kPartSetControl, kInsertionASpeed}));
+    for (const QByteArray& message : sent) {
+        const auto parsed = InstrumentSim::parse(message);
+        if (parsed && parsed->address == kPartSetControl) {
+            EXPECT_EQ(parsed->data, QByteArray(1, char(kPartThree)));
+        }
+    }
+    EXPECT_EQ(partInsertionValue(joined.instrument, kPartOne, kSpeedOffset), partOneStart);
+    EXPECT_TRUE(joined.instrument.faults().empty());
 }
 
-TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsInOneProcessKeepToTheirOwnBlocks)
+TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsOnOneMemoryAPIKeepToTheirOwnBlocks)
 {
     EffectPageDriver reverb(kHall, 1, *joined.memapi);
     EffectPageDriver chorus(kStereoPhaser, 2, *joined.memapi);
@@ -197,6 +236,29 @@ TEST_F(EffectEditorMeetsInstrumentTest, TwoEditorsInOneProcessKeepToTheirOwnBloc
     EXPECT_EQ(chorus.editor().storage()->GetNormalizedValueList(), chorusValues);
     for (int slot = 0; slot < 8; ++slot)
         EXPECT_EQ(modelValue(chorus.editor(), slot), chorusModel[std::size_t(slot)]) << slot;
+}
+
+TEST_F(EffectEditorMeetsInstrumentTest, TwoInstancesOfTheEditorInOneProcessKeepToTheirOwnModelAndInstrument)
+{
+    EditorAndInstrument other(scaledPeriods());
+    other.setOnline(Online::Ready);
+    EffectPageDriver mine(kHall, 1, *joined.memapi);
+    EffectPageDriver theirs(kHall, 1, *other.memapi);
+    joined.memapi->MAPI_assignServer(&mine.editor(), -1, -1, -1);
+    other.memapi->MAPI_assignServer(&theirs.editor(), -1, -1, -1);
+    const int myStart = modelValue(mine.editor(), kDecaySlot);
+    const int theirStart = modelValue(other, theirs.editor(), kDecaySlot);
+    const std::vector<float> theirValues = theirs.editor().storage()->GetNormalizedValueList();
+
+    dragAcross(mine.editor(), kDecaySlider, 0.1, 0.9);
+    ASSERT_NE(modelValue(mine.editor(), kDecaySlot), myStart);
+    ASSERT_TRUE(joined.instrument.waitForReceived([](const auto& in) { return !changedAddresses(in).empty(); }, 20s));
+    joined.instrument.waitIdle(5s);
+    other.instrument.waitIdle(5s);
+    QTest::qWait(100);
+    EXPECT_TRUE(changedAddresses(other.instrument.received()).empty());
+    EXPECT_EQ(modelValue(other, theirs.editor(), kDecaySlot), theirStart);
+    EXPECT_EQ(theirs.editor().storage()->GetNormalizedValueList(), theirValues);
 }
 
 TEST_F(EffectEditorMeetsInstrumentTest, AnEditorClosedByTheUserIsGoneAndThePageDeletesNothingTwice)

@@ -21,6 +21,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace WLib_vst_kelta_keltb;
 
 namespace {
@@ -59,6 +62,13 @@ constexpr KeyRow kKeyRows[] = {
     {Qt::Key_Comma, kKVP_KeyComma},
 };
 
+// The input that can give a resting tick work.
+constexpr QEvent::Type kWakingEvents[] = {
+    QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseMove,
+    QEvent::Wheel,            QEvent::KeyPress,           QEvent::KeyRelease,          QEvent::FocusOut,
+    QEvent::Enter,            QEvent::Leave,
+};
+
 } // namespace
 
 HvmEditor::HvmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock)
@@ -87,8 +97,7 @@ void HvmEditor::kvpInit(int width, int height)
 {
     m_canvas = std::make_unique<WJ7ROnscreenCanvasImp>(WRect{0, 0, width, height});
     resize(width, height);
-    if (m_timer == 0)
-        m_timer = startTimer(30);
+    wakeTicks();
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -337,7 +346,6 @@ bool HvmEditor::resetOnControlClick(long buttons, long modifiers, WEvent& event)
 void HvmEditor::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    wakeTicks();
     if (!takesInput())
         return;
     storeInput(event->position().toPoint(), wButtons(event->buttons() | event->button()),
@@ -354,7 +362,6 @@ void HvmEditor::mousePressEvent(QMouseEvent* event)
 void HvmEditor::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    wakeTicks();
     if (!takesInput())
         return;
     storeInput(event->position().toPoint(), 0, wModifiers(event->modifiers()));
@@ -369,7 +376,6 @@ void HvmEditor::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
     m_pointerMoved = true;
-    wakeTicks();
     if (!takesInput() || event->buttons() == Qt::NoButton)
         return;
     storeInput(event->position().toPoint(), wButtons(event->buttons()), wModifiers(event->modifiers()));
@@ -382,7 +388,6 @@ void HvmEditor::mouseMoveEvent(QMouseEvent* event)
 void HvmEditor::wheelEvent(QWheelEvent* event)
 {
     event->accept();
-    wakeTicks();
     if (!takesInput())
         return;
     storeInput(event->position().toPoint(), m_buttons, wModifiers(event->modifiers()));
@@ -396,7 +401,6 @@ void HvmEditor::wheelEvent(QWheelEvent* event)
 
 void HvmEditor::keyEvent(QKeyEvent* event, bool press)
 {
-    wakeTicks();
     if (!takesInput()) {
         event->ignore();
         return;
@@ -432,7 +436,6 @@ void HvmEditor::focusInEvent(QFocusEvent*) {}
 
 void HvmEditor::focusOutEvent(QFocusEvent*)
 {
-    wakeTicks();
     if (!takesInput())
         return;
     storeCursorPosition();
@@ -447,7 +450,6 @@ void HvmEditor::focusOutEvent(QFocusEvent*)
 
 void HvmEditor::enterEvent(QEnterEvent*)
 {
-    wakeTicks();
     m_mouseInside = true;
     m_pointerMoved = true;
     parameterInfoChanged(true);
@@ -455,15 +457,21 @@ void HvmEditor::enterEvent(QEnterEvent*)
 
 void HvmEditor::leaveEvent(QEvent*)
 {
-    wakeTicks();
     m_mouseInside = false;
     parameterInfoChanged(false);
+}
+
+bool HvmEditor::event(QEvent* event)
+{
+    if (std::find(std::begin(kWakingEvents), std::end(kWakingEvents), event->type()) != std::end(kWakingEvents))
+        wakeTicks();
+    return QWidget::event(event);
 }
 
 void HvmEditor::wakeTicks()
 {
     if (m_timer == 0 && m_canvas)
-        m_timer = startTimer(30);
+        m_timer = startTimer(kTickPeriod);
 }
 
 bool HvmEditor::tickHasWork() const

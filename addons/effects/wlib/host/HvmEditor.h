@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -31,8 +32,8 @@ class WJ7RParameterStorage;
 // W editor into its area, passes Qt input on as W events, writes the values
 // the user sets through the sixteen notifiers (one undo record per slot and
 // gesture) and takes the model's changes back into the effect, whose W
-// editor shows them at its next 30 ms idle tick. A tick with nothing to do
-// (pointer away or resting, nothing held or waiting, no value unshown)
+// editor shows them at its next idle tick (kTickPeriod). A tick with nothing
+// to do (pointer away or resting, nothing held or waiting, no value unshown)
 // stops the timer until input, a model change or the pointer wakes it, so
 // an open editor left alone costs next to nothing.
 //
@@ -49,10 +50,13 @@ public:
     // The model block an editor is bound to.
     enum EAssignBlock { kInsertion = 0, kChorus = 1, kReverb = 2, kAdInsertion = 3 };
 
+    // The period of the idle ticks while they run.
+    static constexpr std::chrono::milliseconds kTickPeriod{30};
+
     HvmEditor(QWidget* parent, const char* name, Qt::WindowFlags flags, EAssignBlock block);
     ~HvmEditor() override;
 
-    // Canvas of the size, widget resized to it, the 30 ms timer, click focus.
+    // Canvas of the size, widget resized to it, the ticks, click focus.
     virtual void kvpInit(int width, int height);
     virtual void kvpTerm();
     // Keeps the memory API when it is the instrument's, else none, and
@@ -112,6 +116,9 @@ public slots:
     void parameter16Changed(int value) { parameterChanged(15, value); }
 
 protected:
+    // Input of every kind (buttons, moves, wheel, keys, focus lost, the
+    // pointer entering and leaving) wakes the ticks before its handler runs.
+    bool event(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -142,8 +149,8 @@ private:
     // away or rests hovers nothing new, so such ticks skip the cursor query
     // and the idle pass.
     bool tickHasWork() const;
-    // A tick without work stops the timer; every input, a model change and
-    // the pointer's entering, moving and leaving start it again.
+    // A tick without work stops the timer; every input (event), a model
+    // change and the pointer's entering, moving and leaving start it again.
     void wakeTicks();
     // Hides the parameter information shown, if any.
     void hideInformation();

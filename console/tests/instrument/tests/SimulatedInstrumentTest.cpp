@@ -223,6 +223,51 @@ TEST_F(SimulatedInstrumentTest, AMultiPartsVoiceIsADrumOrANormalVoiceAsThePartsB
     }
 }
 
+TEST_F(SimulatedInstrumentTest, InTheMultiModeAVoiceParameterWritesTheVoiceOfThePartSetControl)
+{
+    constexpr InstrumentAddress kPartSetControl{0x0D, 0x00, 0x00};
+    constexpr InstrumentAddress kInsertionA{0x40, 0x03, 0x00};
+    constexpr InstrumentAddress kInsertionASpeed{0x40, 0x03, 0x04};
+    constexpr InstrumentAddress kNormalVoiceEdit{0x0E, 0x0F, 0x00};
+    auto blockOf = [&](const InstrumentAddress& set) {
+        const auto place = instrument.memory().placeOf(set, kInsertionA);
+        EXPECT_TRUE(place);
+        return place ? instrument.memory().read(*place).mid(4, 2) : QByteArray();
+    };
+    auto partVoice = [](unsigned char part) { return InstrumentAddress{0x0E, 0x30, part}; };
+    struct Step {
+        unsigned char mode;
+        int partSetControl; // -1: none sent
+        unsigned char value;
+        InstrumentAddress writtenSet;
+    };
+    const Step steps[] = {
+        {5, 2, 0x11, partVoice(2)},     // multi: part 3's voice
+        {5, 0x14, 0x22, partVoice(2)},  // a part past the sixteenth keeps the last
+        {5, 0, 0x33, partVoice(0)},     // part 1's voice
+        {0, 3, 0x44, kNormalVoiceEdit}, // voice mode: the voice being edited
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(int(step.value));
+        instrument.setMode(step.mode);
+        std::vector<QByteArray> messages;
+        if (step.partSetControl >= 0)
+            messages.push_back(change(kPartSetControl, bytes({step.partSetControl})));
+        messages.push_back(change(kInsertionASpeed, bytes({0x00, step.value})));
+        const std::size_t before = instrument.received().size();
+        for (const QByteArray& message : messages)
+            editor.send(message);
+        ASSERT_TRUE(instrument.waitForReceived(
+            [&](const auto& in) { return in.size() == before + messages.size(); }, 20s));
+        settled();
+        EXPECT_EQ(blockOf(step.writtenSet), bytes({0x00, step.value}));
+        EXPECT_EQ(instrument.memory().readParameter(kInsertionASpeed), bytes({0x00, step.value}));
+    }
+    EXPECT_EQ(blockOf(partVoice(2)), bytes({0x00, 0x22}));
+    EXPECT_EQ(blockOf(partVoice(1)), bytes({0x00, 0x00}));
+    EXPECT_TRUE(instrument.faults().empty());
+}
+
 TEST_F(SimulatedInstrumentTest, TakesDumpsIntoMemoryAndAcknowledgesEachSetAndSingleBlock)
 {
     const InstrumentAddress user1Voice6{0x0E, 0x0A, 0x05};

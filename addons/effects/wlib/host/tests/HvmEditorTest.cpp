@@ -6,9 +6,13 @@
 
 #include "framework/memapi/tests/support/FakeMemAPI.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -136,6 +140,59 @@ TEST_F(HvmEditorBoundTest, TicksRestWhileNothingChangesAndWakeForAModelChangeAnd
     QTest::qWait(60);
     EXPECT_GT(page().idlePasses, 0);
     EXPECT_NE(page().GetPaneByMouseOver(), nullptr);
+}
+
+// The periods of the widget's running timers.
+QList<int> timerPeriods(QWidget& widget)
+{
+    QList<int> periods;
+    for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(&widget))
+        periods << timer.interval;
+    return periods;
+}
+
+TEST(HvmEditorTicksTest, EveryKindOfInputWakesRestingTicksAtTheirPeriod)
+{
+    const QPoint at = sliderAt(70);
+    const QPoint global(3000, 3000);
+    struct Case {
+        const char* input;
+        std::function<std::unique_ptr<QEvent>()> make;
+    };
+    auto mouse = [&](QEvent::Type type, Qt::MouseButton button) {
+        return [=] { return std::make_unique<QMouseEvent>(type, at, global, button, button, Qt::NoModifier); };
+    };
+    auto key = [](QEvent::Type type) {
+        return [=] { return std::make_unique<QKeyEvent>(type, Qt::Key_Up, Qt::NoModifier); };
+    };
+    const Case cases[] = {
+        {"button pressed", mouse(QEvent::MouseButtonPress, Qt::LeftButton)},
+        {"button released", mouse(QEvent::MouseButtonRelease, Qt::LeftButton)},
+        {"double click", mouse(QEvent::MouseButtonDblClick, Qt::LeftButton)},
+        {"pointer moved", mouse(QEvent::MouseMove, Qt::NoButton)},
+        {"wheel turned",
+         [&] {
+             return std::make_unique<QWheelEvent>(at, global, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                                                  Qt::NoScrollPhase, false);
+         }},
+        {"key pressed", key(QEvent::KeyPress)},
+        {"key released", key(QEvent::KeyRelease)},
+        {"focus lost", [] { return std::make_unique<QFocusEvent>(QEvent::FocusOut); }},
+        {"pointer entered", [&] { return std::make_unique<QEnterEvent>(at, at, global); }},
+        {"pointer left", [] { return std::make_unique<QEvent>(QEvent::Leave); }},
+    };
+    // Unbound, the widget keeps none of the input, so each case starts from rest.
+    QCursor::setPos(kAway);
+    OneSliderEditor editor;
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return timerPeriods(editor).isEmpty(); }, 2000));
+        const std::unique_ptr<QEvent> input = c.make();
+        QApplication::sendEvent(&editor, input.get());
+        EXPECT_EQ(timerPeriods(editor), QList<int>{int(HvmEditor::kTickPeriod.count())});
+    }
 }
 
 // Without an instrument memory API the widget draws but takes no input.
