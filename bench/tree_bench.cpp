@@ -176,16 +176,28 @@ void wholeElementCopyPaste(benchmark::State& state)
     press(tree.selectElement2);
     press(tree.selectElementOscillatorPitch);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The three steps' shares, in milliseconds per copy and paste.
+    double copying = 0, pasting = 0, handling = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         press(tree.selectElement2);
         process.panel().doCopy();
+        const qint64 copied = timer.nsecsElapsed();
         press(tree.selectElement5);
         process.panel().doPaste();
+        const qint64 pasted = timer.nsecsElapsed();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        const qint64 handled = timer.nsecsElapsed();
+        state.SetIterationTime(double(handled) / 1e9);
+        copying += double(copied) / 1e6;
+        pasting += double(pasted - copied) / 1e6;
+        handling += double(handled - pasted) / 1e6;
     }
+    const double iterations = double(state.iterations());
+    state.counters["copy_ms"] = copying / iterations;
+    state.counters["paste_ms"] = pasting / iterations;
+    state.counters["events_ms"] = handling / iterations;
 }
 BENCHMARK(wholeElementCopyPaste)
     ->UseManualTime()
