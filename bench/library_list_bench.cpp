@@ -1,9 +1,12 @@
 // The voice library's two views over the instrument's memory API with every
-// bank listed (about 1,800 voices): a whole rebuild from the voice texts to
-// the first paint, and the in-place refresh of every row to the paint.
+// bank listed and every user place holding a voice (about 1,800 voices): a
+// whole rebuild from the voice texts to the first paint, and the in-place
+// refresh of every row to the paint.
 #include "addons/common/librarylist/CLibraryList.h"
 #include "addons/maineditor/library/VoiceListRows.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+#include "console/addresses/AddressCatalogue.h"
+#include "console/buffers/VoiceBank.h"
 #include "framework/appserver/CAppServer.h"
 
 #include <benchmark/benchmark.h>
@@ -22,11 +25,35 @@ namespace {
     return true;
 }();
 
-// The process's application, one memory API and the shown list.
+// Stores the first part's voice, named with a category code that walks the
+// categories, into every place of every bank that takes stored voices; a
+// normal voice for the normal banks, a drum voice for the drum bank.
+void fillUserBanks(MainEditorTest::InstrumentStack& stack)
+{
+    using namespace VoiceBank_vst_kelta_keltb;
+    namespace Voice = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon;
+    constexpr short Part = 0;
+    for (int bank = 0; bank < BankCount; ++bank) {
+        if (!canStore(bank))
+            continue;
+        const BankInfo& info = *bankInfo(bank);
+        stack.set(Voice::element, Voice::kType, Part, info.drum ? 1 : 0);
+        for (int program = 0; program < info.programs; ++program) {
+            const QString name = QStringLiteral("%1:%2 %3").arg(program % 40).arg(info.shortName).arg(program);
+            stack.memapi->MAPI_setStringParam(Voice::element, Voice::kName, Part, name);
+            stack.memapi->MAPI_storeMixVoice(Part, bank, program);
+        }
+    }
+    stack.set(Voice::element, Voice::kType, Part, 0);
+}
+
+// The process's application, one memory API with its user banks full and
+// the shown list.
 struct LibraryBenchProcess {
     LibraryBenchProcess()
         : server(QtOptServer_vst_kelta_keltb::CAppServer::Instance()), catalog(*stack.memapi)
     {
+        fillUserBanks(stack);
         panel.resize(500, 500);
         list = new CLibraryList_vst_kelta_keltb(&panel, "Bank/Name", 135, Qt::AlignLeft | Qt::AlignVCenter,
                                                 true, -1, true, true);

@@ -11,13 +11,19 @@
 #include "console/tests/instrument/InstrumentMemory.h"
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -54,6 +60,28 @@ protected:
         return line;
     }
     CLibraryList_vst_kelta_keltb& list() { return *library.bankList(); }
+    // Part 1's voice stored in places 4 to 6 of User 1, and these selected.
+    void selectThreeVoicesOfUserOne()
+    {
+        for (int number : {4, 5, 6})
+            joined.memapi->MAPI_storeMixVoice(0, US1, number);
+        library.bind(0, 0);
+        QList<int> sources;
+        for (unsigned number : {4u, 5u, 6u})
+            sources.append(voiceRow(library.rows(LibraryProgram::BankView), {US1, number}));
+        list().selectItems(sources);
+    }
+    // Whether the instrument's memory holds voice data at the place of User 2.
+    bool storedOnUserTwo(int number)
+    {
+        InstrumentSim::InstrumentMemory& memory = joined.instrument.memory();
+        for (const InstrumentSim::BlockPlace& place :
+             memory.answerTo({0x0E, 0x0B, static_cast<unsigned char>(number)}))
+            if (place.kind == InstrumentSim::BlockPlace::Kind::Data &&
+                memory.read(place).count('\0') != place.size)
+                return true;
+        return false;
+    }
 
     EditorAndInstrument joined{scaledPeriods()};
     LibraryVoice_vst_kelta_keltb library{nullptr, nullptr};
@@ -91,13 +119,7 @@ TEST_F(VoiceLibraryMeetsInstrument, ADoubleClickedUserVoiceIsAskedOfTheInstrumen
 
 TEST_F(VoiceLibraryMeetsInstrument, ThreeVoicesDroppedOnUserTwoReachTheInstrumentsMemory)
 {
-    for (int number : {4, 5, 6})
-        joined.memapi->MAPI_storeMixVoice(0, US1, number);
-    library.bind(0, 0);
-    QList<int> sources;
-    for (unsigned number : {4u, 5u, 6u})
-        sources.append(voiceRow(library.rows(LibraryProgram::BankView), {US1, number}));
-    list().selectItems(sources);
+    selectThreeVoicesOfUserOne();
     library.doCopy();
     std::unique_ptr<QMimeData> data = library.createMimeData(nullptr);
     ASSERT_NE(data, nullptr);
@@ -107,16 +129,96 @@ TEST_F(VoiceLibraryMeetsInstrument, ThreeVoicesDroppedOnUserTwoReachTheInstrumen
     joined.instrument.resetTraffic();
     library.doItemDrop(target, data.get());
 
-    const auto stored = [&](int number) {
-        InstrumentSim::InstrumentMemory& memory = joined.instrument.memory();
-        for (const InstrumentSim::BlockPlace& place : memory.answerTo({0x0E, 0x0B, static_cast<unsigned char>(number)}))
-            if (place.kind == InstrumentSim::BlockPlace::Kind::Data && memory.read(place).count('\0') != place.size)
-                return true;
-        return false;
-    };
-    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return stored(10) && stored(11) && stored(12); }, 10000));
-    EXPECT_FALSE(stored(13)) << "only the three places dropped on";
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor(
+        [&] { return storedOnUserTwo(10) && storedOnUserTwo(11) && storedOnUserTwo(12); }, 10000));
+    EXPECT_FALSE(storedOnUserTwo(13)) << "only the three places dropped on";
     EXPECT_EQ(library.bankList()->getSelectItemList().size(), 3);
+}
+
+// The library's own copy of three user voices spoiled in one way each: a
+// drop or paste of any of them changes neither the model nor the
+// instrument, while the unspoiled copy reaches both.
+TEST_F(VoiceLibraryMeetsInstrument, SpoiledVoicesDroppedOrPastedOnUserTwoReachNeitherTheModelNorTheInstrument)
+{
+    selectThreeVoicesOfUserOne();
+    std::unique_ptr<QMimeData> copied = library.createMimeData(nullptr);
+    ASSERT_NE(copied, nullptr);
+    const QByteArray good = copied->data(QString::fromLatin1(VoiceMimeSignature));
+    // The header's record count, then the first record: bank, number, and
+    // the lengths of its name (with its zero), data and related data.
+    constexpr qsizetype countAt = 16, nameLengthAt = 32, nameAt = 44;
+    const auto word = [](QByteArray data, qsizetype at, std::int32_t value) {
+        std::memcpy(data.data() + at, &value, sizeof value);
+        return data;
+    };
+    std::int32_t nameLength = 0;
+    std::memcpy(&nameLength, good.constData() + nameLengthAt, sizeof nameLength);
+    ASSERT_GT(nameLength, 1);
+    QByteArray unended = good;
+    unended[nameAt + nameLength - 1] = 'x';
+    const struct {
+        const char* what;
+        QByteArray data;
+    } spoiled[] = {
+        {"43 bytes", good.left(43)},
+        {"a negative name length", word(good, nameLengthAt, -1)},
+        {"a count past the data", word(good, countAt, 4)},
+        {"a name without its zero", unended},
+    };
+
+    const int target = voiceRow(library.rows(LibraryProgram::BankView), {US2, 10});
+    ASSERT_GE(target, 0);
+    const auto modelName = [&](unsigned number) {
+        QString name;
+        joined.memapi->MAPI_getVoiceName(US2, number, &name);
+        return name.toStdString();
+    };
+    const std::string emptyName = modelName(10);
+    // The messages the instrument received that are longer than a
+    // parameter change: bulk dumps.
+    const auto dumpsSent = [&] {
+        const std::vector<QByteArray> received = joined.instrument.received();
+        return std::count_if(received.begin(), received.end(),
+                             [](const QByteArray& message) { return message.size() > 11; });
+    };
+    // A paste goes to the place under the cursor; the user's click there
+    // made that place the part's voice.
+    list().moveCursor(target);
+    list().flushCommit();
+    // The dumps of going online, of the three stores and of the voice change have left.
+    ASSERT_TRUE(ConsoleMemAPITest::waitFor(
+        [&] {
+            const auto before = dumpsSent();
+            QTest::qWait(300);
+            return dumpsSent() == before;
+        },
+        20000));
+    const auto dumpsBefore = dumpsSent();
+    for (const auto& [what, data] : spoiled) {
+        SCOPED_TRACE(what);
+        QMimeData mime;
+        mime.setData(QString::fromLatin1(VoiceMimeSignature), data);
+        EXPECT_FALSE(library.itemDropAction(target, &mime).has_value());
+        library.doItemDrop(target, &mime);
+        ASSERT_EQ(list().getCursorItem(), target);
+        auto* pasted = new QMimeData;
+        pasted->setData(QString::fromLatin1(VoiceMimeSignature), data);
+        QApplication::clipboard()->setMimeData(pasted);
+        EXPECT_FALSE(library.canPaste());
+        library.doPaste();
+        for (unsigned number : {10u, 11u, 12u})
+            EXPECT_EQ(modelName(number), emptyName) << number;
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(dumpsSent(), dumpsBefore);
+    EXPECT_FALSE(storedOnUserTwo(10) || storedOnUserTwo(11) || storedOnUserTwo(12));
+
+    ASSERT_EQ(library.itemDropAction(target, copied.get()), Qt::CopyAction);
+    library.doItemDrop(target, copied.get());
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor(
+        [&] { return storedOnUserTwo(10) && storedOnUserTwo(11) && storedOnUserTwo(12); }, 10000));
+    EXPECT_GT(dumpsSent(), dumpsBefore);
+    EXPECT_NE(modelName(10), emptyName);
 }
 
 TEST_F(VoiceLibraryMeetsInstrument, AnArpeggioChosenForASlotIsSentToTheInstrument)
