@@ -114,6 +114,7 @@ template <typename Work> void onBridgeGuiThread(Work&& work)
 bool bundleEarlyStages(benchmark::State& state, std::unique_ptr<Module>& module)
 {
     std::string error;
+    const double cpuStart = bundleProcessCpuSeconds();
     auto start = Clock::now();
     module = Module::load(KELTA_VST3_BUNDLE, error);
     if (!module) {
@@ -134,6 +135,7 @@ bool bundleEarlyStages(benchmark::State& state, std::unique_ptr<Module>& module)
         return false;
     }
     state.counters["gui_thread_ms"] = millisecondsSince(start);
+    state.counters["early_cpu_ms"] = (bundleProcessCpuSeconds() - cpuStart) * 1000.0;
     return true;
 }
 
@@ -173,6 +175,7 @@ void BM_RealBundleStages(benchmark::State& state)
     VstHostCheck::X11HostWindow window;
     std::string error;
     for (auto _ : state) {
+        const double cpuStart = bundleProcessCpuSeconds();
         std::unique_ptr<Module> module;
         if (!bundleEarlyStages(state, module))
             return;
@@ -191,6 +194,8 @@ void BM_RealBundleStages(benchmark::State& state)
                 return;
             }
             state.counters["editor_shown_ms"] = millisecondsSince(start);
+            // The CPU the whole process took from loading the bundle to the editor shown.
+            state.counters["to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - cpuStart) * 1000.0;
             view->view.removed(view.get());
         }
         start = Clock::now();
@@ -220,13 +225,17 @@ void BM_RealBundleMemApiStage(benchmark::State& state)
             return;
         }
         double made = -1;
+        const double cpuStart = bundleProcessCpuSeconds();
+        double madeCpu = cpuStart;
         onBridgeGuiThread([&] {
             auto const start = Clock::now();
             auto* const factory = static_cast<IUnknown*>(factoryOf());
             void* memapi = nullptr;
             if (factory != nullptr && factory->QueryInterface(MemAPI_vst_kelta_keltb::IMemAPIUUID, &memapi) == 0 &&
-                memapi != nullptr)
+                memapi != nullptr) {
                 made = millisecondsSince(start);
+                madeCpu = bundleProcessCpuSeconds();
+            }
             if (memapi != nullptr)
                 static_cast<IMemAPI*>(memapi)->Release();
             if (factory != nullptr)
@@ -237,6 +246,8 @@ void BM_RealBundleMemApiStage(benchmark::State& state)
             return;
         }
         state.counters["memapi_ms"] = made;
+        // The CPU the whole process took until it was made.
+        state.counters["memapi_cpu_ms"] = (madeCpu - cpuStart) * 1000.0;
     }
 }
 BENCHMARK(BM_RealBundleMemApiStage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
