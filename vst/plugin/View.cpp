@@ -94,12 +94,17 @@ v3_result View::attached(void* parent, const char* type)
             m_runLoop->loop.register_timer(m_runLoop.get(), pointer<v3_timer_handler>(m_timer), kTickMilliseconds);
     }
     Bridge* bridge = m_controller.bridge();
-    if (bridge == nullptr || bridge->readyCreateEditorWindow() != BridgeResults::kOk)
+    if (bridge == nullptr)
         return Result::kOk;
+    // A window the bridge refuses (no views on its platform) or cannot
+    // make (the host's window is not there) is the host's to know.
     tagRECT rect{};
-    if (bridge->getEditorWindowRect(&rect) != BridgeResults::kOk)
-        return Result::kOk;
-    bridge->createEditorWindow(parent, rect);
+    if (bridge->readyCreateEditorWindow() != BridgeResults::kOk ||
+        bridge->getEditorWindowRect(&rect) != BridgeResults::kOk ||
+        bridge->createEditorWindow(parent, rect) != BridgeResults::kOk) {
+        stopTimer();
+        return Result::kFalse;
+    }
     bridge->showEditorWindow();
     return Result::kOk;
 }

@@ -377,8 +377,14 @@ TEST_F(ControllerTest, MakesTheEditorViewOnlyWithADisplay)
     controller->ctrl.set_component_handler(controller.get(), handler->handler());
     auto* const frame = HostFakes::Frame::create();
     calls.set_frame(view.get(), frame->frame());
-    EXPECT_EQ(calls.attached(view.get(), reinterpret_cast<void*>(0x1234), "X11EmbedWindowID"), Result::kOk);
     FakeBridge& bridge = bridgeOf(controller);
+    bridge.setRefusesWindows(true);
+    EXPECT_EQ(calls.attached(view.get(), reinterpret_cast<void*>(0x1234), "X11EmbedWindowID"), Result::kFalse)
+        << "a window the bridge refuses is no view shown";
+    EXPECT_FALSE(bridge.called("createEditorWindow"));
+    EXPECT_TRUE(frame->timers.empty());
+    bridge.setRefusesWindows(false);
+    EXPECT_EQ(calls.attached(view.get(), reinterpret_cast<void*>(0x1234), "X11EmbedWindowID"), Result::kOk);
     EXPECT_TRUE(bridge.called("createEditorWindow"));
     EXPECT_TRUE(bridge.called("showEditorWindow"));
     ASSERT_EQ(frame->timers.size(), 1u);

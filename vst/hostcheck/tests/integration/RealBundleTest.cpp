@@ -78,6 +78,11 @@ struct RealBundleWorld {
         ::setenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit().constData(), 1);
         ::setenv("XDG_DATA_HOME", home.filePath("data").toLocal8Bit().constData(), 1);
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        // The X server of the run, whatever platform the caller's
+        // environment names for other tests: on the offscreen one the
+        // bridge refuses views and the host's window would stay black.
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            ::setenv("QT_QPA_PLATFORM", "xcb", 1);
         // This host links our libraries itself, so they would name the
         // build's library folder as theirs; in a host that loads them from
         // the bundle it is the bundle's, whose Plugins/ folder the shell scans.

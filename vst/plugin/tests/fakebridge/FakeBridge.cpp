@@ -129,6 +129,12 @@ void FakeBridge::setHostType(VSTHostType_vst_kelta_keltb::HostType type)
     m_hostType = type;
 }
 
+void FakeBridge::setRefusesWindows(bool refuses)
+{
+    std::lock_guard guard(m_lock);
+    m_refusesWindows = refuses;
+}
+
 void FakeBridge::release()
 {
     delete this;
@@ -155,7 +161,8 @@ int FakeBridge::disconnectEditor()
 int FakeBridge::readyCreateEditorWindow()
 {
     record("readyCreateEditorWindow");
-    return 0;
+    std::lock_guard guard(m_lock);
+    return m_refusesWindows ? static_cast<int>(0x80004005u) : 0;
 }
 
 int FakeBridge::getEditorWindowRect(tagRECT* rect)

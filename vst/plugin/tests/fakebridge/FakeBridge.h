@@ -40,6 +40,8 @@ public:
     VstIEffectInterface_vst_kelta_keltb* processor() const;
     std::vector<VstIObserver_vst_kelta_keltb*> observers() const;
     void setHostType(VSTHostType_vst_kelta_keltb::HostType type);
+    // Whether the bridge refuses editor windows, as on a platform without views.
+    void setRefusesWindows(bool refuses);
 
     void release() override;
     int initialize() override;
@@ -106,6 +108,7 @@ private:
     VstIControllerInterface_vst_kelta_keltb* m_controller = nullptr;
     VstIEffectInterface_vst_kelta_keltb* m_processor = nullptr;
     VSTHostType_vst_kelta_keltb::HostType m_hostType = VSTHostType_vst_kelta_keltb::kOtherHost;
+    bool m_refusesWindows = false;
 };
 
 // An observer as the fake bridge makes them: it keeps what it was made with
