@@ -203,7 +203,7 @@ std::optional<InstrumentAddress> InstrumentMemory::setOfParameters(unsigned char
 {
     const std::optional<InstrumentAddress> buffer = editBufferOf(high);
     const bool voice = buffer == kNormalVoiceEdit || buffer == kDrumVoiceEdit;
-    if (voice && looseByte(kModeChange) == kMultiMode)
+    if (voice && looseByte(kModeChange) != kVoiceMode)
         return InstrumentAddress{kHeaderHigh, kPartVoiceMid, looseByte(kPartSetControl)};
     return buffer;
 }

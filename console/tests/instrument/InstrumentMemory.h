@@ -25,12 +25,12 @@ inline constexpr unsigned char kHeaderHigh = 0x0E;
 inline constexpr unsigned char kFooterHigh = 0x0F;
 inline constexpr unsigned char kMixingVoiceMid = 0x31;
 
-// The mode (0 voice, 1 performance, 4 master, 5 multi, 6 demo) and the
-// part-set control: in the multi mode, the part (0 to 15) whose voice the
-// voice parameters (40 … 42, 46, 47) write and read.
+// The mode (0 the voice mode, others the modes of several parts) and the
+// part-set control: outside the voice mode, the part (0 to 15) whose voice
+// the voice parameters (40 … 42, 46, 47) write and read.
 inline constexpr InstrumentAddress kModeChange{0x0A, 0x00, 0x01};
 inline constexpr InstrumentAddress kPartSetControl{0x0D, 0x00, 0x00};
-inline constexpr unsigned char kMultiMode = 5;
+inline constexpr unsigned char kVoiceMode = 0;
 
 // Where a block lies: in the set a header opens (a voice, the multi, ...),
 // or on its own (system, names, favourite flags: set kNoSet).
@@ -76,9 +76,9 @@ public:
 
     // A parameter: its data bytes at its address in the edit buffer or the
     // single block that holds it, else a loose parameter. A voice parameter
-    // lies in the voice of the part-set control's part in the multi mode
-    // (the part's voice in the multi, 0E 30 pp), else in the voice edit
-    // buffer. A part-set control of 16 or more is not taken. The width of a
+    // lies in the voice edit buffer in the voice mode, and in the voice of
+    // the part-set control's part (the part's voice in the multi, 0E 30 pp)
+    // in any other. A part-set control of 16 or more is not taken. The width of a
     // read is that of the last write of the address (1 when never written),
     // unless given.
     void writeParameter(const InstrumentAddress& address, const QByteArray& data);

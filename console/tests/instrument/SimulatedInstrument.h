@@ -30,9 +30,9 @@ using Transport_vst_kelta_keltb::VirtualMidiDriver;
 //  - the universal identity request gets the 15-byte identity reply;
 //  - a parameter request gets a parameter change with the bytes at the
 //    address (the active-sense probe 70 00 06 always answers);
-//  - a parameter change is written to memory (in the multi mode a voice
-//    parameter to the voice of the part the part-set control 0D 00 00
-//    last named); a mode change (0A 00 01),
+//  - a parameter change is written to memory (outside the voice mode a
+//    voice parameter to the voice of the part the part-set control
+//    0D 00 00 last named); a mode change (0A 00 01),
 //    also asked for with a parameter change request, is answered with the
 //    new mode; any parameter change request is answered with the value;
 //  - a bulk dump request gets the table's blocks for the address (header,

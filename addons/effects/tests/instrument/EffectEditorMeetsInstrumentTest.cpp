@@ -171,11 +171,14 @@ TEST_F(EffectEditorMeetsInstrumentTest, APanelChangeOnTheInstrumentMovesTheContr
 TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPartsBlockOnly)
 {
     namespace Block = ConsoleAddresses_vst_kelta_keltb::Block;
+    namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
     constexpr int kPartThree = 2, kPartOne = 0, kBlockA = 0;
     constexpr int kStereoPhaserType = 22; // a part insertion's type index of the stereo phaser
-    // The instrument in the multi mode, as the editor starts: a part's voice
+    // The instrument in the editor's mode, a multi mode, where a part's voice
     // parameters follow the part-set control that names the part.
-    joined.instrument.setMode(kMultiMode);
+    const int mode = joined.memapi->MAPI_getIndParam(State::element, State::kMode, 0, false);
+    ASSERT_NE(mode, kVoiceMode);
+    joined.instrument.setMode(static_cast<unsigned char>(mode));
     const short insertionA = short(Block::VoiceInsertionBlockParam16::element + kBlockA);
     for (int part : {kPartThree, kPartOne})
         ASSERT_EQ(joined.memapi->MAPI_setIndParam(insertionA, Block::Effect::kTypeIndex, short(part),

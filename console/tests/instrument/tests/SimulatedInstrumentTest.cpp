@@ -223,7 +223,7 @@ TEST_F(SimulatedInstrumentTest, AMultiPartsVoiceIsADrumOrANormalVoiceAsThePartsB
     }
 }
 
-TEST_F(SimulatedInstrumentTest, InTheMultiModeAVoiceParameterWritesTheVoiceOfThePartSetControl)
+TEST_F(SimulatedInstrumentTest, OutsideTheVoiceModeAVoiceParameterWritesTheVoiceOfThePartSetControl)
 {
     constexpr InstrumentAddress kPartSetControl{0x0D, 0x00, 0x00};
     constexpr InstrumentAddress kInsertionA{0x40, 0x03, 0x00};
@@ -242,10 +242,10 @@ TEST_F(SimulatedInstrumentTest, InTheMultiModeAVoiceParameterWritesTheVoiceOfThe
         InstrumentAddress writtenSet;
     };
     const Step steps[] = {
-        {5, 2, 0x11, partVoice(2)},     // multi: part 3's voice
-        {5, 0x14, 0x22, partVoice(2)},  // a part past the sixteenth keeps the last
-        {5, 0, 0x33, partVoice(0)},     // part 1's voice
-        {0, 3, 0x44, kNormalVoiceEdit}, // voice mode: the voice being edited
+        {3, 2, 0x11, partVoice(2)},     // a multi mode: part 3's voice
+        {3, 0x14, 0x22, partVoice(2)},  // a part past the sixteenth keeps the last
+        {2, 0, 0x33, partVoice(0)},     // the other multi mode: part 1's voice
+        {0, 3, 0x44, kNormalVoiceEdit}, // the voice mode: the voice being edited
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(int(step.value));
