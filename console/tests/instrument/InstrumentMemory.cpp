@@ -19,6 +19,20 @@ constexpr unsigned char kRemoval = 0x40;
 constexpr unsigned char kMultiPartHigh = 0x37;
 constexpr int kBankMsbOffset = 1;
 constexpr int kBankLsbOffset = 2;
+constexpr unsigned char kFirstVoiceHigh = 0x40;
+constexpr unsigned char kLastVoiceHigh = 0x47;
+constexpr unsigned char kParts = 16;
+
+bool isVoiceBlock(const InstrumentAddress& address)
+{
+    return address[0] >= kFirstVoiceHigh && address[0] <= kLastVoiceHigh;
+}
+
+// The modes of 16 parts (the voice mode is 0).
+bool isMultiMode(unsigned char mode)
+{
+    return mode == 2 || mode == 3;
+}
 
 InstrumentAddress addressOf(const Address& address)
 {
@@ -192,21 +206,47 @@ bool InstrumentMemory::write(const BlockPlace& place, const QByteArray& data)
     return true;
 }
 
-std::optional<std::pair<BlockPlace, int>> InstrumentMemory::parameterPlace(const InstrumentAddress& address)
+std::optional<std::pair<BlockPlace, int>> InstrumentMemory::placeIn(const std::vector<BlockPlace>& layout,
+                                                                    const InstrumentAddress& address)
 {
     const InstrumentAddress block{address[0], address[1], 0x00};
-    const std::optional<InstrumentAddress> buffer = editBufferOf(address[0]);
-    for (const BlockPlace& place : layoutOf(buffer.value_or(block)))
+    for (const BlockPlace& place : layout)
         if (place.address == block && place.kind != BlockPlace::Kind::Header &&
             place.kind != BlockPlace::Kind::Footer)
             return std::make_pair(place, int(address[2]));
     return std::nullopt;
 }
 
+std::optional<unsigned char> InstrumentMemory::voicePart(const InstrumentAddress& address)
+{
+    if (!isVoiceBlock(address))
+        return std::nullopt;
+    const QByteArray mode = readAt(parameterPlace(kModeAddress), kModeAddress, 1);
+    if (!isMultiMode(static_cast<unsigned char>(mode.at(0))))
+        return std::nullopt;
+    return m_partSetControl;
+}
+
+std::optional<std::pair<BlockPlace, int>> InstrumentMemory::parameterPlace(const InstrumentAddress& address)
+{
+    if (const std::optional<unsigned char> part = voicePart(address))
+        return placeIn(partVoiceLayout(*part), address);
+    const std::optional<InstrumentAddress> buffer = editBufferOf(address[0]);
+    return placeIn(layoutOf(buffer.value_or(InstrumentAddress{address[0], address[1], 0x00})), address);
+}
+
+std::optional<unsigned char> InstrumentMemory::voicePartOf(const InstrumentAddress& address)
+{
+    std::lock_guard lock(m_mutex);
+    return voicePart(address);
+}
+
 void InstrumentMemory::writeParameter(const InstrumentAddress& address, const QByteArray& data)
 {
     std::lock_guard lock(m_mutex);
     m_widths[address] = int(data.size());
+    if (address == kPartSetControl && !data.isEmpty() && static_cast<unsigned char>(data.at(0)) < kParts)
+        m_partSetControl = static_cast<unsigned char>(data.at(0));
     const auto place = parameterPlace(address);
     if (place && place->second + data.size() <= place->first.size) {
         bytesOf(place->first).replace(place->second, data.size(), data);
@@ -215,16 +255,29 @@ void InstrumentMemory::writeParameter(const InstrumentAddress& address, const QB
     m_loose[address] = data;
 }
 
-QByteArray InstrumentMemory::readParameter(const InstrumentAddress& address, std::optional<int> width)
+QByteArray InstrumentMemory::readAt(const std::optional<std::pair<BlockPlace, int>>& place,
+                                    const InstrumentAddress& address, std::optional<int> width)
 {
-    std::lock_guard lock(m_mutex);
     const auto written = m_widths.find(address);
     const int count = width.value_or(written == m_widths.end() ? 1 : written->second);
-    const auto place = parameterPlace(address);
     if (place && place->second + count <= place->first.size)
         return bytesOf(place->first).mid(place->second, count);
     const QByteArray loose = m_loose.count(address) ? m_loose.at(address) : QByteArray();
     return loose.leftJustified(count, 0, true);
+}
+
+QByteArray InstrumentMemory::readParameter(const InstrumentAddress& address, std::optional<int> width)
+{
+    std::lock_guard lock(m_mutex);
+    return readAt(parameterPlace(address), address, width);
+}
+
+QByteArray InstrumentMemory::readPartVoiceParameter(unsigned char part, const InstrumentAddress& address,
+                                                    std::optional<int> width)
+{
+    std::lock_guard lock(m_mutex);
+    const auto place = placeIn(partVoiceLayout(part), address);
+    return place ? readAt(place, address, width) : QByteArray();
 }
 
 InstrumentMemory::Contents InstrumentMemory::contents() const

@@ -6,7 +6,6 @@ namespace InstrumentSim {
 
 namespace {
 
-constexpr InstrumentAddress kModeChange{0x0A, 0x00, 0x01};
 constexpr InstrumentAddress kModeWithoutChange{0x70, 0x06, 0x00};
 constexpr InstrumentAddress kActiveSense{0x70, 0x00, 0x06};
 constexpr InstrumentAddress kHeartbeat{0x70, 0x01, 0x00};
@@ -101,12 +100,12 @@ void SimulatedInstrument::setIdentity(const std::array<unsigned char, 2>& member
 
 void SimulatedInstrument::setMode(unsigned char mode)
 {
-    m_memory.writeParameter(kModeChange, QByteArray(1, char(mode)));
+    m_memory.writeParameter(kModeAddress, QByteArray(1, char(mode)));
 }
 
 unsigned char SimulatedInstrument::mode()
 {
-    return static_cast<unsigned char>(m_memory.readParameter(kModeChange, 1).at(0));
+    return static_cast<unsigned char>(m_memory.readParameter(kModeAddress, 1).at(0));
 }
 
 void SimulatedInstrument::setHeartbeatPeriod(std::chrono::milliseconds period)
@@ -142,8 +141,18 @@ void SimulatedInstrument::setSpoiledChecksums(bool spoiled)
 void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
 {
     m_memory.writeParameter(address, data);
+    const std::optional<unsigned char> part = m_memory.voicePartOf(address);
     std::lock_guard lock(m_mutex);
+    if (part)
+        schedule(kEditorPort, parameterChange(m_device, kPartSetControl, QByteArray(1, char(*part))));
     schedule(kEditorPort, parameterChange(m_device, address, data));
+}
+
+void SimulatedInstrument::selectPartOnPanel(unsigned char part)
+{
+    m_memory.writeParameter(kPartSetControl, QByteArray(1, char(part)));
+    std::lock_guard lock(m_mutex);
+    schedule(kEditorPort, parameterChange(m_device, kPartSetControl, QByteArray(1, char(part))));
 }
 
 void SimulatedInstrument::send(const std::vector<QByteArray>& messages, int port)
@@ -288,14 +297,14 @@ void SimulatedInstrument::answer(int port, const QByteArray& message)
             return;
         }
         m_memory.writeParameter(parsed->address, parsed->data);
-        if (parsed->status == kChangeRequest || parsed->address == kModeChange)
+        if (parsed->status == kChangeRequest || parsed->address == kModeAddress)
             schedule(port, parameterChange(m_device, parsed->address, parsed->data));
         return;
     case kRequest:
         if (parsed->address == kActiveSense)
             schedule(port, parameterChange(m_device, kActiveSense, QByteArray(1, 0)));
         else if (parsed->address == kModeWithoutChange)
-            schedule(port, parameterChange(m_device, kModeWithoutChange, m_memory.readParameter(kModeChange, 1)));
+            schedule(port, parameterChange(m_device, kModeWithoutChange, m_memory.readParameter(kModeAddress, 1)));
         else
             schedule(port, parameterChange(m_device, parsed->address, m_memory.readParameter(parsed->address)));
         return;
