@@ -140,18 +140,19 @@ void SimulatedInstrument::setSpoiledChecksums(bool spoiled)
 
 void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
 {
-    m_memory.writeParameter(address, data);
-    const std::optional<unsigned char> part = m_memory.voicePartOf(address);
+    // Under the lock, so that no part-set control from the editor comes
+    // between the write and the part told.
     std::lock_guard lock(m_mutex);
-    if (part)
+    m_memory.writeParameter(address, data);
+    if (const std::optional<unsigned char> part = m_memory.voicePartOf(address))
         schedule(kEditorPort, parameterChange(m_device, kPartSetControl, QByteArray(1, char(*part))));
     schedule(kEditorPort, parameterChange(m_device, address, data));
 }
 
 void SimulatedInstrument::selectPartOnPanel(unsigned char part)
 {
-    m_memory.writeParameter(kPartSetControl, QByteArray(1, char(part)));
     std::lock_guard lock(m_mutex);
+    m_memory.writeParameter(kPartSetControl, QByteArray(1, char(part)));
     schedule(kEditorPort, parameterChange(m_device, kPartSetControl, QByteArray(1, char(part))));
 }
 
