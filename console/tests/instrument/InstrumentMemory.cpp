@@ -19,7 +19,20 @@ constexpr unsigned char kRemoval = 0x40;
 constexpr unsigned char kMultiPartHigh = 0x37;
 constexpr int kBankMsbOffset = 1;
 constexpr int kBankLsbOffset = 2;
-constexpr int kPartCount = 16;
+constexpr unsigned char kFirstVoiceHigh = 0x40;
+constexpr unsigned char kLastVoiceHigh = 0x47;
+constexpr unsigned char kParts = 16;
+
+bool isVoiceBlock(const InstrumentAddress& address)
+{
+    return address[0] >= kFirstVoiceHigh && address[0] <= kLastVoiceHigh;
+}
+
+// The modes of 16 parts (the voice mode is 0).
+bool isMultiMode(unsigned char mode)
+{
+    return mode == 2 || mode == 3;
+}
 
 InstrumentAddress addressOf(const Address& address)
 {
@@ -193,39 +206,50 @@ bool InstrumentMemory::write(const BlockPlace& place, const QByteArray& data)
     return true;
 }
 
-unsigned char InstrumentMemory::looseByte(const InstrumentAddress& address) const
+std::optional<std::pair<BlockPlace, int>> InstrumentMemory::placeIn(const std::vector<BlockPlace>& layout,
+                                                                    const InstrumentAddress& address)
 {
-    const auto loose = m_loose.find(address);
-    return loose == m_loose.end() || loose->second.isEmpty() ? 0 : static_cast<unsigned char>(loose->second.at(0));
-}
-
-std::optional<InstrumentAddress> InstrumentMemory::setOfParameters(unsigned char high)
-{
-    const std::optional<InstrumentAddress> buffer = editBufferOf(high);
-    const bool voice = buffer == kNormalVoiceEdit || buffer == kDrumVoiceEdit;
-    if (voice && looseByte(kModeChange) != kVoiceMode)
-        return InstrumentAddress{kHeaderHigh, kPartVoiceMid, looseByte(kPartSetControl)};
-    return buffer;
-}
-
-std::optional<std::pair<BlockPlace, int>> InstrumentMemory::parameterPlace(const InstrumentAddress& address)
-{
-    if (address == kModeChange || address == kPartSetControl)
-        return std::nullopt;
     const InstrumentAddress block{address[0], address[1], 0x00};
-    for (const BlockPlace& place : layoutOf(setOfParameters(address[0]).value_or(block)))
+    for (const BlockPlace& place : layout)
         if (place.address == block && place.kind != BlockPlace::Kind::Header &&
             place.kind != BlockPlace::Kind::Footer)
             return std::make_pair(place, int(address[2]));
     return std::nullopt;
 }
 
+std::optional<unsigned char> InstrumentMemory::voicePart(const InstrumentAddress& address)
+{
+    if (!isVoiceBlock(address))
+        return std::nullopt;
+    const QByteArray mode = readAt(parameterPlace(kModeAddress), kModeAddress, 1);
+    if (!isMultiMode(static_cast<unsigned char>(mode.at(0))))
+        return std::nullopt;
+    return m_partSetControl;
+}
+
+std::optional<std::pair<BlockPlace, int>> InstrumentMemory::parameterPlace(const InstrumentAddress& address)
+{
+    // The mode and the part-set control lie in no block.
+    if (address == kModeAddress || address == kPartSetControl)
+        return std::nullopt;
+    if (const std::optional<unsigned char> part = voicePart(address))
+        return placeIn(partVoiceLayout(*part), address);
+    const std::optional<InstrumentAddress> buffer = editBufferOf(address[0]);
+    return placeIn(layoutOf(buffer.value_or(InstrumentAddress{address[0], address[1], 0x00})), address);
+}
+
+std::optional<unsigned char> InstrumentMemory::voicePartOf(const InstrumentAddress& address)
+{
+    std::lock_guard lock(m_mutex);
+    return voicePart(address);
+}
+
 void InstrumentMemory::writeParameter(const InstrumentAddress& address, const QByteArray& data)
 {
     std::lock_guard lock(m_mutex);
-    if (address == kPartSetControl && (data.isEmpty() || static_cast<unsigned char>(data.at(0)) >= kPartCount))
-        return;
     m_widths[address] = int(data.size());
+    if (address == kPartSetControl && !data.isEmpty() && static_cast<unsigned char>(data.at(0)) < kParts)
+        m_partSetControl = static_cast<unsigned char>(data.at(0));
     const auto place = parameterPlace(address);
     if (place && place->second + data.size() <= place->first.size) {
         bytesOf(place->first).replace(place->second, data.size(), data);
@@ -234,16 +258,29 @@ void InstrumentMemory::writeParameter(const InstrumentAddress& address, const QB
     m_loose[address] = data;
 }
 
-QByteArray InstrumentMemory::readParameter(const InstrumentAddress& address, std::optional<int> width)
+QByteArray InstrumentMemory::readAt(const std::optional<std::pair<BlockPlace, int>>& place,
+                                    const InstrumentAddress& address, std::optional<int> width)
 {
-    std::lock_guard lock(m_mutex);
     const auto written = m_widths.find(address);
     const int count = width.value_or(written == m_widths.end() ? 1 : written->second);
-    const auto place = parameterPlace(address);
     if (place && place->second + count <= place->first.size)
         return bytesOf(place->first).mid(place->second, count);
     const QByteArray loose = m_loose.count(address) ? m_loose.at(address) : QByteArray();
     return loose.leftJustified(count, 0, true);
+}
+
+QByteArray InstrumentMemory::readParameter(const InstrumentAddress& address, std::optional<int> width)
+{
+    std::lock_guard lock(m_mutex);
+    return readAt(parameterPlace(address), address, width);
+}
+
+QByteArray InstrumentMemory::readPartVoiceParameter(unsigned char part, const InstrumentAddress& address,
+                                                    std::optional<int> width)
+{
+    std::lock_guard lock(m_mutex);
+    const auto place = placeIn(partVoiceLayout(part), address);
+    return place ? readAt(place, address, width) : QByteArray();
 }
 
 InstrumentMemory::Contents InstrumentMemory::contents() const

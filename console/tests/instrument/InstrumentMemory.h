@@ -25,12 +25,11 @@ inline constexpr unsigned char kHeaderHigh = 0x0E;
 inline constexpr unsigned char kFooterHigh = 0x0F;
 inline constexpr unsigned char kMixingVoiceMid = 0x31;
 
-// The mode (0 the voice mode, others the modes of several parts) and the
-// part-set control: outside the voice mode, the part (0 to 15) whose voice
-// the voice parameters (40 … 42, 46, 47) write and read.
-inline constexpr InstrumentAddress kModeChange{0x0A, 0x00, 0x01};
+// The mode (0A 00 01; 0 the voice mode, 2 and 3 multi modes) and the
+// part-set control (0D 00 00), the part whose voice the voice blocks
+// address in a multi mode.
+inline constexpr InstrumentAddress kModeAddress{0x0A, 0x00, 0x01};
 inline constexpr InstrumentAddress kPartSetControl{0x0D, 0x00, 0x00};
-inline constexpr unsigned char kVoiceMode = 0;
 
 // Where a block lies: in the set a header opens (a voice, the multi, ...),
 // or on its own (system, names, favourite flags: set kNoSet).
@@ -49,7 +48,10 @@ struct BlockPlace {
 // loose parameters that lie in no block (mode, events, panel state). Every
 // block starts as zeros and is made when first touched. It knows nothing of
 // the editor's parameter model: a parameter change writes its data bytes at
-// its address, a request reads them back.
+// its address, a request reads them back. The voice blocks (40 to 47) carry
+// no part: in the voice mode they address the voice edit buffer, in a multi
+// mode the voice of the part that the part-set control selects (part 1
+// until a part-set control below 16 arrives).
 //
 // Safe to use from several threads.
 class InstrumentMemory {
@@ -75,14 +77,19 @@ public:
     bool write(const BlockPlace& place, const QByteArray& data);
 
     // A parameter: its data bytes at its address in the edit buffer or the
-    // single block that holds it, else a loose parameter. A voice parameter
-    // lies in the voice edit buffer in the voice mode, and in the voice of
-    // the part-set control's part (the part's voice in the multi, 0E 30 pp)
-    // in any other. A part-set control of 16 or more is not taken. The width of a
+    // single block that holds it, else a loose parameter. The width of a
     // read is that of the last write of the address (1 when never written),
     // unless given.
     void writeParameter(const InstrumentAddress& address, const QByteArray& data);
     QByteArray readParameter(const InstrumentAddress& address, std::optional<int> width = std::nullopt);
+    // A voice block's parameter of the multi part's voice (0E 30 pp),
+    // whatever the mode and the part-set control; empty when that voice
+    // has no such block.
+    QByteArray readPartVoiceParameter(unsigned char part, const InstrumentAddress& address,
+                                      std::optional<int> width = std::nullopt);
+    // The part whose voice a parameter address lies in now: the part-set
+    // control's for a voice block in a multi mode; none otherwise.
+    std::optional<unsigned char> voicePartOf(const InstrumentAddress& address);
     // Everything held: each block's bytes by its set and address, then
     // each loose parameter's by its address (set kNoSet).
     using Contents = std::map<std::pair<InstrumentAddress, InstrumentAddress>, QByteArray>;
@@ -100,12 +107,14 @@ private:
     std::vector<BlockPlace> layoutOf(const InstrumentAddress& request);
     std::vector<BlockPlace> partVoiceLayout(unsigned char part);
     QByteArray& bytesOf(const BlockPlace& place);
-    // The place holding a parameter address and the offset in it.
+    // The place holding a parameter address and the offset in it: in the
+    // block of that address among `layout`'s data blocks.
+    static std::optional<std::pair<BlockPlace, int>> placeIn(const std::vector<BlockPlace>& layout,
+                                                             const InstrumentAddress& address);
     std::optional<std::pair<BlockPlace, int>> parameterPlace(const InstrumentAddress& address);
-    // The set that holds the parameters of an address high byte, if any.
-    std::optional<InstrumentAddress> setOfParameters(unsigned char high);
-    // The first data byte of a loose parameter, 0 when never written.
-    unsigned char looseByte(const InstrumentAddress& address) const;
+    std::optional<unsigned char> voicePart(const InstrumentAddress& address);
+    QByteArray readAt(const std::optional<std::pair<BlockPlace, int>>& place,
+                      const InstrumentAddress& address, std::optional<int> width);
 
     mutable std::mutex m_mutex;
     std::unique_ptr<BDA_vst_kelta_keltb::BulkExecuterCreator> m_executers;
@@ -115,6 +124,7 @@ private:
     std::map<InstrumentAddress, QByteArray> m_loose;
     std::map<InstrumentAddress, int> m_widths;
     std::array<bool, 16> m_mixingVoices{};
+    unsigned char m_partSetControl = 0;
 };
 
 } // namespace InstrumentSim

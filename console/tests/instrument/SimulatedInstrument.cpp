@@ -100,12 +100,12 @@ void SimulatedInstrument::setIdentity(const std::array<unsigned char, 2>& member
 
 void SimulatedInstrument::setMode(unsigned char mode)
 {
-    m_memory.writeParameter(kModeChange, QByteArray(1, char(mode)));
+    m_memory.writeParameter(kModeAddress, QByteArray(1, char(mode)));
 }
 
 unsigned char SimulatedInstrument::mode()
 {
-    return static_cast<unsigned char>(m_memory.readParameter(kModeChange, 1).at(0));
+    return static_cast<unsigned char>(m_memory.readParameter(kModeAddress, 1).at(0));
 }
 
 void SimulatedInstrument::setHeartbeatPeriod(std::chrono::milliseconds period)
@@ -140,9 +140,20 @@ void SimulatedInstrument::setSpoiledChecksums(bool spoiled)
 
 void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
 {
-    m_memory.writeParameter(address, data);
+    // Under the lock, so that no part-set control from the editor comes
+    // between the write and the part told.
     std::lock_guard lock(m_mutex);
+    m_memory.writeParameter(address, data);
+    if (const std::optional<unsigned char> part = m_memory.voicePartOf(address))
+        schedule(kEditorPort, parameterChange(m_device, kPartSetControl, QByteArray(1, char(*part))));
     schedule(kEditorPort, parameterChange(m_device, address, data));
+}
+
+void SimulatedInstrument::selectPartOnPanel(unsigned char part)
+{
+    std::lock_guard lock(m_mutex);
+    m_memory.writeParameter(kPartSetControl, QByteArray(1, char(part)));
+    schedule(kEditorPort, parameterChange(m_device, kPartSetControl, QByteArray(1, char(part))));
 }
 
 void SimulatedInstrument::send(const std::vector<QByteArray>& messages, int port)
@@ -287,14 +298,14 @@ void SimulatedInstrument::answer(int port, const QByteArray& message)
             return;
         }
         m_memory.writeParameter(parsed->address, parsed->data);
-        if (parsed->status == kChangeRequest || parsed->address == kModeChange)
+        if (parsed->status == kChangeRequest || parsed->address == kModeAddress)
             schedule(port, parameterChange(m_device, parsed->address, parsed->data));
         return;
     case kRequest:
         if (parsed->address == kActiveSense)
             schedule(port, parameterChange(m_device, kActiveSense, QByteArray(1, 0)));
         else if (parsed->address == kModeWithoutChange)
-            schedule(port, parameterChange(m_device, kModeWithoutChange, m_memory.readParameter(kModeChange, 1)));
+            schedule(port, parameterChange(m_device, kModeWithoutChange, m_memory.readParameter(kModeAddress, 1)));
         else
             schedule(port, parameterChange(m_device, parsed->address, m_memory.readParameter(parsed->address)));
         return;

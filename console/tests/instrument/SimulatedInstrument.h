@@ -30,9 +30,9 @@ using Transport_vst_kelta_keltb::VirtualMidiDriver;
 //  - the universal identity request gets the 15-byte identity reply;
 //  - a parameter request gets a parameter change with the bytes at the
 //    address (the active-sense probe 70 00 06 always answers);
-//  - a parameter change is written to memory (outside the voice mode a
-//    voice parameter to the voice of the part the part-set control
-//    0D 00 00 last named); a mode change (0A 00 01),
+//  - a parameter change is written to memory (a voice block's, in a multi
+//    mode, to the voice of the part that the part-set control 0D 00 00
+//    selects; see InstrumentMemory); a mode change (0A 00 01),
 //    also asked for with a parameter change request, is answered with the
 //    new mode; any parameter change request is answered with the value;
 //  - a bulk dump request gets the table's blocks for the address (header,
@@ -97,8 +97,11 @@ public:
     void setSpoiledChecksums(bool spoiled);
 
     // A value changed on the instrument's panel: written to memory and told
-    // to the editor as a parameter change.
+    // to the editor as a parameter change; a voice block's change in a multi
+    // mode behind the part-set control of the part whose voice it changed.
     void changeOnPanel(const InstrumentAddress& address, const QByteArray& data);
+    // A part chosen on the panel: the part-set control, told to the editor.
+    void selectPartOnPanel(unsigned char part);
     // Sends the messages as they are, in order, on `port`.
     void send(const std::vector<QByteArray>& messages, int port = kEditorPort);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace InstrumentSimTest;
 namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
@@ -225,7 +227,6 @@ TEST_F(SimulatedInstrumentTest, AMultiPartsVoiceIsADrumOrANormalVoiceAsThePartsB
 
 TEST_F(SimulatedInstrumentTest, OutsideTheVoiceModeAVoiceParameterWritesTheVoiceOfThePartSetControl)
 {
-    constexpr InstrumentAddress kPartSetControl{0x0D, 0x00, 0x00};
     constexpr InstrumentAddress kInsertionA{0x40, 0x03, 0x00};
     constexpr InstrumentAddress kInsertionASpeed{0x40, 0x03, 0x04};
     constexpr InstrumentAddress kNormalVoiceEdit{0x0E, 0x0F, 0x00};
@@ -268,6 +269,54 @@ TEST_F(SimulatedInstrumentTest, OutsideTheVoiceModeAVoiceParameterWritesTheVoice
     EXPECT_TRUE(instrument.faults().empty());
 }
 
+TEST_F(SimulatedInstrumentTest, InAMultiModeVoiceBlocksAddressTheVoiceOfThePartThePartSetControlSelects)
+{
+    const InstrumentAddress lfoDelay{0x42, 0x03, 0x40}; // element 4's LFO key-on delay
+    const InstrumentAddress partSet{0x0D, 0x00, 0x00};
+    instrument.setMode(3);
+    // The editor selects part 3 and changes its voice; a part of 16 or more
+    // selects nothing.
+    for (const QByteArray& message : {change(partSet, bytes({0x02})), change(lfoDelay, bytes({0x21})),
+                                      change(partSet, bytes({0x14})), change(lfoDelay, bytes({0x22}))})
+        editor.send(message);
+    ASSERT_TRUE(instrument.waitForReceived([](const auto& in) { return in.size() == 4; }, 20s));
+    EXPECT_EQ(instrument.memory().readPartVoiceParameter(2, lfoDelay), bytes({0x22}));
+    EXPECT_EQ(instrument.memory().readPartVoiceParameter(0, lfoDelay), bytes({0x00}));
+    EXPECT_EQ(ask(addressed<Midi::CParameterRequest>(lfoDelay)),
+              std::vector{change(lfoDelay, bytes({0x22}))});
+
+    // The panel tells a change of a part's voice behind its part-set control.
+    struct Case {
+        std::optional<unsigned char> selected; // on the panel first
+        unsigned char value;
+        std::vector<QByteArray> told;
+    };
+    const Case cases[] = {
+        {std::nullopt, 0x23, {change(partSet, bytes({0x02})), change(lfoDelay, bytes({0x23}))}},
+        {0x0F,
+         0x24,
+         {change(partSet, bytes({0x0F})), change(partSet, bytes({0x0F})), change(lfoDelay, bytes({0x24}))}},
+    };
+    for (const Case& c : cases) {
+        editor.clear();
+        if (c.selected)
+            instrument.selectPartOnPanel(*c.selected);
+        instrument.changeOnPanel(lfoDelay, bytes({c.value}));
+        EXPECT_EQ(editor.waitFor(c.told.size()), c.told);
+        EXPECT_EQ(instrument.memory().readPartVoiceParameter(c.selected.value_or(2), lfoDelay),
+                  bytes({c.value}));
+    }
+    EXPECT_EQ(instrument.memory().readPartVoiceParameter(2, lfoDelay), bytes({0x23}));
+
+    // In the voice mode they address the voice edit buffer, told alone.
+    instrument.setMode(0);
+    editor.clear();
+    instrument.changeOnPanel(lfoDelay, bytes({0x25}));
+    EXPECT_EQ(settled(), std::vector{change(lfoDelay, bytes({0x25}))});
+    EXPECT_EQ(instrument.memory().readPartVoiceParameter(15, lfoDelay), bytes({0x24}));
+    EXPECT_EQ(instrument.memory().readParameter(lfoDelay), bytes({0x25}));
+}
+
 TEST_F(SimulatedInstrumentTest, TakesDumpsIntoMemoryAndAcknowledgesEachSetAndSingleBlock)
 {
     const InstrumentAddress user1Voice6{0x0E, 0x0A, 0x05};
@@ -296,9 +345,7 @@ TEST_F(SimulatedInstrumentTest, TakesDumpsIntoMemoryAndAcknowledgesEachSetAndSin
 TEST_F(SimulatedInstrumentTest, AMixingVoiceComesAndGoesAsTheEditorSendsOrRemovesIt)
 {
     const InstrumentAddress mixingVoice3{0x0E, 0x31, 0x02};
-    const auto removal = [&] {
-        return ask(addressed<Midi::CBulkDumpRequest>(mixingVoice3), 2);
-    };
+    const auto removal = [&] { return ask(addressed<Midi::CBulkDumpRequest>(mixingVoice3), 2); };
     const std::vector<QByteArray> absent{dump({0x0E, 0x31, 0x42}, {}), dump({0x0F, 0x31, 0x42}, {})};
     EXPECT_EQ(removal(), absent);
 
@@ -329,16 +376,17 @@ TEST_F(SimulatedInstrumentTest, WhatItCannotPlaceIsAFaultAndGetsNoAnswer)
     QByteArray spoiled = dump(eq->address, pattern(eq->size, 1));
     spoiled[spoiled.size() - 2] = char((spoiled[spoiled.size() - 2] + 1) & 0x7F);
     const QByteArray cases[] = {
-        dump(eq->address, pattern(eq->size + 1, 1)),                // a size the table does not have
-        dump({0x00, 0x7E, 0x00}, pattern(8, 1)),                    // an address it does not have
-        spoiled,                                                    // a wrong checksum
-        dump({0x0F, 0x0A, 0x05}, {}),                               // a footer with no header
-        addressed<Midi::CBulkDumpRequest>({0x70, 0x20, 0x40}),      // names beyond the table's
-        change({0x37, 0x00, 0x0E}, {}),                             // a change without data
+        dump(eq->address, pattern(eq->size + 1, 1)),           // a size the table does not have
+        dump({0x00, 0x7E, 0x00}, pattern(8, 1)),               // an address it does not have
+        spoiled,                                               // a wrong checksum
+        dump({0x0F, 0x0A, 0x05}, {}),                          // a footer with no header
+        addressed<Midi::CBulkDumpRequest>({0x70, 0x20, 0x40}), // names beyond the table's
+        change({0x37, 0x00, 0x0E}, {}),                        // a change without data
     };
     for (const QByteArray& message : cases)
         editor.send(message);
-    EXPECT_TRUE(instrument.waitForReceived([&](const auto& in) { return in.size() == std::size(cases); }, 20s));
+    EXPECT_TRUE(
+        instrument.waitForReceived([&](const auto& in) { return in.size() == std::size(cases); }, 20s));
     EXPECT_TRUE(settled().empty());
     EXPECT_EQ(instrument.faults().size(), std::size(cases));
     EXPECT_NE(instrument.memory().read(*eq), pattern(eq->size, 1));
