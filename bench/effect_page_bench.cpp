@@ -109,7 +109,7 @@ void partEffectPagePartSwitch(benchmark::State& state)
     const QList<QWidget*> widgets = shared.page->findChildren<QWidget*>();
     for (QWidget* widget : widgets)
         widget->installEventFilter(&paints);
-    const int createdBefore = shared.services.created;
+    const std::size_t createdBefore = shared.services.opened.size();
     std::size_t next = 0;
     for (auto _ : state) {
         next = (next + 1) % shared.insertionParts.size();
@@ -121,7 +121,7 @@ void partEffectPagePartSwitch(benchmark::State& state)
     }
     state.counters["paints_per_switch"] = double(paints.paints) / double(state.iterations());
     state.counters["editor_embedded"] = shared.page->insertionParameters()->addOnEditor() != nullptr ? 1 : 0;
-    state.counters["editors_created"] = double(shared.services.created - createdBefore);
+    state.counters["editors_created"] = double(shared.services.opened.size() - createdBefore);
     state.counters["addons_loaded"] = double(shared.services.addOnCount());
     state.counters["parts"] = double(shared.insertionParts.size());
     for (QWidget* widget : widgets)

@@ -1,14 +1,15 @@
 #pragma once
 
-// Client services that open the real effect editors: the add-on libraries
-// are loaded from <module folder>/Plugins/ by the shell's loader, and an
-// editor is opened as the shell opens one: the add-on whose record of the
-// editor id carries the asked class id creates the widget, whose extensions
-// are initialised with the memory API. Single-window editors are kept by
-// class id and editor id, so asking again for one still alive answers the
-// same widget, as the shell does.
+// Client services that open the real effect editors instead of stand-ins:
+// the add-on libraries are loaded from <module folder>/Plugins/ by the
+// shell's loader, and an editor is opened as the shell opens one: the
+// add-on whose record of the editor id carries the asked class id creates
+// the widget, whose extensions are initialised with the memory API.
+// Single-window editors are kept by class id and editor id, so asking again
+// for one still alive answers the same widget, as the shell does; opened
+// records each editor created.
 
-#include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
+#include "addons/maineditor/effect/tests/EffectEditorServices.h"
 
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
@@ -22,7 +23,7 @@
 
 namespace EffectPanelTest {
 
-class AddOnEditorServices : public MainEditorTest::FakeClientServices {
+class AddOnEditorServices : public EffectEditorServices {
 public:
     AddOnEditorServices(const QString& moduleFolder, MemAPI_vst_kelta_keltb::IMemAPI* memapi)
         : m_scan(GenericEditor_vst_kelta_keltb::loadAddOns(moduleFolder)), m_memapi(memapi)
@@ -36,6 +37,8 @@ public:
         if (widget == nullptr)
             return MemAPI_vst_kelta_keltb::MemAPI_Failure;
         *widget = nullptr;
+        if (refuse)
+            return MemAPI_vst_kelta_keltb::MemAPI_Failure;
         const std::pair<QUuid, int> key(addOn, editorId);
         if (const auto open = m_open.find(key); open != m_open.end() && open->second != nullptr) {
             *widget = open->second;
@@ -48,24 +51,10 @@ public:
         if (GenericEditor_vst_kelta_keltb::IEditorExtensions* extensions = creator->GP_extension(editor, nullptr))
             extensions->EX_postInitialize(m_memapi);
         m_open[key] = editor;
-        ++created;
+        opened.push_back({addOn, editorId, editor});
         *widget = editor;
         return 0;
     }
-
-    int CS_reparent(QWidget* editor, QWidget* parent, const QPoint& position, bool show) override
-    {
-        if (editor == nullptr)
-            return MemAPI_vst_kelta_keltb::MemAPI_Failure;
-        editor->setParent(parent, editor->windowFlags() & ~Qt::WindowType_Mask);
-        editor->move(position);
-        if (show)
-            editor->show();
-        return 0;
-    }
-
-    // Editors created in all.
-    int created = 0;
 
 private:
     GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* creatorOf(const QUuid& addOn, int editorId) const
