@@ -1,14 +1,17 @@
-// The part effect page on the instrument's memory API, every part's
-// insertion A set to a type whose panel embeds an effect editor (the tests'
-// stand-in editors of sixteen notifiers): a part switch of the page until
-// its last repaint (the coalesced type change done and the events handled),
-// with the page's paints per switch, the editors opened in all and whether
-// an editor is embedded after the last switch.
+// The part effect page on the instrument's memory API, switching between
+// the parts whose insertion is on (the model keeps it on for eight parts at
+// most), each part's insertion A set to the flanger, whose panel embeds the
+// flanger add-on's editor, loaded from the build's Plugins/ folder and opened as the shell
+// opens it: a part switch of the page until its last repaint (the
+// coalesced type change done and the events handled), with the paints per
+// switch of the page and its embedded editor, the editors created in all
+// and whether an editor is embedded after the last switch. A frame is
+// 16 ms.
 #include "addons/maineditor/effect/EffectForm.h"
 #include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/EffectInsertionViews.h"
 #include "addons/maineditor/effect/PartCommonEffect.h"
-#include "addons/maineditor/effect/tests/EffectEditorServices.h"
+#include "addons/maineditor/effect/tests/AddOnEditorServices.h"
 #include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
@@ -25,6 +28,7 @@
 #include <QEventLoop>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,16 +40,18 @@ using namespace MainEditor_vst_kelta_keltb;
     return true;
 }();
 
-// The insertion type whose panel embeds an effect editor.
+// The insertion type whose panel embeds the flanger add-on's editor.
 constexpr int EmbeddingType = 17;
 
-// The application, one memory API and the shown page, every part's
-// insertion A of the embedding type.
+// The application, one memory API and the shown page, the insertion A of
+// every part whose insertion is on of the embedding type.
 struct PageProcess {
-    PageProcess() : server(QtOptServer_vst_kelta_keltb::CAppServer::Instance())
+    PageProcess()
+        : server(QtOptServer_vst_kelta_keltb::CAppServer::Instance()),
+          services(QStringLiteral(KELTA_MODULE_FOLDER), stack.memapi.get())
     {
         stack.memapi->MAPI_associate(nullptr, nullptr, 0, &services);
-        // Mixing mode, offline; every part's insertion switched on, connected in series.
+        // Mixing mode, offline; every part's insertion asked on, connected in series.
         MixerTest::setNamed(stack, "00kEditorState/kMode", 1);
         MixerTest::setNamed(stack, "00kEditorState/kOnline", 0);
         for (int part = 0; part < 16; ++part) {
@@ -59,7 +65,10 @@ struct PageProcess {
         page->effectSelect(EffectSelectA);
         frame.resize(515, 540);
         frame.show();
-        for (int part = 0; part < 16; ++part) {
+        for (int part = 0; part < 16; ++part)
+            if (MixerTest::namedValue(stack, partPrefix(part).toLatin1() + "kMultiPartParam8/kInsertionSwitch") == 1)
+                insertionParts.push_back(part);
+        for (int part : insertionParts) {
             page->setPart(part);
             page->insertion()->insertionEffectAType->setValue(EmbeddingType);
             settle();
@@ -75,10 +84,11 @@ struct PageProcess {
 
     QtOptServer_vst_kelta_keltb::CAppServer* server;
     MainEditorTest::InstrumentStack stack;
-    EffectPanelTest::EffectEditorServices services;
+    EffectPanelTest::AddOnEditorServices services;
     EffectPageTest::EffectPageWindow window;
     QWidget frame;
     PartCommonEffect* page = nullptr; // a child of frame
+    std::vector<int> insertionParts;
 };
 
 PageProcess& pageProcess()
@@ -90,22 +100,30 @@ PageProcess& pageProcess()
 void partEffectPagePartSwitch(benchmark::State& state)
 {
     PageProcess& shared = pageProcess();
+    if (shared.insertionParts.size() < 2 || shared.page->insertionParameters()->addOnEditor() == nullptr) {
+        state.SkipWithError("no effect editor is embedded");
+        return;
+    }
     PaintCount paints;
+    // The embedded editor's widgets are the page's children too.
     const QList<QWidget*> widgets = shared.page->findChildren<QWidget*>();
     for (QWidget* widget : widgets)
         widget->installEventFilter(&paints);
-    int part = 0;
+    const std::size_t createdBefore = shared.services.opened.size();
+    std::size_t next = 0;
     for (auto _ : state) {
-        part = (part + 1) % 16;
+        next = (next + 1) % shared.insertionParts.size();
         QElapsedTimer timer;
         timer.start();
-        shared.page->setPart(part);
+        shared.page->setPart(shared.insertionParts[next]);
         shared.settle();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
     state.counters["paints_per_switch"] = double(paints.paints) / double(state.iterations());
     state.counters["editor_embedded"] = shared.page->insertionParameters()->addOnEditor() != nullptr ? 1 : 0;
-    state.counters["editors_opened"] = double(shared.services.opened.size());
+    state.counters["editors_created"] = double(shared.services.opened.size() - createdBefore);
+    state.counters["addons_loaded"] = double(shared.services.addOnCount());
+    state.counters["parts"] = double(shared.insertionParts.size());
     for (QWidget* widget : widgets)
         widget->removeEventFilter(&paints);
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,21 +44,32 @@ inline J7RStartupOptions_vst_kelta_keltb quietProbe(J7RStartupOptions_vst_kelta_
     return options;
 }
 
-// The editor shell's preferences as a map; absent items read 0.
+// The editor shell's preferences as a map; absent items read 0. As the
+// shell's, they are read and set from any thread (the active sensing reads
+// the device number on a thread of its own) under a lock of their own; a
+// test may use items directly while no other thread runs.
 class ItemPreferences : public MemAPI_vst_kelta_keltb::IPrefsQuery {
 public:
     QVariant getProperty(int item) const override
     {
+        const std::lock_guard<std::mutex> hold(m_lock);
         auto found = items.find(item);
         return found != items.end() ? QVariant(found->second) : QVariant(0);
     }
-    void setProperty(int item, const QVariant& value) override { items[item] = value.toInt(); }
+    void setProperty(int item, const QVariant& value) override
+    {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        items[item] = value.toInt();
+    }
     int writeToStream(QDataStream&) override { return 0; }
     int readFromStream(QDataStream&) override { return 0; }
     void getDefaultPreferences(QSettings&) override {}
     void setDefaultPreferences(QSettings&) override {}
 
     std::map<int, int> items;
+
+private:
+    mutable std::mutex m_lock;
 };
 
 // Processes the GUI thread's events until the condition holds or the time passed.

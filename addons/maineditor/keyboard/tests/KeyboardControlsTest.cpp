@@ -36,13 +36,14 @@ protected:
     {
         stack.set(202, 3, 0, 2);
         settle();
-        instrumentSide.written.clear();
+        instrumentSide.clearWritten();
     }
     // How often the instrument side got exactly this message (the active
     // sensing of an online instrument writes there too).
     long sent(const Bytes& message) const
     {
-        return std::count(instrumentSide.written.begin(), instrumentSide.written.end(), message);
+        const std::vector<Bytes> written = instrumentSide.writtenCopy();
+        return std::count(written.begin(), written.end(), message);
     }
     template <class T> T* widget(const char* name) const { return formWidget<T>(panel, name); }
     // The rows shown of the form's knob pages, by object name.

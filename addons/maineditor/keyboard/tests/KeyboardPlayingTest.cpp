@@ -47,7 +47,7 @@ TEST_F(KeyboardPlayingFixture, MixingModeSendsOnTheSelectedPartsChannelAndEndsTh
     release(60);
     ASSERT_EQ(hostSide.written.size(), 2u);
     EXPECT_EQ(hostSide.written[1], (Bytes{0x83, 0x3C, static_cast<unsigned char>(velocity)}));
-    EXPECT_TRUE(instrumentSide.written.empty()) << "notes go to the host side only";
+    EXPECT_TRUE(instrumentSide.writtenCopy().empty()) << "notes go to the host side only";
 }
 
 TEST_F(KeyboardPlayingFixture, VoiceModeSendsOnTheBasicChannelAndOnChannelOneForOmniOrOff)

@@ -115,8 +115,8 @@ protected:
         else
             panel->show();
         QCoreApplication::processEvents();
-        hostSide.written.clear();
-        instrumentSide.written.clear();
+        hostSide.clearWritten();
+        instrumentSide.clearWritten();
     }
     void settle() { QCoreApplication::processEvents(); }
 

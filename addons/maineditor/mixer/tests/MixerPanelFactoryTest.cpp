@@ -12,12 +12,14 @@
 #include "addons/maineditor/mixer/MixerVoicePanel.h"
 #include "addons/maineditor/mixer/tests/FactoryWindowSuite.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+#include "addons/maineditor/notemonitor/NoteMonitor.h"
 #include "addons/maineditor/openers/tests/FakeLibraries.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
 
 #include "console/buffers/VoiceBank.h"
+#include "console/memapi/tests/MemAPIFixture.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
@@ -31,6 +33,7 @@
 
 #include <array>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -98,6 +101,31 @@ TEST_F(MixerPanelFactoryWindow, AVoiceCompareTakesKeysFromTheSelectButtonsToo)
         EXPECT_EQ(p.probe.presses, 1) << p.widget->objectName().toStdString() << ": free once the compare ends";
         p.widget->removeEventFilter(&p.probe);
     }
+}
+
+// The whole path of a part's note LED: notes on the memory API's receive
+// thread, the window's note monitor, the shown mixer's part button, whose
+// LED goes dark a delay after the last note-off.
+TEST_F(MixerPanelFactoryWindow, NotesFromAReceiveThreadLightThePartsLedUntilAfterTheLastNoteOff)
+{
+    MixerPartPanel* mixer = shownMixer();
+    ASSERT_NE(mixer, nullptr);
+    constexpr int Part = 3;
+    const int channel = stack.value(37, 2, Part);
+    NoteMonitor& monitor = window->parts().noteMonitor();
+    constexpr int Notes = 2000;
+    std::thread receive([&] {
+        for (int i = 0; i < Notes; ++i) {
+            NoteMonitor::noteOnCallBack(&monitor, channel, 60, 100);
+            if (i + 1 < Notes)
+                NoteMonitor::noteOffCallBack(&monitor, channel, 60, 0);
+        }
+    });
+    receive.join();
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return mixer->partButton(Part)->isLit(); }, 3000));
+    std::thread lastOff([&] { NoteMonitor::noteOffCallBack(&monitor, channel, 60, 0); });
+    lastOff.join();
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return !mixer->partButton(Part)->isLit(); }, 3000));
 }
 
 TEST_F(MixerPanelFactoryWindow, AStripsHelpTextShowsInTheInformationArea)
