@@ -29,6 +29,7 @@ inline constexpr unsigned char kMixingVoiceMid = 0x31;
 // part-set control (0D 00 00), the part whose voice the voice blocks
 // address in a multi mode.
 inline constexpr InstrumentAddress kModeAddress{0x0A, 0x00, 0x01};
+inline constexpr unsigned char kVoiceMode = 0;
 inline constexpr InstrumentAddress kPartSetControl{0x0D, 0x00, 0x00};
 
 // Where a block lies: in the set a header opens (a voice, the multi, ...),
