@@ -44,8 +44,9 @@ void bankImportToTheEndOfItsBulk(benchmark::State& state)
     QTemporaryDir folder;
     const QString document = folder.filePath(QStringLiteral("bank.V4E"));
     DialogHooks::setFileDialogRunner([&](const FileDialogRequest&) { return FileDialogAnswer{document, {}}; });
+    QString warning;
     DialogHooks::setMessageBoxRunner([&](QMessageBox& box) {
-        state.SkipWithError(box.text().toStdString());
+        warning = box.text();
         return int(QMessageBox::Ok);
     });
     for (auto _ : state) {
@@ -80,8 +81,8 @@ void bankImportToTheEndOfItsBulk(benchmark::State& state)
         const bool imported = dialog->doBankImport(source, target);
         const double wall = seconds(Clock::now() - start);
         const double cpu = processCpuSeconds() - cpuStart;
-        if (!imported) {
-            state.SkipWithError("the import failed");
+        if (!imported || !warning.isEmpty()) {
+            state.SkipWithError("the import failed or warned");
             break;
         }
         const SimulatedInstrument::Traffic traffic = joined.instrument.traffic();
@@ -105,8 +106,6 @@ BENCHMARK(bankImportToTheEndOfItsBulk)
     ->Arg(0)
     ->ArgNames({"paced"})
     ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(false)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
