@@ -333,6 +333,20 @@ function(_kelta_test_program target label sources links environment launcher ser
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
+# An add-on's end-to-end test program: the sources in `folder` with the
+# add-on, the memory API and the simulated instrument on the shell's own
+# MIDI proxies and preferences, run one at a time on an X server of their
+# own.
+function(kelta_addon_instrument_tests target folder addon)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  _kelta_test_program(${target} integration "${sources}"
+    "${addon};genericeditor;kelta_simulated_instrument;console;widgets;qtoptserver;Qt6::Test" ""
+    "${PROJECT_SOURCE_DIR}/scripts/with-xvfb.sh" TRUE)
+  if(TARGET ${target})
+    target_compile_definitions(${target} PRIVATE KELTA_SHELL_SIDE="genericeditor/tests/instrument/ShellSide.h")
+  endif()
+endfunction()
+
 # kelta_benchmark(<name> SOURCES <file>... LINKS <target>...)
 function(kelta_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})

@@ -68,7 +68,7 @@ void Import_vst_kelta_keltb::setupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("import"));
     resize(1014, 655);
-    setFont(importStoreFormFont());
+    setFont(formFont());
     setContextMenuPolicy(Qt::NoContextMenu);
 
     importBackground = new CBgFrame_vst_kelta_keltb(this);

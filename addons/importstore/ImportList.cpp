@@ -79,7 +79,7 @@ void ImportList::setupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("importList"));
     resize(ImportListSize);
-    setFont(importStoreFormFont());
+    setFont(formFont());
     setContextMenuPolicy(Qt::NoContextMenu);
 
     stack = new QStackedWidget(this);

@@ -9,31 +9,9 @@
 
 namespace ImportStore_vst_kelta_keltb {
 
-namespace {
-
-// Normal weight, upright, neither underlined nor struck out.
-QFont plainFont(const char* family)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
-
-} // namespace
-
-QFont importStoreFormFont()
-{
-    QFont font = plainFont("SOREL VJ font 8");
-    font.setPointSize(6);
-    return font;
-}
-
 QFont importStoreDragFont()
 {
-    QFont font = plainFont("SOREL VJ font 7 Reg");
+    QFont font = EditorWindows_vst_kelta_keltb::plainFont(QStringLiteral("SOREL VJ font 7 Reg"));
     font.setPixelSize(7);
     font.setStyleStrategy(QFont::PreferQuality);
     return font;

@@ -4,6 +4,7 @@
 // folder buttons and the scroll bar beside a list, a film-strip button and
 // the keyboard shortcuts of a window.
 
+#include "addons/common/FormFonts.h"
 #include "addons/importstore/ImportStorePictures.h"
 
 #include <QFont>
@@ -15,8 +16,8 @@ class QWidget;
 
 namespace ImportStore_vst_kelta_keltb {
 
-// "SOREL VJ font 8", 6 points, normal weight, upright.
-QFont importStoreFormFont();
+// The forms' own font (that of every add-on window).
+using EditorWindows_vst_kelta_keltb::formFont;
 // The drag picture's: "SOREL VJ font 7 Reg", 7 pixels.
 QFont importStoreDragFont();
 

@@ -66,7 +66,7 @@ void StoreVoice::setupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("storeSuperClass"));
     resize(1014, 655);
-    setFont(importStoreFormFont());
+    setFont(formFont());
     setContextMenuPolicy(Qt::NoContextMenu);
 
     storeBackground = new CBgFrame_vst_kelta_keltb(this);

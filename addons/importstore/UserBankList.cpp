@@ -38,7 +38,7 @@ UserBankList::~UserBankList()
 void UserBankList::addScrollControls(int listWidth)
 {
     resize(listWidth + 15, UserBankListHeight);
-    setFont(importStoreFormFont());
+    setFont(formFont());
     setContextMenuPolicy(Qt::NoContextMenu);
     const int x = listWidth + 2;
     buttonFolderUp = makeFolderButton(this, QRect(x, 0, 13, 12), FolderUpPicture);

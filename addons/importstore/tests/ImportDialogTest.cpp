@@ -36,18 +36,6 @@ using NS_Utilities_vst_kelta_keltb::FileDialogRequest;
 constexpr unsigned NormalUser1 = 9;
 constexpr unsigned NormalUser2 = 10;
 
-// The user-bank list's row of a location.
-int importTargetRow(const ImportUserBankList& list, unsigned bank, int number)
-{
-    for (int row = 0; row < list.list()->items().size(); ++row) {
-        unsigned rowBank = 0;
-        int rowNumber = 0;
-        if (list.getVoiceBankNumber(row, &rowBank, &rowNumber) && rowBank == bank && rowNumber == number)
-            return row;
-    }
-    return -1;
-}
-
 QMimeData* importPayload(uint64_t window, ImportDragKind kind, const QList<int>& items, int cut = 0)
 {
     QByteArray bytes = writeImportDrag(window, {kind, items});
@@ -83,7 +71,7 @@ protected:
     }
     ImportList& importList() { return *dialog->importList(); }
     ImportUserBankList& userBanks() { return *dialog->userBankList(); }
-    int row(unsigned bank, int number) { return importTargetRow(userBanks(), bank, number); }
+    int row(unsigned bank, int number) { return placeRow(userBanks(), bank, number); }
     // The import list's item of the file's voice at a place of Normal User 1.
     int sourceItem(int number)
     {

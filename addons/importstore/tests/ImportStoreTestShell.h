@@ -7,6 +7,7 @@
 
 #include "addons/importstore/ImportStoreAddOn.h"
 #include "addons/importstore/ImportStoreRecords.h"
+#include "addons/importstore/UserBankList.h"
 
 #include "console/memapi/tests/MemAPIFixture.h"
 
@@ -121,6 +122,18 @@ inline void writeDocument(J7RIMemAPI& memapi, const QString& path)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The row of a user-bank list that stands for a place; -1 when none does.
+inline int placeRow(const ImportStore_vst_kelta_keltb::UserBankList& list, unsigned bank, int number)
+{
+    for (int row = 0; row < list.list()->items().size(); ++row) {
+        unsigned rowBank = 0;
+        int rowNumber = 0;
+        if (list.getVoiceBankNumber(row, &rowBank, &rowNumber) && rowBank == bank && rowNumber == number)
+            return row;
+    }
+    return -1;
 }
 
 struct ReleaseAddOn {

@@ -42,16 +42,10 @@ protected:
     void pointAt(unsigned bank, int number)
     {
         UserBankList& list = *dialog->bankList();
-        for (int row = 0; row < list.list()->items().size(); ++row) {
-            unsigned rowBank = 0;
-            int rowNumber = 0;
-            if (list.getVoiceBankNumber(row, &rowBank, &rowNumber) && rowBank == bank && rowNumber == number) {
-                list.list()->moveCursor(row);
-                emit list.list()->selectChanged();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no place " << bank << "/" << number;
+        const int row = placeRow(list, bank, number);
+        ASSERT_GE(row, 0) << "no place " << bank << "/" << number;
+        list.list()->moveCursor(row);
+        emit list.list()->selectChanged();
     }
     QStringList folderNames() const
     {

@@ -5,28 +5,11 @@
 
 namespace Looks_vst_kelta_keltb {
 
-namespace {
-
-QFont plainFont(const QString& family, int pointSize)
-{
-    QFont font(family, pointSize);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
-
-} // namespace
-
-QFont formFont()
-{
-    return plainFont(QStringLiteral("SOREL VJ font 8"), 6);
-}
-
 QFont knobFont()
 {
-    return plainFont(QStringLiteral("SOREL VJ font 7 Bold"), 5);
+    QFont font = EditorWindows_vst_kelta_keltb::plainFont(QStringLiteral("SOREL VJ font 7 Bold"));
+    font.setPointSize(5);
+    return font;
 }
 
 void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip, const QPixmap& popupKnob)

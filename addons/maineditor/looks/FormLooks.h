@@ -5,6 +5,8 @@
 // callers pass the pictures, each from its own stand-in table, and add what
 // their kind of control needs beyond these. GUI thread only.
 
+#include "addons/common/FormFonts.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -17,8 +19,9 @@ namespace Looks_vst_kelta_keltb {
 inline const QColor FormWhite{255, 255, 255, 255};
 inline const QColor FormValueRed{255, 102, 102, 255};
 
-// The forms' own font and the knobs' smaller bold one.
-QFont formFont();
+// The forms' own font (that of every add-on window) and the knobs'
+// smaller bold one.
+using EditorWindows_vst_kelta_keltb::formFont;
 QFont knobFont();
 
 // A knob on a 121-frame film strip with a popup knob, click focus,
