@@ -18,9 +18,13 @@
 #include "framework/transport/MidiDrivers.h"
 #include "framework/utilities/ModuleLocation.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -166,6 +170,27 @@ std::vector<std::string> realBundleAddOnsNotLoaded()
             missing.push_back(name);
     }
     return missing;
+}
+
+// The texts of the menus and their entries in the menu bars of the
+// process's windows, read on the GUI thread the plug-in started.
+QStringList realBundleMenuTexts()
+{
+    QStringList texts;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [&texts] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (const QMenuBar* bar : top->findChildren<QMenuBar*>())
+                    for (const QAction* menu : bar->actions()) {
+                        texts << menu->text();
+                        if (menu->menu() != nullptr)
+                            for (const QAction* entry : menu->menu()->actions())
+                                texts << entry->text();
+                    }
+        },
+        Qt::BlockingQueuedConnection);
+    return texts;
 }
 
 // The changes the instrument received of one address, in order.
@@ -393,6 +418,10 @@ TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
     EXPECT_EQ(size.bottom - size.top, X11HostWindow::kHeight);
     const std::vector<std::string> notLoaded = realBundleAddOnsNotLoaded();
     EXPECT_TRUE(notLoaded.empty()) << "add-ons of the bundle not loaded from it: " << ::testing::PrintToString(notLoaded);
+    const QStringList menus = realBundleMenuTexts();
+    for (const char* entry : {"&New", "&Open...", "&Save", "Save &As...", "&Import...", "Set&up...", "&About"})
+        EXPECT_TRUE(menus.contains(QLatin1String(entry)))
+            << entry << " is not in the menus: " << qPrintable(menus.join(QStringLiteral(", ")));
 
     EXPECT_EQ(view->view.removed(view.get()), Result::kOk);
 }
