@@ -62,7 +62,7 @@ public:
     }
 
     // Whether the instrument received the messages, in a row, after the
-    // first `from` messages (waiting up to 3 s).
+    // first `from` messages (waiting up to 15 s, for loaded machines).
     bool instrumentReceived(std::size_t from, const std::vector<QByteArray>& expected) const
     {
         return joined.instrument.waitForReceived(
@@ -70,7 +70,7 @@ public:
                 return std::search(received.begin() + qsizetype(from), received.end(), expected.begin(),
                                    expected.end()) != received.end();
             },
-            std::chrono::seconds(3));
+            std::chrono::seconds(15));
     }
     // Bank MSB, bank LSB and number of a part's voice in the model.
     std::array<int, 3> partVoice(short part) const

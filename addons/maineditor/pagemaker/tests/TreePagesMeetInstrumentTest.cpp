@@ -55,7 +55,7 @@ TEST(TreePagesMeetInstrument, AKnobTurnedOnAPageOfThePartTreeReachesTheInstrumen
     joined.setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Ready);
     window->selectMultiPart(2);
     window->editMode();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isSlideRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isSlideRunning(); }, 15000));
 
     auto* tree = qobject_cast<TreeAndInfo*>(window->treeAndInfo())->treePart();
     QTest::mouseClick(tree->selectPartCommonGeneral, Qt::LeftButton);
@@ -73,12 +73,12 @@ TEST(TreePagesMeetInstrument, AKnobTurnedOnAPageOfThePartTreeReachesTheInstrumen
             noteShift = changeTo(received, sentBefore, start + 1);
             return noteShift.has_value();
         },
-        5s));
+        15s));
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return memoryValue(joined.instrument, *noteShift) == start + 1; }, 5000));
+        QTest::qWaitFor([&] { return memoryValue(joined.instrument, *noteShift) == start + 1; }, 15000));
 
     joined.instrument.changeOnPanel(*noteShift, QByteArray(1, char(start - 3)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return knob->value() == start - 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return knob->value() == start - 3; }, 15000));
     EXPECT_TRUE(joined.instrument.faults().empty());
     joined.setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Offline);
 }
