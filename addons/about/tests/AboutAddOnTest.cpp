@@ -15,6 +15,8 @@
 #include "widgets/frames/CExpress.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QMainWindow>
 #include <QShowEvent>
 #include <QTest>
@@ -129,6 +131,30 @@ TEST_F(AboutAddOnFixture, TheBoxNamesTheEditorOfItsHostAndWithoutAnInstrumentOnl
         EXPECT_EQ(shown->aboutBackground->backgroundPixmap().size(), QSize(1014, 655));
         EXPECT_EQ(shown->maximumSize(), QSize(1014, 655));
     }
+}
+
+// The box of a plug-in host as a picture, kept as about_screens/about.png
+// in the working folder: the version and the notice drawn over the
+// background.
+TEST_F(AboutAddOnFixture, TheBoxDrawsItsTextsOverItsBackground)
+{
+    aboutIEditorExtensions* shown = open(instrument(OtherHost), nullptr);
+    QTest::qWait(20);
+    const QImage picture = shown->grab().toImage();
+    const QImage background = shown->aboutBackground->backgroundPixmap().toImage();
+    ASSERT_EQ(picture.size(), QSize(1014, 655));
+    for (const CExpress* text : {shown->labelVersion, shown->labelPlugInInfo}) {
+        const auto* onto = qobject_cast<const QWidget*>(text->parent());
+        ASSERT_NE(onto, nullptr);
+        const QRect place(onto->mapTo(shown, text->geometry().topLeft()), text->geometry().size());
+        int drawn = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                drawn += picture.pixel(x, y) != background.pixel(x, y);
+        EXPECT_GT(drawn, 0) << text->text().toStdString();
+    }
+    QDir().mkpath(QStringLiteral("about_screens"));
+    EXPECT_TRUE(picture.save(QStringLiteral("about_screens/about.png")));
 }
 
 TEST_F(AboutAddOnFixture, TheStandaloneBoxHasABackgroundOfItsOwn)
