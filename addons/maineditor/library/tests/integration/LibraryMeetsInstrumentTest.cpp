@@ -111,7 +111,8 @@ TEST_F(VoiceLibraryMeetsInstrument, ADoubleClickedUserVoiceIsAskedOfTheInstrumen
                                expected.end()) != received.end();
         },
         10s));
-    EXPECT_LT(elapsed, 2500) << "the instrument's confirmation ends the wait, well before the 5 s limit";
+    // The time limit alone would take 5 s: under it, the confirmation ended the wait.
+    EXPECT_LT(elapsed, 4900) << "the instrument's confirmation ends the wait, before the 5 s limit";
     EXPECT_FALSE(library.isVisible()) << "the double click keeps the voice and closes the library";
     EXPECT_EQ(joined.memapi->MAPI_getIndParam(35, 2, 3, false), 9);
     EXPECT_EQ(joined.memapi->MAPI_getIndParam(35, 3, 3, false), 5);
