@@ -142,29 +142,29 @@ void partSwitch(benchmark::State& state, PartSwitch switchTo)
         widget->removeEventFilter(&paints);
 }
 
+// A run per page of the tree (its index the argument): 32 switches to a
+// run, medians of five runs.
+void overEveryPage(benchmark::internal::Benchmark* run)
+{
+    run->DenseRange(0, 11)
+        ->UseManualTime()
+        ->Iterations(32)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond);
+}
+
 void treePanelPartSwitch(benchmark::State& state)
 {
     partSwitch(state, [](TreeProcess& process, int part) { process.panel().setPart(part); });
 }
-BENCHMARK(treePanelPartSwitch)
-    ->DenseRange(0, 11)
-    ->UseManualTime()
-    ->Iterations(32)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(treePanelPartSwitch)->Apply(overEveryPage);
 
 void windowPartSwitch(benchmark::State& state)
 {
     partSwitch(state, [](TreeProcess& process, int part) { process.window.selectMultiPart(part); });
 }
-BENCHMARK(windowPartSwitch)
-    ->DenseRange(0, 11)
-    ->UseManualTime()
-    ->Iterations(32)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(windowPartSwitch)->Apply(overEveryPage);
 
 // Element 2 copied as a whole (every element page's parameters) and pasted
 // into element 5 of part 4, the oscillator page shown.
