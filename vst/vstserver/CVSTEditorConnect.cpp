@@ -818,7 +818,8 @@ void CVSTEditorConnect::loadUserVoice(int bank, unsigned int number, const QByte
     m_memapi->MAPI_cancelLibrary();
     m_memapi->MAPI_setStopSendMidi(true);
     m_memapi->MAPI_doModeChange(0);
-    const bool loaded = m_userVoice->loadUserVoiceData(bank, number, data.constData(), unsigned(data.size()));
+    const bool loaded =
+        m_userVoice->loadUserVoiceData(bank, number, data.constData(), unsigned(data.size()), false);
     m_memapi->MAPI_setStopSendMidi(false);
     m_memapi->MAPI_preventOpenSyncDialog(false);
     if (loaded)
