@@ -10,7 +10,9 @@
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QUuid>
 #include <QWidget>
 
@@ -77,7 +79,9 @@ public:
     int MAPI_loadUserBankData(int bank, unsigned int number, const void* data, unsigned int size,
                               bool wait) override
     {
-        record("store and load " + std::string(static_cast<const char*>(data), size));
+        const bool onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        record("store and load " + std::string(static_cast<const char*>(data), size) +
+               (onGuiThread ? "" : " off the GUI thread"));
         return m_passOn ? J7RIMemAPI::MAPI_loadUserBankData(bank, number, data, size, wait) : MemAPI_Success;
     }
     int MAPI_prepareBulk(Bulk_vst_kelta_keltb::BulkType kind) override
@@ -359,6 +363,21 @@ TEST_F(AUserVoiceSender, GoneBeforeTheEchoEndsIsSentNothingAndTheEchoReachesNoOn
     early.reset();
     echo({kNumber});
     EXPECT_FALSE(stored(kPostedMs));
+}
+
+TEST_F(AUserVoiceSender, MadeAndLoadedOnAHostThreadStoresAndSendsOnTheGuiThreadAtTheTimeOut)
+{
+    std::unique_ptr<CUserVoiceSendBulk> fromHost;
+    bool loaded = false;
+    std::thread hostThread([&] {
+        fromHost = std::make_unique<CUserVoiceSendBulk>(joined.memapi.get());
+        loaded = fromHost->loadUserVoiceData(kUserBank, 5, kVoice.data(), unsigned(kVoice.size()), true);
+    });
+    hostThread.join();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(fromHost->thread(), QCoreApplication::instance()->thread());
+    EXPECT_TRUE(stored(3 * CUserVoiceSendBulk::kEchoTimeoutMs));
+    EXPECT_TRUE(waitFor([this] { return watched->count("send next bulk") == 1; }, kPostedMs));
 }
 
 // End to end: the editor ready in voice mode with the simulated instrument;
