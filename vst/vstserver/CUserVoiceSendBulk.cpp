@@ -60,7 +60,6 @@ CUserVoiceSendBulk::~CUserVoiceSendBulk()
     disconnect(m_echoConnection);
     m_echoes->detach();
     m_echoes->cancel();
-    m_bulkStarted = false;
 }
 
 bool CUserVoiceSendBulk::loadUserVoiceData(int bank, unsigned int number, const void* data, unsigned int size,
