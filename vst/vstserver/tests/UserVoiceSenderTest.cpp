@@ -420,12 +420,16 @@ TEST(AUserVoiceSenderWithTheInstrument, SendsTheEchoedVoiceAsABulkTheInstrumentT
                    over.watched->count("free the sync flag") == 1;
         },
         CUserVoiceSendBulk::kEchoTimeoutMs - 500));
-    int dumps = 0;
+    // The bulk opens the current normal voice's set.
+    const Address voiceSet = kVoiceNormalDataAdrs.getAddress();
+    const InstrumentSim::InstrumentAddress voiceHeader{voiceSet.high, voiceSet.mid, voiceSet.low};
+    int headers = 0;
     const std::vector<QByteArray> received = joined.instrument.received();
     for (std::size_t i = afterVoiceChange; i < received.size(); ++i)
-        if (auto parsed = InstrumentSim::parse(received[i]); parsed && parsed->status == 0x00)
-            ++dumps;
-    EXPECT_GT(dumps, 0);
+        if (auto parsed = InstrumentSim::parse(received[i]);
+            parsed && parsed->status == 0x00 && parsed->address == voiceHeader)
+            ++headers;
+    EXPECT_EQ(headers, 1);
     EXPECT_TRUE(memapi.isSyncReady());
     bool sent = false;
     EXPECT_TRUE(joined.blocksChangedBySending({Bulk_vst_kelta_keltb::kCurrentModeData}, sent).empty());
