@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,54 +72,57 @@ public:
     int MAPI_voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
                          bool force) override
     {
-        record(force ? "voice change to the instrument" : "voice change");
-        if (failVoiceChange)
+        if (failVoiceChange) {
+            record(force ? "voice change to the instrument" : "voice change");
             return MemAPI_Failure;
-        return m_passOn ? J7RIMemAPI::MAPI_voiceChange(part, msb, lsb, program, wait, force) : MemAPI_Success;
+        }
+        return passedOn(force ? "voice change to the instrument" : "voice change", [=, this] {
+            return J7RIMemAPI::MAPI_voiceChange(part, msb, lsb, program, wait, force);
+        });
     }
     int MAPI_loadUserBankData(int bank, unsigned int number, const void* data, unsigned int size,
                               bool wait) override
     {
         const bool onGuiThread = QThread::currentThread() == QCoreApplication::instance()->thread();
-        record("store and load " + std::string(static_cast<const char*>(data), size) +
-               (onGuiThread ? "" : " off the GUI thread"));
-        return m_passOn ? J7RIMemAPI::MAPI_loadUserBankData(bank, number, data, size, wait) : MemAPI_Success;
+        return passedOn(
+            "store and load " + std::string(static_cast<const char*>(data), size) +
+                (onGuiThread ? "" : " off the GUI thread"),
+            [=, this] { return J7RIMemAPI::MAPI_loadUserBankData(bank, number, data, size, wait); });
     }
     int MAPI_prepareBulk(Bulk_vst_kelta_keltb::BulkType kind) override
     {
-        record("prepare bulk " + std::to_string(int(kind)));
-        return m_passOn ? J7RIMemAPI::MAPI_prepareBulk(kind) : MemAPI_Success;
+        return passedOn("prepare bulk " + std::to_string(int(kind)),
+                        [=, this] { return J7RIMemAPI::MAPI_prepareBulk(kind); });
     }
     int MAPI_sendNextBulk() override
     {
-        record("send next bulk");
-        return m_passOn ? J7RIMemAPI::MAPI_sendNextBulk() : MemAPI_Success;
+        return passedOn("send next bulk", [this] { return J7RIMemAPI::MAPI_sendNextBulk(); });
     }
     int MAPI_abortBulk() override
     {
-        record("abort bulk");
-        return m_passOn ? J7RIMemAPI::MAPI_abortBulk() : MemAPI_Success;
+        return passedOn("abort bulk", [this] { return J7RIMemAPI::MAPI_abortBulk(); });
+    }
+    int MAPI_allReceivedBulkProcess() override
+    {
+        return passedOn("work off what came", [this] { return J7RIMemAPI::MAPI_allReceivedBulkProcess(); });
+    }
+    bool MAPI_trySetSyncReadyFlag() override
+    {
+        return passedOn(
+                   "take the sync flag", [this] { return int(J7RIMemAPI::MAPI_trySetSyncReadyFlag()); },
+                   int(true)) != 0;
+    }
+    void MAPI_resetSyncReadyFlag() override
+    {
+        passedOn("free the sync flag", [this] {
+            J7RIMemAPI::MAPI_resetSyncReadyFlag();
+            return MemAPI_Success;
+        });
     }
     void MAPI_emitWaitBulk(bool on) const override
     {
         record(on ? "wait-bulk display on" : "wait-bulk display off");
         J7RIMemAPI::MAPI_emitWaitBulk(on);
-    }
-    int MAPI_allReceivedBulkProcess() override
-    {
-        record("work off what came");
-        return m_passOn ? J7RIMemAPI::MAPI_allReceivedBulkProcess() : MemAPI_Success;
-    }
-    bool MAPI_trySetSyncReadyFlag() override
-    {
-        record("take the sync flag");
-        return m_passOn ? J7RIMemAPI::MAPI_trySetSyncReadyFlag() : true;
-    }
-    void MAPI_resetSyncReadyFlag() override
-    {
-        record("free the sync flag");
-        if (m_passOn)
-            J7RIMemAPI::MAPI_resetSyncReadyFlag();
     }
     IClientServices* MAPI_cs() const override
     {
@@ -151,6 +155,12 @@ public:
     IClientServices* services = nullptr;
 
 private:
+    // Records the call; carries it out when told to, else answers `notCarriedOut`.
+    int passedOn(std::string call, const std::function<int()>& carryOut, int notCarriedOut = MemAPI_Success)
+    {
+        record(std::move(call));
+        return m_passOn ? carryOut() : notCarriedOut;
+    }
     void record(std::string call) const
     {
         std::lock_guard lock(m_callsMutex);
