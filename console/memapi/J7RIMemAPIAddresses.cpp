@@ -15,6 +15,8 @@
 #include "model/cma/trees/VoiceParameterModel.h"
 #include "servers/modelsrv/ModelPart.h"
 
+#include <typeinfo>
+
 using ModelService_vst_kelta_keltb::ModelServiceIMemAPI;
 
 namespace {
@@ -117,10 +119,12 @@ int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
         return -1;
     ModelSrv_vst_kelta_keltb::ModelRoot* root = static_cast<ModelSrv_vst_kelta_keltb::ModelPart*>(leaf.part)->getRoot();
     // Every leaf written runs through here: a leaf of another model is told
-    // by its root's type, and a voice's part is the one its model names.
-    auto* voice = dynamic_cast<CMA_vst_kelta_keltb::VoiceParameterModel*>(root);
-    if (voice == nullptr)
+    // by its root's exact type (a comparison of type names, where a cast
+    // would walk the roots' whole class tree; no model derives from the
+    // voice model), and a voice's part is the one its model names.
+    if (root == nullptr || typeid(*root) != typeid(CMA_vst_kelta_keltb::VoiceParameterModel))
         return -1;
+    auto* voice = static_cast<CMA_vst_kelta_keltb::VoiceParameterModel*>(root);
     uint16_t const part = voice->getPartNumber();
     CMA_vst_kelta_keltb::CoreModelServer& model = instrument->hub()->getCoreModel();
     return part < kParts && model.voice(part) == root ? part : -1;

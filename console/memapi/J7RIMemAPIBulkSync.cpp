@@ -130,6 +130,9 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_sendMIDIReset(int channel)
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_receiveMIDI(int length, const void* data)
 {
+    // Taken here too, for a caller that does not hold it: the routing, the
+    // edit flags and the notices of the message then only re-enter it.
+    ScopedLock const lock(*this);
     J7RAssistant* assistant = j7rAssistant();
     if (assistant == nullptr || !assistant->receiveMIDI(length, data))
         return MemAPI_vst_kelta_keltb::MemAPI_Failure;

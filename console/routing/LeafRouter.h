@@ -7,6 +7,8 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -25,6 +27,12 @@ namespace ConsoleRouting_vst_kelta_keltb {
 // flags. leafFromAddress redirects multi addresses to the voice-mode
 // storage while the editor is in voice mode.
 //
+// An edit flag that the router raised and saw stay raised is not written
+// again until a change of that flag comes through updateInside: writing 1
+// over 1 changes nothing and notifies no one, so the host and the
+// observers hear the same notices in the same order either way. Every
+// change of an inside value must therefore reach updateInside.
+//
 // Every operation runs inside the memory API's recursive lock, held by the
 // caller; the flags may be switched from any thread.
 class CONSOLE_EXPORT LeafRouter {
@@ -33,6 +41,8 @@ public:
     // How long after the editor's own arpeggio-driven voice change a voice
     // change reported by the instrument is taken as its echo.
     static constexpr std::chrono::milliseconds kEchoWindow{5000};
+    // The edit flags' parameter numbers lie below this.
+    static constexpr std::size_t kEditFlagParams = 8;
 
     LeafRouter(RoutingHost& host, const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables,
                std::function<Clock::time_point()> now = Clock::now);
@@ -65,6 +75,10 @@ private:
     void editFlags(const Address& address, const TMemLeaf& untranslated, bool translated);
     void voiceEditFlag(const Address& address, const TMemLeaf& untranslated);
     void raise(short param, short channel = 0);
+    // The flags known to be raised, one bit per channel; none for a flag
+    // or channel out of these ranges, which is always written.
+    bool isKnownRaised(short param, short channel) const;
+    void setKnownRaised(short param, short channel, bool raised);
     bool isBusy() const;
     void arpeggioIndexChanged();
     void arpeggioTypeChanged(short param, short part);
@@ -81,6 +95,8 @@ private:
     std::atomic<bool> m_modeChanging{false};
     std::atomic<bool> m_editorDataInitializing{false};
     std::array<std::optional<Clock::time_point>, ConsoleAddresses_vst_kelta_keltb::kParts> m_voiceChangeTimes;
+    // Indexed by the flag's parameter number; guarded by the memory API's lock.
+    std::array<uint32_t, kEditFlagParams> m_knownRaised{};
 };
 
 } // namespace ConsoleRouting_vst_kelta_keltb

@@ -156,6 +156,63 @@ TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)
     memapi->MAPI_setVSTConnectInterface(nullptr);
 }
 
+// A flag that is up stays up without being written again, and the host
+// hears the same notices in the same order as when every edit wrote it; a
+// flag lowered by anyone is raised again by the next edit, before the host
+// hears of the edit itself.
+TEST(J7RAddressesTest, EachEditFindsItsFlagsUpAndTheHostHearsOfEachRaiseOnce)
+{
+    MemAPIHolder memapi = makeMemAPI();
+    RecordingVstConnect host;
+    memapi->MAPI_setVSTConnectInterface(&host);
+
+    constexpr unsigned kHostFlag = 201005000u;
+    constexpr unsigned kPartPan = 37012003u;
+    struct Step {
+        const char* what;
+        short element, param, channel;
+        int value;
+        std::vector<unsigned> heard;
+        // kAll, kVST, kMulti and the sixth part's voice flag afterwards.
+        std::vector<int> flags;
+    };
+    const std::vector<Step> steps = {
+        {"the first edit raises the flags", 37, 12, 3, 33, {kHostFlag, kPartPan}, {1, 1, 1, 0}},
+        {"the next finds them up", 37, 12, 3, 34, {kPartPan}, {1, 1, 1, 0}},
+        {"the host flag lowered", EditFlag::element, EditFlag::kVST, 0, 0, {kHostFlag}, {1, 0, 1, 0}},
+        {"the next edit raises it again first", 37, 12, 3, 35, {kHostFlag, kPartPan}, {1, 1, 1, 0}},
+        {"the all and multi flags lowered", EditFlag::element, EditFlag::kAll, 0, 0, {}, {0, 1, 1, 0}},
+        {"", EditFlag::element, EditFlag::kMulti, 0, 0, {}, {0, 1, 0, 0}},
+        {"an edit of the same value raises nothing", 37, 12, 3, 35, {}, {0, 1, 0, 0}},
+        {"a new value raises them again", 37, 12, 3, 36, {kPartPan}, {1, 1, 1, 0}},
+        {"a voice edit raises its part's flag", 49, 21, 5, 90, {}, {1, 1, 1, 1}},
+        {"the voice flag lowered", EditFlag::element, EditFlag::kVoice, 5, 0, {}, {1, 1, 1, 0}},
+        {"the next voice edit raises it again", 49, 21, 5, 91, {}, {1, 1, 1, 1}},
+    };
+    // Only the host flag and the part's pan are host parameters among these.
+    auto heardOfThese = [&] {
+        std::vector<unsigned> heard;
+        for (unsigned id : host.changed)
+            if (id == kHostFlag || id == kPartPan)
+                heard.push_back(id);
+        host.changed.clear();
+        return heard;
+    };
+    auto flags = [&] {
+        return std::vector<int>{memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kAll, 0, false),
+                                memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVST, 0, false),
+                                memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kMulti, 0, false),
+                                memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVoice, 5, false)};
+    };
+    for (const Step& step : steps) {
+        memapi->MAPI_setIndParam(step.element, step.param, step.channel, step.value, 0xFFFFFFFF,
+                                 IMemAPI::kPostDefault);
+        EXPECT_EQ(heardOfThese(), step.heard) << step.what;
+        EXPECT_EQ(flags(), step.flags) << step.what;
+    }
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
 // An edit of a part's voice raises that part's voice flag and no other; an
 // edit of the multi raises none.
 TEST(J7RAddressesTest, AVoiceEditRaisesTheVoiceFlagOfItsOwnPartOnly)

@@ -55,6 +55,9 @@ public:
     bool hasInstrumentAssistant() const override { return true; }
     void setValue(short element, short param, short channel, int value) override
     {
+        // An observer of the flag that lowers it as soon as it rises.
+        if (element == 201 && lowersAtOnce.count({element, param, channel}) != 0)
+            value = 0;
         values[{element, param, channel}] = value;
         written.push_back({element, param, channel});
         if (element == 35)
@@ -115,6 +118,7 @@ public:
     std::vector<std::string> events;
     std::vector<bool> writtenWhileQuiet;
     std::set<int> pending;
+    std::set<Key> lowersAtOnce;
     std::map<const void*, int> voiceParts;
     bool stopSend = false;
     bool syncReady = true;
@@ -164,6 +168,18 @@ protected:
     void leaf(short element, short param, short channel, void* part, int index)
     {
         service.addAssistantMap("kBlock", "kParam", element, param, channel, part, index);
+    }
+
+    // Every raised edit flag lowered, as the memory API does it: the new
+    // value, then the notice through the router.
+    void lowerFlags()
+    {
+        for (auto& [key, value] : host.values) {
+            if (std::get<0>(key) != 201 || value == 0)
+                continue;
+            value = 0;
+            router.updateInside(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        }
     }
 
     // A change of the leaf at the address.
@@ -259,10 +275,48 @@ TEST_F(LeafRouterTest, EditsRaiseTheEditFlagsOfTheirKind)
     for (const Case& c : cases) {
         router.setVoiceMode(c.voiceMode);
         router.setDocumentLoading(c.documentLoading);
+        lowerFlags();
         host.takeFlags();
         change(c.element, c.param, c.channel);
         EXPECT_EQ(host.takeFlags(), c.flags) << c.what;
     }
+}
+
+// A flag seen up is not written again until a notice of that flag comes
+// through the router; one lowered at once by an observer is written again.
+TEST_F(LeafRouterTest, AFlagSeenUpIsWrittenAgainOnlyAfterItsNextNotice)
+{
+    struct Case {
+        const char* what;
+        std::vector<Key> lowered;
+        std::vector<Key> flags;
+    };
+    const std::vector<Case> cases = {
+        {"all up from the edit before", {}, {}},
+        {"the host flag's notice", {{201, 5, 0}}, {{201, 5, 0}}},
+        {"another part's voice flag", {{201, 4, 6}}, {}},
+        {"the part's voice flag and the all flag", {{201, 4, 7}, {201, 1, 0}}, {{201, 1, 0}, {201, 4, 7}}},
+        {"an inside value of another element", {{202, 4, 7}}, {}},
+    };
+    change(49, 21, 7);
+    host.takeFlags();
+    for (const Case& c : cases) {
+        for (const Key& key : c.lowered) {
+            host.values[key] = 0;
+            router.updateInside(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        }
+        host.hostNotified.clear();
+        change(49, 21, 7);
+        EXPECT_EQ(host.takeFlags(), c.flags) << c.what;
+        // The edit's own notice comes whether or not a flag was written.
+        EXPECT_EQ(host.hostNotified, (std::vector<Key>{{49, 21, 7}})) << c.what;
+    }
+
+    host.lowersAtOnce.insert({201, 5, 0});
+    lowerFlags();
+    change(49, 21, 7);
+    change(49, 21, 7);
+    EXPECT_EQ(host.takeFlags(), (std::vector<Key>{{201, 1, 0}, {201, 5, 0}, {201, 4, 7}, {201, 5, 0}}));
 }
 
 TEST_F(LeafRouterTest, TheHostFlagItselfIsQuietWhileADocumentLoads)

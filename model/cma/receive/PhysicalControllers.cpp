@@ -59,6 +59,10 @@ PhysycalController::SwitchUpdater::SwitchUpdater(ReceiveContext& context, uint16
 void PhysycalController::SwitchUpdater::exec(ModelSrv_vst_kelta_keltb::ModelPart* part,
                                              unsigned char const& value, uint16_t index)
 {
+    // Every change of a part's parameters comes here: the two switches'
+    // indexes are told before the part's number is looked up.
+    if (index != m_index && index != P::ReceiveControlChange)
+        return;
     const uint8_t number = holderNumber(part);
     if (number >= partSum)
         return;

@@ -43,8 +43,14 @@ public:
 private:
     static void raise(Leaf* leaf, uint16_t element)
     {
-        if (leaf != nullptr)
-            leaf->set(1, element, false);
+        if (leaf == nullptr)
+            return;
+        // A flag already up is left alone: the write would store nothing
+        // and tell no one. A leaf that drops or reflects what it is given
+        // gets every write.
+        if (leaf->isUpdateEnabled() && !leaf->isReflectEnabled() && leaf->value(element) == 1)
+            return;
+        leaf->set(1, element, false);
     }
 
     TransmitHub* m_hub = nullptr;
