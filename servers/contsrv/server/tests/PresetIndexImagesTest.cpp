@@ -87,7 +87,8 @@ TEST(PresetIndexImagesTest, RegisteredBytesAreReadOnceForEveryPathThatHoldsThem)
 
     // Bytes that are no index file give an empty image, and nothing is kept.
     const std::string junk = "not an index file";
-    File::setFixedFile("/preset-images/junk.cfg", reinterpret_cast<const unsigned char*>(junk.data()), junk.size());
+    File::setFixedFile("/preset-images/junk.cfg", reinterpret_cast<const unsigned char*>(junk.data()),
+                       junk.size());
     EXPECT_TRUE(images.image("/preset-images/junk.cfg")->empty());
     EXPECT_TRUE(images.image("/preset-images/missing.cfg")->empty());
     File::remove("/preset-images/*");
@@ -142,7 +143,8 @@ TEST_F(TwoServersOverOnePresetSet, EachTakesTheSharedImageIntoATableOfItsOwn)
     _PresetContentInfo renamed = (*shared)[1];
     std::strcpy(renamed.contentName, "Renamed");
     first.model()->presetVoices.set(renamed, 1, false);
-    EXPECT_STREQ(rows(first.model()->presetVoices)[1].c_str(), (std::to_string(0x3F0001) + " Renamed strings.vce").c_str());
+    EXPECT_STREQ(rows(first.model()->presetVoices)[1].c_str(),
+                 (std::to_string(0x3F0001) + " Renamed strings.vce").c_str());
     EXPECT_EQ(rows(second.model()->presetVoices), PresetRows);
     EXPECT_EQ(rows(*shared), PresetRows);
 }
