@@ -93,7 +93,8 @@ TEST_F(VoiceNumberingTest, EverySlotChangeKeepsOneNumberPerSlotAndNeverTakesAnot
         } else {
             const uint32_t number = 0x3F8000 + next(8);
             server->updateVoiceIncrease(slot, number);
-            std::erase_if(expected, [&](const auto& entry) { return entry.second == slot && entry.first != number; });
+            std::erase_if(expected,
+                          [&](const auto& entry) { return entry.second == slot && entry.first != number; });
             expected.emplace(number, slot);
         }
         ASSERT_EQ(server->voiceNumberMap(), expected) << "step " << step;
