@@ -17,21 +17,21 @@ void copyName(char (&field)[32], const std::string& text)
     std::memcpy(field, text.data(), std::min<size_t>(text.size(), sizeof field - 1));
 }
 
-// Reads the whole index file through `file` (open, at its start); false,
-// with an empty image, when it does not read.
+// Reads the whole index file through `file` (open), record by record
+// straight into the image; false when it did not read cleanly (an image
+// whose read failed is empty).
 bool readImage(File& file, PresetTableImage& image)
 {
-    std::vector<_ContentInfo> records;
-    IndexFileFormat::read(file, records);
     image.clear();
-    image.reserve(records.size());
-    for (const _ContentInfo& record : records) {
+    const bool read = IndexFileFormat::readEach(file, [&](_ContentInfo&& record) {
         _PresetContentInfo& element = image.emplace_back();
         element.number = record.number;
         element.favoriteFlag = record.favoriteFlag;
         copyName(element.contentName, record.name);
         copyName(element.fileName, record.fileName);
-    }
+    });
+    if (!read)
+        image.clear();
     return file.isOpen() && file.result() == ContRes_Success;
 }
 
