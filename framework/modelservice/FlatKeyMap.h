@@ -12,10 +12,11 @@
 namespace ModelService_vst_kelta_keltb {
 
 // A map from 64-bit keys to small trivially copyable values in one array:
-// open addressing with linear probing, at most half full, never shrinking,
-// no erase. Inserting costs no allocation of its own (only the array grows),
-// and a lookup reads one or two neighbouring entries. The key ~0 marks an
-// empty entry and cannot be stored.
+// open addressing with linear probing, at most three quarters full, never
+// shrinking, no erase. Inserting costs no allocation of its own (only the
+// array grows), and a lookup reads a few neighbouring entries; an array
+// twice as large would read fewer, but fresh memory is what filling a large
+// map costs most. The key ~0 marks an empty entry and cannot be stored.
 //
 // Not synchronised: const operations may run on several threads at once,
 // an insertion on one thread with no other access.
@@ -28,7 +29,8 @@ public:
     // Room for count keys without growing.
     void reserve(std::size_t count)
     {
-        std::size_t const wanted = std::bit_ceil(count * 2 < 16 ? std::size_t(16) : count * 2);
+        std::size_t const room = count + count / 3 + 1;
+        std::size_t const wanted = std::bit_ceil(room < 16 ? std::size_t(16) : room);
         if (wanted > m_entries.size())
             rehash(wanted);
     }
@@ -88,7 +90,7 @@ private:
 
     std::pair<Entry*, bool> slotFor(uint64_t key)
     {
-        if ((m_size + 1) * 2 > m_entries.size())
+        if ((m_size + 1) * 4 > m_entries.size() * 3)
             rehash(m_entries.empty() ? 16 : m_entries.size() * 2);
         for (std::size_t i = home(key);; i = (i + 1) & mask()) {
             Entry& entry = m_entries[i];

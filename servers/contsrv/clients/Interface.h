@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -206,6 +207,9 @@ protected:
 
 private:
     void unsubscribeVoiceNumbers();
+    // Takes the number slot `index` holds in the voice-number map out of it,
+    // unless that number is `kept`.
+    void dropSlotNumber(uint16_t index, std::optional<uint32_t> kept);
 
     ContentsServiceModel* m_model = nullptr;
     _ContentsSizeTable m_sizeTable;
@@ -213,6 +217,9 @@ private:
     uint8_t m_serverSide = 0;
     uint8_t m_blockSizeMode = 0;
     std::map<uint32_t, uint16_t> m_voiceNumberMap;
+    // Slot -> the one number it holds in m_voiceNumberMap (a slot holds at
+    // most one), so that a slot's change finds it without a walk of the map.
+    std::vector<std::optional<uint32_t>> m_slotNumbers;
     bool m_voiceNumbersSubscribed = false;
 };
 

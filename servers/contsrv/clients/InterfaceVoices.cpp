@@ -61,17 +61,30 @@ SlotRange slotRangeOf(const _ContentsSizeTable& sizes, uint32_t number)
 
 uint32_t Interface::updateVoiceIncrease(uint16_t index, uint32_t number)
 {
-    // A slot has one number: what it held before is no longer its own.
-    std::erase_if(m_voiceNumberMap, [&](const auto& entry) { return entry.second == index && entry.first != number; });
-    m_voiceNumberMap.emplace(number, index);
+    // A slot has one number: what it held before is no longer its own. A
+    // number another slot holds stays that slot's.
+    dropSlotNumber(index, number);
+    if (m_voiceNumberMap.emplace(number, index).second) {
+        if (index >= m_slotNumbers.size())
+            m_slotNumbers.resize(index + 1);
+        m_slotNumbers[index] = number;
+    }
     return ContRes_Success;
 }
 
 uint32_t Interface::updateVoiceDecrease(uint16_t index)
 {
     if (index >= firstMixingSlot() && index < voiceSlotEnd())
-        std::erase_if(m_voiceNumberMap, [&](const auto& entry) { return entry.second == index; });
+        dropSlotNumber(index, std::nullopt);
     return ContRes_Success;
+}
+
+void Interface::dropSlotNumber(uint16_t index, std::optional<uint32_t> kept)
+{
+    if (index >= m_slotNumbers.size() || !m_slotNumbers[index] || m_slotNumbers[index] == kept)
+        return;
+    m_voiceNumberMap.erase(*m_slotNumbers[index]);
+    m_slotNumbers[index].reset();
 }
 
 uint16_t Interface::getUserVoiceIdMin(uint32_t number) const

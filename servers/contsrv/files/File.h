@@ -69,6 +69,9 @@ public:
     uint32_t openMode() const { return m_mode; }
     bool isOpen() const { return m_open; }
     bool isFixed() const { return m_fixed; }
+    // The fixed file the handle has open, as registered (its bytes never
+    // change while registered); an empty entry for any other handle.
+    FixedFile fixedFile() const { return m_open && m_fixed ? m_fixedEntry : FixedFile{}; }
     bool isCreated() const { return m_created; }
     uint32_t result() const { return m_result; }
     void setResult(uint32_t code) { m_result = code; }

@@ -66,6 +66,7 @@ bool FileStore::setFile(const std::string& path, const unsigned char* bytes, siz
     }
     if (const FixedFile* file = fixed(path)) {
         account(path, file->size, false);
+        releaseFixed(*file);
         m_fixed.erase(path);
     }
     return true;
@@ -73,8 +74,10 @@ bool FileStore::setFile(const std::string& path, const unsigned char* bytes, siz
 
 bool FileStore::setFixedFile(const std::string& path, const unsigned char* bytes, size_t size)
 {
-    if (m_fixed.try_emplace(path, FixedFile{bytes, size}).second)
+    if (!m_fixed.count(path)) {
+        m_fixed.emplace(path, holdFixed(bytes, size));
         account(path, size, true);
+    }
     if (const auto file = owned(path)) {
         account(path, file->bytes.size(), false);
         m_owned.erase(path);
@@ -104,13 +107,18 @@ bool FileStore::remove(const std::string& path)
         const std::string prefix = path.substr(0, path.size() - 1);
         const size_t erased =
             erasePrefix(m_owned, prefix, [&](const auto& entry) { account(entry.first, entry.second->bytes.size(), false); }) +
-            erasePrefix(m_fixed, prefix, [&](const auto& entry) { account(entry.first, entry.second.size, false); });
+            erasePrefix(m_fixed, prefix, [&](const auto& entry) {
+                account(entry.first, entry.second.size, false);
+                releaseFixed(entry.second);
+            });
         return erased > 0;
     }
     if (const auto file = owned(path))
         account(path, file->bytes.size(), false);
-    if (const FixedFile* file = fixed(path))
+    if (const FixedFile* file = fixed(path)) {
         account(path, file->size, false);
+        releaseFixed(*file);
+    }
     m_owned.erase(path);
     m_fixed.erase(path);
     return true;
@@ -178,6 +186,21 @@ void FileStore::account(const std::string& path, uint64_t bytes, bool add)
     total = add ? total + blocks : total - std::min(total, blocks);
     if (total == 0)
         m_directoryBlocks.erase(directory);
+}
+
+FixedFile FileStore::holdFixed(const unsigned char* bytes, size_t size)
+{
+    FixedHolders& holders = m_fixedHolders[{bytes, size}];
+    if (holders.paths++ == 0)
+        holders.registration = ++m_lastRegistration;
+    return FixedFile{bytes, size, holders.registration};
+}
+
+void FileStore::releaseFixed(const FixedFile& file)
+{
+    const auto it = m_fixedHolders.find({file.bytes, file.size});
+    if (it != m_fixedHolders.end() && --it->second.paths == 0)
+        m_fixedHolders.erase(it);
 }
 
 } // namespace ContSrv_vst_kelta_keltb

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ContSrv_vst_kelta_keltb {
@@ -17,9 +18,14 @@ struct OwnedFile {
 };
 
 // Bytes that belong to whoever registered them; never written or freed here.
+// `registration` is shared by every path that holds the same bytes (address
+// and size) for as long as one path holds them; once no path holds them, a
+// later registration of that address gets a new one, since the bytes there
+// may be others by then.
 struct FixedFile {
     const unsigned char* bytes = nullptr;
     size_t size = 0;
+    uint64_t registration = 0;
 };
 
 // The process-wide in-memory file store behind `File`: the owned and the
@@ -58,10 +64,21 @@ private:
     FileStore() = default;
     // Adds (or takes away) a file of `bytes` to its directory's total.
     void account(const std::string& path, uint64_t bytes, bool add);
+    // A path takes up (or lets go of) fixed bytes.
+    FixedFile holdFixed(const unsigned char* bytes, size_t size);
+    void releaseFixed(const FixedFile& file);
+
+    // The paths holding each registered (address, size) and their registration.
+    struct FixedHolders {
+        size_t paths = 0;
+        uint64_t registration = 0;
+    };
 
     std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<OwnedFile>> m_owned;
     std::map<std::string, FixedFile> m_fixed;
+    std::map<std::pair<const unsigned char*, size_t>, FixedHolders> m_fixedHolders;
+    uint64_t m_lastRegistration = 0;
     // Directory (up to and with its last '/') -> block bytes of its files.
     std::map<std::string, uint64_t> m_directoryBlocks;
 };

@@ -20,17 +20,17 @@ constexpr uint32_t EntryFixedSize = 6;
 constexpr uint32_t EntryHeaderSize = 8;
 constexpr uint32_t FileHeaderSize = 12;
 
-void failRead(File& file, std::vector<_ContentInfo>& records)
+bool failRead(File& file)
 {
     WDebug::dumpError("can't read data from configuration file[%s].\n", file.path().c_str());
-    records.clear();
+    return false;
 }
 
-void failChunk(File& file, std::vector<_ContentInfo>& records)
+bool failChunk(File& file)
 {
     WDebug::dumpError("Configuration file [%s] has a bad chunk ID.\n", file.path().c_str());
     file.setResult(ContRes_BadFileFormat);
-    records.clear();
+    return false;
 }
 
 void failWrite(File& file, std::vector<_ContentInfo>& records)
@@ -90,52 +90,59 @@ std::vector<unsigned char> entryBytes(const _ContentInfo& record)
 
 void read(File& file, std::vector<_ContentInfo>& records)
 {
+    records.clear();
+    if (!readEach(file, [&](_ContentInfo&& record) { records.push_back(std::move(record)); }))
+        records.clear();
+}
+
+bool readEach(File& file, const std::function<void(_ContentInfo&&)>& take)
+{
     if (!file.isOpen()) {
         file.setResult(ContRes_InvalidParameter);
-        return failRead(file, records);
+        return failRead(file);
     }
     file.fseek(0);
     unsigned char id[4];
     if (file.fread(id, 4) < 4)
-        return failRead(file, records);
+        return failRead(file);
     if (std::memcmp(id, HeaderId, 4) != 0)
-        return failChunk(file, records);
+        return failChunk(file);
     unsigned int header[2];
     if (file.fread(header, 2) < 2)
-        return failRead(file, records);
+        return failRead(file);
     const uint32_t count = header[1];
     // Every entry takes at least its 8-byte header: a larger count cannot be
-    // read and must not size the list.
+    // read.
     if (count > (file.length() - FileHeaderSize) / EntryHeaderSize) {
         file.setResult(ContRes_BadFileFormat);
-        return failRead(file, records);
+        return failRead(file);
     }
-    // The list grows as entries are read: a count the file only claims sizes
+    // Records go on as entries are read: a count the file only claims sizes
     // nothing.
-    records.clear();
     std::vector<unsigned char> body;
     for (uint32_t i = 0; i < count; ++i) {
         if (file.fread(id, 4) < 4)
-            return failRead(file, records);
+            return failRead(file);
         if (std::memcmp(id, EntryId, 4) != 0)
-            return failChunk(file, records);
+            return failChunk(file);
         unsigned int size = 0;
         if (file.fread(&size, 1) < 1)
-            return failRead(file, records);
+            return failRead(file);
         if (size == 0) {
-            records.emplace_back();
+            take(_ContentInfo{});
             continue;
         }
         const uint64_t left = file.length() - static_cast<uint64_t>(file.ftell());
         if (size > left || size < EntryFixedSize) {
             file.setResult(ContRes_BadFileFormat);
-            return failRead(file, records);
+            return failRead(file);
         }
         body.resize(size);
         if (file.fread(body.data(), size) < size)
-            return failRead(file, records);
-        records.push_back(parseEntry(body));
+            return failRead(file);
+        take(parseEntry(body));
     }
+    return true;
 }
 
 void write(File& file, std::vector<_ContentInfo>& records)

@@ -3,6 +3,7 @@
 #include "servers/contsrv/files/File.h"
 #include "servers/contsrv/formats/ContentInfo.h"
 
+#include <functional>
 #include <vector>
 
 namespace ContSrv_vst_kelta_keltb::IndexFileFormat {
@@ -12,6 +13,10 @@ namespace ContSrv_vst_kelta_keltb::IndexFileFormat {
 // the failing step as the handle's result (a bad chunk id:
 // ContRes_BadFileFormat); on success the handle's result is ContRes_Success.
 void read(File& file, std::vector<_ContentInfo>& records);
+// As read, but each record goes to `take` as it is read, in file order,
+// instead of into a list: false after a failure, when the records taken so
+// far are to be dropped.
+bool readEach(File& file, const std::function<void(_ContentInfo&&)>& take);
 void write(File& file, std::vector<_ContentInfo>& records);
 
 } // namespace ContSrv_vst_kelta_keltb::IndexFileFormat

@@ -7,10 +7,10 @@
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/File.h"
 #include "servers/contsrv/formats/Configuration.h"
+#include "servers/contsrv/server/PresetIndexImages.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace ContSrv_vst_kelta_keltb {
 
@@ -18,12 +18,6 @@ using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
 namespace Values = ModelValues;
 
 namespace {
-
-void copyName(char (&field)[32], const std::string& text)
-{
-    std::memset(field, 0, sizeof field);
-    std::memcpy(field, text.data(), std::min<size_t>(text.size(), sizeof field - 1));
-}
 
 uint32_t numberOf(const _ContentInfo& record)
 {
@@ -58,19 +52,13 @@ void Server::reloadConfiguration(PresetContentsTable& table, const std::string& 
 {
     if (!File::exists(path.c_str()))
         return;
-    Configuration_vst_kelta_keltb index(path.c_str(), OpenMode_Read);
-    std::vector<_ContentInfo>* records = nullptr;
-    index.getContentInfo(records);
+    // The image may be shared with the other servers of the process: its
+    // elements are copied into this server's own table.
+    const std::shared_ptr<const PresetTableImage> image = PresetIndexImages::process().image(path);
     const uint16_t count = table.getElementSum();
-    for (uint16_t i = 0; i < records->size() && i < count; ++i) {
-        const _ContentInfo& record = (*records)[i];
-        _PresetContentInfo element;
-        element.number = record.number;
-        element.favoriteFlag = record.favoriteFlag;
-        copyName(element.contentName, record.name);
-        copyName(element.fileName, record.fileName);
+    for (uint16_t i = 0; i < image->size() && i < count; ++i) {
         table.currentIndex = i;
-        table.set(element, i, false);
+        table.set((*image)[i], i, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "servers/contsrv/clients/tests/ContentServiceFixture.h"
 
+#include <map>
 #include <memory>
 
 using namespace ContSrv_vst_kelta_keltb;
@@ -69,6 +70,35 @@ TEST_F(VoiceNumberingTest, TheMapFollowsEveryVoiceSlot)
     _ContentInfo sample{0x3F8003, "Sample", "", 0, {}};
     EXPECT_EQ(server->addContentInformation(ContType_Voice, sample, result), FirstSample);
     EXPECT_EQ(client.getContentId(ContType_Voice, 0x3F8003), FirstSample);
+}
+
+TEST_F(VoiceNumberingTest, EverySlotChangeKeepsOneNumberPerSlotAndNeverTakesAnotherSlotsNumber)
+{
+    // Slots 0-12 (mixing 6-8, sample 9-12) over a handful of numbers, in a
+    // fixed pseudo-random order, against the rule written out plainly: an
+    // increase drops the slot's other numbers, then adds its number unless
+    // another slot has it; a decrease of a mixing or sample slot drops its numbers.
+    std::map<uint32_t, uint16_t> expected = server->voiceNumberMap();
+    uint32_t state = 12345;
+    const auto next = [&](uint32_t bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % bound;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        const auto slot = static_cast<uint16_t>(next(13));
+        if (next(4) == 0) {
+            server->updateVoiceDecrease(slot);
+            if (slot >= 6)
+                std::erase_if(expected, [&](const auto& entry) { return entry.second == slot; });
+        } else {
+            const uint32_t number = 0x3F8000 + next(8);
+            server->updateVoiceIncrease(slot, number);
+            std::erase_if(expected,
+                          [&](const auto& entry) { return entry.second == slot && entry.first != number; });
+            expected.emplace(number, slot);
+        }
+        ASSERT_EQ(server->voiceNumberMap(), expected) << "step " << step;
+    }
 }
 
 TEST_F(VoiceNumberingTest, NumbersRelativeToTheCurrentSongResolve)

@@ -89,6 +89,40 @@ TEST_F(FileStoreTest, RenameRefusesAnyExistingTarget)
     EXPECT_FALSE(File::rename(path("none").c_str(), path("x").c_str()));
 }
 
+TEST_F(FileStoreTest, FixedBytesKeepOneRegistrationWhileAnyPathHoldsThem)
+{
+    const auto registration = [&](const std::string& name) {
+        return File(path(name).c_str(), OpenMode_Read, false).fixedFile().registration;
+    };
+    File::setFixedFile(path("a").c_str(), fixedBytes, 4);
+    File::setFixedFile(path("b").c_str(), fixedBytes, 4);
+    File::setFixedFile(path("part").c_str(), fixedBytes, 2);
+    const uint64_t held = registration("a");
+    EXPECT_NE(held, 0u);
+    EXPECT_EQ(registration("b"), held);
+    EXPECT_NE(registration("part"), held) << "other bytes at the same address";
+    put("owned", "o");
+    EXPECT_EQ(File(path("owned").c_str(), OpenMode_Read, false).fixedFile().bytes, nullptr);
+
+    // Moving or dropping one path keeps the registration for the others.
+    EXPECT_TRUE(File::rename(path("b").c_str(), path("c").c_str()));
+    File::remove(path("a").c_str());
+    EXPECT_EQ(registration("c"), held);
+    File::setFixedFile(path("d").c_str(), fixedBytes, 4);
+    EXPECT_EQ(registration("d"), held);
+
+    // Once no path holds them (removed, or replaced by an owned file), the
+    // same bytes registered again are a new registration.
+    File::remove(path("c").c_str());
+    put("d", "owned now");
+    File::setFixedFile(path("e").c_str(), fixedBytes, 4);
+    const uint64_t again = registration("e");
+    EXPECT_NE(again, held);
+    File::remove((prefix + "*").c_str());
+    File::setFixedFile(path("f").c_str(), fixedBytes, 4);
+    EXPECT_NE(registration("f"), again) << "dropped by a removal of the folder";
+}
+
 TEST_F(FileStoreTest, ReadsStopAtTheEnd)
 {
     put("r", std::string("\x01\x02\x03\x04\x05\x06", 6));
