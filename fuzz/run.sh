@@ -77,7 +77,10 @@ fuzz_one() {
     ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
         "${options[@]}" -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=1
     if ((merge && status == 0)); then
-        "$build/bin/$target" -merge=1 "$seeds" "$corpus" >>"$log" 2>&1 || status=1
+        # An input joins the seeds only for code it reaches first, not for
+        # new hit counts of code reached before: the replay of every corpus
+        # stays short.
+        "$build/bin/$target" -merge=1 -use_counters=0 "$seeds" "$corpus" >>"$log" 2>&1 || status=1
     fi
     {
         echo "== $target ($seconds s)"
