@@ -52,13 +52,17 @@ declare -A max_len=(
     [fuzz_import_list]=16384
 )
 
-# Options of single targets. The memory API object keeps its state and its
-# threads from one input to the next, so nearly every input ends with more
-# allocations than frees; libFuzzer would then run it again under a leak scan
-# of the whole heap with every thread stopped, which took three quarters of
-# the run's time. A leak is still reported by the scan when the run ends.
+# Options of single targets. These keep the objects they load into from one
+# input to the next (the memory API object with its threads, the editor stack
+# with its model, content store and document), so many inputs end with more
+# allocations than frees; libFuzzer would then run each of them again under a
+# leak scan of the whole heap, which took three quarters of the memory API
+# target's time and a twentieth of the editor stack targets'. A leak is still
+# reported by the scan when the run ends.
 declare -A extra=(
     [fuzz_memapi_host_state]=-detect_leaks=0
+    [fuzz_host_state]=-detect_leaks=0
+    [fuzz_editor_project_image]=-detect_leaks=0
     [fuzz_shell_load]=-detect_leaks=0
     [fuzz_import_list]=-detect_leaks=0
 )
@@ -73,7 +77,10 @@ fuzz_one() {
     ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
         "${options[@]}" -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=1
     if ((merge && status == 0)); then
-        "$build/bin/$target" -merge=1 "$seeds" "$corpus" >>"$log" 2>&1 || status=1
+        # An input joins the seeds only for code it reaches first, not for
+        # new hit counts of code reached before: the replay of every corpus
+        # stays short.
+        "$build/bin/$target" -merge=1 -use_counters=0 "$seeds" "$corpus" >>"$log" 2>&1 || status=1
     fi
     {
         echo "== $target ($seconds s)"
