@@ -197,25 +197,40 @@ function(_kelta_qt_headers out)
 endfunction()
 
 # Gives <target> the precompiled <headers>, built once for all targets that
-# compile with the same <options> and reach the same imported targets whose
-# compile flags (definitions or options) the precompiled headers can read:
-# GoogleTest, Qt's core, GUI and widget modules, and the thread flag. An
-# object library of its own builds the header with just those options and
-# flags. Other definitions stay out: those of our own targets (a shared
-# library's <name>_EXPORTS, the instrument's identity) and those of imported
-# targets whose headers are not precompiled (Qt's test module, RtMidi): the
-# compiler accepts a precompiled header in a unit that defines a macro the
-# headers never read, but refuses it in a unit that lacks a macro the header
-# was built with. A unit that cannot use its header fails, so that none
-# parses the headers again unnoticed.
+# compile with the same <options> (warning options aside) and the same
+# symbol visibility, and reach the same imported targets whose compile flags
+# (definitions or options) the precompiled headers can read: GoogleTest
+# where its headers are among them, Qt's core, GUI and widget modules, and
+# the thread flag. An object library of its own builds the header with just
+# those options and flags. Other definitions stay out: those of our own
+# targets (a shared library's <name>_EXPORTS, the instrument's identity) and
+# those of imported targets whose headers are not precompiled (Qt's test
+# module, RtMidi): the compiler accepts a precompiled header in a unit that
+# defines a macro the headers never read, but refuses it in a unit that
+# lacks a macro the header was built with. A unit that cannot use its header
+# fails, so that none parses the headers again unnoticed.
 function(_kelta_precompile target options)
   set(headers ${ARGN})
   get_target_property(links ${target} LINK_LIBRARIES)
   _kelta_reached(reached ${links})
   set(flagged)
-  set(group "${headers}|${options}")
+  # Warning options leave the headers' meaning alone: they do not part groups.
+  set(meaningful ${options})
+  list(FILTER meaningful EXCLUDE REGEX "^-W")
+  # The symbol visibility the headers are declared under is theirs in every
+  # unit that uses them: a group shares it.
+  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+  get_target_property(inlinesHidden ${target} VISIBILITY_INLINES_HIDDEN)
+  if(NOT visibility)
+    set(visibility "")
+  endif()
+  if(NOT inlinesHidden)
+    set(inlinesHidden OFF)
+  endif()
+  set(group "${headers}|${meaningful}|${visibility}|${inlinesHidden}")
   foreach(item IN LISTS reached)
-    if(NOT item MATCHES "^(GTest::.+|Qt6::(Core|Gui|Widgets)|Threads::Threads)$")
+    if(NOT item MATCHES "^(GTest::.+|Qt6::(Core|Gui|Widgets)|Threads::Threads)$"
+        OR (item MATCHES "^GTest::" AND NOT "<gtest/gtest.h>" IN_LIST headers))
       continue()
     endif()
     get_target_property(imported ${item} IMPORTED)
@@ -231,7 +246,8 @@ function(_kelta_precompile target options)
   if(NOT owner)
     set(owner ${target}_precompiled_headers)
     add_library(${owner} OBJECT ${KELTA_PRECOMPILED_HEADER_SOURCE})
-    set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF
+      CXX_VISIBILITY_PRESET "${visibility}" VISIBILITY_INLINES_HIDDEN "${inlinesHidden}")
     target_link_libraries(${owner} PRIVATE ${flagged})
     target_compile_options(${owner} PRIVATE ${options})
     target_precompile_headers(${owner} PRIVATE ${headers})
@@ -239,6 +255,52 @@ function(_kelta_precompile target options)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${owner})
   target_compile_options(${target} PRIVATE -Werror=invalid-pch)
+endfunction()
+
+# Every other target that reaches Qt (static helper libraries, add-on
+# modules, benchmarks, fuzz replays, tools) shares a precompiled Qt header
+# too: given the thread flag, as the libraries are, it joins their group
+# when its other options match theirs. Called once, after every target is
+# declared; a target that already has a precompiled header is left alone.
+function(kelta_precompile_remaining_qt_targets)
+  # Qt's targets are seen where Qt is found: here too.
+  find_package(Qt6 QUIET COMPONENTS Core Gui Widgets)
+  _kelta_targets_below(targets ${PROJECT_SOURCE_DIR})
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(own ${target} PRECOMPILE_HEADERS)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+        OR own OR reused)
+      continue()
+    endif()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    _kelta_qt_modules(modules ${links})
+    _kelta_qt_headers(qt ${modules})
+    if(NOT qt)
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    if(NOT options)
+      set(options)
+    endif()
+    if(NOT "-pthread" IN_LIST options)
+      list(APPEND options -pthread)
+      target_compile_options(${target} PRIVATE -pthread)
+    endif()
+    _kelta_precompile(${target} "${options}" ${qt})
+  endforeach()
+endfunction()
+
+# Sets <out> to the targets declared in <dir> and the folders below it.
+function(_kelta_targets_below out dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    _kelta_targets_below(below ${subdir})
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
 endfunction()
 
 # An object library needs a source beside its precompiled header.

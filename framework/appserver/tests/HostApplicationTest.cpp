@@ -23,8 +23,8 @@ struct Call {
     QObject* object;
     std::vector<int> values;
     QObject* other = nullptr;
-    QString text;
-    bool onGuiThread;
+    QString text = {};
+    bool onGuiThread = false;
 };
 std::mutex callsMutex;
 std::vector<Call> calls;

@@ -19,8 +19,9 @@ TEST(HugePageAllocator, ArraysOfTwoMiBOrMoreStartOnAHugePageBoundaryAndSmallerOn
     };
     for (const Case& c : {Case{16, false}, Case{TwoMiB / 8, true}, Case{3 * TwoMiB / 8 + 1, true}}) {
         std::vector<uint64_t, HugePageAllocator<uint64_t>> array(c.entries, 7);
-        if (c.onBoundary)
+        if (c.onBoundary) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(array.data()) % TwoMiB, 0u) << c.entries;
+        }
         EXPECT_EQ(array.back(), 7u);
     }
 }

@@ -45,8 +45,9 @@ TEST(RangeControl, ValuesAndPixelPositionsMapBothWaysRoundedToTheNearest)
         SCOPED_TRACE(testing::Message() << c.minimum << ".." << c.maximum << " over " << c.span);
         const RangeControl range(c.minimum, c.maximum, 1, 10, c.minimum);
         EXPECT_EQ(c.position, range.positionFromValue(c.value, c.span));
-        if (c.span > 0 && c.maximum > c.minimum)
+        if (c.span > 0 && c.maximum > c.minimum) {
             EXPECT_EQ(c.value, range.valueFromPosition(c.position, c.span));
+        }
     }
 }
 

@@ -112,8 +112,9 @@ TEST(PageRecordTest, BadRecordsAreReadUpToTheirLastWholeEntry)
     for (const Case& c : cases) {
         const std::optional<PageRecord> read = readPageRecord(c.data);
         ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.what;
-        if (read)
+        if (read) {
             EXPECT_EQ(read->parameters, *c.expected) << c.what;
+        }
     }
 }
 

@@ -105,8 +105,9 @@ TEST(PageBasesSuspensionTest, NestedSuspensionsResumeAtTheLastAndAShowAlwaysResu
         }
         EXPECT_EQ(page.updateSuspensionDepth(), step.depth) << "step " << index;
         EXPECT_EQ(page.updatesEnabled(), step.updates) << "step " << index;
-        if (step.repaintedNow)
+        if (step.repaintedNow) {
             EXPECT_GT(page.paints, paintsBefore) << "step " << index;
+        }
         ++index;
     }
     {

@@ -130,8 +130,9 @@ TEST_F(WorkFilesTest, SampleFilesAreChosenByExtensionAndNumberedInTheirFolder)
             work->createGenericWaveFile((storage() + c.name).c_str(), OpenMode_Write, result);
         EXPECT_EQ(dynamic_cast<WavFile*>(file) != nullptr, c.wav) << c.name;
         EXPECT_EQ(dynamic_cast<AifFile*>(file) != nullptr, c.aif) << c.name;
-        if (!file)
+        if (!file) {
             EXPECT_EQ(result, ContRes_IllegalFileName) << c.name;
+        }
         EXPECT_EQ(work->closeWaveFile(file, true), file ? ContRes_Success : ContRes_DoNothing);
     }
 

@@ -133,12 +133,14 @@ TEST(ElementLFOEQMeetsInstrument, ADraggedKnobReachesItsPartsVoiceAndAPanelChang
         QTest::qWait(50);
         EXPECT_EQ(delay->value(), shown) << "the knob follows part " << otherPart + 1 << " now";
         EXPECT_EQ(delay->channel, otherPart);
-        for (auto* bound : page.findChildren<QObject*>())
+        for (auto* bound : page.findChildren<QObject*>()) {
             if (auto* proxy = dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb*>(bound);
                 proxy != nullptr && proxy->memAPIReady() &&
-                proxy->namedAddress().startsWith(QLatin1String("FC")))
+                proxy->namedAddress().startsWith(QLatin1String("FC"))) {
                 EXPECT_NE(proxy->channel, part)
                     << bound->objectName().toStdString() << " kept part " << part + 1;
+            }
+        }
     }
     EXPECT_TRUE(joined.instrument.faults().empty());
     joined.setOnline(ConsoleAddresses_vst_kelta_keltb::Online::Offline);
