@@ -29,7 +29,9 @@ find_bundle() {
 bundle=${1:-$(find_bundle "$here/build/release")}
 bundle=${bundle:-$(find_bundle "$here/build")}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
-volume=100
+# Not the plug-in's default of "Volume 1" (100), so that a value the host
+# never set, or one lost on reloading, shows.
+volume=90
 
 skip() {
     echo "ardour-check: skipped: $*"
