@@ -51,7 +51,10 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
             m_started = true;
             start(QThread::NormalPriority);
         }
-        m_wakeSequence.fetch_add(1, std::memory_order_release);
+        // Only a spinning thread watches the sequence: while the thread is
+        // busy, a push leaves its cache line alone.
+        if (m_spinning)
+            m_wakeSequence.fetch_add(1, std::memory_order_release);
         // The notification goes out after the mutex is released, so that
         // the woken thread does not block on it at once.
         wake = m_waiting;
@@ -70,9 +73,11 @@ void CMidiReceiveThreadSuper::signalWakeLocked()
 void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock)
 {
     std::uint64_t const seen = m_wakeSequence.load(std::memory_order_relaxed);
+    m_spinning = true;
     lock.unlock();
     spinBriefly(kSpinBeforeSleep, [&] { return m_wakeSequence.load(std::memory_order_acquire) != seen; });
     lockQueue(lock);
+    m_spinning = false;
     // Tested again under the mutex: a wake after this sees m_waiting.
     if (m_wakeSequence.load(std::memory_order_relaxed) != seen)
         return;

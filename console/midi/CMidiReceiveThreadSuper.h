@@ -33,11 +33,11 @@ class CMidiReceive;
 // the queue's hold times and far shorter than a sleep and a wake, so the
 // messages of a burst pass without the threads sleeping in between.
 //
-// The queue, the stop flag, the drain state, the busy and waiting flags, the
-// drop count and the wake sequence change only under the queue mutex, and
-// every wait tests its condition under it, so no wake-up is lost. The
-// destructor stops the thread: it hands on the messages it has already
-// taken and drops what is still queued.
+// The queue, the stop flag, the drain state, the busy, waiting and spinning
+// flags, the drop count and the wake sequence change only under the queue
+// mutex, and every wait tests its condition under it, so no wake-up is
+// lost. The destructor stops the thread: it hands on the messages it has
+// already taken and drops what is still queued.
 class CONSOLE_EXPORT CMidiReceiveThreadSuper : public QThread {
 public:
     // 500 ms without a system-exclusive message end a drain.
@@ -105,9 +105,11 @@ private:
 
     bool m_started = false;
     bool m_waiting = false;
+    bool m_spinning = false;
     std::uint64_t m_dropped = 0;
-    // Counts enqueue(), stop() and allProcess() calls that may end a wait:
-    // written under the mutex, read by the spinning thread without it.
+    // Counts the calls of enqueue() while the thread spins, and of stop()
+    // and allProcess(): written under the mutex, read by the spinning
+    // thread without it.
     std::atomic<std::uint64_t> m_wakeSequence{0};
 };
 
