@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <thread>
 
 #if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
 #include <immintrin.h>
@@ -19,26 +20,29 @@ inline void relaxWhileSpinning()
 #endif
 }
 
-// Polls done() until it returns true or about budget has passed, without
-// giving up the processor: for waits that are usually far shorter than the
-// cost of sleeping and being woken. Returns done()'s last answer. The clock
-// is read once every few polls, and not at all when the first polls succeed.
+// Polls done() until it returns true or about budget has passed: for
+// waits that are usually far shorter than the cost of sleeping and being
+// woken. The first polls keep the processor; later ones yield it between
+// polls, so that a wait that lasts gives the processor to the threads that
+// are ready to run (the one being waited for among them) instead of using
+// up its share. Returns done()'s last answer. The clock is read only once
+// the first polls have failed.
 template <typename Done>
 bool spinBriefly(std::chrono::nanoseconds budget, Done&& done)
 {
-    constexpr int kPollsPerClockRead = 16;
-    std::chrono::steady_clock::time_point deadline{};
-    for (bool timing = false;; timing = true) {
-        for (int i = 0; i < kPollsPerClockRead; ++i) {
-            if (done())
-                return true;
-            relaxWhileSpinning();
-        }
-        auto const now = std::chrono::steady_clock::now();
-        if (!timing)
-            deadline = now + budget;
-        else if (now >= deadline)
-            return done();
+    constexpr int kPollsBeforeYielding = 16;
+    for (int i = 0; i < kPollsBeforeYielding; ++i) {
+        if (done())
+            return true;
+        relaxWhileSpinning();
+    }
+    auto const deadline = std::chrono::steady_clock::now() + budget;
+    for (;;) {
+        if (done())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::yield();
     }
 }
 
