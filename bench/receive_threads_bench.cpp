@@ -13,6 +13,8 @@
 
 #include <QtGlobal>
 
+#include <chrono>
+
 using ReceiveSideTest::ReceivingMemAPI;
 
 namespace {
@@ -53,7 +55,8 @@ void report(benchmark::State& state, long messages, std::uint64_t allocations, s
 // MAPI_readMIDIFromPort on the instrument port, as the transport's input
 // thread calls it, in bursts of range(0) messages, each burst until the
 // dispatcher has reported its last message: both receive queues and
-// threads, the dispatcher's handlers, the model's write and its updaters.
+// threads, the dispatcher's handlers, the model's write and its updaters;
+// and the input thread's own time to hand a message over.
 void receivedChangesThroughTheThreads(benchmark::State& state)
 {
     Receiving receiving;
@@ -67,15 +70,22 @@ void receivedChangesThroughTheThreads(benchmark::State& state)
         return;
     }
     std::uint64_t const before = AllocationCount::allocations();
+    std::chrono::steady_clock::duration handing{};
     for (auto _ : state) {
+        auto const start = std::chrono::steady_clock::now();
         api.send(burst);
+        handing += std::chrono::steady_clock::now() - start;
         sent += burst;
         if (!api.waitHeard(sent)) {
             state.SkipWithError("changes were lost");
             return;
         }
     }
-    report(state, long(state.iterations()) * burst, AllocationCount::allocations() - before, api.next().size());
+    long const messages = long(state.iterations()) * burst;
+    // The input thread's wall time a message, to hand it to both queues.
+    state.counters["inputNs/msg"] =
+        benchmark::Counter(std::chrono::duration<double, std::nano>(handing).count() / double(messages));
+    report(state, messages, AllocationCount::allocations() - before, api.next().size());
 }
 BENCHMARK(receivedChangesThroughTheThreads)->Arg(1)->Arg(1000)->ArgName("burst")->UseRealTime();
 

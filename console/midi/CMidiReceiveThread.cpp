@@ -4,6 +4,8 @@
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/ParameterChangeView.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <span>
 
@@ -50,14 +52,17 @@ bool CMidiReceiveThread::isThinOutOk(const unsigned char* bytes, int length) con
            address.low == kPartVolumeAdrs.low;
 }
 
-void CMidiReceiveThread::thinOutOnEnqueue(const unsigned char* bytes, int length)
+bool CMidiReceiveThread::isReplaceable(const unsigned char* bytes, int length) const
 {
-    if (!isVoiceNumberChange(bytes, length))
-        return;
+    return isVoiceNumberChange(bytes, length);
+}
+
+void CMidiReceiveThread::replaceOnEnqueue(const unsigned char* bytes, int length)
+{
     Address const address = ParameterChangeView(length, bytes).address();
     // The new message is the last one: only those before it are replaced.
     for (std::size_t i = 0; i + 1 < m_queue.size(); ++i) {
-        if (viewOf(m_queue.at(i)).isOf(address)) {
+        if (m_queue.replaceable(i) && viewOf(m_queue.at(i)).isOf(address)) {
             m_queue.erase(i);
             return;
         }
@@ -66,12 +71,12 @@ void CMidiReceiveThread::thinOutOnEnqueue(const unsigned char* bytes, int length
 
 void CMidiReceiveThread::run()
 {
-    std::unique_lock lock(m_queueMutex);
+    std::unique_lock lock = lockQueue();
     while (!m_stop) {
         m_busy = true;
         lock.unlock();
         midiReceive();
-        lock.lock();
+        lockQueue(lock);
         if (!m_queue.empty() || m_stop)
             continue;
         m_busy = false;
@@ -99,21 +104,44 @@ void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
 
 void CMidiReceiveThread::midiReceive()
 {
+    std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> taken;
     CMidiReceive::SenderCheck check = m_dispatcher.senderCheck();
-    for (std::size_t handed = 0;; ++handed) {
-        std::span<const unsigned char> message;
+    std::size_t sinceCheck = 0;
+    for (;;) {
+        std::size_t count = 0;
         {
-            std::unique_lock lock(m_queueMutex);
+            std::unique_lock lock = lockQueue();
             m_queue.releaseTaken();
             if (m_queue.empty() || m_stop)
                 return;
             thinOutQueue();
-            message = m_queue.takeFirst();
+            count = std::clamp<std::size_t>(settledCount(), 1, taken.size());
+            for (std::size_t i = 0; i < count; ++i)
+                taken[i] = m_queue.takeFirst();
         }
-        if (handed != 0 && handed % kMessagesPerSenderCheck == 0)
-            check = m_dispatcher.senderCheck();
-        m_dispatcher.midiReceive(static_cast<int>(message.size()), message.data(), message[0] != 0xF0, check);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (sinceCheck++ == kMessagesPerSenderCheck) {
+                check = m_dispatcher.senderCheck();
+                sinceCheck = 1;
+            }
+            m_dispatcher.midiReceive(static_cast<int>(taken[i].size()), taken[i].data(), taken[i][0] != 0xF0, check);
+        }
     }
+}
+
+std::size_t CMidiReceiveThread::settledCount() const
+{
+    // A newer part volume thins only within the trailing run, and a message
+    // followed by any other kind stays outside it for good: a voice-number
+    // change leaves the queue early only for a newer one, queued at the end.
+    std::size_t runStart = m_queue.size();
+    while (runStart > 0 && m_queue.thinOutOk(runStart - 1))
+        --runStart;
+    std::size_t const end = std::min(runStart, kMessagesPerSenderCheck);
+    for (std::size_t i = 0; i < end; ++i)
+        if (m_queue.replaceable(i))
+            return i;
+    return end;
 }
 
 void CMidiReceiveThread::thinOutQueue()

@@ -1,5 +1,7 @@
 #include "console/midi/CMidiReceiveThreadSuper.h"
 
+#include "console/midi/BriefSpin.h"
+
 #include "framework/utilities/ThreadJoin.h"
 #include "model/cma/transmit/SysExIds.h"
 
@@ -30,16 +32,18 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
     if (bytes == nullptr || length <= 0 || !isNeededEnqueueData(bytes, length))
         return;
     bool const thinOutOk = isThinOutOk(bytes, length);
+    bool const replaceable = isReplaceable(bytes, length);
     bool wake = false;
     {
-        std::unique_lock lock(m_queueMutex);
+        std::unique_lock lock = lockQueue();
         if (m_stop)
             return;
-        if (!m_queue.push({bytes, static_cast<std::size_t>(length)}, thinOutOk)) {
+        if (!m_queue.push({bytes, static_cast<std::size_t>(length)}, thinOutOk, replaceable)) {
             ++m_dropped;
             return;
         }
-        thinOutOnEnqueue(bytes, length);
+        if (replaceable)
+            replaceOnEnqueue(bytes, length);
         if (m_drainRequested && isWellFormedSysEx(bytes, length))
             m_drainClock.start();
         // Started under the mutex, so that no stop() comes between.
@@ -47,6 +51,12 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
             m_started = true;
             start(QThread::NormalPriority);
         }
+        // Only a spinning thread watches the sequence: while the thread is
+        // busy, a push leaves its cache line alone.
+        if (m_spinning)
+            m_wakeSequence.fetch_add(1, std::memory_order_release);
+        // The notification goes out after the mutex is released, so that
+        // the woken thread does not block on it at once.
         wake = m_waiting;
         m_waiting = false;
     }
@@ -54,8 +64,23 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
         m_wake.notify_one();
 }
 
+void CMidiReceiveThreadSuper::signalWakeLocked()
+{
+    m_wakeSequence.fetch_add(1, std::memory_order_release);
+    m_wake.notify_all();
+}
+
 void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock)
 {
+    std::uint64_t const seen = m_wakeSequence.load(std::memory_order_relaxed);
+    m_spinning = true;
+    lock.unlock();
+    spinBriefly(kSpinBeforeSleep, [&] { return m_wakeSequence.load(std::memory_order_acquire) != seen; });
+    lockQueue(lock);
+    m_spinning = false;
+    // Tested again under the mutex: a wake after this sees m_waiting.
+    if (m_wakeSequence.load(std::memory_order_relaxed) != seen)
+        return;
     m_waiting = true;
     m_wake.wait(lock);
     m_waiting = false;
@@ -68,12 +93,25 @@ void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lo
     m_waiting = false;
 }
 
+std::unique_lock<std::mutex> CMidiReceiveThreadSuper::lockQueue() const
+{
+    std::unique_lock lock(m_queueMutex, std::defer_lock);
+    lockQueue(lock);
+    return lock;
+}
+
+void CMidiReceiveThreadSuper::lockQueue(std::unique_lock<std::mutex>& lock) const
+{
+    if (!spinBriefly(kSpinBeforeBlocking, [&] { return lock.try_lock(); }))
+        lock.lock();
+}
+
 void CMidiReceiveThreadSuper::stop()
 {
     {
-        std::unique_lock lock(m_queueMutex);
+        std::unique_lock lock = lockQueue();
         m_stop = true;
-        m_wake.notify_all();
+        signalWakeLocked();
         m_drained.notify_all();
     }
     NS_Utilities_vst_kelta_keltb::joinThread(*this);
@@ -112,7 +150,7 @@ void CMidiReceiveThreadSuper::allProcess()
         setPriority(QThread::HighPriority);
     m_drainClock.start();
     m_drainRequested = true;
-    m_wake.notify_all();
+    signalWakeLocked();
     while (m_drainRequested && !m_stop)
         m_drained.wait(lock);
     if (isRunning())

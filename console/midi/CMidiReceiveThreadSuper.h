@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -21,14 +22,22 @@ class CMidiReceive;
 // storage, allocated once with the thread, and returns at once: it never
 // waits for the model, and a message that finds the queue full is dropped
 // and counted (droppedCount()), never waited for. The first message starts
-// the thread; later ones wake it only when it waits, so a burst costs one
-// wake. The thread hands each message to the dispatcher in place, outside
-// the queue's mutex.
+// the thread; later ones wake it only when it sleeps, so a burst costs at
+// most one wake. The thread takes several messages under one take of the
+// queue mutex and hands them to the dispatcher in place, outside it.
 //
-// The queue, the stop flag, the drain state, the busy and waiting flags and
-// the drop count change only under the queue mutex, and every wait tests
-// its condition under it, so no wake-up is lost. The destructor stops the
-// thread and drops what is still queued.
+// Waiting: a thread that finds its queue empty first spins for up to
+// kSpinBeforeSleep, outside the mutex, watching m_wakeSequence, and only
+// then sleeps on m_wake; the mutex itself is polled for up to
+// kSpinBeforeBlocking before a take blocks. Both waits are far longer than
+// the queue's hold times and far shorter than a sleep and a wake, so the
+// messages of a burst pass without the threads sleeping in between.
+//
+// The queue, the stop flag, the drain state, the busy, waiting and spinning
+// flags, the drop count and the wake sequence change only under the queue
+// mutex, and every wait tests its condition under it, so no wake-up is
+// lost. The destructor stops the thread: it hands on the messages it has
+// already taken and drops what is still queued.
 class CONSOLE_EXPORT CMidiReceiveThreadSuper : public QThread {
 public:
     // 500 ms without a system-exclusive message end a drain.
@@ -41,6 +50,10 @@ public:
     // dispatcher's sender check): a change of preferences reaches the
     // thread at its next wake or after at most this many messages.
     static constexpr std::size_t kMessagesPerSenderCheck = 64;
+    // How long an idle thread spins before it sleeps, and a take of the
+    // queue mutex before it blocks.
+    static constexpr std::chrono::microseconds kSpinBeforeSleep{20};
+    static constexpr std::chrono::microseconds kSpinBeforeBlocking{5};
 
     explicit CMidiReceiveThreadSuper(CMidiReceive& dispatcher);
     ~CMidiReceiveThreadSuper() override;
@@ -59,16 +72,22 @@ public:
 
 protected:
     virtual bool isNeededEnqueueData(const unsigned char* bytes, int length) = 0;
-    // Whether a newer message may make this one redundant (its queue mark).
+    // Whether a newer message may make this one redundant (its first queue mark).
     virtual bool isThinOutOk(const unsigned char*, int) const { return false; }
-    // Called under the queue mutex once the message is queued as the newest:
-    // may remove older messages that it makes redundant.
-    virtual void thinOutOnEnqueue(const unsigned char*, int) {}
+    // Whether a newer message may replace this one on arrival (its second mark).
+    virtual bool isReplaceable(const unsigned char*, int) const { return false; }
+    // Called under the queue mutex once a replaceable message is queued as
+    // the newest: removes the older one that it replaces, if any.
+    virtual void replaceOnEnqueue(const unsigned char*, int) {}
 
     // The thread waits (queue mutex held) until enqueue(), stop() or
-    // allProcess() wakes it, or the timeout passes.
+    // allProcess() wakes it, or the timeout passes; the first spins before
+    // it sleeps. Either may return early: callers test their condition again.
     void waitForWakeLocked(std::unique_lock<std::mutex>& lock);
     void waitForWakeLocked(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout);
+    // Takes the queue mutex, spinning briefly before blocking.
+    std::unique_lock<std::mutex> lockQueue() const;
+    void lockQueue(std::unique_lock<std::mutex>& lock) const;
 
     CMidiReceive& m_dispatcher;
     ReceiveQueue m_queue{kQueueBytes, kQueueMessages};
@@ -81,9 +100,17 @@ protected:
     bool m_stop = false;
 
 private:
+    // Raises the wake sequence and wakes a sleeping thread. Mutex held.
+    void signalWakeLocked();
+
     bool m_started = false;
     bool m_waiting = false;
+    bool m_spinning = false;
     std::uint64_t m_dropped = 0;
+    // Counts the calls of enqueue() while the thread spins, and of stop()
+    // and allProcess(): written under the mutex, read by the spinning
+    // thread without it.
+    std::atomic<std::uint64_t> m_wakeSequence{0};
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -17,7 +17,7 @@ void CPreMidiReceiveThread::run()
     // The messages taken under one take of the queue's mutex, handed on
     // with one reading of the preferences.
     std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> taken;
-    std::unique_lock lock(m_queueMutex);
+    std::unique_lock lock = lockQueue();
     while (!m_stop) {
         m_busy = true;
         std::size_t count = 0;
@@ -28,7 +28,7 @@ void CPreMidiReceiveThread::run()
             CMidiReceive::SenderCheck const check = m_dispatcher.senderCheck();
             for (std::size_t i = 0; i < count; ++i)
                 m_dispatcher.preMidiReceive(static_cast<int>(taken[i].size()), taken[i].data(), false, check);
-            lock.lock();
+            lockQueue(lock);
             m_queue.releaseTaken();
         }
         if (m_queue.empty() && !m_stop) {

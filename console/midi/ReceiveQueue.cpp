@@ -48,7 +48,7 @@ bool ReceiveQueue::place(std::size_t length, std::size_t& offset)
     return false;
 }
 
-bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk)
+bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk, bool replaceable)
 {
     std::size_t offset = 0;
     if (m_count == m_entryCapacity || !place(message.size(), offset))
@@ -56,7 +56,8 @@ bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk)
     std::copy(message.begin(), message.end(), m_bytes.get() + offset);
     m_write = offset + message.size();
     m_entries[(m_first + m_count) % m_entryCapacity] =
-        Entry{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(message.size()), thinOutOk};
+        Entry{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(message.size()), thinOutOk,
+              replaceable};
     ++m_count;
     return true;
 }

@@ -11,7 +11,9 @@ namespace J7REditorMidi_vst_kelta_keltb {
 
 // A first-in-first-out queue of received messages in storage allocated once,
 // at construction: each message's bytes lie contiguous in a ring of bytes,
-// its place, length and thinning mark in a ring of entries. Messages are
+// its place, length and two marks in a ring of entries: whether a newer
+// message may thin it out, and whether a newer one may replace it. The
+// owner sets and reads the marks; the queue gives them no meaning. Messages are
 // read where they lie; pushing, erasing and taking never allocate. A
 // message that does not fit is refused, and the queue stays as it was.
 //
@@ -28,13 +30,14 @@ public:
     ReceiveQueue& operator=(const ReceiveQueue&) = delete;
 
     // Appends a copy of a non-empty message; false when it does not fit.
-    bool push(std::span<const unsigned char> message, bool thinOutOk);
+    bool push(std::span<const unsigned char> message, bool thinOutOk, bool replaceable = false);
 
     bool empty() const { return m_count == 0; }
     std::size_t size() const { return m_count; }
-    // Message i, counted from the oldest (i < size()), and its mark.
+    // Message i, counted from the oldest (i < size()), and its marks.
     std::span<const unsigned char> at(std::size_t i) const;
     bool thinOutOk(std::size_t i) const { return entry(i).thinOutOk; }
+    bool replaceable(std::size_t i) const { return entry(i).replaceable; }
     // Removes message i; the others keep their order.
     void erase(std::size_t i);
 
@@ -48,6 +51,7 @@ private:
         std::uint32_t offset;
         std::uint32_t length;
         bool thinOutOk;
+        bool replaceable;
     };
 
     Entry& entry(std::size_t i) { return m_entries[(m_first + i) % m_entryCapacity]; }
