@@ -2,8 +2,8 @@
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/memapi/J7RProtocolPort.h"
 #include "console/memapi/tests/PortHostConnection.h"
-#include "fuzz/QuietErrors.h"
 
+#include "foundation/wstd/WDebug.h"
 #include "framework/appserver/CAppServer.h"
 #include "framework/memapi/IPrefsQuery.h"
 
@@ -45,6 +45,17 @@ J7RIMemAPI& memoryApi()
 }
 
 } // namespace
+
+// Error messages of the code under test stay silent (they would flood the
+// fuzzer's output), and the memory API is made before the first input: its
+// start-up, a second or more, is no input's time, so that libFuzzer's
+// slow-input report and time-out judge the inputs alone.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    WSTD_vst_kelta_keltb::WDebug::setErrorMode(false);
+    memoryApi();
+    return 0;
+}
 
 // Loads the input as the state a host kept in its project, through the
 // memory API object: the preferences, then the editor document.

@@ -74,7 +74,10 @@ fuzz_one() {
     [[ -n ${max_len[$target]:-} ]] && options+=(-max_len="${max_len[$target]}")
     [[ -n ${extra[$target]:-} ]] && options+=("${extra[$target]}")
     mkdir -p "$corpus"
-    ASAN_OPTIONS=detect_leaks=1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
+    # The allocator keeps the memory it has mapped: giving freed pages back
+    # to the system every few seconds (2-3 % of a document target's time)
+    # also made it fault them in again on the next allocations.
+    ASAN_OPTIONS=detect_leaks=1:allocator_release_to_os_interval_ms=-1 "$build/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
         "${options[@]}" -artifact_prefix="$build/$target-" "$corpus" "$seeds" >"$log" 2>&1 || status=1
     if ((merge && status == 0)); then
         # An input joins the seeds only for code it reaches first, not for

@@ -7,19 +7,29 @@ namespace ModelSrv_vst_kelta_keltb {
 
 template <typename T> class ModelParameters;
 
+// The bounds of one parameter: minimum(p) and maximum(p) of its spec.
+template <typename T> struct ParameterRange {
+    T minimum;
+    T maximum;
+};
+
 // Describes the parameters of a ModelParameters<T> array: count, names,
 // limits, initial values, value names and type changes. The option byte and
 // the format byte of the name operations are handed through unchanged.
 //
 // A subclass implements the pure operations (the model's specs answer them
 // from constant tables) and may replace increase, decrease and correct, the
-// name searches, and limits or counts of single parameters. The array calls
-// init from its constructor; during a set it calls correct, then, once the
-// value is stored, isEnableUpdate, isChangeTypeTriggerParameter and
-// changeType, and when changeType answers true, changeTypeParameterSum,
-// parameterSum and initial for each parameter it re-initialises. Nothing here
-// answers a byte count: sum counts values, the *Sum operations count
-// parameters, types or templates, and the index operations answer positions.
+// name searches, and limits or counts of single parameters. A spec that finds
+// both bounds of a parameter in one record answers range with one look-up
+// (every set asks for both through correct); it then answers minimum and
+// maximum through range, so that a subclass replacing a bound replaces
+// range. The array calls init from its constructor; during a set it calls
+// correct, then, once the value is stored, isEnableUpdate,
+// isChangeTypeTriggerParameter and changeType, and when changeType answers
+// true, changeTypeParameterSum, parameterSum and initial for each parameter
+// it re-initialises. Nothing here answers a byte count: sum counts values,
+// the *Sum operations count parameters, types or templates, and the index
+// operations answer positions.
 template <typename T> class ParameterSpecInterface {
 public:
     virtual ~ParameterSpecInterface() = default;
@@ -47,6 +57,8 @@ public:
     virtual T maximum(uint16_t p) = 0;
     virtual T minimum(uint16_t p) = 0;
     virtual T center(uint16_t p) = 0;
+    // Both bounds at once; by default minimum(p) and maximum(p).
+    virtual ParameterRange<T> range(uint16_t p) { return {minimum(p), maximum(p)}; }
 
     virtual bool isNeedConvertName(uint16_t p) = 0;
     // Name of the index-th named value; index 0 is the value minimum(p).
@@ -89,16 +101,15 @@ public:
             --value;
     }
 
-    // Clamps value into [minimum(p), maximum(p)]; false would drop the value.
+    // Clamps value into range(p); false would drop the value.
     virtual bool correct(ModelParameters<T>& params, uint16_t p, T& value)
     {
         (void)params;
-        T const high = maximum(p);
-        T const low = minimum(p);
-        if (value > high)
-            value = high;
-        else if (value < low)
-            value = low;
+        ParameterRange<T> const bounds = range(p);
+        if (value > bounds.maximum)
+            value = bounds.maximum;
+        else if (value < bounds.minimum)
+            value = bounds.minimum;
         return true;
     }
 

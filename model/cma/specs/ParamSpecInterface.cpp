@@ -13,14 +13,10 @@ template <typename T> uint16_t RecordRunSpecInterface<T>::parameterSum()
     return m_size;
 }
 
-template <typename T> T RecordRunSpecInterface<T>::minimum(uint16_t p)
+template <typename T> ModelSrv_vst_kelta_keltb::ParameterRange<T> RecordRunSpecInterface<T>::range(uint16_t p)
 {
-    return runRecord(p).minimum;
-}
-
-template <typename T> T RecordRunSpecInterface<T>::maximum(uint16_t p)
-{
-    return runRecord(p).maximum;
+    const ParamSpecRecord<T>& bounds = runRecord(p);
+    return {bounds.minimum, bounds.maximum};
 }
 
 template <typename T> const ParamSpecRecord<T>& RecordRunSpecInterface<T>::record(uint16_t p)

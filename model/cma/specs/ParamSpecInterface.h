@@ -17,8 +17,7 @@ public:
 
     // Every edit asks for its parameter's range: answered from the run here,
     // with no further virtual call.
-    T minimum(uint16_t p) override;
-    T maximum(uint16_t p) override;
+    ModelSrv_vst_kelta_keltb::ParameterRange<T> range(uint16_t p) override;
 
 protected:
     // An index beyond the block reads as a parameter the table does not have.

@@ -45,10 +45,13 @@ public:
         return boundsRecord(p).count != 0;
     }
 
-    // Every edit asks for its parameter's range: answered here, with no
-    // further virtual call.
-    T minimum(uint16_t p) override { return boundsRecord(p).minimum; }
-    T maximum(uint16_t p) override { return boundsRecord(p).maximum; }
+    // Every edit asks for its parameter's range: answered here, reading the
+    // type leaf at most once and with no further virtual call.
+    ModelSrv_vst_kelta_keltb::ParameterRange<T> range(uint16_t p) override
+    {
+        const ParamSpecRecord<T>& bounds = boundsRecord(p);
+        return {bounds.minimum, bounds.maximum};
+    }
 
     // Binds the leaf whose value selects the table; not owned.
     virtual void initTypeBase(TypeLeaf* leaf) { m_typeLeaf = leaf; }

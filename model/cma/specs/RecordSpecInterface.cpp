@@ -77,12 +77,18 @@ template <typename T> T RecordSpecInterface<T>::initial(uint16_t p)
 
 template <typename T> T RecordSpecInterface<T>::maximum(uint16_t p)
 {
-    return record(p).maximum;
+    return range(p).maximum;
 }
 
 template <typename T> T RecordSpecInterface<T>::minimum(uint16_t p)
 {
-    return record(p).minimum;
+    return range(p).minimum;
+}
+
+template <typename T> ModelSrv_vst_kelta_keltb::ParameterRange<T> RecordSpecInterface<T>::range(uint16_t p)
+{
+    const ParamSpecRecord<T>& bounds = record(p);
+    return {bounds.minimum, bounds.maximum};
 }
 
 template <typename T> T RecordSpecInterface<T>::center(uint16_t p)

@@ -28,7 +28,10 @@ constexpr std::size_t specTableLength = SpecTableLength::Of<std::remove_cvref_t<
 // subclass supplies record(p), the record that currently describes parameter
 // p, and parameterSum(); conversions reach minimum, indexFromValue and
 // nameFromIndex through the virtual table so that a subclass replacing them
-// changes them. Instantiated once, in the library, for the three value types.
+// changes them. Both bounds come from range(p), which a subclass replaces to
+// change a bound or to find the record faster: minimum and maximum answer
+// through it, so that correct, stepping and counting all see the same
+// bounds. Instantiated once, in the library, for the three value types.
 template <typename T>
 class ORV_CMA_EXPORT RecordSpecInterface : public ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T> {
     using Base = ModelSrv_vst_kelta_keltb::ParameterSpecInterface<T>;
@@ -52,8 +55,9 @@ public:
     const char* parameterName(uint16_t p, uint8_t) override;
     uint32_t sum(uint16_t p) override;
     T initial(uint16_t p) override;
-    T maximum(uint16_t p) override;
-    T minimum(uint16_t p) override;
+    T maximum(uint16_t p) final;
+    T minimum(uint16_t p) final;
+    ModelSrv_vst_kelta_keltb::ParameterRange<T> range(uint16_t p) override;
     T center(uint16_t p) override;
 
     bool isNeedConvertName(uint16_t p) override;

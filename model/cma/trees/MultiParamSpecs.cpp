@@ -24,13 +24,15 @@ uint32_t MultiCommonParam8SpecInterface::sum(uint16_t p)
     return p == MultiCommonParam8::PerformanceCategory1Sub ? maximum(p) + 1u : ParamSpecInterface::sum(p);
 }
 
-unsigned char MultiCommonParam8SpecInterface::maximum(uint16_t p)
+ModelSrv_vst_kelta_keltb::ParameterRange<unsigned char> MultiCommonParam8SpecInterface::range(uint16_t p)
 {
+    auto bounds = ParamSpecInterface::range(p);
     if (p != MultiCommonParam8::PerformanceCategory1Sub || m_block == nullptr)
-        return ParamSpecInterface::maximum(p);
+        return bounds;
     unsigned char main = 0;
     m_block->get(main, MultiCommonParam8::PerformanceCategory1Main, false);
-    return main < std::size(perfCateSubMaxValueTable) ? perfCateSubMaxValueTable[main] : 0;
+    bounds.maximum = main < std::size(perfCateSubMaxValueTable) ? perfCateSubMaxValueTable[main] : 0;
+    return bounds;
 }
 
 const char* PartVoiceSpecInterface::nameFromIndex(uint16_t p, uint8_t option, uint8_t format, uint32_t index)

@@ -14,7 +14,7 @@ class ORV_CMA_EXPORT MultiCommonParam8SpecInterface
 public:
     void init(Block* block) override { m_block = block; }
     uint32_t sum(uint16_t p) override;
-    unsigned char maximum(uint16_t p) override;
+    ModelSrv_vst_kelta_keltb::ParameterRange<unsigned char> range(uint16_t p) override;
 
 private:
     Block* m_block = nullptr;

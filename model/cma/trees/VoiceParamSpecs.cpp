@@ -49,13 +49,15 @@ uint32_t CommonParam8SpecInterface::sum(uint16_t p)
     return ValueTableSpec::sum(p);
 }
 
-unsigned char CommonParam8SpecInterface::maximum(uint16_t p)
+ModelSrv_vst_kelta_keltb::ParameterRange<unsigned char> CommonParam8SpecInterface::range(uint16_t p)
 {
+    auto bounds = ValueTableSpec::range(p);
     if (p != VoiceCommonParam8::VoiceCategorySub || m_block == nullptr)
-        return ValueTableSpec::maximum(p);
+        return bounds;
     unsigned char main = 0;
     m_block->get(main, VoiceCommonParam8::VoiceCategoryMain, false);
-    return main < std::size(vceCateSubMaxValueTable) ? vceCateSubMaxValueTable[main] : 0;
+    bounds.maximum = main < std::size(vceCateSubMaxValueTable) ? vceCateSubMaxValueTable[main] : 0;
+    return bounds;
 }
 
 bool CommonParam8SpecInterface::isDrumDestination(uint16_t p)

@@ -19,7 +19,7 @@ class ORV_CMA_EXPORT CommonParam8SpecInterface
 public:
     void init(Block* block) override { m_block = block; }
     uint32_t sum(uint16_t p) override;
-    unsigned char maximum(uint16_t p) override;
+    ModelSrv_vst_kelta_keltb::ParameterRange<unsigned char> range(uint16_t p) override;
     uint32_t indexFromValue(uint16_t p, const unsigned char& value) override;
     bool correct(Block& block, uint16_t p, unsigned char& value) override;
 
