@@ -62,9 +62,9 @@ void J7RIMemAPI_vst_kelta_keltb::vstParameterValueChange(short element, short pa
     m_hostParameters->vstParameterValueChange(element, param, channel);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::deliverLeaf(const TMemLeaf& leaf)
+void J7RIMemAPI_vst_kelta_keltb::deliverLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
 {
-    ModelServiceIMemAPI::updateLeaf(leaf.part, static_cast<int>(leaf.index));
+    updateRegisteredLeaf(leaf, address);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::deliverInside(short element, short param, short channel)
@@ -81,9 +81,7 @@ MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::serviceLeaf(short e
 std::optional<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>
 J7RIMemAPI_vst_kelta_keltb::addressOf(const TMemLeaf& leaf) const
 {
-    if (!hasLeafAddress(leaf))
-        return std::nullopt;
-    return addressFromLeaf(leaf);
+    return registeredAddress(leaf);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::hasInstrumentAssistant() const

@@ -42,10 +42,18 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
     ScopedLock const lock(*this);
     TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
     if (deliversAtOnce()) {
-        if (hasLeafAddress(leaf)) {
-            TSingleBaseAddress const address = addressFromLeaf(leaf);
-            update(address.element, address.param, address.channel);
-        }
+        if (std::optional<TSingleBaseAddress> const address = registeredAddress(leaf))
+            update(address->element, address->param, address->channel);
+        return;
+    }
+    queueLeaf(leaf);
+    requestCommit();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::updateRegisteredLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
+{
+    if (deliversAtOnce()) {
+        update(address.element, address.param, address.channel);
         return;
     }
     queueLeaf(leaf);
@@ -95,9 +103,8 @@ void ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry) const
     if (entry.part == nullptr) {
         update(static_cast<short>(entry.index >> 20), static_cast<short>((entry.index >> 8) & 0xFFF),
                static_cast<short>(entry.index & 0xFF));
-    } else if (hasLeafAddress(entry)) {
-        TSingleBaseAddress const address = addressFromLeaf(entry);
-        update(address.element, address.param, address.channel);
+    } else if (std::optional<TSingleBaseAddress> const address = registeredAddress(entry)) {
+        update(address->element, address->param, address->channel);
     }
 }
 
