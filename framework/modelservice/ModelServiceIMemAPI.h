@@ -267,10 +267,16 @@ private:
 
     int readValue(Bound bound, short element, short param, short channel, int* status) const;
     const InsideValue* insideValue(short element, short param, short channel) const;
-    bool deliversAtOnce() const;
+    // Whether a change is delivered now rather than queued; onGuiThread is
+    // mainThreadRunning(), which the caller asked once. Under the lock.
+    bool deliversAtOnce(bool onGuiThread) const;
     void requestCommit();
     void queueLeaf(const TMemLeaf& leaf);
-    void deliver(const TMemLeaf& entry) const;
+    void deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // update() for a caller that holds the lock and asked mainThreadRunning().
+    void notify(short element, short param, short channel, bool onGuiThread) const;
+    // The polling task, made and started on first use. Under the lock.
+    MemAPITask* task() const;
     bool isModelServiceQObject() const;
     enum class Information { Show, Hide, HideAll };
     int emitInformation(Information which, TMemProxy* proxy);
