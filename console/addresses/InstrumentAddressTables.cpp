@@ -24,7 +24,7 @@ void InstrumentAddressTables::adopt(const InstrumentTableEntries& entries,
     for (const auto& [address, block] : entries.typeBlocks)
         m_typeTable[address] = partOf(block);
     for (const auto& [block, index] : entries.typeIndices)
-        m_typeIndices[partOf(block)] = index;
+        m_typeIndices.assign(partKey(partOf(block)), index);
     for (const auto& [multi, voice] : entries.voiceModePairs) {
         m_voiceModeMap[leafOf(multi)] = leafOf(voice);
         m_voiceModeReverse[leafOf(voice)] = leafOf(multi);
@@ -44,7 +44,7 @@ void InstrumentAddressTables::addAssistantTypeMap(QString elementName, QString p
 {
     m_service.addAssistantMap(std::move(elementName), std::move(paramName), element, param, channel, part, index);
     m_typeTable[addressKey(element, param, channel)] = part;
-    m_typeIndices[part] = static_cast<uint32_t>(index);
+    m_typeIndices.assign(partKey(part), static_cast<uint32_t>(index));
 }
 
 void InstrumentAddressTables::addVoiceModeParamMap(void* multiPart, int multiIndex, void* voicePart, int voiceIndex)
@@ -55,7 +55,7 @@ void InstrumentAddressTables::addVoiceModeParamMap(void* multiPart, int multiInd
     m_voiceModeMap[multi] = voice;
     m_voiceModeReverse[voice] = multi;
     if (isTypeIndex(multi))
-        m_typeIndices[voicePart] = voice.index;
+        m_typeIndices.assign(partKey(voicePart), voice.index);
 }
 
 void InstrumentAddressTables::addVSTAssistantMap(short element, short param, short channel, void* part, int index)
@@ -95,7 +95,7 @@ void* InstrumentAddressTables::typeTablePart(short element, short param, short c
 
 std::optional<uint32_t> InstrumentAddressTables::typeIndexOf(const void* part) const
 {
-    uint32_t const* index = findIn(m_typeIndices, part);
+    uint32_t const* index = m_typeIndices.find(partKey(part));
     return index == nullptr ? std::nullopt : std::optional<uint32_t>(*index);
 }
 

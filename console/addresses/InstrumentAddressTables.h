@@ -2,6 +2,7 @@
 
 #include "console/addresses/InstrumentTableEntries.h"
 #include "console_export.h"
+#include "framework/modelservice/FlatKeyMap.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <QString>
@@ -86,9 +87,12 @@ private:
         return ModelService_vst_kelta_keltb::ModelServiceAddressTable::addressKey(element, param, channel);
     }
 
+    static uint64_t partKey(const void* part) { return reinterpret_cast<uintptr_t>(part); }
+
     ModelServiceIMemAPI& m_service;
     std::unordered_map<uint64_t, void*> m_typeTable;
-    std::unordered_map<const void*, uint32_t> m_typeIndices;
+    // Asked for every routed change: a flat map, as the part slots.
+    ModelService_vst_kelta_keltb::FlatKeyMap<uint32_t> m_typeIndices;
     std::unordered_map<TMemLeaf, TMemLeaf, ModelService_vst_kelta_keltb::TMemLeafHash> m_voiceModeMap;
     std::unordered_map<TMemLeaf, TMemLeaf, ModelService_vst_kelta_keltb::TMemLeafHash> m_voiceModeReverse;
     std::unordered_map<unsigned, TMemLeaf> m_hostLeaves;

@@ -705,7 +705,7 @@ protected:
 
 private:
     // --- RoutingHost ---
-    void deliverLeaf(const TMemLeaf& leaf) override;
+    void deliverLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address) override;
     void deliverInside(short element, short param, short channel) override;
     TMemLeaf serviceLeaf(short element, short param, short channel) const override;
     std::optional<TSingleBaseAddress> addressOf(const TMemLeaf& leaf) const override;

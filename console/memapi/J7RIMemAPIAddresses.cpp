@@ -12,6 +12,7 @@
 
 #include "framework/memapi/MemAPIResults.h"
 #include "model/cma/hub/Assistant.h"
+#include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 #include "servers/modelsrv/ModelPart.h"
 
@@ -62,9 +63,9 @@ void J7RIMemAPI_vst_kelta_keltb::vstParameterValueChange(short element, short pa
     m_hostParameters->vstParameterValueChange(element, param, channel);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::deliverLeaf(const TMemLeaf& leaf)
+void J7RIMemAPI_vst_kelta_keltb::deliverLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
 {
-    ModelServiceIMemAPI::updateLeaf(leaf.part, static_cast<int>(leaf.index));
+    updateRegisteredLeaf(leaf, address);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::deliverInside(short element, short param, short channel)
@@ -81,9 +82,7 @@ MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::serviceLeaf(short e
 std::optional<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>
 J7RIMemAPI_vst_kelta_keltb::addressOf(const TMemLeaf& leaf) const
 {
-    if (!hasLeafAddress(leaf))
-        return std::nullopt;
-    return addressFromLeaf(leaf);
+    return registeredAddress(leaf);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::hasInstrumentAssistant() const
@@ -118,15 +117,17 @@ int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
     if (leaf.part == nullptr || instrument == nullptr)
         return -1;
     ModelSrv_vst_kelta_keltb::ModelRoot* root = static_cast<ModelSrv_vst_kelta_keltb::ModelPart*>(leaf.part)->getRoot();
-    // Every leaf written runs through here: a leaf of another model is told
-    // by its root's exact type (a comparison of type names, where a cast
-    // would walk the roots' whole class tree; no model derives from the
+    CMA_vst_kelta_keltb::CoreModelServer& model = instrument->hub()->getCoreModel();
+    // Every leaf written runs through here: the multi's, which most
+    // received changes write, is told by its root alone; a leaf of another
+    // model by its root's exact type (a comparison of type names, where a
+    // cast would walk the roots' whole class tree; no model derives from the
     // voice model), and a voice's part is the one its model names.
-    if (root == nullptr || typeid(*root) != typeid(CMA_vst_kelta_keltb::VoiceParameterModel))
+    if (root == nullptr || root == model.multi() ||
+        typeid(*root) != typeid(CMA_vst_kelta_keltb::VoiceParameterModel))
         return -1;
     auto* voice = static_cast<CMA_vst_kelta_keltb::VoiceParameterModel*>(root);
     uint16_t const part = voice->getPartNumber();
-    CMA_vst_kelta_keltb::CoreModelServer& model = instrument->hub()->getCoreModel();
     return part < kParts && model.voice(part) == root ? part : -1;
 }
 

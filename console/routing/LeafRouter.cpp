@@ -129,9 +129,9 @@ void LeafRouter::updateLeaf(void* part, int index)
     if (m_typeChangeHandling && m_tables.isTypeIndex(leaf)) {
         typeChange(*address);
     } else {
-        m_host.deliverLeaf(leaf);
-        if (translated && m_host.addressOf(untranslated))
-            m_host.deliverLeaf(untranslated);
+        m_host.deliverLeaf(leaf, *address);
+        if (translated)
+            deliver(untranslated);
     }
     elementActions(*address);
     if (m_host.hasInstrumentAssistant())
@@ -181,7 +181,7 @@ void LeafRouter::elementActions(const Address& a)
             TMemLeaf const sub =
                 leafFromAddress(VoiceCommonParam8::element, VoiceCommonParam8::kVoiceCategory1Sub, part);
             if (sub.part != nullptr)
-                m_host.deliverLeaf(sub);
+                deliver(sub);
         }
         break;
     default:
@@ -328,13 +328,15 @@ void LeafRouter::initializeLeaves(void* part)
         return;
     TMemLeaf const leaf{part, *index};
     std::optional<TMemLeaf> const multi = m_voiceMode ? m_tables.multiLeafOf(leaf) : std::nullopt;
-    if (!multi) {
-        m_host.deliverLeaf(leaf);
-        return;
-    }
-    m_host.deliverLeaf(*multi);
-    if (m_host.addressOf(leaf))
-        m_host.deliverLeaf(leaf);
+    if (multi)
+        deliver(*multi);
+    deliver(leaf);
+}
+
+void LeafRouter::deliver(const TMemLeaf& leaf)
+{
+    if (std::optional<Address> const address = m_host.addressOf(leaf))
+        m_host.deliverLeaf(leaf, *address);
 }
 
 TMemLeaf LeafRouter::leafFromAddress(short element, short param, short channel) const

@@ -70,6 +70,8 @@ public:
     void setEditorDataInitializing(bool on) { m_editorDataInitializing = on; }
 
 private:
+    // Delivers the leaf's change when it has an address.
+    void deliver(const TMemLeaf& leaf);
     void typeChange(const Address& address);
     void elementActions(const Address& address);
     void editFlags(const Address& address, const TMemLeaf& untranslated, bool translated);

@@ -15,13 +15,15 @@ using Address = IMemAPI::TSingleBaseAddress;
 class RoutingHost {
 public:
     // --- The model service underneath --------------------------------
-    // Delivers a leaf's change to the observers of its address.
-    virtual void deliverLeaf(const TMemLeaf& leaf) = 0;
+    // Delivers a leaf's change to the observers of its address, which the
+    // caller found with addressOf.
+    virtual void deliverLeaf(const TMemLeaf& leaf, const Address& address) = 0;
     // Delivers an inside value's change to the observers of its address.
     virtual void deliverInside(short element, short param, short channel) = 0;
     // The model service's leaf of an address (no voice-mode redirection).
     virtual TMemLeaf serviceLeaf(short element, short param, short channel) const = 0;
-    // The address registered for a leaf.
+    // The address registered for a leaf; nothing for a leaf that has none
+    // (its changes reach no observer).
     virtual std::optional<Address> addressOf(const TMemLeaf& leaf) const = 0;
     // Whether the instrument assistant exists (start-up has built the stack).
     virtual bool hasInstrumentAssistant() const = 0;

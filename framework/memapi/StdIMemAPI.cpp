@@ -185,11 +185,14 @@ int StdIMemAPI::MAPI_unregisterObserver(TMemProxyBasic* proxy, unsigned int id)
 TObserverProxy* StdIMemAPI::MAPI_findObserver(unsigned int id, int* status) const
 {
     setStatus(status, MemAPI_Success);
-    MAPI_lock(true);
+    ScopedLock const lock(*this);
+    return observerHeld(id);
+}
+
+TObserverProxy* StdIMemAPI::observerHeld(unsigned int id) const
+{
     auto const found = m_observers.find(id);
-    TObserverProxy* entry = found == m_observers.end() ? nullptr : found->second.get();
-    MAPI_lock(false);
-    return entry;
+    return found == m_observers.end() ? nullptr : found->second.get();
 }
 
 int StdIMemAPI::MAPI_lock(bool lock) const

@@ -143,6 +143,12 @@ protected:
     // The polling task, made on demand by the model service.
     mutable MemAPITask* m_task = nullptr;
 
+    // For a caller that holds the lock, without taking it again:
+    // MAPI_suspended's answer as a flag, and the observer of an id
+    // (MAPI_findObserver's answer).
+    bool isSuspendedHeld() const { return m_suspendCount >= 1; }
+    TObserverProxy* observerHeld(unsigned int id) const;
+
 private:
     std::unique_ptr<std::recursive_mutex> m_mutex;
     QObject* m_qtObject = nullptr;

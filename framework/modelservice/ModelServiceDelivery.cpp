@@ -4,6 +4,7 @@
 #include "framework/appserver/CAppServer.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/MemAPITask.h"
+#include "framework/memapi/TObserverProxy.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 #include "framework/modelservice/ModelServiceQObject.h"
 #include "framework/utilities/GuiThread.h"
@@ -31,21 +32,31 @@ bool ModelServiceIMemAPI_vst_kelta_keltb::isModelServiceQObject() const
     return qobject_cast<ModelServiceQObject*>(MAPI_qself()) != nullptr;
 }
 
-bool ModelServiceIMemAPI_vst_kelta_keltb::deliversAtOnce() const
+bool ModelServiceIMemAPI_vst_kelta_keltb::deliversAtOnce(bool onGuiThread) const
 {
     return m_updatesEnabled && m_pendingLeaves.empty() && !m_committing &&
-           (!isModelServiceQObject() || mainThreadRunning());
+           (onGuiThread || !isModelServiceQObject());
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
 {
     ScopedLock const lock(*this);
     TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
-    if (deliversAtOnce()) {
-        if (hasLeafAddress(leaf)) {
-            TSingleBaseAddress const address = addressFromLeaf(leaf);
-            update(address.element, address.param, address.channel);
-        }
+    bool const onGuiThread = mainThreadRunning();
+    if (deliversAtOnce(onGuiThread)) {
+        if (std::optional<TSingleBaseAddress> const address = registeredAddress(leaf))
+            notify(address->element, address->param, address->channel, onGuiThread);
+        return;
+    }
+    queueLeaf(leaf);
+    requestCommit();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::updateRegisteredLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
+{
+    bool const onGuiThread = mainThreadRunning();
+    if (deliversAtOnce(onGuiThread)) {
+        notify(address.element, address.param, address.channel, onGuiThread);
         return;
     }
     queueLeaf(leaf);
@@ -65,8 +76,9 @@ void ModelServiceIMemAPI_vst_kelta_keltb::queueLeaf(const TMemLeaf& leaf)
 void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
 {
     ScopedLock const lock(*this);
-    if (deliversAtOnce()) {
-        update(element, param, channel);
+    bool const onGuiThread = mainThreadRunning();
+    if (deliversAtOnce(onGuiThread)) {
+        notify(element, param, channel, onGuiThread);
         return;
     }
     m_pendingLeaves.push_back({nullptr, packInside(element, param, channel)});
@@ -90,14 +102,13 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateRequest()
     requestCommit();
 }
 
-void ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry) const
+void ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry, bool onGuiThread) const
 {
     if (entry.part == nullptr) {
-        update(static_cast<short>(entry.index >> 20), static_cast<short>((entry.index >> 8) & 0xFFF),
-               static_cast<short>(entry.index & 0xFF));
-    } else if (hasLeafAddress(entry)) {
-        TSingleBaseAddress const address = addressFromLeaf(entry);
-        update(address.element, address.param, address.channel);
+        notify(static_cast<short>(entry.index >> 20), static_cast<short>((entry.index >> 8) & 0xFFF),
+               static_cast<short>(entry.index & 0xFF), onGuiThread);
+    } else if (std::optional<TSingleBaseAddress> const address = registeredAddress(entry)) {
+        notify(address->element, address->param, address->channel, onGuiThread);
     }
 }
 
@@ -113,8 +124,9 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
     batch.swap(m_pendingLeaves);
     m_pendingFlags.clear();
     m_committing = true;
+    bool const onGuiThread = mainThreadRunning();
     for (TMemLeaf const& entry : batch)
-        deliver(entry);
+        deliver(entry, onGuiThread);
     m_committing = false;
     if (!m_pendingLeaves.empty())
         requestCommit();
@@ -122,13 +134,19 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
 
 void ModelServiceIMemAPI_vst_kelta_keltb::update(short element, short param, short channel) const
 {
-    if (MAPI_suspended() != MemAPI_Success && mainThreadRunning()) {
-        if (MAPI_closingDown(false) != MemAPI_Success)
-            if (MemAPITask* task = MAPI_memApiTaskObject(nullptr))
-                task->alertProxy(element, param, channel);
+    ScopedLock const lock(*this);
+    notify(element, param, channel, mainThreadRunning());
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::notify(short element, short param, short channel, bool onGuiThread) const
+{
+    if (!isSuspendedHeld() && onGuiThread) {
+        // The polling task's alertProxy, without taking the held lock again.
+        if (MAPI_closingDown(false) != MemAPI_Success && task() != nullptr)
+            if (TObserverProxy* observer = observerHeld(observerId(element, param, channel)))
+                observer->activate(nullptr);
         return;
     }
-    ScopedLock const lock(*this);
     QObject* target = isModelServiceQObject() ? MAPI_qself() : nullptr;
     CAppServer::post(new TMarshallEvent(target, triggerMemAPITask_bridge, element, param, channel));
 }
@@ -174,11 +192,16 @@ bool ModelServiceIMemAPI_vst_kelta_keltb::MAPI_isUpdatesEnabled() const
 MemAPITask* ModelServiceIMemAPI_vst_kelta_keltb::MAPI_memApiTaskObject(int* status) const
 {
     ScopedLock const lock(*this);
+    setStatus(status, task() != nullptr ? MemAPI_Success : MemAPI_Failure);
+    return m_task;
+}
+
+MemAPITask* ModelServiceIMemAPI_vst_kelta_keltb::task() const
+{
     if (m_task == nullptr) {
         m_task = new MemAPITask(const_cast<ModelServiceIMemAPI_vst_kelta_keltb*>(this));
         m_task->start();
     }
-    setStatus(status, m_task != nullptr ? MemAPI_Success : MemAPI_Failure);
     return m_task;
 }
 

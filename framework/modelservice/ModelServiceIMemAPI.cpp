@@ -210,22 +210,27 @@ TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::modelLeafOf(short element, short p
 IMemAPI::TSingleBaseAddress ModelServiceIMemAPI_vst_kelta_keltb::addressFromLeaf(TMemLeaf leaf) const
 {
     ScopedLock const lock(*this);
+    return registeredAddress(leaf).value_or(TSingleBaseAddress{});
+}
+
+bool ModelServiceIMemAPI_vst_kelta_keltb::hasLeafAddress(const TMemLeaf& leaf) const
+{
+    ScopedLock const lock(*this);
+    return registeredAddress(leaf).has_value();
+}
+
+std::optional<IMemAPI::TSingleBaseAddress>
+ModelServiceIMemAPI_vst_kelta_keltb::registeredAddress(const TMemLeaf& leaf) const
+{
     if (leaf == m_lastLeafQueried)
         return m_lastAddressFound;
     PartSlot const slot = m_slots.find(leaf.part);
     TSingleBaseAddress address;
     if (slot == PartSlots::NoSlot || !m_table->addressOf({slot, leaf.index}, address))
-        return {};
+        return std::nullopt;
     m_lastLeafQueried = leaf;
     m_lastAddressFound = address;
-    return m_lastAddressFound;
-}
-
-bool ModelServiceIMemAPI_vst_kelta_keltb::hasLeafAddress(const TMemLeaf& leaf) const
-{
-    PartSlot const slot = m_slots.find(leaf.part);
-    TSingleBaseAddress address;
-    return slot != PartSlots::NoSlot && m_table->addressOf({slot, leaf.index}, address);
+    return address;
 }
 
 } // namespace ModelService_vst_kelta_keltb

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -193,6 +194,10 @@ public:
                                           std::string* text) const;
     // A model leaf changed (from the model's updaters, on the changing thread).
     virtual void updateLeaf(void* part, int index);
+    // updateLeaf for a leaf whose address the caller found with
+    // registeredAddress: delivered at once to that address, or queued as
+    // the leaf. The caller holds the memory API's lock.
+    void updateRegisteredLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address);
     // An inside value changed.
     virtual void updateInside(short element, short param, short channel);
     virtual void initializeLeaves(void* part);
@@ -221,6 +226,10 @@ public:
 
     // Whether a leaf was registered (the reverse table holds it).
     bool hasLeafAddress(const TMemLeaf& leaf) const;
+    // addressFromLeaf and hasLeafAddress in one lookup: the first address
+    // registered for the leaf, nothing for an unregistered leaf. The caller
+    // holds the memory API's lock.
+    std::optional<TSingleBaseAddress> registeredAddress(const TMemLeaf& leaf) const;
     // The marks of an address.
     bool isIndexUsed(short element, short param, short channel) const;
     bool isForceUpdate(short element, short param, short channel) const;
@@ -258,10 +267,16 @@ private:
 
     int readValue(Bound bound, short element, short param, short channel, int* status) const;
     const InsideValue* insideValue(short element, short param, short channel) const;
-    bool deliversAtOnce() const;
+    // Whether a change is delivered now rather than queued; onGuiThread is
+    // mainThreadRunning(), which the caller asked once. Under the lock.
+    bool deliversAtOnce(bool onGuiThread) const;
     void requestCommit();
     void queueLeaf(const TMemLeaf& leaf);
-    void deliver(const TMemLeaf& entry) const;
+    void deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // update() for a caller that holds the lock and asked mainThreadRunning().
+    void notify(short element, short param, short channel, bool onGuiThread) const;
+    // The polling task, made and started on first use. Under the lock.
+    MemAPITask* task() const;
     bool isModelServiceQObject() const;
     enum class Information { Show, Hide, HideAll };
     int emitInformation(Information which, TMemProxy* proxy);

@@ -4,16 +4,18 @@ namespace ModelService_vst_kelta_keltb {
 
 PartSlot PartSlots::slotOf(const void* part)
 {
-    auto [entry, added] = m_slots.try_emplace(part, static_cast<PartSlot>(m_parts.size()));
-    if (added)
-        m_parts.push_back(const_cast<void*>(part));
-    return entry->second;
+    if (const PartSlot* known = m_slots.find(keyOf(part)))
+        return *known;
+    auto const slot = static_cast<PartSlot>(m_parts.size());
+    m_slots.tryEmplace(keyOf(part), slot);
+    m_parts.push_back(const_cast<void*>(part));
+    return slot;
 }
 
 PartSlot PartSlots::find(const void* part) const
 {
-    auto const found = m_slots.find(part);
-    return found == m_slots.end() ? NoSlot : found->second;
+    const PartSlot* found = m_slots.find(keyOf(part));
+    return found == nullptr ? NoSlot : *found;
 }
 
 } // namespace ModelService_vst_kelta_keltb

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/modelservice/FlatKeyMap.h"
 #include "modelservice_export.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace ModelService_vst_kelta_keltb {
@@ -30,8 +30,12 @@ public:
     std::size_t size() const { return m_parts.size(); }
 
 private:
+    static uint64_t keyOf(const void* part) { return reinterpret_cast<uintptr_t>(part); }
+
     std::vector<void*> m_parts;
-    std::unordered_map<const void*, PartSlot> m_slots;
+    // Every received change looks its part up here: a flat map reads one
+    // or two neighbouring entries where a node map divides and chases a node.
+    FlatKeyMap<PartSlot> m_slots;
 };
 
 } // namespace ModelService_vst_kelta_keltb

@@ -33,11 +33,7 @@ class RecordingHost : public RoutingHost {
 public:
     explicit RecordingHost(TableService& service) : m_service(service) {}
 
-    void deliverLeaf(const TMemLeaf& leaf) override
-    {
-        Address const a = m_service.addressFromLeaf(leaf);
-        delivered.push_back({a.element, a.param, a.channel});
-    }
+    void deliverLeaf(const TMemLeaf&, const Address& a) override { delivered.push_back({a.element, a.param, a.channel}); }
     void deliverInside(short element, short param, short channel) override
     {
         insideDelivered.push_back({element, param, channel});

@@ -7,6 +7,8 @@
 #include "model/cma/transmit/TransmitHub.h"
 #include "model/cma/trees/MultiParameterModel.h"
 
+#include <bit>
+
 namespace CMA_vst_kelta_keltb {
 
 MIDIBase::~MIDIBase() = default;
@@ -43,7 +45,7 @@ uint32_t SysExLowBase::convert32From4byte(const ReceivedParameter& message)
 SysExMidBase::~SysExMidBase()
 {
     const MIDIBase* deleted = nullptr;
-    for (auto& [key, child] : m_children) {
+    for (MIDIBase* child : m_children) {
         if (child != deleted)
             delete child;
         deleted = child;
@@ -52,13 +54,20 @@ SysExMidBase::~SysExMidBase()
 
 bool SysExMidBase::add(uint8_t key, MIDIBase* node)
 {
-    return node != nullptr && m_children.try_emplace(key, node).second;
+    if (node == nullptr || isNext(key))
+        return false;
+    m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(rank(key)), node);
+    m_keys[key >> 6] |= uint64_t(1) << (key & 63);
+    return true;
 }
 
-MIDIBase* SysExMidBase::next(uint8_t key) const
+std::size_t SysExMidBase::rank(uint8_t key) const
 {
-    const auto found = m_children.find(key);
-    return found == m_children.end() ? nullptr : found->second;
+    const std::size_t word = key >> 6;
+    std::size_t below = static_cast<std::size_t>(std::popcount(m_keys[word] & ((uint64_t(1) << (key & 63)) - 1)));
+    for (std::size_t w = 0; w < word; ++w)
+        below += static_cast<std::size_t>(std::popcount(m_keys[w]));
+    return below;
 }
 
 uint32_t SysExMidBase::parameterChange(ReceiveContext& context, const ReceivedParameter& message)

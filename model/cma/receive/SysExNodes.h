@@ -4,8 +4,9 @@
 
 #include "model/cma/receive/ReceivedParameter.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <vector>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -68,13 +69,19 @@ public:
     // Adds `node` under `key` unless the key is taken (the node is then not
     // kept: the caller still owns it). Whether it was added.
     bool add(uint8_t key, MIDIBase* node);
-    bool isNext(uint8_t key) const { return m_children.contains(key); }
+    bool isNext(uint8_t key) const { return (m_keys[key >> 6] >> (key & 63) & 1U) != 0; }
     std::size_t nextSize() const { return m_children.size(); }
     // The child under `key`, or null.
-    MIDIBase* next(uint8_t key) const;
+    MIDIBase* next(uint8_t key) const { return isNext(key) ? m_children[rank(key)] : nullptr; }
 
 private:
-    std::map<uint8_t, MIDIBase*> m_children;
+    // The number of keys below `key`: its child's position.
+    std::size_t rank(uint8_t key) const;
+
+    // One bit per key that has a child, and the children in key order: a
+    // lookup reads a word of bits and one pointer, with no search.
+    std::array<uint64_t, 4> m_keys{};
+    std::vector<MIDIBase*> m_children;
 };
 
 // The node of one address-high byte: its gate, then a lookup by the mid byte.

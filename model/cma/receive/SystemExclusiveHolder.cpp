@@ -644,13 +644,13 @@ SystemExclusiveHolder::~SystemExclusiveHolder() = default;
 
 void SystemExclusiveHolder::insert(uint8_t high, std::unique_ptr<MIDIBase> node)
 {
-    m_blocks.try_emplace(high, std::move(node));
+    if (m_blocks[high] == nullptr)
+        m_blocks[high] = std::move(node);
 }
 
 MIDIBase* SystemExclusiveHolder::top(uint8_t high) const
 {
-    const auto found = m_blocks.find(high);
-    return found == m_blocks.end() ? nullptr : found->second.get();
+    return m_blocks[high].get();
 }
 
 uint32_t SystemExclusiveHolder::receivedParameterChange(ReceiveContext& context,

@@ -4,8 +4,8 @@
 
 #include "model/cma/receive/ReceivedParameter.h"
 
+#include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 
 namespace CMA_vst_kelta_keltb {
@@ -17,7 +17,7 @@ class ReceiveContext;
 // gate, then a map by address mid) -> the inner node (a map by address low)
 // -> the handler of one parameter. It is built once, from the same
 // parameter-address tables that the transmission sends with, and never
-// changes afterwards; a lookup costs three searches of one byte each.
+// changes afterwards; a lookup indexes by each of the three bytes.
 // Repeating blocks (parts, zones, elements, drum keys, controllers, quick
 // setups) are one node registered under every instance number; the handler
 // takes the instance from the mid byte.
@@ -39,7 +39,8 @@ public:
 private:
     void insert(uint8_t high, std::unique_ptr<MIDIBase> node);
 
-    std::map<uint8_t, std::unique_ptr<MIDIBase>> m_blocks;
+    // Indexed by the address-high byte; null where no block is.
+    std::array<std::unique_ptr<MIDIBase>, 256> m_blocks;
 };
 
 } // namespace CMA_vst_kelta_keltb
