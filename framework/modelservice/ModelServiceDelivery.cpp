@@ -42,14 +42,13 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
 {
     ScopedLock const lock(*this);
     TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
-    bool const onGuiThread = mainThreadRunning();
-    if (deliversAtOnce(onGuiThread)) {
-        if (std::optional<TSingleBaseAddress> const address = registeredAddress(leaf))
-            notify(address->element, address->param, address->channel, onGuiThread);
-        return;
+    if (std::optional<TSingleBaseAddress> const address = registeredAddress(leaf)) {
+        updateRegisteredLeaf(leaf, *address);
+    } else if (!deliversAtOnce(mainThreadRunning())) {
+        // Queued all the same: the commit delivers it if it is registered by then.
+        queueLeaf(leaf);
+        requestCommit();
     }
-    queueLeaf(leaf);
-    requestCommit();
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateRegisteredLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
