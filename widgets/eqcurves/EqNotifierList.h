@@ -18,7 +18,7 @@ void deleteNotifiers(CEqCurve_vst_kelta_keltb& curve);
 // The notifiers of the part and element EQ curves: the list starts with the
 // Q address, then a frequency and a gain address per band. Every part, an
 // empty one too, gets a notifier; a band without both parts is dropped.
-class ChannelEqNotifiers {
+class WIDGETS_EXPORT ChannelEqNotifiers {
 public:
     struct SINMPE_NOTIFIER {
         Notifier* frequency = nullptr;
