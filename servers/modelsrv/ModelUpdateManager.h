@@ -180,17 +180,21 @@ protected:
             return;
         std::size_t i = 0;
         while (i < updaters->size()) {
-            Listener const listener = (*updaters)[i];
-            std::size_t next = i + 1;
-            if (picked(listener)) {
-                unsigned const changes = m_listChanges;
-                fn(listener.updater);
-                if (changes != m_listChanges) {
-                    auto const at = findListed(listener.updater);
-                    next = at == updaters->end() ? i : static_cast<std::size_t>(at - updaters->begin()) + 1;
-                }
+            // Read in place: a copy of the entry would be stored only to be read back.
+            if (!picked((*updaters)[i])) {
+                ++i;
+                continue;
             }
-            i = next;
+            ModelUpdater<T>* const updater = (*updaters)[i].updater;
+            unsigned const changes = m_listChanges;
+            fn(updater);
+            if (changes == m_listChanges) {
+                ++i;
+                continue;
+            }
+            auto const at = findListed(updater);
+            if (at != updaters->end())
+                i = static_cast<std::size_t>(at - updaters->begin()) + 1;
         }
     }
 
