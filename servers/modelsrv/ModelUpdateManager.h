@@ -178,23 +178,26 @@ protected:
     {
         if (updaters == nullptr)
             return;
-        std::size_t i = 0;
-        while (i < updaters->size()) {
-            // Read in place: a copy of the entry would be stored only to be read back.
-            if (!picked((*updaters)[i])) {
-                ++i;
+        const Listener* at = updaters->data();
+        const Listener* end = at + updaters->size();
+        while (at < end) {
+            if (!picked(*at)) {
+                ++at;
                 continue;
             }
-            ModelUpdater<T>* const updater = (*updaters)[i].updater;
+            ModelUpdater<T>* const updater = at->updater;
+            auto const place = static_cast<std::size_t>(at - updaters->data());
             unsigned const changes = m_listChanges;
             fn(updater);
             if (changes == m_listChanges) {
-                ++i;
+                ++at;
                 continue;
             }
-            auto const at = findListed(updater);
-            if (at != updaters->end())
-                i = static_cast<std::size_t>(at - updaters->begin()) + 1;
+            auto const found = findListed(updater);
+            std::size_t const next =
+                found == updaters->end() ? place : static_cast<std::size_t>(found - updaters->begin()) + 1;
+            at = updaters->data() + std::min(next, updaters->size());
+            end = updaters->data() + updaters->size();
         }
     }
 

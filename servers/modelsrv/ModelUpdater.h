@@ -37,7 +37,6 @@ public:
     {
         if (indexes.size() == 0 || indexes.size() > kMaxIndexes)
             return;
-        m_every = false;
         // Slots past the given indexes repeat the first: a test compares
         // every slot, with no loop.
         m_indexes.fill(*indexes.begin());
@@ -47,13 +46,15 @@ public:
     bool holds(uint16_t index) const
     {
         static_assert(kMaxIndexes == 4);
-        return m_every | (m_indexes[0] == index) | (m_indexes[1] == index) | (m_indexes[2] == index) |
-               (m_indexes[3] == index);
+        return m_indexes[0] == kEvery || ((m_indexes[0] == index) | (m_indexes[1] == index) |
+                                          (m_indexes[2] == index) | (m_indexes[3] == index));
     }
 
 private:
-    std::array<uint16_t, kMaxIndexes> m_indexes{};
-    bool m_every = true;
+    // In the first slot, marks every index: no element has this index.
+    static constexpr uint16_t kEvery = 0xFFFF;
+
+    std::array<uint16_t, kMaxIndexes> m_indexes{kEvery, kEvery, kEvery, kEvery};
 };
 
 // Learns of the changes of the part it is registered on. Values passed in
