@@ -116,15 +116,20 @@ int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
     J7RAssistant* instrument = j7rAssistant();
     if (leaf.part == nullptr || instrument == nullptr)
         return -1;
-    ModelSrv_vst_kelta_keltb::ModelRoot* root = static_cast<ModelSrv_vst_kelta_keltb::ModelPart*>(leaf.part)->getRoot();
+    auto* changed = static_cast<ModelSrv_vst_kelta_keltb::ModelPart*>(leaf.part);
     CMA_vst_kelta_keltb::CoreModelServer& model = instrument->hub()->getCoreModel();
     // Every leaf written runs through here: the multi's, which most
-    // received changes write, is told by its root alone; a leaf of another
-    // model by its root's exact type (a comparison of type names, where a
-    // cast would walk the roots' whole class tree; no model derives from the
-    // voice model), and a voice's part is the one its model names.
-    if (root == nullptr || root == model.multi() ||
-        typeid(*root) != typeid(CMA_vst_kelta_keltb::VoiceParameterModel))
+    // received changes write, is told by the top of its tree alone; a leaf
+    // of another model by its root's exact type (a comparison of type names,
+    // where a cast would walk the roots' whole class tree; no model derives
+    // from the voice model), and a voice's part is the one its model names.
+    ModelSrv_vst_kelta_keltb::ModelPart* top = changed;
+    while (top->parent != nullptr)
+        top = top->parent;
+    if (top == model.multi())
+        return -1;
+    ModelSrv_vst_kelta_keltb::ModelRoot* root = changed->getRoot();
+    if (root == nullptr || typeid(*root) != typeid(CMA_vst_kelta_keltb::VoiceParameterModel))
         return -1;
     auto* voice = static_cast<CMA_vst_kelta_keltb::VoiceParameterModel*>(root);
     uint16_t const part = voice->getPartNumber();

@@ -221,22 +221,13 @@ void LeafRouter::voiceEditFlag(const Address& a, const TMemLeaf& untranslated)
         raise(EditFlag::kVoice, static_cast<short>(part));
 }
 
-void LeafRouter::raise(short param, short channel)
+void LeafRouter::writeRaised(short param, short channel)
 {
-    if (isKnownRaised(param, channel))
-        return;
     m_host.setValue(EditFlag::element, param, channel, 1);
     // Read back: an observer of the flag may have lowered it again, or the
     // value may be limited to something else.
     if (m_host.currentValue(EditFlag::element, param, channel) == 1)
         setKnownRaised(param, channel, true);
-}
-
-bool LeafRouter::isKnownRaised(short param, short channel) const
-{
-    if (param < 0 || static_cast<std::size_t>(param) >= kEditFlagParams || channel < 0 || channel >= 32)
-        return false;
-    return (m_knownRaised[static_cast<std::size_t>(param)] >> channel & 1U) != 0;
 }
 
 void LeafRouter::setKnownRaised(short param, short channel, bool raised)
@@ -246,11 +237,6 @@ void LeafRouter::setKnownRaised(short param, short channel, bool raised)
     uint32_t const bit = uint32_t(1) << channel;
     uint32_t& flags = m_knownRaised[static_cast<std::size_t>(param)];
     flags = raised ? flags | bit : flags & ~bit;
-}
-
-bool LeafRouter::isBusy() const
-{
-    return m_documentLoading || m_modeChanging || m_editorDataInitializing;
 }
 
 void LeafRouter::arpeggioIndexChanged()

@@ -76,12 +76,24 @@ private:
     void elementActions(const Address& address);
     void editFlags(const Address& address, const TMemLeaf& untranslated, bool translated);
     void voiceEditFlag(const Address& address, const TMemLeaf& untranslated);
-    void raise(short param, short channel = 0);
+    // Raises the flag unless it is known to be raised.
+    void raise(short param, short channel = 0)
+    {
+        if (!isKnownRaised(param, channel))
+            writeRaised(param, channel);
+    }
+    void writeRaised(short param, short channel);
     // The flags known to be raised, one bit per channel; none for a flag
-    // or channel out of these ranges, which is always written.
-    bool isKnownRaised(short param, short channel) const;
+    // or channel out of these ranges, which is always written. Read for
+    // every change: defined here, to be inlined.
+    bool isKnownRaised(short param, short channel) const
+    {
+        if (param < 0 || static_cast<std::size_t>(param) >= kEditFlagParams || channel < 0 || channel >= 32)
+            return false;
+        return (m_knownRaised[static_cast<std::size_t>(param)] >> channel & 1U) != 0;
+    }
     void setKnownRaised(short param, short channel, bool raised);
-    bool isBusy() const;
+    bool isBusy() const { return m_documentLoading || m_modeChanging || m_editorDataInitializing; }
     void arpeggioIndexChanged();
     void arpeggioTypeChanged(short param, short part);
     // Calls up the voice of the part's arpeggio type, the guard against its echo restarted.

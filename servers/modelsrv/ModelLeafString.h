@@ -91,9 +91,9 @@ public:
 
     uint32_t update(void* text, uint16_t idx) override
     {
-        if (updaters != nullptr)
-            for (ModelUpdater<char*>* updater : *updaters)
-                updater->update(this, static_cast<char const*>(text), idx);
+        this->forEachListed([](const auto&) { return true; }, [&](ModelUpdater<char*>* updater) {
+            updater->update(this, static_cast<char const*>(text), idx);
+        });
         return ModelRes_Success;
     }
 

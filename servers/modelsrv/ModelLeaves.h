@@ -18,7 +18,8 @@ namespace ModelSrv_vst_kelta_keltb {
 // element. A set (set -> setToServer -> deserialize) takes each element in
 // turn, ModelPartIndex_All every one, through ModelPart's order: correctMemory
 // (correctMemoryChild for each element) -> compare -> copy -> sendUpdate ->
-// update, which hands each updater update(part, value, element index).
+// update, which hands each updater that watches the element
+// update(part, value, element index).
 // serialize(void*), deserialize(const void*) and invert answer the byte
 // count summed over the elements; the other operations answer result codes.
 template <typename T> class ModelLeavesBase : public ModelUpdateManager<ModelPart, T> {
@@ -144,15 +145,15 @@ public:
     uint32_t update(void* value, uint16_t idx) override
     {
         if (idx != ModelPartIndex_All) {
-            this->forEachUpdater(
-                [&](ModelUpdater<T>* updater) { updater->update(this, elementValue(value), idx); });
+            this->forEachUpdaterOf(
+                idx, [&](ModelUpdater<T>* updater) { updater->update(this, elementValue(value), idx); });
             return ModelRes_Success;
         }
         uint16_t const count = this->getElementSum();
         if (count == 0)
             return ModelRes_DoNothing;
         for (uint16_t i = 0; i < count; ++i)
-            this->forEachUpdater([&](ModelUpdater<T>* updater) {
+            this->forEachUpdaterOf(i, [&](ModelUpdater<T>* updater) {
                 updater->update(this, elementValue(elementAt(value, i)), i);
             });
         return ModelRes_Success;
@@ -180,7 +181,15 @@ public:
     {
         if (!isValidIndex(idx))
             return ModelRes_OutOfRange;
-        return this->getFromServer(&value, idx, this->getRoot(), force);
+        ModelRoot* root = this->getRoot();
+        // One element is read from the image as getFromServer reads it:
+        // always on the serving side, unless forced on a client.
+        if (idx != ModelPartIndex_All && root != nullptr && this->memory != nullptr &&
+            (!force || root->isServer())) {
+            value = elementValue(elementAt(this->memory, idx));
+            return ModelRes_Success;
+        }
+        return this->getFromServer(&value, idx, root, force);
     }
 
     virtual uint32_t inc(uint16_t, bool) { return ModelRes_Success; }

@@ -7,14 +7,24 @@
 #include "orv_syssrv_export.h"
 
 #include <algorithm>
-#include <list>
+#include <cstddef>
+#include <vector>
 
 namespace ModelSrv_vst_kelta_keltb {
 
 // Holds the updaters of a part in registration order (who owns them and in
-// what order they go: ModelUpdater.h). The first registration subscribes the
-// part at its server, the removal of the last one unsubscribes it; the
-// Initialize event reaches every updater.
+// what order they go: ModelUpdater.h), each with the element indexes it
+// subscribed to: a change is told to the updaters that watch its index, in
+// that order, and the others are not called. The first registration
+// subscribes the part at its server, the removal of the last one
+// unsubscribes it; the Initialize event reaches every updater.
+//
+// The updaters and their indexes lie side by side in one array, so that a
+// change reads them without following a link per updater. An updater that
+// subscribes or withdraws updaters while it is told of a change does not
+// upset the telling: it goes on after that updater where it stands then (a
+// new one is told too, a withdrawn one not), or, when that updater itself
+// was withdrawn, with the one now in its place.
 template <typename Base, typename T> class ModelUpdateManager : public Base {
 public:
     using Base::update;
@@ -25,8 +35,8 @@ public:
     {
         if (updaters == nullptr)
             return;
-        for (ModelUpdater<T>* updater : *updaters)
-            delete updater;
+        for (const Listener& listener : *updaters)
+            delete listener.updater;
         delete updaters;
     }
 
@@ -54,10 +64,7 @@ public:
     {
         if (eventType != ModelRoot::EvtTyp_Model_Initialize)
             return ModelRes_DoNothing;
-        if (updaters == nullptr || !isNotifying())
-            return ModelRes_Success;
-        for (ModelUpdater<T>* updater : *updaters)
-            updater->initialize(this);
+        forEachUpdater([&](ModelUpdater<T>* updater) { updater->initialize(this); });
         return ModelRes_Success;
     }
 
@@ -66,12 +73,15 @@ public:
     // Tells one updater the value of element idx (or of the whole part).
     virtual uint32_t update(ModelUpdater<T>*, void*, uint16_t) { return ModelRes_DoNothing; }
 
-    uint32_t subscribe(ModelUpdater<T>* updater, bool withValue, uint16_t idx)
+    // Lists updater, told of the changes of the indexes it watches (every
+    // index unless named); withValue hands it the value of idx at once.
+    uint32_t subscribe(ModelUpdater<T>* updater, bool withValue, uint16_t idx, WatchedIndexes watched = {})
     {
         if (updaters == nullptr)
-            updaters = new std::list<ModelUpdater<T>*>();
+            updaters = new std::vector<Listener>();
         ModelRoot* root = this->getRoot();
-        updaters->push_back(updater);
+        updaters->push_back({updater, watched});
+        ++m_listChanges;
         if (updaters->size() == 1)
             this->status |= ModelPartStatus_InProcessSubscribe;
         uint8_t const behave = subscribeBehave(root);
@@ -104,7 +114,7 @@ public:
         if (updaters == nullptr)
             return ModelRes_Success;
         if (updater != nullptr) {
-            auto found = std::find(updaters->begin(), updaters->end(), updater);
+            auto found = findListed(updater);
             if (found != updaters->end()) {
                 if (deleteUpdaters)
                     delete updater;
@@ -112,10 +122,11 @@ public:
             }
         } else {
             if (deleteUpdaters)
-                for (ModelUpdater<T>* listed : *updaters)
-                    delete listed;
+                for (const Listener& listed : *updaters)
+                    delete listed.updater;
             updaters->clear();
         }
+        ++m_listChanges;
         if (!updaters->empty())
             return ModelRes_Success;
         if ((this->status & ModelPartStatus_InProcessSubscribe) != 0) {
@@ -133,18 +144,72 @@ protected:
     // Updaters are told of changes unless the part's subscription is being withdrawn.
     bool isNotifying() const { return (this->status & ModelPartStatus_InProcessUnsubscribe) == 0; }
 
+public:
+    // The first listed updater, or null.
+    ModelUpdater<T>* firstUpdater() const
+    {
+        return updaters == nullptr || updaters->empty() ? nullptr : updaters->front().updater;
+    }
+
+protected:
+    struct Listener {
+        ModelUpdater<T>* updater;
+        WatchedIndexes watched;
+    };
+
     // Calls fn(updater) for every listed updater while notifying.
     template <typename Fn> void forEachUpdater(Fn&& fn)
     {
-        if (updaters == nullptr || !isNotifying())
-            return;
-        for (ModelUpdater<T>* updater : *updaters)
-            fn(updater);
+        if (isNotifying())
+            forEachListed([](const Listener&) { return true; }, fn);
     }
 
-    std::list<ModelUpdater<T>*>* updaters = nullptr;
+    // Calls fn(updater) for every listed updater that watches element idx,
+    // while notifying.
+    template <typename Fn> void forEachUpdaterOf(uint16_t idx, Fn&& fn)
+    {
+        if (isNotifying())
+            forEachListed([idx](const Listener& listener) { return listener.watched.holds(idx); }, fn);
+    }
+
+    // Calls fn(updater) for every listed updater that picked(listener)
+    // chooses, in order, whatever fn subscribes or withdraws meanwhile.
+    template <typename Pick, typename Fn> void forEachListed(Pick&& picked, Fn&& fn)
+    {
+        if (updaters == nullptr)
+            return;
+        const Listener* at = updaters->data();
+        const Listener* end = at + updaters->size();
+        while (at < end) {
+            if (!picked(*at)) {
+                ++at;
+                continue;
+            }
+            ModelUpdater<T>* const updater = at->updater;
+            auto const place = static_cast<std::size_t>(at - updaters->data());
+            unsigned const changes = m_listChanges;
+            fn(updater);
+            if (changes == m_listChanges) {
+                ++at;
+                continue;
+            }
+            auto const found = findListed(updater);
+            std::size_t const next =
+                found == updaters->end() ? place : static_cast<std::size_t>(found - updaters->begin()) + 1;
+            at = updaters->data() + std::min(next, updaters->size());
+            end = updaters->data() + updaters->size();
+        }
+    }
+
+    std::vector<Listener>* updaters = nullptr;
 
 private:
+    typename std::vector<Listener>::iterator findListed(const ModelUpdater<T>* updater)
+    {
+        return std::find_if(updaters->begin(), updaters->end(),
+                            [updater](const Listener& listener) { return listener.updater == updater; });
+    }
+
     // Asks for a completion notice while an earlier unsubscription is under way.
     uint8_t subscribeBehave(ModelRoot* root)
     {
@@ -156,6 +221,9 @@ private:
         }
         return SubscribeBehave_NotifyComplete;
     }
+
+    // Counts the subscriptions and withdrawals, for a telling under way.
+    unsigned m_listChanges = 0;
 };
 
 // Instantiated once, in the library, for the value types of the model.

@@ -111,7 +111,8 @@ MultiPartCorrectUpdater::MultiPartCorrectUpdater(MultiParameterModel& multi, Voi
     : m_multi(multi), m_voices(voices), m_state(state), m_messageSource(messageSource)
 {
     for (uint16_t id = 0; id < multi.getPartSum(); ++id)
-        watch(multi.parts[id].param8);
+        watch(multi.parts[id].param8,
+              {MultiPartParam8::PartMode, MultiPartParam8::ReverbSend, MultiPartParam8::ChorusSend});
 }
 
 void MultiPartCorrectUpdater::exec(ModelPart* part, const unsigned char& value, uint16_t idx)

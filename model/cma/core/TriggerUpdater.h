@@ -37,9 +37,11 @@ protected:
 
     virtual void exec(ModelSrv_vst_kelta_keltb::ModelPart* part, T const& value, uint16_t idx) = 0;
 
-    void watch(Watched& leaf)
+    // Subscribes to the changes of the given indexes of leaf (every index
+    // unless named).
+    void watch(Watched& leaf, ModelSrv_vst_kelta_keltb::WatchedIndexes indexes = {})
     {
-        leaf.subscribe(this, false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+        leaf.subscribe(this, false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, indexes);
         m_watched.push_back(&leaf);
     }
 

@@ -35,7 +35,7 @@ PhysycalController::NumberUpdater::NumberUpdater(ReceiveContext& context, uint16
 {
     auto& system = context.coreModel().system()->system.param8;
     number = system.value(index);
-    watch(system);
+    watch(system, {index});
 }
 
 void PhysycalController::NumberUpdater::exec(ModelSrv_vst_kelta_keltb::ModelPart*, unsigned char const& value,
@@ -52,15 +52,14 @@ PhysycalController::SwitchUpdater::SwitchUpdater(ReceiveContext& context, uint16
         auto& param8 = multi.parts[part].param8;
         receiveControlChange[part] = param8.value(P::ReceiveControlChange);
         receiveController[part] = param8.value(index);
-        watch(param8);
+        watch(param8, {index, P::ReceiveControlChange});
     }
 }
 
 void PhysycalController::SwitchUpdater::exec(ModelSrv_vst_kelta_keltb::ModelPart* part,
                                              unsigned char const& value, uint16_t index)
 {
-    // Every change of a part's parameters comes here: the two switches'
-    // indexes are told before the part's number is looked up.
+    // A value pushed to every updater of the part may be of another index.
     if (index != m_index && index != P::ReceiveControlChange)
         return;
     const uint8_t number = holderNumber(part);

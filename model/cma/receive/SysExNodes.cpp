@@ -7,8 +7,6 @@
 #include "model/cma/transmit/TransmitHub.h"
 #include "model/cma/trees/MultiParameterModel.h"
 
-#include <bit>
-
 namespace CMA_vst_kelta_keltb {
 
 MIDIBase::~MIDIBase() = default;
@@ -58,16 +56,9 @@ bool SysExMidBase::add(uint8_t key, MIDIBase* node)
         return false;
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(rank(key)), node);
     m_keys[key >> 6] |= uint64_t(1) << (key & 63);
+    for (std::size_t word = (key >> 6) + 1; word < m_keysBefore.size(); ++word)
+        ++m_keysBefore[word];
     return true;
-}
-
-std::size_t SysExMidBase::rank(uint8_t key) const
-{
-    const std::size_t word = key >> 6;
-    std::size_t below = static_cast<std::size_t>(std::popcount(m_keys[word] & ((uint64_t(1) << (key & 63)) - 1)));
-    for (std::size_t w = 0; w < word; ++w)
-        below += static_cast<std::size_t>(std::popcount(m_keys[w]));
-    return below;
 }
 
 uint32_t SysExMidBase::parameterChange(ReceiveContext& context, const ReceivedParameter& message)

@@ -5,6 +5,7 @@
 #include "model/cma/receive/ReceivedParameter.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -76,11 +77,26 @@ public:
 
 private:
     // The number of keys below `key`: its child's position.
-    std::size_t rank(uint8_t key) const;
+    std::size_t rank(uint8_t key) const
+    {
+        const std::size_t word = key >> 6;
+        return m_keysBefore[word] + bitCount(m_keys[word] & ((uint64_t(1) << (key & 63)) - 1));
+    }
+    // The bits set in `bits`, counted in registers: this build's
+    // std::popcount is a library call.
+    static std::size_t bitCount(uint64_t bits)
+    {
+        bits -= bits >> 1 & 0x5555555555555555u;
+        bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<std::size_t>(bits * 0x0101010101010101u >> 56);
+    }
 
-    // One bit per key that has a child, and the children in key order: a
-    // lookup reads a word of bits and one pointer, with no search.
+    // One bit per key that has a child, the number of keys in the words
+    // before each word, and the children in key order: a lookup reads a
+    // word of bits, its count and one pointer, with no search.
     std::array<uint64_t, 4> m_keys{};
+    std::array<uint16_t, 4> m_keysBefore{};
     std::vector<MIDIBase*> m_children;
 };
 

@@ -26,6 +26,16 @@ ReceiveOutcome dropped(const char* why, uint32_t length)
     return ReceiveOutcome::Dropped;
 }
 
+// Whether a byte of [first, last) has its top bit set: the bytes are
+// or-ed together, with no early exit for a message that mostly has none.
+bool hasStatusByte(const uint8_t* first, const uint8_t* last)
+{
+    uint8_t bits = 0;
+    for (const uint8_t* byte = first; byte != last; ++byte)
+        bits |= *byte;
+    return (bits & 0x80) != 0;
+}
+
 bool isInstrumentMessage(const uint8_t* message)
 {
     return message[3] == sysExModelId1 && message[4] == sysExModelId2 && message[5] == 0x00;
@@ -49,7 +59,7 @@ ReceiveOutcome SysExReceiver::receiveSystemExclusive(uint32_t length, const uint
         return dropped("shorter than an address", length);
     if (message[length - 1] != sysExEnd)
         return dropped("not closed by F7", length);
-    if (std::any_of(message + 1, message + length - 1, [](uint8_t byte) { return byte >= 0x80; }))
+    if (hasStatusByte(message + 1, message + length - 1))
         return dropped("a status byte inside", length);
 
     const ReceivedParameter parameter{

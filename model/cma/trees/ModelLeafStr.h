@@ -34,8 +34,9 @@ public:
     {
         if (m_update && !m_reflect)
             return Base::deserialize(src, idx, root, force);
-        if (m_update && this->updaters != nullptr && !this->updaters->empty())
-            this->updaters->front()->update(this, static_cast<const char*>(src), 0);
+        if (m_update)
+            if (ModelSrv_vst_kelta_keltb::ModelUpdater<char*>* first = this->firstUpdater())
+                first->update(this, static_cast<const char*>(src), 0);
         return N;
     }
 

@@ -83,17 +83,11 @@ public:
     {
         this->currentIndex = p;
         if (!everyUpdater) {
-            if (ModelSrv_vst_kelta_keltb::ModelUpdater<T>* first = firstUpdater())
+            if (ModelSrv_vst_kelta_keltb::ModelUpdater<T>* first = this->firstUpdater())
                 first->update(this, value, p);
             return;
         }
         this->forEachUpdater([&](ModelSrv_vst_kelta_keltb::ModelUpdater<T>* updater) { updater->update(this, value, p); });
-    }
-
-    // The first subscribed updater, or null.
-    ModelSrv_vst_kelta_keltb::ModelUpdater<T>* firstUpdater()
-    {
-        return this->updaters == nullptr || this->updaters->empty() ? nullptr : this->updaters->front();
     }
 
 private:
@@ -106,7 +100,7 @@ private:
 
     void reflectValues(const T* values, uint16_t idx)
     {
-        ModelSrv_vst_kelta_keltb::ModelUpdater<T>* first = firstUpdater();
+        ModelSrv_vst_kelta_keltb::ModelUpdater<T>* first = this->firstUpdater();
         if (first == nullptr)
             return;
         if (idx != ModelSrv_vst_kelta_keltb::ModelPartIndex_All) {

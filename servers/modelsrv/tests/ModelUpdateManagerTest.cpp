@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace ModelSrvTest;
 
 namespace {
@@ -73,4 +76,78 @@ TEST_F(Updaters, TheManagerOwnsItsUpdaters)
         EXPECT_EQ(2, alive);
     }
     EXPECT_EQ(0, alive);
+}
+
+TEST_F(Updaters, AnUpdaterThatNamesItsIndexesIsToldOnlyOfTheirChangesInRegistrationOrder)
+{
+    using Told = RecordingUpdater<unsigned short>;
+    root.values.subscribe(new Told(log, "every"), false, ModelPartIndex_All);
+    root.values.subscribe(new Told(log, "middle"), false, ModelPartIndex_All, {1});
+    root.values.subscribe(new Told(log, "ends"), false, ModelPartIndex_All, {2, 0});
+    // More indexes than a subscription can name: it watches every index.
+    root.values.subscribe(new Told(log, "many"), false, ModelPartIndex_All, {5, 6, 7, 8, 9});
+
+    struct Case {
+        uint16_t index;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {0, {"every:7@0", "ends:7@0", "many:7@0"}},
+        {1, {"every:7@1", "middle:7@1", "many:7@1"}},
+        {2, {"every:7@2", "ends:7@2", "many:7@2"}},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        EXPECT_EQ(ModelRes_Success, root.values.set(7, c.index, false));
+        EXPECT_EQ(c.told, log) << "element " << c.index;
+    }
+
+    // A change of the whole array, element by element.
+    log.clear();
+    unsigned short whole[3] = {4, 5, 6};
+    EXPECT_EQ(ModelRes_Success, root.values.update(whole, ModelPartIndex_All));
+    EXPECT_EQ((std::vector<std::string>{"every:4@0", "ends:4@0", "many:4@0", "every:5@1", "middle:5@1", "many:5@1",
+                                        "every:6@2", "ends:6@2", "many:6@2"}),
+              log);
+}
+
+namespace {
+
+// Records the change, then does something to the part's updaters once.
+class ActingUpdater : public RecordingUpdater<unsigned short> {
+public:
+    ActingUpdater(std::vector<std::string>& log, std::string tag) : RecordingUpdater(log, std::move(tag)) {}
+
+    void update(ModelPart* part, unsigned short const& value, uint16_t idx) override
+    {
+        RecordingUpdater::update(part, value, idx);
+        if (act)
+            std::exchange(act, nullptr)();
+    }
+
+    std::function<void()> act;
+};
+
+} // namespace
+
+TEST_F(Updaters, UpdatersSubscribedOrWithdrawnWhileAChangeIsToldAreToldAsTheyStandThen)
+{
+    using Told = RecordingUpdater<unsigned short>;
+    auto* first = new ActingUpdater(log, "first");
+    auto* third = new Told(log, "third");
+    root.values.subscribe(first, false, ModelPartIndex_All);
+    root.values.subscribe(new Told(log, "second"), false, ModelPartIndex_All);
+    root.values.subscribe(third, false, ModelPartIndex_All);
+
+    first->act = [&] {
+        root.values.unsubscribe(third, true);
+        root.values.subscribe(new Told(log, "fourth"), false, ModelPartIndex_All);
+    };
+    root.values.set(1, 0, false);
+    EXPECT_EQ((std::vector<std::string>{"first:1@0", "second:1@0", "fourth:1@0"}), log);
+
+    log.clear();
+    first->act = [&] { root.values.unsubscribe(first, true); };
+    root.values.set(2, 0, false);
+    EXPECT_EQ((std::vector<std::string>{"first:2@0", "second:2@0", "fourth:2@0"}), log);
 }
