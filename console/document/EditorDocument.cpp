@@ -116,6 +116,11 @@ int EditorDocument::loadViaStream(QDataStream& stream, int kind)
     if (bytes.isEmpty() || kind != DocumentKind || m_storage == nullptr ||
         !m_storage->checkJ7REditorFileData(bytesOf(bytes), acceptsEditorData))
         return MemAPI_Failure;
+    return loadCheckedDocument(stream, bytes);
+}
+
+int EditorDocument::loadCheckedDocument(QDataStream& stream, const QByteArray& bytes)
+{
     m_port.waitBulk();
     m_port.changeOffline();
     const bool link = m_port.arpeggioVoiceLink();
@@ -210,12 +215,13 @@ int EditorDocument::loadHostState(QDataStream& stream)
     m_port.setAudioInputsFromPreferences();
     m_port.setColorHueFromPreferences();
 
+    // The document was checked above: it is not checked again.
     QBuffer buffer;
     buffer.setData(document);
     buffer.open(QIODevice::ReadOnly);
     QDataStream documentStream(&buffer);
     m_port.setLoadingFromHost(true);
-    const int result = loadViaStream(documentStream, DocumentKind);
+    const int result = loadCheckedDocument(documentStream, document);
     m_port.setLoadingFromHost(false);
     m_port.eraseCurrentDocument(DocumentKind);
     return result;

@@ -62,8 +62,10 @@ public:
     void clearInsEffArpSw();
 
 private:
-    // The image after the check: mode buffers emptied and switches cleared.
-    bool applyImage(const std::vector<char>& image);
+    // Loads a document whose whole image the caller has checked: the
+    // editor goes offline, the mode buffers are emptied and the switches
+    // cleared, then the image is applied. stream names the document.
+    int loadCheckedDocument(QDataStream& stream, const QByteArray& bytes);
     static bool acceptsEditorData(const std::vector<char>& editorData);
     void namedAfter(QDataStream& stream);
 

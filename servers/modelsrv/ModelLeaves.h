@@ -106,8 +106,16 @@ public:
                                [&](uint16_t i, void* element) { return ModelPart::invert(element, i); });
     }
 
+    // The whole array is one block of the image and is copied at once: the
+    // same bytes and count as copying element by element (every element of
+    // an image has its memory; without an image nothing is copied).
     uint32_t serialize(void* dst, uint16_t idx) override
     {
+        if (idx == ModelPartIndex_All) {
+            if (this->memory == nullptr)
+                return 0;
+            return ModelPart::copyMemory(dst, this->memory, idx);
+        }
         return sumOverElements(idx, dst,
                                [&](uint16_t i, void* element) { return ModelPart::serialize(element, i); });
     }

@@ -55,8 +55,10 @@ protected:
     void execEditFlag(ModelPart* part, uint16_t) override
     {
         const uint16_t voicePart = voicePartOfLeaf(part);
+        // Raised as every block's edit flag is: a flag already up is not
+        // written again.
         if (voicePart < m_additional.parts.size())
-            m_additional.parts[voicePart].param8.set(1, ADD::PartParam8::ModeEditCompare, false);
+            EditFlag(m_additional.parts[voicePart].param8, ADD::PartParam8::ModeEditCompare).raise();
     }
 
     AdditionalParameterModel& m_additional;
