@@ -191,12 +191,17 @@ constexpr InsideValue inside[] = {
 
 } // namespace
 
-int AddressSet::count() const
+int AddressSet::parameterCount() const
 {
     int perBlock = 0;
     for (const ParameterRange& range : parameters)
         perBlock += range.last - range.first + 1;
-    return perBlock * blocks * channels;
+    return perBlock * blocks;
+}
+
+int AddressSet::count() const
+{
+    return parameterCount() * channels;
 }
 
 bool AddressSet::holds(int e, int parameter, int channel) const
@@ -240,6 +245,14 @@ int addressCount(std::span<const AddressSet> sets)
     int total = 0;
     for (const AddressSet& set : sets)
         total += set.count();
+    return total;
+}
+
+int parameterCount(std::span<const AddressSet> sets)
+{
+    int total = 0;
+    for (const AddressSet& set : sets)
+        total += set.parameterCount();
     return total;
 }
 

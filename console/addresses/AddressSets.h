@@ -26,6 +26,8 @@ struct AddressSet {
     std::span<const ParameterRange> parameters;
     short channels;
 
+    // The (element, parameter) pairs of every copy; count() adds the channels.
+    int parameterCount() const;
     int count() const;
     bool holds(int element, int parameter, int channel) const;
 };
@@ -65,6 +67,8 @@ template <typename Fn> void forEachAddress(std::span<const AddressSet> sets, Fn&
 
 // The number of addresses the sets hold.
 CONSOLE_EXPORT int addressCount(std::span<const AddressSet> sets);
+// The number of (element, parameter) pairs the sets hold, each channel counted once.
+CONSOLE_EXPORT int parameterCount(std::span<const AddressSet> sets);
 CONSOLE_EXPORT int insideValueCount();
 // Whether an address names a model leaf.
 CONSOLE_EXPORT bool isLeafAddress(int element, int parameter, int channel);

@@ -99,7 +99,8 @@ public:
                  InstrumentTableEntries& entries)
         : m_model(model), m_instrument(instrument), m_slots(binding), m_table(&table), m_entries(&entries)
     {
-        table.reserveLeaves(static_cast<std::size_t>(addressCount(leafAddressSets())));
+        table.reserve(static_cast<std::size_t>(addressCount(leafAddressSets())),
+                      static_cast<std::size_t>(parameterCount(leafAddressSets()) + insideValueCount()));
     }
 
     void build()
@@ -151,6 +152,13 @@ private:
             m_table->addNamedAddress(names.plain, param, element, row.param);
     }
 
+    // Fetches ahead the table entries of a block's leaves (prefetchLeaf).
+    void prefetch(std::span<const ParamRow> rows, short element, int channel, PartSlot slot) const
+    {
+        for (const ParamRow& row : rows)
+            m_table->prefetchLeaf(element, row.param, static_cast<short>(channel), {slot, row.leaf});
+    }
+
     // An effect block's type index: a leaf that is also entered in the type table.
     void typeIndex(const BlockNaming& names, const ParamRow& row, short element, int channel, PartSlot slot)
     {
@@ -179,6 +187,7 @@ private:
         if (m_table == nullptr)
             return;
         BlockNaming const names = naming(name, rows, element, 0, false);
+        prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows)
             leaf(names, row, element, channel, slot);
     }
@@ -191,6 +200,7 @@ private:
             return;
         short const element = static_cast<short>(base + b);
         BlockNaming const names = naming(name, rows, element, b, true);
+        prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows)
             leaf(names, row, element, channel, slot);
     }
@@ -202,6 +212,7 @@ private:
         if (m_table == nullptr)
             return;
         BlockNaming const names = naming(name, rows, element, 0, false);
+        prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows) {
             if (row.leaf != EffectSelector::Type)
                 leaf(names, row, element, channel, slot);
@@ -218,6 +229,7 @@ private:
             return;
         short const element = static_cast<short>(base + b);
         BlockNaming const names = naming(name, rows, element, b, true);
+        prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows) {
             if (row.leaf == EffectSelector::Type)
                 typeIndex(names, row, element, channel, slot);

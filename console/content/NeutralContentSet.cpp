@@ -68,6 +68,9 @@ std::vector<_ContentInfo> numberedRecords(uint32_t first, uint32_t sum, const ch
 NeutralContentSet::NeutralContentSet()
 {
     InitVoiceImages voices;
+    // The voices, then the arpeggio, voice and waveform index files; the user voices, then their index.
+    m_preset.reserve(PresetVoiceSum + 3);
+    m_userTemplate.reserve(UserVoiceSum + 1);
     const std::string presets = PresetFolder;
     add(m_preset, presets + "arpeggio.cfg", indexFileBytes(numberedRecords(1, PresetArpeggioSum, "Arp")));
     std::vector<_ContentInfo> presetVoices;
@@ -77,7 +80,7 @@ NeutralContentSet::NeutralContentSet()
             const std::string name = numbered(bank.prefix, program + 1, 3);
             InitVoiceImages::Image image = voices.make(bank.normal, name);
             presetVoices.push_back({contentNumber(bank, program), image.contentName, name + ".vce", 0, {}});
-            add(m_preset, presets + "voice/" + name + ".vce", std::move(image.payload));
+            add(m_preset, presets + "voice/" + name + ".vce", image.payload);
         }
     add(m_preset, presets + "voice.cfg", indexFileBytes(presetVoices));
     std::vector<_ContentInfo> waveforms = numberedRecords(0, PresetWaveformSum, "Wave");
@@ -99,11 +102,10 @@ NeutralContentSet::NeutralContentSet()
     add(m_userTemplate, user + "voice.cfg", indexFileBytes(userVoices));
 }
 
-void NeutralContentSet::add(std::vector<ContentFile>& table, std::string path, std::string bytes)
+void NeutralContentSet::add(std::vector<ContentFile>& table, std::string_view path, std::string_view bytes)
 {
-    const std::string& storedPath = m_paths.emplace_back(std::move(path));
-    const std::string& storedBytes = m_bytes.emplace_back(std::move(bytes));
-    table.push_back({storedPath.c_str(), storedBytes.data(), storedBytes.size()});
+    const char* const storedPath = m_arena.keep(path);
+    table.push_back({storedPath, m_arena.keep(bytes), bytes.size()});
 }
 
 const ContentSet& neutralContentSet()

@@ -2,11 +2,12 @@
 
 #include "console_export.h"
 
+#include "console/content/ContentArena.h"
 #include "console/content/ContentSet.h"
 
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ConsoleContent_vst_kelta_keltb {
@@ -48,11 +49,10 @@ public:
     }
 
 private:
-    void add(std::vector<ContentFile>& table, std::string path, std::string bytes);
+    void add(std::vector<ContentFile>& table, std::string_view path, std::string_view bytes);
 
-    // Deques keep every string in place while more are added.
-    std::deque<std::string> m_paths;
-    std::deque<std::string> m_bytes;
+    // Every path and every file's bytes, in place while more are added.
+    ContentArena m_arena;
     std::vector<ContentFile> m_preset;
     std::vector<ContentFile> m_userTemplate;
 };

@@ -51,6 +51,15 @@ public:
 
     bool contains(uint64_t key) const { return find(key) != nullptr; }
 
+    // Asks the processor to fetch the entry where a lookup or insertion of
+    // key starts, so that a caller about to insert many keys waits for
+    // their misses together rather than one after another.
+    void prefetch(uint64_t key) const
+    {
+        if (!m_entries.empty())
+            __builtin_prefetch(&m_entries[home(key)], 1);
+    }
+
     // Stores value under key unless the key is there already; true when stored.
     bool tryEmplace(uint64_t key, const Value& value)
     {
@@ -62,6 +71,16 @@ public:
 
     // Stores value under key, replacing a value there.
     void assign(uint64_t key, const Value& value) { slotFor(key).first->value = value; }
+
+    // The value of key, value stored under it first when the key is not
+    // there, and whether it was; valid until the next insertion.
+    std::pair<Value*, bool> findOrInsert(uint64_t key, const Value& value)
+    {
+        auto [entry, added] = slotFor(key);
+        if (added)
+            entry->value = value;
+        return {&entry->value, added};
+    }
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }

@@ -4,42 +4,46 @@
 
 namespace ModelService_vst_kelta_keltb {
 
-void ModelServiceAddressTable::recordChannel(Shape& shape, short element, short param, short channel)
+void ModelServiceAddressTable::recordChannel(FlatKeyMap<ElementShape>& elements, short element, short channel,
+                                             bool newParam)
 {
-    auto [entry, added] = shape[element].try_emplace(param, channel);
+    auto [shape, added] = elements.findOrInsert(elementKey(element), {0, channel});
     if (!added)
-        entry->second = std::max(entry->second, channel);
+        shape->highestChannel = std::max(shape->highestChannel, channel);
+    if (newParam)
+        ++shape->params;
 }
 
-void ModelServiceAddressTable::reserveLeaves(std::size_t count)
+void ModelServiceAddressTable::reserve(std::size_t leaves, std::size_t params)
 {
-    m_leaves.reserve(count);
-    m_leafAddresses.reserve(count);
+    // Names run to some twenty code units; room that stays unused is never touched.
+    constexpr std::size_t NameUnits = 32;
+    m_leaves.reserve(leaves);
+    m_leafAddresses.reserve(leaves);
+    m_leafParams.reserve(params);
+    m_namedParams.reserve(params, params * NameUnits);
 }
 
 void ModelServiceAddressTable::addLeaf(short element, short param, short channel, SlotLeaf leaf)
 {
     uint64_t const address = addressKey(element, param, channel);
     m_leaves.assign(address, leaf);
-    recordChannel(m_leafShape, element, param, channel);
+    recordChannel(m_leafElements, element, channel, m_leafParams.tryEmplace(paramKey(element, param), true));
     m_leafAddresses.tryEmplace(leafKey(leaf), address);
     addSubscription(leaf.slot);
 }
 
-void ModelServiceAddressTable::addNamedAddress(const QString& blockName, const QString& paramName,
-                                               short element, short param)
+void ModelServiceAddressTable::addNamedAddress(QStringView blockName, QStringView paramName, short element,
+                                               short param)
 {
-    if (!m_namedBlocks.contains(blockName))
-        m_namedBlocks.insert(blockName, element);
-    QHash<QString, short>& params = m_namedParams[element];
-    if (!params.contains(paramName))
-        params.insert(paramName, param);
+    m_namedBlocks.tryEmplace(0, blockName, element);
+    m_namedParams.tryEmplace(element, paramName, param);
 }
 
 void ModelServiceAddressTable::addInsideValue(short element, short param, short channel, InsideValueSpec spec)
 {
     m_insideValues.emplace_back(addressKey(element, param, channel), spec);
-    recordChannel(m_insideShape, element, param, channel);
+    recordChannel(m_insideElements, element, channel, false);
 }
 
 void ModelServiceAddressTable::addInsideValueTexts(short element, short param, ValueText toText)
@@ -49,12 +53,12 @@ void ModelServiceAddressTable::addInsideValueTexts(short element, short param, V
 
 void ModelServiceAddressTable::addIndexUsed(short element, short param, short channel)
 {
-    m_indexUsed.insert(addressKey(element, param, channel));
+    m_indexUsed.tryEmplace(addressKey(element, param, channel), true);
 }
 
 void ModelServiceAddressTable::addForceUpdate(short element, short param, short channel)
 {
-    m_forceUpdate.insert(addressKey(element, param, channel));
+    m_forceUpdate.tryEmplace(addressKey(element, param, channel), true);
 }
 
 void ModelServiceAddressTable::addParamName(short element, short param, const char* name)
@@ -84,21 +88,37 @@ bool ModelServiceAddressTable::addressOf(SlotLeaf leaf,
     return true;
 }
 
-bool ModelServiceAddressTable::searchNamedAddress(const QString& blockName, const QString& paramName,
-                                                  short* element, short* param) const
+bool ModelServiceAddressTable::searchNamedAddress(QStringView blockName, QStringView paramName, short* element,
+                                                  short* param) const
 {
-    auto const block = m_namedBlocks.constFind(blockName);
-    if (block == m_namedBlocks.constEnd())
+    const short* block = m_namedBlocks.find(0, blockName);
+    if (block == nullptr)
         return false;
-    *element = block.value();
-    auto const params = m_namedParams.constFind(*element);
-    if (params == m_namedParams.constEnd())
+    *element = *block;
+    const short* found = m_namedParams.find(*element, paramName);
+    if (found == nullptr)
         return false;
-    auto const found = params->constFind(paramName);
-    if (found == params->constEnd())
-        return false;
-    *param = found.value();
+    *param = *found;
     return true;
+}
+
+std::optional<int> ModelServiceAddressTable::leafParamCount(short element) const
+{
+    const ElementShape* shape = m_leafElements.find(elementKey(element));
+    return shape == nullptr ? std::nullopt : std::optional<int>(shape->params);
+}
+
+std::optional<int> ModelServiceAddressTable::channelCount(short element) const
+{
+    const ElementShape* leaves = m_leafElements.find(elementKey(element));
+    const ElementShape* inside = m_insideElements.find(elementKey(element));
+    if (leaves == nullptr && inside == nullptr)
+        return std::nullopt;
+    int count = 0;
+    for (const ElementShape* shape : {leaves, inside})
+        if (shape != nullptr)
+            count = std::max(count, shape->highestChannel + 1);
+    return count;
 }
 
 std::optional<const char*> ModelServiceAddressTable::paramName(short element, short param) const

@@ -2,17 +2,16 @@
 
 #include "framework/memapi/IMemAPI.h"
 #include "framework/modelservice/FlatKeyMap.h"
+#include "framework/modelservice/NameKeyMap.h"
 #include "framework/modelservice/PartSlots.h"
 #include "modelservice_export.h"
 
-#include <QHash>
-#include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -38,12 +37,14 @@ struct InsideValueSpec {
 // the memory API follows. Parts are named by slot (PartSlots.h), so the
 // table holds nothing of any one model.
 //
+// Every table lies in a few flat arrays (FlatKeyMap, NameKeyMap) rather
+// than a node per entry: a table of some hundred thousand addresses is
+// then a handful of blocks for the kernel to fault in.
+//
 // Filled on one thread; once a memory API shares it with others it is
 // never changed again, and its const operations may run on any thread.
 class MODELSERVICE_EXPORT ModelServiceAddressTable {
 public:
-    // element -> param -> highest channel registered.
-    using Shape = std::unordered_map<short, std::unordered_map<short, short>>;
     using ValueText = std::string (*)(int);
 
     static uint64_t addressKey(short element, short param, short channel)
@@ -56,14 +57,23 @@ public:
     }
 
     // --- Registration ------------------------------------------------------
-    // Room for count model-backed addresses without growing.
-    void reserveLeaves(std::size_t count);
+    // Room without growing for leaves model-backed addresses in params
+    // (element, param) pairs, each pair with a parameter name.
+    void reserve(std::size_t leaves, std::size_t params);
     // A model-backed address: the last registration of an address wins; the
     // first address registered for a leaf stays its address; the leaf's
     // part is subscribed.
     void addLeaf(short element, short param, short channel, SlotLeaf leaf);
+    // Fetches ahead the entries that addLeaf of the same arguments writes
+    // (FlatKeyMap::prefetch): a builder adding a block of leaves prefetches
+    // them all first.
+    void prefetchLeaf(short element, short param, short channel, SlotLeaf leaf) const
+    {
+        m_leaves.prefetch(addressKey(element, param, channel));
+        m_leafAddresses.prefetch(leafKey(leaf));
+    }
     // The first registration of a block name, and of a parameter name within its element, wins.
-    void addNamedAddress(const QString& blockName, const QString& paramName, short element, short param);
+    void addNamedAddress(QStringView blockName, QStringView paramName, short element, short param);
     // An inside value; a later registration of its address replaces it.
     void addInsideValue(short element, short param, short channel, InsideValueSpec spec);
     void addInsideValueTexts(short element, short param, ValueText toText);
@@ -82,40 +92,55 @@ public:
     }
     // The first address registered for a leaf; false for an unregistered leaf.
     bool addressOf(SlotLeaf leaf, MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress& address) const;
-    bool searchNamedAddress(const QString& blockName, const QString& paramName, short* element,
-                            short* param) const;
+    bool searchNamedAddress(QStringView blockName, QStringView paramName, short* element, short* param) const;
     bool isIndexUsed(short element, short param, short channel) const
     {
-        return m_indexUsed.count(addressKey(element, param, channel)) != 0;
+        return m_indexUsed.contains(addressKey(element, param, channel));
     }
     bool isForceUpdate(short element, short param, short channel) const
     {
-        return m_forceUpdate.count(addressKey(element, param, channel)) != 0;
+        return m_forceUpdate.contains(addressKey(element, param, channel));
     }
     // The display name given to a parameter; nothing when it keeps the model's name.
     std::optional<const char*> paramName(short element, short param) const;
     // Null when the inside value has no texts.
     ValueText insideValueTexts(short element, short param) const;
-    const Shape& leafShape() const { return m_leafShape; }
-    const Shape& insideShape() const { return m_insideShape; }
+    // How many elements have model-backed addresses.
+    std::size_t leafElementCount() const { return m_leafElements.size(); }
+    // How many parameters of an element have model-backed addresses; nothing for an element without.
+    std::optional<int> leafParamCount(short element) const;
+    // One more than the highest channel registered for the element, model-backed or
+    // inside value (at least 0); nothing for an element with neither.
+    std::optional<int> channelCount(short element) const;
     // Every inside value by address key, in registration order.
     const std::vector<std::pair<uint64_t, InsideValueSpec>>& insideValues() const { return m_insideValues; }
     const std::vector<PartSlot>& subscriptions() const { return m_subscriptions; }
     std::size_t leafCount() const { return m_leaves.size(); }
 
 private:
+    // The parameters and the highest channel registered in an element.
+    struct ElementShape {
+        int params = 0;
+        short highestChannel = 0;
+    };
+
     static uint64_t leafKey(SlotLeaf leaf) { return (uint64_t(leaf.slot) << 32) | leaf.index; }
-    static void recordChannel(Shape& shape, short element, short param, short channel);
+    static uint64_t elementKey(short element) { return uint16_t(element); }
+    static void recordChannel(FlatKeyMap<ElementShape>& elements, short element, short channel, bool newParam);
 
     FlatKeyMap<SlotLeaf> m_leaves;
     // leaf -> address key
     FlatKeyMap<uint64_t> m_leafAddresses;
-    Shape m_leafShape;
-    Shape m_insideShape;
-    QHash<QString, short> m_namedBlocks;
-    QHash<short, QHash<QString, short>> m_namedParams;
-    std::unordered_set<uint64_t> m_indexUsed;
-    std::unordered_set<uint64_t> m_forceUpdate;
+    // Every (element, param) with a model-backed address, by paramKey.
+    FlatKeyMap<bool> m_leafParams;
+    FlatKeyMap<ElementShape> m_leafElements;
+    FlatKeyMap<ElementShape> m_insideElements;
+    // block name -> element, in scope 0
+    NameKeyMap m_namedBlocks;
+    // (element, param name) -> param
+    NameKeyMap m_namedParams;
+    FlatKeyMap<bool> m_indexUsed;
+    FlatKeyMap<bool> m_forceUpdate;
     std::unordered_map<uint32_t, const char*> m_paramNames;
     std::vector<std::pair<uint64_t, InsideValueSpec>> m_insideValues;
     std::unordered_map<uint32_t, ValueText> m_insideTexts;

@@ -4,8 +4,6 @@
 #include "framework/memapi/MemAPITask.h"
 #include "framework/modelservice/ModelServiceAssistant.h"
 
-#include <algorithm>
-
 namespace ModelService_vst_kelta_keltb {
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -143,49 +141,33 @@ short ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumElements(int* status) cons
 {
     setStatus(status, MemAPI_Success);
     ScopedLock const lock(*this);
-    return static_cast<short>(m_table->leafShape().size());
+    return static_cast<short>(m_table->leafElementCount());
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumParams(short element, int* status) const
 {
     ScopedLock const lock(*this);
-    auto const found = m_table->leafShape().find(element);
-    if (found == m_table->leafShape().end()) {
-        setStatus(status, MemAPI_Failure);
-        return 0;
-    }
-    setStatus(status, MemAPI_Success);
-    return static_cast<int>(found->second.size());
-}
-
-int ModelServiceIMemAPI_vst_kelta_keltb::channelCountOf(const std::unordered_map<short, short>* shape)
-{
-    int count = 0;
-    if (shape != nullptr)
-        for (auto const& [param, highest] : *shape)
-            count = std::max(count, highest + 1);
-    return count;
+    std::optional<int> const count = m_table->leafParamCount(element);
+    setStatus(status, count ? MemAPI_Success : MemAPI_Failure);
+    return count.value_or(0);
 }
 
 short ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumChannels(short element, int* status) const
 {
     ScopedLock const lock(*this);
-    ModelServiceAddressTable::Shape const& leafShape = m_table->leafShape();
-    ModelServiceAddressTable::Shape const& insideShape = m_table->insideShape();
-    auto const model = leafShape.find(element);
-    auto const inside = insideShape.find(element);
-    if (model == leafShape.end() && inside == insideShape.end()) {
+    auto const cached = m_channelCounts.find(element);
+    if (cached != m_channelCounts.end()) {
+        setStatus(status, MemAPI_Success);
+        return static_cast<short>(cached->second);
+    }
+    std::optional<int> const count = m_table->channelCount(element);
+    if (!count) {
         setStatus(status, MemAPI_Failure);
         return 0;
     }
     setStatus(status, MemAPI_Success);
-    auto const cached = m_channelCounts.find(element);
-    if (cached != m_channelCounts.end())
-        return static_cast<short>(cached->second);
-    int const count = std::max(channelCountOf(model == leafShape.end() ? nullptr : &model->second),
-                               channelCountOf(inside == insideShape.end() ? nullptr : &inside->second));
-    m_channelCounts[element] = count;
-    return static_cast<short>(count);
+    m_channelCounts[element] = *count;
+    return static_cast<short>(*count);
 }
 
 TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::leafFromAddress(short element, short param, short channel) const

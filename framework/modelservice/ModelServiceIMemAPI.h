@@ -280,8 +280,6 @@ private:
     bool isModelServiceQObject() const;
     enum class Information { Show, Hide, HideAll };
     int emitInformation(Information which, TMemProxy* proxy);
-    // Counts the channels of an element in a table shape.
-    static int channelCountOf(const std::unordered_map<short, short>* shape);
     // The table that registration writes to: the memory API's own.
     ModelServiceAddressTable& ownTable();
 
