@@ -76,6 +76,8 @@ constexpr PartToVoicePair partToVoicePairs[] = {
 struct SharedTable {
     std::shared_ptr<const ModelServiceAddressTable> service;
     InstrumentTableEntries instrument;
+    // How many slots a binding takes.
+    std::size_t slotCount = 0;
 };
 
 // Walks the blocks of the table in its order: system, multi, arpeggio,
@@ -559,6 +561,7 @@ SharedTable buildShared(CoreModel& model, bool instrument)
     PartSlots binding;
     TableBuilder(model, instrument, binding, *table, shared.instrument).build();
     shared.service = std::move(table);
+    shared.slotCount = binding.size();
     return shared;
 }
 
@@ -583,6 +586,7 @@ void buildAddressTable(ModelServiceIMemAPI* api, CoreModel& model)
     InstrumentAddressTables* tables = instrumentTablesOf(api);
     const SharedTable& shared = sharedTable(model, tables != nullptr);
     PartSlots binding;
+    binding.reserve(shared.slotCount);
     TableBuilder(model, tables != nullptr, binding).build();
     api->adoptAddressTable(shared.service, std::move(binding));
     if (tables != nullptr)

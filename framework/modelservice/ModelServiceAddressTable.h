@@ -37,9 +37,10 @@ struct InsideValueSpec {
 // the memory API follows. Parts are named by slot (PartSlots.h), so the
 // table holds nothing of any one model.
 //
-// Every table lies in a few flat arrays (FlatKeyMap, NameKeyMap) rather
-// than a node per entry: a table of some hundred thousand addresses is
-// then a handful of blocks for the kernel to fault in.
+// The large tables (addresses, names, shapes, marks) lie in flat arrays
+// (FlatKeyMap, NameKeyMap) rather than a node or string per entry: a table
+// of some hundred thousand addresses is then a few blocks for the kernel
+// to fault in.
 //
 // Filled on one thread; once a memory API shares it with others it is
 // never changed again, and its const operations may run on any thread.

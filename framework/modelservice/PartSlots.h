@@ -21,6 +21,12 @@ class MODELSERVICE_EXPORT PartSlots {
 public:
     static constexpr PartSlot NoSlot = ~PartSlot(0);
 
+    // Room for count parts without growing.
+    void reserve(std::size_t count)
+    {
+        m_parts.reserve(count);
+        m_slots.reserve(count);
+    }
     // The slot of part; a part met for the first time takes the next one.
     PartSlot slotOf(const void* part);
     // The slot of part, or NoSlot for a part never met.
