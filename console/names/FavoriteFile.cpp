@@ -25,9 +25,9 @@ bool FavoriteFile::write(const std::vector<char>& bytes)
 {
     if (bytes.empty())
         File::remove(m_path.c_str());
-    else if (read() != bytes) {
-        // The store keeps a path's first registration: other bytes take the
-        // place of the file, equal bytes leave it as it is.
+    else {
+        // The store keeps a path's first registration: the bytes take the
+        // place of the file's.
         File::remove(m_path.c_str());
         if (!File::setFile(m_path.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
             return false;

@@ -3,23 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 using namespace ConsoleNames_vst_kelta_keltb;
 using ContSrv_vst_kelta_keltb::File;
-using ContSrv_vst_kelta_keltb::OwnedVersion;
-
-namespace {
-
-using Bytes = std::vector<char>;
-
-// The version of the file at `path` now (empty when none is owned there).
-OwnedVersion versionOf(const std::string& path)
-{
-    return File(path.c_str(), ContSrv_vst_kelta_keltb::OpenMode_Read, false).ownedVersion();
-}
-
-} // namespace
 
 TEST(FavoriteFileTest, BytesGoInWholeComeBackWholeAndEmptyBytesRemoveTheFile)
 {
@@ -45,23 +30,22 @@ TEST(FavoriteFileTest, BytesGoInWholeComeBackWholeAndEmptyBytesRemoveTheFile)
     EXPECT_TRUE(other.read().empty());
 }
 
-// Each write leaves the file holding exactly the bytes written and has the
-// configuration reloaded; bytes that differ from the file's replace them,
-// bytes equal to them leave the file unwritten.
-TEST(FavoriteFileTest, AWriteReplacesDifferentBytesLeavesEqualBytesUnwrittenAndAlwaysReloads)
+// Whatever the file held before, a write leaves it holding exactly the bytes
+// written and has the configuration reloaded once.
+TEST(FavoriteFileTest, AWriteReplacesWhatTheFileHeldAndReloads)
 {
+    using Bytes = std::vector<char>;
     struct Case {
         const char* what;
         Bytes before; // empty: no file
         Bytes written;
-        bool fileWritten;
     };
     const Case cases[] = {
-        {"new bytes where there was no file", {}, {'A', 1}, true},
-        {"other bytes of the same length", {'A', 1}, {'B', 2}, true},
-        {"longer bytes", {'A', 1}, {'A', 1, 2, 3}, true},
-        {"shorter bytes", {'A', 1, 2, 3}, {'A'}, true},
-        {"the same bytes", {'A', 1, 2}, {'A', 1, 2}, false},
+        {"no file", {}, {'A', 1}},
+        {"other bytes of the same length", {'A', 1}, {'B', 2}},
+        {"shorter bytes", {'A', 1, 2, 3}, {'A'}},
+        {"longer bytes", {'A', 1}, {'A', 1, 2, 3}},
+        {"the same bytes", {'A', 1, 2}, {'A', 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,11 +54,8 @@ TEST(FavoriteFileTest, AWriteReplacesDifferentBytesLeavesEqualBytesUnwrittenAndA
         if (!c.before.empty()) {
             ASSERT_TRUE(FavoriteFile("/FavoriteFileTest VST3", {}).write(c.before));
         }
-        const OwnedVersion before = versionOf(file.path());
-
         ASSERT_TRUE(file.write(c.written));
         EXPECT_EQ(file.read(), c.written);
-        EXPECT_EQ(versionOf(file.path()) != before, c.fileWritten);
         EXPECT_EQ(reloads, 1);
         File::remove("/FavoriteFileTest VST3*");
     }

@@ -124,7 +124,6 @@ bool File::open(const char* path, uint32_t mode, bool /*flag*/)
         if ((m_ownedEntry = store().owned(m_path))) {
             store().resized(m_path, m_ownedEntry->bytes.size(), 0);
             m_ownedEntry->bytes.clear();
-            ++m_ownedEntry->changes;
         } else
             m_ownedEntry = store().createOwned(m_path);
         m_created = true;
@@ -146,14 +145,6 @@ uint64_t File::length() const
         return m_fixedEntry.size;
     Lock lock(store().mutex());
     return m_ownedEntry->bytes.size();
-}
-
-OwnedVersion File::ownedVersion() const
-{
-    if (!m_open || m_fixed)
-        return {};
-    Lock lock(store().mutex());
-    return {m_ownedEntry, m_ownedEntry->changes};
 }
 
 uint64_t File::copyFromPosition(unsigned char* destination, uint64_t n)
@@ -185,7 +176,6 @@ bool File::writeAtPosition(const unsigned char* bytes, uint64_t n)
     }
     if (n > 0)
         std::memcpy(file->bytes.data() + m_position, bytes, n);
-    ++file->changes;
     m_position = static_cast<int64_t>(end);
     return true;
 }
@@ -198,7 +188,6 @@ bool File::replaceContent(const unsigned char* bytes, uint64_t n)
         return false;
     store().resized(m_path, file->bytes.size(), n);
     file->bytes.assign(bytes, bytes + n);
-    ++file->changes;
     m_position = static_cast<int64_t>(n);
     return true;
 }

@@ -15,15 +15,6 @@
 
 namespace ContSrv_vst_kelta_keltb {
 
-// The owned file a handle reads and how often its bytes had been written
-// when asked. Two equal versions name the same bytes: the file is held, so
-// no other file takes its place in memory while a version names it.
-struct OwnedVersion {
-    std::shared_ptr<const OwnedFile> file;
-    uint64_t changes = 0;
-    bool operator==(const OwnedVersion&) const = default;
-};
-
 // A handle on a file of the process-wide in-memory file store. Paths are
 // plain byte strings; nothing reaches the disk. The store is shared by every
 // editor instance and thread of the process and guarded internally; one
@@ -81,9 +72,6 @@ public:
     // The fixed file the handle has open, as registered (its bytes never
     // change while registered); an empty entry for any other handle.
     FixedFile fixedFile() const { return m_open && m_fixed ? m_fixedEntry : FixedFile{}; }
-    // The version of the owned file the handle has open, now; an empty
-    // version for a closed handle or a fixed file.
-    OwnedVersion ownedVersion() const;
     bool isCreated() const { return m_created; }
     uint32_t result() const { return m_result; }
     void setResult(uint32_t code) { m_result = code; }

@@ -12,12 +12,9 @@
 namespace ContSrv_vst_kelta_keltb {
 
 // Bytes of a file the store owns. Handles share them, so a handle keeps what
-// it reads alive even when the path is removed meanwhile. `changes` counts
-// every write to the bytes (under the store's mutex), so that one file seen
-// with the same count twice held the same bytes throughout.
+// it reads alive even when the path is removed meanwhile.
 struct OwnedFile {
     std::vector<unsigned char> bytes;
-    uint64_t changes = 0;
 };
 
 // Bytes that belong to whoever registered them; never written or freed here.

@@ -6,7 +6,6 @@
 #include "servers/contsrv/project/ProjectFile.h"
 #include "servers/contsrv/project/ProjectFileHost.h"
 #include "servers/contsrv/clients/ContentEvents.h"
-#include "servers/contsrv/server/IndexFileReadings.h"
 #include "servers/contsrv/server/StorageDevice.h"
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/utilsrv/Thread.h"
@@ -413,8 +412,6 @@ private:
     // thread may take it again.
     std::recursive_mutex m_modelMutex;
     std::mutex m_projectsMutex;
-    // The user index files as last read by a configuration reload.
-    IndexFileReadings m_indexReadings;
 
     // Wave ids taken by the waveform copies of the copy request running.
     std::vector<uint32_t> m_copiedWaveIds;

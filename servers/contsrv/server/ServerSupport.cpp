@@ -66,12 +66,12 @@ void Server::reloadConfiguration(uint32_t type, const std::string& path)
 {
     if (!File::exists(path.c_str()))
         return;
-    // A file unwritten since its last reading gives that reading's records.
-    const std::shared_ptr<const IndexFileReadings::Records> records = m_indexReadings.records(path);
+    Configuration_vst_kelta_keltb index(path.c_str(), OpenMode_Read);
+    std::vector<_ContentInfo>* records = nullptr;
+    index.getContentInfo(records);
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-    for (const _ContentInfo& kept : *records) {
-        // The model takes each record as its own and may complete it.
-        _ContentInfo record = kept;
+    // The list is this reading's own: its records are handed on, not copied.
+    for (_ContentInfo& record : *records) {
         uint32_t result = 0;
         if (addContentInformation(type, record, result) == ModelPartId_Void)
             break;
