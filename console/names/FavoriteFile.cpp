@@ -25,8 +25,13 @@ bool FavoriteFile::write(const std::vector<char>& bytes)
 {
     if (bytes.empty())
         File::remove(m_path.c_str());
-    else if (!File::setFile(m_path.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
-        return false;
+    else {
+        // The store keeps a path's first registration: the bytes take the
+        // place of the file's.
+        File::remove(m_path.c_str());
+        if (!File::setFile(m_path.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+            return false;
+    }
     if (m_reload)
         m_reload();
     return true;

@@ -21,8 +21,8 @@ public:
     const std::string& path() const { return m_path; }
     // The file's bytes; empty when there is no file.
     std::vector<char> read() const;
-    // Empty bytes remove the file, others replace it; false, with the file
-    // and the configuration as they were, when the store refuses the bytes.
+    // Empty bytes remove the file, others replace it; then the configuration
+    // is reloaded. False, without a reload, when the store refuses the bytes.
     bool write(const std::vector<char>& bytes);
 
 private:

@@ -4,16 +4,19 @@
 #include "servers/modelsrv/ModelLeafString.h"
 #include "servers/modelsrv/ModelPart.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace ContSrv_vst_kelta_keltb::ModelValues {
 
 using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
 
-// Writes at most N - 1 characters of `text`, zero-padded.
+// Writes at most N - 1 characters of `text`, zero-padded. A view, so that a
+// literal or a table's name is written without a string made for it.
 template <uint32_t N>
-uint32_t writeText(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf, const std::string& text, bool force = false)
+uint32_t writeText(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf, std::string_view text, bool force = false)
 {
     char field[N] = {};
     std::memcpy(field, text.data(), std::min<size_t>(text.size(), N - 1));

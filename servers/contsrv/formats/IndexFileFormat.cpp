@@ -71,19 +71,21 @@ void appendString(std::vector<unsigned char>& body, const std::string& text)
     body.push_back(0);
 }
 
-std::vector<unsigned char> entryBytes(const _ContentInfo& record)
+// Appends the "Entr" block of `record` to `image`.
+void appendEntry(std::vector<unsigned char>& image, const _ContentInfo& record)
 {
-    std::vector<unsigned char> body(EntryHeaderSize + EntryFixedSize);
-    std::memcpy(body.data(), EntryId, 4);
-    BigEndian::store(body.data() + 8, record.number);
-    body[13] = static_cast<unsigned char>(record.favoriteFlag);
-    appendString(body, record.name);
-    appendString(body, record.fileName);
+    const size_t start = image.size();
+    image.resize(start + EntryHeaderSize + EntryFixedSize);
+    unsigned char* entry = image.data() + start;
+    std::memcpy(entry, EntryId, 4);
+    BigEndian::store(entry + 8, record.number);
+    entry[13] = static_cast<unsigned char>(record.favoriteFlag);
+    appendString(image, record.name);
+    appendString(image, record.fileName);
     for (const std::string& related : record.relatedFiles)
-        appendString(body, related);
-    const uint32_t size = static_cast<uint32_t>(body.size() - EntryHeaderSize);
-    BigEndian::store(body.data() + 4, size);
-    return body;
+        appendString(image, related);
+    const uint32_t size = static_cast<uint32_t>(image.size() - start - EntryHeaderSize);
+    BigEndian::store(image.data() + start + 4, size);
 }
 
 } // namespace
@@ -151,28 +153,22 @@ void write(File& file, std::vector<_ContentInfo>& records)
         file.setResult(ContRes_InvalidParameter);
         return failWrite(file, records);
     }
-    file.fseek(0);
-    const unsigned int header[2] = {4, static_cast<unsigned int>(records.size())};
-    if (file.fwrite(HeaderId, 4) < 4 || file.fwrite(header, 2) < 2)
-        return failWrite(file, records);
-    if (records.empty())
-        return;
-    unsigned int written = 0;
+    // The whole file is laid out first and written in one step; records
+    // without a content number are left out of the file and of its count.
+    std::vector<unsigned char> image(FileHeaderSize);
+    std::memcpy(image.data(), HeaderId, 4);
+    BigEndian::store<uint32_t>(image.data() + 4, 4);
+    uint32_t written = 0;
     for (const _ContentInfo& record : records) {
         if (record.number == ContentNumber_Void)
             continue;
-        const std::vector<unsigned char> entry = entryBytes(record);
-        if (file.fwrite(entry.data(), entry.size()) < entry.size())
-            return failWrite(file, records);
+        appendEntry(image, record);
         ++written;
     }
-    if (written == records.size())
-        return;
-    const int64_t end = file.ftell();
-    file.fseek(8);
-    if (file.fwrite(&written, 1) < 1)
+    BigEndian::store(image.data() + 8, written);
+    file.fseek(0);
+    if (file.fwrite(image.data(), image.size()) < image.size())
         return failWrite(file, records);
-    file.fseek(end);
 }
 
 } // namespace ContSrv_vst_kelta_keltb::IndexFileFormat

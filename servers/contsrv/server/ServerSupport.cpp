@@ -119,9 +119,9 @@ uint32_t Server::overwriteConfigurationFile(uint32_t type)
     std::vector<_ContentInfo> list;
     if (type < ContType_MultiTemplate || type > ContType_Remote || getContentInfoList(type, list) != ContRes_Success)
         return ContRes_DoNothing;
-    Configuration_vst_kelta_keltb index((m_workDirectory + getConfigurationName(type)).c_str(), OpenMode_Write,
-                                        &list);
-    return index.setContentInfo(nullptr);
+    // The list is handed to the file, not copied.
+    Configuration_vst_kelta_keltb index((m_workDirectory + getConfigurationName(type)).c_str(), OpenMode_Write);
+    return index.setContentInfo(&list);
 }
 
 void Server::overwriteConfiguration(uint32_t type, bool lockSend)
