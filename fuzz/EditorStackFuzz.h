@@ -1,17 +1,20 @@
 #pragma once
 
 // What the fuzz targets of editor documents share: one content server on a
-// scratch directory and the parameter model's hub beside it, the storage
-// assistant over both, and a memory-API bridge that keeps its saved sets and
-// favourites in memory. Everything lives until the process ends.
+// scratch directory and the parameter model's hub beside it, sending through
+// the editor's own bridge (over an output that drops what goes out and that
+// a target takes offline as the memory API does), the storage assistant over
+// both, and a memory-API bridge that keeps its saved sets and favourites in
+// memory. Everything lives until the process ends.
 
 #include "console/files/CJ7RStorageAssistant.h"
 #include "console/project/CBridgeToIMemAPI.h"
 #include "console/project/ProjectModel.h"
 #include "console/project/tests/MemoryBridge.h"
+#include "console/startup/CEditorSendMessage.h"
+#include "console/startup/EditorOutput.h"
 #include "model/cma/core/CoreModelSpec.h"
 #include "model/cma/hub/Assistant.h"
-#include "model/cma/transmit/SendMessageBridge.h"
 #include "servers/contsrv/files/File.h"
 #include "servers/contsrv/server/Server.h"
 #include "servers/evtsrv/ConBehave.h"
@@ -31,6 +34,16 @@ using namespace Console_vst_kelta_keltb;
 using Bytes = std::vector<char>;
 
 using ProjectTest::MemoryBridge;
+
+// The memory API's output as the send bridge sees it.
+struct DroppingOutput : ConsoleStartup_vst_kelta_keltb::EditorOutput {
+    bool isOnline() const override { return online; }
+    bool isBulkTransmitting() const override { return false; }
+    bool writeMIDI(const void*, int) const override { return true; }
+    void emitBulkError(int) const override {}
+
+    bool online = true;
+};
 
 struct EditorStack {
     EditorStack()
@@ -55,7 +68,8 @@ struct EditorStack {
     std::string directory;
     EvtSrv_vst_kelta_keltb::EventPortManager* manager;
     ContSrv_vst_kelta_keltb::Server* server;
-    CMA_vst_kelta_keltb::SendMessageBridge sent;
+    DroppingOutput output;
+    CEditorSendMessage sent{output};
     CMA_vst_kelta_keltb::Assistant* hub;
     MemoryBridge bridge;
     HubProjectModel* model;

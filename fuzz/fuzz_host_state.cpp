@@ -14,7 +14,8 @@ namespace {
 
 using namespace Console_vst_kelta_keltb;
 
-// The memory API's values by address; everything else does nothing.
+// The memory API's values by address; going offline takes the stack's
+// output offline; everything else does nothing.
 class ValuePort : public DocumentPort {
 public:
     int getParam(short element, short param, short channel) const override
@@ -36,7 +37,7 @@ public:
     bool arpeggioVoiceLink() const override { return false; }
     void setArpeggioVoiceLink(bool) override {}
     void waitBulk() override {}
-    void changeOffline() override {}
+    void changeOffline() override { EditorFuzz::stack().output.online = false; }
     int editorDataInit() override { return 0; }
     void setLoadingFromHost(bool) override {}
     void preventOpenSyncDialog(bool) override {}
@@ -63,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static ValuePort port;
     static EditorDocument document(port, EditorFuzz::stack().storage);
+    // Online until the load takes the editor offline, whatever the last input left.
+    EditorFuzz::stack().output.online = true;
     QBuffer buffer;
     buffer.setData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     buffer.open(QIODevice::ReadOnly);

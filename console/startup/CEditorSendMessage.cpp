@@ -26,6 +26,13 @@ CEditorSendMessage_vst_kelta_keltb::CEditorSendMessage_vst_kelta_keltb(
 
 CEditorSendMessage_vst_kelta_keltb::~CEditorSendMessage_vst_kelta_keltb() = default;
 
+bool CEditorSendMessage_vst_kelta_keltb::sendsCommonMessages() const
+{
+    return m_output.isOnline() || m_output.isBulkTransmitting();
+}
+
+bool CEditorSendMessage_vst_kelta_keltb::takesTgCommands() const { return false; }
+
 void CEditorSendMessage_vst_kelta_keltb::sendMIDIChannelMessage(MemoryHolder&, uint16_t) {}
 
 void CEditorSendMessage_vst_kelta_keltb::sendMIDICommonMessage(MemoryHolder& message)
@@ -40,7 +47,7 @@ void CEditorSendMessage_vst_kelta_keltb::sendMIDICommonMessage(MemoryHolder& mes
 
 bool CEditorSendMessage_vst_kelta_keltb::send(const MemoryHolder& message)
 {
-    if (!m_output.isOnline() && !m_output.isBulkTransmitting())
+    if (!sendsCommonMessages())
         return false;
     uint32_t prefix = 0;
     std::memcpy(&prefix, message.getBuffer() + LengthPrefixOffset, sizeof prefix);

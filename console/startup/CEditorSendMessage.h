@@ -17,6 +17,10 @@ public:
     explicit CEditorSendMessage_vst_kelta_keltb(const ConsoleStartup_vst_kelta_keltb::EditorOutput& output);
     ~CEditorSendMessage_vst_kelta_keltb() override;
 
+    // Online and ready, or a bulk transfer runs: what send() asks again.
+    bool sendsCommonMessages() const override;
+    // This editor has no tone-generator interface.
+    bool takesTgCommands() const override;
     void sendMIDIChannelMessage(EvtSrv_vst_kelta_keltb::MemoryHolder& message, uint16_t part) override;
     void sendMIDICommonMessage(EvtSrv_vst_kelta_keltb::MemoryHolder& message) override;
     void sendMIDICommonMessage(EvtSrv_vst_kelta_keltb::MemoryHolder& message, uint16_t port) override;

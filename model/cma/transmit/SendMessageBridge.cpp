@@ -4,6 +4,10 @@ namespace CMA_vst_kelta_keltb {
 
 SendMessageBridge::~SendMessageBridge() = default;
 
+bool SendMessageBridge::sendsCommonMessages() const { return true; }
+
+bool SendMessageBridge::takesTgCommands() const { return true; }
+
 void SendMessageBridge::sendTgCommand(uint32_t, const unsigned char*) {}
 
 void SendMessageBridge::sendMIDIChannelMessage(EvtSrv_vst_kelta_keltb::MemoryHolder&, uint16_t) {}

@@ -16,9 +16,20 @@ namespace CMA_vst_kelta_keltb {
 // commands carry the first 8-byte record. Every operation defaults to doing
 // nothing: this product has no tone-generator interface, so sendTgCommand
 // stays empty in every implementation.
+//
+// The two questions let the model leave out work whose result would be
+// dropped, and change nothing else: an updater asks, on the thread that
+// changes the model, just before it would build parameter changes (the
+// answer holds for those only) or a tone-generator record. Both
+// default to true, so that a bridge that does not answer gets everything.
 class ORV_CMA_EXPORT SendMessageBridge {
 public:
     virtual ~SendMessageBridge();
+
+    // Whether a common message handed over now would go out.
+    virtual bool sendsCommonMessages() const;
+    // Whether sendTgCommand does anything with what it is given.
+    virtual bool takesTgCommands() const;
 
     virtual void sendTgCommand(uint32_t command, const unsigned char* records);
     virtual void sendMIDIChannelMessage(EvtSrv_vst_kelta_keltb::MemoryHolder& message, uint16_t part);

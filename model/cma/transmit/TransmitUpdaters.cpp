@@ -47,7 +47,7 @@ void StringUpdaterToSendMIDIMeassage::execCharUpdate(ModelPart* part, const char
 void StringUpdaterToSendMIDIMeassage::sendMidiMessage(ModelPart* part, const char* text, uint16_t index)
 {
     uint8_t device = 0;
-    if (!sysExDeviceByte(m_hub, device))
+    if (!m_hub.bridge().sendsCommonMessages() || !sysExDeviceByte(m_hub, device))
         return;
     const uint32_t state = m_hub.generalState();
     m_spec.init(part, state);

@@ -186,10 +186,11 @@ protected:
     // A message that must go out before the parameter change.
     virtual void sendMidiMessageIntroduction(ModelPart*, T, uint16_t, uint8_t) {}
 
+    // Nothing is looked up or built while the bridge would drop the message.
     virtual void sendMidiMessage(ModelPart* part, T value, uint16_t index)
     {
         uint8_t device = 0;
-        if (!sysExDeviceByte(this->m_hub, device))
+        if (!this->m_hub.bridge().sendsCommonMessages() || !sysExDeviceByte(this->m_hub, device))
             return;
         const uint32_t state = this->m_hub.generalState();
         m_spec.init(part, state);
@@ -245,9 +246,10 @@ protected:
         return true;
     }
 
+    // No record is drawn up for a bridge that takes no tone-generator commands.
     virtual void sendTgInterface(ModelPart* part, T value, uint16_t index)
     {
-        if (!hasTgCode(index))
+        if (!hasTgCode(index) || !this->m_hub.bridge().takesTgCommands())
             return;
         if (!drawUpTgIParameterCode(part, value, index))
             return;

@@ -22,7 +22,8 @@ using Bytes = std::vector<uint8_t>;
 
 // Keeps what the MIDI side would write: the message bytes that the length
 // prefix at offset 32 counts from offset 40, and every TG command with its
-// first record.
+// first record. It answers that both go out unless a test says otherwise,
+// and keeps what it is handed all the same.
 class RecordingBridge : public SendMessageBridge {
 public:
     struct TgCommand {
@@ -33,6 +34,9 @@ public:
     };
 
     using SendMessageBridge::sendMIDICommonMessage;
+
+    bool sendsCommonMessages() const override { return commonMessagesGoOut; }
+    bool takesTgCommands() const override { return tgCommandsTaken; }
 
     void sendMIDICommonMessage(EvtSrv_vst_kelta_keltb::MemoryHolder& message, uint16_t destination) override
     {
@@ -56,6 +60,8 @@ public:
     std::vector<uint16_t> kinds;
     std::vector<uint16_t> destinations;
     std::vector<TgCommand> tgCommands;
+    bool commonMessagesGoOut = true;
+    bool tgCommandsTaken = true;
 };
 
 // The served models a test builds, by accessor; models a test does not

@@ -105,6 +105,38 @@ TEST_F(VoiceTransmission, NameInTheMultiStateSelectsThePartBeforeEveryCharacter)
     EXPECT_EQ(additional->parts[3].param8.value(ADD::PartParam8::ModeEditCompare), 1);
 }
 
+TEST_F(VoiceTransmission, ABridgeThatWouldDropMessagesOrRecordsIsHandedNoneAndTheEditFlagStillRises)
+{
+    struct Case {
+        const char* name;
+        bool messagesGoOut;
+        bool tgTaken;
+        std::size_t messages; // an element level and a name of 20 characters, each behind a part select
+        bool records;
+    };
+    const Case cases[] = {
+        {"both taken", true, true, 2 + 40, true},
+        {"messages would be dropped", false, true, 0, true},
+        {"no tone-generator interface", true, false, 2 + 40, false},
+        {"neither", false, false, 0, false},
+    };
+    hub.state = StateTyp_GeneralMulti;
+    auto& editFlag = additional->parts[3].param8;
+    for (const Case& c : cases) {
+        hub.recorder.commonMessagesGoOut = c.messagesGoOut;
+        hub.recorder.tgCommandsTaken = c.tgTaken;
+        voice(3).initialize(VoiceType_Normal, true);
+        editFlag.set(0, ADD::PartParam8::ModeEditCompare, false);
+        sent().clear();
+        hub.recorder.tgCommands.clear();
+        voice(3).elements[5].param8.set(90, VE::ElementLevel, false);
+        writeText(voice(3).common.name, "AB", false);
+        EXPECT_EQ(sent().size(), c.messages) << c.name;
+        EXPECT_EQ(!hub.recorder.tgCommands.empty(), c.records) << c.name;
+        EXPECT_EQ(editFlag.value(ADD::PartParam8::ModeEditCompare), 1) << c.name;
+    }
+}
+
 TEST_F(VoiceTransmission, InsertionEffectsGoOutWithTheirTypeAndCategory)
 {
     auto& blockA = voice(3).insertion.blocks[0].param16;
