@@ -25,13 +25,10 @@ bool FavoriteFile::write(const std::vector<char>& bytes)
 {
     if (bytes.empty())
         File::remove(m_path.c_str());
-    else {
-        // The store keeps a path's first registration: the bytes take the
-        // place of the file's.
-        File::remove(m_path.c_str());
-        if (!File::setFile(m_path.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
-            return false;
-    }
+    // The store keeps a path's first registration: the bytes take the
+    // place of the file's.
+    else if (!File::replaceFile(m_path.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()))
+        return false;
     if (m_reload)
         m_reload();
     return true;

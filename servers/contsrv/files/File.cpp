@@ -37,6 +37,13 @@ bool File::setFile(const char* path, const unsigned char* bytes, size_t size)
     return store().setFile(pathOf(path), bytes, size);
 }
 
+bool File::replaceFile(const char* path, const unsigned char* bytes, size_t size)
+{
+    Lock lock(store().mutex());
+    store().remove(pathOf(path));
+    return store().setFile(pathOf(path), bytes, size);
+}
+
 bool File::setFixedFile(const char* path, const unsigned char* bytes, size_t size)
 {
     Lock lock(store().mutex());

@@ -29,6 +29,9 @@ public:
 
     // Store operations.
     static bool setFile(const char* path, const unsigned char* bytes, size_t size);
+    // The bytes take the place of whatever the path held, in one step: no
+    // other handle or thread sees the path missing in between.
+    static bool replaceFile(const char* path, const unsigned char* bytes, size_t size);
     static bool setFixedFile(const char* path, const unsigned char* bytes, size_t size);
     static bool exists(const char* path);
     static unsigned long filesize(const char* path);
