@@ -172,6 +172,9 @@ TEST(LfoSlots, SixteenStepValuesWithinTenMillisecondsRedrawOnce)
         lfo.userValues(values);
     }
     EXPECT_EQ(0, lfo.redraws) << "no immediate redraw";
+    // The deferred redraw fires from the event loop; a loaded machine may take
+    // longer than its interval to get there, so wait for it, then for any second.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lfo.redraws > 0; }, 5000));
     QTest::qWait(40);
     EXPECT_EQ(1, lfo.redraws);
 }
