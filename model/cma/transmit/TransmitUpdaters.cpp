@@ -26,6 +26,11 @@ bool sysExDeviceByte(TransmitHub& hub, uint8_t& byte)
     return true;
 }
 
+bool sentParameterChangeDeviceByte(TransmitHub& hub, uint8_t& byte)
+{
+    return hub.bridge().sendsCommonMessages() && sysExDeviceByte(hub, byte);
+}
+
 StringUpdaterToSendMIDIMeassage::StringUpdaterToSendMIDIMeassage(TransmitHub& hub,
                                                                  MeassageSpecInterface<unsigned char>& spec,
                                                                  SysExMessageBuffer& message, EditFlag editFlag,
@@ -47,7 +52,7 @@ void StringUpdaterToSendMIDIMeassage::execCharUpdate(ModelPart* part, const char
 void StringUpdaterToSendMIDIMeassage::sendMidiMessage(ModelPart* part, const char* text, uint16_t index)
 {
     uint8_t device = 0;
-    if (!m_hub.bridge().sendsCommonMessages() || !sysExDeviceByte(m_hub, device))
+    if (!sentParameterChangeDeviceByte(m_hub, device))
         return;
     const uint32_t state = m_hub.generalState();
     m_spec.init(part, state);

@@ -64,6 +64,11 @@ private:
 // number switches system-exclusive output off.
 ORV_CMA_EXPORT bool sysExDeviceByte(TransmitHub& hub, uint8_t& byte);
 
+// The device byte of a parameter change that would go out now, or false
+// while the bridge drops parameter changes or the device number switches
+// system-exclusive output off: nothing need be looked up or built then.
+ORV_CMA_EXPORT bool sentParameterChangeDeviceByte(TransmitHub& hub, uint8_t& byte);
+
 // Builds the parameter change of `index` with `value` and hands it to the
 // bridge: header with the message spec interface's address for `state`, the converted value
 // in the parameter's data bytes, F7. Nothing is sent when the value does
@@ -190,7 +195,7 @@ protected:
     virtual void sendMidiMessage(ModelPart* part, T value, uint16_t index)
     {
         uint8_t device = 0;
-        if (!this->m_hub.bridge().sendsCommonMessages() || !sysExDeviceByte(this->m_hub, device))
+        if (!sentParameterChangeDeviceByte(this->m_hub, device))
             return;
         const uint32_t state = this->m_hub.generalState();
         m_spec.init(part, state);
