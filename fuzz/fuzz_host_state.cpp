@@ -59,17 +59,22 @@ private:
 } // namespace
 
 // Loads the input as the state a host kept in its project: the preferences,
-// then the editor document.
+// then the editor document. The buffer reads the input where it lies (a
+// read past its end is one past the input's own allocation) and is opened
+// afresh for every input; the stream is made for each input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static ValuePort port;
     static EditorDocument document(port, EditorFuzz::stack().storage);
+    static QBuffer buffer;
     // Online until the load takes the editor offline, whatever the last input left.
     EditorFuzz::stack().output.online = true;
-    QBuffer buffer;
-    buffer.setData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    buffer.close();
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
     document.loadHostState(stream);
+    buffer.close();
+    buffer.setData(QByteArray());
     return 0;
 }

@@ -9,7 +9,16 @@ namespace CMA_vst_kelta_keltb {
 
 using EvtSrv_vst_kelta_keltb::MemoryHolder;
 
-JobArguments::JobArguments() : m_holder(MemoryHolder::PayloadSize_Default)
+namespace {
+
+// A job's arguments and its reply are a few 4-byte slots (the command, the
+// arguments, the result): a holder of this payload takes them without
+// growing, and grows as any holder does for a job that writes more.
+constexpr unsigned int jobPayloadSize = 32;
+
+} // namespace
+
+JobArguments::JobArguments() : m_holder(jobPayloadSize)
 {
     m_holder.write(static_cast<uint8_t>(1));
 }
@@ -20,7 +29,10 @@ MemoryHolder& JobArguments::rewound()
     return m_holder;
 }
 
-HubJobPort::HubJobPort(EvtSrv_vst_kelta_keltb::EventPortManager* manager) : EventPort(manager) {}
+HubJobPort::HubJobPort(EvtSrv_vst_kelta_keltb::EventPortManager* manager)
+    : EventPort(manager), m_reply(jobPayloadSize)
+{
+}
 
 HubJobPort::~HubJobPort() = default;
 
@@ -38,8 +50,16 @@ uint32_t HubJobPort::runJob(uint32_t eventId, JobArguments& arguments)
             return connected;
         m_connected = true;
     }
-    MemoryHolder reply(MemoryHolder::PayloadSize_Default);
-    return sendServerPort(eventId, &arguments.rewound(), &reply, EvtSrv_vst_kelta_keltb::EvtBehave_Void);
+    if (m_replyTaken.exchange(true, std::memory_order_acquire)) {
+        MemoryHolder reply(jobPayloadSize);
+        return sendServerPort(eventId, &arguments.rewound(), &reply, EvtSrv_vst_kelta_keltb::EvtBehave_Void);
+    }
+    struct Giving {
+        std::atomic<bool>& taken;
+        ~Giving() { taken.store(false, std::memory_order_release); }
+    } const giving{m_replyTaken};
+    m_reply.clear();
+    return sendServerPort(eventId, &arguments.rewound(), &m_reply, EvtSrv_vst_kelta_keltb::EvtBehave_Void);
 }
 
 } // namespace CMA_vst_kelta_keltb

@@ -5,6 +5,7 @@
 #include "servers/evtsrv/EventPort.h"
 #include "servers/evtsrv/MemoryHolder.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace CMA_vst_kelta_keltb {
@@ -51,10 +52,16 @@ public:
     ~HubJobPort() override;
 
     // The send result; EvtRes_CanNotConnect while the hub has no port.
+    // The job is handed an empty reply holder, which it may write and which
+    // nobody reads after it: the port's own while no other job of this port
+    // holds it, else one made for the job. A job may start another on the
+    // same port, and updaters on several threads may start jobs at once.
     uint32_t runJob(uint32_t eventId, JobArguments& arguments);
 
 private:
     bool m_connected = false;
+    std::atomic<bool> m_replyTaken{false};      // m_reply is handed to a job in progress
+    EvtSrv_vst_kelta_keltb::MemoryHolder m_reply; // cleared before each job it is handed to
 };
 
 // One job of the hub as an updater starts it.

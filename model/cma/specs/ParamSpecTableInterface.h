@@ -5,6 +5,7 @@
 #include "servers/modelsrv/ModelLeaf.h"
 
 #include <bitset>
+#include <cstring>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -57,13 +58,20 @@ public:
     virtual void initTypeBase(TypeLeaf* leaf) { m_typeLeaf = leaf; }
 
     // The selected table: the leaf's value, or 0 without a leaf or for a
-    // value that names no table.
+    // value that names no table. Every value a block takes in asks for it,
+    // so a leaf that has its bytes in an image is read there: a leaf has
+    // them only while it lies in a model tree, whose root answers a read
+    // without force from those same bytes on either side. A leaf without
+    // them is asked through get().
     uint16_t getTypeIndx()
     {
         if (m_typeLeaf == nullptr)
             return 0;
         unsigned char type = 0;
-        m_typeLeaf->get(type, false);
+        if (m_typeLeaf->memory != nullptr)
+            std::memcpy(&type, m_typeLeaf->memory, sizeof type);
+        else
+            m_typeLeaf->get(type, false);
         return type < TypeSum ? type : 0;
     }
 

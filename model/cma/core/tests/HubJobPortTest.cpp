@@ -30,3 +30,36 @@ TEST(HubJobPort, SendsTheJobWithItsArgumentsAfterTheCommand)
     EXPECT_EQ(hub.jobs[0].slots[1] & 0xFFFF, 3u);
     EXPECT_EQ(hub.jobs[0].slots[2] & 0xFF, 1u);
 }
+
+// The port hands each job its reply holder empty, and a job started from
+// within another gets one of its own, whatever the port kept from before.
+TEST(HubJobPort, EveryJobIsHandedAnEmptyReplyThatNoOtherJobWritesMeanwhile)
+{
+    struct Case {
+        const char* name;
+        bool secondStartsInsideFirst;
+    };
+    const Case cases[] = {
+        {"a job after another", false},
+        {"a job started by a job in progress", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = TreeTest::makeManager();
+        HubJobPort port(owner.get());
+        CoreTest::RecordingHub hub(owner.get());
+        JobArguments first;
+        JobArguments second;
+        const auto runSecond = [&] { port.runJob(EvtTyp_ReflectOfWaveform, second); };
+        if (c.secondStartsInsideFirst)
+            hub.during = runSecond;
+        ASSERT_EQ(port.runJob(EvtTyp_ReflectOfVoice, first), EvtSrv_vst_kelta_keltb::EvtRes_Success);
+        if (!c.secondStartsInsideFirst)
+            runSecond();
+        ASSERT_EQ(hub.jobs.size(), 2u);
+        for (const CoreTest::RecordingHub::Job& job : hub.jobs) {
+            EXPECT_EQ(job.replyBytesOnArrival, 0u) << job.event;
+            EXPECT_TRUE(job.replyKeptThroughDuring) << job.event;
+        }
+    }
+}
