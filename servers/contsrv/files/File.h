@@ -56,6 +56,10 @@ public:
     // Instantiated for unsigned char and unsigned int (written big-endian).
     template <typename T> size_t fwrite(const T* elements, size_t n);
 
+    // The whole file, copied under one hold of the store (empty when
+    // closed); the position moves to the end.
+    std::vector<unsigned char> contents();
+
     uint32_t fseek(int64_t offset);
     int64_t ftell();
 
