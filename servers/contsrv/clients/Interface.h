@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -98,8 +99,8 @@ public:
     // ContentNumber_Unused (the number then becomes the slot's), or the
     // voice-number map's. Answers the slot, or ModelPartId_Void.
     uint16_t addContentInformation(uint32_t type, _ContentInfo& info, uint32_t& result);
-    // As above for a record that stays as it is: copied only when it has a
-    // number or a file name to be filled in.
+    // As above for a record that stays as it is: copied only when it has no
+    // number of its own (ContentNumber_Unused).
     uint16_t addContentInformation(uint32_t type, const _ContentInfo& info, uint32_t& result);
     uint16_t getUnusedContentId(UserContentsTable& table, uint16_t first, uint16_t last);
     uint32_t addSongPatternInformation(const _ContentInfo& info);
@@ -221,8 +222,9 @@ private:
     // The slot `number` goes to in `table` (for ContentNumber_Unused a free
     // slot), or ModelPartId_Void.
     uint16_t slotForContent(uint32_t type, UserContentsTable& table, uint32_t number);
-    // Writes `info`, whose file name is set, into `content`.
-    uint32_t writeContentInformation(uint32_t type, Content& content, const _ContentInfo& info, uint16_t index);
+    // Writes `info` into `content`, with `fileName` as its file name.
+    uint32_t writeContentInformation(uint32_t type, Content& content, const _ContentInfo& info,
+                                     std::string_view fileName, uint16_t index);
     void unsubscribeVoiceNumbers();
     // Takes the number slot `index` holds in the voice-number map out of it,
     // unless that number is `kept`.

@@ -5,6 +5,8 @@
 
 #include "servers/contsrv/files/ContResult.h"
 
+#include <algorithm>
+
 namespace ContSrv_vst_kelta_keltb {
 
 using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
@@ -107,8 +109,14 @@ uint32_t Interface::getContentNumber(uint32_t type, uint16_t index, uint32_t& nu
 uint32_t Interface::getContentInfoList(UserContentsTable& table, std::vector<_ContentInfo>& out, bool includeEmpty,
                                        uint16_t first, uint16_t last)
 {
-    const uint32_t end = last == ModelPartId_Void ? table.size() : uint32_t(last) + 1;
-    for (uint32_t slot = first; slot < end && slot < table.size(); ++slot) {
+    const uint32_t end = std::min<uint32_t>(last == ModelPartId_Void ? table.size() : uint32_t(last) + 1,
+                                            table.size());
+    // Sized once for the records it takes, rather than grown record by record.
+    size_t taken = 0;
+    for (uint32_t slot = first; slot < end; ++slot)
+        taken += includeEmpty || numberOf(table[static_cast<uint16_t>(slot)]) != ContentNumber_Void;
+    out.reserve(out.size() + taken);
+    for (uint32_t slot = first; slot < end; ++slot) {
         Content& content = table[static_cast<uint16_t>(slot)];
         _ContentInfo info;
         info.number = numberOf(content);
@@ -136,14 +144,14 @@ uint32_t Interface::setContentInformation(uint32_t type, Content& content, _Cont
 {
     if (info.fileName.empty())
         createDataFilename(type, info.number, info.fileName);
-    return writeContentInformation(type, content, info, index);
+    return writeContentInformation(type, content, info, info.fileName, index);
 }
 
 uint32_t Interface::writeContentInformation(uint32_t type, Content& content, const _ContentInfo& info,
-                                            uint16_t index)
+                                            std::string_view fileName, uint16_t index)
 {
     Values::writeText(content.contentName, info.name);
-    Values::writeText(content.fileName, info.fileName);
+    Values::writeText(content.fileName, fileName);
     if (isFixedSlot(type, index))
         Values::write<unsigned char>(content.favoriteFlag, static_cast<unsigned char>(info.favoriteFlag));
     else
@@ -198,16 +206,21 @@ uint16_t Interface::addContentInformation(uint32_t type, _ContentInfo& info, uin
 
 uint16_t Interface::addContentInformation(uint32_t type, const _ContentInfo& info, uint32_t& result)
 {
-    if (info.number == ContentNumber_Unused || info.fileName.empty()) {
-        _ContentInfo filled = info;
-        return addContentInformation(type, filled, result);
+    if (info.number == ContentNumber_Unused) {
+        _ContentInfo numbered = info;
+        return addContentInformation(type, numbered, result);
     }
     UserContentsTable* table = tableToAddTo(type, result);
     if (!table)
         return ModelPartId_Void;
     const uint16_t index = slotForContent(type, *table, info.number);
-    if (index < table->size())
-        result = writeContentInformation(type, (*table)[index], info, index);
+    if (index >= table->size())
+        return ModelPartId_Void;
+    std::string madeName;
+    if (info.fileName.empty())
+        createDataFilename(type, info.number, madeName);
+    result = writeContentInformation(type, (*table)[index], info, info.fileName.empty() ? madeName : info.fileName,
+                                     index);
     return result == ContRes_Success ? index : ModelPartId_Void;
 }
 

@@ -287,6 +287,19 @@ std::vector<unsigned char> File::contents()
     return copy(m_ownedEntry->bytes.data(), m_ownedEntry->bytes.size());
 }
 
+bool File::holds(const std::vector<unsigned char>& bytes) const
+{
+    if (!m_open)
+        return false;
+    const auto same = [&](const unsigned char* held, size_t size) {
+        return size == bytes.size() && std::equal(bytes.begin(), bytes.end(), held);
+    };
+    if (m_fixed)
+        return same(m_fixedEntry.bytes, m_fixedEntry.size);
+    Lock lock(store().mutex());
+    return same(m_ownedEntry->bytes.data(), m_ownedEntry->bytes.size());
+}
+
 uint32_t File::fseek(int64_t offset)
 {
     if (!m_open)

@@ -16,16 +16,20 @@ std::shared_ptr<const IndexReadings::Records> IndexReadings::read(const std::str
         IndexFileFormat::readEach(file, [](_ContentInfo&&) {});
         return std::make_shared<const Records>();
     }
-    std::vector<unsigned char> bytes = file.contents();
     const auto samePath = [&](const Kept& kept) { return kept.path == path; };
+    Kept last;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto kept = std::find_if(m_kept.begin(), m_kept.end(), samePath);
-        if (kept != m_kept.end() && kept->bytes == bytes)
-            return kept->records;
+        if (const auto kept = std::find_if(m_kept.begin(), m_kept.end(), samePath); kept != m_kept.end())
+            last = *kept;
     }
+    // The kept bytes and records belong together whatever another reader
+    // keeps meanwhile.
+    if (last.records && file.holds(*last.bytes))
+        return last.records;
+    auto bytes = std::make_shared<const std::vector<unsigned char>>(file.contents());
     auto records = std::make_shared<Records>();
-    const uint32_t code = IndexFileFormat::parse(bytes.data(), bytes.size(), path, [&](_ContentInfo&& record) {
+    const uint32_t code = IndexFileFormat::parse(bytes->data(), bytes->size(), path, [&](_ContentInfo&& record) {
         records->push_back(std::move(record));
     });
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -38,7 +38,7 @@ public:
 private:
     struct Kept {
         std::string path;
-        std::vector<unsigned char> bytes;
+        std::shared_ptr<const std::vector<unsigned char>> bytes;
         std::shared_ptr<const Records> records;
     };
 
