@@ -109,8 +109,8 @@ uint32_t Interface::getContentNumber(uint32_t type, uint16_t index, uint32_t& nu
 uint32_t Interface::getContentInfoList(UserContentsTable& table, std::vector<_ContentInfo>& out, bool includeEmpty,
                                        uint16_t first, uint16_t last)
 {
-    const uint32_t end = std::min<uint32_t>(last == ModelPartId_Void ? table.size() : uint32_t(last) + 1,
-                                            table.size());
+    const uint32_t end =
+        std::min<uint32_t>(last == ModelPartId_Void ? table.size() : uint32_t(last) + 1, table.size());
     // Sized once for the records it takes, rather than grown record by record.
     size_t taken = 0;
     for (uint32_t slot = first; slot < end; ++slot)
@@ -219,8 +219,8 @@ uint16_t Interface::addContentInformation(uint32_t type, const _ContentInfo& inf
     std::string madeName;
     if (info.fileName.empty())
         createDataFilename(type, info.number, madeName);
-    result = writeContentInformation(type, (*table)[index], info, info.fileName.empty() ? madeName : info.fileName,
-                                     index);
+    result = writeContentInformation(type, (*table)[index], info,
+                                     info.fileName.empty() ? madeName : info.fileName, index);
     return result == ContRes_Success ? index : ModelPartId_Void;
 }
 

@@ -29,9 +29,9 @@ std::shared_ptr<const IndexReadings::Records> IndexReadings::read(const std::str
         return last.records;
     auto bytes = std::make_shared<const std::vector<unsigned char>>(file.contents());
     auto records = std::make_shared<Records>();
-    const uint32_t code = IndexFileFormat::parse(bytes->data(), bytes->size(), path, [&](_ContentInfo&& record) {
-        records->push_back(std::move(record));
-    });
+    const uint32_t code =
+        IndexFileFormat::parse(bytes->data(), bytes->size(), path,
+                               [&](_ContentInfo&& record) { records->push_back(std::move(record)); });
     std::lock_guard<std::mutex> lock(m_mutex);
     std::erase_if(m_kept, samePath);
     if (code != ContRes_Success)

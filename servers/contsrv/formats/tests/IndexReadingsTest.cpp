@@ -19,7 +19,8 @@ protected:
     // The bytes an index file of `records` holds.
     Bytes indexBytes(Records records)
     {
-        Configuration_vst_kelta_keltb(path("scratch").c_str(), OpenMode_Write, &records).setContentInfo(nullptr);
+        Configuration_vst_kelta_keltb(path("scratch").c_str(), OpenMode_Write, &records)
+            .setContentInfo(nullptr);
         Bytes bytes = content("scratch");
         File::remove(path("scratch").c_str());
         return bytes;

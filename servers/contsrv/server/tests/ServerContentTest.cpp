@@ -70,12 +70,14 @@ TEST_F(ServerContentTest, AReloadGivesTheTablesWhatTheIndexFilesHoldEveryTime)
     // A record without a file name is given one; one without a number takes
     // the first free slot.
     const auto records = [](const char* first) {
-        return std::vector<_ContentInfo>{
-            {1, first, "001-One.ptn", 0, {}}, {2, "Two", "", 0, {"a.wfm"}}, {ContentNumber_Unused, "Free", "f.ptn", 0, {}}};
+        return std::vector<_ContentInfo>{{1, first, "001-One.ptn", 0, {}},
+                                         {2, "Two", "", 0, {"a.wfm"}},
+                                         {ContentNumber_Unused, "Free", "f.ptn", 0, {}}};
     };
     const auto held = [&](const char* first) {
-        return std::vector<_ContentInfo>{
-            {0, "Free", "f.ptn", 0, {}}, {1, first, "001-One.ptn", 0, {}}, {2, "Two", madeName, 0, {"a.wfm"}}};
+        return std::vector<_ContentInfo>{{0, "Free", "f.ptn", 0, {}},
+                                         {1, first, "001-One.ptn", 0, {}},
+                                         {2, "Two", madeName, 0, {"a.wfm"}}};
     };
     writeIndex(records("One"));
     for (int reload = 1; reload <= 2; ++reload) {
