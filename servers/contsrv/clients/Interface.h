@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -91,8 +92,16 @@ public:
     uint32_t getContentInfoList(UserContentsTable& table, std::vector<_ContentInfo>& out, bool includeEmpty,
                                 uint16_t first, uint16_t last);
     uint32_t setContentName(uint32_t type, uint16_t index, const char* name);
+    // Writes `info` into `content`, a file name made for it first when it
+    // has none.
     uint32_t setContentInformation(uint32_t type, Content& content, _ContentInfo& info, uint16_t index);
+    // Writes `info` into a slot: its own number's, a free one's when it has
+    // ContentNumber_Unused (the number then becomes the slot's), or the
+    // voice-number map's. Answers the slot, or ModelPartId_Void.
     uint16_t addContentInformation(uint32_t type, _ContentInfo& info, uint32_t& result);
+    // As above for a record that stays as it is: copied only when it has no
+    // number of its own (ContentNumber_Unused).
+    uint16_t addContentInformation(uint32_t type, const _ContentInfo& info, uint32_t& result);
     uint16_t getUnusedContentId(UserContentsTable& table, uint16_t first, uint16_t last);
     uint32_t addSongPatternInformation(const _ContentInfo& info);
     uint32_t removeContent(uint32_t type, uint16_t index, bool clearFavorite);
@@ -206,6 +215,16 @@ protected:
                               unsigned long& sample);
 
 private:
+    // The table records of `type` are added to, `result` set to
+    // ContRes_DoNothing; null when there is none (ContRes_ModelError without
+    // a model).
+    UserContentsTable* tableToAddTo(uint32_t type, uint32_t& result);
+    // The slot `number` goes to in `table` (for ContentNumber_Unused a free
+    // slot), or ModelPartId_Void.
+    uint16_t slotForContent(uint32_t type, UserContentsTable& table, uint32_t number);
+    // Writes `info` into `content`, with `fileName` as its file name.
+    uint32_t writeContentInformation(uint32_t type, Content& content, const _ContentInfo& info,
+                                     std::string_view fileName, uint16_t index);
     void unsubscribeVoiceNumbers();
     // Takes the number slot `index` holds in the voice-number map out of it,
     // unless that number is `kept`.

@@ -5,6 +5,8 @@
 
 #include "servers/contsrv/files/ContResult.h"
 
+#include <algorithm>
+
 namespace ContSrv_vst_kelta_keltb {
 
 using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
@@ -107,8 +109,14 @@ uint32_t Interface::getContentNumber(uint32_t type, uint16_t index, uint32_t& nu
 uint32_t Interface::getContentInfoList(UserContentsTable& table, std::vector<_ContentInfo>& out, bool includeEmpty,
                                        uint16_t first, uint16_t last)
 {
-    const uint32_t end = last == ModelPartId_Void ? table.size() : uint32_t(last) + 1;
-    for (uint32_t slot = first; slot < end && slot < table.size(); ++slot) {
+    const uint32_t end =
+        std::min<uint32_t>(last == ModelPartId_Void ? table.size() : uint32_t(last) + 1, table.size());
+    // Sized once for the records it takes, rather than grown record by record.
+    size_t taken = 0;
+    for (uint32_t slot = first; slot < end; ++slot)
+        taken += includeEmpty || numberOf(table[static_cast<uint16_t>(slot)]) != ContentNumber_Void;
+    out.reserve(out.size() + taken);
+    for (uint32_t slot = first; slot < end; ++slot) {
         Content& content = table[static_cast<uint16_t>(slot)];
         _ContentInfo info;
         info.number = numberOf(content);
@@ -136,8 +144,14 @@ uint32_t Interface::setContentInformation(uint32_t type, Content& content, _Cont
 {
     if (info.fileName.empty())
         createDataFilename(type, info.number, info.fileName);
+    return writeContentInformation(type, content, info, info.fileName, index);
+}
+
+uint32_t Interface::writeContentInformation(uint32_t type, Content& content, const _ContentInfo& info,
+                                            std::string_view fileName, uint16_t index)
+{
     Values::writeText(content.contentName, info.name);
-    Values::writeText(content.fileName, info.fileName);
+    Values::writeText(content.fileName, fileName);
     if (isFixedSlot(type, index))
         Values::write<unsigned char>(content.favoriteFlag, static_cast<unsigned char>(info.favoriteFlag));
     else
@@ -150,35 +164,63 @@ uint32_t Interface::setContentInformation(uint32_t type, Content& content, _Cont
     return overwriteFavoriteEditFlag(type);
 }
 
-uint16_t Interface::addContentInformation(uint32_t type, _ContentInfo& info, uint32_t& result)
+uint16_t Interface::slotForContent(uint32_t type, UserContentsTable& table, uint32_t number)
 {
-    if (!m_model) {
-        result = ContRes_ModelError;
+    if (type == ContType_Waveform && number == 0)
         return ModelPartId_Void;
-    }
-    result = ContRes_DoNothing;
-    const uint32_t number = info.number;
-    UserContentsTable* table = userTable(type);
-    if (!table || (type == ContType_Waveform && number == 0))
-        return ModelPartId_Void;
-    uint16_t index = static_cast<uint16_t>(number);
     if (type == ContType_Voice) {
         if (number == ContentNumber_Unused)
             return ModelPartId_Void;
         const auto found = m_voiceNumberMap.find(number);
-        index = found != m_voiceNumberMap.end() ? found->second : getVoiceUnusedContentId(*table, number);
-        if (index == ModelPartId_Void)
-            return ModelPartId_Void;
-    } else if (number == ContentNumber_Unused) {
-        index = getUnusedContentId(*table, type == ContType_Waveform ? 1 : 0, ModelPartId_Void);
-        info.number = index;
-        if (index == ModelPartId_Void) {
-            info.number = ModelPartId_Void;
-            return ModelPartId_Void;
-        }
+        return found != m_voiceNumberMap.end() ? found->second : getVoiceUnusedContentId(table, number);
     }
+    if (number == ContentNumber_Unused)
+        return getUnusedContentId(table, type == ContType_Waveform ? 1 : 0, ModelPartId_Void);
+    return static_cast<uint16_t>(number);
+}
+
+UserContentsTable* Interface::tableToAddTo(uint32_t type, uint32_t& result)
+{
+    if (!m_model) {
+        result = ContRes_ModelError;
+        return nullptr;
+    }
+    result = ContRes_DoNothing;
+    return userTable(type);
+}
+
+uint16_t Interface::addContentInformation(uint32_t type, _ContentInfo& info, uint32_t& result)
+{
+    UserContentsTable* table = tableToAddTo(type, result);
+    if (!table)
+        return ModelPartId_Void;
+    const uint16_t index = slotForContent(type, *table, info.number);
+    if (info.number == ContentNumber_Unused && type != ContType_Voice)
+        info.number = index;
+    if (index == ModelPartId_Void)
+        return ModelPartId_Void;
     if (index < table->size())
         result = setContentInformation(type, (*table)[index], info, index);
+    return result == ContRes_Success ? index : ModelPartId_Void;
+}
+
+uint16_t Interface::addContentInformation(uint32_t type, const _ContentInfo& info, uint32_t& result)
+{
+    if (info.number == ContentNumber_Unused) {
+        _ContentInfo numbered = info;
+        return addContentInformation(type, numbered, result);
+    }
+    UserContentsTable* table = tableToAddTo(type, result);
+    if (!table)
+        return ModelPartId_Void;
+    const uint16_t index = slotForContent(type, *table, info.number);
+    if (index >= table->size())
+        return ModelPartId_Void;
+    std::string madeName;
+    if (info.fileName.empty())
+        createDataFilename(type, info.number, madeName);
+    result = writeContentInformation(type, (*table)[index], info,
+                                     info.fileName.empty() ? madeName : info.fileName, index);
     return result == ContRes_Success ? index : ModelPartId_Void;
 }
 

@@ -273,6 +273,33 @@ template <> size_t File::fwrite<unsigned int>(const unsigned int* elements, size
     return fwrite(bytes.data(), bytes.size()) / 4;
 }
 
+std::vector<unsigned char> File::contents()
+{
+    if (!m_open)
+        return {};
+    const auto copy = [&](const unsigned char* bytes, size_t size) {
+        m_position = static_cast<int64_t>(size);
+        return std::vector<unsigned char>(bytes, bytes + size);
+    };
+    if (m_fixed)
+        return copy(m_fixedEntry.bytes, m_fixedEntry.size);
+    Lock lock(store().mutex());
+    return copy(m_ownedEntry->bytes.data(), m_ownedEntry->bytes.size());
+}
+
+bool File::holds(const std::vector<unsigned char>& bytes) const
+{
+    if (!m_open)
+        return false;
+    const auto same = [&](const unsigned char* held, size_t size) {
+        return size == bytes.size() && std::equal(bytes.begin(), bytes.end(), held);
+    };
+    if (m_fixed)
+        return same(m_fixedEntry.bytes, m_fixedEntry.size);
+    Lock lock(store().mutex());
+    return same(m_ownedEntry->bytes.data(), m_ownedEntry->bytes.size());
+}
+
 uint32_t File::fseek(int64_t offset)
 {
     if (!m_open)

@@ -56,6 +56,13 @@ public:
     // Instantiated for unsigned char and unsigned int (written big-endian).
     template <typename T> size_t fwrite(const T* elements, size_t n);
 
+    // The whole file, copied under one hold of the store (empty when
+    // closed); the position moves to the end.
+    std::vector<unsigned char> contents();
+    // Whether the file holds exactly `bytes` (false when closed), compared
+    // under one hold of the store without a copy.
+    bool holds(const std::vector<unsigned char>& bytes) const;
+
     uint32_t fseek(int64_t offset);
     int64_t ftell();
 

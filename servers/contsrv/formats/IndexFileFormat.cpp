@@ -20,17 +20,17 @@ constexpr uint32_t EntryFixedSize = 6;
 constexpr uint32_t EntryHeaderSize = 8;
 constexpr uint32_t FileHeaderSize = 12;
 
-bool failRead(File& file)
+// Both log the failure and answer its code.
+uint32_t failRead(const std::string& path, uint32_t code)
 {
-    WDebug::dumpError("can't read data from configuration file[%s].\n", file.path().c_str());
-    return false;
+    WDebug::dumpError("can't read data from configuration file[%s].\n", path.c_str());
+    return code;
 }
 
-bool failChunk(File& file)
+uint32_t failChunk(const std::string& path)
 {
-    WDebug::dumpError("Configuration file [%s] has a bad chunk ID.\n", file.path().c_str());
-    file.setResult(ContRes_BadFileFormat);
-    return false;
+    WDebug::dumpError("Configuration file [%s] has a bad chunk ID.\n", path.c_str());
+    return ContRes_BadFileFormat;
 }
 
 void failWrite(File& file, std::vector<_ContentInfo>& records)
@@ -50,11 +50,9 @@ std::string takeString(const unsigned char*& at, const unsigned char* end)
     return text;
 }
 
-_ContentInfo parseEntry(const std::vector<unsigned char>& body)
+_ContentInfo parseEntry(const unsigned char* at, const unsigned char* end)
 {
     _ContentInfo record;
-    const unsigned char* at = body.data();
-    const unsigned char* end = at + body.size();
     record.number = BigEndian::load<uint32_t>(at);
     record.favoriteFlag = at[5];
     at += EntryFixedSize;
@@ -64,6 +62,55 @@ _ContentInfo parseEntry(const std::vector<unsigned char>& body)
         record.relatedFiles.push_back(takeString(at, end));
     return record;
 }
+
+// The bytes of an index file as its steps take them: each step answers the
+// code a handle's read of it leaves (a short byte read:
+// ContRes_BadFileFormat; a short number read: ContRes_ReadError).
+class IndexBytes {
+public:
+    IndexBytes(const unsigned char* bytes, size_t size) : m_at(bytes), m_end(bytes + size), m_size(size) {}
+
+    size_t size() const { return m_size; }
+    size_t left() const { return static_cast<size_t>(m_end - m_at); }
+
+    // The chunk id, compared with `id`: ContRes_Success, the short read's
+    // code, or ContRes_BadFileFormat for another id with `badId` set.
+    uint32_t chunk(const unsigned char (&id)[4], bool& badId)
+    {
+        badId = false;
+        if (left() < 4) {
+            m_at = m_end;
+            return ContRes_BadFileFormat;
+        }
+        badId = std::memcmp(m_at, id, 4) != 0;
+        m_at += 4;
+        return ContRes_Success;
+    }
+
+    uint32_t number(uint32_t& value)
+    {
+        if (left() < 4) {
+            m_at = m_end;
+            return ContRes_ReadError;
+        }
+        value = BigEndian::load<uint32_t>(m_at);
+        m_at += 4;
+        return ContRes_Success;
+    }
+
+    // The next `n` bytes, which the caller found to be there.
+    const unsigned char* take(size_t n)
+    {
+        const unsigned char* at = m_at;
+        m_at += n;
+        return at;
+    }
+
+private:
+    const unsigned char* m_at;
+    const unsigned char* m_end;
+    size_t m_size;
+};
 
 void appendString(std::vector<unsigned char>& body, const std::string& text)
 {
@@ -100,51 +147,54 @@ void read(File& file, std::vector<_ContentInfo>& records)
 bool readEach(File& file, const std::function<void(_ContentInfo&&)>& take)
 {
     if (!file.isOpen()) {
-        file.setResult(ContRes_InvalidParameter);
-        return failRead(file);
+        file.setResult(failRead(file.path(), ContRes_InvalidParameter));
+        return false;
     }
-    file.fseek(0);
-    unsigned char id[4];
-    if (file.fread(id, 4) < 4)
-        return failRead(file);
-    if (std::memcmp(id, HeaderId, 4) != 0)
-        return failChunk(file);
-    unsigned int header[2];
-    if (file.fread(header, 2) < 2)
-        return failRead(file);
+    // One copy of the whole file is parsed: no other handle's write lands in
+    // the middle of the reading.
+    const std::vector<unsigned char> bytes = file.contents();
+    const uint32_t code = parse(bytes.data(), bytes.size(), file.path(), take);
+    file.setResult(code);
+    return code == ContRes_Success;
+}
+
+uint32_t parse(const unsigned char* data, size_t size, const std::string& path,
+               const std::function<void(_ContentInfo&&)>& take)
+{
+    IndexBytes bytes(data, size);
+    bool badId = false;
+    if (const uint32_t code = bytes.chunk(HeaderId, badId); code != ContRes_Success)
+        return failRead(path, code);
+    if (badId)
+        return failChunk(path);
+    uint32_t header[2];
+    for (uint32_t& field : header)
+        if (const uint32_t code = bytes.number(field); code != ContRes_Success)
+            return failRead(path, code);
     const uint32_t count = header[1];
     // Every entry takes at least its 8-byte header: a larger count cannot be
-    // read.
-    if (count > (file.length() - FileHeaderSize) / EntryHeaderSize) {
-        file.setResult(ContRes_BadFileFormat);
-        return failRead(file);
-    }
-    // Records go on as entries are read: a count the file only claims sizes
-    // nothing.
-    std::vector<unsigned char> body;
+    // read. Records go on as entries are read: a count the file only claims
+    // sizes nothing.
+    if (count > (bytes.size() - FileHeaderSize) / EntryHeaderSize)
+        return failRead(path, ContRes_BadFileFormat);
     for (uint32_t i = 0; i < count; ++i) {
-        if (file.fread(id, 4) < 4)
-            return failRead(file);
-        if (std::memcmp(id, EntryId, 4) != 0)
-            return failChunk(file);
-        unsigned int size = 0;
-        if (file.fread(&size, 1) < 1)
-            return failRead(file);
-        if (size == 0) {
+        if (const uint32_t code = bytes.chunk(EntryId, badId); code != ContRes_Success)
+            return failRead(path, code);
+        if (badId)
+            return failChunk(path);
+        uint32_t entrySize = 0;
+        if (const uint32_t code = bytes.number(entrySize); code != ContRes_Success)
+            return failRead(path, code);
+        if (entrySize == 0) {
             take(_ContentInfo{});
             continue;
         }
-        const uint64_t left = file.length() - static_cast<uint64_t>(file.ftell());
-        if (size > left || size < EntryFixedSize) {
-            file.setResult(ContRes_BadFileFormat);
-            return failRead(file);
-        }
-        body.resize(size);
-        if (file.fread(body.data(), size) < size)
-            return failRead(file);
-        take(parseEntry(body));
+        if (entrySize > bytes.left() || entrySize < EntryFixedSize)
+            return failRead(path, ContRes_BadFileFormat);
+        const unsigned char* entry = bytes.take(entrySize);
+        take(parseEntry(entry, entry + entrySize));
     }
-    return true;
+    return ContRes_Success;
 }
 
 void write(File& file, std::vector<_ContentInfo>& records)

@@ -3,7 +3,10 @@
 #include "servers/contsrv/files/File.h"
 #include "servers/contsrv/formats/ContentInfo.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace ContSrv_vst_kelta_keltb::IndexFileFormat {
@@ -17,6 +20,10 @@ void read(File& file, std::vector<_ContentInfo>& records);
 // instead of into a list: false after a failure, when the records taken so
 // far are to be dropped.
 bool readEach(File& file, const std::function<void(_ContentInfo&&)>& take);
+// As readEach, over the bytes of an index file; failures are logged with
+// `path`. Answers the code a handle's read leaves as its result.
+uint32_t parse(const unsigned char* bytes, size_t size, const std::string& path,
+               const std::function<void(_ContentInfo&&)>& take);
 void write(File& file, std::vector<_ContentInfo>& records);
 
 } // namespace ContSrv_vst_kelta_keltb::IndexFileFormat

@@ -6,6 +6,7 @@
 #include "servers/contsrv/project/ProjectFile.h"
 #include "servers/contsrv/project/ProjectFileHost.h"
 #include "servers/contsrv/clients/ContentEvents.h"
+#include "servers/contsrv/formats/IndexReadings.h"
 #include "servers/contsrv/server/StorageDevice.h"
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/utilsrv/Thread.h"
@@ -401,6 +402,8 @@ private:
     std::string m_storageDirectory;
     std::unique_ptr<StorageDeviceManager> m_storageDeviceManager;
     uint32_t m_lastSampleVoice = ContentNumber_Void;
+    // The index files' last readings, taken again while their bytes stay.
+    IndexReadings m_indexReadings;
 
     mutable std::mutex m_requestsMutex;
     std::set<uint32_t> m_activeRequests;

@@ -66,12 +66,10 @@ void Server::reloadConfiguration(uint32_t type, const std::string& path)
 {
     if (!File::exists(path.c_str()))
         return;
-    Configuration_vst_kelta_keltb index(path.c_str(), OpenMode_Read);
-    std::vector<_ContentInfo>* records = nullptr;
-    index.getContentInfo(records);
+    // A file that holds the bytes of its last reading is not parsed again.
+    const std::shared_ptr<const IndexReadings::Records> records = m_indexReadings.read(path);
     std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-    // The list is this reading's own: its records are handed on, not copied.
-    for (_ContentInfo& record : *records) {
+    for (const _ContentInfo& record : *records) {
         uint32_t result = 0;
         if (addContentInformation(type, record, result) == ModelPartId_Void)
             break;

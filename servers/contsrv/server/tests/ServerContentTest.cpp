@@ -1,5 +1,7 @@
 #include "servers/contsrv/server/tests/ServerFixture.h"
 
+#include "servers/contsrv/formats/Configuration.h"
+
 #include <fstream>
 
 namespace ServerTest {
@@ -49,6 +51,43 @@ TEST_F(ServerContentTest, RemovingTakesCompanionFilesAndWaveMemoryWithTheContent
     EXPECT_FALSE(has(ContType_Waveform, 4));
     EXPECT_EQ(server->removeContent(ContType_Waveform, 40, true), ContRes_Success);
     EXPECT_EQ(server->removeVoiceContent(0x3FC000, 0x3FC0FF, false), ContRes_Success);
+}
+
+TEST_F(ServerContentTest, AReloadGivesTheTablesWhatTheIndexFilesHoldEveryTime)
+{
+    const std::string index = server->workDirectoryPath() + Interface::getConfigurationName(ContType_Pattern);
+    const auto writeIndex = [&](std::vector<_ContentInfo> records) {
+        Configuration_vst_kelta_keltb(index.c_str(), OpenMode_Write, &records).setContentInfo(nullptr);
+    };
+    const auto patterns = [&] {
+        std::vector<_ContentInfo> list;
+        EXPECT_EQ(server->getContentInfoList(ContType_Pattern, list), ContRes_Success);
+        return list;
+    };
+    std::string madeName;
+    server->createDataFilename(ContType_Pattern, 2, madeName);
+    ASSERT_FALSE(madeName.empty());
+    // A record without a file name is given one; one without a number takes
+    // the first free slot.
+    const auto records = [](const char* first) {
+        return std::vector<_ContentInfo>{{1, first, "001-One.ptn", 0, {}},
+                                         {2, "Two", "", 0, {"a.wfm"}},
+                                         {ContentNumber_Unused, "Free", "f.ptn", 0, {}}};
+    };
+    const auto held = [&](const char* first) {
+        return std::vector<_ContentInfo>{{0, "Free", "f.ptn", 0, {}},
+                                         {1, first, "001-One.ptn", 0, {}},
+                                         {2, "Two", madeName, 0, {"a.wfm"}}};
+    };
+    writeIndex(records("One"));
+    for (int reload = 1; reload <= 2; ++reload) {
+        server->reloadAllConfiguration();
+        EXPECT_EQ(patterns(), held("One")) << "reload " << reload;
+    }
+    // Other bytes of the same length.
+    writeIndex(records("Uno"));
+    server->reloadAllConfiguration();
+    EXPECT_EQ(patterns(), held("Uno"));
 }
 
 TEST_F(ServerContentTest, APatternMovedToUndoComesBackWithItsVoices)
