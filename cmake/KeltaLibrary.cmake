@@ -307,13 +307,37 @@ endfunction()
 set(KELTA_PRECOMPILED_HEADER_SOURCE ${CMAKE_BINARY_DIR}/kelta_precompiled_header.cpp)
 file(CONFIGURE OUTPUT ${KELTA_PRECOMPILED_HEADER_SOURCE} CONTENT "")
 
-# GoogleTest, GoogleMock and the common Qt headers are parsed once for the
-# test programs with the same compile flags.
+# The headers that many test sources include, by what a test program
+# reaches: the standard library's always, Qt's of each module it reaches.
+# Qt's test module stays out: its definitions name the consuming target's
+# folders, so no header built with them would serve another folder.
+function(_kelta_test_program_headers out)
+  set(headers <algorithm> <array> <atomic> <chrono> <condition_variable> <cstdint> <cstdio>
+    <cstdlib> <cstring> <filesystem> <fstream> <functional> <map> <memory> <mutex> <optional>
+    <set> <sstream> <string> <thread> <tuple> <utility> <vector>)
+  if(Core IN_LIST ARGN)
+    list(APPEND headers <QObject> <QString> <QStringList> <QMap> <QPointer> <QUuid>
+      <QCoreApplication> <QThread> <QTimer> <QElapsedTimer> <QDir> <QFile> <QFileInfo>
+      <QTemporaryDir> <QStandardPaths> <QSettings> <QBuffer> <QDataStream> <QMimeData>)
+  endif()
+  if(Gui IN_LIST ARGN OR Widgets IN_LIST ARGN)
+    list(APPEND headers <QImage> <QPainter> <QClipboard> <QAction> <QKeyEvent> <QEnterEvent>
+      <QContextMenuEvent> <QWheelEvent>)
+  endif()
+  if(Widgets IN_LIST ARGN)
+    list(APPEND headers <QApplication> <QWidget> <QFrame> <QLabel> <QLineEdit> <QAbstractButton>
+      <QMenu> <QMessageBox> <QStackedWidget>)
+  endif()
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
+# GoogleTest, GoogleMock and the headers that many test sources include are
+# parsed once for the test programs with the same compile flags.
 function(_kelta_test_headers target options)
   get_target_property(links ${target} LINK_LIBRARIES)
   _kelta_qt_modules(modules ${links})
-  _kelta_qt_headers(qt ${modules})
-  _kelta_precompile(${target} "${options}" <gtest/gtest.h> <gmock/gmock.h> ${qt})
+  _kelta_test_program_headers(headers ${modules})
+  _kelta_precompile(${target} "${options}" <gtest/gtest.h> <gmock/gmock.h> ${headers})
 endfunction()
 
 # Compiles <target>'s <sources> in units of up to eight files of one folder
@@ -415,4 +439,76 @@ function(kelta_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark_main)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()
+
+# Sets <out> to whether <target> needs meta-object code: one of its sources,
+# or a header that AUTOMOC reads beside a source (the same name with a
+# header extension, or with "_p"), declares a class or namespace for moc or
+# includes a moc file. <files> receives the files read. A source that is not
+# there yet (generated at build time) counts as needing it.
+function(_kelta_needs_moc out files target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  set(read)
+  set(needed FALSE)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE)
+    if(NOT EXISTS ${source})
+      set(needed TRUE)
+      break()
+    endif()
+    cmake_path(REMOVE_EXTENSION source LAST_ONLY OUTPUT_VARIABLE stem)
+    set(candidates ${source})
+    foreach(suffix IN ITEMS "" _p)
+      foreach(extension IN ITEMS h hh h++ hm hpp hxx in txx)
+        if(EXISTS ${stem}${suffix}.${extension})
+          list(APPEND candidates ${stem}${suffix}.${extension})
+        endif()
+      endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES candidates)
+    foreach(file IN LISTS candidates)
+      if(file IN_LIST read)
+        continue()
+      endif()
+      list(APPEND read ${file})
+      file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#[ \t]*include[ \t]*[\"<][^\">]*(\\.moc|moc_)")
+      if(hits)
+        set(needed TRUE)
+        break()
+      endif()
+    endforeach()
+    if(needed)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${needed} PARENT_SCOPE)
+  set(${files} ${read} PARENT_SCOPE)
+endfunction()
+
+# AUTOMOC runs only for the targets that need meta-object code: for every
+# other target it would be a step of its own and an empty moc unit to
+# compile. Called once, after every target is declared. The files read for a
+# target left without AUTOMOC become configure dependencies, so that a file
+# that gains a Q_OBJECT turns AUTOMOC back on at the next build.
+function(kelta_automoc_where_needed)
+  _kelta_targets_below(targets ${PROJECT_SOURCE_DIR})
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(automoc ${target} AUTOMOC)
+    if(NOT automoc)
+      continue()
+    endif()
+    _kelta_needs_moc(needed files ${target})
+    if(NOT needed)
+      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+      set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${files})
+    endif()
+  endforeach()
 endfunction()
