@@ -76,6 +76,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::adoptAddressTable(std::shared_ptr<cons
         m_insideValues[address] = {spec.minimum, spec.maximum, spec.defaultValue, spec.defaultValue};
     for (PartSlot const slot : m_table->subscriptions())
         subscribeUpdater(m_slots.part(slot));
+    m_channelCounts.clear();
     m_lastAddressQueried = addressKey(-1, -1, -1);
     m_lastLeafFound = {};
     m_lastLeafQueried = {nullptr, 0xFFFFFFFF};
@@ -154,9 +155,19 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumParams(short element, int* s
 short ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumChannels(short element, int* status) const
 {
     ScopedLock const lock(*this);
+    auto const cached = m_channelCounts.find(element);
+    if (cached != m_channelCounts.end()) {
+        setStatus(status, MemAPI_Success);
+        return static_cast<short>(cached->second);
+    }
     std::optional<int> const count = m_table->channelCount(element);
-    setStatus(status, count ? MemAPI_Success : MemAPI_Failure);
-    return static_cast<short>(count.value_or(0));
+    if (!count) {
+        setStatus(status, MemAPI_Failure);
+        return 0;
+    }
+    setStatus(status, MemAPI_Success);
+    m_channelCounts[element] = *count;
+    return static_cast<short>(*count);
 }
 
 TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::leafFromAddress(short element, short param, short channel) const

@@ -302,6 +302,7 @@ private:
     mutable TMemLeaf m_lastLeafFound;
     mutable TMemLeaf m_lastLeafQueried{nullptr, 0xFFFFFFFF};
     mutable TSingleBaseAddress m_lastAddressFound;
+    mutable std::unordered_map<short, int> m_channelCounts;
 };
 using ModelServiceIMemAPI = ModelServiceIMemAPI_vst_kelta_keltb;
 
