@@ -25,15 +25,17 @@
 # timing suffers under a loaded machine.
 include(GenerateExportHeader)
 
-# Sources compile in shared units (unity builds): a library's sources in
-# units of up to eight files of one folder, a test program's in units of up to
-# eight of its files. Names at file scope, anonymous namespaces included, must
-# then differ between the files of a folder, and between the test files of a
-# program. The library sources listed in KELTA_SEPARATE_SOURCES (files, or
-# folders for all their files, from the repository root) compile one by one:
-# files that still share such names with a neighbour, or folders whose files
-# do; take one off once its names differ.
-option(KELTA_UNITY_BUILD "Compile sources in units of up to eight files" ON)
+# Sources compile in shared units (unity builds): a library's or a test
+# program's sources in units of up to sixteen of its files, so that the
+# headers they share are parsed, and the inline functions and templates they
+# use compiled, once per unit instead of once per file. Names at file scope,
+# anonymous namespaces included, must then differ between the files of a
+# library, and between the test files of a program. The library sources
+# listed in KELTA_SEPARATE_SOURCES (files, or folders for all their files,
+# from the repository root) compile one by one: files that still share such
+# names with a neighbour, or folders whose files do; take one off once its
+# names differ.
+option(KELTA_UNITY_BUILD "Compile sources in units of up to sixteen files" ON)
 set(KELTA_SEPARATE_SOURCES
   servers/evtsrv/ThreadCarrierManager.cpp
   servers/contsrv/clients/StoredSizes.cpp
@@ -54,7 +56,8 @@ set(KELTA_SEPARATE_SOURCES
   console/addresses/AssistantLUT.cpp
   console/display/DisplayStrings.cpp
   console/sync/SyncGate.cpp
-  console/ports/MidiPortPreferences.cpp)
+  console/ports/MidiPortPreferences.cpp
+  addons/sync/bulk/BulkDialog.cpp)
 
 set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
@@ -89,7 +92,7 @@ function(kelta_library name)
   if(qt)
     _kelta_precompile(${name} "${options}" ${qt})
   endif()
-  kelta_unity_by_folder(${name} ${sources})
+  kelta_unity_units(${name} ${sources})
 
   if(KELTA_TESTS)
     set(links "${name};${ARG_TEST_LINKS}")
@@ -340,31 +343,30 @@ function(_kelta_test_headers target options)
   _kelta_precompile(${target} "${options}" <gtest/gtest.h> <gmock/gmock.h> ${headers})
 endfunction()
 
-# Compiles <target>'s <sources> in units of up to eight files of one folder
-# (with KELTA_UNITY_BUILD on), so that adding a file moves no other folder's
-# files between units; the library files listed in KELTA_SEPARATE_SOURCES
-# compile one by one.
-function(kelta_unity_by_folder target)
+# Compiles <target>'s <sources> in units of up to sixteen files, taken in the
+# order of their paths (with KELTA_UNITY_BUILD on); the library files listed
+# in KELTA_SEPARATE_SOURCES compile one by one.
+function(kelta_unity_units target)
   if(NOT KELTA_UNITY_BUILD)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  set(joined)
   foreach(source IN LISTS ARGN)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
     cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE rel)
     _kelta_listed(separate ${rel} ${KELTA_SEPARATE_SOURCES})
-    if(separate AND NOT rel MATCHES "/tests/")
-      continue()
+    if(NOT separate OR rel MATCHES "/tests/")
+      list(APPEND joined ${source})
     endif()
-    cmake_path(GET rel PARENT_PATH folder)
-    string(MAKE_C_IDENTIFIER "${folder}" folder)
-    if(NOT DEFINED count_${folder})
-      set(count_${folder} 0)
-    endif()
-    math(EXPR unit "${count_${folder}} / 8")
-    math(EXPR count_${folder} "${count_${folder}} + 1")
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${unit})
+  endforeach()
+  list(SORT joined)
+  set(count 0)
+  foreach(source IN LISTS joined)
+    math(EXPR unit "${count} / 16")
+    math(EXPR count "${count} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}_${unit})
   endforeach()
 endfunction()
 
@@ -391,11 +393,9 @@ function(_kelta_test_program target label sources links environment launcher ser
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
       PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
-  # Test sources compile in units of up to eight files of one folder, so
-  # that the headers they share are parsed, and their templates
-  # instantiated, once per unit; a fixture in an anonymous namespace is then
-  # no longer in the main file.
-  kelta_unity_by_folder(${target} ${sources})
+  # Test sources compile in shared units too; a fixture in an anonymous
+  # namespace is then no longer in the main file.
+  kelta_unity_units(${target} ${sources})
   if(launcher)
     set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   endif()

@@ -33,7 +33,7 @@ target_link_libraries(maineditor_parts PUBLIC editor_addon_common console widget
   Qt6::Widgets)
 target_compile_options(maineditor_parts PRIVATE -Wall -Wextra)
 
-kelta_unity_by_folder(maineditor_parts ${maineditor_parts_sources})
+kelta_unity_units(maineditor_parts ${maineditor_parts_sources})
 
 # Their unit tests: one program, beside the application server.
 if(KELTA_TESTS)

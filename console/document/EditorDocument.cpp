@@ -3,6 +3,7 @@
 #include "console/addresses/AddressCatalogue.h"
 #include "console/document/DocumentPort.h"
 #include "console/files/CJ7RStorageAssistant.h"
+#include "console/files/FileBytes.h"
 #include "framework/memapi/MemAPIResults.h"
 
 #include <QBuffer>
@@ -26,8 +27,6 @@ using ConsoleAddresses_vst_kelta_keltb::kParts;
 
 // The modes a document may carry: voice mode and the two multi modes.
 bool isKnownMode(char mode) { return mode == 0 || mode == 2 || mode == 3; }
-
-std::vector<char> bytesOf(const QByteArray& data) { return {data.constBegin(), data.constEnd()}; }
 
 // Holds the wait cursor for its lifetime.
 class WaitCursor {

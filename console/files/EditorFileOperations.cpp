@@ -1,6 +1,7 @@
 #include "console/files/EditorFileOperations.h"
 
 #include "console/files/CJ7RStorageAssistant.h"
+#include "console/files/FileBytes.h"
 #include "console/files/J7RFile.h"
 #include "framework/memapi/MemAPIResults.h"
 
@@ -17,8 +18,6 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-std::vector<char> bytesOf(const QByteArray& data) { return {data.constBegin(), data.constEnd()}; }
-
 // The whole file, or nothing when it cannot be opened.
 std::optional<std::vector<char>> readWhole(const QString& path)
 {
@@ -28,7 +27,10 @@ std::optional<std::vector<char>> readWhole(const QString& path)
     return bytesOf(file.readAll());
 }
 
-int answer(bool ok) { return ok ? MemAPI_Success : MemAPI_Failure; }
+int answer(bool ok)
+{
+    return ok ? MemAPI_Success : MemAPI_Failure;
+}
 
 } // namespace
 

@@ -9,11 +9,6 @@ using namespace J7REditorMidi_vst_kelta_keltb;
 
 namespace {
 
-Message bytesOf(const MessageSuperClass& message)
-{
-    return Message(message.data(), message.data() + message.size());
-}
-
 Address withPart(Address address, int part)
 {
     address.mid = static_cast<unsigned char>(part);
@@ -26,7 +21,7 @@ template <typename Kind> Message withOneByte(const Address& address, unsigned in
     message.setDeviceNumber(device);
     message.setAddress(address);
     message.insertData(static_cast<unsigned char>(value));
-    return bytesOf(message);
+    return message.bytes();
 }
 
 } // namespace
@@ -36,7 +31,7 @@ Message storeCommand(const Address& address, int device)
     CParameterChange message;
     message.setDeviceNumber(device);
     message.setAddress(address);
-    return bytesOf(message);
+    return message.bytes();
 }
 
 std::array<Message, 3> voiceChangeMessages(bool voiceMode, int part, unsigned int msb, unsigned int lsb,
@@ -67,7 +62,7 @@ Message arpeggioChangeMessage(const Address& address, unsigned int type, int dev
     message.setAddress(address);
     message.insertData(static_cast<unsigned char>((type >> 7) & 0x7F));
     message.insertData(static_cast<unsigned char>(type & 0x7F));
-    return bytesOf(message);
+    return message.bytes();
 }
 
 Message compareAuditionRequest(int device)
@@ -75,7 +70,7 @@ Message compareAuditionRequest(int device)
     CParameterRequest message;
     message.setDeviceNumber(device);
     message.setAddress(kCompareModeAdrs);
-    return bytesOf(message);
+    return message.bytes();
 }
 
 Message storeToFlash(int device)
@@ -84,7 +79,7 @@ Message storeToFlash(int device)
     message.setDeviceNumber(device);
     message.setAddress(kStoreToFlashAdrs);
     message.updateCheckSum();
-    return bytesOf(message);
+    return message.bytes();
 }
 
 } // namespace ConsoleJobs_vst_kelta_keltb

@@ -46,6 +46,8 @@ public:
     virtual unsigned char msgBase(int i) const = 0;
 
     const unsigned char* data() const { return m_buffer.data(); }
+    // The whole message, as it is sent.
+    std::vector<unsigned char> bytes() const { return {data(), data() + size()}; }
     unsigned char at(int i) const { return m_buffer.at(static_cast<std::size_t>(i)); }
 
 protected:

@@ -17,17 +17,12 @@ constexpr unsigned char kControlChange = 0xB0;
 constexpr unsigned char kAllSoundOff = 0x78;
 constexpr unsigned char kResetAllControllers = 0x79;
 
-Message bytesOf(const MessageSuperClass& message)
-{
-    return Message(message.data(), message.data() + message.size());
-}
-
 Message parameterRequest(const Address& address, int device)
 {
     CParameterRequest request;
     request.setAddress(address);
     request.setDeviceNumber(device);
-    return bytesOf(request);
+    return request.bytes();
 }
 
 Message parameterChangeRequest(const Address& address, int data, int device)
@@ -36,7 +31,7 @@ Message parameterChangeRequest(const Address& address, int data, int device)
     request.setAddress(address);
     request.setDeviceNumber(device);
     request.insertData(static_cast<unsigned char>(data & 0x7F));
-    return bytesOf(request);
+    return request.bytes();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "genericeditor/components/ShellIds.h"
 #include "genericeditor/components/ShellParts.h"
+#include "genericeditor/components/ShellResults.h"
 #include "genericeditor/marshal/MarshalledCall.h"
 
 #include "framework/memapi/TMIDIProxyInOut.h"
@@ -25,7 +26,6 @@ using NS_Utilities_vst_kelta_keltb::CreateOLEString;
 
 namespace {
 
-constexpr int UnexpectedState = static_cast<int>(0x8000FFFF);
 constexpr int OutOfMemory = static_cast<int>(0x80000002);
 constexpr int RecallCancelled = static_cast<int>(0x80000007);
 constexpr int BadFilterList = static_cast<int>(0x80000005);

@@ -3,6 +3,7 @@
 #include "genericeditor/auxiliary/AuxiliaryComponents.h"
 #include "genericeditor/components/ConnectionPoints.h"
 #include "genericeditor/components/ShellIds.h"
+#include "genericeditor/components/ShellResults.h"
 #include "genericeditor/persistence/CompIPersistStream.h"
 #include "genericeditor/ui/AddOnMenus.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -37,7 +38,6 @@ using NS_Utilities_vst_kelta_keltb::mainThreadRunning;
 
 namespace {
 
-constexpr int UnexpectedState = static_cast<int>(0x8000FFFF);
 // The settings store of the editor's preferences.
 const char* const SettingsOrganisation = "Orvane";
 const char* const SettingsApplication = "KeltaKeltbEditor";

@@ -1,6 +1,7 @@
 #include "genericeditor/page/CompIPropertyPage.h"
 
 #include "genericeditor/components/ShellIds.h"
+#include "genericeditor/components/ShellResults.h"
 #include "genericeditor/document/CompIMPInitialise.h"
 #include "genericeditor/marshal/MarshalledCall.h"
 #include "genericeditor/ui/CUserInterfaceServer.h"
@@ -27,7 +28,6 @@ using QtOptServer_vst_kelta_keltb::CForeignWindowWrapper;
 
 namespace {
 
-constexpr int UnexpectedState = static_cast<int>(0x8000FFFF);
 // The event a shown wrapper is sent once (Qt's "polish request").
 constexpr QEvent::Type ShownEvent = QEvent::Type(79);
 

@@ -2,6 +2,8 @@
 
 #include "orv_bda_export.h"
 
+#include "model/cma/transmit/DeviceNumbers.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -51,9 +53,8 @@ inline constexpr unsigned char Status_ParameterRequest = 0x30;
 inline constexpr unsigned char Status_Four = 0x40;
 inline constexpr unsigned char Status_Acknowledge = 0x60;
 
-// The system's "Device Number": 0-15 a device, 16 all, 17 off.
-inline constexpr unsigned char DeviceNumber_All = 16;
-inline constexpr unsigned char DeviceNumber_Off = 17;
+using CMA_vst_kelta_keltb::DeviceNumber_All;
+using CMA_vst_kelta_keltb::DeviceNumber_Off;
 
 // The byte count written as its two 7-bit bytes, and read back.
 inline constexpr unsigned char byteCountHigh(unsigned count) { return (count >> 7) & 0x7F; }

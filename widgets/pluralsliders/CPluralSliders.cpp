@@ -30,7 +30,7 @@ constexpr int kRideOnLine[3] = {4, 2, 3};
 
 constexpr double kRandomScale = 4.656612873077393e-10; // 2^-31
 
-bool onlyShift(Qt::KeyboardModifiers modifiers)
+bool isShiftAlone(Qt::KeyboardModifiers modifiers)
 {
     return modifiers == Qt::ShiftModifier;
 }
@@ -303,7 +303,7 @@ void CPluralSliders_vst_kelta_keltb::mousePressEvent(QMouseEvent* event)
     m_mousePos = point;
     m_lineStart = point;
     m_mousePressed = true;
-    if (onlyShift(event->modifiers())) {
+    if (isShiftAlone(event->modifiers())) {
         m_lineMode = true;
         redraw();
         return;
@@ -321,7 +321,7 @@ void CPluralSliders_vst_kelta_keltb::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     const bool wasLineMode = m_lineMode;
-    if (onlyShift(event->modifiers()))
+    if (isShiftAlone(event->modifiers()))
         m_lineMode = true;
     m_mousePos = point;
     if (m_lineMode) {

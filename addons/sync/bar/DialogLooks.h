@@ -5,6 +5,7 @@
 
 #include "sync_addon_export.h"
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -19,6 +20,11 @@ class CRadioButton_vst_kelta_keltb;
 class CVPopup_vst_kelta_keltb;
 
 namespace SyncInit_vst_kelta_keltb::DialogLooks {
+
+// The text colour of a port list, and that of a list whose port is missing
+// or was taken by a list of higher priority.
+inline const QColor PortListTextColor(255, 102, 102);
+inline const QColor LostPortTextColor(255, 255, 51);
 
 // A new form element of class W on parent, named and placed.
 template <class W> W* placed(QWidget* parent, const char* name, QRect geometry)

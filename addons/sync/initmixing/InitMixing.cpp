@@ -27,7 +27,7 @@ namespace {
 
 namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
-const char* const Context = "initMixing";
+const char* const InitMixingContext = "initMixing";
 
 int editorState(J7RIMemAPI_vst_kelta_keltb& memapi, short param)
 {
@@ -81,7 +81,7 @@ void InitMixing::setupUi()
                                        ":/img/srdn_nsw_set_start.png");
     for (QWidget* button : std::initializer_list<QWidget*>{btnClear, btnAll, btnStart})
         button->setFocusPolicy(Qt::NoFocus);
-    lstTemplate->setLabels(QCoreApplication::translate(Context, "Normal;GM"));
+    lstTemplate->setLabels(QCoreApplication::translate(InitMixingContext, "Normal;GM"));
 
     connect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
     connect(btnStart, &QAbstractButton::clicked, this, &InitMixing::accept);

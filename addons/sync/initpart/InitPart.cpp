@@ -1,4 +1,5 @@
 #include "addons/sync/initpart/InitPart.h"
+#include "addons/sync/bar/SetupItems.h"
 
 #include "addons/sync/bar/DialogLooks.h"
 #include "addons/sync/bar/SyncPictures.h"
@@ -33,9 +34,6 @@ namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
 constexpr short PartParams = ConsoleAddresses_vst_kelta_keltb::Block::MultiPartParam8::element;
 constexpr short ReceiveChannel = ConsoleAddresses_vst_kelta_keltb::parameterNamed(
     ConsoleAddresses_vst_kelta_keltb::multiPartParam8Rows, "kReceiveChannel");
-
-// The preference items of the fixed note velocity.
-enum AuditionItem { VelocityFixed = 530, FixedVelocity = 531 };
 
 constexpr int VoiceMode = 0;
 constexpr int HighestChannel = 15;

@@ -29,8 +29,6 @@ using MemAPI_vst_kelta_keltb::IPrefsQuery;
 namespace {
 
 const QRegularExpression kIncompletePortRE(QStringLiteral("^! .*"));
-const QColor kRed(255, 255, 51);
-const QColor kTextColor(255, 102, 102);
 const QString MissingPrefix = QStringLiteral("! ");
 
 // Preference items of the panel.
@@ -163,8 +161,9 @@ void SetupUpper::updatePortType()
 
 void SetupUpper::portChanged(CVPopup_vst_kelta_keltb* pVPopup)
 {
-    pVPopup->setProperty("foregroundColor",
-                         popupText(pVPopup).contains(QLatin1Char('!')) ? kRed : kTextColor);
+    pVPopup->setProperty("foregroundColor", popupText(pVPopup).contains(QLatin1Char('!'))
+                                                ? DialogLooks::LostPortTextColor
+                                                : DialogLooks::PortListTextColor);
     pVPopup->update();
 }
 

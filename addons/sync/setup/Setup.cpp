@@ -1,4 +1,5 @@
 #include "addons/sync/setup/Setup.h"
+#include "addons/sync/bar/SetupItems.h"
 
 #include "addons/sync/bar/DialogLooks.h"
 #include "addons/sync/bar/SyncPictures.h"
@@ -27,19 +28,8 @@ using DialogLooks::valueList;
 
 namespace {
 
-const char* const Context = "setup";
+const char* const SetupContext = "setup";
 const QPoint kSetupUpperPoint(225, 81);
-
-// The dialog's preference items.
-enum SetupItem {
-    KnobMouseControl = 517,
-    SliderMouseControl = 518,
-    KnobGuide = 520,
-    VelocityFixed = 530,
-    FixedVelocity = 531,
-    IncDecAction = 540,
-    StartupMode = 567,
-};
 
 // The start-up popup lists Voice, Song, Pattern; the store keeps the editor's
 // mode codes 0, 3 and 2, and anything else counts as Song.
@@ -108,12 +98,13 @@ void Setup::setupUi()
     // Drawn by the widget it belongs to, under the OK button; pulses from now on.
     new EnterPulse(*enterFrame, this);
 
-    txtVelocity->setProperty("formatLabel", QCoreApplication::translate(Context, "%.0f"));
-    lstKnobMouseControl->setLabels(QCoreApplication::translate(Context, "Circular;Relative Circular;Linear"));
-    lstSliderMouseControl->setLabels(QCoreApplication::translate(Context, "Jump;Touch;Ramp;Relative"));
+    txtVelocity->setProperty("formatLabel", QCoreApplication::translate(SetupContext, "%.0f"));
+    lstKnobMouseControl->setLabels(
+        QCoreApplication::translate(SetupContext, "Circular;Relative Circular;Linear"));
+    lstSliderMouseControl->setLabels(QCoreApplication::translate(SetupContext, "Jump;Touch;Ramp;Relative"));
     lstIncDecAction->setLabels(
-        QCoreApplication::translate(Context, "Inc / Inc;Inc / Dec;Dec / Inc;Dec / Dec"));
-    lstStartupMode->setLabels(QCoreApplication::translate(Context, "Voice;Song;Pattern"));
+        QCoreApplication::translate(SetupContext, "Inc / Inc;Inc / Dec;Dec / Inc;Dec / Dec"));
+    lstStartupMode->setLabels(QCoreApplication::translate(SetupContext, "Voice;Song;Pattern"));
 
     connect(btnClose, &QAbstractButton::clicked, this, &QWidget::close);
     connect(btnCancel, &QAbstractButton::clicked, this, &QWidget::close);

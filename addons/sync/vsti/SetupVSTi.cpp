@@ -28,10 +28,7 @@ using VSTiAudioPort_vst_kelta_keltb::AudioPortInfo;
 
 namespace {
 
-const char* const Context = "setupVSTi";
-// The colour of a list whose port a list of higher priority took.
-const QColor kRed(255, 255, 51);
-const QColor kTextColor(255, 102, 102);
+const char* const VstiContext = "setupVSTi";
 const QString PortShortName = QStringLiteral("KELTA/KELTB");
 // The preference item of input 1; inputs 2 to 4 follow.
 constexpr int FirstInputItem = Console_vst_kelta_keltb::HostAudioPorts::kFirstInputItem;
@@ -87,7 +84,7 @@ void SetupVSTi::setupUi()
         list->setProperty("trim", true);
         list->setProperty("trimAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter)));
         list->setProperty("trimLabel", QString(QChar(0xFB02)));
-        list->setLabels(QCoreApplication::translate(Context, "Not Assigned"));
+        list->setLabels(QCoreApplication::translate(VstiContext, "Not Assigned"));
         *lists[k] = list;
     }
     btnOK =
@@ -151,7 +148,8 @@ void SetupVSTi::updateAudioInputPortList()
     const QHash<int, CVPopup_vst_kelta_keltb*> owner = owners();
     for (CVPopup_vst_kelta_keltb* list : portPopupList) {
         const bool lost = owner.value(list->value(), list) != list;
-        list->setProperty("foregroundColor", lost ? kRed : kTextColor);
+        list->setProperty("foregroundColor",
+                          lost ? DialogLooks::LostPortTextColor : DialogLooks::PortListTextColor);
         QStringList labels;
         for (int index = 0; index < int(portInfoList.size()); ++index) {
             const bool taken = owner.value(index, list) != list;

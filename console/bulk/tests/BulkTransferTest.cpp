@@ -1,5 +1,5 @@
-#include "console/bulk/BulkProtocolPort.h"
 #include "console/bulk/BulkTransfer.h"
+#include "console/bulk/BulkProtocolPort.h"
 #include "console/bulk/tests/BulkFixture.h"
 
 #include <atomic>
@@ -10,6 +10,7 @@
 namespace {
 
 using namespace BulkTest;
+using BulkTest::Bytes;
 using namespace ConsoleBulk_vst_kelta_keltb;
 using namespace std::chrono_literals;
 

@@ -1,6 +1,6 @@
+#include "console/midi/SysExMessages.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/ParameterChangeView.h"
-#include "console/midi/SysExMessages.h"
 
 #include "model/cma/transmit/SysExIds.h"
 
@@ -20,11 +20,6 @@ using Bytes = std::vector<unsigned char>;
 constexpr unsigned char MM = sysExManufacturerId;
 constexpr unsigned char ID1 = sysExModelId1;
 constexpr unsigned char ID2 = sysExModelId2;
-
-Bytes bytesOf(const MessageSuperClass& message)
-{
-    return Bytes(message.data(), message.data() + message.size());
-}
 
 int lengthOf(const Bytes& bytes)
 {
@@ -55,12 +50,12 @@ TEST(SysExMessagesTest, FreshMessagesFollowTheirLayouts)
     dump.setAddress(kEditBufferFooterAdrs);
     dump.updateCheckSum();
     const Case cases[] = {
-        {"parameter change", bytesOf(change), {0xF0, MM, 0x13, ID1, ID2, 0, 0x37, 0x05, 0x0E, 0x64, 0xF7}},
-        {"change request", bytesOf(changeRequest), {0xF0, MM, 0x41, ID1, ID2, 0, 0, 0, 0, 0xF7}},
-        {"parameter request", bytesOf(request), {0xF0, MM, 0x3F, ID1, ID2, 0, 0x70, 0x00, 0x06, 0xF7}},
-        {"bulk request", bytesOf(bulkRequest), {0xF0, MM, 0x20, ID1, ID2, 0, 0x0F, 0x30, 0x00, 0xF7}},
+        {"parameter change", change.bytes(), {0xF0, MM, 0x13, ID1, ID2, 0, 0x37, 0x05, 0x0E, 0x64, 0xF7}},
+        {"change request", changeRequest.bytes(), {0xF0, MM, 0x41, ID1, ID2, 0, 0, 0, 0, 0xF7}},
+        {"parameter request", request.bytes(), {0xF0, MM, 0x3F, ID1, ID2, 0, 0x70, 0x00, 0x06, 0xF7}},
+        {"bulk request", bulkRequest.bytes(), {0xF0, MM, 0x20, ID1, ID2, 0, 0x0F, 0x30, 0x00, 0xF7}},
         {"footer dump",
-         bytesOf(dump),
+         dump.bytes(),
          {0xF0, MM, 0x00, ID1, ID2, 0x00, 0x04, 0x00, 0x0F, 0x30, 0x00, static_cast<unsigned char>((0x80 - 0x3F) & 0x7F),
           0xF7}},
     };
@@ -75,10 +70,10 @@ TEST(SysExMessagesTest, ParameterChangeDataGrowsBeforeTheEndAndIsOverwrittenInPl
     change.insertData(2);
     change.setData(9, 1);
     change.setData(7, 2); // no third data byte: nothing changes
-    EXPECT_EQ(bytesOf(change), (Bytes{0xF0, MM, 0x10, ID1, ID2, 0, 0, 0, 0, 1, 9, 0xF7}));
+    EXPECT_EQ(change.bytes(), (Bytes{0xF0, MM, 0x10, ID1, ID2, 0, 0, 0, 0, 1, 9, 0xF7}));
 
     CParameterChange copy(change);
-    EXPECT_EQ(bytesOf(copy), bytesOf(change));
+    EXPECT_EQ(copy.bytes(), change.bytes());
     change.initialize();
     EXPECT_EQ(change.size(), 10);
 }
@@ -156,7 +151,7 @@ TEST(SysExMessagesTest, BulkDumpCountsItsDataAndKeepsItsChecksum)
     const unsigned sum = 0x00 + 0x0E + 0x5F + 0x00 + 0x10 + 0x20 + 0x7F;
     EXPECT_EQ(dump.at(14), (0u - sum) & 0x7F);
     EXPECT_EQ(dump.at(15), 0xF7);
-    const Bytes bytes = bytesOf(dump);
+    const Bytes bytes = dump.bytes();
     EXPECT_TRUE(CBulkDump::testCheckSum(lengthOf(bytes), bytes.data()));
     Bytes damaged = bytes;
     damaged[12] ^= 1;
@@ -179,7 +174,7 @@ TEST(SysExMessagesTest, ShortChecksumMessagesAreSafe)
 TEST(SysExMessagesTest, BulkDumpKindRefusesTheEditorIdentifier)
 {
     const CBulkDump dump;
-    Bytes received = bytesOf(dump);
+    Bytes received = dump.bytes();
     received[2] = 0x05;
     EXPECT_TRUE(dump.compareMessageKind(lengthOf(received), received.data()));
     received[7] = 0x01;
@@ -193,7 +188,7 @@ TEST(SysExMessagesTest, ReceivedDumpsAreClassifiedByTheirAddress)
         CBulkDump dump;
         dump.setAddress(address);
         dump.updateCheckSum();
-        return bytesOf(dump);
+        return dump.bytes();
     };
     struct Case {
         const char* name;
@@ -211,7 +206,7 @@ TEST(SysExMessagesTest, ReceivedDumpsAreClassifiedByTheirAddress)
         {"edit buffer footer", dumpAt(kEditBufferFooterAdrs), true, false, false, true, false},
         {"footer address with data", withData, true, false, false, false, false},
         {"file dump", dumpAt({0x0C, 0, 0}), true, false, false, false, true},
-        {"parameter change", bytesOf(CParameterChange()), false, false, false, false, false},
+        {"parameter change", CParameterChange().bytes(), false, false, false, false, false},
         {"twelve bytes", Bytes(12, 0xF0), false, false, false, false, false},
     };
     for (const Case& c : cases) {

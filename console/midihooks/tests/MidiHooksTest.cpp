@@ -62,16 +62,11 @@ public:
     int noteAllOffs = 0;
 };
 
-Bytes bytesOf(const MessageSuperClass& message)
-{
-    return Bytes(message.data(), message.data() + message.size());
-}
-
 template <typename Message> Bytes messageAt(const Address& address)
 {
     Message message;
     message.setAddress(address);
-    return bytesOf(message);
+    return message.bytes();
 }
 
 Bytes storeToFlashDump()
@@ -79,7 +74,7 @@ Bytes storeToFlashDump()
     CBulkDump dump;
     dump.setAddress(kStoreToFlashAdrs);
     dump.insertData(0);
-    return bytesOf(dump);
+    return dump.bytes();
 }
 
 const Bytes noteOn{0x90, 0x3C, 0x40};

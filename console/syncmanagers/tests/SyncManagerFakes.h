@@ -22,6 +22,7 @@
 namespace SyncManagerTest {
 
 using namespace J7REditorMidi_vst_kelta_keltb;
+using J7REditorMidi_vst_kelta_keltb::Address;
 
 inline constexpr int kFailure = static_cast<int>(0x80000008);
 

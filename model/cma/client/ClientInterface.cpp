@@ -29,7 +29,6 @@ namespace {
 
 constexpr uint32_t CachePeriod_Stop = 0xFFFFFFFF;
 constexpr uint16_t partSum = 16;
-constexpr uint16_t metronomePart = 16;
 // The sequencer stands when "Sequencer Play/Stop" holds this.
 constexpr unsigned char Sequencer_Stop = 252;
 
@@ -201,7 +200,7 @@ VoiceParameterModel* ClientInterface::createClientMetronomeParameterModel()
     constexpr const char* name = "Model_MetronomeParameter";
     if (auto* model = served<VoiceParameterModel>(name))
         return model;
-    return startClient<VoiceParameterModel>(name, metronomePart, VoiceModelSpec{1, 2, 8});
+    return startClient<VoiceParameterModel>(name, MetronomePart, VoiceModelSpec{1, 2, 8});
 }
 
 namespace {

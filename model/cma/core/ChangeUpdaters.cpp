@@ -245,11 +245,10 @@ MetronomeChangeUpdater::MetronomeChangeUpdater(SystemParameterModel& system, con
 
 void MetronomeChangeUpdater::exec(ModelPart*, const unsigned char& value, uint16_t idx)
 {
-    constexpr uint16_t metronomePart = 16;
     if (idx != SystemSeqParam8::ClickType)
         return;
     JobArguments arguments;
-    arguments.add(metronomePart).add(static_cast<uint8_t>(0xFF)).add(static_cast<uint8_t>(0)).add(value);
+    arguments.add(MetronomePart).add(static_cast<uint8_t>(0xFF)).add(static_cast<uint8_t>(0)).add(value);
     m_job.run(arguments);
 }
 

@@ -26,7 +26,6 @@ const char* const voiceParameterModelsName[16] = {
 
 namespace {
 
-constexpr uint16_t metronomePart = 16;
 constexpr uint16_t servedZoneSum = 4;
 constexpr uint16_t servedControllerSum = 12;
 
@@ -49,8 +48,8 @@ CoreModelServer::CoreModelServer(EvtSrv_vst_kelta_keltb::EventPortManager* manag
     : m_startAsLocalServer(spec.startAsLocalServer), m_hubPort(manager),
       m_multi(new MultiParameterModel(manager, spec.multi)),
       m_voices(std::make_unique<VoiceParameterModelMap>(manager, spec.voice, true)),
-      m_metronome(m_voices->insert(metronomePart, VoiceParameterModelMap::Handle(new VoiceParameterModel(
-                                                      manager, metronomePart, spec.metronome)))),
+      m_metronome(m_voices->insert(MetronomePart, VoiceParameterModelMap::Handle(new VoiceParameterModel(
+                                                      manager, MetronomePart, spec.metronome)))),
       m_wave(new WaveParameterModel(manager, spec.waveform)), m_arpeggio(new ArpeggioParameterModel(manager)),
       m_system(new SystemParameterModel(manager, spec.system)),
       m_master(new MasterParameterModel(manager, MasterModelSpec{servedZoneSum})),

@@ -15,8 +15,6 @@ namespace CMA_vst_kelta_keltb {
 
 namespace {
 
-constexpr uint16_t metronomePart = 16;
-
 CoreModelSpec stateVoiceSpec()
 {
     CoreModelSpec spec = TemporaryCoreModel::defaultSpec();
@@ -95,7 +93,7 @@ VoiceParameterModel* TemporaryCoreModel::voice(uint16_t part)
 
 VoiceParameterModel* TemporaryCoreModel::metronome()
 {
-    return served(m_metronome, metronomePart, m_spec.metronome);
+    return served(m_metronome, MetronomePart, m_spec.metronome);
 }
 
 WaveParameterModel* TemporaryCoreModel::waveform()

@@ -160,7 +160,7 @@ uint32_t ReceiveMultiOperateMute::request(ReceiveContext& context, const Receive
 {
     AdditionalParameterModel& model = additional(context);
     for (uint16_t part = 0; part < model.parts.size(); ++part)
-        replay(model.parts[part].param8, ADD::PartParam8::PartMuteSwitch);
+        answerRequest(model.parts[part].param8, ADD::PartParam8::PartMuteSwitch);
     return JOB::Result_Success;
 }
 
@@ -182,7 +182,7 @@ uint32_t ReceiveMultiOperateSolo::parameterChange(ReceiveContext& context, const
 
 uint32_t ReceiveMultiOperateSolo::request(ReceiveContext& context, const ReceivedParameter&)
 {
-    replay(additional(context).common.param8, ADD::CommonParam8::PartSoloSwitch);
+    answerRequest(additional(context).common.param8, ADD::CommonParam8::PartSoloSwitch);
     return JOB::Result_Success;
 }
 
@@ -207,7 +207,7 @@ uint32_t ReceiveMultiOperateSelectedPart::parameterChange(ReceiveContext& contex
 
 uint32_t ReceiveMultiOperateSelectedPart::request(ReceiveContext& context, const ReceivedParameter&)
 {
-    replay(additional(context).common.param8, ADD::CommonParam8::CurrentSelectPart);
+    answerRequest(additional(context).common.param8, ADD::CommonParam8::CurrentSelectPart);
     return JOB::Result_Success;
 }
 
@@ -222,7 +222,7 @@ uint32_t ReceiveMultiOperateMultiChange::parameterChange(ReceiveContext& context
 
 uint32_t ReceiveMultiOperateMultiChange::request(ReceiveContext& context, const ReceivedParameter&)
 {
-    replay(additional(context).multi.param8, ADD::MultiParam8::CurrentNumber);
+    answerRequest(additional(context).multi.param8, ADD::MultiParam8::CurrentNumber);
     return JOB::Result_Success;
 }
 
@@ -266,7 +266,7 @@ uint32_t ReceiveVoiceOperateVoiceChange::request(ReceiveContext& context, const 
 {
     if (message.low > ADD::VoiceParam8::ProgramNumber)
         return JOB::Result_DoNothing;
-    replay(additional(context).voice.param8, message.low);
+    answerRequest(additional(context).voice.param8, message.low);
     return JOB::Result_Success;
 }
 
@@ -364,7 +364,7 @@ uint32_t ReceiveGeneralOperateSequencerTempo::parameterChange(ReceiveContext& co
 
 uint32_t ReceiveGeneralOperateSequencerTempo::request(ReceiveContext& context, const ReceivedParameter&)
 {
-    replay(context.coreModel().arpeggio()->common.param16, ArpeggioCommonParam16::Tempo);
+    answerRequest(context.coreModel().arpeggio()->common.param16, ArpeggioCommonParam16::Tempo);
     return JOB::Result_Success;
 }
 
@@ -379,7 +379,7 @@ uint32_t ReceiveGeneralOperateQuickSetupNumber::parameterChange(ReceiveContext& 
 
 uint32_t ReceiveGeneralOperateQuickSetupNumber::request(ReceiveContext& context, const ReceivedParameter&)
 {
-    replay(additional(context).utility.param8, ADD::UtilityParam8::QuickSetupNumber);
+    answerRequest(additional(context).utility.param8, ADD::UtilityParam8::QuickSetupNumber);
     return JOB::Result_Success;
 }
 
@@ -400,7 +400,7 @@ uint32_t ReceiveGeneralOperateFxBypassSw::parameterChange(ReceiveContext& contex
 
 uint32_t ReceiveGeneralOperateFxBypassSw::request(ReceiveContext& context, const ReceivedParameter&)
 {
-    replay(additional(context).bypass.param8, ADD::BypassParam8::ReverbEffectOnOff);
+    answerRequest(additional(context).bypass.param8, ADD::BypassParam8::ReverbEffectOnOff);
     return JOB::Result_Success;
 }
 
@@ -446,7 +446,7 @@ uint32_t ReceiveGeneralOperateAsgnFuncSw::request(ReceiveContext& context, const
         return JOB::Result_CurrentStateError;
     AdditionalParameterModel& model = additional(context);
     for (uint16_t part = 0; part < parts && part < model.parts.size(); ++part)
-        replay(model.parts[part].param8, ADD::PartParam8::AssignableSwitch1);
+        answerRequest(model.parts[part].param8, ADD::PartParam8::AssignableSwitch1);
     return JOB::Result_Success;
 }
 
@@ -457,7 +457,7 @@ uint32_t ReceiveFavoriteOperateTempoIntExt::parameterChange(ReceiveContext&, con
 
 uint32_t ReceiveFavoriteOperateTempoIntExt::request(ReceiveContext& context, const ReceivedParameter&)
 {
-    replay(additional(context).tempo.param8, ADD::TempoParam8::ExternalFlag);
+    answerRequest(additional(context).tempo.param8, ADD::TempoParam8::ExternalFlag);
     return JOB::Result_Success;
 }
 
@@ -499,7 +499,7 @@ uint32_t ReceiveRemoteTemplateNumber::request(ReceiveContext& context, const Rec
 {
     auto& remote = additional(context).remote.param8;
     if (parameterIndex != ADD::RemoteParam8::CurrentTemplateStore && parameterIndex < remote.getElementSum())
-        replay(remote, parameterIndex);
+        answerRequest(remote, parameterIndex);
     return JOB::Result_Success;
 }
 

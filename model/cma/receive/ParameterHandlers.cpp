@@ -118,7 +118,7 @@ void EffectParam16Handler::write(ReceiveContext& context, ModelParams<unsigned s
 void EffectParam16Handler::answer(ReceiveContext&, ModelParams<unsigned short>& leaf)
 {
     leaf.spec.enableInitAtChangeType(false);
-    replay(leaf, parameterIndex);
+    answerRequest(leaf, parameterIndex);
     leaf.spec.enableInitAtChangeType(true);
 }
 

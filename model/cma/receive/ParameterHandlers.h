@@ -24,7 +24,7 @@ using ParamsLocator = ModelParams<T>* (*)(ReceiveContext& context, const Receive
 // (its transmission updater) is handed the stored value, so it goes out
 // under the message source of the request; the model is not written. A leaf
 // without updaters answers nothing.
-template <typename T> void replay(ModelParams<T>& leaf, uint16_t index)
+template <typename T> void answerRequest(ModelParams<T>& leaf, uint16_t index)
 {
     leaf.currentIndex = index;
     ModelSrv_vst_kelta_keltb::ModelUpdater<T>* first = leaf.firstUpdater();
@@ -57,7 +57,7 @@ public:
 
 protected:
     virtual void write(ReceiveContext& context, ModelParams<T>& leaf, const ReceivedParameter& message) = 0;
-    virtual void answer(ReceiveContext&, ModelParams<T>& leaf) { replay(leaf, parameterIndex); }
+    virtual void answer(ReceiveContext&, ModelParams<T>& leaf) { answerRequest(leaf, parameterIndex); }
 
 private:
     ModelParams<T>* located(ReceiveContext& context, const ReceivedParameter& message, bool reply);

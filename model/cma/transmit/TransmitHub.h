@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/cma/core/HubTools.h"
+#include "model/cma/transmit/DeviceNumbers.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,11 +34,6 @@ inline constexpr uint32_t StateTyp_GeneralVoice = 13;
 inline constexpr uint32_t StateTyp_GeneralPerformance = 14;
 inline constexpr uint32_t StateTyp_GeneralMulti = 17;
 inline constexpr uint32_t StateTyp_GeneralDemo = 18;
-
-// Device numbers 0 to 15 address one device, 16 every device; 17 and above
-// switch system-exclusive output off.
-inline constexpr uint8_t DeviceNumber_All = 16;
-inline constexpr uint8_t DeviceNumber_Off = 17;
 
 // The recall-and-compare jobs that an edit/compare mode change starts, and
 // their two commands.

@@ -18,6 +18,10 @@
 
 namespace CMA_vst_kelta_keltb {
 
+// The part number under which the metronome's voice is kept, after the
+// sixteen parts of a multi.
+inline constexpr uint16_t MetronomePart = 16;
+
 // One voice, normal (type 0) or drum (type 1): name and type, common
 // parameters, the insertion effect setup, the elements (drum keys) and the
 // audition settings. The type selects the table of every two-table spec.

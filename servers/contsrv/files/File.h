@@ -15,6 +15,9 @@
 
 namespace ContSrv_vst_kelta_keltb {
 
+// The size of the blocks in which data are copied from one file to another.
+inline constexpr size_t FileCopyBlockSize = 4096;
+
 // A handle on a file of the process-wide in-memory file store. Paths are
 // plain byte strings; nothing reaches the disk. The store is shared by every
 // editor instance and thread of the process and guarded internally; one

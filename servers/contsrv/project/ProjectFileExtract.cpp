@@ -14,8 +14,6 @@ namespace ContSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr size_t BlockSize = 4096;
-
 // Voice numbers of sample voices: bank 63, sequencer range, bit 7 clear.
 bool isSampleVoiceNumber(uint32_t number)
 {
@@ -141,13 +139,13 @@ uint32_t ProjectFile::extractWave(EntryElement waveformEntry, const EntryElement
     const std::vector<_WaveInfo>& waves = waveImageEntry.waveInfos;
     if (count != waves.size())
         return ContRes_BadFileFormat;
-    unsigned char block[BlockSize];
+    unsigned char block[FileCopyBlockSize];
     for (const _WaveInfo& wave : waves) {
         uint32_t size = 0;
         if (data().read(&size, 1) != 1)
             return ContRes_ReadError;
         for (uint32_t offset = 0; offset < size;) {
-            const uint32_t length = std::min<uint32_t>(BlockSize, size - offset);
+            const uint32_t length = std::min<uint32_t>(FileCopyBlockSize, size - offset);
             if (data().read(block, length) != length)
                 return ContRes_ReadError;
             if (const uint32_t result = m_server->sendWaveImageToMemory(block, length, wave.waveId, offset);

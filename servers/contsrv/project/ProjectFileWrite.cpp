@@ -14,8 +14,6 @@ namespace ContSrv_vst_kelta_keltb {
 
 namespace {
 
-constexpr size_t BlockSize = 4096;
-
 // Appends big-endian numbers and texts to a byte vector sized up front.
 class ChunkBuilder {
 public:
@@ -195,7 +193,7 @@ uint32_t ProjectFile::writeWaveImages(const EntryElement& entry)
     const uint32_t count = static_cast<uint32_t>(entry.waveInfos.size());
     if (data().write(&count, 1) != 1)
         return ContRes_WriteError;
-    unsigned char block[BlockSize];
+    unsigned char block[FileCopyBlockSize];
     for (const _WaveInfo& wave : entry.waveInfos) {
         if (wave.size > UINT32_MAX)
             return ContRes_WriteError;
@@ -203,7 +201,7 @@ uint32_t ProjectFile::writeWaveImages(const EntryElement& entry)
         if (data().write(&size, 1) != 1)
             return ContRes_WriteError;
         for (uint32_t offset = 0; offset < size;) {
-            const uint32_t length = std::min<uint32_t>(BlockSize, size - offset);
+            const uint32_t length = std::min<uint32_t>(FileCopyBlockSize, size - offset);
             if (const uint32_t result = m_server->receiveWaveImageFromMemory(block, length, wave.waveId, offset);
                 result != ContRes_Success)
                 return result;
@@ -221,9 +219,9 @@ uint32_t ProjectFile::copyDataFile(uint32_t type, const EntryElement& entry)
     DataFile file(path.c_str(), OpenMode_Read);
     if (!file.isOpen())
         return ContRes_InvalidParameter;
-    unsigned char block[BlockSize];
+    unsigned char block[FileCopyBlockSize];
     for (uint32_t offset = 0; offset < entry.dataSize;) {
-        const uint32_t length = std::min<uint32_t>(BlockSize, entry.dataSize - offset);
+        const uint32_t length = std::min<uint32_t>(FileCopyBlockSize, entry.dataSize - offset);
         if (file.fread(block, length) != length)
             return ContRes_BadFileFormat;
         if (data().write(block, length) != length)

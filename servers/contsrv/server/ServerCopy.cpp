@@ -18,8 +18,6 @@ using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
 
 namespace {
 
-constexpr size_t BlockSize = 4096;
-
 std::vector<unsigned char> storedBytes(const std::string& path)
 {
     File file(path.c_str(), OpenMode_Read, false);
@@ -254,7 +252,7 @@ uint32_t Server::copyWaveformContent(uint32_t source, uint32_t destination)
         Interface::removeContent(ContType_Waveform, added, true);
         return code;
     };
-    unsigned char block[BlockSize];
+    unsigned char block[FileCopyBlockSize];
     for (ProjectFile::_WaveInfo& wave : waves) {
         const uint32_t sourceId = wave.waveId;
         wave.waveId = getWaveId(wave.size);
@@ -263,7 +261,8 @@ uint32_t Server::copyWaveformContent(uint32_t source, uint32_t destination)
         taken.push_back(wave.waveId);
         wave.waveAddress = getWaveAddress(wave.waveId);
         for (uint64_t offset = 0; offset < wave.size;) {
-            const auto length = static_cast<unsigned long>(std::min<uint64_t>(BlockSize, wave.size - offset));
+            const auto length =
+                static_cast<unsigned long>(std::min<uint64_t>(FileCopyBlockSize, wave.size - offset));
             result = receiveWaveImageFromMemory(block, length, sourceId, offset);
             if (result == ContRes_Success)
                 result = sendWaveImageToMemory(block, length, wave.waveId, offset);

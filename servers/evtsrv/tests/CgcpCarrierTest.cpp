@@ -13,7 +13,6 @@ using namespace EvtSrvTest;
 
 namespace {
 
-constexpr unsigned int threadsOnly = ConBehave_UseNothing & ~ConBehave_DisableOtherThread;
 constexpr unsigned int threadsAndBroker = threadsOnly & ~ConBehave_DisableCgcp;
 
 // A station that grants carrier ids and relays between brokers, as the

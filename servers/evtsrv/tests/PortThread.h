@@ -14,6 +14,10 @@
 
 namespace EvtSrvTest {
 
+// The connection behaviour of a port thread that talks to its peers over
+// threads alone.
+inline constexpr unsigned int threadsOnly = ConBehave_UseNothing & ~ConBehave_DisableOtherThread;
+
 // A thread with its own port manager and recording port, running the
 // manager's loop. Test code runs on it through run(), under the manager's
 // mutex, as the loop's own work would.

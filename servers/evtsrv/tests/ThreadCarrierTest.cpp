@@ -10,8 +10,6 @@ using namespace EvtSrvTest;
 
 namespace {
 
-constexpr unsigned int threadsOnly = ConBehave_UseNothing & ~ConBehave_DisableOtherThread;
-
 struct ThreadEnv : ScopedEnv {
     ThreadEnv()
         : ScopedEnv({{"EVTSRV_STOP_THREAD", std::nullopt},

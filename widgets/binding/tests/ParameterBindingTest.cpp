@@ -24,8 +24,8 @@ using namespace WidgetTest;
 
 namespace {
 
-constexpr short kElement = 202;
-constexpr short kParam = 3;
+constexpr short kParameterBindingElement = 202;
+constexpr short kParameterBindingParam = 3;
 
 // A bound widget as the library writes them: its change handler writes the
 // value it is set to, whether by the user or by an applied reset or paste.
@@ -58,7 +58,7 @@ public slots:
 QByteArray recordOf(short param, int value)
 {
     TParamInfo info;
-    info.element = kElement;
+    info.element = kParameterBindingElement;
     info.param = param;
     info.value = value;
     QByteArray bytes;
@@ -80,8 +80,8 @@ std::vector<TParamInfo> recordsIn(const QByteArray& bytes)
 struct BoundProbe {
     BoundProbe()
     {
-        api.values[{kElement, kParam, 0}] = 7;
-        bindWidget(api, widget, "Multi/Volume", kElement, kParam);
+        api.values[{kParameterBindingElement, kParameterBindingParam, 0}] = 7;
+        bindWidget(api, widget, "Multi/Volume", kParameterBindingElement, kParameterBindingParam);
     }
 
     void paste(const QByteArray& record)
@@ -120,7 +120,8 @@ TEST_F(ParameterBindingTest, NotificationsOffTheGuiThreadBecomeOneRefreshWithThe
 {
     std::thread([this] {
         for (int value = 1; value <= 10; ++value) {
-            api.MAPI_setIndParam(kElement, kParam, 0, value, 0, IMemAPI::kPostNone);
+            api.MAPI_setIndParam(kParameterBindingElement, kParameterBindingParam, 0, value, 0,
+                                 IMemAPI::kPostNone);
             widget.process(nullptr, kProcessModelChanged, 0);
         }
     }).join();
@@ -144,7 +145,8 @@ TEST_F(ParameterBindingTest, ChangesFromAnotherThreadWithinAFrameReachTheWidgetO
     clock.start();
     for (int value = 1; value <= kDeliveries; ++value) {
         std::thread([&] {
-            api.MAPI_setIndParam(kElement, kParam, 0, value, 0, IMemAPI::kPostNone);
+            api.MAPI_setIndParam(kParameterBindingElement, kParameterBindingParam, 0, value, 0,
+                                 IMemAPI::kPostNone);
             widget.process(nullptr, kProcessModelChanged, 0);
         }).join();
         MemAPITest::runPendingEvents();
@@ -170,24 +172,24 @@ TEST(ParameterBindingOperations, ARefreshNeverWritesWhileResetAndPasteWriteThrou
     const std::vector<Case> cases = {
         {"refresh of a changed value",
          [](BoundProbe& p) {
-             p.api.values[{kElement, kParam, 0}] = 5;
+             p.api.values[{kParameterBindingElement, kParameterBindingParam, 0}] = 5;
              p.widget.process(nullptr, kProcessModelChanged, 0);
          },
          {},
          5},
         {"reset to the default", [](BoundProbe& p) { p.widget.reset2defaults(0); }, {64}, 64},
         {"paste of a record of this parameter",
-         [](BoundProbe& p) { p.paste(recordOf(kParam, 33)); },
+         [](BoundProbe& p) { p.paste(recordOf(kParameterBindingParam, 33)); },
          {33},
          33},
         {"paste of another parameter's record",
-         [](BoundProbe& p) { p.paste(recordOf(kParam + 1, 33)); },
+         [](BoundProbe& p) { p.paste(recordOf(kParameterBindingParam + 1, 33)); },
          {},
          7},
         {"paste of an identical parameter's record",
          [](BoundProbe& p) {
              p.api.identical = 1;
-             p.paste(recordOf(kParam + 1, 33));
+             p.paste(recordOf(kParameterBindingParam + 1, 33));
          },
          {33},
          33},
@@ -213,8 +215,8 @@ TEST(ParameterBindingOperations, ARefreshNeverWritesWhileResetAndPasteWriteThrou
 TEST_F(ParameterBindingTest, ACopyWritesTheRecordsOfTheWidgetAndItsUndoListWithoutTouchingTheWidget)
 {
     widget.binding.setUndoNamedAddressList(addressOf("Multi/Pan") + ";;" + addressOf("Multi/Unknown"));
-    api.name(addressOf("Multi/Pan"), kElement, 4);
-    api.values[{kElement, 4, 0}] = 90;
+    api.name(addressOf("Multi/Pan"), kParameterBindingElement, 4);
+    api.values[{kParameterBindingElement, 4, 0}] = 90;
     const QList<CSimpleNotifier*> notifiers = widget.findChildren<CSimpleNotifier*>();
     ASSERT_EQ(3, notifiers.size());
     for (CSimpleNotifier* notifier : notifiers)
@@ -223,7 +225,7 @@ TEST_F(ParameterBindingTest, ACopyWritesTheRecordsOfTheWidgetAndItsUndoListWitho
     const std::vector<TParamInfo> records = recordsIn(copy());
 
     ASSERT_EQ(2u, records.size());
-    EXPECT_EQ(kParam, records[0].param);
+    EXPECT_EQ(kParameterBindingParam, records[0].param);
     EXPECT_EQ(7, records[0].value);
     EXPECT_EQ(4, records[1].param);
     EXPECT_EQ(90, records[1].value);
@@ -278,7 +280,7 @@ TEST(ParameterBindingUnbound, AWidgetWithoutMemoryApiOrCompleteAddressNeitherSho
 
     FakeMemAPI api;
     widget.m_memapi = &api;
-    widget.element = kElement; // param and channel stay unset
+    widget.element = kParameterBindingElement; // param and channel stay unset
     widget.reset2defaults(0);
     EXPECT_TRUE(widget.updates.empty());
     EXPECT_TRUE(api.writes.empty());

@@ -16,8 +16,8 @@ using namespace WidgetTest;
 
 namespace {
 
-constexpr short kElement = 10;
-constexpr short kParam = 1;
+constexpr short kOnOffButtonElement = 10;
+constexpr short kOnOffButtonParam = 1;
 
 // A strip of one column whose rows are filled with the given colours.
 QPixmap stripOfRows(QSize cell, const std::vector<QColor>& rows, int columns = 1)
@@ -37,11 +37,11 @@ QColor colourAt(const QPixmap& picture, QPoint point)
 struct ShownButton {
     explicit ShownButton(int parameter)
     {
-        api.values[{kElement, kParam, 0}] = parameter;
+        api.values[{kOnOffButtonElement, kOnOffButtonParam, 0}] = parameter;
         button.resize(30, 20);
         button.show();
     }
-    void bind() { bindWidget(api, button, "Part/Switch", kElement, kParam); }
+    void bind() { bindWidget(api, button, "Part/Switch", kOnOffButtonElement, kOnOffButtonParam); }
     void click() { QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(15, 12)); }
 
     FakeMemAPI api;
@@ -85,10 +85,10 @@ TEST(COnOffButton, AChoiceButtonFollowsItsValueAndAResetElsewhereSwitchesItOffWi
     shown.button.setBoolClipValue(5);
     shown.bind();
     EXPECT_TRUE(shown.button.isChecked());
-    shown.api.values[{kElement, kParam, 0}] = 2;
+    shown.api.values[{kOnOffButtonElement, kOnOffButtonParam, 0}] = 2;
     shown.button.process(nullptr, MemAPI_vst_kelta_keltb::kProcessModelChanged, 0);
     EXPECT_FALSE(shown.button.isChecked());
-    shown.api.values[{kElement, kParam, 0}] = 4;
+    shown.api.values[{kOnOffButtonElement, kOnOffButtonParam, 0}] = 4;
     shown.button.process(nullptr, MemAPI_vst_kelta_keltb::kProcessModelChanged, 0);
     shown.button.reset2defaults(0); // the fake's default is 64
     EXPECT_FALSE(shown.button.isChecked());

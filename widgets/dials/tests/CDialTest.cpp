@@ -23,8 +23,8 @@ using MemAPI_vst_kelta_keltb::kProcessReset;
 
 namespace {
 
-constexpr short kElement = 3;
-constexpr short kParam = 1;
+constexpr short kDialElement = 3;
+constexpr short kDialParam = 1;
 
 // A strip of rows frames of 40 x 40, each filled with a grey of its row.
 QPixmap frames(int rows)
@@ -47,7 +47,7 @@ protected:
     }
 
     QPoint centre() const { return {29, 29}; }
-    int value(short channel = 0) const { return api.values.value({kElement, kParam, channel}); }
+    int value(short channel = 0) const { return api.values.value({kDialElement, kDialParam, channel}); }
 
     RecordingCursorService cursors;
     Widgets_vst_kelta_keltb::ScopedCursorService installed{cursors};
@@ -157,8 +157,8 @@ TEST_F(Dial, AnAbsoluteDragFollowsThePointersAngle)
 
 TEST_F(Dial, ALinearDragMovesByPixelsWithThePointerHiddenAtTheCentre)
 {
-    bindWidget(api, dial, "Part/Pan", kElement, kParam);
-    api.values[{kElement, kParam, 0}] = 50;
+    bindWidget(api, dial, "Part/Pan", kDialElement, kDialParam);
+    api.values[{kDialElement, kDialParam, 0}] = 50;
     dial.process(nullptr, kProcessModelChanged, 0);
     api.knobMode = 2;
     const QPoint pressedAt = dial.mapToGlobal(QPoint(10, 50));
@@ -185,8 +185,8 @@ TEST_F(Dial, ALinearDragMovesByPixelsWithThePointerHiddenAtTheCentre)
 TEST_F(Dial, ALinearSpeedOfZeroHoldsTheValue)
 {
     api.knobMode = 2;
-    bindWidget(api, dial, "Part/Pan", kElement, kParam);
-    api.values[{kElement, kParam, 0}] = 50;
+    bindWidget(api, dial, "Part/Pan", kDialElement, kDialParam);
+    api.values[{kDialElement, kDialParam, 0}] = 50;
     dial.process(nullptr, kProcessModelChanged, 0);
     dial.setLinearSpeed(0);
     press(dial, {10, 10});
@@ -204,7 +204,7 @@ TEST_F(Dial, AFocusLossPopsOnlyABlankCursorTheDialPushed)
     EXPECT_EQ(std::vector{Qt::WaitCursor}, cursors.stack);
 
     api.knobMode = 2;
-    bindWidget(api, dial, "Part/Pan", kElement, kParam);
+    bindWidget(api, dial, "Part/Pan", kDialElement, kDialParam);
     press(dial, {10, 10});
     EXPECT_EQ((std::vector{Qt::WaitCursor, Qt::BlankCursor}), cursors.stack);
     QApplication::sendEvent(&dial, &focusOut);
@@ -216,8 +216,8 @@ TEST_F(Dial, AFocusLossPopsOnlyABlankCursorTheDialPushed)
 TEST_F(Dial, FineModeTurnsTheValueByAQuarterOfThePointersTurn)
 {
     api.knobMode = 1;
-    bindWidget(api, dial, "Part/Pan", kElement, kParam);
-    api.values[{kElement, kParam, 0}] = 64; // 151 degrees, straight down less one
+    bindWidget(api, dial, "Part/Pan", kDialElement, kDialParam);
+    api.values[{kDialElement, kDialParam, 0}] = 64; // 151 degrees, straight down less one
     dial.process(nullptr, kProcessModelChanged, 0);
     const double turn = dial.degreeFromPosition({59, 30}) - dial.degreeFromPosition({30, 0});
     press(dial, {30, 0}, Qt::ShiftModifier);
@@ -228,9 +228,9 @@ TEST_F(Dial, FineModeTurnsTheValueByAQuarterOfThePointersTurn)
 
 TEST_F(Dial, ARefreshNeverWritesWhileResetAndPasteWriteThroughTheDial)
 {
-    api.values[{kElement, kParam, 0}] = 20;
-    bindWidget(api, dial, "Part/Pan", kElement, kParam);
-    api.values[{kElement, kParam, 0}] = 30;
+    api.values[{kDialElement, kDialParam, 0}] = 20;
+    bindWidget(api, dial, "Part/Pan", kDialElement, kDialParam);
+    api.values[{kDialElement, kDialParam, 0}] = 30;
     dial.process(nullptr, kProcessModelChanged, 0);
     EXPECT_EQ(30, dial.value());
     EXPECT_TRUE(api.writes.empty());
@@ -254,13 +254,13 @@ TEST_F(Dial, ARefreshNeverWritesWhileResetAndPasteWriteThroughTheDial)
 TEST_F(Dial, ATheModelsDisplayTextReachesTheSignalsAndTheTip)
 {
     api.display = [](int v) { return QStringLiteral("%1 dB").arg(v - 64); };
-    api.values[{kElement, kParam, 0}] = 70;
-    bindWidget(api, dial, "Part/Pan", kElement, kParam);
+    api.values[{kDialElement, kDialParam, 0}] = 70;
+    bindWidget(api, dial, "Part/Pan", kDialElement, kDialParam);
     QString shown;
     QObject::connect(&dial, &CDial::textualValueChange, [&](const QString& text) { shown = text; });
     dial.setNumberToolTip(true);
     EXPECT_TRUE(dial.numberToolTip());
-    api.values[{kElement, kParam, 0}] = 60;
+    api.values[{kDialElement, kDialParam, 0}] = 60;
     dial.process(nullptr, kProcessModelChanged, 0);
     EXPECT_EQ(QStringLiteral("-4 dB"), shown);
     auto* tip = page.findChild<QLabel*>();
@@ -289,8 +289,8 @@ TEST(DialWrites, AValueTheModelClipsIsReplacedByTheModelsValueAndAnUnchangedOneI
 {
     ClippingMemAPI api;
     CDial dial;
-    api.values[{kElement, kParam, 0}] = 10;
-    bindWidget(api, dial, "Part/Pan", kElement, kParam);
+    api.values[{kDialElement, kDialParam, 0}] = 10;
+    bindWidget(api, dial, "Part/Pan", kDialElement, kDialParam);
     dial.setValue(10);
     EXPECT_TRUE(api.writes.empty());
     dial.setValue(120);

@@ -29,8 +29,8 @@ using MemAPI_vst_kelta_keltb::TMemProxy;
 
 namespace {
 
-constexpr short kElement = 3;
-constexpr short kParam = 1;
+constexpr short kPasteRecordsElement = 3;
+constexpr short kPasteRecordsParam = 1;
 
 struct PastedWidget {
     const char* className;
@@ -67,8 +67,8 @@ const PastedWidget pastedWidgets[] = {
 void writeRecord(QDataStream& out, int value)
 {
     MemAPI_vst_kelta_keltb::TParamInfo record;
-    record.element = kElement;
-    record.param = kParam;
+    record.element = kPasteRecordsElement;
+    record.param = kPasteRecordsParam;
     record.value = value;
     MemAPI_vst_kelta_keltb::TParamInfoWriter(record, &out);
 }
@@ -89,7 +89,7 @@ TEST(PastedRecords, AWidgetTakesItsOneRecordOrNoneAndNeverStepsOverTheNext)
         SCOPED_TRACE(w.className);
         MemAPITest::FakeMemAPI api;
         api.identical = 1;
-        api.name(QStringLiteral("00Part/Value"), kElement, kParam);
+        api.name(QStringLiteral("00Part/Value"), kPasteRecordsElement, kPasteRecordsParam);
         QWidget page;
         TMemProxy& widget = *w.make(page);
         widget.setNamedAddress(QStringLiteral("00Part/Value"));

@@ -20,8 +20,8 @@ using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
 
-constexpr short kElement = 4;
-constexpr short kParam = 1;
+constexpr short kLabelDisplayElement = 4;
+constexpr short kLabelDisplayParam = 1;
 
 QPixmap threeFrames()
 {
@@ -40,11 +40,11 @@ protected:
         label.setGeometry(0, 0, 60, 20);
         page.show();
         api.display = [](int v) { return QStringLiteral("%1.5dB").arg(v); };
-        api.values[{kElement, kParam, 0}] = 12;
+        api.values[{kLabelDisplayElement, kLabelDisplayParam, 0}] = 12;
     }
 
     QColor colourAt(QPoint point) { return label.grab().toImage().pixelColor(point); }
-    void bind() { bindWidget(api, label, "Part/Level", kElement, kParam); }
+    void bind() { bindWidget(api, label, "Part/Level", kLabelDisplayElement, kLabelDisplayParam); }
 
     // One copy record of value for this parameter, ready to paste.
     void paste(int value)
@@ -70,7 +70,7 @@ TEST_F(LabelDisplay, ShowsTheDisplayTextOfTheModelsValue)
 {
     bind();
     EXPECT_EQ(QStringLiteral("12.5dB"), label.text());
-    api.values[{kElement, kParam, 0}] = 3;
+    api.values[{kLabelDisplayElement, kLabelDisplayParam, 0}] = 3;
     label.process(nullptr, kProcessModelChanged, 0);
     EXPECT_EQ(QStringLiteral("3.5dB"), label.text());
 }

@@ -13,8 +13,8 @@ using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
 
-constexpr short kElement = 6;
-constexpr short kParam = 12;
+constexpr short kPixmapSliderElement = 6;
+constexpr short kPixmapSliderParam = 12;
 
 // A velocity-curve picture of 40 x 30 frames bound to a parameter whose
 // range the test chooses.
@@ -24,22 +24,22 @@ protected:
     {
         api.minimum = minimum;
         api.maximum = maximum;
-        api.values[{kElement, kParam, 0}] = value;
+        api.values[{kPixmapSliderElement, kPixmapSliderParam, 0}] = value;
         slider.setCombinedImage(stackedCells({40, 30}, frames));
         slider.setnSubImages(frames);
         slider.resize(40, 30);
         slider.show();
-        bindWidget(api, slider, "Element/VelocityCurve", kElement, kParam);
+        bindWidget(api, slider, "Element/VelocityCurve", kPixmapSliderElement, kPixmapSliderParam);
         api.writes.clear();
     }
-    int& model() { return api.values[{kElement, kParam, 0}]; }
+    int& model() { return api.values[{kPixmapSliderElement, kPixmapSliderParam, 0}]; }
     // A drag from the centre by dy pixels (negative: upwards), in one move.
     void drag(int dy, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         const QPoint centre(19, 14);
-        sendMouse(slider, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-        sendMouse(slider, QEvent::MouseMove, centre + QPoint(0, dy), Qt::LeftButton, modifiers);
-        sendMouse(slider, QEvent::MouseButtonRelease, centre + QPoint(0, dy), Qt::NoButton);
+        sendSliderMouse(slider, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+        sendSliderMouse(slider, QEvent::MouseMove, centre + QPoint(0, dy), Qt::LeftButton, modifiers);
+        sendSliderMouse(slider, QEvent::MouseButtonRelease, centre + QPoint(0, dy), Qt::NoButton);
     }
 
     RecordingCursorService cursors;
@@ -56,7 +56,7 @@ TEST_F(CurvePicture, EachValueShowsItsFrame)
     for (int value = 0; value <= 4; ++value) {
         model() = value;
         slider.process(nullptr, kProcessModelChanged, 0);
-        EXPECT_EQ(colourOf(value).rgba(), faceOf(slider).pixel(20, 15)) << value;
+        EXPECT_EQ(colourOf(value).rgba(), bufferedFaceOf(slider).pixel(20, 15)) << value;
     }
     EXPECT_TRUE(api.writes.empty()) << "a model change is not written back";
 }
@@ -90,12 +90,12 @@ TEST_F(CurvePicture, DraggingPastTheMaximumAndBackDecreasesAtOnce)
 {
     bind(0, 127, 5, 120);
     const QPoint centre(19, 14);
-    sendMouse(slider, QEvent::MouseButtonPress, centre, Qt::LeftButton);
-    sendMouse(slider, QEvent::MouseMove, centre + QPoint(0, -50), Qt::LeftButton);
+    sendSliderMouse(slider, QEvent::MouseButtonPress, centre, Qt::LeftButton);
+    sendSliderMouse(slider, QEvent::MouseMove, centre + QPoint(0, -50), Qt::LeftButton);
     EXPECT_EQ(127, slider.value());
-    sendMouse(slider, QEvent::MouseMove, centre + QPoint(0, 5), Qt::LeftButton);
+    sendSliderMouse(slider, QEvent::MouseMove, centre + QPoint(0, 5), Qt::LeftButton);
     EXPECT_EQ(122, slider.value());
-    sendMouse(slider, QEvent::MouseButtonRelease, centre, Qt::NoButton);
+    sendSliderMouse(slider, QEvent::MouseButtonRelease, centre, Qt::NoButton);
 }
 
 TEST_F(CurvePicture, TheDragHidesThePointerInTheCentreAndPutsItBackAndAFocusLossPopsNothingUnpushed)
@@ -107,10 +107,10 @@ TEST_F(CurvePicture, TheDragHidesThePointerInTheCentreAndPutsItBackAndAFocusLoss
     EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack);
 
     const QPoint pressed(5, 5);
-    sendMouse(slider, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    sendSliderMouse(slider, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
     EXPECT_EQ((std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::BlankCursor}), cursors.stack);
     EXPECT_EQ(slider.mapToGlobal(QPoint(19, 14)), cursors.pointer);
-    sendMouse(slider, QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+    sendSliderMouse(slider, QEvent::MouseButtonRelease, pressed, Qt::NoButton);
     EXPECT_EQ(slider.mapToGlobal(pressed), cursors.pointer);
     EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack);
 }
@@ -145,6 +145,6 @@ TEST(PixmapSliderFrames, NoFramesOrNoStripDrawNothing)
         slider.resize(40, 30);
         slider.setCombinedImage(stackedCells({40, 30}, 3));
         slider.setnSubImages(frames);
-        EXPECT_EQ(QColor(Qt::transparent).rgba(), faceOf(slider).pixel(20, 15)) << frames;
+        EXPECT_EQ(QColor(Qt::transparent).rgba(), bufferedFaceOf(slider).pixel(20, 15)) << frames;
     }
 }

@@ -21,8 +21,8 @@ using namespace MemAPI_vst_kelta_keltb;
 
 namespace {
 
-constexpr short kElement = 3;
-constexpr short kParam = 5;
+constexpr short kFaderElement = 3;
+constexpr short kFaderParam = 5;
 constexpr int kThumbHeight = 20;
 
 // A vertical fader 20 x 147 with a 20 x 20 thumb of two pictures: 127 pixels
@@ -31,16 +31,16 @@ class BoundFader : public testing::Test {
 protected:
     void SetUp() override
     {
-        api.values[{kElement, kParam, 0}] = 30;
+        api.values[{kFaderElement, kFaderParam, 0}] = 30;
         fader.resize(20, 127 + kThumbHeight);
         fader.setThumbImage(stackedCells({20, kThumbHeight}, 2));
         fader.setnSubImages(2);
         fader.setFlipValues(true);
         fader.show();
-        bindWidget(api, fader, "Part/Level", kElement, kParam);
+        bindWidget(api, fader, "Part/Level", kFaderElement, kFaderParam);
     }
 
-    int& model() { return api.values[{kElement, kParam, 0}]; }
+    int& model() { return api.values[{kFaderElement, kFaderParam, 0}]; }
     // The thumb's centre in the widget.
     QPoint thumbCentre() const { return fader.sliderRect().center(); }
 
@@ -172,9 +172,9 @@ TEST_F(BoundFader, ThePressedModeDecidesWhatAPressBesideTheThumbDoes)
         model() = 30;
         fader.process(nullptr, kProcessModelChanged, 0);
         api.mode = c.mode;
-        press(fader, {10, c.pressY});
-        dragTo(fader, {10, c.dragY});
-        release(fader, {10, c.dragY});
+        pressSlider(fader, {10, c.pressY});
+        dragSliderTo(fader, {10, c.dragY});
+        releaseSlider(fader, {10, c.dragY});
         EXPECT_EQ(c.expected, fader.value()) << c.what;
         EXPECT_EQ(c.expected, model()) << c.what;
     }
@@ -186,12 +186,12 @@ TEST_F(BoundFader, APressOnTheThumbReleasesBeforeItPressesAndShiftDragsAQuarterA
     QObject::connect(&fader, &CSlider::sliderReleased, [&] { order.push_back("released"); });
     QObject::connect(&fader, &CSlider::sliderPressed, [&] { order.push_back("pressed"); });
     const QPoint corner = fader.sliderRect().topLeft();
-    press(fader, corner);
+    pressSlider(fader, corner);
     EXPECT_EQ((std::vector<std::string>{"released", "pressed"}), order) << "the corner is on the thumb";
-    dragTo(fader, corner, Qt::ShiftModifier); // fine mode starts where Shift meets the drag
-    dragTo(fader, corner + QPoint(0, -40), Qt::ShiftModifier);
+    dragSliderTo(fader, corner, Qt::ShiftModifier); // fine mode starts where Shift meets the drag
+    dragSliderTo(fader, corner + QPoint(0, -40), Qt::ShiftModifier);
     EXPECT_EQ(40, fader.value()) << "40 pixels up with Shift give a quarter of 40";
-    release(fader, corner + QPoint(0, -40));
+    releaseSlider(fader, corner + QPoint(0, -40));
     EXPECT_EQ(40, fader.value()) << "the release keeps the fine value";
     EXPECT_EQ(40, model());
 }
@@ -203,10 +203,10 @@ TEST_F(BoundFader, ARelativeDragHidesThePointerInTheCentreAndPopsOnlyWhatItPushe
     cursors.stack.push_back(Qt::WaitCursor); // someone else's
     api.mode = CSlider::Relative;
     const QPoint start(10, 20);
-    press(fader, start);
+    pressSlider(fader, start);
     EXPECT_EQ((std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::BlankCursor}), cursors.stack);
     EXPECT_EQ(fader.mapToGlobal(QPoint(9, 73)), cursors.pointer) << "the pointer waits in the centre";
-    release(fader, start);
+    releaseSlider(fader, start);
     EXPECT_EQ(fader.mapToGlobal(pointerAt(start)), cursors.pointer) << "and comes back where it was pressed";
     EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack);
 
@@ -265,7 +265,7 @@ TEST(FaderPictures, AFilmStripShowsTheFrameOfTheValueAndAnEmptyRangeShowsTheFirs
         fader.setStripPixmap(c.frames > 0 ? stackedCells({30, 8}, c.frames) : stackedCells({30, 4}, 1));
         fader.setRange(c.minimum, c.maximum);
         fader.setValue(c.value);
-        const QImage face = faceOf(fader);
+        const QImage face = bufferedFaceOf(fader);
         const QColor expected = c.shownFrame < 0 ? QColor(Qt::transparent) : colourOf(c.shownFrame);
         EXPECT_EQ(expected.rgba(), face.pixel(15, 4)) << c.what;
     }
@@ -294,7 +294,7 @@ TEST(FaderPictures, TheThumbShowsItsFirstPictureOrItsLastWhenDisabledAndNoneWith
         fader.setEnabled(c.enabled);
         fader.useDisabledImage(c.disabledImage);
         fader.setValue(1023);
-        const QImage face = faceOf(fader);
+        const QImage face = bufferedFaceOf(fader);
         const QPoint inThumb = fader.sliderRect().center();
         const QColor expected = c.shown < 0 ? QColor(Qt::transparent) : colourOf(c.shown);
         EXPECT_EQ(expected.rgba(), face.pixel(inThumb)) << c.what;

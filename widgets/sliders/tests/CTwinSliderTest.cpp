@@ -69,7 +69,7 @@ TEST_F(NoteLimit, TheThumbsFollowTheirParametersHiddenAndTheFillSpansBetweenThem
     EXPECT_TRUE(twin.highThumb().isHidden());
     EXPECT_EQ(20, twin.getSliderPos(&twin.lowThumb()));
     EXPECT_EQ(100, twin.getSliderPos(&twin.highThumb()));
-    const QImage face = faceOf(twin);
+    const QImage face = bufferedFaceOf(twin);
     const QRgb red = QColor(Qt::red).rgba();
     EXPECT_EQ(colourOf(0).rgba(), face.pixel(22, 6)) << "the low thumb";
     EXPECT_EQ(red, face.pixel(60, 6));
@@ -83,14 +83,14 @@ TEST_F(NoteLimit, ACrossedPairWrapsTheFillAroundTheTrackAndAPairOnOnePlaceHasNon
     low() = 100;
     high() = 20;
     modelChanged();
-    QImage face = faceOf(twin);
+    QImage face = bufferedFaceOf(twin);
     EXPECT_EQ(red, face.pixel(120, 6)) << "from the low thumb to the right end";
     EXPECT_EQ(red, face.pixel(8, 6)) << "from the left end to the high thumb";
     EXPECT_NE(red, face.pixel(60, 6));
 
     low() = high() = 50;
     modelChanged();
-    face = faceOf(twin);
+    face = bufferedFaceOf(twin);
     for (int x = 0; x < twin.width(); ++x)
         ASSERT_NE(red, face.pixel(x, 6)) << x;
 }
@@ -118,8 +118,8 @@ TEST_F(NoteLimit, APressOnTheTrackMovesTheNearerThumbAndOnBothThumbsTheOneChange
         if (c.changeHighLast)
             twin.highThumb().process(nullptr, kProcessModelChanged, 0);
         api.mode = c.mode;
-        press(twin, {c.pressX, 6});
-        release(twin, {c.pressX, 6});
+        pressSlider(twin, {c.pressX, 6});
+        releaseSlider(twin, {c.pressX, 6});
         EXPECT_EQ(c.expectedLow, low()) << c.what;
         EXPECT_EQ(c.expectedHigh, high()) << c.what;
         if (c.changeHighLast) {
@@ -131,9 +131,9 @@ TEST_F(NoteLimit, APressOnTheTrackMovesTheNearerThumbAndOnBothThumbsTheOneChange
 TEST_F(NoteLimit, TheLowThumbMayBeDraggedPastTheHighOne)
 {
     api.mode = CSlider::Touch;
-    press(twin, {25, 6});
-    dragTo(twin, {115, 6});
-    release(twin, {115, 6});
+    pressSlider(twin, {25, 6});
+    dragSliderTo(twin, {115, 6});
+    releaseSlider(twin, {115, 6});
     EXPECT_EQ(110, low());
     EXPECT_EQ(100, high());
 }
@@ -150,7 +150,7 @@ TEST_F(NoteLimit, KeysMoveTheThumbChangedLastAndTheWheelSticksToTheNearestUntilT
     EXPECT_EQ(10, low()) << "the low thumb is nearer";
     EXPECT_TRUE(turnWheel(twin, {88, 6}, -120));
     EXPECT_EQ(0, low()) << "the wheel keeps its thumb while the pointer rests";
-    sendMouse(twin, QEvent::MouseMove, pointerAt({88, 6}), Qt::NoButton);
+    sendSliderMouse(twin, QEvent::MouseMove, pointerAt({88, 6}), Qt::NoButton);
     EXPECT_TRUE(turnWheel(twin, {88, 6}, -120));
     EXPECT_EQ(81, high()) << "after a move the nearer thumb is chosen afresh";
 }
@@ -185,9 +185,9 @@ TEST_F(NoteLimit, ARelativeDragPopsOnlyTheCursorsItPushedAndAFocusLossPopsNothin
     EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack);
 
     api.mode = CSlider::Relative;
-    press(twin, {22, 6});
+    pressSlider(twin, {22, 6});
     EXPECT_EQ(Qt::BlankCursor, cursors.stack.back());
-    release(twin, {22, 6});
+    releaseSlider(twin, {22, 6});
     EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack);
     QApplication::sendEvent(&twin, &focusOut);
     EXPECT_EQ(std::vector<Qt::CursorShape>{Qt::WaitCursor}, cursors.stack);

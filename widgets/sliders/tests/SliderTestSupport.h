@@ -52,8 +52,8 @@ inline QPixmap stackedCells(QSize cell, int rows, Qt::Orientation along = Qt::Ve
     return picture;
 }
 
-// The face that a double-buffered widget draws now.
-template <class Widget> QImage faceOf(Widget& widget)
+// The face that a double-buffered widget draws now, from its own buffer.
+template <class Widget> QImage bufferedFaceOf(Widget& widget)
 {
     QImage face(widget.size(), QImage::Format_ARGB32);
     face.fill(Qt::transparent);
@@ -69,27 +69,29 @@ inline QPoint pointerAt(const QPoint& point)
     return point + QPoint(1, 3);
 }
 
-inline void sendMouse(QWidget& widget, QEvent::Type type, const QPoint& point, Qt::MouseButtons buttons,
-                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void sendSliderMouse(QWidget& widget, QEvent::Type type, const QPoint& point, Qt::MouseButtons buttons,
+                            Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(point), QPointF(widget.mapToGlobal(point)), button, buttons, modifiers);
     QApplication::sendEvent(&widget, &event);
 }
 
-inline void press(QWidget& widget, const QPoint& point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void pressSlider(QWidget& widget, const QPoint& point,
+                        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    sendMouse(widget, QEvent::MouseButtonPress, pointerAt(point), Qt::LeftButton, modifiers);
+    sendSliderMouse(widget, QEvent::MouseButtonPress, pointerAt(point), Qt::LeftButton, modifiers);
 }
 
-inline void dragTo(QWidget& widget, const QPoint& point, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+inline void dragSliderTo(QWidget& widget, const QPoint& point,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    sendMouse(widget, QEvent::MouseMove, pointerAt(point), Qt::LeftButton, modifiers);
+    sendSliderMouse(widget, QEvent::MouseMove, pointerAt(point), Qt::LeftButton, modifiers);
 }
 
-inline void release(QWidget& widget, const QPoint& point)
+inline void releaseSlider(QWidget& widget, const QPoint& point)
 {
-    sendMouse(widget, QEvent::MouseButtonRelease, pointerAt(point), Qt::NoButton);
+    sendSliderMouse(widget, QEvent::MouseButtonRelease, pointerAt(point), Qt::NoButton);
 }
 
 // A wheel turn at point; answers whether the widget took it.

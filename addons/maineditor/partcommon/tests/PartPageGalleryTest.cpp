@@ -1,11 +1,11 @@
 // Pictures of the part pages as the user sees them, bound to the
 // instrument, in mixing mode with a normal voice and in voice mode with a
 // drum voice. Written to PART_PAGE_GALLERY when that is set.
+#include "addons/maineditor/partcommon/tests/PartPageGallery.h"
 #include "addons/maineditor/partcommon/PartCommonArpeggiator.h"
 #include "addons/maineditor/partcommon/PartCommonControlSet.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
 #include "addons/maineditor/partcommon/PartCommonLFO.h"
-#include "addons/maineditor/partcommon/tests/PartPageGallery.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
 
 #include <functional>
@@ -15,12 +15,12 @@ namespace {
 
 using namespace PartCommon_vst_kelta_keltb;
 
-struct GalleryPage {
+struct PartGalleryPage {
     const char* name;
     std::function<std::unique_ptr<CPartEditor_vst_kelta_keltb>(PartPageWindow*)> make;
 };
 
-template <class Page> GalleryPage galleryPage(const char* name)
+template <class Page> PartGalleryPage galleryPage(const char* name)
 {
     return {name, [](PartPageWindow* window) { return std::make_unique<Page>(window); }};
 }
@@ -29,12 +29,12 @@ TEST(PartPageGallery, EveryPageDrawsItselfInBothModes)
 {
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
-    const GalleryPage pages[] = {galleryPage<PartCommonGeneral>("general"),
-                                 galleryPage<PartCommonArpeggiator>("arpeggiator"),
-                                 galleryPage<PartCommonControlSet>("controlset"), galleryPage<PartCommonLFO>("lfo")};
+    const PartGalleryPage pages[] = {
+        galleryPage<PartCommonGeneral>("general"), galleryPage<PartCommonArpeggiator>("arpeggiator"),
+        galleryPage<PartCommonControlSet>("controlset"), galleryPage<PartCommonLFO>("lfo")};
     for (const bool voiceMode : {false, true}) {
         instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, voiceMode ? 0 : 1);
-        for (const GalleryPage& kind : pages) {
+        for (const PartGalleryPage& kind : pages) {
             SCOPED_TRACE(kind.name);
             const auto page = kind.make(&window);
             page->initialize(instrument.memapi.get());

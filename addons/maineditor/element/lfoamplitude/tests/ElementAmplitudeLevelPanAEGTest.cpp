@@ -56,9 +56,9 @@ const QByteArrayList panControls{"ampPan",       "textAmpPan",      "ampAlternat
                                  "ampRandomPan", "textAmpRandomPan"};
 const QByteArrayList scalingPan{"ampScallingPan", "textAmpScallingPan"};
 const QByteArrayList sustain{"aegSustainTime", "textAegSustainTime"};
-const QByteArrayList alwaysShown{"ampElementLevel", "textAmpElementLevel", "ampVelocitySense",
-                                 "aegAttackTime",   "aegDecay1Time",       "aegDecay1Level",
-                                 "aegDecay2Time",   "textDecay2Time"};
+const QByteArrayList alwaysShownAmplitudeControls{
+    "ampElementLevel", "textAmpElementLevel", "ampVelocitySense", "aegAttackTime",
+    "aegDecay1Time",   "aegDecay1Level",      "aegDecay2Time",    "textDecay2Time"};
 
 class ElementAmplitudePage : public ElementPagesTest::ElementPageFixture<ElementAmplitudeLevelPanAEG> {
 protected:
@@ -92,7 +92,7 @@ TEST_F(ElementAmplitudePage, ANormalVoiceShowsEverythingAndTheHalfDamperTheSusta
 {
     openElement(0, 2);
     store("halfDamper", 0);
-    expectShown(normalOnly + panControls + scalingPan + alwaysShown, true, "normal voice");
+    expectShown(normalOnly + panControls + scalingPan + alwaysShownAmplitudeControls, true, "normal voice");
     expectShown(sustain, false, "half damper off");
     EXPECT_TRUE(shown("pitchEG"));
 
@@ -153,7 +153,7 @@ TEST_F(ElementAmplitudePage, ADrumVoiceLeavesTheAmplitudeGraphAloneOnThePageAsAD
         SCOPED_TRACE(round);
         page->setVoiceType(true);
         expectShown(normalOnly + scalingPan + sustain, false, "drum voice");
-        expectShown(alwaysShown + panControls, true, "drum voice");
+        expectShown(alwaysShownAmplitudeControls + panControls, true, "drum voice");
         EXPECT_EQ(amplitude()->parentWidget(), page.get());
         EXPECT_EQ(amplitude()->pos(), filter->pos());
         EXPECT_EQ(amplitude()->envelopeType(), CEnvelopeEdit_vst_kelta_keltb::kDrumAmplitudeEnv);

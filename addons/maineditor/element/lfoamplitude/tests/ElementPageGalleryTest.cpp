@@ -15,7 +15,7 @@ namespace {
 using namespace ElementPages_vst_kelta_keltb;
 using PartCommon_vst_kelta_keltb::formControl;
 
-struct GalleryPage {
+struct ElementGalleryPage {
     const char* name;
     std::function<std::unique_ptr<CElementEditor_vst_kelta_keltb>(PartPageWindow*)> make;
     // A control inside the section a drum voice hides.
@@ -25,7 +25,7 @@ struct GalleryPage {
 };
 
 template <class Page>
-GalleryPage galleryPage(const char* name, const char* normalOnly, const char* everyVoice)
+ElementGalleryPage galleryPage(const char* name, const char* normalOnly, const char* everyVoice)
 {
     return {name, [](PartPageWindow* window) { return std::make_unique<Page>(window); }, normalOnly,
             everyVoice};
@@ -36,11 +36,11 @@ TEST(ElementPageGallery, EveryPageDrawsItselfForBothVoiceTypes)
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
     instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0);
-    const GalleryPage pages[] = {
+    const ElementGalleryPage pages[] = {
         galleryPage<ElementLFOEQ>("lfoeq", "lfoGraph", "lowGain"),
         galleryPage<ElementAmplitudeLevelPanAEG>("amplitude", "filterEG", "aegAttackTime")};
     for (const bool drum : {false, true}) {
-        for (const GalleryPage& kind : pages) {
+        for (const ElementGalleryPage& kind : pages) {
             SCOPED_TRACE(kind.name);
             const auto page = kind.make(&window);
             page->initialize(instrument.memapi.get());

@@ -32,8 +32,8 @@ const char* const oscillatorNormalOnly[] = {"saModePopup",        "elmGroup",   
                                   "textCenterKey",      "PEGFrame"};
 const char* const drumOnly[] = {"assignMode", "receiveNoteOffButton", "alternateGroup", "textAlternateGroup",
                                 "elementOutBtnGroup"};
-const char* const alwaysShown[] = {"coarseTune", "textCoarseTune", "fineTune", "velocitySensitivity",
-                                   "labelWaveLibrary"};
+const char* const alwaysShownPitchControls[] = {"coarseTune", "textCoarseTune", "fineTune",
+                                                "velocitySensitivity", "labelWaveLibrary"};
 const char* const sends[] = {"dialChorusSend", "textChorusSend", "dialReverbSend", "textReverbSend"};
 
 class OscillatorPitchPage : public PitchFilterTest::ElementPageFixture<ElementOscillatorPitch> {
@@ -78,7 +78,7 @@ TEST_F(OscillatorPitchPage, NormalVoiceAndDrumKeyShowTheirControlsAndTempoSyncSw
         EXPECT_TRUE(shown(name)) << name;
     for (const char* name : {"keyOnDelay", "textKeyonDelay", "tempoPopup", "pixmapTempo"})
         EXPECT_FALSE(shown(name)) << name;
-    for (const char* name : alwaysShown)
+    for (const char* name : alwaysShownPitchControls)
         EXPECT_TRUE(shown(name)) << name;
     EXPECT_EQ(page->backgroundPixmap().cacheKey(),
               PitchFilterPictures::picture(QStringLiteral(":/img/editor/srdn_bak_pitch_osc_drum.png")).cacheKey());

@@ -12,13 +12,13 @@ namespace {
 
 using namespace PitchFilter_vst_kelta_keltb;
 
-struct GalleryPage {
+struct PitchFilterGalleryPage {
     const char* name;
     std::function<std::unique_ptr<CElementEditor_vst_kelta_keltb>(PartPageWindow*)> make;
     QPoint envelopeArea; // inside the envelope frame that a drum key hides
 };
 
-template <class Page> GalleryPage galleryPage(const char* name, QPoint envelopeArea)
+template <class Page> PitchFilterGalleryPage galleryPage(const char* name, QPoint envelopeArea)
 {
     return {name, [](PartPageWindow* window) { return std::make_unique<Page>(window); }, envelopeArea};
 }
@@ -27,9 +27,10 @@ TEST(PitchFilterGallery, BothPagesDrawThemselvesForANormalVoiceAndADrumKey)
 {
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
-    const GalleryPage pages[] = {galleryPage<ElementOscillatorPitch>("oscillator", {30, 235 + 140}),
-                                 galleryPage<ElementFilterTypeFEG>("filter", {30, 235 + 140})};
-    for (const GalleryPage& kind : pages) {
+    const PitchFilterGalleryPage pages[] = {
+        galleryPage<ElementOscillatorPitch>("oscillator", {30, 235 + 140}),
+        galleryPage<ElementFilterTypeFEG>("filter", {30, 235 + 140})};
+    for (const PitchFilterGalleryPage& kind : pages) {
         QImage pictures[2];
         for (const bool drum : {false, true}) {
             SCOPED_TRACE(std::string(kind.name) + (drum ? " drum" : " normal"));

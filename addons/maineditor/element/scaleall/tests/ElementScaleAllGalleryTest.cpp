@@ -16,7 +16,7 @@ namespace {
 
 using namespace ElementScaleAll_vst_kelta_keltb;
 
-struct GalleryPage {
+struct ScaleAllGalleryPage {
     const char* name;
     std::function<std::unique_ptr<CPartEditor_vst_kelta_keltb>(PartPageWindow*)> make;
     // What a person sees on the picture.
@@ -53,7 +53,7 @@ TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
 {
     PartCommonTest::PartPageInstrument instrument;
     PartCommonTest::RecordingPartPageWindow window;
-    const GalleryPage pages[] = {
+    const ScaleAllGalleryPage pages[] = {
         {"filterscale", [](PartPageWindow* w) { return std::make_unique<ElementFilterScale>(w); },
          graphLineIn(QColor(104, 164, 255))},
         {"amplitudescale", [](PartPageWindow* w) { return std::make_unique<ElementAmplitudeScale>(w); },
@@ -62,7 +62,7 @@ TEST(ElementScaleAllGallery, EveryPageDrawsItselfInBothModes)
     };
     for (const bool voiceMode : {false, true}) {
         instrument.setEditorState(ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, voiceMode ? 0 : 1);
-        for (const GalleryPage& kind : pages) {
+        for (const ScaleAllGalleryPage& kind : pages) {
             SCOPED_TRACE(kind.name);
             const auto page = kind.make(&window);
             page->initialize(instrument.memapi.get());
