@@ -191,6 +191,15 @@ int EditorJobs::setVoiceInModel(int part, unsigned int msb, unsigned int lsb, un
     return MemAPI_Success;
 }
 
+bool EditorJobs::modelHoldsVoice(int part, unsigned int msb, unsigned int lsb, unsigned int program) const
+{
+    const auto channel = static_cast<short>(part);
+    return m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, channel) == static_cast<int>(msb) &&
+           m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, channel) == static_cast<int>(lsb) &&
+           m_host.parameter(MultiPartVoice::element, MultiPartVoice::kProgramNumber, channel) ==
+               static_cast<int>(program);
+}
+
 int EditorJobs::voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
                             bool force)
 {
@@ -211,7 +220,10 @@ int EditorJobs::voiceChange(int part, unsigned int msb, unsigned int lsb, unsign
     }
     if (!askInstrument || !ready)
         setVoiceInModel(part, msb, lsb, program);
-    // Only a change the model took or the instrument received can be confirmed.
+    // Only a change the model took or the instrument received can be
+    // confirmed: a model that kept another voice never confirms one.
+    if (!askInstrument && !modelHoldsVoice(part, msb, lsb, program) && m_voiceChanges.confirm(part))
+        return MemAPI_Failure;
     if (wait && result == MemAPI_Success && !m_voiceChanges.wait(part))
         return MemAPI_TimeOut;
     return result;
