@@ -194,10 +194,11 @@ int EditorJobs::setVoiceInModel(int part, unsigned int msb, unsigned int lsb, un
 bool EditorJobs::modelHoldsVoice(int part, unsigned int msb, unsigned int lsb, unsigned int program) const
 {
     const auto channel = static_cast<short>(part);
-    return m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectMsb, channel) == static_cast<int>(msb) &&
-           m_host.parameter(MultiPartVoice::element, MultiPartVoice::kBankSelectLsb, channel) == static_cast<int>(lsb) &&
-           m_host.parameter(MultiPartVoice::element, MultiPartVoice::kProgramNumber, channel) ==
-               static_cast<int>(program);
+    const auto held = [&](short param) {
+        return static_cast<unsigned int>(m_host.parameter(MultiPartVoice::element, param, channel));
+    };
+    return held(MultiPartVoice::kBankSelectMsb) == msb && held(MultiPartVoice::kBankSelectLsb) == lsb &&
+           held(MultiPartVoice::kProgramNumber) == program;
 }
 
 int EditorJobs::voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,

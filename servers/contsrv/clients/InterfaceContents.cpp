@@ -153,7 +153,8 @@ uint32_t Interface::writeContentInformation(uint32_t type, Content& content, con
     Values::writeText(m_model, content.contentName, info.name);
     Values::writeText(m_model, content.fileName, fileName);
     if (isFixedSlot(type, index))
-        Values::write<unsigned char>(m_model, content.favoriteFlag, static_cast<unsigned char>(info.favoriteFlag));
+        Values::write<unsigned char>(m_model, content.favoriteFlag,
+                                     static_cast<unsigned char>(info.favoriteFlag));
     else
         // Forced, so that every voice-number map hears the number.
         Values::write<unsigned int>(m_model, content.contentNumber, info.number, true);

@@ -36,7 +36,8 @@ uint32_t writeText(ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf, std::stri
     return writeText(leaf.getRoot(), leaf, text, force);
 }
 
-template <uint32_t N> std::string readText(ModelRoot* root, ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf)
+template <uint32_t N>
+std::string readText(ModelRoot* root, ModelSrv_vst_kelta_keltb::ModelLeafString<N>& leaf)
 {
     char field[N] = {};
     leaf.getFromServer(field, ModelPartIndex_All, root, false);
