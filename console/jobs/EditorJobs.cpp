@@ -191,6 +191,16 @@ int EditorJobs::setVoiceInModel(int part, unsigned int msb, unsigned int lsb, un
     return MemAPI_Success;
 }
 
+bool EditorJobs::modelHoldsVoice(int part, unsigned int msb, unsigned int lsb, unsigned int program) const
+{
+    const auto channel = static_cast<short>(part);
+    const auto held = [&](short param) {
+        return static_cast<unsigned int>(m_host.parameter(MultiPartVoice::element, param, channel));
+    };
+    return held(MultiPartVoice::kBankSelectMsb) == msb && held(MultiPartVoice::kBankSelectLsb) == lsb &&
+           held(MultiPartVoice::kProgramNumber) == program;
+}
+
 int EditorJobs::voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
                             bool force)
 {
@@ -211,7 +221,10 @@ int EditorJobs::voiceChange(int part, unsigned int msb, unsigned int lsb, unsign
     }
     if (!askInstrument || !ready)
         setVoiceInModel(part, msb, lsb, program);
-    // Only a change the model took or the instrument received can be confirmed.
+    // Only a change the model took or the instrument received can be
+    // confirmed: a model that kept another voice never confirms one.
+    if (!askInstrument && !modelHoldsVoice(part, msb, lsb, program) && m_voiceChanges.confirm(part))
+        return MemAPI_Failure;
     if (wait && result == MemAPI_Success && !m_voiceChanges.wait(part))
         return MemAPI_TimeOut;
     return result;

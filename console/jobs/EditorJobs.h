@@ -49,7 +49,10 @@ public:
 
     // Selects a voice on a part (0-15): asks the instrument when forced or
     // when the editor is ready and output flows, else sets the model; with
-    // wait, waits for the leaf update to confirm the new voice.
+    // wait, waits for the leaf update to confirm the new voice. A change the
+    // model alone took (the instrument not asked) that left the part on
+    // another voice is refused: still pending, it is dropped at once and
+    // answers MemAPI_Failure, for no confirmation would come.
     int voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait, bool force);
     void setVoiceChangeTimeout(std::chrono::milliseconds timeout) { m_voiceChanges.setTimeout(timeout); }
     void markVoiceChangePending(int part) { m_voiceChanges.markPending(part); }
@@ -70,6 +73,7 @@ private:
     int sendStore(const J7REditorMidi_vst_kelta_keltb::Address& address);
     int storeAndSelect(int part, VoiceBank_vst_kelta_keltb::Bank bank, int program, bool stored);
     int setVoiceInModel(int part, unsigned int msb, unsigned int lsb, unsigned int program);
+    bool modelHoldsVoice(int part, unsigned int msb, unsigned int lsb, unsigned int program) const;
     int afterVoiceInit(int part, bool done);
     void clearVoiceEditFlag(int part);
 

@@ -32,7 +32,8 @@ public:
     int parameterDefault(short e, short p, short c) const override { return 100 + e + p + c; }
     int setParameter(short e, short p, short c, int value) override
     {
-        values[{e, p, c}] = value;
+        if (e != 35 || !keepsPartVoice)
+            values[{e, p, c}] = value;
         sets.push_back({e, p, c});
         if (e == 35 && p == 3 && confirmOnModelVoice)
             confirmOnModelVoice(c);
@@ -93,6 +94,8 @@ public:
     std::optional<int> device = 0;
     int writeAnswer = 0;
     int setAnswer = 0;
+    // The model answers the writes of a part's voice but keeps its own.
+    bool keepsPartVoice = false;
     std::function<void(int)> confirmOnModelVoice;
     std::map<Key, int> values;
     std::vector<Key> sets;
@@ -220,6 +223,16 @@ TEST_F(EditorJobsTest, VoiceChangeRefusals)
     host.device = 0;
     host.writeAnswer = 1;
     EXPECT_EQ(jobs.voiceChange(0, 63, 0, 0, true, false), 1);
+    // A model that kept another voice never confirms: the change is dropped
+    // at once instead of waiting out the time-out.
+    host.writeAnswer = 0;
+    host.ready = false;
+    host.keepsPartVoice = true;
+    host.values[{35, 2, 5}] = 46;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(jobs.voiceChange(5, 63, 0, 0, true, false), MemAPI_Failure);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_FALSE(jobs.isVoiceChangePending(5));
 }
 
 TEST_F(EditorJobsTest, ArpeggioChangeSendsWhenReadyElseSetsTheModel)

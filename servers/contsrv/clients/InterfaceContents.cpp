@@ -17,9 +17,9 @@ namespace {
 constexpr uint16_t FavoriteEditVoices = 0;
 constexpr uint16_t FavoriteEditPerformances = 1;
 
-uint32_t numberOf(Content& content)
+uint32_t numberOf(ModelSrv_vst_kelta_keltb::ModelRoot* root, Content& content)
 {
-    return Values::read<unsigned int>(content.contentNumber);
+    return Values::read<unsigned int>(root, content.contentNumber);
 }
 
 } // namespace
@@ -61,12 +61,12 @@ uint32_t Interface::getContentInformation(uint32_t type, uint16_t index, _Conten
     Content* content = contentAt(type, index);
     if (!content)
         return ContRes_ModelError;
-    info.number = numberOf(*content);
+    info.number = numberOf(m_model, *content);
     if (info.number == ContentNumber_Void)
         return ContRes_EmptyContent;
-    info.name = Values::readText(content->contentName);
-    info.fileName = Values::readText(content->fileName);
-    info.favoriteFlag = Values::read<unsigned char>(content->favoriteFlag);
+    info.name = Values::readText(m_model, content->contentName);
+    info.fileName = Values::readText(m_model, content->fileName);
+    info.favoriteFlag = Values::read<unsigned char>(m_model, content->favoriteFlag);
     getRelatedFiles(*content, info.relatedFiles);
     return ContRes_Success;
 }
@@ -76,7 +76,7 @@ uint32_t Interface::usedContentAt(uint32_t type, uint16_t index, Content*& conte
     content = contentAt(type, index);
     if (!content)
         return ContRes_ModelError;
-    return numberOf(*content) == ContentNumber_Void ? ContRes_EmptyContent : ContRes_Success;
+    return numberOf(m_model, *content) == ContentNumber_Void ? ContRes_EmptyContent : ContRes_Success;
 }
 
 uint32_t Interface::getContentName(uint32_t type, uint16_t index, std::string& out)
@@ -84,7 +84,7 @@ uint32_t Interface::getContentName(uint32_t type, uint16_t index, std::string& o
     Content* content = nullptr;
     const uint32_t result = usedContentAt(type, index, content);
     if (result == ContRes_Success)
-        out = Values::readText(content->contentName);
+        out = Values::readText(m_model, content->contentName);
     return result;
 }
 
@@ -93,7 +93,7 @@ uint32_t Interface::getFilename(uint32_t type, uint16_t index, std::string& out)
     Content* content = nullptr;
     const uint32_t result = usedContentAt(type, index, content);
     if (result == ContRes_Success)
-        out += Values::readText(content->fileName);
+        out += Values::readText(m_model, content->fileName);
     return result;
 }
 
@@ -102,7 +102,7 @@ uint32_t Interface::getContentNumber(uint32_t type, uint16_t index, uint32_t& nu
     Content* content = contentAt(type, index);
     if (!content)
         return ContRes_ModelError;
-    number = numberOf(*content);
+    number = numberOf(m_model, *content);
     return number == ContentNumber_Void ? ContRes_EmptyContent : ContRes_Success;
 }
 
@@ -114,17 +114,17 @@ uint32_t Interface::getContentInfoList(UserContentsTable& table, std::vector<_Co
     // Sized once for the records it takes, rather than grown record by record.
     size_t taken = 0;
     for (uint32_t slot = first; slot < end; ++slot)
-        taken += includeEmpty || numberOf(table[static_cast<uint16_t>(slot)]) != ContentNumber_Void;
+        taken += includeEmpty || numberOf(m_model, table[static_cast<uint16_t>(slot)]) != ContentNumber_Void;
     out.reserve(out.size() + taken);
     for (uint32_t slot = first; slot < end; ++slot) {
         Content& content = table[static_cast<uint16_t>(slot)];
         _ContentInfo info;
-        info.number = numberOf(content);
+        info.number = numberOf(m_model, content);
         if (info.number == ContentNumber_Void && !includeEmpty)
             continue;
-        info.name = Values::readText(content.contentName);
-        info.fileName = Values::readText(content.fileName);
-        info.favoriteFlag = Values::read<unsigned char>(content.favoriteFlag);
+        info.name = Values::readText(m_model, content.contentName);
+        info.fileName = Values::readText(m_model, content.fileName);
+        info.favoriteFlag = Values::read<unsigned char>(m_model, content.favoriteFlag);
         getRelatedFiles(content, info.relatedFiles);
         out.push_back(std::move(info));
     }
@@ -136,7 +136,7 @@ uint32_t Interface::setContentName(uint32_t type, uint16_t index, const char* na
     Content* content = nullptr;
     const uint32_t result = usedContentAt(type, index, content);
     if (result == ContRes_Success)
-        Values::writeText(content->contentName, name ? name : "");
+        Values::writeText(m_model, content->contentName, name ? name : "");
     return result;
 }
 
@@ -150,13 +150,14 @@ uint32_t Interface::setContentInformation(uint32_t type, Content& content, _Cont
 uint32_t Interface::writeContentInformation(uint32_t type, Content& content, const _ContentInfo& info,
                                             std::string_view fileName, uint16_t index)
 {
-    Values::writeText(content.contentName, info.name);
-    Values::writeText(content.fileName, fileName);
+    Values::writeText(m_model, content.contentName, info.name);
+    Values::writeText(m_model, content.fileName, fileName);
     if (isFixedSlot(type, index))
-        Values::write<unsigned char>(content.favoriteFlag, static_cast<unsigned char>(info.favoriteFlag));
+        Values::write<unsigned char>(m_model, content.favoriteFlag,
+                                     static_cast<unsigned char>(info.favoriteFlag));
     else
         // Forced, so that every voice-number map hears the number.
-        Values::write<unsigned int>(content.contentNumber, info.number, true);
+        Values::write<unsigned int>(m_model, content.contentNumber, info.number, true);
     if (const uint32_t result = setRelatedFiles(content, info.relatedFiles, false); result != ContRes_Success)
         return result;
     if (!m_model)
@@ -228,7 +229,7 @@ uint16_t Interface::getUnusedContentId(UserContentsTable& table, uint16_t first,
 {
     const uint32_t end = last == ModelPartId_Void ? table.size() : uint32_t(last) + 1;
     for (uint32_t slot = first; slot < end && slot < table.size(); ++slot)
-        if (numberOf(table[static_cast<uint16_t>(slot)]) == ContentNumber_Void)
+        if (numberOf(m_model, table[static_cast<uint16_t>(slot)]) == ContentNumber_Void)
             return static_cast<uint16_t>(slot);
     return ModelPartId_Void;
 }
@@ -258,13 +259,13 @@ uint32_t Interface::removeContentFromModel(uint32_t type, uint16_t index, UserCo
     for (uint32_t slot = first; slot < end; ++slot) {
         const auto at = static_cast<uint16_t>(slot);
         Content& content = table[at];
-        Values::writeText(content.contentName, getEmptyContnetName(type, at));
+        Values::writeText(m_model, content.contentName, getEmptyContnetName(type, at));
         if (isFixedSlot(type, at)) {
             if (clearFavorite)
-                Values::write<unsigned char>(content.favoriteFlag, 0);
+                Values::write<unsigned char>(m_model, content.favoriteFlag, 0);
         } else {
-            Values::writeText(content.fileName, "");
-            Values::write<unsigned int>(content.contentNumber, ContentNumber_Void);
+            Values::writeText(m_model, content.fileName, "");
+            Values::write<unsigned int>(m_model, content.contentNumber, ContentNumber_Void);
         }
         std::vector<uint16_t> ids;
         content.relatedFiles.getChildIds(ids);
@@ -283,7 +284,7 @@ uint32_t Interface::setContentFavoriteFlag(uint32_t type, uint16_t index, uint32
         return result;
     if (!isFixedSlot(type, index))
         return ContRes_DoNothing;
-    Values::write<unsigned char>(content->favoriteFlag, static_cast<unsigned char>(flag));
+    Values::write<unsigned char>(m_model, content->favoriteFlag, static_cast<unsigned char>(flag));
     return overwriteFavoriteEditFlag(type);
 }
 
@@ -292,9 +293,9 @@ uint32_t Interface::overwriteFavoriteEditFlag(uint32_t type)
     if (!m_model)
         return ContRes_ModelError;
     if (type == ContType_Performance)
-        Values::write<unsigned char>(m_model->favoriteEditFlag, 1, true, FavoriteEditPerformances);
+        Values::write<unsigned char>(m_model, m_model->favoriteEditFlag, 1, true, FavoriteEditPerformances);
     else if (type == ContType_Voice)
-        Values::write<unsigned char>(m_model->favoriteEditFlag, 1, true, FavoriteEditVoices);
+        Values::write<unsigned char>(m_model, m_model->favoriteEditFlag, 1, true, FavoriteEditVoices);
     return ContRes_Success;
 }
 
@@ -302,8 +303,8 @@ uint32_t Interface::clearFavoriteEditFlag()
 {
     if (!m_model)
         return ContRes_ModelError;
-    Values::write<unsigned char>(m_model->favoriteEditFlag, 0, false, FavoriteEditVoices);
-    Values::write<unsigned char>(m_model->favoriteEditFlag, 0, false, FavoriteEditPerformances);
+    Values::write<unsigned char>(m_model, m_model->favoriteEditFlag, 0, false, FavoriteEditVoices);
+    Values::write<unsigned char>(m_model, m_model->favoriteEditFlag, 0, false, FavoriteEditPerformances);
     return ContRes_Success;
 }
 
@@ -314,7 +315,7 @@ void Interface::getRelatedFiles(Content& content, std::vector<std::string>& out)
     content.relatedFiles.getChildIds(ids);
     for (uint16_t id : ids)
         if (auto* file = dynamic_cast<ModelLeafString<32>*>(content.relatedFiles[id]))
-            out.push_back(Values::readText(*file));
+            out.push_back(Values::readText(m_model, *file));
 }
 
 uint32_t Interface::addRelatedFile(Content& content, const std::string& file)
@@ -328,7 +329,7 @@ uint32_t Interface::addRelatedFile(Content& content, const std::string& file)
     auto* leaf = dynamic_cast<ModelLeafString<32>*>(content.relatedFiles[id]);
     if (id == ModelPartId_Void || !leaf)
         return ContRes_ModelError;
-    Values::writeText(*leaf, file);
+    Values::writeText(m_model, *leaf, file);
     return ContRes_Success;
 }
 
@@ -348,7 +349,7 @@ uint32_t Interface::setRelatedFiles(Content& content, const std::vector<std::str
     for (const std::string& file : files) {
         if (reused < ids.size()) {
             if (auto* leaf = dynamic_cast<ModelLeafString<32>*>(content.relatedFiles[ids[reused++]]))
-                Values::writeText(*leaf, file);
+                Values::writeText(m_model, *leaf, file);
             continue;
         }
         // Appended without looking for duplicates, as the overwritten ones.
@@ -356,7 +357,7 @@ uint32_t Interface::setRelatedFiles(Content& content, const std::vector<std::str
         auto* leaf = dynamic_cast<ModelLeafString<32>*>(content.relatedFiles[id]);
         if (id == ModelPartId_Void || !leaf)
             return ContRes_ModelError;
-        Values::writeText(*leaf, file);
+        Values::writeText(m_model, *leaf, file);
     }
     for (size_t i = reused; i < ids.size(); ++i)
         content.relatedFiles.decreaseChild(ids[i]);
@@ -369,7 +370,7 @@ uint32_t Interface::setRelatedFiles(uint32_t type, uint16_t index, const std::ve
     Content* content = contentAt(type, index);
     if (!content)
         return ContRes_ModelError;
-    if (type != ContType_Voice && numberOf(*content) == ContentNumber_Void)
+    if (type != ContType_Voice && numberOf(m_model, *content) == ContentNumber_Void)
         return ContRes_EmptyContent;
     return setRelatedFiles(*content, files, rebuild);
 }
