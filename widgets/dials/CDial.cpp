@@ -19,12 +19,6 @@ using namespace MemAPI_vst_kelta_keltb;
 using Widgets_vst_kelta_keltb::cursorService;
 using Widgets_vst_kelta_keltb::ValueUpdate;
 
-namespace {
-
-constexpr int kWheelNotch = 120;
-
-} // namespace
-
 CDial_vst_kelta_keltb::CDial_vst_kelta_keltb(QWidget* parent)
     : DoubleBuffered<QAbstractSlider>(parent),
       m_binding(*this, *this, [this](const ValueUpdate& update) { showValue(update); })
@@ -368,7 +362,7 @@ void CDial_vst_kelta_keltb::wheelEvent(QWheelEvent* event)
 {
     const QPoint point = event->position().toPoint() - QPoint(1, 3);
     if (rect().contains(point))
-        setValue(value() + event->angleDelta().y() / kWheelNotch);
+        setValue(value() + event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep);
     event->accept();
 }
 

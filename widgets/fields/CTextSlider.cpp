@@ -25,7 +25,6 @@ using Widgets_vst_kelta_keltb::ValueUpdate;
 
 namespace {
 
-constexpr int kWheelNotch = 120;
 constexpr const char* kUnboundFormat = "%.0f";
 
 // Value units per pixel of drag over a range of r; the widest ranges move
@@ -450,7 +449,7 @@ void CTextSlider_vst_kelta_keltb::wheelEvent(QWheelEvent* event)
     event->accept();
     if (d->editing || !rect().contains(event->position().toPoint() - QPoint(1, 3)))
         return;
-    setValue(value() + event->angleDelta().y() / kWheelNotch);
+    setValue(value() + event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep);
 }
 
 void CTextSlider_vst_kelta_keltb::keyPressEvent(QKeyEvent* event)

@@ -20,7 +20,6 @@ namespace {
 constexpr int kRampDelayMs = 500;
 constexpr int kRepeatFirstMs = 300;
 constexpr int kRepeatMs = 100;
-constexpr int kWheelNotch = 120;
 constexpr double kFineFactor = 0.25;
 
 bool onlyShift(Qt::KeyboardModifiers modifiers)
@@ -645,7 +644,7 @@ void CSlider_vst_kelta_keltb::wheelEvent(QWheelEvent* event)
         accumulator.last = this;
         accumulator.sum = 0;
     }
-    const int notches = event->angleDelta().y() / kWheelNotch;
+    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
     accumulator.sum += std::max(lineStep(), pageStep()) * (m_horDir ? notches : -notches);
     if (std::abs(accumulator.sum) < 1) {
         event->ignore();

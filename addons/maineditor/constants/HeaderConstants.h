@@ -4,6 +4,7 @@
 // have internal linkage: each source file builds its own copy when the
 // library loads, so no file depends on another's initialisation order.
 
+#include <QChar>
 #include <QColor>
 #include <QRect>
 #include <QRegularExpression>
@@ -23,6 +24,8 @@ const QString MultiCompareMessage = QStringLiteral("Mixing Compare");
 const QString VoiceCompareMessage = QStringLiteral("Voice Compare");
 // The frame that flashes round a widget after copy or paste.
 const QColor FlashFrameColor(255, 255, 255, 255);
+// The mark a label ends with where its text was cut short.
+const QChar TrimLabel(0xFB02);
 
 // Port names the instrument side marks as incomplete.
 const QRegularExpression kIncompletePortRE(QStringLiteral("^! .*"));

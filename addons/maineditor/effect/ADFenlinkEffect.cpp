@@ -7,6 +7,7 @@
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
 
+#include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -23,9 +24,7 @@ namespace MainEditor_vst_kelta_keltb {
 namespace {
 
 const QPoint EffectADInsertionPoint(82, 43);
-constexpr int OnlineAndReady = 2;
 constexpr int SendsConnectionMode = 2;
-constexpr int VocoderConnectType = 3;
 
 MemAPI_vst_kelta_keltb::CSimpleNotifier* showHideNotifier(J7RIMemAPI_vst_kelta_keltb& memapi, QObject* page,
                                                           const char* address)
@@ -124,7 +123,7 @@ void ADFenlinkEffect::effectSelect(EffectSelect select)
 
 bool ADFenlinkEffect::sendsAvailable() const
 {
-    if (onlineNotifier == nullptr || onlineNotifier->getValue() != OnlineAndReady ||
+    if (onlineNotifier == nullptr || onlineNotifier->getValue() != ConsoleAddresses_vst_kelta_keltb::Online::Ready ||
         audioConnectionModeNotifier == nullptr || vocoderConnectTypeNotifier == nullptr ||
         vocoderInsertionSwitchNotifier == nullptr)
         return true;

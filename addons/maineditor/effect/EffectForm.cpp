@@ -1,5 +1,6 @@
 #include "addons/maineditor/effect/EffectForm.h"
 
+#include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/looks/FormLooks.h"
 
@@ -26,7 +27,6 @@ namespace {
 
 using Looks_vst_kelta_keltb::FormWhite;
 using Looks_vst_kelta_keltb::FormValueRed;
-const QString TrimLabel(QChar(0xFB02));
 
 QPixmap effectPicture(const char* path)
 {
@@ -413,7 +413,7 @@ void translateRow(QObject* object, const EffectFormRow& row, const char* context
     switch (row.style) {
     case EffectStyle::TypeList:
         object->setProperty("categorySplit", tr(QStringLiteral(":")));
-        object->setProperty("trimLabel", tr(TrimLabel));
+        object->setProperty("trimLabel", tr(QString(TrimLabel)));
         break;
     case EffectStyle::ValueText:
     case EffectStyle::PanText:
@@ -421,7 +421,7 @@ void translateRow(QObject* object, const EffectFormRow& row, const char* context
         break;
     case EffectStyle::TrimmedValueText:
         object->setProperty("formatLabel", tr(QStringLiteral("%.0f")));
-        object->setProperty("trimLabel", tr(TrimLabel));
+        object->setProperty("trimLabel", tr(QString(TrimLabel)));
         break;
     case EffectStyle::BandText:
     case EffectStyle::GainText:
@@ -441,12 +441,12 @@ void translateRow(QObject* object, const EffectFormRow& row, const char* context
         break;
     case EffectStyle::ParamTitle:
     case EffectStyle::ParamText:
-        object->setProperty("trimLabel", tr(TrimLabel));
+        object->setProperty("trimLabel", tr(QString(TrimLabel)));
         break;
     case EffectStyle::ParamDial:
         object->setProperty("replaceBefore", tr(QStringLiteral("([-+0-9.]+k{0,1})(ms|Hz|dB|deg)$")));
         object->setProperty("replaceAfter", tr(QStringLiteral("\\1")));
-        object->setProperty("trimLabel", tr(TrimLabel));
+        object->setProperty("trimLabel", tr(QString(TrimLabel)));
         break;
     default:
         break;

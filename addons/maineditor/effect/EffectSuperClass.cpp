@@ -25,7 +25,6 @@ namespace MainEditor_vst_kelta_keltb {
 namespace {
 
 const QPoint kEffectConnectionPoint(7, 240);
-constexpr int VocoderConnectType = 3;
 
 const char* const connectTypeSlots[Ui_EffectSuperClass::PartCount] = {
     SLOT(updateConnectType1()),  SLOT(updateConnectType2()),  SLOT(updateConnectType3()),

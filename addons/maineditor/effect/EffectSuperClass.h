@@ -43,6 +43,9 @@ enum EffectSelect {
 class MAIN_EDITOR_ADDON_EXPORT EffectSuperClass : public CPartEditor_vst_kelta_keltb, public Ui_EffectSuperClass {
     Q_OBJECT
 public:
+    // The insertion connect type that routes a part through the vocoder.
+    static constexpr int VocoderConnectType = 3;
+
     explicit EffectSuperClass(PageWindow* window);
     ~EffectSuperClass() override;
 

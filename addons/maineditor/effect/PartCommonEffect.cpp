@@ -30,7 +30,6 @@ namespace {
 constexpr int ElementsPerVoice = 8;
 
 const QPoint EffectPartInsertionPoint(82, 43);
-constexpr int OnlineAndReady = 2;
 constexpr int SendsOffConnectionMode = 1;
 constexpr int SendsOutputSelect = 1;
 // "kVoiceInsertionParam16": parameter "kParameterN" is index N + 5.
@@ -217,7 +216,7 @@ bool PartCommonEffect::sendsAvailable() const
     if (voiceMode() || onlineNotifier == nullptr || audioConnectionModeNotifier == nullptr ||
         outputSelectNotifier == nullptr)
         return true;
-    return !(onlineNotifier->getValue() == OnlineAndReady &&
+    return !(onlineNotifier->getValue() == ConsoleAddresses_vst_kelta_keltb::Online::Ready &&
              audioConnectionModeNotifier->getValue() == SendsOffConnectionMode &&
              outputSelectNotifier->getValue() != SendsOutputSelect);
 }

@@ -23,8 +23,6 @@ class EffectPartInsertion;
 class MAIN_EDITOR_ADDON_EXPORT PartCommonEffect : public EffectSuperClass {
     Q_OBJECT
 public:
-    static constexpr int VocoderConnectType = 3;
-
     explicit PartCommonEffect(PageWindow* window);
 
     void initialize(J7RIMemAPI_vst_kelta_keltb* memapi) override;

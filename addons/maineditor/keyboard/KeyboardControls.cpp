@@ -3,6 +3,7 @@
 // MIDI thru and the colour hue.
 #include "addons/maineditor/keyboard/Keyboard.h"
 
+#include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/keyboard/ControllerSetSources.h"
 #include "addons/maineditor/keyboard/KeyboardAddresses.h"
 #include "addons/maineditor/keyboard/KeyboardHost.h"
@@ -173,7 +174,7 @@ QPixmap Keyboard::quickSetupPicture(int number, const QString& name) const
     QPixmap picture = KeyboardPictures::picture(QStringLiteral(":/img/lower/srdn_nsw_quickset_plain.png"));
     const QString shown = NS_Utilities_vst_kelta_keltb::trimText(const_cast<Keyboard*>(this), font(), name,
                                                                   QuickSetupNameWidth,
-                                                                  QString(QuickSetupButtonTrimLabel), Qt::AlignRight);
+                                                                  QString(TrimLabel), Qt::AlignRight);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font());

@@ -1,5 +1,6 @@
 #include "addons/maineditor/keyboard/KeyboardForm.h"
 
+#include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/keyboard/KeyboardTexts.h"
 
 #include "addons/maineditor/keyboard/KeyboardPictures.h"
@@ -23,7 +24,6 @@ namespace MainEditor_vst_kelta_keltb {
 namespace {
 
 constexpr char FormName[] = "Keyboard";
-const QChar TrimLabel(0xFB02);
 
 QPixmap pictureOf(const QString& path)
 {

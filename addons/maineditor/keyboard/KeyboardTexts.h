@@ -18,7 +18,6 @@ const QString QuickSetup = QStringLiteral("Quick Setup\n");
 const QString MidiMonitor = QStringLiteral("Midi Monitor\n");
 const QString MIDIThru = QStringLiteral("Midi Thru\n");
 const QString TwoHalfSpace = QStringLiteral("  ");
-const QChar QuickSetupButtonTrimLabel(0xFB02);
 const QColor QuickSetupButtonUpTextColor(51, 51, 51, 255);
 const QColor QuickSetupButtonDownTextColor(255, 255, 255, 255);
 

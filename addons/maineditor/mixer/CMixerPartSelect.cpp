@@ -11,8 +11,6 @@
 
 #include <utility>
 
-using MainEditor_vst_kelta_keltb::MixerPictures::picture;
-
 namespace {
 
 const QString FileEditFlagPixmap = QStringLiteral(":/img/mixer/srdn_led_editflag_f_s.png");
@@ -26,8 +24,8 @@ constexpr int ClickAreaRows = 22;
 
 CMixerPartSelect::CMixerPartSelect(QWidget* parent, QWidget* clickArea, const QString& label,
                                    const QString& picturePath, int x, int y)
-    : CRadioButton_vst_kelta_keltb(parent), m_label(label), m_buttonPicture(picture(picturePath)),
-      m_midiPicture(picture(MidiNotePixmap)),
+    : CRadioButton_vst_kelta_keltb(parent), m_label(label), m_buttonPicture(MainEditor_vst_kelta_keltb::MixerPictures::picture(picturePath)),
+      m_midiPicture(MainEditor_vst_kelta_keltb::MixerPictures::picture(MidiNotePixmap)),
       m_noteOffTimer(std::make_unique<MainEditor_vst_kelta_keltb::QtNoteOffTimer>([this] { slotSetNoteOn(); }))
 {
     setOnTrigger(buttonPush);
@@ -56,8 +54,8 @@ CMixerPartSelect::~CMixerPartSelect() = default;
 void CMixerPartSelect::setEditFlagType(int type)
 {
     switch (type) {
-    case FileEditFlag: m_editFlagPicture = picture(FileEditFlagPixmap); break;
-    case VoiceEditFlag: m_editFlagPicture = picture(VoiceEditFlagPixmap); break;
+    case FileEditFlag: m_editFlagPicture = MainEditor_vst_kelta_keltb::MixerPictures::picture(FileEditFlagPixmap); break;
+    case VoiceEditFlag: m_editFlagPicture = MainEditor_vst_kelta_keltb::MixerPictures::picture(VoiceEditFlagPixmap); break;
     default: m_editFlagPicture = QPixmap(); break;
     }
 }

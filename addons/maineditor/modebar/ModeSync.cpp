@@ -26,7 +26,7 @@ constexpr int OnlineValue = ConsoleAddresses_vst_kelta_keltb::Online::Ready;
 constexpr int SyncFrame = 3;
 constexpr int OnlineFrames = 4;
 constexpr int SyncAtStartItem = 566;
-namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+namespace StateAddresses = ConsoleAddresses_vst_kelta_keltb::EditorState;
 
 // The three mode buttons: object name, x, width, mode value, drawn rectangle width.
 struct ModeButtonRow {
@@ -111,7 +111,7 @@ void ModeSync::compareMode(bool on)
         m_compareMask->hide();
         return;
     }
-    const int hue = m_memapi != nullptr ? m_memapi->MAPI_getIndParam(EditorState::element, EditorState::kColorHue, 0, false) : 0;
+    const int hue = m_memapi != nullptr ? m_memapi->MAPI_getIndParam(StateAddresses::element, StateAddresses::kColorHue, 0, false) : 0;
     const QColor colour = m_compareKind() == 1 ? VoiceCompareColor : MultiCompareColor;
     QPixmap mask(size());
     mask.fill(NS_Utilities_vst_kelta_keltb::createConversionColor(colour, hue));

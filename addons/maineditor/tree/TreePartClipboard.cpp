@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/tree/TreePart.h"
 
+#include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/library/MimeTypes.h"
 #include "addons/maineditor/library/PageRecord.h"
 #include "addons/maineditor/pages/CElementEditor.h"
@@ -29,7 +30,6 @@ namespace {
 // Where the flash of a page button falls, in the button's coordinates.
 const QRect EditorSelectRect(8, 0, 124, 16);
 const QRect EditorSelectSubRect(0, 0, 124, 16);
-const QColor FlashFrameColor(255, 255, 255, 255);
 
 const std::vector<TreePage> PartCommonPages = {TreePage::PartCommonGeneral, TreePage::PartCommonArpeggiator,
                                                TreePage::PartCommonControlSet, TreePage::PartCommonLFO,

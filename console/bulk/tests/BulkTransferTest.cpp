@@ -14,7 +14,7 @@ using BulkTest::Bytes;
 using namespace ConsoleBulk_vst_kelta_keltb;
 using namespace std::chrono_literals;
 
-constexpr int kFailure = static_cast<int>(0x80000008);
+constexpr int kBulkFailure = static_cast<int>(0x80000008);
 
 class FakeProtocol : public BulkProtocolPort {
 public:
@@ -31,9 +31,9 @@ public:
 
 // The memory API as the bulk operations see it: its stack, preferences,
 // mode, Qt object and flag as plain values.
-class FakeHost : public BulkTransferHost {
+class FakeBulkHost : public BulkTransferHost {
 public:
-    explicit FakeHost(CJ7RBulkAssistant* assistant) : m_assistant(assistant) {}
+    explicit FakeBulkHost(CJ7RBulkAssistant* assistant) : m_assistant(assistant) {}
 
     void lock(bool on) override { depth += on ? 1 : -1; }
     CJ7RBulkAssistant* bulkAssistant() override { return withAssistant ? m_assistant : nullptr; }
@@ -60,7 +60,7 @@ private:
 
 class BulkTransferTest : public BulkFixture {
 protected:
-    FakeHost host{assistant.get()};
+    FakeBulkHost host{assistant.get()};
     BulkTransfer transfer{host, BulkWaitLimits{10ms, 300ms}};
 };
 
@@ -133,22 +133,22 @@ TEST_F(BulkTransferTest, KindThirteenIsTheCurrentModesEditBuffer)
 
 TEST_F(BulkTransferTest, MissingPiecesAreRefusedAndChangeNothing)
 {
-    EXPECT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kMixingVoice), kFailure);
-    EXPECT_EQ(transfer.prepareBulk(12, 0), kFailure);
+    EXPECT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kMixingVoice), kBulkFailure);
+    EXPECT_EQ(transfer.prepareBulk(12, 0), kBulkFailure);
     host.device.reset();
-    EXPECT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), kFailure);
+    EXPECT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), kBulkFailure);
     EXPECT_TRUE(assistant->addressList().empty());
     host.device = 0;
 
     ASSERT_EQ(transfer.prepareBulk(ConsoleBulk_vst_kelta_keltb::TransferBank::kUser2, 4), 0);
     host.protocol.dispatcher = false;
-    EXPECT_EQ(transfer.requestNextBulk(), kFailure);
-    EXPECT_EQ(transfer.sendNextBulk(), kFailure);
-    EXPECT_EQ(transfer.abortBulk(), kFailure);
+    EXPECT_EQ(transfer.requestNextBulk(), kBulkFailure);
+    EXPECT_EQ(transfer.sendNextBulk(), kBulkFailure);
+    EXPECT_EQ(transfer.abortBulk(), kBulkFailure);
     host.protocol.dispatcher = true;
     host.withAssistant = false;
-    EXPECT_EQ(transfer.requestNextBulk(), kFailure);
-    EXPECT_EQ(transfer.receiveBulk(13, output.written.data()), kFailure);
+    EXPECT_EQ(transfer.requestNextBulk(), kBulkFailure);
+    EXPECT_EQ(transfer.receiveBulk(13, output.written.data()), kBulkFailure);
     EXPECT_EQ(host.depth, 0);
     EXPECT_TRUE(output.written.empty());
     EXPECT_EQ(assistant->addressList().entries().size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(BulkTransferTest, ReceiveSideAndSenderArePassedThrough)
     EXPECT_EQ(host.protocol.processed, 1);
     EXPECT_EQ(transfer.synchronousBulkSendStart(), 7);
     Bytes const request = bulkRequest({0x0E, 0x0F, 0x00});
-    EXPECT_EQ(transfer.receiveBulk(static_cast<int>(request.size()), request.data()), kFailure);
+    EXPECT_EQ(transfer.receiveBulk(static_cast<int>(request.size()), request.data()), kBulkFailure);
 }
 
 TEST_F(BulkTransferTest, WaitingEndsWithTheFlagOrAfterTheLimit)

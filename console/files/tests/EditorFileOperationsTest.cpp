@@ -140,7 +140,7 @@ TEST_F(EditorFileOperationsTest, ABadAllDataFileChangesNothing)
 TEST_F(EditorFileOperationsTest, VoicesAreReadOnlyFromEditorDocumentFiles)
 {
     add(ContType_Voice, 0x3F0900, "Piano", "piano data");
-    const Bytes image = writeImage();
+    const FileImage image = writeImage();
     const QByteArray bytes(image.data(), static_cast<qsizetype>(image.size()));
     const QString document = writeFile("song.V4E", bytes);
     const QString other = writeFile("song.V2B", bytes);

@@ -17,7 +17,7 @@ namespace {
 class StorageAssistantTest : public StorageFixture {
 protected:
     // The types an image holds entries of.
-    std::set<uint32_t> typesIn(const Bytes& image)
+    std::set<uint32_t> typesIn(const FileImage& image)
     {
         Data data(OpenMode_Read, static_cast<uint32_t>(image.size()));
         std::memcpy(data.payload(), image.data(), image.size());
@@ -52,19 +52,19 @@ TEST_F(StorageAssistantTest, AnEditorImageRestoresTheModelAndTheVoicesExactly)
     editModel(1);
     bridge.favorites = {'F', 'V'};
     const auto saved = modelImages();
-    const Bytes image = writeImage({2});
+    const FileImage image = writeImage({2});
 
     editModel(2);
     ASSERT_NE(modelImages(), saved);
     ASSERT_EQ(server->removeContent(ContType_Voice, 0x3F0900, false), ContRes_Success);
     bridge.favorites.clear();
 
-    Bytes editorData;
+    FileImage editorData;
     ASSERT_TRUE(storage->setJ7REditorFileData(image, editorData));
     EXPECT_TRUE(differing(modelImages(), saved).empty()) << testing::PrintToString(differing(modelImages(), saved));
-    EXPECT_EQ(editorData, Bytes{2});
+    EXPECT_EQ(editorData, FileImage{2});
     EXPECT_EQ(voiceNames(), voices);
-    EXPECT_EQ(bridge.favorites, (Bytes{'F', 'V'}));
+    EXPECT_EQ(bridge.favorites, (FileImage{'F', 'V'}));
 }
 
 TEST_F(StorageAssistantTest, ABadImageChangesNothing)
@@ -72,7 +72,7 @@ TEST_F(StorageAssistantTest, ABadImageChangesNothing)
     add(ContType_Voice, 0x3F0900, "Piano", "piano data");
     const std::vector<std::string> voices = voiceNames();
     editModel(1);
-    const Bytes good = writeImage({2});
+    const FileImage good = writeImage({2});
     // An image written by a model whose system block is another size.
     class OtherSystemModel : public HubProjectModel {
     public:
@@ -84,33 +84,33 @@ TEST_F(StorageAssistantTest, ABadImageChangesNothing)
         }
     } otherModel(*hub);
     CJ7RStorageAssistant otherStorage(*server, *hub->getWork(), otherModel, bridge);
-    Bytes misfit;
+    FileImage misfit;
     ASSERT_TRUE(otherStorage.getJ7REditorFileData(misfit, {2}));
     editModel(2);
     const auto before = modelImages();
 
     struct Case {
         const char* name;
-        Bytes image;
+        FileImage image;
         bool refuseEditorData;
         bool refuseFavorites;
     };
     const std::vector<Case> cases{
         {"empty", {}, false, false},
-        {"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), false, false},
+        {"cut short", FileImage(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), false, false},
         {"model block of another size", misfit, false, false},
         {"editor data refused", good, true, false},
         {"favourites refused", good, false, true},
     };
     for (const Case& c : cases) {
         bridge.acceptFavorites = !c.refuseFavorites;
-        Bytes editorData{7};
+        FileImage editorData{7};
         EXPECT_FALSE(storage->setJ7REditorFileData(c.image, editorData,
-                                                   [&](const Bytes&) { return !c.refuseEditorData; }))
+                                                   [&](const FileImage&) { return !c.refuseEditorData; }))
             << c.name;
         EXPECT_TRUE(differing(modelImages(), before).empty()) << c.name << testing::PrintToString(differing(modelImages(), before));
         EXPECT_EQ(voiceNames(), voices) << c.name;
-        EXPECT_EQ(editorData, Bytes{7}) << c.name;
+        EXPECT_EQ(editorData, FileImage{7}) << c.name;
         EXPECT_EQ(bridge.favoriteSets, 0) << c.name;
     }
 }
@@ -128,19 +128,19 @@ TEST_F(StorageAssistantTest, TheOtherModesSetIsWrittenOnlyFromAValidSavedSet)
     bridge.multi.assign(imageOf(*core().multi()).size(), 'M');
     bridge.arpeggio.assign(imageOf(*core().arpeggio()).size(), 'A');
     bridge.voices[0].assign(imageOf(*core().voice(0)).size(), 'V');
-    const Bytes image = writeImage();
+    const FileImage image = writeImage();
     types = typesIn(image);
     for (uint32_t type : voiceSet)
         EXPECT_EQ(types.count(type), 1u) << type;
 
     // Read back in multi mode, the voice-mode set lands in the saved set.
-    const Bytes savedMulti = bridge.multi;
+    const FileImage savedMulti = bridge.multi;
     bridge.multi.clear();
     bridge.voices.clear();
-    Bytes editorData;
+    FileImage editorData;
     ASSERT_TRUE(storage->setJ7REditorFileData(image, editorData));
     EXPECT_EQ(bridge.multi, savedMulti);
-    EXPECT_EQ(bridge.voices[0], Bytes(imageOf(*core().voice(0)).size(), 'V'));
+    EXPECT_EQ(bridge.voices[0], FileImage(imageOf(*core().voice(0)).size(), 'V'));
 }
 
 TEST_F(StorageAssistantTest, InVoiceModeTheMultiChunkHoldsTheSavedMultiAndTheLiveOneGoesToTheVoiceModeChunk)
@@ -151,15 +151,15 @@ TEST_F(StorageAssistantTest, InVoiceModeTheMultiChunkHoldsTheSavedMultiAndTheLiv
     bridge.arpeggio = imageOf(*core().arpeggio());
     for (int part = 0; part < 16; ++part)
         bridge.voices[part] = imageOf(*core().voice(static_cast<uint16_t>(part)));
-    const Bytes savedMulti = bridge.multi;
+    const FileImage savedMulti = bridge.multi;
     editModel(1);
     // Writing carries the voice mode's selection into the live multi first.
-    const Bytes image = writeImage();
-    const Bytes liveMulti = imageOf(*core().multi());
+    const FileImage image = writeImage();
+    const FileImage liveMulti = imageOf(*core().multi());
 
     editModel(2);
     bridge.multi.clear();
-    Bytes editorData;
+    FileImage editorData;
     ASSERT_TRUE(storage->setJ7REditorFileData(image, editorData));
     EXPECT_EQ(bridge.multi, savedMulti);
     EXPECT_EQ(imageOf(*core().multi()), liveMulti);
@@ -167,9 +167,9 @@ TEST_F(StorageAssistantTest, InVoiceModeTheMultiChunkHoldsTheSavedMultiAndTheLiv
 
 TEST_F(StorageAssistantTest, AnImageWithoutFavouritesClearsThem)
 {
-    const Bytes image = writeImage();
+    const FileImage image = writeImage();
     bridge.favorites = {'X'};
-    Bytes editorData;
+    FileImage editorData;
     ASSERT_TRUE(storage->setJ7REditorFileData(image, editorData));
     EXPECT_TRUE(bridge.favorites.empty());
     EXPECT_EQ(bridge.favoriteSets, 1);
@@ -179,7 +179,7 @@ TEST_F(StorageAssistantTest, VoicesOfAnEditorImageAreListedAndExtractedOnlyForAn
 {
     add(ContType_Voice, 0x3F0900, "Piano", "piano data");
     add(ContType_Voice, 0x3F0901, "Organ", "organ data");
-    const Bytes image = writeImage();
+    const FileImage image = writeImage();
 
     std::map<unsigned int, std::string> voices;
     EXPECT_FALSE(storage->getVoiceListFromFileData(0, image, voices));
@@ -187,11 +187,11 @@ TEST_F(StorageAssistantTest, VoicesOfAnEditorImageAreListedAndExtractedOnlyForAn
     EXPECT_EQ(voices[0x3F0900], "Piano");
     EXPECT_EQ(voices[0x3F0901], "Organ");
 
-    Bytes voice;
+    FileImage voice;
     EXPECT_FALSE(storage->getVoiceDataFromFileData(0, image, 0x3F0901, voice));
     ASSERT_TRUE(storage->getVoiceDataFromFileData(1, image, 0x3F0901, voice));
     EXPECT_EQ(std::string(voice.begin(), voice.end()), "organ data");
-    Bytes none;
+    FileImage none;
     EXPECT_TRUE(storage->getVoiceDataFromFileData(1, image, 0x3F0905, none));
     EXPECT_TRUE(none.empty());
 }

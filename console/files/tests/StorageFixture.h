@@ -28,14 +28,14 @@
 namespace StorageTest {
 
 using namespace Console_vst_kelta_keltb;
-using Bytes = std::vector<char>;
+using FileImage = std::vector<char>;
 
 using FakeBridge = ProjectTest::MemoryBridge;
 
 // The image of a model part.
-inline Bytes imageOf(ModelSrv_vst_kelta_keltb::ModelPart& part)
+inline FileImage imageOf(ModelSrv_vst_kelta_keltb::ModelPart& part)
 {
-    Bytes image(part.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All));
+    FileImage image(part.getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All));
     part.serialize(image.data(), ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
     return image;
 }
@@ -61,7 +61,7 @@ protected:
         for (const EditorContentType& row : editorContentTypes()) {
             for (uint32_t number = 0; number < row.entries; ++number) {
                 if (auto* part = model->modelPart(row.type, number)) {
-                    Bytes image = imageOf(*part);
+                    FileImage image = imageOf(*part);
                     part->setMemoryImage(image.data(), static_cast<uint32_t>(image.size()), false,
                                          ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
                 }
@@ -80,9 +80,9 @@ protected:
     CMA_vst_kelta_keltb::CoreModelServer& core() { return hub->getCoreModel(); }
 
     // Every model part an editor image holds, by type and entry number.
-    std::map<std::pair<uint32_t, uint32_t>, Bytes> modelImages()
+    std::map<std::pair<uint32_t, uint32_t>, FileImage> modelImages()
     {
-        std::map<std::pair<uint32_t, uint32_t>, Bytes> images;
+        std::map<std::pair<uint32_t, uint32_t>, FileImage> images;
         for (const EditorContentType& row : editorContentTypes()) {
             for (uint32_t number = 0; number < row.entries; ++number) {
                 if (auto* part = model->modelPart(row.type, number))
@@ -121,9 +121,9 @@ protected:
                                            CMA_vst_kelta_keltb::SystemParam8::PowerOnMode, false);
     }
 
-    Bytes writeImage(const Bytes& editorData = {})
+    FileImage writeImage(const FileImage& editorData = {})
     {
-        Bytes image;
+        FileImage image;
         EXPECT_TRUE(storage->getJ7REditorFileData(image, editorData));
         return image;
     }

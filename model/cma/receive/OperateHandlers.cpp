@@ -32,7 +32,7 @@ bool inState(ReceiveContext& context, uint32_t state)
     return context.generalState() == state;
 }
 
-uint16_t partSum(ReceiveContext& context)
+uint16_t multiPartSum(ReceiveContext& context)
 {
     return context.coreModel().multi()->getPartSum();
 }
@@ -148,7 +148,7 @@ uint32_t ReceivePartSetControl::request(ReceiveContext& context, const ReceivedP
 
 uint32_t ReceiveMultiOperateMute::parameterChange(ReceiveContext& context, const ReceivedParameter& message)
 {
-    if (!message.has(2) || message.d(1) >= partSum(context))
+    if (!message.has(2) || message.d(1) >= multiPartSum(context))
         return JOB::Result_ArgumentError;
     AdditionalParameterModel& model = additional(context);
     model.common.param8.set(0, ADD::CommonParam8::PartSoloSwitch, false);
@@ -281,7 +281,7 @@ uint32_t ReceiveGeneralOperateStoreInformationMessage::parameterChange(ReceiveCo
     const uint8_t part = message.d(0);
     const uint8_t lsb = message.d(1);
     const uint8_t program = message.d(2);
-    if ((voiceState && part != 0) || part >= partSum(context))
+    if ((voiceState && part != 0) || part >= multiPartSum(context))
         return JOB::Result_ArgumentError;
     if (!isStoreBank(voiceTypeOf(partVoice(context, part)), lsb, !voiceState) ||
         !isProgramOfBank(lsb, program))

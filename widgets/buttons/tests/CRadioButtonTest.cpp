@@ -1,6 +1,7 @@
 #include "widgets/binding/tests/BoundWidgetFixture.h"
 
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/gallery/GalleryPictures.h"
 
 #include <QApplication>
 #include <QImage>
@@ -15,17 +16,12 @@
 
 using namespace WidgetTest;
 
+using Widgets_vst_kelta_keltb::filledPicture;
+
 namespace {
 
 constexpr short kModeElement = 11;
 constexpr short kModeParam = 2;
-
-QPixmap filled(QSize size, const QColor& colour)
-{
-    QPixmap picture(size);
-    picture.fill(colour);
-    return picture;
-}
 
 // Three radio buttons for the values 0, 1 and 2 of one parameter.
 class RadioGroup : public testing::Test {
@@ -36,8 +32,8 @@ protected:
         for (int value = 0; value < 3; ++value) {
             auto& button = buttons[value];
             button = std::make_unique<CRadioButton>(&page);
-            button->setOffState(filled({40, 20}, Qt::darkGray));
-            button->setOnState(filled({40, 20}, Qt::yellow));
+            button->setOffState(filledPicture({40, 20}, Qt::darkGray));
+            button->setOnState(filledPicture({40, 20}, Qt::yellow));
             button->setOnValue(value);
             button->move(0, value * 20);
         }

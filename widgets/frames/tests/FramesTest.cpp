@@ -1,5 +1,6 @@
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CFocusFrame.h"
+#include "widgets/gallery/GalleryPictures.h"
 
 #include <QApplication>
 #include <QImage>
@@ -8,22 +9,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-QPixmap filled(QSize size, const QColor& colour)
-{
-    QPixmap picture(size);
-    picture.fill(colour);
-    return picture;
-}
-
-} // namespace
+using Widgets_vst_kelta_keltb::filledPicture;
 
 TEST(CBgFrame, APictureSmallerThanTheFrameLeavesTheRestTransparent)
 {
     CBgFrame frame;
     frame.resize(40, 40);
-    frame.setBackgroundPixmap(filled({20, 10}, Qt::red));
+    frame.setBackgroundPixmap(filledPicture({20, 10}, Qt::red));
     frame.show();
     const QImage buffer = frame.doubleBufferPixmap().toImage();
     EXPECT_EQ(QColor(Qt::red), buffer.pixelColor(19, 9));
@@ -37,7 +29,7 @@ TEST(CBgFrame, APictureSetWhileHiddenIsDrawnAtTheNextShow)
     frame.resize(20, 20);
     frame.show();
     frame.hide();
-    frame.setBackgroundPixmap(filled({20, 20}, Qt::red));
+    frame.setBackgroundPixmap(filledPicture({20, 20}, Qt::red));
     EXPECT_TRUE(frame.doubleBufferUpdate());
     EXPECT_EQ(0, frame.doubleBufferPixmap().toImage().pixelColor(5, 5).alpha());
     frame.setColorConversionHue(120);

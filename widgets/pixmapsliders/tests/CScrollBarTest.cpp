@@ -1,4 +1,5 @@
 #include "widgets/pixmapsliders/CScrollBar.h"
+#include "widgets/gallery/GalleryPictures.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -6,14 +7,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+using Widgets_vst_kelta_keltb::filledPicture;
 
-QPixmap filled(QSize size, const QColor& colour)
-{
-    QPixmap picture(size);
-    picture.fill(colour);
-    return picture;
-}
+namespace {
 
 // A 16 x 140 bar with 20-pixel arrows (their pictures 40 high: normal above
 // pressed): a 100-pixel groove.
@@ -22,12 +18,12 @@ protected:
     void SetUp() override
     {
         bar.resize(16, 140);
-        bar.setScrollUpImage(filled({16, 40}, Qt::blue));
-        bar.setScrollDownImage(filled({16, 40}, Qt::blue));
-        bar.setHandleUpperImage(filled({16, 2}, Qt::red));
-        bar.setHandleLowerImage(filled({16, 2}, Qt::red));
-        bar.setHandleCenterImage(filled({16, 2}, Qt::green));
-        bar.setHandleGapImage(filled({16, 1}, Qt::yellow));
+        bar.setScrollUpImage(filledPicture({16, 40}, Qt::blue));
+        bar.setScrollDownImage(filledPicture({16, 40}, Qt::blue));
+        bar.setHandleUpperImage(filledPicture({16, 2}, Qt::red));
+        bar.setHandleLowerImage(filledPicture({16, 2}, Qt::red));
+        bar.setHandleCenterImage(filledPicture({16, 2}, Qt::green));
+        bar.setHandleGapImage(filledPicture({16, 1}, Qt::yellow));
         bar.ensurePolished();
     }
 
@@ -70,7 +66,7 @@ TEST_F(PictureScrollBar, TheHandleIsThePagesShareOfTheGrooveButNoShorterThanItsP
     bar.setValue(90);
     EXPECT_EQ(QRect(0, 110, 16, 10), part(QStyle::SC_ScrollBarSlider));
 
-    bar.setHandleCenterImage(filled({16, 14}, Qt::green));
+    bar.setHandleCenterImage(filledPicture({16, 14}, Qt::green));
     bar.setColorConversionHue(1); // takes the new picture
     bar.setValue(0);
     EXPECT_EQ(18, part(QStyle::SC_ScrollBarSlider).height()) << "caps and centre need 18 pixels";
