@@ -26,7 +26,7 @@
 include(GenerateExportHeader)
 
 # Sources compile in shared units (unity builds): a library's or a test
-# program's sources in units of up to sixteen of its files, so that the
+# program's sources in units of up to thirty-two of its files, so that the
 # headers they share are parsed, and the inline functions and templates they
 # use compiled, once per unit instead of once per file. Names at file scope,
 # anonymous namespaces included, must then differ between the files of a
@@ -35,7 +35,7 @@ include(GenerateExportHeader)
 # from the repository root) compile one by one: files that still share such
 # names with a neighbour, or folders whose files do; take one off once its
 # names differ.
-option(KELTA_UNITY_BUILD "Compile sources in units of up to sixteen files" ON)
+option(KELTA_UNITY_BUILD "Compile sources in units of up to thirty-two files" ON)
 set(KELTA_SEPARATE_SOURCES
   servers/evtsrv/ThreadCarrierManager.cpp
   servers/contsrv/clients/StoredSizes.cpp
@@ -343,7 +343,7 @@ function(_kelta_test_headers target options)
   _kelta_precompile(${target} "${options}" <gtest/gtest.h> <gmock/gmock.h> ${headers})
 endfunction()
 
-# Compiles <target>'s <sources> in units of up to sixteen files, taken in the
+# Compiles <target>'s <sources> in units of up to thirty-two files, taken in the
 # order of their paths (with KELTA_UNITY_BUILD on); the library files listed
 # in KELTA_SEPARATE_SOURCES compile one by one.
 function(kelta_unity_units target)
@@ -364,7 +364,7 @@ function(kelta_unity_units target)
   list(SORT joined)
   set(count 0)
   foreach(source IN LISTS joined)
-    math(EXPR unit "${count} / 16")
+    math(EXPR unit "${count} / 32")
     math(EXPR count "${count} + 1")
     set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${target}_${unit})
   endforeach()
