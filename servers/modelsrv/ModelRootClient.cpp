@@ -102,7 +102,10 @@ uint32_t ModelRoot::getFromServer(ModelPart* part, void* value, uint16_t idx)
     }
     if (hasPrivateImage())
         if (void* local = part->getMemory(idx))
+        {
             part->copyMemory(local, value, idx);
+            noteChange();
+        }
     return result;
 }
 

@@ -160,7 +160,10 @@ uint32_t ModelRoot::receiveUpdate(ModelPart* part, MemoryHolder& in)
         return ModelRes_StructureFailed;
     if (hasPrivateImage())
         if (void* local = part->getMemory(idx))
+        {
             part->copyMemory(local, scratch.get(), idx);
+            noteChange();
+        }
     part->update(scratch.get(), idx);
     return ModelRes_Success;
 }
