@@ -265,6 +265,8 @@ private:
         if (!force && std::memcmp(target, value, sizeof(T)) == 0)
             return sizeof(T);
         std::memcpy(target, value, sizeof(T));
+        if (root != nullptr)
+            root->noteChange();
         // The check pass of a load fills a copy of the image and tells nobody.
         if (root == nullptr || root->getLoadPass() != ModelRoot::LoadPass_Check)
             this->sendUpdate(value, i, root, SubscriberId_Void);

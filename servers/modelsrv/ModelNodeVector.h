@@ -76,6 +76,7 @@ public:
         child->init(block);
         *id = child->getId();
         *offset = block == nullptr ? PoolOffset_Invalid : poolOffsetOf(pool, block);
+        noteChange();
         notifyChild(child, [&](ModelUpdater<T>* updater) { updater->postIncrease(child, *id); });
         if (std::vector<uint16_t> const* clients = this->getSubscribers())
             for (uint16_t clientId : std::vector<uint16_t>(*clients))
@@ -96,6 +97,7 @@ public:
         MemoryPool* pool = this->getMemoryPool();
         child->init(pool == nullptr ? nullptr
                                     : poolBlockAt(pool, offset, child->getMemorySize(ModelPartIndex_All)));
+        noteChange();
         notifyChild(child, [&](ModelUpdater<T>* updater) { updater->postIncrease(child, id); });
     }
 
@@ -105,6 +107,7 @@ public:
         if (child == nullptr)
             return false;
         dropChild(child);
+        noteChange();
         return true;
     }
 
@@ -224,6 +227,13 @@ private:
         child->fin();
         this->remove(child);
         delete child;
+    }
+
+    // Counts a child added or dropped on the root's change count.
+    void noteChange()
+    {
+        if (ModelRoot* root = this->getRoot())
+            root->noteChange();
     }
 
     // Adds the child that data name and makes it the one read next; with

@@ -217,6 +217,8 @@ uint32_t ModelPart::takeValueIn(uint16_t idx, ModelRoot* root, bool force, Reade
     if (!force && isEqualMemory(target, scratch.get(), idx))
         return ModelRes_Success;
     copyMemory(target, scratch.get(), idx);
+    if (root != nullptr)
+        root->noteChange();
     // The check pass of a load fills a copy of the image and tells nobody.
     if (root == nullptr || root->getLoadPass() != ModelRoot::LoadPass_Check)
         sendUpdate(scratch.get(), idx, root, SubscriberId_Void);

@@ -144,6 +144,16 @@ public:
     LoadPass getLoadPass() const { return m_loadPass; }
     void setLoadPass(LoadPass pass) { m_loadPass = pass; }
 
+    // How many times the tree's values or children have changed through this
+    // root: every value taken into its image (sets, loads, updates mirrored
+    // into a private image, forced sets of an equal value too) and every
+    // child added or dropped counts once. A reader that finds the same count
+    // twice knows that nothing changed in between; writes from any thread
+    // count (atomic), and a count taken while another thread writes may
+    // already include that write or not.
+    uint64_t changeCount() const { return m_changeCount.load(std::memory_order_acquire); }
+    void noteChange() { m_changeCount.fetch_add(1, std::memory_order_acq_rel); }
+
     uint32_t getModeFlags() const { return modeFlags; }
     uint16_t getClientId() const { return clientId; }
     std::map<uint16_t, PortInfo> const& getPortInfos() const { return portInfos; }
@@ -183,6 +193,7 @@ private:
     std::map<uint16_t, PortInfo> portInfos;
     uint32_t unsubscribeElapsed;
     LoadPass m_loadPass = LoadPass_None;
+    std::atomic<uint64_t> m_changeCount{0};
 };
 
 } // namespace ModelSrv_vst_kelta_keltb

@@ -101,8 +101,10 @@ uint32_t ModelRoot::getFromServer(ModelPart* part, void* value, uint16_t idx)
         return result;
     }
     if (hasPrivateImage())
-        if (void* local = part->getMemory(idx))
+        if (void* local = part->getMemory(idx)) {
             part->copyMemory(local, value, idx);
+            noteChange();
+        }
     return result;
 }
 

@@ -159,8 +159,10 @@ uint32_t ModelRoot::receiveUpdate(ModelPart* part, MemoryHolder& in)
     if (part->decode(in, scratch.get(), idx) != ModelRes_Success)
         return ModelRes_StructureFailed;
     if (hasPrivateImage())
-        if (void* local = part->getMemory(idx))
+        if (void* local = part->getMemory(idx)) {
             part->copyMemory(local, scratch.get(), idx);
+            noteChange();
+        }
     part->update(scratch.get(), idx);
     return ModelRes_Success;
 }

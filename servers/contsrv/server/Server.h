@@ -7,6 +7,7 @@
 #include "servers/contsrv/project/ProjectFileHost.h"
 #include "servers/contsrv/clients/ContentEvents.h"
 #include "servers/contsrv/formats/IndexReadings.h"
+#include "servers/contsrv/server/ConfigurationStamp.h"
 #include "servers/contsrv/server/StorageDevice.h"
 #include "servers/evtsrv/EvtBehave.h"
 #include "servers/utilsrv/Thread.h"
@@ -244,6 +245,9 @@ public:
     uint32_t getContentInfoList(uint32_t type, std::vector<_ContentInfo>& list);
     using Interface::getContentInfoList;
     uint32_t removeSampleVoiceContent();
+    // Empties the user tables and fills them again from the index files,
+    // then sets the voices' favourite flags from the favourite file; left
+    // out when neither the model nor those files changed since the last one.
     void reloadAllConfiguration();
     void reloadConfiguration(PresetContentsTable& table, const std::string& path);
     void reloadConfiguration(uint32_t type, const std::string& path);
@@ -404,6 +408,9 @@ private:
     uint32_t m_lastSampleVoice = ContentNumber_Void;
     // The index files' last readings, taken again while their bytes stay.
     IndexReadings m_indexReadings;
+    // What reloadAllConfiguration last reloaded the model from; guarded by
+    // m_modelMutex.
+    ConfigurationStamp m_configurationStamp;
 
     mutable std::mutex m_requestsMutex;
     std::set<uint32_t> m_activeRequests;

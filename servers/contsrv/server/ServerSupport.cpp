@@ -168,14 +168,29 @@ uint32_t Server::removeSampleVoiceContent()
 void Server::reloadAllConfiguration()
 {
     constexpr uint32_t Types[] = {1, 2, 3, 4, 6, 7, 8, 9, 5};
+    std::vector<std::string> paths;
+    for (uint32_t type : Types)
+        paths.push_back(m_workDirectory + getConfigurationName(type));
+    paths.push_back(m_workDirectory + contentTypeNames(ContType_Favorite).dataFilePattern);
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
+        if (model() && m_configurationStamp.isCurrent(*model(), paths))
+            return;
+    }
+    // Taken before the files are read: a file rewritten meanwhile differs
+    // from its stamp, and the next reload reads it again.
+    ConfigurationStamp::Sources sources = ConfigurationStamp::readSources(paths);
     {
         std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
         for (uint32_t type : Types)
             Interface::removeContent(type, ModelPartId_Void, true);
     }
-    for (uint32_t type : Types)
-        reloadConfiguration(type, m_workDirectory + getConfigurationName(type));
+    for (size_t i = 0; i < std::size(Types); ++i)
+        reloadConfiguration(Types[i], paths[i]);
     reloadFavoriteFile();
+    std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
+    if (model())
+        m_configurationStamp.note(*model(), model()->changeCount(), std::move(sources));
 }
 
 uint32_t Server::setEntryInformation(uint32_t type, ProjectFile::EntryElement& entry)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 using namespace ModelSrvTest;
@@ -43,6 +44,29 @@ TEST_F(ClientOfServedTree, ValuesAreWrittenAndReadThroughTheServer)
     EXPECT_EQ(ModelRes_Success, client.values.set(300, 2, false));
     EXPECT_EQ(ModelRes_Success, client.values.get(word, 2, false));
     EXPECT_EQ(300, word);
+}
+
+TEST_F(ClientOfServedTree, TheServedRootCountsEveryValueTakenInWhoeverSetsIt)
+{
+    char text[8] = "Organ";
+    const struct {
+        const char* write;
+        std::function<void()> apply;
+        bool counts;
+    } writes[] = {
+        {"a leaf set on the server", [&] { server.level.set(5, false); }, true},
+        {"the same value again", [&] { server.level.set(5, false); }, false},
+        {"the same value forced", [&] { server.level.set(5, true); }, true},
+        {"an array element", [&] { server.values.set(9, 1, false); }, true},
+        {"a text", [&] { server.title.setToServer(text, ModelPartIndex_All, &server, false); }, true},
+        {"a leaf set by the client", [&] { client.count.set(77, false); }, true},
+        {"the client's value again", [&] { client.count.set(77, false); }, false},
+    };
+    for (const auto& [write, apply, counts] : writes) {
+        const uint64_t before = server.changeCount();
+        apply();
+        EXPECT_EQ(server.changeCount() != before, counts) << write;
+    }
 }
 
 TEST_F(ClientOfServedTree, SubscriptionFollowsTheUpdaters)

@@ -55,6 +55,19 @@ protected:
 
 } // namespace
 
+TEST_F(ServedVector, AddingOrDroppingAChildCountsAsAChange)
+{
+    uint64_t before = root.changeCount();
+    const uint16_t id = root.files.increaseChild();
+    EXPECT_NE(root.changeCount(), before);
+    before = root.changeCount();
+    EXPECT_EQ(ModelRes_Success, root.files.decreaseChild(id));
+    EXPECT_NE(root.changeCount(), before);
+    before = root.changeCount();
+    EXPECT_EQ(ModelRes_DoNothing, root.files.decreaseChild(id));
+    EXPECT_EQ(root.changeCount(), before);
+}
+
 TEST_F(ServedVector, ChildrenTakePoolBlocksAndIdsAreNotReused)
 {
     EXPECT_EQ(0, root.files.increaseChild());

@@ -3,6 +3,7 @@
 #include "servers/contsrv/formats/Configuration.h"
 
 #include <fstream>
+#include <functional>
 
 namespace ServerTest {
 namespace {
@@ -88,6 +89,47 @@ TEST_F(ServerContentTest, AReloadGivesTheTablesWhatTheIndexFilesHoldEveryTime)
     writeIndex(records("Uno"));
     server->reloadAllConfiguration();
     EXPECT_EQ(patterns(), held("Uno"));
+}
+
+TEST_F(ServerContentTest, AReloadAfterTheTablesChangedGivesThemTheIndexFileAgain)
+{
+    const std::string index = server->workDirectoryPath() + Interface::getConfigurationName(ContType_Pattern);
+    std::vector<_ContentInfo> records{{1, "One", "001-One.ptn", 0, {}}, {2, "Two", "002-Two.ptn", 0, {"a.wfm"}}};
+    Configuration_vst_kelta_keltb(index.c_str(), OpenMode_Write, &records).setContentInfo(nullptr);
+    server->reloadAllConfiguration();
+    const uint16_t two = server->getContentId(ContType_Pattern, 2);
+    ASSERT_NE(two, ModelSrv_vst_kelta_keltb::ModelPartId_Void);
+    // Changes of the model alone: the index file stays as it is.
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a record renamed", [&] { server->setContentName(ContType_Pattern, two, "Renamed"); }},
+        {"a record removed", [&] { server->Interface::removeContent(ContType_Pattern, two, true); }},
+        {"a record added",
+         [&] {
+             _ContentInfo three{3, "Three", "003-Three.ptn", 0, {}};
+             uint32_t result = 0;
+             server->addContentInformation(ContType_Pattern, three, result);
+         }},
+        {"a related file dropped",
+         [&] {
+             std::vector<uint16_t> ids;
+             UserContentsTable& patterns = *server->userTable(ContType_Pattern);
+             patterns[two].relatedFiles.getChildIds(ids);
+             ASSERT_FALSE(ids.empty());
+             patterns[two].relatedFiles.decreaseChild(ids.front());
+         }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        server->reloadAllConfiguration();
+        EXPECT_EQ(nameOf(ContType_Pattern, 2), "Two") << change;
+        EXPECT_FALSE(has(ContType_Pattern, 3)) << change;
+        _ContentInfo held;
+        EXPECT_EQ(server->getContentInformation(ContType_Pattern, two, held), ContRes_Success) << change;
+        EXPECT_EQ(held.relatedFiles, std::vector<std::string>{"a.wfm"}) << change;
+    }
 }
 
 TEST_F(ServerContentTest, APatternMovedToUndoComesBackWithItsVoices)
