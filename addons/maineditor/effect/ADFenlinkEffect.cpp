@@ -123,7 +123,8 @@ void ADFenlinkEffect::effectSelect(EffectSelect select)
 
 bool ADFenlinkEffect::sendsAvailable() const
 {
-    if (onlineNotifier == nullptr || onlineNotifier->getValue() != ConsoleAddresses_vst_kelta_keltb::Online::Ready ||
+    if (onlineNotifier == nullptr ||
+        onlineNotifier->getValue() != ConsoleAddresses_vst_kelta_keltb::Online::Ready ||
         audioConnectionModeNotifier == nullptr || vocoderConnectTypeNotifier == nullptr ||
         vocoderInsertionSwitchNotifier == nullptr)
         return true;

@@ -25,8 +25,8 @@ namespace MainEditor_vst_kelta_keltb {
 
 namespace {
 
-using Looks_vst_kelta_keltb::FormWhite;
 using Looks_vst_kelta_keltb::FormValueRed;
+using Looks_vst_kelta_keltb::FormWhite;
 
 QPixmap effectPicture(const char* path)
 {

@@ -172,9 +172,8 @@ QPixmap Keyboard::quickSetupPicture(int number, const QString& name) const
     if (name.isEmpty())
         return KeyboardPictures::picture(QStringLiteral(":/img/lower/srdn_nsw_quickset_%1.png").arg(number));
     QPixmap picture = KeyboardPictures::picture(QStringLiteral(":/img/lower/srdn_nsw_quickset_plain.png"));
-    const QString shown = NS_Utilities_vst_kelta_keltb::trimText(const_cast<Keyboard*>(this), font(), name,
-                                                                  QuickSetupNameWidth,
-                                                                  QString(TrimLabel), Qt::AlignRight);
+    const QString shown = NS_Utilities_vst_kelta_keltb::trimText(
+        const_cast<Keyboard*>(this), font(), name, QuickSetupNameWidth, QString(TrimLabel), Qt::AlignRight);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font());

@@ -24,9 +24,11 @@ constexpr int ClickAreaRows = 22;
 
 CMixerPartSelect::CMixerPartSelect(QWidget* parent, QWidget* clickArea, const QString& label,
                                    const QString& picturePath, int x, int y)
-    : CRadioButton_vst_kelta_keltb(parent), m_label(label), m_buttonPicture(MainEditor_vst_kelta_keltb::MixerPictures::picture(picturePath)),
+    : CRadioButton_vst_kelta_keltb(parent), m_label(label),
+      m_buttonPicture(MainEditor_vst_kelta_keltb::MixerPictures::picture(picturePath)),
       m_midiPicture(MainEditor_vst_kelta_keltb::MixerPictures::picture(MidiNotePixmap)),
-      m_noteOffTimer(std::make_unique<MainEditor_vst_kelta_keltb::QtNoteOffTimer>([this] { slotSetNoteOn(); }))
+      m_noteOffTimer(
+          std::make_unique<MainEditor_vst_kelta_keltb::QtNoteOffTimer>([this] { slotSetNoteOn(); }))
 {
     setOnTrigger(buttonPush);
     setGeometry(x, y, m_buttonPicture.width(), m_buttonPicture.height() / 2);
@@ -54,8 +56,12 @@ CMixerPartSelect::~CMixerPartSelect() = default;
 void CMixerPartSelect::setEditFlagType(int type)
 {
     switch (type) {
-    case FileEditFlag: m_editFlagPicture = MainEditor_vst_kelta_keltb::MixerPictures::picture(FileEditFlagPixmap); break;
-    case VoiceEditFlag: m_editFlagPicture = MainEditor_vst_kelta_keltb::MixerPictures::picture(VoiceEditFlagPixmap); break;
+    case FileEditFlag:
+        m_editFlagPicture = MainEditor_vst_kelta_keltb::MixerPictures::picture(FileEditFlagPixmap);
+        break;
+    case VoiceEditFlag:
+        m_editFlagPicture = MainEditor_vst_kelta_keltb::MixerPictures::picture(VoiceEditFlagPixmap);
+        break;
     default: m_editFlagPicture = QPixmap(); break;
     }
 }

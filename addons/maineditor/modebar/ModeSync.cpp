@@ -111,7 +111,9 @@ void ModeSync::compareMode(bool on)
         m_compareMask->hide();
         return;
     }
-    const int hue = m_memapi != nullptr ? m_memapi->MAPI_getIndParam(StateAddresses::element, StateAddresses::kColorHue, 0, false) : 0;
+    const int hue = m_memapi != nullptr ? m_memapi->MAPI_getIndParam(StateAddresses::element,
+                                                                     StateAddresses::kColorHue, 0, false)
+                                        : 0;
     const QColor colour = m_compareKind() == 1 ? VoiceCompareColor : MultiCompareColor;
     QPixmap mask(size());
     mask.fill(NS_Utilities_vst_kelta_keltb::createConversionColor(colour, hue));

@@ -97,7 +97,8 @@ TEST_F(StorageAssistantTest, ABadImageChangesNothing)
     };
     const std::vector<Case> cases{
         {"empty", {}, false, false},
-        {"cut short", FileImage(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), false, false},
+        {"cut short", FileImage(good.begin(), good.begin() + static_cast<long>(good.size() / 2)), false,
+         false},
         {"model block of another size", misfit, false, false},
         {"editor data refused", good, true, false},
         {"favourites refused", good, false, true},
@@ -105,9 +106,9 @@ TEST_F(StorageAssistantTest, ABadImageChangesNothing)
     for (const Case& c : cases) {
         bridge.acceptFavorites = !c.refuseFavorites;
         FileImage editorData{7};
-        EXPECT_FALSE(storage->setJ7REditorFileData(c.image, editorData,
-                                                   [&](const FileImage&) { return !c.refuseEditorData; }))
-            << c.name;
+        EXPECT_FALSE(storage->setJ7REditorFileData(c.image, editorData, [&](const FileImage&) {
+            return !c.refuseEditorData;
+        })) << c.name;
         EXPECT_TRUE(differing(modelImages(), before).empty()) << c.name << testing::PrintToString(differing(modelImages(), before));
         EXPECT_EQ(voiceNames(), voices) << c.name;
         EXPECT_EQ(editorData, FileImage{7}) << c.name;

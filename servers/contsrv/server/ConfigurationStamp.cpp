@@ -16,7 +16,8 @@ ConfigurationStamp::Sources ConfigurationStamp::readSources(const std::vector<st
     return sources;
 }
 
-void ConfigurationStamp::note(const ModelSrv_vst_kelta_keltb::ModelRoot& model, uint64_t changeCount, Sources sources)
+void ConfigurationStamp::note(const ModelSrv_vst_kelta_keltb::ModelRoot& model, uint64_t changeCount,
+                              Sources sources)
 {
     m_model = &model;
     m_changeCount = changeCount;

@@ -36,7 +36,8 @@ public:
     void note(const ModelSrv_vst_kelta_keltb::ModelRoot& model, uint64_t changeCount, Sources sources);
     // Whether `model` is unchanged since the last noted reload and `paths`
     // (the files of that reload, in the same order) still hold its bytes.
-    bool isCurrent(const ModelSrv_vst_kelta_keltb::ModelRoot& model, const std::vector<std::string>& paths) const;
+    bool isCurrent(const ModelSrv_vst_kelta_keltb::ModelRoot& model,
+                   const std::vector<std::string>& paths) const;
 
 private:
     const ModelSrv_vst_kelta_keltb::ModelRoot* m_model = nullptr;

@@ -2,11 +2,11 @@
 
 #include "orv_contsrv_export.h"
 
+#include "servers/contsrv/clients/ContentEvents.h"
 #include "servers/contsrv/clients/Interface.h"
+#include "servers/contsrv/formats/IndexReadings.h"
 #include "servers/contsrv/project/ProjectFile.h"
 #include "servers/contsrv/project/ProjectFileHost.h"
-#include "servers/contsrv/clients/ContentEvents.h"
-#include "servers/contsrv/formats/IndexReadings.h"
 #include "servers/contsrv/server/ConfigurationStamp.h"
 #include "servers/contsrv/server/StorageDevice.h"
 #include "servers/evtsrv/EvtBehave.h"

@@ -94,7 +94,8 @@ TEST_F(ServerContentTest, AReloadGivesTheTablesWhatTheIndexFilesHoldEveryTime)
 TEST_F(ServerContentTest, AReloadAfterTheTablesChangedGivesThemTheIndexFileAgain)
 {
     const std::string index = server->workDirectoryPath() + Interface::getConfigurationName(ContType_Pattern);
-    std::vector<_ContentInfo> records{{1, "One", "001-One.ptn", 0, {}}, {2, "Two", "002-Two.ptn", 0, {"a.wfm"}}};
+    std::vector<_ContentInfo> records{{1, "One", "001-One.ptn", 0, {}},
+                                      {2, "Two", "002-Two.ptn", 0, {"a.wfm"}}};
     Configuration_vst_kelta_keltb(index.c_str(), OpenMode_Write, &records).setContentInfo(nullptr);
     server->reloadAllConfiguration();
     const uint16_t two = server->getContentId(ContType_Pattern, 2);
