@@ -59,7 +59,8 @@ PhysycalController::SwitchUpdater::SwitchUpdater(ReceiveContext& context, uint16
 void PhysycalController::SwitchUpdater::exec(ModelSrv_vst_kelta_keltb::ModelPart* part,
                                              unsigned char const& value, uint16_t index)
 {
-    // A value pushed to every updater of the part may be of another index.
+    // A reflect or a replay hands its values to the part's first updater,
+    // whatever indexes that one watches.
     if (index != m_index && index != P::ReceiveControlChange)
         return;
     const uint8_t number = holderNumber(part);

@@ -78,7 +78,8 @@ public:
     }
 
     // Hands value as element p to the first subscribed updater, or to every
-    // one, without storing it; p becomes the current index.
+    // one that watches p (as a change of p would), without storing it; p
+    // becomes the current index.
     void pushToUpdaters(T const& value, uint16_t p, bool everyUpdater)
     {
         this->currentIndex = p;
@@ -87,7 +88,8 @@ public:
                 first->update(this, value, p);
             return;
         }
-        this->forEachUpdater([&](ModelSrv_vst_kelta_keltb::ModelUpdater<T>* updater) { updater->update(this, value, p); });
+        this->forEachUpdaterOf(
+            p, [&](ModelSrv_vst_kelta_keltb::ModelUpdater<T>* updater) { updater->update(this, value, p); });
     }
 
 private:

@@ -89,6 +89,17 @@ TEST_F(Leaves, ClearedUpdateFlagKeepsTheReadingPosition)
     EXPECT_EQ(root->bytes.value(2), 0);
 }
 
+TEST_F(Leaves, APushToEveryUpdaterReachesThoseThatWatchTheIndex)
+{
+    root->bytes.subscribe(new RecordingUpdater<unsigned char>(log, "all"), false, ModelPartIndex_All);
+    root->bytes.subscribe(new RecordingUpdater<unsigned char>(log, "one"), false, ModelPartIndex_All, {1});
+    root->bytes.pushToUpdaters(5, 0, true);
+    root->bytes.pushToUpdaters(6, 1, true);
+    root->bytes.pushToUpdaters(7, 1, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"all5@0", "all6@1", "one6@1", "all7@1"}));
+    EXPECT_EQ(root->bytes.value(1), 0);
+}
+
 TEST_F(Leaves, ReflectFlagHandsValuesToTheFirstUpdaterOnly)
 {
     root->bytes.enableReflect(true);
