@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/modelservice/HugePageAllocator.h"
+#include "framework/modelservice/OpenAddressing.h"
 
 #include <bit>
 #include <cstddef>
@@ -29,8 +30,7 @@ public:
     // Room for count keys without growing.
     void reserve(std::size_t count)
     {
-        std::size_t const room = count + count / 3 + 1;
-        std::size_t const wanted = std::bit_ceil(room < 16 ? std::size_t(16) : room);
+        std::size_t const wanted = OpenAddressing::capacityFor(count);
         if (wanted > m_entries.size())
             rehash(wanted);
     }
@@ -40,13 +40,8 @@ public:
     {
         if (m_entries.empty())
             return nullptr;
-        for (std::size_t i = home(key);; i = (i + 1) & mask()) {
-            const Entry& entry = m_entries[i];
-            if (entry.key == key)
-                return &entry.value;
-            if (entry.key == EmptyKey)
-                return nullptr;
-        }
+        const Entry& entry = m_entries[placeOf(key)];
+        return entry.key == key ? &entry.value : nullptr;
     }
 
     bool contains(uint64_t key) const { return find(key) != nullptr; }
@@ -107,20 +102,24 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> m_shift);
     }
 
+    // The entry of key, or the empty entry where it would go.
+    std::size_t placeOf(uint64_t key) const
+    {
+        return OpenAddressing::probe(home(key), mask(), [&](std::size_t i) {
+            return m_entries[i].key == key || m_entries[i].key == EmptyKey;
+        });
+    }
+
     std::pair<Entry*, bool> slotFor(uint64_t key)
     {
-        if ((m_size + 1) * 4 > m_entries.size() * 3)
-            rehash(m_entries.empty() ? 16 : m_entries.size() * 2);
-        for (std::size_t i = home(key);; i = (i + 1) & mask()) {
-            Entry& entry = m_entries[i];
-            if (entry.key == key)
-                return {&entry, false};
-            if (entry.key == EmptyKey) {
-                entry.key = key;
-                ++m_size;
-                return {&entry, true};
-            }
-        }
+        if (std::size_t const grown = OpenAddressing::grownCapacity(m_size, m_entries.size()))
+            rehash(grown);
+        Entry& entry = m_entries[placeOf(key)];
+        if (entry.key == key)
+            return {&entry, false};
+        entry.key = key;
+        ++m_size;
+        return {&entry, true};
     }
 
     void rehash(std::size_t capacity)

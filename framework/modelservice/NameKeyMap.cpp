@@ -1,23 +1,15 @@
 #include "framework/modelservice/NameKeyMap.h"
 
+#include "framework/modelservice/OpenAddressing.h"
+
 #include <QHashFunctions>
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 
 namespace ModelService_vst_kelta_keltb {
 
-namespace {
-
-constexpr std::size_t SmallestCapacity = 16;
-
-std::size_t capacityFor(std::size_t count)
-{
-    return std::bit_ceil(std::max(SmallestCapacity, count + count / 3 + 1));
-}
-
-} // namespace
+using OpenAddressing::capacityFor;
 
 uint64_t NameKeyMap::hashOf(short scope, QStringView name)
 {
@@ -40,16 +32,15 @@ bool NameKeyMap::matches(const Entry& entry, uint64_t hash, short scope, QString
 
 std::size_t NameKeyMap::slotOf(uint64_t hash, short scope, QStringView name) const
 {
-    std::size_t i = static_cast<std::size_t>(hash >> 32) & mask();
-    while (m_entries[i].offset != EmptyOffset && !matches(m_entries[i], hash, scope, name))
-        i = (i + 1) & mask();
-    return i;
+    return OpenAddressing::probe(homeOf(hash), mask(), [&](std::size_t i) {
+        return m_entries[i].offset == EmptyOffset || matches(m_entries[i], hash, scope, name);
+    });
 }
 
 bool NameKeyMap::tryEmplace(short scope, QStringView name, short value)
 {
-    if ((m_size + 1) * 4 > m_entries.size() * 3)
-        rehash(m_entries.empty() ? SmallestCapacity : m_entries.size() * 2);
+    if (std::size_t const grown = OpenAddressing::grownCapacity(m_size, m_entries.size()))
+        rehash(grown);
     uint64_t const hash = hashOf(scope, name);
     Entry& entry = m_entries[slotOf(hash, scope, name)];
     if (entry.offset != EmptyOffset)
@@ -78,10 +69,9 @@ void NameKeyMap::rehash(std::size_t capacity)
     for (const Entry& entry : old) {
         if (entry.offset == EmptyOffset)
             continue;
-        std::size_t i = static_cast<std::size_t>(entry.hash >> 32) & mask();
-        while (m_entries[i].offset != EmptyOffset)
-            i = (i + 1) & mask();
-        m_entries[i] = entry;
+        m_entries[OpenAddressing::probe(homeOf(entry.hash), mask(), [&](std::size_t i) {
+            return m_entries[i].offset == EmptyOffset;
+        })] = entry;
     }
 }
 

@@ -45,6 +45,7 @@ private:
     };
 
     static uint64_t hashOf(short scope, QStringView name);
+    static std::size_t homeOf(uint64_t hash) { return static_cast<std::size_t>(hash >> 32); }
     std::size_t mask() const { return m_entries.size() - 1; }
     bool matches(const Entry& entry, uint64_t hash, short scope, QStringView name) const;
     // The entry of the key, or the empty entry where it would go.
