@@ -302,8 +302,9 @@ TEST_F(ImportDialog, TheContextMenusOfferTheOtherViewAndAllFolders)
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
             menu->actions().last()->trigger(), menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 40));
-    QApplication::sendEvent(importList().currentList(), &event);
+    QWidget* list = importList().currentList();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 40), list->mapToGlobal(QPoint(20, 40)));
+    QApplication::sendEvent(list, &event);
     EXPECT_EQ(importList().currentView(), ImportList::BankView) << "\"&Bank\" clicked the bank button";
     EXPECT_TRUE(dialog->buttonBank->isChecked());
 }

@@ -53,8 +53,9 @@ TEST(NameKeyMap, ANameIsFoundOnlyInItsOwnScopeAndWholeCodeUnitByCodeUnit)
     for (const Case& c : cases) {
         const short* found = map.find(c.scope, c.name);
         EXPECT_EQ(found != nullptr, c.value.has_value()) << c.what;
-        if (found != nullptr && c.value)
+        if (found != nullptr && c.value) {
             EXPECT_EQ(*found, *c.value) << c.what;
+        }
     }
 }
 

@@ -176,9 +176,11 @@ TEST_F(KeyboardWindowFixture, TenThousandNotesFromTheReceiveThreadReachTheKeysOn
     receive.join();
     const int last = 21 + (Notes - 1) % 88;
     EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return panel->keyboardInstrument->isPressed(last); }, 10000));
-    for (int note = 21; note <= 108; ++note)
-        if (note != last)
+    for (int note = 21; note <= 108; ++note) {
+        if (note != last) {
             EXPECT_FALSE(panel->keyboardInstrument->isPressed(note)) << note;
+        }
+    }
 }
 
 } // namespace

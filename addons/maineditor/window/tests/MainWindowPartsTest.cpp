@@ -68,7 +68,7 @@ TEST_F(MainWindowPartsTest, TheWindowKeepsTheContextMenusOfTheScreensThatAreUp)
     screens().syncScreens().initialError(5000, QStringLiteral("Port Open Error"));
     QLabel* other = new QLabel(window.get());
     for (QLabel* label : {window->screenSlots().sync.data(), window->screenSlots().initialError.data(), other}) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
         EXPECT_EQ(window->eventFilter(label, &event), label != other);
     }
 }

@@ -111,10 +111,12 @@ TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTh
         60s));
     picture.save(QStringLiteral(STANDALONE_STAGE "/run-editor-%1.png").arg(run.name));
     EXPECT_EQ(picture.size(), QSize(1014, 679));
-    for (const FramePlace& place : kBeyondDefaultSize)
-        if (picture.rect().contains(place.at))
+    for (const FramePlace& place : kBeyondDefaultSize) {
+        if (picture.rect().contains(place.at)) {
             EXPECT_LT(qGray(picture.pixel(place.at)), 128)
                 << place.name << ": " << QColor(picture.pixel(place.at)).name().toStdString();
+        }
+    }
 
     screen.askToClose(*window);
     ASSERT_TRUE(editor.finished(120000)) << editor.output().toStdString();
