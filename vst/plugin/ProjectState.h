@@ -3,6 +3,7 @@
 #include "vst/abi/CApi.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The processor's state in a host project: int32 version 0, int32 length N,
@@ -11,6 +12,8 @@
 namespace VstPlugin_vst_kelta_keltb::ProjectState {
 
 inline constexpr std::int32_t kMaxDocumentSize = 16 << 20;
+// The largest whole state: both integers and the largest document.
+inline constexpr std::size_t kMaxStateSize = kMaxDocumentSize + 8;
 
 enum class Outcome {
     Loaded,  // the document is in `document`
@@ -21,6 +24,8 @@ enum class Outcome {
 struct Read {
     Outcome outcome = Outcome::Refused;
     std::vector<char> document;
+    // Why a state was ignored or refused, in words for the host's user.
+    std::string reason;
 };
 
 Read read(v3_bstream** stream);
