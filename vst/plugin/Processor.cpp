@@ -124,9 +124,6 @@ std::optional<BridgeTokens::Token> tokenIn(v3_attribute_list** list, const char*
     return token;
 }
 
-// The longest file path the standalone host may pass as state, in bytes.
-constexpr std::int64_t kMaxPathBytes = 8192;
-
 } // namespace
 
 Processor::Processor(BridgeLoader& loader)
@@ -260,21 +257,17 @@ v3_result Processor::setState(v3_bstream** stream)
     return Result::kOk;
 }
 
-// The standalone host passes the UTF-16 path of an editor document: whole
-// 16-bit units, handed on with a terminating zero after them.
+// The standalone host passes the UTF-16 path of an editor document.
 v3_result Processor::setPath(v3_bstream** stream)
 {
-    auto const size = StreamIo::remaining(stream);
-    if (!size || *size > kMaxPathBytes || *size % 2 != 0) {
-        refused("the document path is not a whole text of at most " + std::to_string(kMaxPathBytes / 2) +
-                " characters");
+    auto const path = ProjectState::readPath(stream);
+    if (!path) {
+        refused("the document path is not a whole text of at most " +
+                std::to_string(ProjectState::kMaxPathBytes / 2) + " characters");
         return Result::kFalse;
     }
-    std::vector<std::int16_t> path(static_cast<std::size_t>(*size) / 2 + 1, 0);
-    if (!StreamIo::readExactly(stream, path.data(), static_cast<std::int32_t>(*size)))
-        return Result::kOk;
     int loaded = -1;
-    withBridge([&](Bridge& bridge) { loaded = bridge.loadEditorFileFromPath(path.data()); });
+    withBridge([&](Bridge& bridge) { loaded = bridge.loadEditorFileFromPath(path->data()); });
     return loaded == 0 ? Result::kOk : Result::kFalse;
 }
 

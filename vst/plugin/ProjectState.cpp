@@ -43,6 +43,17 @@ Read read(v3_bstream** stream)
     return result;
 }
 
+std::optional<std::vector<std::int16_t>> readPath(v3_bstream** stream)
+{
+    auto const size = StreamIo::remaining(stream);
+    if (!size || *size > kMaxPathBytes || *size % 2 != 0)
+        return std::nullopt;
+    std::vector<std::int16_t> path(static_cast<std::size_t>(*size) / 2 + 1, 0);
+    if (!StreamIo::readExactly(stream, path.data(), static_cast<std::int32_t>(*size)))
+        return std::nullopt;
+    return path;
+}
+
 bool write(v3_bstream** stream, const std::vector<char>& document)
 {
     if (document.size() > static_cast<std::size_t>(kMaxDocumentSize))

@@ -3,6 +3,7 @@
 #include "vst/abi/CApi.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ struct Read {
 };
 
 Read read(v3_bstream** stream);
+
+// The standalone host's state instead: the UTF-16 path of an editor
+// document, whole 16-bit units of at most kMaxPathBytes bytes, given back
+// with a terminating zero after them; nothing for any other stream.
+inline constexpr std::int64_t kMaxPathBytes = 8192;
+std::optional<std::vector<std::int16_t>> readPath(v3_bstream** stream);
 // False when the document is too long or the stream refuses a write.
 bool write(v3_bstream** stream, const std::vector<char>& document);
 
