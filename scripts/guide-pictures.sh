@@ -1,28 +1,24 @@
 #!/usr/bin/env bash
 # Refreshes the pictures of the user's guide (docs/guide/pictures/) from
 # those the tests save in a build tree, so that the guide shows the editor
-# as the tests last drew it:
+# as the tests draw it now:
 #
-#     ctest --preset asan -L integration      # or the whole test run
+#     cmake --build --preset asan
 #     scripts/guide-pictures.sh [build folder, default build/asan]
 #
-# The part and element pages are drawn here, by their gallery test. A picture
-# that the build folder does not hold yet is named with the test that saves
-# it, and nothing is copied.
+# It runs the tests that save the guide's pictures (the third column below)
+# and draws the part and element pages with their gallery test itself, then
+# copies every picture over the guide's. When a test fails, or a picture
+# was not saved (it is named with its test), nothing is copied.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(cd "${1:-$root/build/asan}" && pwd)
 guide="$root/docs/guide/pictures"
 
-pages=$(mktemp -d)
-trap 'rm -rf "$pages"' EXIT
-PART_PAGE_GALLERY="$pages" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-    "$build/bin/maineditor_parts_tests" --gtest_filter='*Gallery*' >/dev/null
-
 # saved picture (below the build folder, or pages/ for the page gallery),
-# the guide's picture, and the test that saves it
+# the guide's picture, and the test that saves it (a CTest name pattern)
 table=$(cat <<'PICTURES'
-standalone/run-editor-simulated.png standalone-editor.png vst_standalone_integration_tests
+standalone/run-editor-simulated.png standalone-editor.png RunEditor/RunEditorTest\..*/simulated
 addons/sync/sync_screens/setup.png setup.png OtherDialogScreensTest
 addons/sync/sync_screens/sync-running.png sync-running.png SyncDialogScreensTest
 addons/sync/sync_screens/sync-error.png sync-error.png SyncDialogScreensTest
@@ -48,35 +44,54 @@ gallery/keyboard_hue_open.png keyboard-hue.png KeyboardGallery
 gallery/part_effect_insertion_a.png part-effect.png PartCommonEffectFixture.GalleryPicturesOfInsertionAAndTheVocoder
 gallery/part_effect_vocoder.png part-effect-vocoder.png PartCommonEffectFixture.GalleryPicturesOfInsertionAAndTheVocoder
 gallery/master_eq_marker.png master-eq.png MultiCommonMasterFXEQFixture.GalleryPictureWithTheMidBandsMarker
-gallery/help_window.png help-window.png guidecheck_tests
-addons/effects/tests/effect_editor_screens/effect_editors.png effect-editors.png effects_editor_gallery
+gallery/help_window.png help-window.png GuideLinksTest.HelpOpens
+addons/effects/tests/effect_editor_screens/effect_editors.png effect-editors.png EffectEditorGallery
 addons/maineditor/library-voice-category.png library-voice-category.png LibraryPanelsGalleryTest
 addons/maineditor/library-voice-bank.png library-voice-bank.png LibraryPanelsGalleryTest
 addons/maineditor/library-arpeggio-bank.png library-arpeggio.png LibraryPanelsGalleryTest
 addons/maineditor/library-wave-category.png library-wave.png LibraryPanelsGalleryTest
-addons/importstore/import_store_screens/import.png import.png ImportStoreScreens
-addons/importstore/import_store_screens/store_voice.png store-voice.png ImportStoreScreens
+addons/importstore/import_store_screens/import.png import.png ImportStoreScreens.TheImportWindow
+addons/importstore/import_store_screens/store_voice.png store-voice.png ImportStoreScreens.TheImportWindow
 addons/about/about_screens/about.png about.png AboutAddOnFixture.TheBoxDrawsItsTextsOverItsBackground
-pages/general-mixing-normal.png page-general.png maineditor_parts_tests (run here)
-pages/arpeggiator-mixing-normal.png page-arpeggiator.png maineditor_parts_tests (run here)
-pages/controlset-mixing-normal.png page-controlset.png maineditor_parts_tests (run here)
-pages/lfo-mixing-normal.png page-lfo.png maineditor_parts_tests (run here)
-pages/oscillator-mixing-normal.png page-oscillator.png maineditor_parts_tests (run here)
-pages/filter-mixing-normal.png page-filter.png maineditor_parts_tests (run here)
-pages/filterscale-mixing-normal.png page-filterscale.png maineditor_parts_tests (run here)
-pages/element-amplitude-normal.png page-amplitude.png maineditor_parts_tests (run here)
-pages/amplitudescale-mixing-normal.png page-amplitudescale.png maineditor_parts_tests (run here)
-pages/element-lfoeq-normal.png page-lfoeq.png maineditor_parts_tests (run here)
-pages/elementall-mixing-normal.png page-elementall.png maineditor_parts_tests (run here)
+pages/general-mixing-normal.png page-general.png -
+pages/arpeggiator-mixing-normal.png page-arpeggiator.png -
+pages/controlset-mixing-normal.png page-controlset.png -
+pages/lfo-mixing-normal.png page-lfo.png -
+pages/oscillator-mixing-normal.png page-oscillator.png -
+pages/filter-mixing-normal.png page-filter.png -
+pages/filterscale-mixing-normal.png page-filterscale.png -
+pages/element-amplitude-normal.png page-amplitude.png -
+pages/amplitudescale-mixing-normal.png page-amplitudescale.png -
+pages/element-lfoeq-normal.png page-lfoeq.png -
+pages/elementall-mixing-normal.png page-elementall.png -
 PICTURES
 )
+
+# Each picture anew: one a test no longer saves must not pass for current.
+tests=()
+while read -r saved _ test; do
+    [[ $saved == pages/* ]] && continue
+    rm -f "$build/$saved"
+    [[ " ${tests[*]} " == *" $test "* ]] || tests+=("$test")
+done <<<"$table"
+pattern=$(IFS='|'; echo "^(${tests[*]})")
+if ! ctest --test-dir "$build" -R "$pattern" -j3 >/dev/null; then
+    echo "guide-pictures: a test that saves pictures failed; nothing is copied:" >&2
+    echo "    ctest --test-dir $build -R '$pattern' --output-on-failure" >&2
+    exit 1
+fi
+
+pages=$(mktemp -d)
+trap 'rm -rf "$pages"' EXIT
+PART_PAGE_GALLERY="$pages" QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+    "$build/bin/maineditor_parts_tests" --gtest_filter='*Gallery*' >/dev/null
 
 missing=0
 while read -r saved picture test; do
     source="$build/$saved"
     [[ $saved == pages/* ]] && source="$pages/${saved#pages/}"
     if [[ ! -f $source ]]; then
-        echo "guide-pictures: $saved is missing: run the test $test" >&2
+        echo "guide-pictures: $saved was not saved (by $test)" >&2
         missing=1
     fi
 done <<<"$table"
