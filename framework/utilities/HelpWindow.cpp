@@ -12,8 +12,10 @@ namespace {
 
 const char* const WindowName = "helpWindow";
 const char* const DocumentProperty = "helpDocument";
-constexpr int InitialWidth = 900;
-constexpr int InitialHeight = 700;
+// Wide enough for a picture of the whole editor window (1014 pixels) beside
+// the page's margins and scroll bar, so that pictures show at their size.
+constexpr int InitialWidth = 1120;
+constexpr int InitialHeight = 760;
 
 QWidget* shownWindowOf(const QString& path)
 {
