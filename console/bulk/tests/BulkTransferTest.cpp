@@ -19,13 +19,19 @@ constexpr int kBulkFailure = static_cast<int>(0x80000008);
 class FakeProtocol : public BulkProtocolPort {
 public:
     bool hasReceiveDispatcher() const override { return dispatcher; }
-    void setExpectedReplyCount(int count) override { expected = count; }
+    void setExpectedReplyCount(int count) override
+    {
+        expected = count;
+        awaited.reset();
+    }
+    void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override { awaited = request; }
     void processAllReceived() override { ++processed; }
     int startSynchronousBulkSend() override { return 7; }
     void bulkEnded(bool) override {}
 
     bool dispatcher = true;
     int expected = 0;
+    std::optional<J7REditorMidi_vst_kelta_keltb::Address> awaited;
     int processed = 0;
 };
 
