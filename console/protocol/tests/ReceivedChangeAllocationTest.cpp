@@ -1,5 +1,6 @@
 #include "console/protocol/tests/AllocationCount.h"
 
+#include "console/protocol/tests/EditingMemAPI.h"
 #include "console/protocol/tests/ReceivingMemAPI.h"
 #include "framework/memapi/tests/support/AppServerEnvironment.h"
 
@@ -35,6 +36,29 @@ TEST(ReceivedChangeAllocationTest, AThousandReceivedParameterChangesThroughTheTh
     EXPECT_EQ(receiving.modelPan(), receiving.lastValue());
     // The instrument's own change is not sent back to it.
     EXPECT_TRUE(receiving.instrumentSide.written.empty());
+}
+
+// A user's edit from MAPI_setIndParam to the bytes handed to the MIDI
+// service's driver, through the model, its transmission, the memory API's
+// MIDI output and the shell's transport: no heap allocation on the way.
+TEST(EditAllocationTest, AThousandEditsToTheMidiDriverAllocateNothing)
+{
+    EditPathTest::EditingMemAPI editing;
+    // The first edits fill what fills on first use.
+    for (int i = 0; i < 100; ++i)
+        editing.edit();
+    ASSERT_EQ(editing.driver->packets.load(), 100);
+    std::uint64_t fewest = UINT64_MAX;
+    for (int window = 1; window <= 3 && fewest != 0; ++window) {
+        std::uint64_t const before = AllocationCount::allocations();
+        for (int i = 0; i < 1000; ++i)
+            editing.edit();
+        fewest = std::min(fewest, AllocationCount::allocations() - before);
+    }
+    EXPECT_EQ(fewest, 0u);
+    const std::vector<unsigned char>& last = editing.driver->last;
+    ASSERT_GE(last.size(), 2u);
+    EXPECT_EQ(last[last.size() - 2], editing.value());
 }
 
 } // namespace
