@@ -80,10 +80,19 @@ TEST_F(BulkTransferTest, TheMultiIsRequestedBlockByBlockWithItsProgress)
     EXPECT_EQ(output.written, std::vector<Bytes>{bulkRequest({0x0E, 0x5F, 0x00})});
     EXPECT_TRUE(host.timerRunning);
     EXPECT_EQ(host.protocol.expected, 1);
+    EXPECT_EQ(host.protocol.awaited, (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x5F, 0x00}));
 
     output.written.clear();
     ASSERT_EQ(transfer.requestNextBulk(), 0);
     EXPECT_EQ(output.written.size(), 17u);
+    // The step waits for the answer to its last request; sent again, all
+    // seventeen go out once more, at most three times.
+    EXPECT_EQ(host.protocol.awaited, (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x31, 0x00}));
+    for (int again = 0; again < 3; ++again)
+        EXPECT_EQ(transfer.requestAgain(), 0);
+    EXPECT_EQ(transfer.requestAgain(), 1);
+    EXPECT_EQ(output.written.size(), 4 * 17u);
+    output.written.resize(17);
     ASSERT_EQ(transfer.requestNextBulk(), 0);
     EXPECT_EQ(host.progress, (std::vector<int>{0, 5, 18}));
     EXPECT_EQ(host.depth, 0);
@@ -114,6 +123,12 @@ TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
     host.device = 2;
     ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);
     EXPECT_EQ(transfer.sendNextBulk(), 0);
+    // Acknowledges do not tell which dumps they answer: any one counts, and
+    // what was sent never goes again.
+    EXPECT_FALSE(host.protocol.awaited);
+    std::size_t const sent = output.written.size();
+    EXPECT_EQ(transfer.requestAgain(), 1);
+    EXPECT_EQ(output.written.size(), sent);
     EXPECT_EQ(transfer.sendNextBulk(), 0);
     EXPECT_EQ(output.written.back()[2], 0x02);
     EXPECT_EQ(output.written.back().size(), 13u);
