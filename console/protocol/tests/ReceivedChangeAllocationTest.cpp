@@ -41,6 +41,10 @@ TEST(ReceivedChangeAllocationTest, AThousandReceivedParameterChangesThroughTheTh
 // A user's edit from MAPI_setIndParam to the bytes handed to the MIDI
 // service's driver, through the model, its transmission, the memory API's
 // MIDI output and the shell's transport: no heap allocation on the way.
+// The whole path runs on the editing thread (the driver has the bytes when
+// the edit returns), so that thread's allocations are counted: the
+// process's other threads (the application server's event loop, its
+// timers) allocate now and then on their own, more often under load.
 TEST(EditAllocationTest, AThousandEditsToTheMidiDriverAllocateNothing)
 {
     EditPathTest::EditingMemAPI editing;
@@ -48,14 +52,11 @@ TEST(EditAllocationTest, AThousandEditsToTheMidiDriverAllocateNothing)
     for (int i = 0; i < 100; ++i)
         editing.edit();
     ASSERT_EQ(editing.driver->packets.load(), 100);
-    std::uint64_t fewest = UINT64_MAX;
-    for (int window = 1; window <= 3 && fewest != 0; ++window) {
-        std::uint64_t const before = AllocationCount::allocations();
-        for (int i = 0; i < 1000; ++i)
-            editing.edit();
-        fewest = std::min(fewest, AllocationCount::allocations() - before);
-    }
-    EXPECT_EQ(fewest, 0u);
+    std::uint64_t const before = AllocationCount::allocationsOnThisThread();
+    for (int i = 0; i < 1000; ++i)
+        editing.edit();
+    EXPECT_EQ(AllocationCount::allocationsOnThisThread() - before, 0u);
+    ASSERT_EQ(editing.driver->packets.load(), 1100);
     const std::vector<unsigned char>& last = editing.driver->last;
     ASSERT_GE(last.size(), 2u);
     EXPECT_EQ(last[last.size() - 2], editing.value());
