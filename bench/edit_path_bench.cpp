@@ -3,7 +3,8 @@
 // transmission, the memory API's MIDI output and the shell's transport (a
 // driver that takes the bytes and does nothing more). In nanoseconds an
 // edit, in per cent of the time the message takes on a USB MIDI link, and
-// in heap allocations an edit (every allocation of the process is counted).
+// in heap allocations an edit (those of the editing thread, on which the
+// whole path runs; the process's other threads allocate on their own).
 #include "console/protocol/tests/AllocationCount.h"
 
 #include "console/protocol/tests/EditingMemAPI.h"
@@ -34,7 +35,7 @@ void editToTheMidiDriver(benchmark::State& state)
             editing.edit();
         long const packetsBefore = editing.driver->packets.load();
         long const bytesBefore = editing.driver->bytes.load();
-        std::uint64_t const allocationsBefore = AllocationCount::allocations();
+        std::uint64_t const allocationsBefore = AllocationCount::allocationsOnThisThread();
         auto const start = std::chrono::steady_clock::now();
         for (auto _ : state)
             editing.edit();
@@ -43,7 +44,7 @@ void editToTheMidiDriver(benchmark::State& state)
         double const bytes = double(editing.driver->bytes.load() - bytesBefore) / edits;
         if (editing.driver->packets.load() - packetsBefore != long(state.iterations()))
             state.SkipWithError("an edit did not reach the driver");
-        state.counters["allocs/edit"] = double(AllocationCount::allocations() - allocationsBefore) / edits;
+        state.counters["allocs/edit"] = double(AllocationCount::allocationsOnThisThread() - allocationsBefore) / edits;
         state.counters["bytes/edit"] = bytes;
         // The share of the message's time on the wire that an edit takes.
         state.counters["%ofWire"] = 100.0 * (elapsedNs / edits) / (1e9 * bytes / kUsbMidiBytesPerSecond);
