@@ -328,11 +328,12 @@ bool bundleSynchronised(const InstrumentSim::SimulatedInstrument& instrument)
     return false;
 }
 
-// The wake-ups of every thread of the process so far (the kernel's count
-// of its context switches, each a sleep ended or a preemption), by the
-// threads' names.
-std::map<std::string, long> bundleThreadSwitches()
+// The context switches of every thread of the process so far, by the
+// threads' names: the voluntary ones (each a sleep, so a wake-up after it)
+// or the others (preemptions, which a loaded machine adds).
+std::map<std::string, long> bundleThreadSwitches(bool voluntary)
 {
+    const std::string field = voluntary ? "voluntary_ctxt_switches:" : "nonvoluntary_ctxt_switches:";
     std::map<std::string, long> switches;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         std::ifstream status(task.path() / "status");
@@ -341,7 +342,7 @@ std::map<std::string, long> bundleThreadSwitches()
         for (std::string line; std::getline(status, line);) {
             if (line.rfind("Name:", 0) == 0)
                 name = line.substr(line.find_first_not_of(" \t", 5));
-            else if (line.find("ctxt_switches:") != std::string::npos)
+            else if (line.rfind(field, 0) == 0)
                 count += std::stol(line.substr(line.find(':') + 1));
         }
         switches[name + " " + task.path().filename().string()] = count;
@@ -356,8 +357,10 @@ std::map<std::string, long> bundleThreadSwitches()
 // the ports over; the instrument's heartbeat every second, the
 // synchronisation at start over, the editor online and its probe
 // answered): the counter "core_share" (1.0 is one core) and
-// the process's wake-ups a second, "wakeups_per_s"; the threads that woke
-// most are listed on the standard error stream.
+// the process's wake-ups a second, "wakeups_per_s" (its threads' sleeps
+// ended; preemptions, which other processes' load adds, apart in
+// "preemptions_per_s"); the threads that woke most are listed on the
+// standard error stream.
 void BM_RealBundleIdleCpu(benchmark::State& state)
 {
     bundleHostWorld();
@@ -402,22 +405,28 @@ void BM_RealBundleIdleCpu(benchmark::State& state)
     }
     std::this_thread::sleep_for(std::chrono::seconds(5)); // start-up's own work settles
     for (auto _ : state) {
-        const auto switchesBefore = bundleThreadSwitches();
+        const auto wakesBefore = bundleThreadSwitches(true);
+        const auto preemptionsBefore = bundleThreadSwitches(false);
         const double cpuBefore = bundleProcessCpuSeconds();
         const auto wallBefore = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(10));
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
         state.counters["core_share"] = (bundleProcessCpuSeconds() - cpuBefore) / wall;
-        std::vector<std::pair<long, std::string>> woke;
-        long total = 0;
-        for (const auto& [thread, count] : bundleThreadSwitches()) {
-            const auto before = switchesBefore.find(thread);
-            const long delta = count - (before == switchesBefore.end() ? 0 : before->second);
-            total += delta;
-            woke.emplace_back(delta, thread);
-        }
-        state.counters["wakeups_per_s"] = double(total) / wall;
-        std::sort(woke.rbegin(), woke.rend());
+        const auto since = [](const std::map<std::string, long>& before, const std::map<std::string, long>& now) {
+            std::vector<std::pair<long, std::string>> counts;
+            long total = 0;
+            for (const auto& [thread, count] : now) {
+                const auto earlier = before.find(thread);
+                const long delta = count - (earlier == before.end() ? 0 : earlier->second);
+                total += delta;
+                counts.emplace_back(delta, thread);
+            }
+            std::sort(counts.rbegin(), counts.rend());
+            return std::make_pair(total, counts);
+        };
+        const auto [wakes, woke] = since(wakesBefore, bundleThreadSwitches(true));
+        state.counters["wakeups_per_s"] = double(wakes) / wall;
+        state.counters["preemptions_per_s"] = double(since(preemptionsBefore, bundleThreadSwitches(false)).first) / wall;
         for (std::size_t i = 0; i < std::min<std::size_t>(woke.size(), 12) && woke[i].first > 0; ++i)
             std::fprintf(stderr, "  %6.1f wake-ups/s  %s\n", double(woke[i].first) / wall, woke[i].second.c_str());
     }
