@@ -1,0 +1,156 @@
+// The texts of the main window as a person sees them: what the information
+// area, the mixers' labels and the keyboard panel show is on their faces,
+// judged from their pixels, not from what their text properties hold.
+#include "addons/maineditor/infoarea/InformationArea.h"
+#include "addons/maineditor/keyboard/Keyboard.h"
+#include "addons/maineditor/mixer/MixerPartBar.h"
+#include "addons/maineditor/mixer/MixerPartPanel.h"
+#include "addons/maineditor/mixer/tests/FactoryWindowSuite.h"
+#include "addons/maineditor/tree/TreeAndInfo.h"
+#include "addons/maineditor/window/MainEditorWindow.h"
+#include "addons/maineditor/window/MainWindowParts.h"
+
+#include "console/memapi/tests/MemAPIFixture.h"
+#include "console/qobject/J7RQObject.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/labels/tests/DrawnText.h"
+#include "widgets/dials/CDial.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace MainEditor_vst_kelta_keltb;
+using WidgetTest::drawsText;
+
+class MainWindowDrawnTexts : public MainEditorTest::FactoryWindowSuite {
+public:
+    CLabelDisplay_vst_kelta_keltb& infoLabel() const
+    {
+        return *static_cast<TreeAndInfo*>(window->treeAndInfo())->info();
+    }
+    QAbstractButton* editModeSwitch() const { return window->treeAndInfo()->slideButton(); }
+    Keyboard* keyboard() const { return qobject_cast<Keyboard*>(window->keyboard()); }
+    MixerPartPanel* mixer() const { return qobject_cast<MixerPartPanel*>(window->currentMixer()); }
+
+protected:
+    // The pointer comes onto the widget and leaves it, as Qt tells a widget.
+    static void enter(QWidget* widget)
+    {
+        QEnterEvent event(QPointF(1, 1), widget->mapTo(widget->window(), QPointF(1, 1)),
+                          widget->mapToGlobal(QPointF(1, 1)));
+        QApplication::sendEvent(widget, &event);
+    }
+    static void leave(QWidget* widget)
+    {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(widget, &event);
+    }
+};
+
+struct InfoTextCase {
+    const char* reason;
+    std::function<QWidget*(MainWindowDrawnTexts&)> control;
+    // Empty: the composed explanation, which the memory API's texts make.
+    QString expected;
+};
+
+const QString MixEditModeHelp = QStringLiteral("Edit Mode Switch\n  Mix Edit Mode\n  Command+Left");
+const QString PartEditModeHelp = QStringLiteral("Edit Mode Switch\n  Part Edit Mode\n  Command+Right");
+
+} // namespace
+
+TEST_F(MainWindowDrawnTexts, TheInformationAreaDrawsWhatItExplainsUnderThePointer)
+{
+    const InfoTextCase cases[] = {
+        {"the tree's edit-mode switch carries a help text of the window",
+         [](MainWindowDrawnTexts& t) { return static_cast<QWidget*>(t.editModeSwitch()); }, MixEditModeHelp},
+        {"a strip's voice label carries the mixer's help text",
+         [](MainWindowDrawnTexts& t) { return static_cast<QWidget*>(t.mixer()->strip(4)->voiceLibraryLabel()); },
+         QString()},
+        {"a strip's dial is explained by its parameter's path, name and value",
+         [](MainWindowDrawnTexts& t) {
+             return static_cast<QWidget*>(t.mixer()->strip(2)->findChild<CDial_vst_kelta_keltb*>());
+         },
+         QString()},
+        {"the keyboard panel's MIDI-monitor switch carries the panel's help text",
+         [](MainWindowDrawnTexts& t) { return static_cast<QWidget*>(t.keyboard()->midiMonitorSw); }, QString()},
+    };
+    ASSERT_TRUE(infoLabel().isVisible());
+    for (const InfoTextCase& c : cases) {
+        SCOPED_TRACE(c.reason);
+        QWidget* control = c.control(*this);
+        ASSERT_NE(control, nullptr);
+        enter(control);
+        const QString shown = infoLabel().text();
+        if (!c.expected.isEmpty()) {
+            EXPECT_EQ(shown, c.expected);
+        }
+        EXPECT_FALSE(shown.trimmed().isEmpty());
+        EXPECT_TRUE(drawsText(infoLabel(), shown));
+        leave(control);
+        EXPECT_TRUE(drawsText(infoLabel(), QString())) << "the idle text is empty";
+    }
+}
+
+// Only the mixer screen's switch text was ever given: the slide tells the
+// screen it shows, at once while the pointer rests on the switch.
+TEST_F(MainWindowDrawnTexts, TheEditModeSwitchsHelpTextFollowsTheSlide)
+{
+    QAbstractButton* slide = editModeSwitch();
+    ASSERT_FALSE(window->isEditScreenShown());
+    enter(slide);
+    EXPECT_TRUE(drawsText(infoLabel(), MixEditModeHelp));
+    QTest::mouseClick(slide, Qt::LeftButton);
+    EXPECT_TRUE(window->isEditScreenShown());
+    EXPECT_TRUE(drawsText(infoLabel(), PartEditModeHelp)) << "renewed as the slide starts";
+    ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return !window->isSlideRunning(); }, 5000));
+    EXPECT_TRUE(drawsText(infoLabel(), PartEditModeHelp));
+    QTest::mouseClick(slide, Qt::LeftButton);
+    EXPECT_FALSE(window->isEditScreenShown());
+    EXPECT_TRUE(drawsText(infoLabel(), MixEditModeHelp));
+    ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return !window->isSlideRunning(); }, 5000));
+    leave(slide);
+}
+
+// Every label a person sees on one of the six mixers (once its tab and
+// layout show it) and on the keyboard panel shows the text it holds.
+TEST_F(MainWindowDrawnTexts, EveryLabelOfTheMixersAndTheKeyboardPanelDrawsItsText)
+{
+    QList<QWidget*> panels{keyboard()};
+    for (int kind = 0; kind < MixerKindCount; ++kind)
+        panels.append(window->mixer(MixerKind(kind)));
+    int labels = 0;
+    for (QWidget* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        for (CLabelDisplay_vst_kelta_keltb* label : panel->findChildren<CLabelDisplay_vst_kelta_keltb*>()) {
+            if (!label->isVisibleTo(panel))
+                continue;
+            ++labels;
+            EXPECT_TRUE(drawsText(*label, label->text())) << panel->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(labels, 16) << "a label a strip at least";
+}
+
+// Last of the suite: the undo report holds the area for a while.
+TEST_F(MainWindowDrawnTexts, TheCompareTextAndTheUndoReportAreDrawnInTheInformationArea)
+{
+    window->parts().infoArea().setInfoHideMessage(QStringLiteral("Mixing Compare"));
+    EXPECT_TRUE(drawsText(infoLabel(), QStringLiteral("Mixing Compare")));
+    window->parts().infoArea().setInfoHideMessage(QString());
+    EXPECT_TRUE(drawsText(infoLabel(), QString()));
+
+    stack.memapi->qObject()->emitPerformedUndoRedo(
+        true, {MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress{37, 2, 1}});
+    const QString report = infoLabel().text();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Undo\n"))) << report.toStdString();
+    EXPECT_TRUE(drawsText(infoLabel(), report));
+}
