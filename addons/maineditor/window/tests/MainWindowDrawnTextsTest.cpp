@@ -17,8 +17,8 @@
 #include "widgets/labels/tests/DrawnText.h"
 #include "widgets/dials/CDial.h"
 
-#include <QApplication>
-#include <QEnterEvent>
+#include <QCursor>
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,17 +41,27 @@ public:
     MixerPartPanel* mixer() const { return qobject_cast<MixerPartPanel*>(window->currentMixer()); }
 
 protected:
-    // The pointer comes onto the widget and leaves it, as Qt tells a widget.
+    // The shell is on the screen and the pointer rests where nothing is explained.
+    void SetUp() override
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shared->panels.services.shell.get()));
+        leave();
+    }
+
+    // The pointer comes onto the widget (the screen's cursor too, so that
+    // what Qt works out from it under an X server agrees).
     static void enter(QWidget* widget)
     {
-        QEnterEvent event(QPointF(1, 1), widget->mapTo(widget->window(), QPointF(1, 1)),
-                          widget->mapToGlobal(QPointF(1, 1)));
-        QApplication::sendEvent(widget, &event);
+        const QPoint centre = widget->rect().center();
+        QCursor::setPos(widget->mapToGlobal(centre));
+        QTest::mouseMove(widget, centre);
     }
-    static void leave(QWidget* widget)
+    // The pointer leaves for the shell's menu bar, where nothing is explained.
+    void leave() const
     {
-        QEvent event(QEvent::Leave);
-        QApplication::sendEvent(widget, &event);
+        QWidget* shell = shared->panels.services.shell.get();
+        QCursor::setPos(shell->mapToGlobal(QPoint(2, 2)));
+        QTest::mouseMove(shell, QPoint(2, 2));
     }
 };
 
@@ -95,13 +105,15 @@ TEST_F(MainWindowDrawnTexts, TheInformationAreaDrawsWhatItExplainsUnderThePointe
         }
         EXPECT_FALSE(shown.trimmed().isEmpty());
         EXPECT_TRUE(drawsText(infoLabel(), shown));
-        leave(control);
+        leave();
         EXPECT_TRUE(drawsText(infoLabel(), QString())) << "the idle text is empty";
     }
 }
 
 // Only the mixer screen's switch text was ever given: the slide tells the
-// screen it shows, at once while the pointer rests on the switch.
+// screen it shows, at once while the pointer rests on the switch. The
+// gallery keeps the window with the edit screen's text
+// (bin/../gallery/main_window_edit_mode_help.png).
 TEST_F(MainWindowDrawnTexts, TheEditModeSwitchsHelpTextFollowsTheSlide)
 {
     QAbstractButton* slide = editModeSwitch();
@@ -113,11 +125,14 @@ TEST_F(MainWindowDrawnTexts, TheEditModeSwitchsHelpTextFollowsTheSlide)
     EXPECT_TRUE(drawsText(infoLabel(), PartEditModeHelp)) << "renewed as the slide starts";
     ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return !window->isSlideRunning(); }, 5000));
     EXPECT_TRUE(drawsText(infoLabel(), PartEditModeHelp));
+    const QDir gallery(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    gallery.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(window->grab().save(gallery.filePath(QStringLiteral("main_window_edit_mode_help.png"))));
     QTest::mouseClick(slide, Qt::LeftButton);
     EXPECT_FALSE(window->isEditScreenShown());
     EXPECT_TRUE(drawsText(infoLabel(), MixEditModeHelp));
     ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return !window->isSlideRunning(); }, 5000));
-    leave(slide);
+    leave();
 }
 
 // Every label a person sees on one of the six mixers (once its tab and
