@@ -154,6 +154,15 @@ protected:
         return state;
     }
     int loadHostState(const QByteArray& state) { return ConsoleMemAPITest::loadHostState(*memapi, state); }
+    // Saves the document as path, which names it; the file's bytes, none when the save failed.
+    QByteArray savedDocument(const QString& path)
+    {
+        chooseFile(path);
+        if (object().DSL_saveAs(nullptr, 0) != MemAPI_Success)
+            return {};
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     DocumentTest::MapPrefsQuery prefs;
     MemAPIHolder memapi;
@@ -494,12 +503,8 @@ TEST_F(J7RDocumentTest, ARefusedOpenLeavesTheOpenDocumentAsItWas)
 {
     QTemporaryDir dir;
     const QString saved = dir.filePath("session.V4E");
-    chooseFile(saved);
-    ASSERT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
-    QFile savedFile(saved);
-    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
-    const QByteArray good = savedFile.readAll();
-    savedFile.close();
+    const QByteArray good = savedDocument(saved);
+    ASSERT_FALSE(good.isEmpty());
     BadDocuments bad(dir, good);
     ASSERT_TRUE(bad.fifo.made());
     const qint64 largest = object().DSL_largestFile(0);
@@ -561,12 +566,8 @@ TEST_F(J7RDocumentTest, TheVoiceImportReadsOnlyAFileThatCanBeADocument)
 {
     QTemporaryDir dir;
     const QString saved = dir.filePath("session.V4E");
-    chooseFile(saved);
-    ASSERT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
-    QFile savedFile(saved);
-    ASSERT_TRUE(savedFile.open(QIODevice::ReadOnly));
-    const QByteArray good = savedFile.readAll();
-    savedFile.close();
+    const QByteArray good = savedDocument(saved);
+    ASSERT_FALSE(good.isEmpty());
     BadDocuments bad(dir, good);
     ASSERT_TRUE(bad.fifo.made());
     std::map<unsigned int, std::string> voices;

@@ -13,9 +13,9 @@
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/qobject/J7RQObject.h"
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/dials/CDial.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/tests/DrawnText.h"
-#include "widgets/dials/CDial.h"
 
 #include <QCursor>
 #include <QDir>
@@ -153,6 +153,33 @@ TEST_F(MainWindowDrawnTexts, EveryLabelOfTheMixersAndTheKeyboardPanelDrawsItsTex
         }
     }
     EXPECT_GT(labels, 16) << "a label a strip at least";
+}
+
+// The texts the mixers and the keyboard panel paint as elements onto their
+// widgets are on those widgets' faces: each element's place differs from
+// the face drawn with its text taken away.
+TEST_F(MainWindowDrawnTexts, EveryTextElementOfTheMixersAndTheKeyboardPanelIsPainted)
+{
+    QList<QWidget*> panels{keyboard()};
+    for (int kind = 0; kind < MixerKindCount; ++kind)
+        panels.append(window->mixer(MixerKind(kind)));
+    int elements = 0;
+    for (QWidget* panel : panels) {
+        for (CExpress* element : panel->findChildren<CExpress*>()) {
+            auto* face = qobject_cast<QWidget*>(element->parent());
+            const QString text = element->text();
+            if (face == nullptr || element->isHidden() || !face->isVisibleTo(panel) || text.trimmed().isEmpty())
+                continue;
+            ++elements;
+            const QImage shown = WidgetTest::faceOf(*face).copy(element->geometry());
+            element->setText(QString());
+            const QImage without = WidgetTest::faceOf(*face).copy(element->geometry());
+            element->setText(text);
+            EXPECT_NE(shown, without) << panel->objectName().toStdString() << ": " << text.toStdString();
+            EXPECT_EQ(WidgetTest::faceOf(*face).copy(element->geometry()), shown) << text.toStdString();
+        }
+    }
+    EXPECT_GT(elements, 0);
 }
 
 // Last of the suite: the undo report holds the area for a while.
