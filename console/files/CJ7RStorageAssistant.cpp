@@ -6,7 +6,7 @@
 #include "console/project/CEditorProjectFile.h"
 #include "console/project/CImportProjectFile.h"
 #include "console/project/EditorContentTypes.h"
-#include "console/project/LargestEditorImage.h"
+#include "console/files/LargestEditorImage.h"
 #include "servers/contsrv/clients/ContentTypes.h"
 #include "servers/contsrv/clients/Work.h"
 #include "servers/contsrv/files/ContResult.h"

@@ -1,4 +1,4 @@
-#include "console/project/LargestEditorImage.h"
+#include "console/files/LargestEditorImage.h"
 
 #include "console/buffers/VoiceBank.h"
 #include "console/project/EditorContentTypes.h"
