@@ -61,4 +61,16 @@ inline QString openableSettingsFile(const QString& organisation, const QString& 
            QStringLiteral(".conf");
 }
 
+// The native store of organisation and application in the user's scope, as
+// QSettings(QSettings::UserScope, organisation, application) keeps it, made
+// on openableSettingsFile: where something other than a regular file stands
+// in its place it starts empty and keeps nothing, and the program goes on.
+class UserSettings : public QSettings {
+public:
+    UserSettings(const QString& organisation, const QString& application)
+        : QSettings(openableSettingsFile(organisation, application), QSettings::NativeFormat)
+    {
+    }
+};
+
 } // namespace NS_Utilities_vst_kelta_keltb

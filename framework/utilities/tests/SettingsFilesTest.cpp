@@ -60,7 +60,7 @@ TEST(SettingsFiles, OnlyRegularFilesOrNoneWhereTheStoreIsKeptCanBeOpened)
         EXPECT_EQ(settingsFilesAreRegular(QSettings::UserScope, "org", "app"), c.regular);
         // A store on the file to open is made at once and keeps what it is
         // given only where it can.
-        QSettings store(openableSettingsFile("org", "app"), QSettings::NativeFormat);
+        UserSettings store(QStringLiteral("org"), QStringLiteral("app"));
         store.setValue("written", 2);
         store.sync();
         EXPECT_EQ(store.status() == QSettings::NoError, c.regular);
