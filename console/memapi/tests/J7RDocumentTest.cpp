@@ -459,7 +459,7 @@ void undoableEdit(J7RIMemAPI& memapi)
 
 // Files that cannot be an editor document, made from a good one.
 struct BadDocuments {
-    BadDocuments(const QTemporaryDir& dir, const QByteArray& good) : fifo(dir.filePath("pipe.V4E"))
+    BadDocuments(const QTemporaryDir& dir, const QByteArray& saved) : good(saved), fifo(dir.filePath("pipe.V4E"))
     {
         const auto write = [&](const char* name, const QByteArray& bytes, qint64 size) {
             QFile file(dir.filePath(name));
@@ -476,6 +476,10 @@ struct BadDocuments {
         write("huge.V4E", good, qint64(256) << 20);
         QDir(dir.path()).mkdir("folder.V4E");
     }
+    // Whether the good document was saved and every bad one made.
+    bool made() const { return !good.isEmpty() && fifo.made(); }
+
+    const QByteArray good;
     UtilitiesTest::FifoWatch fifo;
 };
 
@@ -503,12 +507,10 @@ TEST_F(J7RDocumentTest, ARefusedOpenLeavesTheOpenDocumentAsItWas)
 {
     QTemporaryDir dir;
     const QString saved = dir.filePath("session.V4E");
-    const QByteArray good = savedDocument(saved);
-    ASSERT_FALSE(good.isEmpty());
-    BadDocuments bad(dir, good);
-    ASSERT_TRUE(bad.fifo.made());
+    const BadDocuments bad(dir, savedDocument(saved));
+    ASSERT_TRUE(bad.made());
     const qint64 largest = object().DSL_largestFile(0);
-    EXPECT_GT(largest, good.size());
+    EXPECT_GT(largest, bad.good.size());
     EXPECT_LT(largest, qint64(256) << 20);
     RecordingVstConnect standalone;
     standalone.hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
@@ -537,7 +539,7 @@ TEST_F(J7RDocumentTest, ARefusedOpenLeavesTheOpenDocumentAsItWas)
             answer = QMessageBox::No;
             const qint64 read = bytesReadSoFar();
             EXPECT_NE(way.open(dir.filePath(c.file)), MemAPI_Success);
-            EXPECT_LT(bytesReadSoFar() - read, 2 * good.size()) << "read no more than a document";
+            EXPECT_LT(bytesReadSoFar() - read, 2 * bad.good.size()) << "read no more than a document";
             EXPECT_EQ(state(), before);
 
             messages.clear();
@@ -566,10 +568,8 @@ TEST_F(J7RDocumentTest, TheVoiceImportReadsOnlyAFileThatCanBeADocument)
 {
     QTemporaryDir dir;
     const QString saved = dir.filePath("session.V4E");
-    const QByteArray good = savedDocument(saved);
-    ASSERT_FALSE(good.isEmpty());
-    BadDocuments bad(dir, good);
-    ASSERT_TRUE(bad.fifo.made());
+    const BadDocuments bad(dir, savedDocument(saved));
+    ASSERT_TRUE(bad.made());
     std::map<unsigned int, std::string> voices;
     ASSERT_EQ(memapi->MAPI_getVoiceListFromFile(saved, voices), MemAPI_Success);
     ASSERT_FALSE(voices.empty());
@@ -585,7 +585,7 @@ TEST_F(J7RDocumentTest, TheVoiceImportReadsOnlyAFileThatCanBeADocument)
         EXPECT_NE(memapi->MAPI_getVoiceListFromFile(dir.filePath(c.file), voices), MemAPI_Success);
         QByteArray voice;
         EXPECT_NE(memapi->MAPI_getVoiceDataFromFile(dir.filePath(c.file), number, voice), MemAPI_Success);
-        EXPECT_LT(bytesReadSoFar() - read, 4 * good.size()) << "read no more than a document";
+        EXPECT_LT(bytesReadSoFar() - read, 4 * bad.good.size()) << "read no more than a document";
     }
     EXPECT_FALSE(bad.fifo.opened()) << "the FIFO was opened for reading";
 }

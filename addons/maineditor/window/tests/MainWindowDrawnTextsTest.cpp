@@ -38,6 +38,14 @@ public:
     }
     QAbstractButton* editModeSwitch() const { return window->treeAndInfo()->slideButton(); }
     Keyboard* keyboard() const { return qobject_cast<Keyboard*>(window->keyboard()); }
+    // The keyboard panel and the six mixers.
+    QList<QWidget*> keyboardAndMixers() const
+    {
+        QList<QWidget*> panels{keyboard()};
+        for (int kind = 0; kind < MixerKindCount; ++kind)
+            panels.append(window->mixer(MixerKind(kind)));
+        return panels;
+    }
     MixerPartPanel* mixer() const { return qobject_cast<MixerPartPanel*>(window->currentMixer()); }
 
 protected:
@@ -139,9 +147,7 @@ TEST_F(MainWindowDrawnTexts, TheEditModeSwitchsHelpTextFollowsTheSlide)
 // layout show it) and on the keyboard panel shows the text it holds.
 TEST_F(MainWindowDrawnTexts, EveryLabelOfTheMixersAndTheKeyboardPanelDrawsItsText)
 {
-    QList<QWidget*> panels{keyboard()};
-    for (int kind = 0; kind < MixerKindCount; ++kind)
-        panels.append(window->mixer(MixerKind(kind)));
+    const QList<QWidget*> panels = keyboardAndMixers();
     int labels = 0;
     for (QWidget* panel : panels) {
         ASSERT_NE(panel, nullptr);
@@ -160,9 +166,7 @@ TEST_F(MainWindowDrawnTexts, EveryLabelOfTheMixersAndTheKeyboardPanelDrawsItsTex
 // the face drawn with its text taken away.
 TEST_F(MainWindowDrawnTexts, EveryTextElementOfTheMixersAndTheKeyboardPanelIsPainted)
 {
-    QList<QWidget*> panels{keyboard()};
-    for (int kind = 0; kind < MixerKindCount; ++kind)
-        panels.append(window->mixer(MixerKind(kind)));
+    const QList<QWidget*> panels = keyboardAndMixers();
     int elements = 0;
     for (QWidget* panel : panels) {
         for (CExpress* element : panel->findChildren<CExpress*>()) {
