@@ -152,6 +152,7 @@ std::vector<Folder> repositoryFolders()
         {"widgets/keyboards", "widgets", 1},
         {"widgets/pluralsliders", "widgets", 1},
         {"widgets/popups", "widgets", 2},
+        {"widgets/pictures", "widgets", 2},
         {"widgets/gallery", "widgets", 3},
         {"genericeditor", "genericeditor", 0},
         {"genericeditor/prefs", "genericeditor", 0},

@@ -1,10 +1,7 @@
 #include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 
 #include "addons/maineditor/partcommon/PagePictures.h"
-
-#include <QColor>
-#include <QPainter>
-#include <QPixmapCache>
+#include "widgets/pictures/PictureMaker.h"
 
 #include <array>
 
@@ -12,66 +9,39 @@ namespace PitchFilter_vst_kelta_keltb::PitchFilterPictures {
 
 namespace {
 
-struct ElementPictureRow {
-    const char* path;
-    QSize frame;
-    int frames;
-    QRgb colour;
-};
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
 
 constexpr QRgb NormalBackground = 0xff262626;
 constexpr QRgb DrumBackground = 0xff2a2620;
 constexpr QRgb FilterBackground = 0xff24262a;
 
-const std::array elementPictureRows{
-    ElementPictureRow{":/img/editor/srdn_bak_pitch_osc.png", {515, 540}, 1, NormalBackground},
-    ElementPictureRow{":/img/editor/srdn_bak_pitch_osc_drum.png", {515, 540}, 1, DrumBackground},
-    ElementPictureRow{":/img/editor/srdn_bak_filter.png", {515, 540}, 1, FilterBackground},
-    ElementPictureRow{":/img/editor/srdn_bak_wave_select.png", {343, 11}, 1, 0xff5a2a2a},
-    ElementPictureRow{":/img/editor/srdn_txt_tempo_osc.png", {59, 31}, 17, 0xff505050},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_gre_off.png", {11, 13}, 2, 0xff2a4a2a},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_blu_off.png", {11, 13}, 2, 0xff2a2a4a},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_ore_off.png", {11, 13}, 2, 0xff4a3a2a},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_gre_on.png", {11, 13}, 2, 0xff40c040},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_blu_on.png", {11, 13}, 2, 0xff4060e0},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_ore_on.png", {11, 13}, 2, 0xffe09030},
-};
+// The key-on delay's note values, one a frame: the tempo note names of the
+// parameter's values 5 to 21.
+constexpr const char* TempoNotes =
+    "16th|8th/3|16th.|8th|4th/3|8th.|4th|2nd/3|4th.|2nd|whole/3|2nd.|4th x 4|4th x 5|"
+    "4th x 6|4th x 7|4th x 8";
 
-// Frames stacked from top to bottom, each a shade lighter than the last,
-// with a darker outline so that each state can be told apart.
-QPixmap drawBands(const ElementPictureRow& row)
-{
-    QPixmap drawn(row.frame.width(), row.frame.height() * row.frames);
-    QPainter painter(&drawn);
-    const QColor base = QColor::fromRgba(row.colour);
-    for (int frame = 0; frame < row.frames; ++frame) {
-        const QRect band(QPoint(0, frame * row.frame.height()), row.frame);
-        painter.fillRect(band, base.lighter(100 + 80 * frame / row.frames));
-        painter.setPen(base.darker(150));
-        painter.drawRect(band.adjusted(0, 0, -1, -1));
-    }
-    return drawn;
-}
+constexpr std::array rows{
+    PictureRow{":/img/editor/srdn_bak_pitch_osc.png", {515, 540}, 1, 1, K::Background, NormalBackground},
+    PictureRow{":/img/editor/srdn_bak_pitch_osc_drum.png", {515, 540}, 1, 1, K::Background, DrumBackground},
+    PictureRow{":/img/editor/srdn_bak_filter.png", {515, 540}, 1, 1, K::Background, FilterBackground},
+    PictureRow{":/img/editor/srdn_bak_wave_select.png", {343, 11}, 1, 1, K::Highlight, 0xff7a3030},
+    PictureRow{":/img/editor/srdn_txt_tempo_osc.png", {59, 527}, 17, 1, K::Words, 0xffff6666, TempoNotes},
+};
 
 } // namespace
 
 QPixmap picture(const QString& path)
 {
-    const QString resourcePath = PartCommon_vst_kelta_keltb::PagePictures::normalisedPath(path);
-    QPixmap shared = PartCommon_vst_kelta_keltb::PagePictures::picture(resourcePath);
-    if (!shared.isNull())
-        return shared;
-    const QString key = QStringLiteral("element-stand-in:") + resourcePath;
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    for (const ElementPictureRow& row : elementPictureRows)
-        if (resourcePath == QLatin1String(row.path)) {
-            QPixmap drawn = drawBands(row);
-            QPixmapCache::insert(key, drawn);
-            return drawn;
-        }
-    return {};
+    if (Pictures_vst_kelta_keltb::findRow(path, rows) == nullptr)
+        return PartCommon_vst_kelta_keltb::PagePictures::picture(path);
+    return Pictures_vst_kelta_keltb::picture(path, rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
+{
+    return rows;
 }
 
 } // namespace PitchFilter_vst_kelta_keltb::PitchFilterPictures
