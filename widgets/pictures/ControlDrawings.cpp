@@ -458,14 +458,13 @@ void drawLed(QPainter& painter, const Cell& cell)
 void drawMeter(QPainter& painter, const Cell& cell)
 {
     // The widget below fills the bar; the band leaves its inside clear and
-    // draws the edges, and the running and complete bands their words.
+    // draws its upper and lower edges, and the running and complete bands
+    // their words in the middle.
     const QRectF& r = cell.rect;
     const QColor edge = cell.colour().lighter(100 + 25 * cell.frame);
     painter.fillRect(QRectF(r.left(), r.top(), r.width(), 2), edge);
     painter.fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 2), edge);
-    painter.fillRect(QRectF(r.left(), r.top(), 2, r.height()), edge.darker(130));
-    painter.fillRect(QRectF(r.right() - 1, r.top(), 2, r.height()), edge.darker(130));
-    writeFitted(painter, r.adjusted(8, 4, -8, -4), cell.words(), Ink, 13);
+    writeFitted(painter, r.adjusted(8, 8, -8, -8), cell.words(), Ink, 13);
 }
 
 void drawArrow(QPainter& painter, const Cell& cell)
