@@ -99,6 +99,17 @@ constexpr std::array rows{
     PictureRow{":/img/srdn_skb_dow.png", {13, 4}, 1, 1, K::Handle, HandleGrey},
     PictureRow{":/img/srdn_skb_mid.png", {13, 8}, 1, 1, K::Handle, HandleGrey},
     PictureRow{":/img/srdn_skb_gap.png", {13, 1}, 1, 1, K::Handle, HandleGrey},
+    // The add-on dialogs' push buttons and switch, and the pulsing frame behind their default button.
+    PictureRow{":/img/srdn_nsw_set_ok.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_cancel.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_start.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_stop.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_store.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_clear.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_all.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_auto.png", {41, 34}, 2, 1, K::Button, SwitchRed},
+    PictureRow{":/img/srdn_nsw_set_off_on.png", {41, 34}, 2, 1, K::Button, SwitchRed, "off|on"},
+    PictureRow{":/img/srdn_bak_enter.png", {45, 21}, 1, 1, K::Highlight, 0xffb04040},
     // The library list: column separator, folders, check marks.
     PictureRow{":/img/common/srdn_lin_lib.png", {3, 6}, 1, 1, K::Handle, 0xff505054},
     PictureRow{":/img/common/srdn_frd.png", {15, 36}, 4, 1, K::Folder, HandleGrey},
