@@ -70,7 +70,7 @@ void drawLabel(QPainter& painter, const PictureLabel& label, const PictureRow& r
         writeFitted(painter, place, text, QColor(188, 188, 188), 10, Qt::AlignCenter);
         break;
     case LabelStyle::Beside:
-        writeFitted(painter, place, text, QColor(200, 200, 200), 10, Qt::AlignLeft | Qt::AlignVCenter);
+        writeFitted(painter, place, text, QColor(200, 200, 200), 8, Qt::AlignLeft | Qt::AlignVCenter);
         break;
     case LabelStyle::Column:
         writeFitted(painter, place, text, Ink, 10, Qt::AlignCenter, true);
