@@ -6,6 +6,7 @@
 #include "addons/maineditor/library/panels/LibraryPictures.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 #include "addons/maineditor/modebar/ModeSyncPictures.h"
+#include "addons/maineditor/pages/EditFlagPictures.h"
 #include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/tree/TreePictures.h"
 #include "widgets/pictures/tests/PictureTableChecks.h"
@@ -32,6 +33,7 @@ const EditorTable tables[] = {
     {"trees", MainEditor_vst_kelta_keltb::TreePictures::pictureRows()},
     {"libraries", LibraryPictures::pictureRows()},
     {"mode bar", MainEditor_vst_kelta_keltb::ModeSyncPictures::pictureRows()},
+    {"pages' edit flags", EditFlagPictures::pictureRows()},
 };
 
 TEST(EditorPictures, EveryTableDrawsPicturesAPersonCanRead)
