@@ -1,5 +1,7 @@
 #include "widgets/binding/ParameterBinding.h"
 
+#include "widgets/binding/BoundAccessible.h"
+
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/ObserverEvents.h"
@@ -7,6 +9,7 @@
 #include "framework/memapi/TMemSilentHelper.h"
 #include "framework/utilities/GuiThread.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDataStream>
 #include <QWidget>
@@ -41,6 +44,7 @@ ParameterBinding::ParameterBinding(QWidget& widget, TMemProxy& proxy, ValueHandl
     m_refreshFrame.setSingleShot(true);
     m_refreshFrame.setInterval(kRefreshFrameMs);
     QObject::connect(&m_refreshFrame, &QTimer::timeout, &m_refreshFrame, [this] { showFrame(); });
+    markBoundWidget(m_widget);
 }
 
 ParameterBinding::~ParameterBinding()
@@ -150,8 +154,39 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
     default:
         return;
     }
-    const TMemSilentHelper silence(m_proxy.m_silent, operation);
-    m_handler(update);
+    {
+        const TMemSilentHelper silence(m_proxy.m_silent, operation);
+        m_handler(update);
+    }
+    describe();
+}
+
+// The parameter's name is asked again only when the address changed; the
+// value's text whenever a value was shown.
+void ParameterBinding::describe()
+{
+    IMemAPI& memapi = *m_proxy.m_memapi;
+    const Described address{m_proxy.element, m_proxy.param, m_proxy.channel};
+    const bool moved = address != m_described;
+    if (moved) {
+        m_described = address;
+        QString name;
+        memapi.MAPI_getParamName(address.element, address.param, address.channel, name, nullptr);
+        if (!name.isEmpty())
+            m_widget.setAccessibleName(name);
+    }
+    QString text;
+    memapi.MAPI_getDisplayStringForValue(address.channel, 0, &text, nullptr, value(), 0, address.element,
+                                         address.param);
+    if (!moved && text == m_widget.property(ValueProperty).toString())
+        return;
+    m_widget.setProperty(ValueProperty, text);
+    const QString name = boundWidgetName(m_widget);
+    m_widget.setToolTip(name.isEmpty() ? text : name + QStringLiteral(": ") + text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(&m_widget, text);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void ParameterBinding::writeCopy(const quint8* data, int current)
