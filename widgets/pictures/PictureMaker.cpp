@@ -14,8 +14,7 @@ namespace Pictures_vst_kelta_keltb {
 
 namespace {
 
-// Every picture asked for in this process, loaded or drawn, by path (a
-// path known to nobody as a null picture, so that it is looked up once).
+// Every picture made in this process, loaded or drawn, by path.
 // The pictures belong to the Qt application they were made under: a new
 // application finds the store empty. Any thread may ask; the mutex guards
 // the map, the counts and the owner.
@@ -124,9 +123,13 @@ QPixmap picture(const QString& path, PictureTable table)
         store().insert(resource, loaded, false);
         return loaded;
     }
+    // A path this table does not know stays unknown: another caller's
+    // table may know it.
     const PictureRow* row = findRow(resource, table);
-    const QPixmap drawn = row != nullptr ? QPixmap::fromImage(drawPicture(*row)) : QPixmap();
-    store().insert(resource, drawn, row != nullptr);
+    if (row == nullptr)
+        return {};
+    const QPixmap drawn = QPixmap::fromImage(drawPicture(*row));
+    store().insert(resource, drawn, true);
     return drawn;
 }
 

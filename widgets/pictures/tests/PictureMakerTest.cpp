@@ -140,6 +140,9 @@ TEST(PictureMaker, ALoadedPictureWinsAndAnUnknownPathGivesNone)
     EXPECT_EQ(picture(path, table).toImage().pixelColor(5, 5), QColor(1, 2, 3));
     EXPECT_EQ(drawnPictures().count, before.count) << "nothing drawn for loaded artwork";
     EXPECT_TRUE(picture(QStringLiteral(":/img/test/nobody_knows.png"), table).isNull());
+    const std::array knowing{PictureRow{":/img/test/nobody_knows.png", {9, 18}, 2, 1, K::Lamp, 0xffcc3333}};
+    EXPECT_EQ(picture(QStringLiteral(":/img/test/nobody_knows.png"), knowing).size(), QSize(9, 18))
+        << "a path one table does not know is drawn from the table that knows it";
     EXPECT_TRUE(picture(QStringLiteral(":/img/common/srdn_nsw_close.png")).size() == QSize(21, 42))
         << "the common table answers without a table of the caller";
 }
