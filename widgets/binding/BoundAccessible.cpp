@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStringList>
@@ -26,6 +27,8 @@ QAccessible::Role roleOf(const QWidget& widget)
         return QAccessible::Slider;
     if (qobject_cast<const QLabel*>(&widget) != nullptr)
         return QAccessible::StaticText;
+    if (qobject_cast<const QLineEdit*>(&widget) != nullptr)
+        return QAccessible::EditableText;
     return QAccessible::Client;
 }
 
@@ -39,6 +42,8 @@ public:
         case QAccessible::Name:
             return boundWidgetName(*widget());
         case QAccessible::Value:
+            if (const auto* edit = qobject_cast<const QLineEdit*>(widget()))
+                return edit->text();
             return widget()->property(ValueProperty).toString();
         default:
             return QAccessibleWidget::text(kind);

@@ -22,7 +22,8 @@ namespace Widgets_vst_kelta_keltb {
 inline constexpr const char* BoundProperty = "parameterBound";
 inline constexpr const char* ValueProperty = "parameterValueText";
 
-// Marks the widget and installs the factory (the first time).
+// Marks the widget and installs the factory (the first time). The widgets
+// that edit several parameters or a name without a binding mark themselves.
 WIDGETS_EXPORT void markBoundWidget(QWidget& widget);
 
 // The widget's accessible name as the interface gives it.

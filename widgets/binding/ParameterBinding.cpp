@@ -161,24 +161,20 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
     describe();
 }
 
-// The parameter's name is asked again only when the address changed; the
-// value's text whenever a value was shown.
+// Asked whenever a value was shown: an address may change its name with
+// another (an effect parameter with the effect type).
 void ParameterBinding::describe()
 {
     IMemAPI& memapi = *m_proxy.m_memapi;
-    const Described address{m_proxy.element, m_proxy.param, m_proxy.channel};
-    const bool moved = address != m_described;
-    if (moved) {
-        m_described = address;
-        QString name;
-        memapi.MAPI_getParamName(address.element, address.param, address.channel, name, nullptr);
-        if (!name.isEmpty())
-            m_widget.setAccessibleName(name);
-    }
+    const short element = m_proxy.element, param = m_proxy.param, channel = m_proxy.channel;
+    QString parameterName;
+    memapi.MAPI_getParamName(element, param, channel, parameterName, nullptr);
+    const bool renamed = !parameterName.isEmpty() && parameterName != m_widget.accessibleName();
+    if (renamed)
+        m_widget.setAccessibleName(parameterName);
     QString text;
-    memapi.MAPI_getDisplayStringForValue(address.channel, 0, &text, nullptr, value(), 0, address.element,
-                                         address.param);
-    if (!moved && text == m_widget.property(ValueProperty).toString())
+    memapi.MAPI_getDisplayStringForValue(channel, 0, &text, nullptr, value(), 0, element, param);
+    if (!renamed && text == m_widget.property(ValueProperty).toString() && !m_widget.toolTip().isEmpty())
         return;
     m_widget.setProperty(ValueProperty, text);
     const QString name = boundWidgetName(m_widget);

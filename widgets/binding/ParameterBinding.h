@@ -61,7 +61,7 @@ struct ValueUpdate {
 //   frame it again, or a drag gives two undo steps.
 // - the undo list: further addresses whose values join the copy record.
 // - the description: after every value shown, the widget's accessible name
-//   (its parameter's display name, asked again when the address changes),
+//   (its parameter's display name),
 //   accessible value (the value's display text) and tool tip ("name: text")
 //   follow the parameter (BoundAccessible.h).
 //
@@ -151,14 +151,6 @@ private:
     QString m_undoList;
     QList<QPointer<MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb>> m_undoNotifiers;
     int m_gestureDepth = 0;
-    // The address whose name the widget carries.
-    struct Described {
-        short element = -1;
-        short param = -1;
-        short channel = -1;
-        bool operator==(const Described&) const = default;
-    };
-    Described m_described;
     std::unique_ptr<QBuffer> m_beforeImage;
     QTimer m_refreshFrame;
 };

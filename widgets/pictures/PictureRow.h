@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QtGui/qrgb.h>
 
+#include <array>
+#include <cstddef>
 #include <span>
 
 namespace Pictures_vst_kelta_keltb {
@@ -66,6 +68,19 @@ struct PictureLabel {
     QRect place;
     const char* text;
 };
+
+// Two lists of labels as one, for pictures that share some of their labels.
+template <std::size_t A, std::size_t B>
+constexpr std::array<PictureLabel, A + B> joinLabels(const std::array<PictureLabel, A>& first,
+                                                     const std::array<PictureLabel, B>& second)
+{
+    std::array<PictureLabel, A + B> joined{};
+    for (std::size_t i = 0; i < A; ++i)
+        joined[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i)
+        joined[A + i] = second[i];
+    return joined;
+}
 
 // Where the keys of a KeyBed label lie: notes noteMin to noteMax, white and
 // black key sizes and the width of an octave, as the keyboard widget that

@@ -9,6 +9,8 @@ namespace MainEditor_vst_kelta_keltb::EffectPictures {
 
 namespace {
 
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::PictureRow;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
@@ -23,30 +25,189 @@ constexpr QRgb Lcd = 0xff101818;
 constexpr QRgb Wire = 0xff3a6a6a;
 constexpr QRgb KnobGrey = 0xff8c8c92;
 
+// The labels of srdn_bak_par_com_efc.png
+constexpr PictureLabel BakParComEfcLabels[] = {
+    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
+    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+};
+
+// The labels of srdn_bak_efc_out_par_com.png
+constexpr PictureLabel BakEfcOutParComLabels[] = {
+    {LabelStyle::Caption, {2, 39, 51, 10}, "Element Sw"},
+    {LabelStyle::Caption, {2, 191, 64, 10}, "Ins Effect Sw"},
+};
+
+// The labels of srdn_bak_insoff_efc_par_com.png
+constexpr PictureLabel BakInsoffEfcParComLabels[] = {
+    {LabelStyle::Caption, {2, 3, 74, 10}, "Insertion Switch"},
+};
+
+// The labels of srdn_bak_ins_efc_par_com.png
+constexpr PictureLabel BakInsEfcParComLabels[] = {
+    {LabelStyle::Caption, {21, 16, 98, 10}, "Select Insertion Effect A"},
+    {LabelStyle::Caption, {2, 95, 33, 10}, "Ins Sw"},
+    {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
+};
+
+// The labels of srdn_bak_voi_efc.png
+constexpr PictureLabel BakVoiEfcLabels[] = {
+    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
+    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+};
+
+// The labels of srdn_bak_mul_com_efc.png
+constexpr PictureLabel BakMulComEfcLabels[] = {
+    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
+    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+};
+
+// The labels of srdn_bak_insoff_efc_mul_com.png
+constexpr PictureLabel BakInsoffEfcMulComLabels[] = {
+    {LabelStyle::Caption, {2, 42, 74, 10}, "Insertion Switch"},
+};
+
+// The labels of srdn_bak_mst_fx_eq.png
+constexpr PictureLabel BakMstFxEqLabels[] = {
+    {LabelStyle::Caption, {73, 7, 96, 10}, "Master Effect ON/OFF"},
+    {LabelStyle::Caption, {135, 68, 51, 10}, "Low Attack"},
+    {LabelStyle::Caption, {209, 68, 63, 10}, "Low Threshold"},
+    {LabelStyle::Caption, {312, 68, 44, 10}, "Low Ratio"},
+    {LabelStyle::Caption, {408, 68, 40, 10}, "Low Gain"},
+    {LabelStyle::Caption, {58, 56, 22, 10}, "Type"},
+    {LabelStyle::Caption, {123, 115, 46, 10}, "Mid Attack"},
+    {LabelStyle::Caption, {211, 115, 58, 10}, "Mid Threshold"},
+    {LabelStyle::Caption, {315, 115, 39, 10}, "Mid Ratio"},
+    {LabelStyle::Caption, {411, 115, 35, 10}, "Mid Gain"},
+    {LabelStyle::Caption, {53, 113, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {121, 162, 51, 10}, "High Attack"},
+    {LabelStyle::Caption, {209, 162, 63, 10}, "High Threshold"},
+    {LabelStyle::Caption, {312, 162, 44, 10}, "High Ratio"},
+    {LabelStyle::Caption, {409, 162, 39, 10}, "High Gain"},
+    {LabelStyle::Caption, {112, 209, 69, 10}, "Divide Freq Low"},
+    {LabelStyle::Caption, {206, 209, 68, 10}, "Divide Freq High"},
+    {LabelStyle::Caption, {299, 209, 70, 10}, "Common Release"},
+    {LabelStyle::Caption, {148, 344, 60, 10}, "EQ Low Shape"},
+    {LabelStyle::Caption, {412, 344, 60, 10}, "EQ High Shape"},
+    {LabelStyle::Caption, {155, 380, 79, 10}, "EQ Low Frequency"},
+    {LabelStyle::Caption, {245, 380, 95, 10}, "EQ Low-Mid Frequency"},
+    {LabelStyle::Caption, {289, 423, 74, 10}, "EQ Mid Frequency"},
+    {LabelStyle::Caption, {345, 380, 94, 10}, "EQ High-Mid Frequency"},
+    {LabelStyle::Caption, {419, 423, 79, 10}, "EQ High Frequency"},
+    {LabelStyle::Caption, {168, 431, 53, 10}, "EQ Low Gain"},
+    {LabelStyle::Caption, {226, 474, 69, 10}, "EQ Low-Mid Gain"},
+    {LabelStyle::Caption, {302, 474, 48, 10}, "EQ Mid Gain"},
+    {LabelStyle::Caption, {358, 474, 69, 10}, "EQ High-Mid Gain"},
+    {LabelStyle::Caption, {432, 474, 53, 10}, "EQ High Gain"},
+    {LabelStyle::Caption, {231, 525, 58, 10}, "EQ Low-Mid Q"},
+    {LabelStyle::Caption, {308, 525, 37, 10}, "EQ Mid Q"},
+    {LabelStyle::Caption, {364, 525, 57, 10}, "EQ High-Mid Q"},
+};
+
+// The labels of srdn_bak_cntrl_asin.png
+constexpr PictureLabel BakCntrlAsinLabels[] = {
+    {LabelStyle::Caption, {189, 32, 81, 10}, "RB Control Number"},
+    {LabelStyle::Caption, {187, 80, 86, 10}, "FC1 Control Number"},
+    {LabelStyle::Caption, {187, 128, 86, 10}, "FC2 Control Number"},
+    {LabelStyle::Caption, {208, 176, 43, 10}, "FS Assign"},
+    {LabelStyle::Caption, {179, 224, 102, 10}, "Assign1 Control Number"},
+    {LabelStyle::Caption, {179, 272, 102, 10}, "Assign2 Control Number"},
+    {LabelStyle::Caption, {180, 320, 99, 10}, "Assignable Switch 1 Assign"},
+    {LabelStyle::Caption, {180, 368, 99, 10}, "Assignable Switch 2 Assign"},
+    {LabelStyle::Caption, {189, 416, 81, 10}, "BC Control Number"},
+};
+
+// The labels of srdn_bak_ad.png
+constexpr PictureLabel BakAdLabels[] = {
+    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
+    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+};
+
+// The labels of srdn_bak_ad_fenlink_output.png
+constexpr PictureLabel BakAdFenlinkOutputLabels[] = {
+    {LabelStyle::Caption, {2, 43, 42, 10}, "Dry Level"},
+    {LabelStyle::Caption, {26, 84, 22, 10}, "Mode"},
+};
+
+// The labels of srdn_bak_voi_ad.png
+constexpr PictureLabel BakVoiAdLabels[] = {
+    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
+    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+};
+
+// The labels of srdn_bak_ins_efc_ad_fenlink_com.png
+constexpr PictureLabel BakInsEfcAdFenlinkComLabels[] = {
+    {LabelStyle::Caption, {21, 16, 98, 10}, "Select Insertion Effect A"},
+    {LabelStyle::Caption, {2, 86, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
+};
+
 constexpr std::array rows{
-    PictureRow{":/img/editor/srdn_bak_par_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground},
-    PictureRow{":/img/editor/srdn_bak_mul_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground},
-    PictureRow{":/img/editor/srdn_bak_ad.png", {515, 540}, 1, 1, K::Background, AudioBackground},
-    PictureRow{":/img/editor/srdn_bak_voi_ad.png", {515, 540}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/editor/srdn_bak_cntrl_asin.png", {515, 540}, 1, 1, K::Background, PageBackground},
-    PictureRow{":/img/editor/srdn_bak_mst_fx_eq.png", {515, 540}, 1, 1, K::Background, PageBackground},
-    PictureRow{":/img/editor/srdn_bak_voi_efc.png", {515, 540}, 1, 1, K::Background, VoiceBackground},
+    PictureRow{":/img/editor/srdn_bak_par_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakParComEfcLabels},
+    PictureRow{":/img/editor/srdn_bak_mul_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakMulComEfcLabels},
+    PictureRow{":/img/editor/srdn_bak_ad.png", {515, 540}, 1, 1, K::Background, AudioBackground, "", BakAdLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_ad.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiAdLabels},
+    PictureRow{":/img/editor/srdn_bak_cntrl_asin.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakCntrlAsinLabels},
+    PictureRow{":/img/editor/srdn_bak_mst_fx_eq.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakMstFxEqLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_efc.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiEfcLabels},
     // The master EQ's band shapes: peaking (value 1) and the low and high shelves (0).
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_1.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Peak"},
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape2.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_3.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
     PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground},
     PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, K::Background, Panel, "", BakEfcOutParComLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, K::Background, Panel},
     PictureRow{":/img/editor/srdn_bak_vcd_detail_par_com.png", {503, 194}, 1, 1, K::Background, 0xff2a2418},
-    PictureRow{":/img/editor/srdn_bak_ad_fenlink_output.png", {75, 221}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/editor/srdn_bak_ins_efc_ad_fenlink_com.png", {139, 195}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/editor/srdn_bak_ins_efc_par_com.png", {139, 195}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_ad_fenlink_output.png", {75, 221}, 1, 1, K::Background, Panel, "", BakAdFenlinkOutputLabels},
+    PictureRow{":/img/editor/srdn_bak_ins_efc_ad_fenlink_com.png", {139, 195}, 1, 1, K::Background, Panel, "", BakInsEfcAdFenlinkComLabels},
+    PictureRow{":/img/editor/srdn_bak_ins_efc_par_com.png", {139, 195}, 1, 1, K::Background, Panel, "", BakInsEfcParComLabels},
     PictureRow{":/img/editor/srdn_bak_ins_vcd_par_com.png", {139, 195}, 1, 1, K::Background, 0xff3a3020},
     PictureRow{":/img/editor/srdn_bak_ins_vcd_voi_com.png", {139, 195}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/editor/srdn_bak_insoff_efc_par_com.png", {139, 221}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/editor/srdn_bak_insoff_efc_mul_com.png", {139, 221}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_insoff_efc_par_com.png", {139, 221}, 1, 1, K::Background, Panel, "", BakInsoffEfcParComLabels},
+    PictureRow{":/img/editor/srdn_bak_insoff_efc_mul_com.png", {139, 221}, 1, 1, K::Background, Panel, "", BakInsoffEfcMulComLabels},
     PictureRow{
         ":/img/editor/srdn_bak_efc_detail_par_com.png", {503, 194}, 1, 1, K::Background, VoiceBackground},
     PictureRow{

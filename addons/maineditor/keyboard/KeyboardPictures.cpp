@@ -22,8 +22,20 @@ constexpr QRgb QuickSetup = 0xff8a5a20;
 // pixels apart, white keys 13 by 55, black ones 10 by 32.
 constexpr KeyBedLayout Keys{21, 108, {13, 55}, {10, 32}, 91};
 
+// The key bed, and the words of the controls the panel names nowhere else:
+// the part, the hue selector, the quick setups, the assignable function
+// switches, the arpeggio switch and its selection, the MIDI switches.
 constexpr PictureLabel PanelLabels[] = {
     {LabelStyle::KeyBed, {312, 47, 677, 59}, ""},
+    {LabelStyle::Caption, {4, 2, 33, 11}, "Part"},
+    {LabelStyle::Caption, {2, 85, 31, 11}, "Hue"},
+    {LabelStyle::Column, {43, 39, 150, 11}, "Quick Setup"},
+    {LabelStyle::Caption, {251, 73, 28, 11}, "AF1"},
+    {LabelStyle::Caption, {251, 87, 28, 11}, "AF2"},
+    {LabelStyle::Caption, {848, 4, 29, 11}, "Arp"},
+    {LabelStyle::Caption, {848, 21, 136, 11}, "Arpeggio Select"},
+    {LabelStyle::Caption, {986, 7, 28, 11}, "MIDI"},
+    {LabelStyle::Caption, {988, 73, 26, 11}, "Thru"},
 };
 
 // The knob-function buttons carry the words of their functions.

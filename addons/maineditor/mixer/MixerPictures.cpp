@@ -12,34 +12,108 @@ using Pictures_vst_kelta_keltb::PictureRow;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
 // Backgrounds are dark, highlights a muted red, buttons and LEDs bright.
-constexpr QRgb Background = 0xff262626;
-constexpr QRgb VoiceBackground = 0xff1e2633;
-constexpr QRgb AudioBackground = 0xff26261e;
+constexpr QRgb Part = 0xff262626;
+constexpr QRgb Voice = 0xff1e2633;
+constexpr QRgb Audio = 0xff26261e;
 constexpr QRgb Highlight = 0xff5a2a2a;
 constexpr QRgb SelectRed = 0xffa03030;
 constexpr QRgb Plate = 0xff101010;
 
+using Pictures_vst_kelta_keltb::joinLabels;
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+constexpr LabelStyle Column = LabelStyle::Column;
+
+// The column headings: above the multi common row (its master EQ bands,
+// effect types and master volume) and above the first strip (the words of
+// the strips' parameters: part, solo, voice, EQ bands, insertion, sends,
+// pan, volume, receive channel, output, arpeggio).
+constexpr std::array<PictureLabel, 9> CommonLarge{{
+    {Column, {70, 8, 27, 11}, "Low"},
+    {Column, {96, 8, 27, 11}, "Lo-Mid"},
+    {Column, {122, 8, 27, 11}, "Mid"},
+    {Column, {148, 8, 27, 11}, "Hi-Mid"},
+    {Column, {174, 8, 27, 11}, "High"},
+    {Column, {200, 8, 124, 11}, "Chorus Type"},
+    {Column, {324, 8, 124, 11}, "Reverb Type"},
+    {Column, {451, 8, 152, 11}, "Master Effect"},
+    {Column, {607, 8, 76, 11}, "Master Volume"},
+}};
+constexpr std::array<PictureLabel, 7> CommonMedium{{
+    {Column, {70, 8, 27, 11}, "Low"},
+    {Column, {96, 8, 27, 11}, "Lo-Mid"},
+    {Column, {122, 8, 27, 11}, "Mid"},
+    {Column, {148, 8, 27, 11}, "Hi-Mid"},
+    {Column, {174, 8, 27, 11}, "High"},
+    {Column, {200, 8, 124, 11}, "Chorus Type"},
+    {Column, {324, 8, 124, 11}, "Reverb Type"},
+}};
+constexpr std::array<PictureLabel, 6> StripLarge{{
+    {Column, {73, 56, 80, 11}, "Voice"},
+    {Column, {337, 56, 27, 11}, "Low"},
+    {Column, {363, 56, 27, 11}, "Mid"},
+    {Column, {389, 56, 27, 11}, "High"},
+    {Column, {464, 56, 26, 11}, "Cho"},
+    {Column, {490, 56, 26, 11}, "Rev"},
+}};
+constexpr std::array<PictureLabel, 3> PartColumns{{
+    {Column, {2, 56, 32, 11}, "Part"},
+    {Column, {51, 56, 22, 11}, "Solo"},
+    {Column, {425, 56, 32, 11}, "Insert"},
+}};
+constexpr std::array<PictureLabel, 5> VolumeLarge{{
+    {Column, {521, 56, 27, 11}, "Pan"},
+    {Column, {549, 56, 78, 11}, "Volume"},
+    {Column, {633, 56, 54, 11}, "Rcv Ch"},
+    {Column, {690, 56, 72, 11}, "Output"},
+    {Column, {766, 56, 32, 11}, "Arp"},
+}};
+constexpr std::array<PictureLabel, 4> SmallStrip{{
+    {Column, {73, 56, 95, 11}, "Voice"},
+    {Column, {173, 56, 27, 11}, "Pan"},
+    {Column, {203, 56, 76, 11}, "Volume"},
+    {Column, {203, 8, 76, 11}, "Master Volume"},
+}};
+constexpr std::array<PictureLabel, 2> SmallPartColumns{{
+    {Column, {2, 56, 32, 11}, "Part"},
+    {Column, {51, 56, 22, 11}, "Solo"},
+}};
+constexpr std::array<PictureLabel, 4> AudioLarge{{
+    {Column, {425, 56, 32, 11}, "Insert"},
+    {Column, {464, 56, 26, 11}, "Cho"},
+    {Column, {490, 56, 26, 11}, "Rev"},
+    {Column, {521, 56, 27, 11}, "Pan"},
+}};
+constexpr std::array<PictureLabel, 1> AudioVolume{{
+    {Column, {549, 56, 78, 11}, "Volume"},
+}};
+
+constexpr auto PartLarge = joinLabels(joinLabels(CommonLarge, StripLarge), joinLabels(PartColumns, VolumeLarge));
+constexpr auto PartMedium = joinLabels(joinLabels(CommonMedium, StripLarge), PartColumns);
+constexpr auto PartSmall = joinLabels(SmallStrip, SmallPartColumns);
+constexpr auto SmallVoice = SmallStrip;
+constexpr auto VoiceLarge = joinLabels(joinLabels(CommonLarge, StripLarge), VolumeLarge);
+constexpr auto VoiceMedium = joinLabels(CommonMedium, StripLarge);
+constexpr auto AudioInputLarge = joinLabels(CommonLarge, joinLabels(AudioLarge, AudioVolume));
+constexpr auto AudioInputMedium = joinLabels(CommonMedium, AudioLarge);
+
 constexpr std::array rows{
-    PictureRow{":/img/mixer/srdn_bak_part_mix_op.png", {805, 522}, 1, 1, K::Background, Background},
-    PictureRow{":/img/mixer/srdn_bak_part_mix_s.png", {290, 522}, 1, 1, K::Background, Background},
-    PictureRow{":/img/mixer/srdn_bak_part_mix_l.png", {805, 522}, 1, 1, K::Background, Background},
-    PictureRow{":/img/mixer/srdn_bak_part_mix_m.png", {493, 522}, 1, 1, K::Background, Background},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_op.png", {805, 522}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_s.png", {290, 522}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_l.png", {805, 522}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_m.png", {493, 522}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_op.png", {805, 522}, 1, 1, K::Background, AudioBackground},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_s.png", {290, 522}, 1, 1, K::Background, AudioBackground},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_l.png", {805, 522}, 1, 1, K::Background, AudioBackground},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_m.png", {493, 522}, 1, 1, K::Background, AudioBackground},
-    PictureRow{
-        ":/img/mixer/srdn_bak_voi_adfenlink_mix_op.png", {805, 522}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{
-        ":/img/mixer/srdn_bak_voi_adfenlink_mix_s.png", {290, 522}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{
-        ":/img/mixer/srdn_bak_voi_adfenlink_mix_l.png", {805, 522}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{
-        ":/img/mixer/srdn_bak_voi_adfenlink_mix_m.png", {493, 522}, 1, 1, K::Background, VoiceBackground},
+    PictureRow{":/img/mixer/srdn_bak_part_mix_op.png", {805, 522}, 1, 1, K::Background, Part, "", PartLarge},
+    PictureRow{":/img/mixer/srdn_bak_part_mix_s.png", {290, 522}, 1, 1, K::Background, Part, "", PartSmall},
+    PictureRow{":/img/mixer/srdn_bak_part_mix_l.png", {805, 522}, 1, 1, K::Background, Part, "", PartLarge},
+    PictureRow{":/img/mixer/srdn_bak_part_mix_m.png", {493, 522}, 1, 1, K::Background, Part, "", PartMedium},
+    PictureRow{":/img/mixer/srdn_bak_voi_mix_op.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
+    PictureRow{":/img/mixer/srdn_bak_voi_mix_s.png", {290, 522}, 1, 1, K::Background, Voice, "", SmallVoice},
+    PictureRow{":/img/mixer/srdn_bak_voi_mix_l.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
+    PictureRow{":/img/mixer/srdn_bak_voi_mix_m.png", {493, 522}, 1, 1, K::Background, Voice, "", VoiceMedium},
+    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_op.png", {805, 522}, 1, 1, K::Background, Audio, "", AudioInputLarge},
+    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_s.png", {290, 522}, 1, 1, K::Background, Audio, "", PartSmall},
+    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_l.png", {805, 522}, 1, 1, K::Background, Audio, "", AudioInputLarge},
+    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_m.png", {493, 522}, 1, 1, K::Background, Audio, "", AudioInputMedium},
+    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_op.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
+    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_s.png", {290, 522}, 1, 1, K::Background, Voice, "", SmallVoice},
+    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_l.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
+    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_m.png", {493, 522}, 1, 1, K::Background, Voice, "", VoiceMedium},
     PictureRow{":/img/mixer/srdn_bar_mul_on_op.png", {801, 27}, 1, 1, K::Highlight, Highlight},
     PictureRow{":/img/mixer/srdn_bar_mul_on_s.png", {286, 27}, 1, 1, K::Highlight, Highlight},
     PictureRow{":/img/mixer/srdn_bar_mul_on_l.png", {801, 27}, 1, 1, K::Highlight, Highlight},
