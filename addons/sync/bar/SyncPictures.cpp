@@ -32,21 +32,102 @@ constexpr const char* NoPort = "No port is chosen.";
 constexpr const char* NoConnection = "Connection is not established.";
 constexpr const char* WrongMode = "Current Data can't be transmitted in this mode.";
 
+constexpr LabelStyle Heading = LabelStyle::Heading;
+constexpr LabelStyle Column = LabelStyle::Column;
+constexpr LabelStyle Beside = LabelStyle::Beside;
+constexpr LabelStyle Caption = LabelStyle::Caption;
+
+// The setup dialog's own settings: the knob guide, the mouse behaviour of
+// knobs, sliders and increment buttons, the fixed or free note velocity and
+// the mode the editor starts in.
+constexpr PictureLabel SetupLabels[] = {
+    {Column, {306, 430, 82, 11}, "Knob Guide"},
+    {Column, {382, 430, 124, 11}, "Knob Mouse Control"},
+    {Column, {521, 430, 124, 11}, "Slider Mouse Control"},
+    {Column, {679, 430, 114, 11}, "Inc/Dec Button"},
+    {Caption, {316, 481, 84, 13}, "Velocity"},
+    {Beside, {424, 481, 24, 13}, "Fix"},
+    {Beside, {534, 481, 32, 13}, "Free"},
+    {Column, {679, 467, 114, 11}, "Startup Mode"},
+};
+
+// The ports and what a synchronisation brings in which direction.
+constexpr PictureLabel SetAndSyncLabels[] = {
+    {Caption, {2, 69, 96, 13}, "USB Detail"},
+    {Caption, {2, 148, 96, 13}, "Global"},
+    {Caption, {2, 190, 96, 13}, "Current"},
+    {Caption, {2, 232, 96, 13}, "Voice"},
+    {Column, {219, 131, 70, 11}, "PC"},
+    {Column, {299, 131, 70, 11}, "KELTA/KELTB"},
+    {Column, {474, 32, 84, 11}, "Device No."},
+    {Column, {474, 174, 84, 11}, "Auto Start"},
+};
+constexpr PictureLabel UsbLabels[] = {
+    {Column, {61, 20, 124, 11}, "USB Port"},
+};
+constexpr PictureLabel UsbDetailLabels[] = {
+    {Column, {61, 20, 124, 11}, "Input Port 1"},
+    {Column, {61, 62, 124, 11}, "Input Port 4"},
+    {Column, {200, 20, 124, 11}, "Output Port 1"},
+    {Column, {200, 62, 124, 11}, "Output Port 4"},
+};
+
+// The bulk dialog: the direction and the blocks to send or receive.
+constexpr PictureLabel BulkLabels[] = {
+    {Heading, {200, 146, 651, 18}, "Data Sync"},
+    {Beside, {240, 180, 96, 15}, "Transmit"},
+    {Beside, {240, 222, 96, 15}, "Receive"},
+    {Column, {452, 230, 82, 11}, "Current"},
+    {Column, {554, 230, 82, 11}, "Global"},
+    {Column, {432, 290, 122, 11}, "Preset (Favorites)"},
+    {Column, {572, 290, 90, 11}, "Normal User"},
+    {Column, {584, 323, 21, 11}, "1"},
+    {Column, {607, 323, 21, 11}, "2"},
+    {Column, {630, 323, 21, 11}, "3"},
+    {Column, {664, 290, 66, 11}, "Drum User"},
+};
+
+// Initialising the current mixing: the common block, a template, the parts
+// and the audio input.
+constexpr PictureLabel MixInitLabels[] = {
+    {Heading, {200, 146, 651, 18}, "Initialize Current Mixing"},
+    {Beside, {300, 245, 84, 13}, "Multi Common"},
+    {Column, {390, 229, 124, 11}, "Initialize Template"},
+    {Column, {278, 289, 457, 11}, "Part"},
+    {Column, {277, 323, 23, 11}, "1"},
+    {Column, {306, 323, 23, 11}, "2"},
+    {Column, {335, 323, 23, 11}, "3"},
+    {Column, {364, 323, 23, 11}, "4"},
+    {Column, {393, 323, 23, 11}, "5"},
+    {Column, {422, 323, 23, 11}, "6"},
+    {Column, {451, 323, 23, 11}, "7"},
+    {Column, {480, 323, 23, 11}, "8"},
+    {Column, {509, 323, 23, 11}, "9"},
+    {Column, {538, 323, 23, 11}, "10"},
+    {Column, {567, 323, 23, 11}, "11"},
+    {Column, {596, 323, 23, 11}, "12"},
+    {Column, {625, 323, 23, 11}, "13"},
+    {Column, {654, 323, 23, 11}, "14"},
+    {Column, {683, 323, 23, 11}, "15"},
+    {Column, {712, 323, 23, 11}, "16"},
+    {Beside, {300, 367, 40, 13}, "AD"},
+};
+
 constexpr std::array rows{
     PictureRow{":/img/srdn_bak_sync.png", {1014, 655}, 1, 1, K::Background, Dialog},
-    PictureRow{":/img/srdn_bak_setup.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_setup.png", {1014, 655}, 1, 1, K::Background, Dialog, "", SetupLabels},
     PictureRow{":/img/srdn_bak_set_vsti.png", {1014, 655}, 1, 1, K::Background, Dialog},
-    PictureRow{":/img/srdn_bak_mix_init.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_mix_init.png", {1014, 655}, 1, 1, K::Background, Dialog, "", MixInitLabels},
     PictureRow{":/img/srdn_bak_voi_mul_init.png", {1014, 655}, 1, 1, K::Background, Dialog},
     PictureRow{":/img/srdn_bak_voi_voi_init.png", {1014, 655}, 1, 1, K::Background, Dialog},
     PictureRow{":/img/srdn_bak_hard_utility.png", {1014, 655}, 1, 1, K::Background, Dialog},
-    PictureRow{":/img/srdn_bak_bulk.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_bulk.png", {1014, 655}, 1, 1, K::Background, Dialog, "", BulkLabels},
     PictureRow{":/img/srdn_bak_init_voi_key_1.png", {689, 105}, 1, 1, K::Background, Panel},
     PictureRow{":/img/srdn_bak_init_voi_element.png", {689, 105}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/srdn_bak_set_and_sync.png", {564, 248}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_bak_set_and_sync.png", {564, 248}, 1, 1, K::Background, Panel, "", SetAndSyncLabels},
     PictureRow{":/img/srdn_vst_bak_set_and_sync.png", {564, 248}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/srdn_bak_usb.png", {329, 112}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/srdn_bak_usb_detail.png", {329, 112}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_bak_usb.png", {329, 112}, 1, 1, K::Background, Panel, "", UsbLabels},
+    PictureRow{":/img/srdn_bak_usb_detail.png", {329, 112}, 1, 1, K::Background, Panel, "", UsbDetailLabels},
     PictureRow{":/img/srdn_vst_bak_usb.png", {329, 112}, 1, 1, K::Background, Panel},
     PictureRow{":/img/srdn_vst_bak_usb_detail.png", {329, 112}, 1, 1, K::Background, Panel},
     PictureRow{":/img/srdn_bar_sending.png", {571, 105}, 3, 1, K::Meter, 0xffda7406, "|Sending|Complete"},
