@@ -86,6 +86,15 @@ void drawLabel(QPainter& painter, const PictureLabel& label, const PictureRow& r
         writeFitted(painter, title, text, Ink, 10, Qt::AlignCenter, true);
         break;
     }
+    case LabelStyle::Track: {
+        // Sunk into the panel: a dark groove with a light lower edge.
+        const qreal middle = place.center().y();
+        const QRectF groove(place.left(), middle - 1.5, place.width(), 3);
+        painter.fillRect(groove, panel.darker(260));
+        painter.setPen(QPen(panel.lighter(160), 1));
+        painter.drawLine(QPointF(groove.left(), groove.bottom() + 0.5), QPointF(groove.right(), groove.bottom() + 0.5));
+        break;
+    }
     case LabelStyle::KeyBed:
         if (row.keys != nullptr)
             drawKeyBed(painter, place, *row.keys);

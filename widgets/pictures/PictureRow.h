@@ -61,6 +61,7 @@ enum class LabelStyle : unsigned char {
     Column,  // a column heading, centred in its place
     Group,   // an outlined group with its caption in the top edge
     KeyBed,  // the white and black keys of a keyboard (the text names no key)
+    Track,   // the groove a slider's handle runs along, across its place (no text)
 };
 
 struct PictureLabel {
