@@ -28,14 +28,14 @@ constexpr QRgb KnobGrey = 0xff8c8c92;
 // The labels of srdn_bak_par_com_efc.png
 constexpr PictureLabel BakParComEfcLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
     {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
     {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
     {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
     {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
     {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
     {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };
@@ -61,14 +61,14 @@ constexpr PictureLabel BakInsEfcParComLabels[] = {
 // The labels of srdn_bak_voi_efc.png
 constexpr PictureLabel BakVoiEfcLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
     {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
     {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
     {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
     {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
     {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
     {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };
@@ -91,26 +91,10 @@ constexpr PictureLabel BakInsoffEfcMulComLabels[] = {
     {LabelStyle::Caption, {2, 42, 74, 10}, "Insertion Switch"},
 };
 
-// The labels of srdn_bak_mst_fx_eq.png
+// The labels of srdn_bak_mst_fx_eq.png (the master effect's own panel
+// names its parameters)
 constexpr PictureLabel BakMstFxEqLabels[] = {
     {LabelStyle::Caption, {73, 7, 96, 10}, "Master Effect ON/OFF"},
-    {LabelStyle::Caption, {135, 68, 51, 10}, "Low Attack"},
-    {LabelStyle::Caption, {209, 68, 63, 10}, "Low Threshold"},
-    {LabelStyle::Caption, {312, 68, 44, 10}, "Low Ratio"},
-    {LabelStyle::Caption, {408, 68, 40, 10}, "Low Gain"},
-    {LabelStyle::Caption, {58, 56, 22, 10}, "Type"},
-    {LabelStyle::Caption, {123, 115, 46, 10}, "Mid Attack"},
-    {LabelStyle::Caption, {211, 115, 58, 10}, "Mid Threshold"},
-    {LabelStyle::Caption, {315, 115, 39, 10}, "Mid Ratio"},
-    {LabelStyle::Caption, {411, 115, 35, 10}, "Mid Gain"},
-    {LabelStyle::Caption, {53, 113, 31, 10}, "Preset"},
-    {LabelStyle::Caption, {121, 162, 51, 10}, "High Attack"},
-    {LabelStyle::Caption, {209, 162, 63, 10}, "High Threshold"},
-    {LabelStyle::Caption, {312, 162, 44, 10}, "High Ratio"},
-    {LabelStyle::Caption, {409, 162, 39, 10}, "High Gain"},
-    {LabelStyle::Caption, {112, 209, 69, 10}, "Divide Freq Low"},
-    {LabelStyle::Caption, {206, 209, 68, 10}, "Divide Freq High"},
-    {LabelStyle::Caption, {299, 209, 70, 10}, "Common Release"},
     {LabelStyle::Caption, {148, 344, 60, 10}, "EQ Low Shape"},
     {LabelStyle::Caption, {412, 344, 60, 10}, "EQ High Shape"},
     {LabelStyle::Caption, {155, 380, 79, 10}, "EQ Low Frequency"},
@@ -144,14 +128,14 @@ constexpr PictureLabel BakCntrlAsinLabels[] = {
 // The labels of srdn_bak_ad.png
 constexpr PictureLabel BakAdLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
     {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
     {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
     {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
     {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
     {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
     {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };
@@ -165,14 +149,14 @@ constexpr PictureLabel BakAdFenlinkOutputLabels[] = {
 // The labels of srdn_bak_voi_ad.png
 constexpr PictureLabel BakVoiAdLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {213, 60, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
     {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
     {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
     {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
     {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
     {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {213, 167, 53, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
     {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };

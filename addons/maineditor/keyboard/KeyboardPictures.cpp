@@ -24,7 +24,8 @@ constexpr KeyBedLayout Keys{21, 108, {13, 55}, {10, 32}, 91};
 
 // The key bed, and the words of the controls the panel names nowhere else:
 // the part, the hue selector, the quick setups, the assignable function
-// switches, the arpeggio switch and its selection, the MIDI switches.
+// switches, the arpeggio switch and its selection, the MIDI light (the
+// MIDI thru switch of the standalone host carries its own label).
 constexpr PictureLabel PanelLabels[] = {
     {LabelStyle::KeyBed, {312, 47, 677, 59}, ""},
     {LabelStyle::Caption, {4, 2, 33, 11}, "Part"},
@@ -35,7 +36,6 @@ constexpr PictureLabel PanelLabels[] = {
     {LabelStyle::Caption, {848, 4, 29, 11}, "Arp"},
     {LabelStyle::Caption, {848, 21, 136, 11}, "Arpeggio Select"},
     {LabelStyle::Caption, {986, 7, 28, 11}, "MIDI"},
-    {LabelStyle::Caption, {988, 73, 26, 11}, "Thru"},
 };
 
 // The knob-function buttons carry the words of their functions.

@@ -56,6 +56,18 @@ constexpr std::array<PictureLabel, 6> StripLarge{{
     {Column, {464, 56, 26, 11}, "Cho"},
     {Column, {490, 56, 26, 11}, "Rev"},
 }};
+// The medium mixer shows the large one's columns up to its width.
+constexpr std::array<PictureLabel, 5> StripMedium{{
+    {Column, {73, 56, 80, 11}, "Voice"},
+    {Column, {337, 56, 27, 11}, "Low"},
+    {Column, {363, 56, 27, 11}, "Mid"},
+    {Column, {389, 56, 27, 11}, "High"},
+    {Column, {464, 56, 26, 11}, "Cho"},
+}};
+constexpr std::array<PictureLabel, 2> AudioMedium{{
+    {Column, {425, 56, 32, 11}, "Insert"},
+    {Column, {464, 56, 26, 11}, "Cho"},
+}};
 constexpr std::array<PictureLabel, 3> PartColumns{{
     {Column, {2, 56, 32, 11}, "Part"},
     {Column, {51, 56, 22, 11}, "Solo"},
@@ -89,13 +101,13 @@ constexpr std::array<PictureLabel, 1> AudioVolume{{
 }};
 
 constexpr auto PartLarge = joinLabels(joinLabels(CommonLarge, StripLarge), joinLabels(PartColumns, VolumeLarge));
-constexpr auto PartMedium = joinLabels(joinLabels(CommonMedium, StripLarge), PartColumns);
+constexpr auto PartMedium = joinLabels(joinLabels(CommonMedium, StripMedium), PartColumns);
 constexpr auto PartSmall = joinLabels(SmallStrip, SmallPartColumns);
 constexpr auto SmallVoice = SmallStrip;
 constexpr auto VoiceLarge = joinLabels(joinLabels(CommonLarge, StripLarge), VolumeLarge);
-constexpr auto VoiceMedium = joinLabels(CommonMedium, StripLarge);
+constexpr auto VoiceMedium = joinLabels(CommonMedium, StripMedium);
 constexpr auto AudioInputLarge = joinLabels(CommonLarge, joinLabels(AudioLarge, AudioVolume));
-constexpr auto AudioInputMedium = joinLabels(CommonMedium, AudioLarge);
+constexpr auto AudioInputMedium = joinLabels(CommonMedium, AudioMedium);
 
 constexpr std::array rows{
     PictureRow{":/img/mixer/srdn_bak_part_mix_op.png", {805, 522}, 1, 1, K::Background, Part, "", PartLarge},
