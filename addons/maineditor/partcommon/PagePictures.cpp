@@ -222,17 +222,18 @@ constexpr PictureLabel BakLfoEqLabels[] = {
     {LabelStyle::Caption, {425, 413, 53, 10}, "EQ High Gain"},
 };
 
-// The labels of srdn_bak_efc_elementall.png
+// The labels of srdn_bak_efc_elementall.png: one heading a column of
+// knobs, short enough for the column (the knobs' tool tips carry the whole
+// names).
 constexpr PictureLabel BakEfcElementallLabels[] = {
+    {LabelStyle::Caption, {0, 33, 50, 10}, "Element Sw"},
     {LabelStyle::Caption, {51, 33, 63, 10}, "Tessel Control"},
     {LabelStyle::Caption, {116, 33, 97, 10}, "Element Group Number"},
-    {LabelStyle::Caption, {332, 44, 53, 10}, "Coarse Tune"},
-    {LabelStyle::Caption, {405, 44, 103, 10}, "Filter Cutoff Frequency"},
-    {LabelStyle::Caption, {2, 510, 51, 10}, "Element Sw"},
-    {LabelStyle::Caption, {359, 106, 42, 10}, "Fine Tune"},
-    {LabelStyle::Caption, {444, 106, 17, 10}, "Pan"},
-    {LabelStyle::Caption, {466, 106, 47, 10}, "Elem Level"},
-    {LabelStyle::Caption, {453, 168, 60, 10}, "Element Level"},
+    {LabelStyle::Column, {325, 44, 36, 11}, "Coarse"},
+    {LabelStyle::Column, {362, 44, 36, 11}, "Fine"},
+    {LabelStyle::Column, {398, 44, 36, 11}, "Cutoff"},
+    {LabelStyle::Column, {434, 44, 36, 11}, "Pan"},
+    {LabelStyle::Column, {472, 44, 36, 11}, "Level"},
 };
 
 // The labels of srdn_bak_voi_general.png
