@@ -25,8 +25,9 @@ constexpr QRgb Lcd = 0xff101818;
 constexpr QRgb Wire = 0xff3a6a6a;
 constexpr QRgb KnobGrey = 0xff8c8c92;
 
-// The labels of srdn_bak_par_com_efc.png
-constexpr PictureLabel BakParComEfcLabels[] = {
+// The labels of the system effect pages of a part, the voice and the audio
+// input: the chorus and reverb blocks with their sends.
+constexpr PictureLabel SystemEffectLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
     {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
@@ -56,21 +57,6 @@ constexpr PictureLabel BakInsEfcParComLabels[] = {
     {LabelStyle::Caption, {21, 16, 98, 10}, "Select Insertion Effect A"},
     {LabelStyle::Caption, {2, 95, 33, 10}, "Ins Sw"},
     {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
-};
-
-// The labels of srdn_bak_voi_efc.png
-constexpr PictureLabel BakVoiEfcLabels[] = {
-    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
-    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
-    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
-    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
-    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
-    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
-    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
-    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
-    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };
 
 // The labels of srdn_bak_mul_com_efc.png
@@ -125,40 +111,10 @@ constexpr PictureLabel BakCntrlAsinLabels[] = {
     {LabelStyle::Caption, {189, 416, 81, 10}, "BC Control Number"},
 };
 
-// The labels of srdn_bak_ad.png
-constexpr PictureLabel BakAdLabels[] = {
-    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
-    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
-    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
-    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
-    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
-    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
-    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
-    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
-    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
-};
-
 // The labels of srdn_bak_ad_fenlink_output.png
 constexpr PictureLabel BakAdFenlinkOutputLabels[] = {
     {LabelStyle::Caption, {2, 43, 42, 10}, "Dry Level"},
     {LabelStyle::Caption, {26, 84, 22, 10}, "Mode"},
-};
-
-// The labels of srdn_bak_voi_ad.png
-constexpr PictureLabel BakVoiAdLabels[] = {
-    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
-    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
-    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
-    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
-    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
-    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
-    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
-    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
-    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };
 
 // The labels of srdn_bak_ins_efc_ad_fenlink_com.png
@@ -169,13 +125,13 @@ constexpr PictureLabel BakInsEfcAdFenlinkComLabels[] = {
 };
 
 constexpr std::array rows{
-    PictureRow{":/img/editor/srdn_bak_par_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakParComEfcLabels},
+    PictureRow{":/img/editor/srdn_bak_par_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground, "", SystemEffectLabels},
     PictureRow{":/img/editor/srdn_bak_mul_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakMulComEfcLabels},
-    PictureRow{":/img/editor/srdn_bak_ad.png", {515, 540}, 1, 1, K::Background, AudioBackground, "", BakAdLabels},
-    PictureRow{":/img/editor/srdn_bak_voi_ad.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiAdLabels},
+    PictureRow{":/img/editor/srdn_bak_ad.png", {515, 540}, 1, 1, K::Background, AudioBackground, "", SystemEffectLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_ad.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", SystemEffectLabels},
     PictureRow{":/img/editor/srdn_bak_cntrl_asin.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakCntrlAsinLabels},
     PictureRow{":/img/editor/srdn_bak_mst_fx_eq.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakMstFxEqLabels},
-    PictureRow{":/img/editor/srdn_bak_voi_efc.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiEfcLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_efc.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", SystemEffectLabels},
     // The master EQ's band shapes: peaking (value 1) and the low and high shelves (0).
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_1.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Peak"},
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape2.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
