@@ -1,22 +1,35 @@
 #include "addons/about/AboutPictures.h"
 
-#include <QColor>
-#include <QHash>
-#include <QPainter>
+#include "widgets/pictures/PictureMaker.h"
+
+#include <array>
 
 namespace About_vst_kelta_keltb {
 
+namespace {
+
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
+
+// The editor's name as the box's version line gives it.
+constexpr const char* EditorNameWords = "KELTA/KELTB Editor";
+
+constexpr std::array rows{
+    PictureRow{":/img/srdn_bak_about.png", {1014, 655}, 1, 1, K::About, 0xff202024, EditorNameWords},
+    PictureRow{
+        ":/img/srdn_vst_standalone_bak_about.png", {1014, 655}, 1, 1, K::About, 0xff1c2230, EditorNameWords},
+};
+
+} // namespace
+
 QPixmap aboutPicture(const AboutPicture& picture)
 {
-    const QString name = QString::fromLatin1(picture.name);
-    QPixmap pixmap(QStringLiteral(":/img/") + name);
-    if (!pixmap.isNull())
-        return pixmap;
-    pixmap = QPixmap(picture.size);
-    pixmap.fill(QColor::fromHsv(int(qHash(name) % 360), 40, 200));
-    QPainter painter(&pixmap);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter | Qt::TextWordWrap, name);
-    return pixmap;
+    return Pictures_vst_kelta_keltb::picture(QString::fromLatin1(picture.path), rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
+{
+    return rows;
 }
 
 } // namespace About_vst_kelta_keltb

@@ -1,24 +1,27 @@
 #pragma once
 
-// The about box's pictures by their resource names (":/img/<name>"). No
-// pictures are shipped: a missing one is made at run time as a placeholder
-// of the picture's size, plain and labelled with its name.
+// The about box's rows of the picture maker (widgets/pictures/PictureMaker.h):
+// its two backgrounds, laid out with the editor's name above the places of
+// the version and the notice; the close button is a common picture.
+
+#include "about_addon_export.h"
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
-#include <QSize>
 
 namespace About_vst_kelta_keltb {
 
 struct AboutPicture {
-    const char* name;
-    QSize size;
+    const char* path;
 };
 
-inline constexpr AboutPicture BackgroundPicture{"srdn_bak_about.png", {1014, 655}};
-inline constexpr AboutPicture StandaloneBackgroundPicture{"srdn_vst_standalone_bak_about.png", {1014, 655}};
+inline constexpr AboutPicture BackgroundPicture{":/img/srdn_bak_about.png"};
+inline constexpr AboutPicture StandaloneBackgroundPicture{":/img/srdn_vst_standalone_bak_about.png"};
 // Two sub-images one above the other: off and on.
-inline constexpr AboutPicture ClosePicture{"srdn_nsw_close.png", {21, 42}};
+inline constexpr AboutPicture ClosePicture{":/img/srdn_nsw_close.png"};
 
-QPixmap aboutPicture(const AboutPicture& picture);
+ABOUT_ADDON_EXPORT QPixmap aboutPicture(const AboutPicture& picture);
+
+ABOUT_ADDON_EXPORT Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace About_vst_kelta_keltb

@@ -1,32 +1,43 @@
 #include "addons/importstore/ImportStorePictures.h"
 
-#include <QColor>
-#include <QHash>
-#include <QPainter>
+#include "widgets/pictures/PictureMaker.h"
+
+#include <array>
 
 namespace ImportStore_vst_kelta_keltb {
 
+namespace {
+
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
+
+// The import window's view switches (the document by category or by bank)
+// and its search field.
+constexpr PictureLabel ImportLabels[] = {
+    {LabelStyle::Beside, {315, 77, 46, 13}, "Category"},
+    {LabelStyle::Beside, {381, 77, 30, 13}, "Bank"},
+    {LabelStyle::Beside, {66, 570, 38, 13}, "Search"},
+};
+
+constexpr std::array rows{
+    PictureRow{":/img/srdn_bak_import.png", {1014, 655}, 1, 1, K::Background, 0xff26262a, "", ImportLabels},
+    PictureRow{":/img/srdn_bak_store.png", {1014, 655}, 1, 1, K::Background, 0xff26262a},
+    PictureRow{":/img/srdn_nsw_set_file.png", {41, 34}, 2, 1, K::Button, 0xffcc3333},
+    PictureRow{":/img/srdn_nsw_set_import.png", {41, 34}, 2, 1, K::Button, 0xffcc3333},
+};
+
+} // namespace
+
 QPixmap importStorePicture(const ImportStorePicture& picture)
 {
-    const QString name = QString::fromLatin1(picture.name);
-    QPixmap pixmap(QStringLiteral(":/img/") + name);
-    if (!pixmap.isNull())
-        return pixmap;
-    pixmap = QPixmap(picture.size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const int hue = int(qHash(name) % 360);
-    const int band = picture.size.height() / picture.subImages;
-    for (int image = 0; image < picture.subImages; ++image) {
-        const QRect rect(0, image * band, picture.size.width(), band);
-        painter.fillRect(rect, QColor::fromHsv(hue, 60, 120 + 80 * image / picture.subImages));
-        painter.setPen(QColor(20, 20, 20));
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
-        // Named in the bottom right corner, where no window puts a widget.
-        if (rect.width() > 60 && rect.height() > 20)
-            painter.drawText(rect.adjusted(4, 2, -6, -4), Qt::AlignRight | Qt::AlignBottom, name);
-    }
-    return pixmap;
+    return Pictures_vst_kelta_keltb::picture(QString::fromLatin1(picture.path), rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
+{
+    return rows;
 }
 
 } // namespace ImportStore_vst_kelta_keltb

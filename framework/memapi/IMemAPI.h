@@ -366,6 +366,10 @@ public:
     // a null text or an address nothing serves. [any thread] [locks]
     virtual int MAPI_getDisplayStringForValue(short channel, int first, QString* text, QPixmap* picture, int value,
                                               int second, short element, short param) const = 0;
+    // The parameter's display name into name (empty when it has none);
+    // known, when given, tells whether the model knows the parameter.
+    // MemAPI_Failure for an address nothing serves. [any thread] [locks]
+    virtual int MAPI_getParamName(short element, short param, short channel, QString& name, bool* known) const = 0;
     // The sample rate in Hz: fixed 48000. [any thread] [no lock]
     virtual int MAPI_frequency(int* status = nullptr) const = 0;
     // Fixed MemAPI_NotImplemented: the fader's value stays as it is.

@@ -178,7 +178,7 @@ public:
     // The parameter's display name (a registered one, else the model's);
     // known tells whether the model knows the parameter. MemAPI_Failure for
     // an address nothing serves. [any thread] [locks]
-    virtual int MAPI_getParamName(short element, short param, short channel, QString& name, bool* known) const;
+    int MAPI_getParamName(short element, short param, short channel, QString& name, bool* known) const override;
     // The path of the parameter's block in the model tree. [any thread] [locks]
     virtual int MAPI_getParamPath(short element, short param, short channel, QString& path) const;
     // Whether the address is a model-backed text (a name). [any thread] [locks]

@@ -1,33 +1,45 @@
 #include "genericeditor/ui/ShellPictures.h"
 
-#include <QLinearGradient>
-#include <QPainter>
+#include "widgets/pictures/PictureMaker.h"
+
+#include <array>
 
 namespace GenericEditor_vst_kelta_keltb {
 
 namespace {
 
-QPixmap verticalGradient(QSize size, QColor top, QColor bottom)
-{
-    QPixmap picture(size);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 0, size.height());
-    gradient.setColorAt(0, top);
-    gradient.setColorAt(1, bottom);
-    painter.fillRect(picture.rect(), gradient);
-    return picture;
-}
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
+
+constexpr QRgb Startup = 0xff2a2a2e;
+
+// The editor's name in the middle of the window while the first editor is made.
+constexpr PictureLabel StartupLabels[] = {
+    {LabelStyle::Column, {307, 320, 400, 24}, "KELTA/KELTB Editor"},
+};
+
+constexpr std::array rows{
+    PictureRow{":/img/common/srdn_startup.png", {1014, 679}, 1, 1, K::Background, Startup, "", StartupLabels},
+    PictureRow{":/img/common/srdn_bak_menu_bar.png", {1014, 24}, 1, 1, K::Background, 0xff202022},
+};
 
 } // namespace
 
 QPixmap startupPicture()
 {
-    return verticalGradient(QSize(1014, 679), QColor(70, 70, 70), QColor(30, 30, 30));
+    return Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_startup.png"), rows);
 }
 
 QPixmap menuBarBackground()
 {
-    return verticalGradient(QSize(1014, 24), QColor(40, 40, 40), QColor(16, 16, 16));
+    return Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_bak_menu_bar.png"), rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable shellPictureRows()
+{
+    return rows;
 }
 
 } // namespace GenericEditor_vst_kelta_keltb

@@ -1,5 +1,7 @@
 #include "widgets/binding/ParameterBinding.h"
 
+#include "widgets/binding/BoundAccessible.h"
+
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/memapi/ObserverEvents.h"
@@ -7,6 +9,7 @@
 #include "framework/memapi/TMemSilentHelper.h"
 #include "framework/utilities/GuiThread.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QDataStream>
 #include <QWidget>
@@ -41,6 +44,7 @@ ParameterBinding::ParameterBinding(QWidget& widget, TMemProxy& proxy, ValueHandl
     m_refreshFrame.setSingleShot(true);
     m_refreshFrame.setInterval(kRefreshFrameMs);
     QObject::connect(&m_refreshFrame, &QTimer::timeout, &m_refreshFrame, [this] { showFrame(); });
+    markBoundWidget(m_widget);
 }
 
 ParameterBinding::~ParameterBinding()
@@ -150,8 +154,35 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
     default:
         return;
     }
-    const TMemSilentHelper silence(m_proxy.m_silent, operation);
-    m_handler(update);
+    {
+        const TMemSilentHelper silence(m_proxy.m_silent, operation);
+        m_handler(update);
+    }
+    describe();
+}
+
+// Asked whenever a value was shown: an address may change its name with
+// another (an effect parameter with the effect type).
+void ParameterBinding::describe()
+{
+    IMemAPI& memapi = *m_proxy.m_memapi;
+    const short element = m_proxy.element, param = m_proxy.param, channel = m_proxy.channel;
+    QString parameterName;
+    memapi.MAPI_getParamName(element, param, channel, parameterName, nullptr);
+    const bool renamed = !parameterName.isEmpty() && parameterName != m_widget.accessibleName();
+    if (renamed)
+        m_widget.setAccessibleName(parameterName);
+    QString text;
+    memapi.MAPI_getDisplayStringForValue(channel, 0, &text, nullptr, value(), 0, element, param);
+    if (!renamed && text == m_widget.property(ValueProperty).toString() && !m_widget.toolTip().isEmpty())
+        return;
+    m_widget.setProperty(ValueProperty, text);
+    const QString name = boundWidgetName(m_widget);
+    m_widget.setToolTip(name.isEmpty() ? text : name + QStringLiteral(": ") + text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(&m_widget, text);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void ParameterBinding::writeCopy(const quint8* data, int current)

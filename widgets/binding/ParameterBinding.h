@@ -60,6 +60,10 @@ struct ValueUpdate {
 //   input on the widget itself is already framed by the filter: do not
 //   frame it again, or a drag gives two undo steps.
 // - the undo list: further addresses whose values join the copy record.
+// - the description: after every value shown, the widget's accessible name
+//   (its parameter's display name),
+//   accessible value (the value's display text) and tool tip ("name: text")
+//   follow the parameter (BoundAccessible.h).
 //
 // Threads and locks: everything but process() runs on the GUI thread. The
 // value handler runs on the GUI thread, and may run with the memory API's
@@ -135,6 +139,8 @@ private:
     // The frame's refresh, with the memory API locked as a posted one is.
     void showFrame();
     void writeCopy(const quint8* data, int current);
+    // The widget's accessible name, value and tool tip from the parameter.
+    void describe();
     int pastedValue(const quint8* data, int current) const;
 
     QWidget& m_widget;

@@ -1,5 +1,6 @@
 #include "widgets/eqcurves/CEqCurve.h"
 
+#include "widgets/binding/BoundAccessible.h"
 #include "widgets/eqmath/EqGain.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
@@ -36,6 +37,7 @@ CEqCurve_vst_kelta_keltb::CEqCurve_vst_kelta_keltb(QWidget* parent, const char* 
         setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::ClickFocus);
+    Widgets_vst_kelta_keltb::markBoundWidget(*this);
     connect(this, &CEqCurve_vst_kelta_keltb::requestUpdateRecalc, this,
             &CEqCurve_vst_kelta_keltb::forceUpdateRecalc, Qt::AutoConnection);
 }

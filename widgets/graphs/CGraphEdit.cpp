@@ -4,6 +4,7 @@
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/TMemSilentHelper.h"
 #include "framework/utilities/GuiThread.h"
+#include "widgets/binding/BoundAccessible.h"
 
 #include <QDataStream>
 #include <QFontMetrics>
@@ -54,6 +55,7 @@ CGraphEdit_vst_kelta_keltb::CGraphEdit_vst_kelta_keltb(QWidget* parent, const ch
     if (name != nullptr)
         setObjectName(QString::fromLatin1(name));
     setAttribute(Qt::WA_MouseTracking);
+    Widgets_vst_kelta_keltb::markBoundWidget(*this);
 }
 
 CGraphEdit_vst_kelta_keltb::~CGraphEdit_vst_kelta_keltb()

@@ -5,6 +5,7 @@
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 #include "framework/utilities/GuiThread.h"
 #include "framework/utilities/HueConversion.h"
+#include "widgets/binding/BoundAccessible.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -31,6 +32,7 @@ bool endsEditing(const QKeyEvent* event)
 CNameEditor_vst_kelta_keltb::CNameEditor_vst_kelta_keltb(QWidget* parent, const char* name)
     : CCustomLineEdit(parent, name)
 {
+    Widgets_vst_kelta_keltb::markBoundWidget(*this);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setMouseTracking(true);

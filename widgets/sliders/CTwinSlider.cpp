@@ -3,6 +3,7 @@
 #include "framework/memapi/ObserverEvents.h"
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/utilities/GuiThread.h"
+#include "widgets/binding/BoundAccessible.h"
 #include "widgets/sliders/CSliderChild.h"
 
 #include <QDataStream>
@@ -31,6 +32,7 @@ CTwinSlider_vst_kelta_keltb::CTwinSlider_vst_kelta_keltb(QWidget* parent, const 
       m_high(std::make_unique<CSliderChild>(this, "high"))
 {
     setObjectName(QString::fromLatin1(name));
+    Widgets_vst_kelta_keltb::markBoundWidget(*this);
     m_low->setPriority(true);
     // The thumbs paint nothing; should anything show them, the pointer
     // still reaches this widget.

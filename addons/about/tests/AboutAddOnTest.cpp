@@ -2,6 +2,7 @@
 // each kind of host and without an instrument, and the box working alone
 // while it is shown.
 #include "addons/about/AboutAddOn.h"
+#include "addons/about/AboutPictures.h"
 #include "addons/about/AboutWindow.h"
 #include "addons/common/tests/ShellWithOtherEditor.h"
 
@@ -13,6 +14,7 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
+#include "widgets/pictures/tests/PictureTableChecks.h"
 
 #include <QAction>
 #include <QDir>
@@ -216,6 +218,11 @@ TEST_F(AboutAddOnFixture, TheBoxKeepsNoStateAndNamesNoModule)
     IGenericEditorPluginInterface* module = addOn.get();
     EXPECT_EQ(shown->EX_module(&module), MemAPI_Failure);
     EXPECT_EQ(module, nullptr);
+}
+
+TEST(AboutPictures, TheBoxesBackgroundsCanBeRead)
+{
+    PictureChecks::expectTableReadable(About_vst_kelta_keltb::pictureRows());
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 
 #include <QPixmap>
 
-// The pictures of the library list: the resource when the build holds it,
-// else a stand-in of the same size, one plain band per state.
+// The pictures of the library list, from the picture maker's common rows.
 namespace LibraryListPictures {
 
 QPixmap lineImage();     // 3 x 6, tiled as column separator

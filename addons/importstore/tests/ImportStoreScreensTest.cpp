@@ -14,6 +14,7 @@
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/pictures/tests/PictureTableChecks.h"
 
 #include <QDir>
 #include <QTest>
@@ -35,24 +36,10 @@ void keepImportStoreScreen(QWidget& window, const QString& name)
     EXPECT_TRUE(screen.save(QStringLiteral("import_store_screens/%1.png").arg(name)));
 }
 
-// The stand-in backgrounds are flat wherever the windows put their lists
-// and buttons; their name stays in the bottom right corner.
-TEST(ImportStoreScreens, TheStandInBackgroundsCarryTheirNameOnlyInTheBottomRightCorner)
+// The windows' own pictures can be read and never name their files.
+TEST(ImportStoreScreens, TheWindowsPicturesCanBeRead)
 {
-    const QRect nameCorner(760, 620, 254, 35);
-    for (const ImportStorePicture& background : {ImportBackgroundPicture, StoreBackgroundPicture}) {
-        const QImage image = importStorePicture(background).toImage();
-        ASSERT_EQ(image.size(), QSize(1014, 655)) << background.name;
-        const QRgb flat = image.pixel(10, 10);
-        int outsideCorner = 0;
-        int inCorner = 0;
-        for (int y = 1; y < image.height() - 1; ++y)
-            for (int x = 1; x < image.width() - 1; ++x)
-                if (image.pixel(x, y) != flat)
-                    ++(nameCorner.contains(x, y) ? inCorner : outsideCorner);
-        EXPECT_EQ(outsideCorner, 0) << background.name;
-        EXPECT_GT(inCorner, 0) << background.name << " names itself";
-    }
+    PictureChecks::expectTableReadable(pictureRows());
 }
 
 TEST(ImportStoreScreens, TheImportWindowWithADocumentAndTheStoreWindowWithAPlace)

@@ -1,6 +1,7 @@
 #include "addons/maineditor/effect/EffectPictures.h"
 
-#include "addons/maineditor/looks/StandInPictures.h"
+#include "addons/maineditor/partcommon/PagePictures.h"
+#include "widgets/pictures/PictureMaker.h"
 
 #include <array>
 
@@ -8,125 +9,200 @@ namespace MainEditor_vst_kelta_keltb::EffectPictures {
 
 namespace {
 
-using Looks_vst_kelta_keltb::StandInPicture;
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
 
 constexpr QRgb PageBackground = 0xff232323;
 constexpr QRgb VoiceBackground = 0xff1e2633;
 constexpr QRgb AudioBackground = 0xff26261e;
 constexpr QRgb Panel = 0xff2e2e2e;
-constexpr QRgb TitleBar = 0xff5a2a2a;
-constexpr QRgb Knob = 0xff707070;
-constexpr QRgb Button = 0xff606060;
-constexpr QRgb Vocoder = 0xff7a5a20;
-constexpr QRgb List = 0xff3a3a3a;
+constexpr QRgb TitleBar = 0xff7a3030;
+constexpr QRgb SwitchRed = 0xffcc3333;
+constexpr QRgb Vocoder = 0xff8a6a20;
 constexpr QRgb Lcd = 0xff101818;
-constexpr QRgb Wire = 0xff2a4a4a;
+constexpr QRgb Wire = 0xff3a6a6a;
+constexpr QRgb KnobGrey = 0xff8c8c92;
 
-constexpr std::array effectPictureRows{
-    StandInPicture{":/img/editor/srdn_bak_par_com_efc.png", {515, 540}, 1, 1, PageBackground},
-    StandInPicture{":/img/editor/srdn_bak_mul_com_efc.png", {515, 540}, 1, 1, PageBackground},
-    StandInPicture{":/img/editor/srdn_bak_ad.png", {515, 540}, 1, 1, AudioBackground},
-    StandInPicture{":/img/editor/srdn_bak_cntrl_asin.png", {515, 540}, 1, 1, PageBackground},
-    StandInPicture{":/img/editor/srdn_bak_mst_fx_eq.png", {515, 540}, 1, 1, PageBackground},
-    StandInPicture{":/img/editor/srdn_nsw_mst_fx_eq_shape_1.png", {28, 22}, 2, 1, Button},
-    StandInPicture{":/img/editor/srdn_nsw_mst_fx_eq_shape2.png", {28, 22}, 2, 1, Button},
-    StandInPicture{":/img/editor/srdn_nsw_mst_fx_eq_shape_3.png", {28, 22}, 2, 1, Button},
-    StandInPicture{":/img/editor/srdn_mkr_eq_5.png", {9, 45}, 5, 1, 0xff806040},
-    StandInPicture{":/img/editor/srdn_cur_crs_x.png", {16, 48}, 3, 1, Button},
-    StandInPicture{":/img/editor/srdn_cur_crs_y.png", {16, 48}, 3, 1, Button},
-    StandInPicture{":/img/editor/srdn_cur_up_dow.png", {16, 48}, 3, 1, Button},
-    StandInPicture{":/img/editor/srdn_cur_crs_scale.png", {16, 256}, 16, 1, Button},
-    StandInPicture{":/img/editor/srdn_bak_voi_efc.png", {515, 540}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_nsw_efc_element.png", {9, 18}, 2, 1, 0xff603030},
-    StandInPicture{":/img/editor/srdn_bak_vcd_detail_par_com.png", {503, 194}, 1, 1, 0xff2a2418},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_1.png", {32, 34}, 2, 1, Button},
-    StandInPicture{":/img/common/srdn_fkb_s.png", {11, 7}, 1, 1, Knob},
-    StandInPicture{":/img/editor/srdn_bak_voi_ad.png", {515, 540}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_ad_fenlink_output.png", {75, 221}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_bak_ins_efc_ad_fenlink_com.png", {139, 195}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_bak_ins_efc_par_com.png", {139, 195}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_bak_ins_vcd_par_com.png", {139, 195}, 1, 1, Vocoder},
-    StandInPicture{":/img/editor/srdn_bak_ins_vcd_voi_com.png", {139, 195}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_nsw_efc_ins_a.png", {276, 26}, 2, 2, TitleBar},
-    StandInPicture{":/img/editor/srdn_nsw_efc_ins_b.png", {276, 26}, 2, 2, 0xff2a3a5a},
-    StandInPicture{":/img/editor/srdn_nsw_efc_voco.png", {276, 26}, 2, 2, Vocoder},
-    StandInPicture{":/img/editor/srdn_bak_insoff_efc_par_com.png", {139, 221}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_bak_insoff_efc_mul_com.png", {139, 221}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_nsw_efc_cho.png", {568, 26}, 2, 2, TitleBar},
-    StandInPicture{":/img/editor/srdn_nsw_efc_rev.png", {568, 26}, 2, 2, TitleBar},
-    StandInPicture{":/img/editor/srdn_bak_efc_detail_par_com.png", {503, 194}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_efc_detail_mul_com.png", {503, 194}, 1, 1, PageBackground},
-    StandInPicture{":/img/editor/srdn_bak_efc_detail_par_knob.png", {375, 180}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_efc_detail_mul_knob.png", {375, 180}, 1, 1, Panel},
-    StandInPicture{":/img/editor/srdn_bak_efc_detail_mul_hvm.png", {375, 180}, 1, 1, AudioBackground},
-    StandInPicture{":/img/editor/srdn_bar_efc_ins_a.png", {498, 13}, 1, 1, TitleBar},
-    StandInPicture{":/img/editor/srdn_bar_efc_ins_b.png", {498, 13}, 1, 1, 0xff2a3a5a},
-    StandInPicture{":/img/editor/srdn_bar_efc_cho.png", {498, 13}, 1, 1, 0xff2a5a3a},
-    StandInPicture{":/img/editor/srdn_bar_efc_rev.png", {498, 13}, 1, 1, 0xff4a2a5a},
-    StandInPicture{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, Lcd},
-    StandInPicture{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, Lcd},
-    StandInPicture{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, Lcd},
-    StandInPicture{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, Lcd},
-    StandInPicture{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, Lcd},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_5.png", {174, 80}, 1, 1, Wire},
-    StandInPicture{":/img/editor/srdn_efc_arw_normal.png", {42, 72}, 1, 1, Wire},
-    StandInPicture{":/img/editor/srdn_efc_arw_sample.png", {209, 19}, 1, 1, Wire},
-    StandInPicture{":/img/editor/srdn_efc_arw_fenlink.png", {209, 19}, 1, 1, Wire},
-    StandInPicture{":/img/editor/srdn_efc_knb_left.png", {11, 231}, 21, 1, Knob},
-    StandInPicture{":/img/editor/srdn_efc_knb_center.png", {11, 231}, 21, 1, Knob},
-    StandInPicture{":/img/editor/srdn_nsw_efc_lcd.png", {9, 18}, 2, 1, 0xff602020},
-    StandInPicture{":/img/editor/srdn_efc_arw_ore_off.png", {11, 14}, 2, 1, 0xff804010},
-    StandInPicture{":/img/editor/srdn_efc_arw_gre_off.png", {11, 14}, 2, 1, 0xff208040},
-    StandInPicture{":/img/editor/srdn_efc_arw_blu_off.png", {11, 14}, 2, 1, 0xff204080},
-    StandInPicture{":/img/editor/srdn_efc_arw_ore_on.png", {11, 14}, 2, 1, 0xffff8020},
-    StandInPicture{":/img/editor/srdn_efc_arw_gre_on.png", {11, 14}, 2, 1, 0xff40ff80},
-    StandInPicture{":/img/editor/srdn_efc_arw_blu_on.png", {11, 14}, 2, 1, 0xff4080ff},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_1.png", {94, 74}, 1, 1, 0xff305070},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_2.png", {94, 74}, 1, 1, 0xff307050},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_3.png", {94, 74}, 1, 1, 0xff505030},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_4.png", {94, 74}, 1, 1, 0xff303030},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_9.png", {94, 74}, 1, 1, Vocoder},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_9_off.png", {94, 74}, 1, 1, 0xff3a3020},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_6.png", {138, 80}, 1, 1, 0xff305070},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_7.png", {138, 80}, 1, 1, 0xff307050},
-    StandInPicture{":/img/editor/srdn_efc_lcd_wire_8.png", {138, 80}, 1, 1, 0xff303030},
-    StandInPicture{":/img/common/srdn_nsw_1_l.png", {28, 22}, 2, 1, Button},
-    StandInPicture{":/img/common/srdn_nsw_1_l_vco.png", {28, 22}, 2, 1, Vocoder},
-    StandInPicture{":/img/common/srdn_knb_s_left.png", {23, 2783}, 121, 1, Knob},
-    StandInPicture{":/img/common/srdn_knb_s_center.png", {23, 2783}, 121, 1, Knob},
-    StandInPicture{":/img/common/srdn_knb_l_left.png", {31, 3751}, 121, 1, Knob},
-    StandInPicture{":/img/common/srdn_knb_l_center.png", {31, 3751}, 121, 1, Knob},
-    StandInPicture{":/img/common/srdn_knb_s_indicator_off.png", {23, 2783}, 121, 1, Knob},
-    StandInPicture{":/img/common/srdn_knb_pop_up.png", {95, 11495}, 121, 1, Knob},
-    StandInPicture{":/img/common/srdn_nsw_incdec.png", {34, 51}, 3, 2, Button},
-    StandInPicture{":/img/common/srdn_pdm_ll.png", {186, 249}, 1, 1, List},
-    StandInPicture{":/img/common/srdn_pdm_l.png", {129, 173}, 1, 1, List},
-    StandInPicture{":/img/common/srdn_pdm_sm.png", {77, 173}, 1, 1, List},
-    StandInPicture{":/img/common/srdn_pdm_l5.png", {129, 77}, 1, 1, List},
-    StandInPicture{":/img/common/srdn_pdm_m5.png", {99, 77}, 1, 1, List},
-    StandInPicture{":/img/common/srdn_pdm_arw_up_sm.png", {55, 16}, 1, 1, Button},
-    StandInPicture{":/img/common/srdn_pdm_arw_dow_sm.png", {55, 16}, 1, 1, Button},
-    StandInPicture{":/img/common/srdn_pdm_arw_up_m.png", {77, 16}, 1, 1, Button},
-    StandInPicture{":/img/common/srdn_pdm_arw_dow_m.png", {77, 16}, 1, 1, Button},
-    StandInPicture{":/img/common/srdn_pdm_arw_up_l.png", {107, 16}, 1, 1, Button},
-    StandInPicture{":/img/common/srdn_pdm_arw_dow_l.png", {107, 16}, 1, 1, Button},
+// The labels of the system effect pages of a part, the voice and the audio
+// input: the chorus and reverb blocks with their sends.
+constexpr PictureLabel SystemEffectLabels[] = {
+    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
+    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };
 
-// Every cell outlined, frames lighter downwards and categories lighter to
-// the right, so that each state can be told apart on screen.
-constexpr Looks_vst_kelta_keltb::StandInLook EffectLook{60, false, 80, true};
+// The labels of srdn_bak_efc_out_par_com.png
+constexpr PictureLabel BakEfcOutParComLabels[] = {
+    {LabelStyle::Caption, {2, 39, 51, 10}, "Element Sw"},
+    {LabelStyle::Caption, {2, 191, 64, 10}, "Ins Effect Sw"},
+};
 
-constexpr Looks_vst_kelta_keltb::StandInTable standIns{"effect-stand-in", EffectLook, effectPictureRows};
+// The labels of srdn_bak_insoff_efc_par_com.png
+constexpr PictureLabel BakInsoffEfcParComLabels[] = {
+    {LabelStyle::Caption, {2, 3, 74, 10}, "Insertion Switch"},
+};
+
+// The labels of srdn_bak_ins_efc_par_com.png
+constexpr PictureLabel BakInsEfcParComLabels[] = {
+    {LabelStyle::Caption, {21, 16, 98, 10}, "Select Insertion Effect A"},
+    {LabelStyle::Caption, {2, 95, 33, 10}, "Ins Sw"},
+    {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
+};
+
+// The labels of srdn_bak_mul_com_efc.png
+constexpr PictureLabel BakMulComEfcLabels[] = {
+    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
+    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+};
+
+// The labels of srdn_bak_insoff_efc_mul_com.png
+constexpr PictureLabel BakInsoffEfcMulComLabels[] = {
+    {LabelStyle::Caption, {2, 42, 74, 10}, "Insertion Switch"},
+};
+
+// The labels of srdn_bak_mst_fx_eq.png (the master effect's own panel
+// names its parameters)
+constexpr PictureLabel BakMstFxEqLabels[] = {
+    {LabelStyle::Caption, {73, 7, 96, 10}, "Master Effect ON/OFF"},
+    {LabelStyle::Caption, {148, 344, 60, 10}, "EQ Low Shape"},
+    {LabelStyle::Caption, {412, 344, 60, 10}, "EQ High Shape"},
+    {LabelStyle::Caption, {155, 380, 79, 10}, "EQ Low Frequency"},
+    {LabelStyle::Caption, {245, 380, 95, 10}, "EQ Low-Mid Frequency"},
+    {LabelStyle::Caption, {289, 423, 74, 10}, "EQ Mid Frequency"},
+    {LabelStyle::Caption, {345, 380, 94, 10}, "EQ High-Mid Frequency"},
+    {LabelStyle::Caption, {419, 423, 79, 10}, "EQ High Frequency"},
+    {LabelStyle::Caption, {168, 431, 53, 10}, "EQ Low Gain"},
+    {LabelStyle::Caption, {226, 474, 69, 10}, "EQ Low-Mid Gain"},
+    {LabelStyle::Caption, {302, 474, 48, 10}, "EQ Mid Gain"},
+    {LabelStyle::Caption, {358, 474, 69, 10}, "EQ High-Mid Gain"},
+    {LabelStyle::Caption, {432, 474, 53, 10}, "EQ High Gain"},
+    {LabelStyle::Caption, {231, 525, 58, 10}, "EQ Low-Mid Q"},
+    {LabelStyle::Caption, {308, 525, 37, 10}, "EQ Mid Q"},
+    {LabelStyle::Caption, {364, 525, 57, 10}, "EQ High-Mid Q"},
+};
+
+// The labels of srdn_bak_cntrl_asin.png
+constexpr PictureLabel BakCntrlAsinLabels[] = {
+    {LabelStyle::Caption, {189, 32, 81, 10}, "RB Control Number"},
+    {LabelStyle::Caption, {187, 80, 86, 10}, "FC1 Control Number"},
+    {LabelStyle::Caption, {187, 128, 86, 10}, "FC2 Control Number"},
+    {LabelStyle::Caption, {208, 176, 43, 10}, "FS Assign"},
+    {LabelStyle::Caption, {179, 224, 102, 10}, "Assign1 Control Number"},
+    {LabelStyle::Caption, {179, 272, 102, 10}, "Assign2 Control Number"},
+    {LabelStyle::Caption, {180, 320, 99, 10}, "Assignable Switch 1 Assign"},
+    {LabelStyle::Caption, {180, 368, 99, 10}, "Assignable Switch 2 Assign"},
+    {LabelStyle::Caption, {189, 416, 81, 10}, "BC Control Number"},
+};
+
+// The labels of srdn_bak_ad_fenlink_output.png
+constexpr PictureLabel BakAdFenlinkOutputLabels[] = {
+    {LabelStyle::Caption, {2, 43, 42, 10}, "Dry Level"},
+    {LabelStyle::Caption, {26, 84, 22, 10}, "Mode"},
+};
+
+// The labels of srdn_bak_ins_efc_ad_fenlink_com.png
+constexpr PictureLabel BakInsEfcAdFenlinkComLabels[] = {
+    {LabelStyle::Caption, {21, 16, 98, 10}, "Select Insertion Effect A"},
+    {LabelStyle::Caption, {2, 86, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
+};
+
+constexpr std::array rows{
+    PictureRow{":/img/editor/srdn_bak_par_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground, "", SystemEffectLabels},
+    PictureRow{":/img/editor/srdn_bak_mul_com_efc.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakMulComEfcLabels},
+    PictureRow{":/img/editor/srdn_bak_ad.png", {515, 540}, 1, 1, K::Background, AudioBackground, "", SystemEffectLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_ad.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", SystemEffectLabels},
+    PictureRow{":/img/editor/srdn_bak_cntrl_asin.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakCntrlAsinLabels},
+    PictureRow{":/img/editor/srdn_bak_mst_fx_eq.png", {515, 540}, 1, 1, K::Background, PageBackground, "", BakMstFxEqLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_efc.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", SystemEffectLabels},
+    // The master EQ's band shapes: peaking (value 1) and the low and high shelves (0).
+    PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_1.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Peak"},
+    PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape2.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
+    PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_3.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, K::Background, Panel, "", BakEfcOutParComLabels},
+    PictureRow{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_vcd_detail_par_com.png", {503, 194}, 1, 1, K::Background, 0xff2a2418},
+    PictureRow{":/img/editor/srdn_bak_ad_fenlink_output.png", {75, 221}, 1, 1, K::Background, Panel, "", BakAdFenlinkOutputLabels},
+    PictureRow{":/img/editor/srdn_bak_ins_efc_ad_fenlink_com.png", {139, 195}, 1, 1, K::Background, Panel, "", BakInsEfcAdFenlinkComLabels},
+    PictureRow{":/img/editor/srdn_bak_ins_efc_par_com.png", {139, 195}, 1, 1, K::Background, Panel, "", BakInsEfcParComLabels},
+    PictureRow{":/img/editor/srdn_bak_ins_vcd_par_com.png", {139, 195}, 1, 1, K::Background, 0xff3a3020},
+    PictureRow{":/img/editor/srdn_bak_ins_vcd_voi_com.png", {139, 195}, 1, 1, K::Background, VoiceBackground},
+    PictureRow{":/img/editor/srdn_bak_insoff_efc_par_com.png", {139, 221}, 1, 1, K::Background, Panel, "", BakInsoffEfcParComLabels},
+    PictureRow{":/img/editor/srdn_bak_insoff_efc_mul_com.png", {139, 221}, 1, 1, K::Background, Panel, "", BakInsoffEfcMulComLabels},
+    PictureRow{
+        ":/img/editor/srdn_bak_efc_detail_par_com.png", {503, 194}, 1, 1, K::Background, VoiceBackground},
+    PictureRow{
+        ":/img/editor/srdn_bak_efc_detail_mul_com.png", {503, 194}, 1, 1, K::Background, PageBackground},
+    PictureRow{
+        ":/img/editor/srdn_bak_efc_detail_par_knob.png", {375, 180}, 1, 1, K::Background, VoiceBackground},
+    PictureRow{":/img/editor/srdn_bak_efc_detail_mul_knob.png", {375, 180}, 1, 1, K::Background, Panel},
+    PictureRow{
+        ":/img/editor/srdn_bak_efc_detail_mul_hvm.png", {375, 180}, 1, 1, K::Background, AudioBackground},
+    // The blocks' select buttons (off, on; a second, chosen category) and title bars.
+    PictureRow{":/img/editor/srdn_nsw_efc_ins_a.png", {276, 26}, 2, 2, K::Button, TitleBar, "Insertion A"},
+    PictureRow{":/img/editor/srdn_nsw_efc_ins_b.png", {276, 26}, 2, 2, K::Button, 0xff2a4a7a, "Insertion B"},
+    PictureRow{":/img/editor/srdn_nsw_efc_voco.png", {276, 26}, 2, 2, K::Button, Vocoder, "Vocoder"},
+    PictureRow{":/img/editor/srdn_nsw_efc_cho.png", {568, 26}, 2, 2, K::Button, 0xff2a6a4a, "Chorus"},
+    PictureRow{":/img/editor/srdn_nsw_efc_rev.png", {568, 26}, 2, 2, K::Button, 0xff5a2a7a, "Reverb"},
+    PictureRow{":/img/editor/srdn_bar_efc_ins_a.png", {498, 13}, 1, 1, K::Banner, TitleBar, "Insertion A"},
+    PictureRow{":/img/editor/srdn_bar_efc_ins_b.png", {498, 13}, 1, 1, K::Banner, 0xff2a4a7a, "Insertion B"},
+    PictureRow{":/img/editor/srdn_bar_efc_cho.png", {498, 13}, 1, 1, K::Banner, 0xff2a6a4a, "Chorus"},
+    PictureRow{":/img/editor/srdn_bar_efc_rev.png", {498, 13}, 1, 1, K::Banner, 0xff5a2a7a, "Reverb"},
+    // The connection diagram: its screens, wires, arrows, level knobs and lamps.
+    PictureRow{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_1.png", {94, 74}, 1, 1, K::Wire, 0xff305070, "1"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_2.png", {94, 74}, 1, 1, K::Wire, 0xff307050, "2"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_3.png", {94, 74}, 1, 1, K::Wire, 0xff505030, "3"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_4.png", {94, 74}, 1, 1, K::Wire, 0xff404040, "4"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_5.png", {174, 80}, 1, 1, K::Wire, Wire, "5"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_6.png", {138, 80}, 1, 1, K::Wire, 0xff305070, "6"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_7.png", {138, 80}, 1, 1, K::Wire, 0xff307050, "7"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_8.png", {138, 80}, 1, 1, K::Wire, 0xff404040, "8"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_9.png", {94, 74}, 1, 1, K::Wire, Vocoder, "9"},
+    PictureRow{":/img/editor/srdn_efc_lcd_wire_9_off.png", {94, 74}, 1, 1, K::Wire, 0xff3a3020, "9 off"},
+    PictureRow{":/img/editor/srdn_efc_arw_normal.png", {42, 72}, 1, 1, K::Wire, Wire, "normal"},
+    PictureRow{":/img/editor/srdn_efc_arw_sample.png", {209, 19}, 1, 1, K::Wire, Wire, "sample"},
+    PictureRow{":/img/editor/srdn_efc_arw_fenlink.png", {209, 19}, 1, 1, K::Wire, Wire, "audio input"},
+    PictureRow{":/img/editor/srdn_efc_knb_left.png", {11, 231}, 21, 1, K::Knob, KnobGrey},
+    PictureRow{":/img/editor/srdn_efc_knb_center.png", {11, 231}, 21, 1, K::CentreKnob, KnobGrey},
+    PictureRow{":/img/editor/srdn_nsw_efc_lcd.png", {9, 18}, 2, 1, K::Lamp, SwitchRed},
+};
 
 } // namespace
 
 QPixmap picture(const QString& path)
 {
-    return Looks_vst_kelta_keltb::picture(path, standIns);
+    if (Pictures_vst_kelta_keltb::findRow(path, rows) == nullptr)
+        return PartCommon_vst_kelta_keltb::PagePictures::picture(path);
+    return Pictures_vst_kelta_keltb::picture(path, rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
+{
+    return rows;
 }
 
 } // namespace MainEditor_vst_kelta_keltb::EffectPictures

@@ -1,12 +1,14 @@
 #pragma once
 
-// The effect pages' pictures by resource path: the resource when the add-on
-// has it, otherwise a generated stand-in of the picture's size whose frames
-// (stacked from top to bottom) and image categories (side by side) are
-// outlined cells a shade apart, drawn once and shared through QPixmapCache.
-// An unknown path gives a null picture. GUI thread only.
+// The effect pages' rows of the picture maker
+// (widgets/pictures/PictureMaker.h): the pages' and panels' backgrounds,
+// the block select buttons and title bars, the connection diagram's
+// screens, wires and level knobs, the master EQ shape buttons. The pages'
+// shared rows (markers, cursors, element-out arrows) come from the part
+// pages' table. GUI thread only.
 
 #include "main_editor_addon_export.h"
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
 #include <QString>
@@ -14,5 +16,7 @@
 namespace MainEditor_vst_kelta_keltb::EffectPictures {
 
 MAIN_EDITOR_ADDON_EXPORT QPixmap picture(const QString& path);
+
+MAIN_EDITOR_ADDON_EXPORT Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace MainEditor_vst_kelta_keltb::EffectPictures

@@ -1,18 +1,21 @@
 #pragma once
 
-// The keyboard panel's pictures by resource path: the resource when it is
-// there, otherwise a generated stand-in of the picture's size, cut into its
-// cells (state images stacked, image categories side by side, each cell a
-// shade apart so the states can be told apart on screen), drawn once and
-// shared through QPixmapCache. A relative resource path (":img/...") names the
-// same picture as ":/img/...". An unknown path gives a null picture. GUI
-// thread only.
+// The keyboard panel's rows of the picture maker
+// (widgets/pictures/PictureMaker.h): its background with the key bed and
+// section captions, the hue selector, the quick-setup and knob-function
+// buttons and its switches and light. GUI thread only.
+
+#include "main_editor_addon_export.h"
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
 #include <QString>
 
 namespace MainEditor_vst_kelta_keltb::KeyboardPictures {
 
+// The picture of the path from the panel's rows or the common ones.
 QPixmap picture(const QString& path);
+
+MAIN_EDITOR_ADDON_EXPORT Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace MainEditor_vst_kelta_keltb::KeyboardPictures

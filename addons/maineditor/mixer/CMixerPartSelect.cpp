@@ -20,6 +20,23 @@ const QString MidiNotePixmap = QStringLiteral(":/img/mixer/srdn_led_midi.png");
 // The click area's button covers its bottom rows.
 constexpr int ClickAreaRows = 22;
 
+// What the button selects, as the strip's label names it: a part by its
+// number, the common row ("G"), the voice ("V") or the audio input ("AD").
+QString selectName(const QString& label)
+{
+    bool number = false;
+    label.toInt(&number);
+    if (number)
+        return QStringLiteral("Part ") + label;
+    if (label == QLatin1String("G"))
+        return QStringLiteral("Common");
+    if (label == QLatin1String("V"))
+        return QStringLiteral("Voice");
+    if (label == QLatin1String("AD"))
+        return QStringLiteral("Audio Input");
+    return label;
+}
+
 } // namespace
 
 CMixerPartSelect::CMixerPartSelect(QWidget* parent, QWidget* clickArea, const QString& label,
@@ -32,8 +49,10 @@ CMixerPartSelect::CMixerPartSelect(QWidget* parent, QWidget* clickArea, const QS
 {
     setOnTrigger(buttonPush);
     setGeometry(x, y, m_buttonPicture.width(), m_buttonPicture.height() / 2);
+    setAccessibleName(selectName(label));
     if (clickArea != nullptr) {
         auto* area = new ClickCatcher(clickArea);
+        area->setAccessibleName(accessibleName());
         area->setGeometry(0, clickArea->height() - ClickAreaRows, clickArea->width(), ClickAreaRows);
         area->lower();
         connect(area, &QAbstractButton::clicked, this, &QAbstractButton::click);

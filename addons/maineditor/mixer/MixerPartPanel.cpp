@@ -126,6 +126,7 @@ void MixerPartPanel::createClickCatchers()
         for (int which = 0; which < 2; ++which) {
             auto* catcher = new ClickCatcher(this);
             catcher->setGeometry(rects[which]);
+            catcher->setAccessibleName(button->accessibleName());
             connect(catcher, &QAbstractButton::clicked, button, &QAbstractButton::click);
             connect(catcher, &QAbstractButton::clicked, button, [button] { button->setFocus(); });
             m_catchers[std::size_t(part)][std::size_t(which)] = catcher;

@@ -1,18 +1,21 @@
 #pragma once
 
-// The mixers' pictures by resource path: the resource when it is there,
-// otherwise a generated stand-in of the picture's size, its frames stacked
-// as flat bands (every frame of a strip a shade apart, so the states can be
-// told apart on screen), drawn once and then shared through QPixmapCache.
-// An unknown path gives a null picture. GUI thread only.
+// The mixers' rows of the picture maker (widgets/pictures/PictureMaker.h):
+// their backgrounds with the column headings, the selection bars, the
+// part select, solo and mute buttons, the voice name plates and the edit
+// and MIDI lights. GUI thread only.
 
 #include "main_editor_addon_export.h"
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
 #include <QString>
 
 namespace MainEditor_vst_kelta_keltb::MixerPictures {
 
+// The picture of the path from the mixers' rows or the common ones.
 MAIN_EDITOR_ADDON_EXPORT QPixmap picture(const QString& path);
+
+MAIN_EDITOR_ADDON_EXPORT Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace MainEditor_vst_kelta_keltb::MixerPictures

@@ -1,43 +1,58 @@
 #include "addons/maineditor/modebar/ModeSyncPictures.h"
 
-#include <QColor>
-#include <QList>
-#include <QPainter>
+#include "widgets/pictures/PictureMaker.h"
+
+#include <array>
 
 namespace MainEditor_vst_kelta_keltb::ModeSyncPictures {
 
 namespace {
 
-// The resource, or equally high bands of the colours, each band as large as one frame.
-QPixmap pictureOr(const QString& resource, QSize frame, const QList<QColor>& bands)
-{
-    QPixmap picture(resource);
-    if (!picture.isNull())
-        return picture;
-    picture = QPixmap(frame.width(), frame.height() * int(bands.size()));
-    QPainter painter(&picture);
-    for (int i = 0; i < bands.size(); ++i)
-        painter.fillRect(0, i * frame.height(), frame.width(), frame.height(), bands[i]);
-    return picture;
-}
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
+
+// The radio buttons draw their lamps at the left of their places (voice at
+// x 2, song at 57, pattern at 94); the modes' names follow the lamps.
+constexpr PictureLabel ModeLabels[] = {
+    {LabelStyle::Beside, {14, 0, 38, 15}, "Voice"},
+    {LabelStyle::Beside, {69, 0, 25, 15}, "Song"},
+    {LabelStyle::Beside, {106, 0, 37, 15}, "Pattern"},
+};
+
+constexpr std::array rows{
+    PictureRow{
+        ":/img/sync/srdn_bak_mode_sync.png", {144, 15}, 1, 1, K::Background, 0xff303034, "", ModeLabels},
+    PictureRow{":/img/sync/srdn_nsw_on_offline.png",
+               {76, 60},
+               4,
+               1,
+               K::Status,
+               0xff404040,
+               "Offline|Connecting|Online|Synchronizing"},
+};
 
 } // namespace
 
 QPixmap modeBackground()
 {
-    return pictureOr(QStringLiteral(":/img/sync/srdn_bak_mode_sync.png"), QSize(144, 15), {QColor(40, 40, 40)});
+    return Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/sync/srdn_bak_mode_sync.png"), rows);
 }
 
 QPixmap radioStrip()
 {
-    return pictureOr(QStringLiteral(":/img/common/srdn_nsw_2_s.png"), QSize(47, 9),
-                     {QColor(70, 70, 70), QColor(255, 0, 30)});
+    return Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_nsw_2_s.png"), rows);
 }
 
 QPixmap onlineStrip()
 {
-    return pictureOr(QStringLiteral(":/img/sync/srdn_nsw_on_offline.png"), QSize(76, 15),
-                     {QColor(60, 60, 60), QColor(120, 90, 0), QColor(0, 160, 60), QColor(0, 90, 200)});
+    return Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/sync/srdn_nsw_on_offline.png"), rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
+{
+    return rows;
 }
 
 } // namespace MainEditor_vst_kelta_keltb::ModeSyncPictures

@@ -1,5 +1,6 @@
 #include "addons/maineditor/pages/CEditor.h"
 
+#include "addons/maineditor/pages/EditFlagPictures.h"
 #include "addons/maineditor/pages/PageWindow.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -17,22 +18,6 @@ const QRect CEditor::VoiceEditFlagRect(465, 2, 9, 9);
 const QRect CEditor::MultiEditFlagRect(476, 2, 9, 9);
 const QRect CEditor::GlobalEditFlagRect(487, 2, 9, 9);
 const QRect CEditor::FileEditFlagRect(498, 2, 9, 9);
-
-namespace {
-
-// The LED picture from the add-on's resources; where the resource is
-// missing, a lit placeholder of the LED's size.
-QPixmap editFlagPicture(const char* resource, const QSize& size)
-{
-    QPixmap picture(QString::fromLatin1(resource));
-    if (!picture.isNull())
-        return picture;
-    picture = QPixmap(size);
-    picture.fill(QColor(255, 0, 30));
-    return picture;
-}
-
-} // namespace
 
 CEditor::LateUpdater::LateUpdater(CEditor* page) : m_page(page)
 {
@@ -149,7 +134,7 @@ CExpress* CEditor::editFlag(CExpress*& led, const QRect& rect, const char* pictu
         return led;
     led = new CExpress(this);
     led->setGeometry(rect);
-    led->setBackgroundPixmap(editFlagPicture(picture, rect.size()));
+    led->setBackgroundPixmap(EditFlagPictures::picture(QString::fromLatin1(picture)));
     led->hide();
     return led;
 }

@@ -1,6 +1,6 @@
 #include "addons/maineditor/partcommon/PagePictures.h"
 
-#include "addons/maineditor/looks/StandInPictures.h"
+#include "widgets/pictures/PictureMaker.h"
 
 #include <array>
 
@@ -8,104 +8,389 @@ namespace PartCommon_vst_kelta_keltb::PagePictures {
 
 namespace {
 
-using Looks_vst_kelta_keltb::StandInPicture;
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
 
 constexpr QRgb MixingBackground = 0xff262626;
 constexpr QRgb VoiceBackground = 0xff1e2633;
-constexpr QRgb Control = 0xff707070;
-constexpr QRgb Switch = 0xff5a2a2a;
-constexpr QRgb PopupList = 0xff3a3a3a;
-constexpr QRgb Tab = 0xff403030;
+constexpr QRgb SwitchRed = 0xffcc3333;
+constexpr QRgb Pointer = 0xffffffff;
 
-constexpr std::array pictureRows{
-    StandInPicture{":/img/common/srdn_knb_l_center.png", {31, 3751}, 121, 1, Control},
-    StandInPicture{":/img/common/srdn_knb_l_left.png", {31, 3751}, 121, 1, Control},
-    StandInPicture{":/img/common/srdn_knb_l_indicator_off.png", {31, 3751}, 121, 1, Control},
-    StandInPicture{":/img/common/srdn_knb_s_left.png", {23, 2783}, 121, 1, Control},
-    StandInPicture{":/img/common/srdn_knb_s_center.png", {23, 2783}, 121, 1, Control},
-    StandInPicture{":/img/common/srdn_knb_pop_up.png", {95, 11495}, 121, 1, Control},
-    StandInPicture{":/img/common/srdn_nsw_incdec.png", {34, 51}, 3, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_s.png", {59, 173}, 1, 1, PopupList},
-    StandInPicture{":/img/common/srdn_pdm_sm.png", {77, 173}, 1, 1, PopupList},
-    StandInPicture{":/img/common/srdn_pdm_m.png", {99, 173}, 1, 1, PopupList},
-    StandInPicture{":/img/common/srdn_pdm_l.png", {129, 173}, 1, 1, PopupList},
-    StandInPicture{":/img/common/srdn_pdm_s5.png", {59, 77}, 1, 1, PopupList},
-    StandInPicture{":/img/common/srdn_pdm_sm5.png", {77, 77}, 1, 1, PopupList},
-    StandInPicture{":/img/common/srdn_pdm_m5.png", {99, 77}, 1, 1, PopupList},
-    StandInPicture{":/img/common/srdn_pdm_arw_up_s.png", {37, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_arw_dow_s.png", {37, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_arw_up_sm.png", {55, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_arw_dow_sm.png", {55, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_arw_up_m.png", {77, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_arw_dow_m.png", {77, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_arw_up_l.png", {107, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_pdm_arw_dow_l.png", {107, 16}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_nsw_1_l.png", {28, 22}, 2, 1, Switch},
-    StandInPicture{":/img/common/srdn_nsw_1_s.png", {21, 18}, 2, 1, Switch},
-    StandInPicture{":/img/common/srdn_skb_s.png", {7, 11}, 1, 1, Control},
-    StandInPicture{":/img/common/srdn_fkb_s.png", {11, 7}, 1, 1, Control},
-    StandInPicture{":/img/editor/srdn_txt_curve.png", {59, 155}, 5, 1, Control},
-    StandInPicture{":/img/editor/srdn_bak_general.png", {515, 540}, 1, 1, MixingBackground},
-    StandInPicture{":/img/editor/srdn_bak_voi_general.png", {515, 540}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_mkr_eq_3.png", {6, 36}, 3, 1, 0xffcc3333},
-    StandInPicture{":/img/editor/srdn_cur_crs_x.png", {21, 63}, 3, 1, Control},
-    StandInPicture{":/img/editor/srdn_cur_crs_y.png", {21, 63}, 3, 1, Control},
-    StandInPicture{":/img/editor/srdn_cur_up_dow.png", {9, 63}, 3, 1, Control},
-    StandInPicture{":/img/editor/srdn_cur_crs_scale.png", {21, 336}, 16, 1, Control},
-    StandInPicture{":/img/editor/srdn_bak_controlset.png", {515, 540}, 1, 1, MixingBackground},
-    StandInPicture{":/img/editor/srdn_bak_voi_controlset.png", {515, 540}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_lfo.png", {515, 540}, 1, 1, MixingBackground},
-    StandInPicture{":/img/editor/srdn_bak_lfo_graph.png", {465, 133}, 1, 1, 0xff202020},
-    StandInPicture{":/img/editor/srdn_cur_l_r.png", {21, 63}, 3, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_1.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_2.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_3.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_4.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_5.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_6.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_7.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_psw_lfo_tmp_8.png", {32, 34}, 2, 1, Control},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_1.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_2.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_3.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_4.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_5.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_6.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_7.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_8.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_9.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_10.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_11.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_12.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_user.png", {41, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_13.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_nsw_lfo_wav_14.png", {19, 38}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_bak_lfo_eq.png", {515, 540}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_amp.png", {515, 540}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_mkr_eq_2.png", {6, 24}, 2, 1, 0xffcc3333},
-    StandInPicture{":/img/editor/srdn_bak_arp.png", {515, 540}, 1, 1, MixingBackground},
-    StandInPicture{":/img/editor/srdn_bak_voi_arp.png", {515, 540}, 1, 1, VoiceBackground},
-    StandInPicture{":/img/editor/srdn_bak_arp_tab.png", {352, 90}, 6, 1, Tab},
-    StandInPicture{":/img/editor/srdn_bak_arp_select.png", {417, 11}, 1, 1, 0xff7a3030},
-    StandInPicture{":/img/editor/srdn_bak_filter_scale.png", {515, 540}, 1, 1, MixingBackground},
-    StandInPicture{":/img/editor/srdn_bak_amp_scale.png", {515, 540}, 1, 1, MixingBackground},
-    StandInPicture{":/img/editor/srdn_bak_efc_elementall.png", {515, 540}, 1, 1, MixingBackground},
-    StandInPicture{":/img/editor/srdn_nsw_efc_element.png", {9, 18}, 2, 1, Switch},
-    StandInPicture{":/img/editor/srdn_bak_wav_select_s.png", {123, 11}, 1, 1, 0xff7a3030},
+// The wave and template buttons show the shapes the system names: the LFO
+// waves' value names and the templates of the graphic LFO.
+// The labels of srdn_bak_general.png
+constexpr PictureLabel BakGeneralLabels[] = {
+    {LabelStyle::Caption, {46, 60, 91, 10}, "Voice Category (Main)"},
+    {LabelStyle::Caption, {162, 60, 89, 10}, "Voice Category (Sub)"},
+    {LabelStyle::Caption, {290, 31, 30, 10}, "Rcv Ch"},
+    {LabelStyle::Caption, {333, 31, 44, 10}, "Part Mode"},
+    {LabelStyle::Caption, {390, 31, 106, 10}, "Same Note No. Key On Assign"},
+    {LabelStyle::Caption, {445, 57, 68, 10}, "Param. with Voice"},
+    {LabelStyle::Caption, {254, 88, 78, 10}, "Micro Tuning Scale"},
+    {LabelStyle::Caption, {306, 111, 97, 10}, "Portamento Time Mode"},
+    {LabelStyle::Caption, {3, 114, 46, 10}, "Note Shift"},
+    {LabelStyle::Caption, {73, 114, 31, 10}, "Detune"},
+    {LabelStyle::Caption, {259, 114, 42, 10}, "Porta Sw"},
+    {LabelStyle::Caption, {369, 157, 75, 10}, "Portamento Time"},
+    {LabelStyle::Caption, {440, 114, 56, 10}, "Legato Slope"},
+    {LabelStyle::Caption, {273, 168, 75, 10}, "Portamento Mode"},
+    {LabelStyle::Caption, {56, 185, 89, 10}, "Velocity Sense Depth"},
+    {LabelStyle::Caption, {70, 283, 94, 10}, "Velocity Sense Offset"},
+    {LabelStyle::Caption, {270, 301, 79, 10}, "EQ Low Frequency"},
+    {LabelStyle::Caption, {365, 301, 74, 10}, "EQ Mid Frequency"},
+    {LabelStyle::Caption, {412, 344, 79, 10}, "EQ High Frequency"},
+    {LabelStyle::Caption, {2, 335, 73, 10}, "AEG Attack Time"},
+    {LabelStyle::Caption, {54, 378, 68, 10}, "AEG Decay Time"},
+    {LabelStyle::Caption, {112, 335, 77, 10}, "AEG Sustain Level"},
+    {LabelStyle::Caption, {197, 335, 75, 10}, "AEG Release Time"},
+    {LabelStyle::Caption, {283, 352, 53, 10}, "EQ Low Gain"},
+    {LabelStyle::Caption, {356, 352, 48, 10}, "EQ Mid Gain"},
+    {LabelStyle::Caption, {425, 395, 53, 10}, "EQ High Gain"},
+    {LabelStyle::Caption, {362, 403, 37, 10}, "EQ Mid Q"},
+    {LabelStyle::Caption, {2, 414, 73, 10}, "FEG Attack Time"},
+    {LabelStyle::Caption, {54, 457, 68, 10}, "FEG Decay Time"},
+    {LabelStyle::Caption, {112, 414, 77, 10}, "FEG Sustain Level"},
+    {LabelStyle::Caption, {197, 414, 75, 10}, "FEG Release Time"},
+    {LabelStyle::Caption, {313, 461, 104, 10}, "USB Audio Output Select"},
+    {LabelStyle::Caption, {435, 464, 78, 10}, "Voice Element Pan"},
+    {LabelStyle::Caption, {2, 476, 103, 10}, "Filter Cutoff Frequency"},
+    {LabelStyle::Caption, {40, 519, 97, 10}, "Filter Resonance/Width"},
+    {LabelStyle::Caption, {127, 476, 46, 10}, "FEG Depth"},
+    {LabelStyle::Caption, {263, 494, 31, 10}, "Volume"},
+    {LabelStyle::Caption, {319, 494, 42, 10}, "Dry Level"},
+    {LabelStyle::Caption, {376, 494, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {438, 494, 53, 10}, "Reverb Send"},
 };
 
-constexpr Looks_vst_kelta_keltb::StandInTable standIns{"page-stand-in", Looks_vst_kelta_keltb::BandedLook, pictureRows};
+// The labels of srdn_bak_arp.png
+constexpr PictureLabel BakArpLabels[] = {
+    {LabelStyle::Caption, {107, 42, 20, 10}, "Hold"},
+    {LabelStyle::Caption, {9, 45, 31, 10}, "Switch"},
+    {LabelStyle::Caption, {12, 96, 29, 10}, "Tempo"},
+    {LabelStyle::Caption, {412, 96, 87, 10}, "Output Octave Shift"},
+    {LabelStyle::Caption, {87, 103, 60, 10}, "Change Timing"},
+    {LabelStyle::Caption, {212, 103, 58, 10}, "Velocity Mode"},
+    {LabelStyle::Caption, {345, 103, 39, 10}, "Key Mode"},
+    {LabelStyle::Caption, {396, 162, 99, 10}, "Synchro Quantize Value"},
+    {LabelStyle::Caption, {2, 165, 65, 10}, "Voice with ARP"},
+    {LabelStyle::Caption, {173, 208, 29, 10}, "Select"},
+    {LabelStyle::Caption, {2, 285, 100, 10}, "Velocity Rate Offset ARP1"},
+    {LabelStyle::Caption, {35, 328, 107, 10}, "Gate Time Rate Offset ARP1"},
+    {LabelStyle::Caption, {2, 376, 58, 10}, "Velocity Rate"},
+    {LabelStyle::Caption, {73, 376, 64, 10}, "GateTime Rate"},
+    {LabelStyle::Caption, {153, 376, 53, 10}, "Unit Multiply"},
+    {LabelStyle::Caption, {291, 376, 79, 10}, "Quantize Strength"},
+    {LabelStyle::Caption, {442, 376, 27, 10}, "Swing"},
+    {LabelStyle::Caption, {244, 412, 63, 10}, "Quantize Value"},
+    {LabelStyle::Caption, {203, 437, 110, 10}, "Accent Velocity Threshold"},
+    {LabelStyle::Caption, {426, 437, 58, 10}, "Octave Range"},
+    {LabelStyle::Caption, {78, 444, 56, 10}, "Trigger Mode"},
+    {LabelStyle::Caption, {15, 447, 22, 10}, "Loop"},
+    {LabelStyle::Caption, {315, 447, 96, 10}, "Accent Start Quantize"},
+    {LabelStyle::Caption, {35, 476, 106, 10}, "Random SFX Velocity Offset"},
+    {LabelStyle::Caption, {430, 483, 76, 10}, "MIDI Out Channel"},
+    {LabelStyle::Caption, {2, 509, 53, 10}, "Random SFX"},
+    {LabelStyle::Caption, {165, 486, 103, 10}, "Random SFX Key On Control"},
+    {LabelStyle::Caption, {225, 509, 63, 10}, "ARP Note Mute"},
+    {LabelStyle::Caption, {354, 486, 74, 10}, "MIDI Out Switch"},
+};
+
+// The labels of srdn_bak_controlset.png
+constexpr PictureLabel BakControlsetLabels[] = {
+    {LabelStyle::Caption, {2, 49, 103, 10}, "Receive Program Change"},
+    {LabelStyle::Caption, {110, 49, 80, 10}, "Receive Pitch Bend"},
+    {LabelStyle::Caption, {146, 70, 99, 10}, "Receive Control Change"},
+    {LabelStyle::Caption, {205, 49, 99, 10}, "Receive Volume/Expression"},
+    {LabelStyle::Caption, {283, 70, 103, 10}, "Receive Modulation Wheel"},
+    {LabelStyle::Caption, {322, 49, 108, 10}, "Receive Foot Controller 1"},
+    {LabelStyle::Caption, {400, 70, 70, 10}, "Receive Assign 1"},
+    {LabelStyle::Caption, {436, 49, 77, 10}, "Receive A.Function 1"},
+    {LabelStyle::Caption, {2, 75, 85, 10}, "Receive Bank Select"},
+    {LabelStyle::Caption, {70, 96, 100, 10}, "Receive Ch After Touch"},
+    {LabelStyle::Caption, {229, 96, 51, 10}, "Receive Pan"},
+    {LabelStyle::Caption, {283, 96, 67, 10}, "Receive Sustain"},
+    {LabelStyle::Caption, {361, 96, 108, 10}, "Receive Ribbon Controller"},
+    {LabelStyle::Caption, {22, 119, 99, 10}, "Controller Set1 Source"},
+    {LabelStyle::Caption, {112, 148, 103, 10}, "Controller Set1 Destination"},
+    {LabelStyle::Caption, {219, 123, 94, 10}, "Controller Set1 Depth"},
+    {LabelStyle::Caption, {22, 179, 99, 10}, "Controller Set2 Source"},
+    {LabelStyle::Caption, {136, 179, 64, 10}, "Ctrl Set2 Dest"},
+    {LabelStyle::Caption, {22, 210, 99, 10}, "Controller Set3 Source"},
+    {LabelStyle::Caption, {136, 210, 64, 10}, "Ctrl Set3 Dest"},
+    {LabelStyle::Caption, {22, 241, 99, 10}, "Controller Set4 Source"},
+    {LabelStyle::Caption, {136, 241, 64, 10}, "Ctrl Set4 Dest"},
+    {LabelStyle::Caption, {22, 272, 99, 10}, "Controller Set5 Source"},
+    {LabelStyle::Caption, {136, 272, 64, 10}, "Ctrl Set5 Dest"},
+    {LabelStyle::Caption, {22, 303, 99, 10}, "Controller Set6 Source"},
+    {LabelStyle::Caption, {136, 303, 64, 10}, "Ctrl Set6 Dest"},
+    {LabelStyle::Caption, {219, 313, 94, 10}, "Controller Set6 Depth"},
+    {LabelStyle::Caption, {321, 311, 94, 10}, "Controller Set2 Depth"},
+    {LabelStyle::Caption, {419, 311, 94, 10}, "Controller Set3 Depth"},
+};
+
+// The labels of srdn_bak_lfo.png
+constexpr PictureLabel BakLfoLabels[] = {
+    {LabelStyle::Caption, {34, 32, 41, 10}, "LFO Wave"},
+    {LabelStyle::Caption, {123, 36, 46, 10}, "LFO Speed"},
+    {LabelStyle::Caption, {2, 120, 75, 10}, "LFO TEMPO SYNC"},
+    {LabelStyle::Caption, {214, 121, 66, 10}, "LFO Delay Time"},
+    {LabelStyle::Caption, {298, 121, 76, 10}, "LFO Fade In Time"},
+    {LabelStyle::Caption, {341, 156, 61, 10}, "LFO Hold Time"},
+    {LabelStyle::Caption, {393, 121, 81, 10}, "LFO Fade Out Time"},
+    {LabelStyle::Caption, {108, 146, 76, 10}, "LFO Key On Reset"},
+    {LabelStyle::Caption, {2, 150, 94, 10}, "LFO Random Speed Depth"},
+    {LabelStyle::Caption, {194, 159, 46, 10}, "LFO Phase"},
+    {LabelStyle::Caption, {115, 175, 61, 10}, "LFO Play Mode"},
+    {LabelStyle::Caption, {100, 207, 92, 10}, "LFO Set1 Destination"},
+    {LabelStyle::Caption, {206, 211, 69, 10}, "LFO Set1 Depth"},
+    {LabelStyle::Caption, {100, 238, 92, 10}, "LFO Set2 Destination"},
+    {LabelStyle::Caption, {100, 269, 92, 10}, "LFO Set3 Destination"},
+    {LabelStyle::Caption, {183, 308, 69, 10}, "LFO Set3 Depth"},
+    {LabelStyle::Caption, {20, 332, 66, 10}, "User LFO Cycle"},
+    {LabelStyle::Caption, {113, 332, 66, 10}, "User LFO Slope"},
+    {LabelStyle::Caption, {208, 332, 61, 10}, "Template All 0"},
+    {LabelStyle::Caption, {276, 332, 66, 10}, "Template All 63"},
+    {LabelStyle::Caption, {363, 332, 82, 10}, "Template Sawdown"},
+    {LabelStyle::Caption, {447, 332, 66, 10}, "Template Random"},
+};
+
+// The labels of srdn_bak_filter_scale.png
+constexpr PictureLabel BakFilterScaleLabels[] = {
+    {LabelStyle::Caption, {2, 139, 104, 10}, "Filter Cutoff Scale BP 1"},
+    {LabelStyle::Caption, {41, 182, 104, 10}, "Filter Cutoff Scale BP 2"},
+    {LabelStyle::Caption, {140, 139, 104, 10}, "Filter Cutoff Scale BP 3"},
+    {LabelStyle::Caption, {165, 182, 104, 10}, "Filter Cutoff Scale BP 4"},
+    {LabelStyle::Caption, {2, 206, 106, 10}, "Filter Cutoff Scale Offset 1"},
+    {LabelStyle::Caption, {40, 249, 106, 10}, "Filter Cutoff Scale Offset 2"},
+    {LabelStyle::Caption, {140, 206, 106, 10}, "Filter Cutoff Scale Offset 3"},
+    {LabelStyle::Caption, {164, 249, 106, 10}, "Filter Cutoff Scale Offset 4"},
+};
+
+// The labels of srdn_bak_amp.png
+constexpr PictureLabel BakAmpLabels[] = {
+    {LabelStyle::Caption, {409, 19, 104, 10}, "Level Key Follow Sensitivity"},
+    {LabelStyle::Caption, {2, 56, 60, 10}, "Element Level"},
+    {LabelStyle::Caption, {78, 56, 107, 10}, "Level Velocity Sensitivity"},
+    {LabelStyle::Caption, {110, 99, 91, 10}, "Level Sens Key Curve"},
+    {LabelStyle::Caption, {234, 56, 91, 10}, "Level Velocity Offset"},
+    {LabelStyle::Caption, {52, 123, 17, 10}, "Pan"},
+    {LabelStyle::Caption, {79, 123, 87, 10}, "Alternate Pan Depth"},
+    {LabelStyle::Caption, {169, 123, 78, 10}, "Random Pan Depth"},
+    {LabelStyle::Caption, {209, 166, 75, 10}, "Scaling Pan Depth"},
+    {LabelStyle::Caption, {414, 237, 99, 10}, "AEG Time Key Flw Sens"},
+    {LabelStyle::Caption, {57, 357, 73, 10}, "AEG Attack Time"},
+    {LabelStyle::Caption, {140, 357, 73, 10}, "AEG Decay1 Time"},
+    {LabelStyle::Caption, {181, 400, 73, 10}, "AEG Decay2 Time"},
+    {LabelStyle::Caption, {242, 357, 75, 10}, "AEG Release Time"},
+    {LabelStyle::Caption, {2, 424, 63, 10}, "AEG Init Level"},
+    {LabelStyle::Caption, {78, 424, 75, 10}, "AEG Attack Level"},
+    {LabelStyle::Caption, {118, 467, 75, 10}, "AEG Decay1 Level"},
+    {LabelStyle::Caption, {180, 424, 75, 10}, "AEG Decay2 Level"},
+    {LabelStyle::Caption, {6, 476, 109, 10}, "AEG Time Velocity Sensitivity"},
+    {LabelStyle::Caption, {100, 512, 102, 10}, "AEG Time Velocity Segment"},
+    {LabelStyle::Caption, {214, 486, 85, 10}, "Half Damper Switch"},
+};
+
+// The labels of srdn_bak_amp_scale.png
+constexpr PictureLabel BakAmpScaleLabels[] = {
+    {LabelStyle::Caption, {2, 139, 100, 10}, "Level Scaling Break Point 1"},
+    {LabelStyle::Caption, {43, 182, 100, 10}, "Level Scaling Break Point 2"},
+    {LabelStyle::Caption, {105, 139, 100, 10}, "Level Scaling Break Point 3"},
+    {LabelStyle::Caption, {167, 182, 100, 10}, "Level Scaling Break Point 4"},
+    {LabelStyle::Caption, {2, 206, 95, 10}, "Level Scaling Offset 1"},
+    {LabelStyle::Caption, {46, 249, 95, 10}, "Level Scaling Offset 2"},
+    {LabelStyle::Caption, {108, 206, 95, 10}, "Level Scaling Offset 3"},
+    {LabelStyle::Caption, {170, 249, 95, 10}, "Level Scaling Offset 4"},
+};
+
+// The labels of srdn_bak_lfo_eq.png
+constexpr PictureLabel BakLfoEqLabels[] = {
+    {LabelStyle::Caption, {34, 32, 41, 10}, "LFO Wave"},
+    {LabelStyle::Caption, {123, 36, 46, 10}, "LFO Speed"},
+    {LabelStyle::Caption, {199, 121, 96, 10}, "LFO Key On Delay Time"},
+    {LabelStyle::Caption, {298, 121, 76, 10}, "LFO Fade In Time"},
+    {LabelStyle::Caption, {2, 126, 72, 10}, "LFO Key On Sync"},
+    {LabelStyle::Caption, {2, 159, 69, 10}, "LFO PMod Depth"},
+    {LabelStyle::Caption, {73, 159, 69, 10}, "LFO FMod Depth"},
+    {LabelStyle::Caption, {112, 194, 69, 10}, "LFO AMod Depth"},
+    {LabelStyle::Caption, {37, 250, 36, 10}, "EQ Type"},
+    {LabelStyle::Caption, {270, 362, 79, 10}, "EQ Low Frequency"},
+    {LabelStyle::Caption, {412, 362, 79, 10}, "EQ High Frequency"},
+    {LabelStyle::Caption, {283, 413, 53, 10}, "EQ Low Gain"},
+    {LabelStyle::Caption, {425, 413, 53, 10}, "EQ High Gain"},
+};
+
+// The labels of srdn_bak_efc_elementall.png: one heading a column of
+// knobs, short enough for the column (the knobs' tool tips carry the whole
+// names).
+constexpr PictureLabel BakEfcElementallLabels[] = {
+    {LabelStyle::Caption, {0, 33, 50, 10}, "Element Sw"},
+    {LabelStyle::Caption, {51, 33, 63, 10}, "Tessel Control"},
+    {LabelStyle::Caption, {116, 33, 97, 10}, "Element Group Number"},
+    {LabelStyle::Column, {325, 44, 36, 11}, "Coarse"},
+    {LabelStyle::Column, {362, 44, 36, 11}, "Fine"},
+    {LabelStyle::Column, {398, 44, 36, 11}, "Cutoff"},
+    {LabelStyle::Column, {434, 44, 36, 11}, "Pan"},
+    {LabelStyle::Column, {472, 44, 36, 11}, "Level"},
+};
+
+// The labels of srdn_bak_voi_general.png
+constexpr PictureLabel BakVoiGeneralLabels[] = {
+    {LabelStyle::Caption, {46, 60, 91, 10}, "Voice Category (Main)"},
+    {LabelStyle::Caption, {162, 60, 89, 10}, "Voice Category (Sub)"},
+    {LabelStyle::Caption, {333, 31, 44, 10}, "Part Mode"},
+    {LabelStyle::Caption, {390, 31, 106, 10}, "Same Note No. Key On Assign"},
+    {LabelStyle::Caption, {254, 88, 78, 10}, "Micro Tuning Scale"},
+    {LabelStyle::Caption, {306, 111, 97, 10}, "Portamento Time Mode"},
+    {LabelStyle::Caption, {3, 114, 46, 10}, "Note Shift"},
+    {LabelStyle::Caption, {259, 114, 42, 10}, "Porta Sw"},
+    {LabelStyle::Caption, {369, 157, 75, 10}, "Portamento Time"},
+    {LabelStyle::Caption, {440, 114, 56, 10}, "Legato Slope"},
+    {LabelStyle::Caption, {273, 168, 75, 10}, "Portamento Mode"},
+    {LabelStyle::Caption, {270, 301, 79, 10}, "EQ Low Frequency"},
+    {LabelStyle::Caption, {365, 301, 74, 10}, "EQ Mid Frequency"},
+    {LabelStyle::Caption, {412, 344, 79, 10}, "EQ High Frequency"},
+    {LabelStyle::Caption, {2, 335, 73, 10}, "AEG Attack Time"},
+    {LabelStyle::Caption, {54, 378, 68, 10}, "AEG Decay Time"},
+    {LabelStyle::Caption, {112, 335, 77, 10}, "AEG Sustain Level"},
+    {LabelStyle::Caption, {197, 335, 75, 10}, "AEG Release Time"},
+    {LabelStyle::Caption, {283, 352, 53, 10}, "EQ Low Gain"},
+    {LabelStyle::Caption, {356, 352, 48, 10}, "EQ Mid Gain"},
+    {LabelStyle::Caption, {425, 395, 53, 10}, "EQ High Gain"},
+    {LabelStyle::Caption, {362, 403, 37, 10}, "EQ Mid Q"},
+    {LabelStyle::Caption, {2, 414, 73, 10}, "FEG Attack Time"},
+    {LabelStyle::Caption, {54, 457, 68, 10}, "FEG Decay Time"},
+    {LabelStyle::Caption, {175, 414, 75, 10}, "FEG Release Time"},
+    {LabelStyle::Caption, {2, 476, 103, 10}, "Filter Cutoff Frequency"},
+    {LabelStyle::Caption, {40, 519, 97, 10}, "Filter Resonance/Width"},
+    {LabelStyle::Caption, {127, 476, 46, 10}, "FEG Depth"},
+    {LabelStyle::Caption, {263, 494, 31, 10}, "Volume"},
+    {LabelStyle::Caption, {376, 494, 53, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {438, 494, 53, 10}, "Reverb Send"},
+};
+
+// The labels of srdn_bak_voi_arp.png
+constexpr PictureLabel BakVoiArpLabels[] = {
+    {LabelStyle::Caption, {107, 42, 20, 10}, "Hold"},
+    {LabelStyle::Caption, {9, 45, 31, 10}, "Switch"},
+    {LabelStyle::Caption, {12, 96, 29, 10}, "Tempo"},
+    {LabelStyle::Caption, {412, 96, 87, 10}, "Output Octave Shift"},
+    {LabelStyle::Caption, {87, 103, 60, 10}, "Change Timing"},
+    {LabelStyle::Caption, {212, 103, 58, 10}, "Velocity Mode"},
+    {LabelStyle::Caption, {345, 103, 39, 10}, "Key Mode"},
+    {LabelStyle::Caption, {173, 208, 29, 10}, "Select"},
+    {LabelStyle::Caption, {2, 285, 100, 10}, "Velocity Rate Offset ARP1"},
+    {LabelStyle::Caption, {35, 328, 107, 10}, "Gate Time Rate Offset ARP1"},
+    {LabelStyle::Caption, {2, 376, 58, 10}, "Velocity Rate"},
+    {LabelStyle::Caption, {73, 376, 64, 10}, "GateTime Rate"},
+    {LabelStyle::Caption, {153, 376, 53, 10}, "Unit Multiply"},
+    {LabelStyle::Caption, {291, 376, 79, 10}, "Quantize Strength"},
+    {LabelStyle::Caption, {442, 376, 27, 10}, "Swing"},
+    {LabelStyle::Caption, {244, 412, 63, 10}, "Quantize Value"},
+    {LabelStyle::Caption, {203, 437, 110, 10}, "Accent Velocity Threshold"},
+    {LabelStyle::Caption, {426, 437, 58, 10}, "Octave Range"},
+    {LabelStyle::Caption, {78, 444, 56, 10}, "Trigger Mode"},
+    {LabelStyle::Caption, {15, 447, 22, 10}, "Loop"},
+    {LabelStyle::Caption, {315, 447, 96, 10}, "Accent Start Quantize"},
+    {LabelStyle::Caption, {35, 476, 106, 10}, "Random SFX Velocity Offset"},
+    {LabelStyle::Caption, {430, 483, 76, 10}, "MIDI Out Channel"},
+    {LabelStyle::Caption, {2, 509, 53, 10}, "Random SFX"},
+    {LabelStyle::Caption, {165, 486, 103, 10}, "Random SFX Key On Control"},
+    {LabelStyle::Caption, {354, 486, 74, 10}, "MIDI Out Switch"},
+};
+
+// The labels of srdn_bak_voi_controlset.png
+constexpr PictureLabel BakVoiControlsetLabels[] = {
+    {LabelStyle::Caption, {22, 119, 99, 10}, "Controller Set1 Source"},
+    {LabelStyle::Caption, {112, 148, 103, 10}, "Controller Set1 Destination"},
+    {LabelStyle::Caption, {219, 123, 94, 10}, "Controller Set1 Depth"},
+    {LabelStyle::Caption, {22, 179, 99, 10}, "Controller Set2 Source"},
+    {LabelStyle::Caption, {136, 179, 64, 10}, "Ctrl Set2 Dest"},
+    {LabelStyle::Caption, {22, 210, 99, 10}, "Controller Set3 Source"},
+    {LabelStyle::Caption, {136, 210, 64, 10}, "Ctrl Set3 Dest"},
+    {LabelStyle::Caption, {22, 241, 99, 10}, "Controller Set4 Source"},
+    {LabelStyle::Caption, {136, 241, 64, 10}, "Ctrl Set4 Dest"},
+    {LabelStyle::Caption, {22, 272, 99, 10}, "Controller Set5 Source"},
+    {LabelStyle::Caption, {136, 272, 64, 10}, "Ctrl Set5 Dest"},
+    {LabelStyle::Caption, {22, 303, 99, 10}, "Controller Set6 Source"},
+    {LabelStyle::Caption, {136, 303, 64, 10}, "Ctrl Set6 Dest"},
+    {LabelStyle::Caption, {219, 313, 94, 10}, "Controller Set6 Depth"},
+    {LabelStyle::Caption, {321, 311, 94, 10}, "Controller Set2 Depth"},
+    {LabelStyle::Caption, {419, 311, 94, 10}, "Controller Set3 Depth"},
+};
+
+constexpr std::array rows{
+    PictureRow{":/img/editor/srdn_bak_general.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakGeneralLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_general.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiGeneralLabels},
+    PictureRow{":/img/editor/srdn_bak_controlset.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakControlsetLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_controlset.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiControlsetLabels},
+    PictureRow{":/img/editor/srdn_bak_lfo.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakLfoLabels},
+    PictureRow{":/img/editor/srdn_bak_lfo_graph.png", {465, 133}, 1, 1, K::Plate, 0xff181818},
+    PictureRow{":/img/editor/srdn_bak_lfo_eq.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakLfoEqLabels},
+    PictureRow{":/img/editor/srdn_bak_amp.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakAmpLabels},
+    PictureRow{":/img/editor/srdn_bak_arp.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakArpLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_arp.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiArpLabels},
+    PictureRow{":/img/editor/srdn_bak_filter_scale.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakFilterScaleLabels},
+    PictureRow{":/img/editor/srdn_bak_amp_scale.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakAmpScaleLabels},
+    PictureRow{":/img/editor/srdn_bak_efc_elementall.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakEfcElementallLabels},
+    // Six rows of the arpeggio tabs, row i lit while tab i is chosen.
+    PictureRow{":/img/editor/srdn_bak_arp_tab.png", {352, 90}, 6, 1, K::Highlight, 0xff403030},
+    PictureRow{":/img/editor/srdn_bak_arp_select.png", {417, 11}, 1, 1, K::Highlight, 0xff7a3030},
+    PictureRow{":/img/editor/srdn_bak_wav_select_s.png", {123, 11}, 1, 1, K::Highlight, 0xff7a3030},
+    PictureRow{":/img/editor/srdn_txt_curve.png", {59, 155}, 5, 1, K::Curve, SwitchRed},
+    PictureRow{":/img/editor/srdn_mkr_eq_2.png", {6, 24}, 2, 1, K::Marker, SwitchRed},
+    PictureRow{":/img/editor/srdn_mkr_eq_3.png", {6, 36}, 3, 1, K::Marker, SwitchRed},
+    PictureRow{":/img/editor/srdn_mkr_eq_5.png", {9, 45}, 5, 1, K::Marker, SwitchRed},
+    PictureRow{":/img/editor/srdn_cur_crs_x.png", {21, 63}, 3, 1, K::Cursor, Pointer, "X"},
+    PictureRow{":/img/editor/srdn_cur_crs_y.png", {21, 63}, 3, 1, K::Cursor, Pointer, "Y"},
+    PictureRow{":/img/editor/srdn_cur_l_r.png", {21, 63}, 3, 1, K::Cursor, Pointer, "Left Right"},
+    PictureRow{":/img/editor/srdn_cur_up_dow.png", {9, 63}, 3, 1, K::Cursor, Pointer, "Up Down"},
+    PictureRow{":/img/editor/srdn_cur_crs_scale.png", {21, 336}, 16, 1, K::Cursor, Pointer, "X Y"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_1.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "all 0"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_2.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "all -64"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_3.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "all +63"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_4.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "saw up"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_5.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "saw down"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_6.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "odd step"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_7.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "even step"},
+    PictureRow{":/img/editor/srdn_psw_lfo_tmp_8.png", {32, 34}, 2, 1, K::WaveShape, SwitchRed, "random"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_1.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "triangle"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_2.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "triangle+"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_3.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "saw up"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_4.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "saw down"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_5.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "squ1/4"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_6.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "squ1/3"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_7.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "square"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_8.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "squ2/3"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_9.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "squ3/4"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_10.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "trapezoid"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_11.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "S/H1"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_12.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "S/H2"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_user.png", {41, 38}, 2, 1, K::WaveShape, SwitchRed, "user"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_13.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "saw"},
+    PictureRow{":/img/editor/srdn_nsw_lfo_wav_14.png", {19, 38}, 2, 1, K::WaveShape, SwitchRed, "triangle"},
+    PictureRow{":/img/editor/srdn_nsw_efc_element.png", {9, 18}, 2, 1, K::Lamp, SwitchRed},
+    // The element-out arrows: two halves of 11 by 7, off above on.
+    PictureRow{":/img/editor/srdn_efc_arw_ore_off.png", {11, 14}, 2, 1, K::Arrow, 0xffe08020, "Down"},
+    PictureRow{":/img/editor/srdn_efc_arw_gre_off.png", {11, 14}, 2, 1, K::Arrow, 0xff30c060, "Down"},
+    PictureRow{":/img/editor/srdn_efc_arw_blu_off.png", {11, 14}, 2, 1, K::Arrow, 0xff3080ff, "Down"},
+    PictureRow{":/img/editor/srdn_efc_arw_ore_on.png", {11, 14}, 2, 1, K::Arrow, 0xffff9a30, "Down"},
+    PictureRow{":/img/editor/srdn_efc_arw_gre_on.png", {11, 14}, 2, 1, K::Arrow, 0xff40ff80, "Down"},
+    PictureRow{":/img/editor/srdn_efc_arw_blu_on.png", {11, 14}, 2, 1, K::Arrow, 0xff4aa0ff, "Down"},
+};
 
 } // namespace
 
-QString normalisedPath(const QString& path)
-{
-    return Looks_vst_kelta_keltb::resourcePath(path);
-}
-
 QPixmap picture(const QString& path)
 {
-    return Looks_vst_kelta_keltb::picture(path, standIns);
+    return Pictures_vst_kelta_keltb::picture(path, rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
+{
+    return rows;
 }
 
 } // namespace PartCommon_vst_kelta_keltb::PagePictures

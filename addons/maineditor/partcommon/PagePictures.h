@@ -1,20 +1,22 @@
 #pragma once
 
-// The part-common and element pages' pictures by resource path. Paths are
+// The part-common and element pages' rows of the picture maker
+// (widgets/pictures/PictureMaker.h), and those the effect pages share with
+// them: backgrounds, the LFO wave and template buttons, the curve and
+// cursor pictures, the EQ markers and the element-out arrows. Paths are
 // taken as the forms write them (":/img/…" and ":img/…" name the same
-// picture). The resource when it is there, otherwise a generated stand-in
-// of the picture's size with its frames stacked as bands a shade apart,
-// drawn once and shared through QPixmapCache. An unknown path gives a null
-// picture. GUI thread only.
+// picture). GUI thread only.
+
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
 #include <QString>
 
 namespace PartCommon_vst_kelta_keltb::PagePictures {
 
+// The picture of the path from the pages' rows or the common ones.
 QPixmap picture(const QString& path);
 
-// ":img/x" becomes ":/img/x"; other paths are returned unchanged.
-QString normalisedPath(const QString& path);
+Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace PartCommon_vst_kelta_keltb::PagePictures

@@ -1,6 +1,7 @@
 #include "addons/maineditor/screens/ScreenPictures.h"
 
 #include "addons/maineditor/screens/ScreenConstants.h"
+#include "widgets/pictures/PictureMaker.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,7 +12,6 @@ namespace MainEditor_vst_kelta_keltb::ScreenPictures {
 
 namespace {
 
-constexpr QSize StandInSize(300, 40);
 constexpr int TimeOutError = 1;
 constexpr int FirmwareVersionError = 4;
 constexpr int PortOpenError = 5;
@@ -40,7 +40,8 @@ void paintBar(QPixmap& pixmap, int filled, const QColor& bar, const QColor& back
     if (filled > 0)
         painter.fillRect(x, SyncBarRect.y(), filled, SyncBarRect.height(), bar);
     if (filled < SyncBarRect.width())
-        painter.fillRect(x + filled, SyncBarRect.y(), SyncBarRect.width() - filled, SyncBarRect.height(), background);
+        painter.fillRect(x + filled, SyncBarRect.y(), SyncBarRect.width() - filled, SyncBarRect.height(),
+                         background);
     painter.setPen(frame);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(SyncBarRect.adjusted(0, 0, -1, -1));
@@ -59,23 +60,7 @@ QPixmap pleaseWait(QSize size)
 
 QPixmap message(const QString& resource)
 {
-    QPixmap picture(resource);
-    if (!picture.isNull())
-        return picture;
-    picture = QPixmap(StandInSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect(), QColor(0, 0, 0, 160));
-    QFont font = messageFont();
-    font.setPixelSize(16);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    // "srdn_txt_please_wait.png" reads "please wait".
-    QString name = resource.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-    name.remove(QStringLiteral("srdn_txt_"));
-    name.replace(QLatin1Char('_'), QLatin1Char(' '));
-    painter.drawText(picture.rect(), Qt::AlignCenter, name.toUpper());
-    return picture;
+    return Pictures_vst_kelta_keltb::picture(resource);
 }
 
 QPixmap covered(QSize size, const QColor& tint, const QPixmap& picture)
@@ -84,7 +69,8 @@ QPixmap covered(QSize size, const QColor& tint, const QPixmap& picture)
     pixmap.fill(tint);
     if (!picture.isNull()) {
         QPainter painter(&pixmap);
-        painter.drawPixmap((pixmap.width() - picture.width()) / 2, (pixmap.height() - picture.height()) / 2, picture);
+        painter.drawPixmap((pixmap.width() - picture.width()) / 2, (pixmap.height() - picture.height()) / 2,
+                           picture);
     }
     return pixmap;
 }
@@ -109,8 +95,8 @@ QPixmap syncComplete(QSize size)
 QPixmap syncError(QSize size, const QString& text)
 {
     QPixmap pixmap = pleaseWait(size);
-    paintBar(pixmap, 0, Screens::SyncBackgroundColor, Screens::SyncBackgroundColor, Screens::SyncErrorColor, text,
-             Screens::SyncErrorColor);
+    paintBar(pixmap, 0, Screens::SyncBackgroundColor, Screens::SyncBackgroundColor, Screens::SyncErrorColor,
+             text, Screens::SyncErrorColor);
     return pixmap;
 }
 

@@ -10,8 +10,8 @@
 
 namespace MainEditor_vst_kelta_keltb::ScreenPictures {
 
-// The picture of a resource; where the resource is missing, a generated
-// 300 by 40 stand-in that names it.
+// The picture of a screen's message (the picture maker's: the resource,
+// else the words drawn on a plate).
 QPixmap message(const QString& resource);
 
 // A screen of the size tinted with the colour, the picture centred on it.

@@ -1,10 +1,12 @@
 #pragma once
 
-// The trees' pictures by resource path: the resource when it is there,
-// otherwise a generated stand-in of the picture's size whose stacked states
-// are bands a shade apart, each with the picture's short name written on it
-// so that the entries can be told apart on screen. Drawn once and shared
-// through QPixmapCache. An unknown path gives a null picture. GUI thread.
+// The trees' rows of the picture maker (widgets/pictures/PictureMaker.h):
+// the panels' backgrounds, the page entries and sub-page entries (each in
+// its look for a part or element that is on and one that is off), the
+// tabs, the drum key spin, the screen slide and view buttons. GUI thread.
+
+#include "main_editor_addon_export.h"
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
 #include <QString>
@@ -15,5 +17,7 @@ namespace MainEditor_vst_kelta_keltb::TreePictures {
 inline const QString Folder = QStringLiteral(":/img/center/");
 
 QPixmap picture(const QString& path);
+
+MAIN_EDITOR_ADDON_EXPORT Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace MainEditor_vst_kelta_keltb::TreePictures

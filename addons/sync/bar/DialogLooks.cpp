@@ -9,44 +9,44 @@
 
 namespace SyncInit_vst_kelta_keltb::DialogLooks {
 
-void switchLook(COnOffButton_vst_kelta_keltb* button, QSize size)
+void switchLook(COnOffButton_vst_kelta_keltb* button)
 {
     button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     // The strip is cut when it is given: the frame count goes first.
     button->setnSubImages(2);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_set_off_on.png", size, 2));
+    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_set_off_on.png"));
 }
 
-void pushLook(COnOffButton_vst_kelta_keltb* button, QSize size, const char* picture)
+void pushLook(COnOffButton_vst_kelta_keltb* button, const char* picture)
 {
     button->setCheckable(false);
     button->setnSubImages(2);
-    button->setCombinedImage(SyncPictures::picture(picture, size, 2));
+    button->setCombinedImage(SyncPictures::picture(picture));
 }
 
-void checkLook(COnOffButton_vst_kelta_keltb* button, QSize size)
+void checkLook(COnOffButton_vst_kelta_keltb* button)
 {
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setOffStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     button->setOnStateTrigger(COnOffButton_vst_kelta_keltb::buttonPush);
     button->setnSubImages(2);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", size, 2));
+    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png"));
 }
 
 COnOffButton_vst_kelta_keltb* pushButton(QWidget* parent, const char* name, QRect geometry,
                                          const char* picture)
 {
     auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    pushLook(button, geometry.size(), picture);
+    pushLook(button, picture);
     return button;
 }
 
 COnOffButton_vst_kelta_keltb* checkBox(QWidget* parent, const char* name, QRect geometry)
 {
     auto* box = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    checkLook(box, geometry.size());
+    checkLook(box);
     return box;
 }
 
@@ -55,7 +55,7 @@ CPluralButtons_vst_kelta_keltb* checkRow(QWidget* parent, const char* name, QRec
 {
     auto* row = placed<CPluralButtons_vst_kelta_keltb>(parent, name, geometry);
     row->setFocusPolicy(Qt::ClickFocus);
-    row->setButtonImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", QSize(15, 15), 2));
+    row->setButtonImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png"));
     row->setButtonCount(count);
     row->setSubImages(2);
     row->setStartButtonPoint(QPoint(3, 3));
@@ -65,10 +65,10 @@ CPluralButtons_vst_kelta_keltb* checkRow(QWidget* parent, const char* name, QRec
     return row;
 }
 
-void radioLook(CRadioButton_vst_kelta_keltb* button, QSize size)
+void radioLook(CRadioButton_vst_kelta_keltb* button)
 {
     button->setnSubImages(2);
-    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png", size, 2));
+    button->setCombinedImage(SyncPictures::picture(":/img/srdn_nsw_2_l.png"));
     button->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
 }
 
@@ -91,7 +91,7 @@ CVPopup_vst_kelta_keltb* valueList(QWidget* parent, const char* name, QRect geom
     popup->setFocusPolicy(Qt::ClickFocus);
     popup->setOrientation(Qt::Horizontal);
     popup->setProperty("popupOpacity", 1.0);
-    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
+    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png"));
     popup->setProperty("selectRect", QRect(0, 3, w - 17, 11));
     popup->setProperty("spinRect", QRect(w - 17, 0, 17, 17));
     popup->setProperty("textOffset", look.textOffset);
@@ -100,12 +100,12 @@ CVPopup_vst_kelta_keltb* valueList(QWidget* parent, const char* name, QRect geom
         popup->setProperty("popupItems", look.popupItems);
     const QByteArray suffix(look.suffix);
     const QByteArray arrows(look.arrows);
-    popup->setPopupBackgroundPixmap(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_" + suffix + ".png").constData(), QSize(w + 5, look.popupHeight)));
-    popup->setItemUpImage(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_arw_up_" + arrows + ".png").constData(), QSize(w + 5, 8)));
-    popup->setItemDownImage(SyncPictures::picture(
-        QByteArray(":/img/srdn_pdm_arw_dow_" + arrows + ".png").constData(), QSize(w + 5, 8)));
+    popup->setPopupBackgroundPixmap(
+        SyncPictures::picture(QByteArray(":/img/srdn_pdm_" + suffix + ".png").constData()));
+    popup->setItemUpImage(
+        SyncPictures::picture(QByteArray(":/img/srdn_pdm_arw_up_" + arrows + ".png").constData()));
+    popup->setItemDownImage(
+        SyncPictures::picture(QByteArray(":/img/srdn_pdm_arw_dow_" + arrows + ".png").constData()));
     listColours(popup);
     return popup;
 }

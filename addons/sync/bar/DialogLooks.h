@@ -36,11 +36,11 @@ template <class W> W* placed(QWidget* parent, const char* name, QRect geometry)
 }
 
 // An on/off switch pushed both ways, over the two-frame switch picture.
-SYNC_ADDON_EXPORT void switchLook(COnOffButton_vst_kelta_keltb* button, QSize size);
+SYNC_ADDON_EXPORT void switchLook(COnOffButton_vst_kelta_keltb* button);
 // A button that is not checkable, over the two-frame picture.
-SYNC_ADDON_EXPORT void pushLook(COnOffButton_vst_kelta_keltb* button, QSize size, const char* picture);
+SYNC_ADDON_EXPORT void pushLook(COnOffButton_vst_kelta_keltb* button, const char* picture);
 // A check box: checkable, pushed both ways, over the two-frame box picture.
-SYNC_ADDON_EXPORT void checkLook(COnOffButton_vst_kelta_keltb* button, QSize size);
+SYNC_ADDON_EXPORT void checkLook(COnOffButton_vst_kelta_keltb* button);
 
 // Placed buttons: a push button over picture, a check box without focus,
 // and a horizontal row of count check boxes interval pixels apart.
@@ -50,7 +50,7 @@ SYNC_ADDON_EXPORT COnOffButton_vst_kelta_keltb* checkBox(QWidget* parent, const 
 SYNC_ADDON_EXPORT CPluralButtons_vst_kelta_keltb* checkRow(QWidget* parent, const char* name, QRect geometry,
                                                            int count, int interval);
 // A radio button pushed on, over the two-frame radio picture.
-SYNC_ADDON_EXPORT void radioLook(CRadioButton_vst_kelta_keltb* button, QSize size);
+SYNC_ADDON_EXPORT void radioLook(CRadioButton_vst_kelta_keltb* button);
 // The text and list colours of a value list.
 SYNC_ADDON_EXPORT void listColours(CVPopup_vst_kelta_keltb* popup);
 

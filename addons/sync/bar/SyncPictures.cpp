@@ -1,154 +1,191 @@
 #include "addons/sync/bar/SyncPictures.h"
 
-#include <QColor>
-#include <QPainter>
+#include "widgets/pictures/PictureMaker.h"
+
+#include <array>
 
 namespace SyncInit_vst_kelta_keltb::SyncPictures {
 
 namespace {
 
-constexpr QSize BarSize(571, 35);
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
 
-struct BarPictureRow {
-    BarLook look;
-    const char* resource;
-    QColor edge; // the stand-in's top and bottom line; the band's inside stays clear
+constexpr QRgb Dialog = 0xff26262a;
+constexpr QRgb Panel = 0xff2e2e34;
+constexpr QRgb SwitchRed = 0xffcc3333;
+constexpr QRgb Alert = 0xff7a1e1e;
+
+// The bars' words are those of the bar: its main text while it runs and
+// "Complete" when done; the error bars carry the texts of the errors, the
+// alert lines their alerts.
+constexpr const char* SyncBarWords = "|Synchronizing|Complete";
+constexpr const char* TimeOutError = "Communicate Time Out Error";
+constexpr const char* SyncError = "Synchronize Error";
+constexpr const char* FirmwareError = "Firmware Version Error";
+constexpr const char* PortError = "Port Open Error";
+constexpr const char* HardwareError = "Incorrect Hardware";
+constexpr const char* PortMissing = "The chosen port is missing.";
+constexpr const char* NoPort = "No port is chosen.";
+constexpr const char* NoConnection = "Connection is not established.";
+constexpr const char* WrongMode = "Current Data can't be transmitted in this mode.";
+
+constexpr LabelStyle Heading = LabelStyle::Heading;
+constexpr LabelStyle Column = LabelStyle::Column;
+constexpr LabelStyle Beside = LabelStyle::Beside;
+constexpr LabelStyle Caption = LabelStyle::Caption;
+
+// The setup dialog's own settings: the knob guide, the mouse behaviour of
+// knobs, sliders and increment buttons, the fixed or free note velocity and
+// the mode the editor starts in.
+constexpr PictureLabel SetupLabels[] = {
+    {Column, {306, 430, 82, 11}, "Knob Guide"},
+    {Column, {382, 430, 124, 11}, "Knob Mouse Control"},
+    {Column, {521, 430, 124, 11}, "Slider Mouse Control"},
+    {Column, {679, 430, 114, 11}, "Inc/Dec Button"},
+    {Caption, {316, 481, 84, 13}, "Velocity"},
+    {Beside, {424, 481, 24, 13}, "Fix"},
+    {Beside, {534, 481, 32, 13}, "Free"},
+    {Column, {679, 467, 114, 11}, "Startup Mode"},
 };
 
-const BarPictureRow barPictures[] = {
-    {BarLook::Sending, ":/img/srdn_bar_sending.png", QColor(218, 116, 6)},
-    {BarLook::Receiving, ":/img/srdn_bar_receiving.png", QColor(6, 116, 218)},
-    {BarLook::Synchronizing, ":/img/srdn_bar_sync_rato.png", QColor(204, 51, 51)},
+// The ports and what a synchronisation brings in which direction.
+constexpr PictureLabel SetAndSyncLabels[] = {
+    {Caption, {2, 69, 96, 13}, "USB Detail"},
+    {Caption, {2, 148, 96, 13}, "Global"},
+    {Caption, {2, 190, 96, 13}, "Current"},
+    {Caption, {2, 232, 96, 13}, "Voice"},
+    {Column, {219, 131, 70, 11}, "PC"},
+    {Column, {299, 131, 70, 11}, "KELTA/KELTB"},
+    {Column, {474, 32, 84, 11}, "Device No."},
+    {Column, {474, 174, 84, 11}, "Auto Start"},
+};
+constexpr PictureLabel UsbLabels[] = {
+    {Column, {61, 20, 124, 11}, "USB Port"},
+};
+constexpr PictureLabel UsbDetailLabels[] = {
+    {Column, {61, 20, 124, 11}, "Input Port 1"},
+    {Column, {61, 62, 124, 11}, "Input Port 4"},
+    {Column, {200, 20, 124, 11}, "Output Port 1"},
+    {Column, {200, 62, 124, 11}, "Output Port 4"},
 };
 
-struct ErrorPictureRow {
-    int error;
-    const char* resource;
-    QColor colour;
-    const char* standInText;
+// The bulk dialog: the direction and the blocks to send or receive.
+constexpr PictureLabel BulkLabels[] = {
+    {Heading, {200, 146, 651, 18}, "Data Sync"},
+    {Beside, {240, 180, 96, 15}, "Transmit"},
+    {Beside, {240, 222, 96, 15}, "Receive"},
+    {Column, {452, 230, 82, 11}, "Current"},
+    {Column, {554, 230, 82, 11}, "Global"},
+    {Column, {432, 290, 122, 11}, "Preset (Favorites)"},
+    {Column, {572, 290, 90, 11}, "Normal User"},
+    {Column, {584, 323, 21, 11}, "1"},
+    {Column, {607, 323, 21, 11}, "2"},
+    {Column, {630, 323, 21, 11}, "3"},
+    {Column, {664, 290, 66, 11}, "Drum User"},
 };
 
-const ErrorPictureRow errorPictures[] = {
-    {1, ":/img/srdn_bar_alert_bulk.png", QColor(160, 96, 0), "Bulk error"},
-    {2, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20), "Synchronization error"},
-    {3, ":/img/srdn_bar_alert_sync.png", QColor(170, 20, 20), "Synchronization error"},
-    {4, ":/img/srdn_bar_alert_firm.png", QColor(130, 30, 150), "Firmware not supported"},
-    {5, ":/img/srdn_bar_alert_port.png", QColor(20, 60, 170), "No port"},
-    {6, ":/img/srdn_bar_alert_incorrect.png", QColor(20, 130, 130), "Incorrect hardware"},
+// Initialising the current mixing: the common block, a template, the parts
+// and the audio input.
+constexpr PictureLabel MixInitLabels[] = {
+    {Heading, {200, 146, 651, 18}, "Initialize Current Mixing"},
+    {Beside, {300, 245, 84, 13}, "Multi Common"},
+    {Column, {390, 229, 124, 11}, "Initialize Template"},
+    {Column, {278, 289, 457, 11}, "Part"},
+    {Column, {277, 323, 23, 11}, "1"},
+    {Column, {306, 323, 23, 11}, "2"},
+    {Column, {335, 323, 23, 11}, "3"},
+    {Column, {364, 323, 23, 11}, "4"},
+    {Column, {393, 323, 23, 11}, "5"},
+    {Column, {422, 323, 23, 11}, "6"},
+    {Column, {451, 323, 23, 11}, "7"},
+    {Column, {480, 323, 23, 11}, "8"},
+    {Column, {509, 323, 23, 11}, "9"},
+    {Column, {538, 323, 23, 11}, "10"},
+    {Column, {567, 323, 23, 11}, "11"},
+    {Column, {596, 323, 23, 11}, "12"},
+    {Column, {625, 323, 23, 11}, "13"},
+    {Column, {654, 323, 23, 11}, "14"},
+    {Column, {683, 323, 23, 11}, "15"},
+    {Column, {712, 323, 23, 11}, "16"},
+    {Beside, {300, 367, 40, 13}, "AD"},
 };
 
-// Three bands, each clear inside an edge line whose brightness grows with the band.
-QPixmap barStandIn(const QColor& edge)
-{
-    QPixmap strip(BarSize.width(), BarSize.height() * 3);
-    strip.fill(Qt::transparent);
-    QPainter painter(&strip);
-    for (int band = 0; band < 3; ++band) {
-        const QColor line = edge.lighter(100 + 40 * band);
-        const int top = band * BarSize.height();
-        painter.fillRect(0, top, BarSize.width(), 2, line);
-        painter.fillRect(0, top + BarSize.height() - 2, BarSize.width(), 2, line);
-    }
-    return strip;
-}
+constexpr std::array rows{
+    PictureRow{":/img/srdn_bak_sync.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_setup.png", {1014, 655}, 1, 1, K::Background, Dialog, "", SetupLabels},
+    PictureRow{":/img/srdn_bak_set_vsti.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_mix_init.png", {1014, 655}, 1, 1, K::Background, Dialog, "", MixInitLabels},
+    PictureRow{":/img/srdn_bak_voi_mul_init.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_voi_voi_init.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_hard_utility.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_bulk.png", {1014, 655}, 1, 1, K::Background, Dialog, "", BulkLabels},
+    PictureRow{":/img/srdn_bak_init_voi_key_1.png", {689, 105}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_bak_init_voi_element.png", {689, 105}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_bak_set_and_sync.png", {564, 248}, 1, 1, K::Background, Panel, "", SetAndSyncLabels},
+    PictureRow{":/img/srdn_vst_bak_set_and_sync.png", {564, 248}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_bak_usb.png", {329, 112}, 1, 1, K::Background, Panel, "", UsbLabels},
+    PictureRow{":/img/srdn_bak_usb_detail.png", {329, 112}, 1, 1, K::Background, Panel, "", UsbDetailLabels},
+    PictureRow{":/img/srdn_vst_bak_usb.png", {329, 112}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_vst_bak_usb_detail.png", {329, 112}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_bar_sending.png", {571, 105}, 3, 1, K::Meter, 0xffda7406, "|Sending|Complete"},
+    PictureRow{":/img/srdn_bar_receiving.png", {571, 105}, 3, 1, K::Meter, 0xff0674da, "|Receiving|Complete"},
+    PictureRow{":/img/srdn_bar_sync_rato.png", {571, 105}, 3, 1, K::Meter, 0xffcc3333, SyncBarWords},
+    PictureRow{":/img/srdn_bar_alert_bulk.png", {571, 35}, 1, 1, K::Banner, 0xffa06000, TimeOutError},
+    PictureRow{":/img/srdn_bar_alert_sync.png", {571, 35}, 1, 1, K::Banner, 0xffaa1414, SyncError},
+    PictureRow{":/img/srdn_bar_alert_firm.png", {571, 35}, 1, 1, K::Banner, 0xff821e96, FirmwareError},
+    PictureRow{":/img/srdn_bar_alert_port.png", {571, 35}, 1, 1, K::Banner, 0xff143caa, PortError},
+    PictureRow{":/img/srdn_bar_alert_incorrect.png", {571, 35}, 1, 1, K::Banner, 0xff148282, HardwareError},
+    PictureRow{":/img/srdn_txt_alert_setup.png", {406, 16}, 1, 1, K::Banner, Alert, PortMissing},
+    PictureRow{":/img/srdn_txt_alert_2_setup.png", {406, 16}, 1, 1, K::Banner, Alert, NoPort},
+    PictureRow{":/img/srdn_txt_alert_bulk.png", {406, 16}, 1, 1, K::Banner, Alert, NoConnection},
+    PictureRow{":/img/srdn_txt_alert_2_bulk.png", {406, 16}, 1, 1, K::Banner, Alert, WrongMode},
+    // The directions of the setup: from the computer to the instrument and back.
+    PictureRow{":/img/srdn_nsw_set_icon_r.png", {76, 34}, 2, 1, K::Arrow, SwitchRed, "Right"},
+    PictureRow{":/img/srdn_nsw_set_icon_l.png", {76, 34}, 2, 1, K::Arrow, SwitchRed, "Left"},
+    PictureRow{":/img/srdn_arw_r_set.png", {23, 14}, 2, 1, K::Arrow, SwitchRed, "Right"},
+    PictureRow{":/img/srdn_arw_l_set.png", {23, 14}, 2, 1, K::Arrow, SwitchRed, "Left"},
+};
 
-QPixmap flat(QSize size, const QColor& colour)
-{
-    QPixmap picture(size);
-    picture.fill(colour);
-    return picture;
-}
+const char* const BarPictures[] = {":/img/srdn_bar_sending.png", ":/img/srdn_bar_receiving.png",
+                                   ":/img/srdn_bar_sync_rato.png"};
+
+const char* const ErrorPictures[] = {":/img/srdn_bar_alert_bulk.png", ":/img/srdn_bar_alert_sync.png",
+                                     ":/img/srdn_bar_alert_sync.png", ":/img/srdn_bar_alert_firm.png",
+                                     ":/img/srdn_bar_alert_port.png", ":/img/srdn_bar_alert_incorrect.png"};
 
 } // namespace
 
+QPixmap picture(const char* resource)
+{
+    return Pictures_vst_kelta_keltb::picture(QString::fromLatin1(resource), rows);
+}
+
 QPixmap barStrip(BarLook look)
 {
-    for (const BarPictureRow& row : barPictures) {
-        if (row.look != look)
-            continue;
-        QPixmap picture(QString::fromLatin1(row.resource));
-        return picture.isNull() ? barStandIn(row.edge) : picture;
-    }
-    return {};
+    return picture(BarPictures[int(look)]);
 }
 
 QPixmap errorPicture(int error)
 {
-    for (const ErrorPictureRow& row : errorPictures) {
-        if (row.error != error)
-            continue;
-        QPixmap picture(QString::fromLatin1(row.resource));
-        if (!picture.isNull())
-            return picture;
-        // The stand-in says which error it stands for; its left edge stays flat.
-        picture = flat(BarSize, row.colour);
-        QPainter painter(&picture);
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(QPoint(20, 0), BarSize - QSize(20, 0)), Qt::AlignCenter,
-                         QString::fromLatin1(row.standInText));
-        return picture;
-    }
-    return {};
+    return error >= 1 && error <= 6 ? picture(ErrorPictures[error - 1]) : QPixmap();
 }
 
 QPixmap enterPicture()
 {
-    QPixmap picture(QStringLiteral(":/img/srdn_bak_enter.png"));
-    return picture.isNull() ? flat(QSize(45, 21), QColor(230, 200, 60)) : picture;
-}
-
-QPixmap alertLine(const char* resource, const char* text)
-{
-    QPixmap picture(QString::fromLatin1(resource));
-    if (!picture.isNull())
-        return picture;
-    picture = flat(QSize(406, 16), QColor(90, 20, 20));
-    QPainter painter(&picture);
-    painter.setPen(QColor(255, 102, 102));
-    painter.drawText(picture.rect(), Qt::AlignCenter, QString::fromLatin1(text));
-    return picture;
+    return picture(":/img/srdn_bak_enter.png");
 }
 
 QPixmap arrowStrip(bool towardsInstrument)
 {
-    QPixmap strip(QString::fromLatin1(towardsInstrument ? ":/img/srdn_nsw_set_icon_r.png"
-                                                        : ":/img/srdn_nsw_set_icon_l.png"));
-    if (!strip.isNull())
-        return strip;
-    constexpr QSize Row(76, 17);
-    strip = QPixmap(Row.width(), Row.height() * 2);
-    strip.fill(Qt::transparent);
-    QPainter painter(&strip);
-    for (int row = 0; row < 2; ++row) {
-        const QColor colour = row == 0 ? QColor(90, 90, 90) : QColor(255, 102, 102);
-        const int middle = row * Row.height() + Row.height() / 2;
-        painter.fillRect(8, middle - 1, Row.width() - 16, 3, colour);
-        const int tip = towardsInstrument ? Row.width() - 8 : 8;
-        const int back = towardsInstrument ? tip - 6 : tip + 6;
-        const QPoint head[] = {{tip, middle}, {back, middle - 5}, {back, middle + 5}};
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        painter.drawPolygon(head, 3);
-    }
-    return strip;
+    return picture(towardsInstrument ? ":/img/srdn_nsw_set_icon_r.png" : ":/img/srdn_nsw_set_icon_l.png");
 }
 
-QPixmap picture(const char* resource, QSize frame, int frames)
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
 {
-    QPixmap found(QString::fromLatin1(resource));
-    if (!found.isNull())
-        return found;
-    QPixmap standIn(frame.width(), frame.height() * frames);
-    QPainter painter(&standIn);
-    for (int i = 0; i < frames; ++i) {
-        const QRect cell(0, i * frame.height(), frame.width(), frame.height());
-        const QColor fill = frames == 1 ? QColor(38, 38, 44)
-                                        : QColor::fromHsv(20, 150, 90 + (255 - 90) * i / (frames - 1));
-        painter.fillRect(cell, fill);
-        painter.setPen(fill.lighter(150));
-        painter.drawRect(cell.adjusted(0, 0, -1, -1));
-    }
-    return standIn;
+    return rows;
 }
 
 } // namespace SyncInit_vst_kelta_keltb::SyncPictures

@@ -1,18 +1,20 @@
 #pragma once
 
-// The pictures of the sync and setup add-on's dialogs: read from the
-// resources when they are there, otherwise generated stand-ins of the same
-// size (bands of flat colour, the bar's bands see-through so the fill shows).
+// The sync and setup add-on's rows of the picture maker
+// (widgets/pictures/PictureMaker.h): the dialogs' backgrounds with their
+// headings and captions, the progress bars and error bars, the alert lines,
+// the dialogs' push, switch and arrow pictures. GUI thread.
 
 #include <QPixmap>
 #include <QString>
 
 #include "sync_addon_export.h"
+#include "widgets/pictures/PictureRow.h"
 
 namespace SyncInit_vst_kelta_keltb::SyncPictures {
 
-// The progress bar's three bands stacked (nothing done, running without
-// text, complete), 571 by 3 x 35; sending, receiving or synchronising look.
+// The progress bar's three bands stacked (nothing done, running, complete),
+// 571 by 3 x 35; sending, receiving or synchronising look.
 enum class BarLook { Sending, Receiving, Synchronizing };
 SYNC_ADDON_EXPORT QPixmap barStrip(BarLook look);
 
@@ -23,17 +25,14 @@ SYNC_ADDON_EXPORT QPixmap errorPicture(int error);
 // The frame behind a dialog's default button, 45 by 21.
 SYNC_ADDON_EXPORT QPixmap enterPicture();
 
-// An alert line of a dialog, 406 by 16; the stand-in reads text.
-SYNC_ADDON_EXPORT QPixmap alertLine(const char* resource, const char* text);
-
 // A direction arrow in two rows (item off, item on), 76 by 2 x 17:
 // towards the instrument or towards the computer.
 SYNC_ADDON_EXPORT QPixmap arrowStrip(bool towardsInstrument);
 
-// Any other picture of the dialogs by resource path; when the resource is
-// missing a stand-in of the given frame size, each frame outlined in a
-// lighter line: a dark backdrop for one frame, one brighter band per frame
-// for buttons, none of them the colour of a backdrop.
-SYNC_ADDON_EXPORT QPixmap picture(const char* resource, QSize frame, int frames = 1);
+// Any picture of the dialogs by resource path, from the add-on's rows or
+// the common ones.
+SYNC_ADDON_EXPORT QPixmap picture(const char* resource);
+
+SYNC_ADDON_EXPORT Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace SyncInit_vst_kelta_keltb::SyncPictures

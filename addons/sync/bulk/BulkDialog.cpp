@@ -67,8 +67,8 @@ BulkDialog::BulkDialog(QWidget* parent) : SyncDialogFrame(parent)
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
     lblMessage1->hide();
     lblMessage2->hide();
-    m_transmitArrow = SyncPictures::picture(":/img/srdn_arw_r_set.png", labelTransmit->geometry().size(), 2);
-    m_receiveArrow = SyncPictures::picture(":/img/srdn_arw_l_set.png", labelReceive->geometry().size(), 2);
+    m_transmitArrow = SyncPictures::picture(":/img/srdn_arw_r_set.png");
+    m_receiveArrow = SyncPictures::picture(":/img/srdn_arw_l_set.png");
     QPixmap guard(guiGurad->size());
     guard.fill(kGuardColor);
     guiGurad->setBackgroundPixmap(guard);
@@ -101,13 +101,11 @@ void BulkDialog::setupUi()
     setFont(QFont(QStringLiteral("SOREL VJ font 8"), 6, 50));
     setContextMenuPolicy(Qt::NoContextMenu);
     bulkBackground = placed<CBgFrame_vst_kelta_keltb>(this, "bulkBackground", QRect(0, 0, 1014, 655));
-    bulkBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_bulk.png", QSize(1014, 655)));
+    bulkBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_bulk.png"));
     lblMessage1 = placed<CExpress>(bulkBackground, "lblMessage1", QRect(303, 101, 406, 16));
-    lblMessage1->setBackgroundPixmap(
-        SyncPictures::alertLine(":/img/srdn_txt_alert_bulk.png", "Connection is not established."));
+    lblMessage1->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_bulk.png"));
     lblMessage2 = placed<CExpress>(bulkBackground, "lblMessage2", QRect(303, 101, 406, 16));
-    lblMessage2->setBackgroundPixmap(SyncPictures::alertLine(
-        ":/img/srdn_txt_alert_2_bulk.png", "Current Data can't be transmitted in this mode."));
+    lblMessage2->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_2_bulk.png"));
     btnClose = DialogLooks::pushButton(bulkBackground, "btnClose", QRect(77, 60, 21, 21),
                                        ":/img/srdn_nsw_close.png");
     frameEnter = placed<CExpress>(bulkBackground, "frameEnter", QRect(449, 447, 45, 21));
@@ -123,9 +121,9 @@ void BulkDialog::setupUi()
     direction->setFrameShape(QFrame::NoFrame);
     direction->setFrameShadow(QFrame::Raised);
     btnReceive = placed<CRadioButton_vst_kelta_keltb>(direction, "btnReceive", QRect(0, 42, 170, 19));
-    DialogLooks::radioLook(btnReceive, btnReceive->size());
+    DialogLooks::radioLook(btnReceive);
     btnTransmit = placed<CRadioButton_vst_kelta_keltb>(direction, "btnTransmit", QRect(0, 0, 170, 19));
-    DialogLooks::radioLook(btnTransmit, btnTransmit->size());
+    DialogLooks::radioLook(btnTransmit);
     btnAll = DialogLooks::pushButton(bulkBackground, "btnAll", QRect(484, 179, 41, 17),
                                      ":/img/srdn_nsw_set_all.png");
     btnClear = DialogLooks::pushButton(bulkBackground, "btnClear", QRect(533, 179, 41, 17),

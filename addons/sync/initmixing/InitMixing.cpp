@@ -63,9 +63,9 @@ void InitMixing::setupUi()
     setFont(QFont(QStringLiteral("SOREL VJ font 8"), 6, 50));
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* background = placed<CBgFrame_vst_kelta_keltb>(this, "initMixingBackground", QRect(0, 0, 1014, 655));
-    background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_mix_init.png", QSize(1014, 655)));
+    background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_mix_init.png"));
     closeButton = placed<COnOffButton_vst_kelta_keltb>(background, "closeButton", QRect(77, 60, 21, 21));
-    DialogLooks::pushLook(closeButton, closeButton->size(), ":/img/srdn_nsw_close.png");
+    DialogLooks::pushLook(closeButton, ":/img/srdn_nsw_close.png");
     lstTemplate =
         DialogLooks::valueList(background, "lstTemplate", QRect(390, 243, 124, 17), DialogLooks::LookL);
     btnsPart = DialogLooks::checkRow(background, "btnsPart", QRect(278, 302, 457, 22), PartCount, 29);

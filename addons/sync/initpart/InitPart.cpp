@@ -72,14 +72,12 @@ void InitPart::setupUi()
     setFont(QFont(QStringLiteral("SOREL VJ font 8"), 6, 50));
     setContextMenuPolicy(Qt::NoContextMenu);
     setupBackground = placed<CBgFrame_vst_kelta_keltb>(this, "setupBackground", QRect(0, 0, 1014, 655));
-    setupBackground->setBackgroundPixmap(
-        SyncPictures::picture(":/img/srdn_bak_voi_mul_init.png", QSize(1014, 655)));
+    setupBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_voi_mul_init.png"));
     closeButton = DialogLooks::pushButton(setupBackground, "closeButton", QRect(77, 60, 21, 21),
                                           ":/img/srdn_nsw_close.png");
     drumkeyBackground =
         placed<CBgFrame_vst_kelta_keltb>(setupBackground, "drumkeyBackground", QRect(163, 267, 689, 105));
-    drumkeyBackground->setBackgroundPixmap(
-        SyncPictures::picture(":/img/srdn_bak_init_voi_key_1.png", QSize(689, 105)));
+    drumkeyBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_init_voi_key_1.png"));
     drumkeySelectKeyboard = placed<CDrumKeyboard_vst_kelta_keltb>(drumkeyBackground, "drumkeySelectKeyboard",
                                                                   QRect(6, 30, 677, 59));
     drumkeySelectKeyboard->setNoteNumMin(21);
@@ -94,8 +92,7 @@ void InitPart::setupUi()
     drumkeySelectKeyboard->setPushKeyColor(QColor(255, 0, 30));
     elementBackground =
         placed<CBgFrame_vst_kelta_keltb>(setupBackground, "elementBackground", QRect(163, 267, 689, 105));
-    elementBackground->setBackgroundPixmap(
-        SyncPictures::picture(":/img/srdn_bak_init_voi_element.png", QSize(689, 105)));
+    elementBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_init_voi_element.png"));
     btnsElement =
         DialogLooks::checkRow(elementBackground, "btnsElement", QRect(231, 35, 224, 22), ElementCount, 29);
     btnAll = DialogLooks::pushButton(setupBackground, "btnAll", QRect(397, 179, 41, 17),
@@ -125,7 +122,7 @@ void InitPart::initialize()
     const bool voiceMode =
         memapi()->MAPI_getIndParam(EditorState::element, EditorState::kMode, 0, false) == VoiceMode;
     setupBackground->setBackgroundPixmap(SyncPictures::picture(
-        voiceMode ? ":/img/srdn_bak_voi_voi_init.png" : ":/img/srdn_bak_voi_mul_init.png", QSize(1014, 655)));
+        voiceMode ? ":/img/srdn_bak_voi_voi_init.png" : ":/img/srdn_bak_voi_mul_init.png"));
     m_typeNotifier = CSimpleNotifier_vst_kelta_keltb::Create(
         *memapi(), this, QStringLiteral("FEkVoiceCommon/kType"), selectedPart(), SLOT(buttonChanged()));
     m_voiceType = m_typeNotifier->getValue();

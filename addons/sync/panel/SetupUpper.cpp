@@ -129,12 +129,10 @@ SetupUpper::SetupUpper(QWidget* parent, J7RIMemAPI_vst_kelta_keltb* memapi)
     for (CVPopup_vst_kelta_keltb* popup : {lstUSBPort, lstInpPort4, lstOutPort1, lstOutPort4})
         connect(popup, &QAbstractSlider::valueChanged, this, &SetupUpper::dataPortChanged);
     if (integration) {
-        usbDetailBackground->setBackgroundPixmap(
-            SyncPictures::picture(":/img/srdn_vst_bak_usb_detail.png", usbDetailBackground->size()));
+        usbDetailBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_vst_bak_usb_detail.png"));
         setupUpperBackground->setBackgroundPixmap(
-            SyncPictures::picture(":/img/srdn_vst_bak_set_and_sync.png", setupUpperBackground->size()));
-        usbBackground->setBackgroundPixmap(
-            SyncPictures::picture(":/img/srdn_vst_bak_usb.png", usbBackground->size()));
+            SyncPictures::picture(":/img/srdn_vst_bak_set_and_sync.png"));
+        usbBackground->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_vst_bak_usb.png"));
     }
     btnUsbDetail->setChecked(false);
     btnMasterPC->click();

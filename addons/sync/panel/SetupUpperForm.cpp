@@ -35,7 +35,7 @@ CBgFrame_vst_kelta_keltb* background(QWidget* parent, const char* name, QRect ge
     auto* frame = placed<CBgFrame_vst_kelta_keltb>(parent, name, geometry);
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Raised);
-    frame->setBackgroundPixmap(SyncPictures::picture(picture, geometry.size()));
+    frame->setBackgroundPixmap(SyncPictures::picture(picture));
     return frame;
 }
 
@@ -43,7 +43,7 @@ CBgFrame_vst_kelta_keltb* background(QWidget* parent, const char* name, QRect ge
 COnOffButton_vst_kelta_keltb* switchButton(QWidget* parent, const char* name, QRect geometry)
 {
     auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry);
-    DialogLooks::switchLook(button, geometry.size());
+    DialogLooks::switchLook(button);
     return button;
 }
 
@@ -51,7 +51,7 @@ COnOffButton_vst_kelta_keltb* switchButton(QWidget* parent, const char* name, QR
 CRadioButton_vst_kelta_keltb* radio(QWidget* parent, const char* name, QRect geometry)
 {
     auto* button = placed<CRadioButton_vst_kelta_keltb>(parent, name, geometry);
-    DialogLooks::radioLook(button, geometry.size());
+    DialogLooks::radioLook(button);
     return button;
 }
 
@@ -62,7 +62,7 @@ CVPopup_vst_kelta_keltb* portPopup(QWidget* parent, const char* name, QRect geom
     popup->setFont(formFont());
     popup->setFocusPolicy(Qt::ClickFocus);
     popup->setOrientation(Qt::Horizontal);
-    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
+    popup->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png"));
     popup->setProperty("trim", true);
     popup->setProperty("trimAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter)));
     popup->setProperty("popupOpacity", 1.0);
@@ -70,9 +70,9 @@ CVPopup_vst_kelta_keltb* portPopup(QWidget* parent, const char* name, QRect geom
     popup->setProperty("spinRect", QRect(107, 0, 17, 17));
     popup->setProperty("textOffset", QPoint(2, 1));
     popup->setProperty("popupGeometry", QRect(-2, -78, 129, 173));
-    popup->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_l.png", QSize(129, 173)));
-    popup->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_l.png", QSize(129, 8)));
-    popup->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_l.png", QSize(129, 8)));
+    popup->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_l.png"));
+    popup->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_l.png"));
+    popup->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_l.png"));
     DialogLooks::listColours(popup);
     return popup;
 }
@@ -121,10 +121,9 @@ void SetupUpperForm::setupUi(QFrame* frame)
     frame->setFrameShadow(QFrame::Raised);
 
     lblMessage1 = placed<CExpress>(frame, "lblMessage1", QRect(78, 20, 406, 16));
-    lblMessage1->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_setup.png", QSize(406, 16)));
+    lblMessage1->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_setup.png"));
     lblMessage2 = placed<CExpress>(frame, "lblMessage2", QRect(78, 20, 406, 16));
-    lblMessage2->setBackgroundPixmap(
-        SyncPictures::picture(":/img/srdn_txt_alert_2_setup.png", QSize(406, 16)));
+    lblMessage2->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_2_setup.png"));
     setupUpperBackground =
         background(frame, "setupUpperBackground", QRect(0, 52, 564, 248), ":/img/srdn_bak_set_and_sync.png");
 
@@ -163,15 +162,15 @@ void SetupUpperForm::setupUi(QFrame* frame)
     lstDeviceNumber->setFocusPolicy(Qt::ClickFocus);
     lstDeviceNumber->setOrientation(Qt::Horizontal);
     lstDeviceNumber->setProperty("popupOpacity", 1.0);
-    lstDeviceNumber->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png", QSize(17, 17)));
+    lstDeviceNumber->setSpinImage(SyncPictures::picture(":/img/srdn_nsw_incdec.png"));
     lstDeviceNumber->setProperty("selectRect", QRect(0, 3, 37, 11));
     lstDeviceNumber->setProperty("spinRect", QRect(37, 0, 17, 17));
     lstDeviceNumber->setProperty("textOffset", QPoint(7, 1));
     lstDeviceNumber->setProperty("popupGeometry", QRect(-2, -78, 59, 173));
     lstDeviceNumber->setProperty("popupItems", 13);
-    lstDeviceNumber->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_s.png", QSize(59, 173)));
-    lstDeviceNumber->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_s.png", QSize(59, 8)));
-    lstDeviceNumber->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_s.png", QSize(59, 8)));
+    lstDeviceNumber->setPopupBackgroundPixmap(SyncPictures::picture(":/img/srdn_pdm_s.png"));
+    lstDeviceNumber->setItemUpImage(SyncPictures::picture(":/img/srdn_pdm_arw_up_s.png"));
+    lstDeviceNumber->setItemDownImage(SyncPictures::picture(":/img/srdn_pdm_arw_dow_s.png"));
     DialogLooks::listColours(lstDeviceNumber);
 
     textMasterDirection =

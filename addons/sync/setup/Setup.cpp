@@ -64,7 +64,7 @@ void Setup::setupUi()
     setFont(QFont(QStringLiteral("SOREL VJ font 8"), 6, 50));
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* background = placed<CBgFrame_vst_kelta_keltb>(this, "setupBackground", QRect(0, 0, 1014, 655));
-    background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_setup.png", QSize(1014, 655)));
+    background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_setup.png"));
     btnClose =
         DialogLooks::pushButton(background, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
     btnCancel = DialogLooks::pushButton(background, "btnCancel", QRect(520, 535, 41, 17),
@@ -77,7 +77,7 @@ void Setup::setupUi()
     velocity->setFrameShape(QFrame::NoFrame);
     velocity->setFrameShadow(QFrame::Raised);
     btnVelocityFix = placed<CRadioButton_vst_kelta_keltb>(velocity, "btnVelocityFix", QRect(0, 0, 40, 15));
-    DialogLooks::radioLook(btnVelocityFix, btnVelocityFix->size());
+    DialogLooks::radioLook(btnVelocityFix);
     txtVelocity = placed<CTextSlider_vst_kelta_keltb>(velocity, "txtVelocity", QRect(47, 4, 35, 10));
     txtVelocity->setOrientation(Qt::Horizontal);
     txtVelocity->setProperty("editable", true);
@@ -86,9 +86,9 @@ void Setup::setupUi()
                              QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter | Qt::AlignVCenter)));
     btnVelocityFree =
         placed<CRadioButton_vst_kelta_keltb>(velocity, "btnVelocityFree", QRect(110, 0, 50, 15));
-    DialogLooks::radioLook(btnVelocityFree, btnVelocityFree->size());
+    DialogLooks::radioLook(btnVelocityFree);
     btnKnobGuid = placed<COnOffButton_vst_kelta_keltb>(background, "btnKnobGuid", QRect(326, 443, 41, 17));
-    DialogLooks::switchLook(btnKnobGuid, btnKnobGuid->size());
+    DialogLooks::switchLook(btnKnobGuid);
     lstKnobMouseControl =
         valueList(background, "lstKnobMouseControl", QRect(382, 444, 124, 17), DialogLooks::LookL5);
     lstSliderMouseControl =

@@ -78,7 +78,7 @@ void SyncDialog_vst_kelta_keltb::setupUi()
     m_background = new CBgFrame_vst_kelta_keltb(this);
     m_background->setObjectName(QStringLiteral("syncBackground"));
     m_background->setGeometry(0, 0, 1014, 655);
-    m_background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_sync.png", QSize(1014, 655)));
+    m_background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_sync.png"));
     m_close = DialogLooks::pushButton(this, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
     // Drawn by the widget it belongs to, so it goes on the background, which covers the dialog.
     m_enterFrame = new CExpress(m_background);

@@ -44,10 +44,10 @@ CPopupDial_vst_kelta_keltb* knob(QWidget* parent, const char* name, QRect geomet
     dial->setFocusPolicy(Qt::ClickFocus);
     dial->setOrientation(Qt::Horizontal);
     dial->setnSubImages(121);
-    dial->setCombinedImage(SyncPictures::picture(":/img/srdn_knb_l_center.png", geometry.size(), 121));
+    dial->setCombinedImage(SyncPictures::picture(":/img/srdn_knb_l_center.png"));
     dial->setProperty("disabledImageIndex", -1);
     dial->setProperty("tableId", 5);
-    dial->setProperty("popupImage", SyncPictures::picture(":/img/srdn_knb_pop_up.png", QSize(95, 95)));
+    dial->setProperty("popupImage", SyncPictures::picture(":/img/srdn_knb_pop_up.png"));
     dial->setProperty("popupLabelRect", QRect(22, 76, 51, 12));
     dial->setProperty("popupLabelColor", QColor(Qt::white));
     return dial;
@@ -79,7 +79,7 @@ COnOffButton_vst_kelta_keltb* switchButton(QWidget* parent, const char* name, QR
                                            const char* address)
 {
     auto* button = placed<COnOffButton_vst_kelta_keltb>(parent, name, geometry, address);
-    DialogLooks::switchLook(button, geometry.size());
+    DialogLooks::switchLook(button);
     return button;
 }
 
@@ -101,10 +101,9 @@ void Utility_vst_kelta_keltb::setupUi()
     setFont(utilityFont());
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* background = placed<CBgFrame_vst_kelta_keltb>(this, "utilityBackground", QRect(0, 0, 1014, 655));
-    background->setBackgroundPixmap(
-        SyncPictures::picture(":/img/srdn_bak_hard_utility.png", QSize(1014, 655)));
+    background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_hard_utility.png"));
     auto* close = placed<COnOffButton_vst_kelta_keltb>(background, "btnClose", QRect(77, 60, 21, 21));
-    DialogLooks::pushLook(close, close->size(), ":/img/srdn_nsw_close.png");
+    DialogLooks::pushLook(close, ":/img/srdn_nsw_close.png");
     knob(background, "noteShift", QRect(174, 183, 31, 31), "00kSystemParam8/kMasterNoteShift");
     auto* noteShiftText =
         valueText(background, "textNoteShift", QRect(203, 184, 28, 10), "00kSystemParam8/kMasterNoteShift");
@@ -139,7 +138,7 @@ void Utility_vst_kelta_keltb::setupUi()
     reset->setProperty("popupGeometry", QRect(-2, -30, 77, 77));
     reset->setProperty("popupItems", 5);
     auto* store = placed<COnOffButton_vst_kelta_keltb>(background, "btnStore", QRect(451, 535, 41, 17));
-    DialogLooks::pushLook(store, store->size(), ":/img/srdn_nsw_set_store.png");
+    DialogLooks::pushLook(store, ":/img/srdn_nsw_set_store.png");
 
     connect(close, &QAbstractButton::clicked, this, &QWidget::close);
     connect(store, &QAbstractButton::clicked, this, &Utility_vst_kelta_keltb::accept);

@@ -66,7 +66,7 @@ void SetupVSTi::setupUi()
     setFont(QFont(QStringLiteral("SOREL VJ font 8"), 6, 50));
     setContextMenuPolicy(Qt::NoContextMenu);
     auto* background = placed<CBgFrame_vst_kelta_keltb>(this, "setupBackground", QRect(0, 0, 1014, 655));
-    background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_set_vsti.png", QSize(1014, 655)));
+    background->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_bak_set_vsti.png"));
     btnClose =
         DialogLooks::pushButton(background, "btnClose", QRect(77, 60, 21, 21), ":/img/srdn_nsw_close.png");
     frameEnter = placed<CExpress>(background, "frameEnter", QRect(449, 533, 45, 21));

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "addons/effects/wlib/graphics/Bitmap.h"
+#include "addons/effects/wlib/qt/EffectEditorPictures.h"
 
 #include <QPixmap>
 #include <QString>
 
 namespace WLib_vst_kelta_keltb {
 
-// A picture loaded from a Qt resource path for a resource id; a name Qt
-// cannot load gives an empty picture (0 × 0), which draws nothing.
+// The picture of a resource path for a resource id (the loaded resource,
+// else the picture maker's drawing); an unknown name gives an empty
+// picture (0 × 0), which draws nothing.
 class WJ7RBitmapImp : public WBitmapImp {
 public:
     WJ7RBitmapImp(long resourceId, const char* imageName)
-        : m_pixmap(QString::fromLatin1(imageName != nullptr ? imageName : "")), m_resourceId(resourceId)
+        : m_pixmap(effectEditorPicture(QString::fromLatin1(imageName != nullptr ? imageName : ""))),
+          m_resourceId(resourceId)
     {
     }
 

@@ -34,10 +34,25 @@ protected:
         return diagram.backgroundPixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(
             QRect(at, size));
     }
+    // The picture stands at the place: every pixel it covers fully shows
+    // it (its see-through pixels show what lies below).
+    bool shows(QPoint at, const QImage& picture) const
+    {
+        const QImage shown = shownAt(at, picture.size());
+        int covered = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) != 255)
+                    continue;
+                if (shown.pixel(x, y) != picture.pixel(x, y))
+                    return false;
+                ++covered;
+            }
+        return covered > 0;
+    }
     bool showsCell(QPoint at, const char* strip, int frames, int frame) const
     {
-        const QImage cell = connectionCell(strip, frames, frame);
-        return shownAt(at, cell.size()) == cell;
+        return shows(at, connectionCell(strip, frames, frame));
     }
     bool showsLevelKnob(QPoint at, int frame) const
     {
@@ -45,8 +60,7 @@ protected:
     }
     bool showsWire(const char* wire) const
     {
-        const QImage picture = connectionPicture(wire);
-        return shownAt({108, 13}, picture.size()) == picture;
+        return shows({108, 13}, connectionPicture(wire));
     }
 
     QWidget page;
@@ -127,11 +141,9 @@ TEST_F(EffectConnectionFixture, AConnectionWhileTheSwitchIsOffShowsTheOffWiringU
 
     diagram.setType(EffectConnection::ADInput);
     diagram.setInsertionEffectSw(false);
-    const QImage off = connectionPicture(":/img/editor/srdn_efc_lcd_wire_8.png");
-    EXPECT_EQ(shownAt({64, 7}, off.size()), off);
+    EXPECT_TRUE(shows({64, 7}, connectionPicture(":/img/editor/srdn_efc_lcd_wire_8.png")));
     diagram.setInsertionEffectSw(true);
-    const QImage on = connectionPicture(":/img/editor/srdn_efc_lcd_wire_7.png");
-    EXPECT_EQ(shownAt({64, 7}, on.size()), on);
+    EXPECT_TRUE(shows({64, 7}, connectionPicture(":/img/editor/srdn_efc_lcd_wire_7.png")));
 
     diagram.setType(EffectConnection::FenlinkInput);
     const QImage fenlink = diagram.backgroundPixmap().toImage();

@@ -158,8 +158,18 @@ TEST_F(MultiCommonEffectFixture, TheDiagramFollowsTheChorusReturnInTheModel)
     const QImage knobs = strip(":/img/editor/srdn_efc_knb_left.png");
     const int height = knobs.height() / 21;
     const QImage shown = page->diagram()->backgroundPixmap().toImage().copy(363, 34, knobs.width(), height);
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
-              knobs.copy(0, 20 * height, knobs.width(), height).convertToFormat(QImage::Format_ARGB32));
+    const QImage seen = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage last =
+        knobs.copy(0, 20 * height, knobs.width(), height).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The last frame shows wherever the knob covers the diagram.
+    int covered = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            if (qAlpha(last.pixel(x, y)) == 255) {
+                EXPECT_EQ(seen.pixel(x, y), last.pixel(x, y)) << x << ", " << y;
+                ++covered;
+            }
+    EXPECT_GT(covered, 0);
 }
 
 } // namespace

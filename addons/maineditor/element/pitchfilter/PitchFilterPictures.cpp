@@ -1,10 +1,7 @@
 #include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 
 #include "addons/maineditor/partcommon/PagePictures.h"
-
-#include <QColor>
-#include <QPainter>
-#include <QPixmapCache>
+#include "widgets/pictures/PictureMaker.h"
 
 #include <array>
 
@@ -12,66 +9,106 @@ namespace PitchFilter_vst_kelta_keltb::PitchFilterPictures {
 
 namespace {
 
-struct ElementPictureRow {
-    const char* path;
-    QSize frame;
-    int frames;
-    QRgb colour;
-};
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
+using Pictures_vst_kelta_keltb::PictureRow;
+using K = Pictures_vst_kelta_keltb::PictureKind;
 
 constexpr QRgb NormalBackground = 0xff262626;
 constexpr QRgb DrumBackground = 0xff2a2620;
 constexpr QRgb FilterBackground = 0xff24262a;
 
-const std::array elementPictureRows{
-    ElementPictureRow{":/img/editor/srdn_bak_pitch_osc.png", {515, 540}, 1, NormalBackground},
-    ElementPictureRow{":/img/editor/srdn_bak_pitch_osc_drum.png", {515, 540}, 1, DrumBackground},
-    ElementPictureRow{":/img/editor/srdn_bak_filter.png", {515, 540}, 1, FilterBackground},
-    ElementPictureRow{":/img/editor/srdn_bak_wave_select.png", {343, 11}, 1, 0xff5a2a2a},
-    ElementPictureRow{":/img/editor/srdn_txt_tempo_osc.png", {59, 31}, 17, 0xff505050},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_gre_off.png", {11, 13}, 2, 0xff2a4a2a},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_blu_off.png", {11, 13}, 2, 0xff2a2a4a},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_ore_off.png", {11, 13}, 2, 0xff4a3a2a},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_gre_on.png", {11, 13}, 2, 0xff40c040},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_blu_on.png", {11, 13}, 2, 0xff4060e0},
-    ElementPictureRow{":/img/editor/srdn_efc_arw_ore_on.png", {11, 13}, 2, 0xffe09030},
+// The key-on delay's note values, one a frame: the tempo note names of the
+// parameter's values 5 to 21.
+constexpr const char* TempoNotes =
+    "16th|8th/3|16th.|8th|4th/3|8th.|4th|2nd/3|4th.|2nd|whole/3|2nd.|4th x 4|4th x 5|"
+    "4th x 6|4th x 7|4th x 8";
+
+// The labels of srdn_bak_pitch_osc.png
+constexpr PictureLabel BakPitchOscLabels[] = {
+    {LabelStyle::Caption, {369, 29, 63, 10}, "Tessel Control"},
+    {LabelStyle::Caption, {416, 58, 97, 10}, "Element Group Number"},
+    {LabelStyle::Caption, {4, 60, 55, 10}, "Key On Delay"},
+    {LabelStyle::Caption, {78, 70, 51, 10}, "Tempo Sync"},
+    {LabelStyle::Caption, {2, 155, 85, 10}, "Velocity Cross Fade"},
+    {LabelStyle::Caption, {366, 176, 105, 10}, "Pitch Key Follow Center Key"},
+    {LabelStyle::Caption, {5, 179, 53, 10}, "Coarse Tune"},
+    {LabelStyle::Caption, {72, 179, 42, 10}, "Fine Tune"},
+    {LabelStyle::Caption, {140, 179, 107, 10}, "Pitch Velocity Sensitivity"},
+    {LabelStyle::Caption, {163, 222, 108, 10}, "Pitch Fine Scaling Sensitivity"},
+    {LabelStyle::Caption, {264, 179, 85, 10}, "Random Pitch Depth"},
+    {LabelStyle::Caption, {414, 237, 99, 10}, "PEG Time Key Flw Sens"},
+    {LabelStyle::Caption, {363, 354, 110, 10}, "PEG Time Key Flw Center Key"},
+    {LabelStyle::Caption, {2, 357, 61, 10}, "PEG Hold Time"},
+    {LabelStyle::Caption, {78, 357, 73, 10}, "PEG Attack Time"},
+    {LabelStyle::Caption, {119, 400, 73, 10}, "PEG Decay1 Time"},
+    {LabelStyle::Caption, {181, 357, 73, 10}, "PEG Decay2 Time"},
+    {LabelStyle::Caption, {264, 357, 75, 10}, "PEG Release Time"},
+    {LabelStyle::Caption, {2, 424, 63, 10}, "PEG Hold Level"},
+    {LabelStyle::Caption, {78, 424, 75, 10}, "PEG Attack Level"},
+    {LabelStyle::Caption, {118, 467, 75, 10}, "PEG Decay1 Level"},
+    {LabelStyle::Caption, {180, 424, 75, 10}, "PEG Decay2 Level"},
+    {LabelStyle::Caption, {264, 424, 77, 10}, "PEG Release Level"},
+    {LabelStyle::Caption, {6, 476, 109, 10}, "PEG Time Velocity Sensitivity"},
+    {LabelStyle::Caption, {223, 476, 46, 10}, "PEG Depth"},
+    {LabelStyle::Caption, {293, 476, 81, 10}, "PEG Level Vel Sens"},
+    {LabelStyle::Caption, {317, 519, 107, 10}, "PEG Level Sens Vel Curve"},
+    {LabelStyle::Caption, {100, 512, 102, 10}, "PEG Time Velocity Segment"},
+    {LabelStyle::Caption, {241, 339, 110, 10}, "PEG Time Key Flw Center Key"},
+    {LabelStyle::Caption, {393, 476, 107, 10}, "PEG Level Sens Vel Curve"},
 };
 
-// Frames stacked from top to bottom, each a shade lighter than the last,
-// with a darker outline so that each state can be told apart.
-QPixmap drawBands(const ElementPictureRow& row)
-{
-    QPixmap drawn(row.frame.width(), row.frame.height() * row.frames);
-    QPainter painter(&drawn);
-    const QColor base = QColor::fromRgba(row.colour);
-    for (int frame = 0; frame < row.frames; ++frame) {
-        const QRect band(QPoint(0, frame * row.frame.height()), row.frame);
-        painter.fillRect(band, base.lighter(100 + 80 * frame / row.frames));
-        painter.setPen(base.darker(150));
-        painter.drawRect(band.adjusted(0, 0, -1, -1));
-    }
-    return drawn;
-}
+// The labels of srdn_bak_filter.png
+constexpr PictureLabel BakFilterLabels[] = {
+    {LabelStyle::Caption, {412, 19, 101, 10}, "Filter Cutoff Key Flw Sens"},
+    {LabelStyle::Caption, {405, 126, 108, 10}, "HPF Cutoff Key Flw Sens"},
+    {LabelStyle::Caption, {58, 145, 49, 10}, "Filter Type"},
+    {LabelStyle::Caption, {82, 165, 85, 10}, "Filter Reso/Width/Band"},
+    {LabelStyle::Caption, {256, 144, 46, 10}, "Filter Gain"},
+    {LabelStyle::Caption, {13, 222, 95, 10}, "Filter Cutoff Vel Sens"},
+    {LabelStyle::Caption, {170, 222, 86, 10}, "Filter Reso Vel Sens"},
+    {LabelStyle::Caption, {328, 179, 96, 10}, "HPF Cutoff Frequency"},
+    {LabelStyle::Caption, {414, 237, 99, 10}, "FEG Time Key Flw Sens"},
+    {LabelStyle::Caption, {363, 354, 110, 10}, "FEG Time Key Flw Center Key"},
+    {LabelStyle::Caption, {2, 357, 61, 10}, "FEG Hold Time"},
+    {LabelStyle::Caption, {78, 357, 73, 10}, "FEG Attack Time"},
+    {LabelStyle::Caption, {119, 400, 73, 10}, "FEG Decay1 Time"},
+    {LabelStyle::Caption, {181, 357, 73, 10}, "FEG Decay2 Time"},
+    {LabelStyle::Caption, {264, 357, 75, 10}, "FEG Release Time"},
+    {LabelStyle::Caption, {2, 424, 63, 10}, "FEG Hold Level"},
+    {LabelStyle::Caption, {78, 424, 75, 10}, "FEG Attack Level"},
+    {LabelStyle::Caption, {118, 467, 75, 10}, "FEG Decay1 Level"},
+    {LabelStyle::Caption, {180, 424, 75, 10}, "FEG Decay2 Level"},
+    {LabelStyle::Caption, {264, 424, 77, 10}, "FEG Release Level"},
+    {LabelStyle::Caption, {6, 476, 109, 10}, "FEG Time Velocity Sensitivity"},
+    {LabelStyle::Caption, {223, 476, 46, 10}, "FEG Depth"},
+    {LabelStyle::Caption, {293, 476, 81, 10}, "FEG Level Vel Sens"},
+    {LabelStyle::Caption, {317, 519, 106, 10}, "FEG Level Velocity Curve"},
+    {LabelStyle::Caption, {100, 512, 102, 10}, "FEG Time Velocity Segment"},
+    {LabelStyle::Caption, {110, 200, 86, 10}, "Filter Reso Vel Sens"},
+    {LabelStyle::Caption, {241, 339, 110, 10}, "FEG Time Key Flw Center Key"},
+};
+
+constexpr std::array rows{
+    PictureRow{":/img/editor/srdn_bak_pitch_osc.png", {515, 540}, 1, 1, K::Background, NormalBackground, "", BakPitchOscLabels},
+    PictureRow{":/img/editor/srdn_bak_pitch_osc_drum.png", {515, 540}, 1, 1, K::Background, DrumBackground},
+    PictureRow{":/img/editor/srdn_bak_filter.png", {515, 540}, 1, 1, K::Background, FilterBackground, "", BakFilterLabels},
+    PictureRow{":/img/editor/srdn_bak_wave_select.png", {343, 11}, 1, 1, K::Highlight, 0xff7a3030},
+    PictureRow{":/img/editor/srdn_txt_tempo_osc.png", {59, 527}, 17, 1, K::Words, 0xffff6666, TempoNotes},
+};
 
 } // namespace
 
 QPixmap picture(const QString& path)
 {
-    const QString resourcePath = PartCommon_vst_kelta_keltb::PagePictures::normalisedPath(path);
-    QPixmap shared = PartCommon_vst_kelta_keltb::PagePictures::picture(resourcePath);
-    if (!shared.isNull())
-        return shared;
-    const QString key = QStringLiteral("element-stand-in:") + resourcePath;
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return cached;
-    for (const ElementPictureRow& row : elementPictureRows)
-        if (resourcePath == QLatin1String(row.path)) {
-            QPixmap drawn = drawBands(row);
-            QPixmapCache::insert(key, drawn);
-            return drawn;
-        }
-    return {};
+    if (Pictures_vst_kelta_keltb::findRow(path, rows) == nullptr)
+        return PartCommon_vst_kelta_keltb::PagePictures::picture(path);
+    return Pictures_vst_kelta_keltb::picture(path, rows);
+}
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows()
+{
+    return rows;
 }
 
 } // namespace PitchFilter_vst_kelta_keltb::PitchFilterPictures

@@ -1,12 +1,11 @@
 #pragma once
 
-// The pictures of the oscillator-and-pitch and filter pages that the
-// shared page pictures do not know: their backgrounds, the wave strip, the
-// element-out arrows and the key-on delay note values. The resource when
-// it is there, otherwise a generated stand-in of the picture's size (its
-// frames stacked as bands a shade apart), drawn once and shared through
-// QPixmapCache; every other path goes to the shared page pictures. GUI
-// thread only.
+// The oscillator-and-pitch and filter pages' own rows of the picture maker
+// (widgets/pictures/PictureMaker.h): their backgrounds, the wave select
+// bar and the key-on delay note values; every other path goes to the
+// shared page rows. GUI thread only.
+
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
 #include <QString>
@@ -14,5 +13,7 @@
 namespace PitchFilter_vst_kelta_keltb::PitchFilterPictures {
 
 QPixmap picture(const QString& path);
+
+Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace PitchFilter_vst_kelta_keltb::PitchFilterPictures

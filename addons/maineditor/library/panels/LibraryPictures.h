@@ -1,8 +1,11 @@
 #pragma once
 
-// The libraries' pictures by resource path: the resource when it is there,
-// otherwise a generated stand-in of the picture's size, its frames stacked
-// as bands a shade apart. An unknown path gives a null picture. GUI thread.
+// The libraries' rows of the picture maker (widgets/pictures/PictureMaker.h):
+// the panel's background, the view and refresh frames with their words,
+// the OK, Cancel and Refresh buttons and the libraries' titles. GUI thread.
+
+#include "main_editor_addon_export.h"
+#include "widgets/pictures/PictureRow.h"
 
 #include <QPixmap>
 #include <QString>
@@ -10,5 +13,7 @@
 namespace LibraryPictures {
 
 QPixmap picture(const QString& path);
+
+MAIN_EDITOR_ADDON_EXPORT Pictures_vst_kelta_keltb::PictureTable pictureRows();
 
 } // namespace LibraryPictures

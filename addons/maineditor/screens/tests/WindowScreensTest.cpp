@@ -4,6 +4,7 @@
 #include "addons/maineditor/screens/tests/ScreenTestHost.h"
 
 #include "console/midi/AddressConstants.h"
+#include "widgets/pictures/PictureMaker.h"
 
 #include <QTest>
 
@@ -122,13 +123,19 @@ TEST(WindowScreensTest, TheLockPictureStandsInTheMiddleOfTheScreen)
     host.screens->selfLock(true);
     const QImage screen = host.screens->lockScreen().label()->pixmap().toImage();
     ASSERT_EQ(screen.size(), QSize(1014, 679));
-    // The 300 by 40 picture at x 357, y 319 over the tint.
+    // The lock picture in the middle over the tint: the tint just outside
+    // its edges, the picture just inside them.
+    const QSize size =
+        Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_txt_paralocked.png")).size();
+    const QRect place(QPoint((1014 - size.width()) / 2, (679 - size.height()) / 2), size);
     const QColor tint = screen.pixelColor(10, 10);
-    EXPECT_EQ(screen.pixelColor(356, 319), tint);
-    EXPECT_NE(screen.pixelColor(357, 319), tint);
-    EXPECT_NE(screen.pixelColor(656, 358), tint);
-    EXPECT_EQ(screen.pixelColor(657, 358), tint);
-    EXPECT_EQ(screen.pixelColor(357, 359), tint);
+    const QPoint middle = place.center();
+    EXPECT_EQ(screen.pixelColor(place.left() - 1, middle.y()), tint);
+    EXPECT_NE(screen.pixelColor(place.left() + 3, middle.y()), tint);
+    EXPECT_NE(screen.pixelColor(place.right() - 3, middle.y()), tint);
+    EXPECT_EQ(screen.pixelColor(place.right() + 1, middle.y()), tint);
+    EXPECT_NE(screen.pixelColor(middle.x(), place.bottom() - 3), tint);
+    EXPECT_EQ(screen.pixelColor(middle.x(), place.bottom() + 1), tint);
     EXPECT_EQ(host.panelUpdates, 1);
 }
 

@@ -184,6 +184,13 @@ public:
     {
         return MemAPI_Failure;
     }
+    int MAPI_getParamName(short element, short param, short, QString& name, bool* known) const override
+    {
+        name = paramNames.value(Address{element, param, 0});
+        if (known != nullptr)
+            *known = !name.isEmpty();
+        return MemAPI_Success;
+    }
     int MAPI_frequency(int* status = nullptr) const override
     {
         setStatus(status, MemAPI_Success);
@@ -228,6 +235,8 @@ public:
 
     QMap<Address, int> values;
     QHash<QString, std::pair<short, short>> names;
+    // Display names by element and parameter (channel 0).
+    QMap<Address, QString> paramNames;
     std::vector<Write> writes;
     mutable std::vector<Write> sent;
     std::vector<std::unique_ptr<QBuffer>> undoRecords;

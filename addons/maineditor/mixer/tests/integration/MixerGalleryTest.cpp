@@ -18,9 +18,11 @@ namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
 
+// The colour inside a selection bar, away from its edges.
 QColor pictureColour(const char* path)
 {
-    return MixerPictures::picture(QString::fromLatin1(path)).toImage().pixelColor(0, 0);
+    const QImage bar = MixerPictures::picture(QString::fromLatin1(path)).toImage();
+    return bar.pixelColor(bar.width() / 2, bar.height() / 2);
 }
 
 struct GalleryCase {

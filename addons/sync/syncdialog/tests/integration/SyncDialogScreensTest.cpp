@@ -111,8 +111,7 @@ TEST_F(SyncDialogScreensTest, AfterAnError)
     for (const SyncScreensButton& button : buttons) {
         const QWidget* shown = widget->findChild<QWidget*>(QString::fromLatin1(button.name));
         ASSERT_NE(shown, nullptr) << button.name;
-        const QImage released =
-            SyncInit_vst_kelta_keltb::SyncPictures::picture(button.picture, shown->size(), 2).toImage();
+        const QImage released = SyncInit_vst_kelta_keltb::SyncPictures::picture(button.picture).toImage();
         const QColor drawn = screen.pixelColor(shown->geometry().center());
         EXPECT_EQ(drawn, released.pixelColor(shown->rect().center())) << button.name;
         EXPECT_NE(drawn, background) << button.name;

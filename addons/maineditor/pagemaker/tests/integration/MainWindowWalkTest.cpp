@@ -1,0 +1,190 @@
+// The main window as a person and a screen reader meet it, on a real X
+// server with the real memory API: every page its trees open, in mixing
+// and in voice mode, and the mixers. Each screen is kept beside the widget
+// gallery's pictures (bin/../gallery/main_window_<screen>.png); on each,
+// every control a person can reach has an accessible name, and each bound
+// control's accessible value is its parameter's display text and follows
+// the parameter.
+#include "addons/maineditor/mixer/tests/WindowWithPanels.h"
+#include "addons/maineditor/pagemaker/TablePageMaker.h"
+#include "addons/maineditor/tree/TreeADFenlink.h"
+#include "addons/maineditor/tree/TreeAndInfo.h"
+#include "addons/maineditor/tree/TreeMultiCommon.h"
+#include "addons/maineditor/tree/TreePart.h"
+#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+
+#include "console/addresses/InsideAddresses.h"
+#include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/buttons/COnOffButton.h"
+#include "widgets/buttons/CRadioButton.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using namespace MainEditor_vst_kelta_keltb;
+using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
+namespace EditorState = ConsoleAddresses_vst_kelta_keltb::EditorState;
+
+constexpr int VoiceMode = 0;
+constexpr int SongMode = 3;
+
+void settleWindow()
+{
+    for (int i = 0; i < 30; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class MainWindowWalk : public ::testing::Test {
+protected:
+    MainWindowWalk() { folder.mkpath(QStringLiteral(".")); }
+
+    void setMode(int mode)
+    {
+        stack.set(EditorState::element, EditorState::kMode, 0, mode);
+        settleWindow();
+    }
+    TreePart& partTree() const { return *qobject_cast<TreeAndInfo*>(window.treeAndInfo())->treePart(); }
+    TreeMultiCommon& multiTree() const
+    {
+        return *qobject_cast<TreeAndInfo*>(window.treeAndInfo())->treeMultiCommon();
+    }
+    TreeADFenlink& audioTree() const { return *qobject_cast<TreeAndInfo*>(window.treeAndInfo())->treeADFenlink(); }
+    void click(QAbstractButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        settleWindow();
+    }
+    // The screen kept as a picture, and what a screen reader finds on it.
+    void keepAndWalk(const QString& screen, QWidget& walked)
+    {
+        SCOPED_TRACE(screen.toStdString());
+        EXPECT_TRUE(window.grab().save(folder.filePath(QStringLiteral("main_window_%1.png").arg(screen))));
+        const QStringList unnamed = AccessibleWalk::unnamedControls(walked);
+        EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
+        const QStringList wrong = AccessibleWalk::valuesNotFollowing(walked);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
+    }
+    void walkPage(const char* name, int mode, TreePage kind)
+    {
+        CEditor* page = window.currentEditPage();
+        ASSERT_NE(page, nullptr) << name;
+        ASSERT_EQ(TablePageMaker::kindOf(*page), kind) << name;
+        keepAndWalk(QStringLiteral("%1-%2").arg(QString::fromLatin1(name),
+                                               mode == VoiceMode ? QStringLiteral("voice") : QStringLiteral("mixing")),
+                    *page);
+    }
+
+    QDir folder{QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery")};
+    MainEditorTest::InstrumentStack stack;
+    MainEditorTest::WindowWithPanels panels{stack.memapi.get()};
+    Window& window = *panels.window;
+};
+
+TEST_F(MainWindowWalk, EveryPageOfThePartTreeInBothModes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    for (const int mode : {SongMode, VoiceMode}) {
+        setMode(mode);
+        if (mode == VoiceMode)
+            window.selectVoicePart(true);
+        else
+            window.selectMultiPart(0, true);
+        window.editMode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+        settleWindow();
+        TreePart& tree = partTree();
+        const struct {
+            const char* name;
+            std::vector<QAbstractButton*> clicks;
+            TreePage kind;
+        } pages[] = {
+            {"general", {tree.selectNormalPartCommon, tree.selectPartCommonGeneral}, TreePage::PartCommonGeneral},
+            {"arpeggiator", {tree.selectPartCommonArpeggiator}, TreePage::PartCommonArpeggiator},
+            {"controlset", {tree.selectPartCommonControlSet}, TreePage::PartCommonControlSet},
+            {"lfo", {tree.selectPartCommonLFO}, TreePage::PartCommonLFO},
+            {"part_effect", {tree.selectPartCommonEffect}, TreePage::PartCommonEffect},
+            {"oscillator", {tree.selectElement1, tree.selectElementOscillatorPitch}, TreePage::ElementOscillatorPitch},
+            {"filter", {tree.selectElementFilter, tree.selectElementFilterTypeFEG}, TreePage::ElementFilterTypeFEG},
+            {"filterscale", {tree.selectElementFilterScale}, TreePage::ElementFilterScale},
+            {"amplitude", {tree.selectElementAmplitude, tree.selectElementAmplitudeLevelPanAEG},
+             TreePage::ElementAmplitudeLevelPanAEG},
+            {"amplitudescale", {tree.selectElementAmplitudeScale}, TreePage::ElementAmplitudeScale},
+            {"lfoeq", {tree.selectElementLFOEQ}, TreePage::ElementLFOEQ},
+            {"elementall", {tree.selectNormalElementAll}, TreePage::ElementAll},
+        };
+        for (const auto& page : pages) {
+            for (QAbstractButton* button : page.clicks)
+                click(button);
+            walkPage(page.name, mode, page.kind);
+        }
+    }
+    panels.services.shell->hide();
+}
+
+TEST_F(MainWindowWalk, TheMultiCommonGlobalAndAudioInputPages)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    setMode(SongMode);
+    window.selectMultiCommon(true);
+    window.editMode();
+    settleWindow();
+    TreeMultiCommon& multi = multiTree();
+    click(multi.selectMultiCommon);
+    click(multi.selectMultiCommonEffect);
+    walkPage("multi_effect", SongMode, TreePage::MultiCommonEffect);
+    click(multi.selectMultiCommonMasterFXEQ);
+    walkPage("master_fx_eq", SongMode, TreePage::MultiCommonMasterFXEQ);
+    click(multi.selectMultiModeControllerAssign);
+    walkPage("controller_assign", SongMode, TreePage::MultiCommonControllerAssign);
+
+    setMode(VoiceMode);
+    window.selectMultiCommon(true);
+    settleWindow();
+    click(multi.selectGlobalSettings);
+    click(multi.selectGlobalSettingsMasterFXEQ);
+    walkPage("master_fx_eq", VoiceMode, TreePage::MultiCommonMasterFXEQ);
+    click(multi.selectGlobalSettingsControllerAssign);
+    walkPage("controller_assign", VoiceMode, TreePage::MultiCommonControllerAssign);
+
+    setMode(SongMode);
+    window.selectADFenlink(0, true);
+    window.editMode();
+    settleWindow();
+    if (audioTree().selectADFenlinkEffect->isVisible())
+        click(audioTree().selectADFenlinkEffect);
+    walkPage("audio_input_effect", SongMode, TreePage::ADFenlinkEffect);
+    panels.services.shell->hide();
+}
+
+TEST_F(MainWindowWalk, TheMixersOfThePartsTheVoiceAndTheAudioInput)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+    const struct {
+        const char* screen;
+        int mode;
+        std::function<void(Window&)> select;
+    } mixers[] = {
+        {"mixer_parts", SongMode, [](Window& w) { w.selectMultiPart(0, true); }},
+        {"mixer_voice", VoiceMode, [](Window& w) { w.selectVoicePart(true); }},
+        {"mixer_audio_input", SongMode, [](Window& w) { w.selectADFenlink(0, true); }},
+    };
+    for (const auto& mixer : mixers) {
+        setMode(mixer.mode);
+        mixer.select(window);
+        window.mixerMode();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isSlideRunning(); }, 5000));
+        settleWindow();
+        keepAndWalk(QString::fromLatin1(mixer.screen), window);
+    }
+    panels.services.shell->hide();
+}
+
+} // namespace

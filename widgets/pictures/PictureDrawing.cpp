@@ -1,0 +1,124 @@
+#include "widgets/pictures/PictureDrawing.h"
+
+#include "widgets/pictures/DrawingParts.h"
+#include "widgets/pictures/PictureCaptions.h"
+
+#include <QPainter>
+
+namespace Pictures_vst_kelta_keltb {
+
+QLinearGradient vertical(const QRectF& rect, const QColor& top, const QColor& bottom)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, top);
+    gradient.setColorAt(1, bottom);
+    return gradient;
+}
+
+QString Cell::words() const
+{
+    return caption.contains(QLatin1Char('|')) ? frameCaption(caption, frame) : caption;
+}
+
+namespace {
+
+using Drawing = void (*)(QPainter&, const Cell&);
+
+Drawing drawingOf(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Knob:
+    case PictureKind::CentreKnob:
+    case PictureKind::PointerKnob:
+        return drawKnob;
+    case PictureKind::PopupKnob:
+        return drawPopupKnob;
+    case PictureKind::Fader:
+        return drawFader;
+    case PictureKind::Handle:
+        return drawHandle;
+    case PictureKind::Button:
+        return drawButton;
+    case PictureKind::Lamp:
+        return drawLamp;
+    case PictureKind::Tab:
+        return drawTab;
+    case PictureKind::Entry:
+        return drawEntry;
+    case PictureKind::Spin:
+        return drawSpin;
+    case PictureKind::RotarySwitch:
+        return drawRotarySwitch;
+    case PictureKind::SlideSwitch:
+        return drawSlideSwitch;
+    case PictureKind::Led:
+        return drawLed;
+    case PictureKind::Meter:
+        return drawMeter;
+    case PictureKind::Arrow:
+        return drawArrow;
+    case PictureKind::ListRows:
+        return drawListRows;
+    case PictureKind::Plate:
+        return drawPlate;
+    case PictureKind::Banner:
+        return drawBanner;
+    case PictureKind::Words:
+        return drawWords;
+    case PictureKind::Highlight:
+        return drawHighlight;
+    case PictureKind::Background:
+        return drawBackground;
+    case PictureKind::Screen:
+        return drawScreen;
+    case PictureKind::About:
+        return drawAbout;
+    case PictureKind::Cursor:
+        return drawCursor;
+    case PictureKind::Marker:
+        return drawMarker;
+    case PictureKind::Wire:
+        return drawWire;
+    case PictureKind::Folder:
+        return drawFolder;
+    case PictureKind::Status:
+        return drawStatus;
+    case PictureKind::WaveShape:
+        return drawWaveShape;
+    case PictureKind::Curve:
+        return drawCurve;
+    case PictureKind::Hue:
+        return drawHue;
+    case PictureKind::Plain:
+        return [](QPainter& painter, const Cell& cell) { painter.fillRect(cell.rect, cell.colour()); };
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QImage drawPicture(const PictureRow& row)
+{
+    QImage image(row.size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    const int frames = std::max(1, row.frames);
+    const int categories = std::max(1, row.categories);
+    const QSize cellSize(row.size.width() / categories, row.size.height() / frames);
+    const Drawing drawing = drawingOf(row.kind);
+    const QString caption = captionOf(row);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (int category = 0; category < categories; ++category)
+        for (int frame = 0; frame < frames; ++frame) {
+            const QRect place(QPoint(category * cellSize.width(), frame * cellSize.height()), cellSize);
+            painter.save();
+            painter.setClipRect(place);
+            drawing(painter, Cell{row, QRectF(place), frame, category, caption});
+            painter.restore();
+        }
+    return image;
+}
+
+} // namespace Pictures_vst_kelta_keltb

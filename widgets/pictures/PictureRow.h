@@ -1,0 +1,113 @@
+#pragma once
+
+// One named picture of the editor's windows as the picture maker draws it
+// when no picture of that name is loaded: its size, its cells (frames
+// stacked from top to bottom, categories side by side), what kind of thing
+// it shows, its colour and its words. The add-ons and the shell keep their
+// pictures as tables of these rows.
+
+#include <QRect>
+#include <QSize>
+#include <QtGui/qrgb.h>
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+namespace Pictures_vst_kelta_keltb {
+
+// How a kind of picture is drawn, frame by frame (n frames, frame f):
+enum class PictureKind : unsigned char {
+    Knob,         // a knob whose pointer and lit arc turn with the frame, from the left end
+    CentreKnob,   // the same, the lit arc running from the top (a knob whose middle is zero)
+    PointerKnob,  // the same with its pointer only, no lit arc (an indicator that is off)
+    PopupKnob,    // a large knob over a value plate
+    Fader,        // a level fader: track, fill and handle at the frame's position
+    Handle,       // a slider's or scroll bar's handle, or a piece of one
+    Button,       // a push or toggle button with its caption: off, on, pressed, disabled
+    Lamp,         // a small lamp: off, on (radio and check marks)
+    Tab,          // a tab with its caption: off, on
+    Entry,        // an entry of a list with its caption at the left: off, on
+    Spin,         // up and down arrows: none, upper or lower pressed
+    RotarySwitch, // a switch whose pointer stands on position f of n
+    SlideSwitch,  // a slide switch whose lever stands on position f of n
+    Led,          // a light, darkest in frame 0 and brightest in the last
+    Meter,        // a progress bar's bands: empty, running, complete (inside left clear)
+    Arrow,        // an arrow the caption names (up, down, left, right): off, on
+    ListRows,     // a popup list's background
+    Plate,        // a recessed field where a widget writes its text
+    Banner,       // a band in the colour with its caption (titles, alerts)
+    Words,        // one caption a frame (a font strip, a list of names)
+    Highlight,    // a selection bar behind a strip of controls
+    Background,   // a panel with its labels
+    Screen,       // a message screen: its words on a dark plate
+    About,        // the about box: the editor's name and the places of version and notice
+    Cursor,       // a pointer cursor: the arrows the caption names, one look a frame
+    Marker,       // numbered markers, one a frame, each band in its own colour
+    Wire,         // the lines of a connection diagram
+    Folder,       // a folder: closed, open, closed lit, open lit
+    WaveShape,    // a button showing the wave its caption names: off, on
+    Curve,        // curve f of n: from strongly bowed down to strongly bowed up
+    Hue,          // the hues of the colour selector, top to bottom (or left to right)
+    Status,       // a status button: frame f in status colour f (grey, amber, green, blue) with its words
+    Plain,        // a named plain area, one colour on purpose
+};
+
+// What a label of a background shows.
+enum class LabelStyle : unsigned char {
+    Heading, // a section's caption over a rule
+    Caption, // a control's caption, centred in its place
+    Beside,  // words beside a lamp or button, from the left of their place
+    Column,  // a column heading, centred in its place
+    Group,   // an outlined group with its caption in the top edge
+    KeyBed,  // the white and black keys of a keyboard (the text names no key)
+    Track,   // the groove a slider's handle runs along, across its place (no text)
+};
+
+struct PictureLabel {
+    LabelStyle style;
+    QRect place;
+    const char* text;
+};
+
+// Two lists of labels as one, for pictures that share some of their labels.
+template <std::size_t A, std::size_t B>
+constexpr std::array<PictureLabel, A + B> joinLabels(const std::array<PictureLabel, A>& first,
+                                                     const std::array<PictureLabel, B>& second)
+{
+    std::array<PictureLabel, A + B> joined{};
+    for (std::size_t i = 0; i < A; ++i)
+        joined[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i)
+        joined[A + i] = second[i];
+    return joined;
+}
+
+// Where the keys of a KeyBed label lie: notes noteMin to noteMax, white and
+// black key sizes and the width of an octave, as the keyboard widget that
+// lies over them uses them.
+struct KeyBedLayout {
+    int noteMin;
+    int noteMax;
+    QSize white;
+    QSize black;
+    int octaveWidth;
+};
+
+struct PictureRow {
+    const char* path; // the resource path, ":/img/…"
+    QSize size;       // the whole picture
+    int frames;       // cells stacked from top to bottom
+    int categories;   // cells side by side
+    PictureKind kind;
+    QRgb colour; // the face, light or panel colour
+    // The words the picture shows; several frames' words are separated by
+    // "|". Null: a word taken from the picture's name.
+    const char* caption = nullptr;
+    std::span<const PictureLabel> labels = {};
+    const KeyBedLayout* keys = nullptr;
+};
+
+using PictureTable = std::span<const PictureRow>;
+
+} // namespace Pictures_vst_kelta_keltb
