@@ -97,6 +97,9 @@ private:
 // bulk sender. Preference item 0 (the device number) is 0.
 class EditorAndInstrument {
 public:
+    // How long the editor may take to hear of a mode changed on the
+    // instrument's panel: generous, for two loaded cores under the sanitizers.
+    static constexpr int kModeHeardWithinMs = 60 * 1000;
     using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions_vst_kelta_keltb)>;
 
     // `make` makes the memory API from its start-up options (a subclass
@@ -114,6 +117,13 @@ public:
         };
         options.watchdogs = {periods.heartbeatMs, periods.bulkMs, periods.activeSenseMs};
         memapi = make(std::move(options));
+        // The instrument starts in the editor's mode. In another, the answer
+        // to the mode request the editor sends when it first hears the
+        // instrument would take the editor to the instrument's mode whenever
+        // it arrived while the editor is ready, as an editor follows its
+        // instrument; on a loaded machine it arrives late, in the middle of
+        // what a test does.
+        instrument.setMode(static_cast<unsigned char>(mode()));
         midiPort.attach(memapi.get());
         editorPort.attach(memapi.get());
         shell.attach(memapi.get(), &preferences);
@@ -131,6 +141,31 @@ public:
     {
         namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         return memapi->MAPI_getIndParam(State::element, State::kOnline, 0, false);
+    }
+    int mode() const
+    {
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
+        return memapi->MAPI_getIndParam(State::element, State::kMode, 0, false);
+    }
+    // Editor and instrument in another mode, while the editor is not ready:
+    // the mode changes on the instrument's panel, which tells the editor,
+    // and the editor changes its mode once it has taken that in, and with
+    // it every earlier answer of the instrument's, which may carry the old
+    // mode. False when the editor is ready, did not hear of the change or
+    // refused the mode.
+    bool changeMode(int mode)
+    {
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
+        if (online() == ConsoleAddresses_vst_kelta_keltb::Online::Ready)
+            return false;
+        if (instrument.mode() != mode) {
+            instrument.changeOnPanel(InstrumentSim::kModeAddress, QByteArray(1, char(mode)));
+            if (!ConsoleMemAPITest::waitFor(
+                    [&] { return memapi->MAPI_getIndParam(State::element, State::kModeOnHardwareSide, 0, false) == mode; },
+                    kModeHeardWithinMs))
+                return false;
+        }
+        return memapi->MAPI_doModeChange(mode) >= 0;
     }
     void setOnline(int state)
     {
