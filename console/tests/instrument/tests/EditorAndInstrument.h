@@ -9,6 +9,7 @@
 #include KELTA_SHELL_SIDE
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/midi/AddressConstants.h"
 #include "console/memapi/J7RProtocolPort.h"
 #include "console/memapi/J7RSyncPort.h"
 #include "console/memapi/tests/MemAPIFixture.h"
@@ -20,6 +21,9 @@
 #include "framework/memapi/tests/ClientServicesStub.h"
 #include "framework/memapi/MemAPIResults.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -100,6 +104,8 @@ public:
     // How long the editor may take to hear of a mode changed on the
     // instrument's panel: generous, for two loaded cores under the sanitizers.
     static constexpr int kModeHeardWithinMs = 60 * 1000;
+    // The kind of a parameter request (status 3n).
+    static constexpr unsigned char kParameterRequest = 0x30;
     using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions_vst_kelta_keltb)>;
 
     // `make` makes the memory API from its start-up options (a subclass
@@ -172,6 +178,29 @@ public:
         namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         memapi->MAPI_setIndParam(State::element, State::kOnline, 0, state, 0xFFFFFFFF,
                                  MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    }
+
+    // Whether the instrument receives the messages in a row after its first
+    // `from`, within the time given. The editor's active-sense probes may
+    // come between them: a thread of their own sends them, whenever its
+    // period is up.
+    bool receivedInARow(std::size_t from, const std::vector<QByteArray>& expected,
+                        std::chrono::milliseconds within) const
+    {
+        const auto probe = [](const QByteArray& message) {
+            const std::optional<InstrumentSim::AddressedMessage> parsed = InstrumentSim::parse(message);
+            const auto& address = J7REditorMidi_vst_kelta_keltb::kActiveSenseAdrs;
+            return parsed && parsed->status == kParameterRequest &&
+                   parsed->address == InstrumentSim::InstrumentAddress{address.high, address.mid, address.low};
+        };
+        return instrument.waitForReceived(
+            [&](const std::vector<QByteArray>& received) {
+                std::vector<QByteArray> sent;
+                std::copy_if(received.begin() + qsizetype(std::min(from, received.size())), received.end(),
+                             std::back_inserter(sent), [&](const QByteArray& message) { return !probe(message); });
+                return std::search(sent.begin(), sent.end(), expected.begin(), expected.end()) != sent.end();
+            },
+            within);
     }
 
     // One bulk transfer of the editor's, sent to the instrument or asked of

@@ -105,12 +105,7 @@ TEST_F(VoiceLibraryMeetsInstrument, ADoubleClickedUserVoiceIsAskedOfTheInstrumen
     const std::vector<QByteArray> expected = {fromHex("F0 7D 40 00 00 00 37 03 01 3F F7"),
                                               fromHex("F0 7D 40 00 00 00 37 03 02 09 F7"),
                                               fromHex("F0 7D 40 00 00 00 37 03 03 05 F7")};
-    ASSERT_TRUE(joined.instrument.waitForReceived(
-        [&](const std::vector<QByteArray>& received) {
-            return std::search(received.begin() + qsizetype(sentBefore), received.end(), expected.begin(),
-                               expected.end()) != received.end();
-        },
-        10s));
+    ASSERT_TRUE(joined.receivedInARow(sentBefore, expected, 10s));
     // The time limit alone would take 5 s: under it, the confirmation ended the wait.
     EXPECT_LT(elapsed, 4900) << "the instrument's confirmation ends the wait, before the 5 s limit";
     EXPECT_FALSE(library.isVisible()) << "the double click keeps the voice and closes the library";
