@@ -39,8 +39,9 @@ struct EditorPeriods {
     J7REditorMidi_vst_kelta_keltb::CTotalRecall::Timing recall{};
 };
 
-// Periods short enough for tests, long enough for a loaded machine.
-inline EditorPeriods scaledPeriods()
+// Periods for the tests of the watchdogs themselves: the editor goes
+// offline after 0.8 s without a message from the instrument.
+inline EditorPeriods watchdogPeriods()
 {
     EditorPeriods periods;
     periods.heartbeatMs = 400;
@@ -48,6 +49,21 @@ inline EditorPeriods scaledPeriods()
     periods.activeSenseMs = 100;
     periods.identityMs = 300;
     periods.identityActiveSenseMs = 300;
+    return periods;
+}
+
+// Periods short enough for tests, long enough for a loaded machine: on two
+// cores under the sanitizers the editor's threads may wait seconds for the
+// processor or the memory API's lock, and the probe with them; that takes
+// neither the editor offline nor a transfer to its end in the middle of a
+// test. The probe goes as often as in watchdogPeriods().
+inline EditorPeriods scaledPeriods()
+{
+    EditorPeriods periods = watchdogPeriods();
+    periods.heartbeatMs = 5000;
+    periods.bulkMs = 10000;
+    periods.identityMs = 2000;
+    periods.identityActiveSenseMs = 2000;
     return periods;
 }
 
