@@ -94,8 +94,12 @@ std::vector<BlockPlace> InstrumentMemory::layoutOf(const InstrumentAddress& requ
     std::vector<BlockPlace> layout;
     BulkTable::Holder blocks;
     m_table->clearCurrentHeader();
-    if (m_table->getBulkBlockHolderForBulkReq(Address(request[0], request[1], request[2]), blocks) == 0 &&
-        !blocks.empty()) {
+    // Parameters outside every block (the mode, the compare mode, the
+    // panel's part choice, events) have no block here: asked for their
+    // blocks, the table would log each as an error.
+    const Address address(request[0], request[1], request[2]);
+    if (m_table->getBulkBlockForBulkDump(address) != nullptr &&
+        m_table->getBulkBlockHolderForBulkReq(address, blocks) == 0 && !blocks.empty()) {
         const bool set = blocks.size() > 1;
         for (std::size_t i = 0; i < blocks.size(); ++i) {
             BlockPlace place;

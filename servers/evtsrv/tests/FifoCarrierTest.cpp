@@ -13,6 +13,7 @@
 #include <sys/sem.h>
 #include <sys/stat.h>
 
+#include <fstream>
 #include <thread>
 
 using namespace EvtSrvTest;
@@ -91,13 +92,16 @@ TEST(FifoCarrierPeerTest, SilentAndDeadPeersEndInTimeOutAndBrokenPipe)
     EXPECT_EQ(sendValue(client, Echo_Reply, 0, &out), EvtRes_IpcPortError); // no SIGPIPE
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Fifo write buffer broke"), std::string::npos);
 
-    // A process that ends without cleaning up leaves its semaphore behind.
-    for (int key = peer.pid() + FifoCarrierManager::Semaphore_FirstKeyOffset;
-         key < peer.pid() + FifoCarrierManager::Semaphore_FirstKeyOffset + FifoCarrierManager::Semaphore_Keys; ++key) {
-        const int id = semget(key, 1, 0600);
-        if (id >= 0)
-            semctl(id, 0, IPC_RMID);
-    }
+    // A process that ends without cleaning up leaves its semaphore behind:
+    // the one whose key its key file holds. (Every semaphore of the keys it
+    // might have taken would include those of other processes whose
+    // numbers lie close to its own, tests running beside this one.)
+    int key = 0;
+    std::ifstream keyFile(dir.path() + "/evtsrv/Echo.key", std::ios::binary);
+    ASSERT_TRUE(keyFile.read(reinterpret_cast<char*>(&key), sizeof key));
+    const int id = semget(key, 1, 0600);
+    ASSERT_GE(id, 0);
+    EXPECT_EQ(semctl(id, 0, IPC_RMID), 0);
 }
 
 TEST(FifoCarrierManagerTest, ObjectsAreOurUsersOnlyWhateverTheUmask)

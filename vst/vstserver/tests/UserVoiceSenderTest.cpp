@@ -398,8 +398,7 @@ TEST(AUserVoiceSenderWithTheInstrument, SendsTheEchoedVoiceAsABulkTheInstrumentT
     SenderOverTheStack over(true);
     EditorAndInstrument& joined = over.joined;
     J7RIMemAPI& memapi = *joined.memapi;
-    joined.instrument.setMode(0);
-    ASSERT_EQ(memapi.MAPI_doModeChange(0), MemAPI_Success);
+    ASSERT_TRUE(joined.changeMode(0));
     joined.setOnline(Online::Ready);
 
     QByteArray voice;

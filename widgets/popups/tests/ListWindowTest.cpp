@@ -145,9 +145,12 @@ TEST_F(ListWindow, TheWheelStepsOneItemPerEventAndFlashesItsArrow)
     EXPECT_TRUE(runEventsUntil([&] { return list().arrowLook() == List::kNone; }));
 }
 
-// The first step after 300 ms, then every 100 ms; the whole run is one undo step.
+// The first step after 300 ms, then every 100 ms; the whole run is one undo
+// step. The steps come from Qt's coarse timers, which may fire up to 5 % of
+// their interval early.
 TEST_F(ListWindow, ThePointerRestingOnAnArrowScrollsAsOneUndoStep)
 {
+    const auto earliest = [](int intervalMs) { return intervalMs - intervalMs / 20; };
     open(20, 5);
     QElapsedTimer clock;
     clock.start();
@@ -157,10 +160,10 @@ TEST_F(ListWindow, ThePointerRestingOnAnArrowScrollsAsOneUndoStep)
         ASSERT_TRUE(runEventsUntil([&] { return valueOf(kTypeParam) == expected; })) << expected;
         notify();
         if (expected == 6) {
-            EXPECT_GE(clock.elapsed(), List::kFirstScrollMs - 20);
+            EXPECT_GE(clock.elapsed(), earliest(List::kFirstScrollMs));
         }
     }
-    EXPECT_GE(clock.elapsed(), List::kFirstScrollMs + 2 * List::kScrollMs - 20);
+    EXPECT_GE(clock.elapsed(), earliest(List::kFirstScrollMs) + 2 * earliest(List::kScrollMs));
     moveTo(rowPoint(2));
     EXPECT_FALSE(list().isScrolling());
     EXPECT_EQ(1u, api.undoRecords.size());

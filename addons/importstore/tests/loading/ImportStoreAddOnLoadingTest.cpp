@@ -1,10 +1,7 @@
 // The shell's loader takes the built import/store add-on from a Plugins/ folder.
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/components/ShellIds.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "genericeditor/tests/StagedModuleFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +11,8 @@ using namespace GenericEditor_vst_kelta_keltb;
 
 TEST(ImportStoreAddOnLoading, TheBuiltLibraryLoadsFromPluginsAndDescribesItsEntriesByTheAddOnId)
 {
-    QTemporaryDir module;
-    ASSERT_TRUE(QDir(module.path()).mkpath(QStringLiteral("Plugins")));
-    const QString target =
-        module.path() + QStringLiteral("/Plugins/libvst_kelta_keltb_import_store_addon.so");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(IMPORT_STORE_ADDON_FILE), target));
+    GenericEditorTest::StagedModuleFolder module(QStringLiteral(IMPORT_STORE_ADDON_FILE));
+    ASSERT_TRUE(module.isStaged());
 
     AddOnScan scan = loadAddOns(module.path());
     ASSERT_EQ(scan.addOns.size(), 1u) << qPrintable(scan.refusals.join('\n'));

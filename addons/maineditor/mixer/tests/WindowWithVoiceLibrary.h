@@ -18,7 +18,6 @@
 #include <QDeadlineTimer>
 #include <QTest>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -61,16 +60,12 @@ public:
         return mixer != nullptr;
     }
 
-    // Whether the instrument received the messages, in a row, after the
-    // first `from` messages (waiting up to 15 s, for loaded machines).
+    // Whether the instrument received the messages, in a row but for the
+    // editor's probes, after the first `from` messages (waiting up to 15 s,
+    // for loaded machines).
     bool instrumentReceived(std::size_t from, const std::vector<QByteArray>& expected) const
     {
-        return joined.instrument.waitForReceived(
-            [&](const std::vector<QByteArray>& received) {
-                return std::search(received.begin() + qsizetype(from), received.end(), expected.begin(),
-                                   expected.end()) != received.end();
-            },
-            std::chrono::seconds(15));
+        return joined.receivedInARow(from, expected, std::chrono::seconds(15));
     }
     // Bank MSB, bank LSB and number of a part's voice in the model.
     std::array<int, 3> partVoice(short part) const

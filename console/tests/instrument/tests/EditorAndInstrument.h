@@ -9,6 +9,7 @@
 #include KELTA_SHELL_SIDE
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/midi/AddressConstants.h"
 #include "console/memapi/J7RProtocolPort.h"
 #include "console/memapi/J7RSyncPort.h"
 #include "console/memapi/tests/MemAPIFixture.h"
@@ -20,6 +21,9 @@
 #include "framework/memapi/tests/ClientServicesStub.h"
 #include "framework/memapi/MemAPIResults.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -36,8 +40,9 @@ struct EditorPeriods {
     int bulkRetryMs = 2000;
 };
 
-// Periods short enough for tests, long enough for a loaded machine.
-inline EditorPeriods scaledPeriods()
+// Periods for the tests of the watchdogs themselves: the editor goes
+// offline after 0.8 s without a message from the instrument.
+inline EditorPeriods watchdogPeriods()
 {
     EditorPeriods periods;
     periods.heartbeatMs = 400;
@@ -45,6 +50,21 @@ inline EditorPeriods scaledPeriods()
     periods.activeSenseMs = 100;
     periods.identityMs = 300;
     periods.identityActiveSenseMs = 300;
+    return periods;
+}
+
+// Periods short enough for tests, long enough for a loaded machine: on two
+// cores under the sanitizers the editor's threads may wait seconds for the
+// processor or the memory API's lock, and the probe with them; that takes
+// neither the editor offline nor a transfer to its end in the middle of a
+// test. The probe goes as often as in watchdogPeriods().
+inline EditorPeriods scaledPeriods()
+{
+    EditorPeriods periods = watchdogPeriods();
+    periods.heartbeatMs = 5000;
+    periods.bulkMs = 10000;
+    periods.identityMs = 2000;
+    periods.identityActiveSenseMs = 2000;
     return periods;
 }
 
@@ -98,6 +118,11 @@ private:
 // bulk sender. Preference item 0 (the device number) is 0.
 class EditorAndInstrument {
 public:
+    // How long the editor may take to hear of a mode changed on the
+    // instrument's panel: generous, for two loaded cores under the sanitizers.
+    static constexpr int kModeHeardWithinMs = 60 * 1000;
+    // The kind of a parameter request (status 3n).
+    static constexpr unsigned char kParameterRequest = 0x30;
     using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions_vst_kelta_keltb)>;
 
     // `make` makes the memory API from its start-up options (a subclass
@@ -118,6 +143,13 @@ public:
                              .activeSenseMs = periods.activeSenseMs,
                              .bulkRetryMs = periods.bulkRetryMs};
         memapi = make(std::move(options));
+        // The instrument starts in the editor's mode. In another, the answer
+        // to the mode request the editor sends when it first hears the
+        // instrument would take the editor to the instrument's mode whenever
+        // it arrived while the editor is ready, as an editor follows its
+        // instrument; on a loaded machine it arrives late, in the middle of
+        // what a test does.
+        instrument.setMode(static_cast<unsigned char>(mode()));
         midiPort.attach(memapi.get());
         editorPort.attach(memapi.get());
         shell.attach(memapi.get(), &preferences);
@@ -136,11 +168,59 @@ public:
         namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         return memapi->MAPI_getIndParam(State::element, State::kOnline, 0, false);
     }
+    int mode() const
+    {
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
+        return memapi->MAPI_getIndParam(State::element, State::kMode, 0, false);
+    }
+    // Editor and instrument in another mode, while the editor is not ready:
+    // the mode changes on the instrument's panel, which tells the editor,
+    // and the editor changes its mode once it has taken that in, and with
+    // it every earlier answer of the instrument's, which may carry the old
+    // mode. False when the editor is ready, did not hear of the change or
+    // refused the mode.
+    bool changeMode(int mode)
+    {
+        namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
+        if (online() == ConsoleAddresses_vst_kelta_keltb::Online::Ready)
+            return false;
+        if (instrument.mode() != mode) {
+            instrument.changeOnPanel(InstrumentSim::kModeAddress, QByteArray(1, char(mode)));
+            if (!ConsoleMemAPITest::waitFor(
+                    [&] { return memapi->MAPI_getIndParam(State::element, State::kModeOnHardwareSide, 0, false) == mode; },
+                    kModeHeardWithinMs))
+                return false;
+        }
+        return memapi->MAPI_doModeChange(mode) >= 0;
+    }
     void setOnline(int state)
     {
         namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         memapi->MAPI_setIndParam(State::element, State::kOnline, 0, state, 0xFFFFFFFF,
                                  MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    }
+
+    // Whether the instrument receives the messages in a row after its first
+    // `from`, within the time given. The editor's active-sense probes may
+    // come between them: a thread of their own sends them, whenever its
+    // period is up.
+    bool receivedInARow(std::size_t from, const std::vector<QByteArray>& expected,
+                        std::chrono::milliseconds within) const
+    {
+        const auto probe = [](const QByteArray& message) {
+            const std::optional<InstrumentSim::AddressedMessage> parsed = InstrumentSim::parse(message);
+            const auto& address = J7REditorMidi_vst_kelta_keltb::kActiveSenseAdrs;
+            return parsed && parsed->status == kParameterRequest &&
+                   parsed->address == InstrumentSim::InstrumentAddress{address.high, address.mid, address.low};
+        };
+        return instrument.waitForReceived(
+            [&](const std::vector<QByteArray>& received) {
+                std::vector<QByteArray> sent;
+                std::copy_if(received.begin() + qsizetype(std::min(from, received.size())), received.end(),
+                             std::back_inserter(sent), [&](const QByteArray& message) { return !probe(message); });
+                return std::search(sent.begin(), sent.end(), expected.begin(), expected.end()) != sent.end();
+            },
+            within);
     }
 
     // One bulk transfer of the editor's, sent to the instrument or asked of

@@ -34,7 +34,7 @@ InstrumentAddress volumeAddress(int part)
 
 class EditorMeetsInstrumentTest : public testing::Test {
 protected:
-    explicit EditorMeetsInstrumentTest(EditorPeriods periods = scaledPeriods()) : joined(periods) {}
+    explicit EditorMeetsInstrumentTest(EditorPeriods periods = watchdogPeriods()) : joined(periods) {}
 
     int volume(int part) const { return joined.memapi->MAPI_getIndParam(kPartElement, kVolume, short(part), false); }
     void editVolume(int part, int value)
@@ -189,7 +189,7 @@ TEST_F(EditorMeetsInstrumentTest, ASilentInstrumentTakesTheEditorOfflineAndEvery
     ASSERT_GE(joined.memapi->MAPI_requestNextBulk(), 0);
 
     ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Offline; }, 20000));
-    EXPECT_GE(silence.elapsed(), 2 * scaledPeriods().heartbeatMs - 100); // the last heartbeat came 50 ms before
+    EXPECT_GE(silence.elapsed(), 2 * watchdogPeriods().heartbeatMs - 100); // the last heartbeat came 50 ms before
     EXPECT_TRUE(waitFor([&] { return !outcomes.bulkErrors.empty() && !outcomes.identityErrors.empty(); }, 20000));
     EXPECT_EQ(outcomes.bulkErrors, std::vector<int>{1});
     EXPECT_EQ(outcomes.identityErrors, std::vector<int>{1});

@@ -136,9 +136,11 @@ TEST_F(SimulatedInstrumentTest, AnswersTheIdentityRequestWithItsMemberCodeAndVer
 TEST_F(SimulatedInstrumentTest, AnswersParameterRequestsWithTheBytesAtTheAddress)
 {
     instrument.setMode(2);
+    testing::internal::CaptureStderr();
     editor.send(change(kPartVolume, bytes({0x55})));
     editor.send(change({0x00, 0x00, 0x02}, bytes({0x01, 0x7F}))); // a two-byte value
-    ASSERT_TRUE(instrument.waitForReceived([](const auto& in) { return in.size() == 2; }, 20s));
+    editor.send(change({0x64, 0x03, 0x00}, bytes({0x05})));       // the part chosen on the panel
+    ASSERT_TRUE(instrument.waitForReceived([](const auto& in) { return in.size() == 3; }, 20s));
 
     struct Case {
         InstrumentAddress address;
@@ -151,6 +153,8 @@ TEST_F(SimulatedInstrumentTest, AnswersParameterRequestsWithTheBytesAtTheAddress
         {{0x70, 0x02, 0x00}, bytes({0x00})},       // a loose value never written
         {{0x0A, 0x00, 0x01}, bytes({0x02})},       // the mode
         {{0x70, 0x06, 0x00}, bytes({0x02})},       // the mode, without a change
+        {{0x0A, 0x00, 0x02}, bytes({0x00})},       // the compare mode, never written
+        {{0x64, 0x03, 0x00}, bytes({0x05})},       // the part chosen, written before
     };
     for (const Case& c : cases) {
         const auto replies = ask(addressed<Midi::CParameterRequest>(c.address));
@@ -165,8 +169,11 @@ TEST_F(SimulatedInstrumentTest, AnswersParameterRequestsWithTheBytesAtTheAddress
     const auto part = instrument.memory().placeOf(kMultiEdit, {0x37, 0x00, 0x00});
     ASSERT_TRUE(part);
     EXPECT_EQ(instrument.memory().read(*part).at(0x0E), char(0x55));
-    // Only the mode lies in no block.
-    EXPECT_EQ(instrument.memory().looseAddresses(), (std::vector<InstrumentAddress>{{0x0A, 0x00, 0x01}}));
+    // Only the mode and the part chosen lie in no block, and looking for
+    // theirs is no error.
+    EXPECT_EQ(instrument.memory().looseAddresses(),
+              (std::vector<InstrumentAddress>{{0x0A, 0x00, 0x01}, {0x64, 0x03, 0x00}}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(SimulatedInstrumentTest, AnswersAModeChangeWithTheNewMode)

@@ -22,11 +22,11 @@ namespace {
 constexpr int kRecallFailure = static_cast<int>(0x80000008);
 constexpr int kRecallSilenceMs = 8000;
 
-// The scaled watchdogs; the recall gives up after kRecallSilenceMs without
+// The watchdogs' short periods; the recall gives up after kRecallSilenceMs without
 // news of its run.
 EditorPeriods recallPeriods()
 {
-    EditorPeriods periods = scaledPeriods();
+    EditorPeriods periods = watchdogPeriods();
     periods.recall = CTotalRecall::Timing{20, kRecallSilenceMs, 10000};
     return periods;
 }

@@ -13,8 +13,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QMimeData>
+#include <QThread>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -33,6 +34,23 @@ using VoiceBank_vst_kelta_keltb::US1;
 using VoiceBank_vst_kelta_keltb::US2;
 
 QByteArray fromHex(const char* text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+// The memory API, keeping the answer of the last voice change asked on the
+// GUI thread: a change that waited answers success when the instrument's
+// confirmation ended the wait, and a time-out when the wait's limit did.
+class VoiceChangeAnswers : public J7RIMemAPI {
+public:
+    using J7RIMemAPI::J7RIMemAPI;
+    int MAPI_voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
+                         bool force) override
+    {
+        const int answer = J7RIMemAPI::MAPI_voiceChange(part, msb, lsb, program, wait, force);
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            lastAnswer = answer;
+        return answer;
+    }
+    std::optional<int> lastAnswer;
+};
 
 class VoiceLibraryMeetsInstrument : public testing::Test {
 protected:
@@ -83,7 +101,12 @@ protected:
         return false;
     }
 
-    EditorAndInstrument joined{scaledPeriods()};
+    VoiceChangeAnswers& memapi() { return static_cast<VoiceChangeAnswers&>(*joined.memapi); }
+
+    EditorAndInstrument joined{scaledPeriods(), [](J7RStartupOptions_vst_kelta_keltb options) {
+                                   return ConsoleMemAPITest::MemAPIHolder(new VoiceChangeAnswers(
+                                       nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options)));
+                               }};
     LibraryVoice_vst_kelta_keltb library{nullptr, nullptr};
 };
 
@@ -93,26 +116,18 @@ TEST_F(VoiceLibraryMeetsInstrument, ADoubleClickedUserVoiceIsAskedOfTheInstrumen
     const QPoint line = lineOf(US1, 5);
     joined.instrument.resetTraffic();
     const auto sentBefore = joined.instrument.received().size();
-    QElapsedTimer took;
-    took.start();
     // A user's double click: a click, then the press that the system
     // reports as a double click.
     QTest::mouseClick(&list(), Qt::LeftButton, {}, line);
     QTest::mouseDClick(&list(), Qt::LeftButton, {}, line);
     list().flushCommit();
-    const qint64 elapsed = took.elapsed();
 
     const std::vector<QByteArray> expected = {fromHex("F0 7D 40 00 00 00 37 03 01 3F F7"),
                                               fromHex("F0 7D 40 00 00 00 37 03 02 09 F7"),
                                               fromHex("F0 7D 40 00 00 00 37 03 03 05 F7")};
-    ASSERT_TRUE(joined.instrument.waitForReceived(
-        [&](const std::vector<QByteArray>& received) {
-            return std::search(received.begin() + qsizetype(sentBefore), received.end(), expected.begin(),
-                               expected.end()) != received.end();
-        },
-        10s));
-    // The time limit alone would take 5 s: under it, the confirmation ended the wait.
-    EXPECT_LT(elapsed, 4900) << "the instrument's confirmation ends the wait, before the 5 s limit";
+    ASSERT_TRUE(joined.receivedInARow(sentBefore, expected, 10s));
+    EXPECT_EQ(memapi().lastAnswer, std::optional<int>(MemAPI_vst_kelta_keltb::MemAPI_Success))
+        << "the instrument's confirmation ends the wait, before its time limit";
     EXPECT_FALSE(library.isVisible()) << "the double click keeps the voice and closes the library";
     EXPECT_EQ(joined.memapi->MAPI_getIndParam(35, 2, 3, false), 9);
     EXPECT_EQ(joined.memapi->MAPI_getIndParam(35, 3, 3, false), 5);

@@ -230,8 +230,7 @@ protected:
     // volumes the editor does not have.
     void seedInstrument(const ModeRun& run)
     {
-        ASSERT_GE(joined.memapi->MAPI_doModeChange(run.mode), 0);
-        instrument().setMode(static_cast<unsigned char>(run.mode));
+        ASSERT_TRUE(joined.changeMode(run.mode));
         const std::optional<BulkType> failed = joined.holdEditorDataAtInstrument(run.data);
         ASSERT_FALSE(failed.has_value()) << *failed;
         ASSERT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
