@@ -347,8 +347,8 @@ std::optional<std::string> LayerTable::closedDoor(std::string_view from, std::st
     std::pair const own{source.path, header};
     if (std::find(door->folderHeaders.begin(), door->folderHeaders.end(), own) != door->folderHeaders.end())
         return std::nullopt;
-    return std::string(from) + " -> " + std::string(to) + ": " + std::string(source.library) + " may include only the public headers of " +
-           std::string(target.path);
+    return std::string(from) + " -> " + std::string(to) + ": " + std::string(source.library) +
+           " may include only the public headers of " + std::string(target.path);
 }
 
 std::optional<std::string> LayerTable::inconsistency() const

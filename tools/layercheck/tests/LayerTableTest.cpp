@@ -97,7 +97,8 @@ TEST(LayerTableTest, OtherLibrariesReachTheInstrumentMemoryApiOnlyThroughItsPubl
     };
     for (const Case& c : cases) {
         auto const why = LayerTable::repository().violation(c.from, c.to);
-        EXPECT_EQ(!why.has_value(), c.allowed) << c.reason << ": " << c.from << " -> " << c.to << (why ? ": " + *why : "");
+        EXPECT_EQ(!why.has_value(), c.allowed)
+            << c.reason << ": " << c.from << " -> " << c.to << (why ? ": " + *why : "");
     }
 }
 
