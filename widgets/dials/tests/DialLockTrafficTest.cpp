@@ -1,5 +1,5 @@
-#include "widgets/dials/CDial.h"
 #include "widgets/binding/tests/PointerInput.h"
+#include "widgets/dials/CDial.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RFactory.h"
@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <iostream>
+#include <optional>
+#include <thread>
 
 using namespace ConsoleAddresses_vst_kelta_keltb;
 using namespace MemAPI_vst_kelta_keltb;
@@ -41,7 +45,10 @@ protected:
         page.show();
     }
 
-    int modelValue() const { return memapi->MAPI_getIndParam(dial->element, dial->param, kPart, false, nullptr); }
+    int modelValue() const
+    {
+        return memapi->MAPI_getIndParam(dial->element, dial->param, kPart, false, nullptr);
+    }
     std::vector<Message> sent() const
     {
         MemAPILockGuard const hold(*memapi);
@@ -50,8 +57,8 @@ protected:
 
     static constexpr int kPart = 4;
     ConsoleMemAPITest::ItemPreferences preferences;
-    ConsoleMemAPITest::MemAPIHolder memapi =
-        ConsoleMemAPITest::makeMemAPI(ConsoleMemAPITest::quietProbe(Console_vst_kelta_keltb::editorStartupOptions()));
+    ConsoleMemAPITest::MemAPIHolder memapi = ConsoleMemAPITest::makeMemAPI(
+        ConsoleMemAPITest::quietProbe(Console_vst_kelta_keltb::editorStartupOptions()));
     MidiHooksTest::RecordingMidiProxy hostSide;
     MidiHooksTest::RecordingMidiProxy instrumentSide;
     QWidget page;
@@ -93,4 +100,33 @@ TEST_F(DialLockTraffic, OneDragStepAndOneReceivedChangeStayUnderTheirLockTakes)
     RecordProperty("receivedChangeLockTakes", static_cast<int>(receivedChange));
     EXPECT_LE(dragStep, kDragStepCeiling);
     EXPECT_LE(receivedChange, kReceivedChangeCeiling);
+}
+
+TEST_F(DialLockTraffic, AReceivedChangeIsDrawnWithTheLockReleased)
+{
+    memapi->MAPI_setIndParam(dial->element, dial->param, kPart, 10, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    ASSERT_FALSE(sent().empty());
+    Message change = sent().back();
+    change[change.size() - 2] = 50;
+
+    // While the dial takes the received value, another thread can take the
+    // memory API's lock (it waits out a receive thread's short hold).
+    std::optional<bool> lockFree;
+    QObject::connect(dial, &QAbstractSlider::valueChanged, dial, [&](int value) {
+        if (value != 50 || lockFree.has_value())
+            return;
+        lockFree = std::async(std::launch::async, [&] {
+                       for (int attempt = 0; attempt < 500; ++attempt) {
+                           if (memapi->MAPI_tryLock() == MemAPI_Success) {
+                               memapi->MAPI_lock(false);
+                               return true;
+                           }
+                           std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                       }
+                       return false;
+                   }).get();
+    });
+    memapi->MAPI_readMIDIFromPort(1, change.data(), static_cast<int>(change.size()), false, false);
+    ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return lockFree.has_value(); }));
+    EXPECT_TRUE(*lockFree) << "the dial was refreshed under the memory API's lock";
 }
