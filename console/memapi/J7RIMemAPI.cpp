@@ -96,6 +96,11 @@ J7RIMemAPI_vst_kelta_keltb::~J7RIMemAPI_vst_kelta_keltb() = default;
 
 int J7RIMemAPI_vst_kelta_keltb::QueryInterface(CFUUIDBytes iid, void** out)
 {
+    if (iid == J7RIMemAPIUUID && out != nullptr) {
+        AddRef();
+        *out = this;
+        return MemAPI_Success;
+    }
     if (m_outer != nullptr)
         return m_outer->QueryInterface(iid, out);
     if (out == nullptr)
@@ -107,6 +112,20 @@ int J7RIMemAPI_vst_kelta_keltb::QueryInterface(CFUUIDBytes iid, void** out)
     }
     *out = nullptr;
     return MemAPI_NoInterface;
+}
+
+J7RIMemAPI_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::of(IMemAPI* memapi)
+{
+    void* instrument = nullptr;
+    if (memapi == nullptr || memapi->QueryInterface(J7RIMemAPIUUID, &instrument) != MemAPI_Success)
+        return nullptr;
+    memapi->Release();
+    return static_cast<J7RIMemAPI_vst_kelta_keltb*>(instrument);
+}
+
+const J7RIMemAPI_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::of(const IMemAPI* memapi)
+{
+    return of(const_cast<IMemAPI*>(memapi));
 }
 
 unsigned int J7RIMemAPI_vst_kelta_keltb::AddRef()

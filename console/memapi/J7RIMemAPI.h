@@ -98,6 +98,10 @@ class QDataStream;
 // run before it returns) and [waits] (never call it holding the lock). A
 // section's marks hold for each of its operations unless the operation
 // says otherwise; docs/threads.md gives the whole lock order.
+// The interface id that hands out the instrument memory API itself.
+constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes J7RIMemAPIUUID{
+    {0x51, 0xDC, 0xE1, 0xCA, 0x79, 0xCC, 0x4C, 0x49, 0xAD, 0x70, 0x74, 0xAD, 0x1F, 0x1B, 0x55, 0x77}};
+
 class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
     : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
       public J7RQObjectHost_vst_kelta_keltb,
@@ -118,7 +122,14 @@ public:
                                J7RStartupOptions_vst_kelta_keltb options = {});
 
     // --- Identity (with an outer object, forwarded to it) ---------------
+    // The instrument's own interface id (J7RIMemAPIUUID) is answered here
+    // even with an outer object: it hands out this object itself.
     int QueryInterface(CFUUIDBytes iid, void** out) override;
+    // The instrument memory API behind an interface a binding is handed,
+    // asked once of the object itself; null for another memory API. The
+    // caller's reference keeps it. [any thread] [no lock]
+    static J7RIMemAPI_vst_kelta_keltb* of(MemAPI_vst_kelta_keltb::IMemAPI* memapi);
+    static const J7RIMemAPI_vst_kelta_keltb* of(const MemAPI_vst_kelta_keltb::IMemAPI* memapi);
     unsigned int AddRef() override;
     // The last one tears the object down and deletes it.
     unsigned int Release() override;

@@ -206,6 +206,11 @@ int StdIMemAPI::MAPI_lock(bool lock) const
     return MemAPI_Success;
 }
 
+uint64_t StdIMemAPI::lockTakes() const
+{
+    return m_mutex != nullptr ? m_mutex->takes() : 0;
+}
+
 int StdIMemAPI::MAPI_tryLock() const
 {
     if (m_mutex == nullptr)
@@ -420,7 +425,7 @@ int StdIMemAPI::MAPI_suspended() const
 
 int StdIMemAPI::initialize()
 {
-    m_mutex = std::make_unique<std::recursive_mutex>();
+    m_mutex = std::make_unique<MemAPIMutex>();
     m_closingDown = false;
     m_ignoreIntermediateChanges = false;
     m_qtObject = nullptr;

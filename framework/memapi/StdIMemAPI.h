@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/memapi/IMemAPI.h"
+#include "framework/memapi/MemAPIMutex.h"
 #include "memapi_export.h"
 
 #include <QMap>
@@ -70,6 +71,10 @@ public:
     TObserverProxy* MAPI_findObserver(unsigned int id, int* status = nullptr) const override;
     int MAPI_lock(bool lock) const override;
     int MAPI_tryLock() const override;
+    // How often the recursive lock was taken so far (a nested take and a
+    // successful MAPI_tryLock count too), so that a test can bound the lock
+    // traffic of one operation; 0 before initialize(). [any thread] [locks]
+    uint64_t lockTakes() const;
     // Locked. Counts up or down; the count never goes below 0.
     int MAPI_suspendNotifications(bool suspend) const override;
     int MAPI_blocked() const override;
@@ -134,7 +139,7 @@ protected:
         ScopedLock& operator=(const ScopedLock&) = delete;
 
     private:
-        std::recursive_mutex* m_mutex;
+        MemAPIMutex* m_mutex;
     };
 
     // The derived layer makes the Qt object after initialize(); terminate() deletes it.
@@ -150,7 +155,7 @@ protected:
     TObserverProxy* observerHeld(unsigned int id) const;
 
 private:
-    std::unique_ptr<std::recursive_mutex> m_mutex;
+    std::unique_ptr<MemAPIMutex> m_mutex;
     QObject* m_qtObject = nullptr;
     mutable QTimer* m_blinkTimer = nullptr;
     TMIDIProxyInOut* m_ioProxy = nullptr;

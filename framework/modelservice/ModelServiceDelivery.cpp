@@ -9,6 +9,8 @@
 #include "framework/modelservice/ModelServiceQObject.h"
 #include "framework/utilities/GuiThread.h"
 
+#include <vector>
+
 namespace ModelService_vst_kelta_keltb {
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -101,31 +103,43 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateRequest()
     requestCommit();
 }
 
-void ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry, bool onGuiThread) const
+TObserverProxy* ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry, bool onGuiThread) const
 {
     if (entry.part == nullptr) {
-        notify(static_cast<short>(entry.index >> 20), static_cast<short>((entry.index >> 8) & 0xFFF),
-               static_cast<short>(entry.index & 0xFF), onGuiThread);
-    } else if (std::optional<TSingleBaseAddress> const address = registeredAddress(entry)) {
-        notify(address->element, address->param, address->channel, onGuiThread);
+        return notifiedObserver(static_cast<short>(entry.index >> 20), static_cast<short>((entry.index >> 8) & 0xFFF),
+                                static_cast<short>(entry.index & 0xFF), onGuiThread);
     }
+    if (std::optional<TSingleBaseAddress> const address = registeredAddress(entry))
+        return notifiedObserver(address->element, address->param, address->channel, onGuiThread);
+    return nullptr;
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
 {
+    // The batch's observers are found under the lock and activated after it
+    // is released: the widgets read their values (taking the lock for each
+    // read) and draw while the receive threads may write. An observer entry
+    // lives as long as the memory API.
+    std::vector<TObserverProxy*> observers;
+    {
+        ScopedLock const lock(*this);
+        m_updateRequested = false;
+        if (!m_updatesEnabled || m_committing)
+            return;
+        // Changes made while this batch is delivered (an observer that writes)
+        // queue behind it and go out with the next commit.
+        std::list<TMemLeaf> batch;
+        batch.swap(m_pendingLeaves);
+        m_pendingFlags.clear();
+        m_committing = true;
+        bool const onGuiThread = mainThreadRunning();
+        for (TMemLeaf const& entry : batch)
+            if (TObserverProxy* observer = deliver(entry, onGuiThread))
+                observers.push_back(observer);
+    }
+    for (TObserverProxy* observer : observers)
+        observer->activate(nullptr);
     ScopedLock const lock(*this);
-    m_updateRequested = false;
-    if (!m_updatesEnabled || m_committing)
-        return;
-    // Changes made while this batch is delivered (an observer that writes)
-    // queue behind it and go out with the next commit.
-    std::list<TMemLeaf> batch;
-    batch.swap(m_pendingLeaves);
-    m_pendingFlags.clear();
-    m_committing = true;
-    bool const onGuiThread = mainThreadRunning();
-    for (TMemLeaf const& entry : batch)
-        deliver(entry, onGuiThread);
     m_committing = false;
     if (!m_pendingLeaves.empty())
         requestCommit();
@@ -139,15 +153,22 @@ void ModelServiceIMemAPI_vst_kelta_keltb::update(short element, short param, sho
 
 void ModelServiceIMemAPI_vst_kelta_keltb::notify(short element, short param, short channel, bool onGuiThread) const
 {
+    if (TObserverProxy* observer = notifiedObserver(element, param, channel, onGuiThread))
+        observer->activate(nullptr);
+}
+
+TObserverProxy* ModelServiceIMemAPI_vst_kelta_keltb::notifiedObserver(short element, short param, short channel,
+                                                                      bool onGuiThread) const
+{
     if (!isSuspendedHeld() && onGuiThread) {
         // The polling task's alertProxy, without taking the held lock again.
         if (MAPI_closingDown(false) != MemAPI_Success && task() != nullptr)
-            if (TObserverProxy* observer = observerHeld(observerId(element, param, channel)))
-                observer->activate(nullptr);
-        return;
+            return observerHeld(observerId(element, param, channel));
+        return nullptr;
     }
     QObject* target = isModelServiceQObject() ? MAPI_qself() : nullptr;
     CAppServer::post(new TMarshallEvent(target, triggerMemAPITask_bridge, element, param, channel));
+    return nullptr;
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::triggerMemAPITask(short element, short param, short channel) const

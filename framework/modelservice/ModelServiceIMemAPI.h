@@ -272,9 +272,13 @@ private:
     bool deliversAtOnce(bool onGuiThread) const;
     void requestCommit();
     void queueLeaf(const TMemLeaf& leaf);
-    void deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // A queued change's notification: the observer the caller activates once
+    // it released the lock, or null (none, or the notification was posted).
+    MemAPI_vst_kelta_keltb::TObserverProxy* deliver(const TMemLeaf& entry, bool onGuiThread) const;
     // update() for a caller that holds the lock and asked mainThreadRunning().
     void notify(short element, short param, short channel, bool onGuiThread) const;
+    // notify() but for the activation: the observer to activate, or null. Under the lock.
+    MemAPI_vst_kelta_keltb::TObserverProxy* notifiedObserver(short element, short param, short channel, bool onGuiThread) const;
     // The polling task, made and started on first use. Under the lock.
     MemAPITask* task() const;
     bool isModelServiceQObject() const;

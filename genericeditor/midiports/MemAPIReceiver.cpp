@@ -9,6 +9,11 @@
 
 namespace GenericEditor_vst_kelta_keltb {
 
+MemAPIReceiver::MemAPIReceiver(MemAPI_vst_kelta_keltb::IMemAPI& memapi)
+    : m_memapi(memapi), m_instrument(J7RIMemAPI::of(&memapi))
+{
+}
+
 int MemAPIReceiver::readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel)
 {
     return m_memapi.MAPI_readMIDIFromPort(port, data, length, prependF0, channel);
@@ -16,8 +21,7 @@ int MemAPIReceiver::readMIDIFromPort(int port, const void* data, int length, boo
 
 bool MemAPIReceiver::wantsThru() const
 {
-    const auto* instrument = dynamic_cast<const J7RIMemAPI*>(&m_memapi);
-    if (instrument == nullptr || instrument->MAPI_getVSTHostType() != VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
+    if (m_instrument == nullptr || m_instrument->MAPI_getVSTHostType() != VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
         return false;
     const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
     return prefs != nullptr && prefs->getProperty(PreferenceItem::MidiThru).toInt() != 0;

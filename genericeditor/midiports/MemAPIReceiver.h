@@ -6,22 +6,25 @@
 namespace MemAPI_vst_kelta_keltb {
 class IMemAPI;
 }
+class J7RIMemAPI_vst_kelta_keltb;
 
 namespace GenericEditor_vst_kelta_keltb {
 
 // A memory API as a proxy's receiver. MIDI thru is wanted only of the
 // instrument memory API in the standalone host whose preferences switch it
 // on (item MidiThru), read without the memory API's lock: the preferences
-// guard their own items.
+// guard their own items. Whether it is the instrument's is asked once, as
+// the receiver is made, not on every message.
 class GENERICEDITOR_EXPORT MemAPIReceiver : public ProxyReceiver {
 public:
-    explicit MemAPIReceiver(MemAPI_vst_kelta_keltb::IMemAPI& memapi) : m_memapi(memapi) {}
+    explicit MemAPIReceiver(MemAPI_vst_kelta_keltb::IMemAPI& memapi);
 
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override;
     bool wantsThru() const override;
 
 private:
     MemAPI_vst_kelta_keltb::IMemAPI& m_memapi;
+    const J7RIMemAPI_vst_kelta_keltb* m_instrument;
 };
 
 } // namespace GenericEditor_vst_kelta_keltb

@@ -247,6 +247,16 @@ std::vector<Folder> repositoryFolders()
     };
 }
 
+// The folders other libraries reach only through named headers. A new door
+// is one line here.
+std::vector<Door> repositoryDoors()
+{
+    return {
+        // The instrument memory API's public face; the editor shell's factory makes it.
+        {"console/memapi", {"J7RIMemAPI.h"}, {{"genericeditor/factory", "J7RFactory.h"}}},
+    };
+}
+
 std::string_view folderName(std::string_view file)
 {
     std::size_t const slash = file.rfind('/');
@@ -255,14 +265,14 @@ std::string_view folderName(std::string_view file)
 
 } // namespace
 
-LayerTable::LayerTable(std::vector<Library> libraries, std::vector<Folder> folders)
-    : m_libraries(std::move(libraries)), m_folders(std::move(folders))
+LayerTable::LayerTable(std::vector<Library> libraries, std::vector<Folder> folders, std::vector<Door> doors)
+    : m_libraries(std::move(libraries)), m_folders(std::move(folders)), m_doors(std::move(doors))
 {
 }
 
 const LayerTable& LayerTable::repository()
 {
-    static const LayerTable table(repositoryLibraries(), repositoryFolders());
+    static const LayerTable table(repositoryLibraries(), repositoryFolders(), repositoryDoors());
     return table;
 }
 
@@ -313,6 +323,8 @@ std::optional<std::string> LayerTable::violation(std::string_view from, std::str
     }
     if (source == target)
         return std::nullopt;
+    if (auto why = closedDoor(from, to, *source, *target))
+        return why;
     std::string const edge = std::string(source->path) + " -> " + std::string(target->path);
     if (source->library == target->library) {
         if (target->rank < source->rank)
@@ -322,6 +334,25 @@ std::optional<std::string> LayerTable::violation(std::string_view from, std::str
     if (links(source->library, target->library))
         return std::nullopt;
     return edge + ": " + std::string(source->library) + " does not link " + std::string(target->library);
+}
+
+std::optional<std::string> LayerTable::closedDoor(std::string_view from, std::string_view to, const Folder& source,
+                                                  const Folder& target) const
+{
+    if (source.library == target.library)
+        return std::nullopt;
+    auto const door = std::find_if(m_doors.begin(), m_doors.end(),
+                                   [&](const Door& entry) { return entry.folder == target.path; });
+    if (door == m_doors.end())
+        return std::nullopt;
+    std::string_view const header = to.substr(target.path.size() + 1);
+    if (std::find(door->headers.begin(), door->headers.end(), header) != door->headers.end())
+        return std::nullopt;
+    std::pair const own{source.path, header};
+    if (std::find(door->folderHeaders.begin(), door->folderHeaders.end(), own) != door->folderHeaders.end())
+        return std::nullopt;
+    return std::string(from) + " -> " + std::string(to) + ": " + std::string(source.library) +
+           " may include only the public headers of " + std::string(target.path);
 }
 
 std::optional<std::string> LayerTable::inconsistency() const

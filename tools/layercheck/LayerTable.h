@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace LayerCheck {
@@ -22,15 +23,25 @@ struct Folder {
     int rank;
 };
 
+// A folder that other libraries may include only through its public
+// headers; a folder of another library named with a header of its own may
+// include that header too. Folders of the door's own library are not held.
+struct Door {
+    std::string_view folder;
+    std::vector<std::string_view> headers;
+    std::vector<std::pair<std::string_view, std::string_view>> folderHeaders;
+};
+
 // The allowed order of includes. An include is allowed between files of one
 // folder, to a lower-ranked folder of the same library, and to a folder of a
 // library that the including library links (directly or through the
 // libraries it links). Folders of one library and equal rank are
 // independent. An include from or to a file whose folder has no entry of its
-// own breaks the order, whatever entries its parent folders have.
+// own breaks the order, whatever entries its parent folders have. An include
+// of a door's folder from another library names one of its public headers.
 class LayerTable {
 public:
-    LayerTable(std::vector<Library> libraries, std::vector<Folder> folders);
+    LayerTable(std::vector<Library> libraries, std::vector<Folder> folders, std::vector<Door> doors = {});
 
     // The layers of this repository.
     static const LayerTable& repository();
@@ -46,9 +57,12 @@ private:
     const Folder* folderOf(std::string_view file) const;
     const Library* library(std::string_view name) const;
     bool links(std::string_view from, std::string_view to) const;
+    std::optional<std::string> closedDoor(std::string_view from, std::string_view to, const Folder& source,
+                                          const Folder& target) const;
 
     std::vector<Library> m_libraries;
     std::vector<Folder> m_folders;
+    std::vector<Door> m_doors;
 };
 
 } // namespace LayerCheck

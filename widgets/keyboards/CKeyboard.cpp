@@ -462,7 +462,7 @@ void CKeyboard_vst_kelta_keltb::setElementNamedAddress(const QString& address)
 
 void CKeyboard_vst_kelta_keltb::setPart(int part)
 {
-    auto* instrument = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(m_memapi);
+    auto* instrument = J7RIMemAPI_vst_kelta_keltb::of(m_memapi);
     if (instrument == nullptr || !m_bound)
         return;
     for (int i = 0; i < m_elementNotifiers.size(); ++i) {

@@ -204,7 +204,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideClock(const MonotonicC
 
 int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* memapi)
 {
-    auto* instrument = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    auto* instrument = J7RIMemAPI_vst_kelta_keltb::of(memapi);
     if (instrument == m_memapi)
         return MemAPI_Success;
     m_memapi = instrument;

@@ -76,6 +76,32 @@ TEST(LayerTableTest, RepositoryOrderAllowsDownwardEdgesOnly)
     }
 }
 
+TEST(LayerTableTest, OtherLibrariesReachTheInstrumentMemoryApiOnlyThroughItsPublicFace)
+{
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"widgets/keyboards/A.cpp", "console/memapi/J7RIMemAPI.h", true, "the public face"},
+        {"addons/maineditor/window/A.cpp", "console/memapi/J7RIMemAPI.h", true, "the public face, from an add-on"},
+        {"widgets/keyboards/A.cpp", "console/memapi/J7RSyncPort.h", false, "an engine header"},
+        {"addons/sync/bar/A.cpp", "console/memapi/J7RProtocolPort.h", false, "an engine header, from an add-on"},
+        {"genericeditor/factory/A.cpp", "console/memapi/J7RFactory.h", true, "the shell makes the memory API"},
+        {"genericeditor/document/A.cpp", "console/memapi/J7RFactory.h", false, "only the shell's factory folder"},
+        {"console/protocol/A.cpp", "console/memapi/J7RProtocolPort.h", false, "the rank order still holds inside"},
+        {"console/memapi/A.cpp", "console/memapi/J7RSyncPort.h", true, "the engine's own folder"},
+        {"widgets/keyboards/A.cpp", "console/midi/Address.h", true, "other console folders are no door"},
+    };
+    for (const Case& c : cases) {
+        auto const why = LayerTable::repository().violation(c.from, c.to);
+        EXPECT_EQ(!why.has_value(), c.allowed)
+            << c.reason << ": " << c.from << " -> " << c.to << (why ? ": " + *why : "");
+    }
+}
+
 TEST(LayerTableTest, AViolationNamesTheEdgeOrTheMissingFolder)
 {
     const LayerTable& table = LayerTable::repository();
