@@ -3,12 +3,12 @@
 #include "genericeditor/midiports/ProxyReceiver.h"
 #include "genericeditor_export.h"
 
-#include "console/ports/EditorPorts.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 #include "framework/transport/IMIDIPortAccessor.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/TMIDITransport.h"
 #include "framework/transport/TMIDIReaderRefConInterface.h"
+#include "framework/utilities/EditorSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -28,8 +28,8 @@ namespace GenericEditor_vst_kelta_keltb {
 // the user's settings store of this organisation and application, by
 // default the one store of the editor's preferences.
 struct PortStore {
-    QString organisation = QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation);
-    QString application = QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication);
+    QString organisation = QString::fromLatin1(NS_Utilities_vst_kelta_keltb::EditorSettings::kOrganisation);
+    QString application = QString::fromLatin1(NS_Utilities_vst_kelta_keltb::EditorSettings::kApplication);
 };
 
 // The editor shell's MIDI proxy of one memory-API port (index 0 the host
