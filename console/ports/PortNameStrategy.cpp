@@ -53,6 +53,11 @@ UsbPortNameStrategy::UsbPortNameStrategy(const UsbSchemeNames& names)
 {
 }
 
+bool UsbPortNameStrategy::recognisesPort(const QString& name) const
+{
+    return m_input.matchesWhole(name) || m_output.matchesWhole(name);
+}
+
 bool UsbPortNameStrategy::canMerge(int hostType, const CPortList& inputs, const CPortList& outputs,
                                    const CPortList& vstOuts) const
 {
@@ -127,6 +132,11 @@ QPair<QString, QString> UsbPortNameStrategy::portKeys(const QString& device) con
 NetworkPortNameStrategy::NetworkPortNameStrategy(const QString& basicName, const QString& deviceNumber)
     : m_basicName(basicName), m_deviceNumber(deviceNumber)
 {
+}
+
+bool NetworkPortNameStrategy::recognisesPort(const QString& name) const
+{
+    return m_basicName.matchesWhole(name);
 }
 
 int NetworkPortNameStrategy::compareInputPort(const CPortData& a, const CPortData& b) const

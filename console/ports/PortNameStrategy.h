@@ -21,6 +21,9 @@ namespace Console_vst_kelta_keltb {
 // host's MIDI outputs (`vstOuts`).
 class CONSOLE_EXPORT CPortNameStrategy {
 public:
+    // Whether `name` as a whole is the name of one of the instrument's ports
+    // (either direction) in this scheme.
+    virtual bool recognisesPort(const QString& name) const = 0;
     virtual int compareInputPort(const CPortData& a, const CPortData& b) const = 0;
     virtual int compareOutputPort(const CPortData& a, const CPortData& b) const = 0;
     // A scheme that merges devices overrides these three; by default it never
@@ -73,6 +76,7 @@ class CONSOLE_EXPORT UsbPortNameStrategy : public CPortNameStrategy {
 public:
     explicit UsbPortNameStrategy(const UsbSchemeNames& names);
 
+    bool recognisesPort(const QString& name) const override;
     bool canMerge(int hostType, const CPortList& inputs, const CPortList& outputs,
                   const CPortList& vstOuts) const override;
     CMergedPortList mergePortList(int hostType, const CPortList& inputs, const CPortList& outputs,
@@ -109,6 +113,7 @@ class CONSOLE_EXPORT NetworkPortNameStrategy : public CPortNameStrategy {
 public:
     NetworkPortNameStrategy(const QString& basicName, const QString& deviceNumber);
 
+    bool recognisesPort(const QString& name) const override;
     int compareInputPort(const CPortData& a, const CPortData& b) const override;
     int compareOutputPort(const CPortData& a, const CPortData& b) const override;
 
