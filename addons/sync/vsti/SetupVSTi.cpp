@@ -82,7 +82,7 @@ void SetupVSTi::setupUi()
                                             PortListLook);
         list->setProperty("trim", true);
         list->setProperty("trimAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter)));
-        list->setProperty("trimLabel", QString(QChar(0xFB02)));
+        list->setProperty("trimLabel", QStringLiteral("...")); // every font draws it
         list->setLabels(QCoreApplication::translate(VstiContext, "Not Assigned"));
         *lists[k] = list;
     }
