@@ -159,6 +159,11 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryG
     ASSERT_NO_FATAL_FAILURE(fillInstrument());
     ASSERT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
     ASSERT_NE(joined.memapi->MAPI_getAutoSyncManager(), nullptr);
+    // Filling the instrument took data back into the model: the document
+    // starts unedited all the same, as a new one does.
+    namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+    joined.memapi->MAPI_setIndParam(EditFlag::element, EditFlag::kVST, 0, 0, 0xFFFFFFFF,
+                                    MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
 
     ASSERT_TRUE(heartbeatToReady()) << "online state " << joined.online() << ", synchronisation state "
                                     << joined.memapi->MAPI_getAutoSyncManager()->state();
@@ -177,6 +182,9 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryG
                 << voices[bank.listBank][unsigned(voice)].toStdString();
     for (int part = 0; part < 16; ++part)
         EXPECT_EQ(volume(part), instrumentVolume(part)) << part;
+    // Taking the instrument's data in is no edit of the document: closing
+    // the editor asks nothing.
+    EXPECT_EQ(joined.memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVST, 0, false), 0);
     expectModelEqualToInstrument(
         {Bulk_vst_kelta_keltb::kCurrentMulti, Bulk_vst_kelta_keltb::kQuickSetupTables,
          Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kUserVoiceBank2,
