@@ -182,8 +182,9 @@ TEST_F(SetupUpperFixture, AStoredDetailFlagOutsideZeroAndOneLoadsNothing)
 
 // JACK lists the instrument's ports after the name of their client: the
 // device list still offers the instrument, and its long port names, cut to
-// fit the detail view, end in three full stops, a mark every font draws.
-TEST(SetupUpperJackTest, AJackInstrumentIsOfferedAndItsLongPortNamesEndInFullStops)
+// fit the detail view, are cut with three full stops, a mark every font
+// draws.
+TEST(SetupUpperJackTest, AJackInstrumentIsOfferedAndItsLongPortNamesAreCutWithFullStops)
 {
     SyncPanelStack stack;
     QList<QUuid> inputs;
@@ -203,9 +204,11 @@ TEST(SetupUpperJackTest, AJackInstrumentIsOfferedAndItsLongPortNamesEndInFullSto
     panel.loadPrefsFromMemAPI();
     for (CVPopup_vst_kelta_keltb* popup : {panel.lstInpPort1, panel.lstInpPort4, panel.lstOutPort1, panel.lstOutPort4}) {
         SCOPED_TRACE(popup->objectName().toStdString());
+        // Cut in the middle: both ends of the name stay in sight.
         const QString shown = popup->shownText();
         EXPECT_TRUE(shown.startsWith(QStringLiteral("synth"))) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(QStringLiteral("..."))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("..."))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QChar(0xFB02))) << shown.toStdString();
     }
 }
 
