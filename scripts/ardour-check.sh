@@ -4,23 +4,34 @@
 #
 #   1. Ardour's VST 3 scanner indexes the bundle (exit status 0) and its cache
 #      names the processor's class, vendor, category and version.
-#   2. One ardour7-lua process (backend "None (Dummy)") makes a session with a
-#      MIDI track, inserts the plug-in by its class id, sets "Volume 1" and
-#      saves.
-#   3. A second process loads that session and saves it again: the plug-in is
-#      there, "Volume 1" kept its value and the plug-in's saved state is the
-#      same as the first time.
+#   2. One ardour7-lua process (backend "None (Dummy)") makes a session with
+#      two MIDI tracks, inserts the plug-in on each by its class id, sets
+#      "Volume 1" to the lowest value of its range on the first and to the
+#      highest on the second, and saves.
+#   3. Without its bridge library the bundle cannot run: a second process
+#      loads the session with the library taken out of the bundle and saves
+#      it again. Both instances' saved state is the same as the first time.
+#   4. With the library back, a third process loads the session and saves it
+#      again: both instances are there, "Volume 1" kept both values and the
+#      saved state is the same as the first time.
 #
 #     scripts/ardour-check.sh [path/to/KELTA_KELTB.vst3]
 #
-# Without a bundle (none given, none below build/) or without Ardour the
-# check is skipped with exit status 77. Ardour 7.3 opens one session per
-# process and takes the scanner's cache only when it is newer than the module,
-# hence two processes and a module dated back before the scan.
+# A bundle without the bridge library (the stand-in) skips step 3. Without a
+# bundle (none given, none below build/) or without Ardour the check is
+# skipped with exit status 77. Ardour 7.3 opens one session per process and
+# takes the scanner's cache only when it is newer than the module, hence a
+# process a session and a module dated back before the scan.
+#
+# A bundle built with AddressSanitizer runs in the host with the sanitizer's
+# run-time preloaded, started before every other library of the host
+# (vst/hostcheck/tests/fixture/SanitizerFirst.c says why), and leak checks
+# off: the host's own leaks are not the plug-in's.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
+bridge_library=libvst_kelta_keltb_vstserver.so
 # Without an argument: the release tree's bundle first, then any other
 # tree's (not the tests' bundle with its fake bridge).
 find_bundle() {
@@ -29,9 +40,10 @@ find_bundle() {
 bundle=${1:-$(find_bundle "$here/build/release")}
 bundle=${bundle:-$(find_bundle "$here/build")}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
-# Not the plug-in's default of "Volume 1" (100), so that a value the host
-# never set, or one lost on reloading, shows.
-volume=90
+# "Volume 1" at both ends of its range, neither its default (100): a value
+# the host never set, or one lost on reloading, shows.
+lowest=0
+highest=127
 
 skip() {
     echo "ardour-check: skipped: $*"
@@ -51,18 +63,25 @@ unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 mkdir -p "$HOME/.vst3"
 cp -RL "$bundle" "$HOME/.vst3/"
 installed=$HOME/.vst3/$(basename "$bundle")
+binaries=$installed/Contents/x86_64-linux
 find "$installed" -exec touch -d '2 minutes ago' {} +
-
-# A host runs a module built with the sanitizers only with their run-time
-# preloaded, and Ardour's scanner then hangs at its exit: such a bundle is
-# not checked here (a release tree's is).
-module=$installed/Contents/x86_64-linux/$(basename "$bundle" .vst3).so
+module=$binaries/$(basename "$bundle" .vst3).so
 [[ -f $module ]] || fail "no module $module"
-! ldd "$module" | grep -q libasan || skip "$bundle is built with the sanitizers"
+
+# How the host runs: as it is, or with the sanitizers' run-times preloaded.
+host=(env)
+if asan=$(ldd "$module" | awk '$1 ~ /^libasan\.so/ {print $3}') && [[ -n $asan ]]; then
+    ubsan=$(ldd "$module" | awk '$1 ~ /^libubsan\.so/ {print $3}')
+    cc -shared -fPIC -O2 -Wl,-z,initfirst -o "$work/sanitizer-first.so" \
+        "$here/vst/hostcheck/tests/fixture/SanitizerFirst.c"
+    host=(env "LD_PRELOAD=$asan $work/sanitizer-first.so${ubsan:+ $ubsan}"
+          "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    echo "ardour-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
+fi
 
 echo "ardour-check: scanning $installed"
 status=0
-LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 || status=$?
+"${host[@]}" LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 || status=$?
 [[ $status == 0 ]] || { cat "$work/scan.log" >&2; fail "the scanner exited with status $status"; }
 cache=$(find "$HOME/.cache" -name '*.v3i' -print -quit 2>/dev/null || true)
 [[ -n $cache ]] || { cat "$work/scan.log" >&2; fail "the scanner wrote no cache"; }
@@ -80,11 +99,12 @@ print("cache entries:", infos, file=sys.stderr)
 sys.exit(1)
 EOF
 
-export KELTA_SESSION_DIR=$work/session KELTA_CLASS_ID=$class_id KELTA_VOLUME=$volume
+export KELTA_SESSION_DIR=$work/session KELTA_CLASS_ID=$class_id KELTA_LOWEST=$lowest KELTA_HIGHEST=$highest
 
-# The plug-in's control "Volume 1" on the track's first processor, printed as
-# "Volume 1 = <value>".
+# The plug-in's control "Volume 1" on a track's first processor, printed as
+# "<track>: Volume 1 = <value>".
 cat >"$work/common.lua" <<'EOF'
+tracks = { ["Kelta A"] = tonumber(os.getenv("KELTA_LOWEST")), ["Kelta B"] = tonumber(os.getenv("KELTA_HIGHEST")) }
 function volume_control(proc)
     local plug = proc:to_insert():plugin(0)
     local control = 0
@@ -98,10 +118,10 @@ function volume_control(proc)
     end
     error("the plug-in has no control named Volume 1")
 end
-function print_volume(proc)
+function print_volume(name, proc)
     local ok = false
     local value = ARDOUR.LuaAPI.get_processor_param(proc, volume_control(proc), ok)
-    print(string.format("Volume 1 = %g", value))
+    print(string.format("%s: Volume 1 = %g", name, value))
 end
 -- The processor takes a change in its next cycles: save after a few of them.
 function save_and_close()
@@ -115,56 +135,87 @@ EOF
 cat >"$work/create.lua" <<'EOF'
 dofile(os.getenv("KELTA_COMMON"))
 assert(create_session(os.getenv("KELTA_SESSION_DIR"), "check", 48000), "no session")
-local tracks = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
-    ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, ARDOUR.PluginInfo(), nil, nil, 1, "Kelta",
-    ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true, false)
-local track = tracks:front()
-local proc = ARDOUR.LuaAPI.new_plugin(Session, os.getenv("KELTA_CLASS_ID"), ARDOUR.PluginType.VST3, "")
-assert(not proc:isnil(), "the plug-in was not found by its class id")
-assert(track:add_processor_by_index(proc, 0, nil, true) == 0, "the plug-in was not inserted")
-assert(ARDOUR.LuaAPI.set_processor_param(proc, volume_control(proc), tonumber(os.getenv("KELTA_VOLUME"))),
-    "Volume 1 was not set")
-print_volume(proc)
+for name, volume in pairs(tracks) do
+    local track = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
+        ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, ARDOUR.PluginInfo(), nil, nil, 1, name,
+        ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true, false):front()
+    local proc = ARDOUR.LuaAPI.new_plugin(Session, os.getenv("KELTA_CLASS_ID"), ARDOUR.PluginType.VST3, "")
+    assert(not proc:isnil(), "the plug-in was not found by its class id")
+    assert(track:add_processor_by_index(proc, 0, nil, true) == 0, "the plug-in was not inserted")
+    assert(ARDOUR.LuaAPI.set_processor_param(proc, volume_control(proc), volume), "Volume 1 was not set")
+    print_volume(name, proc)
+end
 save_and_close()
 EOF
 
+# Without its bridge library (KELTA_WITHOUT_BRIDGE=1) the plug-in cannot
+# run: the host keeps what it saved of both instances, and the plug-in says
+# why once.
 cat >"$work/reload.lua" <<'EOF'
 dofile(os.getenv("KELTA_COMMON"))
 assert(load_session(os.getenv("KELTA_SESSION_DIR"), "check"), "the session did not load")
-local track = Session:route_by_name("Kelta")
-assert(not track:isnil(), "the track is gone")
-local proc = track:nth_plugin(0)
-assert(not proc:isnil(), "the plug-in is gone")
-print("plug-in: " .. proc:name())
-print_volume(proc)
+for name, _ in pairs(tracks) do
+    local track = Session:route_by_name(name)
+    assert(not track:isnil(), name .. " is gone")
+    if os.getenv("KELTA_WITHOUT_BRIDGE") ~= "1" then
+        local proc = track:nth_plugin(0)
+        assert(not proc:isnil(), "the plug-in on " .. name .. " is gone")
+        print(name .. ": plug-in " .. proc:name())
+        print_volume(name, proc)
+    end
+end
 save_and_close()
 EOF
 export KELTA_COMMON=$work/common.lua
 
-# The plug-in's saved processor, its ids and run-time attributes aside.
+# Each track's saved plug-in processor, its ids and run-time attributes aside.
 plugin_state() {
     python3 - "$KELTA_SESSION_DIR/check.ardour" <<'EOF'
 import sys, xml.etree.ElementTree as ET
-for proc in ET.parse(sys.argv[1]).getroot().iter("Processor"):
-    if proc.get("type") == "vst3":
-        print(ET.tostring(proc, encoding="unicode"))
-        sys.exit(0)
-sys.exit("no VST 3 processor in the session")
+found = {}
+for route in ET.parse(sys.argv[1]).getroot().iter("Route"):
+    for proc in route.iter("Processor"):
+        if proc.get("unique-id") == "A1E43FCBF50A4906BCBDFED12647F23B":
+            found[route.get("name")] = ET.tostring(proc, encoding="unicode")
+if sorted(found) != ["Kelta A", "Kelta B"]:
+    sys.exit(f"the plug-in is saved on {sorted(found)}, not on both tracks")
+for name in sorted(found):
+    print(f"{name}: {found[name]}")
 EOF
 }
 
+# run_lua <script> <log name> [VARIABLE=value...]
 run_lua() {
-    local name=$1
+    local script=$1 name=$2
+    shift 2
     echo "ardour-check: ardour7-lua $name"
-    timeout 180 ardour7-lua "$work/$name.lua" >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; fail "$name"; }
-    grep -E '^(plug-in:|Volume 1 =)' "$work/$name.log" || true
+    "${host[@]}" "$@" timeout 180 ardour7-lua "$work/$script.lua" >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; fail "$name"; }
+    grep -E '^Kelta .: |^KELTA_KELTB: ' "$work/$name.log" || true
+}
+volumes_kept() {
+    grep -qx "Kelta A: Volume 1 = $lowest" "$1" && grep -qx "Kelta B: Volume 1 = $highest" "$1"
+}
+same_state() {
+    plugin_state >"$work/$1.xml"
+    diff "$work/first.xml" "$work/$1.xml" >&2 || fail "the plug-ins' saved state changed ($1)"
 }
 
-run_lua create
-grep -qx "Volume 1 = $volume" "$work/create.log" || fail "Volume 1 was not set to $volume"
+run_lua create create
+volumes_kept "$work/create.log" || fail "Volume 1 was not set to $lowest and $highest"
 plugin_state >"$work/first.xml"
-run_lua reload
-grep -qx "Volume 1 = $volume" "$work/reload.log" || fail "Volume 1 did not keep $volume"
-plugin_state >"$work/second.xml"
-diff "$work/first.xml" "$work/second.xml" >&2 || fail "the plug-in's saved state changed on reloading"
+
+if [[ -f $binaries/$bridge_library ]]; then
+    mv "$binaries/$bridge_library" "$work/"
+    run_lua reload without-bridge KELTA_WITHOUT_BRIDGE=1
+    [[ $(grep -c "^KELTA_KELTB: .*cannot be loaded.*$bridge_library" "$work/without-bridge.log") == 1 ]] ||
+        fail "without its bridge library the plug-in did not say why, once"
+    same_state without-bridge
+    mv "$work/$bridge_library" "$binaries/"
+else
+    echo "ardour-check: the bundle has no $bridge_library: no run without it"
+fi
+
+run_lua reload reload
+volumes_kept "$work/reload.log" || fail "Volume 1 did not keep $lowest and $highest"
+same_state reload
 echo "ardour-check: passed"

@@ -51,6 +51,7 @@ public:
 
     // Host project bytes and the host's MIDI input.
     virtual void setLoadData(const char* data, unsigned int size) = 0;
+    // Null when the document could not be saved.
     virtual const std::vector<char>* getSaveData() = 0;
     virtual void sendNoteData(unsigned char* data, unsigned int size) = 0;
 
@@ -90,6 +91,11 @@ public:
     virtual int loadEditorFileFromPath(const void* utf16Path) = 0;
     virtual void setVSTHostType(VSTHostType_vst_kelta_keltb::HostType type) = 0;
     virtual VSTHostType_vst_kelta_keltb::HostType getVSTHostType() = 0;
+
+    // A state the host handed over (project state, preset) that the plug-in
+    // did not take, and why, in words for the host's user: said once in the
+    // host's log and shown in the editor's information area when it opens.
+    virtual void hostStateRefused(const char* reason) = 0;
 
 protected:
     ~VstIEditorConnect_vst_kelta_keltb() = default;

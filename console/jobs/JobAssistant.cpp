@@ -235,6 +235,18 @@ bool JobAssistant::reflectVoiceFile(int part)
     return succeeded(reflect.reflectVoiceContents(number, voicePart, true));
 }
 
+bool JobAssistant::isVoiceContent(int part, const void* data, unsigned int length) const
+{
+    JobTools* tools = m_hub.getJobTools();
+    if (tools == nullptr || !ConsoleBuffers_vst_kelta_keltb::isPart(part) || data == nullptr || length == 0)
+        return false;
+    std::unique_ptr<JobTools::Data> content = JobTools::newContentData();
+    content->reserve(length);
+    if (content->write(static_cast<const unsigned char*>(data), length) != length || !content->seekPayload(0))
+        return false;
+    return voiceContentLayout(*tools->coreModel(), static_cast<uint16_t>(part)).fits(*content);
+}
+
 bool JobAssistant::setUserWaveContentName(int number, const char* name)
 {
     return setContentName(*m_hub.getWork(), ContSrv_vst_kelta_keltb::ContType_Waveform, number, name);

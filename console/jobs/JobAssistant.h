@@ -62,6 +62,9 @@ public:
     // Loads the temporary voice content into the part's voice. A content
     // that is not a voice is refused (false) and the part keeps its voice.
     bool reflectVoiceFile(int part);
+    // Whether a voice's content bytes are a voice the part would take;
+    // nothing is stored or changed.
+    bool isVoiceContent(int part, const void* data, unsigned int length) const;
     // The names of the user waveforms and user arpeggios the instrument reports.
     bool setUserWaveContentName(int number, const char* name);
     bool setUserArpContentName(int number, const char* name);

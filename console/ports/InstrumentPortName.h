@@ -20,11 +20,12 @@ namespace Console_vst_kelta_keltb {
 //
 // This is the one test of which ports are the instrument's: the port-name
 // manager merges and sorts by it, and whatever chooses the instrument's
-// ports for an editor (the automatic port choice of a plug-in instance
-// among them) asks isInstrumentPortName.
+// ports for an editor (the ports an editor instance keeps for the next
+// start among them, `TInputOutput`) asks isInstrumentPortName.
 CONSOLE_EXPORT QString instrumentPortName(const QString& listedName);
 
-// Whether a port listed under this name is one of the instrument's.
-CONSOLE_EXPORT bool isInstrumentPortName(const QString& listedName);
+// Whether a port listed under this name is one of the instrument's: among
+// the ports an editor writes to (`output`) or among those it reads from.
+CONSOLE_EXPORT bool isInstrumentPortName(const QString& listedName, bool output);
 
 } // namespace Console_vst_kelta_keltb

@@ -53,9 +53,9 @@ UsbPortNameStrategy::UsbPortNameStrategy(const UsbSchemeNames& names)
 {
 }
 
-bool UsbPortNameStrategy::recognisesPort(const QString& name) const
+bool UsbPortNameStrategy::recognises(const QString& name, bool output) const
 {
-    return m_input.matchesWhole(name) || m_output.matchesWhole(name);
+    return (output ? m_output : m_input).matchesWhole(name);
 }
 
 bool UsbPortNameStrategy::canMerge(int hostType, const CPortList& inputs, const CPortList& outputs,
@@ -134,7 +134,7 @@ NetworkPortNameStrategy::NetworkPortNameStrategy(const QString& basicName, const
 {
 }
 
-bool NetworkPortNameStrategy::recognisesPort(const QString& name) const
+bool NetworkPortNameStrategy::recognises(const QString& name, bool) const
 {
     return m_basicName.matchesWhole(name);
 }

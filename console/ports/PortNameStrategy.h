@@ -21,9 +21,9 @@ namespace Console_vst_kelta_keltb {
 // host's MIDI outputs (`vstOuts`).
 class CONSOLE_EXPORT CPortNameStrategy {
 public:
-    // Whether `name` as a whole is the name of one of the instrument's ports
-    // (either direction) in this scheme.
-    virtual bool recognisesPort(const QString& name) const = 0;
+    // Whether this scheme names the instrument's port: an output port
+    // (`output`) or an input port.
+    virtual bool recognises(const QString& name, bool output) const = 0;
     virtual int compareInputPort(const CPortData& a, const CPortData& b) const = 0;
     virtual int compareOutputPort(const CPortData& a, const CPortData& b) const = 0;
     // A scheme that merges devices overrides these three; by default it never
@@ -76,7 +76,7 @@ class CONSOLE_EXPORT UsbPortNameStrategy : public CPortNameStrategy {
 public:
     explicit UsbPortNameStrategy(const UsbSchemeNames& names);
 
-    bool recognisesPort(const QString& name) const override;
+    bool recognises(const QString& name, bool output) const override;
     bool canMerge(int hostType, const CPortList& inputs, const CPortList& outputs,
                   const CPortList& vstOuts) const override;
     CMergedPortList mergePortList(int hostType, const CPortList& inputs, const CPortList& outputs,
@@ -113,7 +113,7 @@ class CONSOLE_EXPORT NetworkPortNameStrategy : public CPortNameStrategy {
 public:
     NetworkPortNameStrategy(const QString& basicName, const QString& deviceNumber);
 
-    bool recognisesPort(const QString& name) const override;
+    bool recognises(const QString& name, bool output) const override;
     int compareInputPort(const CPortData& a, const CPortData& b) const override;
     int compareOutputPort(const CPortData& a, const CPortData& b) const override;
 

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <utility>
+
 using namespace ConsoleAddresses_vst_kelta_keltb;
 using Console_vst_kelta_keltb::EditorDocument;
 using MemAPI_vst_kelta_keltb::IMemAPI;
@@ -193,4 +195,15 @@ void J7RQObject_vst_kelta_keltb::emitNoteOff(int channel, int key, int velocity)
 void J7RQObject_vst_kelta_keltb::emitBulkError(Bulk_vst_kelta_keltb::Error error)
 {
     m_host.emitBulkError(error);
+}
+
+void J7RQObject_vst_kelta_keltb::postNotice(const QString& text)
+{
+    m_notice = text;
+    emit noticePosted();
+}
+
+QString J7RQObject_vst_kelta_keltb::takeNotice()
+{
+    return std::exchange(m_notice, QString());
 }

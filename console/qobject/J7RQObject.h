@@ -101,7 +101,16 @@ public:
     int postLoadEditorFileFromPath(QString& path);
     int loadEditorFileFromPath(QString& path);
 
+    // --- Notices ------------------------------------------------------------
+    // A notice for the person at the editor (a host state that was not
+    // loaded, and why): kept, newest only, until an information area takes
+    // it. GUI thread.
+    void postNotice(const QString& text);
+    QString takeNotice();
+
 signals:
+    // A notice was posted (postNotice).
+    void noticePosted();
     // Standalone host: the document now lives in this file ("" for a new one).
     void setWindowTitleWithFileName(QString fileName);
     // Bulk transfers: the kind of the block in progress, the progress, an
@@ -161,6 +170,7 @@ private:
     J7RQObjectHost_vst_kelta_keltb& m_host;
     WatchdogPeriods_vst_kelta_keltb m_periods;
     J7RDocumentHost_vst_kelta_keltb* m_documentHost = nullptr;
+    QString m_notice;
     QTimer* m_undoTimer = nullptr;
     std::unique_ptr<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest> m_activeSense;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;

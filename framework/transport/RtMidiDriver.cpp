@@ -6,8 +6,11 @@
 #include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
+#include <QFile>
 #include <QRegularExpression>
 
+#include <cstdio>
+#include <mutex>
 #include <vector>
 
 namespace Transport_vst_kelta_keltb {
@@ -22,6 +25,26 @@ constexpr auto watchInterval = std::chrono::milliseconds(500);
 RtMidi::Api rtApi(RtMidiDriver::Api api)
 {
     return api == RtMidiDriver::Api::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
+}
+
+// The device an ALSA sequencer client opens: without it there is no ALSA
+// MIDI, and alsa-lib and RtMidi would each print their failure.
+constexpr const char* alsaSequencerDevice = "/dev/snd/seq";
+
+void quiet(const char*) {}
+
+// One line in the process, however many editors and ports find the service
+// missing, in place of the service libraries' own lines.
+void tellUnreachable(RtMidiDriver::Api api)
+{
+    static std::once_flag jack;
+    static std::once_flag alsa;
+    std::call_once(api == RtMidiDriver::Api::Jack ? jack : alsa, [api] {
+        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: %s; the editor stays offline\n",
+                     api == RtMidiDriver::Api::Jack
+                         ? "no JACK server runs"
+                         : "there is no ALSA sequencer (/dev/snd/seq) and JACK is not in use");
+    });
 }
 
 // RtMidi reports through this instead of printing or throwing.
@@ -131,14 +154,33 @@ RtMidiDriver::~RtMidiDriver()
         m_watcher.join();
 }
 
+// libjack reports a server it cannot reach on standard error, five lines a
+// try: the probe asks quietly. Its report functions are the library's, one
+// pair for the process; they are silenced only while a probe runs (probes
+// wait for each other) and the ones in place before are put back.
 bool RtMidiDriver::jackServerRuns()
 {
+    static std::mutex probing;
+    std::lock_guard guard(probing);
+    void (*const error)(const char*) = jack_error_callback;
+    void (*const info)(const char*) = jack_info_callback;
+    jack_set_error_function(quiet);
+    jack_set_info_function(quiet);
     jack_status_t status{};
     jack_client_t* probe = jack_client_open("kelta probe", JackNoStartServer, &status);
-    if (!probe)
-        return false;
-    jack_client_close(probe);
-    return true;
+    if (probe)
+        jack_client_close(probe);
+    jack_set_error_function(error);
+    jack_set_info_function(info);
+    return probe != nullptr;
+}
+
+bool RtMidiDriver::serviceThere() const
+{
+    const bool there = m_api == Api::Jack ? jackServerRuns() : QFile::exists(QLatin1String(alsaSequencerDevice));
+    if (!there)
+        tellUnreachable(m_api);
+    return there;
 }
 
 MidiEndpoint RtMidiDriver::endpointFromPortName(const std::string& portName)
@@ -162,7 +204,7 @@ bool RtMidiDriver::makeListers() const
     if (m_listersTried)
         return m_sourceLister && m_destinationLister;
     m_listersTried = true;
-    if (m_api == Api::Jack && !jackServerRuns())
+    if (!serviceThere())
         return false;
     try {
         m_sourceLister = std::make_unique<RtMidiIn>(rtApi(m_api), clientName);
@@ -197,6 +239,8 @@ std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const
                                              QString* error, const std::function<void(Port&)>& prepare) const
 {
     constexpr int attempts = 5;
+    if (m_api == Api::Alsa && !serviceThere())
+        return nullptr;
     auto port = std::make_unique<Port>(rtApi(m_api), clientName);
     port->setErrorCallback(keepError, error);
     prepare(*port);

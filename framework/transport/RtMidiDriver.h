@@ -21,6 +21,8 @@ namespace Transport_vst_kelta_keltb {
 // messages only. JACK output goes through a link of ours that keeps events
 // queued until a process cycle has room for them. Ports are watched every half second for hot-plug; a
 // listener that could not follow a change is told again at the next look.
+// A service that cannot be reached is said in one line on standard error,
+// once in the process, instead of the service libraries' own lines.
 class TRANSPORT_EXPORT RtMidiDriver : public MidiDriver {
 public:
     enum class Api { Alsa, Jack };
@@ -28,6 +30,7 @@ public:
     explicit RtMidiDriver(Api api);
     ~RtMidiDriver() override;
 
+    // Asks quietly: libjack's own report lines are held back meanwhile.
     static bool jackServerRuns();
     // "client:port" (JACK) or "client:port c:p" (ALSA) taken apart.
     static MidiEndpoint endpointFromPortName(const std::string& portName);
@@ -46,6 +49,9 @@ private:
     class SourceLink;
     class DestinationLink;
 
+    // Whether the service can be reached (a JACK server runs, the ALSA
+    // sequencer is there); when not, says so once in the process.
+    bool serviceThere() const;
     bool makeListers() const;
     // A new client with `portName` connected to the endpoint; null when the
     // endpoint is not there. `prepare` runs before the connection is made.

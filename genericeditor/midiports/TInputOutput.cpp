@@ -2,6 +2,8 @@
 
 #include "genericeditor/midiports/MemAPIReceiver.h"
 
+#include "console/ports/InstrumentPortName.h"
+
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/transport/MacIMIDIPortAccessor.h"
 #include "framework/transport/PortMapValue.h"
@@ -172,17 +174,46 @@ void TInputOutput::updateIdentities(int direction)
     TMIDIPortMap& identities = m_identities[direction];
     identities.clear();
     const int count = getNumPorts(direction);
+    QHash<QString, int> passingTaken;
     for (int j = 0; j < count; ++j) {
         const QString identifier = identifierForIndex(direction, j);
         if (identifier.isEmpty())
             continue;
         QUuid identity = stored.take(identifier);
-        if (identity.isNull()) {
+        if (identity.isNull() && Console_vst_kelta_keltb::isInstrumentPortName(identifier, direction == Output)) {
             identity = QUuid::createUuid();
             stored.append(j + 1, identifier, identity);
         }
+        if (identity.isNull()) {
+            // Another program's port: an identity for this run, none stored
+            // since (stored ones were taken above).
+            QList<QUuid>& passing = m_passing[direction][identifier];
+            int& taken = passingTaken[identifier];
+            while (taken < passing.size() && stored.contains(passing[taken]))
+                ++taken;
+            if (taken == passing.size())
+                passing.append(QUuid::createUuid());
+            identity = passing[taken++];
+        }
         identities.insert(identity, PortMapValue::make(j + 1, identifier));
     }
+    stored.write(settings);
+}
+
+void TInputOutput::adopt(const QUuid& identity, int direction)
+{
+    const QString port = m_identities[direction].value(identity);
+    const qsizetype semicolon = port.indexOf(QLatin1Char(';'));
+    if (semicolon < 0)
+        return;
+    const QString identifier = port.mid(semicolon + 1);
+    if (!m_passing[direction].value(identifier).contains(identity))
+        return;
+    QSettings settings(QSettings::UserScope, m_store.organisation, m_store.application);
+    StoredPortLists stored = StoredPortLists::read(settings, direction == Output);
+    if (stored.contains(identity))
+        return;
+    stored.append(port.left(semicolon).toInt(), identifier, identity);
     stored.write(settings);
 }
 
@@ -236,8 +267,10 @@ void TInputOutput::selectPort(const QUuid& identity, int direction)
     bool open = false;
     if (found) {
         open = (direction == Input ? m_transport->openInput(int(number)) : m_transport->openOutput(int(number))) != 0;
-        if (open)
+        if (open) {
             m_transport->registerMIDIobserver(this);
+            adopt(identity, direction);
+        }
     }
     selected = {number, identity, open};
     if (direction == Output)

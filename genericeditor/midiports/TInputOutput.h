@@ -10,6 +10,8 @@
 #include "framework/transport/TMIDIReaderRefConInterface.h"
 #include "framework/utilities/EditorSettings.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -36,6 +38,10 @@ struct PortStore {
 // side, 1 the instrument side): one transport of its own over the MIDI
 // service, whose ports it offers to the transport and the console as their
 // port accessor, each with a lasting identity from the stored port lists.
+// It adopts into those lists only the instrument's ports (by their names
+// wherever the MIDI service puts its client's name,
+// Console_vst_kelta_keltb::isInstrumentPortName) and ports it opens: another
+// program's port keeps an identity for this run only.
 // It opens the ports the memory API selects, hands what its input reads to
 // the connected memory API and writes what the memory API sends.
 //
@@ -125,6 +131,8 @@ private:
     void updateIdentities(int direction);
     void buildPortList(int direction);
     void closePort(int direction);
+    // Stores the identity of a port given one for this run only, once it is opened.
+    void adopt(const QUuid& identity, int direction);
 
     int m_index;
     PortStore m_store;
@@ -137,6 +145,9 @@ private:
     std::atomic<bool> m_outputOpen{false};
     // Per direction: identity -> port text, the port list and the plugs.
     Transport_vst_kelta_keltb::TMIDIPortMap m_identities[2];
+    // Per direction: the identities of this run's ports that are not stored
+    // (not the instrument's by name and never opened), by identifier, in port order.
+    QHash<QString, QList<QUuid>> m_passing[2];
     std::vector<PortRecord> m_ports[2];
     Transport_vst_kelta_keltb::TMIDIPortMap m_plugs[2];
     Selection m_selected[2];

@@ -210,7 +210,8 @@ int EditorIPrefsQuery::readFromStream(QDataStream& stream)
 
 void EditorIPrefsQuery::getDefaultPreferences(QSettings& settings)
 {
-    // A stored value that is no number leaves the item as it is.
+    // A stored value that is no number leaves the item as it is, and so does
+    // a text longer than any path.
     const auto loadNumber = [&](int item) {
         const int present = getProperty(item).toInt();
         bool ok = false;
@@ -218,7 +219,9 @@ void EditorIPrefsQuery::getDefaultPreferences(QSettings& settings)
         setProperty(item, ok ? value : present);
     };
     const auto loadText = [&](int item) {
-        setProperty(item, settings.value(settingsKey(item), getProperty(item).toString()).toString());
+        const QString present = getProperty(item).toString();
+        const QString stored = settings.value(settingsKey(item), present).toString();
+        setProperty(item, stored.size() <= MaximumTextLength ? stored : present);
     };
     const bool inStandalone = standalone();
     for (const NumericItem& entry : numericItems)

@@ -37,6 +37,8 @@ public:
     // set to their present values, becomes the current set; 0. Anything else
     // changes nothing and answers 0x80000008.
     int readFromStream(QDataStream& stream) override;
+    // Takes the stored items: a number that is no number, or a text longer
+    // than MaximumTextLength, leaves the item as it is.
     void getDefaultPreferences(QSettings& settings) override;
     void setDefaultPreferences(QSettings& settings) override;
 
@@ -57,6 +59,9 @@ public:
 
     // Settings-store key of an item.
     static QString settingsKey(int item);
+    // The longest stored text taken, a path's length: every saved document
+    // carries the preferences.
+    static constexpr qsizetype MaximumTextLength = 4096;
 
 private:
     bool standalone() const;

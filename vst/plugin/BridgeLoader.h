@@ -2,23 +2,31 @@
 
 #include "console/host/BridgeEntryPoints.h"
 
+#include <optional>
+#include <string>
+
 namespace VstPlugin_vst_kelta_keltb {
 
 using Bridge = VstIEditorConnect_vst_kelta_keltb;
 
-// A new bridge object and the observer factory of the library that made it.
+// A new bridge object and the observer factory of the library that made it;
+// without a bridge, why there is none.
 struct BridgeBinding {
     Bridge* bridge = nullptr;
     BridgeEntryPoints_vst_kelta_keltb::GetObserverObject makeObserver = nullptr;
+    std::string failure;
 };
 
 // Where the controller gets its bridge from. Called on the host's thread
-// that initialises the controller.
+// that initialises the controller or the processor.
 class BridgeLoader {
 public:
     // A bridge of its own for the caller, which releases it; an empty binding
-    // when there is none to be had.
+    // with the reason when there is none to be had.
     virtual BridgeBinding load() = 0;
+    // Why no bridge can be had at all (the library does not load), or
+    // nothing when it can; makes no bridge.
+    virtual std::optional<std::string> unavailable() = 0;
 
 protected:
     ~BridgeLoader() = default;
@@ -33,6 +41,7 @@ public:
     static constexpr const char* kLibraryName = "libvst_kelta_keltb_vstserver.so";
 
     BridgeBinding load() override;
+    std::optional<std::string> unavailable() override;
     // The library's absolute path: the folder of this shared object.
     static std::string libraryPath();
 };

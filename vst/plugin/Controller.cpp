@@ -3,6 +3,7 @@
 #include "vst/abi/Results.h"
 #include "vst/abi/Utf16.h"
 #include "vst/plugin/ConnectMessages.h"
+#include "vst/plugin/HostLog.h"
 #include "vst/plugin/PresetChunk.h"
 #include "vst/plugin/Units.h"
 #include "vst/plugin/View.h"
@@ -174,7 +175,7 @@ std::int32_t Controller::setPluginInfo(Bridge* bridge, void* library)
     return 0;
 }
 
-bool Controller::bindBridge(v3_funknown** context)
+bool Controller::bindBridge(v3_funknown** context, std::string& failure)
 {
     auto* const plugin = pointer<VstAbi_vst_kelta_keltb::ExternalPluginTable>(m_external);
     if (m_registration.begin(context, plugin) && m_lentBridge != nullptr) {
@@ -191,6 +192,7 @@ bool Controller::bindBridge(v3_funknown** context)
     BridgeBinding const binding = m_loader.load();
     m_bridge = binding.bridge;
     m_makeObserver = binding.makeObserver;
+    failure = binding.failure;
     return m_bridge != nullptr;
 }
 
@@ -200,8 +202,12 @@ v3_result Controller::initialize(v3_funknown** context)
         return Result::kFalse;
     m_context = Ref<v3_funknown>::share(context);
     detectHost();
-    if (!bindBridge(context))
+    if (std::string failure; !bindBridge(context, failure)) {
+        HostLog::once("an instance of the plug-in runs without its editor system and keeps the state the host "
+                      "gives it as it is: " +
+                      failure);
         return Result::kFalse;
+    }
     m_token = BridgeTokens::process().issue(m_bridge);
     m_bridge->setVstControllerInterface(this);
     m_bridge->setVSTHostType(m_hostType);
@@ -379,14 +385,17 @@ v3_result Controller::setState(v3_bstream** stream)
 {
     if (m_bridge == nullptr || stream == nullptr)
         return Result::kOk;
-    auto const preset = PresetChunk::read(stream);
-    if (!preset)
+    PresetChunk::Read const read = PresetChunk::read(stream);
+    if (read.refused)
+        m_bridge->hostStateRefused("a voice preset names no voice of the instrument, or its user voice is cut short");
+    if (!read.preset)
         return Result::kOk;
-    if (preset->userVoice.empty())
-        m_bridge->voiceChange(static_cast<unsigned>(preset->bank), static_cast<unsigned>(preset->number));
+    auto const& preset = *read.preset;
+    if (preset.userVoice.empty())
+        m_bridge->voiceChange(static_cast<unsigned>(preset.bank), static_cast<unsigned>(preset.number));
     else
-        m_bridge->loadUserBankData(preset->bank, static_cast<unsigned>(preset->number), preset->userVoice.data(),
-                                   static_cast<unsigned>(preset->userVoice.size()));
+        m_bridge->loadUserBankData(preset.bank, static_cast<unsigned>(preset.number), preset.userVoice.data(),
+                                   static_cast<unsigned>(preset.userVoice.size()));
     return Result::kOk;
 }
 

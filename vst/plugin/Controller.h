@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace VstPlugin_vst_kelta_keltb {
@@ -98,8 +99,9 @@ private:
     ~Controller() override;
     Face* faceFor(const v3_tuid iid) override;
     void detectHost();
-    // The service's bridge, or one of our own from the loader; false without either.
-    bool bindBridge(v3_funknown** context);
+    // The service's bridge, or one of our own from the loader; false, with
+    // the loader's reason, without either.
+    bool bindBridge(v3_funknown** context, std::string& failure);
     void createParameters();
     EditorParameter* lookup(std::uint32_t id) const;
     // A value the editor reports; a changed one is stored and, when asked, edited in the host.

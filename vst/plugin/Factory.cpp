@@ -139,7 +139,7 @@ v3_result Factory::createInstance(const v3_tuid classId, const v3_tuid iid, void
         return Result::kInvalidArgument;
     *out = nullptr;
     if (PluginClasses::kProcessorId.matches(classId))
-        return handOut(*Processor::create(), iid, out);
+        return handOut(*Processor::create(m_loader), iid, out);
     if (PluginClasses::kControllerId.matches(classId))
         return handOut(*Controller::create(m_loader), iid, out);
     return Result::kNoInterface;

@@ -10,7 +10,7 @@ using VstAbi_vst_kelta_keltb::Object;
 
 // The plug-in's class factory: the processor and the controller, in that
 // order, with the factory's vendor. Controllers it makes get their bridge
-// from the loader given.
+// from the loader given; processors ask it whether a bridge can be had.
 class Factory final : public Object {
 public:
     static Factory* create(BridgeLoader& loader) { return new Factory(loader); }

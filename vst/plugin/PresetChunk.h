@@ -13,7 +13,13 @@ namespace VstPlugin_vst_kelta_keltb::PresetChunk {
 
 using VstPresets_vst_kelta_keltb::VoicePreset;
 
-// Nothing for any other kind or a state that does not check out.
-std::optional<VoicePreset> read(v3_bstream** stream);
+struct Read {
+    std::optional<VoicePreset> preset;
+    // A state of a preset's kind that does not check out (any other kind,
+    // such as the empty state the controller saves, is no preset at all).
+    bool refused = false;
+};
+
+Read read(v3_bstream** stream);
 
 } // namespace VstPlugin_vst_kelta_keltb::PresetChunk

@@ -5,6 +5,7 @@
 #include "vst/abi/Tables.h"
 #include "vst/abi/Utf16.h"
 #include "vst/plugin/ConnectMessages.h"
+#include "vst/plugin/HostLog.h"
 #include "vst/plugin/PluginClasses.h"
 #include "vst/plugin/ProjectState.h"
 
@@ -123,13 +124,10 @@ std::optional<BridgeTokens::Token> tokenIn(v3_attribute_list** list, const char*
     return token;
 }
 
-// The longest file path the standalone host may pass as state, in bytes.
-constexpr std::int64_t kMaxPathBytes = 8192;
-
 } // namespace
 
-Processor::Processor()
-    : m_component(makeFace(&kComponentTable)), m_processor(makeFace(&kProcessorTable)),
+Processor::Processor(BridgeLoader& loader)
+    : m_loader(loader), m_component(makeFace(&kComponentTable)), m_processor(makeFace(&kProcessorTable)),
       m_connection(makeFace(&kConnectionTable))
 {
 }
@@ -166,6 +164,12 @@ void Processor::forgetBridge()
 
 v3_result Processor::initialize(v3_funknown**)
 {
+    if (auto const why = m_loader.unavailable()) {
+        HostLog::once("the plug-in's editor library cannot be loaded, so the plug-in refuses to start and the host "
+                      "keeps what it saved of each instance until the library loads again: " +
+                      *why);
+        return Result::kFalse;
+    }
     return Result::kOk;
 }
 
@@ -225,27 +229,24 @@ v3_result Processor::setState(v3_bstream** stream)
     if (stream == nullptr)
         return Result::kInvalidArgument;
     auto hostType = VSTHostType_vst_kelta_keltb::kOtherHost;
-    if (!withBridge([&](Bridge& bridge) { hostType = bridge.getVSTHostType(); }))
-        return Result::kOk;
-
-    if (hostType == VSTHostType_vst_kelta_keltb::kStandaloneHost) {
-        // The standalone host passes the UTF-16 path of an editor document.
-        auto const size = StreamIo::remaining(stream);
-        if (!size || *size > kMaxPathBytes)
+    if (!withBridge([&](Bridge& bridge) { hostType = bridge.getVSTHostType(); })) {
+        // Nothing to load it into: kept as it came, for the next save.
+        std::string const bytes = StreamIo::readUpTo(stream, ProjectState::kMaxStateSize + 1);
+        if (bytes.size() > ProjectState::kMaxStateSize)
             return Result::kFalse;
-        std::vector<std::int16_t> path(static_cast<std::size_t>(*size) / 2 + 1, 0);
-        if (!StreamIo::readExactly(stream, path.data(), static_cast<std::int32_t>(*size)))
-            return Result::kOk;
-        int loaded = -1;
-        withBridge([&](Bridge& bridge) { loaded = bridge.loadEditorFileFromPath(path.data()); });
-        return loaded == 0 ? Result::kOk : Result::kFalse;
+        m_unboundState.emplace(bytes.begin(), bytes.end());
+        return Result::kOk;
     }
+    if (hostType == VSTHostType_vst_kelta_keltb::kStandaloneHost)
+        return setPath(stream);
 
     ProjectState::Read const read = ProjectState::read(stream);
     switch (read.outcome) {
     case ProjectState::Outcome::Ignored:
+        refused(read.reason);
         return Result::kOk;
     case ProjectState::Outcome::Refused:
+        refused(read.reason);
         return Result::kFalse;
     case ProjectState::Outcome::Loaded:
         break;
@@ -256,18 +257,44 @@ v3_result Processor::setState(v3_bstream** stream)
     return Result::kOk;
 }
 
+// The standalone host passes the UTF-16 path of an editor document.
+v3_result Processor::setPath(v3_bstream** stream)
+{
+    auto const path = ProjectState::readPath(stream);
+    if (!path) {
+        refused("the document path is not a whole text of at most " +
+                std::to_string(ProjectState::kMaxPathBytes / 2) + " characters");
+        return Result::kFalse;
+    }
+    int loaded = -1;
+    withBridge([&](Bridge& bridge) { loaded = bridge.loadEditorFileFromPath(path->data()); });
+    return loaded == 0 ? Result::kOk : Result::kFalse;
+}
+
+void Processor::refused(const std::string& reason)
+{
+    withBridge([&](Bridge& bridge) { bridge.hostStateRefused(reason.c_str()); });
+}
+
 v3_result Processor::getState(v3_bstream** stream)
 {
     if (stream == nullptr)
         return Result::kInvalidArgument;
-    std::vector<char> document;
+    std::optional<std::vector<char>> document;
     bool const bound = withBridge([&](Bridge& bridge) {
         if (const std::vector<char>* data = bridge.getSaveData())
             document = *data;
     });
-    if (!bound)
+    if (!bound) {
+        if (!m_unboundState)
+            return Result::kFalse;
+        auto const size = static_cast<std::int32_t>(m_unboundState->size());
+        return StreamIo::writeAll(stream, m_unboundState->data(), size) ? Result::kOk : Result::kFalse;
+    }
+    // A document that could not be saved is no state: the host keeps its last one.
+    if (!document)
         return Result::kFalse;
-    return ProjectState::write(stream, document) ? Result::kOk : Result::kFalse;
+    return ProjectState::write(stream, *document) ? Result::kOk : Result::kFalse;
 }
 
 std::uint32_t Processor::latencySamples()
@@ -345,6 +372,7 @@ v3_result Processor::notify(v3_message** message)
         if (!token)
             return Result::kOk;
         forgetBridge();
+        m_unboundState.reset();
         m_token.store(*token, std::memory_order_release);
         m_feed.setToken(*token);
         withBridge([this](Bridge& bridge) {

@@ -3,9 +3,13 @@
 #include "console/host/VstIEffectInterface.h"
 #include "vst/abi/Object.h"
 #include "vst/plugin/BridgeFeed.h"
+#include "vst/plugin/BridgeLoader.h"
 #include "vst/plugin/NoteOutput.h"
 
 #include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace VstPlugin_vst_kelta_keltb {
 
@@ -17,12 +21,18 @@ using VstAbi_vst_kelta_keltb::Object;
 // thread waits for nobody), hands notes from the editor to the host's event
 // output, and keeps the editor document in the host project.
 //
+// A bundle whose bridge library cannot be loaded makes processors that
+// refuse initialize, so that the host treats the plug-in as missing and
+// keeps what it saved of it; the reason goes to the host's log once. While
+// no bridge is bound for any other reason, the processor keeps the state
+// the host gave it and hands it back unchanged.
+//
 // Threads: process on the audio thread; writeMidi on the bridge's; the rest
 // on the host's main thread. The bridge is reached only through the token
 // the controller sends, looked up in BridgeTokens for every call.
 class Processor final : public Object, public VstIEffectInterface_vst_kelta_keltb {
 public:
-    static Processor* create() { return new Processor; }
+    static Processor* create(BridgeLoader& loader) { return new Processor(loader); }
     v3_component** component() { return pointer<v3_component>(m_component); }
 
     v3_result initialize(v3_funknown** context);
@@ -46,13 +56,19 @@ public:
     const BridgeFeed& feed() const { return m_feed; }
 
 private:
-    Processor();
+    explicit Processor(BridgeLoader& loader);
     ~Processor() override;
     Face* faceFor(const v3_tuid iid) override;
     void forgetBridge();
     template <class Use>
     bool withBridge(Use&& use);
+    v3_result setPath(v3_bstream** stream);
+    // Tells the bridge why a state was not taken.
+    void refused(const std::string& reason);
 
+    BridgeLoader& m_loader;
+    // The state given while no bridge was bound, as it came.
+    std::optional<std::vector<char>> m_unboundState;
     BridgeFeed m_feed;
     NoteOutput m_notes;
     std::atomic<BridgeTokens::Token> m_token{0};

@@ -11,6 +11,7 @@
 #include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/InsideAddresses.h"
 #include "console/host/BridgeResults.h"
+#include "console/jobs/JobAssistant.h"
 #include "console/hostparams/HostParameterMap.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/midi/CMidiReceive.h"
@@ -40,6 +41,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <mutex>
 
@@ -522,8 +524,12 @@ void CVSTEditorConnect::takeHostMidi(const unsigned char* data, unsigned int siz
 
 void CVSTEditorConnect::setLoadData(const char* data, unsigned int size)
 {
-    if (!wholeState(data, size))
+    if (!wholeState(data, size)) {
+        const QString reason =
+            QStringLiteral("its editor document of %1 bytes is cut short or longer than any").arg(size);
+        runOnGuiThread([this, reason] { tellRefused(reason); });
         return;
+    }
     const QByteArray state(data, int(size));
     runOnGuiThread([this, state] { loadState(state); });
 }
@@ -561,8 +567,10 @@ void CVSTEditorConnect::loadState(const QByteArray& state)
     buffer.open(QIODevice::ReadOnly);
     stream->setIODevice(buffer);
     m_memapi->MAPI_setStopSendMidi(true);
-    persistence->Load(stream.get());
+    const int loaded = persistence->Load(stream.get());
     m_memapi->MAPI_setStopSendMidi(false);
+    if (loaded != MemAPI_Success)
+        tellRefused(QStringLiteral("its editor document is spoiled (%1 bytes)").arg(state.size()));
     buffer.close();
     stream.reset();
     m_memapi->MAPI_preventOpenSyncDialog(false);
@@ -592,9 +600,11 @@ const std::vector<char>* CVSTEditorConnect::getSaveData()
             buffer.open(QIODevice::WriteOnly);
             std::unique_ptr<ClientIStream, ReleaseStream> stream(new ClientIStream);
             stream->setIODevice(buffer);
-            // A failed save gives no bytes rather than a part of them.
-            if (persistence->Save(stream.get(), true) == MemAPI_Success)
-                m_bytes.assign(buffer.data().cbegin(), buffer.data().cend());
+            // A failed save gives no state rather than a part of one: the
+            // host keeps the last state it had.
+            if (persistence->Save(stream.get(), true) != MemAPI_Success)
+                return nullptr;
+            m_bytes.assign(buffer.data().cbegin(), buffer.data().cend());
             return &m_bytes;
         },
         nullptr);
@@ -768,18 +778,20 @@ int CVSTEditorConnect::changeVoice(unsigned int bank, unsigned int number)
 {
     if (m_memapi == nullptr || busy() || !m_connected)
         return kFailed;
+    // A bank without bank-select numbers changes nothing, not even the mode.
+    unsigned int msb = 0;
+    unsigned int lsb = 0;
+    if (m_memapi->MAPI_getVoiceMSBLSBFromBank(bank, &msb, &lsb) != MemAPI_Success) {
+        tellRefused(QStringLiteral("a voice preset names bank %1, which the instrument does not have").arg(bank));
+        return kFailed;
+    }
     QMutexLocker lock(&m_mutex);
     m_memapi->MAPI_syncForcedEnd();
     m_memapi->MAPI_cancelLibrary();
     m_memapi->MAPI_setStopSendMidi(true);
     m_memapi->MAPI_doModeChange(0);
-    unsigned int msb = 0;
-    unsigned int lsb = 0;
-    int result = kFailed;
-    if (m_memapi->MAPI_getVoiceMSBLSBFromBank(bank, &msb, &lsb) == MemAPI_Success) {
-        const int part = m_memapi->MAPI_getIndParam(EditorState::element, EditorState::kSelectPart, 0, false);
-        result = m_memapi->MAPI_voiceChange(part, msb, lsb, number, false, false);
-    }
+    const int part = m_memapi->MAPI_getIndParam(EditorState::element, EditorState::kSelectPart, 0, false);
+    const int result = m_memapi->MAPI_voiceChange(part, msb, lsb, number, false, false);
     m_memapi->MAPI_setStopSendMidi(false);
     m_memapi->MAPI_preventOpenSyncDialog(false);
     startSynchronisation();
@@ -813,6 +825,11 @@ void CVSTEditorConnect::loadUserVoice(int bank, unsigned int number, const QByte
 {
     if (m_memapi == nullptr || busy() || !m_connected || !m_userVoice)
         return;
+    // A voice the part would not take changes nothing: not the mode, not the part's voice.
+    if (const QString refused = userVoiceRefusal(bank, data); !refused.isEmpty()) {
+        tellRefused(refused);
+        return;
+    }
     QMutexLocker lock(&m_mutex);
     m_memapi->MAPI_syncForcedEnd();
     m_memapi->MAPI_cancelLibrary();
@@ -824,6 +841,19 @@ void CVSTEditorConnect::loadUserVoice(int bank, unsigned int number, const QByte
     m_memapi->MAPI_preventOpenSyncDialog(false);
     if (loaded)
         startSynchronisation();
+}
+
+QString CVSTEditorConnect::userVoiceRefusal(int bank, const QByteArray& data) const
+{
+    unsigned int msb = 0;
+    unsigned int lsb = 0;
+    if (bank < 0 || m_memapi->MAPI_getVoiceMSBLSBFromBank(unsigned(bank), &msb, &lsb) != MemAPI_Success)
+        return QStringLiteral("a user voice preset names bank %1, which the instrument does not have").arg(bank);
+    const int part = m_memapi->MAPI_getIndParam(EditorState::element, EditorState::kSelectPart, 0, false);
+    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobs = m_memapi->jobAssistant();
+    if (jobs == nullptr || !jobs->isVoiceContent(part, data.constData(), unsigned(data.size())))
+        return QStringLiteral("the %1 bytes of a user voice preset are no voice").arg(data.size());
+    return {};
 }
 
 // --- Plug-in side ------------------------------------------------------------
@@ -846,6 +876,23 @@ void CVSTEditorConnect::setVSTHostType(VSTHostType_vst_kelta_keltb::HostType typ
 VSTHostType_vst_kelta_keltb::HostType CVSTEditorConnect::getVSTHostType()
 {
     return static_cast<VSTHostType_vst_kelta_keltb::HostType>(m_hostType.load());
+}
+
+void CVSTEditorConnect::hostStateRefused(const char* reason)
+{
+    if (reason == nullptr)
+        return;
+    const QString text = QString::fromUtf8(reason);
+    runOnGuiThread([this, text] { tellRefused(text); });
+}
+
+void CVSTEditorConnect::tellRefused(const QString& reason)
+{
+    const QString text = QStringLiteral("The host's state was not loaded: %1.").arg(reason);
+    std::fprintf(stderr, "KELTA_KELTB: %s\n", text.toLocal8Bit().constData());
+    if (auto* qobject = m_memapi != nullptr ? qobject_cast<J7RQObject_vst_kelta_keltb*>(m_memapi->MAPI_qself())
+                                            : nullptr)
+        qobject->postNotice(text);
 }
 
 // --- Keys, wheel and focus ---------------------------------------------------

@@ -88,7 +88,8 @@ public:
     // Bytes that are not one whole host state (a big-endian length of at
     // most 16 MiB and that many bytes) are refused before anything changes.
     void setLoadData(const char* data, unsigned int size) override;
-    // Null when the GUI thread did not answer in time.
+    // Null when the document could not be saved or the GUI thread did not
+    // answer in time.
     const std::vector<char>* getSaveData() override;
     // Audio thread: queued.
     void sendNoteData(unsigned char* data, unsigned int size) override;
@@ -118,6 +119,8 @@ public:
     int loadEditorFileFromPath(const void* utf16Path) override;
     void setVSTHostType(VSTHostType_vst_kelta_keltb::HostType type) override;
     VSTHostType_vst_kelta_keltb::HostType getVSTHostType() override;
+    // Told on the GUI thread (tellRefused).
+    void hostStateRefused(const char* reason) override;
 
     // The connection the memory API calls (any thread): it forwards to the
     // controller and processor set here and to the observers.
@@ -145,6 +148,11 @@ private:
     void loadState(const QByteArray& state);
     int changeVoice(unsigned int bank, unsigned int number);
     void loadUserVoice(int bank, unsigned int number, const QByteArray& data);
+    // Why the user voice is not one the current part would take; empty when it is.
+    QString userVoiceRefusal(int bank, const QByteArray& data) const;
+    // A host state not taken, and why: one line on standard error (the
+    // host's log) and a notice the main editor's information area shows.
+    void tellRefused(const QString& reason);
     QWidget* editorWidget() const;
     int copyName(std::optional<QString> name, char* text);
 

@@ -7,6 +7,7 @@
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/qobject/J7RQObject.h"
 #include "framework/memapi/CSimpleNotifier.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,16 @@ void MainWindowParts::bind(J7RIMemAPI_vst_kelta_keltb& memapi)
     memapi.MAPI_signalSlot(SIGNAL(hideInformation(TMemProxy*)), &m_infoArea, SLOT(hideInfo()), true);
     memapi.MAPI_signalSlot(SIGNAL(noteAllOff()), &m_noteMonitor, SLOT(allNoteOff()), true);
     m_noteMonitor.bind(memapi);
+    // A notice for the editor's user (a host state that was not loaded):
+    // one posted before the window was bound, then each one as it comes.
+    if (auto* qobject = qobject_cast<J7RQObject_vst_kelta_keltb*>(memapi.MAPI_qself())) {
+        const auto showNotice = [this, qobject] {
+            if (const QString notice = qobject->takeNotice(); !notice.isEmpty())
+                m_infoArea.showInfoMessage(notice);
+        };
+        QObject::connect(qobject, &J7RQObject_vst_kelta_keltb::noticePosted, &m_infoArea, showNotice);
+        showNotice();
+    }
 }
 
 QWidget& MainWindowParts::screenWindow()

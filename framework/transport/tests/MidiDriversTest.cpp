@@ -75,6 +75,30 @@ TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
     transport->Release();
 }
 
+// Every editor instance looks for the service at start-up: an unreachable
+// one is said in one line a service, not in the service libraries' lines.
+TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLine)
+{
+    const bool alsaThere = QFile::exists(QStringLiteral("/dev/snd/seq"));
+    const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
+    qputenv("JACK_DEFAULT_SERVER", "kelta-no-such-server");
+    testing::internal::CaptureStderr();
+    for (int instance = 0; instance < 2; ++instance) {
+        EXPECT_FALSE(RtMidiDriver(RtMidiDriver::Api::Jack).available());
+        if (!alsaThere)
+            EXPECT_FALSE(RtMidiDriver(RtMidiDriver::Api::Alsa).available());
+    }
+    const QStringList lines =
+        QString::fromStdString(testing::internal::GetCapturedStderr()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (server.isNull())
+        qunsetenv("JACK_DEFAULT_SERVER");
+    else
+        qputenv("JACK_DEFAULT_SERVER", server);
+    EXPECT_LE(lines.size(), alsaThere ? 1 : 2) << lines.join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("KELTA_KELTB: the MIDI service is unreachable: "))) << line.toStdString();
+}
+
 TEST(MidiDriversTest, PortNamesOfBothServicesAreTakenApart)
 {
     EXPECT_EQ(RtMidiDriver::endpointFromPortName("Synth:Synth MIDI 1 20:0"),

@@ -13,9 +13,9 @@ class SharedPortStoreTest : public ProxyFixture {
 protected:
     void SetUp() override
     {
-        service->addSource({QStringLiteral("Synth"), QStringLiteral("Port 1")});
-        service->addSource({QStringLiteral("Synth"), QStringLiteral("Port 1")});
-        service->addDestination({QStringLiteral("Synth"), QStringLiteral("Port 4")});
+        service->addSource({QStringLiteral("Orvane KELTA/KELTB"), QStringLiteral("Port1")});
+        service->addSource({QStringLiteral("Orvane KELTA/KELTB"), QStringLiteral("Port1")});
+        service->addDestination({QStringLiteral("Orvane KELTA/KELTB"), QStringLiteral("Port4")});
     }
     // The maps of a transport accessor's run: made, filled, released.
     std::pair<TMIDIPortMap, TMIDIPortMap> accessorRun() const
@@ -32,7 +32,8 @@ TEST_F(SharedPortStoreTest, TheProxiesTakeTheIdentitiesTheTransportsAccessorStor
 {
     const auto [inputs, outputs] = accessorRun();
     EXPECT_EQ(stored(StoredPortLists::namesKey(false)),
-              (QStringList{QStringLiteral("1;Synth Port 1<[Inp]>"), QStringLiteral("2;Synth Port 1<[Inp]>")}));
+              (QStringList{QStringLiteral("1;Orvane KELTA/KELTB Port1<[Inp]>"),
+                           QStringLiteral("2;Orvane KELTA/KELTB Port1<[Inp]>")}));
 
     auto io = proxy();
     EXPECT_EQ(*io->plugs(false), inputs);
@@ -51,7 +52,8 @@ TEST_F(SharedPortStoreTest, TheTransportsAccessorTakesTheIdentitiesTheProxiesSto
     EXPECT_EQ(accessorInputs, inputs);
     EXPECT_EQ(accessorOutputs, outputs);
     EXPECT_EQ(stored(StoredPortLists::namesKey(false)).size(), 2);
-    EXPECT_EQ(stored(StoredPortLists::namesKey(true)), QStringList{QStringLiteral("1;Synth Port 4<[Out]>")});
+    EXPECT_EQ(stored(StoredPortLists::namesKey(true)),
+              QStringList{QStringLiteral("1;Orvane KELTA/KELTB Port4<[Out]>")});
 }
 
 } // namespace

@@ -9,7 +9,8 @@ using namespace ProxyTest;
 
 namespace {
 
-const MidiEndpoint synthIn{QStringLiteral("A"), QStringLiteral("B")};
+// The instrument's port by its name ("Orvane KELTA/KELTB Port1"); the others are other programs'.
+const MidiEndpoint synthIn{QStringLiteral("Orvane KELTA/KELTB"), QStringLiteral("Port1")};
 const MidiEndpoint keyboard{QStringLiteral("Keys"), QStringLiteral("Keys Out")};
 const MidiEndpoint synthOut{QStringLiteral("Synth"), QStringLiteral("In")};
 
@@ -26,14 +27,14 @@ TEST_F(TInputOutputTest, PortsAreOfferedAsNumberAndDeviceAndPortName)
     const QStringList inputs = io->plugs(false)->values();
     EXPECT_EQ(io->numberOfPlugs(false), 3);
     EXPECT_TRUE(inputs.contains(QStringLiteral("1;Keys Out")));
-    EXPECT_TRUE(inputs.contains(QStringLiteral("2;A B")));
+    EXPECT_TRUE(inputs.contains(QStringLiteral("2;Orvane KELTA/KELTB Port1")));
     EXPECT_TRUE(inputs.contains(QStringLiteral("3;Unknown Device Port #3")));
     EXPECT_EQ(io->plugs(true)->values(), QStringList{QStringLiteral("1;Synth In")});
 
-    const QUuid ab = io->portIdentity(QStringLiteral("2;A B"), false);
+    const QUuid ab = io->portIdentity(QStringLiteral("2;Orvane KELTA/KELTB Port1"), false);
     EXPECT_FALSE(ab.isNull());
-    EXPECT_EQ(io->portName(ab), QStringLiteral("2;A B"));
-    EXPECT_TRUE(io->portIdentity(QStringLiteral("2;A B"), true).isNull()); // not an output
+    EXPECT_EQ(io->portName(ab), QStringLiteral("2;Orvane KELTA/KELTB Port1"));
+    EXPECT_TRUE(io->portIdentity(QStringLiteral("2;Orvane KELTA/KELTB Port1"), true).isNull()); // not an output
     EXPECT_EQ(io->portName(QUuid::createUuid()), QStringLiteral("<unknown port name>"));
     unsigned long number = 9;
     EXPECT_TRUE(io->referPort(ab, TInputOutput::Input, &number));
@@ -48,7 +49,7 @@ TEST_F(TInputOutputTest, PortsAreOfferedAsNumberAndDeviceAndPortName)
 TEST_F(TInputOutputTest, AMovedDeviceKeepsItsIdentityAcrossProxiesAndUpdates)
 {
     service->addSource(synthIn);
-    QUuid identity = proxy()->portIdentity(QStringLiteral("1;A B"), false);
+    QUuid identity = proxy()->portIdentity(QStringLiteral("1;Orvane KELTA/KELTB Port1"), false);
     ASSERT_FALSE(identity.isNull());
 
     service->remove(synthIn);
@@ -56,21 +57,21 @@ TEST_F(TInputOutputTest, AMovedDeviceKeepsItsIdentityAcrossProxiesAndUpdates)
     service->addSource({QStringLiteral("Pads"), QStringLiteral("Pads")});
     service->addSource(synthIn);
     auto io = proxy();
-    EXPECT_EQ(io->portName(identity), QStringLiteral("3;A B"));
+    EXPECT_EQ(io->portName(identity), QStringLiteral("3;Orvane KELTA/KELTB Port1"));
 
     service->remove(synthIn);
     io->updatePortInformation();
     EXPECT_EQ(io->portName(identity), QStringLiteral("<unknown port name>"));
     service->addSource(synthIn);
     io->updatePortInformation();
-    EXPECT_EQ(io->portName(identity), QStringLiteral("3;A B"));
-    EXPECT_EQ(stored(StoredPortLists::namesKey(false)).size(), 3); // A B, Keys Out, Pads
+    EXPECT_EQ(io->portName(identity), QStringLiteral("3;Orvane KELTA/KELTB Port1"));
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)).size(), 1) << "the instrument's port only";
 }
 
 TEST_F(TInputOutputTest, EndpointsOfOneIdentifierKeepTheirIdentitiesAndTheStoredListsStopGrowing)
 {
     service->addSource(synthIn);
-    service->addSource({QStringLiteral("A"), QStringLiteral("A B")}); // also "A B"
+    service->addSource({QStringLiteral("Orvane KELTA/KELTB"), QStringLiteral("Orvane KELTA/KELTB Port1")}); // the same
     auto io = proxy();
     const TMIDIPortMap first = *io->plugs(false);
     ASSERT_EQ(first.size(), 2);
@@ -84,18 +85,63 @@ TEST_F(TInputOutputTest, EndpointsOfOneIdentifierKeepTheirIdentitiesAndTheStored
 TEST_F(TInputOutputTest, StoredListsThatDoNotFitAreRebuiltWithNewIdentities)
 {
     service->addSource(synthIn);
-    const QUuid old = proxy()->portIdentity(QStringLiteral("1;A B"), false);
+    const QUuid old = proxy()->portIdentity(QStringLiteral("1;Orvane KELTA/KELTB Port1"), false);
     {
         QSettings settings = store();
         QStringList names = settings.value(StoredPortLists::namesKey(false)).toStringList();
         settings.setValue(StoredPortLists::namesKey(false), names << QStringLiteral("2;Extra<[Inp]>"));
     }
     auto io = proxy();
-    const QUuid renewed = io->portIdentity(QStringLiteral("1;A B"), false);
+    const QUuid renewed = io->portIdentity(QStringLiteral("1;Orvane KELTA/KELTB Port1"), false);
     EXPECT_FALSE(renewed.isNull());
     EXPECT_NE(renewed, old);
-    EXPECT_EQ(stored(StoredPortLists::namesKey(false)), QStringList{QStringLiteral("1;A B<[Inp]>")});
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)),
+              QStringList{QStringLiteral("1;Orvane KELTA/KELTB Port1<[Inp]>")});
     EXPECT_EQ(stored(StoredPortLists::idsKey(false)), QStringList{renewed.toString()});
+}
+
+// An instance stores only the instrument's ports as its system ports, and a
+// port it opens: another program's port keeps one identity for the run.
+TEST_F(TInputOutputTest, AnotherProgramsPortIsStoredOnlyOnceItIsOpened)
+{
+    const MidiEndpoint monitor{QStringLiteral("midi-monitor"), QStringLiteral("input")};
+    service->addSource(synthIn);
+    service->addSource(monitor);
+    auto io = proxy();
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)),
+              QStringList{QStringLiteral("1;Orvane KELTA/KELTB Port1<[Inp]>")});
+    const QUuid other = io->portIdentity(QStringLiteral("2;midi-monitor input"), false);
+    ASSERT_FALSE(other.isNull());
+    io->updatePortInformation();
+    EXPECT_EQ(io->portIdentity(QStringLiteral("2;midi-monitor input"), false), other) << "the same for the run";
+    EXPECT_NE(proxy()->portIdentity(QStringLiteral("2;midi-monitor input"), false), other) << "not stored";
+
+    io->selectPort(other, TInputOutput::Input);
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)),
+              (QStringList{QStringLiteral("1;Orvane KELTA/KELTB Port1<[Inp]>"),
+                           QStringLiteral("2;midi-monitor input<[Inp]>")}));
+    EXPECT_EQ(proxy()->portIdentity(QStringLiteral("2;midi-monitor input"), false), other) << "stored once opened";
+}
+
+// Over JACK the instrument's ports come under the name of the client that
+// owns them ("synth:out Orvane KELTA/KELTB Port1"): still the instrument's,
+// stored for the next start; the editor's own client is not.
+TEST_F(TInputOutputTest, TheInstrumentsPortsUnderAJackClientsNameAreStored)
+{
+    const MidiEndpoint jackIn{QStringLiteral("synth"), QStringLiteral("out Orvane KELTA/KELTB Port1")};
+    const MidiEndpoint jackOut{QStringLiteral("synth"), QStringLiteral("in Orvane KELTA/KELTB Port4")};
+    service->addSource({QStringLiteral("MIDI Client"), QStringLiteral("MIDI Client Output port")});
+    service->addSource(jackIn);
+    service->addDestination(jackOut);
+    auto io = proxy();
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)),
+              QStringList{QStringLiteral("2;synth out Orvane KELTA/KELTB Port1<[Inp]>")});
+    EXPECT_EQ(stored(StoredPortLists::namesKey(true)),
+              QStringList{QStringLiteral("1;synth in Orvane KELTA/KELTB Port4<[Out]>")});
+    const QUuid input = io->portIdentity(QStringLiteral("2;synth out Orvane KELTA/KELTB Port1"), false);
+    ASSERT_FALSE(input.isNull());
+    EXPECT_EQ(proxy()->portIdentity(QStringLiteral("2;synth out Orvane KELTA/KELTB Port1"), false), input)
+        << "the same at the next start";
 }
 
 // The proxy between a keyboard (input) and a synth (output), ports selected.

@@ -147,6 +147,32 @@ TEST_F(EditorIPrefsQuerySettings, ItemsAreSavedAndLoadedUnderTheirKeys)
     EXPECT_EQ(otherHost.prefs.getProperty(569), QVariant());
 }
 
+// Every saved document carries the preferences: a stored text longer than
+// any path would swell each of them past what a document may hold.
+TEST_F(EditorIPrefsQuerySettings, AStoredTextLongerThanAnyPathIsNotTaken)
+{
+    const QString atTheBound(EditorIPrefsQuery::MaximumTextLength, QLatin1Char('a'));
+    const struct {
+        const char* reason;
+        int item;
+        QString stored;
+        QString taken;
+    } cases[] = {
+        {"a text item at the bound is taken", 545, atTheBound, atTheBound},
+        {"a text item one longer keeps its value", 546, atTheBound + QLatin1Char('a'), QStringLiteral("kept")},
+        {"a port item one longer keeps its value", 569, atTheBound + QLatin1Char('a'), QStringLiteral("kept")},
+        {"megabytes of text keep the value", 547, QString(17 << 20, QLatin1Char('b')), QStringLiteral("kept")},
+    };
+    ConnectedPreferences loading(kStandaloneHost);
+    for (const auto& c : cases) {
+        settings.setValue(QStringLiteral("/preferences/enum%1").arg(c.item), c.stored);
+        loading.prefs.setProperty(c.item, QStringLiteral("kept"));
+    }
+    loading.prefs.getDefaultPreferences(settings);
+    for (const auto& c : cases)
+        EXPECT_EQ(loading.prefs.getProperty(c.item).toString(), c.taken) << c.reason;
+}
+
 TEST(EditorIPrefsQueryStream, ItemsGoHighestFirstAndTheKeptOutItemsNeither)
 {
     ConnectedPreferences writing(kStandaloneHost);

@@ -299,7 +299,7 @@ TEST_F(ControllerTest, TellsTheHostKindFromTheHostsOwnInterface)
     }
 }
 
-TEST_F(ControllerTest, PresetsSelectOrLoadAVoiceWhenTheyCheckOut)
+TEST_F(ControllerTest, PresetsSelectOrLoadAVoiceWhenTheyCheckOutAndTheBridgeSaysWhyNot)
 {
     Host host;
     auto const controller = make(host);
@@ -316,11 +316,14 @@ TEST_F(ControllerTest, PresetsSelectOrLoadAVoiceWhenTheyCheckOut)
     };
     EXPECT_EQ(load({1, 9, 17}), Result::kOk);
     EXPECT_EQ(load({2, 9, 5, 3}, "abc"), Result::kOk);
-    EXPECT_EQ(load({3, 9, 5}), Result::kOk);
-    EXPECT_EQ(load({1, 99, 5}), Result::kOk);
+    EXPECT_EQ(load({3, 9, 5}), Result::kOk) << "another kind is no preset: nothing to say";
+    EXPECT_EQ(load({1, 99, 5}), Result::kOk) << "a preset that does not check out: said";
     auto const calls = bridge.calls();
-    std::vector<std::string> const tail(calls.end() - 2, calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"voiceChange 9 17", "loadUserBankData 9 5 3"}));
+    std::vector<std::string> const tail(calls.end() - 3, calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "voiceChange 9 17", "loadUserBankData 9 5 3",
+                        "hostStateRefused a voice preset names no voice of the instrument, or its user voice is "
+                        "cut short"}));
     controller->base.terminate(controller.get());
 }
 

@@ -23,11 +23,17 @@ public:
     BridgeBinding load() override
     {
         if (!available)
-            return {};
+            return {nullptr, nullptr, "the test's bridge is not available"};
         BridgeBinding binding;
         getVSTEditorConnectObject(&binding.bridge);
         binding.makeObserver = getVSTObserverObject;
         return binding;
+    }
+    std::optional<std::string> unavailable() override
+    {
+        if (available)
+            return std::nullopt;
+        return "the test's bridge is not available";
     }
     bool available = true;
 };

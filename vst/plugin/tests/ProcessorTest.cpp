@@ -32,7 +32,7 @@ protected:
     {
         controller = Ref<v3_edit_controller_cpp>::adopt(Controller::create(loader)->controller());
         ASSERT_EQ(controller->base.initialize(controller.get(), context()), Result::kOk);
-        processor = Ref<v3_component_cpp>::adopt(Processor::create()->component());
+        processor = Ref<v3_component_cpp>::adopt(Processor::create(loader)->component());
         ASSERT_EQ(processor->base.initialize(processor.get(), context()), Result::kOk);
         connect();
         bridge = static_cast<FakeBridge*>(Object::of<Controller>(controller.get()).bridge());
@@ -115,6 +115,124 @@ TEST_F(ProcessorTest, KeepsTheEditorDocumentInTheProject)
     EXPECT_EQ(setState(project(0, 0, "")), Result::kFalse);
     EXPECT_EQ(setState(project(0, 9, "short")), Result::kFalse);
     EXPECT_EQ(bridge->document(), (std::vector<char>{'d', 'o', 'c'})) << "nothing refused reached the bridge";
+}
+
+// The host counts a refused state as loaded; the bridge tells its user why not.
+TEST_F(ProcessorTest, TellsTheBridgeWhyAStateWasNotTaken)
+{
+    const struct {
+        const char* reason;
+        Bytes state;
+        v3_result answer;
+        const char* told; // nothing for a state that was taken
+    } cases[] = {
+        {"a document is taken", project(0, 3, "doc"), Result::kOk, nullptr},
+        {"another version answers success", project(1, 3, "new"), Result::kOk,
+         "it is of version 1, which this plug-in does not write"},
+        {"an empty document", project(0, 0, ""), Result::kFalse, "it holds no editor document"},
+        {"a document cut short", project(0, 9, "short"), Result::kFalse,
+         "it is cut short: its editor document has 9 bytes, the state 5"},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::size_t const before = bridge->calls().size();
+        EXPECT_EQ(setState(c.state), c.answer);
+        std::vector<std::string> told;
+        auto const calls = bridge->calls();
+        for (std::size_t i = before; i < calls.size(); ++i)
+            if (calls[i].rfind("hostStateRefused ", 0) == 0)
+                told.push_back(calls[i].substr(17));
+        EXPECT_EQ(told, c.told != nullptr ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(ProcessorTest, AnswersAFailedSaveAsAFailureSoTheHostKeepsItsLastState)
+{
+    bridge->setDocument({'d', 'o', 'c'});
+    bridge->setSaveFails(true);
+    auto* memory = MemoryStream::create();
+    auto const ref = Ref<StreamTable>::adopt(memory->stream());
+    EXPECT_EQ(processor->comp.get_state(processor.get(), memory->stream()), Result::kFalse);
+    EXPECT_TRUE(memory->bytes().empty()) << "nothing written";
+}
+
+// The standalone host's state is the UTF-16 path of a document to open.
+TEST_F(ProcessorTest, TakesTheStandaloneHostsPathInWholeUnitsOnly)
+{
+    bridge->setHostType(VSTHostType_vst_kelta_keltb::kStandaloneHost);
+    auto const utf16 = [](std::string_view text) {
+        Bytes bytes;
+        for (char c : text)
+            bytes.insert(bytes.end(), {std::uint8_t(c), 0});
+        return bytes;
+    };
+    const char* const kRefused = "hostStateRefused the document path is not a whole text of at most 4096 characters";
+    const struct {
+        const char* reason;
+        Bytes state;
+        v3_result answer;
+        const char* call; // what the bridge was asked
+    } cases[] = {
+        {"a path reaches the bridge whole", utf16("/a.V4E"), Result::kOk, "loadEditorFileFromPath /a.V4E"},
+        {"an odd length cuts its last unit: no path", {'a', 'b', 'c'}, Result::kFalse, kRefused},
+        {"one byte is no unit", {'a'}, Result::kFalse, kRefused},
+        {"longer than any path", Bytes(8194, 'a'), Result::kFalse, kRefused},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::size_t const before = bridge->calls().size();
+        EXPECT_EQ(setState(c.state), c.answer);
+        auto const calls = bridge->calls();
+        std::vector<std::string> const made(calls.begin() + std::ptrdiff_t(before), calls.end());
+        EXPECT_EQ(made, std::vector<std::string>{c.call});
+    }
+}
+
+// A processor made while its bridge library cannot be loaded refuses to
+// start: the host treats the plug-in as missing and keeps what it saved.
+TEST(AProcessorWithoutItsBridgeLibrary, RefusesToStart)
+{
+    FakeLoader loader;
+    loader.available = false;
+    Host host;
+    auto const processor = Ref<v3_component_cpp>::adopt(Processor::create(loader)->component());
+    EXPECT_EQ(processor->base.initialize(processor.get(), static_cast<v3_funknown**>(host.context.get())),
+              Result::kFalse);
+}
+
+// Without a bridge (its controller never bound one), the state the host
+// gave comes back as it came: the host's next save keeps the project.
+TEST(AProcessorWithoutABridge, HandsBackTheStateItWasGivenUnchanged)
+{
+    FakeLoader loader;
+    Host host;
+    auto const processor = Ref<v3_component_cpp>::adopt(Processor::create(loader)->component());
+    ASSERT_EQ(processor->base.initialize(processor.get(), static_cast<v3_funknown**>(host.context.get())),
+              Result::kOk);
+    auto const state = [&]() -> std::optional<Bytes> {
+        auto* memory = MemoryStream::create();
+        auto const ref = Ref<StreamTable>::adopt(memory->stream());
+        if (processor->comp.get_state(processor.get(), memory->stream()) != Result::kOk)
+            return std::nullopt;
+        return memory->bytes();
+    };
+    EXPECT_FALSE(state()) << "nothing given, nothing to hand back";
+    const struct {
+        const char* reason;
+        Bytes given;
+    } cases[] = {
+        {"a saved document", project(0, 5, "model")},
+        {"a state of another version", project(7, 3, "new")},
+        {"bytes that are no state at all", {1, 2, 3}},
+        {"an empty state", {}},
+    };
+    for (auto const& c : cases) {
+        auto* memory = MemoryStream::create(c.given);
+        auto const ref = Ref<StreamTable>::adopt(memory->stream());
+        EXPECT_EQ(processor->comp.set_state(processor.get(), memory->stream()), Result::kOk) << c.reason;
+        EXPECT_EQ(state(), c.given) << c.reason;
+    }
+    processor->base.terminate(processor.get());
 }
 
 TEST_F(ProcessorTest, AnswersTheProcessorsBusesAndController)

@@ -58,6 +58,7 @@ TEST(ProjectState, ReadsWholeDocumentsOfVersionZeroOnly)
     for (Case const& c : cases) {
         ProjectState::Read const read = ProjectState::read(c.input.stream());
         EXPECT_EQ(read.outcome, c.outcome) << c.what;
+        EXPECT_EQ(read.reason.empty(), c.outcome == Outcome::Loaded) << c.what << ": " << read.reason;
         EXPECT_EQ(std::string(read.document.begin(), read.document.end()), c.document) << c.what;
     }
 }
@@ -83,35 +84,40 @@ TEST(ProjectState, WritesVersionLengthAndBytes)
 TEST(PresetChunk, TakesVoiceSelectionsAndUserVoicesThatCheckOut)
 {
     auto const select = PresetChunk::read(Input({1, 9, 17}).stream());
-    ASSERT_TRUE(select);
-    EXPECT_EQ(*select, (PresetChunk::VoicePreset{9, 17, {}}));
+    ASSERT_TRUE(select.preset);
+    EXPECT_EQ(*select.preset, (PresetChunk::VoicePreset{9, 17, {}}));
 
     auto const voice = PresetChunk::read(Input({2, 9, 4, 3}, "abc").stream());
-    ASSERT_TRUE(voice);
-    EXPECT_EQ(*voice, (PresetChunk::VoicePreset{9, 4, {'a', 'b', 'c'}}));
+    ASSERT_TRUE(voice.preset);
+    EXPECT_EQ(*voice.preset, (PresetChunk::VoicePreset{9, 4, {'a', 'b', 'c'}}));
 
     std::string const largest(VstPresets_vst_kelta_keltb::kMaxUserVoiceBytes, 'v');
     auto const large = PresetChunk::read(Input({2, 15, 127, std::int32_t(largest.size())}, largest).stream());
-    ASSERT_TRUE(large) << "the largest user voice";
-    EXPECT_EQ(large->userVoice.size(), largest.size());
+    ASSERT_TRUE(large.preset) << "the largest user voice";
+    EXPECT_EQ(large.preset->userVoice.size(), largest.size());
 
     struct Refused {
         const char* what;
         Input input;
+        bool aPreset; // of a preset's kind, so its refusal is told
     };
     const Refused refused[] = {
-        {"another kind", Input({3, 9, 4})},
-        {"a bank above 15", Input({1, 16, 4})},
-        {"a negative bank", Input({1, -1, 4})},
-        {"a number above 127", Input({1, 9, 128})},
-        {"a cut-off selection", Input({1, 9})},
-        {"an empty voice", Input({2, 9, 4, 0})},
-        {"a user voice in a preset bank", Input({2, 3, 4, 3}, "abc")},
-        {"a voice beyond the limit", Input({2, 9, 4, std::int32_t(largest.size() + 1)}, largest + "v")},
-        {"a voice shorter than its size", Input({2, 9, 4, 4}, "abc")},
+        {"another kind", Input({3, 9, 4}), false},
+        {"the controller's own empty state", Input({}), false},
+        {"a bank above 15", Input({1, 16, 4}), true},
+        {"a negative bank", Input({1, -1, 4}), true},
+        {"a number above 127", Input({1, 9, 128}), true},
+        {"a cut-off selection", Input({1, 9}), true},
+        {"an empty voice", Input({2, 9, 4, 0}), true},
+        {"a user voice in a preset bank", Input({2, 3, 4, 3}, "abc"), true},
+        {"a voice beyond the limit", Input({2, 9, 4, std::int32_t(largest.size() + 1)}, largest + "v"), true},
+        {"a voice shorter than its size", Input({2, 9, 4, 4}, "abc"), true},
     };
-    for (Refused const& r : refused)
-        EXPECT_FALSE(PresetChunk::read(r.input.stream())) << r.what;
+    for (Refused const& r : refused) {
+        auto const read = PresetChunk::read(r.input.stream());
+        EXPECT_FALSE(read.preset) << r.what;
+        EXPECT_EQ(read.refused, r.aPreset) << r.what;
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "console/addresses/InsideAddresses.h"
 #include "console/host/BridgeResults.h"
 #include "console/memapi/tests/MemAPIFixture.h"
+#include "console/qobject/J7RQObject.h"
 
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/GuiThread.h"
@@ -138,6 +139,15 @@ TEST_F(ABridge, LoadsTheStateItSavedAndRefusesBytesThatAreNoWholeState)
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
 }
 
+// Preferences larger than a document may be (17 MiB of text) cannot be saved.
+TEST_F(ABridge, AnswersNoStateForADocumentThatCannotBeSaved)
+{
+    connectController();
+    ASSERT_NE(bridge->getSaveData(), nullptr);
+    memapi().MAPI_prefs()->setProperty(545, QString(17 << 20, QLatin1Char('x')));
+    EXPECT_EQ(bridge->getSaveData(), nullptr);
+}
+
 TEST_F(ABridge, OnceDisconnectedSavesNothingAndCarriesNoNotices)
 {
     connectController();
@@ -169,6 +179,51 @@ TEST_F(ABridge, ReportsAFailedVoiceChangeAndSendsNothingForIt)
     QCoreApplication::processEvents();
     EXPECT_TRUE(instrument.waitIdle(std::chrono::seconds(5)));
     EXPECT_EQ(instrument.received().size(), before);
+}
+
+// A user-voice preset the part would not take changes nothing, not even the
+// mode, and the bridge says why.
+TEST_F(ABridge, RefusesAUserVoiceThatIsNoVoiceAndChangesNothing)
+{
+    constexpr int kUserBank = 9;
+    connectController();
+    QByteArray voice;
+    QByteArray related;
+    ASSERT_EQ(memapi().MAPI_getBankVoiceParam(voice, related, kUserBank, 0), 0);
+    ASSERT_FALSE(voice.isEmpty());
+    const auto noVoice = [](int size) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            bytes[i] = char(i * 7 + 1);
+        return bytes;
+    };
+    auto* qobject = qobject_cast<J7RQObject_vst_kelta_keltb*>(memapi().MAPI_qself());
+    ASSERT_NE(qobject, nullptr);
+    const std::vector<char> before = *bridge->getSaveData();
+    const struct {
+        const char* reason;
+        int bank;
+        QByteArray bytes;
+        const char* told;
+    } refused[] = {
+        {"100 bytes that are no voice", kUserBank, noVoice(100), "the 100 bytes of a user voice preset are no voice"},
+        {"4,096 bytes that are no voice", kUserBank, noVoice(4096),
+         "the 4096 bytes of a user voice preset are no voice"},
+        {"a voice for a bank the instrument lacks", 9999, voice,
+         "a user voice preset names bank 9999, which the instrument does not have"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.reason);
+        bridge->loadUserBankData(c.bank, 7, c.bytes.constData(), unsigned(c.bytes.size()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*bridge->getSaveData(), before);
+        EXPECT_EQ(qobject->takeNotice(), QStringLiteral("The host's state was not loaded: %1.").arg(c.told));
+    }
+
+    bridge->loadUserBankData(kUserBank, 7, voice.constData(), unsigned(voice.size()));
+    QCoreApplication::processEvents();
+    EXPECT_NE(*bridge->getSaveData(), before) << "a voice is taken";
+    EXPECT_TRUE(qobject->takeNotice().isEmpty());
 }
 
 TEST_F(ABridge, CopiesVoiceNamesWithinTheCallersBufferZeroTerminated)

@@ -4,6 +4,7 @@
 #include "addons/maineditor/window/MainWindowParts.h"
 #include "addons/maineditor/window/tests/fakes/WindowFixture.h"
 
+#include "console/qobject/J7RQObject.h"
 #include "framework/memapi/CSimpleNotifier.h"
 
 #include <QAction>
@@ -90,6 +91,28 @@ TEST_F(MainWindowPartsTest, AControlUnderThePointerIsExplainedInTheTreesInformat
     window->parts().infoArea().appendInfoMessageList(volume, QStringLiteral("help"));
     volume->showInformation();
     EXPECT_EQ(info->text(), "help");
+}
+
+// A host state the plug-in did not take is told to the person at the
+// editor: a notice posted before the window opened shows once it is bound,
+// a later one as it comes, each once.
+TEST_F(MainWindowPartsTest, ANoticeShowsInTheInformationLabelWhenTheWindowOpensAndAsItComes)
+{
+    auto* qobject = qobject_cast<J7RQObject_vst_kelta_keltb*>(stack.memapi->MAPI_qself());
+    ASSERT_NE(qobject, nullptr);
+    const QString before = QStringLiteral("The host's state was not loaded: it holds no editor document.");
+    const QString after = QStringLiteral("The host's state was not loaded: it is cut short.");
+    qobject->postNotice(before);
+    window = std::make_unique<Window>(false, nullptr, &services, services.mainWidget, &panels);
+    auto* info = new QLabel(window->treeAndInfo());
+    info->setObjectName(QStringLiteral("info"));
+    window->EX_postInitialize(stack.memapi.get());
+    EXPECT_EQ(info->text(), before);
+    EXPECT_TRUE(qobject->takeNotice().isEmpty()) << "taken by the information area";
+
+    qobject->postNotice(after);
+    EXPECT_EQ(info->text(), after);
+    EXPECT_TRUE(qobject->takeNotice().isEmpty());
 }
 
 TEST_F(MainWindowPartsTest, ANotePlayedOnTheReceiveThreadLightsTheMixersOnTheGuiThread)

@@ -1,6 +1,7 @@
 #include "vst/plugin/tests/fakebridge/FakeBridge.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <regex>
 
@@ -135,6 +136,12 @@ void FakeBridge::setRefusesWindows(bool refuses)
     m_refusesWindows = refuses;
 }
 
+void FakeBridge::setSaveFails(bool fails)
+{
+    std::lock_guard guard(m_lock);
+    m_saveFails = fails;
+}
+
 void FakeBridge::release()
 {
     delete this;
@@ -258,6 +265,8 @@ void FakeBridge::setLoadData(const char* data, unsigned int size)
 const std::vector<char>* FakeBridge::getSaveData()
 {
     std::lock_guard guard(m_lock);
+    if (m_saveFails)
+        return nullptr;
     m_saved = m_document;
     return &m_saved;
 }
@@ -414,9 +423,13 @@ bool FakeBridge::sendWheelEventToEditor(float distance)
     return true;
 }
 
-int FakeBridge::loadEditorFileFromPath(const void*)
+// Reads the path up to its terminating zero, as the real bridge does.
+int FakeBridge::loadEditorFileFromPath(const void* utf16Path)
 {
-    record("loadEditorFileFromPath");
+    std::string path;
+    for (const auto* unit = static_cast<const char16_t*>(utf16Path); *unit != 0; ++unit)
+        path += *unit < 0x80 ? char(*unit) : '?';
+    record("loadEditorFileFromPath " + path);
     return 0;
 }
 
@@ -431,6 +444,11 @@ VSTHostType_vst_kelta_keltb::HostType FakeBridge::getVSTHostType()
 {
     std::lock_guard guard(m_lock);
     return m_hostType;
+}
+
+void FakeBridge::hostStateRefused(const char* reason)
+{
+    record(std::string("hostStateRefused ") + reason);
 }
 
 FakeObserver::FakeObserver(void* userData, unsigned paramId, int element, int index, int channel,
@@ -456,9 +474,18 @@ void FakeObserver::release()
 
 extern "C" {
 
+namespace {
+std::atomic<bool> makesNoBridge{false};
+}
+
+void FakeBridge::setMakesNone(bool none)
+{
+    makesNoBridge = none;
+}
+
 void getVSTEditorConnectObject(VstIEditorConnect_vst_kelta_keltb** out)
 {
-    *out = new FakeBridge;
+    *out = makesNoBridge ? nullptr : new FakeBridge;
 }
 
 void getVSTObserverObject(VstIObserver_vst_kelta_keltb** out, void* userData, unsigned int paramId, int element,

@@ -24,6 +24,9 @@ public:
     // Limits a parameter answers with (0 to 127 unless set).
     static void setLimits(unsigned paramId, int minimum, int maximum);
     static void resetLimits();
+    // Whether the library makes no bridge, as a bridge library whose editor
+    // system cannot start.
+    static void setMakesNone(bool none);
 
     std::vector<std::string> calls() const;
     bool called(const std::string& name) const;
@@ -42,6 +45,8 @@ public:
     void setHostType(VSTHostType_vst_kelta_keltb::HostType type);
     // Whether the bridge refuses editor windows, as on a platform without views.
     void setRefusesWindows(bool refuses);
+    // Whether getSaveData fails (answers null), as a bridge whose save failed.
+    void setSaveFails(bool fails);
 
     void release() override;
     int initialize() override;
@@ -90,6 +95,8 @@ public:
     int loadEditorFileFromPath(const void* utf16Path) override;
     void setVSTHostType(VSTHostType_vst_kelta_keltb::HostType type) override;
     VSTHostType_vst_kelta_keltb::HostType getVSTHostType() override;
+    // Recorded as "hostStateRefused <reason>".
+    void hostStateRefused(const char* reason) override;
 
 private:
     ~FakeBridge();
@@ -109,6 +116,7 @@ private:
     VstIEffectInterface_vst_kelta_keltb* m_processor = nullptr;
     VSTHostType_vst_kelta_keltb::HostType m_hostType = VSTHostType_vst_kelta_keltb::kOtherHost;
     bool m_refusesWindows = false;
+    bool m_saveFails = false;
 };
 
 // An observer as the fake bridge makes them: it keeps what it was made with

@@ -1,5 +1,6 @@
 // Our test host over the C interfaces: it loads the bundle's shared object
 // from a test bundle whose bridge library is the fake one, as a host would.
+#include "vst/abi/MemoryStream.h"
 #include "vst/abi/Results.h"
 #include "vst/abi/Utf16.h"
 #include "vst/host/EventList.h"
@@ -17,6 +18,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+
+#include <stdlib.h>
 
 using namespace VstHost_vst_kelta_keltb;
 using VstAbi_vst_kelta_keltb::Ref;
@@ -237,6 +241,57 @@ TEST_P(TestHost, AutomationAndEditsTravelBetweenHostAndBridge)
                                                         "end 37012000"}));
     controller->ctrl.set_component_handler(controller.get(), nullptr);
     handler->release();
+}
+
+// The plug-in's bundle copied without its bridge library: the processor
+// refuses to start, so a host treats the plug-in as missing and keeps what
+// it saved of it.
+TEST(TestHostWithoutTheBridgeLibrary, FindsTheProcessorRefusingToStart)
+{
+    namespace fs = std::filesystem;
+    char folder[] = "/tmp/bundle-without-bridge-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    fs::path const copy = fs::path(folder) / "KELTA_KELTB.vst3";
+    fs::copy(KELTA_TEST_BUNDLE, copy, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(copy / "Contents/x86_64-linux/libvst_kelta_keltb_vstserver.so"));
+    {
+        std::string error;
+        auto const module = Module::load(copy.string(), error);
+        ASSERT_TRUE(module) << error;
+        auto* const application = HostApplication::create("Test Host");
+        auto const context = Ref<v3_funknown>::adopt(application->context());
+        EXPECT_FALSE(PluginInstance::create(*module, kProcessor, static_cast<v3_funknown**>(context.get()), error));
+        EXPECT_EQ(error, "the component refused initialize");
+    }
+    fs::remove_all(folder);
+}
+
+// A bridge library that makes no bridge leaves the processor unbound; the
+// project the host gave it comes back unchanged at the host's next save.
+TEST(TestHostWithoutABridge, GetsBackTheStateItGaveTheProcessor)
+{
+    auto const module = loadTestBundle();
+    ASSERT_TRUE(module);
+    auto* const application = HostApplication::create("Test Host");
+    auto const context = Ref<v3_funknown>::adopt(application->context());
+    FakeBridge::setMakesNone(true);
+    std::string error;
+    EXPECT_FALSE(PluginInstance::create(*module, kProcessor, static_cast<v3_funknown**>(context.get()), error));
+    EXPECT_EQ(error, "the edit controller refused initialize");
+
+    auto const component = module->create<v3_component_cpp>(kProcessor, v3_component_iid);
+    ASSERT_TRUE(component);
+    ASSERT_EQ(component->base.initialize(component.get(), static_cast<v3_funknown**>(context.get())), Result::kOk);
+    std::vector<std::uint8_t> document = {0, 0, 0, 0, 5, 0, 0, 0, 'm', 'o', 'd', 'e', 'l'};
+    auto* const given = VstAbi_vst_kelta_keltb::MemoryStream::create(document);
+    auto const givenRef = Ref<VstAbi_vst_kelta_keltb::StreamTable>::adopt(given->stream());
+    EXPECT_EQ(component->comp.set_state(component.get(), given->stream()), Result::kOk);
+    auto* const saved = VstAbi_vst_kelta_keltb::MemoryStream::create();
+    auto const savedRef = Ref<VstAbi_vst_kelta_keltb::StreamTable>::adopt(saved->stream());
+    EXPECT_EQ(component->comp.get_state(component.get(), saved->stream()), Result::kOk);
+    EXPECT_EQ(saved->bytes(), document);
+    component->base.terminate(component.get());
+    FakeBridge::setMakesNone(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutHostExtensions, TestHost,
