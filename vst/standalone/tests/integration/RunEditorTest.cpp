@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace RunEditorTest;
@@ -50,6 +52,12 @@ struct RunCase {
     QStringList options;
     bool online;
 };
+
+// The case by its name in the test's listing (not its bytes, which hold addresses).
+void PrintTo(const RunCase& run, std::ostream* out)
+{
+    *out << run.name;
+}
 
 class RunEditorTest : public testing::TestWithParam<RunCase> {};
 
