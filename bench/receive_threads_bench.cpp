@@ -5,17 +5,25 @@
 // as a multiple of what a USB MIDI link carries at most.
 #include "console/protocol/tests/AllocationCount.h"
 
+#include "console/midi/AddressConstants.h"
 #include "console/protocol/tests/ReceivingMemAPI.h"
 #include "framework/appserver/CAppServer.h"
+#include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/MemAPIResults.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
+#include <sched.h>
+
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 using ReceiveSideTest::ReceivingMemAPI;
+namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
 namespace {
 
@@ -51,6 +59,35 @@ void report(benchmark::State& state, long messages, std::uint64_t allocations, s
     state.counters["xUSB"] = benchmark::Counter(double(messages) * double(messageBytes) / kUsbMidiBytesPerSecond,
                                                 benchmark::Counter::kIsRate);
 }
+
+// Twice as many threads as the process may use cores, each spinning, for
+// as long as it lives: the load under which the receive threads must keep up.
+class Load {
+public:
+    explicit Load(bool on)
+    {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        int const usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+        int const threads = on ? 2 * usable : 0;
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] {
+                while (!m_stop.load(std::memory_order_relaxed))
+                    benchmark::DoNotOptimize(m_spins += 1);
+            });
+    }
+    ~Load()
+    {
+        m_stop = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::atomic<long> m_spins{0};
+    std::vector<std::thread> m_threads;
+};
 
 // MAPI_readMIDIFromPort on the instrument port, as the transport's input
 // thread calls it, in bursts of range(0) messages, each burst until the
@@ -88,6 +125,127 @@ void receivedChangesThroughTheThreads(benchmark::State& state)
     report(state, messages, AllocationCount::allocations() - before, api.next().size());
 }
 BENCHMARK(receivedChangesThroughTheThreads)->Arg(1)->Arg(1000)->ArgName("burst")->UseRealTime();
+
+// The instrument's messages of a busy moment, in cycles of 64: 16 changes
+// of five parameters over fifteen parts (pan, detune, the two sends, dry
+// level), then 48 part volumes, the sixteen parts in turn, as sixteen
+// faders moved together send them; or, as a sweep, part volumes alone.
+// Within a run of part volumes still queued the receive thread keeps only
+// the newest of each part.
+class BusyInstrument {
+public:
+    static constexpr int kCycle = 64;
+    static constexpr int kChanges = 16;
+    static constexpr unsigned char kPartParameters[] = {0x0F, 0x10, 0x11, 0x12, 0x13};
+    // The last message of every burst: the sixteenth part's pan.
+    static constexpr Midi::Address kLast{0x37, 0x0F, 0x0F};
+
+    explicit BusyInstrument(bool sweep) : m_sweep(sweep) {}
+
+    // The i-th message (a new value each time).
+    const std::vector<unsigned char>& message(long i)
+    {
+        int const at = int(i % kCycle);
+        if (m_sweep || at >= kChanges)
+            return set({Midi::kPartVolumeAdrs.high, static_cast<unsigned char>(i % 16), Midi::kPartVolumeAdrs.low},
+                       static_cast<unsigned char>((i / 16) & 0x7F));
+        long const change = (i / kCycle) * kChanges + at;
+        return set({0x37, static_cast<unsigned char>(change % 15),
+                    kPartParameters[(change / 15) % long(std::size(kPartParameters))]},
+                   static_cast<unsigned char>(i & 0x7F));
+    }
+    // The last message of the n-th burst.
+    const std::vector<unsigned char>& last(long n) { return set(kLast, static_cast<unsigned char>(n & 0x7F)); }
+
+private:
+    const std::vector<unsigned char>& set(Midi::Address address, unsigned char value)
+    {
+        m_message[6] = address.high;
+        m_message[7] = address.mid;
+        m_message[8] = address.low;
+        m_message[9] = value;
+        return m_message;
+    }
+
+    bool m_sweep;
+    std::vector<unsigned char> m_message = ReceiveTest::parameterChange(kLast, {0});
+};
+
+// Bursts of range(0) messages of the busy instrument (BusyInstrument),
+// handed to MAPI_readMIDIFromPort as the transport's input thread does, each
+// measured until the dispatcher has reported the burst's last message; the
+// model's observers (one notifier for each address, as a window's widgets)
+// then deliver on the GUI thread before the next burst, as they do in the
+// editor between the instrument's bursts. range(1) 1: a sweep of part
+// volumes instead of the mixed cycle. range(2) 1: with twice as many
+// spinning threads beside it as the process may use cores. thinned%: the
+// share of the messages that the receive thread thinned out.
+void busyInstrumentThroughTheThreads(benchmark::State& state)
+{
+    Receiving receiving;
+    ReceivingMemAPI& api = *receiving.api;
+    long const burst = state.range(0);
+    BusyInstrument instrument(state.range(1) != 0);
+    std::atomic<long> heard{0};
+    std::atomic<int> lastHeard{-1};
+    Midi::CMidiReceive* dispatcher = api.memapi->protocolObjects()->receiveDispatcher();
+    QObject::connect(
+        dispatcher, &Midi::CMidiReceive::parameterChangeReceive, dispatcher,
+        [&](Midi::Address address, int value) {
+            heard.fetch_add(1, std::memory_order_relaxed);
+            if (address == BusyInstrument::kLast)
+                lastHeard.store(value, std::memory_order_release);
+        },
+        Qt::DirectConnection);
+    // One observer for each address of the cycle, as the widgets of a window.
+    std::vector<std::unique_ptr<MemAPI_vst_kelta_keltb::CSimpleNotifier>> observers;
+    for (int part = 0; part < 16; ++part)
+        for (const char* parameter : {"kVolume", "kPan", "kDetune", "kReverbSend", "kChorusSend", "kDryLevel"})
+            observers.emplace_back(MemAPI_vst_kelta_keltb::CSimpleNotifier::Create(
+                *api.memapi, nullptr,
+                QString::asprintf("%02XkMultiPartParam8/", part) + QLatin1String(parameter), 0, nullptr));
+    auto const handIn = [&](const std::vector<unsigned char>& m) {
+        api.memapi->MAPI_readMIDIFromPort(1, m.data(), static_cast<int>(m.size()), false, false);
+    };
+    auto const deliver = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    long bursts = 0;
+    long next = 0;
+    std::uint64_t allocations = 0;
+    double measured = 0;
+    Load const load(state.range(2) != 0);
+    for (auto _ : state) {
+        std::uint64_t const before = AllocationCount::allocations();
+        auto const start = std::chrono::steady_clock::now();
+        for (long i = 1; i < burst; ++i)
+            handIn(instrument.message(next++));
+        handIn(instrument.last(++bursts));
+        auto const until = start + std::chrono::seconds(60);
+        while (lastHeard.load(std::memory_order_acquire) != int(bursts & 0x7F) &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        auto const end = std::chrono::steady_clock::now();
+        allocations += AllocationCount::allocations() - before;
+        if (lastHeard.load() != int(bursts & 0x7F)) {
+            state.SkipWithError("the burst's last message did not arrive");
+            return;
+        }
+        double const seconds = std::chrono::duration<double>(end - start).count();
+        measured += seconds;
+        state.SetIterationTime(seconds);
+        deliver();
+    }
+    long const messages = long(state.iterations()) * burst;
+    state.counters["thinned%"] = benchmark::Counter(100.0 * double(messages - heard.load()) / double(messages));
+    state.counters["ns/msg"] = benchmark::Counter(1e9 * measured / double(messages));
+    report(state, messages, allocations, instrument.last(0).size());
+}
+BENCHMARK(busyInstrumentThroughTheThreads)
+    ->ArgsProduct({{1000, 8192, 32768}, {0, 1}, {0, 1}})
+    ->ArgNames({"burst", "sweep", "load"})
+    ->UseManualTime();
 
 // MAPI_receiveMIDI on the calling thread: the model's parse and write with
 // its updaters, no queue, no thread.

@@ -1,7 +1,8 @@
 // The build's real plug-in bundle in our test host, a plain program without
 // a Qt application: the stages from loading the bundle to the editor shown
-// in the host's X11 window, and the CPU the process takes while the host
-// only waits, without a view and with the view open. Run on an X server
+// in the host's X11 window, and the CPU and wake-ups the process takes
+// while the host only waits, without a view, with the view open, and with
+// the view open and the simulated instrument online. Run on an X server
 // (scripts/with-xvfb.sh); without one the view's stage and benchmark are
 // skipped. Each stage's time is a counter in milliseconds, measured once
 // in a fresh process (the bridge's GUI thread and the loaded libraries stay
@@ -18,13 +19,19 @@
 #include "vst/host/HostApplication.h"
 #include "vst/host/Module.h"
 #include "vst/host/PluginInstance.h"
+#include "vst/plugin/tests/HostFakes.h"
 
 #include "framework/memapi/IMemAPI.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/VirtualMidiDriver.h"
 
+#include "console/tests/instrument/InstrumentMessages.h"
+#include "console/tests/instrument/SimulatedInstrument.h"
+
 #include <QCoreApplication>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QUuid>
 
 // Xlib after Qt, whose headers its macros would spoil.
 #include "vst/hostcheck/tests/X11HostWindow.h"
@@ -34,11 +41,18 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -67,8 +81,15 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The process's in-process MIDI service.
+std::shared_ptr<Transport_vst_kelta_keltb::VirtualMidiDriver> bundleMidiService()
+{
+    static const auto service = std::make_shared<Transport_vst_kelta_keltb::VirtualMidiDriver>();
+    return service;
+}
+
 // The host's settings folders of the run and an in-process MIDI service
-// (no instrument on it), for the process's life.
+// (no instrument on it until a benchmark plugs one in), for the process's life.
 void bundleHostWorld()
 {
     static QTemporaryDir* const home = [] {
@@ -78,7 +99,7 @@ void bundleHostWorld()
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         if (!qEnvironmentVariableIsEmpty("DISPLAY")) // the X server of the run, whatever the caller's environment says
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-        Transport_vst_kelta_keltb::MidiDrivers::use(std::make_shared<Transport_vst_kelta_keltb::VirtualMidiDriver>());
+        Transport_vst_kelta_keltb::MidiDrivers::use(bundleMidiService());
         return dir;
     }();
     (void)home;
@@ -252,13 +273,111 @@ void BM_RealBundleMemApiStage(benchmark::State& state)
 }
 BENCHMARK(BM_RealBundleMemApiStage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The user's earlier choice in the editor's preferences: the instrument's
+// port 4 as the editor port, both ways (read when an instance is made).
+void chooseInstrumentPorts()
+{
+    using InstrumentSim::SimulatedInstrument;
+    const QString identifier = SimulatedInstrument::port(SimulatedInstrument::kEditorPort).identifier();
+    const QUuid ports[2] = {QUuid::createUuid(), QUuid::createUuid()};
+    QSettings portLists(QSettings::UserScope, QStringLiteral("orvane.com"), QStringLiteral("KeltaKeltbEditor"));
+    for (bool output : {false, true}) {
+        const QString direction = output ? QStringLiteral("Output") : QStringLiteral("Input");
+        const QString marker = output ? QStringLiteral("<[Out]>") : QStringLiteral("<[Inp]>");
+        portLists.setValue(QStringLiteral("/preferences/SystemPorts/%1/portNames").arg(direction),
+                           QStringList{QStringLiteral("4;") + identifier + marker});
+        portLists.setValue(QStringLiteral("/preferences/SystemPorts/%1/portIds").arg(direction),
+                           QStringList{ports[output ? 1 : 0].toString()});
+    }
+    QSettings preferences(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor"));
+    // The editor port's input, output and their names, for hosts other than the standalone one.
+    preferences.setValue(QStringLiteral("/preferences/enum522"), ports[0].toString());
+    preferences.setValue(QStringLiteral("/preferences/enum523"), ports[1].toString());
+    preferences.setValue(QStringLiteral("/preferences/enum524"), identifier);
+    preferences.setValue(QStringLiteral("/preferences/enum525"), identifier);
+}
+
+// Waits until the editor's synchronisation with the instrument at start is
+// over: the instrument has heard more than the editor's keep-alive messages
+// (the 70 block: active sensing, heartbeat, mode queries), and then for ten
+// seconds nothing new but those.
+bool bundleSynchronised(const InstrumentSim::SimulatedInstrument& instrument)
+{
+    const auto beyondKeepAlive = [](const std::vector<QByteArray>& received) {
+        return std::size_t(std::count_if(received.begin(), received.end(), [](const QByteArray& message) {
+            const auto parsed = InstrumentSim::parse(message);
+            return !parsed || parsed->address[0] != 0x70;
+        }));
+    };
+    if (!instrument.waitForReceived([&](const std::vector<QByteArray>& in) { return beyondKeepAlive(in) > 0; },
+                                    std::chrono::seconds(60)))
+        return false;
+    const auto until = Clock::now() + std::chrono::seconds(300);
+    std::size_t heard = 0;
+    auto quietSince = Clock::now();
+    while (Clock::now() < until) {
+        const std::size_t now = beyondKeepAlive(instrument.received());
+        if (now != heard) {
+            heard = now;
+            quietSince = Clock::now();
+        } else if (Clock::now() - quietSince > std::chrono::seconds(10)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The context switches of every thread of the process so far, by the
+// threads' names: the voluntary ones (each a sleep, so a wake-up after it)
+// or the others (preemptions, which a loaded machine adds).
+std::map<std::string, long> bundleThreadSwitches(bool voluntary)
+{
+    const std::string field = voluntary ? "voluntary_ctxt_switches:" : "nonvoluntary_ctxt_switches:";
+    std::map<std::string, long> switches;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string name;
+        long count = 0;
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5));
+            else if (line.rfind(field, 0) == 0)
+                count += std::stol(line.substr(line.find(':') + 1));
+        }
+        switches[name + " " + task.path().filename().string()] = count;
+    }
+    return switches;
+}
+
 // The process's CPU per second of wall time while the host only waits,
-// without a view (range 0) and with the view open (range 1): the counter
-// "core_share" (1.0 is one core).
+// without a view (range 0 = 0) and with the view open (range 0 = 1), with
+// no instrument (range 1 = 0) or with the simulated instrument on the
+// editor port (range 1 = 1: a host of the integration family, which hands
+// the ports over; the instrument's heartbeat every second, the
+// synchronisation at start over, the editor online and its probe
+// answered): the counter "core_share" (1.0 is one core) and
+// the process's wake-ups a second, "wakeups_per_s" (its threads' sleeps
+// ended; preemptions, which other processes' load adds, apart in
+// "preemptions_per_s"); the threads that woke most are listed on the
+// standard error stream.
 void BM_RealBundleIdleCpu(benchmark::State& state)
 {
     bundleHostWorld();
+    std::unique_ptr<InstrumentSim::SimulatedInstrument> instrument;
+    if (state.range(1) == 1) {
+        chooseInstrumentPorts();
+        instrument = std::make_unique<InstrumentSim::SimulatedInstrument>(bundleMidiService());
+        instrument->setHeartbeatPeriod(std::chrono::milliseconds(1000));
+    }
     BundleHost host;
+    if (instrument) {
+        // A host of the integration family, which hands the instrument's
+        // ports over and synchronises at start without asking.
+        auto* extension = HostFakes::HostApplicationW::create("Nuendo", "12.0.0", true);
+        host.application->setExtension(extension->unknown());
+        extension->release();
+    }
     VstHostCheck::X11HostWindow window;
     std::string error;
     auto module = Module::load(KELTA_VST3_BUNDLE, error);
@@ -267,6 +386,12 @@ void BM_RealBundleIdleCpu(benchmark::State& state)
         state.SkipWithError(error.c_str());
         return;
     }
+    if (instrument) {
+        auto const effect = plugin->controller().query<VstAbi_vst_kelta_keltb::ExternalEffectUsingSkiTable>(
+            VstAbi_vst_kelta_keltb::kExternalEffectUsingSkiIid);
+        if (effect)
+            effect->effect.host_ready_for_set_port_connections(effect.get());
+    }
     Ref<v3_plugin_view_cpp> view;
     if (state.range(0) == 1) {
         if (!window.ready() || !(view = attachView(*plugin, window)) || !waitUntilDrawn(window)) {
@@ -274,17 +399,47 @@ void BM_RealBundleIdleCpu(benchmark::State& state)
             return;
         }
     }
-    std::this_thread::sleep_for(std::chrono::seconds(3)); // start-up's own work settles
+    if (instrument && !bundleSynchronised(*instrument)) {
+        state.SkipWithError("the editor did not synchronise with the instrument");
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(5)); // start-up's own work settles
     for (auto _ : state) {
+        const auto wakesBefore = bundleThreadSwitches(true);
+        const auto preemptionsBefore = bundleThreadSwitches(false);
         const double cpuBefore = bundleProcessCpuSeconds();
         const auto wallBefore = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(10));
         const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
         state.counters["core_share"] = (bundleProcessCpuSeconds() - cpuBefore) / wall;
+        const auto since = [](const std::map<std::string, long>& before, const std::map<std::string, long>& now) {
+            std::vector<std::pair<long, std::string>> counts;
+            long total = 0;
+            for (const auto& [thread, count] : now) {
+                const auto earlier = before.find(thread);
+                const long delta = count - (earlier == before.end() ? 0 : earlier->second);
+                total += delta;
+                counts.emplace_back(delta, thread);
+            }
+            std::sort(counts.rbegin(), counts.rend());
+            return std::make_pair(total, counts);
+        };
+        const auto [wakes, woke] = since(wakesBefore, bundleThreadSwitches(true));
+        state.counters["wakeups_per_s"] = double(wakes) / wall;
+        state.counters["preemptions_per_s"] = double(since(preemptionsBefore, bundleThreadSwitches(false)).first) / wall;
+        for (std::size_t i = 0; i < std::min<std::size_t>(woke.size(), 12) && woke[i].first > 0; ++i)
+            std::fprintf(stderr, "  %6.1f wake-ups/s  %s\n", double(woke[i].first) / wall, woke[i].second.c_str());
     }
     if (view)
         view->view.removed(view.get());
 }
-BENCHMARK(BM_RealBundleIdleCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_RealBundleIdleCpu)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"view", "instrument"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace

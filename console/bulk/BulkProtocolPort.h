@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/midi/Address.h"
+
 namespace ConsoleBulk_vst_kelta_keltb {
 
 // What a bulk transfer needs of the MIDI receive side and the synchronous
@@ -15,6 +17,9 @@ public:
     virtual bool hasReceiveDispatcher() const = 0;
     // The number of bulk dumps the dispatcher waits for; -1 waits for none.
     virtual void setExpectedReplyCount(int count) = 0;
+    // From now until the next setExpectedReplyCount, only dumps that answer
+    // this bulk dump request count.
+    virtual void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) = 0;
     // The receive thread processes everything still queued.
     virtual void processAllReceived() = 0;
     // Starts the synchronous bulk sender; its result.

@@ -70,6 +70,8 @@ template <typename Step> int BulkTransfer::walk(Step&& step, bool endsOnNothing)
     if (step(*assistant)) {
         m_host.startBulkTimer();
         protocol->setExpectedReplyCount(1);
+        if (std::optional<J7REditorMidi_vst_kelta_keltb::Address> const request = assistant->awaitedRequest())
+            protocol->awaitAnswerTo(*request);
         return kDone;
     }
     if (endsOnNothing) {
@@ -87,6 +89,13 @@ int BulkTransfer::requestNextBulk()
 int BulkTransfer::sendNextBulk()
 {
     return walk([](CJ7RBulkAssistant& assistant) { return assistant.sendNextBulk(); }, false);
+}
+
+int BulkTransfer::requestAgain()
+{
+    HostLock const lock(m_host);
+    CJ7RBulkAssistant* assistant = m_host.bulkAssistant();
+    return assistant != nullptr && assistant->requestAgain() ? kDone : kNothing;
 }
 
 int BulkTransfer::abortBulk()

@@ -88,6 +88,7 @@ bool CJ7RBulkAssistant_vst_kelta_keltb::makeAddressList(int bank, int number)
 void CJ7RBulkAssistant_vst_kelta_keltb::clearAddressList()
 {
     m_list.clear();
+    m_stepRequests.clear();
     m_receiving = true;
 }
 
@@ -109,19 +110,44 @@ std::optional<ConsoleBulk_vst_kelta_keltb::AddressHasBulktype> CJ7RBulkAssistant
 bool CJ7RBulkAssistant_vst_kelta_keltb::requestNextBulk()
 {
     m_receiving = true;
+    m_stepRequests.clear();
+    m_requestsAgainLeft = kRequestsAgain;
     while (auto entry = takeNext()) {
         if (ConsoleBulk_vst_kelta_keltb::BulkAddressList::isStoreMarker(*entry))
             continue;
         auto const request = addressed<CBulkDumpRequest>(entry->getAddress(), m_deviceNumber);
         bool const written = m_sendBridge->writeMIDI(request.data(), request.size());
+        m_stepRequests.push_back(entry->getAddress());
         if (!ConsoleBulk_vst_kelta_keltb::BulkAddressList::isMultiPartVoice(*entry))
             return written;
     }
+    m_stepRequests.clear();
     return false;
+}
+
+bool CJ7RBulkAssistant_vst_kelta_keltb::requestAgain()
+{
+    if (m_stepRequests.empty() || m_requestsAgainLeft == 0)
+        return false;
+    --m_requestsAgainLeft;
+    bool written = true;
+    for (const Address& address : m_stepRequests) {
+        auto const request = addressed<CBulkDumpRequest>(address, m_deviceNumber);
+        written = m_sendBridge->writeMIDI(request.data(), request.size()) && written;
+    }
+    return written;
+}
+
+std::optional<Address> CJ7RBulkAssistant_vst_kelta_keltb::awaitedRequest() const
+{
+    if (m_stepRequests.empty())
+        return std::nullopt;
+    return m_stepRequests.back();
 }
 
 bool CJ7RBulkAssistant_vst_kelta_keltb::sendNextBulk()
 {
+    m_stepRequests.clear();
     if (m_list.empty()) {
         m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;
         return false;

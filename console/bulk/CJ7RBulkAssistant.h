@@ -5,6 +5,7 @@
 #include "console_export.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace BDA_vst_kelta_keltb {
@@ -60,6 +61,15 @@ public:
     // One transmitting step: the engine sends the next block, or the store
     // marker sends the store to flash. True when something went out.
     bool sendNextBulk();
+    // The requests of the last receiving step go out again, when its
+    // answer is still awaited, at most kRequestsAgain times a step; true
+    // when they went out. A transmitting step is never repeated: the
+    // instrument's acknowledges do not tell which dumps they answer.
+    bool requestAgain();
+    // The request whose answer the last receiving step awaits (its last);
+    // none after a transmitting step or when the list ran out.
+    std::optional<J7REditorMidi_vst_kelta_keltb::Address> awaitedRequest() const;
+    static constexpr int kRequestsAgain = 3;
 
     int getRemainingWeight() const { return m_list.remainingWeight(); }
     int getPercent() const { return m_list.percent(); }
@@ -96,6 +106,10 @@ private:
     std::unique_ptr<BDA_vst_kelta_keltb::BulkDumpAssistant> m_engine;
     std::unique_ptr<CEditorSendBulk_vst_kelta_keltb> m_sendBridge;
     ConsoleBulk_vst_kelta_keltb::BulkAddressList m_list;
+    // The requests of the last receiving step (a multi's part voices and
+    // the block after them at most) and how often they may go out again.
+    std::vector<J7REditorMidi_vst_kelta_keltb::Address> m_stepRequests;
+    int m_requestsAgainLeft = 0;
     int m_deviceNumber = 0;
     bool m_receiving = true;
     Bulk_vst_kelta_keltb::BulkType m_currentKind = Bulk_vst_kelta_keltb::kPlainAddress;

@@ -345,3 +345,8 @@ void J7RIMemAPI_vst_kelta_keltb::emitBulkError(int error) const
     m_bulkSync->emitBulkError(error);
 }
 
+bool J7RIMemAPI_vst_kelta_keltb::requestBulkAgain()
+{
+    return m_bulkSync->transfer().requestAgain() == MemAPI_Success;
+}
+

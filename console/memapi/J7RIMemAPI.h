@@ -261,6 +261,7 @@ public:
     bool isBulkTransmitting() const override { return !isSyncReady(); }
     bool writeMIDI(const void* data, int length) const override;
     void emitBulkError(int error) const override;
+    bool requestBulkAgain() override;
 
     // --- Address table, change routing, host parameters, server assignment
     ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override

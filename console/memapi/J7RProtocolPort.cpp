@@ -202,6 +202,12 @@ void J7RProtocolPort_vst_kelta_keltb::startHeartBeatTimer()
         object->startHeartBeatTimer();
 }
 
+void J7RProtocolPort_vst_kelta_keltb::postponeBulkRequestAgain()
+{
+    if (J7RQObject* object = m_memapi.qObject())
+        object->postponeBulkRequestAgain();
+}
+
 bool J7RProtocolPort_vst_kelta_keltb::isBulkTransmitting() const
 {
     return m_memapi.isBulkTransmitting();

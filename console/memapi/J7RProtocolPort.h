@@ -58,6 +58,7 @@ public:
     void cancelCompare() override;
     void emitSelfCompare(bool on) override;
     void startHeartBeatTimer() override;
+    void postponeBulkRequestAgain() override;
     bool isBulkTransmitting() const override;
     void emitBulkError(int error) override;
     void waitBulk(bool on) override;

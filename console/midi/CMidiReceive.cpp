@@ -2,6 +2,7 @@
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/midi/AddressConstants.h"
+#include "console/midi/BulkReply.h"
 #include "console/midi/ParameterChangeView.h"
 #include "console/midi/ReceivePort.h"
 #include "console/midi/SysExMessages.h"
@@ -100,12 +101,14 @@ bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool c
         return false;
     if (rcvHeartBeat(length, bytes))
         return true;
+    if (CBulkDump::isBulkDump(length, bytes))
+        m_port.postponeBulkRequestAgain();
     if (CBulkDump::isFileDump(length, bytes) || CBulkDump::isFooter(length, bytes) ||
         CBulkDump::isSystemBulkDump(length, bytes) || CBulkDump::isFavoriteFlagDump(length, bytes)) {
         Address const address = CBulkDump::receivedAddress(length, bytes);
         if (address.high == kEditBufferFooterAdrs.high && address.mid == kEditBufferFooterAdrs.mid)
             return true;
-        if (countReply())
+        if (countReply(address))
             return m_port.requestNextBulk() >= 0;
     }
     return true;
@@ -246,7 +249,16 @@ bool CMidiReceive::rcvAcknowledge(int length, const unsigned char* bytes)
 bool CMidiReceive::countReply()
 {
     m_port.lockMemAPI();
-    bool const complete = ++m_receivedCount == m_expectedReplyNum;
+    bool const complete = !m_awaitedRequest && ++m_receivedCount == m_expectedReplyNum;
+    m_port.unlockMemAPI();
+    return complete;
+}
+
+bool CMidiReceive::countReply(const Address& dump)
+{
+    m_port.lockMemAPI();
+    bool const answers = !m_awaitedRequest || answersBulkRequest(*m_awaitedRequest, dump);
+    bool const complete = answers && ++m_receivedCount == m_expectedReplyNum;
     m_port.unlockMemAPI();
     return complete;
 }
@@ -292,7 +304,7 @@ bool CMidiReceive::rcvUserNameDump(int length, const unsigned char* bytes, const
         else
             m_port.setUserWaveContentName(address.low * kNamesPerDump + i + 1, name.c_str());
     }
-    if (countReply())
+    if (countReply(address))
         m_port.requestNextBulk();
     return true;
 }
@@ -532,6 +544,14 @@ void CMidiReceive::setExpectedReplyNum(int n)
     m_port.lockMemAPI();
     m_expectedReplyNum = n;
     m_receivedCount = 0;
+    m_awaitedRequest.reset();
+    m_port.unlockMemAPI();
+}
+
+void CMidiReceive::awaitAnswerTo(const Address& request)
+{
+    m_port.lockMemAPI();
+    m_awaitedRequest = request;
     m_port.unlockMemAPI();
 }
 

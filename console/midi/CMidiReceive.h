@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -79,6 +80,11 @@ public:
     void setReferenceTime();
     int receivedCount() const;
 
+    // Only replies that answer this bulk dump request are counted, until the
+    // next setExpectedReplyNum: a reply that comes twice, to a request sent
+    // again, counts once.
+    void awaitAnswerTo(const Address& request);
+
 public slots:
     void setExpectedReplyNum(int n);
     void bulkEnded();
@@ -109,8 +115,10 @@ private:
     bool rcvVoiceChange(int length, const unsigned char* bytes);
 
     // Under the memory API's mutex: one more counted reply; true when it
-    // completes the batch.
+    // completes the batch. A dump that does not answer the awaited request
+    // is not counted.
     bool countReply();
+    bool countReply(const Address& dump);
     bool requestBulk(int bulkType, bool& pending);
     bool referenceTimeIsRecent() const;
     void sendModeRequestOnce();
@@ -121,6 +129,9 @@ private:
     // -1 until the first request: unsolicited replies trigger nothing.
     int m_expectedReplyNum = -1;
     int m_receivedCount = 0;
+    // The bulk dump request whose answer is awaited; none while
+    // acknowledges are counted or the awaited request is not known.
+    std::optional<Address> m_awaitedRequest;
     using Clock = std::chrono::steady_clock;
     // Clock::time_point's count, kNoReference until the first queue ended;
     // read by the main receive thread while another thread may set it.

@@ -4,7 +4,6 @@
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/ParameterChangeView.h"
 
-#include <algorithm>
 #include <array>
 #include <chrono>
 #include <span>
@@ -12,13 +11,6 @@
 namespace J7REditorMidi_vst_kelta_keltb {
 
 namespace {
-
-constexpr int kParts = 16;
-
-ParameterChangeView viewOf(std::span<const unsigned char> message)
-{
-    return {static_cast<int>(message.size()), message.data()};
-}
 
 // A parameter change of a part's voice number (37 pp 03) or the voice mode's (65 00 02).
 bool isVoiceNumberChange(const unsigned char* bytes, int length)
@@ -57,16 +49,19 @@ bool CMidiReceiveThread::isReplaceable(const unsigned char* bytes, int length) c
     return isVoiceNumberChange(bytes, length);
 }
 
-void CMidiReceiveThread::replaceOnEnqueue(const unsigned char* bytes, int length)
+void CMidiReceiveThread::noteQueued(ReceiveQueue::Ticket ticket, const unsigned char* bytes, int length,
+                                    bool thinOutOk, bool replaceable)
 {
+    if (!thinOutOk)
+        m_runStart = ticket + 1;
+    if (!replaceable)
+        return;
+    // The new message is the newest: it replaces the one queued before it.
     Address const address = ParameterChangeView(length, bytes).address();
-    // The new message is the last one: only those before it are replaced.
-    for (std::size_t i = 0; i + 1 < m_queue.size(); ++i) {
-        if (m_queue.replaceable(i) && viewOf(m_queue.at(i)).isOf(address)) {
-            m_queue.erase(i);
-            return;
-        }
-    }
+    Slot& queued = m_queuedVoiceNumber[address == kVoiceModeVoiceNumberAdrs ? kVoiceNumberAddresses - 1 : address.mid];
+    if (queued && m_queue.queued(*queued))
+        m_queue.remove(*queued);
+    queued = ticket;
 }
 
 void CMidiReceiveThread::run()
@@ -115,9 +110,14 @@ void CMidiReceiveThread::midiReceive()
             if (m_queue.empty() || m_stop)
                 return;
             thinOutQueue();
-            count = std::clamp<std::size_t>(settledCount(), 1, taken.size());
-            for (std::size_t i = 0; i < count; ++i)
-                taken[i] = m_queue.takeFirst();
+            // The oldest message, and those after it that no newer arrival
+            // can thin or replace any more: before the trailing run of part
+            // volumes and before the oldest queued voice-number change.
+            bool const settled = m_queue.front() < m_runStart && !m_queue.replaceable(m_queue.front());
+            do
+                taken[count++] = m_queue.takeFirst();
+            while (settled && count < taken.size() && !m_queue.empty() && m_queue.front() < m_runStart &&
+                   !m_queue.replaceable(m_queue.front()));
         }
         for (std::size_t i = 0; i < count; ++i) {
             if (sinceCheck++ == kMessagesPerSenderCheck) {
@@ -129,45 +129,21 @@ void CMidiReceiveThread::midiReceive()
     }
 }
 
-std::size_t CMidiReceiveThread::settledCount() const
-{
-    // A newer part volume thins only within the trailing run, and a message
-    // followed by any other kind stays outside it for good: a voice-number
-    // change leaves the queue early only for a newer one, queued at the end.
-    std::size_t runStart = m_queue.size();
-    while (runStart > 0 && m_queue.thinOutOk(runStart - 1))
-        --runStart;
-    std::size_t const end = std::min(runStart, kMessagesPerSenderCheck);
-    for (std::size_t i = 0; i < end; ++i)
-        if (m_queue.replaceable(i))
-            return i;
-    return end;
-}
-
 void CMidiReceiveThread::thinOutQueue()
 {
-    if (m_queue.size() < 2)
-        return;
-    int i = static_cast<int>(m_queue.size()) - 1;
-    int k = 0;
-    while (i > 0 && i < static_cast<int>(m_queue.size()) && m_queue.thinOutOk(static_cast<std::size_t>(i))) {
-        thinOutOneData(i);
-        i = static_cast<int>(m_queue.size()) - 2 - k;
-        ++k;
+    if (m_runStart > m_walked) {
+        // Another message came after the run walked so far: a new run.
+        m_newestVolume.fill(std::nullopt);
+        m_walked = m_runStart;
     }
-}
-
-void CMidiReceiveThread::thinOutOneData(int index)
-{
-    ParameterChangeView const newest = viewOf(m_queue.at(static_cast<std::size_t>(index)));
-    if (!newest.isParameterChange())
-        return;
-    for (int j = index - 1; j >= 0; --j) {
-        auto const at = static_cast<std::size_t>(j);
-        if (!m_queue.thinOutOk(at))
-            return;
-        if (viewOf(m_queue.at(at)).isOf(newest.address()))
-            m_queue.erase(at);
+    for (; m_walked < m_queue.end(); ++m_walked) {
+        Slot& newest = m_newestVolume[ParameterChangeView(static_cast<int>(m_queue.at(m_walked).size()),
+                                                          m_queue.at(m_walked).data())
+                                          .address()
+                                          .mid];
+        if (newest && m_queue.queued(*newest))
+            m_queue.remove(*newest);
+        newest = m_walked;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "console/midi/CMidiReceiveThreadSuper.h"
 
+#include <array>
+#include <optional>
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
 // The main receive thread: every message except heartbeats and active-sense
@@ -17,6 +20,12 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // message). The thread hands them on outside the mutex, so newer arrivals
 // thin and replace exactly the messages they did when it took one message
 // at a time.
+//
+// Thinning and replacing cost constant time a message, however long the
+// queue: the thread keeps, per part, the newest part volume of the trailing
+// run, and per address the queued voice-number change, by their tickets;
+// each take walks only the part volumes queued since the last one, and a
+// thinned or replaced message is removed where it lies.
 class CONSOLE_EXPORT CMidiReceiveThread : public CMidiReceiveThreadSuper {
 public:
     using CMidiReceiveThreadSuper::CMidiReceiveThreadSuper;
@@ -29,18 +38,32 @@ protected:
     bool isThinOutOk(const unsigned char* bytes, int length) const override;
     // A voice-number change (37 pp 03 or 65 00 02).
     bool isReplaceable(const unsigned char* bytes, int length) const override;
-    void replaceOnEnqueue(const unsigned char* bytes, int length) override;
+    void noteQueued(ReceiveQueue::Ticket ticket, const unsigned char* bytes, int length, bool thinOutOk,
+                    bool replaceable) override;
 
 private:
+    static constexpr int kParts = 16;
+    // The voice-number changes by address: the parts' (37 pp 03, pp up to
+    // 7F) and the voice mode's (65 00 02).
+    static constexpr int kVoiceNumberAddresses = 129;
+    using Slot = std::optional<ReceiveQueue::Ticket>;
+
     // Works off the queue.
     void midiReceive();
+    // Removes, within the trailing run of part volumes, each one that a
+    // newer one of its part follows. Mutex held.
     void thinOutQueue();
-    void thinOutOneData(int index);
-    // How many of the oldest queued messages thinning and replacing can no
-    // longer touch. Mutex held.
-    std::size_t settledCount() const;
     // Idle: waits for a message, stop, or the end of a drain. Mutex held.
     void waitIdleLocked(std::unique_lock<std::mutex>& lock);
+
+    // Under the queue mutex. The trailing run: the part volumes queued
+    // after the newest other message, from m_runStart on. Thinning has
+    // walked the run up to m_walked and keeps the newest part volume of each
+    // part seen on that walk.
+    ReceiveQueue::Ticket m_runStart = 0;
+    ReceiveQueue::Ticket m_walked = 0;
+    std::array<Slot, kParts> m_newestVolume;
+    std::array<Slot, kVoiceNumberAddresses> m_queuedVoiceNumber;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

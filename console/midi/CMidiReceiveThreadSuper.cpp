@@ -42,8 +42,7 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
             ++m_dropped;
             return;
         }
-        if (replaceable)
-            replaceOnEnqueue(bytes, length);
+        noteQueued(m_queue.end() - 1, bytes, length, thinOutOk, replaceable);
         if (m_drainRequested && isWellFormedSysEx(bytes, length))
             m_drainClock.start();
         // Started under the mutex, so that no stop() comes between.

@@ -76,9 +76,12 @@ protected:
     virtual bool isThinOutOk(const unsigned char*, int) const { return false; }
     // Whether a newer message may replace this one on arrival (its second mark).
     virtual bool isReplaceable(const unsigned char*, int) const { return false; }
-    // Called under the queue mutex once a replaceable message is queued as
-    // the newest: removes the older one that it replaces, if any.
-    virtual void replaceOnEnqueue(const unsigned char*, int) {}
+    // Called under the queue mutex once a message is queued as the newest,
+    // with its ticket and marks.
+    virtual void noteQueued(ReceiveQueue::Ticket, const unsigned char*, int, bool /*thinOutOk*/,
+                            bool /*replaceable*/)
+    {
+    }
 
     // The thread waits (queue mutex held) until enqueue(), stop() or
     // allProcess() wakes it, or the timeout passes; the first spins before

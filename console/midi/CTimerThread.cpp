@@ -2,8 +2,6 @@
 
 #include "framework/utilities/ThreadJoin.h"
 
-#include <chrono>
-
 CTimerThread_vst_kelta_keltb::CTimerThread_vst_kelta_keltb(int periodMs, QObject* parent)
     : QThread(parent), m_periodMs(periodMs)
 {
@@ -22,29 +20,48 @@ CTimerThread_vst_kelta_keltb::~CTimerThread_vst_kelta_keltb()
 
 void CTimerThread_vst_kelta_keltb::startTimer()
 {
+    m_armedAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+    if (m_armed.exchange(true))
+        return; // the thread sleeps until the period's end and then sees the new arming
+    // Under the lock, so that a thread about to sleep without limit sees the arming.
     std::unique_lock lock(m_mutex);
-    m_armed = true;
-    m_rearmed = true;
+    m_wake.notify_all();
 }
 
 void CTimerThread_vst_kelta_keltb::stopTimer()
 {
-    std::unique_lock lock(m_mutex);
+    // The thread wakes at the end of the period it sleeps for and then sleeps without limit.
     m_armed = false;
+}
+
+void CTimerThread_vst_kelta_keltb::postpone()
+{
+    if (m_armed.load(std::memory_order_acquire))
+        m_armedAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
 }
 
 void CTimerThread_vst_kelta_keltb::run()
 {
     std::unique_lock lock(m_mutex);
     while (!m_stopRequested) {
-        m_rearmed = false;
-        // The condition is signalled only to stop: a wake-up before the
-        // deadline without a stop is spurious and waits on.
-        auto const deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_periodMs);
-        m_wake.wait_until(lock, deadline, [this] { return m_stopRequested; });
-        if (m_stopRequested || !m_armed || m_rearmed)
+        if (!m_armed) {
+            m_wake.wait(lock, [this] { return m_stopRequested || m_armed; });
             continue;
-        m_armed = false;
+        }
+        Clock::rep const armedAt = m_armedAt.load(std::memory_order_acquire);
+        Clock::time_point const due = Clock::time_point(Clock::duration(armedAt)) + std::chrono::milliseconds(m_periodMs);
+        if (Clock::now() < due) {
+            // Signalled only to stop or to arm a disarmed watchdog.
+            m_wake.wait_until(lock, due, [this] { return m_stopRequested || !m_armed; });
+            continue;
+        }
+        if (!m_armed.exchange(false))
+            continue;
+        if (m_armedAt.load(std::memory_order_acquire) != armedAt) {
+            // Armed again while the time-out fell due: that arming counts.
+            m_armed = true;
+            continue;
+        }
         lock.unlock();
         emit timeOut();
         lock.lock();

@@ -60,6 +60,9 @@ public:
 
     // --- Qt object ---
     virtual void startHeartBeatTimer() = 0;
+    // A bulk dump arrived: a bulk request awaiting its answer is sent again
+    // only after a whole period without one.
+    virtual void postponeBulkRequestAgain() = 0;
     virtual bool isBulkTransmitting() const = 0;
     virtual void emitBulkError(int error) = 0;
     virtual void waitBulk(bool on) = 0;

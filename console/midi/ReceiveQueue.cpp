@@ -20,14 +20,14 @@ bool ReceiveQueue::place(std::size_t length, std::size_t& offset)
 {
     if (length == 0 || length > m_byteCapacity)
         return false;
-    bool const holding = m_count != 0 || m_taken;
+    bool const holding = kept() != 0 || m_taken;
     if (!holding) {
         // Empty: start again at the front of both rings, so that a queue
         // that keeps up only ever touches the first pages of its storage.
         m_write = 0;
-        m_first = 0;
+        m_firstSlot = 0;
     }
-    std::size_t const oldest = m_taken ? m_takenOffset : holding ? entry(0).offset : m_write;
+    std::size_t const oldest = m_taken ? m_takenOffset : holding ? entry(m_front).offset : m_write;
     if (!holding || m_write > oldest) {
         // In use: [oldest, m_write). Free: from m_write to the end, then before oldest.
         if (m_byteCapacity - m_write >= length) {
@@ -51,47 +51,55 @@ bool ReceiveQueue::place(std::size_t length, std::size_t& offset)
 bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk, bool replaceable)
 {
     std::size_t offset = 0;
-    if (m_count == m_entryCapacity || !place(message.size(), offset))
+    if (kept() == m_entryCapacity || !place(message.size(), offset))
         return false;
     std::copy(message.begin(), message.end(), m_bytes.get() + offset);
     m_write = offset + message.size();
-    m_entries[(m_first + m_count) % m_entryCapacity] =
+    m_entries[(m_firstSlot + kept()) % m_entryCapacity] =
         Entry{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(message.size()), thinOutOk,
-              replaceable};
+              replaceable, false};
+    ++m_end;
     ++m_count;
     return true;
 }
 
-std::span<const unsigned char> ReceiveQueue::at(std::size_t i) const
+bool ReceiveQueue::queued(Ticket ticket) const
 {
-    const Entry& e = entry(i);
+    return ticket >= m_front && ticket < m_end && !entry(ticket).removed;
+}
+
+std::span<const unsigned char> ReceiveQueue::at(Ticket ticket) const
+{
+    const Entry& e = entry(ticket);
     return {m_bytes.get() + e.offset, e.length};
 }
 
-void ReceiveQueue::erase(std::size_t i)
+void ReceiveQueue::remove(Ticket ticket)
 {
-    if (i >= m_count)
+    if (!queued(ticket))
         return;
-    if (i < m_count / 2) {
-        // The older ones move towards the newer end.
-        for (std::size_t j = i; j > 0; --j)
-            entry(j) = entry(j - 1);
-        m_first = (m_first + 1) % m_entryCapacity;
-    } else {
-        for (std::size_t j = i; j + 1 < m_count; ++j)
-            entry(j) = entry(j + 1);
-    }
+    entry(ticket).removed = true;
     --m_count;
+    if (ticket == m_front)
+        dropFront();
+}
+
+void ReceiveQueue::dropFront()
+{
+    do {
+        ++m_front;
+        m_firstSlot = (m_firstSlot + 1) % m_entryCapacity;
+    } while (m_front != m_end && entry(m_front).removed);
 }
 
 std::span<const unsigned char> ReceiveQueue::takeFirst()
 {
-    Entry const taken = entry(0);
+    Entry const taken = entry(m_front);
     if (!m_taken)
         m_takenOffset = taken.offset;
     m_taken = true;
-    m_first = (m_first + 1) % m_entryCapacity;
     --m_count;
+    dropFront();
     return {m_bytes.get() + taken.offset, taken.length};
 }
 

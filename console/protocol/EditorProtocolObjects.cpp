@@ -172,6 +172,12 @@ void EditorProtocolObjects::setExpectedReplyCount(int count)
         dispatcher->setExpectedReplyNum(count);
 }
 
+void EditorProtocolObjects::awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request)
+{
+    if (CMidiReceive* dispatcher = m_dispatcher.get())
+        dispatcher->awaitAnswerTo(request);
+}
+
 void EditorProtocolObjects::processAllReceived()
 {
     m_threads.processAllReceived();

@@ -72,6 +72,7 @@ public:
     void enqueueReceive(const unsigned char* data, int length) override;
     void expectModeChangeEcho() override;
     void setExpectedReplyCount(int count) override;
+    void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override;
     void processAllReceived() override;
 
     // --- Ports (made with this object when the port offers their host) ---

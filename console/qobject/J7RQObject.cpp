@@ -30,7 +30,8 @@ J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(
     J7RQObjectHost_vst_kelta_keltb& host, WatchdogPeriods_vst_kelta_keltb periods)
     : ModelService_vst_kelta_keltb::ModelServiceQObject(memapi), m_host(host), m_periods(periods),
       m_heartBeatTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.heartbeatMs)),
-      m_bulkTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkMs))
+      m_bulkTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkMs)),
+      m_bulkRetryTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(periods.bulkRetryMs))
 {
     DSL_registerExtension(EditorDocument::DocumentExtension, EditorDocument::DocumentDescription);
     connect(m_heartBeatTimer.get(), &CTimerThread_vst_kelta_keltb::timeOut, this,
@@ -40,12 +41,16 @@ J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(
     connect(m_bulkTimer.get(), &CTimerThread_vst_kelta_keltb::timeOut, this,
             &J7RQObject_vst_kelta_keltb::bulkTimeOut, Qt::DirectConnection);
     m_bulkTimer->start(QThread::InheritPriority);
+    connect(m_bulkRetryTimer.get(), &CTimerThread_vst_kelta_keltb::timeOut, this,
+            &J7RQObject_vst_kelta_keltb::bulkRetryTimeOut, Qt::DirectConnection);
+    m_bulkRetryTimer->start(QThread::InheritPriority);
 }
 
 J7RQObject_vst_kelta_keltb::~J7RQObject_vst_kelta_keltb()
 {
     m_heartBeatTimer.reset();
     m_bulkTimer.reset();
+    m_bulkRetryTimer.reset();
     m_activeSense.reset();
 }
 
@@ -147,11 +152,18 @@ void J7RQObject_vst_kelta_keltb::stopHeartBeatTimer()
 void J7RQObject_vst_kelta_keltb::startBulkTimer()
 {
     m_bulkTimer->startTimer();
+    m_bulkRetryTimer->startTimer();
 }
 
 void J7RQObject_vst_kelta_keltb::stopBulkTimer()
 {
     m_bulkTimer->stopTimer();
+    m_bulkRetryTimer->stopTimer();
+}
+
+void J7RQObject_vst_kelta_keltb::postponeBulkRequestAgain()
+{
+    m_bulkRetryTimer->postpone();
 }
 
 bool J7RQObject_vst_kelta_keltb::isBulkTransmitting() const
@@ -178,6 +190,13 @@ void J7RQObject_vst_kelta_keltb::heartBeatTimeOut()
 void J7RQObject_vst_kelta_keltb::bulkTimeOut()
 {
     emitBulkError(1);
+}
+
+void J7RQObject_vst_kelta_keltb::bulkRetryTimeOut()
+{
+    // The bulk watch keeps running from the step: it still bounds the transfer.
+    if (m_host.requestBulkAgain())
+        m_bulkRetryTimer->startTimer();
 }
 
 void J7RQObject_vst_kelta_keltb::emitNoteOn(int channel, int key, int velocity)

@@ -39,7 +39,7 @@ public:
     J7RQObject_vst_kelta_keltb(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
                                J7RQObjectHost_vst_kelta_keltb& host,
                                WatchdogPeriods_vst_kelta_keltb periods = {});
-    // Stops and deletes both timer threads and the active-sense probe.
+    // Stops and deletes the timer threads and the active-sense probe.
     ~J7RQObject_vst_kelta_keltb() override;
 
     // GUI thread: the notifiers of mode, edit flag and selected part, the
@@ -56,8 +56,13 @@ public:
     // A heartbeat from the instrument: the watch starts over.
     void startHeartBeatTimer();
     void stopHeartBeatTimer();
+    // The bulk watch and, with it, the watch that sends an unanswered bulk
+    // request again (both disarmed by stopBulkTimer).
     void startBulkTimer();
     void stopBulkTimer();
+    // A bulk dump arrived: the request awaiting its answer is sent again
+    // only after a whole retry period without one.
+    void postponeBulkRequestAgain();
     bool isBulkTransmitting() const;
 
     // The note input of the instrument (receive thread): the registered
@@ -151,6 +156,8 @@ signals:
 
 public slots:
     void bulkTimeOut();
+    // The awaited bulk answer has not begun for a retry period.
+    void bulkRetryTimeOut();
     void heartBeatTimeOut();
     void newUndoAction();
     // The editor's mode value (kMode) changed.
@@ -175,6 +182,7 @@ private:
     std::unique_ptr<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest> m_activeSense;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_bulkTimer;
+    std::unique_ptr<CTimerThread_vst_kelta_keltb> m_bulkRetryTimer;
     // Set by a period without heartbeat; the next such period takes the editor offline.
     std::atomic<bool> m_heartBeatArmed{false};
 };

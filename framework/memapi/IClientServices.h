@@ -48,7 +48,7 @@ public:
     virtual int CS_updatePortInformation() = 0;
     // Closes the top-level window that holds the main widget.
     virtual int CS_closeParent() = 0;
-    // Opens the help document name + ".pdf"; always success.
+    // Opens the help document name + ".html" (the user's guide); always success.
     virtual int CS_showHelp(const QString& name) = 0;
     // Writes and reads the arrangement of the open editor windows.
     virtual int CS_saveViaStream(QDataStream& stream) = 0;

@@ -1,6 +1,7 @@
 #include "framework/transport/RtMidiDriver.h"
 
 #include "framework/transport/JackDestinationLink.h"
+#include "framework/transport/JackSourceLink.h"
 #include "framework/transport/OutgoingMessageCutter.h"
 
 #include <jack/jack.h>
@@ -262,6 +263,8 @@ std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const
 std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& source,
                                                             MidiPacketHandler handler)
 {
+    if (m_api == Api::Jack)
+        return JackSourceLink::open(source, clientName, inputPortName, std::move(handler));
     try {
         auto error = std::make_unique<QString>();
         auto kept = std::make_unique<MidiPacketHandler>(std::move(handler));

@@ -18,9 +18,12 @@ namespace Transport_vst_kelta_keltb {
 // the ports of such clients, this process's and other editors', are not
 // among the endpoints listed.
 // JACK takes long system-exclusive messages in pieces; ALSA takes whole
-// messages only. JACK output goes through a link of ours that keeps events
-// queued until a process cycle has room for them. Ports are watched every half second for hot-plug; a
-// listener that could not follow a change is told again at the next look.
+// messages only. JACK input and output go through links of ours: input
+// events leave the process cycle in a queue for a thread of the link's
+// (JackSourceLink), output events wait in a queue until a process cycle
+// has room for them (JackDestinationLink). Ports are watched every half
+// second for hot-plug; a listener that could not follow a change is told
+// again at the next look.
 // A service that cannot be reached is said in one line on standard error,
 // once in the process, instead of the service libraries' own lines.
 class TRANSPORT_EXPORT RtMidiDriver : public MidiDriver {

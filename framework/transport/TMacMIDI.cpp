@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace Transport_vst_kelta_keltb {
@@ -141,39 +143,53 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
     if (total <= 0 || length < 0)
         return false;
     const int limit = m_client->acceptsPieces() ? packetSize : total;
-    std::vector<unsigned char> packet;
-    packet.reserve(size_t(std::min(total, limit)));
     int left = total;
-    bool withStatus = status != 0;
-    for (;;) {
-        const int size = std::min(left, limit);
-        packet.clear();
-        if (withStatus)
-            packet.push_back(static_cast<unsigned char>(status & 0xFF));
-        const int fromData = size - (withStatus ? 1 : 0);
-        packet.insert(packet.end(), data, data + fromData);
-        if (!sendPacket(packet.data(), size))
+    QElapsedTimer since; // started only when another packet follows
+    const auto send = [&](const unsigned char* packet, int size) {
+        if (since.isValid()) {
+            m_pausedMs += pauseBetweenPackets(since);
+            ++m_pauses;
+        }
+        if (!sendPacket(packet, size))
             return false;
-        QElapsedTimer since; // the pause counts from the packet's departure
-        since.start();
         left -= size;
-        if (left == 0)
-            return true;
-        m_pausedMs += pauseBetweenPackets(since);
-        ++m_pauses;
-        data += fromData;
-        withStatus = false;
+        if (left != 0)
+            since.start(); // the pause counts from the packet's departure
+        return true;
+    };
+    if (status) {
+        // The status byte before the data of the first packet, built on the
+        // stack; only a service of whole messages, given a longer one, needs
+        // a buffer of its length.
+        const int size = std::min(left, limit);
+        std::array<unsigned char, packetSize> packet;
+        std::vector<unsigned char> longer(size > packetSize ? size_t(size) : 0);
+        unsigned char* first = longer.empty() ? packet.data() : longer.data();
+        first[0] = static_cast<unsigned char>(status & 0xFF);
+        std::copy(data, data + size - 1, first + 1);
+        if (!send(first, size))
+            return false;
+        data += size - 1;
     }
+    // The rest goes out from the data where it lies.
+    while (left != 0) {
+        const int size = std::min(left, limit);
+        if (!send(data, size))
+            return false;
+        data += size;
+    }
+    return true;
 }
 
 bool TMacMIDI::outputData2(int length, const unsigned char* data, unsigned int status)
 {
     if (!hasClient() || length < 1 || length > packetSize)
         return false;
-    std::vector<unsigned char> packet;
-    if (status)
-        packet.push_back(static_cast<unsigned char>(status & 0xFF));
-    packet.insert(packet.end(), data, data + (length - (status ? 1 : 0)));
+    if (!status)
+        return sendPacket(data, length);
+    std::array<unsigned char, packetSize> packet;
+    packet[0] = static_cast<unsigned char>(status & 0xFF);
+    std::copy(data, data + length - 1, packet.begin() + 1);
     return sendPacket(packet.data(), length);
 }
 

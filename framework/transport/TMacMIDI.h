@@ -19,7 +19,11 @@ namespace Transport_vst_kelta_keltb {
 //
 // outputData sends in packets of at most 4,096 bytes, 100 ms apart, where the
 // service takes pieces; a service that takes whole messages only gets a
-// longer message in one packet, and refuses it with lastError() set.
+// longer message in one packet, and refuses it with lastError() set. The
+// packets are handed to the service where the data lie (a status byte
+// given apart goes before them in a packet on the stack), so a send
+// allocates nothing, and the clock is read only when a packet follows
+// another.
 class TRANSPORT_EXPORT TMacMIDI : public TMIDITransport {
     Q_OBJECT
 public:

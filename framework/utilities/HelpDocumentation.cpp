@@ -1,6 +1,7 @@
 #include "framework/utilities/HelpDocumentation.h"
 
 #include "framework/utilities/AutoAdjustMessageBox.h"
+#include "framework/utilities/HelpWindow.h"
 #include "framework/utilities/ModuleLocation.h"
 
 #include <QDesktopServices>
@@ -24,11 +25,14 @@ QString findDocument(const QString& folder, const QString& document)
 
 } // namespace
 
-void ShowHelpDocumentation(const QString& title, QWidget*, const QString& document, QString* bundleId)
+void ShowHelpDocumentation(const QString& title, QWidget* parent, const QString& document, QString* bundleId)
 {
     const QString path = findDocument(moduleLocation(bundleId) + "help/", document);
-    if (!path.isEmpty() && LaunchHelpSystem(path, nullptr))
+    if (!path.isEmpty()) {
+        if (!LaunchHelpSystem(path, nullptr))
+            showHelpWindow(path, parent);
         return;
+    }
     AutoAdjustMessageBox::warning(
         nullptr, title,
         QString("Failed to load \"%1\" help document.\r\nPlease try re-installing the package.").arg(path), 0,

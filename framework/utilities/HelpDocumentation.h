@@ -12,8 +12,10 @@ namespace NS_Utilities_vst_kelta_keltb {
 // the language named in English as QLocale names it ("English", "Japanese").
 
 // Opens the help document in the user's language, else the English one,
-// with the desktop's default application; when there is none or it cannot be
-// opened, says so in a warning titled title. parent is not used.
+// with the desktop's default application; when the desktop has none that
+// opens it, shows it in a window of the editor's own that parent owns
+// (showHelpWindow). When neither language holds the document, says so in a
+// warning titled title.
 UTILITIES_EXPORT void ShowHelpDocumentation(const QString& title, QWidget* parent, const QString& document,
                                             QString* bundleId);
 

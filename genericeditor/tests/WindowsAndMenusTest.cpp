@@ -7,12 +7,21 @@
 #include "genericeditor/ui/CUserInterfaceServer.h"
 
 #include "framework/utilities/Language.h"
+#include "framework/utilities/ModuleLocation.h"
 #include "framework/utilities/MenuStyle.h"
 
 #include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -350,4 +359,42 @@ TEST_F(WindowManager, ServicesAnswerForTheAddOnsTheyKnow)
     EXPECT_EQ(widget, &main);
 }
 
+// Stands in for the desktop's program that opens documents.
+class DocumentOpener : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+TEST_F(WindowManager, HelpOpensTheGuideOfTheModuleFolderOrShowsItInAWindowOfTheEditor)
+{
+    QTemporaryDir module;
+    const QByteArray previousModule = qgetenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable);
+    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, module.path().toLocal8Bit());
+    const QString guide = module.path() + "/help/English/VST_KELTA_KELTB.html";
+    QDir().mkpath(QFileInfo(guide).path());
+    QFile file(guide);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>Guide</title></head><body>Guide</body></html>");
+    file.close();
+
+    DocumentOpener opener;
+    QDesktopServices::setUrlHandler("file", &opener, "open");
+    EXPECT_EQ(ui.CS_showHelp("VST_KELTA_KELTB"), MemAPI_Success);
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(opener.opened, QStringList{guide}) << "the desktop's program opens the guide";
+
+    // The offscreen platform has no program that opens documents.
+    EXPECT_EQ(ui.CS_showHelp("VST_KELTA_KELTB"), MemAPI_Success);
+    auto* window = main.findChild<QDialog*>("helpWindow", Qt::FindDirectChildrenOnly);
+    ASSERT_NE(window, nullptr) << "without one the editor's main widget holds a window with the guide";
+    EXPECT_EQ(window->findChild<QTextBrowser*>()->source(), QUrl::fromLocalFile(guide));
+    delete window;
+    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, previousModule);
+}
+
 } // namespace
+
+#include "WindowsAndMenusTest.moc"

@@ -255,8 +255,10 @@ int CUserInterfaceServer::CS_closeParent()
 
 int CUserInterfaceServer::CS_showHelp(const QString& name)
 {
+    // A window of our own that shows the document when no browser does
+    // closes with the editor.
     QString bundleId = QStringLiteral("com.orvane.kelta_keltb");
-    NS_Utilities_vst_kelta_keltb::ShowHelpDocumentation(bundleId, nullptr, QStringLiteral("%1.pdf").arg(name),
+    NS_Utilities_vst_kelta_keltb::ShowHelpDocumentation(bundleId, m_mainWidget, QStringLiteral("%1.html").arg(name),
                                                         &bundleId);
     return MemAPI_Success;
 }

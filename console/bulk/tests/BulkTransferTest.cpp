@@ -19,13 +19,19 @@ constexpr int kBulkFailure = static_cast<int>(0x80000008);
 class FakeProtocol : public BulkProtocolPort {
 public:
     bool hasReceiveDispatcher() const override { return dispatcher; }
-    void setExpectedReplyCount(int count) override { expected = count; }
+    void setExpectedReplyCount(int count) override
+    {
+        expected = count;
+        awaited.reset();
+    }
+    void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override { awaited = request; }
     void processAllReceived() override { ++processed; }
     int startSynchronousBulkSend() override { return 7; }
     void bulkEnded(bool) override {}
 
     bool dispatcher = true;
     int expected = 0;
+    std::optional<J7REditorMidi_vst_kelta_keltb::Address> awaited;
     int processed = 0;
 };
 
@@ -74,10 +80,19 @@ TEST_F(BulkTransferTest, TheMultiIsRequestedBlockByBlockWithItsProgress)
     EXPECT_EQ(output.written, std::vector<Bytes>{bulkRequest({0x0E, 0x5F, 0x00})});
     EXPECT_TRUE(host.timerRunning);
     EXPECT_EQ(host.protocol.expected, 1);
+    EXPECT_EQ(host.protocol.awaited, (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x5F, 0x00}));
 
     output.written.clear();
     ASSERT_EQ(transfer.requestNextBulk(), 0);
     EXPECT_EQ(output.written.size(), 17u);
+    // The step waits for the answer to its last request; sent again, all
+    // seventeen go out once more, at most three times.
+    EXPECT_EQ(host.protocol.awaited, (J7REditorMidi_vst_kelta_keltb::Address{0x0E, 0x31, 0x00}));
+    for (int again = 0; again < 3; ++again)
+        EXPECT_EQ(transfer.requestAgain(), 0);
+    EXPECT_EQ(transfer.requestAgain(), 1);
+    EXPECT_EQ(output.written.size(), 4 * 17u);
+    output.written.resize(17);
     ASSERT_EQ(transfer.requestNextBulk(), 0);
     EXPECT_EQ(host.progress, (std::vector<int>{0, 5, 18}));
     EXPECT_EQ(host.depth, 0);
@@ -108,6 +123,12 @@ TEST_F(BulkTransferTest, SendingStepsUntilTheListIsUsedUp)
     host.device = 2;
     ASSERT_EQ(transfer.prepareBulk(Bulk_vst_kelta_keltb::kCurrentVoice), 0);
     EXPECT_EQ(transfer.sendNextBulk(), 0);
+    // Acknowledges do not tell which dumps they answer: any one counts, and
+    // what was sent never goes again.
+    EXPECT_FALSE(host.protocol.awaited);
+    std::size_t const sent = output.written.size();
+    EXPECT_EQ(transfer.requestAgain(), 1);
+    EXPECT_EQ(output.written.size(), sent);
     EXPECT_EQ(transfer.sendNextBulk(), 0);
     EXPECT_EQ(output.written.back()[2], 0x02);
     EXPECT_EQ(output.written.back().size(), 13u);

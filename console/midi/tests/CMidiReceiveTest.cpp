@@ -108,6 +108,50 @@ TEST_F(CMidiReceiveTest, RepliesTriggerTheNextBatchExactlyWhenTheCountIsReached)
     EXPECT_TRUE(port.saw("requestNextBulk"));
 }
 
+// A step that awaits the answer to one request counts only that answer: a
+// reply to an earlier request (one asked for again and answered twice)
+// leaves the count as it is.
+TEST_F(CMidiReceiveTest, AnAwaitedRequestIsEndedOnlyByItsOwnAnswer)
+{
+    struct Case {
+        const char* what;
+        Address request;
+        Address dump;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"a voice's set ends with its footer", {0x0E, 0x0A, 0x05}, {0x0F, 0x0A, 0x05}, true},
+        {"the footer of another voice", {0x0E, 0x0A, 0x05}, {0x0F, 0x0A, 0x04}, false},
+        {"the footer of the voice 64 places on", {0x0E, 0x0A, 0x05}, {0x0F, 0x0A, 0x45}, false},
+        {"a part without mixing voice answers with the removal pair", {0x0E, 0x31, 0x02}, {0x0F, 0x31, 0x42}, true},
+        {"a system block answers with itself", kSystemMasterEQAdrs, kSystemMasterEQAdrs, true},
+        {"another system block", kSystemMasterEQAdrs, {0x00, 0x21, 0x00}, false},
+        {"favourite flags answer with themselves", {0x71, 0x0A, 0x00}, {0x71, 0x0A, 0x00}, true},
+    };
+    const auto nextSteps = [this] {
+        const auto events = port.events();
+        return std::count(events.begin(), events.end(), "requestNextBulk");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = nextSteps();
+        dispatcher.setExpectedReplyNum(1);
+        dispatcher.awaitAnswerTo(c.request);
+        // A footer carries no data.
+        pre(bulkDump(c.dump, c.dump.high == 0x0F ? std::vector<unsigned char>{} : std::vector<unsigned char>{0}));
+        EXPECT_EQ(nextSteps() - before, c.counted ? 1 : 0);
+    }
+    // Name blocks are counted on the main receive thread, by the same rule.
+    std::vector<unsigned char> names(16 * 28 + 1, 0);
+    for (unsigned char block : {0x06, 0x05}) {
+        const auto before = nextSteps();
+        dispatcher.setExpectedReplyNum(1);
+        dispatcher.awaitAnswerTo({0x70, 0x20, 0x05});
+        main(bulkDump({0x70, 0x20, block}, names));
+        EXPECT_EQ(nextSteps() - before, block == 0x05 ? 1 : 0) << int(block);
+    }
+}
+
 TEST_F(CMidiReceiveTest, NameDumpsNameSixteenContentsFromTheirIndex)
 {
     std::vector<unsigned char> names(16 * 28 + 1, 0);

@@ -23,24 +23,29 @@ Message copyOf(std::span<const unsigned char> bytes)
     return {bytes.begin(), bytes.end()};
 }
 
+// The queued messages, oldest first, found by their tickets.
 std::vector<Message> contentsOf(const ReceiveQueue& queue)
 {
     std::vector<Message> all;
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        all.push_back(copyOf(queue.at(i)));
+    if (queue.empty())
+        return all;
+    for (ReceiveQueue::Ticket ticket = queue.front(); ticket < queue.end(); ++ticket)
+        if (queue.queued(ticket))
+            all.push_back(copyOf(queue.at(ticket)));
     return all;
 }
 
-// Pushes, takes several, releases and erases at random, as the receive
+// Pushes, takes several, releases and removes at random, as the receive
 // threads do, on storage small enough to wrap around thousands of times,
-// and compares every step with a plain double-ended queue. A push may be
-// refused only while other messages are kept, and a refusal changes nothing.
+// and compares every step with a plain double-ended queue of the messages
+// and their tickets. A push may be refused only while other messages are
+// kept, and a refusal changes nothing.
 TEST(ReceiveQueueTest, MessagesKeepTheirBytesAndOrderWhileTheStorageWrapsAround)
 {
     constexpr std::size_t kBytes = 64;
     constexpr std::size_t kMessages = 8;
     ReceiveQueue queue(kBytes, kMessages);
-    std::deque<Message> expected;
+    std::deque<std::pair<ReceiveQueue::Ticket, Message>> expected;
     // Every message taken since the last release, with where its bytes lie.
     std::vector<std::pair<Message, std::span<const unsigned char>>> taken;
     std::mt19937 random(31);
@@ -50,23 +55,29 @@ TEST(ReceiveQueueTest, MessagesKeepTheirBytesAndOrderWhileTheStorageWrapsAround)
         if (action < 5) {
             Message const message = messageOf(1 + random() % 24, static_cast<unsigned char>(step));
             if (queue.push(message, step % 3 == 0)) {
-                expected.push_back(message);
+                expected.emplace_back(queue.end() - 1, message);
             } else {
                 ++refused;
                 ASSERT_FALSE(expected.empty() && taken.empty()) << step;
             }
         } else if (action < 8 && !expected.empty()) {
-            taken.emplace_back(expected.front(), queue.takeFirst());
+            ASSERT_EQ(queue.front(), expected.front().first) << step;
+            taken.emplace_back(expected.front().second, queue.takeFirst());
             expected.pop_front();
         } else if (action < 9) {
             queue.releaseTaken();
             taken.clear();
         } else if (!expected.empty()) {
             std::size_t const at = random() % expected.size();
-            queue.erase(at);
+            queue.remove(expected[at].first);
+            EXPECT_FALSE(queue.queued(expected[at].first)) << step;
             expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
         }
-        ASSERT_EQ(contentsOf(queue), std::vector<Message>(expected.begin(), expected.end())) << step;
+        std::vector<Message> expectedMessages;
+        for (const auto& [ticket, message] : expected)
+            expectedMessages.push_back(message);
+        ASSERT_EQ(contentsOf(queue), expectedMessages) << step;
+        ASSERT_EQ(queue.size(), expected.size()) << step;
         // Taken messages stay intact however many come after them.
         for (const auto& [message, bytes] : taken)
             ASSERT_EQ(copyOf(bytes), message) << step;
@@ -110,8 +121,8 @@ TEST(ReceiveQueueTest, BytesFreedAtTheFrontAreUsedAgainOnlyOnceTheTakenMessageIs
     queue.releaseTaken();
     ASSERT_TRUE(queue.push(messageOf(20, 3), false));
     EXPECT_EQ(contentsOf(queue), (std::vector<Message>{messageOf(30, 2), messageOf(20, 3)}));
-    EXPECT_TRUE(queue.thinOutOk(0));
-    EXPECT_FALSE(queue.thinOutOk(1));
+    EXPECT_TRUE(queue.thinOutOk(queue.front()));
+    EXPECT_FALSE(queue.thinOutOk(queue.end() - 1));
     (void)taken;
 }
 

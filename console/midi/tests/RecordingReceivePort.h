@@ -100,6 +100,7 @@ public:
     void cancelCompare() override { log("cancelCompare"); }
     void emitSelfCompare(bool on) override { log(on ? "selfCompare 1" : "selfCompare 0"); }
     void startHeartBeatTimer() override { ++heartBeats; }
+    void postponeBulkRequestAgain() override {}
     bool isBulkTransmitting() const override { return !syncReady; }
     void emitBulkError(int error) override { log("bulkError " + std::to_string(error)); }
     void waitBulk(bool on) override { log(on ? "waitBulk 1" : "waitBulk 0"); }

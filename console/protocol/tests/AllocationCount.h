@@ -24,6 +24,7 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const 
 namespace AllocationCount {
 
 inline std::atomic<std::uint64_t> counted{0};
+inline thread_local std::uint64_t countedHere = 0;
 
 // Allocations since the program started.
 inline std::uint64_t allocations()
@@ -31,9 +32,16 @@ inline std::uint64_t allocations()
     return counted.load(std::memory_order_relaxed);
 }
 
+// Allocations the calling thread made since it started.
+inline std::uint64_t allocationsOnThisThread()
+{
+    return countedHere;
+}
+
 inline void count()
 {
     counted.fetch_add(1, std::memory_order_relaxed);
+    ++countedHere;
 }
 
 } // namespace AllocationCount

@@ -40,6 +40,7 @@ public:
         return true;
     }
     void setExpectedReplyCount(int count) override { expectedReplies = count; }
+    void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address&) override {}
     void processAllReceived() override { m_log.push_back("processAllReceived"); }
     int startSynchronousBulkSend() override { return 0; }
     void bulkEnded(bool complete) override { m_log.push_back(complete ? "bulkEnded" : "bulkFailed"); }

@@ -138,6 +138,12 @@ void SimulatedInstrument::setSpoiledChecksums(bool spoiled)
     m_spoiled = spoiled;
 }
 
+void SimulatedInstrument::loseAnswersTo(const InstrumentAddress& request, int times)
+{
+    std::lock_guard lock(m_mutex);
+    m_answersToLose[request] = times;
+}
+
 void SimulatedInstrument::changeOnPanel(const InstrumentAddress& address, const QByteArray& data)
 {
     // Under the lock, so that no part-set control from the editor comes
@@ -322,6 +328,10 @@ void SimulatedInstrument::answer(int port, const QByteArray& message)
 
 void SimulatedInstrument::answerBulkRequest(int port, const InstrumentAddress& address)
 {
+    if (auto lost = m_answersToLose.find(address); lost != m_answersToLose.end() && lost->second > 0) {
+        --lost->second;
+        return;
+    }
     const std::vector<BlockPlace> blocks = m_memory.answerTo(address);
     if (blocks.empty()) {
         fault(QStringLiteral("bulk request of %1: no such block").arg(hex(address)));

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -50,9 +51,10 @@ using Transport_vst_kelta_keltb::VirtualMidiDriver;
 // have been sent.
 //
 // It can fall silent (it takes messages in but answers and sends nothing),
-// be unplugged (its ports disappear from the service) and spoil the
-// checksum of its dumps. What it could not place or answer is kept as
-// faults, so that tests see where the editor and the table disagree.
+// be unplugged (its ports disappear from the service), spoil the checksum
+// of its dumps and lose its answers to a bulk request. What it could not
+// place or answer is kept as faults, so that tests see where the editor and
+// the table disagree.
 class SimulatedInstrument {
 public:
     using Clock = std::chrono::steady_clock;
@@ -95,6 +97,9 @@ public:
     void setPacing(std::chrono::nanoseconds byteTime);
     void setSilent(bool silent);
     void setSpoiledChecksums(bool spoiled);
+    // The answers to the next `times` bulk requests of `request` are lost
+    // on the way: the instrument takes the request in and sends nothing.
+    void loseAnswersTo(const InstrumentAddress& request, int times);
 
     // A value changed on the instrument's panel: written to memory and told
     // to the editor as a parameter change; a voice block's change in a multi
@@ -155,6 +160,7 @@ private:
     std::array<unsigned char, 2> m_member;
     unsigned char m_version = 1;
     std::optional<InstrumentAddress> m_openSet;
+    std::map<InstrumentAddress, int> m_answersToLose;
     Traffic m_traffic;
     std::vector<QByteArray> m_received;
     std::vector<QString> m_faults;

@@ -33,6 +33,7 @@ struct EditorPeriods {
     int identityMs = 5000;
     int identityActiveSenseMs = 3000;
     J7REditorMidi_vst_kelta_keltb::CTotalRecall::Timing recall{};
+    int bulkRetryMs = 2000;
 };
 
 // Periods short enough for tests, long enough for a loaded machine.
@@ -112,7 +113,10 @@ public:
                     periods.identityMs, periods.identityActiveSenseMs, periods.recall},
                 std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi));
         };
-        options.watchdogs = {periods.heartbeatMs, periods.bulkMs, periods.activeSenseMs};
+        options.watchdogs = {.heartbeatMs = periods.heartbeatMs,
+                             .bulkMs = periods.bulkMs,
+                             .activeSenseMs = periods.activeSenseMs,
+                             .bulkRetryMs = periods.bulkRetryMs};
         memapi = make(std::move(options));
         midiPort.attach(memapi.get());
         editorPort.attach(memapi.get());

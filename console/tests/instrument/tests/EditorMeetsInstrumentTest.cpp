@@ -1,6 +1,7 @@
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 #include "console/tests/instrument/tests/EditorSideOfTheWire.h"
 
+#include "console/bulk/CJ7RBulkAssistant.h"
 #include "console/midi/CIdentityRequest.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/qobject/J7RQObject.h"
@@ -282,6 +283,83 @@ TEST_F(EditorMeetsInstrumentTest, EveryBulkKindOfASynchronisationComesFromTheIns
           Bulk_vst_kelta_keltb::kPresetFavoriteFlags, Bulk_vst_kelta_keltb::kUserVoiceBank1}) {
         EXPECT_TRUE(joined.transfer(kind, false)) << kind;
         EXPECT_TRUE(instrument().faults().empty()) << kind << ": " << instrument().faults().front().toStdString();
+    }
+}
+
+// A bulk transfer from an instrument that loses the answer to one of the
+// editor's requests (as a message lost on a loaded MIDI service): the
+// editor asks again once no dump came for a retry period, and only the
+// answer to that very request ends the step. An answer lost every time
+// ends the transfer in bulk error 1 when the bulk watch runs out, its
+// bound, after the request went out once and again kRequestsAgain times.
+class LostAnswerTest : public EditorMeetsInstrumentTest {
+protected:
+    static constexpr int kBulkMs = 4000;
+    LostAnswerTest() : EditorMeetsInstrumentTest(periods()) {}
+    static EditorPeriods periods()
+    {
+        EditorPeriods periods = scaledPeriods();
+        periods.bulkMs = kBulkMs;
+        periods.bulkRetryMs = 300;
+        return periods;
+    }
+    // How often the editor asked for the block.
+    int requestsOf(const InstrumentAddress& block) const
+    {
+        const std::vector<QByteArray> received = joined.instrument.received();
+        return int(std::count_if(received.begin(), received.end(), [&](const QByteArray& message) {
+            const auto parsed = InstrumentSim::parse(message);
+            return parsed && parsed->status == 0x20 && parsed->address == block;
+        }));
+    }
+};
+
+TEST_F(LostAnswerTest, ABlockWhoseAnswerIsLostIsAskedForAgainAndTheTransferEndsWhole)
+{
+    constexpr int kAlways = 100;
+    constexpr int kRequestsAgain = CJ7RBulkAssistant::kRequestsAgain;
+    struct Case {
+        const char* what;
+        Bulk_vst_kelta_keltb::BulkType kind;
+        InstrumentAddress block;
+        int lost;
+        bool complete;
+        int requests;
+    };
+    const Case cases[] = {
+        {"a user wave name block, counted by the receive thread", Bulk_vst_kelta_keltb::kUserWaveNames,
+         {0x70, 0x20, 0x05}, 1, true, 2},
+        {"a user drum voice, whose set ends with its footer", Bulk_vst_kelta_keltb::kUserDrumVoices,
+         {0x0E, 0x28, 0x03}, 2, true, 3},
+        {"a part's mixing voice: its set, or the removal pair for a part without one",
+         Bulk_vst_kelta_keltb::kCurrentMulti, {0x0E, 0x31, 0x02}, 1, true, 2},
+        {"a system block, which answers with its own address", Bulk_vst_kelta_keltb::kSystemBlock,
+         {0x00, 0x21, 0x00}, 1, true, 2},
+        {"an answer lost every time", Bulk_vst_kelta_keltb::kUserWaveNames, {0x70, 0x20, 0x09}, kAlways, false,
+         1 + kRequestsAgain},
+    };
+    ASSERT_TRUE(joined.seedInstrument());
+    joined.setOnline(Online::Ready);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outcomes outcomes(joined);
+        instrument().resetTraffic();
+        instrument().loseAnswersTo(c.block, c.lost);
+        const int before = requestsOf(c.block);
+        QElapsedTimer took;
+        took.start();
+        EXPECT_EQ(joined.transfer(c.kind, false), c.complete);
+        const qint64 elapsed = took.elapsed();
+        EXPECT_EQ(requestsOf(c.block) - before, c.requests);
+        EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+        if (c.complete) {
+            EXPECT_TRUE(outcomes.bulkErrors.empty());
+        } else {
+            EXPECT_EQ(outcomes.bulkErrors, std::vector<int>{1});
+            EXPECT_GE(elapsed, kBulkMs);
+            EXPECT_LE(elapsed, 2 * kBulkMs + 10000);
+        }
+        instrument().loseAnswersTo(c.block, 0);
     }
 }
 

@@ -57,6 +57,7 @@ public:
     // Cycles that a client did not finish in time since the cables came:
     // JACK drops what such a client was to take or give in that cycle.
     int xruns() const { return m_xruns; }
+    jack_client_t* client() const { return m_client; }
     // The endpoint as our service layer names it (JACK may rename the client).
     MidiEndpoint endpoint(const char* port) const
     {
@@ -240,6 +241,53 @@ TEST_F(JackTransportTest, ABurstFasterThanTheCyclesArrivesWhole)
         GTEST_SKIP() << "JACK lost a process cycle on this loaded machine; the loss is the service's";
     EXPECT_TRUE(all);
     EXPECT_TRUE(received == sent) << received.size() << " of " << sent.size() << " bytes arrived";
+}
+
+// A handler that takes long (a reader held up, as MIDI thru waiting for
+// room in the output) must not make JACK find our input client late: JACK
+// loses the events of every cycle a client misses. Everything sent while
+// the handler is held arrives, in order.
+TEST_F(JackTransportTest, AHandlerThatTakesLongCostsNoEventSentMeanwhile)
+{
+    constexpr auto kHeld = std::chrono::milliseconds(1500);
+    constexpr auto kSpacing = std::chrono::milliseconds(20);
+    constexpr int kMessages = 100;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    QByteArray received;
+    std::atomic<bool> holdFirst{true};
+    auto in = service->connectSource(cables->endpoint("there out"), [&](const unsigned char* data, int length) {
+        if (holdFirst.exchange(false))
+            std::this_thread::sleep_for(kHeld);
+        std::lock_guard lock(mutex);
+        received.append(reinterpret_cast<const char*>(data), length);
+        arrived.notify_all();
+    });
+    ASSERT_TRUE(in);
+    auto out = service->openDestination(cables->endpoint("there in"));
+    ASSERT_TRUE(out);
+
+    const int xrunsBefore = cables->xruns();
+    QByteArray sent;
+    for (int i = 0; i < kMessages; ++i) {
+        const QByteArray message = bytes({0xF0, 0x43, i, 0xF7});
+        sent += message;
+        ASSERT_EQ(out->send(reinterpret_cast<const unsigned char*>(message.constData()), int(message.size())),
+                  MidiSendStatus::Sent);
+        std::this_thread::sleep_for(kSpacing);
+    }
+    std::unique_lock lock(mutex);
+    arrived.wait_for(lock, std::chrono::seconds(20), [&] { return received.size() >= sent.size(); });
+    const QByteArray got = received;
+    // Under load JACK may find any client late, ours too, and loses the
+    // events of such a cycle: at most the few sent in one period each time.
+    const int xruns = cables->xruns() - xrunsBefore;
+    const double periodMs = 1000.0 * jack_get_buffer_size(cables->client()) / jack_get_sample_rate(cables->client());
+    const int perPeriod = int(periodMs / kSpacing.count()) + 2;
+    const int lost = kMessages - int(got.size() / 4);
+    if (got != sent && xruns > 0 && lost <= xruns * perPeriod)
+        GTEST_SKIP() << "JACK lost " << lost << " events in " << xruns << " cycles on this loaded machine";
+    EXPECT_EQ(got, sent) << lost << " of " << kMessages << " messages lost, " << xruns << " cycles missed";
 }
 
 TEST_F(JackTransportTest, PortsAreNamedByClientAndPort)

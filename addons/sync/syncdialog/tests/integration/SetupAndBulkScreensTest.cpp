@@ -1,6 +1,6 @@
-// The setup dialog and the bulk dialog's offline alert on an X server, as
-// the shell opens them. Each screen is kept as sync_screens/<name>.png in
-// the working folder.
+// The setup dialog, the bulk dialog's offline alert and the initialise and
+// utility dialogs on an X server, as the shell opens them. Each screen is
+// kept as sync_screens/<name>.png in the working folder.
 #include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/bulk/BulkDialog.h"
 #include "addons/sync/panel/tests/SyncPanelStack.h"
@@ -79,6 +79,35 @@ TEST_F(OtherDialogScreensTest, TheBulkDialogOfflineShowsTheConnectionAlertWithou
     // The alert line's stand-in lies over the background where the alert goes.
     EXPECT_NE(screen.pixelColor(303 + 200, 101 + 8), screen.pixelColor(10, 10));
     EXPECT_TRUE(bulk->btnStart->isHidden());
+}
+
+TEST_F(OtherDialogScreensTest, TheInitialiseAndUtilityDialogsShowTheirCloseButtonOverTheirBackground)
+{
+    struct Screen {
+        int editor;
+        const char* name;
+        const char* close;
+        const char* why;
+    };
+    const Screen screens[] = {
+        {1, "init-mixing", "closeButton", "Edit, Initialize Current Mixing..."},
+        {2, "init-part", "closeButton", "Edit, Initialize Current Part Voice..."},
+        {4, "hardware-utility", "btnClose",
+         "File, Hardware Utility..., which stays open only while the editor is ready"},
+    };
+    stack.setOnline(2);
+    for (const Screen& shown : screens) {
+        SCOPED_TRACE(shown.why);
+        open(shown.editor);
+        const QImage screen = keep(QString::fromLatin1(shown.name));
+        EXPECT_EQ(screen.size(), QSize(1014, 655));
+        ASSERT_FALSE(widget.isNull());
+        EXPECT_TRUE(widget->isVisible());
+        const QWidget* close = widget->findChild<QWidget*>(QString::fromLatin1(shown.close));
+        ASSERT_NE(close, nullptr);
+        EXPECT_NE(screen.pixelColor(close->mapTo(widget.data(), close->rect().center())), screen.pixelColor(10, 10));
+        delete widget;
+    }
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "framework/transport/JackSourceLink.h"
+
+#include <jack/midiport.h>
+
+#include <QByteArray>
+
+#include <cerrno>
+
+namespace Transport_vst_kelta_keltb {
+
+namespace {
+
+using Header = uint32_t;
+
+} // namespace
+
+std::unique_ptr<JackSourceLink> JackSourceLink::open(const MidiEndpoint& source, const char* clientName,
+                                                     const char* portName, MidiPacketHandler handler)
+{
+    jack_client_t* client = jack_client_open(clientName, JackNoStartServer, nullptr);
+    if (!client)
+        return nullptr;
+    jack_port_t* port = jack_port_register(client, portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    jack_ringbuffer_t* queue = port ? jack_ringbuffer_create(queueBytes) : nullptr;
+    if (!queue) {
+        jack_client_close(client);
+        return nullptr;
+    }
+    std::unique_ptr<JackSourceLink> link(new JackSourceLink(client, port, queue, std::move(handler)));
+    if (jack_set_process_callback(client, &JackSourceLink::process, link.get()) != 0 || jack_activate(client) != 0)
+        return nullptr;
+    const QByteArray from = (source.device + QLatin1Char(':') + source.port).toUtf8();
+    const int connected = jack_connect(client, from.constData(), jack_port_name(port));
+    if (connected != 0 && connected != EEXIST)
+        return nullptr;
+    return link;
+}
+
+JackSourceLink::JackSourceLink(jack_client_t* client, jack_port_t* port, jack_ringbuffer_t* queue,
+                               MidiPacketHandler handler)
+    : m_client(client), m_port(port), m_queue(queue), m_handler(std::move(handler))
+{
+    sem_init(&m_wake, 0, 0);
+    m_reader = std::thread([this] { read(); });
+}
+
+JackSourceLink::~JackSourceLink()
+{
+    jack_client_close(m_client); // the process thread has stopped when this returns
+    m_stop = true;
+    sem_post(&m_wake);
+    m_reader.join();
+    sem_destroy(&m_wake);
+    jack_ringbuffer_free(m_queue);
+}
+
+int JackSourceLink::process(jack_nframes_t frames, void* self)
+{
+    auto* link = static_cast<JackSourceLink*>(self);
+    void* buffer = jack_port_get_buffer(link->m_port, frames);
+    const uint32_t count = jack_midi_get_event_count(buffer);
+    bool queued = false;
+    for (uint32_t i = 0; i < count; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
+            continue;
+        const Header size = Header(event.size);
+        if (jack_ringbuffer_write_space(link->m_queue) < sizeof size + size)
+            continue; // the handler has been stuck for seconds of data
+        // The reader takes an event only once all its bytes are in.
+        jack_ringbuffer_write(link->m_queue, reinterpret_cast<const char*>(&size), sizeof size);
+        jack_ringbuffer_write(link->m_queue, reinterpret_cast<const char*>(event.buffer), size);
+        queued = true;
+    }
+    if (queued)
+        sem_post(&link->m_wake);
+    return 0;
+}
+
+bool JackSourceLink::takeEvents()
+{
+    m_delivery.clear();
+    for (;;) {
+        Header size = 0;
+        const size_t queued = jack_ringbuffer_read_space(m_queue);
+        if (queued < sizeof size ||
+            jack_ringbuffer_peek(m_queue, reinterpret_cast<char*>(&size), sizeof size) != sizeof size ||
+            queued < sizeof size + size || (!m_delivery.empty() && m_delivery.size() + size > deliveryBytes))
+            return !m_delivery.empty();
+        jack_ringbuffer_read_advance(m_queue, sizeof size);
+        const size_t at = m_delivery.size();
+        m_delivery.resize(at + size);
+        jack_ringbuffer_read(m_queue, reinterpret_cast<char*>(m_delivery.data() + at), size);
+    }
+}
+
+void JackSourceLink::read()
+{
+    while (!m_stop) {
+        if (sem_wait(&m_wake) != 0)
+            continue; // interrupted
+        while (!m_stop && takeEvents())
+            m_handler(m_delivery.data(), int(m_delivery.size()));
+    }
+}
+
+} // namespace Transport_vst_kelta_keltb

@@ -1,0 +1,59 @@
+#include "framework/utilities/HelpWindow.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace NS_Utilities_vst_kelta_keltb {
+
+namespace {
+
+const char* const WindowName = "helpWindow";
+const char* const DocumentProperty = "helpDocument";
+// Wide enough for a picture of the whole editor window (1014 pixels) beside
+// the page's margins and scroll bar, so that pictures show at their size.
+constexpr int InitialWidth = 1120;
+constexpr int InitialHeight = 760;
+
+QWidget* shownWindowOf(const QString& path)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String(WindowName) &&
+            window->property(DocumentProperty).toString() == path)
+            return window;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Built of Qt's own classes alone, connected to nothing of ours: the window
+// needs no code of this library while it is open.
+QWidget* showHelpWindow(const QString& path, QWidget* owner)
+{
+    QWidget* window = shownWindowOf(path);
+    if (window == nullptr) {
+        auto* dialog = new QDialog(owner, Qt::Window);
+        dialog->setObjectName(QLatin1String(WindowName));
+        dialog->setProperty(DocumentProperty, path);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        auto* browser = new QTextBrowser(dialog);
+        browser->setObjectName(QStringLiteral("helpBrowser"));
+        browser->setOpenExternalLinks(true);
+        browser->setSource(QUrl::fromLocalFile(path));
+        auto* layout = new QVBoxLayout(dialog);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(browser);
+        dialog->setWindowTitle(browser->documentTitle());
+        dialog->resize(InitialWidth, InitialHeight);
+        window = dialog;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+} // namespace NS_Utilities_vst_kelta_keltb
