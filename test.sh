@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test through CTest.
+# UndefinedBehaviorSanitizer, compiles the fuzz targets with clang and runs
+# every test through CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,5 +19,12 @@ echo "precompiled header rejected by: $(grep -c 'invalid-pch\]' "$log" || true) 
 if [ "$status" -ne 0 ]; then
   exit "$status"
 fi
+# The fuzz targets compile with clang, as fuzz/run.sh builds them.
+TIMEFORMAT='fuzz targets with clang: %3U s user + %3S s system CPU (%1R s wall)'
+time fuzz/compile-check.sh >build/fuzz-check-output.log 2>&1 || {
+  status=$?
+  tail -n 50 build/fuzz-check-output.log
+  exit "$status"
+}
 TIMEFORMAT='test time: %1R s wall (CTest)'
 time ctest --preset asan -j "$(nproc)"

@@ -22,7 +22,8 @@
 # (for example scripts/with-xvfb.sh for tests that need an X server).
 # INTEGRATION_SERIAL runs each integration test alone, with no other test
 # beside it: for tests that share one outside service (a MIDI server) whose
-# timing suffers under a loaded machine.
+# timing suffers under a loaded machine. CTest runs every program suite by
+# suite, each suite's cases in one process (_kelta_test_suites).
 include(GenerateExportHeader)
 
 # Sources compile in shared units (unity builds): a library's or a test
@@ -351,7 +352,9 @@ function(kelta_unity_units target)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   set(joined)
   foreach(source IN LISTS ARGN)
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
@@ -401,22 +404,54 @@ function(_kelta_test_program target label sources links environment launcher ser
   endif()
   set(properties LABELS ${label})
   if(environment)
-    # Test discovery writes every list item of a property as a value of its
-    # own, so a second variable would be read as a property name and lost.
+    # The suites' tests take every list item of a property as a value of
+    # its own, so a second variable would be read as a property name.
     list(LENGTH environment variables)
     if(variables GREATER 1)
       message(FATAL_ERROR "${target}: one test environment variable at most, given ${environment}")
     endif()
     list(APPEND properties ENVIRONMENT "${environment}")
   endif()
+  set(case_timeout 300)
   if(serial)
     # Alone and with time to spare: these tests wait on an outside service
     # or a whole synchronisation with the instrument.
-    list(APPEND properties RUN_SERIAL TRUE TIMEOUT 900)
+    list(APPEND properties RUN_SERIAL TRUE)
+    set(case_timeout 900)
   endif()
-  gtest_discover_tests(${target}
-    PROPERTIES ${properties}
-    DISCOVERY_TIMEOUT 60)
+  _kelta_test_suites(${target} "${launcher}" ${case_timeout} "${properties}")
+endfunction()
+
+# CTest runs a test program's suites as tests of their own, <program>.<suite>,
+# each suite's cases in one process (cmake/run-test-cases.sh): a process and
+# the program's start-up (its libraries, Qt, the sanitizers) for a suite
+# instead of for every case. Each case still has <case_timeout> seconds, a
+# crash names its case and the cases after it run on in a fresh process,
+# and ctest -R reaches a program or a single suite. The program lists its
+# cases once it is built (cmake/KeltaTestSuites.cmake), so a new case or
+# suite needs no step of its own.
+function(_kelta_test_suites target launcher case_timeout properties)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${target})
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS ${base}_suites.cmake
+    COMMAND ${CMAKE_COMMAND}
+      -D PROGRAM=${target}
+      -D EXECUTABLE=$<TARGET_FILE:${target}>
+      -D "LAUNCHER=${launcher}"
+      -D WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}
+      -D RUNNER=${PROJECT_SOURCE_DIR}/cmake/run-test-cases.sh
+      -D CASE_TIMEOUT=${case_timeout}
+      -D "PROPERTIES=${properties}"
+      -D CTEST_FILE=${base}_suites.cmake
+      -P ${PROJECT_SOURCE_DIR}/cmake/KeltaTestSuites.cmake
+    VERBATIM)
+  file(WRITE ${base}_include.cmake
+    "if(EXISTS \"${base}_suites.cmake\")\n"
+    "  include(\"${base}_suites.cmake\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # An add-on's end-to-end test program: the sources in `folder` with the

@@ -41,15 +41,20 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKELTA_FUZZ=ON -DKEL
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 cmake --build "$build" --target "${targets[@]}"
 
-# The longest input of the targets whose seed corpus also holds whole
-# documents far larger than the small ones the fuzzer should work from
-# (longer seeds are cut to it); the others let libFuzzer choose.
+# The longest input of the document targets: one that holds a whole small
+# document of the target and its seeds. A host state or an editor project
+# image of the editor stack's model parts of both modes is about 177 KiB; a
+# host's blob as the editor shell's bridge saves it, with the content store's
+# user voices, 473 KiB; for the import list a whole document of a few user
+# voices (the writer's document of every user voice, 472 KiB, is kept for
+# the replay and cut to this here: each of its voices is read on its own, so
+# one input of it takes seconds). The other targets let libFuzzer choose.
 declare -A max_len=(
-    [fuzz_host_state]=16384
-    [fuzz_memapi_host_state]=16384
-    [fuzz_editor_project_image]=16384
-    [fuzz_shell_load]=16384
-    [fuzz_import_list]=16384
+    [fuzz_host_state]=196608
+    [fuzz_memapi_host_state]=196608
+    [fuzz_editor_project_image]=196608
+    [fuzz_shell_load]=524288
+    [fuzz_import_list]=65536
 )
 
 # Options of single targets. These keep the objects they load into from one

@@ -107,15 +107,45 @@ int EditorDocument::saveViaStream(QDataStream& stream, int kind)
     return MemAPI_Success;
 }
 
+qint64 EditorDocument::largestDocument() const
+{
+    return m_storage != nullptr ? static_cast<qint64>(m_storage->largestEditorFileData()) : 0;
+}
+
+std::optional<QByteArray> EditorDocument::documentBytes(QDataStream& stream) const
+{
+    QIODevice* device = stream.device();
+    const qint64 largest = largestDocument();
+    if (device == nullptr || (!device->isSequential() && device->size() - device->pos() > largest))
+        return std::nullopt;
+    // A device of known size was measured; a sequential one is read no
+    // further than one byte past the largest document.
+    QByteArray bytes = device->isSequential() ? device->read(largest + 1) : device->readAll();
+    if (bytes.size() > largest)
+        return std::nullopt;
+    return bytes;
+}
+
+bool EditorDocument::isLoadable(const QByteArray& bytes, int kind) const
+{
+    return !bytes.isEmpty() && kind == DocumentKind && m_storage != nullptr &&
+           m_storage->checkJ7REditorFileData(bytesOf(bytes), acceptsEditorData);
+}
+
+int EditorDocument::loadTest(QDataStream& stream, int kind)
+{
+    const std::optional<QByteArray> bytes = documentBytes(stream);
+    return bytes && isLoadable(*bytes, kind) ? MemAPI_Success : MemAPI_Failure;
+}
+
 int EditorDocument::loadViaStream(QDataStream& stream, int kind)
 {
-    const QByteArray bytes = stream.device() != nullptr ? stream.device()->readAll() : QByteArray();
     // The whole document is checked before the editor goes offline or any
     // value changes.
-    if (bytes.isEmpty() || kind != DocumentKind || m_storage == nullptr ||
-        !m_storage->checkJ7REditorFileData(bytesOf(bytes), acceptsEditorData))
+    const std::optional<QByteArray> bytes = documentBytes(stream);
+    if (!bytes || !isLoadable(*bytes, kind))
         return MemAPI_Failure;
-    return loadCheckedDocument(stream, bytes);
+    return loadCheckedDocument(stream, *bytes);
 }
 
 int EditorDocument::loadCheckedDocument(QDataStream& stream, const QByteArray& bytes)
@@ -203,12 +233,12 @@ int EditorDocument::loadHostState(QDataStream& stream)
         restorePreferences();
         return result;
     }
-    const QByteArray document = stream.device() != nullptr ? stream.device()->readAll() : QByteArray();
-    if (document.isEmpty() || m_storage == nullptr ||
-        !m_storage->checkJ7REditorFileData(bytesOf(document), acceptsEditorData)) {
+    const std::optional<QByteArray> measured = documentBytes(stream);
+    if (!measured || !isLoadable(*measured, DocumentKind)) {
         restorePreferences();
         return MemAPI_Failure;
     }
+    const QByteArray& document = *measured;
 
     m_port.setPortsFromPreferences();
     m_port.setAudioInputsFromPreferences();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QDataStream;
@@ -19,8 +20,9 @@ class DocumentPort;
 // only kind) through the document framework, or inside the host's project
 // behind the preferences.
 //
-// Loading checks the whole image (its model blocks against the model, its
-// mode, its favourites) before anything changes: a bad document leaves the
+// Loading measures the document before it reads it (nothing larger than the
+// largest document is read) and checks the whole image (its model blocks
+// against the model, its mode, its favourites) before anything changes: a bad document leaves the
 // model, the content store, the switches, the online state and, for the
 // host state, the preferences, ports and colour as they were. Only then are
 // the mode buffers emptied and the parts' insertion and arpeggio switches
@@ -47,6 +49,12 @@ public:
     // The document hooks of the Qt object.
     int saveViaStream(QDataStream& stream, int kind);
     int loadViaStream(QDataStream& stream, int kind);
+    // Whether the stream holds a document of the kind that loading would
+    // take, read and checked whole; changes nothing.
+    int loadTest(QDataStream& stream, int kind);
+    // The size of the largest document there can be (0 without storage): a
+    // larger one is refused before it is read.
+    qint64 largestDocument() const;
     // After the framework's discard question: a fresh editor state.
     int newSession();
     // The memory-API side of forgetting or naming the document.
@@ -62,6 +70,11 @@ public:
     void clearInsEffArpSw();
 
 private:
+    // The rest of the stream's device when it can be a document (no larger
+    // than the largest one, measured before it is read), else nothing.
+    std::optional<QByteArray> documentBytes(QDataStream& stream) const;
+    // Whether bytes are a whole document of the kind this model takes.
+    bool isLoadable(const QByteArray& bytes, int kind) const;
     // Loads a document whose whole image the caller has checked: the
     // editor goes offline, the mode buffers are emptied and the switches
     // cleared, then the image is applied. stream names the document.

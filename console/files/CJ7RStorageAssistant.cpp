@@ -6,6 +6,7 @@
 #include "console/project/CEditorProjectFile.h"
 #include "console/project/CImportProjectFile.h"
 #include "console/project/EditorContentTypes.h"
+#include "console/files/LargestEditorImage.h"
 #include "servers/contsrv/clients/ContentTypes.h"
 #include "servers/contsrv/clients/Work.h"
 #include "servers/contsrv/files/ContResult.h"
@@ -120,6 +121,11 @@ bool CJ7RStorageAssistant::checkJ7REditorFileData(const std::vector<char>& image
     std::vector<char> editorData;
     std::vector<char> favorites;
     return checkOpenedImage(file, result, editorData, favorites, acceptEditorData);
+}
+
+uint64_t CJ7RStorageAssistant::largestEditorFileData() const
+{
+    return largestEditorImage(m_model);
 }
 
 bool CJ7RStorageAssistant::setJ7REditorFileData(const std::vector<char>& image, std::vector<char>& editorData,

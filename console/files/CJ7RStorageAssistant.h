@@ -54,6 +54,9 @@ public:
     // Whether setJ7REditorFileData would take the image (acceptEditorData
     // asked as beforeApply); changes nothing.
     bool checkJ7REditorFileData(const std::vector<char>& image, const EditorDataCheck& acceptEditorData = {});
+    // The size of the largest editor project image of this model: a larger
+    // one is refused before it is read.
+    uint64_t largestEditorFileData() const;
     // Replaces the voices and multis of the content store by those of an
     // all-data file image.
     bool loadAllSongFileData(const std::vector<char>& image);

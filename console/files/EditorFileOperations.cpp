@@ -4,6 +4,7 @@
 #include "console/files/FileBytes.h"
 #include "console/files/J7RFile.h"
 #include "framework/memapi/MemAPIResults.h"
+#include "framework/utilities/RegularFile.h"
 
 #include <QFile>
 
@@ -18,13 +19,19 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 namespace {
 
-// The whole file, or nothing when it cannot be opened.
-std::optional<std::vector<char>> readWhole(const QString& path)
+// The whole file when it can be an editor document: a regular file no
+// larger than the largest document, measured before it is read; else
+// nothing.
+std::optional<std::vector<char>> readDocumentFile(const QString& path, const CJ7RStorageAssistant& storage)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto largest = static_cast<qint64>(storage.largestEditorFileData());
+    if (!NS_Utilities_vst_kelta_keltb::openRegularFile(file) || file.size() > largest)
         return std::nullopt;
-    return bytesOf(file.readAll());
+    const QByteArray bytes = file.read(largest + 1);
+    if (bytes.size() > largest)
+        return std::nullopt;
+    return bytesOf(bytes);
 }
 
 int answer(bool ok)
@@ -63,7 +70,7 @@ int EditorFileOperations::getVoiceListFromFile(const QString& path, std::map<uns
     voices.clear();
     if (m_storage == nullptr)
         return MemAPI_Success;
-    const std::optional<std::vector<char>> bytes = readWhole(path);
+    const std::optional<std::vector<char>> bytes = readDocumentFile(path, *m_storage);
     if (!bytes)
         return MemAPI_Failure;
     return answer(m_storage->getVoiceListFromFileData(J7RFile::typeOf(path), *bytes, voices));
@@ -73,7 +80,7 @@ int EditorFileOperations::getVoiceDataFromFile(const QString& path, unsigned int
 {
     if (m_storage == nullptr)
         return MemAPI_Success;
-    const std::optional<std::vector<char>> bytes = readWhole(path);
+    const std::optional<std::vector<char>> bytes = readDocumentFile(path, *m_storage);
     if (!bytes)
         return MemAPI_Failure;
     std::vector<char> out;

@@ -2,6 +2,7 @@
 
 #include "console/project/EditorContentTypes.h"
 #include "model/cma/hub/Assistant.h"
+#include "model/cma/jobs/ContentLayouts.h"
 #include "model/cma/trees/AdditionalParameterModel.h"
 #include "model/cma/trees/ArpeggioParameterModel.h"
 #include "model/cma/trees/MultiParameterModel.h"
@@ -88,6 +89,11 @@ void HubProjectModel::copySelection(bool toMulti)
         else
             selection.set(first.value(p), p, false);
     }
+}
+
+uint64_t HubProjectModel::largestVoiceContent()
+{
+    return CMA_vst_kelta_keltb::voiceContentLayout(m_hub.getCoreModel(), 0).largestSize();
 }
 
 } // namespace Console_vst_kelta_keltb

@@ -32,6 +32,9 @@ public:
     // selection copied into the multi's first part, and back.
     virtual void copyVoiceSelectionToMulti() = 0;
     virtual void copyMultiToVoiceSelection() = 0;
+    // The size of the largest voice content the model's voice layout takes
+    // (a voice with all its elements).
+    virtual uint64_t largestVoiceContent() = 0;
 };
 
 // The model of the parameter model's hub.
@@ -44,6 +47,7 @@ public:
     void enableVoiceElementCorrection(uint16_t part, bool on) override;
     void copyVoiceSelectionToMulti() override;
     void copyMultiToVoiceSelection() override;
+    uint64_t largestVoiceContent() override;
 
 private:
     void copySelection(bool toMulti);

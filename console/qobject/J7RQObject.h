@@ -93,6 +93,11 @@ public:
     int DSL_newSession() override;
     int DSL_saveViaStream(QDataStream& stream, int kind) override;
     int DSL_loadViaStream(QDataStream& stream, int kind) override;
+    // Reads and checks the whole document before anything is forgotten: a
+    // document that would not load is refused with the open one kept.
+    int DSL_loadTest(QDataStream& stream, int kind) override;
+    // The largest editor document there can be.
+    qint64 DSL_largestFile(int kind) const override;
     // Forgets the document: clean, unsaved, unnamed, edit flags cleared.
     int DSL_eraseCurrentDocument(int kind) override;
     // The document now lives in the file name: clean, saved, named.

@@ -68,6 +68,16 @@ int J7RQObject_vst_kelta_keltb::DSL_loadViaStream(QDataStream& stream, int kind)
     return m_documentHost != nullptr ? m_documentHost->document().loadViaStream(stream, kind) : Result_Failure;
 }
 
+int J7RQObject_vst_kelta_keltb::DSL_loadTest(QDataStream& stream, int kind)
+{
+    return m_documentHost != nullptr ? m_documentHost->document().loadTest(stream, kind) : Result_Failure;
+}
+
+qint64 J7RQObject_vst_kelta_keltb::DSL_largestFile(int kind) const
+{
+    return m_documentHost != nullptr && kind == DocumentKind ? m_documentHost->document().largestDocument() : 0;
+}
+
 int J7RQObject_vst_kelta_keltb::DSL_eraseCurrentDocument(int)
 {
     m_dirty = false;
@@ -123,25 +133,33 @@ int J7RQObject_vst_kelta_keltb::loadEditorFileFromPath(QString& path)
     m_documentHost->cancelCompare();
     const int kind = static_cast<int>(m_extensions.indexOf(path.right(DocumentExtension.size())));
     QWidget* parent = mainWidgetParent();
-    const bool wasDirty = m_dirty;
-    if (const int result = DSL_discardCurrentDocument(parent, kind); result != Result_Success)
+    DocumentStatus kept;
+    if (const int result = discardBeforeLoad(parent, kind, kept); result != Result_Success)
         return result;
-    DSL_eraseCurrentDocument(kind);
 
     int result = Result_Success;
     {
         QFile file(path);
         if (result = DSL_okToLoad(parent, kind, file); result != Result_Success) {
-            m_dirty = wasDirty;
+            restoreDocumentStatus(kept);
             return result;
         }
-        QDataStream stream(&file);
-        result = DSL_loadViaStream(stream, kind);
+        QDataStream test(&file);
+        // A refused document leaves the open one as it was.
+        if (result = DSL_loadTest(test, kind); result != Result_Success) {
+            restoreDocumentStatus(kept);
+        } else {
+            file.seek(0);
+            DSL_eraseCurrentDocument(kind);
+            QDataStream stream(&file);
+            result = DSL_loadViaStream(stream, kind);
+            if (result != Result_Success) {
+                m_dirty = true;
+                m_saved = false;
+            }
+        }
     }
-    if (result != Result_Success) {
-        m_dirty = true;
-        m_saved = false;
-    } else {
+    if (result == Result_Success) {
         if (kind == DocumentKind)
             DSL_updateDocumentStatus(path);
         m_documentHost->preventOpenSyncDialog(false);

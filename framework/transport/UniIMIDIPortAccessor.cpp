@@ -2,8 +2,8 @@
 
 #include "framework/transport/PortMapValue.h"
 #include "framework/transport/StoredPortLists.h"
+#include "framework/utilities/SettingsFiles.h"
 
-#include <QSettings>
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void UniIMIDIPortAccessor::init()
 
 void UniIMIDIPortAccessor::fill(bool output)
 {
-    const QSettings settings(QSettings::UserScope, m_organisation, m_application);
+    const NS_Utilities_vst_kelta_keltb::UserSettings settings(m_organisation, m_application);
     StoredPortLists stored = StoredPortLists::read(settings, output);
     TMIDIPortMap& map = output ? m_outputs : m_inputs;
     const int count = getNumberOfPlugs(output);
@@ -44,7 +44,7 @@ void UniIMIDIPortAccessor::Release()
 
 void UniIMIDIPortAccessor::store(bool output) const
 {
-    QSettings settings(QSettings::UserScope, m_organisation, m_application);
+    NS_Utilities_vst_kelta_keltb::UserSettings settings(m_organisation, m_application);
     StoredPortLists stored = StoredPortLists::read(settings, output);
     const TMIDIPortMap& map = output ? m_outputs : m_inputs;
     // In port order, so that ports of one identifier take their identities

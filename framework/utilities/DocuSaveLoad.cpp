@@ -3,6 +3,7 @@
 #include "framework/utilities/AutoAdjustMessageBox.h"
 #include "framework/utilities/DialogHooks.h"
 #include "framework/utilities/GuiThread.h"
+#include "framework/utilities/RegularFile.h"
 #include "framework/utilities/ResultCodes.h"
 
 #include <QCoreApplication>
@@ -63,6 +64,35 @@ int TDocuSaveLoad::DSL_loadTest(QDataStream&, int)
 QString TDocuSaveLoad::DSL_documentKind() const
 {
     return {};
+}
+
+qint64 TDocuSaveLoad::DSL_largestFile(int) const
+{
+    return -1;
+}
+
+TDocuSaveLoad::DocumentStatus TDocuSaveLoad::documentStatus() const
+{
+    return {m_dirty, m_saved, m_named, m_name, m_untitledCounter};
+}
+
+void TDocuSaveLoad::restoreDocumentStatus(const DocumentStatus& status)
+{
+    m_dirty = status.dirty;
+    m_saved = status.saved;
+    m_named = status.named;
+    m_name = status.name;
+    m_untitledCounter = status.untitledCounter;
+}
+
+int TDocuSaveLoad::discardBeforeLoad(QWidget* parent, int kind, DocumentStatus& kept)
+{
+    kept = documentStatus();
+    const int result = DSL_discardCurrentDocument(parent, kind);
+    // Saved at the question: the document is now clean and has its file.
+    if (result == Result_Success && m_saved)
+        kept = documentStatus();
+    return result;
 }
 
 void TDocuSaveLoad::DSL_registerExtension(const QString& extension, const QString& description)
@@ -291,20 +321,26 @@ int TDocuSaveLoad::DSL_saveAs(QWidget* parent, int kind)
     return DSL_save(parent, kind);
 }
 
-int TDocuSaveLoad::DSL_okToLoad(QWidget* parent, int, QFile& file)
+int TDocuSaveLoad::DSL_okToLoad(QWidget* parent, int kind, QFile& file)
 {
-    if (file.open(QIODevice::ReadOnly))
-        return Result_Success;
+    QString refusal;
+    if (openRegularFile(file, &refusal)) {
+        const qint64 largest = DSL_largestFile(kind);
+        if (largest < 0 || file.size() <= largest)
+            return Result_Success;
+        file.close();
+        refusal = QStringLiteral("It is larger than any document of its kind can be");
+    }
     showMessage(QMessageBox::Critical, parent,
-                QString("Could not open '%1' for reading:\n%2.").arg(file.fileName(), fileErrorText(file)));
+                QString("Could not open '%1' for reading:\n%2.").arg(file.fileName(), refusal));
     return Result_Failure;
 }
 
 int TDocuSaveLoad::DSL_load(QWidget* parent, int kind)
 {
     const QPointer<QWidget> guarded = dialogParent(parent);
-    const bool wasDirty = m_dirty;
-    if (const int result = DSL_discardCurrentDocument(guarded, kind); result != Result_Success)
+    DocumentStatus kept;
+    if (const int result = discardBeforeLoad(guarded, kind, kept); result != Result_Success)
         return result;
 
     activate(guarded);
@@ -314,7 +350,7 @@ int TDocuSaveLoad::DSL_load(QWidget* parent, int kind)
     request.filter = DSL_prompt();
     const FileDialogAnswer answer = DialogHooks::runFileDialog(request);
     if (answer.path.isEmpty()) {
-        m_dirty = wasDirty && !DSL_documentSaved();
+        restoreDocumentStatus(kept);
         return Result_Cancelled;
     }
 
@@ -324,22 +360,22 @@ int TDocuSaveLoad::DSL_load(QWidget* parent, int kind)
     QString kindName = answer.path;
     const int loadKind = DSL_appendExt(kindName, answer.selectedFilter);
     QFile file(answer.path);
-    if (const int result = DSL_okToLoad(guarded, kind, file); result != Result_Success) {
-        m_dirty = wasDirty;
+    if (const int result = DSL_okToLoad(guarded, loadKind, file); result != Result_Success) {
+        restoreDocumentStatus(kept);
         return result;
     }
-    const int result = readDocument(guarded, file, loadKind, wasDirty);
+    const int result = readDocument(guarded, file, loadKind, kept);
     activate(guarded);
     return result;
 }
 
-int TDocuSaveLoad::readDocument(QWidget* parent, QFile& file, int kind, bool wasDirty)
+int TDocuSaveLoad::readDocument(QWidget* parent, QFile& file, int kind, const DocumentStatus& kept)
 {
     {
         QDataStream test(&file);
         if (DSL_loadTest(test, kind) != Result_Success) {
             showMessage(QMessageBox::Critical, parent, "Different Kinds of Data!");
-            m_dirty = wasDirty;
+            restoreDocumentStatus(kept);
             return Result_Failure;
         }
     }

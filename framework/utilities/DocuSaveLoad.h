@@ -21,6 +21,11 @@ namespace NS_Utilities_vst_kelta_keltb {
 // Results: 0 success, Result_Cancelled when the user cancelled (nothing is
 // changed then), Result_Failure, or a failing hook's own code passed on.
 //
+// A load that is cancelled or refused (a file that cannot be opened, is no
+// regular file, is larger than any file of its kind or fails the load test)
+// leaves the open document as it was: its name, dirty and saved state and
+// content.
+//
 // Saving writes a temporary file beside the target and renames it over the
 // target only once the whole document is written: a failed or refused write
 // leaves the previous file as it was and the document dirty and unsaved.
@@ -36,7 +41,8 @@ public:
     virtual QString DSL_moduleName() const = 0;
     virtual int DSL_newSession() = 0;
     virtual int DSL_save(QWidget* parent, int kind);
-    // Opens file read-only, leaving it open; reports a failure to the user.
+    // Opens file read-only, leaving it open, when it is a regular file no
+    // larger than DSL_largestFile(kind); reports a refusal to the user.
     virtual int DSL_okToLoad(QWidget* parent, int kind, QFile& file);
     virtual int DSL_load(QWidget* parent, int kind);
     // Always asks for a file name.
@@ -55,6 +61,8 @@ public:
     virtual int DSL_updateDocumentStatus(QString& name) = 0;
     virtual QString DSL_hostAppName() const = 0;
     virtual QString DSL_documentKind() const;
+    // The size of the largest file of the kind there can be; -1: no bound.
+    virtual qint64 DSL_largestFile(int kind) const;
 
     // File kinds: the position of a registration is its kind; kind 0 is the
     // default and the only one that names the document.
@@ -92,6 +100,24 @@ public:
     int DSL_discardCurrentDocument(QWidget* parent, int kind);
 
 protected:
+    // What a refused load puts back: the document's name and its dirty,
+    // saved and named state.
+    struct DocumentStatus {
+        bool dirty = false;
+        bool saved = false;
+        bool named = false;
+        QString name;
+        int untitledCounter = 1;
+    };
+    DocumentStatus documentStatus() const;
+    void restoreDocumentStatus(const DocumentStatus& status);
+    // Asks, ahead of a load, whether to discard the current document; 0
+    // when the load may go on. kept is what a refused load restores: the
+    // document as it is after a save the question led to, else as it was
+    // (a user who chose not to save still has the changes until another
+    // document replaces them).
+    int discardBeforeLoad(QWidget* parent, int kind, DocumentStatus& kept);
+
     bool m_dirty = false;
     bool m_saved = false;
     bool m_named = false;
@@ -106,7 +132,7 @@ private:
     // Asks for a file name until one is settled; false when cancelled.
     bool askSaveName(QWidget* parent, QString& name, QString& filter);
     int writeDocument(QWidget* parent, const QString& name, int kind);
-    int readDocument(QWidget* parent, QFile& file, int kind, bool wasDirty);
+    int readDocument(QWidget* parent, QFile& file, int kind, const DocumentStatus& kept);
     int showMessage(int icon, QWidget* parent, const QString& text);
 };
 

@@ -1,10 +1,10 @@
 #include "framework/utilities/LayerHandler.h"
 
 #include "framework/utilities/DialogHooks.h"
+#include "framework/utilities/SettingsFiles.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QSettings>
 #include <QWidget>
 
 layerBase_vst_kelta_keltb::~layerBase_vst_kelta_keltb() = default;
@@ -13,9 +13,9 @@ namespace NS_Utilities_vst_kelta_keltb {
 
 namespace {
 
-QSettings layerSettings()
+UserSettings layerSettings()
 {
-    return QSettings(QSettings::UserScope, LayerSettingsOrganisation, LayerSettingsApplication);
+    return UserSettings(QString::fromLatin1(LayerSettingsOrganisation), QString::fromLatin1(LayerSettingsApplication));
 }
 
 QString defaultKey(const layerBase& owner)
@@ -129,7 +129,7 @@ void CLayerHandler::applyDefaultLayering(layerBase* owner)
 {
     if (!owner)
         return;
-    const QSettings settings = layerSettings();
+    const UserSettings settings = layerSettings();
     if (settings.contains(defaultKey(*owner)))
         owner->setLayerMask(static_cast<unsigned int>(settings.value(defaultKey(*owner), 0).toInt()));
 }

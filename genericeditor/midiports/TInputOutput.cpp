@@ -9,8 +9,7 @@
 #include "framework/transport/PortMapValue.h"
 #include "framework/transport/StoredPortLists.h"
 #include "framework/transport/TMacMIDI.h"
-
-#include <QSettings>
+#include "framework/utilities/SettingsFiles.h"
 
 #include <algorithm>
 
@@ -169,7 +168,7 @@ void TInputOutput::updatePortInformation()
 
 void TInputOutput::updateIdentities(int direction)
 {
-    QSettings settings(QSettings::UserScope, m_store.organisation, m_store.application);
+    NS_Utilities_vst_kelta_keltb::UserSettings settings(m_store.organisation, m_store.application);
     StoredPortLists stored = StoredPortLists::read(settings, direction == Output);
     TMIDIPortMap& identities = m_identities[direction];
     identities.clear();
@@ -209,7 +208,7 @@ void TInputOutput::adopt(const QUuid& identity, int direction)
     const QString identifier = port.mid(semicolon + 1);
     if (!m_passing[direction].value(identifier).contains(identity))
         return;
-    QSettings settings(QSettings::UserScope, m_store.organisation, m_store.application);
+    NS_Utilities_vst_kelta_keltb::UserSettings settings(m_store.organisation, m_store.application);
     StoredPortLists stored = StoredPortLists::read(settings, direction == Output);
     if (stored.contains(identity))
         return;

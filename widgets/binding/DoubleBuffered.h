@@ -25,7 +25,8 @@ WIDGETS_EXPORT QPixmap renderFace(const QWidget& widget, int hue, const std::fun
 // own on top, such as a frame's border, calls the base's paintEvent). The
 // polish event marks the buffer stale and calls polish() instead of the Qt
 // base's polish, so the platform style never polishes these widgets. A
-// class marks its buffer stale itself whenever what it draws changes.
+// resize and a change of font or palette mark the buffer stale; a class
+// marks it stale itself whenever anything else it draws changes.
 //
 // The members are virtual so that a derived widget class renders through
 // its own overrides. GUI thread only.
@@ -83,6 +84,14 @@ protected:
             setDoubleBufferUpdate(true);
             polish();
             return true;
+        // The face is drawn at the widget's size with its font and palette,
+        // which QWidget's setters (not virtual) change without the class
+        // knowing: their events mark it stale.
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+            setDoubleBufferUpdate(true);
+            return QtBase::event(event);
         default:
             return QtBase::event(event);
         }

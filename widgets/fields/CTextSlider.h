@@ -75,6 +75,15 @@ public:
                                          Qt::WindowFlags flags = {});
     ~CTextSlider_vst_kelta_keltb() override;
 
+    QSize sizeHint() const override
+    {
+        return {50, 13};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {0, 0};
+    }
+
     TEditType editType() const;
     void setEditType(TEditType type);
     bool editable() const;

@@ -45,8 +45,20 @@ void CLabelDisplay_vst_kelta_keltb::showValue(const ValueUpdate& update)
     setText(m_binding.displayString(shown, m_tableId));
 }
 
+void CLabelDisplay_vst_kelta_keltb::takeUpLabelText()
+{
+    const QString given = QLabel::text();
+    if (given == m_displayedText)
+        return;
+    (m_altDisplayDepth > 0 ? m_alternateText : m_normalText) = given;
+    m_textSet = true;
+    m_displayedText = given;
+    updateErasePixmap();
+}
+
 void CLabelDisplay_vst_kelta_keltb::setText(const QString& t)
 {
+    takeUpLabelText();
     QString& target = m_altDisplayDepth > 0 ? m_alternateText : m_normalText;
     if (m_textSet && target == t)
         return;
@@ -166,6 +178,7 @@ void CLabelDisplay_vst_kelta_keltb::drawLines(QPainter& painter)
 
 void CLabelDisplay_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
 {
+    m_drawnAlignment = alignment();
     if (m_editing)
         return;
     drawBackground(painter);
@@ -180,6 +193,16 @@ void CLabelDisplay_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
         shown =
             NS_Utilities_vst_kelta_keltb::trimText(this, font(), shown, width(), m_trimLabel, Qt::AlignRight);
     painter.drawText(QRect(0, 0, width(), height()), static_cast<int>(alignment()), shown);
+}
+
+bool CLabelDisplay_vst_kelta_keltb::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint || event->type() == QEvent::Show) {
+        takeUpLabelText();
+        if (alignment() != m_drawnAlignment)
+            updateErasePixmap();
+    }
+    return DoubleBuffered<QLabel>::event(event);
 }
 
 void CLabelDisplay_vst_kelta_keltb::mousePressEvent(QMouseEvent* event)

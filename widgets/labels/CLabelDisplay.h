@@ -149,6 +149,14 @@ public:
         return m_displayedText;
     }
 
+    QSize sizeHint() const override
+    {
+        return {50, 13};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {0, 0};
+    }
     void setFont(const QFont& font);
     void connectMemAPI() override
     {
@@ -213,6 +221,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -221,6 +230,10 @@ protected:
 
 private:
     void showValue(const Widgets_vst_kelta_keltb::ValueUpdate& update);
+    // QLabel's setText, clear and setNum are not virtual: a text given
+    // through them (by a caller that holds a QLabel pointer, or through the
+    // "text" property) is taken up here as setText would have taken it.
+    void takeUpLabelText();
     void drawBackground(QPainter& painter);
     void drawLines(QPainter& painter);
 
@@ -243,6 +256,8 @@ private:
     QString m_alternateText;
     bool m_textSet = false;
     QString m_displayedText;
+    // The alignment the face was last drawn with (QLabel::setAlignment is not virtual either).
+    Qt::Alignment m_drawnAlignment;
     bool m_editing = false;
     NS_Utilities_vst_kelta_keltb::CNumEdit* m_numEdit = nullptr;
     Widgets_vst_kelta_keltb::ParameterBinding m_binding;

@@ -42,13 +42,6 @@ void CPixmapSlider_vst_kelta_keltb::setnSubImages(int frames)
     stale();
 }
 
-QSize CPixmapSlider_vst_kelta_keltb::sizeHint() const
-{
-    if (m_frames <= 0 || m_strip.isNull())
-        return {};
-    return {m_strip.width(), m_strip.height() / m_frames};
-}
-
 // A refresh shows the value without writing; a reset or paste writes it
 // through valueChange.
 void CPixmapSlider_vst_kelta_keltb::showValue(const ValueUpdate& update)

@@ -75,10 +75,13 @@ protected slots:
     void valueChange(int value);
 
 protected:
-    QSize sizeHint() const override;
+    QSize sizeHint() const override
+    {
+        return {16, 16};
+    }
     QSize minimumSizeHint() const override
     {
-        return sizeHint();
+        return {0, 0};
     }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -6,8 +6,14 @@
 
 #include "ImportStoreTestShell.h"
 
+#include "servers/contsrv/clients/ContentTypes.h"
+#include "servers/contsrv/project/ProjectFile.h"
+#include "servers/contsrv/project/tests/ScriptedProjectHost.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
 
 namespace {
 
@@ -132,6 +138,82 @@ TEST(ImportVoiceReaderSeed, TheFuzzSeedIsADocumentOfTheWriterWithItsUserVoices)
     EXPECT_EQ(voices->size(), qsizetype(fromSeed.size()));
     EXPECT_TRUE(readImportVoiceData(*memapi, seed, voices->first().contentNumber).has_value());
     EXPECT_FALSE(readImportVoices(*memapi, seedAsDocument("not-a-document")));
+}
+
+// The given user voices of an editor document, written again by the
+// container's writer alone: a whole document of those voices, as the editor
+// writes a store that holds only them.
+QByteArray documentOfVoices(const QByteArray& document, const std::set<uint32_t>& numbers)
+{
+    using namespace ContSrv_vst_kelta_keltb;
+    ScriptedProjectHost host("/import-list-seed/");
+    Data written(OpenMode_Write, 0);
+    {
+        Data read(OpenMode_Read, uint32_t(document.size()));
+        std::memcpy(read.payload(), document.constData(), std::size_t(document.size()));
+        uint32_t result = ContRes_Void;
+        ProjectFile source(read, OpenMode_Read, &host, 0, result);
+        EXPECT_EQ(result, ContRes_Success);
+        std::vector<ProjectFile::EntryElement> entries;
+        EXPECT_EQ(source.getEntryList(entries, ContType_Voice, numbers), ContRes_Success);
+        EXPECT_EQ(entries.size(), numbers.size());
+        std::vector<_ContentInfo> records;
+        for (const ProjectFile::EntryElement& entry : entries) {
+            const auto* payload = reinterpret_cast<const unsigned char*>(document.constData()) + entry.dataOffset + 8;
+            host.putFile(ContType_Voice, entry.fileName, {payload, payload + entry.dataSize});
+            records.push_back({entry.number, entry.name, entry.fileName, entry.favoriteFlag, entry.relatedNames});
+        }
+        ProjectFile file(written, OpenMode_Write, &host, 0, result);
+        EXPECT_EQ(result, ContRes_Success);
+        EXPECT_EQ(file.saveContentData(ContType_Voice, records), ContRes_Success);
+    }
+    File::remove("/import-list-seed/*");
+    return QByteArray(reinterpret_cast<const char*>(written.payload()), qsizetype(written.payloadSize()));
+}
+
+// The fuzz target's small whole document: the first and last voice of every
+// user bank of a written document, one of them named with a category and
+// one without. KELTA_WRITE_IMPORT_LIST_SEEDS=1 writes it into the corpus.
+TEST(ImportVoiceReaderSeed, TheSmallSeedIsAWholeDocumentOfAFewUserVoicesOfTheWriter)
+{
+    HookedMemAPIHolder memapi = makeHookedMemAPI();
+    renameBankVoice(*memapi, 9, 0, "33:Categorised"); // Normal User 1
+    renameBankVoice(*memapi, 10, 127, "Plain"); // Normal User 2
+    QTemporaryDir folder;
+    const QString written = folder.filePath(QStringLiteral("written.V4E"));
+    writeDocument(*memapi, written);
+    QFile writtenFile(written);
+    ASSERT_TRUE(writtenFile.open(QIODevice::ReadOnly));
+    const std::set<uint32_t> numbers{0x3F0900, 0x3F097F, 0x3F0A00, 0x3F0A7F, 0x3F0B00, 0x3F0B7F, 0x3F2800, 0x3F281F};
+    const QByteArray small = documentOfVoices(writtenFile.readAll(), numbers);
+
+    const QString seed = QStringLiteral(KELTA_SOURCE_DIR "/fuzz/corpus/fuzz_import_list/small-document");
+    QFile seedFile(seed);
+    if (qEnvironmentVariableIsSet("KELTA_WRITE_IMPORT_LIST_SEEDS")) {
+        ASSERT_TRUE(seedFile.open(QIODevice::WriteOnly));
+        seedFile.write(small);
+    } else {
+        ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(seedFile.readAll(), small) << "KELTA_WRITE_IMPORT_LIST_SEEDS=1 writes it anew";
+    }
+    // The fuzz target writes its input under a document's name, as here.
+    const QString document = folder.filePath(QStringLiteral("small.V4E"));
+    QFile copy(document);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(small);
+    copy.close();
+    const std::optional<QList<ImportVoice>> voices = readImportVoices(*memapi, document);
+    ASSERT_TRUE(voices.has_value());
+    std::set<uint32_t> listed;
+    QStringList names;
+    for (const ImportVoice& voice : *voices) {
+        listed.insert(voice.contentNumber);
+        names.append(voice.name);
+        EXPECT_TRUE(readImportVoiceData(*memapi, document, voice.contentNumber).has_value()) << voice.contentNumber;
+    }
+    EXPECT_EQ(listed, numbers);
+    EXPECT_TRUE(names.contains(QStringLiteral("Categorised")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Plain")));
 }
 
 } // namespace

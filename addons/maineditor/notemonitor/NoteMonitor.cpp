@@ -52,8 +52,12 @@ void NoteMonitor::bind(J7RIMemAPI_vst_kelta_keltb& memapi)
     m_memapi->MAPI_setNoteOffCallback(&NoteMonitor::noteOffCallBack, this);
 }
 
+// The window holds its memory API before its keyboard panel initialises
+// and reports the switch's state, which is before the monitor is bound.
 void NoteMonitor::setNoteMonitor(bool on)
 {
+    if (J7RIMemAPI_vst_kelta_keltb* memapi = m_window.memapi())
+        m_memapi = memapi;
     if (m_memapi == nullptr)
         return;
     if (on)

@@ -34,7 +34,8 @@ public:
     // Registers the note-off callback with the memory API.
     void bind(J7RIMemAPI_vst_kelta_keltb& memapi);
     // The keyboard panel's MIDI-monitor switch: registers or clears the
-    // note-on callback.
+    // note-on callback with the window's memory API (a switch that starts
+    // on registers it while the window initialises its panels).
     void setNoteMonitor(bool on);
 
     // The memory API's callbacks; receiver is a monitor, else nothing.

@@ -88,7 +88,7 @@ TreeMultiCommon::TreeMultiCommon(QWidget* parent, TreeWindow* window)
     };
     for (const auto& [senders, slot] : rows)
         for (QAbstractButton* sender : senders) {
-            connect(sender, &QAbstractButton::pressed, this, [this, slot] { (this->*slot)(true); });
+            connect(sender, &QAbstractButton::pressed, this, [this, slot = slot] { (this->*slot)(true); });
             connect(sender, &QAbstractButton::clicked, this, slot);
         }
     for (QAbstractButton* sender :

@@ -130,7 +130,7 @@ void TreePart::makeConnections()
     };
     for (const auto& [senders, slot] : rows)
         for (QAbstractButton* sender : senders) {
-            connect(sender, &QAbstractButton::pressed, this, [this, slot] { (this->*slot)(true); });
+            connect(sender, &QAbstractButton::pressed, this, [this, slot = slot] { (this->*slot)(true); });
             connect(sender, &QAbstractButton::clicked, this, slot);
             if (sender != selectNormalElement)
                 TreeSupport::slideOnPress(this, sender, m_window);

@@ -149,6 +149,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideButton(bool checked, i
     }
     if (image != KeepSlideImage)
         button->setProperty("currentImage", image);
+    // Its help text tells the screen it shows.
+    m_parts->setEditModeHelp(m_editScreenShown);
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::settleScreens()

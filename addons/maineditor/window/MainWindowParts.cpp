@@ -56,13 +56,20 @@ void MainWindowParts::attachPanels()
     const MixerKind ledPanels[] = {MixerKind::PartL, MixerKind::PartS, MixerKind::VoiceL, MixerKind::VoiceS};
     for (std::size_t i = 0; i < m_leds.size(); ++i)
         m_leds[i].setPanel(window.mixer(ledPanels[i]));
-    // The tree's edit-mode switch explains its shortcut.
-    TreeAndInfoPanel* tree = window.treeAndInfo();
-    if (auto* editMode = tree != nullptr ? dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(tree->slideButton())
-                                         : nullptr)
-        m_infoArea.appendInfoMessageList(editMode,
-                                         QStringLiteral("Edit Mode Switch\n  Mix Edit Mode\n  ") + ctrlCommandkey +
-                                             QStringLiteral("+Left"));
+    setEditModeHelp(false);
+}
+
+void MainWindowParts::setEditModeHelp(bool editScreenShown)
+{
+    TreeAndInfoPanel* tree = m_window.treeAndInfo();
+    auto* editMode = tree != nullptr ? dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(tree->slideButton()) : nullptr;
+    if (editMode == nullptr)
+        return;
+    m_infoArea.appendInfoMessageList(editMode, QStringLiteral("Edit Mode Switch\n  ") +
+                                                   (editScreenShown ? QStringLiteral("Part Edit Mode\n  ")
+                                                                    : QStringLiteral("Mix Edit Mode\n  ")) +
+                                                   ctrlCommandkey +
+                                                   (editScreenShown ? QStringLiteral("+Right") : QStringLiteral("+Left")));
 }
 
 void MainWindowParts::bind(J7RIMemAPI_vst_kelta_keltb& memapi)

@@ -59,6 +59,9 @@ public:
 
     // The mixers' note LEDs and the edit-mode switch's help text.
     void attachPanels();
+    // The edit-mode switch's help text for the screen shown: the edit
+    // screen's (Part Edit Mode) or the mixer screen's (Mix Edit Mode).
+    void setEditModeHelp(bool editScreenShown);
 
     // Connects the memory API's screen, information and note signals and
     // registers the note-off callback.

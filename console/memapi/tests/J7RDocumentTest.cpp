@@ -8,9 +8,11 @@
 #include "console/startup/J7RAssistant.h"
 
 #include "framework/memapi/IPrefsQuery.h"
+#include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/DialogHooks.h"
 #include "framework/utilities/ResultCodes.h"
+#include "framework/utilities/tests/FifoWatch.h"
 #include "model/appcs/StationServer.h"
 #include "model/cma/hub/Assistant.h"
 #include "servers/contsrv/clients/ContentTypes.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QDataStream>
 #include <QFile>
 #include <QMessageBox>
@@ -151,6 +154,15 @@ protected:
         return state;
     }
     int loadHostState(const QByteArray& state) { return ConsoleMemAPITest::loadHostState(*memapi, state); }
+    // Saves the document as path, which names it; the file's bytes, none when the save failed.
+    QByteArray savedDocument(const QString& path)
+    {
+        chooseFile(path);
+        if (object().DSL_saveAs(nullptr, 0) != MemAPI_Success)
+            return {};
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     DocumentTest::MapPrefsQuery prefs;
     MemAPIHolder memapi;
@@ -410,3 +422,170 @@ TEST_F(J7RDocumentTest, ClosingAsksOnlyWhenTheHostProjectHoldsChangesAndKeepsThe
 }
 
 } // namespace
+
+namespace {
+
+// The bytes this process has taken through read calls so far.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// One undoable change of part 3's insertion switch, from 0 to 1.
+void undoableEdit(J7RIMemAPI& memapi)
+{
+    memapi.MAPI_setIndParam(37, 55, 3, 0, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    auto* before = new QBuffer;
+    before->open(QIODevice::WriteOnly);
+    {
+        QDataStream stream(before);
+        TParamInfo info;
+        info.element = 37;
+        info.param = 55;
+        info.channel = 3;
+        info.value = 0;
+        TParamInfoWriter(info, &stream);
+    }
+    before->close();
+    memapi.MAPI_pushUndoObject(before);
+    memapi.MAPI_setIndParam(37, 55, 3, 1, 0xFFFFFFFF, IMemAPI::kPostDefault);
+}
+
+// Files that cannot be an editor document, made from a good one.
+struct BadDocuments {
+    BadDocuments(const QTemporaryDir& dir, const QByteArray& saved) : good(saved), fifo(dir.filePath("pipe.V4E"))
+    {
+        const auto write = [&](const char* name, const QByteArray& bytes, qint64 size) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            if (size > 0)
+                file.resize(size);
+        };
+        QByteArray spoilt = good;
+        spoilt.replace(0, 16, QByteArray(16, char(0xFF)));
+        write("empty.V4E", {}, 0);
+        write("cut.V4E", good.left(good.size() / 2), 0);
+        write("spoilt.V4E", spoilt, 0);
+        write("huge.V4E", good, qint64(256) << 20);
+        QDir(dir.path()).mkdir("folder.V4E");
+    }
+    // Whether the good document was saved and every bad one made.
+    bool made() const { return !good.isEmpty() && fifo.made(); }
+
+    const QByteArray good;
+    UtilitiesTest::FifoWatch fifo;
+};
+
+struct RefusedOpenCase {
+    const char* reason;
+    const char* file;
+};
+
+const RefusedOpenCase refusedOpens[] = {
+    {"an empty file", "empty.V4E"},
+    {"a document cut short", "cut.V4E"},
+    {"a document whose header is spoilt", "spoilt.V4E"},
+    {"a file of 256 MiB, larger than any document", "huge.V4E"},
+    {"a folder in a document's place", "folder.V4E"},
+    {"a FIFO in a document's place", "pipe.V4E"},
+};
+
+} // namespace
+
+// Whether through File > Open or by path, a document that cannot be opened
+// leaves the open one as it was: its model, its undo history, its name (the
+// question on closing names it) and its file (a save writes there without
+// asking). Nothing larger than a document is read, and no FIFO is opened.
+TEST_F(J7RDocumentTest, ARefusedOpenLeavesTheOpenDocumentAsItWas)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("session.V4E");
+    const BadDocuments bad(dir, savedDocument(saved));
+    ASSERT_TRUE(bad.made());
+    const qint64 largest = object().DSL_largestFile(0);
+    EXPECT_GT(largest, bad.good.size());
+    EXPECT_LT(largest, qint64(256) << 20);
+    RecordingVstConnect standalone;
+    standalone.hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
+    memapi->MAPI_setVSTConnectInterface(&standalone);
+
+    const struct {
+        const char* way;
+        std::function<int(const QString&)> open;
+    } ways[] = {
+        {"File > Open",
+         [&](const QString& path) {
+             chooseFile(path);
+             return object().DSL_load(nullptr, 0);
+         }},
+        {"open by path", [&](const QString& path) {
+             QString given = path;
+             return object().loadEditorFileFromPath(given);
+         }},
+    };
+    for (const auto& way : ways) {
+        for (const RefusedOpenCase& c : refusedOpens) {
+            SCOPED_TRACE(std::string(way.way) + ", " + c.reason);
+            undoableEdit(*memapi);
+            ASSERT_TRUE(waitFor([&] { return object().DSL_documentDirty(); }));
+            const DocumentState before = state();
+            answer = QMessageBox::No;
+            const qint64 read = bytesReadSoFar();
+            EXPECT_NE(way.open(dir.filePath(c.file)), MemAPI_Success);
+            EXPECT_LT(bytesReadSoFar() - read, 2 * bad.good.size()) << "read no more than a document";
+            EXPECT_EQ(state(), before);
+
+            messages.clear();
+            answer = QMessageBox::Cancel;
+            EXPECT_EQ(object().DSL_discardCurrentDocument(nullptr, 0), NS_Utilities_vst_kelta_keltb::Result_Cancelled);
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages.back().toStdString(), ("Save changes to " + saved + "?").toStdString());
+            ASSERT_EQ(memapi->MAPI_performUndoRedo(true), MemAPI_Success) << "the edit is still undoable";
+            EXPECT_EQ(value(37, 55, 3), 0);
+            int asked = 0;
+            DialogHooks::setFileDialogRunner([&](const NS_Utilities_vst_kelta_keltb::FileDialogRequest&) {
+                ++asked;
+                return NS_Utilities_vst_kelta_keltb::FileDialogAnswer{};
+            });
+            EXPECT_EQ(object().DSL_save(nullptr, 0), MemAPI_Success);
+            EXPECT_EQ(asked, 0) << "the document still has its file";
+        }
+    }
+    EXPECT_FALSE(bad.fifo.opened()) << "the FIFO was opened for reading";
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
+// The voice import lists the voices of an editor document file only: a
+// FIFO, a folder or a file larger than any document is refused unread.
+TEST_F(J7RDocumentTest, TheVoiceImportReadsOnlyAFileThatCanBeADocument)
+{
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("session.V4E");
+    const BadDocuments bad(dir, savedDocument(saved));
+    ASSERT_TRUE(bad.made());
+    std::map<unsigned int, std::string> voices;
+    ASSERT_EQ(memapi->MAPI_getVoiceListFromFile(saved, voices), MemAPI_Success);
+    ASSERT_FALSE(voices.empty());
+    const unsigned int number = voices.begin()->first;
+    const RefusedOpenCase notDocuments[] = {
+        {"a file of 256 MiB, larger than any document", "huge.V4E"},
+        {"a folder in a document's place", "folder.V4E"},
+        {"a FIFO in a document's place", "pipe.V4E"},
+    };
+    for (const RefusedOpenCase& c : notDocuments) {
+        SCOPED_TRACE(c.reason);
+        const qint64 read = bytesReadSoFar();
+        EXPECT_NE(memapi->MAPI_getVoiceListFromFile(dir.filePath(c.file), voices), MemAPI_Success);
+        QByteArray voice;
+        EXPECT_NE(memapi->MAPI_getVoiceDataFromFile(dir.filePath(c.file), number, voice), MemAPI_Success);
+        EXPECT_LT(bytesReadSoFar() - read, 4 * bad.good.size()) << "read no more than a document";
+    }
+    EXPECT_FALSE(bad.fifo.opened()) << "the FIFO was opened for reading";
+}

@@ -1,9 +1,12 @@
 #include "framework/transport/MacIMIDIPortAccessor.h"
 #include "framework/transport/VirtualMidiDriver.h"
+#include "framework/utilities/tests/FifoWatch.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -134,6 +137,22 @@ TEST_F(PortAccessorTest, NamesAreLookedUpInputsFirstAndUnknownIdentitiesNamedSo)
     EXPECT_EQ(accessor->portName(inputBoth), QStringLiteral("1;Both"));
     EXPECT_EQ(accessor->portName(QUuid::createUuid()), QStringLiteral("<unknown port name>"));
     accessor->Release();
+}
+
+// A FIFO where the store is kept would hold the editor's start for ever if
+// it were opened: the ports get identities for the run and nothing is kept.
+TEST_F(PortAccessorTest, AFifoInTheStoresPlaceIsNeverOpened)
+{
+    const QString place = store.fileName();
+    QFile::remove(place);
+    QFileInfo(place).absoluteDir().mkpath(QStringLiteral("."));
+    UtilitiesTest::FifoWatch fifo(place);
+    ASSERT_TRUE(fifo.made());
+    auto* accessor = new FixedPorts(organisation, {QStringLiteral("Synth")}, {QStringLiteral("Synth")});
+    EXPECT_FALSE(accessor->plugs(false)->key(QStringLiteral("1;Synth")).isNull());
+    EXPECT_FALSE(accessor->plugs(true)->key(QStringLiteral("1;Synth")).isNull());
+    accessor->Release();
+    EXPECT_FALSE(fifo.opened());
 }
 
 TEST_F(PortAccessorTest, ServicePortsAreIdentifiedByDeviceAndPortName)

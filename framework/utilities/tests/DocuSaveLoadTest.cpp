@@ -1,3 +1,4 @@
+#include "FifoWatch.h"
 #include "ScriptedDialogs.h"
 
 #include "framework/utilities/DocuSaveLoad.h"
@@ -31,6 +32,9 @@ public:
     bool refuseWrite = false;
     bool refuseLoadTest = false;
     bool failRead = false;
+    qint64 largest = -1;
+    // The load tests run, each of which reads a file.
+    int reads = 0;
 
     void edit(const QString& text)
     {
@@ -52,7 +56,12 @@ public:
         stream >> marker >> content;
         return failRead || stream.status() != QDataStream::Ok ? Result_Failure : 0;
     }
-    int DSL_loadTest(QDataStream&, int) override { return refuseLoadTest ? Result_Failure : 0; }
+    int DSL_loadTest(QDataStream&, int) override
+    {
+        ++reads;
+        return refuseLoadTest ? Result_Failure : 0;
+    }
+    qint64 DSL_largestFile(int) const override { return largest; }
     int DSL_eraseCurrentDocument(int) override
     {
         content.clear();
@@ -345,4 +354,60 @@ TEST_F(DocuSaveLoadTest, LoadFailuresAreReportedAndRestoreTheDirtyFlag)
         }
     }
     EXPECT_EQ(user.boxes.size(), 1u);
+}
+
+namespace {
+
+struct RefusedLoadCase {
+    const char* reason;
+    QString file;
+    bool refuseTest;
+    qint64 largest;
+    int result;
+};
+
+} // namespace
+
+// A refused load costs the open document nothing: the next question still
+// names its file, a save writes to it without asking, and it is still dirty.
+TEST_F(DocuSaveLoadTest, ARefusedLoadLeavesTheOpenDocumentAsItWas)
+{
+    saveAs(path("other.V4E"));
+    saveAs(path("song.V4E"));
+    QDir(dir.path()).mkdir("folder.V4E");
+    UtilitiesTest::FifoWatch fifo(path("pipe.V4E"));
+    ASSERT_TRUE(fifo.made());
+    const RefusedLoadCase cases[] = {
+        {"the user cancels the open dialog", QString(), false, -1, Result_Cancelled},
+        {"the file is missing", path("none.V4E"), false, -1, Result_Failure},
+        {"a folder stands in the document's place", path("folder.V4E"), false, -1, Result_Failure},
+        {"a FIFO stands in the document's place; nobody writes to it", path("pipe.V4E"), false, -1,
+         Result_Failure},
+        {"the file is larger than any file of its kind", path("other.V4E"), false, 4, Result_Failure},
+        {"the load test refuses the file's content", path("other.V4E"), true, -1, Result_Failure},
+    };
+    for (const RefusedLoadCase& c : cases) {
+        SCOPED_TRACE(c.reason);
+        document.edit("changed");
+        document.refuseLoadTest = c.refuseTest;
+        document.largest = c.largest;
+        document.reads = 0;
+        user.boxes.clear();
+        user.requests.clear();
+        user.buttons = {QMessageBox::No};
+        if (!c.file.isNull())
+            user.files.push_back({c.file, QString()});
+        EXPECT_EQ(document.DSL_load(nullptr, 0), c.result);
+        EXPECT_EQ(document.content.toStdString(), "changed");
+        EXPECT_EQ(document.reads, c.refuseTest ? 1 : 0) << "no file was read but the one tested";
+
+        user.boxes.clear();
+        user.buttons = {QMessageBox::Yes};
+        EXPECT_EQ(document.DSL_discardCurrentDocument(nullptr, 0), 0) << "the changes are still there";
+        ASSERT_EQ(user.boxes.size(), 1u);
+        EXPECT_EQ(user.boxes[0].text.toStdString(), ("Save changes to " + path("song.V4E") + "?").toStdString());
+        EXPECT_EQ(user.requests.size(), 1u) << "only the open dialog: the save asked for no name";
+        EXPECT_EQ(stored(path("song.V4E")).toStdString(), "changed");
+    }
+    EXPECT_FALSE(fifo.opened()) << "the FIFO was opened for reading";
 }

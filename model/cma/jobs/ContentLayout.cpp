@@ -4,6 +4,8 @@
 #include "servers/modelsrv/ModelConstants.h"
 #include "servers/modelsrv/ModelPart.h"
 
+#include <algorithm>
+
 namespace CMA_vst_kelta_keltb {
 
 using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
@@ -54,6 +56,25 @@ bool ContentLayout::fits(const Data& data) const
     std::vector<uint32_t> counts;
     uint32_t end = 0;
     return locate(data, data.payloadPosition(), found, end, counts);
+}
+
+uint64_t ContentLayout::largestSize() const
+{
+    constexpr uint64_t Word = 4;
+    uint64_t size = 0;
+    uint64_t count = 0;
+    for (const Item& item : m_items) {
+        uint64_t blocks = 1;
+        if (item.kind == Kind::Count) {
+            count = item.nodes.size();
+            size += Word;
+        }
+        if (item.kind != Kind::Block)
+            blocks = std::min<uint64_t>(count, item.nodes.size());
+        for (uint64_t i = 0; i < blocks; ++i)
+            size += Word + item.nodes[i]->getMemorySize(ModelPartIndex_All);
+    }
+    return size;
 }
 
 bool ContentLayout::write(Data& data) const

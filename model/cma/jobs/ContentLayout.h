@@ -50,6 +50,10 @@ public:
     // nothing into them and leaving the position.
     bool fits(const Data& data) const;
 
+    // The size of the largest content the layout takes: every count at its
+    // array's number of nodes.
+    uint64_t largestSize() const;
+
     // Appends the content at the data's position; false when the data
     // refuses a write (a read-only buffer).
     bool write(Data& data) const;

@@ -32,30 +32,32 @@ private:
         return find({{v3_component_handler_iid, &m_face}, {v3_funknown_iid, &m_face}}, iid);
     }
     static RecordingHandler& self(void* s) { return Object::of<RecordingHandler>(s); }
-    static inline const VstAbi_vst_kelta_keltb::ComponentHandlerTable kTable{
-        Object::kUnknown,
-        {
-            [](void* s, v3_param_id id) {
-                self(s).calls.push_back("begin " + std::to_string(id));
-                return kOk;
-            },
-            [](void* s, v3_param_id id, double value) {
-                char text[64];
-                std::snprintf(text, sizeof text, "perform %u %.4f", id, value);
-                self(s).calls.push_back(text);
-                return kOk;
-            },
-            [](void* s, v3_param_id id) {
-                self(s).calls.push_back("end " + std::to_string(id));
-                return kOk;
-            },
-            [](void* s, std::int32_t flags) {
-                self(s).calls.push_back("restart " + std::to_string(flags));
-                return kOk;
-            },
-        }};
+    static const VstAbi_vst_kelta_keltb::ComponentHandlerTable kTable;
     Face m_face;
 };
+
+inline const VstAbi_vst_kelta_keltb::ComponentHandlerTable RecordingHandler::kTable{
+    Object::kUnknown,
+    {
+        [](void* s, v3_param_id id) {
+            self(s).calls.push_back("begin " + std::to_string(id));
+            return kOk;
+        },
+        [](void* s, v3_param_id id, double value) {
+            char text[64];
+            std::snprintf(text, sizeof text, "perform %u %.4f", id, value);
+            self(s).calls.push_back(text);
+            return kOk;
+        },
+        [](void* s, v3_param_id id) {
+            self(s).calls.push_back("end " + std::to_string(id));
+            return kOk;
+        },
+        [](void* s, std::int32_t flags) {
+            self(s).calls.push_back("restart " + std::to_string(flags));
+            return kOk;
+        },
+    }};
 
 // The host's own application interface of the integration family.
 class HostApplicationW final : public Object {
@@ -79,21 +81,23 @@ private:
     std::string m_version;
     bool m_unicode;
     static HostApplicationW& self(void* s) { return Object::of<HostApplicationW>(s); }
-    static inline const VstAbi_vst_kelta_keltb::HostApplicationWTable kTable{
-        Object::kUnknown,
-        {
-            [](void* s, v3_str_128 name) {
-                VstAbi_vst_kelta_keltb::Utf16::fromUtf8(self(s).m_name, name, 128);
-                return kOk;
-            },
-            [](void* s, v3_str_128 version) {
-                VstAbi_vst_kelta_keltb::Utf16::fromUtf8(self(s).m_version, version, 128);
-                return kOk;
-            },
-            [](void* s) -> v3_bool { return self(s).m_unicode ? 1 : 0; },
-        }};
+    static const VstAbi_vst_kelta_keltb::HostApplicationWTable kTable;
     Face m_face;
 };
+
+inline const VstAbi_vst_kelta_keltb::HostApplicationWTable HostApplicationW::kTable{
+    Object::kUnknown,
+    {
+        [](void* s, v3_str_128 name) {
+            VstAbi_vst_kelta_keltb::Utf16::fromUtf8(self(s).m_name, name, 128);
+            return kOk;
+        },
+        [](void* s, v3_str_128 version) {
+            VstAbi_vst_kelta_keltb::Utf16::fromUtf8(self(s).m_version, version, 128);
+            return kOk;
+        },
+        [](void* s) -> v3_bool { return self(s).m_unicode ? 1 : 0; },
+    }};
 
 // A plug frame with a run loop whose timers the test fires by hand.
 class Frame final : public Object {
@@ -117,22 +121,24 @@ private:
     static Frame& self(void* s) { return Object::of<Frame>(s); }
     static inline const v3_plugin_frame_cpp kFrameTable{
         Object::kUnknown, {[](void*, v3_plugin_view**, v3_view_rect*) { return kOk; }}};
-    static inline const v3_run_loop_cpp kLoopTable{
-        Object::kUnknown,
-        {
-            [](void*, v3_event_handler**, int) { return kOk; },
-            [](void*, v3_event_handler**) { return kOk; },
-            [](void* s, v3_timer_handler** timer, std::uint64_t) {
-                self(s).timers.push_back(timer);
-                return kOk;
-            },
-            [](void* s, v3_timer_handler** timer) {
-                std::erase(self(s).timers, timer);
-                return kOk;
-            },
-        }};
+    static const v3_run_loop_cpp kLoopTable;
     Face m_frame;
     Face m_loop;
 };
+
+inline const v3_run_loop_cpp Frame::kLoopTable{
+    Object::kUnknown,
+    {
+        [](void*, v3_event_handler**, int) { return kOk; },
+        [](void*, v3_event_handler**) { return kOk; },
+        [](void* s, v3_timer_handler** timer, std::uint64_t) {
+            self(s).timers.push_back(timer);
+            return kOk;
+        },
+        [](void* s, v3_timer_handler** timer) {
+            std::erase(self(s).timers, timer);
+            return kOk;
+        },
+    }};
 
 } // namespace HostFakes

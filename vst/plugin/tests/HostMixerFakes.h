@@ -47,15 +47,17 @@ private:
     MixerHost& m_host;
     bool m_unicode;
     Face m_value;
-    static inline const Abi::ValueTable kTable{
-        Object::kUnknown,
-        [](void* s) { return self(s).integer; },
-        [](void* s, std::int64_t value, std::int32_t notify) { return self(s).setInteger(value, notify); },
-        [](void* s, void* text, std::int32_t units) {
-            HostTexts::write(self(s).text, text, units, self(s).m_unicode);
-            return Abi::Result::kOk;
-        },
-    };
+    static const Abi::ValueTable kTable;
+};
+
+inline const Abi::ValueTable Value::kTable{
+    Object::kUnknown,
+    [](void* s) { return self(s).integer; },
+    [](void* s, std::int64_t value, std::int32_t notify) { return self(s).setInteger(value, notify); },
+    [](void* s, void* text, std::int32_t units) {
+        HostTexts::write(self(s).text, text, units, self(s).m_unicode);
+        return Abi::Result::kOk;
+    },
 };
 
 class Device final : public Object {
@@ -166,33 +168,37 @@ private:
     Face m_devices;
     Face m_updates;
     static inline const v3_funknown kContextTable = Object::kUnknown;
-    static inline const Abi::DeviceListTable kDevicesTable{
-        Object::kUnknown,
-        [](void* s, const char* name, std::int32_t index) -> v3_funknown** {
-            auto const found = self(s).classes.find(name);
-            if (found == self(s).classes.end() || index < 0 || std::size_t(index) >= found->second.size())
-                return nullptr;
-            Device* const device = found->second[std::size_t(index)];
-            device->addRef();
-            return device->face();
-        },
-    };
-    static inline const Abi::UpdateHandlerTable kUpdatesTable{
-        Object::kUnknown,
-        [](void* s, v3_funknown** object, v3_funknown** dependent) {
-            self(s).dependents.emplace_back(object, dependent);
-            return Abi::Result::kOk;
-        },
-        [](void* s, v3_funknown** object, v3_funknown** dependent) {
-            auto& all = self(s).dependents;
-            for (auto at = all.begin(); at != all.end(); ++at)
-                if (at->first == object && at->second == dependent) {
-                    all.erase(at);
-                    break;
-                }
-            return Abi::Result::kOk;
-        },
-    };
+    static const Abi::DeviceListTable kDevicesTable;
+    static const Abi::UpdateHandlerTable kUpdatesTable;
+};
+
+inline const Abi::DeviceListTable MixerHost::kDevicesTable{
+    Object::kUnknown,
+    [](void* s, const char* name, std::int32_t index) -> v3_funknown** {
+        auto const found = self(s).classes.find(name);
+        if (found == self(s).classes.end() || index < 0 || std::size_t(index) >= found->second.size())
+            return nullptr;
+        Device* const device = found->second[std::size_t(index)];
+        device->addRef();
+        return device->face();
+    },
+};
+
+inline const Abi::UpdateHandlerTable MixerHost::kUpdatesTable{
+    Object::kUnknown,
+    [](void* s, v3_funknown** object, v3_funknown** dependent) {
+        self(s).dependents.emplace_back(object, dependent);
+        return Abi::Result::kOk;
+    },
+    [](void* s, v3_funknown** object, v3_funknown** dependent) {
+        auto& all = self(s).dependents;
+        for (auto at = all.begin(); at != all.end(); ++at)
+            if (at->first == object && at->second == dependent) {
+                all.erase(at);
+                break;
+            }
+        return Abi::Result::kOk;
+    },
 };
 
 inline const Abi::DeviceTable Device::kTable{

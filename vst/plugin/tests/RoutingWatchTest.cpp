@@ -27,10 +27,12 @@ private:
     }
     RoutingWatch& m_watch;
     Face m_face;
-    static inline const Abi::DependentTable kTable{
-        Object::kUnknown,
-        [](void* s, v3_funknown** changed, std::int32_t message) { Object::of<Dependent>(s).m_watch.update(changed, message); },
-    };
+    static const Abi::DependentTable kTable;
+};
+
+inline const Abi::DependentTable Dependent::kTable{
+    Object::kUnknown,
+    [](void* s, v3_funknown** changed, std::int32_t message) { Object::of<Dependent>(s).m_watch.update(changed, message); },
 };
 
 struct Track {

@@ -77,40 +77,48 @@ private:
     Face m_service;
 
     static inline const v3_funknown kClassesTable = Object::kUnknown;
-    static inline const Abi::ComponentFactoryTable kFactoryTable{
-        Object::kUnknown,
-        [](void* s, const char* kind, const char* id) -> v3_funknown** {
-            self(s).calls.push_back(std::string("createComponent ") + kind + " " + id);
-            return id == Abi::kServiceGetterClassId.text() ? self(s).pointer<v3_funknown>(self(s).m_base) : nullptr;
-        },
-        [](void* s, v3_funknown**) { self(s).calls.push_back("releaseComponent"); },
-    };
-    static inline const Abi::PluginBaseTable kBaseTable{
-        Object::kUnknown,
-        {[](void* s, v3_funknown**) {
-             self(s).calls.push_back("getter initialize");
-             return Abi::Result::kOk;
-         },
-         [](void* s) {
-             self(s).calls.push_back("getter terminate");
-             return Abi::Result::kOk;
-         }},
-    };
-    static inline const Abi::ServiceGetterTable kGetterTable{
-        Object::kUnknown,
-        [](void* s) -> void* { return self(s).pointer<Abi::ExtensionServiceTable>(self(s).m_service); },
-    };
-    static inline const Abi::ExtensionServiceTable kServiceTable{
-        Object::kUnknown,
-        [](void* s, void* plugin) { return self(s).registerPlugin(plugin); },
-        [](void* s, void*) {
-            self(s).calls.push_back("unregisterPlugin");
-            self(s).taken = false;
-            return std::int32_t(0);
-        },
-        [](void* s) -> v3_bool { return self(s).taken ? 0 : 1; },
-    };
+    static const Abi::ComponentFactoryTable kFactoryTable;
+    static const Abi::PluginBaseTable kBaseTable;
+    static const Abi::ServiceGetterTable kGetterTable;
+    static const Abi::ExtensionServiceTable kServiceTable;
 
+};
+
+inline const Abi::ExtensionServiceTable ServiceHost::kServiceTable{
+    Object::kUnknown,
+    [](void* s, void* plugin) { return self(s).registerPlugin(plugin); },
+    [](void* s, void*) {
+        self(s).calls.push_back("unregisterPlugin");
+        self(s).taken = false;
+        return std::int32_t(0);
+    },
+    [](void* s) -> v3_bool { return self(s).taken ? 0 : 1; },
+};
+
+inline const Abi::ServiceGetterTable ServiceHost::kGetterTable{
+    Object::kUnknown,
+    [](void* s) -> void* { return self(s).pointer<Abi::ExtensionServiceTable>(self(s).m_service); },
+};
+
+inline const Abi::PluginBaseTable ServiceHost::kBaseTable{
+    Object::kUnknown,
+    {[](void* s, v3_funknown**) {
+         self(s).calls.push_back("getter initialize");
+         return Abi::Result::kOk;
+     },
+     [](void* s) {
+         self(s).calls.push_back("getter terminate");
+         return Abi::Result::kOk;
+     }},
+};
+
+inline const Abi::ComponentFactoryTable ServiceHost::kFactoryTable{
+    Object::kUnknown,
+    [](void* s, const char* kind, const char* id) -> v3_funknown** {
+        self(s).calls.push_back(std::string("createComponent ") + kind + " " + id);
+        return id == Abi::kServiceGetterClassId.text() ? self(s).pointer<v3_funknown>(self(s).m_base) : nullptr;
+    },
+    [](void* s, v3_funknown**) { self(s).calls.push_back("releaseComponent"); },
 };
 
 } // namespace ServiceFakes

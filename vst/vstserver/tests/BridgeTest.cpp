@@ -13,6 +13,7 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/GuiThread.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -135,6 +136,36 @@ TEST_F(ABridge, LoadsTheStateItSavedAndRefusesBytesThatAreNoWholeState)
     }
 
     bridge->setLoadData(state.data(), unsigned(state.size()));
+    EXPECT_TRUE(controller.saw("load starts"));
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
+}
+
+// The editor-shell load fuzz target's seed of a whole host state: what the
+// bridge saves (preferences and the whole editor document), then a window
+// state. KELTA_WRITE_SHELL_LOAD_SEEDS=1 writes it anew.
+TEST_F(ABridge, LoadsTheFuzzSeedOfAWholeStateItSaved)
+{
+    connectController();
+    memapi().MAPI_setVSTParam(kVolume1, 33);
+    const std::vector<char>* saved = bridge->getSaveData();
+    ASSERT_NE(saved, nullptr);
+    const QByteArray windowState = QByteArray::fromHex("0000000001000000000100000000010000000001");
+    QFile seed(QStringLiteral(KELTA_SOURCE_DIR "/fuzz/corpus/fuzz_shell_load/blob-saved-state"));
+    if (qEnvironmentVariableIsSet("KELTA_WRITE_SHELL_LOAD_SEEDS")) {
+        ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
+        seed.write(QByteArray(saved->data(), qsizetype(saved->size())) + windowState);
+        seed.close();
+    }
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = seed.readAll();
+    ASSERT_GT(bytes.size(), 4);
+    const quint32 length = qFromBigEndian<quint32>(bytes.constData());
+    ASSERT_EQ(qsizetype(length) + 4 + windowState.size(), bytes.size()) << "a whole state, then the window state";
+    EXPECT_EQ(bytes.mid(4 + qsizetype(length)), windowState);
+
+    memapi().MAPI_setVSTParam(kVolume1, 90);
+    controller.clear();
+    bridge->setLoadData(bytes.constData(), unsigned(bytes.size()));
     EXPECT_TRUE(controller.saw("load starts"));
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 33);
 }

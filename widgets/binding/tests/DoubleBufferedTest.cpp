@@ -1,9 +1,12 @@
 #include "widgets/binding/DoubleBuffered.h"
+#include "widgets/binding/tests/WidgetFace.h"
 
 #include <QApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Widgets_vst_kelta_keltb::DoubleBuffered;
 
@@ -94,4 +97,50 @@ TEST(DoubleBuffered, AnEmptyWidgetHasANullBuffer)
     widget.resize(0, 10);
     widget.show();
     EXPECT_TRUE(widget.doubleBufferPixmap().isNull());
+}
+
+namespace {
+
+// A face of centred text in the painter's own pen and font.
+class CentredTextWidget : public DoubleBuffered<QWidget> {
+public:
+    CentredTextWidget() { resize(60, 20); }
+    void repaintScreenPrimitive(QPainter& painter) override
+    {
+        painter.drawText(QRect(0, 0, width(), height()), Qt::AlignCenter, QStringLiteral("Face"));
+    }
+};
+
+struct QWidgetChangeCase {
+    const char* reason;
+    std::function<void(QWidget&)> change;
+};
+
+} // namespace
+
+// QWidget's resize, setFont and setPalette are not virtual: the class learns
+// of them only from their events, and draws its face again all the same.
+TEST(DoubleBuffered, AResizeAFontAndAPaletteGivenThroughQWidgetAreDrawn)
+{
+    QFont larger = QApplication::font();
+    larger.setPixelSize(17);
+    QPalette red = QApplication::palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    const QWidgetChangeCase cases[] = {
+        {"a wider widget centres its text anew", [](QWidget& w) { w.resize(90, 20); }},
+        {"a font given through QWidget, as the font adjustment of a page does",
+         [&](QWidget& w) { w.setFont(larger); }},
+        {"a palette given through QWidget colours the pen", [&](QWidget& w) { w.setPalette(red); }},
+    };
+    for (const QWidgetChangeCase& c : cases) {
+        SCOPED_TRACE(c.reason);
+        CentredTextWidget widget;
+        widget.show();
+        const QImage before = WidgetTest::faceOf(widget);
+        c.change(widget);
+        const QImage after = WidgetTest::faceOf(widget);
+        widget.updateErasePixmap();
+        EXPECT_EQ(after, WidgetTest::faceOf(widget)) << "the face is the one drawn anew";
+        EXPECT_NE(after, before);
+    }
 }

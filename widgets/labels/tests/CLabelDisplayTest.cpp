@@ -2,6 +2,7 @@
 #include "widgets/binding/tests/PreferencesFakeMemAPI.h"
 
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/labels/tests/DrawnText.h"
 
 #include "framework/memapi/ParamInfoRecords.h"
 #include "framework/memapi/tests/support/EventLoop.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace WidgetTest;
 using namespace MemAPI_vst_kelta_keltb;
@@ -177,4 +180,60 @@ TEST_F(LabelDisplay, ADoubleClickOnALabelThatIsNotEditableOpensNothing)
     QTest::mouseDClick(&label, Qt::LeftButton);
     EXPECT_EQ(nullptr, editBox());
     EXPECT_FALSE(label.isEditing());
+}
+
+namespace {
+
+// A change made through QLabel's or QWidget's own setters, which are not
+// virtual: the label learns of it only through what Qt tells every widget.
+struct BaseChangeCase {
+    const char* reason;
+    std::function<void(CLabelDisplay&)> change;
+    QString shown;
+};
+
+} // namespace
+
+TEST_F(LabelDisplay, WhatIsGivenThroughTheQtBaseClassesIsDrawn)
+{
+    QFont larger = label.font();
+    larger.setPixelSize(16);
+    QPalette red = label.palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    const BaseChangeCase cases[] = {
+        {"the information area holds its label as a QLabel",
+         [](CLabelDisplay& l) { static_cast<QLabel&>(l).setText(QStringLiteral("Part 3")); }, "Part 3"},
+        {"a form sets QLabel's text property",
+         [](CLabelDisplay& l) { l.setProperty("text", QStringLiteral("Volume")); }, "Volume"},
+        {"QLabel's number setter", [](CLabelDisplay& l) { static_cast<QLabel&>(l).setNum(42); }, "42"},
+        {"QLabel's clear empties the face", [](CLabelDisplay& l) { static_cast<QLabel&>(l).clear(); }, ""},
+        {"a font given through QWidget, as the font adjustment of a page does",
+         [&](CLabelDisplay& l) { static_cast<QWidget&>(l).setFont(larger); }, "Before"},
+        {"an alignment given through QLabel",
+         [](CLabelDisplay& l) { static_cast<QLabel&>(l).setAlignment(Qt::AlignRight | Qt::AlignVCenter); },
+         "Before"},
+        {"a palette given through QWidget colours a text without its own colour",
+         [&](CLabelDisplay& l) { l.setPalette(red); }, "Before"},
+        {"a larger size given through QWidget", [](CLabelDisplay& l) { l.resize(120, 30); }, "Before"},
+    };
+    for (const BaseChangeCase& c : cases) {
+        SCOPED_TRACE(c.reason);
+        CLabelDisplay shownLabel(&page, "shown");
+        shownLabel.setGeometry(0, 0, 60, 20);
+        shownLabel.setText(QStringLiteral("Before"));
+        shownLabel.show();
+        ASSERT_TRUE(drawsText(shownLabel, QStringLiteral("Before")));
+        c.change(shownLabel);
+        EXPECT_TRUE(drawsText(shownLabel, c.shown));
+    }
+}
+
+TEST_F(LabelDisplay, ATextGivenThroughQLabelDuringTheAlternateDisplayGivesWayToTheNormalTextAfterIt)
+{
+    label.setText(QStringLiteral("Normal"));
+    label.altDisplayBegin();
+    static_cast<QLabel&>(label).setText(QStringLiteral("Alternate"));
+    EXPECT_TRUE(drawsText(label, QStringLiteral("Alternate")));
+    label.handle_altDisplayEnd();
+    EXPECT_TRUE(drawsText(label, QStringLiteral("Normal")));
 }

@@ -8,6 +8,7 @@
 #include "addons/effects/phaser/PhaserWidgets.h"
 #include "addons/effects/reverb/ReverbWidgets.h"
 #include "addons/effects/tests/instrument/EffectPageDriver.h"
+#include "addons/effects/wlib/gui/GuiEditor.h"
 #include "addons/effects/wlib/host/J7RParameterStorage.h"
 
 #include "console/addresses/AddressCatalogue.h"
@@ -157,15 +158,14 @@ TEST_F(EffectEditorMeetsInstrumentTest, APanelChangeOnTheInstrumentMovesTheContr
     editor.parameterNotifier(kDecaySlot, modelValue(editor, kDecaySlot) == 10 ? 11 : 10);
     ASSERT_TRUE(joined.instrument.waitForReceived([](const auto& in) { return !changedAddresses(in).empty(); }, 20s));
     const InstrumentAddress decay = *changedAddresses(joined.instrument.received()).begin();
-    QTest::qWait(100);
+    ASSERT_TRUE(waitFor([&] { return !editor.guiEditor()->HasIdleWork(); })) << "the slider shows the edit";
     const QImage before = editor.grab(kDecaySlider).toImage();
 
     joined.instrument.changeOnPanel(decay, QByteArray::fromRawData("\x00\x3C", 2));
     // The notifier's signal brings it into the effect; the page draws it at
     // its next idle tick.
     ASSERT_TRUE(waitFor([&] { return editor.storage()->GetWLibValue(kDecaySlot) == 60.0f; }));
-    QTest::qWait(60); // two ticks of 30 ms
-    EXPECT_NE(editor.grab(kDecaySlider).toImage(), before);
+    EXPECT_TRUE(waitFor([&] { return editor.grab(kDecaySlider).toImage() != before; }));
 }
 
 TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPartsBlockOnly)

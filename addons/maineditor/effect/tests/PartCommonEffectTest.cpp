@@ -187,14 +187,12 @@ TEST_F(PartCommonEffectFixture, GalleryPicturesOfInsertionAAndTheVocoder)
     CVPopup_vst_kelta_keltb* typeList = page->insertion()->insertionEffectAType;
     typeList->setValue(5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page->insertionParameters()->typeChangePending(); }, 2000));
-    QTest::qWait(50);
-    EXPECT_FALSE(page->insertionParameters()->effectDialParam[0]->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page->insertionParameters()->effectDialParam[0]->isHidden(); }, 10000));
     EXPECT_TRUE(page->grab().save(folder.filePath(QStringLiteral("part_effect_insertion_a.png"))));
 
     setNamed("00kVoiceInsertionParam8/kConnectType", 3);
     setNamed("00kVoiceInsertionParam16/kTypeIndex", 1);
-    QTest::qWait(50);
-    EXPECT_EQ(page->stackEffectParam->currentWidget(), page->vocoderParameters());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->stackEffectParam->currentWidget() == page->vocoderParameters(); }, 10000));
     EXPECT_FALSE(page->vocoderParameters()->vocoderParam->isHidden());
     EXPECT_TRUE(page->grab().save(folder.filePath(QStringLiteral("part_effect_vocoder.png"))));
     setNamed("00kVoiceInsertionParam16/kTypeIndex", 0);

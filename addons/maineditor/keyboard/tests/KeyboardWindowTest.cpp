@@ -2,11 +2,15 @@
 // place, its part, its help texts and the notes the window's monitor passes
 // on.
 #include "addons/maineditor/keyboard/Keyboard.h"
+#include "addons/maineditor/mixer/MixerPartPanel.h"
 #include "addons/maineditor/mixer/tests/FactoryWindowSuite.h"
+#include "addons/maineditor/screens/tests/InstrumentOptions.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/MainWindowParts.h"
 
 #include "console/memapi/tests/MemAPIFixture.h"
+#include "console/midihooks/tests/RecordingMidiProxy.h"
+#include "widgets/binding/tests/WidgetFace.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/keyboards/CKeyboard.h"
@@ -64,6 +68,53 @@ TEST_F(KeyboardFactoryWindow, TheWindowsSavedStateCarriesThePanels)
     EXPECT_TRUE(keyboard()->isHuePanelOpen());
     EXPECT_FALSE(keyboard()->midiMonitorSw->isChecked());
     keyboard()->loadState(KeyboardPanel::KeepState{0, 1});
+}
+
+} // namespace
+
+namespace {
+
+// A window made afresh: its keyboard panel's MIDI-monitor switch starts on
+// and nobody touches it.
+TEST(KeyboardWindowAtStart, ANoteFromTheInstrumentLightsTheKeyAndThePartsLedWithoutTouchingTheSwitch)
+{
+    // The instrument's memory API with its receive side running.
+    ConsoleMemAPITest::MemAPIHolder holder = ConsoleMemAPITest::makeMemAPI(ScreensTest::instrumentOptions());
+    MidiHooksTest::RecordingMidiProxy hostSide;
+    MidiHooksTest::RecordingMidiProxy instrumentSide;
+    ConsoleMemAPITest::ItemPreferences preferences;
+    J7RIMemAPI_vst_kelta_keltb& memapi = *holder;
+    memapi.MAPI_associate(&hostSide, &preferences, 0, nullptr);
+    memapi.MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
+    {
+        MainEditorTest::WindowWithPanels panels(&memapi);
+        auto* keyboard = qobject_cast<Keyboard*>(panels.window->keyboard());
+        auto* mixer = qobject_cast<MixerPartPanel*>(panels.window->currentMixer());
+        ASSERT_NE(keyboard, nullptr);
+        ASSERT_NE(mixer, nullptr);
+        ASSERT_TRUE(keyboard->midiMonitorSw->isChecked());
+        QWidget* keys = keyboard->keyboardInstrument;
+        QWidget* led = mixer->partButton(0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panels.services.shell.get()));
+        const QImage keysBefore = WidgetTest::faceOf(*keys);
+        const QImage ledBefore = WidgetTest::faceOf(*led);
+
+        const auto play = [&](unsigned char status, unsigned char note, unsigned char velocity) {
+            const unsigned char bytes[] = {status, note, velocity};
+            ASSERT_EQ(memapi.MAPI_readMIDIFromPort(0, bytes, 3, false, true), 0);
+        };
+        const auto channel = static_cast<unsigned char>(memapi.MAPI_getIndParam(37, 2, 0, false));
+        play(0x90 | channel, 65, 100);
+        EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return WidgetTest::faceOf(*keys) != keysBefore; }, 3000))
+            << "the key of the note is lit";
+        EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return WidgetTest::faceOf(*led) != ledBefore; }, 3000))
+            << "the LED of part 1 is lit";
+        play(0x80 | channel, 65, 0);
+        EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return WidgetTest::faceOf(*keys) == keysBefore; }, 3000))
+            << "the key goes dark again";
+    }
+    memapi.MAPI_associate(nullptr, nullptr, 1, nullptr);
+    memapi.MAPI_associate(nullptr, nullptr, 0, nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/cma/jobs/tests/JobsFixture.h"
 
 #include "model/cma/jobs/ContentLayout.h"
+#include "model/cma/jobs/ContentLayouts.h"
 #include "model/cma/jobs/VoiceInitJobs.h"
 #include "model/cma/jobs/VoiceJobs.h"
 #include "model/cma/specs/AdditionalSpecTables.h"
@@ -167,6 +168,26 @@ TEST_F(VoiceJobsTest, NormalInitialisationOfChosenElements)
     EXPECT_EQ(dispatch(init, &args.holder()), JOB::Result_CurrentStateError);
     JobVoiceInitDrum drum(tools.get(), EvtTyp_JobVoiceInit_Drum);
     EXPECT_EQ(dispatch(drum, nullptr), JOB::Result_NoneArgumentBufferError);
+}
+
+// What a voice of each kind stores, against the largest content the layout
+// takes: a drum voice with every element is that largest content.
+TEST_F(VoiceJobsTest, ADrumVoiceIsTheLargestContentAVoiceLayoutTakes)
+{
+    const uint64_t largest = voiceContentLayout(*model, 3).largestSize();
+    const struct {
+        const char* voice;
+        bool drum;
+        bool largest;
+    } cases[] = {{"a normal voice stores 8 elements", false, false}, {"a drum voice stores all 73", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.voice);
+        voice(3).initialize(c.drum ? 1 : 0, true);
+        auto data = JobTools::newContentData();
+        reflect->escapeVoiceData(data.get(), 3);
+        EXPECT_EQ(data->payloadSize() == largest, c.largest);
+        EXPECT_LE(data->payloadSize(), largest);
+    }
 }
 
 TEST_F(VoiceJobsTest, MetronomeLoadsOnlyTheElementsItHas)

@@ -125,9 +125,8 @@ TEST_F(HvmEditorBoundTest, TicksRestWhileNothingChangesAndWakeForAModelChangeAnd
 
     editor.notifier(0)->setValue(modelValue() > 64 ? 10 : 120);
     EXPECT_TRUE(page().HasIdleWork()); // a value the slider does not show yet
-    QTest::qWait(60); // two ticks
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page().HasIdleWork(); }, 10000));
     EXPECT_GT(page().idlePasses, 0);
-    EXPECT_FALSE(page().HasIdleWork());
 
     QTest::qWait(60);
     page().idlePasses = 0;
@@ -137,9 +136,8 @@ TEST_F(HvmEditorBoundTest, TicksRestWhileNothingChangesAndWakeForAModelChangeAnd
     // The pointer coming over the slider: a tick finds it under the pointer.
     ASSERT_EQ(page().GetPaneByMouseOver(), nullptr);
     QCursor::setPos(editor.mapToGlobal(QPoint(70, 17)));
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().GetPaneByMouseOver() != nullptr; }, 10000));
     EXPECT_GT(page().idlePasses, 0);
-    EXPECT_NE(page().GetPaneByMouseOver(), nullptr);
 }
 
 // The periods of the widget's running timers.

@@ -52,11 +52,15 @@ TEST(VoiceLibraryDragTest, AUserVoiceDraggedOntoALaterPlaceOfItsBankMovesThere)
     const int distance = QGuiApplication::styleHints()->startDragDistance() + 2;
     QTest::mouseMove(&list, from + QPoint(0, distance));
     QTest::mouseMove(&list, from + QPoint(0, 2 * distance));
-    QTest::qWait(400);
 
     QString name;
-    stack.memapi->MAPI_getVoiceName(US1, 5, &name);
-    EXPECT_TRUE(name.endsWith(QStringLiteral("Dragged 2"))) << name.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            stack.memapi->MAPI_getVoiceName(US1, 5, &name);
+            return name.endsWith(QStringLiteral("Dragged 2"));
+        },
+        10000))
+        << name.toStdString();
 }
 
 } // namespace

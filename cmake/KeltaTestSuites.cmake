@@ -1,0 +1,58 @@
+# Run after a test program is built (cmake -P): lists the program's cases
+# and writes CTEST_FILE, which adds one CTest test per GoogleTest suite,
+# named <PROGRAM>.<suite>, that runs the suite's cases in one process
+# through RUNNER (cmake/run-test-cases.sh) with CASE_TIMEOUT seconds a case.
+# The test's own timeout is that of all its cases, for the runner's limit
+# to stop a case first. A suite whose cases are all skipped is skipped.
+#
+# Variables: PROGRAM, EXECUTABLE, LAUNCHER (may be empty), WORKING_DIRECTORY,
+# RUNNER, CASE_TIMEOUT, PROPERTIES (name, value, ...), CTEST_FILE.
+execute_process(
+  COMMAND ${LAUNCHER} "${EXECUTABLE}" --gtest_list_tests
+  WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+  TIMEOUT 60
+  OUTPUT_VARIABLE listing
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${EXECUTABLE} --gtest_list_tests ended with ${result}:\n${listing}${errors}")
+endif()
+
+# Semicolons and brackets of parameter texts stay out of the way of the list.
+string(REPLACE ";" "," listing "${listing}")
+string(REPLACE "[" "(" listing "${listing}")
+string(REPLACE "]" ")" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suites)
+set(suite)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.( +#.*)?$")
+    set(suite ${CMAKE_MATCH_1})
+    list(APPEND suites ${suite})
+    set(cases_${suite} 0)
+  elseif(suite AND line MATCHES "^  [A-Za-z_]")
+    math(EXPR cases_${suite} "${cases_${suite}} + 1")
+  endif()
+endforeach()
+
+set(script)
+foreach(suite IN LISTS suites)
+  set(name "${PROGRAM}.${suite}")
+  math(EXPR timeout "${cases_${suite}} * ${CASE_TIMEOUT} + 60")
+  set(command)
+  foreach(word IN LISTS LAUNCHER ITEMS "${RUNNER}" "${CASE_TIMEOUT}" "${EXECUTABLE}" "--gtest_filter=${suite}.*"
+      --gtest_also_run_disabled_tests)
+    string(APPEND command " [==[${word}]==]")
+  endforeach()
+  string(APPEND script "add_test([==[${name}]==]${command})\n")
+  set(properties WORKING_DIRECTORY "${WORKING_DIRECTORY}" SKIP_RETURN_CODE 77 TIMEOUT ${timeout} ${PROPERTIES})
+  set(values)
+  foreach(value IN LISTS properties)
+    string(APPEND values " [==[${value}]==]")
+  endforeach()
+  string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES${values})\n")
+endforeach()
+if(NOT suites)
+  message(FATAL_ERROR "${EXECUTABLE} lists no cases:\n${listing}")
+endif()
+file(WRITE "${CTEST_FILE}" "${script}")
