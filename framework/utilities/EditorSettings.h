@@ -1,14 +1,17 @@
 #pragma once
 
+#include "framework/utilities/SettingsFiles.h"
+
 #include <QFileInfo>
-#include <QSettings>
 #include <QStringList>
 
 namespace NS_Utilities_vst_kelta_keltb {
 
 // The editor's settings store in the user's scope: its preferences, the
 // MIDI port lists and the standalone host's window place, for one
-// organisation and application. Every part of the editor opens it here.
+// organisation and application. Every part of the editor opens it here,
+// as a UserSettings: where something other than a regular file stands in
+// its place it starts empty and keeps nothing.
 //
 // Earlier runs kept some of these under another organisation name. Opened,
 // the store takes those in (on a key both hold, the copy written last wins)
@@ -16,18 +19,21 @@ namespace NS_Utilities_vst_kelta_keltb {
 // found once and never hides a later choice. Header only, as the standalone
 // host, which links none of the editor's libraries, opens it too. Any
 // thread; each thread opens its own.
-class EditorSettings : public QSettings {
+class EditorSettings : public UserSettings {
 public:
     static constexpr const char* kOrganisation = "orvane.com";
     static constexpr const char* kApplication = "KeltaKeltbEditor";
     static constexpr const char* kEarlierOrganisation = "Orvane";
 
-    EditorSettings() : QSettings(QSettings::UserScope, kOrganisation, kApplication) { takeInEarlierSettings(); }
+    EditorSettings() : UserSettings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication))
+    {
+        takeInEarlierSettings();
+    }
 
 private:
     void takeInEarlierSettings()
     {
-        QSettings earlier(QSettings::UserScope, kEarlierOrganisation, kApplication);
+        UserSettings earlier(QString::fromLatin1(kEarlierOrganisation), QString::fromLatin1(kApplication));
         const QStringList keys = earlier.allKeys();
         if (keys.isEmpty())
             return;
