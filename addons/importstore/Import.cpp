@@ -8,13 +8,13 @@
 #include "addons/importstore/VoiceEntryText.h"
 
 #include "console/memapi/J7RIMemAPI.h"
-#include "console/ports/EditorPorts.h"
 
 #include "framework/appserver/CAppServer.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/DialogHooks.h"
 #include "framework/utilities/DocuSaveLoad.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/GuiThread.h"
 
 #include "widgets/buttons/COnOffButton.h"
@@ -22,8 +22,6 @@
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/nameeditor/CNameEditor.h"
-
-#include <QSettings>
 
 namespace ImportStore_vst_kelta_keltb {
 
@@ -137,9 +135,7 @@ void Import_vst_kelta_keltb::fileOpenClicked()
     document->DSL_setWorkingDirectry(m_filePath);
     preferences->setProperty(Addresses::WorkingDirectoryItem, document->DSL_getWorkingDirectry());
     {
-        QSettings settings(QSettings::UserScope,
-                           QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
-                           QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
+        NS_Utilities_vst_kelta_keltb::EditorSettings settings;
         preferences->setDefaultPreferences(settings);
     }
     const WaitCursor waiting(NS_Utilities_vst_kelta_keltb::mainThreadRunning());

@@ -7,11 +7,11 @@
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/utilities/DialogHooks.h"
 #include "framework/utilities/DocuSaveLoad.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/GuiThread.h"
 #include "framework/utilities/ResultCodes.h"
 
 #include <QMessageBox>
-#include <QSettings>
 #include <QTimer>
 
 namespace SaveLoad_vst_kelta_keltb {
@@ -19,9 +19,6 @@ namespace SaveLoad_vst_kelta_keltb {
 namespace {
 
 constexpr int WorkingDirectoryItem = 537;
-// The settings store of the editor's preferences.
-const char* const SettingsOrganisation = "Orvane";
-const char* const SettingsApplication = "KeltaKeltbEditor";
 
 } // namespace
 
@@ -67,8 +64,7 @@ void SaveLoadHelper::performAction()
             break;
         }
         preferences->setProperty(WorkingDirectoryItem, document->DSL_getWorkingDirectry());
-        QSettings settings(QSettings::UserScope, QString::fromLatin1(SettingsOrganisation),
-                           QString::fromLatin1(SettingsApplication));
+        NS_Utilities_vst_kelta_keltb::EditorSettings settings;
         preferences->setDefaultPreferences(settings);
     }
 }

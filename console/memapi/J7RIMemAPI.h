@@ -532,6 +532,11 @@ public:
     // Holds openings of the dialog back until the main editor allows them.
     // [any thread] [no lock]
     void MAPI_preventOpenSyncDialog(bool prevent) override;
+    // The opening asked for when the instrument is first heard: as
+    // MAPI_openSyncDialog(automatic, false, false), but kept while openings
+    // are held back and carried out once they are allowed (1 while kept).
+    // [any thread] [locks]
+    int openSyncDialogOnceAllowed(bool automatic);
 
     // --- Instrument commands ----------------------------------------------
     // Messages to the instrument outside the parameter model: the editor's

@@ -103,6 +103,11 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_preventOpenSyncDialog(bool prevent)
     m_bulkSync->gate().preventOpenSyncDialog(prevent);
 }
 
+int J7RIMemAPI_vst_kelta_keltb::openSyncDialogOnceAllowed(bool automatic)
+{
+    return m_bulkSync->gate().openSyncDialogOnceAllowed(automatic);
+}
+
 int J7RIMemAPI_vst_kelta_keltb::MAPI_sendModeChange()
 {
     return m_bulkSync->commands().sendModeChange();

@@ -176,6 +176,11 @@ void J7RProtocolPort_vst_kelta_keltb::openSyncDialog(bool automatic, bool rescan
     m_memapi.MAPI_openSyncDialog(automatic, rescan, ports);
 }
 
+void J7RProtocolPort_vst_kelta_keltb::openSyncDialogOnceAllowed(bool automatic)
+{
+    m_memapi.openSyncDialogOnceAllowed(automatic);
+}
+
 void J7RProtocolPort_vst_kelta_keltb::changeOffline()
 {
     m_memapi.MAPI_changeOffline();

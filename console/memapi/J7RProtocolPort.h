@@ -53,6 +53,7 @@ public:
 
     // --- Receive port: editor reactions and the Qt object ---
     void openSyncDialog(bool automatic, bool rescan, bool ports) override;
+    void openSyncDialogOnceAllowed(bool automatic) override;
     void changeOffline() override;
     void cancelCompare() override;
     void emitSelfCompare(bool on) override;

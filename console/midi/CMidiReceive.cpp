@@ -167,7 +167,7 @@ bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes)
         setEditorState(EditorState::kOnline, Online::Online);
         if (m_port.hasPrefs() && !m_port.isAwaitingActiveSense()) {
             sendModeRequestOnce();
-            m_port.openSyncDialog(m_port.prefInt(kAutoSyncDialogItem) != 0, false, false);
+            m_port.openSyncDialogOnceAllowed(m_port.prefInt(kAutoSyncDialogItem) != 0);
         }
     }
     if (m_port.hasIdentityRequest() && m_port.isAwaitingActiveSense())

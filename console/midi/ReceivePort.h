@@ -51,6 +51,9 @@ public:
 
     // --- Editor reactions ---
     virtual void openSyncDialog(bool automatic, bool rescan, bool ports) = 0;
+    // The opening when the instrument is first heard, which waits while the
+    // editor holds openings back (its main window is not shown yet).
+    virtual void openSyncDialogOnceAllowed(bool automatic) { openSyncDialog(automatic, false, false); }
     virtual void changeOffline() = 0;
     virtual void cancelCompare() = 0;
     virtual void emitSelfCompare(bool on) = 0;

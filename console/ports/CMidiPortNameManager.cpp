@@ -1,5 +1,7 @@
 #include "console/ports/CMidiPortNameManager.h"
 
+#include "console/ports/InstrumentPortName.h"
+
 #include "framework/transport/TMIDITransport.h"
 #include "framework/utilities/WideString.h"
 
@@ -60,6 +62,33 @@ List sortedByStrategies(const List& list, const PortNameStrategies& strategies, 
         }
     }
     return copy;
+}
+
+// The ports under the instrument's own names (instrumentPortName), which the
+// strategies know, in the same places.
+CPortList underInstrumentNames(const CPortList& list)
+{
+    CPortList named = list;
+    for (CPortData& port : named)
+        port.name = instrumentPortName(port.name);
+    return named;
+}
+
+// The ports in the order the strategies give them by their instrument names.
+template <typename Compare>
+CPortList sortedPorts(const CPortList& list, const PortNameStrategies& strategies, Compare compare)
+{
+    const CPortList named = underInstrumentNames(list);
+    QList<qsizetype> order;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        order.append(i);
+    order = sortedByStrategies(order, strategies, [&](const CPortNameStrategy& s, qsizetype a, qsizetype b) {
+        return compare(s, named[a], named[b]);
+    });
+    CPortList sorted;
+    for (qsizetype i : order)
+        sorted.append(list[i]);
+    return sorted;
 }
 
 QUuid guidAt(const CPortList& list, int index)
@@ -145,10 +174,13 @@ void CMidiPortNameManager::renew()
     m_fenlinkSortedOutputPorts = createSortOutputPortList(m_outputPorts, m_networkStrategies);
     m_fenlinkSortedVstOutPorts = createSortOutputPortList(m_vstOutPorts, m_networkStrategies);
 
+    const CPortList inputs = underInstrumentNames(m_inputPorts);
+    const CPortList outputs = underInstrumentNames(m_outputPorts);
+    const CPortList vstOuts = underInstrumentNames(m_vstOutPorts);
     CMergedPortList merged;
     for (const CPortNameStrategy* strategy : m_usbStrategies)
-        if (strategy->canMerge(hostType, m_inputPorts, m_outputPorts, m_vstOutPorts))
-            merged.append(strategy->mergePortList(hostType, m_inputPorts, m_outputPorts, m_vstOutPorts));
+        if (strategy->canMerge(hostType, inputs, outputs, vstOuts))
+            merged.append(strategy->mergePortList(hostType, inputs, outputs, vstOuts));
     merged.prepend({kNotAssignedPortName, 0, 0, 0, 0});
     m_mergedPorts = createSortMergedPortList(merged, m_usbStrategies);
 }
@@ -183,15 +215,17 @@ CPortList CMidiPortNameManager::hostOutPorts() const
 
 CPortList CMidiPortNameManager::createSortInputPortList(const CPortList& list, const PortNameStrategies& strategies)
 {
-    return sortedByStrategies(list, strategies, [](const CPortNameStrategy& s, const CPortData& a,
-                                                   const CPortData& b) { return s.compareInputPort(a, b); });
+    return sortedPorts(list, strategies, [](const CPortNameStrategy& s, const CPortData& a, const CPortData& b) {
+        return s.compareInputPort(a, b);
+    });
 }
 
 CPortList CMidiPortNameManager::createSortOutputPortList(const CPortList& list,
                                                          const PortNameStrategies& strategies)
 {
-    return sortedByStrategies(list, strategies, [](const CPortNameStrategy& s, const CPortData& a,
-                                                   const CPortData& b) { return s.compareOutputPort(a, b); });
+    return sortedPorts(list, strategies, [](const CPortNameStrategy& s, const CPortData& a, const CPortData& b) {
+        return s.compareOutputPort(a, b);
+    });
 }
 
 CMergedPortList CMidiPortNameManager::createSortMergedPortList(const CMergedPortList& list,

@@ -14,7 +14,10 @@ namespace Console_vst_kelta_keltb {
 // ports through the transport (the port accessor of proxy 0) and the host's
 // MIDI outputs, keeps each list plain (enumeration order), sorted by the USB
 // strategies and sorted by the network strategies, and merges the devices
-// with the USB strategies. It opens, closes and chooses no port.
+// with the USB strategies. The strategies see each port under the
+// instrument's own name (instrumentPortName: without the client name JACK
+// puts first); the lists keep the names as listed. It opens, closes and
+// chooses no port.
 //
 // Not safe for concurrent use: the memory API serialises its callers. No
 // operation throws or reports an error; lookups that find nothing answer -1,
@@ -73,7 +76,8 @@ public:
     int getVSTOutPortIndexFromFENLINKSortedList(const QString& identifier) const override;
 
     // The shared sort: entry 0 stays; adjacent pairs from index 1 on are
-    // swapped, pass after pass, while the first strategy that decides says so.
+    // swapped, pass after pass, while the first strategy that decides says so
+    // (ports by their instrument names, instrumentPortName).
     static CPortList createSortInputPortList(const CPortList& list, const PortNameStrategies& strategies);
     static CPortList createSortOutputPortList(const CPortList& list, const PortNameStrategies& strategies);
     static CMergedPortList createSortMergedPortList(const CMergedPortList& list,

@@ -3,8 +3,7 @@
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 #include "framework/transport/IMIDIPortAccessor.h"
-
-#include <QSettings>
+#include "framework/utilities/EditorSettings.h"
 
 namespace Console_vst_kelta_keltb {
 
@@ -38,8 +37,7 @@ public:
     }
     void reload() override
     {
-        QSettings settings(QSettings::UserScope, QString::fromLatin1(kSettingsOrganisation),
-                           QString::fromLatin1(kSettingsApplication));
+        NS_Utilities_vst_kelta_keltb::EditorSettings settings;
         m_host.prefsQuery()->getDefaultPreferences(settings);
     }
 

@@ -26,10 +26,6 @@ class CONSOLE_EXPORT EditorPorts : private PortNameHost,
                                    private HostAudioPortsHost,
                                    private MidiPortPreferencesHost {
 public:
-    // The user-scope settings store the preferences are reloaded from on a rescan.
-    static constexpr const char* kSettingsOrganisation = "orvane.com";
-    static constexpr const char* kSettingsApplication = "KeltaKeltbEditor";
-
     explicit EditorPorts(EditorPortsHost& host, PortRegistry& registry = PortRegistry::process());
     ~EditorPorts();
     EditorPorts(const EditorPorts&) = delete;

@@ -122,13 +122,4 @@ const PortNameStrategies& networkPortNameStrategies()
     return strategies;
 }
 
-bool isInstrumentPortName(const QString& name, bool output)
-{
-    for (const PortNameStrategies* strategies : {&usbPortNameStrategies(), &networkPortNameStrategies()})
-        for (const CPortNameStrategy* strategy : *strategies)
-            if (strategy->recognises(name, output))
-                return true;
-    return false;
-}
-
 } // namespace Console_vst_kelta_keltb

@@ -60,8 +60,4 @@ using PortNameStrategies = QList<const CPortNameStrategy*>;
 CONSOLE_EXPORT const PortNameStrategies& usbPortNameStrategies();
 CONSOLE_EXPORT const PortNameStrategies& networkPortNameStrategies();
 
-// Whether any scheme names the instrument's port (an output port when
-// `output`): the ports an editor takes for the instrument's by their names.
-CONSOLE_EXPORT bool isInstrumentPortName(const QString& name, bool output);
-
 } // namespace Console_vst_kelta_keltb

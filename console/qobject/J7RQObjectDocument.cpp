@@ -10,11 +10,11 @@
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 #include "framework/utilities/DialogHooks.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/ResultCodes.h"
 
 #include <QFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QWidget>
 
 using NS_Utilities_vst_kelta_keltb::Result_Failure;
@@ -31,9 +31,6 @@ constexpr QLatin1String DocumentExtension = EditorDocument::DocumentExtension;
 
 // The preference item of the document dialogs' working folder.
 constexpr int WorkingDirectoryItem = 537;
-// Where the preferences are kept between sessions.
-const QString SettingsOrganisation = QStringLiteral("orvane.com");
-const QString SettingsApplication = QStringLiteral("KeltaKeltbEditor");
 
 void loadEditorFileFromPath_bridge(QObject* target, QString* path)
 {
@@ -116,7 +113,7 @@ int J7RQObject_vst_kelta_keltb::closeConfirm()
         m_documentHost != nullptr && m_documentHost->isStandaloneHost() ? mainWidgetParent() : nullptr;
     const int result = DSL_discardCurrentDocument(parent, DocumentKind);
     prefs->setProperty(WorkingDirectoryItem, DSL_getWorkingDirectry());
-    QSettings settings(QSettings::UserScope, SettingsOrganisation, SettingsApplication);
+    NS_Utilities_vst_kelta_keltb::EditorSettings settings;
     prefs->setDefaultPreferences(settings);
     return result;
 }

@@ -45,6 +45,33 @@ void SyncGate::resetSyncReadyFlag()
     m_host.clearResetAtBulkEnd();
 }
 
+void SyncGate::preventOpenSyncDialog(bool prevent)
+{
+    m_openPrevented = prevent;
+    if (!prevent && m_openKept)
+        m_host.postToGuiThread([this] { openKeptSyncDialog(); });
+}
+
+int SyncGate::openSyncDialogOnceAllowed(bool automatic)
+{
+    // Kept first, then the prevention read: whichever of this and the
+    // allowing (which clears the prevention, then reads what is kept) comes
+    // second sees the other, and only one of them takes the kept opening.
+    m_keptAutomatic = automatic;
+    m_openKept = true;
+    if (m_openPrevented)
+        return kRefused;
+    if (!m_openKept.exchange(false))
+        return kDone;
+    return openSyncDialog(automatic, false, false);
+}
+
+void SyncGate::openKeptSyncDialog()
+{
+    if (!m_openPrevented && m_openKept.exchange(false))
+        openSyncDialog(m_keptAutomatic, false, false);
+}
+
 int SyncGate::openSyncDialog(bool automatic, bool force, bool ignorePrevention)
 {
     QWidget* widget = nullptr;
@@ -52,6 +79,8 @@ int SyncGate::openSyncDialog(bool automatic, bool force, bool ignorePrevention)
         return kRefused;
     if (!ignorePrevention && m_openPrevented)
         return kRefused;
+    // An opening that goes ahead stands for one kept from the first hearing.
+    m_openKept = false;
     if (!m_host.onGuiThread()) {
         m_pendingAutomatic = automatic;
         m_host.postToGuiThread([this] { openPendingSyncDialog(); });

@@ -95,6 +95,8 @@ bool CSyncManager::takeTransfer()
     if (!m_port.trySetSyncReadyFlag())
         return false;
     m_running = true;
+    m_documentEditedBefore = m_port.getIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
+                                                ConsoleAddresses_vst_kelta_keltb::EditFlag::kVST, 0) != 0;
     if (!m_port.isEditorPortConnection()) {
         errorOccured(5);
         return false;
@@ -267,6 +269,12 @@ void CSyncManager::ignoreVoiceAddresses(bool ignore)
 
 void CSyncManager::releaseTransfer()
 {
+    // What the run took in from the instrument puts the editor in step with
+    // it; no edit of the document, which closes without a question unless
+    // it was edited before.
+    if (!m_documentEditedBefore)
+        m_port.setIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
+                           ConsoleAddresses_vst_kelta_keltb::EditFlag::kVST, 0, 0, 0);
     m_paramSender->stop();
     if (m_bulkSignalsConnected) {
         m_port.disconnectBulkSignals(*this);

@@ -113,7 +113,8 @@ private:
     void appendWeightPair(SyncFeature feature, SyncFeatureWeight weight);
     void ignoreVoiceAddresses(bool ignore);
     // The parameter sender and the three memory-API signals off, the flag
-    // freed, the bulk engine stopped.
+    // freed, the bulk engine stopped; the document's edit flag (the one its
+    // closing asks about) back to what it was when the run took the flag.
     void releaseTransfer();
     // Calls itself on the manager's thread when called elsewhere.
     bool postedToOwnThread(const std::function<void()>& call);
@@ -130,6 +131,8 @@ private:
     bool m_bulkSignalsConnected = false;
     // abort() dropped steps of this run: it can no longer complete.
     bool m_userAborted = false;
+    // The document was edited when the run took the flag.
+    bool m_documentEditedBefore = false;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

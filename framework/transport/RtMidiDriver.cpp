@@ -71,11 +71,24 @@ int indexOf(const std::vector<std::string>& names, const MidiEndpoint& endpoint)
     return -1;
 }
 
+// A client of an editor's connections: "MIDI Client", or, as JACK names a
+// second client of one name, "MIDI Client-01" and on.
+bool isEditorClient(const QString& device)
+{
+    static const QRegularExpression editorClient(
+        QRegularExpression::anchoredPattern(QLatin1String(clientName) + QStringLiteral("(-[0-9]+)?")));
+    return editorClient.match(device).hasMatch();
+}
+
+// The ports of the service but those of the editors' own connections.
 template <typename Port> QList<MidiEndpoint> listOf(Port& port)
 {
     QList<MidiEndpoint> endpoints;
-    for (const std::string& name : namesOf(port))
-        endpoints.append(RtMidiDriver::endpointFromPortName(name));
+    for (const std::string& name : namesOf(port)) {
+        const MidiEndpoint endpoint = RtMidiDriver::endpointFromPortName(name);
+        if (!isEditorClient(endpoint.device))
+            endpoints.append(endpoint);
+    }
     return endpoints;
 }
 

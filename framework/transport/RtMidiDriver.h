@@ -14,7 +14,9 @@ class RtMidiOut;
 namespace Transport_vst_kelta_keltb {
 
 // The ALSA sequencer or a JACK server, through RtMidi. Each connection is a
-// client of its own ("MIDI Client", ports "Input port" and "Output port").
+// client of its own ("MIDI Client", ports "Input port" and "Output port");
+// the ports of such clients, this process's and other editors', are not
+// among the endpoints listed.
 // JACK takes long system-exclusive messages in pieces; ALSA takes whole
 // messages only. JACK input and output go through links of ours: input
 // events leave the process cycle in a queue for a thread of the link's

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/LayerBase.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@ using layerBase = ::layerBase_vst_kelta_keltb;
 
 // Where the default masks live in the user's settings: organisation,
 // application, and the key below a window's layer group name.
-inline constexpr const char* LayerSettingsOrganisation = "orvane.com";
+inline constexpr const char* LayerSettingsOrganisation = EditorSettings::kOrganisation;
 inline constexpr const char* LayerSettingsApplication = "Quarn Editor Component";
 inline constexpr const char* LayerDefaultKey = "/Preferences/LayerDefault";
 

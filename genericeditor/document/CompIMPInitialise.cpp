@@ -16,11 +16,11 @@
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 #include "framework/utilities/DocuSaveLoad.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/GuiThread.h"
 #include "framework/utilities/MenuStyle.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QThread>
 #include <QWidget>
 
@@ -38,9 +38,6 @@ using NS_Utilities_vst_kelta_keltb::mainThreadRunning;
 
 namespace {
 
-// The settings store of the editor's preferences.
-const char* const SettingsOrganisation = "Orvane";
-const char* const SettingsApplication = "KeltaKeltbEditor";
 constexpr unsigned long KeptCapabilities = 0x40;
 
 // The document as the target of its posted teardown.
@@ -166,7 +163,7 @@ void CompIMPInitialise::readStoredPreferences()
 {
     if (!m_preferences)
         return;
-    QSettings settings(QSettings::UserScope, SettingsOrganisation, SettingsApplication);
+    NS_Utilities_vst_kelta_keltb::EditorSettings settings;
     m_preferences->query().getDefaultPreferences(settings);
 }
 

@@ -2,7 +2,7 @@
 
 #include "genericeditor/midiports/MemAPIReceiver.h"
 
-#include "console/ports/PortNameStrategies.h"
+#include "console/ports/InstrumentPortName.h"
 
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/transport/MacIMIDIPortAccessor.h"

@@ -3,12 +3,12 @@
 #include "genericeditor/midiports/ProxyReceiver.h"
 #include "genericeditor_export.h"
 
-#include "console/ports/EditorPorts.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 #include "framework/transport/IMIDIPortAccessor.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/TMIDITransport.h"
 #include "framework/transport/TMIDIReaderRefConInterface.h"
+#include "framework/utilities/EditorSettings.h"
 
 #include <QHash>
 #include <QList>
@@ -30,15 +30,16 @@ namespace GenericEditor_vst_kelta_keltb {
 // the user's settings store of this organisation and application, by
 // default the one store of the editor's preferences.
 struct PortStore {
-    QString organisation = QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation);
-    QString application = QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication);
+    QString organisation = QString::fromLatin1(NS_Utilities_vst_kelta_keltb::EditorSettings::kOrganisation);
+    QString application = QString::fromLatin1(NS_Utilities_vst_kelta_keltb::EditorSettings::kApplication);
 };
 
 // The editor shell's MIDI proxy of one memory-API port (index 0 the host
 // side, 1 the instrument side): one transport of its own over the MIDI
 // service, whose ports it offers to the transport and the console as their
 // port accessor, each with a lasting identity from the stored port lists.
-// It adopts into those lists only the instrument's ports (by their names,
+// It adopts into those lists only the instrument's ports (by their names
+// wherever the MIDI service puts its client's name,
 // Console_vst_kelta_keltb::isInstrumentPortName) and ports it opens: another
 // program's port keeps an identity for this run only.
 // It opens the ports the memory API selects, hands what its input reads to

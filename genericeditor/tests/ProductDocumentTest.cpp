@@ -12,6 +12,7 @@
 
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/VirtualMidiDriver.h"
+#include "framework/utilities/EditorSettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ namespace {
 
 using namespace ShellTest;
 using MemAPI_vst_kelta_keltb::MemAPI_Success;
+using NS_Utilities_vst_kelta_keltb::EditorSettings;
 using Transport_vst_kelta_keltb::MidiDrivers;
 using Transport_vst_kelta_keltb::VirtualMidiDriver;
 
@@ -50,7 +52,7 @@ protected:
             driver->addCable({kDevice, QString::fromLatin1(port)});
         MidiDrivers::use(driver);
         // Defaults show only where the settings store holds nothing.
-        QSettings store(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor"));
+        NS_Utilities_vst_kelta_keltb::EditorSettings store;
         for (int item :
              {PreferenceItem::KeyboardSize, PreferenceItem::SynchroniseAtStart, PreferenceItem::ModeAtStart})
             store.remove(EditorIPrefsQuery::settingsKey(item));
@@ -96,6 +98,39 @@ TEST_F(TheProductDocument, OpensWithTheEditorsPreferencesAndTheirDefaultsWhichev
             SCOPED_TRACE(item);
             EXPECT_EQ(preferences->getProperty(item).toInt(), value);
         }
+    }
+}
+
+// Setup, the synchronisation dialog and the other add-ons store the
+// preferences where the editor keeps its settings; earlier runs kept some
+// under another organisation name. A new document reads either.
+TEST_F(TheProductDocument, ReadsThePreferencesTheAddOnsStoredAndThoseOfEarlierRuns)
+{
+    struct Stored {
+        const char* where;
+        QString organisation;
+        int item;
+        QString value;
+    };
+    const Stored cases[] = {
+        {"where the add-ons store them (Setup's OK, the sync dialog's close)",
+         QString::fromLatin1(EditorSettings::kOrganisation), 522,
+         QStringLiteral("{11111111-2222-3333-4444-555555555555}")},
+        {"under the organisation name of earlier runs", QString::fromLatin1(EditorSettings::kEarlierOrganisation), 562,
+         QStringLiteral("0")},
+    };
+    for (const Stored& stored : cases) {
+        SCOPED_TRACE(stored.where);
+        {
+            QSettings store(QSettings::UserScope, stored.organisation, QString::fromLatin1(EditorSettings::kApplication));
+            store.setValue(EditorIPrefsQuery::settingsKey(stored.item), stored.value);
+        }
+        DocumentHandle document = makeDocument();
+        ASSERT_EQ(document->VST_MPConnect(), MemAPI_Success);
+        EXPECT_EQ(document->preferences()->query().getProperty(stored.item).toString().toStdString(),
+                  stored.value.toStdString());
+        document.reset();
+        EditorSettings().remove(EditorIPrefsQuery::settingsKey(stored.item));
     }
 }
 

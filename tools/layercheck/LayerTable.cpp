@@ -38,7 +38,7 @@ std::vector<Library> repositoryLibraries()
         {"effects_wlib", {}},
         {"vst_presets", {"console"}},
         {"vst_service", {"console"}},
-        {"vst_standalone", {"vst_host", "vst_abi", "console"}},
+        {"vst_standalone", {"vst_host", "vst_abi", "console", "utilities"}},
         {"vst3_service", {"vst_service", "vst_abi"}},
         {"effects_reverbmodel", {}},
         {"effects_tables", {"effects_wlib"}},

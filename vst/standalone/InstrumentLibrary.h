@@ -5,9 +5,9 @@
 // environment variable KELTA_KELTB_INSTRUMENT_LIBRARY (the library's path).
 // The library exports two C entries:
 //  - kInstrumentStart: () → handle: installs its MIDI service for the whole
-//    process, plugs the instrument in on it and makes its editor port the
-//    editor's choice; null when it cannot. Called on the GUI thread before
-//    the plug-in is loaded.
+//    process and plugs the instrument in on it, under the instrument's port
+//    names, by which the editor finds it; null when it cannot. Called on
+//    the GUI thread before the plug-in is loaded.
 //  - kInstrumentStop: (handle): unplugs the instrument and removes the
 //    service again. Called after the plug-in is gone.
 // The library shares the plug-in bundle's own MIDI transport library, so

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/utilities/EditorSettings.h"
 #include "vst/abi/Ref.h"
 #include "vst/host/HostApplication.h"
 #include "vst/host/Module.h"
 #include "vst/host/PluginInstance.h"
 #include "vst/standalone/PluginWindow.h"
 
-#include <QSettings>
 #include <QString>
 
 #include <memory>
@@ -54,7 +54,7 @@ private:
     std::unique_ptr<VstHost_vst_kelta_keltb::PluginInstance> m_instance;
     VstAbi_vst_kelta_keltb::Ref<v3_plugin_view_cpp> m_view;
     std::unique_ptr<PluginWindow> m_window;
-    QSettings m_settings{QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor")};
+    NS_Utilities_vst_kelta_keltb::EditorSettings m_settings;
 };
 
 } // namespace VstStandalone_vst_kelta_keltb

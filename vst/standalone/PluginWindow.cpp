@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 namespace VstStandalone_vst_kelta_keltb {
@@ -27,13 +28,27 @@ PluginWindow::PluginWindow(PluginView& view, QSize viewSize, bool resizable)
     addAction(closeAction);
 }
 
+bool PluginWindow::keyForView() const
+{
+    if (m_keyToView)
+        return false;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || !m_area->isAncestorOf(focus);
+}
+
 void PluginWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (!keyForView())
+        return;
+    const QScopedValueRollback<bool> toView(m_keyToView, true);
     m_view.keyDown(hostKey(event->key(), event->modifiers()));
 }
 
 void PluginWindow::keyReleaseEvent(QKeyEvent* event)
 {
+    if (!keyForView())
+        return;
+    const QScopedValueRollback<bool> toView(m_keyToView, true);
     m_view.keyUp(hostKey(event->key(), event->modifiers()));
 }
 

@@ -26,6 +26,12 @@ protected:
 // view fills it, at the view's size (fixed unless the view can be resized).
 // Keys, the wheel and activation go to the view rather than to Qt; Ctrl+W
 // and the close button close it once the view lets go.
+//
+// The plug-in's widgets share this host's Qt application and live inside
+// the view's area: Qt gives them their keys itself, and a key they leave
+// unused comes up to this window. Such a key, and one that comes back while
+// the view hands a key on (to the application's focus widget), does not go
+// to the view again: each key reaches the editor once.
 class PluginWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,9 +48,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Whether a key that reached this window is one for the view.
+    bool keyForView() const;
+
     PluginView& m_view;
     QWidget* m_area;
     bool m_viewGone = false;
+    bool m_keyToView = false; // a key is on its way to the view
 };
 
 } // namespace VstStandalone_vst_kelta_keltb

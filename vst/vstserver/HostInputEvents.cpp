@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -19,6 +20,12 @@ bool inputBlocked()
     return QApplication::activePopupWidget() != nullptr || NS_Utilities_vst_kelta_keltb::isActiveModalWidget();
 }
 constexpr int kWheelStep = 120;
+
+// A key on its way to the editor's focus widget on this (the GUI) thread. A
+// host whose windows share the editor's Qt application gets back what the
+// editor's widgets leave unused, and may hand it on to the view again: that
+// key is not sent a second time.
+thread_local bool t_keyUnderWay = false;
 } // namespace
 
 bool sendHostKeyEvent(QEvent::Type type, char character, short virtualKey, short modifiers)
@@ -30,8 +37,11 @@ bool sendHostKeyEvent(QEvent::Type type, char character, short virtualKey, short
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || static_cast<unsigned char>(virtualKey & 0xFF) == kHostSpaceKey)
         return false;
+    if (t_keyUnderWay)
+        return false;
     const TranslatedKey key = TranslatedKey::translate(type, character, virtualKey, modifiers);
     QKeyEvent event(type, key.key, key.modifiers, QString(key.text), false, 1);
+    const QScopedValueRollback<bool> underWay(t_keyUnderWay, true);
     if (!QCoreApplication::instance()->notify(focus, &event))
         return false;
     return !isSendKeyEventToParent(key.key) || event.isAccepted();

@@ -15,7 +15,10 @@ namespace VstServer_vst_kelta_keltb {
 // A key press or release for the focus widget; true when the editor used
 // it (an arrow key counts as used whether a widget took it or not). False,
 // with nothing sent, while a popup or modal widget is active, without a
-// focus widget, for the host's space key or another event type.
+// focus widget, for the host's space key or another event type, and for a
+// key that comes back while one is on its way to the focus widget (a host
+// whose windows share the editor's Qt application hands on what the
+// editor's widgets leave): each key reaches the editor once.
 VSTSERVER_EXPORT bool sendHostKeyEvent(QEvent::Type type, char character, short virtualKey, short modifiers);
 
 // A wheel movement (distance in notches, delta = distance x 120 truncated)

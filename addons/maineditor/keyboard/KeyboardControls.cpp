@@ -12,9 +12,9 @@
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
-#include "console/ports/EditorPorts.h"
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/IPrefsQuery.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/TextTrim.h"
 #include "genericeditor/prefs/EditorIPrefsQuery.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -24,7 +24,6 @@
 #include "widgets/popups/CVPopup.h"
 
 #include <QPainter>
-#include <QSettings>
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -284,8 +283,7 @@ void Keyboard::storePreference(int item, int value)
         return;
     prefs->setProperty(item, value);
     // Only this item: another editor in the same host keeps its own changes.
-    QSettings settings(QSettings::UserScope, QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
-                       QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
+    NS_Utilities_vst_kelta_keltb::EditorSettings settings;
     settings.setValue(GenericEditor_vst_kelta_keltb::EditorIPrefsQuery::settingsKey(item), value);
 }
 

@@ -9,21 +9,16 @@
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/IPrefsQuery.h"
+#include "framework/utilities/EditorSettings.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/labels/CLabelDisplay.h"
-
-#include <QSettings>
 
 #include <cstring>
 
 namespace MainEditor_vst_kelta_keltb {
 
 namespace {
-
-// The editor shell's settings store of the preferences.
-const char* const SettingsOrganisation = "Orvane";
-const char* const SettingsApplication = "KeltaKeltbEditor";
 
 // Where each tree's saved state lies in the panel's record.
 constexpr std::size_t AreaOffset = 0;
@@ -249,8 +244,7 @@ void TreeAndInfo::infoVisible(bool on)
     if (prefs == nullptr || (prefs->getProperty(InfoVisiblePreference).toInt() != 0) == on)
         return;
     prefs->setProperty(InfoVisiblePreference, QVariant(on ? 1 : 0));
-    QSettings store(QSettings::UserScope, QString::fromLatin1(SettingsOrganisation),
-                    QString::fromLatin1(SettingsApplication));
+    NS_Utilities_vst_kelta_keltb::EditorSettings store;
     prefs->setDefaultPreferences(store);
 }
 

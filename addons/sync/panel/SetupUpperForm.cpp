@@ -188,7 +188,9 @@ void SetupUpperForm::retranslateUi(QFrame*)
 {
     for (CVPopup_vst_kelta_keltb* popup : {lstUSBPort, lstInpPort1, lstInpPort4, lstOutPort1, lstOutPort4}) {
         popup->setLabels(QCoreApplication::translate(Context, "No Assign"));
-        popup->setProperty("trimLabel", QCoreApplication::translate(Context, "\xEF\xAC\x82"));
+        // Port names often end in letters that a ligature mark would seem
+        // to continue: three full stops, which every font draws.
+        popup->setProperty("trimLabel", QStringLiteral("..."));
         popup->setUndoNamedAddressList(QString());
         popup->setNamedAddress(QString());
     }

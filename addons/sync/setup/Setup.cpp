@@ -7,9 +7,9 @@
 #include "addons/sync/wrapper/EnterPulse.h"
 
 #include "console/memapi/J7RIMemAPI.h"
-#include "console/ports/EditorPorts.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/GuiThread.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
@@ -19,7 +19,6 @@
 #include "widgets/popups/CVPopup.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 
 namespace SyncInit_vst_kelta_keltb {
 
@@ -159,10 +158,7 @@ void Setup::accept()
     J7RIMemAPI_vst_kelta_keltb* api = memapi();
     if (api != nullptr) {
         if (MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = api->MAPI_prefs()) {
-            QSettings settings(
-                QSettings::UserScope,
-                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
-                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
+            NS_Utilities_vst_kelta_keltb::EditorSettings settings;
             prefs->setDefaultPreferences(settings);
         }
         api->MAPI_changeLatencyTrigger();

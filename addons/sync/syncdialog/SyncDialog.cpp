@@ -8,11 +8,11 @@
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
-#include "console/ports/EditorPorts.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/syncmanagers/CAutoSyncManager.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/EditorSettings.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/frames/CBgFrame.h"
@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QSettings>
 #include <QTimer>
 
 namespace SyncInit_vst_kelta_keltb {
@@ -303,9 +302,7 @@ void SyncDialog_vst_kelta_keltb::terminate()
     if (m_panel != nullptr)
         m_panel->savePrefsToMemAPI();
     if (MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = api->MAPI_prefs()) {
-        QSettings settings(QSettings::UserScope,
-                           QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
-                           QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
+        NS_Utilities_vst_kelta_keltb::EditorSettings settings;
         prefs->setDefaultPreferences(settings);
     }
     api->MAPI_changeLatencyTrigger();

@@ -5,11 +5,11 @@
 #include "addons/sync/wrapper/EnterPulse.h"
 
 #include "console/memapi/J7RIMemAPI.h"
-#include "console/ports/EditorPorts.h"
 #include "console/ports/HostAudioPorts.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/utilities/BitmapFonts.h"
+#include "framework/utilities/EditorSettings.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
@@ -17,7 +17,6 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QSettings>
 
 #include <string>
 
@@ -83,7 +82,7 @@ void SetupVSTi::setupUi()
                                             PortListLook);
         list->setProperty("trim", true);
         list->setProperty("trimAlignment", QVariant::fromValue(Qt::Alignment(Qt::AlignHCenter)));
-        list->setProperty("trimLabel", QString(QChar(0xFB02)));
+        list->setProperty("trimLabel", QStringLiteral("...")); // every font draws it
         list->setLabels(QCoreApplication::translate(VstiContext, "Not Assigned"));
         *lists[k] = list;
     }
@@ -210,10 +209,7 @@ void SetupVSTi::accept()
             for (int k = 0; k < InputCount; ++k)
                 prefs->setProperty(FirstInputItem + k, QString::fromStdString(identifiers[k]));
             updateAudioInputPortList();
-            QSettings settings(
-                QSettings::UserScope,
-                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsOrganisation),
-                QString::fromLatin1(Console_vst_kelta_keltb::EditorPorts::kSettingsApplication));
+            NS_Utilities_vst_kelta_keltb::EditorSettings settings;
             prefs->setDefaultPreferences(settings);
         }
     }

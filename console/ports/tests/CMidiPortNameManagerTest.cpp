@@ -65,6 +65,48 @@ TEST_F(CMidiPortNameManagerTest, WithoutPortsEveryListHoldsOnlyNotAssigned)
     EXPECT_TRUE(manager.getPortGUID(5, true).isNull());
 }
 
+// The instrument's device is made of its port 1 and port 4 whatever the
+// service puts before their names; the lists keep the names as listed.
+TEST(CMidiPortNameManagerServices, MergeAndSortTheInstrumentsPortsListedUnderAnyClientName)
+{
+    struct Service {
+        const char* name;
+        const char* port1;
+        const char* port4;
+    };
+    const Service services[] = {
+        {"ALSA", "Orvane KELTA/KELTB Port1", "Orvane KELTA/KELTB Port4"},
+        {"JACK", "synth out Orvane KELTA/KELTB Port1", "synth out Orvane KELTA/KELTB Port4"},
+        {"JACK over a bridge from ALSA", "a2j Orvane KELTA/KELTB [20] (capture): Orvane KELTA/KELTB Port1",
+         "a2j Orvane KELTA/KELTB [20] (capture): Orvane KELTA/KELTB Port4"},
+    };
+    for (const Service& service : services) {
+        SCOPED_TRACE(service.name);
+        PortMapAccessor accessor;
+        FakePortNameHost host;
+        host.accessor = &accessor;
+        CMidiPortNameManager manager{host};
+        const QString port1 = QString::fromUtf8(service.port1);
+        const QString port4 = QString::fromUtf8(service.port4);
+        for (const QString& name : {QStringLiteral("MIDI Client Input port"), port4, port1}) {
+            accessor.addInput(name);
+            accessor.addOutput(name);
+        }
+        manager.renew();
+
+        EXPECT_EQ(manager.getMergedPortNameList(), (QStringList{na, QStringLiteral("KELTA/KELTB")}));
+        for (bool output : {false, true}) {
+            const QStringList plain = manager.getRealPortNameList(output);
+            EXPECT_EQ(plain[output ? manager.getOutputPort1FromMergedPort(1) : manager.getInputPort1FromMergedPort(1)],
+                      port1);
+            EXPECT_EQ(plain[output ? manager.getOutputPort4FromMergedPort(1) : manager.getInputPort4FromMergedPort(1)],
+                      port4);
+            EXPECT_EQ(manager.getUSBSortedRealPortNameList(output),
+                      (QStringList{na, port1, port4, QStringLiteral("MIDI Client Input port")}));
+        }
+    }
+}
+
 TEST_F(CMidiPortNameManagerTest, ScanListsPortsWithoutMarkersSkippingNamelessOnes)
 {
     const QUuid synth = accessor.addInput(QStringLiteral("Synth<[Inp]> In"));

@@ -58,6 +58,49 @@ TEST_F(SyncGateTest, OpeningsArePreventedUntilTheMainEditorAllowsThem)
     EXPECT_TRUE(host.protocol.starts.empty());
 }
 
+// The instrument may answer before the main editor shows and allows
+// openings, or after: the opening asked for when it is first heard happens
+// either way, once.
+TEST_F(SyncGateTest, TheFirstHearingsOpeningWaitsUntilOpeningsAreAllowed)
+{
+    struct Case {
+        const char* what;
+        bool allowedBeforeHeard;
+        bool heardOnTheGuiThread;
+        bool userOpensAsAllowed;
+        int answer;
+    };
+    const Case cases[] = {
+        {"heard after openings are allowed: opened at once", true, true, false, SyncGate::kDone},
+        {"heard before: opened once they are allowed", false, true, false, SyncGate::kRefused},
+        {"heard before on the receive thread: opened once they are allowed", false, false, false, SyncGate::kRefused},
+        {"heard before, and the user opens it as they are allowed: opened once", false, true, true,
+         SyncGate::kRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeSyncHost host;
+        SyncGate gate{host};
+        host.online = 0; // a plain opening: the log tells each one
+        if (c.allowedBeforeHeard)
+            gate.preventOpenSyncDialog(false);
+        host.gui = c.heardOnTheGuiThread;
+        EXPECT_EQ(gate.openSyncDialogOnceAllowed(true), c.answer);
+        host.gui = true;
+        host.runPosted();
+        if (!c.allowedBeforeHeard) {
+            EXPECT_TRUE(host.log.empty());
+            gate.preventOpenSyncDialog(false);
+            if (c.userOpensAsAllowed)
+                gate.openSyncDialog(false, false, false);
+            host.runPosted();
+        }
+        EXPECT_EQ(host.log, Log{"open"});
+        host.runPosted();
+        EXPECT_EQ(host.log, Log{"open"});
+    }
+}
+
 TEST_F(SyncGateTest, AnOpeningDuringATransferWaitsForItsEnd)
 {
     gate.preventOpenSyncDialog(false);

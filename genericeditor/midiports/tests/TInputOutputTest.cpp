@@ -123,6 +123,27 @@ TEST_F(TInputOutputTest, AnotherProgramsPortIsStoredOnlyOnceItIsOpened)
     EXPECT_EQ(proxy()->portIdentity(QStringLiteral("2;midi-monitor input"), false), other) << "stored once opened";
 }
 
+// Over JACK the instrument's ports come under the name of the client that
+// owns them ("synth:out Orvane KELTA/KELTB Port1"): still the instrument's,
+// stored for the next start; the editor's own client is not.
+TEST_F(TInputOutputTest, TheInstrumentsPortsUnderAJackClientsNameAreStored)
+{
+    const MidiEndpoint jackIn{QStringLiteral("synth"), QStringLiteral("out Orvane KELTA/KELTB Port1")};
+    const MidiEndpoint jackOut{QStringLiteral("synth"), QStringLiteral("in Orvane KELTA/KELTB Port4")};
+    service->addSource({QStringLiteral("MIDI Client"), QStringLiteral("MIDI Client Output port")});
+    service->addSource(jackIn);
+    service->addDestination(jackOut);
+    auto io = proxy();
+    EXPECT_EQ(stored(StoredPortLists::namesKey(false)),
+              QStringList{QStringLiteral("2;synth out Orvane KELTA/KELTB Port1<[Inp]>")});
+    EXPECT_EQ(stored(StoredPortLists::namesKey(true)),
+              QStringList{QStringLiteral("1;synth in Orvane KELTA/KELTB Port4<[Out]>")});
+    const QUuid input = io->portIdentity(QStringLiteral("2;synth out Orvane KELTA/KELTB Port1"), false);
+    ASSERT_FALSE(input.isNull());
+    EXPECT_EQ(proxy()->portIdentity(QStringLiteral("2;synth out Orvane KELTA/KELTB Port1"), false), input)
+        << "the same at the next start";
+}
+
 // The proxy between a keyboard (input) and a synth (output), ports selected.
 class SelectedProxyTest : public TInputOutputTest {
 protected:

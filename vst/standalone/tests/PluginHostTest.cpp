@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        QSettings(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor")).clear();
+        NS_Utilities_vst_kelta_keltb::EditorSettings().clear();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -35,6 +36,60 @@ public:
 class PluginWindowTest : public ::testing::Test {
 protected:
     RecordingView view;
+};
+
+// The plug-in's view as the bridge makes it in this host: a key it is given
+// goes on to the application's focus widget (the deepest hand-on is counted
+// and bounded, so that a loop shows as a count, not as an overflow).
+class HandingOnView : public RecordingView {
+public:
+    void keyDown(const HostKey& key) override
+    {
+        RecordingView::keyDown(key);
+        handOn(QEvent::KeyPress, key);
+    }
+    void keyUp(const HostKey& key) override
+    {
+        RecordingView::keyUp(key);
+        handOn(QEvent::KeyRelease, key);
+    }
+    int deepest = 0;
+
+private:
+    void handOn(QEvent::Type type, const HostKey& key)
+    {
+        if (m_depth == kBound)
+            return;
+        ++m_depth;
+        deepest = std::max(deepest, m_depth);
+        QKeyEvent event(type, key.character, Qt::NoModifier, QString(QChar(key.character)));
+        if (QWidget* focus = QApplication::focusWidget())
+            QApplication::sendEvent(focus, &event);
+        --m_depth;
+    }
+    static constexpr int kBound = 20;
+    int m_depth = 0;
+};
+
+// A widget of the editor inside the view's area: it counts the keys it is
+// given and uses none.
+class EditorWidget : public QWidget {
+public:
+    explicit EditorWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+    int presses = 0;
+    int releases = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ++presses;
+        event->ignore();
+    }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        ++releases;
+        event->ignore();
+    }
 };
 
 } // namespace
@@ -82,6 +137,41 @@ TEST_F(PluginWindowTest, KeysAndTheWheelGoToTheView)
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&window, &wheel);
     EXPECT_EQ(view.wheels, std::vector<float>{2.0f});
+}
+
+TEST(PluginWindowKeys, AKeyReachesTheEditorOnceWhetherQtOrTheViewBringsIt)
+{
+    struct Case {
+        const char* what;
+        bool editorFocused;
+        int editorGets; // presses and releases each
+        int viewGets;
+    };
+    const Case cases[] = {
+        {"the editor's widget has the focus: Qt gives it the key, and what it leaves stays here", true, 1, 0},
+        {"the window itself has the focus: the view is given the key, which comes back here once", false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandingOnView view;
+        PluginWindow window(view, QSize(200, 100), false);
+        auto* editor = new EditorWidget(window.viewArea());
+        editor->setGeometry(0, 0, 200, 100);
+        window.setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* focus = c.editorFocused ? static_cast<QWidget*>(editor) : &window;
+        focus->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+
+        QTest::keyClick(focus, Qt::Key_A);
+        EXPECT_EQ(editor->presses, c.editorGets);
+        EXPECT_EQ(editor->releases, c.editorGets);
+        EXPECT_EQ(view.downs.size(), std::size_t(c.viewGets));
+        EXPECT_EQ(view.ups.size(), std::size_t(c.viewGets));
+        EXPECT_LE(view.deepest, 1);
+    }
 }
 
 TEST_F(PluginWindowTest, TheWindowClosesOnlyOnceTheViewLetsGo)

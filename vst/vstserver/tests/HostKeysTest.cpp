@@ -131,6 +131,47 @@ TEST_F(HostKeys, NeverPassTheSpaceKeyNorAnyKeyWhileAPopupIsOpen)
     EXPECT_TRUE(taker->pressed.empty());
 }
 
+// A host window of the same Qt application, as a Qt host would make it: a
+// key its widgets leave unused comes up to it, and it hands that key to the
+// plug-in's view (the deepest hand-on is counted and bounded, so that a
+// loop shows as a count, not as an overflow).
+class HandingOnHostWindow : public QWidget {
+public:
+    int deepest = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_depth == kBound)
+            return;
+        ++m_depth;
+        deepest = std::max(deepest, m_depth);
+        sendHostKeyEvent(QEvent::KeyPress, char(event->text().at(0).toLatin1()), 0, 0);
+        --m_depth;
+    }
+
+private:
+    static constexpr int kBound = 20;
+    int m_depth = 0;
+};
+
+TEST(HostKeysInAQtHost, ReachTheFocusWidgetOnceWhenTheHostHandsAnUnusedKeyBack)
+{
+    HandingOnHostWindow host;
+    auto* taker = new KeyTaker(&host);
+    host.resize(200, 200);
+    taker->setGeometry(0, 0, 200, 200);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    taker->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), taker);
+
+    sendHostKeyEvent(QEvent::KeyPress, 'a', 0, 0);
+    EXPECT_EQ(taker->pressed.size(), 1u);
+    EXPECT_EQ(host.deepest, 1);
+}
+
 TEST_F(HostKeys, WheelDistancesBecomeDeltasTruncatedTowardZero)
 {
     QCursor::setPos(window.mapToGlobal(QPoint(100, 100)));

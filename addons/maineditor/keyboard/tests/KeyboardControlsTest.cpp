@@ -12,6 +12,7 @@
 #include "widgets/sliders/CFader.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
+#include "framework/utilities/EditorSettings.h"
 
 #include <QSettings>
 #include <QTest>
@@ -197,7 +198,7 @@ TEST_F(KeyboardControlsFixture, AutoSyncWithAnExternalTempoShowsExtInsteadOfTheT
 
 TEST_F(KeyboardControlsFixture, DraggingTheHueWritesItAndItsPreferenceOnceAfterTheLastMove)
 {
-    QSettings store(QSettings::UserScope, QStringLiteral("orvane.com"), QStringLiteral("KeltaKeltbEditor"));
+    NS_Utilities_vst_kelta_keltb::EditorSettings store;
     store.clear();
     store.setValue(QStringLiteral("/preferences/enum530"), 77);
     store.sync();

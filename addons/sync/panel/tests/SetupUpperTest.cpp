@@ -180,6 +180,38 @@ TEST_F(SetupUpperFixture, AStoredDetailFlagOutsideZeroAndOneLoadsNothing)
     EXPECT_EQ(panel->lstUSBPort->labelList(), QStringList{QStringLiteral("No Assign")});
 }
 
+// JACK lists the instrument's ports after the name of their client: the
+// device list still offers the instrument, and its long port names, cut to
+// fit the detail view, are cut with three full stops, a mark every font
+// draws.
+TEST(SetupUpperJackTest, AJackInstrumentIsOfferedAndItsLongPortNamesAreCutWithFullStops)
+{
+    SyncPanelStack stack;
+    QList<QUuid> inputs;
+    for (const char* name : {"synth out Orvane KELTA/KELTB Port1", "synth out Orvane KELTA/KELTB Port4"}) {
+        inputs.append(stack.proxy.addInput(QString::fromUtf8(name)));
+        stack.proxy.addOutput(QString::fromUtf8(name));
+    }
+    SetupUpper panel(nullptr, stack.memapi());
+    panel.loadPrefsFromMemAPI();
+    EXPECT_EQ(panel.lstUSBPort->labelList(), (QStringList{NotAssigned, QStringLiteral("KELTA/KELTB")}));
+    panel.lstUSBPort->setValue(1);
+    EXPECT_TRUE(panel.portReady);
+    ASSERT_TRUE(panel.savePrefsToMemAPI());
+    EXPECT_EQ(QUuid::fromString(stack.preferences.getProperty(574).toString()), inputs[1]);
+
+    stack.preferences.setProperty(573, 1);
+    panel.loadPrefsFromMemAPI();
+    for (CVPopup_vst_kelta_keltb* popup : {panel.lstInpPort1, panel.lstInpPort4, panel.lstOutPort1, panel.lstOutPort4}) {
+        SCOPED_TRACE(popup->objectName().toStdString());
+        // Cut in the middle: both ends of the name stay in sight.
+        const QString shown = popup->shownText();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("synth"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("..."))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QChar(0xFB02))) << shown.toStdString();
+    }
+}
+
 TEST(SetupUpperHostTest, AHostOutputNamedWithTheLabelSeparatorKeepsEveryEntryInItsPlace)
 {
     SyncPanelStack stack(VstIVstConnect_vst_kelta_keltb::kOtherHost);

@@ -6,6 +6,8 @@
 #include "addons/sync/panel/SetupUpper.h"
 #include "addons/sync/panel/tests/SyncAddOnShell.h"
 
+#include "framework/utilities/EditorSettings.h"
+
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/fields/CTextSlider.h"
@@ -36,7 +38,7 @@ protected:
 
     QVariant written(int item) const
     {
-        QSettings settings(QSettings::UserScope, QStringLiteral("orvane.com"), QStringLiteral("KeltaKeltbEditor"));
+        NS_Utilities_vst_kelta_keltb::EditorSettings settings;
         return settings.value(QStringLiteral("/preferences/enum%1").arg(item));
     }
 

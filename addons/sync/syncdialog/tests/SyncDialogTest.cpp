@@ -8,6 +8,7 @@
 #include "addons/sync/panel/tests/SyncAddOnShell.h"
 
 #include "console/syncmanagers/CAutoSyncManager.h"
+#include "framework/utilities/EditorSettings.h"
 #include "widgets/buttons/COnOffButton.h"
 
 #include <QSettings>
@@ -191,8 +192,7 @@ TEST_F(SyncDialogFixture, ClosingSavesThePanelAndWritesTheSettings)
     sync->panel()->btnVoice->click();
     sync->close();
     EXPECT_TRUE(stack.preferences.getProperty(564).toBool());
-    QSettings settings(QSettings::UserScope, QStringLiteral("orvane.com"),
-                       QStringLiteral("KeltaKeltbEditor"));
+    NS_Utilities_vst_kelta_keltb::EditorSettings settings;
     EXPECT_TRUE(settings.value(QStringLiteral("/preferences/enum564")).toBool());
     EXPECT_EQ(settings.value(QStringLiteral("/preferences/enum578")).toString(),
               QStringLiteral("KELTA/KELTB"));

@@ -5,6 +5,7 @@
 #include "addons/sync/vsti/SetupVSTi.h"
 #include "addons/sync/panel/tests/SyncAddOnShell.h"
 
+#include "framework/utilities/EditorSettings.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/popups/CVPopup.h"
 
@@ -84,8 +85,7 @@ TEST_F(SetupVSTiFixture, TheListTouchedLastOwnsASharedPortAndOkUnassignsTheOther
               (std::vector<std::string>{"", "host|Orvane KELTA/KELTB Port1", "", ""}));
     EXPECT_EQ(saved(542).toString(), QStringLiteral("Not Assigned"));
     EXPECT_EQ(saved(543).toString(), QStringLiteral("host|Orvane KELTA/KELTB Port1"));
-    QSettings settings(QSettings::UserScope, QStringLiteral("orvane.com"),
-                       QStringLiteral("KeltaKeltbEditor"));
+    NS_Utilities_vst_kelta_keltb::EditorSettings settings;
     EXPECT_EQ(settings.value(QStringLiteral("/preferences/enum543")).toString(),
               QStringLiteral("host|Orvane KELTA/KELTB Port1"));
 }

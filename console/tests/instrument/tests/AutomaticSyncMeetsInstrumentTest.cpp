@@ -4,6 +4,7 @@
 // starts by itself; the identity handshake, the firmware check and every
 // step follow, and the editor ends online and ready with the instrument's
 // data in its model.
+#include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
 #include "console/syncmanagers/CAutoSyncManager.h"
@@ -158,6 +159,11 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryG
     ASSERT_NO_FATAL_FAILURE(fillInstrument());
     ASSERT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
     ASSERT_NE(joined.memapi->MAPI_getAutoSyncManager(), nullptr);
+    // Filling the instrument took data back into the model: the document
+    // starts unedited all the same, as a new one does.
+    namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+    joined.memapi->MAPI_setIndParam(EditFlag::element, EditFlag::kVST, 0, 0, 0xFFFFFFFF,
+                                    MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
 
     ASSERT_TRUE(heartbeatToReady()) << "online state " << joined.online() << ", synchronisation state "
                                     << joined.memapi->MAPI_getAutoSyncManager()->state();
@@ -176,12 +182,40 @@ TEST_F(AutomaticSyncMeetsInstrumentTest, AHeartbeatEndsInTheReadyStateWithEveryG
                 << voices[bank.listBank][unsigned(voice)].toStdString();
     for (int part = 0; part < 16; ++part)
         EXPECT_EQ(volume(part), instrumentVolume(part)) << part;
+    // Taking the instrument's data in is no edit of the document: closing
+    // the editor asks nothing.
+    EXPECT_EQ(joined.memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVST, 0, false), 0);
     expectModelEqualToInstrument(
         {Bulk_vst_kelta_keltb::kCurrentMulti, Bulk_vst_kelta_keltb::kQuickSetupTables,
          Bulk_vst_kelta_keltb::kUserVoiceBank1, Bulk_vst_kelta_keltb::kUserVoiceBank2,
          Bulk_vst_kelta_keltb::kUserVoiceBank3, Bulk_vst_kelta_keltb::kUserDrumVoices,
          Bulk_vst_kelta_keltb::kPresetFavoriteFlags});
     EXPECT_TRUE(instrument().faults().empty()) << instrument().faults().front().toStdString();
+}
+
+// The instrument answers before the main editor shows (in the standalone
+// host it is plugged in before the editor loads): the editor comes online
+// while openings are held back, and synchronises once the main editor
+// allows them.
+TEST_F(AutomaticSyncMeetsInstrumentTest, AnInstrumentHeardBeforeTheMainEditorShowsIsSynchronisedOnceItShows)
+{
+    joined.memapi->MAPI_preventOpenSyncDialog(true);
+    joined.preferences.setProperty(566, 1);
+    ASSERT_NO_FATAL_FAILURE(fillInstrument());
+
+    instrument().setHeartbeatPeriod(std::chrono::milliseconds(500));
+    const auto asksForMode = [](const std::vector<QByteArray>& received) {
+        return std::any_of(received.begin(), received.end(), [](const QByteArray& message) {
+            const auto parsed = InstrumentSim::parse(message);
+            return parsed && parsed->status == 0x30 && parsed->address == InstrumentAddress{0x0A, 0x00, 0x01};
+        });
+    };
+    ASSERT_TRUE(instrument().waitForReceived(asksForMode, std::chrono::minutes(2)));
+    ASSERT_TRUE(waitFor([&] { return joined.online() == Online::Online; }, 60 * 1000)) << joined.online();
+
+    joined.memapi->qObject()->callOffPreventOpenSyncDialog();
+    EXPECT_TRUE(waitFor([&] { return joined.online() == Online::Ready; }, kReadyWithinMs))
+        << "online state " << joined.online();
 }
 
 // With every group off no dialog opens: the fixed steps alone run.

@@ -300,4 +300,21 @@ TEST_F(JackTransportTest, PortsAreNamedByClientAndPort)
     EXPECT_EQ(there.identifier(), there.device + QStringLiteral(" there out"));
 }
 
+// The ports of the editor's own connections are no candidates for the
+// instrument: the service lists every port but theirs.
+TEST_F(JackTransportTest, TheEditorsOwnPortsAreNotListed)
+{
+    auto in = service->connectSource(cables->endpoint("there out"), [](const unsigned char*, int) {});
+    ASSERT_TRUE(in);
+    auto out = service->openDestination(cables->endpoint("there in"));
+    ASSERT_TRUE(out);
+    for (MidiDirection direction : {MidiDirection::Source, MidiDirection::Destination}) {
+        const QList<MidiEndpoint> listed = service->endpoints(direction);
+        EXPECT_TRUE(listed.contains(cables->endpoint(direction == MidiDirection::Source ? "back out" : "back in")));
+        for (const MidiEndpoint& endpoint : listed)
+            EXPECT_FALSE(endpoint.device.startsWith(QStringLiteral("MIDI Client")))
+                << endpoint.identifier().toStdString();
+    }
+}
+
 } // namespace

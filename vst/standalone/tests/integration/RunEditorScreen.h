@@ -1,12 +1,13 @@
 #pragma once
 
 // The X server a test or benchmark runs on, seen as a user would: its
-// top-level windows by title, their pictures, and the window manager's
-// close request; and waiting for a condition that another process brings
-// about.
+// top-level windows by title, their places and pictures, and the window
+// manager's close request; and waiting for a condition that another process
+// brings about.
 
 #include <QByteArray>
 #include <QImage>
+#include <QRect>
 
 // Xlib after Qt, whose headers its macros would spoil.
 #include <X11/Xatom.h>
@@ -17,10 +18,14 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace RunEditorTest {
 
 using namespace std::chrono_literals;
+
+// The title of the standalone host's main window (and of its questions).
+inline constexpr const char* kEditorTitle = "KELTA/KELTB Editor";
 
 inline bool runEditorWaitFor(const std::function<bool()>& condition, std::chrono::seconds limit)
 {
@@ -41,6 +46,10 @@ public:
     // to wait a moment.
     RunEditorScreen()
     {
+        // A window that goes while the test looks at it (the program ended
+        // or crashed) is something the test sees, not the end of the test
+        // program: errors give empty answers instead.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
         runEditorWaitFor([this] { return (m_display = XOpenDisplay(nullptr)) != nullptr; }, 10s);
     }
     ~RunEditorScreen()
@@ -51,12 +60,31 @@ public:
     bool open() const { return m_display != nullptr; }
 
     // A mapped window below the root with the title; none yet.
-    std::optional<Window> window(const char* title) const { return find(DefaultRootWindow(m_display), title); }
+    std::optional<Window> window(const char* title) const
+    {
+        const std::vector<Window> found = windows(title);
+        return found.empty() ? std::nullopt : std::optional<Window>(found.front());
+    }
+    // Every mapped window below the root with the title, bottom first.
+    std::vector<Window> windows(const char* title) const { return find(DefaultRootWindow(m_display), title); }
+
+    // The window's place and size on the screen.
+    QRect geometry(Window window) const
+    {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(m_display, window, &attributes);
+        int x = 0;
+        int y = 0;
+        Window child = 0;
+        XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
+        return QRect(x, y, attributes.width, attributes.height);
+    }
 
     QImage picture(Window window) const
     {
         XWindowAttributes attributes{};
-        XGetWindowAttributes(m_display, window, &attributes);
+        if (XGetWindowAttributes(m_display, window, &attributes) == 0 || attributes.width <= 0)
+            return {};
         XImage* image = XGetImage(m_display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
                                   AllPlanes, ZPixmap);
         if (image == nullptr)
@@ -83,22 +111,22 @@ public:
     }
 
 private:
-    std::optional<Window> find(Window parent, const char* title) const
+    std::vector<Window> find(Window parent, const char* title) const
     {
         Window root = 0;
         Window up = 0;
         Window* children = nullptr;
         unsigned int count = 0;
         if (XQueryTree(m_display, parent, &root, &up, &children, &count) == 0)
-            return std::nullopt;
-        std::optional<Window> found;
-        for (unsigned int i = 0; i < count && !found; ++i) {
+            return {};
+        std::vector<Window> found;
+        for (unsigned int i = 0; i < count; ++i) {
             XWindowAttributes attributes{};
             XGetWindowAttributes(m_display, children[i], &attributes);
             char* name = nullptr;
             if (attributes.map_state == IsViewable && XFetchName(m_display, children[i], &name) != 0 && name != nullptr) {
                 if (QByteArray(name) == title)
-                    found = children[i];
+                    found.push_back(children[i]);
                 XFree(name);
             }
         }

@@ -1,23 +1,25 @@
 // The run command as a user meets it, on the staged editor of this build
 // (scripts/run-editor.sh --staged): the editor's window appears on an X
 // server of its own (scripts/with-xvfb.sh), the simulated instrument brings
-// it online, and closing the window ends the process cleanly; with a real
+// it online and it synchronises (or offers its synchronisation dialog), and
+// closing the window ends the process cleanly; with a real
 // MIDI service and no instrument it stays offline and still closes. A
 // screenshot of each run is kept beside the staged editor.
 #include <QColor>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 
+#include "vst/standalone/tests/integration/EditorWindowPlaces.h"
+#include "vst/standalone/tests/integration/RunEditorProcess.h"
 #include "vst/standalone/tests/integration/RunEditorScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace {
 
 using namespace RunEditorTest;
 
-constexpr const char* kEditorTitle = "KELTA/KELTB Editor";
 constexpr const char* kOnline = "simulated instrument: the editor is online";
 
 // Places in the host's frame beyond the 640 by 480 that a window made
@@ -34,47 +36,15 @@ constexpr FramePlace kBeyondDefaultSize[] = {
     {"the bottom right corner", {1008, 674}},
 };
 
-// One run of the command with the given options; its standard error is
-// gathered as it comes.
-class RunEditorProcess {
+// One run of the command with the given options.
+class RunCommand : public RunEditorProcess {
 public:
-    explicit RunEditorProcess(const QStringList& options)
+    explicit RunCommand(const QStringList& options)
+        : RunEditorProcess(QStringLiteral("bash"), QStringList{QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"),
+                                                               QStringLiteral(STANDALONE_STAGE "/..")} +
+                                                       options)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("suppressions=" LEAK_SUPPRESSIONS));
-        // No session bus: its library keeps what it allocates to the end.
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList arguments{QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"),
-                              QStringLiteral(STANDALONE_STAGE "/..")};
-        m_process.start(QStringLiteral("bash"), arguments + options);
     }
-    ~RunEditorProcess()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-    QString output()
-    {
-        m_process.waitForReadyRead(0);
-        m_output += QString::fromLocal8Bit(m_process.readAll());
-        return m_output;
-    }
-    bool finished(int ms)
-    {
-        const bool done = m_process.waitForFinished(ms);
-        output();
-        return done;
-    }
-    int exitCode() const { return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1; }
-
-private:
-    QProcess m_process;
-    QString m_output;
 };
 
 struct RunCase {
@@ -83,6 +53,12 @@ struct RunCase {
     bool online;
 };
 
+// The case by its name in the test's listing (not its bytes, which hold addresses).
+void PrintTo(const RunCase& run, std::ostream* out)
+{
+    *out << run.name;
+}
+
 class RunEditorTest : public testing::TestWithParam<RunCase> {};
 
 TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTheProcessCleanly)
@@ -90,16 +66,30 @@ TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTh
     const RunCase& run = GetParam();
     RunEditorScreen screen;
     ASSERT_TRUE(screen.open()) << "no X server";
-    RunEditorProcess editor(run.options);
+    RunCommand editor(run.options);
 
     std::optional<Window> window;
     ASSERT_TRUE(runEditorWaitFor([&] { return (window = screen.window(kEditorTitle)).has_value(); }, 240s))
         << editor.output().toStdString();
-    if (run.online)
+    if (run.online) {
         EXPECT_TRUE(runEditorWaitFor([&] { return editor.output().contains(kOnline); }, 240s))
             << editor.output().toStdString();
-    else
+        // The instrument answered: the editor synchronises with it by
+        // itself, or offers its synchronisation dialog; it never stays amber
+        // with nothing to do.
+        EXPECT_TRUE(runEditorWaitFor(
+            [&] {
+                const QImage seen = screen.picture(*window);
+                return runEditorShows(seen, kOnlineLamp, kLampReady) ||
+                       runEditorSteadily([&] {
+                           return !runEditorShows(screen.picture(*window), mixerRow(1, kMixerLeft), kSelectedRow);
+                       });
+            },
+            240s))
+            << "the online lamp stays " << QColor(screen.picture(*window).pixel(kOnlineLamp)).name().toStdString();
+    } else {
         std::this_thread::sleep_for(5s);
+    }
 
     // Painted: more than one colour in the window.
     QImage picture;
