@@ -37,7 +37,8 @@ void keepImportStoreScreen(QWidget& window, const QString& name)
     EXPECT_TRUE(screen.save(QStringLiteral("import_store_screens/%1.png").arg(name)));
     // What a screen reader finds on it.
     const QStringList unnamed = AccessibleWalk::unnamedControls(window);
-    EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << " unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << " unnamed: "
+                                   << unnamed.join(QStringLiteral(", ")).toStdString();
     const QStringList wrong = AccessibleWalk::valuesNotFollowing(window);
     EXPECT_TRUE(wrong.isEmpty()) << name.toStdString() << ": " << wrong.join(QStringLiteral("\n")).toStdString();
 }
