@@ -7,6 +7,8 @@
 #include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/FakePanels.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
+#include "addons/maineditor/mixer/MixerPanelFactory.h"
+#include "widgets/pictures/PictureMaker.h"
 
 #include "framework/appserver/CAppServer.h"
 
@@ -96,6 +98,41 @@ void openToFirstPaint(benchmark::State& state)
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
 BENCHMARK(openToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The window with the real panels (mixers, tree, keyboard) to its first
+// paint, once, as the first window of the process: the pictures drawn for
+// it and their bytes. Each picture is drawn once a process, so the count
+// is also the number of distinct pictures.
+void picturesAtFirstPaint(benchmark::State& state)
+{
+    Process& shared = process();
+    shared.services.shell->show();
+    const Pictures_vst_kelta_keltb::DrawnPictures before = Pictures_vst_kelta_keltb::drawnPictures();
+    for (auto _ : state) {
+        MainEditor_vst_kelta_keltb::MixerPanelFactory panels;
+        PaintCount counter;
+        QElapsedTimer timer;
+        timer.start();
+        auto window = std::make_unique<Window>(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
+        window->installEventFilter(&counter);
+        window->EX_postInitialize(shared.stack.memapi.get());
+        window->show();
+        while (counter.paints == 0 && timer.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (counter.paints == 0) {
+            state.SkipWithError("the window never painted");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        settle();
+        const Pictures_vst_kelta_keltb::DrawnPictures after = Pictures_vst_kelta_keltb::drawnPictures();
+        state.counters["drawn_pictures"] = after.count - before.count;
+        state.counters["drawn_picture_MiB"] = double(after.bytes - before.bytes) / (1024.0 * 1024.0);
+        window.reset();
+        settle();
+    }
+}
+BENCHMARK(picturesAtFirstPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void partSwitch(benchmark::State& state)
 {

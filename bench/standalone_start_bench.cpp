@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -38,6 +39,7 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
         return;
     }
     double peak = 0;
+    std::vector<double> seconds;
     for (auto _ : state) {
         QProcess editor;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -59,12 +61,21 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
             state.SkipWithError("no painted window");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(shown - started).count());
+        seconds.push_back(std::chrono::duration<double>(shown - started).count());
+        state.SetIterationTime(seconds.back());
         peak = std::max(peak, peakResidentMiB(editor.processId()));
         screen.askToClose(*window);
         editor.waitForFinished(60000);
     }
     state.counters["peak_rss_MiB"] = peak;
+    // The mean is the benchmark's own; one slow process moves it, not the median.
+    if (!seconds.empty()) {
+        std::sort(seconds.begin(), seconds.end());
+        const std::size_t middle = seconds.size() / 2;
+        state.counters["median_ms"] = 1000.0 * (seconds.size() % 2 == 1
+                                                    ? seconds[middle]
+                                                    : (seconds[middle - 1] + seconds[middle]) / 2);
+    }
 }
 BENCHMARK(BM_StandaloneStartToFirstPaintedWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -72,9 +72,11 @@ tests=()
 while read -r saved _ test; do
     [[ $saved == pages/* ]] && continue
     rm -f "$build/$saved"
-    [[ " ${tests[*]} " == *" $test "* ]] || tests+=("$test")
+    # CTest runs a suite a test: the suite is the name up to its first dot.
+    suite=${test%%[.\\]*}
+    [[ " ${tests[*]} " == *" $suite "* ]] || tests+=("$suite")
 done <<<"$table"
-pattern=$(IFS='|'; echo "^(${tests[*]})")
+pattern=$(IFS='|'; echo "(^|\.)(${tests[*]})(\.|$)")
 if ! ctest --test-dir "$build" -R "$pattern" -j3 >/dev/null; then
     echo "guide-pictures: a test that saves pictures failed; nothing is copied:" >&2
     echo "    ctest --test-dir $build -R '$pattern' --output-on-failure" >&2

@@ -30,10 +30,12 @@ namespace {
 constexpr QRect ImportListGeometry(79, 98, 491, 461);
 constexpr QPoint UserBankListPosition(581, 98);
 
-CRadioButton_vst_kelta_keltb* makeViewRadio(QWidget* parent, const QRect& geometry, const QRect& drawn, bool checked)
+CRadioButton_vst_kelta_keltb* makeViewRadio(QWidget* parent, const QRect& geometry, const QRect& drawn, bool checked,
+                                            const QString& name)
 {
     auto* radio = new CRadioButton_vst_kelta_keltb(parent);
     radio->setGeometry(geometry);
+    radio->setAccessibleName(name);
     radio->setRadioDrawWidgetRect(drawn);
     radio->setChecked(checked);
     radio->setProperty("nSubImages", ViewRadioPicture.subImages);
@@ -73,14 +75,15 @@ void Import_vst_kelta_keltb::setupForm()
     importBackground->setGeometry(0, 0, 1014, 655);
     importBackground->setBackgroundPixmap(importStorePicture(ImportBackgroundPicture));
 
-    btnClose = makeStripButton(importBackground, QRect(77, 60, 21, 21), ClosePicture);
+    btnClose = makeStripButton(importBackground, QRect(77, 60, 21, 21), tr("Close"), ClosePicture);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    btnFileOpen = makeStripButton(importBackground, QRect(256, 75, 41, 17), FileButtonPicture);
+    btnFileOpen = makeStripButton(importBackground, QRect(256, 75, 41, 17), tr("Open file"), FileButtonPicture);
     btnFileOpen->setFocusPolicy(Qt::NoFocus);
-    btnImport = makeStripButton(importBackground, QRect(553, 75, 41, 17), ImportButtonPicture);
+    btnImport = makeStripButton(importBackground, QRect(553, 75, 41, 17), tr("Import"), ImportButtonPicture);
     btnImport->setFocusPolicy(Qt::NoFocus);
 
     searchWord = new CNameEditor_vst_kelta_keltb(importBackground);
+    searchWord->setAccessibleName(tr("Search"));
     searchWord->setGeometry(105, 571, 97, 11);
     searchWord->setFrame(false);
     searchWord->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -89,10 +92,13 @@ void Import_vst_kelta_keltb::setupForm()
     searchWord->setHighlightColor(QColor(0, 51, 153));
     searchWord->setHighlightedTextColor(QColor(0, 255, 255));
 
-    buttonCategory = makeViewRadio(importBackground, QRect(303, 76, 57, 15), QRect(1, 3, 55, 9), false);
-    buttonBank = makeViewRadio(importBackground, QRect(369, 76, 37, 15), QRect(1, 3, 39, 9), true);
+    buttonCategory = makeViewRadio(importBackground, QRect(303, 76, 57, 15), QRect(1, 3, 55, 9), false,
+                                    Import_vst_kelta_keltb::tr("By category"));
+    buttonBank = makeViewRadio(importBackground, QRect(369, 76, 37, 15), QRect(1, 3, 39, 9), true,
+                                Import_vst_kelta_keltb::tr("By bank"));
 
     lblFileName = new CLabelDisplay_vst_kelta_keltb(importBackground);
+    lblFileName->setAccessibleName(tr("File name"));
     lblFileName->setGeometry(118, 79, 128, 10);
     lblFileName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblFileName->setForegroundColor(QColor(255, 255, 255));

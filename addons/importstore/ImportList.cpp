@@ -84,9 +84,9 @@ void ImportList::setupForm()
 
     stack = new QStackedWidget(this);
     stack->setGeometry(StackGeometry);
-    buttonFolderUp = makeFolderButton(this, QRect(478, 0, 13, 12), FolderUpPicture);
-    buttonFolderDown = makeFolderButton(this, QRect(478, 449, 13, 12), FolderDownPicture);
-    scrollBar = makeListScrollBar(this, QRect(478, 14, 13, 433));
+    buttonFolderUp = makeFolderButton(this, QRect(478, 0, 13, 12), tr("Previous folder"), FolderUpPicture);
+    buttonFolderDown = makeFolderButton(this, QRect(478, 449, 13, 12), tr("Next folder"), FolderDownPicture);
+    scrollBar = makeListScrollBar(this, QRect(478, 14, 13, 433), tr("Scroll the list"));
 }
 
 void ImportList::addLibraryList(ListView view)

@@ -17,29 +17,32 @@ QFont importStoreDragFont()
     return font;
 }
 
-COnOffButton_vst_kelta_keltb* makeStripButton(QWidget* parent, const QRect& geometry,
+COnOffButton_vst_kelta_keltb* makeStripButton(QWidget* parent, const QRect& geometry, const QString& name,
                                               const ImportStorePicture& strip)
 {
     auto* button = new COnOffButton_vst_kelta_keltb(parent);
     button->setGeometry(geometry);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
     button->setCheckable(false);
     button->setProperty("nSubImages", strip.subImages);
     button->setCombinedImage(importStorePicture(strip));
     return button;
 }
 
-COnOffButton_vst_kelta_keltb* makeFolderButton(QWidget* parent, const QRect& geometry,
+COnOffButton_vst_kelta_keltb* makeFolderButton(QWidget* parent, const QRect& geometry, const QString& name,
                                                const ImportStorePicture& strip)
 {
-    COnOffButton_vst_kelta_keltb* button = makeStripButton(parent, geometry, strip);
+    COnOffButton_vst_kelta_keltb* button = makeStripButton(parent, geometry, name, strip);
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
 }
 
-CScrollBar_vst_kelta_keltb* makeListScrollBar(QWidget* parent, const QRect& geometry)
+CScrollBar_vst_kelta_keltb* makeListScrollBar(QWidget* parent, const QRect& geometry, const QString& name)
 {
     auto* bar = new CScrollBar_vst_kelta_keltb(parent);
     bar->setGeometry(geometry);
+    bar->setAccessibleName(name);
     bar->setFocusPolicy(Qt::ClickFocus);
     bar->setContextMenuPolicy(Qt::NoContextMenu);
     bar->setOrientation(Qt::Vertical);

@@ -22,13 +22,13 @@ using EditorWindows_vst_kelta_keltb::formFont;
 QFont importStoreDragFont();
 
 // A push button (not checkable) drawn from a two-image film strip.
-COnOffButton_vst_kelta_keltb* makeStripButton(QWidget* parent, const QRect& geometry,
+COnOffButton_vst_kelta_keltb* makeStripButton(QWidget* parent, const QRect& geometry, const QString& name,
                                               const ImportStorePicture& strip);
 // A folder button beside a list: a strip button that takes the focus by click.
-COnOffButton_vst_kelta_keltb* makeFolderButton(QWidget* parent, const QRect& geometry,
+COnOffButton_vst_kelta_keltb* makeFolderButton(QWidget* parent, const QRect& geometry, const QString& name,
                                                const ImportStorePicture& strip);
 // The vertical scroll bar beside a list, with its six pictures.
-CScrollBar_vst_kelta_keltb* makeListScrollBar(QWidget* parent, const QRect& geometry);
+CScrollBar_vst_kelta_keltb* makeListScrollBar(QWidget* parent, const QRect& geometry, const QString& name);
 
 // An action of window with the key sequence of keys whose triggered()
 // reaches slot of window (Qt's encoded slot text).

@@ -73,14 +73,15 @@ void StoreVoice::setupForm()
     storeBackground->setGeometry(0, 0, 1014, 655);
     storeBackground->setBackgroundPixmap(importStorePicture(StoreBackgroundPicture));
 
-    btnClose = makeStripButton(storeBackground, QRect(77, 60, 21, 21), ClosePicture);
+    btnClose = makeStripButton(storeBackground, QRect(77, 60, 21, 21), tr("Close"), ClosePicture);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     frameEnter = new CExpress(storeBackground);
     frameEnter->setGeometry(QRect(254, 73, 45, 21));
     frameEnter->setBackgroundPixmap(importStorePicture(EnterPicture));
-    btnStore = makeStripButton(storeBackground, QRect(256, 75, 41, 17), StoreButtonPicture);
+    btnStore = makeStripButton(storeBackground, QRect(256, 75, 41, 17), tr("Store"), StoreButtonPicture);
 
     storeNameEdit = new CNameEditor_vst_kelta_keltb(storeBackground);
+    storeNameEdit->setAccessibleName(tr("Voice name"));
     storeNameEdit->setGeometry(118, 78, 128, 11);
     storeNameEdit->setTrancateMode(CNameEditor_vst_kelta_keltb::TrancateBothSpaces);
     storeNameEdit->setMaxLength(20);

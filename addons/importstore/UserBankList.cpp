@@ -41,9 +41,9 @@ void UserBankList::addScrollControls(int listWidth)
     setFont(formFont());
     setContextMenuPolicy(Qt::NoContextMenu);
     const int x = listWidth + 2;
-    buttonFolderUp = makeFolderButton(this, QRect(x, 0, 13, 12), FolderUpPicture);
-    buttonFolderDown = makeFolderButton(this, QRect(x, 449, 13, 12), FolderDownPicture);
-    scrollBar = makeListScrollBar(this, QRect(x, 14, 13, 433));
+    buttonFolderUp = makeFolderButton(this, QRect(x, 0, 13, 12), tr("Previous folder"), FolderUpPicture);
+    buttonFolderDown = makeFolderButton(this, QRect(x, 449, 13, 12), tr("Next folder"), FolderDownPicture);
+    scrollBar = makeListScrollBar(this, QRect(x, 14, 13, 433), tr("Scroll the list"));
     m_list->setFixedSize(listWidth, UserBankListHeight);
     using List = CLibraryList_vst_kelta_keltb;
     connect(m_list, &List::scrollChanged, this, &UserBankList::scrollUpdate);

@@ -140,8 +140,11 @@ void drawBanner(QPainter& painter, const Cell& cell)
 
 void drawWords(QPainter& painter, const Cell& cell)
 {
-    writeFitted(painter, cell.rect.adjusted(1, 0, -1, 0), cell.words(), cell.colour(),
-                int(std::min(12.0, cell.rect.height())), Qt::AlignCenter);
+    const int largest = int(std::min(12.0, cell.rect.height()));
+    // A glyph of a font strip may need the whole width of its narrow cell.
+    if (!writeFitted(painter, cell.rect.adjusted(1, 0, -1, 0), cell.words(), cell.colour(), largest,
+                     Qt::AlignCenter))
+        writeFitted(painter, cell.rect, cell.words(), cell.colour(), largest, Qt::AlignCenter);
 }
 
 void drawHighlight(QPainter& painter, const Cell& cell)

@@ -22,6 +22,13 @@ CVPopupPrivateSpin::CVPopupPrivateSpin(CVPopup_vst_kelta_keltb* popup)
     : CSpinButton_vst_kelta_keltb(popup), m_popup(popup)
 {
     setInvertedControls(false);
+    // Named after its list, for a parameter without a name of its own.
+    const auto nameAfter = [this](const QString& listName) {
+        if (!listName.isEmpty())
+            setObjectName(listName + QStringLiteral("Arrows"));
+    };
+    nameAfter(popup->objectName());
+    connect(popup, &QObject::objectNameChanged, this, nameAfter);
 }
 
 void CVPopupPrivateSpin::assignServer(IMemAPI* memapi, short serverChannel,

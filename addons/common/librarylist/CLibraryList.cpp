@@ -26,9 +26,11 @@ QFont libraryListFont(const QString& family, int pixelSize)
 }
 
 COnOffButton_vst_kelta_keltb* libraryListButton(CLibraryList_vst_kelta_keltb* list, const QPixmap& strip,
-                                                int y)
+                                                int y, const QString& name)
 {
     auto* button = new COnOffButton_vst_kelta_keltb(list);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
     button->setnSubImages(2);
     button->setCombinedImage(strip);
     button->setCheckable(false);
@@ -57,8 +59,8 @@ CLibraryList_vst_kelta_keltb::CLibraryList_vst_kelta_keltb(QWidget* parent, cons
       m_checkImageHeight(m_checkImage.height() / 2)
 {
     setFocusPolicy(Qt::ClickFocus);
-    m_allOpenButton = libraryListButton(this, m_allOpenImage, 5);
-    m_allCloseButton = libraryListButton(this, m_allCloseImage, 17);
+    m_allOpenButton = libraryListButton(this, m_allOpenImage, 5, tr("Open all folders"));
+    m_allCloseButton = libraryListButton(this, m_allCloseImage, 17, tr("Close all folders"));
     connect(m_allOpenButton, &QAbstractButton::clicked, this, &CLibraryList_vst_kelta_keltb::allOpen);
     connect(m_allCloseButton, &QAbstractButton::clicked, this, &CLibraryList_vst_kelta_keltb::allClose);
     convertPictures();

@@ -13,6 +13,7 @@
 #include "framework/utilities/DialogHooks.h"
 
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/pictures/tests/PictureTableChecks.h"
 
@@ -34,6 +35,12 @@ void keepImportStoreScreen(QWidget& window, const QString& name)
     const QImage screen = window.grab().toImage();
     EXPECT_EQ(screen.size(), QSize(1014, 655)) << name.toStdString();
     EXPECT_TRUE(screen.save(QStringLiteral("import_store_screens/%1.png").arg(name)));
+    // What a screen reader finds on it.
+    const QStringList unnamed = AccessibleWalk::unnamedControls(window);
+    EXPECT_TRUE(unnamed.isEmpty()) << name.toStdString() << " unnamed: "
+                                   << unnamed.join(QStringLiteral(", ")).toStdString();
+    const QStringList wrong = AccessibleWalk::valuesNotFollowing(window);
+    EXPECT_TRUE(wrong.isEmpty()) << name.toStdString() << ": " << wrong.join(QStringLiteral("\n")).toStdString();
 }
 
 // The windows' own pictures can be read and never name their files.

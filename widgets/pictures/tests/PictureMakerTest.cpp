@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
+#include <optional>
 
 namespace {
 
@@ -82,6 +85,187 @@ TEST(PictureMaker, EveryKindDrawsAPictureAPersonCanRead)
 TEST(PictureMaker, TheCommonPicturesCanBeRead)
 {
     PictureChecks::expectTableReadable(commonPictures());
+}
+
+// Where a cell shows its value, measured on its pixels: the angle
+// (clockwise from the start at 7:30) or the place along the cell of the
+// pixels the test picks.
+using PixelTest = bool (*)(QRgb pixel);
+
+bool whitePointer(QRgb pixel)
+{
+    return qAlpha(pixel) > 200 && qRed(pixel) > 228 && qGreen(pixel) > 228 && qBlue(pixel) > 228;
+}
+bool lightHandle(QRgb pixel)
+{
+    return qAlpha(pixel) > 200 && qGray(pixel) > 170;
+}
+bool litMark(QRgb pixel)
+{
+    return qAlpha(pixel) > 200 && qRed(pixel) > 200 && qGreen(pixel) < 150 && qBlue(pixel) < 150;
+}
+
+std::optional<QPointF> centreOf(const QImage& cell, PixelTest picked)
+{
+    double sx = 0;
+    double sy = 0;
+    int count = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (picked(cell.pixel(x, y))) {
+                sx += x;
+                sy += y;
+                ++count;
+            }
+    if (count == 0)
+        return std::nullopt;
+    return QPointF(sx / count, sy / count);
+}
+
+std::optional<double> angleOf(const QImage& cell, PixelTest picked)
+{
+    const std::optional<QPointF> centre = centreOf(cell, picked);
+    if (!centre)
+        return std::nullopt;
+    const double dx = centre->x() - (cell.width() - 1) / 2.0;
+    const double dy = (cell.height() - 1) / 2.0 - centre->y();
+    double clockwise = 225.0 - std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    while (clockwise < -45)
+        clockwise += 360;
+    while (clockwise >= 315)
+        clockwise -= 360;
+    return clockwise;
+}
+
+// Along the cell: from the left, or from the bottom of an upright one.
+std::optional<double> placeOf(const QImage& cell, PixelTest picked)
+{
+    const std::optional<QPointF> centre = centreOf(cell, picked);
+    if (!centre)
+        return std::nullopt;
+    return cell.width() >= cell.height() ? centre->x() : cell.height() - 1 - centre->y();
+}
+
+TEST(PictureMaker, AKnobsPointerAndAFadersHandleMoveOneWayWithTheFrame)
+{
+    const struct {
+        PictureRow row;
+        bool turns; // an angle, else a place along the cell
+        PixelTest picked;
+        double travel; // at least, from the first frame to the last
+        const char* reason;
+    } cases[] = {
+        {{":/img/t/knob.png", {23, 2783}, 121, 1, K::Knob, 0xff8c8c92}, true, whitePointer, 240,
+         "a page's knob: 121 frames a few degrees apart, each a step on"},
+        {{":/img/t/centre.png", {31, 3751}, 121, 1, K::CentreKnob, 0xff8c8c92}, true, whitePointer, 240,
+         "a knob whose middle is zero: its arc starts at the top, its pointer still at the left end"},
+        {{":/img/t/small.png", {11, 231}, 21, 1, K::Knob, 0xff8c8c92}, true, whitePointer, 200,
+         "the smallest knob: a pointer of a few pixels still turns"},
+        {{":/img/t/light.png", {24, 744}, 31, 1, K::PointerKnob, 0xffdcdcdc}, true, whitePointer, 200,
+         "a light body without a lit arc: the white pointer alone shows the value"},
+        {{":/img/t/popup.png", {95, 1140}, 12, 1, K::PopupKnob, 0xff8c8c92}, true, whitePointer, 180,
+         "the large knob over its value plate: measured from the cell's middle, above which it turns"},
+        {{":/img/t/fader.png", {52, 1152}, 128, 1, K::Fader, 0xffb4b4b8}, false, lightHandle, 30,
+         "a lying level fader: more frames than pixels, the handle never steps back"},
+        {{":/img/t/upright.png", {11, 430}, 10, 1, K::Fader, 0xffb4b4b8}, false, lightHandle, 25,
+         "an upright fader rises with its value"},
+        {{":/img/t/rotary.png", {43, 240}, 6, 1, K::RotarySwitch, 0xffc8c8cd}, true, litMark, 240,
+         "a rotary switch lights the mark of its position, left to right"},
+        {{":/img/t/slide.png", {35, 39}, 3, 1, K::SlideSwitch, 0xffc8c8cd}, false, litMark, 12,
+         "a slide switch's lever goes from the left end to the right one"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const QImage picture = drawPicture(c.row);
+        std::optional<double> first;
+        double previous = -1000;
+        for (int frame = 0; frame < c.row.frames; ++frame) {
+            const QImage cell = PictureChecks::cellOf(picture, c.row, frame);
+            const std::optional<double> at = c.turns ? angleOf(cell, c.picked) : placeOf(cell, c.picked);
+            ASSERT_TRUE(at.has_value()) << "frame " << frame << " shows no value";
+            EXPECT_GE(*at, previous - 0.5) << "frame " << frame << " steps back";
+            if (!first)
+                first = at;
+            previous = std::max(previous, *at);
+        }
+        EXPECT_GE(previous - *first, c.travel) << "from the first frame to the last";
+        if (c.turns) {
+            EXPECT_LT(*first, 45) << "the first frame points at the start";
+        }
+    }
+}
+
+double meanGrey(const QImage& cell)
+{
+    double sum = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            sum += qGray(cell.pixel(x, y)) * qAlpha(cell.pixel(x, y)) / 255.0;
+    return sum / (cell.width() * cell.height());
+}
+
+// The share of pixels whose grey differs by more than a person misses.
+double visiblyChanged(const QImage& a, const QImage& b)
+{
+    int changed = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 12 ||
+                std::abs(qRed(a.pixel(x, y)) - qRed(b.pixel(x, y))) > 24)
+                ++changed;
+    return double(changed) / (a.width() * a.height());
+}
+
+TEST(PictureMaker, EveryStateOfAButtonLooksItsOwn)
+{
+    constexpr int Off = 0, On = 1, Pressed = 2, Disabled = 3;
+    const struct {
+        PictureRow row;
+        const char* reason;
+    } cases[] = {
+        {{":/img/t/push.png", {41, 68}, 4, 1, K::Button, 0xffcc3333, "Store"},
+         "a push button: off, on, pressed and disabled"},
+        {{":/img/t/grey.png", {60, 88}, 4, 1, K::Button, 0xff56565a, "Cancel"},
+         "a button whose colour is as grey as the off face: lit, pressed and dimmed still differ"},
+        {{":/img/t/toggle.png", {50, 40}, 2, 1, K::Button, 0xff3366cc, "Thru"}, "a toggle: off and on"},
+        {{":/img/t/chosen.png", {96, 22}, 2, 2, K::Button, 0xffcc3333, "Setup 1"},
+         "a button with a chosen look beside its plain one"},
+        {{":/img/t/dot.png", {9, 36}, 4, 1, K::Button, 0xffcc3333, "Too long to fit"},
+         "a button too small for its words shows a dot that lights"},
+        {{":/img/t/tab.png", {28, 26}, 2, 1, K::Tab, 0xffcc3333, "All"}, "a tab: behind and in front"},
+        {{":/img/t/entry.png", {139, 34}, 2, 1, K::Entry, 0xff8a3a3a, "General"}, "a list entry: chosen or not"},
+        {{":/img/t/lamp.png", {18, 18}, 2, 2, K::Lamp, 0xffcc3333}, "a radio or check mark: off and ticked"},
+        {{":/img/t/wave.png", {40, 40}, 2, 1, K::WaveShape, 0xffcc3333, "Saw"},
+         "a wave button: its drawn wave stays, its face lights"},
+        {{":/img/t/status.png", {80, 64}, 4, 1, K::Status, 0xff808080, "Offline|Waiting|Online|Sending"},
+         "a status button: each status its own colour and words"},
+        {{":/img/t/arrow.png", {13, 24}, 2, 1, K::Arrow, 0xffcc3333, "Up"}, "an arrow button: off and on"},
+        {{":/img/t/spin.png", {34, 51}, 3, 2, K::Spin, 0xff8c8c92},
+         "up and down arrows: neither, the upper or the lower pressed, lit or dimmed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const QImage picture = drawPicture(c.row);
+        for (int category = 0; category < c.row.categories; ++category) {
+            for (int a = 0; a < c.row.frames; ++a)
+                for (int b = a + 1; b < c.row.frames; ++b)
+                    EXPECT_GE(visiblyChanged(PictureChecks::cellOf(picture, c.row, a, category),
+                                             PictureChecks::cellOf(picture, c.row, b, category)),
+                              0.08)
+                        << "states " << a << " and " << b << " of category " << category << " look alike";
+        }
+        if (c.row.kind == K::Button && c.row.frames == 4) {
+            const auto grey = [&](int frame) { return meanGrey(PictureChecks::cellOf(picture, c.row, frame)); };
+            EXPECT_LT(grey(Disabled), grey(Off)) << "the disabled look is dimmer than the off one";
+            EXPECT_LT(grey(Pressed), grey(On)) << "the pressed look is darker than the on one";
+        }
+        if (c.row.categories > 1) {
+            EXPECT_GE(visiblyChanged(PictureChecks::cellOf(picture, c.row, 0, 0),
+                                     PictureChecks::cellOf(picture, c.row, 0, 1)),
+                      0.04)
+                << "the categories look different";
+        }
+    }
 }
 
 TEST(PictureMaker, CaptionsComeFromThePicturesNamesAndNeverAreTheName)

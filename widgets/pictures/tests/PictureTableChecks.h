@@ -1,12 +1,13 @@
 #pragma once
 
 // What every table of drawn pictures must give a person, checked row by
-// row: the picture has the row's size and whole cells; it is no single flat
-// colour (except a plain area); its words never show its file name; a
-// knob's pointer and a fader's handle move one way with the frame; a
-// button's, lamp's, tab's or entry's states all look different; labels lie
-// inside the picture. A table's paths are unique and none is in the common
-// table. Used by the tests of every table's owner.
+// row: the picture has the row's size and whole cells; neither it nor any
+// of its cells is a single flat colour (except a plain area and the blank
+// of a font strip); its words never show its file name; a knob's pointer
+// and a fader's handle move one way with the frame; a button's, lamp's,
+// tab's or entry's states all look different; labels lie inside the
+// picture. A table's paths are unique and none is in the common table.
+// Used by the tests of every table's owner.
 #include "widgets/pictures/CommonPictures.h"
 #include "widgets/pictures/PictureCaptions.h"
 #include "widgets/pictures/PictureDrawing.h"
@@ -104,6 +105,16 @@ inline void expectRowReadable(const PictureRow& row)
     EXPECT_EQ(row.size.width() % std::max(1, row.categories), 0) << "categories of whole pixels";
     if (row.kind != PictureKind::Plain) {
         EXPECT_FALSE(isFlat(picture)) << "one flat colour";
+        // Each state and value a person is shown, not only the whole strip.
+        for (int category = 0; category < std::max(1, row.categories); ++category)
+            for (int frame = 0; frame < std::max(1, row.frames); ++frame) {
+                const bool blank = row.kind == PictureKind::Words &&
+                                   frameCaption(captionOf(row), frame).trimmed().isEmpty();
+                if (!blank) {
+                    EXPECT_FALSE(isFlat(cellOf(picture, row, frame, category)))
+                        << "frame " << frame << " of category " << category << " is one flat colour";
+                }
+            }
     }
 
     // The name as the files have it: with its underscores or its ".png".
@@ -115,6 +126,7 @@ inline void expectRowReadable(const PictureRow& row)
         if (stem.contains(QLatin1Char('_'))) {
             EXPECT_FALSE(text.contains(stem, Qt::CaseInsensitive)) << text.toStdString();
         }
+        EXPECT_FALSE(text.contains(QLatin1String("img/"), Qt::CaseInsensitive)) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String(".png"), Qt::CaseInsensitive)) << text.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("srdn"), Qt::CaseInsensitive)) << text.toStdString();
     }

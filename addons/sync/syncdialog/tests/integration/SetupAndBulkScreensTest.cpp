@@ -6,6 +6,7 @@
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/binding/tests/AccessibleWalk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -50,6 +51,11 @@ protected:
         const QImage screen = widget->grab().toImage();
         QDir().mkpath(QStringLiteral("sync_screens"));
         EXPECT_TRUE(screen.save(QStringLiteral("sync_screens/%1.png").arg(name)));
+        // What a screen reader finds on it.
+        const QStringList unnamed = AccessibleWalk::unnamedControls(*widget);
+        EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
+        const QStringList wrong = AccessibleWalk::valuesNotFollowing(*widget);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
         return screen;
     }
 

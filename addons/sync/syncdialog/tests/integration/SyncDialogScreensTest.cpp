@@ -7,6 +7,8 @@
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 #include "addons/sync/syncdialog/SyncDialog.h"
 
+#include "widgets/binding/tests/AccessibleWalk.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +68,11 @@ protected:
         const QImage screen = widget->grab().toImage();
         QDir().mkpath(QStringLiteral("sync_screens"));
         EXPECT_TRUE(screen.save(QStringLiteral("sync_screens/%1.png").arg(name)));
+        // What a screen reader finds on it.
+        const QStringList unnamed = AccessibleWalk::unnamedControls(*widget);
+        EXPECT_TRUE(unnamed.isEmpty()) << "unnamed: " << unnamed.join(QStringLiteral(", ")).toStdString();
+        const QStringList wrong = AccessibleWalk::valuesNotFollowing(*widget);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QStringLiteral("\n")).toStdString();
         return screen;
     }
 
