@@ -331,10 +331,11 @@ TEST_F(ARealBundle, PassesAutomationToTheInstrumentAndRestoresTheModelFromTheSta
 }
 
 // What the main editor shows at places of the host's window: its dark
-// colours up to the window's corners, and the colour marks of a part's row
-// in the mixer. The shell alone (its menu bar over a plain dark grey page)
-// has no colour marks; a view smaller than the window leaves the host's black.
-enum class Look { kDark, kBlueMark, kOrangeMark };
+// colours up to the window's corners, and the red of the mixer's selected
+// part and of a part's lit insert switch. The shell alone (its menu bar over a
+// plain dark grey page) has no red; a view smaller than the window leaves the
+// host's black.
+enum class Look { kDark, kSelectedRow, kLitSwitch };
 struct ViewPlace {
     const char* name;
     int x;
@@ -343,11 +344,11 @@ struct ViewPlace {
 };
 constexpr ViewPlace kMainEditorPlaces[] = {
     {"the menu bar's right end", 1008, 4, Look::kDark},
-    {"the mixer's centre", 500, 340, Look::kDark},
+    {"the mixer's centre", 620, 330, Look::kDark},
     {"the bottom left corner", 4, 674, Look::kDark},
     {"the bottom right corner", 1008, 674, Look::kDark},
-    {"part 2's voice mark", 43, 157, Look::kBlueMark},
-    {"part 2's element mark", 60, 157, Look::kOrangeMark},
+    {"part 1's row, the selected part", 720, 129, Look::kSelectedRow},
+    {"part 2's insert switch, on", 449, 157, Look::kLitSwitch},
 };
 
 bool realBundleLooks(std::uint32_t colour, Look look)
@@ -356,10 +357,10 @@ bool realBundleLooks(std::uint32_t colour, Look look)
     switch (look) {
     case Look::kDark:
         return colour != VstHostCheck::X11HostWindow::kBackground && qGray(QRgb(colour)) < 128;
-    case Look::kBlueMark:
-        return shown.blue() > shown.red() + 20;
-    case Look::kOrangeMark:
-        return shown.red() > shown.blue() + 60;
+    case Look::kSelectedRow:
+        return shown.red() > shown.blue() + 40 && qGray(QRgb(colour)) < 128;
+    case Look::kLitSwitch:
+        return shown.red() > shown.blue() + 120;
     }
     return false;
 }
