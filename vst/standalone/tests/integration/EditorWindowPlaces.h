@@ -17,11 +17,10 @@
 
 namespace RunEditorTest {
 
-// The online lamp of the mode bar: amber while the instrument answers,
-// green once the editor is in step with it.
+// The online lamp of the mode bar, green once the editor is in step with the
+// instrument.
 inline constexpr QPoint kOnlineLamp{185, 36};
-inline constexpr QRgb kLampReady = 0x00a03c;
-inline constexpr QRgb kLampOnline = 0x785a00;
+inline constexpr QRgb kLampReady = 0x28ab50;
 
 // The mixing mixer's row of a part (1 to 16): the selected row is drawn in
 // the highlight colour across the mixer; a dialog of the editor covers it.
@@ -31,12 +30,12 @@ inline QPoint mixerRow(int part, int x)
 }
 inline constexpr int kMixerLeft = 300;  // in the mixer in every mode
 inline constexpr int kMixerRight = 700; // in the mixer only while nothing else takes the window's right side
-inline constexpr QRgb kSelectedRow = 0x5a2a2a;
+inline constexpr QRgb kSelectedRow = 0x753737;
 
 // Part 1's filter cutoff knob of the keyboard panel, and its volume fader's
 // handle at 100 in the mixer (lower values lie left of it).
 inline constexpr QPoint kCutoffKnob{324, 599};
-inline constexpr QPoint kPart1Volume{598, 130};
+inline constexpr QPoint kPart1Volume{590, 130};
 
 // The menu bar's titles and the items of their menus.
 inline constexpr QPoint kFileMenu{16, 8};

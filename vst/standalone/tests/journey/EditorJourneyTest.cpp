@@ -30,6 +30,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -85,14 +86,18 @@ public:
     {
         return runEditorWaitFor([&] { return runEditorShows(editor(), at, colour); }, within);
     }
-    // The mixer in full with the part's row selected: nothing else open.
+    // The mixer in full with the part's row selected: nothing else open,
+    // and no screen still sliding (a person waits for the slide's end, and
+    // the window takes no other slide while one runs).
     bool seesTheMixer(int part, std::chrono::seconds within = kReacts) const
     {
         return runEditorWaitFor(
             [&] {
-                const QImage picture = editor();
-                return runEditorShows(picture, mixerRow(part, kMixerLeft), kSelectedRow) &&
-                       runEditorShows(picture, mixerRow(part, kMixerRight), kSelectedRow);
+                return runEditorSteadily([&] {
+                    const QImage picture = editor();
+                    return runEditorShows(picture, mixerRow(part, kMixerLeft), kSelectedRow) &&
+                           runEditorShows(picture, mixerRow(part, kMixerRight), kSelectedRow);
+                });
             },
             within);
     }
@@ -107,16 +112,35 @@ public:
             kReacts);
     }
     // Something beside the mixer on the window's right side (a page, the
-    // voice library), the mixer's rows still in sight on its left.
+    // voice library), the mixer's rows still in sight on its left, and the
+    // part's row across the window the same on a second look half a second
+    // later: the slide has ended (a person waits for it, and the window takes
+    // no other slide while one runs).
     bool seesBesideTheMixer(int part) const
     {
+        const auto beside = [part](const QImage& picture) {
+            return runEditorShows(picture, mixerRow(part, 100), kSelectedRow) &&
+                   !runEditorShows(picture, mixerRow(part, kMixerRight), kSelectedRow);
+        };
         return runEditorWaitFor(
             [&] {
-                const QImage picture = editor();
-                return runEditorShows(picture, mixerRow(part, 100), kSelectedRow) &&
-                       !runEditorShows(picture, mixerRow(part, kMixerRight), kSelectedRow);
+                const QImage first = editor();
+                if (!beside(first))
+                    return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                const QImage second = editor();
+                return beside(second) && sameRow(first, second, mixerRow(part, 0).y());
             },
             kReacts);
+    }
+    static bool sameRow(const QImage& first, const QImage& second, int y)
+    {
+        if (first.size() != second.size() || y >= first.height())
+            return false;
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                return false;
+        return true;
     }
     // A second window of the editor's title: the save question.
     std::optional<Window> question(std::chrono::seconds within)
