@@ -31,6 +31,7 @@ inline QPoint mixerRow(int part, int x)
 inline constexpr int kMixerLeft = 300;  // in the mixer in every mode
 inline constexpr int kMixerRight = 700; // in the mixer only while nothing else takes the window's right side
 inline constexpr QRgb kSelectedRow = 0x753737;
+inline constexpr QRgb kSelectedVoiceRow = 0x374b75; // the voice mode's mixer
 
 // Part 1's filter cutoff knob of the keyboard panel, and its volume fader's
 // handle at 100 in the mixer (lower values lie left of it).

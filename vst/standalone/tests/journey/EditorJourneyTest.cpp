@@ -89,25 +89,25 @@ public:
     // The mixer in full with the part's row selected: nothing else open,
     // and no screen still sliding (a person waits for the slide's end, and
     // the window takes no other slide while one runs).
-    bool seesTheMixer(int part, std::chrono::seconds within = kReacts) const
+    bool seesTheMixer(int part, std::chrono::seconds within = kReacts, QRgb selectedRow = kSelectedRow) const
     {
         return runEditorWaitFor(
             [&] {
                 return runEditorSteadily([&] {
                     const QImage picture = editor();
-                    return runEditorShows(picture, mixerRow(part, kMixerLeft), kSelectedRow) &&
-                           runEditorShows(picture, mixerRow(part, kMixerRight), kSelectedRow);
+                    return runEditorShows(picture, mixerRow(part, kMixerLeft), selectedRow) &&
+                           runEditorShows(picture, mixerRow(part, kMixerRight), selectedRow);
                 });
             },
             within);
     }
     // A dialog of the editor over the main window: the mixer is covered.
-    bool seesADialog(int part) const
+    bool seesADialog(int part, QRgb selectedRow = kSelectedRow) const
     {
         return runEditorWaitFor(
             [&] {
                 return runEditorSteadily(
-                    [&] { return !runEditorShows(editor(), mixerRow(part, kMixerLeft), kSelectedRow); });
+                    [&] { return !runEditorShows(editor(), mixerRow(part, kMixerLeft), selectedRow); });
             },
             kReacts);
     }
@@ -452,8 +452,8 @@ TEST_P(EditorJourneyTest, FromTheFirstStartToTheSecondAsAPersonMeetsIt)
     // --- Setup from the File menu: Escape leaves it as it was; the current
     // data taken from the instrument at the start (its direction "KELTA/KELTB
     // > PC") and Return keep it.
-    const QPoint fromTheInstrument{478, 353};
-    const QPoint toTheInstrument{558, 353};
+    const QPoint fromTheInstrument{463, 353};
+    const QPoint toTheInstrument{573, 353};
     person.click(kFileMenu);
     person.click(kFileSetup);
     ASSERT_TRUE(person.seesADialog(1)) << "File > Setup... opens Setup";
@@ -497,10 +497,15 @@ TEST_P(EditorJourneyTest, FromTheFirstStartToTheSecondAsAPersonMeetsIt)
     person.keep(QStringLiteral("16-started-again"));
     ASSERT_TRUE(synchronisedAgain) << "the online lamp stays "
                               << QColor(person.editor().pixel(kOnlineLamp)).name().toStdString();
-    ASSERT_TRUE(person.seesTheMixer(1));
+    // The current data now come from the instrument, its mode with them: the
+    // instrument in the editor's process starts afresh in the voice mode, the
+    // JACK instrument keeps the mode the first run sent it.
+    const QRgb selectedAgain =
+        GetParam().instrument == Instrument::InTheEditor ? kSelectedVoiceRow : kSelectedRow;
+    ASSERT_TRUE(person.seesTheMixer(1, kReacts, selectedAgain));
     person.click(kFileMenu);
     person.click(kFileSetup);
-    ASSERT_TRUE(person.seesADialog(1));
+    ASSERT_TRUE(person.seesADialog(1, selectedAgain));
     const QImage setupAgain = person.editor();
     person.keep(QStringLiteral("17-setup-again"));
     // The port and option panel, pixel for pixel (the menu bar and the
@@ -511,7 +516,7 @@ TEST_P(EditorJourneyTest, FromTheFirstStartToTheSecondAsAPersonMeetsIt)
     // it was: closing asks nothing.
     person.click(toTheInstrument);
     ASSERT_TRUE(person.key("Return"));
-    ASSERT_TRUE(person.seesTheMixer(1));
+    ASSERT_TRUE(person.seesTheMixer(1, kReacts, selectedAgain));
     person.closeTheWindow();
     EXPECT_FALSE(person.question(5s).has_value()) << "no question after a Setup change and a synchronisation";
     expectACleanEnd(*editor);
