@@ -14,7 +14,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,12 +110,13 @@ TEST(SaveLoadAddOnRecords, ACommandWhoseDocumentGoesWhileItWaitsDoesNothing)
     MemAPITest::ClientServicesStub services;
     ConsoleMemAPITest::MemAPIHolder memapi = ConsoleMemAPITest::makeMemAPI();
     addOn->GP_initialize(memapi.get(), &services);
+    SaveLoadTest::SaveLoadCommandEnds commandEnds;
     int status = -1;
     addOn->GP_create(int(SaveLoadAction::New), &status);
     EXPECT_EQ(status, 0);
     addOn->GP_initialize(nullptr, &services);
     memapi.reset();
-    QTest::qWait(SaveLoadHelper::DelayMs * 3);
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return commandEnds.ended == 1; }, 30000));
 }
 
 TEST(SaveLoadAddOnRecords, OnlyFailuresThatAreNoCancellationWarn)

@@ -11,8 +11,8 @@
 #include "model/cma/transmit/SysExIds.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
 #include "model/cma/trees/SystemParameterModel.h"
-#include "servers/evtsrv/ConBehave.h"
 #include "servers/evtsrv/EventPortManager.h"
+#include "servers/evtsrv/tests/EvtSrvTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +73,7 @@ protected:
 
     TransmitTest::RecordingBridge modelOutput;
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager =
-        std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
+        EvtSrvTest::makeManagerWithoutServers();
     CMA_vst_kelta_keltb::Assistant hub{manager.get(), CMA_vst_kelta_keltb::CoreModelSpec::instrument(),
                                        &modelOutput, nullptr, nullptr, nullptr};
     RecordingOutput output;

@@ -5,8 +5,8 @@
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
 
-#include "servers/evtsrv/ConBehave.h"
 #include "servers/evtsrv/EventPortManager.h"
+#include "servers/evtsrv/tests/EvtSrvTestSupport.h"
 #include "servers/evtsrv/EvtResult.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ protected:
 
     TransmitTest::RecordingBridge output;
     std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager =
-        std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
+        EvtSrvTest::makeManagerWithoutServers();
     Assistant hub{manager.get(), CoreModelSpec::instrument(), &output, nullptr, nullptr, nullptr};
     std::vector<std::vector<unsigned char>> written;
     bool writable = true;

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +45,16 @@ private:
     }
     std::vector<std::pair<const char*, std::optional<std::string>>> m_saved;
 };
+
+// A manager with the direct carrier only, as the editor runs it, for a
+// fixture that starts none of the servers its clients look for (a hub's
+// contents server, say): a connection to one fails at its first attempt,
+// where ten attempts 100 ms apart would cost each case a second.
+inline std::unique_ptr<EventPortManager> makeManagerWithoutServers()
+{
+    const ScopedEnv oneAttempt({{"EVTSRV_CONNECT_RETRY_TIMES", "1"}, {"EVTSRV_CONNECT_RETRY_SLEEP_TIME", "0"}});
+    return std::make_unique<EventPortManager>(ConBehave_UseDirectOnly);
+}
 
 // The product's set-up: only the direct carrier, and short retry pauses.
 struct DirectOnlyEnv : ScopedEnv {

@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace KeyboardPanelTest;
@@ -47,7 +50,12 @@ TEST_F(KeyboardPlayingFixture, MixingModeSendsOnTheSelectedPartsChannelAndEndsTh
     release(60);
     ASSERT_EQ(hostSide.written.size(), 2u);
     EXPECT_EQ(hostSide.written[1], (Bytes{0x83, 0x3C, static_cast<unsigned char>(velocity)}));
-    EXPECT_TRUE(instrumentSide.writtenCopy().empty()) << "notes go to the host side only";
+    // The instrument side hears the editor's active-sense probe every half
+    // second, which a slow run lets in; no channel message.
+    const std::vector<Bytes> toInstrument = instrumentSide.writtenCopy();
+    EXPECT_TRUE(std::none_of(toInstrument.begin(), toInstrument.end(),
+                             [](const Bytes& message) { return !message.empty() && message[0] < 0xF0; }))
+        << "notes go to the host side only";
 }
 
 TEST_F(KeyboardPlayingFixture, VoiceModeSendsOnTheBasicChannelAndOnChannelOneForOmniOrOff)

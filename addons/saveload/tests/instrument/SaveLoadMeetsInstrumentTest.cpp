@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +40,7 @@ using NS_Utilities_vst_kelta_keltb::DialogHooks;
 using NS_Utilities_vst_kelta_keltb::FileDialogAnswer;
 using NS_Utilities_vst_kelta_keltb::FileDialogRequest;
 using SaveLoadTest::SaveLoadAddOnHolder;
+using SaveLoadTest::SaveLoadCommandEnds;
 using namespace SaveLoad_vst_kelta_keltb;
 
 [[maybe_unused]] testing::Environment* const saveLoadInstrumentEnvironment =
@@ -121,10 +121,12 @@ protected:
     // Chooses the command as the shell does and waits until it has acted.
     void choose(SaveLoadAction action)
     {
+        const int ended = commandEnds.ended;
         int status = -1;
         EXPECT_EQ(addOn->GP_create(int(action), &status), nullptr);
         EXPECT_EQ(status, 0);
-        QTest::qWait(SaveLoadHelper::DelayMs * 3);
+        EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return commandEnds.ended > ended; }, kCommandEndsWithinMs))
+            << "command " << int(action);
     }
     // Every part of the model that a document carries, as its bytes.
     std::map<std::pair<uint32_t, uint32_t>, QByteArray> model()
@@ -153,6 +155,9 @@ protected:
     }
 
     InstrumentSimTest::EditorAndInstrument joined;
+    // A command's end, on two loaded cores under the sanitizers.
+    static constexpr int kCommandEndsWithinMs = 30 * 1000;
+    SaveLoadCommandEnds commandEnds;
     SaveLoadAddOnHolder addOn{j7r_factory()};
     QString chosen;
     QStringList messages;
@@ -241,6 +246,7 @@ TEST_F(SaveLoadAddOnOnInstrument, ACancelledOpenIsQuietAFailedOneWarnsAndAFailed
 TEST_F(SaveLoadAddOnOnInstrument, WhileACommandWaitsOtherThreadsCanTakeTheMemoryApisLock)
 {
     chosen.clear();
+    const int ended = commandEnds.ended;
     int status = -1;
     addOn->GP_create(int(SaveLoadAction::Open), &status);
     ASSERT_EQ(status, 0);
@@ -252,7 +258,7 @@ TEST_F(SaveLoadAddOnOnInstrument, WhileACommandWaitsOtherThreadsCanTakeTheMemory
     });
     audio.join();
     EXPECT_EQ(taken, 0);
-    QTest::qWait(SaveLoadHelper::DelayMs * 3);
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return commandEnds.ended > ended; }, kCommandEndsWithinMs));
 }
 
 } // namespace

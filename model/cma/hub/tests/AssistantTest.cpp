@@ -79,7 +79,7 @@ TEST_F(Hub, ConstructionLeavesPartsOffTheAudioPlayingAndTheHubServingItsPort)
 
 TEST(HubConstruction, TheAudioInputPartStartsOnTheMainOutputAtFullVolume)
 {
-    auto manager = TreeTest::makeManager();
+    auto manager = EvtSrvTest::makeManagerWithoutServers();
     RecordingBridge bridge;
     Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr);
     ASSERT_GE(bridge.tgCommands.size(), 2u);
@@ -92,7 +92,7 @@ TEST(HubConstruction, TheAudioInputPartStartsOnTheMainOutputAtFullVolume)
 
 TEST(HubOwnership, TheBridgeBelongsToTheCallerAndOutlivesTheHub)
 {
-    auto manager = TreeTest::makeManager();
+    auto manager = EvtSrvTest::makeManagerWithoutServers();
     int deletions = 0;
     CountedBridge kept(deletions);
     {
@@ -103,7 +103,7 @@ TEST(HubOwnership, TheBridgeBelongsToTheCallerAndOutlivesTheHub)
 
 TEST(HubOwnership, TeardownWithdrawsThePortSoANewHubCanServeIt)
 {
-    auto manager = TreeTest::makeManager();
+    auto manager = EvtSrvTest::makeManagerWithoutServers();
     RecordingBridge bridge;
     for (int round = 0; round < 2; ++round) {
         Assistant hub(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr, nullptr);

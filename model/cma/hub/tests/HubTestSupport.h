@@ -6,6 +6,7 @@
 #include "model/cma/hub/JobDispatch.h"
 #include "model/cma/transmit/tests/TransmitTestSupport.h"
 #include "model/cma/trees/tests/TreeTestSupport.h"
+#include "servers/evtsrv/tests/EvtSrvTestSupport.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +58,7 @@ private:
 class HubFixture {
 public:
     HubFixture()
-        : manager(TreeTest::makeManager()),
+        : manager(EvtSrvTest::makeManagerWithoutServers()),
           hub(std::make_unique<Assistant>(manager.get(), CoreModelSpec::instrument(), &bridge, nullptr, nullptr,
                                           nullptr))
     {

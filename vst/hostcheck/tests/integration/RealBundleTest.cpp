@@ -16,6 +16,7 @@
 #include "console/tests/instrument/SimulatedInstrument.h"
 
 #include "framework/transport/MidiDrivers.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/utilities/ModuleLocation.h"
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -100,16 +100,15 @@ struct RealBundleWorld {
     {
         const QString identifier = SimulatedInstrument::port(SimulatedInstrument::kEditorPort).identifier();
         const QUuid ports[2] = {QUuid::createUuid(), QUuid::createUuid()};
-        QSettings portLists(QSettings::UserScope, QStringLiteral("orvane.com"), QStringLiteral("KeltaKeltbEditor"));
+        NS_Utilities_vst_kelta_keltb::EditorSettings preferences;
         for (bool output : {false, true}) {
             const QString direction = output ? QStringLiteral("Output") : QStringLiteral("Input");
             const QString marker = output ? QStringLiteral("<[Out]>") : QStringLiteral("<[Inp]>");
-            portLists.setValue(QStringLiteral("/preferences/SystemPorts/%1/portNames").arg(direction),
-                               QStringList{QStringLiteral("4;") + identifier + marker});
-            portLists.setValue(QStringLiteral("/preferences/SystemPorts/%1/portIds").arg(direction),
-                               QStringList{ports[output ? 1 : 0].toString()});
+            preferences.setValue(QStringLiteral("/preferences/SystemPorts/%1/portNames").arg(direction),
+                                 QStringList{QStringLiteral("4;") + identifier + marker});
+            preferences.setValue(QStringLiteral("/preferences/SystemPorts/%1/portIds").arg(direction),
+                                 QStringList{ports[output ? 1 : 0].toString()});
         }
-        QSettings preferences(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor"));
         // The editor port's input, output and their names, for hosts other than the standalone one.
         preferences.setValue(QStringLiteral("/preferences/enum522"), ports[0].toString());
         preferences.setValue(QStringLiteral("/preferences/enum523"), ports[1].toString());
