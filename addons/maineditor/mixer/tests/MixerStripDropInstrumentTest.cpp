@@ -36,7 +36,8 @@ TEST(MixerStripDropInstrumentTest, AVoiceDroppedOnAStripIsAskedOfTheInstrumentFo
     EXPECT_EQ(stage.window->currentPart(), 5);
     EXPECT_TRUE(stage.instrumentReceived(sentBefore, {WindowWithVoiceLibrary::hex("F0 7D 40 00 00 00 37 05 01 3F F7"),
                                                       WindowWithVoiceLibrary::hex("F0 7D 40 00 00 00 37 05 02 09 F7"),
-                                                      WindowWithVoiceLibrary::hex("F0 7D 40 00 00 00 37 05 03 05 F7")}));
+                                                      WindowWithVoiceLibrary::hex("F0 7D 40 00 00 00 37 05 03 05 F7")}))
+        << "online " << stage.joined.online() << ", received " << stage.receivedSince(sentBefore);
     EXPECT_EQ(stage.partVoice(5), (std::array<int, 3>{63, 9, 5}));
     EXPECT_EQ(stage.partVoice(2), part2Before) << "the part the library was opened for keeps its voice";
 }

@@ -15,12 +15,14 @@
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QDeadlineTimer>
 #include <QTest>
 
 #include <array>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace MixerTest {
@@ -66,6 +68,16 @@ public:
     bool instrumentReceived(std::size_t from, const std::vector<QByteArray>& expected) const
     {
         return joined.receivedInARow(from, expected, std::chrono::seconds(15));
+    }
+    // What the instrument received after its first `from` messages, for a
+    // failure's message.
+    std::string receivedSince(std::size_t from) const
+    {
+        const std::vector<QByteArray> received = joined.instrument.received();
+        QStringList messages;
+        for (std::size_t at = from; at < received.size(); ++at)
+            messages << InstrumentSimTest::EditorAndInstrument::hex(received[at]);
+        return messages.join(QStringLiteral(" | ")).toStdString();
     }
     // Bank MSB, bank LSB and number of a part's voice in the model.
     std::array<int, 3> partVoice(short part) const
