@@ -48,6 +48,18 @@ public:
     virtual int getParamMin(unsigned int paramId) = 0;
     virtual int getParamMax(unsigned int paramId) = 0;
     virtual void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) = 0;
+    // The texts of the values first to last, in their order: those of
+    // getDisplayStringForValue, asked for one by one here; a bridge whose
+    // every call crosses to another thread answers them in one crossing.
+    virtual void getDisplayStringsForValues(unsigned int paramId, int first, int last, std::vector<std::string>& texts)
+    {
+        texts.clear();
+        for (int value = first; value <= last; ++value) {
+            std::string text;
+            getDisplayStringForValue(paramId, value, text);
+            texts.push_back(std::move(text));
+        }
+    }
 
     // Host project bytes and the host's MIDI input.
     virtual void setLoadData(const char* data, unsigned int size) = 0;

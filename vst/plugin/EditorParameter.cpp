@@ -21,11 +21,10 @@ EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge& bridge)
 {
     refresh(bridge);
     if (m_maximum > m_minimum && m_maximum - m_minimum < kMostTexts) {
-        for (int value = m_minimum; value <= m_maximum; ++value) {
-            std::string text;
-            bridge.getDisplayStringForValue(spec.id, value, text);
-            m_texts.emplace(value, std::move(text));
-        }
+        std::vector<std::string> texts;
+        bridge.getDisplayStringsForValues(spec.id, m_minimum, m_maximum, texts);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            m_texts.emplace(m_minimum + int(i), std::move(texts[i]));
     }
 }
 

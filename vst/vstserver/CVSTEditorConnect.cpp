@@ -494,6 +494,23 @@ void CVSTEditorConnect::getDisplayStringForValue(unsigned int paramId, int value
         text = *shown;
 }
 
+void CVSTEditorConnect::getDisplayStringsForValues(unsigned int paramId, int first, int last,
+                                                   std::vector<std::string>& texts)
+{
+    const std::size_t count = last >= first ? std::size_t(last - first) + 1 : 0;
+    std::optional<std::vector<std::string>> shown = callOnGuiThread<std::optional<std::vector<std::string>>>(
+        [this, paramId, first, count]() -> std::optional<std::vector<std::string>> {
+            if (!m_observers || m_memapi == nullptr)
+                return std::nullopt;
+            std::vector<std::string> made(count);
+            for (std::size_t i = 0; i < count; ++i)
+                m_observers->getDisplayStringForValue(paramId, first + int(i), made[i]);
+            return made;
+        },
+        std::nullopt);
+    texts = shown ? std::move(*shown) : std::vector<std::string>(count);
+}
+
 void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized)
 {
     m_hostEvents->pushValue(paramId, normalized);

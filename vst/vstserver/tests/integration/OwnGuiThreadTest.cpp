@@ -117,6 +117,30 @@ TEST_F(APlainHost, SavesAndLoadsItsStateFromTheHostsThread)
     EXPECT_EQ(bridge->getVSTValue(kVolume1), 21);
 }
 
+// A host asks every value's text of every parameter as it makes an instance:
+// the bridge answers a parameter's texts in one call on its GUI thread, the
+// same texts as asked one by one.
+TEST_F(APlainHost, AnswersAParametersValueTextsInOneGoAsItDoesOneByOne)
+{
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->initialize(), kOk);
+    constexpr unsigned int kVolume1 = 37012000;
+    const int first = bridge->getParamMin(kVolume1);
+    const int last = bridge->getParamMax(kVolume1);
+    ASSERT_LT(first, last);
+    std::vector<std::string> texts;
+    bridge->getDisplayStringsForValues(kVolume1, first, last, texts);
+    ASSERT_EQ(texts.size(), std::size_t(last - first + 1));
+    for (int value = first; value <= last; value += 9) {
+        std::string one;
+        bridge->getDisplayStringForValue(kVolume1, value, one);
+        EXPECT_FALSE(one.empty()) << value;
+        EXPECT_EQ(texts[std::size_t(value - first)], one) << value;
+    }
+    bridge->getDisplayStringsForValues(kVolume1, last, first, texts);
+    EXPECT_TRUE(texts.empty()) << "a range running backwards has no values";
+}
+
 TEST_F(APlainHost, SeesTheEditorInItsOwnX11Window)
 {
     ASSERT_NE(bridge, nullptr);
