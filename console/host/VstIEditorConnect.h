@@ -48,16 +48,33 @@ public:
     virtual int getParamMin(unsigned int paramId) = 0;
     virtual int getParamMax(unsigned int paramId) = 0;
     virtual void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) = 0;
-    // The texts of the values first to last, in their order: those of
-    // getDisplayStringForValue, asked for one by one here; a bridge whose
-    // every call crosses to another thread answers them in one crossing.
-    virtual void getDisplayStringsForValues(unsigned int paramId, int first, int last, std::vector<std::string>& texts)
+    // What an instance reads of a parameter as it is made: its limits, its
+    // value, and the texts of every value from minimum to maximum when the
+    // range is wider than one value and narrower than mostTexts (else none).
+    // Asked of the getters above one by one here; a bridge whose every call
+    // crosses to another thread answers them in one crossing.
+    struct ParameterFacts {
+        int minimum = 0;
+        int maximum = 0;
+        int value = 0;
+        std::vector<std::string> texts;
+        static bool hasTexts(int minimum, int maximum, int mostTexts)
+        {
+            return maximum > minimum && maximum - minimum < mostTexts;
+        }
+    };
+    virtual void getParameterFacts(unsigned int paramId, int mostTexts, ParameterFacts& facts)
     {
-        texts.clear();
-        for (int value = first; value <= last; ++value) {
+        facts.minimum = getParamMin(paramId);
+        facts.maximum = getParamMax(paramId);
+        facts.value = getVSTValue(paramId);
+        facts.texts.clear();
+        if (!ParameterFacts::hasTexts(facts.minimum, facts.maximum, mostTexts))
+            return;
+        for (int value = facts.minimum; value <= facts.maximum; ++value) {
             std::string text;
             getDisplayStringForValue(paramId, value, text);
-            texts.push_back(std::move(text));
+            facts.texts.push_back(std::move(text));
         }
     }
 

@@ -494,21 +494,27 @@ void CVSTEditorConnect::getDisplayStringForValue(unsigned int paramId, int value
         text = *shown;
 }
 
-void CVSTEditorConnect::getDisplayStringsForValues(unsigned int paramId, int first, int last,
-                                                   std::vector<std::string>& texts)
+void CVSTEditorConnect::getParameterFacts(unsigned int paramId, int mostTexts, ParameterFacts& facts)
 {
-    const std::size_t count = last >= first ? std::size_t(last - first) + 1 : 0;
-    std::optional<std::vector<std::string>> shown = callOnGuiThread<std::optional<std::vector<std::string>>>(
-        [this, paramId, first, count]() -> std::optional<std::vector<std::string>> {
-            if (!m_observers || m_memapi == nullptr)
+    std::optional<ParameterFacts> read = callOnGuiThread<std::optional<ParameterFacts>>(
+        [this, paramId, mostTexts]() -> std::optional<ParameterFacts> {
+            if (!m_observers)
                 return std::nullopt;
-            std::vector<std::string> made(count);
-            for (std::size_t i = 0; i < count; ++i)
-                m_observers->getDisplayStringForValue(paramId, first + int(i), made[i]);
+            ParameterFacts made;
+            made.minimum = m_observers->getParamMin(paramId);
+            made.maximum = m_observers->getParamMax(paramId);
+            made.value = m_observers->getVSTValue(paramId);
+            if (ParameterFacts::hasTexts(made.minimum, made.maximum, mostTexts)) {
+                made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
+                // Texts come from the memory API; without it each stays empty.
+                if (m_memapi != nullptr)
+                    for (std::size_t i = 0; i < made.texts.size(); ++i)
+                        m_observers->getDisplayStringForValue(paramId, made.minimum + int(i), made.texts[i]);
+            }
             return made;
         },
         std::nullopt);
-    texts = shown ? std::move(*shown) : std::vector<std::string>(count);
+    facts = read ? std::move(*read) : ParameterFacts{};
 }
 
 void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized)
