@@ -72,26 +72,39 @@ double processSeconds()
 
 using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
 
-void openToFirstPaint(benchmark::State& state)
+// A window on the given panels, made, bound and shown until its first paint,
+// with the time that took as the iteration's; null (and the benchmark
+// skipped) when it never painted within the limit.
+std::unique_ptr<Window> openToPaint(benchmark::State& state, MainEditor_vst_kelta_keltb::PanelFactory& panels,
+                                    int limitMs)
 {
     Process& shared = process();
-    shared.services.shell->show();
+    PaintCount counter;
+    QElapsedTimer timer;
+    timer.start();
+    auto window = std::make_unique<Window>(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
+    window->installEventFilter(&counter);
+    window->EX_postInitialize(shared.stack.memapi.get());
+    window->show();
+    while (counter.paints == 0 && timer.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    window->removeEventFilter(&counter);
+    if (counter.paints == 0) {
+        state.SkipWithError("the window never painted");
+        return nullptr;
+    }
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    return window;
+}
+
+void openToFirstPaint(benchmark::State& state)
+{
+    process().services.shell->show();
     for (auto _ : state) {
         RecordingPanelFactory panels;
-        PaintCount counter;
-        QElapsedTimer timer;
-        timer.start();
-        auto window = std::make_unique<Window>(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
-        window->installEventFilter(&counter);
-        window->EX_postInitialize(shared.stack.memapi.get());
-        window->show();
-        while (counter.paints == 0 && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (counter.paints == 0) {
-            state.SkipWithError("the window never painted");
+        auto window = openToPaint(state, panels, 5000);
+        if (window == nullptr)
             return;
-        }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         window.reset();
         settle();
     }
@@ -110,20 +123,9 @@ void picturesAtFirstPaint(benchmark::State& state)
     const Pictures_vst_kelta_keltb::DrawnPictures before = Pictures_vst_kelta_keltb::drawnPictures();
     for (auto _ : state) {
         MainEditor_vst_kelta_keltb::MixerPanelFactory panels;
-        PaintCount counter;
-        QElapsedTimer timer;
-        timer.start();
-        auto window = std::make_unique<Window>(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
-        window->installEventFilter(&counter);
-        window->EX_postInitialize(shared.stack.memapi.get());
-        window->show();
-        while (counter.paints == 0 && timer.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (counter.paints == 0) {
-            state.SkipWithError("the window never painted");
+        auto window = openToPaint(state, panels, 10000);
+        if (window == nullptr)
             return;
-        }
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         settle();
         const Pictures_vst_kelta_keltb::DrawnPictures after = Pictures_vst_kelta_keltb::drawnPictures();
         state.counters["drawn_pictures"] = after.count - before.count;
@@ -134,11 +136,14 @@ void picturesAtFirstPaint(benchmark::State& state)
 }
 BENCHMARK(picturesAtFirstPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void partSwitch(benchmark::State& state)
+// Part after part selected in a shown window, each until the window's
+// events (its repaint among them) are done; between switches the cleanup
+// the panels need.
+template <class Panels, class Between>
+void switchParts(benchmark::State& state, Panels& panels, Between between)
 {
     Process& shared = process();
     shared.services.shell->show();
-    RecordingPanelFactory panels;
     Window window(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
     window.EX_postInitialize(shared.stack.memapi.get());
     window.show();
@@ -151,10 +156,25 @@ void partSwitch(benchmark::State& state)
         window.selectMultiPart(part);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        panels.log.clear();
+        between();
     }
 }
+
+void partSwitch(benchmark::State& state)
+{
+    RecordingPanelFactory panels;
+    switchParts(state, panels, [&] { panels.log.clear(); });
+}
 BENCHMARK(partSwitch)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// The same through the real panels: every mixer, the part tree with its
+// page and the keyboard follow the part, and the window repaints them.
+void partSwitchThroughTheWholeWindow(benchmark::State& state)
+{
+    MainEditor_vst_kelta_keltb::MixerPanelFactory panels;
+    switchParts(state, panels, [] {});
+}
+BENCHMARK(partSwitchThroughTheWholeWindow)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void idleWindowCpu(benchmark::State& state)
 {

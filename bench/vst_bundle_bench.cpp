@@ -22,6 +22,7 @@
 #include "vst/plugin/tests/HostFakes.h"
 
 #include "framework/memapi/IMemAPI.h"
+#include "framework/utilities/EditorSettings.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/VirtualMidiDriver.h"
 
@@ -29,7 +30,6 @@
 #include "console/tests/instrument/SimulatedInstrument.h"
 
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -188,7 +188,8 @@ struct BundleHost {
     v3_funknown** host() const { return static_cast<v3_funknown**>(context.get()); }
 };
 
-// The stages to the editor shown, and a second instance beside the first.
+// The stages to the editor shown, and a second instance beside the first
+// to its own editor shown.
 void BM_RealBundleStages(benchmark::State& state)
 {
     bundleHostWorld();
@@ -219,9 +220,21 @@ void BM_RealBundleStages(benchmark::State& state)
             state.counters["to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - cpuStart) * 1000.0;
             view->view.removed(view.get());
         }
+        // Made now, so that it covers the first window only once that is done with.
+        VstHostCheck::X11HostWindow secondWindow;
         start = Clock::now();
         auto const second = PluginInstance::create(*module, kBundleProcessor, host.host(), error);
         state.counters["second_instance_ms"] = millisecondsSince(start);
+        if (second && secondWindow.ready()) {
+            auto const view = attachView(*second, secondWindow);
+            if (!view || !waitUntilDrawn(secondWindow)) {
+                state.SkipWithError("the second editor was not shown");
+                return;
+            }
+            // From making the second instance to its editor shown in a window of its own.
+            state.counters["second_to_editor_shown_ms"] = millisecondsSince(start);
+            view->view.removed(view.get());
+        }
     }
     state.counters["peak_rss_mib"] = bundlePeakResidentMiB();
 }
@@ -280,21 +293,20 @@ void chooseInstrumentPorts()
     using InstrumentSim::SimulatedInstrument;
     const QString identifier = SimulatedInstrument::port(SimulatedInstrument::kEditorPort).identifier();
     const QUuid ports[2] = {QUuid::createUuid(), QUuid::createUuid()};
-    QSettings portLists(QSettings::UserScope, QStringLiteral("orvane.com"), QStringLiteral("KeltaKeltbEditor"));
+    NS_Utilities_vst_kelta_keltb::EditorSettings settings;
     for (bool output : {false, true}) {
         const QString direction = output ? QStringLiteral("Output") : QStringLiteral("Input");
         const QString marker = output ? QStringLiteral("<[Out]>") : QStringLiteral("<[Inp]>");
-        portLists.setValue(QStringLiteral("/preferences/SystemPorts/%1/portNames").arg(direction),
+        settings.setValue(QStringLiteral("/preferences/SystemPorts/%1/portNames").arg(direction),
                            QStringList{QStringLiteral("4;") + identifier + marker});
-        portLists.setValue(QStringLiteral("/preferences/SystemPorts/%1/portIds").arg(direction),
+        settings.setValue(QStringLiteral("/preferences/SystemPorts/%1/portIds").arg(direction),
                            QStringList{ports[output ? 1 : 0].toString()});
     }
-    QSettings preferences(QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("KeltaKeltbEditor"));
     // The editor port's input, output and their names, for hosts other than the standalone one.
-    preferences.setValue(QStringLiteral("/preferences/enum522"), ports[0].toString());
-    preferences.setValue(QStringLiteral("/preferences/enum523"), ports[1].toString());
-    preferences.setValue(QStringLiteral("/preferences/enum524"), identifier);
-    preferences.setValue(QStringLiteral("/preferences/enum525"), identifier);
+    settings.setValue(QStringLiteral("/preferences/enum522"), ports[0].toString());
+    settings.setValue(QStringLiteral("/preferences/enum523"), ports[1].toString());
+    settings.setValue(QStringLiteral("/preferences/enum524"), identifier);
+    settings.setValue(QStringLiteral("/preferences/enum525"), identifier);
 }
 
 // Waits until the editor's synchronisation with the instrument at start is

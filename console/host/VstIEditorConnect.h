@@ -48,6 +48,35 @@ public:
     virtual int getParamMin(unsigned int paramId) = 0;
     virtual int getParamMax(unsigned int paramId) = 0;
     virtual void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) = 0;
+    // What an instance reads of a parameter as it is made: its limits, its
+    // value, and the texts of every value from minimum to maximum when the
+    // range is wider than one value and narrower than mostTexts (else none).
+    // Asked of the getters above one by one here; a bridge whose every call
+    // crosses to another thread answers them in one crossing.
+    struct ParameterFacts {
+        int minimum = 0;
+        int maximum = 0;
+        int value = 0;
+        std::vector<std::string> texts;
+        static bool hasTexts(int minimum, int maximum, int mostTexts)
+        {
+            return maximum > minimum && maximum - minimum < mostTexts;
+        }
+    };
+    virtual void getParameterFacts(unsigned int paramId, int mostTexts, ParameterFacts& facts)
+    {
+        facts.minimum = getParamMin(paramId);
+        facts.maximum = getParamMax(paramId);
+        facts.value = getVSTValue(paramId);
+        facts.texts.clear();
+        if (!ParameterFacts::hasTexts(facts.minimum, facts.maximum, mostTexts))
+            return;
+        for (int value = facts.minimum; value <= facts.maximum; ++value) {
+            std::string text;
+            getDisplayStringForValue(paramId, value, text);
+            facts.texts.push_back(std::move(text));
+        }
+    }
 
     // Host project bytes and the host's MIDI input.
     virtual void setLoadData(const char* data, unsigned int size) = 0;

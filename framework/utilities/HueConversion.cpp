@@ -72,7 +72,7 @@ QColor createConversionColor(const QColor& color, int hueOffset)
 QPixmap createConversionPixmap(const QPixmap& pixmap, int hueOffset)
 {
     if (hueOffset == 0)
-        return pixmap.copy();
+        return pixmap; // shared; Qt copies it only when either side is drawn on
 
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
     // Images hold long runs of equal pixels: remember the last one.

@@ -14,7 +14,8 @@ namespace NS_Utilities_vst_kelta_keltb {
 // color turned by hueOffset degrees; color itself for 0.
 UTILITIES_EXPORT QColor createConversionColor(const QColor& color, int hueOffset);
 
-// Every pixel turned like createConversionColor; a copy for 0.
+// Every pixel turned like createConversionColor; for 0 the same picture
+// (implicitly shared, so a later paint on either side leaves the other be).
 UTILITIES_EXPORT QPixmap createConversionPixmap(const QPixmap& pixmap, int hueOffset);
 
 } // namespace NS_Utilities_vst_kelta_keltb

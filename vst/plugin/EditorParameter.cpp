@@ -10,28 +10,30 @@ namespace VstPlugin_vst_kelta_keltb {
 namespace Utf16 = VstAbi_vst_kelta_keltb::Utf16;
 
 namespace {
-// Values with texts are asked for one by one; a range wider than this is
+// A parameter's value texts are asked for together; a range wider than this is
 // no list of texts.
 constexpr int kMostTexts = 4096;
 } // namespace
 
 EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge& bridge)
-    : m_spec(spec), m_minimum(bridge.getParamMin(spec.id)), m_maximum(bridge.getParamMax(spec.id)),
-      m_stepCount(spec.steps == Steps::kFromBridge ? bridge.getValueStepCount(spec.id) : 0)
+    : m_spec(spec), m_stepCount(spec.steps == Steps::kFromBridge ? bridge.getValueStepCount(spec.id) : 0)
 {
-    refresh(bridge);
-    if (m_maximum > m_minimum && m_maximum - m_minimum < kMostTexts) {
-        for (int value = m_minimum; value <= m_maximum; ++value) {
-            std::string text;
-            bridge.getDisplayStringForValue(spec.id, value, text);
-            m_texts.emplace(value, std::move(text));
-        }
-    }
+    Bridge::ParameterFacts facts;
+    bridge.getParameterFacts(spec.id, kMostTexts, facts);
+    m_minimum = facts.minimum;
+    m_maximum = facts.maximum;
+    takeValue(facts.value);
+    for (std::size_t i = 0; i < facts.texts.size(); ++i)
+        m_texts.emplace(m_minimum + int(i), std::move(facts.texts[i]));
 }
 
 void EditorParameter::refresh(Bridge& bridge)
 {
-    int const value = bridge.getVSTValue(m_spec.id);
+    takeValue(bridge.getVSTValue(m_spec.id));
+}
+
+void EditorParameter::takeValue(int value)
+{
     setEditorValue(value);
     m_default.store(normalizedOf(value), std::memory_order_release);
     setNormalized(normalizedOf(value));

@@ -53,9 +53,12 @@ public:
     void refresh(Bridge& bridge);
 
 private:
+    // Takes the editor value as the current and default value.
+    void takeValue(int value);
+
     ParameterSpec m_spec;
-    int m_minimum;
-    int m_maximum;
+    int m_minimum = 0;
+    int m_maximum = 0;
     std::int32_t m_stepCount;
     std::map<int, std::string> m_texts;
     std::atomic<int> m_editorValue{0};

@@ -494,6 +494,29 @@ void CVSTEditorConnect::getDisplayStringForValue(unsigned int paramId, int value
         text = *shown;
 }
 
+void CVSTEditorConnect::getParameterFacts(unsigned int paramId, int mostTexts, ParameterFacts& facts)
+{
+    std::optional<ParameterFacts> read = callOnGuiThread<std::optional<ParameterFacts>>(
+        [this, paramId, mostTexts]() -> std::optional<ParameterFacts> {
+            if (!m_observers)
+                return std::nullopt;
+            ParameterFacts made;
+            made.minimum = m_observers->getParamMin(paramId);
+            made.maximum = m_observers->getParamMax(paramId);
+            made.value = m_observers->getVSTValue(paramId);
+            if (ParameterFacts::hasTexts(made.minimum, made.maximum, mostTexts)) {
+                made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
+                // Texts come from the memory API; without it each stays empty.
+                if (m_memapi != nullptr)
+                    for (std::size_t i = 0; i < made.texts.size(); ++i)
+                        m_observers->getDisplayStringForValue(paramId, made.minimum + int(i), made.texts[i]);
+            }
+            return made;
+        },
+        std::nullopt);
+    facts = read ? std::move(*read) : ParameterFacts{};
+}
+
 void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized)
 {
     m_hostEvents->pushValue(paramId, normalized);

@@ -85,6 +85,7 @@ public:
     int getParamMin(unsigned int paramId) override;
     int getParamMax(unsigned int paramId) override;
     void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) override;
+    void getParameterFacts(unsigned int paramId, int mostTexts, ParameterFacts& facts) override;
     // Bytes that are not one whole host state (a big-endian length of at
     // most 16 MiB and that many bytes) are refused before anything changes.
     void setLoadData(const char* data, unsigned int size) override;

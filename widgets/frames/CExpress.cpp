@@ -29,10 +29,27 @@ bool CExpress::isVisible() const
     return m_parent != nullptr && m_parent->isVisible() && m_visible;
 }
 
+namespace {
+
+template <typename T> bool same(const T& a, const T& b)
+{
+    return a == b;
+}
+
+// Pictures have no equality of their own: the same picture is one with the same key.
+bool same(const QPixmap& a, const QPixmap& b)
+{
+    return a.cacheKey() == b.cacheKey();
+}
+
+} // namespace
+
 template <typename T> void CExpress::change(T& member, const T& value)
 {
+    if (same(member, value))
+        return;
     member = value;
-    rebuild();
+    m_dirty = true;
     update();
 }
 
@@ -70,7 +87,8 @@ void CExpress::setGeometry(const QRect& geometry)
 }
 void CExpress::setVisible(bool visible)
 {
-    change(m_visible, visible);
+    m_visible = visible;
+    update();
 }
 
 void CExpress::setFont(const QFont& font)
@@ -81,8 +99,7 @@ void CExpress::setFont(const QFont& font)
 
 void CExpress::setColorConversionHue(int hue)
 {
-    if (hue != m_hue)
-        change(m_hue, hue);
+    change(m_hue, hue);
 }
 
 void CExpress::show()
@@ -111,10 +128,6 @@ void CExpress::repaint()
 
 void CExpress::rebuild()
 {
-    if (!m_visible || m_parent == nullptr) {
-        m_dirty = true;
-        return;
-    }
     QPixmap face(m_geometry.size());
     if (!face.isNull()) {
         face.fill(Qt::transparent);

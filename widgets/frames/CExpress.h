@@ -20,7 +20,10 @@ class QWidget;
 // event filter sees the parent's paint event lets the parent paint, then
 // paints every visible element the event's region touches, in the parent's
 // child order (later ones on top; raise() and lower() change that order).
-// Without a parent the setters only store. GUI thread only.
+// A setter only stores and marks the buffer stale when the value differs;
+// the buffer is drawn again when the element is next painted, so an element
+// is drawn once however many setters ran before it was first shown. Without
+// a parent the setters only store. GUI thread only.
 class WIDGETS_EXPORT CExpress : public QObject {
     Q_OBJECT
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
@@ -81,8 +84,9 @@ protected:
     virtual void draw(QPainter* painter);
 
 private:
-    // Stores a change: rebuilds the buffer and asks the parent to update.
+    // Stores a change of value: marks the buffer stale and asks the parent to update.
     template <typename T> void change(T& member, const T& value);
+    // Draws the buffer (at the next paint of a stale element).
     void rebuild();
     void paintElements(QEvent* event);
     // Re-attaches the parent's elements with this one first (lower) or last.

@@ -110,9 +110,7 @@ TreeMultiCommon::TreeMultiCommon(QWidget* parent, TreeWindow* window)
           static_cast<QWidget*>(selectGlobalSettingsControllerAssign),
           static_cast<QWidget*>(selectMultiCommonEffect), static_cast<QWidget*>(selectMultiCommonMasterFXEQ)})
         button->installEventFilter(this);
-    createPage(EffectPage);
-    createPage(MasterFXEQPage);
-    createPage(ControllerAssignPage);
+    // Each page is made when it is first shown.
     voiceMode(false);
     globalSettingsSelected(true);
 }

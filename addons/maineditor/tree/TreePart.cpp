@@ -97,8 +97,6 @@ TreePart::TreePart(QWidget* parent, TreeWindow* window)
 
     makeConnections();
     installFilters();
-    for (int kind = 0; kind < int(m_pages.size()); ++kind)
-        createPage(static_cast<TreePage>(kind));
     selected(true);
 }
 
@@ -176,7 +174,15 @@ void TreePart::installFilters()
             button->installEventFilter(this);
 }
 
-CEditor* TreePart::page(TreePage kind) const
+CEditor* TreePart::page(TreePage kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    if (index >= m_pages.size())
+        return nullptr;
+    return m_pageMade[index] ? m_pages[index].data() : createPage(kind);
+}
+
+CEditor* TreePart::madePage(TreePage kind) const
 {
     const auto index = static_cast<std::size_t>(kind);
     return index < m_pages.size() ? m_pages[index].data() : nullptr;
@@ -190,6 +196,7 @@ CEditor* TreePart::createPage(TreePage kind)
     slot = m_window->pageMaker()->makePage(kind);
     if (slot == nullptr)
         return nullptr;
+    m_pageMade[static_cast<std::size_t>(kind)] = true;
     initializeEditor(slot);
     if (kind == TreePage::PartCommonGeneral)
         if (QWidget* name = searchObject<CNameEditor_vst_kelta_keltb>(slot))
@@ -398,7 +405,7 @@ void TreePart::saveState(KeepState& state) const
     state.filterEditor = m_filterEditor;
     state.amplitudeEditor = m_amplitudeEditor;
     state.element = m_element;
-    CEditor* effect = page(TreePage::PartCommonEffect);
+    CEditor* effect = madePage(TreePage::PartCommonEffect);
     state.effect = effect != nullptr && m_window->pageMaker() != nullptr
                        ? m_window->pageMaker()->effectSelect(*effect)
                        : m_effectSelect;
@@ -434,7 +441,7 @@ void TreePart::loadState(const KeepState& state)
         selected(true);
     if (state.effect != m_effectSelect) {
         m_effectSelect = state.effect;
-        if (CEditor* effect = page(TreePage::PartCommonEffect);
+        if (CEditor* effect = madePage(TreePage::PartCommonEffect);
             effect != nullptr && m_window->pageMaker() != nullptr)
             m_window->pageMaker()->setEffectSelect(*effect, state.effect);
     }

@@ -116,8 +116,10 @@ public:
     Group group() const { return static_cast<Group>(m_group); }
     CopyTarget copyTarget() const { return static_cast<CopyTarget>(m_copyTarget); }
     CEditor* currentEditor() const { return m_currentEditor; }
-    // The page of a kind while it exists (the twelve part pages only).
-    CEditor* page(TreePage kind) const;
+    // The page of a kind (the twelve part pages only): made now when it was
+    // never made, with the tree's part, compare look and effect tab; null
+    // once deleted by others, until it is shown again.
+    CEditor* page(TreePage kind);
     QPoint linkFrom() const { return m_linkFrom; }
     QPoint linkTo() const { return m_linkTo; }
     const QLabel* flashFrame() const { return m_flashFrame; }
@@ -161,7 +163,10 @@ private:
     static constexpr short VoiceTypeParameter = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon::kType;
 
     // --- Pages (TreePart.cpp) ---
+    // A page is made when it is first shown or asked for, not with the tree.
     CEditor* createPage(TreePage kind);
+    // The page of a kind while it exists; null when never made.
+    CEditor* madePage(TreePage kind) const;
     void initializeEditor(CEditor* page);
     void assignPartEditor(CPartEditor_vst_kelta_keltb* page, bool force);
     void assignElementEditor(CElementEditor_vst_kelta_keltb* page, bool force);
@@ -241,6 +246,7 @@ private:
     // Owned: the twelve pages by kind, then the filters; the pages go first.
     TreeSupport::TreeFilters m_filters;
     std::array<QPointer<CEditor>, 12> m_pages;
+    std::array<bool, 12> m_pageMade{};
 };
 
 } // namespace MainEditor_vst_kelta_keltb

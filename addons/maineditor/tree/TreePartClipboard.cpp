@@ -150,7 +150,7 @@ bool TreePart::readPage(TreePage kind, QHash<QString, QVariant>& parameters)
         collectPageParameters(*m_memapi, page, parameters,
                               partPage != nullptr ? partPage->excludeCopyParameterList() : QStringList());
     };
-    if (CEditor* shown = page(kind)) {
+    if (CEditor* shown = madePage(kind)) {
         assignEditor(shown, false);
         read(shown);
         return true;
@@ -174,7 +174,7 @@ int TreePart::writePage(TreePage kind, const QHash<QString, QVariant>& parameter
                                          : QStringList();
         return writePageParameters(*m_memapi, page, parameters, excluded);
     };
-    if (CEditor* shown = page(kind)) {
+    if (CEditor* shown = madePage(kind)) {
         assignEditor(shown, false);
         return write(shown);
     }

@@ -54,7 +54,7 @@ int checkedIndex(std::initializer_list<QAbstractButton*> buttons)
 
 void TreePart::rememberEffectTab()
 {
-    CEditor* effect = page(TreePage::PartCommonEffect);
+    CEditor* effect = madePage(TreePage::PartCommonEffect);
     if (m_group == GroupPartCommon && m_partCommonEditor == CommonEffect && effect != nullptr &&
         m_window->pageMaker() != nullptr)
         m_effectSelect = m_window->pageMaker()->effectSelect(*effect);

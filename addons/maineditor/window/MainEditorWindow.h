@@ -343,6 +343,9 @@ private:
     int m_currentAudioInputPart = 0;
     Area m_copyArea = NoArea;
     bool m_contextSelection = false;
+    // While selectMultiPart writes the part it has just made every panel
+    // follow: the memory API's echo of that write changes nothing.
+    bool m_writingFollowedPart = false;
 
     // Modes and screens.
     int m_updateDepth = 0;

@@ -16,6 +16,7 @@
 #include "framework/memapi/MemAPIResults.h"
 
 #include <QAbstractButton>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -447,7 +448,8 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool force, bool silent)
 {
-    if (force || (!m_voiceMode && (m_currentArea != 1 || m_currentPart != part))) {
+    const bool follow = force || (!m_voiceMode && (m_currentArea != 1 || m_currentPart != part));
+    if (follow) {
         m_currentArea = 1;
         m_partTabArea = 1;
         m_currentPart = part;
@@ -465,9 +467,11 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool
         setEditorState(EditorState::SelectPart.param, part);
         closeLibraryForOtherContent(true);
     }
-    if (m_memapi != nullptr)
+    if (m_memapi != nullptr) {
+        const QScopedValueRollback<bool> writing(m_writingFollowedPart, follow);
         m_memapi->MAPI_setIndParam(CurrentSelectPart.element, CurrentSelectPart.param, 0, m_currentPart,
                                    m_memapi->MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
+    }
     m_copyArea = MixerArea;
     restartMenuTimer();
     updateInfo(true);
@@ -530,7 +534,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateSelectPart(bool checkSub
         return;
     if (checkSubWindow && otherEditorInFront())
         return;
-    m_currentPart = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
+    const int part = editorValue(CurrentSelectPart.element, CurrentSelectPart.param, 0);
+    if (m_writingFollowedPart && part == m_currentPart)
+        return;
+    m_currentPart = part;
     if (!m_voiceMode)
         followPart(m_currentPart);
 }

@@ -65,3 +65,55 @@ TEST_F(ElementsOnAParent, AHueTurnsTheElementsPicture)
     red->setColorConversionHue(120);
     EXPECT_EQ(QColor(Qt::green), at({5, 5}));
 }
+
+namespace {
+
+// An element that counts the times its face is drawn.
+class CountingElement : public CExpress {
+public:
+    using CExpress::CExpress;
+    int draws = 0;
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        ++draws;
+        CExpress::draw(painter);
+    }
+};
+
+} // namespace
+
+// A panel sets up its elements with many setters before it is shown, and
+// sets them again with what they already show as the instrument's values
+// come in: the face is drawn at the first paint, and again only when a
+// setter changed what it shows.
+TEST(AnElementsFace, IsDrawnWhenFirstPaintedAndAgainOnlyAfterAChange)
+{
+    QWidget parent;
+    parent.resize(60, 30);
+    auto* element = new CountingElement(&parent);
+    element->setGeometry({0, 0, 60, 30});
+    element->setBackgroundColor(Qt::black);
+    element->setForegroundColor(Qt::white);
+    element->setText(QStringLiteral("Volume"));
+    element->setAlignment(Qt::AlignLeft);
+    element->setTrim(true);
+    element->setColorConversionHue(0);
+    EXPECT_EQ(0, element->draws) << "nothing is drawn before the parent is painted";
+
+    parent.show();
+    const QImage first = parent.grab().toImage();
+    EXPECT_EQ(1, element->draws);
+
+    element->setText(QStringLiteral("Volume"));
+    element->setBackgroundColor(Qt::black);
+    element->setGeometry({0, 0, 60, 30});
+    EXPECT_EQ(first, parent.grab().toImage());
+    EXPECT_EQ(1, element->draws) << "setters that change nothing draw nothing";
+
+    element->setText(QStringLiteral("Pan"));
+    element->setText(QStringLiteral("Cutoff"));
+    EXPECT_NE(first, parent.grab().toImage());
+    EXPECT_EQ(2, element->draws) << "two changes before a paint draw once";
+}

@@ -41,5 +41,7 @@ TEST(TreeMultiCommonTest, MixingModeOffersControllerAssignAndMultiCommonVoiceMod
     EXPECT_EQ(window.shown->objectName(),
               QStringLiteral("page%1").arg(int(TreePage::MultiCommonControllerAssign)));
     EXPECT_EQ(window.keepLog, (QList<bool>{true, false}));
-    EXPECT_EQ(window.maker.made.size(), 3u);
+    // Each page is made once, when first needed, and kept.
+    for (const auto& [kind, count] : window.maker.made)
+        EXPECT_EQ(count, 1) << int(kind);
 }

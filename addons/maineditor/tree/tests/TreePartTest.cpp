@@ -119,9 +119,8 @@ TEST_F(TreePartFixture, ConstructionShowsTheGeneralPageLinkedStraightFromThePart
     EXPECT_EQ(tree->linkFrom(), QPoint(51, 50));
     EXPECT_EQ(tree->linkTo(), QPoint(63, 50));
     EXPECT_EQ(tree->copyTarget(), TreePart::CopyNone);
-    for (const auto& [kind, count] : window.maker.made)
-        EXPECT_EQ(count, 1) << int(kind);
-    EXPECT_EQ(window.maker.made.size(), 12u);
+    // Only the shown page is made with the tree; the others when first shown.
+    EXPECT_EQ(window.maker.made, (std::map<TreePage, int>{{TreePage::PartCommonGeneral, 1}}));
 }
 
 TEST_F(TreePartFixture, EachPressShowsItsPageBoundToThePartAndElementAndSetsTheCopyTarget)
@@ -175,6 +174,30 @@ TEST_F(TreePartFixture, APartChangeRebindsOnlyTheShownPageAndAPageDeletedByOther
     ASSERT_NE(tree->page(TreePage::PartCommonGeneral), nullptr);
     EXPECT_EQ(window.maker.made[TreePage::PartCommonGeneral], 2);
     EXPECT_EQ(static_cast<CPartEditor_vst_kelta_keltb*>(tree->page(TreePage::PartCommonGeneral))->part(), 9);
+}
+
+// A page is made when it is first shown, not with the tree: made late, it
+// shows the part and the values the model has then, changes made before
+// it existed included, and follows the model from then on.
+TEST_F(TreePartFixture, APageMadeWhenFirstShownShowsTheModelsValuesAndFollowsThem)
+{
+    const QString portamento = QStringLiteral("FEkMultiPartParam8/kPortamentoTime");
+    EXPECT_EQ(window.maker.made[TreePage::PartCommonLFO], 0) << "a page not shown is not made with the tree";
+    tree->setPart(6);
+    setAt(portamento, 6, 0, 77);
+
+    press(tree->selectPartCommonLFO);
+    auto* lfo = static_cast<CPartEditor_vst_kelta_keltb*>(tree->page(TreePage::PartCommonLFO));
+    ASSERT_NE(lfo, nullptr);
+    EXPECT_EQ(window.maker.made[TreePage::PartCommonLFO], 1);
+    EXPECT_EQ(window.shown, lfo);
+    EXPECT_EQ(lfo->part(), 6);
+    auto* dial = lfo->findChild<CDial_vst_kelta_keltb*>();
+    ASSERT_NE(dial, nullptr);
+    EXPECT_EQ(dial->value(), 77);
+
+    setAt(portamento, 6, 0, 12);
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return dial->value() == 12; }, 2000));
 }
 
 TEST_F(TreePartFixture, ADrumVoiceShowsTheDrumTabsAndTurnsTheLfoChoiceIntoGeneral)

@@ -78,8 +78,9 @@ TEST_F(MainWindowAreas, SelectingThePartAgainRebindsNothingAndAnInstrumentsChang
     open(0);
     window->selectMultiPart(3);
     runEvents(20);
-    EXPECT_TRUE(panels.log.contains("MixerPartL setPart 3"));
-    EXPECT_TRUE(panels.log.contains("Keyboard setPart 3"));
+    // Once each: the memory API's echo of the part the window writes makes no panel follow again.
+    for (const char* call : {"MixerPartS setPart 3", "MixerPartL setPart 3", "Keyboard setPart 3"})
+        EXPECT_EQ(panels.log.count(QLatin1String(call)), 1) << call << '\n' << qPrintable(panels.log.join('\n'));
     EXPECT_EQ(stack.value(20, 1), 3) << "the instrument's current part";
     EXPECT_EQ(stack.value(202, 8), 3);
 

@@ -117,6 +117,32 @@ TEST_F(APlainHost, SavesAndLoadsItsStateFromTheHostsThread)
     EXPECT_EQ(bridge->getVSTValue(kVolume1), 21);
 }
 
+// A host reads every parameter's limits, value and value texts as it makes
+// an instance: the bridge answers them in one call on its GUI thread, the
+// same as its getters one by one.
+TEST_F(APlainHost, AnswersAParametersFactsInOneGoAsItsGettersDoOneByOne)
+{
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->initialize(), kOk);
+    constexpr unsigned int kVolume1 = 37012000;
+    callOnGuiThread<int>([this] { return ours()->memoryApi()->MAPI_setVSTParam(kVolume1, 33); }, -1);
+    VstIEditorConnect_vst_kelta_keltb::ParameterFacts facts;
+    bridge->getParameterFacts(kVolume1, 4096, facts);
+    EXPECT_EQ(facts.minimum, bridge->getParamMin(kVolume1));
+    EXPECT_EQ(facts.maximum, bridge->getParamMax(kVolume1));
+    EXPECT_EQ(facts.value, 33);
+    ASSERT_LT(facts.minimum, facts.maximum);
+    ASSERT_EQ(facts.texts.size(), std::size_t(facts.maximum - facts.minimum + 1));
+    for (int value = facts.minimum; value <= facts.maximum; value += 9) {
+        std::string one;
+        bridge->getDisplayStringForValue(kVolume1, value, one);
+        EXPECT_FALSE(one.empty()) << value;
+        EXPECT_EQ(facts.texts[std::size_t(value - facts.minimum)], one) << value;
+    }
+    bridge->getParameterFacts(kVolume1, facts.maximum - facts.minimum, facts);
+    EXPECT_TRUE(facts.texts.empty()) << "a range as wide as the limit has no list of texts";
+}
+
 TEST_F(APlainHost, SeesTheEditorInItsOwnX11Window)
 {
     ASSERT_NE(bridge, nullptr);
