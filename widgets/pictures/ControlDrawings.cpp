@@ -1,5 +1,6 @@
 // The drawings of the controls: knobs, faders, buttons, switches, lights.
 #include "widgets/pictures/DrawingParts.h"
+#include "widgets/pictures/PictureDrawing.h"
 #include "widgets/pictures/PictureText.h"
 
 #include <QLinearGradient>
@@ -291,8 +292,11 @@ void drawButton(QPainter& painter, const Cell& cell)
     const QRectF words =
         face.adjusted(2, 0, -2, 0).translated(state == State::Pressed ? QPointF(1, 1) : QPointF());
     const QString caption = cell.words();
+    // A symbol on a tiny button may take the whole face; words that fit
+    // neither way give way to a dot.
     if (!caption.isEmpty() &&
-        !writeFitted(painter, words, caption, wordsColour(state), int(std::min(12.0, face.height() - 2))))
+        !writeFitted(painter, words, caption, wordsColour(state), int(std::min(12.0, face.height() - 2))) &&
+        !writeFitted(painter, face, caption, wordsColour(state), MinTextPixels))
         drawDot(painter, face, state, cell.colour());
 }
 

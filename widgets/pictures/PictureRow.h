@@ -10,9 +10,11 @@
 #include <QSize>
 #include <QtGui/qrgb.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 namespace Pictures_vst_kelta_keltb {
 
@@ -70,17 +72,51 @@ struct PictureLabel {
     const char* text;
 };
 
-// Two lists of labels as one, for pictures that share some of their labels.
-template <std::size_t A, std::size_t B>
-constexpr std::array<PictureLabel, A + B> joinLabels(const std::array<PictureLabel, A>& first,
-                                                     const std::array<PictureLabel, B>& second)
+// Lists (of labels or of rows) as one, in their order: for pictures that
+// share some of their labels and tables that build groups of rows alike.
+template <typename T, std::size_t... N>
+constexpr std::array<T, (N + ...)> joined(const std::array<T, N>&... lists)
 {
-    std::array<PictureLabel, A + B> joined{};
-    for (std::size_t i = 0; i < A; ++i)
-        joined[i] = first[i];
-    for (std::size_t i = 0; i < B; ++i)
-        joined[A + i] = second[i];
-    return joined;
+    std::array<T, (N + ...)> all{};
+    std::size_t next = 0;
+    ((std::copy(lists.begin(), lists.end(), all.begin() + next), next += lists.size()), ...);
+    return all;
+}
+
+// The labels of a picture that shows another's but for some of its
+// controls: the labels in their order without those of the dropped texts.
+// The dropped texts must name as many labels as there are texts (else the
+// table does not compile).
+template <std::size_t A, std::size_t D>
+constexpr std::array<PictureLabel, A - D> withoutLabels(const PictureLabel (&labels)[A],
+                                                        const std::string_view (&dropped)[D])
+{
+    std::array<PictureLabel, A - D> kept{};
+    std::size_t count = 0;
+    for (const PictureLabel& label : labels) {
+        bool drop = false;
+        for (const std::string_view text : dropped)
+            drop = drop || text == label.text;
+        if (!drop) {
+            if (count == kept.size())
+                throw "a dropped text names no label or more than one";
+            kept[count++] = label;
+        }
+    }
+    if (count != kept.size())
+        throw "a dropped text names no label or more than one";
+    return kept;
+}
+
+// The labels with the one of the text moved to another place.
+template <std::size_t A>
+constexpr std::array<PictureLabel, A> withPlace(std::array<PictureLabel, A> labels, std::string_view text,
+                                                QRect place)
+{
+    for (PictureLabel& label : labels)
+        if (text == label.text)
+            label.place = place;
+    return labels;
 }
 
 // Where the keys of a KeyBed label lie: notes noteMin to noteMax, white and
@@ -109,5 +145,27 @@ struct PictureRow {
 };
 
 using PictureTable = std::span<const PictureRow>;
+
+// A control drawn as two pictures of one size, kind and caption, one in
+// its "on" colour and one in its "off" colour (a lit and an unlit entry or
+// tab).
+struct OnOffPicture {
+    const char* on;
+    const char* off;
+    const char* caption;
+};
+
+// The rows of such controls, each "on" row before its "off" row.
+template <std::size_t N>
+constexpr std::array<PictureRow, 2 * N> onOffRows(const std::array<OnOffPicture, N>& pictures, QSize size,
+                                                  int frames, PictureKind kind, QRgb on, QRgb off)
+{
+    std::array<PictureRow, 2 * N> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        rows[2 * i] = PictureRow{pictures[i].on, size, frames, 1, kind, on, pictures[i].caption};
+        rows[2 * i + 1] = PictureRow{pictures[i].off, size, frames, 1, kind, off, pictures[i].caption};
+    }
+    return rows;
+}
 
 } // namespace Pictures_vst_kelta_keltb

@@ -12,6 +12,7 @@ namespace {
 using Pictures_vst_kelta_keltb::LabelStyle;
 using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::PictureRow;
+using Pictures_vst_kelta_keltb::withoutLabels;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
 constexpr QRgb PageBackground = 0xff232323;
@@ -59,18 +60,8 @@ constexpr PictureLabel BakInsEfcParComLabels[] = {
     {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
 };
 
-// The labels of srdn_bak_mul_com_efc.png
-constexpr PictureLabel BakMulComEfcLabels[] = {
-    {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
-    {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
-    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
-    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
-    {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
-    {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
-    {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
-};
+// The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends.
+constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send"});
 
 // The labels of srdn_bak_insoff_efc_mul_com.png
 constexpr PictureLabel BakInsoffEfcMulComLabels[] = {

@@ -61,7 +61,8 @@ constexpr std::array rows{
     PictureRow{":/img/lower/srdn_nsw_assign_sel_5.png", {48, 22}, 2, 1, K::Button, SwitchRed, "Effect"},
     PictureRow{":/img/lower/srdn_nsw_assign_sel_6.png", {48, 22}, 2, 1, K::Button, SwitchRed, "Arp"},
     PictureRow{":/img/lower/srdn_nsw_assign_sel_7.png", {48, 22}, 2, 1, K::Button, SwitchRed, "Vol/Pan"},
-    PictureRow{":/img/lower/srdn_nsw_midi.png", {17, 32}, 2, 1, K::Button, SwitchRed, "MIDI"},
+    // The MIDI monitor switch: too narrow for words, it shows a note.
+    PictureRow{":/img/lower/srdn_nsw_midi.png", {17, 32}, 2, 1, K::Button, SwitchRed, "\u266a"},
     PictureRow{":/img/lower/srdn_nsw_midi_thru.png", {9, 18}, 2, 1, K::Lamp, SwitchRed},
 };
 

@@ -19,26 +19,21 @@ constexpr QRgb Highlight = 0xff5a2a2a;
 constexpr QRgb SelectRed = 0xffa03030;
 constexpr QRgb Plate = 0xff101010;
 
-using Pictures_vst_kelta_keltb::joinLabels;
-using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::joined;
 using Pictures_vst_kelta_keltb::PictureLabel;
-constexpr LabelStyle Column = LabelStyle::Column;
+constexpr auto Column = Pictures_vst_kelta_keltb::LabelStyle::Column;
 
 // The column headings: above the multi common row (its master EQ bands,
 // effect types and master volume) and above the first strip (the words of
 // the strips' parameters: part, solo, voice, EQ bands, insertion, sends,
-// pan, volume, receive channel, output, arpeggio).
-constexpr std::array<PictureLabel, 9> CommonLarge{{
-    {Column, {70, 8, 27, 11}, "Low"},
-    {Column, {96, 8, 27, 11}, "Lo-Mid"},
-    {Column, {122, 8, 27, 11}, "Mid"},
-    {Column, {148, 8, 27, 11}, "Hi-Mid"},
-    {Column, {174, 8, 27, 11}, "High"},
-    {Column, {200, 8, 124, 11}, "Chorus Type"},
-    {Column, {324, 8, 124, 11}, "Reverb Type"},
-    {Column, {451, 8, 152, 11}, "Master Effect"},
-    {Column, {607, 8, 76, 11}, "Master Volume"},
-}};
+// pan, volume, receive channel, output, arpeggio). Each mixer shows those
+// of its own width.
+constexpr PictureLabel Insert{Column, {425, 56, 32, 11}, "Insert"};
+constexpr PictureLabel Chorus{Column, {464, 56, 26, 11}, "Cho"};
+constexpr PictureLabel Reverb{Column, {490, 56, 26, 11}, "Rev"};
+constexpr PictureLabel Pan{Column, {521, 56, 27, 11}, "Pan"};
+constexpr PictureLabel Volume{Column, {549, 56, 78, 11}, "Volume"};
+
 constexpr std::array<PictureLabel, 7> CommonMedium{{
     {Column, {70, 8, 27, 11}, "Low"},
     {Column, {96, 8, 27, 11}, "Lo-Mid"},
@@ -48,34 +43,26 @@ constexpr std::array<PictureLabel, 7> CommonMedium{{
     {Column, {200, 8, 124, 11}, "Chorus Type"},
     {Column, {324, 8, 124, 11}, "Reverb Type"},
 }};
-constexpr std::array<PictureLabel, 6> StripLarge{{
-    {Column, {73, 56, 80, 11}, "Voice"},
-    {Column, {337, 56, 27, 11}, "Low"},
-    {Column, {363, 56, 27, 11}, "Mid"},
-    {Column, {389, 56, 27, 11}, "High"},
-    {Column, {464, 56, 26, 11}, "Cho"},
-    {Column, {490, 56, 26, 11}, "Rev"},
-}};
-// The medium mixer shows the large one's columns up to its width.
+constexpr auto CommonLarge = joined(CommonMedium, std::array<PictureLabel, 2>{{
+                                                      {Column, {451, 8, 152, 11}, "Master Effect"},
+                                                      {Column, {607, 8, 76, 11}, "Master Volume"},
+                                                  }});
 constexpr std::array<PictureLabel, 5> StripMedium{{
     {Column, {73, 56, 80, 11}, "Voice"},
     {Column, {337, 56, 27, 11}, "Low"},
     {Column, {363, 56, 27, 11}, "Mid"},
     {Column, {389, 56, 27, 11}, "High"},
-    {Column, {464, 56, 26, 11}, "Cho"},
+    Chorus,
 }};
-constexpr std::array<PictureLabel, 2> AudioMedium{{
-    {Column, {425, 56, 32, 11}, "Insert"},
-    {Column, {464, 56, 26, 11}, "Cho"},
-}};
-constexpr std::array<PictureLabel, 3> PartColumns{{
+constexpr auto StripLarge = joined(StripMedium, std::array{Reverb});
+constexpr std::array<PictureLabel, 2> SmallPartColumns{{
     {Column, {2, 56, 32, 11}, "Part"},
     {Column, {51, 56, 22, 11}, "Solo"},
-    {Column, {425, 56, 32, 11}, "Insert"},
 }};
+constexpr auto PartColumns = joined(SmallPartColumns, std::array{Insert});
 constexpr std::array<PictureLabel, 5> VolumeLarge{{
-    {Column, {521, 56, 27, 11}, "Pan"},
-    {Column, {549, 56, 78, 11}, "Volume"},
+    Pan,
+    Volume,
     {Column, {633, 56, 54, 11}, "Rcv Ch"},
     {Column, {690, 56, 72, 11}, "Output"},
     {Column, {766, 56, 32, 11}, "Arp"},
@@ -86,62 +73,81 @@ constexpr std::array<PictureLabel, 4> SmallStrip{{
     {Column, {203, 56, 76, 11}, "Volume"},
     {Column, {203, 8, 76, 11}, "Master Volume"},
 }};
-constexpr std::array<PictureLabel, 2> SmallPartColumns{{
-    {Column, {2, 56, 32, 11}, "Part"},
-    {Column, {51, 56, 22, 11}, "Solo"},
-}};
-constexpr std::array<PictureLabel, 4> AudioLarge{{
-    {Column, {425, 56, 32, 11}, "Insert"},
-    {Column, {464, 56, 26, 11}, "Cho"},
-    {Column, {490, 56, 26, 11}, "Rev"},
-    {Column, {521, 56, 27, 11}, "Pan"},
-}};
-constexpr std::array<PictureLabel, 1> AudioVolume{{
-    {Column, {549, 56, 78, 11}, "Volume"},
-}};
+constexpr std::array AudioMedium{Insert, Chorus};
 
-constexpr auto PartLarge = joinLabels(joinLabels(CommonLarge, StripLarge), joinLabels(PartColumns, VolumeLarge));
-constexpr auto PartMedium = joinLabels(joinLabels(CommonMedium, StripMedium), PartColumns);
-constexpr auto PartSmall = joinLabels(SmallStrip, SmallPartColumns);
+constexpr auto PartLarge = joined(CommonLarge, StripLarge, PartColumns, VolumeLarge);
+constexpr auto PartMedium = joined(CommonMedium, StripMedium, PartColumns);
+constexpr auto PartSmall = joined(SmallStrip, SmallPartColumns);
 constexpr auto SmallVoice = SmallStrip;
-constexpr auto VoiceLarge = joinLabels(joinLabels(CommonLarge, StripLarge), VolumeLarge);
-constexpr auto VoiceMedium = joinLabels(CommonMedium, StripMedium);
-constexpr auto AudioInputLarge = joinLabels(CommonLarge, joinLabels(AudioLarge, AudioVolume));
-constexpr auto AudioInputMedium = joinLabels(CommonMedium, AudioMedium);
+constexpr auto VoiceLarge = joined(CommonLarge, StripLarge, VolumeLarge);
+constexpr auto VoiceMedium = joined(CommonMedium, StripMedium);
+constexpr auto AudioInputLarge = joined(CommonLarge, AudioMedium, std::array{Reverb, Pan, Volume});
+constexpr auto AudioInputMedium = joined(CommonMedium, AudioMedium);
 
-constexpr std::array rows{
-    PictureRow{":/img/mixer/srdn_bak_part_mix_op.png", {805, 522}, 1, 1, K::Background, Part, "", PartLarge},
-    PictureRow{":/img/mixer/srdn_bak_part_mix_s.png", {290, 522}, 1, 1, K::Background, Part, "", PartSmall},
-    PictureRow{":/img/mixer/srdn_bak_part_mix_l.png", {805, 522}, 1, 1, K::Background, Part, "", PartLarge},
-    PictureRow{":/img/mixer/srdn_bak_part_mix_m.png", {493, 522}, 1, 1, K::Background, Part, "", PartMedium},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_op.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_s.png", {290, 522}, 1, 1, K::Background, Voice, "", SmallVoice},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_l.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
-    PictureRow{":/img/mixer/srdn_bak_voi_mix_m.png", {493, 522}, 1, 1, K::Background, Voice, "", VoiceMedium},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_op.png", {805, 522}, 1, 1, K::Background, Audio, "", AudioInputLarge},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_s.png", {290, 522}, 1, 1, K::Background, Audio, "", PartSmall},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_l.png", {805, 522}, 1, 1, K::Background, Audio, "", AudioInputLarge},
-    PictureRow{":/img/mixer/srdn_bak_adfenlink_mix_m.png", {493, 522}, 1, 1, K::Background, Audio, "", AudioInputMedium},
-    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_op.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
-    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_s.png", {290, 522}, 1, 1, K::Background, Voice, "", SmallVoice},
-    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_l.png", {805, 522}, 1, 1, K::Background, Voice, "", VoiceLarge},
-    PictureRow{":/img/mixer/srdn_bak_voi_adfenlink_mix_m.png", {493, 522}, 1, 1, K::Background, Voice, "", VoiceMedium},
-    PictureRow{":/img/mixer/srdn_bar_mul_on_op.png", {801, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_mul_on_s.png", {286, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_mul_on_l.png", {801, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_mul_on_m.png", {489, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_par_on_op.png", {801, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_par_on_s.png", {286, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_par_on_l.png", {801, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_par_on_m.png", {489, 27}, 1, 1, K::Highlight, Highlight},
-    PictureRow{":/img/mixer/srdn_bar_voi_par_on_op.png", {801, 27}, 1, 1, K::Highlight, 0xff2a3a5a},
-    PictureRow{":/img/mixer/srdn_bar_voi_par_on_s.png", {286, 27}, 1, 1, K::Highlight, 0xff2a3a5a},
-    PictureRow{":/img/mixer/srdn_bar_voi_par_on_l.png", {801, 27}, 1, 1, K::Highlight, 0xff2a3a5a},
-    PictureRow{":/img/mixer/srdn_bar_voi_par_on_m.png", {489, 27}, 1, 1, K::Highlight, 0xff2a3a5a},
-    PictureRow{":/img/mixer/srdn_bar_adfenlink_on_op.png", {801, 27}, 1, 1, K::Highlight, 0xff4a4a2a},
-    PictureRow{":/img/mixer/srdn_bar_adfenlink_on_s.png", {286, 27}, 1, 1, K::Highlight, 0xff4a4a2a},
-    PictureRow{":/img/mixer/srdn_bar_adfenlink_on_l.png", {801, 27}, 1, 1, K::Highlight, 0xff4a4a2a},
-    PictureRow{":/img/mixer/srdn_bar_adfenlink_on_m.png", {489, 27}, 1, 1, K::Highlight, 0xff4a4a2a},
+// Each mixer picture comes in four cuts: the large one twice (as opened
+// and at its large size), the small and the medium one.
+struct Cuts {
+    const char* opened;
+    const char* small;
+    const char* large;
+    const char* medium;
+};
+constexpr int LargeWidth = 805;
+constexpr int SmallWidth = 290;
+constexpr int MediumWidth = 493;
+
+template <std::size_t L, std::size_t S, std::size_t M>
+constexpr std::array<PictureRow, 4> backgrounds(const Cuts& cuts, QRgb colour, const std::array<PictureLabel, L>& large,
+                                                const std::array<PictureLabel, S>& small,
+                                                const std::array<PictureLabel, M>& medium)
+{
+    return {{
+        {cuts.opened, {LargeWidth, 522}, 1, 1, K::Background, colour, "", large},
+        {cuts.small, {SmallWidth, 522}, 1, 1, K::Background, colour, "", small},
+        {cuts.large, {LargeWidth, 522}, 1, 1, K::Background, colour, "", large},
+        {cuts.medium, {MediumWidth, 522}, 1, 1, K::Background, colour, "", medium},
+    }};
+}
+
+// A selection bar runs across its mixer but for two pixels at each side.
+constexpr std::array<PictureRow, 4> bars(const Cuts& cuts, QRgb colour)
+{
+    return {{
+        {cuts.opened, {LargeWidth - 4, 27}, 1, 1, K::Highlight, colour},
+        {cuts.small, {SmallWidth - 4, 27}, 1, 1, K::Highlight, colour},
+        {cuts.large, {LargeWidth - 4, 27}, 1, 1, K::Highlight, colour},
+        {cuts.medium, {MediumWidth - 4, 27}, 1, 1, K::Highlight, colour},
+    }};
+}
+
+constexpr auto Backgrounds =
+    joined(backgrounds({":/img/mixer/srdn_bak_part_mix_op.png", ":/img/mixer/srdn_bak_part_mix_s.png",
+                        ":/img/mixer/srdn_bak_part_mix_l.png", ":/img/mixer/srdn_bak_part_mix_m.png"},
+                       Part, PartLarge, PartSmall, PartMedium),
+           backgrounds({":/img/mixer/srdn_bak_voi_mix_op.png", ":/img/mixer/srdn_bak_voi_mix_s.png",
+                        ":/img/mixer/srdn_bak_voi_mix_l.png", ":/img/mixer/srdn_bak_voi_mix_m.png"},
+                       Voice, VoiceLarge, SmallVoice, VoiceMedium),
+           backgrounds({":/img/mixer/srdn_bak_adfenlink_mix_op.png", ":/img/mixer/srdn_bak_adfenlink_mix_s.png",
+                        ":/img/mixer/srdn_bak_adfenlink_mix_l.png", ":/img/mixer/srdn_bak_adfenlink_mix_m.png"},
+                       Audio, AudioInputLarge, PartSmall, AudioInputMedium),
+           backgrounds({":/img/mixer/srdn_bak_voi_adfenlink_mix_op.png", ":/img/mixer/srdn_bak_voi_adfenlink_mix_s.png",
+                        ":/img/mixer/srdn_bak_voi_adfenlink_mix_l.png", ":/img/mixer/srdn_bak_voi_adfenlink_mix_m.png"},
+                       Voice, VoiceLarge, SmallVoice, VoiceMedium));
+
+constexpr auto Bars = joined(bars({":/img/mixer/srdn_bar_mul_on_op.png", ":/img/mixer/srdn_bar_mul_on_s.png",
+                                   ":/img/mixer/srdn_bar_mul_on_l.png", ":/img/mixer/srdn_bar_mul_on_m.png"},
+                                  Highlight),
+                             bars({":/img/mixer/srdn_bar_par_on_op.png", ":/img/mixer/srdn_bar_par_on_s.png",
+                                   ":/img/mixer/srdn_bar_par_on_l.png", ":/img/mixer/srdn_bar_par_on_m.png"},
+                                  Highlight),
+                             bars({":/img/mixer/srdn_bar_voi_par_on_op.png", ":/img/mixer/srdn_bar_voi_par_on_s.png",
+                                   ":/img/mixer/srdn_bar_voi_par_on_l.png", ":/img/mixer/srdn_bar_voi_par_on_m.png"},
+                                  0xff2a3a5a),
+                             bars({":/img/mixer/srdn_bar_adfenlink_on_op.png", ":/img/mixer/srdn_bar_adfenlink_on_s.png",
+                                   ":/img/mixer/srdn_bar_adfenlink_on_l.png", ":/img/mixer/srdn_bar_adfenlink_on_m.png"},
+                                  0xff4a4a2a));
+
+constexpr std::array<PictureRow, 10> Controls{{
     PictureRow{":/img/mixer/srdn_bak_voicename_s.png", {95, 11}, 1, 1, K::Plate, Plate},
     PictureRow{":/img/mixer/srdn_bak_voicename_l.png", {260, 11}, 1, 1, K::Plate, Plate},
     // The part select button: the strip writes the part's number on it.
@@ -153,7 +159,9 @@ constexpr std::array rows{
     PictureRow{":/img/mixer/srdn_led_editflag_f_s.png", {3, 3}, 1, 1, K::Led, 0xffff3333},
     PictureRow{":/img/mixer/srdn_led_editflag_v_s.png", {3, 3}, 1, 1, K::Led, 0xff33ff66},
     PictureRow{":/img/mixer/srdn_led_midi.png", {5, 5}, 1, 1, K::Led, 0xff33ccff},
-};
+}};
+
+constexpr auto rows = joined(Backgrounds, Bars, Controls);
 
 } // namespace
 

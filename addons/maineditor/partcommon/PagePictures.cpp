@@ -8,9 +8,12 @@ namespace PartCommon_vst_kelta_keltb::PagePictures {
 
 namespace {
 
+using Pictures_vst_kelta_keltb::joined;
 using Pictures_vst_kelta_keltb::LabelStyle;
 using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::PictureRow;
+using Pictures_vst_kelta_keltb::withoutLabels;
+using Pictures_vst_kelta_keltb::withPlace;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
 constexpr QRgb MixingBackground = 0xff262626;
@@ -97,8 +100,9 @@ constexpr PictureLabel BakArpLabels[] = {
     {LabelStyle::Caption, {354, 486, 74, 10}, "MIDI Out Switch"},
 };
 
-// The labels of srdn_bak_controlset.png
-constexpr PictureLabel BakControlsetLabels[] = {
+// The labels of srdn_bak_controlset.png: what the part receives, then
+// the controller sets (all a voice's page shows).
+constexpr std::array<PictureLabel, 13> ReceiveLabels{{
     {LabelStyle::Caption, {2, 49, 103, 10}, "Receive Program Change"},
     {LabelStyle::Caption, {110, 49, 80, 10}, "Receive Pitch Bend"},
     {LabelStyle::Caption, {146, 70, 99, 10}, "Receive Control Change"},
@@ -112,6 +116,8 @@ constexpr PictureLabel BakControlsetLabels[] = {
     {LabelStyle::Caption, {229, 96, 51, 10}, "Receive Pan"},
     {LabelStyle::Caption, {283, 96, 67, 10}, "Receive Sustain"},
     {LabelStyle::Caption, {361, 96, 108, 10}, "Receive Ribbon Controller"},
+}};
+constexpr std::array<PictureLabel, 16> ControllerSetLabels{{
     {LabelStyle::Caption, {22, 119, 99, 10}, "Controller Set1 Source"},
     {LabelStyle::Caption, {112, 148, 103, 10}, "Controller Set1 Destination"},
     {LabelStyle::Caption, {219, 123, 94, 10}, "Controller Set1 Depth"},
@@ -128,15 +134,19 @@ constexpr PictureLabel BakControlsetLabels[] = {
     {LabelStyle::Caption, {219, 313, 94, 10}, "Controller Set6 Depth"},
     {LabelStyle::Caption, {321, 311, 94, 10}, "Controller Set2 Depth"},
     {LabelStyle::Caption, {419, 311, 94, 10}, "Controller Set3 Depth"},
-};
+}};
+constexpr auto BakControlsetLabels = joined(ReceiveLabels, ControllerSetLabels);
 
 // The labels of srdn_bak_lfo.png
+constexpr PictureLabel LfoWave{LabelStyle::Caption, {34, 32, 41, 10}, "LFO Wave"};
+constexpr PictureLabel LfoSpeed{LabelStyle::Caption, {123, 36, 46, 10}, "LFO Speed"};
+constexpr PictureLabel LfoFadeIn{LabelStyle::Caption, {298, 121, 76, 10}, "LFO Fade In Time"};
 constexpr PictureLabel BakLfoLabels[] = {
-    {LabelStyle::Caption, {34, 32, 41, 10}, "LFO Wave"},
-    {LabelStyle::Caption, {123, 36, 46, 10}, "LFO Speed"},
+    LfoWave,
+    LfoSpeed,
     {LabelStyle::Caption, {2, 120, 75, 10}, "LFO TEMPO SYNC"},
     {LabelStyle::Caption, {214, 121, 66, 10}, "LFO Delay Time"},
-    {LabelStyle::Caption, {298, 121, 76, 10}, "LFO Fade In Time"},
+    LfoFadeIn,
     {LabelStyle::Caption, {341, 156, 61, 10}, "LFO Hold Time"},
     {LabelStyle::Caption, {393, 121, 81, 10}, "LFO Fade Out Time"},
     {LabelStyle::Caption, {108, 146, 76, 10}, "LFO Key On Reset"},
@@ -207,10 +217,10 @@ constexpr PictureLabel BakAmpScaleLabels[] = {
 
 // The labels of srdn_bak_lfo_eq.png
 constexpr PictureLabel BakLfoEqLabels[] = {
-    {LabelStyle::Caption, {34, 32, 41, 10}, "LFO Wave"},
-    {LabelStyle::Caption, {123, 36, 46, 10}, "LFO Speed"},
+    LfoWave,
+    LfoSpeed,
     {LabelStyle::Caption, {199, 121, 96, 10}, "LFO Key On Delay Time"},
-    {LabelStyle::Caption, {298, 121, 76, 10}, "LFO Fade In Time"},
+    LfoFadeIn,
     {LabelStyle::Caption, {2, 126, 72, 10}, "LFO Key On Sync"},
     {LabelStyle::Caption, {2, 159, 69, 10}, "LFO PMod Depth"},
     {LabelStyle::Caption, {73, 159, 69, 10}, "LFO FMod Depth"},
@@ -236,90 +246,16 @@ constexpr PictureLabel BakEfcElementallLabels[] = {
     {LabelStyle::Column, {472, 44, 36, 11}, "Level"},
 };
 
-// The labels of srdn_bak_voi_general.png
-constexpr PictureLabel BakVoiGeneralLabels[] = {
-    {LabelStyle::Caption, {46, 60, 91, 10}, "Voice Category (Main)"},
-    {LabelStyle::Caption, {162, 60, 89, 10}, "Voice Category (Sub)"},
-    {LabelStyle::Caption, {333, 31, 44, 10}, "Part Mode"},
-    {LabelStyle::Caption, {390, 31, 106, 10}, "Same Note No. Key On Assign"},
-    {LabelStyle::Caption, {254, 88, 78, 10}, "Micro Tuning Scale"},
-    {LabelStyle::Caption, {306, 111, 97, 10}, "Portamento Time Mode"},
-    {LabelStyle::Caption, {3, 114, 46, 10}, "Note Shift"},
-    {LabelStyle::Caption, {259, 114, 42, 10}, "Porta Sw"},
-    {LabelStyle::Caption, {369, 157, 75, 10}, "Portamento Time"},
-    {LabelStyle::Caption, {440, 114, 56, 10}, "Legato Slope"},
-    {LabelStyle::Caption, {273, 168, 75, 10}, "Portamento Mode"},
-    {LabelStyle::Caption, {270, 301, 79, 10}, "EQ Low Frequency"},
-    {LabelStyle::Caption, {365, 301, 74, 10}, "EQ Mid Frequency"},
-    {LabelStyle::Caption, {412, 344, 79, 10}, "EQ High Frequency"},
-    {LabelStyle::Caption, {2, 335, 73, 10}, "AEG Attack Time"},
-    {LabelStyle::Caption, {54, 378, 68, 10}, "AEG Decay Time"},
-    {LabelStyle::Caption, {112, 335, 77, 10}, "AEG Sustain Level"},
-    {LabelStyle::Caption, {197, 335, 75, 10}, "AEG Release Time"},
-    {LabelStyle::Caption, {283, 352, 53, 10}, "EQ Low Gain"},
-    {LabelStyle::Caption, {356, 352, 48, 10}, "EQ Mid Gain"},
-    {LabelStyle::Caption, {425, 395, 53, 10}, "EQ High Gain"},
-    {LabelStyle::Caption, {362, 403, 37, 10}, "EQ Mid Q"},
-    {LabelStyle::Caption, {2, 414, 73, 10}, "FEG Attack Time"},
-    {LabelStyle::Caption, {54, 457, 68, 10}, "FEG Decay Time"},
-    {LabelStyle::Caption, {175, 414, 75, 10}, "FEG Release Time"},
-    {LabelStyle::Caption, {2, 476, 103, 10}, "Filter Cutoff Frequency"},
-    {LabelStyle::Caption, {40, 519, 97, 10}, "Filter Resonance/Width"},
-    {LabelStyle::Caption, {127, 476, 46, 10}, "FEG Depth"},
-    {LabelStyle::Caption, {263, 494, 31, 10}, "Volume"},
-    {LabelStyle::Caption, {376, 494, 53, 10}, "Chorus Send"},
-    {LabelStyle::Caption, {438, 494, 53, 10}, "Reverb Send"},
-};
-
-// The labels of srdn_bak_voi_arp.png
-constexpr PictureLabel BakVoiArpLabels[] = {
-    {LabelStyle::Caption, {107, 42, 20, 10}, "Hold"},
-    {LabelStyle::Caption, {9, 45, 31, 10}, "Switch"},
-    {LabelStyle::Caption, {12, 96, 29, 10}, "Tempo"},
-    {LabelStyle::Caption, {412, 96, 87, 10}, "Output Octave Shift"},
-    {LabelStyle::Caption, {87, 103, 60, 10}, "Change Timing"},
-    {LabelStyle::Caption, {212, 103, 58, 10}, "Velocity Mode"},
-    {LabelStyle::Caption, {345, 103, 39, 10}, "Key Mode"},
-    {LabelStyle::Caption, {173, 208, 29, 10}, "Select"},
-    {LabelStyle::Caption, {2, 285, 100, 10}, "Velocity Rate Offset ARP1"},
-    {LabelStyle::Caption, {35, 328, 107, 10}, "Gate Time Rate Offset ARP1"},
-    {LabelStyle::Caption, {2, 376, 58, 10}, "Velocity Rate"},
-    {LabelStyle::Caption, {73, 376, 64, 10}, "GateTime Rate"},
-    {LabelStyle::Caption, {153, 376, 53, 10}, "Unit Multiply"},
-    {LabelStyle::Caption, {291, 376, 79, 10}, "Quantize Strength"},
-    {LabelStyle::Caption, {442, 376, 27, 10}, "Swing"},
-    {LabelStyle::Caption, {244, 412, 63, 10}, "Quantize Value"},
-    {LabelStyle::Caption, {203, 437, 110, 10}, "Accent Velocity Threshold"},
-    {LabelStyle::Caption, {426, 437, 58, 10}, "Octave Range"},
-    {LabelStyle::Caption, {78, 444, 56, 10}, "Trigger Mode"},
-    {LabelStyle::Caption, {15, 447, 22, 10}, "Loop"},
-    {LabelStyle::Caption, {315, 447, 96, 10}, "Accent Start Quantize"},
-    {LabelStyle::Caption, {35, 476, 106, 10}, "Random SFX Velocity Offset"},
-    {LabelStyle::Caption, {430, 483, 76, 10}, "MIDI Out Channel"},
-    {LabelStyle::Caption, {2, 509, 53, 10}, "Random SFX"},
-    {LabelStyle::Caption, {165, 486, 103, 10}, "Random SFX Key On Control"},
-    {LabelStyle::Caption, {354, 486, 74, 10}, "MIDI Out Switch"},
-};
-
-// The labels of srdn_bak_voi_controlset.png
-constexpr PictureLabel BakVoiControlsetLabels[] = {
-    {LabelStyle::Caption, {22, 119, 99, 10}, "Controller Set1 Source"},
-    {LabelStyle::Caption, {112, 148, 103, 10}, "Controller Set1 Destination"},
-    {LabelStyle::Caption, {219, 123, 94, 10}, "Controller Set1 Depth"},
-    {LabelStyle::Caption, {22, 179, 99, 10}, "Controller Set2 Source"},
-    {LabelStyle::Caption, {136, 179, 64, 10}, "Ctrl Set2 Dest"},
-    {LabelStyle::Caption, {22, 210, 99, 10}, "Controller Set3 Source"},
-    {LabelStyle::Caption, {136, 210, 64, 10}, "Ctrl Set3 Dest"},
-    {LabelStyle::Caption, {22, 241, 99, 10}, "Controller Set4 Source"},
-    {LabelStyle::Caption, {136, 241, 64, 10}, "Ctrl Set4 Dest"},
-    {LabelStyle::Caption, {22, 272, 99, 10}, "Controller Set5 Source"},
-    {LabelStyle::Caption, {136, 272, 64, 10}, "Ctrl Set5 Dest"},
-    {LabelStyle::Caption, {22, 303, 99, 10}, "Controller Set6 Source"},
-    {LabelStyle::Caption, {136, 303, 64, 10}, "Ctrl Set6 Dest"},
-    {LabelStyle::Caption, {219, 313, 94, 10}, "Controller Set6 Depth"},
-    {LabelStyle::Caption, {321, 311, 94, 10}, "Controller Set2 Depth"},
-    {LabelStyle::Caption, {419, 311, 94, 10}, "Controller Set3 Depth"},
-};
+// The voice's pages show the part's but for the controls a voice has not.
+constexpr auto BakVoiGeneralLabels = withPlace(withoutLabels(BakGeneralLabels,
+                                                             {"Rcv Ch", "Param. with Voice", "Detune",
+                                                              "Velocity Sense Depth", "Velocity Sense Offset",
+                                                              "FEG Sustain Level", "USB Audio Output Select",
+                                                              "Voice Element Pan", "Dry Level"}),
+                                               "FEG Release Time", {175, 414, 75, 10});
+constexpr auto BakVoiArpLabels =
+    withoutLabels(BakArpLabels, {"Synchro Quantize Value", "Voice with ARP", "ARP Note Mute"});
+constexpr auto BakVoiControlsetLabels = ControllerSetLabels;
 
 constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_general.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakGeneralLabels},

@@ -8,6 +8,9 @@ namespace MainEditor_vst_kelta_keltb::TreePictures {
 
 namespace {
 
+using Pictures_vst_kelta_keltb::joined;
+using Pictures_vst_kelta_keltb::OnOffPicture;
+using Pictures_vst_kelta_keltb::onOffRows;
 using Pictures_vst_kelta_keltb::PictureRow;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
@@ -20,8 +23,42 @@ constexpr QRgb SwitchRed = 0xffcc3333;
 
 // The entries carry the names of the pages they open; the tabs those of
 // the part's common page (C), its elements (1 to 8, All), the global (G)
-// and mixing (M) settings.
-constexpr std::array rows{
+// and mixing (M) settings. Each is drawn lit and unlit.
+constexpr std::array<OnOffPicture, 12> WideEntries{{
+    {":/img/center/srdn_txt_inf_general_on.png", ":/img/center/srdn_txt_inf_general_off.png", "General"},
+    {":/img/center/srdn_txt_inf_arp_on.png", ":/img/center/srdn_txt_inf_arp_off.png", "Arpeggio"},
+    {":/img/center/srdn_txt_inf_ctrlset_on.png", ":/img/center/srdn_txt_inf_ctrlset_off.png", "Control Set"},
+    {":/img/center/srdn_txt_inf_rcv_ctrlset_on.png", ":/img/center/srdn_txt_inf_rcv_ctrlset_off.png", "Receive Control Set"},
+    {":/img/center/srdn_txt_inf_lfo_on.png", ":/img/center/srdn_txt_inf_lfo_off.png", "LFO"},
+    {":/img/center/srdn_txt_inf_effect_on.png", ":/img/center/srdn_txt_inf_effect_off.png", "Effect"},
+    {":/img/center/srdn_txt_inf_osc_pitch_on.png", ":/img/center/srdn_txt_inf_osc_pitch_off.png", "Oscillator / Pitch"},
+    {":/img/center/srdn_txt_inf_filter_on.png", ":/img/center/srdn_txt_inf_filter_off.png", "Filter"},
+    {":/img/center/srdn_txt_inf_amp_on.png", ":/img/center/srdn_txt_inf_amp_off.png", "Amplitude"},
+    {":/img/center/srdn_txt_inf_lfo_eq_on.png", ":/img/center/srdn_txt_inf_lfo_eq_off.png", "LFO / EQ"},
+    {":/img/center/srdn_txt_inf_cont_assi_on.png", ":/img/center/srdn_txt_inf_cont_assi_off.png", "Controller Assign"},
+    {":/img/center/srdn_txt_inf_mst_fx_eq_on.png", ":/img/center/srdn_txt_inf_mst_fx_eq_off.png", "Master FX / EQ"},
+}};
+constexpr std::array<OnOffPicture, 3> NarrowEntries{{
+    {":/img/center/srdn_txt_inf_type_feg_on.png", ":/img/center/srdn_txt_inf_type_feg_off.png", "Type / Filter EG"},
+    {":/img/center/srdn_txt_inf_scale_on.png", ":/img/center/srdn_txt_inf_scale_off.png", "Scale"},
+    {":/img/center/srdn_txt_inf_levpanaeg_on.png", ":/img/center/srdn_txt_inf_levpanaeg_off.png", "Level / Pan / AEG"},
+}};
+constexpr std::array<OnOffPicture, 12> Tabs{{
+    {":/img/center/srdn_nsw_inf_tab_on_c.png", ":/img/center/srdn_nsw_inf_tab_off_c.png", "C"},
+    {":/img/center/srdn_nsw_inf_tab_on_g.png", ":/img/center/srdn_nsw_inf_tab_off_g.png", "G"},
+    {":/img/center/srdn_nsw_inf_tab_on_m.png", ":/img/center/srdn_nsw_inf_tab_off_m.png", "M"},
+    {":/img/center/srdn_nsw_inf_tab_on_all.png", ":/img/center/srdn_nsw_inf_tab_off_all.png", "All"},
+    {":/img/center/srdn_nsw_inf_tab_on_1.png", ":/img/center/srdn_nsw_inf_tab_off_1.png", "1"},
+    {":/img/center/srdn_nsw_inf_tab_on_2.png", ":/img/center/srdn_nsw_inf_tab_off_2.png", "2"},
+    {":/img/center/srdn_nsw_inf_tab_on_3.png", ":/img/center/srdn_nsw_inf_tab_off_3.png", "3"},
+    {":/img/center/srdn_nsw_inf_tab_on_4.png", ":/img/center/srdn_nsw_inf_tab_off_4.png", "4"},
+    {":/img/center/srdn_nsw_inf_tab_on_5.png", ":/img/center/srdn_nsw_inf_tab_off_5.png", "5"},
+    {":/img/center/srdn_nsw_inf_tab_on_6.png", ":/img/center/srdn_nsw_inf_tab_off_6.png", "6"},
+    {":/img/center/srdn_nsw_inf_tab_on_7.png", ":/img/center/srdn_nsw_inf_tab_off_7.png", "7"},
+    {":/img/center/srdn_nsw_inf_tab_on_8.png", ":/img/center/srdn_nsw_inf_tab_off_8.png", "8"},
+}};
+
+constexpr std::array<PictureRow, 10> Frames{{
     PictureRow{":/img/center/srdn_bak_inf.png", {203, 540}, 1, 1, K::Background, Backdrop},
     PictureRow{":/img/center/srdn_bak_inf_ad_fenlink.png", {203, 419}, 1, 1, K::Background, 0xff26261e},
     PictureRow{":/img/center/srdn_bak_inf_drum_voice.png", {203, 419}, 1, 1, K::Background, 0xff2a2620},
@@ -34,119 +71,11 @@ constexpr std::array rows{
     PictureRow{":/img/center/srdn_nsw_inf_drumkey_select.png", {28, 39}, 3, 1, K::Spin, 0xff8c8c92},
     PictureRow{
         ":/img/center/srdn_txt_inf_voicecommon.png", {90, 16}, 1, 1, K::Banner, EntryOff, "Voice Common"},
-    PictureRow{":/img/center/srdn_txt_inf_general_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "General"},
-    PictureRow{":/img/center/srdn_txt_inf_general_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "General"},
-    PictureRow{":/img/center/srdn_txt_inf_arp_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "Arpeggio"},
-    PictureRow{":/img/center/srdn_txt_inf_arp_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "Arpeggio"},
-    PictureRow{":/img/center/srdn_txt_inf_ctrlset_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "Control Set"},
-    PictureRow{
-        ":/img/center/srdn_txt_inf_ctrlset_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "Control Set"},
-    PictureRow{":/img/center/srdn_txt_inf_rcv_ctrlset_on.png",
-               {139, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOn,
-               "Receive Control Set"},
-    PictureRow{":/img/center/srdn_txt_inf_rcv_ctrlset_off.png",
-               {139, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOff,
-               "Receive Control Set"},
-    PictureRow{":/img/center/srdn_txt_inf_lfo_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "LFO"},
-    PictureRow{":/img/center/srdn_txt_inf_lfo_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "LFO"},
-    PictureRow{":/img/center/srdn_txt_inf_effect_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "Effect"},
-    PictureRow{":/img/center/srdn_txt_inf_effect_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "Effect"},
-    PictureRow{":/img/center/srdn_txt_inf_osc_pitch_on.png",
-               {139, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOn,
-               "Oscillator / Pitch"},
-    PictureRow{":/img/center/srdn_txt_inf_osc_pitch_off.png",
-               {139, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOff,
-               "Oscillator / Pitch"},
-    PictureRow{":/img/center/srdn_txt_inf_filter_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "Filter"},
-    PictureRow{":/img/center/srdn_txt_inf_filter_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "Filter"},
-    PictureRow{":/img/center/srdn_txt_inf_amp_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "Amplitude"},
-    PictureRow{":/img/center/srdn_txt_inf_amp_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "Amplitude"},
-    PictureRow{":/img/center/srdn_txt_inf_lfo_eq_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "LFO / EQ"},
-    PictureRow{":/img/center/srdn_txt_inf_lfo_eq_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "LFO / EQ"},
-    PictureRow{":/img/center/srdn_txt_inf_cont_assi_on.png",
-               {139, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOn,
-               "Controller Assign"},
-    PictureRow{":/img/center/srdn_txt_inf_cont_assi_off.png",
-               {139, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOff,
-               "Controller Assign"},
-    PictureRow{
-        ":/img/center/srdn_txt_inf_mst_fx_eq_on.png", {139, 34}, 2, 1, K::Entry, EntryOn, "Master FX / EQ"},
-    PictureRow{
-        ":/img/center/srdn_txt_inf_mst_fx_eq_off.png", {139, 34}, 2, 1, K::Entry, EntryOff, "Master FX / EQ"},
-    PictureRow{
-        ":/img/center/srdn_txt_inf_type_feg_on.png", {131, 34}, 2, 1, K::Entry, EntryOn, "Type / Filter EG"},
-    PictureRow{":/img/center/srdn_txt_inf_type_feg_off.png",
-               {131, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOff,
-               "Type / Filter EG"},
-    PictureRow{":/img/center/srdn_txt_inf_scale_on.png", {131, 34}, 2, 1, K::Entry, EntryOn, "Scale"},
-    PictureRow{":/img/center/srdn_txt_inf_scale_off.png", {131, 34}, 2, 1, K::Entry, EntryOff, "Scale"},
-    PictureRow{":/img/center/srdn_txt_inf_levpanaeg_on.png",
-               {131, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOn,
-               "Level / Pan / AEG"},
-    PictureRow{":/img/center/srdn_txt_inf_levpanaeg_off.png",
-               {131, 34},
-               2,
-               1,
-               K::Entry,
-               EntryOff,
-               "Level / Pan / AEG"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_c.png", {28, 26}, 2, 1, K::Tab, TabOn, "C"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_c.png", {28, 26}, 2, 1, K::Tab, TabOff, "C"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_g.png", {28, 26}, 2, 1, K::Tab, TabOn, "G"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_g.png", {28, 26}, 2, 1, K::Tab, TabOff, "G"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_m.png", {28, 26}, 2, 1, K::Tab, TabOn, "M"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_m.png", {28, 26}, 2, 1, K::Tab, TabOff, "M"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_all.png", {28, 26}, 2, 1, K::Tab, TabOn, "All"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_all.png", {28, 26}, 2, 1, K::Tab, TabOff, "All"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_1.png", {28, 26}, 2, 1, K::Tab, TabOn, "1"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_1.png", {28, 26}, 2, 1, K::Tab, TabOff, "1"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_2.png", {28, 26}, 2, 1, K::Tab, TabOn, "2"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_2.png", {28, 26}, 2, 1, K::Tab, TabOff, "2"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_3.png", {28, 26}, 2, 1, K::Tab, TabOn, "3"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_3.png", {28, 26}, 2, 1, K::Tab, TabOff, "3"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_4.png", {28, 26}, 2, 1, K::Tab, TabOn, "4"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_4.png", {28, 26}, 2, 1, K::Tab, TabOff, "4"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_5.png", {28, 26}, 2, 1, K::Tab, TabOn, "5"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_5.png", {28, 26}, 2, 1, K::Tab, TabOff, "5"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_6.png", {28, 26}, 2, 1, K::Tab, TabOn, "6"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_6.png", {28, 26}, 2, 1, K::Tab, TabOff, "6"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_7.png", {28, 26}, 2, 1, K::Tab, TabOn, "7"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_7.png", {28, 26}, 2, 1, K::Tab, TabOff, "7"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_on_8.png", {28, 26}, 2, 1, K::Tab, TabOn, "8"},
-    PictureRow{":/img/center/srdn_nsw_inf_tab_off_8.png", {28, 26}, 2, 1, K::Tab, TabOff, "8"},
-};
+}};
+
+constexpr auto rows = joined(Frames, onOffRows(WideEntries, {139, 34}, 2, K::Entry, EntryOn, EntryOff),
+                             onOffRows(NarrowEntries, {131, 34}, 2, K::Entry, EntryOn, EntryOff),
+                             onOffRows(Tabs, {28, 26}, 2, K::Tab, TabOn, TabOff));
 
 } // namespace
 

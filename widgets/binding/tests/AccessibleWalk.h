@@ -1,7 +1,8 @@
 #pragma once
 
 // A walk through a window's widget tree as a screen reader meets it: the
-// controls a person can reach (shown, enabled, taking input), whether each
+// controls a person can reach (shown, enabled, taking input, or drawn by a
+// widget that lists them as accessible children), whether each
 // has an accessible name, and whether each bound one's accessible value is
 // its parameter's display text, before and after its parameter changes.
 // Used by the tests of every window.
@@ -60,13 +61,35 @@ inline QString accessibleText(QWidget& widget, QAccessible::Text kind)
     return face != nullptr ? face->text(kind) : QString();
 }
 
-// The reachable controls without an accessible name.
+// The controls that shown widgets below root (and root itself) draw
+// themselves: accessible children without an object of their own, as an
+// effect editor gives its knobs and sliders.
+inline QList<QAccessibleInterface*> drawnControls(QWidget& root)
+{
+    QList<QAccessibleInterface*> drawn;
+    QList<QWidget*> all = root.findChildren<QWidget*>();
+    all.prepend(&root);
+    for (QWidget* widget : all) {
+        QAccessibleInterface* face = widget->isVisibleTo(&root) ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+        for (int i = 0; face != nullptr && i < face->childCount(); ++i) {
+            QAccessibleInterface* child = face->child(i);
+            if (child != nullptr && child->object() == nullptr && child->isValid() && !child->state().invisible)
+                drawn << child;
+        }
+    }
+    return drawn;
+}
+
+// The reachable controls, and the drawn ones, without an accessible name.
 inline QStringList unnamedControls(QWidget& root)
 {
     QStringList unnamed;
     for (QWidget* widget : reachableControls(root))
         if (accessibleText(*widget, QAccessible::Name).trimmed().isEmpty())
             unnamed << describe(*widget);
+    for (QAccessibleInterface* drawn : drawnControls(root))
+        if (drawn->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << QStringLiteral("a control drawn at %1,%2").arg(drawn->rect().x()).arg(drawn->rect().y());
     return unnamed;
 }
 

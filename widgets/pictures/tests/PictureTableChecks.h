@@ -166,6 +166,34 @@ inline void expectRowReadable(const PictureRow& row)
     }
 }
 
+// Every button of a window's table shows its words or symbol: none is so
+// small for them that a dot stands in their stead (the frame would look
+// as it does with words far too long for any button).
+inline void expectButtonWordsFit(PictureTable table)
+{
+    for (const PictureRow& row : table) {
+        if (row.kind != PictureKind::Button)
+            continue;
+        SCOPED_TRACE(row.path);
+        const QImage picture = drawPicture(row);
+        const QString caption = captionOf(row);
+        QStringList tooLong;
+        for (int frame = 0; frame < std::max(1, row.frames); ++frame)
+            tooLong << QString(200, QLatin1Char('W'));
+        const QByteArray overflow = tooLong.join(QLatin1Char('|')).toUtf8();
+        PictureRow dotted = row;
+        dotted.caption = overflow.constData();
+        const QImage dots = drawPicture(dotted);
+        for (int category = 0; category < std::max(1, row.categories); ++category)
+            for (int frame = 0; frame < std::max(1, row.frames); ++frame)
+                if (!frameCaption(caption, frame).isEmpty()) {
+                    EXPECT_NE(cellOf(picture, row, frame, category), cellOf(dots, row, frame, category))
+                        << "the words \"" << frameCaption(caption, frame).toStdString() << "\" of frame " << frame
+                        << " do not fit: a dot stands in their stead";
+                }
+    }
+}
+
 // Every row of a table, and its paths unique and apart from the common ones.
 inline void expectTableReadable(PictureTable table)
 {

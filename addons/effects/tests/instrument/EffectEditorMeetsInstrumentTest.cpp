@@ -16,6 +16,7 @@
 #include "console/tests/instrument/tests/EditorAndInstrument.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
+#include "widgets/binding/tests/AccessibleWalk.h"
 
 #include <QImage>
 #include <QTest>
@@ -166,6 +167,42 @@ TEST_F(EffectEditorMeetsInstrumentTest, APanelChangeOnTheInstrumentMovesTheContr
     // its next idle tick.
     ASSERT_TRUE(waitFor([&] { return editor.storage()->GetWLibValue(kDecaySlot) == 60.0f; }));
     EXPECT_TRUE(waitFor([&] { return editor.grab(kDecaySlider).toImage() != before; }));
+}
+
+// The editors draw their knobs and sliders: a screen reader finds each by
+// its parameter's name with the value it shows, and the reverb's Decay
+// slider's value follows a change on the instrument's panel.
+TEST_F(EffectEditorMeetsInstrumentTest, AScreenReaderFindsEveryDrawnControlNamedAndItsValueFollowsThePanel)
+{
+    for (const EffectAddOnSpec* spec : {&kHall, &kStereoPhaser}) {
+        SCOPED_TRACE(spec->name);
+        EffectPageDriver page(*spec, 1, *joined.memapi);
+        page.show();
+        HvmEditor& editor = page.editor();
+        const QList<QAccessibleInterface*> drawn = AccessibleWalk::drawnControls(editor);
+        EXPECT_GE(drawn.size(), 6) << "the page's knobs and sliders";
+        const QStringList unnamed = AccessibleWalk::unnamedControls(editor);
+        EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+        for (QAccessibleInterface* control : drawn)
+            EXPECT_FALSE(control->text(QAccessible::Value).isEmpty()) << control->text(QAccessible::Name).toStdString();
+    }
+
+    EffectPageDriver page(kHall, 1, *joined.memapi);
+    page.show();
+    joined.memapi->MAPI_assignServer(&page.editor(), -1, -1, -1);
+    HvmEditor& editor = page.editor();
+    QAccessibleInterface* decay = nullptr;
+    for (QAccessibleInterface* control : AccessibleWalk::drawnControls(editor))
+        if (control->rect().contains(editor.mapToGlobal(kDecaySlider.center())))
+            decay = control;
+    ASSERT_NE(decay, nullptr) << "the Decay slider is found where it is drawn";
+    editor.parameterNotifier(kDecaySlot, modelValue(editor, kDecaySlot) == 10 ? 11 : 10);
+    ASSERT_TRUE(joined.instrument.waitForReceived([](const auto& in) { return !changedAddresses(in).empty(); }, 20s));
+    const InstrumentAddress address = *changedAddresses(joined.instrument.received()).begin();
+    ASSERT_TRUE(waitFor([&] { return !editor.guiEditor()->HasIdleWork(); }));
+    const QString before = decay->text(QAccessible::Value);
+    joined.instrument.changeOnPanel(address, QByteArray::fromRawData("\x00\x3C", 2));
+    EXPECT_TRUE(waitFor([&] { return decay->text(QAccessible::Value) != before; })) << before.toStdString();
 }
 
 TEST_F(EffectEditorMeetsInstrumentTest, APhaserOnPartThreesInsertionWritesThatPartsBlockOnly)

@@ -121,6 +121,9 @@ public:
     virtual void SetEditorProperty_ParameterInfoChanged(long index);
 
     WView* RootView() const { return m_rootView; }
+    // The controls added, in their order (meters apart).
+    long GetNumControls() const { return m_controls.GetNumObjects(); }
+    WControl* GetControl(long index) const { return m_controls.GetObjectByIndex(index); }
     WParameterStorageBase* ParameterStorage() const { return m_storage; }
 
 private:

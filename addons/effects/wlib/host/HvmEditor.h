@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addons/effects/wlib/graphics/Geometry.h"
+#include "addons/effects/wlib/host/DrawnControlsAccessible.h"
 #include "addons/effects/wlib/host/J7RWrapper.h"
 
 #include <QElapsedTimer>
@@ -177,4 +178,6 @@ private:
     uint64_t m_undoDeadline = 0;
     int m_timer = 0;
     WJ7RWrapper m_wrapper;
+    // Screen readers find the drawn controls while the widget lives.
+    WLib_vst_kelta_keltb::DrawnControlsAccess m_drawnControlsAccess;
 };

@@ -1,5 +1,6 @@
 // The main editor's tables of pictures: every row drawn so that a person
-// reads it, and no path named by two of the tables.
+// reads it, every button with its words or symbol, and no path named by
+// two of the tables.
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 #include "addons/maineditor/keyboard/KeyboardPictures.h"
@@ -42,6 +43,18 @@ TEST(EditorPictures, EveryTableDrawsPicturesAPersonCanRead)
         SCOPED_TRACE(table.owner);
         PictureChecks::expectTableReadable(table.rows);
     }
+}
+
+// The windows' buttons, theirs and the common ones (the libraries' scroll
+// and folder buttons among them), each show their words or symbol.
+TEST(EditorPictures, EveryButtonShowsItsWordsOrSymbol)
+{
+    for (const EditorTable& table : tables) {
+        SCOPED_TRACE(table.owner);
+        PictureChecks::expectButtonWordsFit(table.rows);
+    }
+    SCOPED_TRACE("common");
+    PictureChecks::expectButtonWordsFit(Pictures_vst_kelta_keltb::commonPictures());
 }
 
 TEST(EditorPictures, NoPathIsNamedByTwoTables)

@@ -31,9 +31,10 @@ constexpr std::array rows{
         ":/img/library/srdn_bak_cate_bank_select.png", {126, 31}, 1, 1, K::Background, Band, "", ViewLabels},
     PictureRow{":/img/library/srdn_bak_refresh.png", {43, 31}, 1, 1, K::Background, Band},
     PictureRow{":/img/library/srdn_bak_favorites.png", {66, 15}, 1, 1, K::Plate, Band},
-    PictureRow{":/img/library/srdn_nsw_lib_refresh.png", {41, 34}, 2, 1, K::Button, Button},
-    PictureRow{":/img/library/srdn_nsw_lib_ok.png", {41, 34}, 2, 1, K::Button, Button},
-    PictureRow{":/img/library/srdn_nsw_lib_cancel.png", {41, 34}, 2, 1, K::Button, Button},
+    // The words of the push buttons, short enough for their 17 pixels.
+    PictureRow{":/img/library/srdn_nsw_lib_refresh.png", {41, 34}, 2, 1, K::Button, Button, "Refresh"},
+    PictureRow{":/img/library/srdn_nsw_lib_ok.png", {41, 34}, 2, 1, K::Button, Button, "OK"},
+    PictureRow{":/img/library/srdn_nsw_lib_cancel.png", {41, 34}, 2, 1, K::Button, Button, "Cancel"},
     PictureRow{":/img/library/srdn_txt_voice_lib.png", {141, 7}, 1, 1, K::Words, Title, "Voice Library"},
     PictureRow{":/img/library/srdn_txt_arp_lib.png", {141, 7}, 1, 1, K::Words, Title, "Arpeggio Library"},
     PictureRow{":/img/library/srdn_txt_wave_lib.png", {141, 7}, 1, 1, K::Words, Title, "Wave Library"},

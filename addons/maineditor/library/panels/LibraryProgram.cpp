@@ -88,10 +88,15 @@ void LibraryProgram::doBank() { m_form.buttonBank->click(); }
 void LibraryProgram::updateOnlineState(int state)
 {
     m_online = state == OnlineState;
-    m_form.buttonRefresh->setVisible(m_online);
+    showRefreshButton();
 }
 
-void LibraryProgram::showRefreshButton() { m_form.buttonRefresh->setVisible(m_online); }
+// Offline the refresh button's band goes with it: no empty box is left.
+void LibraryProgram::showRefreshButton()
+{
+    m_form.frameRefresh->setVisible(m_online);
+    m_form.buttonRefresh->setVisible(m_online);
+}
 
 void LibraryProgram::refreshByBulk(Bulk_vst_kelta_keltb::BulkType type)
 {

@@ -115,12 +115,18 @@ void LibrarySuperClass_vst_kelta_keltb::buildForm()
     m_form.buttonFolderDown->setFocusPolicy(Qt::ClickFocus);
     m_form.searchWord = new CNameEditor_vst_kelta_keltb(this, "searchWord");
     m_form.searchWord->setGeometry(40, 505, 100, 11);
+    m_form.searchWord->setAccessibleName(tr("Search"));
+    m_form.searchWord->setPlaceholderText(tr("Search"));
     m_form.searchWord->setFrame(false);
     m_form.searchWord->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_form.searchWord->setBaseColor(QColor(0, 0, 0));
     m_form.searchWord->setTextColor(QColor(255, 255, 255));
     m_form.searchWord->setHighlightColor(QColor(0, 51, 153));
     m_form.searchWord->setHighlightedTextColor(QColor(0, 255, 255));
+    // The empty field says what it is for, in grey on its black.
+    QPalette searchColours = m_form.searchWord->palette();
+    searchColours.setColor(QPalette::PlaceholderText, QColor(150, 150, 156));
+    m_form.searchWord->setPalette(searchColours);
     m_form.closeOK = formButton(this, "closeOK", {347, 502, 41, 17}, ":/img/library/srdn_nsw_lib_ok.png");
     m_form.frameFavorite =
         formFrame(this, "frameFavorite", {142, 503, 66, 15}, ":/img/library/srdn_bak_favorites.png");

@@ -5,6 +5,7 @@
 #include "addons/effects/wlib/host/tests/HostFixtures.h"
 
 #include "framework/memapi/tests/support/FakeMemAPI.h"
+#include "widgets/binding/tests/AccessibleWalk.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTest>
@@ -77,6 +78,25 @@ TEST_F(HvmEditorBoundTest, OneDragWritesManyValuesUnderOneUndoRecordAndTheNextDr
     EXPECT_EQ(memapi->undoRecords, 1);
     dragSlider(editor, 130, 20);
     EXPECT_EQ(memapi->undoRecords, 2);
+}
+
+// The page draws its slider on the canvas: a screen reader still finds it
+// (and not the page's pictures), by the parameter's name, its value as the
+// model shows it, following a drag, and its place on the screen.
+TEST_F(HvmEditorBoundTest, AScreenReaderFindsTheDrawnSliderByNameValueAndPlace)
+{
+    const QList<QAccessibleInterface*> drawn = AccessibleWalk::drawnControls(editor);
+    ASSERT_EQ(drawn.size(), 1);
+    QAccessibleInterface& slider = *drawn.front();
+    EXPECT_EQ(slider.text(QAccessible::Name), QStringLiteral("Level"));
+    EXPECT_EQ(slider.role(), QAccessible::Slider);
+    EXPECT_EQ(slider.rect(), QRect(editor.mapToGlobal(QPoint(int(kSliderRect.left), int(kSliderRect.top))),
+                                   QSize(int(kSliderRect.right - kSliderRect.left),
+                                         int(kSliderRect.bottom - kSliderRect.top))));
+    EXPECT_EQ(slider.parent()->object(), &editor);
+    dragSlider(editor, 20, 120);
+    EXPECT_EQ(slider.text(QAccessible::Value), AccessibleWalk::displayText(*editor.notifier(0), modelValue()));
+    EXPECT_TRUE(AccessibleWalk::unnamedControls(editor).isEmpty());
 }
 
 TEST_F(HvmEditorBoundTest, AWheelTurnOfMinus240StepsTheValueDownByTwo)
