@@ -176,39 +176,52 @@ int ModelServiceAssistant_vst_kelta_keltb::getCurrent(const TMemLeaf& leaf) cons
 {
     if (leaf.part == nullptr)
         return Unserved;
-    int const ofArray = onEitherWidth<ModelLeavesBase>(leaf, Unserved, [&](auto* array) {
+    ModelPart* part = partOf(leaf);
+    auto const ofArray = [&](auto* array) {
         ElementOf<std::remove_pointer_t<decltype(array)>> value{};
-        uint16_t const index = static_cast<uint16_t>(leaf.index);
-        select(array, leaf)->get(value, index, false);
+        select(array, leaf)->get(value, static_cast<uint16_t>(leaf.index), false);
         return static_cast<int>(value);
-    });
-    if (ofArray != Unserved)
-        return ofArray;
-    if (auto* single = dynamic_cast<ModelLeafBase<unsigned char>*>(partOf(leaf))) {
+    };
+    switch (m_kinds.of(part)) {
+    case ModelPartKind::Array8:
+    case ModelPartKind::Specified8:
+        return ofArray(static_cast<ModelLeavesBase<unsigned char>*>(part));
+    case ModelPartKind::Array16:
+    case ModelPartKind::Specified16:
+        return ofArray(static_cast<ModelLeavesBase<unsigned short>*>(part));
+    case ModelPartKind::Single8: {
         unsigned char value = 0;
-        single->get(value, false);
+        static_cast<ModelLeafBase<unsigned char>*>(part)->get(value, false);
         return value;
     }
-    return Unserved;
+    default:
+        return Unserved;
+    }
 }
 
 int ModelServiceAssistant_vst_kelta_keltb::setCurrent(const TMemLeaf& leaf, unsigned long value, bool force)
 {
     if (leaf.part == nullptr)
         return Unserved;
-    int const ofArray = onEitherWidth<ModelLeavesBase>(leaf, Unserved, [&](auto* array) {
+    ModelPart* part = partOf(leaf);
+    auto const ofArray = [&](auto* array) {
         using T = ElementOf<std::remove_pointer_t<decltype(array)>>;
-        uint16_t const index = static_cast<uint16_t>(leaf.index);
-        select(array, leaf)->set(limitToWidth<T>(value), index, force);
+        select(array, leaf)->set(limitToWidth<T>(value), static_cast<uint16_t>(leaf.index), force);
         return 0;
-    });
-    if (ofArray != Unserved)
-        return ofArray;
-    if (auto* single = dynamic_cast<ModelLeafBase<unsigned char>*>(partOf(leaf))) {
-        single->set(limitToWidth<unsigned char>(value), force);
+    };
+    switch (m_kinds.of(part)) {
+    case ModelPartKind::Array8:
+    case ModelPartKind::Specified8:
+        return ofArray(static_cast<ModelLeavesBase<unsigned char>*>(part));
+    case ModelPartKind::Array16:
+    case ModelPartKind::Specified16:
+        return ofArray(static_cast<ModelLeavesBase<unsigned short>*>(part));
+    case ModelPartKind::Single8:
+        static_cast<ModelLeafBase<unsigned char>*>(part)->set(limitToWidth<unsigned char>(value), force);
         return 0;
+    default:
+        return Unserved;
     }
-    return Unserved;
 }
 
 int ModelServiceAssistant_vst_kelta_keltb::getIndexCount(const TMemLeaf& leaf) const
