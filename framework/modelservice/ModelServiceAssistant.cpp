@@ -88,6 +88,23 @@ int boundOf(const TMemLeaf& leaf, bool upper)
     return ModelServiceAssistant::Unserved;
 }
 
+// Runs fn on an array part (specified or not) of a known kind, as the
+// array of its width; fallback for the other kinds.
+template <typename Fn, typename Result>
+Result onArrayOfKind(ModelPartKind kind, ModelPart* part, Result fallback, Fn&& fn)
+{
+    switch (kind) {
+    case ModelPartKind::Array8:
+    case ModelPartKind::Specified8:
+        return fn(static_cast<ModelLeavesBase<unsigned char>*>(part));
+    case ModelPartKind::Array16:
+    case ModelPartKind::Specified16:
+        return fn(static_cast<ModelLeavesBase<unsigned short>*>(part));
+    default:
+        return fallback;
+    }
+}
+
 // The element type of an array part (or of the array a specified part is).
 template <typename T> T elementTypeOf(ModelLeavesBase<T>*);
 template <typename Array> using ElementOf = decltype(elementTypeOf(std::declval<Array*>()));
@@ -177,26 +194,17 @@ int ModelServiceAssistant_vst_kelta_keltb::getCurrent(const TMemLeaf& leaf) cons
     if (leaf.part == nullptr)
         return Unserved;
     ModelPart* part = partOf(leaf);
-    auto const ofArray = [&](auto* array) {
-        ElementOf<std::remove_pointer_t<decltype(array)>> value{};
-        select(array, leaf)->get(value, static_cast<uint16_t>(leaf.index), false);
-        return static_cast<int>(value);
-    };
-    switch (m_kinds.of(part)) {
-    case ModelPartKind::Array8:
-    case ModelPartKind::Specified8:
-        return ofArray(static_cast<ModelLeavesBase<unsigned char>*>(part));
-    case ModelPartKind::Array16:
-    case ModelPartKind::Specified16:
-        return ofArray(static_cast<ModelLeavesBase<unsigned short>*>(part));
-    case ModelPartKind::Single8: {
+    ModelPartKind const kind = m_kinds.of(part);
+    if (kind == ModelPartKind::Single8) {
         unsigned char value = 0;
         static_cast<ModelLeafBase<unsigned char>*>(part)->get(value, false);
         return value;
     }
-    default:
-        return Unserved;
-    }
+    return onArrayOfKind(kind, part, Unserved, [&](auto* array) {
+        ElementOf<std::remove_pointer_t<decltype(array)>> value{};
+        select(array, leaf)->get(value, static_cast<uint16_t>(leaf.index), false);
+        return static_cast<int>(value);
+    });
 }
 
 int ModelServiceAssistant_vst_kelta_keltb::setCurrent(const TMemLeaf& leaf, unsigned long value, bool force)
@@ -204,24 +212,16 @@ int ModelServiceAssistant_vst_kelta_keltb::setCurrent(const TMemLeaf& leaf, unsi
     if (leaf.part == nullptr)
         return Unserved;
     ModelPart* part = partOf(leaf);
-    auto const ofArray = [&](auto* array) {
+    ModelPartKind const kind = m_kinds.of(part);
+    if (kind == ModelPartKind::Single8) {
+        static_cast<ModelLeafBase<unsigned char>*>(part)->set(limitToWidth<unsigned char>(value), force);
+        return 0;
+    }
+    return onArrayOfKind(kind, part, Unserved, [&](auto* array) {
         using T = ElementOf<std::remove_pointer_t<decltype(array)>>;
         select(array, leaf)->set(limitToWidth<T>(value), static_cast<uint16_t>(leaf.index), force);
         return 0;
-    };
-    switch (m_kinds.of(part)) {
-    case ModelPartKind::Array8:
-    case ModelPartKind::Specified8:
-        return ofArray(static_cast<ModelLeavesBase<unsigned char>*>(part));
-    case ModelPartKind::Array16:
-    case ModelPartKind::Specified16:
-        return ofArray(static_cast<ModelLeavesBase<unsigned short>*>(part));
-    case ModelPartKind::Single8:
-        static_cast<ModelLeafBase<unsigned char>*>(part)->set(limitToWidth<unsigned char>(value), force);
-        return 0;
-    default:
-        return Unserved;
-    }
+    });
 }
 
 int ModelServiceAssistant_vst_kelta_keltb::getIndexCount(const TMemLeaf& leaf) const
