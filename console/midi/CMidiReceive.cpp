@@ -617,7 +617,7 @@ void CMidiReceive::setIgnoreParameterChangeAddress(const Address& address, bool 
 
 bool CMidiReceive::isOnline() const
 {
-    return editorState(EditorState::kOnline) == Online::Ready;
+    return m_port.isReady();
 }
 
 int CMidiReceive::editorState(short param) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/addresses/InsideAddresses.h"
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
 // What the receive dispatcher needs of the memory API, its Qt object, the
@@ -25,6 +27,15 @@ public:
 
     // --- Model: editor state and received messages ---
     virtual int getIndParam(short element, short param, short channel) const = 0;
+    // Whether the editor state's online value is Ready: read for every
+    // received message, so a port that keeps the value at hand answers it
+    // without the model.
+    virtual bool isReady() const
+    {
+        namespace Addresses = ConsoleAddresses_vst_kelta_keltb;
+        return getIndParam(Addresses::EditorState::element, Addresses::EditorState::kOnline, 0) ==
+               Addresses::Online::Ready;
+    }
     // Writes with origin -1 and post action 1.
     virtual void setIndParam(short element, short param, short channel, int value) = 0;
     // 0 when the model took the message (MAPI_receiveMIDI, MAPI_receiveBulk).

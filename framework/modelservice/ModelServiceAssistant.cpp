@@ -88,6 +88,23 @@ int boundOf(const TMemLeaf& leaf, bool upper)
     return ModelServiceAssistant::Unserved;
 }
 
+// Runs fn on an array part (specified or not) of a known kind, as the
+// array of its width; fallback for the other kinds.
+template <typename Fn, typename Result>
+Result onArrayOfKind(ModelPartKind kind, ModelPart* part, Result fallback, Fn&& fn)
+{
+    switch (kind) {
+    case ModelPartKind::Array8:
+    case ModelPartKind::Specified8:
+        return fn(static_cast<ModelLeavesBase<unsigned char>*>(part));
+    case ModelPartKind::Array16:
+    case ModelPartKind::Specified16:
+        return fn(static_cast<ModelLeavesBase<unsigned short>*>(part));
+    default:
+        return fallback;
+    }
+}
+
 // The element type of an array part (or of the array a specified part is).
 template <typename T> T elementTypeOf(ModelLeavesBase<T>*);
 template <typename Array> using ElementOf = decltype(elementTypeOf(std::declval<Array*>()));
@@ -176,39 +193,35 @@ int ModelServiceAssistant_vst_kelta_keltb::getCurrent(const TMemLeaf& leaf) cons
 {
     if (leaf.part == nullptr)
         return Unserved;
-    int const ofArray = onEitherWidth<ModelLeavesBase>(leaf, Unserved, [&](auto* array) {
-        ElementOf<std::remove_pointer_t<decltype(array)>> value{};
-        uint16_t const index = static_cast<uint16_t>(leaf.index);
-        select(array, leaf)->get(value, index, false);
-        return static_cast<int>(value);
-    });
-    if (ofArray != Unserved)
-        return ofArray;
-    if (auto* single = dynamic_cast<ModelLeafBase<unsigned char>*>(partOf(leaf))) {
+    ModelPart* part = partOf(leaf);
+    ModelPartKind const kind = m_kinds.of(part);
+    if (kind == ModelPartKind::Single8) {
         unsigned char value = 0;
-        single->get(value, false);
+        static_cast<ModelLeafBase<unsigned char>*>(part)->get(value, false);
         return value;
     }
-    return Unserved;
+    return onArrayOfKind(kind, part, Unserved, [&](auto* array) {
+        ElementOf<std::remove_pointer_t<decltype(array)>> value{};
+        select(array, leaf)->get(value, static_cast<uint16_t>(leaf.index), false);
+        return static_cast<int>(value);
+    });
 }
 
 int ModelServiceAssistant_vst_kelta_keltb::setCurrent(const TMemLeaf& leaf, unsigned long value, bool force)
 {
     if (leaf.part == nullptr)
         return Unserved;
-    int const ofArray = onEitherWidth<ModelLeavesBase>(leaf, Unserved, [&](auto* array) {
-        using T = ElementOf<std::remove_pointer_t<decltype(array)>>;
-        uint16_t const index = static_cast<uint16_t>(leaf.index);
-        select(array, leaf)->set(limitToWidth<T>(value), index, force);
-        return 0;
-    });
-    if (ofArray != Unserved)
-        return ofArray;
-    if (auto* single = dynamic_cast<ModelLeafBase<unsigned char>*>(partOf(leaf))) {
-        single->set(limitToWidth<unsigned char>(value), force);
+    ModelPart* part = partOf(leaf);
+    ModelPartKind const kind = m_kinds.of(part);
+    if (kind == ModelPartKind::Single8) {
+        static_cast<ModelLeafBase<unsigned char>*>(part)->set(limitToWidth<unsigned char>(value), force);
         return 0;
     }
-    return Unserved;
+    return onArrayOfKind(kind, part, Unserved, [&](auto* array) {
+        using T = ElementOf<std::remove_pointer_t<decltype(array)>>;
+        select(array, leaf)->set(limitToWidth<T>(value), static_cast<uint16_t>(leaf.index), force);
+        return 0;
+    });
 }
 
 int ModelServiceAssistant_vst_kelta_keltb::getIndexCount(const TMemLeaf& leaf) const

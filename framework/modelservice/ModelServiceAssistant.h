@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/memapi/IMemAPI.h"
+#include "framework/modelservice/ModelPartKinds.h"
 #include "modelservice_export.h"
 
 #include <memory>
@@ -70,6 +71,8 @@ public:
 
 private:
     ModelServiceIMemAPI_vst_kelta_keltb* m_memoryApi;
+    // The kinds of the parts read and written, without a cast a value.
+    ModelPartKinds m_kinds;
     std::unique_ptr<ModelServiceAssistantUpdaterLeafUINT8> m_leafUINT8;
     std::unique_ptr<ModelServiceAssistantUpdaterLeavesUINT8> m_leavesUINT8;
     std::unique_ptr<ModelServiceAssistantUpdaterLeafUINT16> m_leafUINT16;
