@@ -66,8 +66,8 @@ void CMidiReceiveThread::noteQueued(ReceiveQueue::Ticket ticket, std::span<const
 
 void CMidiReceiveThread::takeOver()
 {
-    std::array<std::span<const unsigned char>, kMessagesPerSenderCheck>& arrived = m_arrived;
-    while (!m_ring.empty()) {
+    std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> arrived;
+    for (;;) {
         std::size_t const count = m_ring.read(arrived.data(), arrived.size());
         std::size_t moved = 0;
         for (; moved < count; ++moved) {

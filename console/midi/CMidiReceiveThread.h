@@ -61,8 +61,6 @@ private:
     void waitIdleLocked(std::unique_lock<std::mutex>& lock);
 
     ReceiveQueue m_queue{kQueueBytes, kQueueMessages};
-    // What takeOver() reads from the ring in one go.
-    std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> m_arrived;
 
     // The thread's own, as the backlog. The trailing run: the part volumes queued
     // after the newest other message, from m_runStart on. Thinning has
