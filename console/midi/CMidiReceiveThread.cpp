@@ -36,58 +36,32 @@ bool CMidiReceiveThread::isNeededEnqueueData(const unsigned char* bytes, int len
     return !change.isOf(kHeartBeatAdrs) && !change.isOf(kActiveSenseAdrs);
 }
 
-bool CMidiReceiveThread::isThinOutOk(std::span<const unsigned char> message)
+bool CMidiReceiveThread::isThinOutOk(const unsigned char* bytes, int length) const
 {
-    ParameterChangeView const change(static_cast<int>(message.size()), message.data());
+    ParameterChangeView const change(length, bytes);
     Address const address = change.address();
     return change.isParameterChange() && address.high == kPartVolumeAdrs.high && address.mid < kParts &&
            address.low == kPartVolumeAdrs.low;
 }
 
-bool CMidiReceiveThread::isReplaceable(std::span<const unsigned char> message)
+bool CMidiReceiveThread::isReplaceable(const unsigned char* bytes, int length) const
 {
-    return isVoiceNumberChange(message.data(), static_cast<int>(message.size()));
+    return isVoiceNumberChange(bytes, length);
 }
 
-void CMidiReceiveThread::noteQueued(ReceiveQueue::Ticket ticket, std::span<const unsigned char> message,
-                                    bool replaceable, bool thinOutOk)
+void CMidiReceiveThread::noteQueued(ReceiveQueue::Ticket ticket, const unsigned char* bytes, int length,
+                                    bool thinOutOk, bool replaceable)
 {
     if (!thinOutOk)
         m_runStart = ticket + 1;
     if (!replaceable)
         return;
     // The new message is the newest: it replaces the one queued before it.
-    Address const address = ParameterChangeView(static_cast<int>(message.size()), message.data()).address();
+    Address const address = ParameterChangeView(length, bytes).address();
     Slot& queued = m_queuedVoiceNumber[address == kVoiceModeVoiceNumberAdrs ? kVoiceNumberAddresses - 1 : address.mid];
     if (queued && m_queue.queued(*queued))
         m_queue.remove(*queued);
     queued = ticket;
-}
-
-void CMidiReceiveThread::takeOver()
-{
-    std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> arrived;
-    for (;;) {
-        std::size_t const count = m_ring.read(arrived.data(), arrived.size());
-        std::size_t moved = 0;
-        for (; moved < count; ++moved) {
-            std::span<const unsigned char> const message = arrived[moved];
-            bool const thinOutOk = isThinOutOk(message);
-            bool const replaceable = isReplaceable(message);
-            if (m_queue.push(message, thinOutOk, replaceable)) {
-                noteQueued(m_queue.end() - 1, message, replaceable, thinOutOk);
-                continue;
-            }
-            // The backlog is full: the rest waits in the ring. A message
-            // too large even for an empty backlog is dropped.
-            if (!m_queue.empty())
-                break;
-            countDropped();
-        }
-        m_ring.release(moved);
-        if (moved < count || count < arrived.size())
-            return;
-    }
 }
 
 void CMidiReceiveThread::run()
@@ -98,7 +72,7 @@ void CMidiReceiveThread::run()
         lock.unlock();
         midiReceive();
         lockQueue(lock);
-        if (!m_ring.empty() || !m_queue.empty() || m_stop)
+        if (!m_queue.empty() || m_stop)
             continue;
         m_busy = false;
         waitIdleLocked(lock);
@@ -108,7 +82,7 @@ void CMidiReceiveThread::run()
 
 void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
 {
-    while (m_ring.empty() && !m_stop) {
+    while (m_queue.empty() && !m_stop) {
         if (!m_drainRequested) {
             waitForWakeLocked(lock);
             continue;
@@ -116,7 +90,7 @@ void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
         qint64 const left = kDrainQuietMs - m_drainClock.elapsed();
         if (left > 0)
             waitForWakeLocked(lock, std::chrono::milliseconds(left));
-        if (!m_stop && m_ring.empty() && m_drainClock.elapsed() >= kDrainQuietMs) {
+        if (!m_stop && m_queue.empty() && m_drainClock.elapsed() >= kDrainQuietMs) {
             m_drainRequested = false;
             m_drained.notify_all();
         }
@@ -125,20 +99,33 @@ void CMidiReceiveThread::waitIdleLocked(std::unique_lock<std::mutex>& lock)
 
 void CMidiReceiveThread::midiReceive()
 {
+    std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> taken;
     CMidiReceive::SenderCheck check = m_dispatcher.senderCheck();
     std::size_t sinceCheck = 0;
     for (;;) {
-        takeOver();
-        if (m_queue.empty() || m_stop.load(std::memory_order_relaxed))
-            return;
-        thinOutQueue();
-        std::span<const unsigned char> const message = m_queue.takeFirst();
-        if (sinceCheck++ == kMessagesPerSenderCheck) {
-            check = m_dispatcher.senderCheck();
-            sinceCheck = 1;
+        std::size_t count = 0;
+        {
+            std::unique_lock lock = lockQueue();
+            m_queue.releaseTaken();
+            if (m_queue.empty() || m_stop)
+                return;
+            thinOutQueue();
+            // The oldest message, and those after it that no newer arrival
+            // can thin or replace any more: before the trailing run of part
+            // volumes and before the oldest queued voice-number change.
+            bool const settled = m_queue.front() < m_runStart && !m_queue.replaceable(m_queue.front());
+            do
+                taken[count++] = m_queue.takeFirst();
+            while (settled && count < taken.size() && !m_queue.empty() && m_queue.front() < m_runStart &&
+                   !m_queue.replaceable(m_queue.front()));
         }
-        m_dispatcher.midiReceive(static_cast<int>(message.size()), message.data(), message[0] != 0xF0, check);
-        m_queue.releaseTaken();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (sinceCheck++ == kMessagesPerSenderCheck) {
+                check = m_dispatcher.senderCheck();
+                sinceCheck = 1;
+            }
+            m_dispatcher.midiReceive(static_cast<int>(taken[i].size()), taken[i].data(), taken[i][0] != 0xF0, check);
+        }
     }
 }
 

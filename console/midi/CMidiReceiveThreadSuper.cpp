@@ -31,73 +31,65 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
 {
     if (bytes == nullptr || length <= 0 || !isNeededEnqueueData(bytes, length))
         return;
-    std::lock_guard pushing(m_pushMutex);
-    if (m_stop.load(std::memory_order_acquire))
-        return;
-    if (!m_ring.push({bytes, static_cast<std::size_t>(length)})) {
-        m_dropped.fetch_add(1, std::memory_order_relaxed);
-        return;
-    }
-    if (m_drainRequested.load(std::memory_order_relaxed) && isWellFormedSysEx(bytes, length)) {
+    bool const thinOutOk = isThinOutOk(bytes, length);
+    bool const replaceable = isReplaceable(bytes, length);
+    bool wake = false;
+    {
         std::unique_lock lock = lockQueue();
-        if (m_drainRequested.load(std::memory_order_relaxed))
+        if (m_stop)
+            return;
+        if (!m_queue.push({bytes, static_cast<std::size_t>(length)}, thinOutOk, replaceable)) {
+            ++m_dropped;
+            return;
+        }
+        noteQueued(m_queue.end() - 1, bytes, length, thinOutOk, replaceable);
+        if (m_drainRequested && isWellFormedSysEx(bytes, length))
             m_drainClock.start();
-    }
-    if (!m_started) {
         // Started under the mutex, so that no stop() comes between.
-        std::unique_lock lock = lockQueue();
-        if (!m_stop.load(std::memory_order_relaxed)) {
+        if (!m_started) {
             m_started = true;
             start(QThread::NormalPriority);
         }
-        return;
+        // Only a spinning thread watches the sequence: while the thread is
+        // busy, a push leaves its cache line alone.
+        if (m_spinning)
+            m_wakeSequence.fetch_add(1, std::memory_order_release);
+        // The notification goes out after the mutex is released, so that
+        // the woken thread does not block on it at once.
+        wake = m_waiting;
+        m_waiting = false;
     }
-    wakeIfSleeping();
-}
-
-void CMidiReceiveThreadSuper::wakeIfSleeping()
-{
-    // Pairs with the thread's announcement (both sequentially consistent):
-    // it has seen the message just pushed, or it is seen sleeping here.
-    if (!m_sleeping.load(std::memory_order_seq_cst))
-        return;
-    {
-        std::unique_lock lock = lockQueue();
-        m_sleeping.store(false, std::memory_order_relaxed);
-    }
-    // After the mutex is released, so that the woken thread does not block on it at once.
-    m_wake.notify_one();
+    if (wake)
+        m_wake.notify_one();
 }
 
 void CMidiReceiveThreadSuper::signalWakeLocked()
 {
     m_wakeSequence.fetch_add(1, std::memory_order_release);
-    m_sleeping.store(false, std::memory_order_relaxed);
     m_wake.notify_all();
 }
 
 void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock)
 {
     std::uint64_t const seen = m_wakeSequence.load(std::memory_order_relaxed);
+    m_spinning = true;
     lock.unlock();
-    spinBriefly(kSpinBeforeSleep,
-                [&] { return !m_ring.empty() || m_wakeSequence.load(std::memory_order_acquire) != seen; });
+    spinBriefly(kSpinBeforeSleep, [&] { return m_wakeSequence.load(std::memory_order_acquire) != seen; });
     lockQueue(lock);
-    m_sleeping.store(true, std::memory_order_seq_cst);
-    // Tested again after the announcement: a push after this sees it.
-    if (!m_ring.empty() || m_wakeSequence.load(std::memory_order_relaxed) != seen || m_stop) {
-        m_sleeping.store(false, std::memory_order_relaxed);
+    m_spinning = false;
+    // Tested again under the mutex: a wake after this sees m_waiting.
+    if (m_wakeSequence.load(std::memory_order_relaxed) != seen)
         return;
-    }
-    m_wake.wait(lock, [&] { return !m_sleeping.load(std::memory_order_relaxed); });
+    m_waiting = true;
+    m_wake.wait(lock);
+    m_waiting = false;
 }
 
 void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout)
 {
-    m_sleeping.store(true, std::memory_order_seq_cst);
-    if (m_ring.empty())
-        m_wake.wait_for(lock, timeout, [&] { return !m_sleeping.load(std::memory_order_relaxed); });
-    m_sleeping.store(false, std::memory_order_relaxed);
+    m_waiting = true;
+    m_wake.wait_for(lock, timeout);
+    m_waiting = false;
 }
 
 std::unique_lock<std::mutex> CMidiReceiveThreadSuper::lockQueue() const
@@ -116,8 +108,6 @@ void CMidiReceiveThreadSuper::lockQueue(std::unique_lock<std::mutex>& lock) cons
 void CMidiReceiveThreadSuper::stop()
 {
     {
-        // After any push under way: nothing is pushed once stop is set.
-        std::lock_guard pushing(m_pushMutex);
         std::unique_lock lock = lockQueue();
         m_stop = true;
         signalWakeLocked();
@@ -128,18 +118,20 @@ void CMidiReceiveThreadSuper::stop()
 
 bool CMidiReceiveThreadSuper::isStop() const
 {
-    return m_stop.load(std::memory_order_acquire);
+    std::unique_lock lock(m_queueMutex);
+    return m_stop;
 }
 
 bool CMidiReceiveThreadSuper::isQueueEmpty() const
 {
     std::unique_lock lock(m_queueMutex);
-    return m_ring.empty() && !m_busy;
+    return m_queue.empty();
 }
 
 std::uint64_t CMidiReceiveThreadSuper::droppedCount() const
 {
-    return m_dropped.load(std::memory_order_relaxed);
+    std::unique_lock lock(m_queueMutex);
+    return m_dropped;
 }
 
 void CMidiReceiveThreadSuper::allProcess()
@@ -149,9 +141,9 @@ void CMidiReceiveThreadSuper::allProcess()
     std::unique_lock lock(m_queueMutex);
     // A thread that enqueue has just started counts as running; one with
     // messages queued must be drained even between two of them (not busy).
-    if (m_stop || (!isRunning() && m_ring.empty()))
+    if (m_stop || (!isRunning() && m_queue.empty()))
         return;
-    if (!m_busy && m_ring.empty())
+    if (!m_busy && m_queue.empty())
         return;
     if (isRunning())
         setPriority(QThread::HighPriority);
