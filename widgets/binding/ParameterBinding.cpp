@@ -142,7 +142,7 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
     const int current = value();
     if (echo)
         m_echoed = current;
-    ValueUpdate update{current, operation, extra};
+    ValueUpdate update{current, operation, extra, echo};
     switch (operation) {
     case kProcessCopy:
         writeCopy(data, current);

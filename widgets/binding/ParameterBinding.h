@@ -29,6 +29,9 @@ struct ValueUpdate {
     int value = 0;
     int operation = MemAPI_vst_kelta_keltb::kProcessModelChanged; // model change, reset, paste or alt reset
     quint32 extra = 0;
+    // The refresh that echoes the widget's own write: the parameter's name
+    // and range are what they were before the write.
+    bool echo = false;
 
     // The model changed (or the page was bound): show it, write nothing.
     bool isRefresh() const { return operation == MemAPI_vst_kelta_keltb::kProcessModelChanged; }

@@ -202,7 +202,7 @@ void CDial_vst_kelta_keltb::changeEvent(QEvent* event)
 
 void CDial_vst_kelta_keltb::showValue(const ValueUpdate& update)
 {
-    {
+    if (!update.echo) {
         const TMemSilentHelper silence(m_silent, kProcessModelChanged);
         setRange(m_binding.minimum(), m_binding.maximum());
     }
