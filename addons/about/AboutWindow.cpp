@@ -29,7 +29,7 @@ int aboutIEditorExtensions::EX_postInitialize(MemAPI_vst_kelta_keltb::IMemAPI* m
     setFixedSize(size());
     if (layout() != nullptr)
         layout()->setSizeConstraint(QLayout::SetFixedSize);
-    m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    m_memapi = J7RIMemAPI_vst_kelta_keltb::of(memapi);
     initialize();
     return MemAPI_vst_kelta_keltb::MemAPI_Success;
 }

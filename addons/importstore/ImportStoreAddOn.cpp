@@ -24,7 +24,7 @@ const char* const OfflineText = QT_TRANSLATE_NOOP("ImportStoreAddOn", "The instr
 int ImportStoreAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
                                     MemAPI_vst_kelta_keltb::IClientServices* services)
 {
-    m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    m_memapi = J7RIMemAPI_vst_kelta_keltb::of(memapi);
     m_services = services;
     return MemAPI_Success;
 }

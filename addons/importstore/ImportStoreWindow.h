@@ -41,7 +41,7 @@ public:
         this->setFixedSize(this->size());
         if (this->layout() != nullptr)
             this->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+        m_memapi = J7RIMemAPI_vst_kelta_keltb::of(memapi);
         this->initialize();
         if (m_memapi == nullptr)
             return MemAPI_vst_kelta_keltb::MemAPI_Success;

@@ -17,6 +17,7 @@ int SaveLoadAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
                                  MemAPI_vst_kelta_keltb::IClientServices* services)
 {
     m_memapi = memapi;
+    m_instrument = J7RIMemAPI_vst_kelta_keltb::of(memapi);
     m_services = services;
     return MemAPI_Success;
 }
@@ -39,9 +40,8 @@ int SaveLoadAddOn::GP_editorCount(int* status)
 
 bool SaveLoadAddOn::standaloneHost() const
 {
-    auto* instrument = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(m_memapi);
-    return instrument != nullptr &&
-           instrument->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
+    return m_instrument != nullptr &&
+           m_instrument->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
 }
 
 GenericEditor_vst_kelta_keltb::TGP_Information* SaveLoadAddOn::GP_inforamtion(int id, int* status)

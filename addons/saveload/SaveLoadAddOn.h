@@ -6,6 +6,7 @@ namespace MemAPI_vst_kelta_keltb {
 class IMemAPI;
 class IClientServices;
 } // namespace MemAPI_vst_kelta_keltb
+class J7RIMemAPI_vst_kelta_keltb;
 
 // The save/load add-on: the File menu's New, Open..., Save and Save As...
 // on the editor document, which the memory API's Qt object is. It opens no
@@ -33,6 +34,8 @@ private:
 
     MemAPI_vst_kelta_keltb::IClientServices* m_services = nullptr;
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
+    // The instrument memory API behind m_memapi, found once at binding; null for another memory API.
+    J7RIMemAPI_vst_kelta_keltb* m_instrument = nullptr;
 };
 
 // The library's entry: a new add-on object with one reference.

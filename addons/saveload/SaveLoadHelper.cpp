@@ -28,7 +28,7 @@ bool warnsOf(int result)
 }
 
 SaveLoadHelper::SaveLoadHelper(MemAPI_vst_kelta_keltb::IMemAPI* memapi, QWidget* parent, SaveLoadAction action)
-    : m_memapi(dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi)),
+    : m_memapi(J7RIMemAPI_vst_kelta_keltb::of(memapi)),
       m_document(m_memapi != nullptr ? m_memapi->MAPI_qself() : nullptr), m_parent(parent), m_action(action)
 {
     if (m_memapi != nullptr && NS_Utilities_vst_kelta_keltb::mainThreadRunning())

@@ -89,22 +89,8 @@ int HostParameterMap::read(Bound bound, unsigned id, int* status) const
         return 0;
     }
     setStatus(status, MemAPI_Success);
-    // The model service's own operations, not the instrument's overrides; 0 when it has no such value.
-    switch (bound) {
-    case Bound::Default:
-        return m_service.ModelServiceIMemAPI::MAPI_getIndParamDefault(inside->element, inside->param,
-                                                                      inside->channel, false, nullptr);
-    case Bound::Minimum:
-        return m_service.ModelServiceIMemAPI::MAPI_getIndParamMin(inside->element, inside->param, inside->channel,
-                                                                  nullptr);
-    case Bound::Maximum:
-        return m_service.ModelServiceIMemAPI::MAPI_getIndParamMax(inside->element, inside->param, inside->channel,
-                                                                  nullptr);
-    case Bound::Current:
-        return m_service.ModelServiceIMemAPI::MAPI_getIndParam(inside->element, inside->param, inside->channel,
-                                                               false, nullptr);
-    }
-    return 0;
+    // The model service's own value, not the instrument's; 0 when it has no such value.
+    return m_service.serviceValue(bound, inside->element, inside->param, inside->channel, nullptr);
 }
 
 int HostParameterMap::MAPI_getVSTParamDefault(unsigned id, int* status) const
@@ -142,8 +128,7 @@ int HostParameterMap::MAPI_setVSTParam(unsigned id, int value)
     if (inside == nullptr)
         return MemAPI_Failure;
     // The model service limits an inside value to its range and announces a change only.
-    return m_service.ModelServiceIMemAPI::MAPI_setIndParam(inside->element, inside->param, inside->channel, value, 0,
-                                                           IMemAPI::kPostDefault);
+    return m_service.setServiceValue(inside->element, inside->param, inside->channel, value);
 }
 
 int HostParameterMap::MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const
@@ -162,9 +147,7 @@ int HostParameterMap::MAPI_getVSTDisplayStringForValue(unsigned id, QString* tex
         return MemAPI_Failure;
     // Only an inside value with a value-name function has a text.
     QString named;
-    if (m_service.ModelServiceIMemAPI::MAPI_getDisplayStringForValue(inside->channel, 0, &named, nullptr, value, 0,
-                                                                     inside->element, inside->param) !=
-        MemAPI_Success)
+    if (m_service.serviceValueText(inside->element, inside->param, inside->channel, value, named) != MemAPI_Success)
         return MemAPI_Failure;
     *text = named;
     return MemAPI_Success;

@@ -86,6 +86,7 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
       m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
 {
     makeNameComponents();
+    m_router->attachTo(*this);
     m_portsHost = std::make_unique<PortsAdapter>(*this);
     m_startupResult = initialize();
 }

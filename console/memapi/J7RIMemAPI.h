@@ -281,10 +281,7 @@ public:
     }
     // The flags of the change routing (voice mode, type-change handling, …).
     ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const { return *m_router; }
-    void updateLeaf(void* part, int index) override;
     void updateInside(short element, short param, short channel) override;
-    void initializeLeaves(void* part) override;
-    TMemLeaf leafFromAddress(short element, short param, short channel) const override;
     // Whether a voice change the instrument reports for the part is carried out.
     bool isExecuteVoiceChange(int part);
     void vstParameterValueChange(short element, short param, short channel) override;

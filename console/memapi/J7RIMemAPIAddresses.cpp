@@ -28,28 +28,9 @@ using ConsoleAddresses_vst_kelta_keltb::kParts;
 
 // --- Change routing -------------------------------------------------------------
 
-void J7RIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
-{
-    ScopedLock const lock(*this);
-    m_router->updateLeaf(part, index);
-}
-
 void J7RIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
 {
     m_router->updateInside(element, param, channel);
-}
-
-void J7RIMemAPI_vst_kelta_keltb::initializeLeaves(void* part)
-{
-    ScopedLock const lock(*this);
-    m_router->initializeLeaves(part);
-}
-
-MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::leafFromAddress(short element, short param,
-                                                                             short channel) const
-{
-    ScopedLock const lock(*this);
-    return m_router->leafFromAddress(element, param, channel);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::isExecuteVoiceChange(int part)
@@ -76,7 +57,7 @@ void J7RIMemAPI_vst_kelta_keltb::deliverInside(short element, short param, short
 MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::serviceLeaf(short element, short param,
                                                                          short channel) const
 {
-    return ModelServiceIMemAPI::leafFromAddress(element, param, channel);
+    return tableLeafOf(element, param, channel);
 }
 
 std::optional<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>

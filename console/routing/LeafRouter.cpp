@@ -4,6 +4,8 @@
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/routing/ArpeggioToVoiceTable.h"
 
+#include "framework/modelservice/ModelServiceIMemAPI.h"
+
 namespace ConsoleRouting_vst_kelta_keltb {
 
 namespace {
@@ -110,6 +112,20 @@ LeafRouter::LeafRouter(RoutingHost& host,
                        std::function<Clock::time_point()> now)
     : m_host(host), m_tables(tables), m_now(std::move(now))
 {
+}
+
+void LeafRouter::attachTo(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& service)
+{
+    m_service = &service;
+    service.routeLeafChanges(this);
+    setVoiceMode(m_voiceMode);
+}
+
+void LeafRouter::setVoiceMode(bool on)
+{
+    m_voiceMode = on;
+    if (m_service != nullptr)
+        m_service->viewLeavesAs(on ? &m_tables.voiceModePairs() : nullptr);
 }
 
 void LeafRouter::updateLeaf(void* part, int index)

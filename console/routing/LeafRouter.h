@@ -3,6 +3,7 @@
 #include "console/addresses/AddressCounts.h"
 #include "console/routing/RoutingHost.h"
 #include "console_export.h"
+#include "framework/modelservice/LeafChangeRoute.h"
 
 #include <array>
 #include <atomic>
@@ -15,6 +16,9 @@
 namespace ConsoleAddresses_vst_kelta_keltb {
 class InstrumentAddressTables;
 }
+namespace ModelService_vst_kelta_keltb {
+class ModelServiceIMemAPI_vst_kelta_keltb;
+}
 
 namespace ConsoleRouting_vst_kelta_keltb {
 
@@ -24,8 +28,11 @@ namespace ConsoleRouting_vst_kelta_keltb {
 // voice-mode storage back into the addresses editors bind to, announces
 // effect type changes before they happen, runs the voice-change handshake
 // with the instrument, links arpeggio types to voices and raises the edit
-// flags. leafFromAddress redirects multi addresses to the voice-mode
-// storage while the editor is in voice mode.
+// flags. Attached to the memory API's model service, it takes the
+// service's leaf changes (LeafChangeRoute) and switches the service's view
+// of the voice-mode pairs with its voice mode, so that every read of a
+// multi address reaches the voice-mode storage while the editor is in
+// voice mode; leafFromAddress does the same for the router's own lookups.
 //
 // An edit flag that the router raised and saw stay raised is not written
 // again until a change of that flag comes through updateInside: writing 1
@@ -35,7 +42,7 @@ namespace ConsoleRouting_vst_kelta_keltb {
 //
 // Every operation runs inside the memory API's recursive lock, held by the
 // caller; the flags may be switched from any thread.
-class CONSOLE_EXPORT LeafRouter {
+class CONSOLE_EXPORT LeafRouter final : public ModelService_vst_kelta_keltb::LeafChangeRoute {
 public:
     using Clock = std::chrono::steady_clock;
     // How long after the editor's own arpeggio-driven voice change a voice
@@ -47,16 +54,20 @@ public:
     LeafRouter(RoutingHost& host, const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables,
                std::function<Clock::time_point()> now = Clock::now);
 
-    void updateLeaf(void* part, int index);
+    void updateLeaf(void* part, int index) override;
     void updateInside(short element, short param, short channel);
-    void initializeLeaves(void* part);
+    void initializeLeaves(void* part) override;
     TMemLeaf leafFromAddress(short element, short param, short channel) const;
+    // Routes the service's leaf changes here and shows it the voice-mode
+    // pairs while in voice mode, from now on. At start-up, before other
+    // threads use the service; the service must not outlive the router.
+    void attachTo(ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& service);
     // Whether a voice change the instrument reports for the part is to be
     // carried out: not within kEchoWindow of the editor's own; consumes the guard.
     bool isExecuteVoiceChange(int part);
 
     // --- Flags ---------------------------------------------------------------
-    void setVoiceMode(bool on) { m_voiceMode = on; }
+    void setVoiceMode(bool on);
     bool isVoiceMode() const { return m_voiceMode; }
     // Off while a voice's parameters are replaced as a whole.
     void setTypeChangeHandling(bool on) { m_typeChangeHandling = on; }
@@ -100,6 +111,7 @@ private:
     void applyArpeggioType(int part, int type);
 
     RoutingHost& m_host;
+    ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* m_service = nullptr;
     const ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& m_tables;
     std::function<Clock::time_point()> m_now;
     std::atomic<bool> m_voiceMode{false};

@@ -43,6 +43,10 @@ bool ModelServiceIMemAPI_vst_kelta_keltb::deliversAtOnce(bool onGuiThread) const
 void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
 {
     ScopedLock const lock(*this);
+    if (m_route != nullptr) {
+        m_route->updateLeaf(part, index);
+        return;
+    }
     TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
     if (std::optional<TSingleBaseAddress> const address = registeredAddress(leaf)) {
         updateRegisteredLeaf(leaf, *address);
@@ -86,7 +90,13 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short para
     requestCommit();
 }
 
-void ModelServiceIMemAPI_vst_kelta_keltb::initializeLeaves(void*) {}
+void ModelServiceIMemAPI_vst_kelta_keltb::initializeLeaves(void* part)
+{
+    if (m_route == nullptr)
+        return;
+    ScopedLock const lock(*this);
+    m_route->initializeLeaves(part);
+}
 
 void ModelServiceIMemAPI_vst_kelta_keltb::requestCommit()
 {

@@ -173,20 +173,38 @@ short ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getNumChannels(short element, in
 TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::leafFromAddress(short element, short param, short channel) const
 {
     ScopedLock const lock(*this);
-    uint64_t const key = addressKey(element, param, channel);
-    if (key == m_lastAddressQueried)
-        return m_lastLeafFound;
-    m_lastAddressQueried = key;
-    const SlotLeaf* found = m_table->leafAt(element, param, channel);
-    m_lastLeafFound = found == nullptr ? TMemLeaf{} : TMemLeaf{m_slots.part(found->slot), found->index};
-    return m_lastLeafFound;
+    return modelLeafOf(element, param, channel);
 }
 
 TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::modelLeafOf(short element, short param, short channel) const
 {
-    if (m_table->leafAt(element, param, channel) == nullptr)
-        return {};
-    return leafFromAddress(element, param, channel);
+    uint64_t const key = addressKey(element, param, channel);
+    if (key == m_lastAddressQueried)
+        return m_lastLeafFound;
+    TMemLeaf leaf = tableLeafOf(element, param, channel);
+    if (m_view != nullptr && leaf.part != nullptr) {
+        auto const paired = m_view->find(leaf);
+        if (paired != m_view->end())
+            leaf = paired->second;
+    }
+    m_lastAddressQueried = key;
+    m_lastLeafFound = leaf;
+    return leaf;
+}
+
+TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::tableLeafOf(short element, short param, short channel) const
+{
+    const SlotLeaf* found = m_table->leafAt(element, param, channel);
+    return found == nullptr ? TMemLeaf{} : TMemLeaf{m_slots.part(found->slot), found->index};
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::viewLeavesAs(const LeafPairs* pairs)
+{
+    ScopedLock const lock(*this);
+    m_view = pairs;
+    // The leaf found last may be one the view changes.
+    m_lastAddressQueried = addressKey(-1, -1, -1);
+    m_lastLeafFound = {};
 }
 
 IMemAPI::TSingleBaseAddress ModelServiceIMemAPI_vst_kelta_keltb::addressFromLeaf(TMemLeaf leaf) const

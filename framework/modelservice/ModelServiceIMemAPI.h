@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/memapi/StdIMemAPI.h"
+#include "framework/modelservice/LeafChangeRoute.h"
 #include "framework/modelservice/ModelServiceAddressTable.h"
 #include "framework/modelservice/PartSlots.h"
 #include "modelservice_export.h"
@@ -102,6 +103,20 @@ public:
     // Subscribes the assistant's updater to a part once, so that its changes
     // reach updateLeaf; nothing without an assistant.
     void subscribeUpdater(void* part);
+    // Sends the changes of model leaves (updateLeaf, initializeLeaves) to
+    // the route instead of delivering them; null: delivered here. The route
+    // must outlive the memory API's use of it.
+    void routeLeafChanges(LeafChangeRoute* route) { m_route = route; }
+
+    // --- Views of the address table ---------------------------------------
+    // Leaf pairs: the leaf an address names -> the leaf that holds its value.
+    using LeafPairs = std::unordered_map<TMemLeaf, TMemLeaf, TMemLeafHash>;
+    // While a view is set, an address whose leaf is a key of the pairs is
+    // read and written at the paired leaf (leafFromAddress and every
+    // parameter operation); null shows the table as it is. The pairs must
+    // outlive the view and not change while it is set. Switched when the
+    // memory API's mode changes. [any thread] [locks]
+    void viewLeavesAs(const LeafPairs* pairs);
 
     // --- Counts and lookups --------------------------------------------
     short MAPI_getNumElements(int* status = nullptr) const override;
@@ -203,14 +218,14 @@ public:
     virtual void initializeLeaves(void* part);
     virtual void getParamInfo(TParamInfo& info);
     virtual void setParamInfo(const TParamInfo& info);
-    // {null, 0} for an address that is not model-backed. An override may
-    // redirect a leaf that the table names, but names none where the table
-    // names none (modelLeafOf relies on it).
-    virtual TMemLeaf leafFromAddress(short element, short param, short channel) const;
-    // leafFromAddress, without its call for an address that the table names
-    // no leaf for: an inside value's (an edit flag raised on every received
-    // change) or none. Under the lock.
+    // The leaf that holds the address's value, through the view that is
+    // set; {null, 0} for an address that is not model-backed. [locks]
+    TMemLeaf leafFromAddress(short element, short param, short channel) const;
+    // leafFromAddress for a caller that holds the memory API's lock.
     TMemLeaf modelLeafOf(short element, short param, short channel) const;
+    // The leaf the table names for the address, whatever view is set;
+    // {null, 0} for one that is not model-backed. [any thread] [no lock]
+    TMemLeaf tableLeafOf(short element, short param, short channel) const;
     // The first address registered for the leaf; {0, 0, 0} for an unregistered leaf.
     virtual TSingleBaseAddress addressFromLeaf(TMemLeaf leaf) const;
 
@@ -250,6 +265,17 @@ public:
     // The display text of a model value; false when the assistant names none.
     bool modelValueName(const TMemLeaf& leaf, bool indexUsed, int value, std::string& text) const;
 
+    // --- Values by address, as the model service itself serves them -------
+    // What MAPI_getIndParam and its bounds, MAPI_setIndParam and
+    // MAPI_getDisplayStringForValue do here, for a caller that must reach
+    // the model service's own answer whatever a derived memory API adds
+    // to those operations (the instrument's host inside values). [locks]
+    int serviceValue(Bound bound, short element, short param, short channel, int* status) const;
+    // The model limits a model value; an inside value is limited to its
+    // range and its change announced through updateInside.
+    int setServiceValue(short element, short param, short channel, int value);
+    int serviceValueText(short element, short param, short channel, int value, QString& text) const;
+
 protected:
     // The key of an address in the tables.
     static uint64_t addressKey(short element, short param, short channel)
@@ -265,7 +291,6 @@ private:
         int current;
     };
 
-    int readValue(Bound bound, short element, short param, short channel, int* status) const;
     const InsideValue* insideValue(short element, short param, short channel) const;
     // Whether a change is delivered now rather than queued; onGuiThread is
     // mainThreadRunning(), which the caller asked once. Under the lock.
@@ -288,6 +313,9 @@ private:
     ModelServiceAddressTable& ownTable();
 
     ModelServiceAssistant* m_assistant = nullptr;
+    LeafChangeRoute* m_route = nullptr;
+    // The view of the table set; null: none. Under the lock.
+    const LeafPairs* m_view = nullptr;
     bool m_updateRequested = false;
     bool m_updatesEnabled = true;
     bool m_committing = false;

@@ -88,8 +88,8 @@ int ModelServiceIMemAPI_vst_kelta_keltb::writeModelValue(const TMemLeaf& leaf, i
     return written == ModelServiceAssistant::Unserved ? MemAPI_Failure : MemAPI_Success;
 }
 
-int ModelServiceIMemAPI_vst_kelta_keltb::readValue(Bound bound, short element, short param, short channel,
-                                                   int* status) const
+int ModelServiceIMemAPI_vst_kelta_keltb::serviceValue(Bound bound, short element, short param, short channel,
+                                                      int* status) const
 {
     ScopedLock const lock(*this);
     TMemLeaf const leaf = modelLeafOf(element, param, channel);
@@ -115,29 +115,34 @@ int ModelServiceIMemAPI_vst_kelta_keltb::readValue(Bound bound, short element, s
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getIndParam(short element, short param, short channel,
                                                           bool useDefault, int* status) const
 {
-    return readValue(useDefault ? Bound::Default : Bound::Current, element, param, channel, status);
+    return serviceValue(useDefault ? Bound::Default : Bound::Current, element, param, channel, status);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getIndParamDefault(short element, short param, short channel, bool,
                                                                  int* status) const
 {
-    return readValue(Bound::Default, element, param, channel, status);
+    return serviceValue(Bound::Default, element, param, channel, status);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getIndParamMin(short element, short param, short channel,
                                                              int* status) const
 {
-    return readValue(Bound::Minimum, element, param, channel, status);
+    return serviceValue(Bound::Minimum, element, param, channel, status);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getIndParamMax(short element, short param, short channel,
                                                              int* status) const
 {
-    return readValue(Bound::Maximum, element, param, channel, status);
+    return serviceValue(Bound::Maximum, element, param, channel, status);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIndParam(short element, short param, short channel, int value,
                                                           unsigned int, EPostAction)
+{
+    return setServiceValue(element, param, channel, value);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::setServiceValue(short element, short param, short channel, int value)
 {
     ScopedLock const lock(*this);
     TMemLeaf const leaf = modelLeafOf(element, param, channel);
@@ -160,7 +165,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getIndParamDirectMemAPI(int& value
                                                                       short channel) const
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (leaf.part != nullptr) {
         int status = MemAPI_Success;
         int const current = readModelValue(Bound::Current, leaf, false, &status);
@@ -190,18 +195,24 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short cha
 {
     if (text == nullptr)
         return MemAPI_Failure;
+    return serviceValueText(element, param, channel, value, *text);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::serviceValueText(short element, short param, short channel, int value,
+                                                          QString& text) const
+{
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (leaf.part != nullptr) {
         std::string name;
         bool const named = modelValueName(leaf, isIndexUsed(element, param, channel), value, name);
-        *text = named ? QString::fromLatin1(name.c_str()) : QString::number(value, 10);
+        text = named ? QString::fromLatin1(name.c_str()) : QString::number(value, 10);
         return MemAPI_Success;
     }
     ModelServiceAddressTable::ValueText const toText = m_table->insideValueTexts(element, param);
     if (insideValue(element, param, channel) == nullptr || toText == nullptr)
         return MemAPI_Failure;
-    *text = QString::fromLatin1(toText(value).c_str());
+    text = QString::fromLatin1(toText(value).c_str());
     return MemAPI_Success;
 }
 
@@ -209,7 +220,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getRawStringForValue(short element
                                                                    int value, std::string* text) const
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (text == nullptr || leaf.part == nullptr)
         return MemAPI_Failure;
     std::string name;
@@ -223,7 +234,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamName(short element, short 
     ScopedLock const lock(*this);
     std::optional<const char*> const displayName = m_table->paramName(element, param);
     bool const renamed = displayName.has_value();
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (leaf.part != nullptr && m_assistant != nullptr) {
         std::string modelName;
         m_assistant->getParamName(leaf, modelName, known);
@@ -246,7 +257,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamPath(short element, short 
                                                            QString& path) const
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (leaf.part == nullptr || m_assistant == nullptr)
         return MemAPI_Failure;
     std::string text;
@@ -258,7 +269,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamPath(short element, short 
 bool ModelServiceIMemAPI_vst_kelta_keltb::MAPI_isStringParam(short element, short param, short channel) const
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = leafFromAddress(element, param, channel);
+    TMemLeaf const leaf = modelLeafOf(element, param, channel);
     return leaf.part != nullptr && m_assistant != nullptr && m_assistant->isString(leaf);
 }
 
@@ -269,7 +280,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getStringParam(short element, shor
     if (!MAPI_isStringParam(element, param, channel))
         return MemAPI_Failure;
     std::string value;
-    m_assistant->getString(leafFromAddress(element, param, channel), value);
+    m_assistant->getString(modelLeafOf(element, param, channel), value);
     text = QString::fromLatin1(value.c_str());
     return MemAPI_Success;
 }
@@ -281,7 +292,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setStringParam(short element, shor
     if (!MAPI_isStringParam(element, param, channel))
         return MemAPI_Failure;
     std::string value = text.toStdString();
-    m_assistant->setString(leafFromAddress(element, param, channel), value);
+    m_assistant->setString(modelLeafOf(element, param, channel), value);
     return MemAPI_Success;
 }
 

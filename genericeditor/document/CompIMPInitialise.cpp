@@ -133,6 +133,7 @@ int CompIMPInitialise::createMemAPI()
     void* made = nullptr;
     const int result = m_instrumentFactory->QueryInterface(MemAPI_vst_kelta_keltb::IMemAPIUUID, &made);
     m_memapi = static_cast<IMemAPI*>(made);
+    m_instrument = J7RIMemAPI::of(m_memapi);
     return result;
 }
 
@@ -195,8 +196,8 @@ int CompIMPInitialise::VST_MPConnect()
             connectProxies();
             m_memapi->MAPI_ioProxy(0);
             readStoredPreferences();
-            if (auto* instrument = dynamic_cast<J7RIMemAPI*>(m_memapi))
-                instrument->MAPI_setColorHueFromPreferences();
+            if (m_instrument != nullptr)
+                m_instrument->MAPI_setColorHueFromPreferences();
             clearDocumentDirty();
             initializeAddOnModules();
         }
@@ -231,9 +232,9 @@ int CompIMPInitialise::MPConnect(MemAPI_vst_kelta_keltb::IUnknown* host, IMPAsyn
             connectProxies();
             if (m_memapi->MAPI_ioProxy(0) != nullptr) {
                 readStoredPreferences();
-                if (auto* instrument = dynamic_cast<J7RIMemAPI*>(m_memapi)) {
-                    instrument->MAPI_setModeFromPreferences();
-                    instrument->MAPI_setColorHueFromPreferences();
+                if (m_instrument != nullptr) {
+                    m_instrument->MAPI_setModeFromPreferences();
+                    m_instrument->MAPI_setColorHueFromPreferences();
                 }
             }
             clearDocumentDirty();
@@ -374,8 +375,7 @@ void CompIMPInitialise::finishTeardown()
         postTeardown(this);
         return;
     }
-    auto* instrument = dynamic_cast<J7RIMemAPI*>(m_memapi);
-    const bool standaloneHost = instrument != nullptr && instrument->MAPI_getVSTHostType() == 1;
+    const bool standaloneHost = m_instrument != nullptr && m_instrument->MAPI_getVSTHostType() == 1;
     if (m_destroyed)
         return;
     m_destroyed = true;
@@ -388,6 +388,7 @@ void CompIMPInitialise::finishTeardown()
         m_addOns.clear();
         dropProxies();
         // The preferences ask the document for its memory API while it goes.
+        m_instrument = nullptr;
         if (IMemAPI* memapi = std::exchange(m_memapi, nullptr))
             memapi->Release();
         m_preferences.reset();

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QWidget;
+class J7RIMemAPI_vst_kelta_keltb;
 
 namespace NS_Utilities_vst_kelta_keltb {
 class CMenuStyle;
@@ -148,6 +149,8 @@ private:
     UnknownHandle m_instrumentFactory;
     std::unique_ptr<ShellPreferences> m_preferences;
     MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
+    // The instrument memory API behind m_memapi, found once when it is made; null for another memory API.
+    J7RIMemAPI_vst_kelta_keltb* m_instrument = nullptr;
     std::vector<std::unique_ptr<ShellMidiPort>> m_proxies;
     std::vector<std::unique_ptr<TAddOnDescriptor>> m_addOns;
     bool m_addOnsInitialised = false;

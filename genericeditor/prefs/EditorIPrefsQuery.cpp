@@ -47,7 +47,7 @@ bool isKnownItem(int item)
 
 const J7RIMemAPI* instrumentMemAPI(const PreferencesDocument& document)
 {
-    return dynamic_cast<const J7RIMemAPI*>(document.memoryAPI());
+    return J7RIMemAPI::of(document.memoryAPI());
 }
 
 } // namespace

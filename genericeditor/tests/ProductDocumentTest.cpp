@@ -147,7 +147,7 @@ TEST_F(TheProductDocument, OffersTheProxiesPortsToTheMemoryAPI)
         EXPECT_EQ(document->memoryApi()->MAPI_ioProxy(index), &port->proxy());
     }
 
-    auto* instrument = dynamic_cast<J7RIMemAPI*>(document->memoryApi());
+    auto* instrument = J7RIMemAPI::of(document->memoryApi());
     ASSERT_NE(instrument, nullptr);
     Console_vst_kelta_keltb::IMidiPortNameManager* names = instrument->MAPI_getMidiPortNameManager();
     ASSERT_NE(names, nullptr);

@@ -210,7 +210,7 @@ CVSTEditorConnect::CVSTEditorConnect(DocumentParts parts)
       m_document(new CompIMPInitialise(std::move(parts)))
 {
     if (m_document->createMemAPI() == MemAPI_Success) {
-        m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(m_document->memoryApi());
+        m_memapi = J7RIMemAPI_vst_kelta_keltb::of(m_document->memoryApi());
         if (m_memapi != nullptr)
             m_observerMemory = std::make_unique<MemAPIObserverMemory>(*m_memapi);
         m_observers = std::make_unique<CVSTObserverManager>(m_observerMemory.get());

@@ -14,6 +14,8 @@
 #include <QDataStream>
 #include <QWidget>
 
+#include <utility>
+
 namespace Widgets_vst_kelta_keltb {
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -80,10 +82,14 @@ int ParameterBinding::maximum() const
 
 QString ParameterBinding::displayString(int value, int table) const
 {
+    if (m_showing && m_shownText && m_shownText->value == value && m_shownText->table == table)
+        return m_shownText->text;
     QString text;
     if (isBound())
         m_proxy.m_memapi->MAPI_getDisplayStringForValue(m_proxy.channel, table, &text, nullptr, value, 0,
                                                         m_proxy.element, m_proxy.param);
+    if (m_showing)
+        m_shownText = ShownText{value, table, text};
     return text;
 }
 
@@ -131,8 +137,12 @@ void ParameterBinding::showFrame()
 void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
 {
     m_proxy.setWidgetShowState(&m_widget);
+    // The echo of the widget's own write: read before the handler, which may write again.
+    const bool echo = m_writing && operation == kProcessModelChanged;
     const int current = value();
-    ValueUpdate update{current, operation, extra};
+    if (echo)
+        m_echoed = current;
+    ValueUpdate update{current, operation, extra, echo};
     switch (operation) {
     case kProcessCopy:
         writeCopy(data, current);
@@ -154,26 +164,30 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
     default:
         return;
     }
+    m_shownText.reset();
+    const bool wasShowing = std::exchange(m_showing, true);
     {
         const TMemSilentHelper silence(m_proxy.m_silent, operation);
         m_handler(update);
     }
-    describe();
+    // A reset or a paste wrote through the handler: its value is read afresh.
+    describe(operation == kProcessModelChanged ? current : value(), echo);
+    m_showing = wasShowing;
+    m_shownText.reset();
 }
 
 // Asked whenever a value was shown: an address may change its name with
 // another (an effect parameter with the effect type).
-void ParameterBinding::describe()
+void ParameterBinding::describe(int shown, bool keepName)
 {
-    IMemAPI& memapi = *m_proxy.m_memapi;
-    const short element = m_proxy.element, param = m_proxy.param, channel = m_proxy.channel;
     QString parameterName;
-    memapi.MAPI_getParamName(element, param, channel, parameterName, nullptr);
+    if (!keepName)
+        m_proxy.m_memapi->MAPI_getParamName(m_proxy.element, m_proxy.param, m_proxy.channel, parameterName,
+                                            nullptr);
     const bool renamed = !parameterName.isEmpty() && parameterName != m_widget.accessibleName();
     if (renamed)
         m_widget.setAccessibleName(parameterName);
-    QString text;
-    memapi.MAPI_getDisplayStringForValue(channel, 0, &text, nullptr, value(), 0, element, param);
+    const QString text = displayString(shown, 0);
     if (!renamed && text == m_widget.property(ValueProperty).toString() && !m_widget.toolTip().isEmpty())
         return;
     m_widget.setProperty(ValueProperty, text);
@@ -237,8 +251,11 @@ bool ParameterBinding::write(int value)
     if (!isBound() || m_proxy.m_silent != 0)
         return false;
     IMemAPI& memapi = *m_proxy.m_memapi;
+    const bool nested = std::exchange(m_writing, true);
+    m_echoed.reset();
     memapi.MAPI_setIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, value,
                             memapi.MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
+    m_writing = nested;
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QBuffer;
 class QDataStream;
@@ -28,6 +29,9 @@ struct ValueUpdate {
     int value = 0;
     int operation = MemAPI_vst_kelta_keltb::kProcessModelChanged; // model change, reset, paste or alt reset
     quint32 extra = 0;
+    // The refresh that echoes the widget's own write: the parameter's name
+    // and range are what they were before the write.
+    bool echo = false;
 
     // The model changed (or the page was bound): show it, write nothing.
     bool isRefresh() const { return operation == MemAPI_vst_kelta_keltb::kProcessModelChanged; }
@@ -63,7 +67,10 @@ struct ValueUpdate {
 // - the description: after every value shown, the widget's accessible name
 //   (its parameter's display name),
 //   accessible value (the value's display text) and tool tip ("name: text")
-//   follow the parameter (BoundAccessible.h).
+//   follow the parameter (BoundAccessible.h). The refresh that echoes the
+//   widget's own write keeps the name (a value never renames its own
+//   parameter), and the value's text is read once for the widget and the
+//   description where both ask for the same table.
 //
 // Threads and locks: everything but process() runs on the GUI thread. The
 // value handler runs on the GUI thread, and may run with the memory API's
@@ -108,6 +115,9 @@ public:
     int alternativeDefault() const;
     // Writes when bound and not silenced; false when nothing was written.
     bool write(int value);
+    // After a write: the value the parameter holds, as the refresh that
+    // echoed the write read it, else read now (a write that changed nothing).
+    int valueAfterWrite() const { return m_echoed.has_value() ? *m_echoed : value(); }
 
     void beginGesture();
     void endGesture();
@@ -139,8 +149,9 @@ private:
     // The frame's refresh, with the memory API locked as a posted one is.
     void showFrame();
     void writeCopy(const quint8* data, int current);
-    // The widget's accessible name, value and tool tip from the parameter.
-    void describe();
+    // The widget's accessible name, value and tool tip from the parameter
+    // and the value shown; the name is kept when keepName is set.
+    void describe(int shown, bool keepName);
     int pastedValue(const quint8* data, int current) const;
 
     QWidget& m_widget;
@@ -151,6 +162,18 @@ private:
     QString m_undoList;
     QList<QPointer<MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb>> m_undoNotifiers;
     int m_gestureDepth = 0;
+    // While write() runs: the refreshes it causes echo the widget's own value.
+    bool m_writing = false;
+    // The value the echo of the last write showed; none when none came.
+    std::optional<int> m_echoed;
+    // While a value is shown (apply): the display text read last.
+    struct ShownText {
+        int value;
+        int table;
+        QString text;
+    };
+    bool m_showing = false;
+    mutable std::optional<ShownText> m_shownText;
     std::unique_ptr<QBuffer> m_beforeImage;
     QTimer m_refreshFrame;
 };

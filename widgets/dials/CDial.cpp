@@ -202,7 +202,7 @@ void CDial_vst_kelta_keltb::changeEvent(QEvent* event)
 
 void CDial_vst_kelta_keltb::showValue(const ValueUpdate& update)
 {
-    {
+    if (!update.echo) {
         const TMemSilentHelper silence(m_silent, kProcessModelChanged);
         setRange(m_binding.minimum(), m_binding.maximum());
     }
@@ -218,7 +218,7 @@ void CDial_vst_kelta_keltb::showValue(const ValueUpdate& update)
 void CDial_vst_kelta_keltb::valueChange(int val)
 {
     if (m_binding.isBound() && m_silent == 0 && m_binding.value() != val && m_binding.write(val)) {
-        const int held = m_binding.value();
+        const int held = m_binding.valueAfterWrite();
         if (held != val) {
             setValue(held);
             return;

@@ -45,7 +45,7 @@ int mainEditorAddOn_vst_kelta_keltb::GP_editorCount(int* status)
 
 bool mainEditorAddOn_vst_kelta_keltb::standaloneHost() const
 {
-    auto* instrument = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(m_memapi);
+    auto* instrument = J7RIMemAPI_vst_kelta_keltb::of(m_memapi);
     return instrument != nullptr &&
            instrument->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
 }

@@ -32,7 +32,7 @@ constexpr int VstiSetupHostType = 0;
 int SyncInitAddOn::GP_initialize(MemAPI_vst_kelta_keltb::IMemAPI* memapi,
                                  MemAPI_vst_kelta_keltb::IClientServices* services)
 {
-    m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    m_memapi = J7RIMemAPI_vst_kelta_keltb::of(memapi);
     m_services = services;
     m_mixingState.reset();
     m_partState.reset();

@@ -276,3 +276,39 @@ TEST_F(J7RModesTest, InitialisingTheEditorDataDropsBothModesSavedSets)
     QByteArray saved;
     EXPECT_EQ(memapi->MAPI_getSavedMultiParam(saved), MemAPI_Failure);
 }
+
+// Each address is read in each mode, twice, and part 1's volume last before
+// every switch and first after it: the multi addresses that voice mode
+// keeps in part 1's voice read that voice while voice mode is current and
+// the multi otherwise.
+TEST_F(J7RModesTest, AnAddressReadsTheStorageOfTheModeCurrentWhenItIsRead)
+{
+    TMemLeaf const multiVolume = memapi->tableLeafOf(kPartParam, kVolume, 0);
+    std::optional<TMemLeaf> const voiceVolume = memapi->addressTables().voiceModeLeafOf(multiVolume);
+    ASSERT_TRUE(voiceVolume.has_value());
+    IMemAPI::TSingleBaseAddress const voiceAddress = memapi->addressFromLeaf(*voiceVolume);
+    TMemLeaf const partFourVolume = memapi->tableLeafOf(kPartParam, kVolume, 3);
+    struct Case {
+        const char* why;
+        short element, param, channel;
+        TMemLeaf multi, voice;
+    };
+    const Case cases[] = {
+        {"part 1's volume is its voice's in voice mode", kPartParam, kVolume, 0, multiVolume, *voiceVolume},
+        {"part 4's volume is the multi's in every mode", kPartParam, kVolume, 3, partFourVolume, partFourVolume},
+        {"the voice's own address reads the voice in every mode", voiceAddress.element, voiceAddress.param,
+         voiceAddress.channel, *voiceVolume, *voiceVolume},
+    };
+    for (int mode : {-1, 0, 3, 0, 2}) {
+        if (mode >= 0)
+            ASSERT_EQ(memapi->MAPI_doModeChange(mode), MemAPI_Success) << mode;
+        bool const voiceMode = memapi->MAPI_isVoiceMode();
+        ASSERT_EQ(voiceMode, mode == 0) << mode;
+        for (std::size_t i = 0; i <= std::size(cases); ++i) {
+            const Case& c = cases[i % std::size(cases)];
+            for (int twice = 0; twice < 2; ++twice)
+                EXPECT_EQ(memapi->leafFromAddress(c.element, c.param, c.channel), voiceMode ? c.voice : c.multi)
+                    << c.why << ", mode " << mode;
+        }
+    }
+}

@@ -133,7 +133,7 @@ HvmEditor::CSimpleNotifier* HvmEditor::notifier(int slot) const
 
 void HvmEditor::setMemAPI(MemAPI_vst_kelta_keltb::IMemAPI* memapi)
 {
-    m_memapi = dynamic_cast<J7RIMemAPI_vst_kelta_keltb*>(memapi);
+    m_memapi = J7RIMemAPI_vst_kelta_keltb::of(memapi);
     if (storage() != nullptr)
         storage()->SetMemAPI(m_memapi);
 }
