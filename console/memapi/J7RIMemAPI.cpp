@@ -9,6 +9,7 @@
 #include "console/memapi/J7RDocumentComponents.h"
 #include "console/memapi/J7RQObjectPorts.h"
 #include "console/memapi/J7RIMemAPIModePort.h"
+#include "console/memapi/J7RMidiHooksPort.h"
 #include "console/memapi/J7RPortsAdapter.h"
 
 #include "console/addresses/InsideAddresses.h"
@@ -82,7 +83,8 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
           *this, *m_addressTables, *this)),
       m_serverAssignment(std::make_unique<ConsoleAddresses_vst_kelta_keltb::ServerAssignment>(*this)),
       m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
-      m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*this)),
+      m_midiHooksPort(std::make_unique<MidiHooksPort>(*this)),
+      m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*m_midiHooksPort)),
       m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
 {
     makeNameComponents();
@@ -335,7 +337,7 @@ void J7RIMemAPI_vst_kelta_keltb::removeFromGlMemAPIList()
 
 bool J7RIMemAPI_vst_kelta_keltb::isOnline() const
 {
-    return MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false) == Online::Ready;
+    return m_online.load(std::memory_order_acquire);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_changeOffline()

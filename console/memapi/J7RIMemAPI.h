@@ -7,7 +7,7 @@
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
 #include "console/routing/RoutingHost.h"
-#include "console/midihooks/MidiHooks.h"
+#include "console/midihooks/NoteCallback.h"
 #include "console/qobject/J7RQObjectHost.h"
 #include "console/ports/HostAudioPorts.h"
 #include "console/startup/EditorOutput.h"
@@ -27,6 +27,7 @@
 #include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
+class MidiHooks_vst_kelta_keltb;
 namespace J7REditorMidi_vst_kelta_keltb {
 class CIdentityRequest;
 }
@@ -109,7 +110,6 @@ class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
       public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
       public ConsoleRouting_vst_kelta_keltb::RoutingHost,
       public ConsoleHostParams_vst_kelta_keltb::HostParameterPort,
-      public MidiHooksHost_vst_kelta_keltb,
       public ConsoleNames_vst_kelta_keltb::NamesHost {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
@@ -225,23 +225,16 @@ public:
     // Stops (or resumes) the note callbacks; stopping emits the Qt object's
     // noteAllOff() once. [any thread] [no lock]
     virtual void MAPI_stopRecieveNoteOn(bool stop);
-    MidiHooks_vst_kelta_keltb& midiHooks() const { return *m_midiHooks; }
 
     // --- MIDI protocol objects (J7RIMemAPIProtocol.cpp) -----------------
     // The identity request; null before the GUI thread made it. Its own
     // lock comes after the memory API's. [any thread] [no lock]
     J7REditorMidi_vst_kelta_keltb::CIdentityRequest* MAPI_getIdentityRequest() const;
 
-    // --- MidiHooksHost_vst_kelta_keltb ---------------------------------------------------
-    bool isClosingDown() const override;
-    int hostType() const override { return MAPI_getVSTHostType(); }
-    VstIVstConnect_vst_kelta_keltb* hostConnection() const override { return m_vstConnect; }
-    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const override
-    {
-        return m_protocol.get();
-    }
-    void lockOutput(bool lock) const override { MAPI_lock(lock); }
-    void emitNoteAllOff() override;
+    // Whether the memory API closes down. [any thread] [no lock]
+    bool isClosingDown() const;
+    // The protocol objects; null before start-up made them, or when none are built in.
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const { return m_protocol.get(); }
 
     // --- J7RQObjectHost_vst_kelta_keltb ------------------------------------------------
     // A ready editor falls back to online, not ready (editor-state online
@@ -811,8 +804,11 @@ private:
     std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
     void createUndo();
 
-    // --- MIDI ---
+    // --- MIDI (the hooks reach the object through their port) ---
+    class MidiHooksPort;
+    std::unique_ptr<MidiHooksPort> m_midiHooksPort;
     std::unique_ptr<MidiHooks_vst_kelta_keltb> m_midiHooks;
+    void emitNoteAllOff();
 
     // --- MIDI and audio ports ---
     class PortsAdapter;
@@ -829,6 +825,9 @@ private:
     void createQObjectComponents();
 
     // --- Online and synchronisation state ---
+    // Whether the editor is online and ready (the editor state's online
+    // value 2), written by updateInside when that value changes.
+    std::atomic<bool> m_online{false};
     std::atomic<bool> m_selfCompare{false};
     std::atomic<bool> m_selfAudition{false};
     // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---

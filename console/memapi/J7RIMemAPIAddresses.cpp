@@ -36,6 +36,11 @@ void J7RIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
 
 void J7RIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
 {
+    // Every change of an inside value comes here, under the lock: the
+    // online state is kept as a flag that the edit path reads without one.
+    using namespace ConsoleAddresses_vst_kelta_keltb;
+    if (element == EditorState::element && param == EditorState::kOnline && channel == 0)
+        m_online.store(MAPI_getIndParam(element, param, channel, false) == Online::Ready, std::memory_order_release);
     m_router->updateInside(element, param, channel);
 }
 
