@@ -10,6 +10,8 @@
 #include "console/memapi/J7RQObjectPorts.h"
 #include "console/memapi/J7RIMemAPIModePort.h"
 #include "console/memapi/J7RMidiHooksPort.h"
+#include "console/memapi/J7RNamesPort.h"
+#include "console/memapi/J7ROutputPort.h"
 #include "console/memapi/J7RPortsAdapter.h"
 
 #include "console/addresses/InsideAddresses.h"
@@ -83,6 +85,7 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
           *this, *m_addressTables, *this)),
       m_serverAssignment(std::make_unique<ConsoleAddresses_vst_kelta_keltb::ServerAssignment>(*this)),
       m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
+      m_outputPort(std::make_unique<OutputPort>(*this)),
       m_midiHooksPort(std::make_unique<MidiHooksPort>(*this)),
       m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*m_midiHooksPort)),
       m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
@@ -172,7 +175,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
     QByteArray const userTemplatePath = (m_contentRoot + kUserTemplatePath).toLocal8Bit();
     try {
         auto* assistant =
-            new J7RAssistant(this, *this, presetPath.toStdString(), userTemplatePath.toStdString());
+            new J7RAssistant(this, *m_outputPort, presetPath.toStdString(), userTemplatePath.toStdString());
         attachAssistant(assistant);
         attachBufferComponentsToStack();
         // Multi 0 comes in before the address table exists, so nothing reacts to it.

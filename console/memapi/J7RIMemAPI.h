@@ -2,7 +2,6 @@
 
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/hostparams/HostParameterMap.h"
-#include "console/names/NameQueries.h"
 #include "console/memapi/J7RStartupOptions.h"
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
@@ -10,12 +9,12 @@
 #include "console/midihooks/NoteCallback.h"
 #include "console/qobject/J7RQObjectHost.h"
 #include "console/ports/HostAudioPorts.h"
-#include "console/startup/EditorOutput.h"
 #include "console_export.h"
 
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -61,7 +60,9 @@ class DisplayStrings;
 class MemApiDisplayModel;
 } // namespace ConsoleDisplay_vst_kelta_keltb
 namespace ConsoleNames_vst_kelta_keltb {
+class ContentCatalog;
 class FavoriteFile;
+class NameQueries;
 struct StackCatalog;
 } // namespace ConsoleNames_vst_kelta_keltb
 namespace ConsoleBuffers_vst_kelta_keltb {
@@ -106,11 +107,9 @@ constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes J7RIMemAPIUUID{
 class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
     : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
       public J7RQObjectHost_vst_kelta_keltb,
-      public ConsoleStartup_vst_kelta_keltb::EditorOutput,
       public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
       public ConsoleRouting_vst_kelta_keltb::RoutingHost,
-      public ConsoleHostParams_vst_kelta_keltb::HostParameterPort,
-      public ConsoleNames_vst_kelta_keltb::NamesHost {
+      public ConsoleHostParams_vst_kelta_keltb::HostParameterPort {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
@@ -260,11 +259,15 @@ public:
     void emitSelfCompare(bool on);
     void emitSelfAudition(bool on);
 
-    // --- EditorOutput (the send bridges) -----------------------------
-    bool isOnline() const override;
-    bool isBulkTransmitting() const override { return !isSyncReady(); }
-    bool writeMIDI(const void* data, int length) const override;
-    void emitBulkError(int error) const override;
+    // --- Output state (the send bridges reach it through their port) -----
+    // The editor state's online value is "online and ready": a flag, read
+    // without the lock. [any thread] [no lock]
+    bool isOnline() const;
+    // A synchronisation or bulk transfer runs. [any thread] [no lock]
+    bool isBulkTransmitting() const { return !isSyncReady(); }
+    // True when the bytes went out. [any thread] [locks]
+    bool writeMIDI(const void* data, int length) const;
+    void emitBulkError(int error) const;
     bool requestBulkAgain() override;
 
     // --- Address table, change routing, host parameters, server assignment
@@ -753,10 +756,11 @@ private:
     class ModePort;
     void createModeComponents();
 
-    // --- NamesHost ---
-    ConsoleNames_vst_kelta_keltb::ContentCatalog* catalog() const override;
-    void markDocumentChanged() override;
-    void showWaitCursor(bool shown) override;
+    // --- Names (the name queries reach the object through their port) ---
+    class NamesPort;
+    ConsoleNames_vst_kelta_keltb::ContentCatalog* catalog() const;
+    void markDocumentChanged();
+    void showWaitCursor(bool shown);
     void makeNameComponents();
     ConsoleNames_vst_kelta_keltb::FavoriteFile favoriteFile() const;
 
@@ -781,6 +785,7 @@ private:
     // --- Display texts, names, lists and favourites ---
     std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel> m_displayModel;
     std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::DisplayStrings> m_display;
+    std::unique_ptr<NamesPort> m_namesPort;
     std::unique_ptr<ConsoleNames_vst_kelta_keltb::NameQueries> m_names;
     // The content catalogue of the current server stack, made when first asked.
     mutable std::unique_ptr<ConsoleNames_vst_kelta_keltb::StackCatalog> m_stackCatalog;
@@ -803,6 +808,10 @@ private:
     std::unique_ptr<Console_vst_kelta_keltb::UndoHistory> m_undo;
     std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
     void createUndo();
+
+    // --- The send bridges' port (the server stack is made with it) ---
+    class OutputPort;
+    std::unique_ptr<OutputPort> m_outputPort;
 
     // --- MIDI (the hooks reach the object through their port) ---
     class MidiHooksPort;
