@@ -12,6 +12,7 @@
 #include "console/memapi/J7RMidiHooksPort.h"
 #include "console/memapi/J7RNamesPort.h"
 #include "console/memapi/J7ROutputPort.h"
+#include "console/memapi/J7RQObjectHostPort.h"
 #include "console/memapi/J7RPortsAdapter.h"
 
 #include "console/addresses/InsideAddresses.h"
@@ -86,6 +87,7 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
       m_serverAssignment(std::make_unique<ConsoleAddresses_vst_kelta_keltb::ServerAssignment>(*this)),
       m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
       m_outputPort(std::make_unique<OutputPort>(*this)),
+      m_qObjectHostPort(std::make_unique<QObjectHostPort>(*this)),
       m_midiHooksPort(std::make_unique<MidiHooksPort>(*this)),
       m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*m_midiHooksPort)),
       m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
@@ -190,7 +192,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
     m_vstConnect = nullptr;
     m_bulkSync->attachStack();
 
-    m_qObject = new J7RQObject(this, *this, m_options.watchdogs);
+    m_qObject = new J7RQObject(this, *m_qObjectHostPort, m_options.watchdogs);
     setQtObject(m_qObject);
     createDocumentComponents();
     if (NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {

@@ -7,7 +7,6 @@
 #include "console/midi/BulkType.h"
 #include "console/routing/RoutingHost.h"
 #include "console/midihooks/NoteCallback.h"
-#include "console/qobject/J7RQObjectHost.h"
 #include "console/ports/HostAudioPorts.h"
 #include "console_export.h"
 
@@ -29,7 +28,9 @@ class J7RAssistant_vst_kelta_keltb;
 class MidiHooks_vst_kelta_keltb;
 namespace J7REditorMidi_vst_kelta_keltb {
 class CIdentityRequest;
-}
+class IdentityPort;
+} // namespace J7REditorMidi_vst_kelta_keltb
+class QEvent;
 class J7RBulkSync_vst_kelta_keltb;
 namespace ConsoleQObject_vst_kelta_keltb {
 class WidgetEventFilter;
@@ -106,7 +107,6 @@ constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes J7RIMemAPIUUID{
 
 class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
     : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
-      public J7RQObjectHost_vst_kelta_keltb,
       public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
       public ConsoleRouting_vst_kelta_keltb::RoutingHost,
       public ConsoleHostParams_vst_kelta_keltb::HostParameterPort {
@@ -235,23 +235,23 @@ public:
     // The protocol objects; null before start-up made them, or when none are built in.
     ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const { return m_protocol.get(); }
 
-    // --- J7RQObjectHost_vst_kelta_keltb ------------------------------------------------
+    // --- What the Qt object needs (it reaches them through its port) ------------
     // A ready editor falls back to online, not ready (editor-state online
     // value 1) and its compare and audition reports end (selfCompare and
     // selfAudition false); nothing otherwise. MemAPI_Success.
     // [any thread] [locks] [notifies]
-    int MAPI_changeOffline() override;
-    void followModeValue(int mode) override;
-    void receiveNoteOn(int channel, int key, int velocity) override;
-    void receiveNoteOff(int channel, int key, int velocity) override;
-    bool isSyncReady() const override;
+    virtual int MAPI_changeOffline();
+    void followModeValue(int mode);
+    void receiveNoteOn(int channel, int key, int velocity);
+    void receiveNoteOff(int channel, int key, int velocity);
+    bool isSyncReady() const;
 
     // --- Qt object: event filter, probe port, colour, instrument reports (J7RIMemAPIQObject.cpp)
     // The bound widgets' events: undo snapshots around the user's input,
     // Ctrl-click defaults, the host's notice of the control touched.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event);
     // The memory API as the identity request and the active-sense probe see it.
-    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() override;
+    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort();
     // Preference item 568 into the colour hue and its handle; 0x80000008 without preferences.
     // [any thread] [locks] [notifies]
     virtual int MAPI_setColorHueFromPreferences();
@@ -268,7 +268,7 @@ public:
     // True when the bytes went out. [any thread] [locks]
     bool writeMIDI(const void* data, int length) const;
     void emitBulkError(int error) const;
-    bool requestBulkAgain() override;
+    bool requestBulkAgain();
 
     // --- Address table, change routing, host parameters, server assignment
     ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override
@@ -310,7 +310,7 @@ public:
     // [GUI thread] [locks] [notifies]
     using ModelService_vst_kelta_keltb::ModelServiceIMemAPI::MAPI_assignServer;
     virtual int MAPI_assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset, short part) const;
-    int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const override;
+    virtual int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const;
     virtual int MAPI_assignServerBlock(QObject* object, int block);
     virtual int MAPI_assignServerPart(QObject* object, int part);
     virtual int MAPI_assignServerPartBlock(QObject* object, int part, int block);
@@ -341,7 +341,7 @@ public:
     virtual int MAPI_disconnectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy);
     // The one push: the history owns record from here on, also when it is refused.
     bool pushUndoObject(QBuffer* record, bool toUndoStack, bool clearRedo, bool);
-    void newUndoAction() override;
+    void newUndoAction();
     // Runs the slots registered for proxies bound to exactly this type index.
     void notifyBeforeTypeChange(short element, short channel, short param);
     Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }
@@ -527,7 +527,7 @@ public:
     virtual int MAPI_openSyncDialog(bool automatic, bool force, bool ignorePrevention);
     // Holds openings of the dialog back until the main editor allows them.
     // [any thread] [no lock]
-    void MAPI_preventOpenSyncDialog(bool prevent) override;
+    virtual void MAPI_preventOpenSyncDialog(bool prevent);
     // The opening asked for when the instrument is first heard: as
     // MAPI_openSyncDialog(automatic, false, false), but kept while openings
     // are held back and carried out once they are allowed (1 while kept).
@@ -557,7 +557,7 @@ public:
     // Notices to the host bridge's connection (none without one): the MIDI
     // channel of the editor's part, a user-bank voice written, a latency
     // change. [any thread] [no lock]
-    void MAPI_editorPartSyncMidiCh(unsigned int channel) override;
+    virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
     virtual void MAPI_writeUserBankToVST(int bank, int number);
     virtual void MAPI_changeLatencyTrigger();
     // The automatic synchronisation without its window, when an audio port
@@ -617,7 +617,7 @@ public:
     virtual void MAPI_portRescan();
     // Reloads and re-applies the port preferences; nothing while closing down.
     // [locks] [notifies]
-    void MAPI_doPortRescan() override;
+    virtual void MAPI_doPortRescan();
     int getAudioInputPortFromIdentifier(const AudioPortList* list, const QString& identifier) const;
     // What the port components need of this object.
     Console_vst_kelta_keltb::EditorPortsHost& portsHost() const;
@@ -809,9 +809,12 @@ private:
     std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
     void createUndo();
 
-    // --- The send bridges' port (the server stack is made with it) ---
+    // --- The send bridges' port (the server stack is made with it) and the
+    // Qt object's (the object is made with it) ---
     class OutputPort;
     std::unique_ptr<OutputPort> m_outputPort;
+    class QObjectHostPort;
+    std::unique_ptr<QObjectHostPort> m_qObjectHostPort;
 
     // --- MIDI (the hooks reach the object through their port) ---
     class MidiHooksPort;
