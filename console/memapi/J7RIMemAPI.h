@@ -262,7 +262,7 @@ public:
     // --- Output state (the send bridges reach it through their port) -----
     // The editor state's online value is "online and ready": a flag, read
     // without the lock. [any thread] [no lock]
-    bool isOnline() const;
+    virtual bool isOnline() const;
     // A synchronisation or bulk transfer runs. [any thread] [no lock]
     bool isBulkTransmitting() const { return !isSyncReady(); }
     // True when the bytes went out. [any thread] [locks]
