@@ -4,10 +4,12 @@
 // editor document (private to the object's source files).
 #include "console/memapi/J7RIMemAPI.h"
 
+#include "console/buffers/ParameterBuffers.h"
 #include "console/document/DocumentPort.h"
 #include "console/document/EditorDocument.h"
 #include "console/files/CJ7RStorageAssistant.h"
 #include "console/files/EditorFileOperations.h"
+#include "console/jobs/EditorJobs.h"
 #include "console/project/CBridgeToIMemAPI.h"
 #include "console/project/ProjectModel.h"
 #include "console/qobject/J7RDocumentHost.h"
@@ -26,8 +28,8 @@ class J7RIMemAPI_vst_kelta_keltb::FilesAdapter : public Console_vst_kelta_keltb:
 public:
     explicit FilesAdapter(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
 
-    bool MAPI_isVoiceMode() const override { return m_api.MAPI_isVoiceMode(); }
-    bool MAPI_isSavedParam() const override { return m_api.MAPI_isSavedParam(); }
+    bool MAPI_isVoiceMode() const override { return m_api.m_router->isVoiceMode(); }
+    bool MAPI_isSavedParam() const override { return m_api.m_buffers->isSavedParam(); }
     bool MAPI_getSavedMultiParam(void* buffer, int length) const override;
     bool MAPI_setSavedMultiParam(const void* bytes, int length) override;
     bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override;
@@ -73,14 +75,14 @@ public:
     void reloadConfiguration() override;
     void checkSelectedBank() override { m_api.checkSelectedBank(); }
     void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
-    void initialMultiParam() override { m_api.MAPI_initialMultiParam(); }
+    void initialMultiParam() override { m_api.m_buffers->initialMultiParam(); }
     void clearSavedEditFlags() override;
     void clearAllModeParamBuffer() override { m_api.clearAllModeParamBuffer(); }
     bool arpeggioVoiceLink() const override { return m_api.m_router->isArpeggioToVoiceLink(); }
     void setArpeggioVoiceLink(bool on) override { m_api.m_router->setArpeggioToVoiceLink(on); }
     void waitBulk() override { m_api.MAPI_waitBulk(); }
     void changeOffline() override { m_api.MAPI_changeOffline(); }
-    int editorDataInit() override { return m_api.MAPI_editorDataInit(); }
+    int editorDataInit() override { return m_api.m_jobs->editorDataInit(); }
     void setLoadingFromHost(bool on) override { m_api.m_router->setDocumentLoading(on); }
     Console_vst_kelta_keltb::DocumentPreferences* preferences() const override;
     void setPortsFromPreferences() override { m_api.MAPI_setPortsFromPreferences(); }
@@ -97,7 +99,7 @@ public:
 
     // --- J7RDocumentHost_vst_kelta_keltb ---
     Console_vst_kelta_keltb::EditorDocument& document() override { return m_document; }
-    void cancelCompare() override { m_api.MAPI_cancelCompare(); }
+    void cancelCompare() override { m_api.m_buffers->cancelCompare(); }
 
 private:
     // The editor shell's preferences as the document reads and writes them.

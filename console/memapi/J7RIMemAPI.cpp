@@ -9,6 +9,10 @@
 #include "console/memapi/J7RDocumentComponents.h"
 #include "console/memapi/J7RQObjectPorts.h"
 #include "console/memapi/J7RIMemAPIModePort.h"
+#include "console/memapi/J7RMidiHooksPort.h"
+#include "console/memapi/J7RNamesPort.h"
+#include "console/memapi/J7ROutputPort.h"
+#include "console/memapi/J7RQObjectHostPort.h"
 #include "console/memapi/J7RPortsAdapter.h"
 
 #include "console/addresses/InsideAddresses.h"
@@ -82,7 +86,10 @@ J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CF
           *this, *m_addressTables, *this)),
       m_serverAssignment(std::make_unique<ConsoleAddresses_vst_kelta_keltb::ServerAssignment>(*this)),
       m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
-      m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*this)),
+      m_outputPort(std::make_unique<OutputPort>(*this)),
+      m_qObjectHostPort(std::make_unique<QObjectHostPort>(*this)),
+      m_midiHooksPort(std::make_unique<MidiHooksPort>(*this)),
+      m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*m_midiHooksPort)),
       m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
 {
     makeNameComponents();
@@ -171,7 +178,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
     QByteArray const userTemplatePath = (m_contentRoot + kUserTemplatePath).toLocal8Bit();
     try {
         auto* assistant =
-            new J7RAssistant(this, *this, presetPath.toStdString(), userTemplatePath.toStdString());
+            new J7RAssistant(this, *m_outputPort, presetPath.toStdString(), userTemplatePath.toStdString());
         attachAssistant(assistant);
         attachBufferComponentsToStack();
         // Multi 0 comes in before the address table exists, so nothing reacts to it.
@@ -186,7 +193,7 @@ int J7RIMemAPI_vst_kelta_keltb::initialize()
     m_vstConnect = nullptr;
     m_bulkSync->attachStack();
 
-    m_qObject = new J7RQObject(this, *this, m_options.watchdogs);
+    m_qObject = new J7RQObject(this, *m_qObjectHostPort, m_options.watchdogs);
     setQtObject(m_qObject);
     createDocumentComponents();
     if (NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {
@@ -336,7 +343,7 @@ void J7RIMemAPI_vst_kelta_keltb::removeFromGlMemAPIList()
 
 bool J7RIMemAPI_vst_kelta_keltb::isOnline() const
 {
-    return MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false) == Online::Ready;
+    return m_online.load(std::memory_order_acquire);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_changeOffline()

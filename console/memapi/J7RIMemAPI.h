@@ -2,20 +2,18 @@
 
 #include "console/addresses/InstrumentAddressTables.h"
 #include "console/hostparams/HostParameterMap.h"
-#include "console/names/NameQueries.h"
 #include "console/memapi/J7RStartupOptions.h"
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
 #include "console/routing/RoutingHost.h"
-#include "console/midihooks/MidiHooks.h"
-#include "console/qobject/J7RQObjectHost.h"
+#include "console/midihooks/NoteCallback.h"
 #include "console/ports/HostAudioPorts.h"
-#include "console/startup/EditorOutput.h"
 #include "console_export.h"
 
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -27,9 +25,12 @@
 #include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
+class MidiHooks_vst_kelta_keltb;
 namespace J7REditorMidi_vst_kelta_keltb {
 class CIdentityRequest;
-}
+class IdentityPort;
+} // namespace J7REditorMidi_vst_kelta_keltb
+class QEvent;
 class J7RBulkSync_vst_kelta_keltb;
 namespace ConsoleQObject_vst_kelta_keltb {
 class WidgetEventFilter;
@@ -60,7 +61,9 @@ class DisplayStrings;
 class MemApiDisplayModel;
 } // namespace ConsoleDisplay_vst_kelta_keltb
 namespace ConsoleNames_vst_kelta_keltb {
+class ContentCatalog;
 class FavoriteFile;
+class NameQueries;
 struct StackCatalog;
 } // namespace ConsoleNames_vst_kelta_keltb
 namespace ConsoleBuffers_vst_kelta_keltb {
@@ -104,13 +107,9 @@ constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes J7RIMemAPIUUID{
 
 class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
     : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
-      public J7RQObjectHost_vst_kelta_keltb,
-      public ConsoleStartup_vst_kelta_keltb::EditorOutput,
       public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
       public ConsoleRouting_vst_kelta_keltb::RoutingHost,
-      public ConsoleHostParams_vst_kelta_keltb::HostParameterPort,
-      public MidiHooksHost_vst_kelta_keltb,
-      public ConsoleNames_vst_kelta_keltb::NamesHost {
+      public ConsoleHostParams_vst_kelta_keltb::HostParameterPort {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
@@ -225,41 +224,34 @@ public:
     // Stops (or resumes) the note callbacks; stopping emits the Qt object's
     // noteAllOff() once. [any thread] [no lock]
     virtual void MAPI_stopRecieveNoteOn(bool stop);
-    MidiHooks_vst_kelta_keltb& midiHooks() const { return *m_midiHooks; }
 
     // --- MIDI protocol objects (J7RIMemAPIProtocol.cpp) -----------------
     // The identity request; null before the GUI thread made it. Its own
     // lock comes after the memory API's. [any thread] [no lock]
     J7REditorMidi_vst_kelta_keltb::CIdentityRequest* MAPI_getIdentityRequest() const;
 
-    // --- MidiHooksHost_vst_kelta_keltb ---------------------------------------------------
-    bool isClosingDown() const override;
-    int hostType() const override { return MAPI_getVSTHostType(); }
-    VstIVstConnect_vst_kelta_keltb* hostConnection() const override { return m_vstConnect; }
-    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const override
-    {
-        return m_protocol.get();
-    }
-    void lockOutput(bool lock) const override { MAPI_lock(lock); }
-    void emitNoteAllOff() override;
+    // Whether the memory API closes down. [any thread] [no lock]
+    bool isClosingDown() const;
+    // The protocol objects; null before start-up made them, or when none are built in.
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const { return m_protocol.get(); }
 
-    // --- J7RQObjectHost_vst_kelta_keltb ------------------------------------------------
+    // --- What the Qt object needs (it reaches them through its port) ------------
     // A ready editor falls back to online, not ready (editor-state online
     // value 1) and its compare and audition reports end (selfCompare and
     // selfAudition false); nothing otherwise. MemAPI_Success.
     // [any thread] [locks] [notifies]
-    int MAPI_changeOffline() override;
-    void followModeValue(int mode) override;
-    void receiveNoteOn(int channel, int key, int velocity) override;
-    void receiveNoteOff(int channel, int key, int velocity) override;
-    bool isSyncReady() const override;
+    virtual int MAPI_changeOffline();
+    void followModeValue(int mode);
+    void receiveNoteOn(int channel, int key, int velocity);
+    void receiveNoteOff(int channel, int key, int velocity);
+    bool isSyncReady() const;
 
     // --- Qt object: event filter, probe port, colour, instrument reports (J7RIMemAPIQObject.cpp)
     // The bound widgets' events: undo snapshots around the user's input,
     // Ctrl-click defaults, the host's notice of the control touched.
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event);
     // The memory API as the identity request and the active-sense probe see it.
-    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() override;
+    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort();
     // Preference item 568 into the colour hue and its handle; 0x80000008 without preferences.
     // [any thread] [locks] [notifies]
     virtual int MAPI_setColorHueFromPreferences();
@@ -267,12 +259,16 @@ public:
     void emitSelfCompare(bool on);
     void emitSelfAudition(bool on);
 
-    // --- EditorOutput (the send bridges) -----------------------------
-    bool isOnline() const override;
-    bool isBulkTransmitting() const override { return !isSyncReady(); }
-    bool writeMIDI(const void* data, int length) const override;
-    void emitBulkError(int error) const override;
-    bool requestBulkAgain() override;
+    // --- Output state (the send bridges reach it through their port) -----
+    // The editor state's online value is "online and ready": a flag, read
+    // without the lock. [any thread] [no lock]
+    virtual bool isOnline() const;
+    // A synchronisation or bulk transfer runs. [any thread] [no lock]
+    bool isBulkTransmitting() const { return !isSyncReady(); }
+    // True when the bytes went out. [any thread] [locks]
+    bool writeMIDI(const void* data, int length) const;
+    void emitBulkError(int error) const;
+    bool requestBulkAgain();
 
     // --- Address table, change routing, host parameters, server assignment
     ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override
@@ -311,7 +307,7 @@ public:
     // [GUI thread] [locks] [notifies]
     using ModelService_vst_kelta_keltb::ModelServiceIMemAPI::MAPI_assignServer;
     virtual int MAPI_assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset, short part) const;
-    int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const override;
+    virtual int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const;
     virtual int MAPI_assignServerBlock(QObject* object, int block);
     virtual int MAPI_assignServerPart(QObject* object, int part);
     virtual int MAPI_assignServerPartBlock(QObject* object, int part, int block);
@@ -342,7 +338,7 @@ public:
     virtual int MAPI_disconnectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy);
     // The one push: the history owns record from here on, also when it is refused.
     bool pushUndoObject(QBuffer* record, bool toUndoStack, bool clearRedo, bool);
-    void newUndoAction() override;
+    void newUndoAction();
     // Runs the slots registered for proxies bound to exactly this type index.
     void notifyBeforeTypeChange(short element, short channel, short param);
     Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }
@@ -528,7 +524,7 @@ public:
     virtual int MAPI_openSyncDialog(bool automatic, bool force, bool ignorePrevention);
     // Holds openings of the dialog back until the main editor allows them.
     // [any thread] [no lock]
-    void MAPI_preventOpenSyncDialog(bool prevent) override;
+    virtual void MAPI_preventOpenSyncDialog(bool prevent);
     // The opening asked for when the instrument is first heard: as
     // MAPI_openSyncDialog(automatic, false, false), but kept while openings
     // are held back and carried out once they are allowed (1 while kept).
@@ -558,7 +554,7 @@ public:
     // Notices to the host bridge's connection (none without one): the MIDI
     // channel of the editor's part, a user-bank voice written, a latency
     // change. [any thread] [no lock]
-    void MAPI_editorPartSyncMidiCh(unsigned int channel) override;
+    virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
     virtual void MAPI_writeUserBankToVST(int bank, int number);
     virtual void MAPI_changeLatencyTrigger();
     // The automatic synchronisation without its window, when an audio port
@@ -618,7 +614,7 @@ public:
     virtual void MAPI_portRescan();
     // Reloads and re-applies the port preferences; nothing while closing down.
     // [locks] [notifies]
-    void MAPI_doPortRescan() override;
+    virtual void MAPI_doPortRescan();
     int getAudioInputPortFromIdentifier(const AudioPortList* list, const QString& identifier) const;
     // What the port components need of this object.
     Console_vst_kelta_keltb::EditorPortsHost& portsHost() const;
@@ -757,10 +753,11 @@ private:
     class ModePort;
     void createModeComponents();
 
-    // --- NamesHost ---
-    ConsoleNames_vst_kelta_keltb::ContentCatalog* catalog() const override;
-    void markDocumentChanged() override;
-    void showWaitCursor(bool shown) override;
+    // --- Names (the name queries reach the object through their port) ---
+    class NamesPort;
+    ConsoleNames_vst_kelta_keltb::ContentCatalog* catalog() const;
+    void markDocumentChanged();
+    void showWaitCursor(bool shown);
     void makeNameComponents();
     ConsoleNames_vst_kelta_keltb::FavoriteFile favoriteFile() const;
 
@@ -785,6 +782,7 @@ private:
     // --- Display texts, names, lists and favourites ---
     std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel> m_displayModel;
     std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::DisplayStrings> m_display;
+    std::unique_ptr<NamesPort> m_namesPort;
     std::unique_ptr<ConsoleNames_vst_kelta_keltb::NameQueries> m_names;
     // The content catalogue of the current server stack, made when first asked.
     mutable std::unique_ptr<ConsoleNames_vst_kelta_keltb::StackCatalog> m_stackCatalog;
@@ -808,8 +806,18 @@ private:
     std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
     void createUndo();
 
-    // --- MIDI ---
+    // --- The send bridges' port (the server stack is made with it) and the
+    // Qt object's (the object is made with it) ---
+    class OutputPort;
+    std::unique_ptr<OutputPort> m_outputPort;
+    class QObjectHostPort;
+    std::unique_ptr<QObjectHostPort> m_qObjectHostPort;
+
+    // --- MIDI (the hooks reach the object through their port) ---
+    class MidiHooksPort;
+    std::unique_ptr<MidiHooksPort> m_midiHooksPort;
     std::unique_ptr<MidiHooks_vst_kelta_keltb> m_midiHooks;
+    void emitNoteAllOff();
 
     // --- MIDI and audio ports ---
     class PortsAdapter;
@@ -826,6 +834,9 @@ private:
     void createQObjectComponents();
 
     // --- Online and synchronisation state ---
+    // Whether the editor is online and ready (the editor state's online
+    // value 2), written by updateInside when that value changes.
+    std::atomic<bool> m_online{false};
     std::atomic<bool> m_selfCompare{false};
     std::atomic<bool> m_selfAudition{false};
     // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---

@@ -30,6 +30,11 @@ using ConsoleAddresses_vst_kelta_keltb::kParts;
 
 void J7RIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
 {
+    // Every change of an inside value comes here, under the lock: the
+    // online state is kept as a flag that the edit path reads without one.
+    using namespace ConsoleAddresses_vst_kelta_keltb;
+    if (element == EditorState::element && param == EditorState::kOnline && channel == 0)
+        m_online.store(MAPI_getIndParam(element, param, channel, false) == Online::Ready, std::memory_order_release);
     m_router->updateInside(element, param, channel);
 }
 

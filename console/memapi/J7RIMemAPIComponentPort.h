@@ -5,6 +5,7 @@
 #include "console/memapi/J7RIMemAPI.h"
 
 #include "console/buffers/ModelImages.h"
+#include "console/memapi/J7RBulkSync.h"
 #include "console/buffers/ParameterBuffers.h"
 #include "console/jobs/EditorJobs.h"
 #include "console/jobs/JobAssistant.h"
@@ -18,8 +19,9 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "model/cma/hub/Assistant.h"
 
-// What the buffers and the jobs need of the object, answered through its
-// own operations and components.
+// What the buffers and the jobs need of the object, answered by the
+// components that do the work (the model service's own operations for the
+// lock and the values).
 class J7RIMemAPI_vst_kelta_keltb::ComponentPort : public ConsoleBuffers_vst_kelta_keltb::BufferHost,
                                                   public ConsoleJobs_vst_kelta_keltb::JobHost {
 public:
@@ -45,7 +47,7 @@ public:
     int voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
                     bool force) override
     {
-        return m_api.MAPI_voiceChange(part, msb, lsb, program, wait, force);
+        return m_api.m_jobs->voiceChange(part, msb, lsb, program, wait, force);
     }
     bool emitSignal(BufferSignal signal) override
     {
@@ -98,8 +100,8 @@ public:
         return prefs->getProperty(0).toInt();
     }
     bool isStopSendMidi() const override { return m_api.m_buffers->isStopSendMidi(); }
-    int initialMultiParam() override { return m_api.MAPI_initialMultiParam(); }
-    int initialVoiceParam(int part) override { return m_api.MAPI_initialVoiceParam(part); }
+    int initialMultiParam() override { return m_api.m_buffers->initialMultiParam(); }
+    int initialVoiceParam(int part) override { return m_api.m_buffers->initialVoiceParam(part); }
     void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
     // The user contents put back as built in: removed, then installed again writable.
     bool initUserDataDir() override
@@ -120,17 +122,17 @@ public:
     void eraseCurrentDocument() override
     {
         m_api.MAPI_flushUndoBuffers();
-        m_api.MAPI_initialMultiParam();
+        m_api.m_buffers->initialMultiParam();
     }
     void setEditorDataInitializing(bool on) override { m_api.m_router->setEditorDataInitializing(on); }
 
     // --- LateSyncHost ---
-    void setStopSendMidi(bool stop) override { m_api.MAPI_setStopSendMidi(stop); }
+    void setStopSendMidi(bool stop) override { m_api.m_buffers->setStopSendMidi(stop); }
     bool isEditorReady() const override { return m_api.isOnline(); }
     void emitWaitBulk(bool on) override { m_api.MAPI_emitWaitBulk(on); }
     void parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address) override
     {
-        m_api.MAPI_parameterChangeSend(address);
+        m_api.m_bulkSync->commands().parameterChangeSend(address);
     }
     void abortBulk() override { m_api.MAPI_abortBulk(); }
     void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override { m_api.MAPI_prepareBulk(type); }

@@ -43,34 +43,34 @@ QByteArray bytesOf(const void* bytes, int length)
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_getSavedMultiParam(void* buffer, int length) const
 {
     QByteArray saved;
-    return copyOut(m_api.MAPI_getSavedMultiParam(saved), saved, buffer, length);
+    return copyOut(m_api.m_buffers->getSavedMultiParam(saved), saved, buffer, length);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_setSavedMultiParam(const void* bytes, int length)
 {
-    return answered(m_api.MAPI_setSavedMultiParam(bytesOf(bytes, length)));
+    return answered(m_api.m_buffers->setSavedMultiParam(bytesOf(bytes, length)));
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_getSavedArpeggioParam(void* buffer, int length) const
 {
     QByteArray saved;
-    return copyOut(m_api.MAPI_getSavedArpeggioParam(saved), saved, buffer, length);
+    return copyOut(m_api.m_buffers->getSavedArpeggioParam(saved), saved, buffer, length);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_setSavedArpeggioParam(const void* bytes, int length)
 {
-    return answered(m_api.MAPI_setSavedArpeggioParam(bytesOf(bytes, length)));
+    return answered(m_api.m_buffers->setSavedArpeggioParam(bytesOf(bytes, length)));
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_getSavedVoiceParam(void* buffer, int length, int part) const
 {
     QByteArray saved;
-    return copyOut(m_api.MAPI_getSavedVoiceParam(saved, part), saved, buffer, length);
+    return copyOut(m_api.m_buffers->getSavedVoiceParam(saved, part), saved, buffer, length);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_setSavedVoiceParam(const void* bytes, int length, int part)
 {
-    return answered(m_api.MAPI_setSavedVoiceParam(bytesOf(bytes, length), part));
+    return answered(m_api.m_buffers->setSavedVoiceParam(bytesOf(bytes, length), part));
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::getFavoriteData(std::vector<char>& bytes) const

@@ -1,4 +1,5 @@
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMidiHooksPort.h"
 
 #include "console/qobject/J7RQObject.h"
 

@@ -3,7 +3,10 @@
 #include "console/memapi/J7RIMemAPIModePort.h"
 #include "console/memapi/VoiceModePairs.h"
 
+#include "console/buffers/ParameterBuffers.h"
 #include "console/hostparams/HostParameterMap.h"
+#include "console/jobs/EditorJobs.h"
+#include "console/memapi/J7RBulkSync.h"
 #include "console/jobs/JobAssistant.h"
 #include "console/modes/ModelModes.h"
 #include "console/modes/ModeSwitch.h"
@@ -144,7 +147,7 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::stopSendMidi() const
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::setStopSendMidi(bool stop)
 {
-    m_api.MAPI_setStopSendMidi(stop);
+    m_api.m_buffers->setStopSendMidi(stop);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::setUpdatesEnabled(bool enabled)
@@ -165,37 +168,37 @@ void J7RIMemAPI_vst_kelta_keltb::ModePort::setValue(short element, short param, 
 QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::multiParam() const
 {
     QByteArray image;
-    m_api.MAPI_getMultiParam(image);
+    m_api.m_buffers->getMultiParam(image);
     return image;
 }
 
 QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::arpeggioParam() const
 {
     QByteArray image;
-    m_api.MAPI_getArpeggioParam(image);
+    m_api.m_buffers->getArpeggioParam(image);
     return image;
 }
 
 QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::voiceParam(int part) const
 {
     QByteArray image;
-    m_api.MAPI_getVoiceParam(image, part);
+    m_api.m_buffers->getVoiceParam(image, part);
     return image;
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::setMultiParam(const QByteArray& image)
 {
-    m_api.MAPI_setMultiParam(image);
+    m_api.m_buffers->setMultiParam(image);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::setArpeggioParam(const QByteArray& image)
 {
-    m_api.MAPI_setArpeggioParam(image);
+    m_api.m_buffers->setArpeggioParam(image);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::setVoiceParam(int part, const QByteArray& image)
 {
-    m_api.MAPI_setVoiceParam(image, part);
+    m_api.m_buffers->setVoiceParam(image, part);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::ModePort::hasInstrumentAssistant() const
@@ -224,7 +227,7 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::initializeVoiceModeMaster()
 
 int J7RIMemAPI_vst_kelta_keltb::ModePort::selectFirstPresetVoice()
 {
-    return m_api.MAPI_voiceChange(0, kFirstPresetMsb, kFirstPresetLsb, kFirstPresetProgram, true, false);
+    return m_api.m_jobs->voiceChange(0, kFirstPresetMsb, kFirstPresetLsb, kFirstPresetProgram, true, false);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::ModePort::reflectFirstMulti()
@@ -238,12 +241,12 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::reflectFirstMulti()
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::takeInitialMultiSet()
 {
-    m_api.MAPI_initialMultiParam();
+    m_api.m_buffers->initialMultiParam();
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::takeInitialVoice(int part)
 {
-    m_api.MAPI_initialVoiceParam(part);
+    m_api.m_buffers->initialVoiceParam(part);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::resetAddressCaches()
@@ -273,7 +276,7 @@ void J7RIMemAPI_vst_kelta_keltb::ModePort::goOffline()
 
 int J7RIMemAPI_vst_kelta_keltb::ModePort::sendModeChange()
 {
-    return m_api.MAPI_sendModeChange();
+    return m_api.m_bulkSync->commands().sendModeChange();
 }
 
 void J7RIMemAPI_vst_kelta_keltb::ModePort::openSyncDialog()

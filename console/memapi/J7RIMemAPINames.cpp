@@ -1,6 +1,7 @@
 // The instrument memory API's display texts, names, lists and favourites:
 // delegations to their components, and what the components need of the object.
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RNamesPort.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/display/DisplayStrings.h"
@@ -41,7 +42,8 @@ void J7RIMemAPI_vst_kelta_keltb::makeNameComponents()
                                                                       element, param);
         });
     m_display = std::make_unique<ConsoleDisplay_vst_kelta_keltb::DisplayStrings>(*m_displayModel);
-    m_names = std::make_unique<ConsoleNames_vst_kelta_keltb::NameQueries>(*this);
+    m_namesPort = std::make_unique<NamesPort>(*this);
+    m_names = std::make_unique<ConsoleNames_vst_kelta_keltb::NameQueries>(*m_namesPort);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short channel, int first, QString* text,
@@ -201,7 +203,7 @@ bool J7RIMemAPI_vst_kelta_keltb::setFavoriteData(const std::vector<char>& bytes)
     return favoriteFile().write(bytes);
 }
 
-// --- NamesHost ----------------------------------------------------------------------
+// --- What the name queries need ---------------------------------------------------------
 
 ConsoleNames_vst_kelta_keltb::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalog() const
 {

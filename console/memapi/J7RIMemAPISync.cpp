@@ -60,9 +60,8 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_cancelRecall()
 
 void J7RIMemAPI_vst_kelta_keltb::queueBankVoiceForInstrument(int bank, int program)
 {
-    using namespace ConsoleAddresses_vst_kelta_keltb;
     J7REditorMidi_vst_kelta_keltb::CSynchronousBulkSender* sender =
         m_protocol != nullptr ? m_protocol->synchronousBulkSender() : nullptr;
-    if (sender != nullptr && MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false) == Online::Ready)
+    if (sender != nullptr && isOnline())
         sender->prepare(bank, program);
 }

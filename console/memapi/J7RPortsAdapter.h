@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/midihooks/MidiHooks.h"
 #include "console/ports/EditorPortsHost.h"
 
 // The memory API as its port components reach it: its lock, preferences,
@@ -14,7 +15,7 @@ public:
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefsQuery() const override { return m_memapi.MAPI_prefs(); }
     MemAPI_vst_kelta_keltb::TMIDIProxyInOut* midiProxy(int index) const override
     {
-        return m_memapi.MAPI_ioProxy(index);
+        return m_memapi.m_midiHooks->proxy(index);
     }
     int vstHostType() const override { return m_memapi.MAPI_getVSTHostType(); }
     bool hasHostConnection() const override { return m_memapi.m_vstConnect != nullptr; }

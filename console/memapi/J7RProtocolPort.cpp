@@ -251,26 +251,38 @@ void J7RProtocolPort_vst_kelta_keltb::emitNoteOff(int channel, int note, int vel
 
 // --- Identity request -------------------------------------------------------------------
 
+CIdentityRequest* J7RProtocolPort_vst_kelta_keltb::identityRequest() const
+{
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_memapi.protocolObjects();
+    return protocol != nullptr ? protocol->identityRequest() : nullptr;
+}
+
+J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* J7RProtocolPort_vst_kelta_keltb::autoSyncManager() const
+{
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_memapi.protocolObjects();
+    return protocol != nullptr ? protocol->autoSyncManager() : nullptr;
+}
+
 bool J7RProtocolPort_vst_kelta_keltb::hasIdentityRequest() const
 {
-    return m_memapi.MAPI_getIdentityRequest() != nullptr;
+    return identityRequest() != nullptr;
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::isAwaitingActiveSense() const
 {
-    CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest();
+    CIdentityRequest* request = identityRequest();
     return request != nullptr && request->isAwaitingActiveSense();
 }
 
 void J7RProtocolPort_vst_kelta_keltb::recieveActiveSense()
 {
-    if (CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest())
+    if (CIdentityRequest* request = identityRequest())
         request->recieveActiveSense();
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::isIdentityRequest(int length, const unsigned char* bytes)
 {
-    CIdentityRequest* request = m_memapi.MAPI_getIdentityRequest();
+    CIdentityRequest* request = identityRequest();
     return request != nullptr && request->isIdentityRequest(length, bytes);
 }
 
@@ -281,13 +293,13 @@ Console_vst_kelta_keltb::EditorPortsHost* J7RProtocolPort_vst_kelta_keltb::ports
 
 int J7RProtocolPort_vst_kelta_keltb::autoSyncState() const
 {
-    const J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = m_memapi.MAPI_getAutoSyncManager();
+    const J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = autoSyncManager();
     return manager != nullptr ? manager->state() : -1;
 }
 
 void J7RProtocolPort_vst_kelta_keltb::syncErrorForcibly()
 {
-    if (J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = m_memapi.MAPI_getAutoSyncManager())
+    if (J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* manager = autoSyncManager())
         manager->syncErrorForcibly();
 }
 

@@ -7,6 +7,10 @@
 #include <memory>
 
 class J7RIMemAPI_vst_kelta_keltb;
+namespace J7REditorMidi_vst_kelta_keltb {
+class CAutoSyncManager;
+class CIdentityRequest;
+} // namespace J7REditorMidi_vst_kelta_keltb
 
 // The protocol port over the memory API object: the receive dispatcher
 // and the identity request reach the memory API, its Qt object and its
@@ -76,6 +80,10 @@ public:
     void syncErrorForcibly() override;
 
 private:
+    // The protocol objects' own, null before the GUI thread made them.
+    J7REditorMidi_vst_kelta_keltb::CIdentityRequest* identityRequest() const;
+    J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* autoSyncManager() const;
+
     J7RIMemAPI_vst_kelta_keltb& m_memapi;
 };
 

@@ -57,7 +57,7 @@ J7RQObject_vst_kelta_keltb::~J7RQObject_vst_kelta_keltb()
 void J7RQObject_vst_kelta_keltb::initialize()
 {
     createNotifiers();
-    m_host.MAPI_assignServer(this, -1, -1, -1);
+    m_host.assignServer(this, -1, -1, -1);
     if (m_undoTimer == nullptr) {
         m_undoTimer = new QTimer(this);
         connect(m_undoTimer, &QTimer::timeout, this, &J7RQObject_vst_kelta_keltb::newUndoAction);
@@ -101,12 +101,12 @@ void J7RQObject_vst_kelta_keltb::editFlagChanged(int flag)
 
 void J7RQObject_vst_kelta_keltb::callOffPreventOpenSyncDialog()
 {
-    m_host.MAPI_preventOpenSyncDialog(false);
+    m_host.preventOpenSyncDialog(false);
 }
 
 void J7RQObject_vst_kelta_keltb::partChanged(int part)
 {
-    m_host.MAPI_editorPartSyncMidiCh(static_cast<unsigned int>(part));
+    m_host.followPartMidiChannel(static_cast<unsigned int>(part));
 }
 
 void J7RQObject_vst_kelta_keltb::startUndoTimer()
@@ -135,7 +135,7 @@ void J7RQObject_vst_kelta_keltb::startPortRescanTimer()
 
 void J7RQObject_vst_kelta_keltb::portRescan()
 {
-    m_host.MAPI_doPortRescan();
+    m_host.rescanPorts();
 }
 
 void J7RQObject_vst_kelta_keltb::startHeartBeatTimer()
@@ -181,7 +181,7 @@ void J7RQObject_vst_kelta_keltb::heartBeatTimeOut()
     IMemAPI* memapi = memoryApi();
     if (memapi->MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false) == Online::Offline)
         return;
-    m_host.MAPI_changeOffline();
+    m_host.goOffline();
     memapi->MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Offline, AllBits,
                              IMemAPI::kPostDefault);
     emit selfJob(false);

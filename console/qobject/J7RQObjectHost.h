@@ -13,7 +13,7 @@ class IdentityPort;
 class J7RQObjectHost_vst_kelta_keltb {
 public:
     // Takes the editor from "online and ready" to "online"; 0.
-    virtual int MAPI_changeOffline() = 0;
+    virtual int goOffline() = 0;
     // The registered note callbacks.
     virtual void receiveNoteOn(int channel, int key, int velocity) = 0;
     virtual void receiveNoteOff(int channel, int key, int velocity) = 0;
@@ -30,17 +30,17 @@ public:
     // defaults, the host's notice of the control touched).
     virtual bool eventFilter(QObject* watched, QEvent* event) = 0;
     // Binds the proxies among the object's children.
-    virtual int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const = 0;
+    virtual int assignServer(QObject* object, int part, int elementOffset, int paramOffset) const = 0;
     // The host plug-in follows the MIDI channel of the editor's part.
-    virtual void MAPI_editorPartSyncMidiCh(unsigned int channel) = 0;
-    virtual void MAPI_preventOpenSyncDialog(bool prevent) = 0;
+    virtual void followPartMidiChannel(unsigned int channel) = 0;
+    virtual void preventOpenSyncDialog(bool prevent) = 0;
     // What the active-sense probe writes through and locks.
     virtual J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() = 0;
     // The editor's mode value changed (GUI thread): the mode follows, and
     // while online and ready the instrument is told.
     virtual void followModeValue(int mode) = 0;
     // Re-applies the port preferences (the delayed port rescan's slot).
-    virtual void MAPI_doPortRescan() = 0;
+    virtual void rescanPorts() = 0;
 
 protected:
     ~J7RQObjectHost_vst_kelta_keltb() = default;

@@ -238,6 +238,47 @@ TEST(J7RIMemAPITest, WithoutHostConnectionTheHostTypeIsAnyOtherHost)
     EXPECT_EQ(VstIVstConnect_vst_kelta_keltb::kOtherHost, memapi->MAPI_getVSTHostType());
 }
 
+// The edit path reads the online state from a flag, not from the model: the
+// flag must follow the editor state's online value whichever way it changes.
+TEST(J7RIMemAPITest, TheOnlineFlagFollowsTheEditorStatesOnlineValueHoweverItChanges)
+{
+    constexpr short kState = 202;
+    constexpr short kOnline = 3;
+    const auto write = [](J7RIMemAPI& api, int value) {
+        api.MAPI_setIndParam(kState, kOnline, 0, value, 0xFFFFFFFF, IMemAPI::kPostDefault);
+    };
+    struct Case {
+        const char* reason;
+        std::function<void(J7RIMemAPI&)> change;
+        bool online;
+    };
+    const Case cases[] = {
+        {"a fresh editor is offline", [](J7RIMemAPI&) {}, false},
+        {"ready is online", [&](J7RIMemAPI& api) { write(api, 2); }, true},
+        {"online but not ready is not", [&](J7RIMemAPI& api) { write(api, 1); }, false},
+        {"a value above the range is held at ready", [&](J7RIMemAPI& api) { write(api, 7); }, true},
+        {"ready, then offline again",
+         [&](J7RIMemAPI& api) {
+             write(api, 2);
+             write(api, 0);
+         },
+         false},
+        {"ready, then the editor falls back",
+         [&](J7RIMemAPI& api) {
+             write(api, 2);
+             api.MAPI_changeOffline();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        MemAPIHolder memapi = makeMemAPI(quietProbe());
+        c.change(*memapi);
+        EXPECT_EQ(c.online, memapi->MAPI_getIndParam(kState, kOnline, 0, false) == 2) << "the model's own value";
+        EXPECT_EQ(c.online, memapi->isOnline());
+    }
+}
+
 TEST(J7RIMemAPITest, WaitsForAnEditorPortOnceAndLeavesTheListWhenConnectedOrGone)
 {
     std::vector<std::string> log;

@@ -89,6 +89,8 @@ TEST(LayerTableTest, OtherLibrariesReachTheInstrumentMemoryApiOnlyThroughItsPubl
         {"addons/maineditor/window/A.cpp", "console/memapi/J7RIMemAPI.h", true, "the public face, from an add-on"},
         {"widgets/keyboards/A.cpp", "console/memapi/J7RSyncPort.h", false, "an engine header"},
         {"addons/sync/bar/A.cpp", "console/memapi/J7RProtocolPort.h", false, "an engine header, from an add-on"},
+        {"widgets/binding/A.cpp", "console/memapi/J7RMidiHooksPort.h", false, "a port of the object's own components"},
+        {"genericeditor/factory/A.cpp", "console/memapi/J7ROutputPort.h", false, "the shell's factory folder: the factory only"},
         {"genericeditor/factory/A.cpp", "console/memapi/J7RFactory.h", true, "the shell makes the memory API"},
         {"genericeditor/document/A.cpp", "console/memapi/J7RFactory.h", false, "only the shell's factory folder"},
         {"console/protocol/A.cpp", "console/memapi/J7RProtocolPort.h", false, "the rank order still holds inside"},

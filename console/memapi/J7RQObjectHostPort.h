@@ -1,0 +1,38 @@
+#pragma once
+
+#include "console/memapi/J7RIMemAPI.h"
+#include "console/qobject/J7RQObjectHost.h"
+
+// The memory API as its Qt object reaches it: the online state's side
+// effects, the note callbacks, the synchronisation state, the undo grouping,
+// the event filter of the bound widgets, the server assignment, the host's
+// MIDI channel, the synchronisation dialog, the active-sense probe's port,
+// the mode's value and the delayed port rescan.
+class J7RIMemAPI_vst_kelta_keltb::QObjectHostPort : public J7RQObjectHost_vst_kelta_keltb {
+public:
+    explicit QObjectHostPort(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
+
+    int goOffline() override { return m_memapi.MAPI_changeOffline(); }
+    void receiveNoteOn(int channel, int key, int velocity) override { m_memapi.receiveNoteOn(channel, key, velocity); }
+    void receiveNoteOff(int channel, int key, int velocity) override
+    {
+        m_memapi.receiveNoteOff(channel, key, velocity);
+    }
+    bool isSyncReady() const override { return m_memapi.isSyncReady(); }
+    void emitBulkError(int error) const override { m_memapi.emitBulkError(error); }
+    bool requestBulkAgain() override { return m_memapi.requestBulkAgain(); }
+    void newUndoAction() override { m_memapi.newUndoAction(); }
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_memapi.eventFilter(watched, event); }
+    int assignServer(QObject* object, int part, int elementOffset, int paramOffset) const override
+    {
+        return m_memapi.MAPI_assignServer(object, part, elementOffset, paramOffset);
+    }
+    void followPartMidiChannel(unsigned int channel) override { m_memapi.MAPI_editorPartSyncMidiCh(channel); }
+    void preventOpenSyncDialog(bool prevent) override { m_memapi.MAPI_preventOpenSyncDialog(prevent); }
+    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() override { return m_memapi.identityPort(); }
+    void followModeValue(int mode) override { m_memapi.followModeValue(mode); }
+    void rescanPorts() override { m_memapi.MAPI_doPortRescan(); }
+
+private:
+    J7RIMemAPI_vst_kelta_keltb& m_memapi;
+};
