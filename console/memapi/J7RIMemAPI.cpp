@@ -54,7 +54,7 @@ constexpr int kStartMulti = 0;
 J7RIMemAPI* memoryApiOf(QObject* target)
 {
     auto* object = qobject_cast<J7RQObject*>(target);
-    return object != nullptr ? dynamic_cast<J7RIMemAPI*>(object->memoryApi()) : nullptr;
+    return object != nullptr ? J7RIMemAPI::of(object->memoryApi()) : nullptr;
 }
 
 void installTranslator_bridge(QObject* target)

@@ -28,7 +28,7 @@ constexpr int kAutoSyncItem = 566;
 void portRescan_bridge(QObject* target)
 {
     auto* object = qobject_cast<J7RQObject*>(target);
-    if (auto* memapi = object != nullptr ? dynamic_cast<J7RIMemAPI*>(object->memoryApi()) : nullptr)
+    if (auto* memapi = object != nullptr ? J7RIMemAPI::of(object->memoryApi()) : nullptr)
         memapi->MAPI_portRescan();
 }
 

@@ -66,8 +66,8 @@ TEST(J7RFactoryTest, EachQueryStartsAMemoryApiOfItsOwnRoot)
     void* second = nullptr;
     ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &first));
     ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &second));
-    auto* a = dynamic_cast<J7RIMemAPI*>(static_cast<IMemAPI*>(first));
-    auto* b = dynamic_cast<J7RIMemAPI*>(static_cast<IMemAPI*>(second));
+    auto* a = J7RIMemAPI::of(static_cast<IMemAPI*>(first));
+    auto* b = J7RIMemAPI::of(static_cast<IMemAPI*>(second));
     ASSERT_NE(nullptr, a);
     ASSERT_NE(nullptr, b);
     EXPECT_NE(a, b);

@@ -98,7 +98,7 @@ TEST(J7RProtocolFactoryTest, TheFactorysMemoryApiHasTheReceiveSideAndTheIdentity
     auto* factory = new J7RFactory_vst_kelta_keltb;
     void* out = nullptr;
     ASSERT_EQ(MemAPI_Success, factory->QueryInterface(IMemAPIUUID, &out));
-    MemAPIHolder memapi(dynamic_cast<J7RIMemAPI*>(static_cast<IMemAPI*>(out)));
+    MemAPIHolder memapi(J7RIMemAPI::of(static_cast<IMemAPI*>(out)));
     ASSERT_NE(nullptr, memapi);
     ASSERT_NE(nullptr, memapi->protocolObjects());
     EXPECT_TRUE(memapi->protocolObjects()->hasReceiveSide());
