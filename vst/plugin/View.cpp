@@ -118,11 +118,14 @@ void View::stopTimer()
 
 v3_result View::removed()
 {
-    stopTimer();
+    // A close the editor refuses (the standalone host's, while a
+    // synchronisation runs) leaves the view shown: it keeps its tick, which
+    // carries the editor's changes to the host.
     Bridge* bridge = m_controller.bridge();
-    if (bridge == nullptr)
-        return Result::kOk;
-    return bridge->closeEditorWindow() == BridgeResults::kOk ? Result::kOk : Result::kFalse;
+    if (bridge != nullptr && bridge->closeEditorWindow() != BridgeResults::kOk)
+        return Result::kFalse;
+    stopTimer();
+    return Result::kOk;
 }
 
 char View::keyCharacter(std::int16_t key)

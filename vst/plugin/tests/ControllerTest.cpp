@@ -403,6 +403,13 @@ TEST_F(ControllerTest, MakesTheEditorViewOnlyWithADisplay)
     EXPECT_TRUE(bridge.called("keyDown 0")) << "keys outside ASCII arrive as 0";
     EXPECT_TRUE(bridge.called("keyUp 97"));
 
+    bridge.setRefusesWindows(true);
+    EXPECT_EQ(calls.removed(view.get()), Result::kFalse) << "the editor keeps its window";
+    ASSERT_EQ(frame->timers.size(), 1u) << "a refused close keeps the view's tick";
+    static_cast<FakeObserver*>(bridge.observers()[0])->editorChanges(2);
+    frame->fire();
+    EXPECT_EQ(handler->calls.size(), 6u) << "the editor's changes still reach the host after a refused close";
+    bridge.setRefusesWindows(false);
     EXPECT_EQ(calls.removed(view.get()), Result::kOk);
     EXPECT_TRUE(bridge.called("closeEditorWindow"));
     EXPECT_TRUE(frame->timers.empty());

@@ -189,7 +189,8 @@ int FakeBridge::createEditorWindow(void*, const tagRECT&)
 int FakeBridge::closeEditorWindow()
 {
     record("closeEditorWindow");
-    return 0;
+    std::lock_guard guard(m_lock);
+    return m_refusesWindows ? static_cast<int>(0x80000008u) : 0;
 }
 
 int FakeBridge::showEditorWindow()

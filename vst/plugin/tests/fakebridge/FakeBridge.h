@@ -43,7 +43,8 @@ public:
     VstIEffectInterface_vst_kelta_keltb* processor() const;
     std::vector<VstIObserver_vst_kelta_keltb*> observers() const;
     void setHostType(VSTHostType_vst_kelta_keltb::HostType type);
-    // Whether the bridge refuses editor windows, as on a platform without views.
+    // Whether the bridge refuses editor windows, as on a platform without
+    // views, and closing them, as the standalone host while it synchronises.
     void setRefusesWindows(bool refuses);
     // Whether getSaveData fails (answers null), as a bridge whose save failed.
     void setSaveFails(bool fails);

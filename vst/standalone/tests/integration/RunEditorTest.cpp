@@ -1,8 +1,8 @@
 // The run command as a user meets it, on the staged editor of this build
 // (scripts/run-editor.sh --staged): the editor's window appears on an X
 // server of its own (scripts/with-xvfb.sh), the simulated instrument brings
-// it online and it synchronises (or offers its synchronisation dialog), and
-// closing the window ends the process cleanly; with a real
+// it online and it synchronises, and closing the window ends the process
+// cleanly; with a real
 // MIDI service and no instrument it stays offline and still closes. A
 // screenshot of each run is kept beside the staged editor.
 #include <QColor>
@@ -75,17 +75,10 @@ TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTh
         EXPECT_TRUE(runEditorWaitFor([&] { return editor.output().contains(kOnline); }, 240s))
             << editor.output().toStdString();
         // The instrument answered: the editor synchronises with it by
-        // itself, or offers its synchronisation dialog; it never stays amber
-        // with nothing to do.
-        EXPECT_TRUE(runEditorWaitFor(
-            [&] {
-                const QImage seen = screen.picture(*window);
-                return runEditorShows(seen, kOnlineLamp, kLampReady) ||
-                       runEditorSteadily([&] {
-                           return !runEditorShows(screen.picture(*window), mixerRow(1, kMixerLeft), kSelectedRow);
-                       });
-            },
-            240s))
+        // itself and its lamp turns ready; it never stays amber. The window
+        // cannot be closed before, as a synchronisation that runs keeps it.
+        EXPECT_TRUE(runEditorWaitFor([&] { return runEditorShows(screen.picture(*window), kOnlineLamp, kLampReady); },
+                                     240s))
             << "the online lamp stays " << QColor(screen.picture(*window).pixel(kOnlineLamp)).name().toStdString();
     } else {
         std::this_thread::sleep_for(5s);
