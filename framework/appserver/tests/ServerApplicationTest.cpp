@@ -9,8 +9,10 @@
 #include <poll.h>
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace QtOptServer_vst_kelta_keltb;
 
@@ -91,15 +93,27 @@ TEST_F(ServerApplicationTest, HostLoopWokenByThePumpDeliversCallsFromOtherThread
     EXPECT_EQ(poll(&watched, 1, 0), 0);
 }
 
+// An idle cost of the application (a timer too frequent, a thread that
+// spins) shows in every window of two seconds; one-off work that a loaded
+// machine delays (a thread's late start, page faults) falls into one window
+// only. So the cheapest of up to three windows is the one compared.
 TEST_F(ServerApplicationTest, IdleEditorCostsAtMostHalfAPercentOfACore)
 {
+    constexpr double kWindowSeconds = 2.0;
     QEventLoop loop;
     QTimer::singleShot(100, &loop, &QEventLoop::quit); // settle
     loop.exec();
-    const double before = processSeconds();
-    QTimer::singleShot(2000, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_LE(processSeconds() - before, 0.005 * 2.0);
+    std::vector<double> costs;
+    for (int window = 0; window < 3; ++window) {
+        const double before = processSeconds();
+        QTimer::singleShot(int(kWindowSeconds * 1000), &loop, &QEventLoop::quit);
+        loop.exec();
+        costs.push_back(processSeconds() - before);
+        if (costs.back() <= 0.005 * kWindowSeconds)
+            break;
+    }
+    EXPECT_LE(*std::min_element(costs.begin(), costs.end()), 0.005 * kWindowSeconds)
+        << "CPU seconds in each window: " << testing::PrintToString(costs);
 }
 
 } // namespace
