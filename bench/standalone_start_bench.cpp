@@ -31,6 +31,14 @@ double peakResidentMiB(qint64 pid)
     return 0;
 }
 
+// The build whose staged editor starts: this one, or the one that
+// KELTA_START_BENCH_BUILD_DIR names (to compare two builds alike).
+QString stagedBuild()
+{
+    const QString given = qEnvironmentVariable("KELTA_START_BENCH_BUILD_DIR");
+    return given.isEmpty() ? QStringLiteral(KELTA_BUILD_DIR) : given;
+}
+
 void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
 {
     RunEditorScreen screen;
@@ -47,8 +55,7 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
         editor.setProcessEnvironment(environment);
         editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto started = std::chrono::steady_clock::now();
-        editor.start(QStringLiteral("bash"), {QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"),
-                                              QStringLiteral(KELTA_BUILD_DIR)});
+        editor.start(QStringLiteral("bash"), {QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"), stagedBuild()});
         std::optional<Window> window;
         const bool painted = runEditorWaitFor(
             [&] {

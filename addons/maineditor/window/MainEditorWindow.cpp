@@ -103,6 +103,30 @@ const PanelButtonRow panelButtonRows[] = {
     {MixerKind::ADFenlinkL, "selectPart", SLOT(selectPartTab())},
 };
 
+// Moves the widgets of panel that take focus (made after it, so after it in
+// the focus chain) to just before next's in the focus chain, keeping their
+// order: Tab then goes through them where it would had panel been made
+// before next. Widgets without focus keep their place, which nothing reads.
+void placeInFocusChainBefore(QWidget* panel, QWidget* next)
+{
+    QList<QWidget*> chain;
+    QWidget* widget = panel;
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            chain.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != panel && panel->isAncestorOf(widget));
+    QWidget* previous = next->previousInFocusChain();
+    while (previous != next && previous->focusPolicy() == Qt::NoFocus)
+        previous = previous->previousInFocusChain();
+    if (previous == next)
+        return;
+    for (QWidget* moved : chain) {
+        QWidget::setTabOrder(previous, moved);
+        previous = moved;
+    }
+}
+
 // The order in which EX_postInitialize binds the mixers.
 constexpr MixerKind mixerInitialisationOrder[] = {MixerKind::PartS,      MixerKind::PartL, MixerKind::ADFenlinkS,
                                                   MixerKind::ADFenlinkL, MixerKind::VoiceS, MixerKind::VoiceL};
@@ -186,15 +210,17 @@ MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeMixer(MixerKind kin
         return nullptr;
     panel->move(ScreenGeometry::MixerAt);
     panel->hide();
-    // Below the later kinds and the page frame, as if made in kind order
-    // before them.
+    // Below the later kinds and the page frame and before them in the focus
+    // chain, as if made in kind order before them.
     QWidget* const pageFrame = m_pageFrame;
     QWidget* above = pageFrame;
     for (int later = int(kind) + 1; later < MixerKindCount && above == pageFrame; ++later)
         if (MixerPanel* made = madeMixer(MixerKind(later)))
             above = made;
-    if (above != nullptr)
+    if (above != nullptr) {
         panel->stackUnder(above);
+        placeInFocusChainBefore(panel, above);
+    }
     MixerSlot& slot = mixerSlot(kind);
     slot.attach(panel);
     connectPanelButtons(kind);

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <memory>
 
 namespace LateMixersTest {
@@ -172,6 +173,47 @@ TEST(MainWindowLateMixers, AMixerMadeWhenFirstNeededShowsWhatOneMadeWithTheWindo
         EXPECT_EQ(late.visible, early.visible);
         EXPECT_TRUE(late.pixels == early.pixels);
     }
+}
+
+// The widgets that take focus in the window's focus chain, once round from
+// the window, each named by its class and object name; those of the mixers
+// that the other window has not made left out.
+std::string focusChain(Window& window, const Window& other)
+{
+    const auto leftOut = [&](QWidget* widget) {
+        for (int kind = 0; kind < MixerKindCount; ++kind) {
+            MixerPanel* panel = window.madeMixer(MixerKind(kind));
+            if (panel != nullptr && other.madeMixer(MixerKind(kind)) == nullptr &&
+                (widget == panel || panel->isAncestorOf(widget)))
+                return true;
+        }
+        return false;
+    };
+    QStringList chain;
+    QWidget* widget = &window;
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus && !leftOut(widget))
+            chain << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != &window);
+    return chain.join(QLatin1Char('\n')).toStdString();
+}
+
+// Tab and a hidden focus move through a mixer made late where they move
+// through one made with the window: between the mode bar and the page frame.
+TEST(MainWindowLateMixers, AMixerMadeLateTakesItsPlaceInTheFocusChain)
+{
+    MixersWithTheWindow atOnce;
+    ShownWindow early(atOnce);
+    MixerPanelFactory whenNeeded;
+    ShownWindow late(whenNeeded);
+    for (ShownWindow* shown : {&early, &late}) {
+        editScreen(*shown);
+        shown->window->selectADFenlinkTab();
+    }
+    ASSERT_NE(late.window->madeMixer(MixerKind::ADFenlinkS), nullptr);
+    ASSERT_EQ(late.window->madeMixer(MixerKind::VoiceS), nullptr);
+    EXPECT_EQ(focusChain(*late.window, *early.window), focusChain(*early.window, *late.window));
 }
 
 // Only the shown mixer is made with the window; the others come when a
