@@ -72,6 +72,15 @@ double processSeconds()
 
 using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
 
+// The wait for a first paint: limitMs, or what KELTA_BENCH_PAINT_LIMIT_MS
+// says (longer under a profiler such as callgrind).
+int paintLimitMs(int limitMs)
+{
+    bool given = false;
+    const int ms = qEnvironmentVariableIntValue("KELTA_BENCH_PAINT_LIMIT_MS", &given);
+    return given && ms > 0 ? ms : limitMs;
+}
+
 // A window on the given panels, made, bound and shown until its first paint,
 // with the time that took as the iteration's; null (and the benchmark
 // skipped) when it never painted within the limit.
@@ -86,7 +95,8 @@ std::unique_ptr<Window> openToPaint(benchmark::State& state, MainEditor_vst_kelt
     window->installEventFilter(&counter);
     window->EX_postInitialize(shared.stack.memapi.get());
     window->show();
-    while (counter.paints == 0 && timer.elapsed() < limitMs)
+    const int waitMs = paintLimitMs(limitMs);
+    while (counter.paints == 0 && timer.elapsed() < waitMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     window->removeEventFilter(&counter);
     if (counter.paints == 0) {
@@ -114,8 +124,9 @@ BENCHMARK(openToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kM
 
 // The window with the real panels (mixers, tree, keyboard) to its first
 // paint, once, as the first window of the process: the pictures drawn for
-// it and their bytes. Each picture is drawn once a process, so the count
-// is also the number of distinct pictures.
+// it and their bytes, the process's CPU time and the mixers made until
+// then. Each picture is drawn once a process, so the count is also the
+// number of distinct pictures.
 void picturesAtFirstPaint(benchmark::State& state)
 {
     Process& shared = process();
@@ -123,9 +134,14 @@ void picturesAtFirstPaint(benchmark::State& state)
     const Pictures_vst_kelta_keltb::DrawnPictures before = Pictures_vst_kelta_keltb::drawnPictures();
     for (auto _ : state) {
         MainEditor_vst_kelta_keltb::MixerPanelFactory panels;
+        const double cpuBefore = processSeconds();
         auto window = openToPaint(state, panels, 10000);
         if (window == nullptr)
             return;
+        state.counters["cpu_ms_to_first_paint"] = 1000.0 * (processSeconds() - cpuBefore);
+        state.counters["mixers_made_at_first_paint"] =
+            double(window->findChildren<MainEditor_vst_kelta_keltb::MixerPanel*>().size());
+        state.counters["peak_rss_MiB"] = peakResidentMiB();
         settle();
         const Pictures_vst_kelta_keltb::DrawnPictures after = Pictures_vst_kelta_keltb::drawnPictures();
         state.counters["drawn_pictures"] = after.count - before.count;

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -31,6 +33,37 @@ double peakResidentMiB(qint64 pid)
     return 0;
 }
 
+// The CPU time in ms the process has used so far (user and system), read
+// from its stat; 0 when it cannot be read.
+double cpuMs(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    // The fields after the command's closing parenthesis, from the state on.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return 1000.0 * double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The median of values, which it sorts.
+double median(std::vector<double>& values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The build whose staged editor starts: this one, or the one that
+// KELTA_START_BENCH_BUILD_DIR names (to compare two builds alike).
+QString stagedBuild()
+{
+    const QString given = qEnvironmentVariable("KELTA_START_BENCH_BUILD_DIR");
+    return given.isEmpty() ? QStringLiteral(KELTA_BUILD_DIR) : given;
+}
+
 void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
 {
     RunEditorScreen screen;
@@ -40,6 +73,7 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
     }
     double peak = 0;
     std::vector<double> seconds;
+    std::vector<double> cpu;
     for (auto _ : state) {
         QProcess editor;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -47,8 +81,7 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
         editor.setProcessEnvironment(environment);
         editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto started = std::chrono::steady_clock::now();
-        editor.start(QStringLiteral("bash"), {QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"),
-                                              QStringLiteral(KELTA_BUILD_DIR)});
+        editor.start(QStringLiteral("bash"), {QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"), stagedBuild()});
         std::optional<Window> window;
         const bool painted = runEditorWaitFor(
             [&] {
@@ -57,6 +90,7 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
             },
             120s);
         const auto shown = std::chrono::steady_clock::now();
+        cpu.push_back(cpuMs(editor.processId()));
         if (!painted) {
             state.SkipWithError("no painted window");
             break;
@@ -70,11 +104,10 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
     state.counters["peak_rss_MiB"] = peak;
     // The mean is the benchmark's own; one slow process moves it, not the median.
     if (!seconds.empty()) {
-        std::sort(seconds.begin(), seconds.end());
-        const std::size_t middle = seconds.size() / 2;
-        state.counters["median_ms"] = 1000.0 * (seconds.size() % 2 == 1
-                                                    ? seconds[middle]
-                                                    : (seconds[middle - 1] + seconds[middle]) / 2);
+        state.counters["median_ms"] = 1000.0 * median(seconds);
+        // The editor's own CPU until its window was seen painted: what a
+        // loaded machine's waiting leaves out.
+        state.counters["median_cpu_ms"] = median(cpu);
     }
 }
 BENCHMARK(BM_StandaloneStartToFirstPaintedWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,7 @@
 // mixer kinds and the keyboard panel get their own host over the window (a
 // child of the panel, so it goes with it); the tree-and-information panel
 // its port over the window with the real pages' maker. Holds no state; GUI
-// thread only.
+// thread only. The window keeps it for the mixers it makes later.
 
 #include "addons/maineditor/window/MainWindowPanels.h"
 #include "main_editor_addon_export.h"
@@ -13,6 +13,9 @@ namespace MainEditor_vst_kelta_keltb {
 
 class MAIN_EDITOR_ADDON_EXPORT MixerPanelFactory final : public PanelFactory {
 public:
+    // A mixer costs a great part of the window's start: only the shown one
+    // is made with the window.
+    bool mixersWhenNeeded() const override { return true; }
     MixerPanel* createMixer(MixerKind kind, QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
     TreeAndInfoPanel* createTreeAndInfo(QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
     // The keyboard panel, with its own host over the window.

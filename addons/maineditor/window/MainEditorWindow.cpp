@@ -103,6 +103,30 @@ const PanelButtonRow panelButtonRows[] = {
     {MixerKind::ADFenlinkL, "selectPart", SLOT(selectPartTab())},
 };
 
+// Moves the widgets of panel that take focus (made after it, so after it in
+// the focus chain) to just before next's in the focus chain, keeping their
+// order: Tab then goes through them where it would had panel been made
+// before next. Widgets without focus keep their place, which nothing reads.
+void placeInFocusChainBefore(QWidget* panel, QWidget* next)
+{
+    QList<QWidget*> chain;
+    QWidget* widget = panel;
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            chain.append(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != panel && panel->isAncestorOf(widget));
+    QWidget* previous = next->previousInFocusChain();
+    while (previous != next && previous->focusPolicy() == Qt::NoFocus)
+        previous = previous->previousInFocusChain();
+    if (previous == next)
+        return;
+    for (QWidget* moved : chain) {
+        QWidget::setTabOrder(previous, moved);
+        previous = moved;
+    }
+}
+
 // The order in which EX_postInitialize binds the mixers.
 constexpr MixerKind mixerInitialisationOrder[] = {MixerKind::PartS,      MixerKind::PartL, MixerKind::ADFenlinkS,
                                                   MixerKind::ADFenlinkL, MixerKind::VoiceS, MixerKind::VoiceL};
@@ -113,7 +137,7 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     bool locked, GenericEditor_vst_kelta_keltb::IGenericEditorPluginInterface* addOn, IClientServices* services,
     QWidget* parent, PanelFactory* panels)
     : QFrame(parent), m_addOn(addOn), m_services(services), m_locked(locked),
-      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)),
+      m_openSyncTimer(std::make_unique<CTimerThread_vst_kelta_keltb>(OpenSyncPeriodMs)), m_panelFactory(panels),
       m_clipboard(std::make_unique<MainWindowClipboard>(*this)),
       m_compare(std::make_unique<MainWindowCompare>(*this))
 {
@@ -123,9 +147,10 @@ MainEditorIEditorExtensions_vst_kelta_keltb::MainEditorIEditorExtensions_vst_kel
     m_modeSync = new ModeSync(this, [this] { return compareKind(); });
     m_modeSync->move(ScreenGeometry::ModeSyncAt);
     m_parts = std::make_unique<MainWindowParts>(*this);
-    createPanels(panels);
+    createPanels();
     m_parts->attachPanels();
     NS_Utilities_vst_kelta_keltb::adjustFont(this);
+    m_built = true;
     m_contextMenuFilter = new CMixerOtherEventFilter(this, this);
     installEventFilter(m_contextMenuFilter);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { updateMenuEnable(); });
@@ -145,20 +170,17 @@ MainEditorIEditorExtensions_vst_kelta_keltb::~MainEditorIEditorExtensions_vst_ke
     m_infoTimer.stop();
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels(PanelFactory* panels)
+void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
 {
+    PanelFactory* const panels = m_panelFactory;
     if (panels != nullptr) {
-        for (int kind = 0; kind < MixerKindCount; ++kind) {
-            MixerPanel* panel = panels->createMixer(MixerKind(kind), this, this);
-            m_mixers[std::size_t(kind)] = panel;
-            if (panel == nullptr)
-                continue;
-            panel->move(ScreenGeometry::MixerAt);
-            panel->setVisible(MixerKind(kind) == MixerKind::PartL);
-        }
-        connectPanelButtons();
+        for (int kind = 0; kind < MixerKindCount; ++kind)
+            if (MixerKind(kind) == MixerKind::PartL || !panels->mixersWhenNeeded())
+                makeMixer(MixerKind(kind));
+        if (MixerPanel* shown = madeMixer(MixerKind::PartL))
+            shown->show();
     }
-    m_currentMixer = mixer(MixerKind::PartL);
+    m_currentMixer = madeMixer(MixerKind::PartL);
 
     m_pageFrame = new QFrame(this);
     m_pageFrame->setObjectName(QStringLiteral("pageFrame"));
@@ -180,19 +202,59 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels(PanelFactory* pan
     m_overlay->hide();
 }
 
-void MainEditorIEditorExtensions_vst_kelta_keltb::connectPanelButtons()
+MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::makeMixer(MixerKind kind)
 {
+    m_mixerAsked[std::size_t(kind)] = true;
+    MixerPanel* panel = m_panelFactory->createMixer(kind, this, this);
+    if (panel == nullptr)
+        return nullptr;
+    panel->move(ScreenGeometry::MixerAt);
+    panel->hide();
+    // Below the later kinds and the page frame and before them in the focus
+    // chain, as if made in kind order before them.
+    QWidget* const pageFrame = m_pageFrame;
+    QWidget* above = pageFrame;
+    for (int later = int(kind) + 1; later < MixerKindCount && above == pageFrame; ++later)
+        if (MixerPanel* made = madeMixer(MixerKind(later)))
+            above = made;
+    if (above != nullptr) {
+        panel->stackUnder(above);
+        placeInFocusChainBefore(panel, above);
+    }
+    MixerSlot& slot = mixerSlot(kind);
+    slot.attach(panel);
+    connectPanelButtons(kind);
+    if (m_built)
+        NS_Utilities_vst_kelta_keltb::adjustFont(panel);
+    if (m_memapi != nullptr)
+        panel->initialize(m_memapi);
+    if (m_hueNotifier != nullptr)
+        J7R_Color::conversion(panel, colorHue());
+    slot.bringUp();
+    return panel;
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::connectPanelButtons(MixerKind kind)
+{
+    MixerPanel* panel = madeMixer(kind);
     for (const PanelButtonRow& row : panelButtonRows) {
-        MixerPanel* panel = mixer(row.panel);
-        auto* button = panel != nullptr ? panel->findChild<QAbstractButton*>(QLatin1String(row.button)) : nullptr;
+        auto* button =
+            row.panel == kind && panel != nullptr ? panel->findChild<QAbstractButton*>(QLatin1String(row.button)) : nullptr;
         if (button != nullptr)
             connect(button, SIGNAL(clicked()), this, row.slot);
     }
 }
 
-MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::mixer(MixerKind kind) const
+MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::mixer(MixerKind kind)
 {
-    return m_mixers[std::size_t(kind)];
+    if (m_panelFactory != nullptr && !m_mixerAsked[std::size_t(kind)])
+        return makeMixer(kind);
+    return madeMixer(kind);
+}
+
+MixerPanel* MainEditorIEditorExtensions_vst_kelta_keltb::madeMixer(MixerKind kind) const
+{
+    return m_mixers[std::size_t(kind)].panel();
 }
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::setSlideClock(const MonotonicClock* clock)
@@ -218,7 +280,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
 
     m_modeSync->initialize(m_memapi);
     for (MixerKind kind : mixerInitialisationOrder)
-        if (MixerPanel* panel = mixer(kind))
+        if (MixerPanel* panel = madeMixer(kind))
             panel->initialize(m_memapi);
     if (m_treeAndInfo != nullptr)
         m_treeAndInfo->initialize(m_memapi);
@@ -232,8 +294,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
     m_initialising = false;
     selectMultiPart(m_currentPart, false, false);
     for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-        if (MixerPanel* panel = mixer(kind))
-            panel->setPart(m_currentAudioInputPart);
+        mixerSlot(kind).setPart(m_currentAudioInputPart);
 
     for (const ShortcutRow& row : shortcutRows)
         installShortcut(QString::fromLatin1(row.key), row.slot);

@@ -12,6 +12,7 @@
 #include "addons/maineditor/openers/LibraryPanel.h"
 #include "addons/maineditor/pages/PageWindow.h"
 #include "addons/maineditor/window/MainWindowPanels.h"
+#include "addons/maineditor/window/MixerSlot.h"
 
 #include "framework/memapi/IMemAPI.h"
 #include "genericeditor/addons/IGenericEditorPluginInterface.h"
@@ -125,7 +126,11 @@ public:
     // Takes key input from widget and the widgets below it that lie in rect
     // (a null or invalid rect: all of them), or gives it back.
     void disableKeyEvent(QWidget* widget, bool disable, const QRect& rect) override;
-    MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind) const;
+    // The mixer of the kind, made when it was not yet (then brought to what
+    // the window has told its kind so far); null without a panel factory.
+    MainEditor_vst_kelta_keltb::MixerPanel* mixer(MainEditor_vst_kelta_keltb::MixerKind kind);
+    // The mixer of the kind once made, else null.
+    MainEditor_vst_kelta_keltb::MixerPanel* madeMixer(MainEditor_vst_kelta_keltb::MixerKind kind) const;
     MainEditor_vst_kelta_keltb::TreeAndInfoPanel* treeAndInfo() const { return m_treeAndInfo; }
     MainEditor_vst_kelta_keltb::KeyboardPanel* keyboard() const { return m_keyboard; }
     MainEditor_vst_kelta_keltb::ModeSync* modeSync() const { return m_modeSync; }
@@ -279,8 +284,16 @@ protected:
 private:
     friend class MainEditor_vst_kelta_keltb::MainWindowParts;
 
-    void createPanels(MainEditor_vst_kelta_keltb::PanelFactory* panels);
-    void connectPanelButtons();
+    void createPanels();
+    // Makes the mixer of the kind with the factory, connects its buttons and
+    // brings it to the window's fonts, hue, memory API and what its slot
+    // holds; hidden, stacked where a mixer made with the window would be.
+    MainEditor_vst_kelta_keltb::MixerPanel* makeMixer(MainEditor_vst_kelta_keltb::MixerKind kind);
+    void connectPanelButtons(MainEditor_vst_kelta_keltb::MixerKind kind);
+    MainEditor_vst_kelta_keltb::MixerSlot& mixerSlot(MainEditor_vst_kelta_keltb::MixerKind kind)
+    {
+        return m_mixers[std::size_t(kind)];
+    }
     void connectMemAPISignals();
     void createNotifiers();
     void restartMenuTimer();
@@ -299,8 +312,8 @@ private:
     void followPart(int part);
     void assignPartNotifiers(int part);
     void setFocusBarSelect();
-    // The two panels of the active tab: small and large.
-    std::pair<MainEditor_vst_kelta_keltb::MixerPanel*, MainEditor_vst_kelta_keltb::MixerPanel*> tabPanels() const;
+    // The two mixers of the active tab: small and large.
+    std::pair<MainEditor_vst_kelta_keltb::MixerKind, MainEditor_vst_kelta_keltb::MixerKind> tabMixers() const;
     void layoutTabPanels();
     void hideOtherMixers();
     void slideStep();
@@ -375,7 +388,12 @@ private:
     // Owned: the open-sync timer thread, then the panels as Qt children.
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_openSyncTimer;
     QPointer<MainEditor_vst_kelta_keltb::ModeSync> m_modeSync;
-    std::array<QPointer<MainEditor_vst_kelta_keltb::MixerPanel>, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixers;
+    // The mixers (Qt children) with what the window told them; those not
+    // shown are made by the factory (not owned) when first needed.
+    MainEditor_vst_kelta_keltb::PanelFactory* const m_panelFactory;
+    std::array<MainEditor_vst_kelta_keltb::MixerSlot, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixers;
+    std::array<bool, MainEditor_vst_kelta_keltb::MixerKindCount> m_mixerAsked{};
+    bool m_built = false;
     QPointer<QFrame> m_pageFrame;
     QPointer<MainEditor_vst_kelta_keltb::TreeAndInfoPanel> m_treeAndInfo;
     QPointer<MainEditor_vst_kelta_keltb::KeyboardPanel> m_keyboard;

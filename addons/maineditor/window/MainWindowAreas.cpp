@@ -33,21 +33,25 @@ constexpr int LastPart = 15;
 
 // --- Panels of the active tab -------------------------------------------------
 
-std::pair<MixerPanel*, MixerPanel*> MainEditorIEditorExtensions_vst_kelta_keltb::tabPanels() const
+std::pair<MixerKind, MixerKind> MainEditorIEditorExtensions_vst_kelta_keltb::tabMixers() const
 {
     if (m_activeTab == 2)
-        return {mixer(MixerKind::ADFenlinkS), mixer(MixerKind::ADFenlinkL)};
+        return {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL};
     if (m_voiceMode)
-        return {mixer(MixerKind::VoiceS), mixer(MixerKind::VoiceL)};
-    return {mixer(MixerKind::PartS), mixer(MixerKind::PartL)};
+        return {MixerKind::VoiceS, MixerKind::VoiceL};
+    return {MixerKind::PartS, MixerKind::PartL};
 }
 
+// The mixer shown is made here when it was not yet; the one hidden only
+// when it is there.
 void MainEditorIEditorExtensions_vst_kelta_keltb::layoutTabPanels()
 {
-    auto [small, large] = tabPanels();
+    const auto [smallKind, largeKind] = tabMixers();
     if (m_editScreenShown) {
+        MixerPanel* small = mixer(smallKind);
+        MixerPanel* large = madeMixer(largeKind);
         if (small != nullptr) {
-            small->stretch(false);
+            mixerSlot(smallKind).stretch(false);
             small->setGeometry(Geometry::mixerRect(Geometry::SmallMixerRight));
             small->show();
         }
@@ -55,8 +59,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::layoutTabPanels()
             large->hide();
         return;
     }
+    MixerPanel* small = madeMixer(smallKind);
+    MixerPanel* large = mixer(largeKind);
     if (large != nullptr) {
-        large->stretch(!m_libraryShown);
+        mixerSlot(largeKind).stretch(!m_libraryShown);
         large->setGeometry(Geometry::mixerRect(m_libraryShown ? Geometry::LargeMixerBesideLibraryRight
                                                               : Geometry::LargeMixerRight));
         large->show();
@@ -67,9 +73,10 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::layoutTabPanels()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::hideOtherMixers()
 {
-    auto [small, large] = tabPanels();
-    for (const auto& panel : m_mixers)
-        if (panel != nullptr && panel != small && panel != large)
+    const auto [small, large] = tabMixers();
+    for (int kind = 0; kind < MixerKindCount; ++kind)
+        if (MixerPanel* panel = madeMixer(MixerKind(kind)); panel != nullptr && MixerKind(kind) != small &&
+                                                            MixerKind(kind) != large)
             panel->hide();
 }
 
@@ -232,10 +239,11 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         setUpdatesEnabled(false);
         if (!open && m_currentEditPage != nullptr)
             m_currentEditPage->show();
-        auto [small, large] = tabPanels();
-        MixerPanel* resized = m_editScreenShown ? small : large;
+        const auto [small, large] = tabMixers();
+        const MixerKind resizedKind = m_editScreenShown ? small : large;
+        MixerPanel* resized = mixer(resizedKind);
         if (resized != nullptr) {
-            resized->stretch(!m_editScreenShown);
+            mixerSlot(resizedKind).stretch(!m_editScreenShown);
             resized->setGeometry(Geometry::mixerRect(m_editScreenShown ? Geometry::SmallMixerRight
                                                      : open            ? Geometry::LargeMixerRight
                                                                        : Geometry::LargeMixerBesideLibraryRight));
@@ -263,30 +271,32 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::screenSlide(bool open, Area ta
         setUpdatesEnabled(false);
         if (QAbstractButton* button = m_treeAndInfo != nullptr ? m_treeAndInfo->slideButton() : nullptr)
             button->setEnabled(false);
-        auto [small, large] = tabPanels();
+        const auto [smallKind, largeKind] = tabMixers();
         MixerPanel* resized = nullptr;
         if (!m_libraryShown) {
-            resized = open ? large : small;
+            const MixerKind resizedKind = open ? largeKind : smallKind;
+            resized = mixer(resizedKind);
             if (resized != nullptr) {
-                resized->stretch(true);
+                mixerSlot(resizedKind).stretch(true);
                 resized->setGeometry(
                     Geometry::mixerRect(open ? Geometry::LargeMixerRight : Geometry::SmallMixerRight));
             }
             if (!open) {
-                if (small != nullptr)
-                    small->show();
-                if (large != nullptr)
+                if (resized != nullptr)
+                    resized->show();
+                if (MixerPanel* large = madeMixer(largeKind))
                     large->hide();
             }
         } else {
+            MixerPanel* large = mixer(largeKind);
             resized = large;
             if (large != nullptr) {
-                large->stretch(false);
+                mixerSlot(largeKind).stretch(false);
                 large->setGeometry(Geometry::mixerRect(open ? Geometry::LargeMixerBesideLibraryRight
                                                             : Geometry::SmallMixerRight));
                 large->show();
             }
-            if (small != nullptr)
+            if (MixerPanel* small = madeMixer(smallKind))
                 small->hide();
         }
         m_currentMixer = resized;
@@ -368,16 +378,15 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectPartTab(bool force)
     incUpdatesEnabled();
     m_activeTab = 1;
     layoutTabPanels();
-    auto [small, large] = tabPanels();
-    for (MixerPanel* panel : {small, large}) {
-        if (panel == nullptr)
-            continue;
+    const auto [small, large] = tabMixers();
+    for (MixerKind kind : {small, large}) {
+        MixerSlot& slot = mixerSlot(kind);
         if (m_currentArea != 1)
-            panel->setMultiCommon();
+            slot.setMultiCommon();
         else if (m_voiceMode)
-            panel->setVoicePart();
+            slot.setVoicePart();
         else
-            panel->setPart(m_currentPart);
+            slot.setPart(m_currentPart);
     }
     if (m_treeAndInfo != nullptr) {
         if (m_currentArea == 1)
@@ -427,10 +436,9 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiCommon(bool force)
 {
     if (force || m_currentArea != 0) {
         m_currentArea = 0;
-        auto [small, large] = tabPanels();
-        for (MixerPanel* panel : {small, large})
-            if (panel != nullptr)
-                panel->setMultiCommon();
+        const auto [small, large] = tabMixers();
+        for (MixerKind kind : {small, large})
+            mixerSlot(kind).setMultiCommon();
         if (m_activeTab == 2) {
             m_audioInputTabArea = 0;
             setEditorState(EditorState::SelectAudioInputPartBar.param, 0);
@@ -454,8 +462,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectMultiPart(int part, bool
         m_partTabArea = 1;
         m_currentPart = part;
         for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
-            if (MixerPanel* panel = mixer(kind))
-                panel->setPart(part);
+            mixerSlot(kind).setPart(part);
         if (m_treeAndInfo != nullptr)
             m_treeAndInfo->setPart(part);
         if (m_keyboard != nullptr)
@@ -483,8 +490,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectVoicePart(bool force)
         m_currentArea = 1;
         m_partTabArea = 1;
         for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
-            if (MixerPanel* panel = mixer(kind))
-                panel->setVoicePart();
+            mixerSlot(kind).setVoicePart();
         if (m_treeAndInfo != nullptr)
             m_treeAndInfo->setPart(0);
         setEditorState(EditorState::SelectPartBar.param, 1);
@@ -502,8 +508,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::selectADFenlink(int part, bool
         m_audioInputTabArea = 2;
         m_currentAudioInputPart = part;
         for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-            if (MixerPanel* panel = mixer(kind))
-                panel->setPart(part);
+            mixerSlot(kind).setPart(part);
         if (m_treeAndInfo != nullptr)
             m_treeAndInfo->setADFenlink(part);
         setEditorState(EditorState::SelectAudioInputPartBar.param, 1);
@@ -547,13 +552,12 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::followPart(int part)
     if (m_currentArea == 1) {
         const std::array<MixerKind, 2> pair = m_voiceMode ? std::array{MixerKind::VoiceS, MixerKind::VoiceL}
                                                           : std::array{MixerKind::PartS, MixerKind::PartL};
-        for (MixerKind kind : pair)
-            if (MixerPanel* panel = mixer(kind)) {
-                if (m_voiceMode)
-                    panel->setVoicePart();
-                else
-                    panel->setPart(part);
-            }
+        for (MixerKind kind : pair) {
+            if (m_voiceMode)
+                mixerSlot(kind).setVoicePart();
+            else
+                mixerSlot(kind).setPart(part);
+        }
         if (m_treeAndInfo != nullptr)
             m_treeAndInfo->setPart(part);
     }
@@ -636,7 +640,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::elementOnOff(int n)
 void MainEditorIEditorExtensions_vst_kelta_keltb::refresh()
 {
     for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL})
-        if (MixerPanel* panel = mixer(kind))
+        if (MixerPanel* panel = madeMixer(kind))
             panel->refresh();
     if (m_treeAndInfo != nullptr)
         m_treeAndInfo->refresh();
@@ -651,7 +655,7 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::getArea(const QPoint& globalPos
         return LibraryArea;
     for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL, MixerKind::VoiceS, MixerKind::VoiceL,
                            MixerKind::ADFenlinkS, MixerKind::ADFenlinkL}) {
-        const MixerPanel* panel = mixer(kind);
+        const MixerPanel* panel = madeMixer(kind);
         if (panel != nullptr && panel->isVisibleTo(this) && panel->geometry().contains(at))
             return MixerArea;
     }

@@ -58,12 +58,10 @@ void MainWindowCompare::showCompareLook(Kind kind, bool on)
     m_window.m_modeSync->compareMode(on);
     if (kind == MixingCompare) {
         for (MixerKind mixer : mixingCompareMixers)
-            if (MixerPanel* panel = m_window.mixer(mixer))
-                panel->multiCompareMode(on);
+            m_window.mixerSlot(mixer).multiCompareMode(on);
     } else {
         for (MixerKind mixer : voiceCompareMixers)
-            if (MixerPanel* panel = m_window.mixer(mixer))
-                panel->voiceCompareMode(on);
+            m_window.mixerSlot(mixer).voiceCompareMode(on);
     }
     if (m_window.m_treeAndInfo != nullptr)
         m_window.m_treeAndInfo->compareMode(on);

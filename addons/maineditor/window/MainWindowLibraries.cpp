@@ -72,11 +72,11 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::markLibraryCaller(LibraryKind 
         if (on)
             m_voiceLibraryPart = m_voiceMode ? 0 : m_currentPart;
         for (MixerKind strips : {MixerKind::PartS, MixerKind::PartL})
-            if (MixerPanel* panel = mixer(strips); panel != nullptr && (!on || !m_voiceMode))
-                panel->voiceLibraryOpen(m_voiceLibraryPart, on);
+            if (!on || !m_voiceMode)
+                mixerSlot(strips).voiceLibraryOpen(m_voiceLibraryPart, on);
         for (MixerKind strips : {MixerKind::VoiceS, MixerKind::VoiceL})
-            if (MixerPanel* panel = mixer(strips); panel != nullptr && (!on || m_voiceMode))
-                panel->voiceLibraryOpen(0, on);
+            if (!on || m_voiceMode)
+                mixerSlot(strips).voiceLibraryOpen(0, on);
         break;
     case LibraryKind::Arpeggio:
         if (m_treeAndInfo != nullptr)

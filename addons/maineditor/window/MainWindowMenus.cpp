@@ -187,20 +187,17 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateMode()
     incUpdatesEnabled();
     if (voiceMode) {
         for (MixerKind kind : {MixerKind::VoiceS, MixerKind::VoiceL})
-            if (MixerPanel* panel = mixer(kind))
-                panel->noteStatusClear(0);
+            mixerSlot(kind).noteStatusClear(0);
     } else {
         for (MixerKind kind : {MixerKind::PartS, MixerKind::PartL})
-            if (MixerPanel* panel = mixer(kind))
-                for (int part = 0; part < PartCount; ++part)
-                    panel->noteStatusClear(part);
+            for (int part = 0; part < PartCount; ++part)
+                mixerSlot(kind).noteStatusClear(part);
     }
     m_voiceMode = voiceMode;
     if (m_activeTab == 1)
         selectPartTab(true);
     for (MixerKind kind : {MixerKind::ADFenlinkS, MixerKind::ADFenlinkL})
-        if (MixerPanel* panel = mixer(kind))
-            panel->voiceMode(m_voiceMode);
+        mixerSlot(kind).voiceMode(m_voiceMode);
     if (m_treeAndInfo != nullptr)
         m_treeAndInfo->voiceMode(m_voiceMode);
     if (m_keyboard != nullptr)

@@ -30,18 +30,6 @@ void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb& window, QWidget
     window.parts().infoArea().hideInfoInside(page);
 }
 
-void PanelNoteLeds::updateNoteOn(int part, bool on)
-{
-    if (m_panel != nullptr)
-        m_panel->updateNoteOn(part, on);
-}
-
-void PanelNoteLeds::noteStatusClear(int part)
-{
-    if (m_panel != nullptr)
-        m_panel->noteStatusClear(part);
-}
-
 MainWindowParts::MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window)
     : m_window(window), m_screens(*this, window, window.m_screens.sync, window.m_screens.initialError),
       m_infoArea(*this), m_noteMonitor(*this)
@@ -55,7 +43,7 @@ void MainWindowParts::attachPanels()
     MainEditorIEditorExtensions_vst_kelta_keltb& window = m_window;
     const MixerKind ledPanels[] = {MixerKind::PartL, MixerKind::PartS, MixerKind::VoiceL, MixerKind::VoiceS};
     for (std::size_t i = 0; i < m_leds.size(); ++i)
-        m_leds[i].setPanel(window.mixer(ledPanels[i]));
+        m_leds[i] = &window.mixerSlot(ledPanels[i]);
     setEditModeHelp(false);
 }
 
@@ -166,7 +154,7 @@ void MainWindowParts::setInfoText(const QString& text)
 
 std::array<NoteLeds*, 2> MainWindowParts::noteLeds(bool voice) const
 {
-    return voice ? std::array<NoteLeds*, 2>{&m_leds[2], &m_leds[3]} : std::array<NoteLeds*, 2>{&m_leds[0], &m_leds[1]};
+    return voice ? std::array<NoteLeds*, 2>{m_leds[2], m_leds[3]} : std::array<NoteLeds*, 2>{m_leds[0], m_leds[1]};
 }
 
 KeyboardNotes* MainWindowParts::keyboardNotes() const

@@ -14,16 +14,12 @@
 
 #include "main_editor_addon_export.h"
 
-#include <QPointer>
-
 #include <array>
 
 class MainEditorIEditorExtensions_vst_kelta_keltb;
 class QWidget;
 
 namespace MainEditor_vst_kelta_keltb {
-
-class MixerPanel;
 
 // What hiding the window ends besides a shown library: both compares, the
 // instrument's own compare and audition with their input lock, the lock,
@@ -36,17 +32,6 @@ void endSelfCompareAndAudition(MainEditorIEditorExtensions_vst_kelta_keltb& wind
 
 // Hides the information area's explanation when its widget lies inside page.
 void hideInfoInside(MainEditorIEditorExtensions_vst_kelta_keltb& window, QWidget* page);
-
-// A mixer panel's note LEDs.
-class PanelNoteLeds : public NoteLeds {
-public:
-    void setPanel(MixerPanel* panel) { m_panel = panel; }
-    void updateNoteOn(int part, bool on) override;
-    void noteStatusClear(int part) override;
-
-private:
-    QPointer<MixerPanel> m_panel;
-};
 
 // The window's blocking screens, information area and note monitor, and
 // what they need of the window. Made by the window's constructor before its
@@ -90,8 +75,9 @@ public:
 
 private:
     MainEditorIEditorExtensions_vst_kelta_keltb& m_window;
-    // Large, then small: mixing mixers, then voice mixers.
-    mutable std::array<PanelNoteLeds, 4> m_leds;
+    // The mixers' LEDs (the window's mixer slots, which count the notes
+    // for a mixer not yet made): large, then small; mixing, then voice.
+    std::array<NoteLeds*, 4> m_leds{};
     WindowScreens m_screens;
     InformationArea m_infoArea;
     NoteMonitor m_noteMonitor;
