@@ -74,6 +74,11 @@ int J7RProtocolPort_vst_kelta_keltb::getIndParam(short element, short param, sho
     return m_memapi.MAPI_getIndParam(element, param, channel, false);
 }
 
+bool J7RProtocolPort_vst_kelta_keltb::isReady() const
+{
+    return m_memapi.isOnline();
+}
+
 void J7RProtocolPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value)
 {
     m_memapi.MAPI_setIndParam(element, param, channel, value, kAllOrigins, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
