@@ -74,6 +74,11 @@ int J7RProtocolPort_vst_kelta_keltb::getIndParam(short element, short param, sho
     return m_memapi.MAPI_getIndParam(element, param, channel, false);
 }
 
+bool J7RProtocolPort_vst_kelta_keltb::isReady() const
+{
+    return m_memapi.isOnline();
+}
+
 void J7RProtocolPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value)
 {
     m_memapi.MAPI_setIndParam(element, param, channel, value, kAllOrigins, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
@@ -81,11 +86,9 @@ void J7RProtocolPort_vst_kelta_keltb::setIndParam(short element, short param, sh
 
 int J7RProtocolPort_vst_kelta_keltb::receiveMIDI(int length, const unsigned char* bytes)
 {
-    // The model changes under the memory API's lock, as a received bulk does.
-    lockMemAPI();
-    int const result = m_memapi.MAPI_receiveMIDI(length, bytes);
-    unlockMemAPI();
-    return result;
+    // The model changes under the memory API's lock, as a received bulk
+    // does: MAPI_receiveMIDI takes it for the whole message.
+    return m_memapi.MAPI_receiveMIDI(length, bytes);
 }
 
 int J7RProtocolPort_vst_kelta_keltb::receiveBulk(int length, const unsigned char* bytes)

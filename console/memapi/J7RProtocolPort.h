@@ -35,6 +35,9 @@ public:
     // --- Receive port: preferences and model ---
     int prefInt(int item) const override;
     int getIndParam(short element, short param, short channel) const override;
+    // The memory API's online flag, which follows the editor state's online
+    // value under its lock: read for every received message without a look-up.
+    bool isReady() const override;
     void setIndParam(short element, short param, short channel, int value) override;
     int receiveMIDI(int length, const unsigned char* bytes) override;
     int receiveBulk(int length, const unsigned char* bytes) override;

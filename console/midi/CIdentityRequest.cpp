@@ -79,11 +79,15 @@ int CIdentityRequest::writeIdentityRequest()
 
 bool CIdentityRequest::isIdentityRequest(int length, const unsigned char* bytes)
 {
+    // Every message from the instrument comes here: one that cannot be the
+    // reply is turned away without the lock.
+    if (bytes == nullptr || length != kReplyLength || bytes[1] != 0x7E)
+        return false;
     int version = -1;
     bool incorrect = false;
     {
         std::lock_guard lock(m_mutex);
-        if (bytes == nullptr || length != kReplyLength || bytes[1] != 0x7E || !m_awaitingIdentity)
+        if (!m_awaitingIdentity)
             return false;
         m_awaitingIdentity = false;
         if (isMemberCode(bytes)) {

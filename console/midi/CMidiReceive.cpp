@@ -5,6 +5,7 @@
 #include "console/midi/BulkReply.h"
 #include "console/midi/ParameterChangeView.h"
 #include "console/midi/ReceivePort.h"
+#include "console/midi/ReceivedMessage.h"
 #include "console/midi/SysExMessages.h"
 
 #include "model/cma/transmit/SysExIds.h"
@@ -44,33 +45,6 @@ constexpr std::array<Address, 7> kExtraList = {kSoloAdrs,
                                                kVoiceModeVoiceBankMSBAdrs,
                                                kVoiceModeVoiceBankLSBAdrs,
                                                kVoiceModeVoiceNumberAdrs};
-
-// Whether byte index lies before the closing F7 of a message of length bytes.
-bool holds(int length, int index)
-{
-    return index < length - 1;
-}
-
-bool isParameterChangeOf(int length, const unsigned char* bytes, const Address& address)
-{
-    return ParameterChangeView(length, bytes).isOf(address);
-}
-
-bool isParameterChange(int length, const unsigned char* bytes)
-{
-    return ParameterChangeView(length, bytes).isParameterChange();
-}
-
-Address addressOf(int length, const unsigned char* bytes)
-{
-    return ParameterChangeView(length, bytes).address();
-}
-
-// Data byte 0 of a parameter change; -1 when the message holds none.
-int firstDataByte(int length, const unsigned char* bytes)
-{
-    return holds(length, 9) ? bytes[9] : -1;
-}
 
 } // namespace
 
@@ -137,10 +111,11 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool chan
     }
     if (m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
         return true;
-    bool const result = sysExReceive(length, bytes, check);
-    int const value = firstDataByte(length, bytes);
-    if (value >= 0 && isParameterChange(length, bytes))
-        emit parameterChangeReceive(addressOf(length, bytes), value);
+    ReceivedMessage const message(length, bytes);
+    bool const result = sysExReceive(message, check);
+    int const value = message.firstDataByte();
+    if (value >= 0 && message.isParameterChange())
+        emit parameterChangeReceive(message.address(), value);
     return result;
 }
 
@@ -161,7 +136,8 @@ bool CMidiReceive::isValidSysEx(int length, const unsigned char* bytes, const Se
 bool CMidiReceive::rcvHeartBeat(int length, const unsigned char* bytes)
 {
     m_port.startHeartBeatTimer();
-    if (!isParameterChangeOf(length, bytes, kHeartBeatAdrs) && !isParameterChangeOf(length, bytes, kActiveSenseAdrs))
+    ParameterChangeView const change(length, bytes);
+    if (!change.isOf(kHeartBeatAdrs) && !change.isOf(kActiveSenseAdrs))
         return false;
     if (m_port.hasIdentityRequest() && editorState(EditorState::kOnline) == Online::Offline) {
         setEditorState(EditorState::kOnline, Online::Online);
@@ -196,50 +172,41 @@ void CMidiReceive::sendModeRequestOnce()
 
 bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes)
 {
-    return sysExReceive(length, bytes, senderCheck());
+    return sysExReceive(ReceivedMessage(length, bytes), senderCheck());
 }
 
-bool CMidiReceive::sysExReceive(int length, const unsigned char* bytes, const SenderCheck& check)
+bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderCheck& check)
 {
-    if (!isValidSysEx(length, bytes, check))
+    if (!isValidSysEx(message.length(), message.bytes(), check))
         return true;
-    using Handler = bool (CMidiReceive::*)(int, const unsigned char*);
-    static constexpr std::array<Handler, 9> beforeGate = {
-        &CMidiReceive::rcvIgnoreParameterChange,     &CMidiReceive::rcvAcknowledge,
-        &CMidiReceive::rcvBulkDump,                  &CMidiReceive::rcvModeChange,
-        &CMidiReceive::rcvExtraParameterChange,      &CMidiReceive::rcvQuickSetupParameterChange,
-        &CMidiReceive::rcvSystemParameterChange,     &CMidiReceive::rcvCompare,
-        &CMidiReceive::rcvTempoInternalExternal};
-    static constexpr std::array<Handler, 8> afterGate = {
-        &CMidiReceive::rcvFavoritesFlagParameterChange, &CMidiReceive::rcvCurrentMixChanged,
-        &CMidiReceive::rcvMixVoiceChanged,              &CMidiReceive::rcvVoiceChanged,
-        &CMidiReceive::rcvVoiceStore,                   &CMidiReceive::rcvOffline,
-        &CMidiReceive::rcvCurrentMultiStore,            &CMidiReceive::rcvVoiceChange};
-    for (Handler handler : beforeGate)
-        if ((this->*handler)(length, bytes))
-            return true;
+    // Each handler either takes the message (true) or leaves it to the next.
+    if (rcvIgnoreParameterChange(message) || rcvAcknowledge(message) || rcvBulkDump(message) ||
+        rcvModeChange(message) || rcvExtraParameterChange(message) || rcvQuickSetupParameterChange(message) ||
+        rcvSystemParameterChange(message) || rcvCompare(message) || rcvTempoInternalExternal(message))
+        return true;
     if (!isOnline())
         return true;
-    for (Handler handler : afterGate)
-        if ((this->*handler)(length, bytes))
-            return true;
-    return m_port.receiveMIDI(length, bytes) == 0;
+    if (rcvFavoritesFlagParameterChange(message) || rcvCurrentMixChanged(message) || rcvMixVoiceChanged(message) ||
+        rcvVoiceChanged(message) || rcvVoiceStore(message) || rcvOffline(message) || rcvCurrentMultiStore(message) ||
+        rcvVoiceChange(message))
+        return true;
+    return m_port.receiveMIDI(message.length(), message.bytes()) == 0;
 }
 
-bool CMidiReceive::rcvIgnoreParameterChange(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvIgnoreParameterChange(const ReceivedMessage& message)
 {
-    if (m_ignoreCount.load(std::memory_order_acquire) == 0 || !isParameterChange(length, bytes))
+    if (m_ignoreCount.load(std::memory_order_acquire) == 0 || !message.isParameterChange())
         return false;
-    Address const address = addressOf(length, bytes);
+    Address const address = message.address();
     m_port.lockMemAPI();
     bool const ignored = std::find(m_ignoreList.begin(), m_ignoreList.end(), address) != m_ignoreList.end();
     m_port.unlockMemAPI();
     return ignored;
 }
 
-bool CMidiReceive::rcvAcknowledge(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvAcknowledge(const ReceivedMessage& message)
 {
-    if (!CAcknowledge::isAcknowledge(length, bytes))
+    if (!CAcknowledge::isAcknowledge(message.length(), message.bytes()))
         return false;
     if (countReply())
         m_port.sendNextBulk();
@@ -263,8 +230,10 @@ bool CMidiReceive::countReply(const Address& dump)
     return complete;
 }
 
-bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvBulkDump(const ReceivedMessage& message)
 {
+    int const length = message.length();
+    const unsigned char* bytes = message.bytes();
     if (!CBulkDump::isBulkDump(length, bytes))
         return false;
     if (!CBulkDump::testCheckSum(length, bytes)) {
@@ -274,7 +243,7 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes)
     Address const address = CBulkDump::receivedAddress(length, bytes);
     Address const block{address.high, address.mid, 0};
     if (block == kUserArpNameAdrs || block == kUserWaveNameAdrs)
-        return rcvUserNameDump(length, bytes, address);
+        return rcvUserNameDump(message, address);
 
     bool const updates = m_port.isUpdatesEnabled();
     if (updates)
@@ -289,15 +258,15 @@ bool CMidiReceive::rcvBulkDump(int length, const unsigned char* bytes)
     return received;
 }
 
-bool CMidiReceive::rcvUserNameDump(int length, const unsigned char* bytes, const Address& address)
+bool CMidiReceive::rcvUserNameDump(const ReceivedMessage& message, const Address& address)
 {
-    if (length < kNameDumpMinLength) {
+    if (message.length() < kNameDumpMinLength) {
         m_port.emitBulkError(kForcedFailure);
         return true;
     }
     bool const arpeggios = Address{address.high, address.mid, 0} == kUserArpNameAdrs;
     for (int i = 0; i < kNamesPerDump; ++i) {
-        const char* record = reinterpret_cast<const char*>(bytes + kNameDataPos + i * kNameLength);
+        const char* record = reinterpret_cast<const char*>(message.bytes() + kNameDataPos + i * kNameLength);
         std::string const name(record, strnlen(record, kNameLength));
         if (arpeggios)
             m_port.setUserArpContentName(address.low * kNamesPerDump + i, name.c_str());
@@ -309,12 +278,11 @@ bool CMidiReceive::rcvUserNameDump(int length, const unsigned char* bytes, const
     return true;
 }
 
-bool CMidiReceive::rcvModeChange(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvModeChange(const ReceivedMessage& message)
 {
-    if (!isParameterChangeOf(length, bytes, kModeChangeAdrs) &&
-        !isParameterChangeOf(length, bytes, kModeWithoutChangeAdrs))
+    if (!message.isParameterChangeOf(kModeChangeAdrs) && !message.isParameterChangeOf(kModeWithoutChangeAdrs))
         return false;
-    int const mode = firstDataByte(length, bytes);
+    int const mode = message.firstDataByte();
     if (mode < 0)
         return true;
     {
@@ -343,21 +311,20 @@ bool CMidiReceive::rcvModeChange(int length, const unsigned char* bytes)
 // The handlers test the message before the editor's state: the message is
 // at hand, the state is read through the memory API.
 
-bool CMidiReceive::rcvExtraParameterChange(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvExtraParameterChange(const ReceivedMessage& message)
 {
-    ParameterChangeView const change(length, bytes);
     bool const extra = std::any_of(kExtraList.begin(), kExtraList.end(),
-                                   [&](const Address& address) { return change.isOf(address); });
+                                   [&](const Address& address) { return message.isParameterChangeOf(address); });
     if (!extra || !m_port.isBulkTransmitting())
         return false;
-    m_port.receiveMIDI(length, bytes);
+    m_port.receiveMIDI(message.length(), message.bytes());
     return true;
 }
 
-bool CMidiReceive::rcvQuickSetupParameterChange(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvQuickSetupParameterChange(const ReceivedMessage& message)
 {
-    int const setup = firstDataByte(length, bytes);
-    if (setup < 0 || !isParameterChangeOf(length, bytes, kQuickSetupAdrs))
+    int const setup = message.firstDataByte();
+    if (setup < 0 || !message.isParameterChangeOf(kQuickSetupAdrs))
         return false;
     if (!isOnline() && !m_port.isBulkTransmitting())
         return false;
@@ -365,18 +332,18 @@ bool CMidiReceive::rcvQuickSetupParameterChange(int length, const unsigned char*
     return true;
 }
 
-bool CMidiReceive::rcvSystemParameterChange(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvSystemParameterChange(const ReceivedMessage& message)
 {
-    if (!holds(length, 6) || bytes[6] != 0x00 || !m_port.isBulkTransmitting())
+    if (!message.holds(6) || message.at(6) != 0x00 || !m_port.isBulkTransmitting())
         return false;
-    m_port.receiveMIDI(length, bytes);
+    m_port.receiveMIDI(message.length(), message.bytes());
     return true;
 }
 
-bool CMidiReceive::rcvCompare(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvCompare(const ReceivedMessage& message)
 {
-    int const value = firstDataByte(length, bytes);
-    if (value < 0 || !isParameterChangeOf(length, bytes, kCompareModeAdrs))
+    int const value = message.firstDataByte();
+    if (value < 0 || !message.isParameterChangeOf(kCompareModeAdrs))
         return false;
     int const syncState = m_port.autoSyncState();
     if (value == 1 && (syncState == 0 || syncState == 1)) {
@@ -389,86 +356,86 @@ bool CMidiReceive::rcvCompare(int length, const unsigned char* bytes)
     return true;
 }
 
-bool CMidiReceive::rcvTempoInternalExternal(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvTempoInternalExternal(const ReceivedMessage& message)
 {
-    int const value = firstDataByte(length, bytes);
-    if (value < 0 || !isParameterChangeOf(length, bytes, kTempoInternalExternalAdrs))
+    int const value = message.firstDataByte();
+    if (value < 0 || !message.isParameterChangeOf(kTempoInternalExternalAdrs))
         return false;
     setEditorState(EditorState::kTempoInternalExternal, value);
     return true;
 }
 
-bool CMidiReceive::rcvFavoritesFlagParameterChange(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvFavoritesFlagParameterChange(const ReceivedMessage& message)
 {
-    if (!holds(length, 6) || bytes[6] != 0x71)
+    if (!message.holds(6) || message.at(6) != 0x71)
         return false;
-    if (m_port.receiveMIDI(length, bytes) != 0)
+    if (m_port.receiveMIDI(message.length(), message.bytes()) != 0)
         return false;
     m_port.setIndParam(EditFlag::element, EditFlag::kAll, 0, 1);
     return true;
 }
 
-bool CMidiReceive::rcvCurrentMixChanged(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvCurrentMixChanged(const ReceivedMessage& message)
 {
-    if (!isParameterChangeOf(length, bytes, kMixChangeAdrs))
+    if (!message.isParameterChangeOf(kMixChangeAdrs))
         return false;
     if (!referenceTimeIsRecent())
         requestMultiBulk();
     return true;
 }
 
-bool CMidiReceive::rcvMixVoiceChanged(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvMixVoiceChanged(const ReceivedMessage& message)
 {
-    if (!isParameterChangeOf(length, bytes, kMixVoiceChangeAdrs))
+    if (!message.isParameterChangeOf(kMixVoiceChangeAdrs))
         return false;
     requestMultiBulk();
     return true;
 }
 
-bool CMidiReceive::rcvVoiceChanged(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvVoiceChanged(const ReceivedMessage& message)
 {
-    if (!isParameterChangeOf(length, bytes, kVoiceChangeAdrs))
+    if (!message.isParameterChangeOf(kVoiceChangeAdrs))
         return false;
     if (!referenceTimeIsRecent())
         requestVoiceBulk();
     return true;
 }
 
-bool CMidiReceive::rcvVoiceStore(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvVoiceStore(const ReceivedMessage& message)
 {
     // Part, bank LSB and number: data bytes 9 to 11.
-    if (!holds(length, 11) || !isParameterChangeOf(length, bytes, kVoiceStoreAdrs))
+    if (!message.holds(11) || !message.isParameterChangeOf(kVoiceStoreAdrs))
         return false;
-    if (m_port.receiveMIDI(length, bytes) != 0)
+    if (m_port.receiveMIDI(message.length(), message.bytes()) != 0)
         return false;
     m_port.setStopSendMidi(true);
-    m_port.voiceChange(bytes[9], 63, bytes[10], bytes[11]);
+    m_port.voiceChange(message.at(9), 63, message.at(10), message.at(11));
     m_port.setStopSendMidi(false);
     return true;
 }
 
-bool CMidiReceive::rcvOffline(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvOffline(const ReceivedMessage& message)
 {
-    if (!isParameterChangeOf(length, bytes, kOfflineAdrs))
+    if (!message.isParameterChangeOf(kOfflineAdrs))
         return false;
     m_port.changeOffline();
     return true;
 }
 
-bool CMidiReceive::rcvCurrentMultiStore(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvCurrentMultiStore(const ReceivedMessage& message)
 {
-    if (isParameterChangeOf(length, bytes, kCurrentMultiStoreAdrs)) {
+    if (message.isParameterChangeOf(kCurrentMultiStoreAdrs)) {
         m_port.setIndParam(EditFlag::element, EditFlag::kMulti, 0, 0);
         m_port.initialMultiParam();
     }
     return false;
 }
 
-bool CMidiReceive::rcvVoiceChange(int length, const unsigned char* bytes)
+bool CMidiReceive::rcvVoiceChange(const ReceivedMessage& message)
 {
-    if (!isParameterChange(length, bytes))
+    if (!message.isParameterChange())
         return false;
-    Address const address = addressOf(length, bytes);
+    Address const address = message.address();
     Address const multiVoice{kMultiModeVoiceNumberAdrs.high, address.mid, kMultiModeVoiceNumberAdrs.low};
     if (address != multiVoice && address != kVoiceModeVoiceNumberAdrs)
         return false;

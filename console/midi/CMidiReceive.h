@@ -14,6 +14,7 @@
 namespace J7REditorMidi_vst_kelta_keltb {
 
 class ReceivePort;
+class ReceivedMessage;
 
 // Decides what every message from the instrument means. The pre-receive
 // thread calls preMidiReceive (connection watch, early counting of bulk
@@ -94,25 +95,26 @@ signals:
     void parameterChangeReceive(J7REditorMidi_vst_kelta_keltb::Address address, int value);
 
 private:
-    bool sysExReceive(int length, const unsigned char* bytes, const SenderCheck& check);
-    bool rcvIgnoreParameterChange(int length, const unsigned char* bytes);
-    bool rcvAcknowledge(int length, const unsigned char* bytes);
-    bool rcvBulkDump(int length, const unsigned char* bytes);
-    bool rcvUserNameDump(int length, const unsigned char* bytes, const Address& address);
-    bool rcvModeChange(int length, const unsigned char* bytes);
-    bool rcvExtraParameterChange(int length, const unsigned char* bytes);
-    bool rcvQuickSetupParameterChange(int length, const unsigned char* bytes);
-    bool rcvSystemParameterChange(int length, const unsigned char* bytes);
-    bool rcvCompare(int length, const unsigned char* bytes);
-    bool rcvTempoInternalExternal(int length, const unsigned char* bytes);
-    bool rcvFavoritesFlagParameterChange(int length, const unsigned char* bytes);
-    bool rcvCurrentMixChanged(int length, const unsigned char* bytes);
-    bool rcvMixVoiceChanged(int length, const unsigned char* bytes);
-    bool rcvVoiceChanged(int length, const unsigned char* bytes);
-    bool rcvVoiceStore(int length, const unsigned char* bytes);
-    bool rcvOffline(int length, const unsigned char* bytes);
-    bool rcvCurrentMultiStore(int length, const unsigned char* bytes);
-    bool rcvVoiceChange(int length, const unsigned char* bytes);
+    bool sysExReceive(const ReceivedMessage& message, const SenderCheck& check);
+    // The handler chain reads the message parsed once (ReceivedMessage).
+    bool rcvIgnoreParameterChange(const ReceivedMessage& message);
+    bool rcvAcknowledge(const ReceivedMessage& message);
+    bool rcvBulkDump(const ReceivedMessage& message);
+    bool rcvUserNameDump(const ReceivedMessage& message, const Address& address);
+    bool rcvModeChange(const ReceivedMessage& message);
+    bool rcvExtraParameterChange(const ReceivedMessage& message);
+    bool rcvQuickSetupParameterChange(const ReceivedMessage& message);
+    bool rcvSystemParameterChange(const ReceivedMessage& message);
+    bool rcvCompare(const ReceivedMessage& message);
+    bool rcvTempoInternalExternal(const ReceivedMessage& message);
+    bool rcvFavoritesFlagParameterChange(const ReceivedMessage& message);
+    bool rcvCurrentMixChanged(const ReceivedMessage& message);
+    bool rcvMixVoiceChanged(const ReceivedMessage& message);
+    bool rcvVoiceChanged(const ReceivedMessage& message);
+    bool rcvVoiceStore(const ReceivedMessage& message);
+    bool rcvOffline(const ReceivedMessage& message);
+    bool rcvCurrentMultiStore(const ReceivedMessage& message);
+    bool rcvVoiceChange(const ReceivedMessage& message);
 
     // Under the memory API's mutex: one more counted reply; true when it
     // completes the batch. A dump that does not answer the awaited request

@@ -142,6 +142,59 @@ TEST_F(J7RProtocolTest, OrdinaryChangesWaitForTheReadyState)
     EXPECT_EQ(20, volume());
 }
 
+// The dispatcher gates every received message on the port's isReady(),
+// which reads the memory API's online flag instead of the model: its answer
+// must be the editor state's online value being ready, whichever way and on
+// whichever thread the editor reached that state.
+TEST(J7RProtocolPortTest, IsReadyAnswersWhetherTheOnlineValueIsReadyInEveryEditorState)
+{
+    // A fresh editor for each case, as the fixture builds it.
+    struct Editor : J7RProtocolTest {
+        using J7RProtocolTest::fromInstrument;
+        using J7RProtocolTest::memapi;
+        using J7RProtocolTest::online;
+        using J7RProtocolTest::setOnline;
+        void TestBody() override {}
+    };
+    struct Case {
+        const char* reason;
+        std::function<void(Editor&)> reach;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"a fresh editor is offline", [](Editor&) {}, false},
+        {"synchronised is ready", [](Editor& e) { e.setOnline(Online::Ready); }, true},
+        {"online but not synchronised is not ready", [](Editor& e) { e.setOnline(Online::Online); }, false},
+        {"a value written above the range is held at ready", [](Editor& e) { e.setOnline(7); }, true},
+        {"a ready editor that falls back is online, not ready",
+         [](Editor& e) {
+             e.setOnline(Online::Ready);
+             e.memapi->MAPI_changeOffline();
+         },
+         false},
+        {"a ready editor taken offline is not ready",
+         [](Editor& e) {
+             e.setOnline(Online::Ready);
+             e.setOnline(Online::Offline);
+         },
+         false},
+        {"the instrument's heartbeat connects an offline editor on a receive thread: online, not ready",
+         [](Editor& e) {
+             e.fromInstrument(parameterChange(kHeartBeatAdrs));
+             ASSERT_TRUE(waitFor([&] { return e.online() == Online::Online; }));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Editor editor;
+        J7RProtocolPort_vst_kelta_keltb const port(*editor.memapi);
+        c.reach(editor);
+        EXPECT_EQ(c.ready, editor.online() == Online::Ready) << "the model's own value";
+        EXPECT_EQ(c.ready, port.isReady());
+    }
+}
+
 TEST_F(J7RProtocolTest, TheIdentityHandshakeRunsThroughBothThreads)
 {
     CIdentityRequest* identity = memapi->MAPI_getIdentityRequest();
