@@ -34,8 +34,6 @@ TreeADFenlink::TreeADFenlink(QWidget* parent, TreeWindow* window)
         TreeSupport::slideOnPress(this, button, m_window);
     selectADFenlink->installEventFilter(m_filters.radio.get());
     selectADFenlinkEffect->installEventFilter(m_filters.radio.get());
-    createADFenlinkEffect();
-    m_currentEditor = m_effectPage;
 }
 
 TreeADFenlink::~TreeADFenlink()

@@ -1,8 +1,9 @@
 #pragma once
 
 // The navigation tree of the audio-input part: its one page, the part's
-// effect page, made at construction and handed to the window whenever the
-// tree is selected (once the window has finished starting up). It forwards
+// effect page, made and bound when the tree is first selected (once the
+// window has finished starting up) and handed to the window whenever the
+// tree is selected. It forwards
 // the part, compare mode and refresh to the page, keeps the page's effect
 // tab across hiding and in its saved state, and shows the page's edit-flag
 // LEDs. It owns its page. GUI thread only.
@@ -60,6 +61,7 @@ public:
     void saveState(KeepState& state) const;
     void loadState(const KeepState& state);
 
+    // Null until the tree was first selected.
     CEditor* effectPage() const { return m_effectPage; }
     int part() const { return m_part; }
 

@@ -10,6 +10,7 @@
 #include "console/midihooks/tests/RecordingMidiProxy.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/dials/CDial.h"
 #include "widgets/labels/CLabelDisplay.h"
 
 #include <QTest>
@@ -23,6 +24,7 @@
 namespace {
 
 using MainEditor_vst_kelta_keltb::TreeAndInfo;
+using MainEditor_vst_kelta_keltb::TreePage;
 
 class TreeAndInfoFixture : public testing::Test {
 protected:
@@ -117,4 +119,38 @@ TEST_F(TreeAndInfoFixture, TheInformationAreaFollowsPreference519AndStoresOnlyCh
     panel->infoButton()->setChecked(true);
     EXPECT_FALSE(panel->info()->isHidden());
     EXPECT_EQ(prefs.items[TreeAndInfo::InfoVisiblePreference], 1);
+}
+
+TEST_F(TreeAndInfoFixture, TheAudioInputPageIsMadeWhenItsTreeIsFirstShownAndFollowsTheModelLikeAPageMadeEarly)
+{
+    ConsoleMemAPITest::MemAPIHolder memapi = ConsoleMemAPITest::makeMemAPI(ConsoleMemAPITest::quietProbe());
+    const QString volume = QStringLiteral("FEkMultiPartParam8/kVolume");
+    const auto setVolume = [&](int part, int value) {
+        CDial_vst_kelta_keltb probe;
+        probe.setNamedAddress(volume);
+        memapi->MAPI_assignServerPart(&probe, part);
+        memapi->MAPI_setIndParam(probe.element, probe.param, probe.channel, value, 0xFFFFFFFF,
+                                 MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    };
+    panel->initialize(memapi.get());
+    panel->setPart(0);
+    EXPECT_EQ(window->maker.made[TreePage::ADFenlinkEffect], 0) << "a hidden tree makes no page at start";
+    EXPECT_EQ(panel->treeADFenlink()->effectPage(), nullptr);
+    setVolume(5, 77);
+
+    panel->setADFenlink(5);
+    auto* page = dynamic_cast<CPartEditor_vst_kelta_keltb*>(panel->treeADFenlink()->effectPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(window->maker.made[TreePage::ADFenlinkEffect], 1);
+    EXPECT_EQ(window->shown, page);
+    EXPECT_EQ(page->part(), 5);
+    auto* dial = page->findChild<CDial_vst_kelta_keltb*>();
+    ASSERT_NE(dial, nullptr);
+    EXPECT_EQ(dial->value(), 77);
+
+    setVolume(5, 12);
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return dial->value() == 12; }, 2000));
+    panel->setMultiCommon();
+    panel->setADFenlink(5);
+    EXPECT_EQ(window->maker.made[TreePage::ADFenlinkEffect], 1) << "shown again, the page is kept";
 }

@@ -61,7 +61,7 @@ inline const std::vector<StandInPage>& standInPages()
         {TreePage::MultiCommonEffect, P::Plain, {}, {}, {}},
         {TreePage::MultiCommonMasterFXEQ, P::Plain, {}, {}, {}},
         {TreePage::MultiCommonControllerAssign, P::Plain, {}, {}, {}},
-        {TreePage::ADFenlinkEffect, P::Part, {}, {}, {}},
+        {TreePage::ADFenlinkEffect, P::Part, {"FEkMultiPartParam8/kVolume"}, {}, {}},
     };
     return rows;
 }
