@@ -6,6 +6,7 @@
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -53,6 +54,43 @@ short offsetOrKept(short entryValue, int offset, short kept)
     return kept >= 0 ? kept : entryValue;
 }
 
+// The address a proxy takes for the part (a channel code's own value, 0 or
+// more) and offsets, from the entries of its parsed address; false when no
+// entry serves the part.
+bool resolve(const TMemProxy& proxy, short elementOffset, short paramOffset, short part,
+             IMemAPI::TSingleAddress& resolved)
+{
+    const IMemAPI::TCompleteAddress& list = proxy.m_completeAddress;
+    if (list.count <= 0)
+        return false;
+    const IMemAPI::TSingleAddress* entry = chooseEntry(list, part);
+    if (entry == nullptr)
+        return false;
+    resolved = *entry;
+    short const code = entry->channel;
+    if (code == kBlock || code == kPartElement || code == kPartElementParam)
+        resolved.element = offsetOrKept(entry->element, elementOffset, proxy.element);
+    if (code == kPartElementParam)
+        resolved.param = offsetOrKept(entry->param, paramOffset, proxy.param);
+    if (code == kPart || code == kPartElement || code == kPartElementParam)
+        resolved.channel = static_cast<short>(part - entry->serverFirst);
+    else if (code == kBlock)
+        resolved.channel = entry->serverFirst;
+    return true;
+}
+
+bool sameAddress(const IMemAPI::TSingleAddress& a, const IMemAPI::TSingleAddress& b)
+{
+    return a.element == b.element && a.param == b.param && a.channel == b.channel &&
+           a.serverFirst == b.serverFirst && a.serverCount == b.serverCount;
+}
+
+// The part a proxy binds to: -1 keeps its channel.
+short partFor(const TMemProxy& proxy, short part)
+{
+    return part == kUnset ? std::max<short>(proxy.channel, 0) : part;
+}
+
 } // namespace
 
 ServerAssignment::ServerAssignment(ModelServiceIMemAPI& service) : m_service(service) {}
@@ -76,18 +114,49 @@ int ServerAssignment::assignServer(QObject* object, int part, int elementOffset,
 
 void ServerAssignment::assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const
 {
+    assignTree(object, elementOffset, paramOffset, part);
+}
+
+bool ServerAssignment::assignTree(QObject* object, int elementOffset, int paramOffset, int part) const
+{
     if (object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
-        return;
+        return false;
     MemAPILockGuard const lock(m_service);
-    QObjectList const children = object->children();
-    for (QObject* child : children)
-        assignServerAddress(child, elementOffset, paramOffset, part);
+    bool rebound = false;
+    for (QObject* child : object->children())
+        rebound = assignTree(child, elementOffset, paramOffset, part) || rebound;
     if (auto* proxy = dynamic_cast<TMemProxy*>(object)) {
         ++proxy->m_silent;
-        assignServerAddress(proxy, static_cast<short>(elementOffset), static_cast<short>(paramOffset),
-                            static_cast<short>(part));
+        auto const e = static_cast<short>(elementOffset);
+        auto const p = static_cast<short>(paramOffset);
+        auto const s = static_cast<short>(part);
+        // A proxy whose observers may hang on the proxies below it binds
+        // anew whenever one of them did.
+        if (!rebound && boundAlready(*proxy, e, p, s)) {
+            keepShown(*proxy);
+        } else {
+            assignServerAddress(proxy, e, p, s);
+            rebound = true;
+        }
         --proxy->m_silent;
     }
+    return rebound;
+}
+
+bool ServerAssignment::boundAlready(const TMemProxy& proxy, short elementOffset, short paramOffset, short part) const
+{
+    if (part < kUnset || !proxy.m_bound || proxy.m_memapi != &m_service || !proxy.m_filterInstalled)
+        return false;
+    IMemAPI::TSingleAddress resolved;
+    return resolve(proxy, elementOffset, paramOffset, partFor(proxy, part), resolved) && sameAddress(resolved, proxy);
+}
+
+void ServerAssignment::keepShown(TMemProxy& proxy)
+{
+    if (proxy.disableAutoHide())
+        return;
+    if (auto* widget = dynamic_cast<QWidget*>(&proxy))
+        widget->setVisible(true);
 }
 
 int ServerAssignment::assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset, short part) const
@@ -96,25 +165,11 @@ int ServerAssignment::assignServerAddress(TMemProxy* proxy, short elementOffset,
         return MemAPI_Failure;
     MemAPILockGuard const lock(m_service);
     m_service.assignServerInit(proxy);
-    const IMemAPI::TCompleteAddress& list = proxy->m_completeAddress;
-    if (list.count > 0) {
-        short const keptElement = proxy->element;
-        short const keptParam = proxy->param;
-        if (part == kUnset)
-            part = std::max<short>(proxy->channel, 0);
-        if (const IMemAPI::TSingleAddress* entry = chooseEntry(list, part)) {
-            static_cast<IMemAPI::TSingleAddress&>(*proxy) = *entry;
-            short const code = entry->channel;
-            if (code == kBlock || code == kPartElement || code == kPartElementParam)
-                proxy->element = offsetOrKept(entry->element, elementOffset, keptElement);
-            if (code == kPartElementParam)
-                proxy->param = offsetOrKept(entry->param, paramOffset, keptParam);
-            if (code == kPart || code == kPartElement || code == kPartElementParam)
-                proxy->channel = static_cast<short>(part - entry->serverFirst);
-            else if (code == kBlock)
-                proxy->channel = entry->serverFirst;
-            proxy->m_bound = true;
-        }
+    part = partFor(*proxy, part);
+    IMemAPI::TSingleAddress resolved;
+    if (resolve(*proxy, elementOffset, paramOffset, part, resolved)) {
+        static_cast<IMemAPI::TSingleAddress&>(*proxy) = resolved;
+        proxy->m_bound = true;
     }
     proxy->applyConnection(part);
     return part < 0 ? MemAPI_Failure : MemAPI_Success;

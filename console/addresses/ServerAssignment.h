@@ -21,6 +21,11 @@ namespace ConsoleAddresses_vst_kelta_keltb {
 // element offset, FB the part and both offsets. An offset below 0 keeps
 // what the proxy was bound to before.
 //
+// A proxy of a walked tree already bound by this memory API to what the
+// walk gives it keeps its observers and parsed address (its widget is shown
+// as a new binding shows it), unless a proxy below it was bound anew; every
+// proxy of the tree is refreshed once at the end either way.
+//
 // Runs on the GUI thread under the memory API's lock; the memory API's Qt
 // object sends no signals while the proxies are rebound.
 class CONSOLE_EXPORT ServerAssignment {
@@ -47,6 +52,12 @@ public:
     void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
 
 private:
+    // The walk; true when a proxy at or below object was bound anew.
+    bool assignTree(QObject* object, int elementOffset, int paramOffset, int part) const;
+    bool boundAlready(const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy, short elementOffset,
+                      short paramOffset, short part) const;
+    static void keepShown(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy);
+
     ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& m_service;
 };
 

@@ -114,12 +114,14 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_parse(TCompleteAddress& out, const
 
 void ModelServiceIMemAPI_vst_kelta_keltb::assignServerInit(TMemProxy* proxy) const
 {
+    // A named address this memory API parsed already (setNamedAddress parses
+    // anew and a numeric address keeps its one entry) is not parsed again.
+    bool const parsedHere = proxy->m_memapi == this && proxy->m_completeAddress.count > 0;
     proxy->m_memapi = const_cast<ModelServiceIMemAPI_vst_kelta_keltb*>(this);
     bool const named = !proxy->namedAddress().isEmpty();
     if (proxy->m_bound) {
         proxy->disconnectMemAPI();
-        // A numeric address has nothing to parse again: it keeps its one entry.
-        if (named)
+        if (named && !parsedHere)
             proxy->m_completeAddress.release();
     }
     if (!proxy->m_filterInstalled) {
@@ -128,7 +130,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::assignServerInit(TMemProxy* proxy) con
         if (widget != nullptr && MAPI_qself() != nullptr)
             widget->installEventFilter(MAPI_qself());
     }
-    if (m_assistant != nullptr && named) {
+    if (m_assistant != nullptr && named && !parsedHere) {
         proxy->m_completeAddress.release();
         QString const text = proxy->namedAddress();
         MAPI_parse(proxy->m_completeAddress, &text);
