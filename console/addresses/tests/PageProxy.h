@@ -18,11 +18,13 @@ public:
 
     void connectMemAPI() override
     {
+        ++connects;
         if (m_memapi != nullptr && memAPIReady())
             m_memapi->MAPI_registerObserver(this, observerIdOfAddress(), nullptr);
     }
 
     int notified = 0;
+    int connects = 0;
 
 public slots:
     void process(const quint8*, int, quint32) override { ++notified; }

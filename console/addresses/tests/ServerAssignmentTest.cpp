@@ -96,4 +96,71 @@ TEST_F(ServerAssignmentTest, ANumericRootProxyKeepsItsAddressAndIsNotified)
     EXPECT_GT(root.notified, before);
 }
 
+// A proxy rebound by a walk is notified of each change of its address once,
+// whether the walk moved it or left it where it was.
+TEST_F(ServerAssignmentTest, AWalkRegistersAProxyAnewOnlyWhenItsAddressOrAProxyBelowItMoves)
+{
+    auto* volume = new PageProxy(&page, "FEkMultiPartParam8/kVolume");
+    auto* fixed = new PageProxy(&page, "03kMultiPartParam8/kVolume");
+    auto* holder = new PageProxy(&page, "03kMultiPartParam8/kPan");
+    auto* below = new PageProxy(holder, "FEkMultiPartParam8/kPan");
+    struct Step {
+        const char* why;
+        int part;
+        int volumeConnects, fixedConnects, holderConnects;
+    };
+    const Step steps[] = {
+        {"the first walk binds every proxy", 5, 1, 1, 1},
+        {"the same part leaves every proxy bound as it was", 5, 1, 1, 1},
+        {"another part moves the part's proxies and the fixed one holding a moved one", 9, 2, 1, 2},
+        {"-1 keeps each proxy's channel", -1, 2, 1, 2},
+    };
+    for (const Step& step : steps) {
+        assignment.assignServer(&page, step.part, -1, -1);
+        EXPECT_EQ(volume->connects, step.volumeConnects) << step.why;
+        EXPECT_EQ(fixed->connects, step.fixedConnects) << step.why;
+        EXPECT_EQ(holder->connects, step.holderConnects) << step.why;
+        EXPECT_TRUE(volume->m_bound && fixed->m_bound && holder->m_bound && below->m_bound) << step.why;
+    }
+    EXPECT_EQ(boundTo(*volume), Bound(37, 12, 9));
+    EXPECT_EQ(std::get<2>(boundTo(*below)), 9);
+
+    const int before = volume->notified;
+    tables.api.MAPI_setIndParam(37, 12, 9, 33, 0, IMemAPI::kPostDefault);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(volume->notified, before + 1) << "one registration at the new part";
+    tables.api.MAPI_setIndParam(37, 12, 5, 34, 0, IMemAPI::kPostDefault);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(volume->notified, before + 1) << "none left at the old part";
+}
+
+// Rebinding a parsed address gives what a first binding of the same named
+// address gives, for each placeholder.
+TEST_F(ServerAssignmentTest, AnAddressParsedOnceResolvesLikeAFreshOneForEachPlaceholder)
+{
+    struct Case {
+        const char* why;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"FE follows the part", "FEkMultiPartParam8/kVolume"},
+        {"FD takes the block on its first channel", "FDkSystemQuickSetup/kName"},
+        {"FC takes the part and the element offset", "FCkVoiceElementParam8/kFilterType"},
+        {"a fixed channel stays", "03kMultiPartParam8/kVolume"},
+    };
+    const std::tuple<int, int> bindings[] = {{3, 5}, {7, -1}, {0, 2}, {15, 0}, {15, 0}};
+    for (const Case& c : cases) {
+        QObject rebound;
+        auto* kept = new PageProxy(&rebound, c.named);
+        for (const auto& [part, offset] : bindings) {
+            QObject fresh;
+            auto* once = new PageProxy(&fresh, c.named);
+            once->element = kept->element; // an offset below 0 keeps the element it had
+            assignment.assignServer(&rebound, part, offset, -1);
+            assignment.assignServer(&fresh, part, offset, -1);
+            EXPECT_EQ(boundTo(*kept), boundTo(*once)) << c.why << ", part " << part << ", offset " << offset;
+        }
+    }
+}
+
 } // namespace
