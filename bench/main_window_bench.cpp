@@ -152,6 +152,37 @@ void picturesAtFirstPaint(benchmark::State& state)
 }
 BENCHMARK(picturesAtFirstPaint)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The first slide to the edit screen of a shown window with the real
+// panels, until the slide is over and the window's events are done: the
+// small mixing mixer is made on the way. The process's CPU time for it, and
+// the mixers made by then.
+void firstSlideToTheEditScreen(benchmark::State& state)
+{
+    Process& shared = process();
+    shared.services.shell->show();
+    for (auto _ : state) {
+        MainEditor_vst_kelta_keltb::MixerPanelFactory panels;
+        auto window = openToPaint(state, panels, 10000);
+        if (window == nullptr)
+            return;
+        settle();
+        const double cpuBefore = processSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        window->screenSlide(true, Window::EditorArea);
+        while (window->isSlideRunning() && timer.elapsed() < paintLimitMs(10000))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.counters["cpu_ms_slide"] = 1000.0 * (processSeconds() - cpuBefore);
+        state.counters["mixers_made_after_slide"] =
+            double(window->findChildren<MainEditor_vst_kelta_keltb::MixerPanel*>().size());
+        window.reset();
+        settle();
+    }
+}
+BENCHMARK(firstSlideToTheEditScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Part after part selected in a shown window, each until the window's
 // events (its repaint among them) are done; between switches the cleanup
 // the panels need.

@@ -13,9 +13,6 @@ namespace MainEditor_vst_kelta_keltb {
 
 class MAIN_EDITOR_ADDON_EXPORT MixerPanelFactory final : public PanelFactory {
 public:
-    // A mixer costs a great part of the window's start: only the shown one
-    // is made with the window.
-    bool mixersWhenNeeded() const override { return true; }
     MixerPanel* createMixer(MixerKind kind, QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
     TreeAndInfoPanel* createTreeAndInfo(QWidget* parent, MainEditorIEditorExtensions_vst_kelta_keltb* window) override;
     // The keyboard panel, with its own host over the window.

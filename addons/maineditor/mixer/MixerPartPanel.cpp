@@ -144,7 +144,7 @@ void MixerPartPanel::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
     m_memapi = memapi;
     if (m_memapi == nullptr)
         return;
-    m_memapi->MAPI_assignServer(this, 0, -1, -1);
+    bindOutsideTheStrips();
     initializeLayout();
     for (int part = 0; part < PartCount; ++part) {
         m_strips[std::size_t(part)]->initialize(m_memapi);
@@ -155,6 +155,22 @@ void MixerPartPanel::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
     createLayoutNotifiers();
     createNotifier("00kPartSoloParam8/kCurrentSelectPart", SLOT(soloChanged()));
     createNotifier("00kPartSoloParam8/kSoloSwitch", SLOT(soloChanged()));
+}
+
+void MixerPartPanel::bindOutsideTheStrips()
+{
+    // The strips are bound once, each to its own part, by their setPart:
+    // binding them to the multi's first would be undone at once.
+    const auto bind = [this](QObject* object) { m_memapi->MAPI_assignServer(object, 0, -1, -1); };
+    for (QObject* child : children()) {
+        if (child != m_group) {
+            bind(child);
+            continue;
+        }
+        for (QObject* inGroup : m_group->children())
+            if (qobject_cast<MixerPartBar*>(inGroup) == nullptr)
+                bind(inGroup);
+    }
 }
 
 void MixerPartPanel::refresh()

@@ -114,6 +114,8 @@ protected:
 
 private:
     void createClickCatchers();
+    // Binds every widget but the strips to the multi.
+    void bindOutsideTheStrips();
     void showCompareMask(const QRect& rect, const QColor& colour);
 
     MixerHost* const m_host;

@@ -103,6 +103,21 @@ const PanelButtonRow panelButtonRows[] = {
     {MixerKind::ADFenlinkL, "selectPart", SLOT(selectPartTab())},
 };
 
+// The first widget within area (area itself or below it) that takes focus,
+// in the focus chain's order from area round: the widgets of an area placed
+// by placeInFocusChainBefore lie together, but no longer after area itself.
+// Null when none does.
+QWidget* firstFocusWidgetIn(QWidget* area)
+{
+    QWidget* widget = area;
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus && (widget == area || area->isAncestorOf(widget)))
+            return widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != area);
+    return nullptr;
+}
+
 // Moves the widgets of panel that take focus (made after it, so after it in
 // the focus chain) to just before next's in the focus chain, keeping their
 // order: Tab then goes through them where it would had panel been made
@@ -116,10 +131,12 @@ void placeInFocusChainBefore(QWidget* panel, QWidget* next)
             chain.append(widget);
         widget = widget->nextInFocusChain();
     } while (widget != panel && panel->isAncestorOf(widget));
-    QWidget* previous = next->previousInFocusChain();
-    while (previous != next && previous->focusPolicy() == Qt::NoFocus)
+    QWidget* const anchor = firstFocusWidgetIn(next);
+    QWidget* const first = anchor != nullptr ? anchor : next;
+    QWidget* previous = first->previousInFocusChain();
+    while (previous != first && previous->focusPolicy() == Qt::NoFocus)
         previous = previous->previousInFocusChain();
-    if (previous == next)
+    if (previous == first)
         return;
     for (QWidget* moved : chain) {
         QWidget::setTabOrder(previous, moved);
@@ -174,10 +191,7 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::createPanels()
 {
     PanelFactory* const panels = m_panelFactory;
     if (panels != nullptr) {
-        for (int kind = 0; kind < MixerKindCount; ++kind)
-            if (MixerKind(kind) == MixerKind::PartL || !panels->mixersWhenNeeded())
-                makeMixer(MixerKind(kind));
-        if (MixerPanel* shown = madeMixer(MixerKind::PartL))
+        if (MixerPanel* shown = makeMixer(MixerKind::PartL))
             shown->show();
     }
     m_currentMixer = madeMixer(MixerKind::PartL);

@@ -110,11 +110,9 @@ public:
 class MAIN_EDITOR_ADDON_EXPORT PanelFactory {
 public:
     virtual ~PanelFactory();
-    // Whether the window makes a mixer that it does not show when it is
-    // first needed (shown, or asked for through the window's mixer())
-    // rather than with itself; the factory then outlives the window.
-    // Panels that cost little to make are all made with the window.
-    virtual bool mixersWhenNeeded() const { return false; }
+    // The window makes the shown mixer with itself and each other one when
+    // it is first needed (shown, or asked for through the window's mixer()),
+    // so the factory outlives the window.
     virtual MixerPanel* createMixer(MixerKind kind, QWidget* parent,
                                     MainEditorIEditorExtensions_vst_kelta_keltb* window) = 0;
     virtual TreeAndInfoPanel* createTreeAndInfo(QWidget* parent,

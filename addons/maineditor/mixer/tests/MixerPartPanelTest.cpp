@@ -11,6 +11,7 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/sliders/CFader.h"
 
 #include <QLabel>
 #include <QTest>
@@ -155,6 +156,34 @@ TEST_F(MixerPartLFixture, StripTextsFollowTheVoiceOfTheirPart)
     QTest::qWait(0);
     EXPECT_EQ(formWidget<CExpress>(panel->strip(5), "labelCategory")->text(), "--");
     EXPECT_EQ(infoOf(panel->strip(5)->voiceLibraryLabel()).split('\n')[1], "  No Assign");
+}
+
+// Each strip's controls follow their own part's parameters, the common
+// strip's the multi's: a volume set per part and the master volume show on
+// the level faders of their strips.
+template <class Panel> void expectStripsBoundToTheirParts(Panel* panel, MainEditorTest::InstrumentStack& stack)
+{
+    setNamed(stack, "00kSystemParam8/kMasterVolume", 99);
+    for (int part = 0; part < MixerPartPanel::PartCount; ++part) {
+        const QByteArray address = QString::asprintf("%02XkMultiPartParam8/kVolume", part).toLatin1();
+        setNamed(stack, address.constData(), 20 + part);
+    }
+    QTest::qWait(0);
+    for (int part = 0; part < MixerPartPanel::PartCount; ++part)
+        EXPECT_EQ(formWidget<CFader_vst_kelta_keltb>(panel->strip(part), "sliderLevel")->value(), 20 + part)
+            << "part " << part + 1;
+    auto* common = formWidget<QWidget>(panel, "frameMultiCommon");
+    EXPECT_EQ(formWidget<CFader_vst_kelta_keltb>(common, "sliderLevel")->value(), 99);
+}
+
+TEST_F(MixerPartLFixture, EachStripFollowsItsOwnPartAndTheCommonStripTheMulti)
+{
+    expectStripsBoundToTheirParts(panel, stack);
+}
+
+TEST_F(MixerPartSFixture, EachStripFollowsItsOwnPartAndTheCommonStripTheMulti)
+{
+    expectStripsBoundToTheirParts(panel, stack);
 }
 
 TEST_F(MixerPartLFixture, NarrowLayoutHidesTheWideControlsOfCommonStripAndStrips)

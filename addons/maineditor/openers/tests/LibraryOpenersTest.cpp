@@ -19,6 +19,7 @@ protected:
     void openWithLibraries(int part)
     {
         open(part);
+        askForEveryMixer();
         window->setLibraryFactory(&factory);
         MainWindowState saved;
         saved.currentPart = part;

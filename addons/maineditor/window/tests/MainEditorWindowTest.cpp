@@ -48,6 +48,7 @@ TEST_F(MainEditorWindowBinding, PostInitialiseBindsThePanelsInOrderAndSelectsThe
 {
     stack.set(20, 1, 0, 5);
     window = std::make_unique<Window>(false, nullptr, &services, services.mainWidget, &panels);
+    askForEveryMixer();
     window->EX_postInitialize(stack.memapi.get());
     EXPECT_EQ(panels.log.filter(" initialize"),
               (QStringList{"MixerPartS initialize", "MixerPartL initialize", "MixerADFenlinkS initialize",

@@ -76,6 +76,7 @@ TEST_F(MainWindowAreas, AShiftDuringASlideEndsItAtOnceWithTheSwitchEnabled)
 TEST_F(MainWindowAreas, SelectingThePartAgainRebindsNothingAndAnInstrumentsChangeIsFollowed)
 {
     open(0);
+    askForEveryMixer();
     window->selectMultiPart(3);
     runEvents(20);
     // Once each: the memory API's echo of the part the window writes makes no panel follow again.

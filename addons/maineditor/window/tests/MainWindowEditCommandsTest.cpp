@@ -271,6 +271,7 @@ class MainWindowCompareLooks : public MainWindowFixture {};
 TEST_F(MainWindowCompareLooks, AMixingCompareTellsThePanelsInOrderAndChecksItsEntryThenVoiceCompareTakesOver)
 {
     open(3);
+    askForEveryMixer();
     services.shell->show();
     window->show();
     runEvents(20);

@@ -1,7 +1,8 @@
 // A mixer that the window makes only when it is first needed shows what a
 // mixer made with the window shows: the same steps run on a window whose
-// six mixers are made at once and on one that makes them when needed, and
-// the mixer's pixels are compared once it is shown (or asked for).
+// six mixers are all asked for as soon as it is made (before it is bound)
+// and on one left to make them when needed, and the mixer's pixels are
+// compared once it is shown (or asked for).
 #include "addons/maineditor/mixer/MixerPanelFactory.h"
 #include "addons/maineditor/window/EditorStateAddresses.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <memory>
+#include <vector>
 
 namespace LateMixersTest {
 
@@ -27,31 +29,17 @@ using namespace MainEditor_vst_kelta_keltb;
 using MainEditorTest::InstrumentStack;
 using Window = MainEditorIEditorExtensions_vst_kelta_keltb;
 
-// The real panels, every mixer made with the window.
-class MixersWithTheWindow final : public PanelFactory {
-public:
-    MixerPanel* createMixer(MixerKind kind, QWidget* parent, Window* window) override
-    {
-        return m_real.createMixer(kind, parent, window);
-    }
-    TreeAndInfoPanel* createTreeAndInfo(QWidget* parent, Window* window) override
-    {
-        return m_real.createTreeAndInfo(parent, window);
-    }
-    KeyboardPanel* createKeyboard(QWidget* parent, Window* window) override
-    {
-        return m_real.createKeyboard(parent, window);
-    }
-
-private:
-    MixerPanelFactory m_real;
-};
+// When the window's mixers are made.
+enum class Made { AllWithTheWindow, WhenNeeded };
 
 // A shown window with the real panels on an instrument of its own.
 struct ShownWindow {
-    explicit ShownWindow(PanelFactory& factory)
+    explicit ShownWindow(Made made)
         : window(std::make_unique<Window>(false, nullptr, &services, services.mainWidget, &factory))
     {
+        if (made == Made::AllWithTheWindow)
+            for (int kind = 0; kind < MixerKindCount; ++kind)
+                window->mixer(MixerKind(kind));
         window->EX_postInitialize(stack.memapi.get());
         services.shell->resize(1014, 700);
         services.shell->show();
@@ -62,6 +50,7 @@ struct ShownWindow {
 
     InstrumentStack stack;
     MainEditorTest::FakeClientServices services;
+    MixerPanelFactory factory;
     std::unique_ptr<Window> window;
 };
 
@@ -142,9 +131,9 @@ struct Seen {
     bool notMadeBefore = false;
 };
 
-Seen runSteps(PanelFactory& factory, const LateMixerCase& row)
+Seen runSteps(Made made, const LateMixerCase& row)
 {
-    ShownWindow shown(factory);
+    ShownWindow shown(made);
     Seen seen;
     row.before(shown);
     MainEditorTest::runEvents(30);
@@ -163,10 +152,8 @@ TEST(MainWindowLateMixers, AMixerMadeWhenFirstNeededShowsWhatOneMadeWithTheWindo
 {
     for (const LateMixerCase& row : lateMixerCases) {
         SCOPED_TRACE(row.reason);
-        MixersWithTheWindow atOnce;
-        const Seen early = runSteps(atOnce, row);
-        MixerPanelFactory whenNeeded;
-        const Seen late = runSteps(whenNeeded, row);
+        const Seen early = runSteps(Made::AllWithTheWindow, row);
+        const Seen late = runSteps(Made::WhenNeeded, row);
         EXPECT_TRUE(late.notMadeBefore) << "the mixer must not be there before it is needed";
         ASSERT_FALSE(early.pixels.isNull());
         ASSERT_FALSE(late.pixels.isNull());
@@ -175,53 +162,70 @@ TEST(MainWindowLateMixers, AMixerMadeWhenFirstNeededShowsWhatOneMadeWithTheWindo
     }
 }
 
-// The widgets that take focus in the window's focus chain, once round from
-// the window, each named by its class and object name; those of the mixers
-// that the other window has not made left out.
-std::string focusChain(Window& window, const Window& other)
+// Where a widget that takes focus lies: in the mode bar, in a mixer of
+// its kind, in the page frame, or elsewhere.
+enum class Area { ModeBar, Mixer, PageFrame, Other };
+struct Place {
+    Area area;
+    int kind; // the mixer's kind, for Area::Mixer
+};
+
+Place placeOf(Window& window, QWidget* widget)
 {
-    const auto leftOut = [&](QWidget* widget) {
-        for (int kind = 0; kind < MixerKindCount; ++kind) {
-            MixerPanel* panel = window.madeMixer(MixerKind(kind));
-            if (panel != nullptr && other.madeMixer(MixerKind(kind)) == nullptr &&
-                (widget == panel || panel->isAncestorOf(widget)))
-                return true;
-        }
-        return false;
+    const auto within = [widget](QWidget* ancestor) {
+        return ancestor != nullptr && (widget == ancestor || ancestor->isAncestorOf(widget));
     };
-    QStringList chain;
-    QWidget* widget = &window;
-    do {
-        if (widget->focusPolicy() != Qt::NoFocus && !leftOut(widget))
-            chain << QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName();
-        widget = widget->nextInFocusChain();
-    } while (widget != &window);
-    return chain.join(QLatin1Char('\n')).toStdString();
+    if (within(window.modeSync()))
+        return {Area::ModeBar, -1};
+    for (int kind = 0; kind < MixerKindCount; ++kind)
+        if (within(window.madeMixer(MixerKind(kind))))
+            return {Area::Mixer, kind};
+    if (within(window.pageFrame()))
+        return {Area::PageFrame, -1};
+    return {Area::Other, -1};
 }
 
-// Tab and a hidden focus move through a mixer made late where they move
-// through one made with the window: between the mode bar and the page frame.
+// Tab and a hidden focus move through the mixers, however late and in
+// whatever order they were made, as through mixers made in kind order with
+// the window: after the mode bar, each mixer's widgets together, the kinds
+// in order, and then the page frame.
 TEST(MainWindowLateMixers, AMixerMadeLateTakesItsPlaceInTheFocusChain)
 {
-    MixersWithTheWindow atOnce;
-    ShownWindow early(atOnce);
-    MixerPanelFactory whenNeeded;
-    ShownWindow late(whenNeeded);
-    for (ShownWindow* shown : {&early, &late}) {
-        editScreen(*shown);
-        shown->window->selectADFenlinkTab();
+    ShownWindow late(Made::WhenNeeded);
+    for (MixerKind kind :
+         {MixerKind::ADFenlinkS, MixerKind::VoiceL, MixerKind::PartS, MixerKind::ADFenlinkL, MixerKind::VoiceS})
+        ASSERT_NE(late.window->mixer(kind), nullptr);
+    std::vector<Place> chain;
+    QWidget* widget = late.window.get();
+    do {
+        if (widget->focusPolicy() != Qt::NoFocus)
+            chain.push_back(placeOf(*late.window, widget));
+        widget = widget->nextInFocusChain();
+    } while (widget != late.window.get());
+
+    std::vector<int> kindsMet;
+    bool modeBarLeft = false;
+    bool pageFrameMet = false;
+    for (const Place& place : chain) {
+        if (place.area == Area::ModeBar) {
+            EXPECT_FALSE(modeBarLeft) << "the mode bar's widgets come before every mixer's";
+        } else if (place.area == Area::Mixer) {
+            modeBarLeft = true;
+            EXPECT_FALSE(pageFrameMet) << "every mixer's widgets come before the page frame's";
+            if (kindsMet.empty() || kindsMet.back() != place.kind)
+                kindsMet.push_back(place.kind);
+        } else if (place.area == Area::PageFrame) {
+            pageFrameMet = true;
+        }
     }
-    ASSERT_NE(late.window->madeMixer(MixerKind::ADFenlinkS), nullptr);
-    ASSERT_EQ(late.window->madeMixer(MixerKind::VoiceS), nullptr);
-    EXPECT_EQ(focusChain(*late.window, *early.window), focusChain(*early.window, *late.window));
+    EXPECT_EQ(kindsMet, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "each mixer once, the kinds in order";
 }
 
 // Only the shown mixer is made with the window; the others come when a
 // screen or tab shows them.
 TEST(MainWindowLateMixers, OnlyTheShownMixerIsMadeBeforeTheFirstPaint)
 {
-    MixerPanelFactory whenNeeded;
-    ShownWindow shown(whenNeeded);
+    ShownWindow shown(Made::WhenNeeded);
     EXPECT_EQ(shown.window->findChildren<MixerPanel*>().size(), 1);
     EXPECT_NE(shown.window->madeMixer(MixerKind::PartL), nullptr);
     editScreen(shown);

@@ -120,6 +120,7 @@ TEST_F(MainWindowPartsTest, ANotePlayedOnTheReceiveThreadLightsTheMixersOnTheGui
     open(5);
     for (short part = 0; part < 16; ++part)
         stack.set(37, 2, part, part == 5 ? 9 : 15);
+    askForEveryMixer();
     NoteMonitor& monitor = window->parts().noteMonitor();
     monitor.setNoteMonitor(true);
     std::thread receive([&monitor] { NoteMonitor::noteOnCallBack(&monitor, 9, 60, 100); });

@@ -60,6 +60,15 @@ protected:
         runEvents(20);
         panels.log.clear();
     }
+    // Asks for every mixer, so that each is made (the window makes one that
+    // it does not show only when it is first needed) and hears from then on
+    // what the window tells the mixers; the log of their making is cleared.
+    void askForEveryMixer()
+    {
+        for (int kind = 0; kind < MainEditor_vst_kelta_keltb::MixerKindCount; ++kind)
+            window->mixer(MixerKind(kind));
+        panels.log.clear();
+    }
     MainEditorTest::RecordingMixer& mixer(MixerKind kind)
     {
         return static_cast<RecordingMixer&>(*window->mixer(kind));
