@@ -25,6 +25,7 @@
 #include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
+class J7RMemAPIEngine_vst_kelta_keltb;
 class MidiHooks_vst_kelta_keltb;
 namespace J7REditorMidi_vst_kelta_keltb {
 class CIdentityRequest;
@@ -108,7 +109,6 @@ constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes J7RIMemAPIUUID{
 class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
     : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
       public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
-      public ConsoleRouting_vst_kelta_keltb::RoutingHost,
       public ConsoleHostParams_vst_kelta_keltb::HostParameterPort {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
@@ -138,15 +138,15 @@ public:
     // the stack or of the protocol objects could not be built.
     int initialize() override;
     // 0 when start-up built everything; the factory hands out no other object.
-    int startupResult() const { return m_startupResult; }
+    int startupResult() const;
     // GUI thread: the translation of the user's locale when there is one,
     // then the synchronisation objects.
     void installTranslator();
     // The folder of the editor's modules, without a trailing "/".
     static QString GetModulePath();
-    const QString& contentRoot() const { return m_contentRoot; }
+    const QString& contentRoot() const;
     J7RAssistant_vst_kelta_keltb* j7rAssistant() const;
-    J7RQObject_vst_kelta_keltb* qObject() const { return m_qObject; }
+    J7RQObject_vst_kelta_keltb* qObject() const;
 
     // --- Small operations ------------------------------------------------
     // Ends a running synchronisation at once (a transfer towards the
@@ -164,7 +164,7 @@ public:
     // The host bridge's connection (not owned; null disconnects), set
     // before the editor opens. [GUI thread] [no lock]
     virtual void MAPI_setVSTConnectInterface(VstIVstConnect_vst_kelta_keltb* connect);
-    VstIVstConnect_vst_kelta_keltb* vstConnect() const { return m_vstConnect; }
+    VstIVstConnect_vst_kelta_keltb* vstConnect() const;
 
     // --- Modes (J7RIMemAPIModes.cpp) -------------------------------------
     // A mode change runs on the GUI thread and holds the memory API's lock
@@ -179,9 +179,7 @@ public:
     // a readable start mode, or when the change failed.
     virtual int MAPI_setModeFromPreferences();
     // Initialises the current mode's parameters; true on success.
-    bool initializeModeParam();
     // Both modes' saved parameters dropped.
-    void clearAllModeParamBuffer();
     // The control preferences: knob guide (1 when on), knob and slider mouse
     // control, increment/decrement action; 0 without preferences.
     // [any thread] [no lock]
@@ -190,12 +188,10 @@ public:
     int MAPI_sliderMode() const override;
     int MAPI_incDecMode() const override;
     // The server stack; null when start-up did not build it. [any thread] [no lock]
-    virtual J7RAssistant_vst_kelta_keltb* MAPI_getJ7RAssistant() const { return j7rAssistant(); }
+    virtual J7RAssistant_vst_kelta_keltb* MAPI_getJ7RAssistant() const;
 
     // The process-wide list of instances waiting for an editor port.
     void updateGlMemAPIList();
-    void addToGlMemAPIList();
-    void removeFromGlMemAPIList();
 
     // --- MIDI (MidiHooks_vst_kelta_keltb) ------------------------------------------------
     using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
@@ -233,7 +229,10 @@ public:
     // Whether the memory API closes down. [any thread] [no lock]
     bool isClosingDown() const;
     // The protocol objects; null before start-up made them, or when none are built in.
-    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const { return m_protocol.get(); }
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const;
+    // The engine room, for the console's components that were handed the
+    // face (its header is the console's own).
+    J7RMemAPIEngine_vst_kelta_keltb& engine() const;
 
     // --- What the Qt object needs (it reaches them through its port) ------------
     // A ready editor falls back to online, not ready (editor-state online
@@ -241,46 +240,34 @@ public:
     // selfAudition false); nothing otherwise. MemAPI_Success.
     // [any thread] [locks] [notifies]
     virtual int MAPI_changeOffline();
-    void followModeValue(int mode);
-    void receiveNoteOn(int channel, int key, int velocity);
-    void receiveNoteOff(int channel, int key, int velocity);
     bool isSyncReady() const;
 
     // --- Qt object: event filter, probe port, colour, instrument reports (J7RIMemAPIQObject.cpp)
     // The bound widgets' events: undo snapshots around the user's input,
     // Ctrl-click defaults, the host's notice of the control touched.
-    bool eventFilter(QObject* watched, QEvent* event);
     // The memory API as the identity request and the active-sense probe see it.
-    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort();
     // Preference item 568 into the colour hue and its handle; 0x80000008 without preferences.
     // [any thread] [locks] [notifies]
     virtual int MAPI_setColorHueFromPreferences();
     // The instrument reports that it compares or auditions (any thread).
     void emitSelfCompare(bool on);
-    void emitSelfAudition(bool on);
 
     // --- Output state (the send bridges reach it through their port) -----
     // The editor state's online value is "online and ready": a flag, read
     // without the lock. [any thread] [no lock]
     virtual bool isOnline() const;
     // A synchronisation or bulk transfer runs. [any thread] [no lock]
-    bool isBulkTransmitting() const { return !isSyncReady(); }
+    bool isBulkTransmitting() const;
     // True when the bytes went out. [any thread] [locks]
-    bool writeMIDI(const void* data, int length) const;
     void emitBulkError(int error) const;
-    bool requestBulkAgain();
 
     // --- Address table, change routing, host parameters, server assignment
-    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override
-    {
-        return *m_addressTables;
-    }
+    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override;
     // The flags of the change routing (voice mode, type-change handling, …).
-    ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const { return *m_router; }
+    ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const;
     void updateInside(short element, short param, short channel) override;
     // Whether a voice change the instrument reports for the part is carried out.
     bool isExecuteVoiceChange(int part);
-    void vstParameterValueChange(short element, short param, short channel) override;
 
     // Host parameters: the host bridge's automation by parameter id, on the
     // host's threads. Each takes the memory API's lock; a write notifies
@@ -312,7 +299,6 @@ public:
     virtual int MAPI_assignServerPart(QObject* object, int part);
     virtual int MAPI_assignServerPartBlock(QObject* object, int part, int block);
     virtual int MAPI_assignServerPartElement(QObject* object, int part, int element);
-    void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
     // --- Undo (J7RIMemAPIUndo.cpp) --------------------------------------
     // The first four: see IMemAPI.h.
     int MAPI_performUndoRedo(bool undo) override;
@@ -337,11 +323,8 @@ public:
     // MemAPI_Failure when the proxy had no registration. [GUI thread] [locks]
     virtual int MAPI_disconnectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy);
     // The one push: the history owns record from here on, also when it is refused.
-    bool pushUndoObject(QBuffer* record, bool toUndoStack, bool clearRedo, bool);
-    void newUndoAction();
     // Runs the slots registered for proxies bound to exactly this type index.
-    void notifyBeforeTypeChange(short element, short channel, short param);
-    Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }
+    Console_vst_kelta_keltb::UndoHistory& undoHistory() const;
 
     // --- Parameter buffers and jobs (J7RIMemAPIBuffers.cpp) ---------------
     // Results: 0 success, 0x80000008 failure (no model, a wrong length,
@@ -465,12 +448,10 @@ public:
     virtual int MAPI_getSavedVoiceParam(QByteArray& out, int part) const;
     virtual int MAPI_setSavedVoiceParam(const QByteArray& in, int part);
     // Selects PR1 program 1 where a part's bank select names no bank.
-    int checkSelectedBank();
     // Voice changes of the editor's own wait this long for the instrument's answer.
     void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
     // The jobs and the job assistant (none without a server stack).
-    ConsoleJobs_vst_kelta_keltb::EditorJobs& editorJobs() const { return *m_jobs; }
-    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const { return m_jobAssistant.get(); }
+    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const;
 
     // --- Bulk transfers (0 done, 1 nothing to do, 0x80000008 missing piece)
     // A transfer is prepared (lists appended; kind 13 is the current mode's
@@ -500,9 +481,6 @@ public:
     // batch: 0 sent or nothing queued, 1 dropped (editor not ready),
     // 0x80000008 failed or outlasted its bound. [any thread] [waits]
     virtual int MAPI_synchronousBulkSendStart();
-    Bulk_vst_kelta_keltb::BulkType bulkTypeChecker(Bulk_vst_kelta_keltb::BulkType kind) const;
-    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind);
-    void emitBulkProgress(int percent);
     void emitBulkEnd(bool complete);
 
     // --- Synchronisation gate and dialog ----------------------------------
@@ -633,7 +611,6 @@ public:
     void MAPI_cancelRecall() override;
     // A user voice written while the editor is ready goes to the instrument
     // with the next synchronous bulk send.
-    void queueBankVoiceForInstrument(int bank, int program);
 
     // --- Display texts, names, lists and favourites ---------------------
     // Names come from fixed tables and from the content server, read on the
@@ -714,190 +691,16 @@ protected:
     ~J7RIMemAPI_vst_kelta_keltb() override;
 
 private:
-    // --- RoutingHost ---
-    void deliverLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address) override;
-    void deliverInside(short element, short param, short channel) override;
-    TMemLeaf serviceLeaf(short element, short param, short channel) const override;
-    std::optional<TSingleBaseAddress> addressOf(const TMemLeaf& leaf) const override;
-    bool hasInstrumentAssistant() const override;
-    void setValue(short element, short param, short channel, int value) override;
-    int currentValue(short element, short param, short channel) const override;
-    void beforeTypeChange(short element, short param, short channel) override;
-    void takeInitialVoice(int part) override;
-    void voiceChanged(int part) override;
-    void markVoiceChangePending(int part) override;
-    bool isVoiceChangePending(int part) const override;
-    void confirmVoiceChange(int part) override;
-    void voiceChangeWithoutExcludingVoice(int part, int program) override;
-    bool stopSendMidi() const override;
-    void setStopSendMidi(bool stop) override;
-    int voicePartOf(const TMemLeaf& leaf) const override;
-
-    // --- HostParameterPort ---
+    // --- HostParameterPort (the host bridge asks the face whether it compares) ---
     bool isVoiceMode() const override;
     bool isComparing() const override;
-    bool hasHostConnection() const override { return m_vstConnect != nullptr; }
+    bool hasHostConnection() const override;
     void valueChangedNotification(unsigned id) override;
 
-    // --- Parameter buffers and jobs ---
-    // What the buffer and job components need of the object.
-    class ComponentPort;
-    // Made before the stack; given the model and the jobs once it stands.
-    void createBufferComponents();
-    void attachBufferComponentsToStack();
-    // Takes the model and the jobs back from the buffers and the jobs.
-    void detachBufferComponents();
-
-    // --- Modes ---
-    // What the mode change needs of the object.
-    class ModePort;
-    void createModeComponents();
-
-    // --- Names (the name queries reach the object through their port) ---
-    class NamesPort;
-    ConsoleNames_vst_kelta_keltb::ContentCatalog* catalog() const;
-    void markDocumentChanged();
-    void showWaitCursor(bool shown);
-    void makeNameComponents();
-    ConsoleNames_vst_kelta_keltb::FavoriteFile favoriteFile() const;
-
-    void registerContents();
-
-    // --- Address table, change routing, host parameters, server assignment ---
-    // Made before start-up, which fills the tables.
-    std::unique_ptr<ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables> m_addressTables;
-    std::unique_ptr<ConsoleRouting_vst_kelta_keltb::LeafRouter> m_router;
-    std::unique_ptr<ConsoleHostParams_vst_kelta_keltb::HostParameterMap> m_hostParameters;
-    std::unique_ptr<ConsoleAddresses_vst_kelta_keltb::ServerAssignment> m_serverAssignment;
-
-    // --- Parameter buffers and jobs (the jobs first, the port last) ---
-    std::unique_ptr<ComponentPort> m_componentPort;
-    std::unique_ptr<ConsoleBuffers_vst_kelta_keltb::ParameterBuffers> m_buffers;
-    std::unique_ptr<ConsoleJobs_vst_kelta_keltb::EditorJobs> m_jobs;
-
-    // --- Modes (the switch before its port goes) ---
-    std::unique_ptr<ModePort> m_modePort;
-    std::unique_ptr<ConsoleModes_vst_kelta_keltb::ModeSwitch> m_modeSwitch;
-
-    // --- Display texts, names, lists and favourites ---
-    std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel> m_displayModel;
-    std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::DisplayStrings> m_display;
-    std::unique_ptr<NamesPort> m_namesPort;
-    std::unique_ptr<ConsoleNames_vst_kelta_keltb::NameQueries> m_names;
-    // The content catalogue of the current server stack, made when first asked.
-    mutable std::unique_ptr<ConsoleNames_vst_kelta_keltb::StackCatalog> m_stackCatalog;
-
-    // --- Identity ---
-    std::atomic<int> m_refCount{1};
-    IUnknown* m_outer;
-    CFUUIDBytes m_factoryId;
-    bool m_registered;
-    int m_startupResult = 0;
-    J7RStartupOptions_vst_kelta_keltb m_options;
-
-    // --- Start-up and stack ---
-    J7RQObject_vst_kelta_keltb* m_qObject = nullptr;
-    QString m_contentRoot;
-
-    // --- Undo ---
-    class UndoAdapter;
-    std::unique_ptr<UndoAdapter> m_undoPort;
-    std::unique_ptr<Console_vst_kelta_keltb::UndoHistory> m_undo;
-    std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
-    void createUndo();
-
-    // --- The send bridges' port (the server stack is made with it) and the
-    // Qt object's (the object is made with it) ---
-    class OutputPort;
-    std::unique_ptr<OutputPort> m_outputPort;
-    class QObjectHostPort;
-    std::unique_ptr<QObjectHostPort> m_qObjectHostPort;
-
-    // --- MIDI (the hooks reach the object through their port) ---
-    class MidiHooksPort;
-    std::unique_ptr<MidiHooksPort> m_midiHooksPort;
-    std::unique_ptr<MidiHooks_vst_kelta_keltb> m_midiHooks;
-    void emitNoteAllOff();
-
-    // --- MIDI and audio ports ---
-    class PortsAdapter;
-    std::unique_ptr<PortsAdapter> m_portsHost;
-    Console_vst_kelta_keltb::EditorPorts* ports() const;
-
-    // --- Host connection (not owned) ---
-    VstIVstConnect_vst_kelta_keltb* m_vstConnect = nullptr;
-
-    // --- Qt object: the event filter's undo gesture and the ports of filter and probe ---
-    class QObjectPorts;
-    std::unique_ptr<QObjectPorts> m_qObjectPorts;
-    std::unique_ptr<ConsoleQObject_vst_kelta_keltb::WidgetEventFilter> m_eventFilter;
-    void createQObjectComponents();
-
-    // --- Online and synchronisation state ---
-    // Whether the editor is online and ready (the editor state's online
-    // value 2), written by updateInside when that value changes.
-    std::atomic<bool> m_online{false};
-    std::atomic<bool> m_selfCompare{false};
-    std::atomic<bool> m_selfAudition{false};
-    // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---
-    std::unique_ptr<J7RBulkSync_vst_kelta_keltb> m_bulkSync;
-
-    // --- Editor document and files ---
-    class FilesAdapter;
-    class DocumentAdapter;
-    struct DocumentComponents;
-    // Made once the stack and the Qt object stand.
-    void createDocumentComponents();
-    void detachDocumentHost();
-
-    // --- The running editor ----------------------------------------------
-    // Runs an end of the running editor when it goes.
-    template <auto End> class Ending {
-    public:
-        explicit Ending(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
-        ~Ending() { (m_api.*End)(); }
-        Ending(const Ending&) = delete;
-        Ending& operator=(const Ending&) = delete;
-
-    private:
-        J7RIMemAPI_vst_kelta_keltb& m_api;
-    };
-    // Removes an installed translator from the application, then deletes it.
-    struct TranslatorRemoval {
-        void operator()(QTranslator* translator) const;
-    };
-    // terminate(), which deletes the Qt object.
-    void endServerStack();
-    void stopActiveSense();
-    void closeMidiInput();
-    void releaseBulkStack();
-    void removeContents();
-
-    // Members go in reverse order, after the components above are made and
-    // before they go: the model service's polling task stops (joined), which
-    // calls into this object and may write to the MIDI output; the
-    // active-sense probe stops (joined); the ports go
-    // back to the process's lists; the translator goes; the undo buffers are
-    // flushed; input closes (a read under way finishes first, later ones are
-    // refused), so that no MIDI thread reaches the protocol objects, which go
-    // next (they stop their receive threads first); the bulk stack and the
-    // contents go; the document, then the model and the jobs the buffers
-    // use; the server stack last. The last Release() deletes the object, and
-    // the members go in this order.
-    Ending<&J7RIMemAPI_vst_kelta_keltb::endServerStack> m_stack{*this};
-    std::unique_ptr<ConsoleBuffers_vst_kelta_keltb::ModelImages> m_modelImages;
-    std::unique_ptr<ConsoleJobs_vst_kelta_keltb::JobAssistant> m_jobAssistant;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::detachBufferComponents> m_bufferAttachments{*this};
-    std::unique_ptr<DocumentComponents> m_documents;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::detachDocumentHost> m_documentHost{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::removeContents> m_contents{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::releaseBulkStack> m_bulkStack{*this};
-    std::unique_ptr<ConsoleStartup_vst_kelta_keltb::ProtocolObjects> m_protocol;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::closeMidiInput> m_midiInput{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_flushUndoBuffers> m_undoFlush{*this};
-    std::unique_ptr<QTranslator, TranslatorRemoval> m_translator;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort> m_midiPorts{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::stopActiveSense> m_activeSense{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::stopTask> m_pollingTask{*this};
+    friend class J7RMemAPIEngine_vst_kelta_keltb;
+    // The engine room: the components, their adapters and the state; the
+    // face forwards to it. Its members go in the order that tears the
+    // memory API down (J7RMemAPIEngine.h).
+    std::unique_ptr<J7RMemAPIEngine_vst_kelta_keltb> m_engine;
 };
 using J7RIMemAPI = J7RIMemAPI_vst_kelta_keltb;
