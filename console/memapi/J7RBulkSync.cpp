@@ -74,7 +74,7 @@ void J7RBulkSync_vst_kelta_keltb::emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkT
 
 bool J7RBulkSync_vst_kelta_keltb::isClosingDown() const
 {
-    return m_memapi.MAPI_closingDown(false) == MemAPI_vst_kelta_keltb::MemAPI_Success || m_memapi.qObject() == nullptr;
+    return m_memapi.engine().isClosingDown() || m_memapi.qObject() == nullptr;
 }
 
 bool J7RBulkSync_vst_kelta_keltb::onGuiThread() const

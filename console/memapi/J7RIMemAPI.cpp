@@ -376,7 +376,7 @@ int J7RMemAPIEngine_vst_kelta_keltb::goOffline()
 {
     if (!m_face.isOnline())
         return MemAPI_Success;
-    m_face.MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Online, kAllDirtyFlags, kPostDefault);
+    setValue(EditorState::element, EditorState::kOnline, 0, Online::Online);
     m_selfCompare = false;
     if (m_qObject != nullptr)
         emit m_qObject->selfCompare(false);

@@ -220,8 +220,7 @@ ConsoleNames_vst_kelta_keltb::ContentCatalog* J7RMemAPIEngine_vst_kelta_keltb::c
 
 void J7RMemAPIEngine_vst_kelta_keltb::markDocumentChanged()
 {
-    m_face.MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
-                     ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0, 1, kAllDirtyFlags, kPostDefault);
+    setValue(ConsoleAddresses_vst_kelta_keltb::EditFlag::element, ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0, 1);
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::showWaitCursor(bool shown)

@@ -44,12 +44,11 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_setColorHueFromPreferences()
 
 int J7RMemAPIEngine_vst_kelta_keltb::setColorHueFromPreferences()
 {
-    const IPrefsQuery* prefs = m_face.MAPI_prefs();
+    const IPrefsQuery* prefs = this->prefs();
     if (prefs == nullptr)
         return MemAPI_Failure;
     for (short const param : {EditorState::kColorHue, EditorState::kColorHueHandle})
-        m_face.MAPI_setIndParam(EditorState::element, param, 0, prefs->getProperty(kColorHuePreference).toInt(), kAllDirtyFlags,
-                         kPostDefault);
+        setValue(EditorState::element, param, 0, prefs->getProperty(kColorHuePreference).toInt());
     return MemAPI_Success;
 }
 

@@ -77,8 +77,6 @@ public:
     // made once the face holds the engine.
     void prepare();
 
-    Face& face() const { return m_face; }
-
     // --- Start-up and teardown ---
     void installTranslator();
     static QString GetModulePath();
@@ -129,7 +127,6 @@ public:
     void setAudioPortList(const char* const* ports);
 
     // --- Output state ---
-    bool isOnlineFlag() const { return m_online.load(std::memory_order_acquire); }
     bool isBulkTransmitting() const { return !isSyncReady(); }
     bool writeMIDI(const void* data, int length) const;
     void emitBulkError(int error) const;
@@ -138,8 +135,6 @@ public:
     // --- Address table, change routing, host parameters ---
     ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() const { return *m_addressTables; }
     ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const { return *m_router; }
-    ConsoleHostParams_vst_kelta_keltb::HostParameterMap& hostParameters() const { return *m_hostParameters; }
-    ConsoleAddresses_vst_kelta_keltb::ServerAssignment& serverAssignment() const { return *m_serverAssignment; }
     bool isExecuteVoiceChange(int part);
     void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
 
@@ -152,12 +147,8 @@ public:
     // --- Buffers and jobs ---
     int checkSelectedBank();
     void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
-    ConsoleBuffers_vst_kelta_keltb::ParameterBuffers& buffers() const { return *m_buffers; }
     ConsoleJobs_vst_kelta_keltb::EditorJobs& editorJobs() const { return *m_jobs; }
     ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const { return m_jobAssistant.get(); }
-    ConsoleModes_vst_kelta_keltb::ModeSwitch& modeSwitch() const { return *m_modeSwitch; }
-    ConsoleNames_vst_kelta_keltb::NameQueries& names() const { return *m_names; }
-    ConsoleDisplay_vst_kelta_keltb::DisplayStrings& display() const { return *m_display; }
 
     // --- Bulk transfers and synchronisation ---
     J7RBulkSync_vst_kelta_keltb& bulkSync() const { return *m_bulkSync; }
