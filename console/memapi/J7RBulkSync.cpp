@@ -6,7 +6,7 @@
 #include "console/host/VstIVstConnect.h"
 #include "console/jobs/EditorJobs.h"
 #include "console/jobs/JobAssistant.h"
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/routing/LeafRouter.h"
 #include "console/startup/J7RAssistant.h"
@@ -50,9 +50,9 @@ void J7RBulkSync_vst_kelta_keltb::attachStack()
 
 void J7RBulkSync_vst_kelta_keltb::releaseStack()
 {
-    m_memapi.MAPI_lock(true);
+    m_memapi.engine().lockModel(true);
     m_bulkAssistant.reset();
-    m_memapi.MAPI_lock(false);
+    m_memapi.engine().lockModel(false);
 }
 
 // --- Output and reports ---------------------------------------------------------
@@ -74,7 +74,7 @@ void J7RBulkSync_vst_kelta_keltb::emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkT
 
 bool J7RBulkSync_vst_kelta_keltb::isClosingDown() const
 {
-    return m_memapi.MAPI_closingDown(false) == MemAPI_vst_kelta_keltb::MemAPI_Success || m_memapi.qObject() == nullptr;
+    return m_memapi.engine().isClosingDown() || m_memapi.qObject() == nullptr;
 }
 
 bool J7RBulkSync_vst_kelta_keltb::onGuiThread() const
@@ -140,7 +140,7 @@ void J7RBulkSync_vst_kelta_keltb::signalTranslucentScreenSync()
 
 void J7RBulkSync_vst_kelta_keltb::lock(bool on)
 {
-    m_memapi.MAPI_lock(on);
+    m_memapi.engine().lockModel(on);
 }
 
 ConsoleBulk_vst_kelta_keltb::BulkProtocolPort* J7RBulkSync_vst_kelta_keltb::bulkProtocol()
@@ -162,12 +162,12 @@ std::optional<int> J7RBulkSync_vst_kelta_keltb::deviceNumber() const
 
 bool J7RBulkSync_vst_kelta_keltb::hasPreferences() const
 {
-    return m_memapi.MAPI_prefs() != nullptr;
+    return m_memapi.engine().prefs() != nullptr;
 }
 
 int J7RBulkSync_vst_kelta_keltb::preference(int item) const
 {
-    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.engine().prefs();
     return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
 }
 
@@ -190,12 +190,12 @@ void J7RBulkSync_vst_kelta_keltb::stopBulkTimer()
 
 int J7RBulkSync_vst_kelta_keltb::onlineState() const
 {
-    return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false);
+    return m_memapi.engine().currentValue(EditorState::element, EditorState::kOnline, 0);
 }
 
 bool J7RBulkSync_vst_kelta_keltb::isEdited() const
 {
-    return m_memapi.MAPI_getIndParam(EditFlag::element, EditFlag::kAll, 0, false) != 0;
+    return m_memapi.engine().currentValue(EditFlag::element, EditFlag::kAll, 0) != 0;
 }
 
 bool J7RBulkSync_vst_kelta_keltb::isDocumentNew() const
@@ -205,7 +205,7 @@ bool J7RBulkSync_vst_kelta_keltb::isDocumentNew() const
 
 int J7RBulkSync_vst_kelta_keltb::modeByte() const
 {
-    return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kMode, 0, false);
+    return m_memapi.engine().currentValue(EditorState::element, EditorState::kMode, 0);
 }
 
 int J7RBulkSync_vst_kelta_keltb::isSyncDialogOpen(QWidget** widget)
@@ -229,12 +229,12 @@ int J7RBulkSync_vst_kelta_keltb::writeMIDI(const ConsoleSync_vst_kelta_keltb::Me
 
 int J7RBulkSync_vst_kelta_keltb::receiveMIDI(const ConsoleSync_vst_kelta_keltb::Message& message)
 {
-    return m_memapi.MAPI_receiveMIDI(static_cast<int>(message.size()), message.data());
+    return m_memapi.engine().receiveMIDI(static_cast<int>(message.size()), message.data());
 }
 
 bool J7RBulkSync_vst_kelta_keltb::isStandaloneHost() const
 {
-    return m_memapi.MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
+    return m_memapi.engine().hostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
 }
 
 // --- Host hooks ----------------------------------------------------------------------
@@ -251,7 +251,7 @@ bool J7RBulkSync_vst_kelta_keltb::isKnownBank(int bank) const
 
 int J7RBulkSync_vst_kelta_keltb::selectedPart() const
 {
-    return m_memapi.MAPI_getIndParam(EditorState::element, EditorState::kSelectPart, 0, false);
+    return m_memapi.engine().currentValue(EditorState::element, EditorState::kSelectPart, 0);
 }
 
 bool J7RBulkSync_vst_kelta_keltb::hasInstrumentAssistant() const
@@ -273,17 +273,17 @@ bool J7RBulkSync_vst_kelta_keltb::reflectVoiceFile(int part)
 
 void J7RBulkSync_vst_kelta_keltb::markVoiceChangePending(int part)
 {
-    m_memapi.editorJobs().markVoiceChangePending(part);
+    m_memapi.engine().editorJobs().markVoiceChangePending(part);
 }
 
 void J7RBulkSync_vst_kelta_keltb::waitForVoiceChange(int part)
 {
-    m_memapi.editorJobs().waitForVoiceChange(part);
+    m_memapi.engine().editorJobs().waitForVoiceChange(part);
 }
 
 void J7RBulkSync_vst_kelta_keltb::dropVoiceChange(int part)
 {
-    m_memapi.editorJobs().confirmVoiceChange(part);
+    m_memapi.engine().editorJobs().confirmVoiceChange(part);
 }
 
 bool J7RBulkSync_vst_kelta_keltb::isSendingToInstrument() const

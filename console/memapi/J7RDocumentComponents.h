@@ -2,7 +2,7 @@
 
 // The object's side of the editor project file, the file operations and the
 // editor document (private to the object's source files).
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 
 #include "console/buffers/ParameterBuffers.h"
 #include "console/document/DocumentPort.h"
@@ -23,10 +23,10 @@
 // What the project file, the storage assistant and the file operations need
 // of the object: its mode, saved sets, favourites, MIDI output and bulk
 // reports, and the song jobs (J7RIMemAPIFiles.cpp).
-class J7RIMemAPI_vst_kelta_keltb::FilesAdapter : public Console_vst_kelta_keltb::CBridgeToIMemAPI,
+class J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter : public Console_vst_kelta_keltb::CBridgeToIMemAPI,
                                                  public Console_vst_kelta_keltb::SongJobs {
 public:
-    explicit FilesAdapter(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+    explicit FilesAdapter(J7RMemAPIEngine_vst_kelta_keltb& api) : m_api(api) {}
 
     bool MAPI_isVoiceMode() const override { return m_api.m_router->isVoiceMode(); }
     bool MAPI_isSavedParam() const override { return m_api.m_buffers->isSavedParam(); }
@@ -46,7 +46,7 @@ public:
                                bool channelMessage) const override;
     void emitBulkError(Bulk_vst_kelta_keltb::Error error) override { m_api.emitBulkError(error); }
     void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) override { m_api.emitBulkTypeChange(kind); }
-    bool isOnline() const override { return m_api.isOnline(); }
+    bool isOnline() const override { return m_api.m_face.isOnline(); }
     bool isBulkTransmitting() const override { return m_api.isBulkTransmitting(); }
     int getPartVoiceType(int part) override;
 
@@ -55,15 +55,15 @@ public:
     bool reflectSongMulti(int song) override;
 
 private:
-    J7RIMemAPI_vst_kelta_keltb& m_api;
+    J7RMemAPIEngine_vst_kelta_keltb& m_api;
 };
 
 // What the editor document and the Qt object's document hooks need of the
 // object, its Qt object and its preferences (J7RIMemAPIDocument.cpp).
-class J7RIMemAPI_vst_kelta_keltb::DocumentAdapter : public Console_vst_kelta_keltb::DocumentPort,
+class J7RMemAPIEngine_vst_kelta_keltb::DocumentAdapter : public Console_vst_kelta_keltb::DocumentPort,
                                                     public J7RDocumentHost_vst_kelta_keltb {
 public:
-    DocumentAdapter(J7RIMemAPI_vst_kelta_keltb& api, Console_vst_kelta_keltb::EditorDocument& document)
+    DocumentAdapter(J7RMemAPIEngine_vst_kelta_keltb& api, Console_vst_kelta_keltb::EditorDocument& document)
         : m_api(api), m_document(document)
     {
     }
@@ -71,31 +71,31 @@ public:
     // --- DocumentPort ---
     int getParam(short element, short param, short channel) const override;
     void setParam(short element, short param, short channel, int value) override;
-    void setUpdatesEnabled(bool enabled) override { m_api.MAPI_setUpdatesEnabled(enabled); }
+    void setUpdatesEnabled(bool enabled) override { m_api.m_face.MAPI_setUpdatesEnabled(enabled); }
     void reloadConfiguration() override;
     void checkSelectedBank() override { m_api.checkSelectedBank(); }
-    void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
+    void flushUndoBuffers() override { m_api.m_face.MAPI_flushUndoBuffers(); }
     void initialMultiParam() override { m_api.m_buffers->initialMultiParam(); }
     void clearSavedEditFlags() override;
     void clearAllModeParamBuffer() override { m_api.clearAllModeParamBuffer(); }
     bool arpeggioVoiceLink() const override { return m_api.m_router->isArpeggioToVoiceLink(); }
     void setArpeggioVoiceLink(bool on) override { m_api.m_router->setArpeggioToVoiceLink(on); }
-    void waitBulk() override { m_api.MAPI_waitBulk(); }
-    void changeOffline() override { m_api.MAPI_changeOffline(); }
+    void waitBulk() override { m_api.waitBulk(); }
+    void changeOffline() override { m_api.goOffline(); }
     int editorDataInit() override { return m_api.m_jobs->editorDataInit(); }
     void setLoadingFromHost(bool on) override { m_api.m_router->setDocumentLoading(on); }
     Console_vst_kelta_keltb::DocumentPreferences* preferences() const override;
-    void setPortsFromPreferences() override { m_api.MAPI_setPortsFromPreferences(); }
+    void setPortsFromPreferences() override { m_api.m_face.MAPI_setPortsFromPreferences(); }
     void setAudioInputsFromPreferences() override;
-    void setColorHueFromPreferences() override { m_api.MAPI_setColorHueFromPreferences(); }
+    void setColorHueFromPreferences() override { m_api.setColorHueFromPreferences(); }
     void eraseCurrentDocument(int kind) override;
     void showWaitCursor(bool on) override;
     void setWindowTitleWithFileName(const QString& name) override;
 
     // --- DocumentPort and J7RDocumentHost_vst_kelta_keltb ---
     bool isStandaloneHost() const override;
-    void preventOpenSyncDialog(bool prevent) override { m_api.MAPI_preventOpenSyncDialog(prevent); }
-    int openSyncDialog() override { return m_api.MAPI_openSyncDialog(false, false, false); }
+    void preventOpenSyncDialog(bool prevent) override { m_api.preventOpenSyncDialog(prevent); }
+    int openSyncDialog() override { return m_api.m_face.MAPI_openSyncDialog(false, false, false); }
 
     // --- J7RDocumentHost_vst_kelta_keltb ---
     Console_vst_kelta_keltb::EditorDocument& document() override { return m_document; }
@@ -115,7 +115,7 @@ private:
         const J7RIMemAPI_vst_kelta_keltb* api = nullptr;
     };
 
-    J7RIMemAPI_vst_kelta_keltb& m_api;
+    J7RMemAPIEngine_vst_kelta_keltb& m_api;
     Console_vst_kelta_keltb::EditorDocument& m_document;
     mutable Preferences m_preferences;
 };
@@ -123,8 +123,8 @@ private:
 // The project model, storage assistant, file operations and editor document
 // of one server stack; without a stack the storage is missing and every
 // document and file operation does nothing or fails as documented.
-struct J7RIMemAPI_vst_kelta_keltb::DocumentComponents {
-    explicit DocumentComponents(J7RIMemAPI_vst_kelta_keltb& api);
+struct J7RMemAPIEngine_vst_kelta_keltb::DocumentComponents {
+    explicit DocumentComponents(J7RMemAPIEngine_vst_kelta_keltb& api);
     DocumentComponents(const DocumentComponents&) = delete;
     DocumentComponents& operator=(const DocumentComponents&) = delete;
 

@@ -1,4 +1,4 @@
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/display/DisplayStrings.h"
 #include "console/display/MemApiDisplayModel.h"
 #include "console/names/StackCatalog.h"
@@ -80,22 +80,38 @@ QString localePart()
 J7RIMemAPI_vst_kelta_keltb::J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId,
                                                        bool registerInstance,
                                                        J7RStartupOptions_vst_kelta_keltb options)
-    : m_addressTables(std::make_unique<ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables>(*this)),
+    : m_engine(std::make_unique<J7RMemAPIEngine_vst_kelta_keltb>(*this, outer, factoryId, registerInstance,
+                                                                 std::move(options)))
+{
+    m_engine->prepare();
+    m_engine->m_startupResult = initialize();
+}
+
+J7RMemAPIEngine_vst_kelta_keltb::J7RMemAPIEngine_vst_kelta_keltb(Face& face, IUnknown* outer,
+                                                                 const CFUUIDBytes& factoryId, bool registered,
+                                                                 J7RStartupOptions_vst_kelta_keltb options)
+    : m_face(face),
+      m_addressTables(std::make_unique<ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables>(face)),
       m_router(std::make_unique<ConsoleRouting_vst_kelta_keltb::LeafRouter>(*this, *m_addressTables)),
       m_hostParameters(std::make_unique<ConsoleHostParams_vst_kelta_keltb::HostParameterMap>(
-          *this, *m_addressTables, *this)),
-      m_serverAssignment(std::make_unique<ConsoleAddresses_vst_kelta_keltb::ServerAssignment>(*this)),
-      m_outer(outer), m_factoryId(factoryId), m_registered(registerInstance), m_options(std::move(options)),
+          face, *m_addressTables, *this)),
+      m_serverAssignment(std::make_unique<ConsoleAddresses_vst_kelta_keltb::ServerAssignment>(face)),
+      m_outer(outer), m_factoryId(factoryId), m_registered(registered), m_options(std::move(options)),
       m_outputPort(std::make_unique<OutputPort>(*this)),
       m_qObjectHostPort(std::make_unique<QObjectHostPort>(*this)),
       m_midiHooksPort(std::make_unique<MidiHooksPort>(*this)),
       m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*m_midiHooksPort)),
-      m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
+      m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(face))
+{
+}
+
+J7RMemAPIEngine_vst_kelta_keltb::~J7RMemAPIEngine_vst_kelta_keltb() = default;
+
+void J7RMemAPIEngine_vst_kelta_keltb::prepare()
 {
     makeNameComponents();
-    m_router->attachTo(*this);
+    m_router->attachTo(m_face);
     m_portsHost = std::make_unique<PortsAdapter>(*this);
-    m_startupResult = initialize();
 }
 
 J7RIMemAPI_vst_kelta_keltb::~J7RIMemAPI_vst_kelta_keltb() = default;
@@ -109,8 +125,8 @@ int J7RIMemAPI_vst_kelta_keltb::QueryInterface(CFUUIDBytes iid, void** out)
         *out = this;
         return MemAPI_Success;
     }
-    if (m_outer != nullptr)
-        return m_outer->QueryInterface(iid, out);
+    if (m_engine->m_outer != nullptr)
+        return m_engine->m_outer->QueryInterface(iid, out);
     if (out == nullptr)
         return MemAPI_NoInterface;
     if (iid == IUnknownUUID || iid == IMemAPIUUID) {
@@ -138,16 +154,16 @@ const J7RIMemAPI_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::of(const IMemAPI* 
 
 unsigned int J7RIMemAPI_vst_kelta_keltb::AddRef()
 {
-    if (m_outer != nullptr)
-        return m_outer->AddRef();
-    return static_cast<unsigned int>(++m_refCount);
+    if (m_engine->m_outer != nullptr)
+        return m_engine->m_outer->AddRef();
+    return static_cast<unsigned int>(++m_engine->m_refCount);
 }
 
 unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
 {
-    if (m_outer != nullptr)
-        return m_outer->Release();
-    int const count = --m_refCount;
+    if (m_engine->m_outer != nullptr)
+        return m_engine->m_outer->Release();
+    int const count = --m_engine->m_refCount;
     if (count != 0)
         return static_cast<unsigned int>(count);
     delete this;
@@ -158,62 +174,62 @@ unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
 
 int J7RIMemAPI_vst_kelta_keltb::initialize()
 {
-    createUndo();
-    createQObjectComponents();
-    createModeComponents();
-    createBufferComponents();
-    m_contentRoot =
+    m_engine->createUndo();
+    m_engine->createQObjectComponents();
+    m_engine->createModeComponents();
+    m_engine->createBufferComponents();
+    m_engine->m_contentRoot =
         kContentRootPrefix + QString::number(ConsoleProcess_vst_kelta_keltb::nextInstanceNumber());
-    registerContents();
+    m_engine->registerContents();
     bool built = true;
     try {
-        if (m_options.protocol)
-            m_protocol = m_options.protocol(*this);
+        if (m_engine->m_options.protocol)
+            m_engine->m_protocol = m_engine->m_options.protocol(*this);
     } catch (const std::exception&) {
         built = false;
     }
 
     int result = ModelService_vst_kelta_keltb::ModelServiceIMemAPI::initialize();
-    QByteArray const presetPath = (m_contentRoot + kPresetPath).toLocal8Bit();
-    QByteArray const userTemplatePath = (m_contentRoot + kUserTemplatePath).toLocal8Bit();
+    QByteArray const presetPath = (m_engine->m_contentRoot + kPresetPath).toLocal8Bit();
+    QByteArray const userTemplatePath = (m_engine->m_contentRoot + kUserTemplatePath).toLocal8Bit();
     try {
         auto* assistant =
-            new J7RAssistant(this, *m_outputPort, presetPath.toStdString(), userTemplatePath.toStdString());
+            new J7RAssistant(this, *m_engine->m_outputPort, presetPath.toStdString(), userTemplatePath.toStdString());
         attachAssistant(assistant);
-        attachBufferComponentsToStack();
+        m_engine->attachBufferComponentsToStack();
         // Multi 0 comes in before the address table exists, so nothing reacts to it.
-        m_jobAssistant->reflectSongMulti(kStartMulti);
+        m_engine->m_jobAssistant->reflectSongMulti(kStartMulti);
         assistant->initialize();
     } catch (const std::exception&) {
         built = false;
     }
 
-    m_selfCompare = false;
-    m_selfAudition = false;
-    m_vstConnect = nullptr;
-    m_bulkSync->attachStack();
+    m_engine->m_selfCompare = false;
+    m_engine->m_selfAudition = false;
+    m_engine->m_vstConnect = nullptr;
+    m_engine->m_bulkSync->attachStack();
 
-    m_qObject = new J7RQObject(this, *m_qObjectHostPort, m_options.watchdogs);
-    setQtObject(m_qObject);
-    createDocumentComponents();
+    m_engine->m_qObject = new J7RQObject(this, *m_engine->m_qObjectHostPort, m_engine->m_options.watchdogs);
+    setQtObject(m_engine->m_qObject);
+    m_engine->createDocumentComponents();
     if (NS_Utilities_vst_kelta_keltb::mainThreadRunning()) {
-        installTranslator();
-        m_qObject->initialize();
+        m_engine->installTranslator();
+        m_engine->m_qObject->initialize();
     } else {
-        CAppServer::post(new TMarshallEvent(m_qObject, &installTranslator_bridge));
-        CAppServer::post(new TMarshallEvent(m_qObject, &initialize_bridge));
+        CAppServer::post(new TMarshallEvent(m_engine->m_qObject, &installTranslator_bridge));
+        CAppServer::post(new TMarshallEvent(m_engine->m_qObject, &initialize_bridge));
     }
 
     try {
-        if (m_protocol != nullptr)
-            m_protocol->createReceiveSide();
+        if (m_engine->m_protocol != nullptr)
+            m_engine->m_protocol->createReceiveSide();
     } catch (const std::exception&) {
         built = false;
     }
     return built ? result : MemAPI_Failure;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::registerContents()
+void J7RMemAPIEngine_vst_kelta_keltb::registerContents()
 {
     if (m_options.content == nullptr)
         return;
@@ -227,7 +243,7 @@ void J7RIMemAPI_vst_kelta_keltb::registerContents()
     }
 }
 
-void J7RIMemAPI_vst_kelta_keltb::installTranslator()
+void J7RMemAPIEngine_vst_kelta_keltb::installTranslator()
 {
     QString const locale = localePart();
     QString const path = GetModulePath() + "/vst_kelta_keltb_" + locale + ".qm";
@@ -243,48 +259,48 @@ void J7RIMemAPI_vst_kelta_keltb::installTranslator()
         m_protocol->createSyncObjects();
 }
 
-QString J7RIMemAPI_vst_kelta_keltb::GetModulePath()
+QString J7RMemAPIEngine_vst_kelta_keltb::GetModulePath()
 {
     return QDir(NS_Utilities_vst_kelta_keltb::moduleLocation()).path();
 }
 
-J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const
+J7RAssistant_vst_kelta_keltb* J7RMemAPIEngine_vst_kelta_keltb::j7rAssistant() const
 {
-    return static_cast<J7RAssistant*>(assistant());
+    return static_cast<J7RAssistant*>(m_face.assistant());
 }
 
 // --- Teardown ----------------------------------------------------------------
 
-void J7RIMemAPI_vst_kelta_keltb::TranslatorRemoval::operator()(QTranslator* translator) const
+void J7RMemAPIEngine_vst_kelta_keltb::TranslatorRemoval::operator()(QTranslator* translator) const
 {
     QCoreApplication::removeTranslator(translator);
     delete translator;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::stopActiveSense()
+void J7RMemAPIEngine_vst_kelta_keltb::stopActiveSense()
 {
     if (m_qObject != nullptr)
         m_qObject->stopActiveSense();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::closeMidiInput()
+void J7RMemAPIEngine_vst_kelta_keltb::closeMidiInput()
 {
     m_midiHooks->closeInput();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::releaseBulkStack()
+void J7RMemAPIEngine_vst_kelta_keltb::releaseBulkStack()
 {
     m_bulkSync->releaseStack();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::removeContents()
+void J7RMemAPIEngine_vst_kelta_keltb::removeContents()
 {
     ConsoleStartup_vst_kelta_keltb::removeContents(m_contentRoot.toLocal8Bit().toStdString() + "/*");
 }
 
-void J7RIMemAPI_vst_kelta_keltb::endServerStack()
+void J7RMemAPIEngine_vst_kelta_keltb::endServerStack()
 {
-    terminate();
+    m_face.terminate();
     m_qObject = nullptr;
 }
 
@@ -293,18 +309,23 @@ void J7RIMemAPI_vst_kelta_keltb::endServerStack()
 bool J7RIMemAPI_vst_kelta_keltb::MAPI_syncForcedEnd() const
 {
     ScopedLock lock(*this);
-    if (isSyncReady())
+    if (m_engine->isSyncReady())
         return false;
     // Taken before the abort, which ends the transfer.
-    bool const sending = m_bulkSync->isSendingToInstrument();
-    if (m_protocol == nullptr || !m_protocol->abortSynchronisation())
+    bool const sending = m_engine->m_bulkSync->isSendingToInstrument();
+    if (m_engine->m_protocol == nullptr || !m_engine->m_protocol->abortSynchronisation())
         return false;
     if (sending)
-        m_bulkSync->sendStoreToFlash();
+        m_engine->m_bulkSync->sendStoreToFlash();
     return true;
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTHostType() const
+{
+    return m_engine->hostType();
+}
+
+int J7RMemAPIEngine_vst_kelta_keltb::hostType() const
 {
     return m_vstConnect != nullptr ? m_vstConnect->getVSTHostType()
                                    : VstIVstConnect_vst_kelta_keltb::kOtherHost;
@@ -312,45 +333,50 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTHostType() const
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_emitWaitBulk(bool on) const
 {
-    if (m_qObject != nullptr)
-        emit m_qObject->waitBulk(on);
+    if (m_engine->m_qObject != nullptr)
+        emit m_engine->m_qObject->waitBulk(on);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTConnectInterface(VstIVstConnect_vst_kelta_keltb* connect)
 {
-    m_vstConnect = connect;
+    m_engine->m_vstConnect = connect;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::updateGlMemAPIList()
+void J7RMemAPIEngine_vst_kelta_keltb::updateGlMemAPIList()
 {
-    if (MAPI_isEditorPortConnection())
+    if (isEditorPortConnection())
         removeFromGlMemAPIList();
     else
         addToGlMemAPIList();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::addToGlMemAPIList()
+void J7RMemAPIEngine_vst_kelta_keltb::addToGlMemAPIList()
 {
-    ConsoleProcess_vst_kelta_keltb::addWaiting(this);
+    ConsoleProcess_vst_kelta_keltb::addWaiting(&m_face);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::removeFromGlMemAPIList()
+void J7RMemAPIEngine_vst_kelta_keltb::removeFromGlMemAPIList()
 {
-    ConsoleProcess_vst_kelta_keltb::removeWaiting(this);
+    ConsoleProcess_vst_kelta_keltb::removeWaiting(&m_face);
 }
 
 // --- Online state ----------------------------------------------------------------
 
 bool J7RIMemAPI_vst_kelta_keltb::isOnline() const
 {
-    return m_online.load(std::memory_order_acquire);
+    return m_engine->m_online.load(std::memory_order_acquire);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_changeOffline()
 {
-    if (!isOnline())
+    return m_engine->goOffline();
+}
+
+int J7RMemAPIEngine_vst_kelta_keltb::goOffline()
+{
+    if (!m_face.isOnline())
         return MemAPI_Success;
-    MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Online, kAllDirtyFlags, kPostDefault);
+    setValue(EditorState::element, EditorState::kOnline, 0, Online::Online);
     m_selfCompare = false;
     if (m_qObject != nullptr)
         emit m_qObject->selfCompare(false);
@@ -362,18 +388,90 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_changeOffline()
 
 // --- Output ---------------------------------------------------------------------
 
-bool J7RIMemAPI_vst_kelta_keltb::writeMIDI(const void* data, int length) const
+bool J7RMemAPIEngine_vst_kelta_keltb::writeMIDI(const void* data, int length) const
 {
-    return MAPI_writeMIDI(data, length) == MemAPI_Success;
+    return m_face.MAPI_writeMIDI(data, length) == MemAPI_Success;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::emitBulkError(int error) const
+void J7RMemAPIEngine_vst_kelta_keltb::emitBulkError(int error) const
 {
     m_bulkSync->emitBulkError(error);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::requestBulkAgain()
+bool J7RMemAPIEngine_vst_kelta_keltb::requestBulkAgain()
 {
     return m_bulkSync->transfer().requestAgain() == MemAPI_Success;
 }
 
+
+// --- What callers outside the engine reach through the face -----------------
+
+J7RMemAPIEngine_vst_kelta_keltb& J7RIMemAPI_vst_kelta_keltb::engine() const { return *m_engine; }
+int J7RIMemAPI_vst_kelta_keltb::startupResult() const { return m_engine->m_startupResult; }
+void J7RIMemAPI_vst_kelta_keltb::installTranslator() { m_engine->installTranslator(); }
+QString J7RIMemAPI_vst_kelta_keltb::GetModulePath() { return J7RMemAPIEngine_vst_kelta_keltb::GetModulePath(); }
+const QString& J7RIMemAPI_vst_kelta_keltb::contentRoot() const { return m_engine->contentRoot(); }
+J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const { return m_engine->j7rAssistant(); }
+J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::MAPI_getJ7RAssistant() const { return m_engine->j7rAssistant(); }
+J7RQObject_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::qObject() const { return m_engine->qObject(); }
+VstIVstConnect_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::vstConnect() const { return m_engine->vstConnect(); }
+bool J7RIMemAPI_vst_kelta_keltb::changeMode(int mode) { return m_engine->changeMode(mode); }
+void J7RIMemAPI_vst_kelta_keltb::updateGlMemAPIList() { m_engine->updateGlMemAPIList(); }
+bool J7RIMemAPI_vst_kelta_keltb::isClosingDown() const { return m_engine->isClosingDown(); }
+ConsoleStartup_vst_kelta_keltb::ProtocolObjects* J7RIMemAPI_vst_kelta_keltb::protocolObjects() const
+{
+    return m_engine->protocolObjects();
+}
+bool J7RIMemAPI_vst_kelta_keltb::isSyncReady() const { return m_engine->isSyncReady(); }
+void J7RIMemAPI_vst_kelta_keltb::emitSelfCompare(bool on) { m_engine->emitSelfCompare(on); }
+bool J7RIMemAPI_vst_kelta_keltb::isBulkTransmitting() const { return m_engine->isBulkTransmitting(); }
+void J7RIMemAPI_vst_kelta_keltb::emitBulkError(int error) const { m_engine->emitBulkError(error); }
+ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& J7RIMemAPI_vst_kelta_keltb::addressTables()
+{
+    return m_engine->addressTables();
+}
+ConsoleRouting_vst_kelta_keltb::LeafRouter& J7RIMemAPI_vst_kelta_keltb::routing() const { return m_engine->routing(); }
+bool J7RIMemAPI_vst_kelta_keltb::isExecuteVoiceChange(int part) { return m_engine->isExecuteVoiceChange(part); }
+Console_vst_kelta_keltb::UndoHistory& J7RIMemAPI_vst_kelta_keltb::undoHistory() const { return m_engine->undoHistory(); }
+void J7RIMemAPI_vst_kelta_keltb::setVoiceChangeTimeout(std::chrono::milliseconds timeout)
+{
+    m_engine->setVoiceChangeTimeout(timeout);
+}
+ConsoleJobs_vst_kelta_keltb::JobAssistant* J7RIMemAPI_vst_kelta_keltb::jobAssistant() const
+{
+    return m_engine->jobAssistant();
+}
+void J7RIMemAPI_vst_kelta_keltb::emitBulkEnd(bool complete) { m_engine->emitBulkEnd(complete); }
+int J7RIMemAPI_vst_kelta_keltb::openSyncDialogOnceAllowed(bool automatic)
+{
+    return m_engine->openSyncDialogOnceAllowed(automatic);
+}
+int J7RIMemAPI_vst_kelta_keltb::getAudioInputPortFromIdentifier(const AudioPortList* list,
+                                                                const QString& identifier) const
+{
+    return m_engine->getAudioInputPortFromIdentifier(list, identifier);
+}
+Console_vst_kelta_keltb::EditorPortsHost& J7RIMemAPI_vst_kelta_keltb::portsHost() const { return m_engine->portsHost(); }
+bool J7RIMemAPI_vst_kelta_keltb::getFavoriteData(std::vector<char>& bytes) const
+{
+    return m_engine->getFavoriteData(bytes);
+}
+bool J7RIMemAPI_vst_kelta_keltb::setFavoriteData(const std::vector<char>& bytes)
+{
+    return m_engine->setFavoriteData(bytes);
+}
+bool J7RIMemAPI_vst_kelta_keltb::getJ7REditorFileData(QByteArray& data) { return m_engine->getJ7REditorFileData(data); }
+bool J7RIMemAPI_vst_kelta_keltb::setJ7REditorFileData(QByteArray& data) { return m_engine->setJ7REditorFileData(data); }
+bool J7RIMemAPI_vst_kelta_keltb::isDocumentNew() const { return m_engine->isDocumentNew(); }
+int J7RIMemAPI_vst_kelta_keltb::getFileType(const QString& path) const { return m_engine->getFileType(path); }
+
+bool J7RIMemAPI_vst_kelta_keltb::isVoiceMode() const { return m_engine->isVoiceMode(); }
+bool J7RIMemAPI_vst_kelta_keltb::isComparing() const { return m_engine->isComparing(); }
+bool J7RIMemAPI_vst_kelta_keltb::hasHostConnection() const { return m_engine->hasHostConnection(); }
+void J7RIMemAPI_vst_kelta_keltb::valueChangedNotification(unsigned id) { m_engine->valueChangedNotification(id); }
+
+// --- The face's own ends, run by the engine's teardown -----------------------
+
+void J7RMemAPIEngine_vst_kelta_keltb::flushUndoBuffers() { m_face.MAPI_flushUndoBuffers(); }
+void J7RMemAPIEngine_vst_kelta_keltb::releaseMidiPorts() { m_face.MAPI_releaseMidiPort(); }
+void J7RMemAPIEngine_vst_kelta_keltb::stopPollingTask() { m_face.stopTask(); }

@@ -5,7 +5,6 @@
 #include "console/memapi/J7RStartupOptions.h"
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
-#include "console/routing/RoutingHost.h"
 #include "console/midihooks/NoteCallback.h"
 #include "console/ports/HostAudioPorts.h"
 #include "console_export.h"
@@ -25,82 +24,51 @@
 #include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
-class MidiHooks_vst_kelta_keltb;
-namespace J7REditorMidi_vst_kelta_keltb {
-class CIdentityRequest;
-class IdentityPort;
-} // namespace J7REditorMidi_vst_kelta_keltb
-class QEvent;
-class J7RBulkSync_vst_kelta_keltb;
-namespace ConsoleQObject_vst_kelta_keltb {
-class WidgetEventFilter;
-}
-class QBuffer;
-
-namespace Console_vst_kelta_keltb {
-class TypeChangeRegistry;
-class UndoHistory;
-} // namespace Console_vst_kelta_keltb
+class J7RMemAPIEngine_vst_kelta_keltb;
 class J7RQObject_vst_kelta_keltb;
-class QTranslator;
 class VstIVstConnect_vst_kelta_keltb;
-
-namespace ConsoleAddresses_vst_kelta_keltb {
-class ServerAssignment;
-}
-namespace Console_vst_kelta_keltb {
-class EditorPorts;
-class EditorPortsHost;
-class IMidiPortNameManager;
-} // namespace Console_vst_kelta_keltb
-namespace ConsoleRouting_vst_kelta_keltb {
-class LeafRouter;
-}
-namespace ConsoleDisplay_vst_kelta_keltb {
-class DisplayStrings;
-class MemApiDisplayModel;
-} // namespace ConsoleDisplay_vst_kelta_keltb
-namespace ConsoleNames_vst_kelta_keltb {
-class ContentCatalog;
-class FavoriteFile;
-class NameQueries;
-struct StackCatalog;
-} // namespace ConsoleNames_vst_kelta_keltb
-namespace ConsoleBuffers_vst_kelta_keltb {
-class ModelImages;
-class ParameterBuffers;
-} // namespace ConsoleBuffers_vst_kelta_keltb
+class QBuffer;
+class QDataStream;
 namespace J7REditorMidi_vst_kelta_keltb {
 class CAutoSyncManager;
 class CDataSyncManager;
+class CIdentityRequest;
 } // namespace J7REditorMidi_vst_kelta_keltb
+namespace Console_vst_kelta_keltb {
+class EditorPortsHost;
+class IMidiPortNameManager;
+class UndoHistory;
+} // namespace Console_vst_kelta_keltb
 namespace ConsoleJobs_vst_kelta_keltb {
-class EditorJobs;
 class JobAssistant;
-} // namespace ConsoleJobs_vst_kelta_keltb
-namespace ConsoleModes_vst_kelta_keltb {
-class ModeSwitch;
 }
-class QDataStream;
+namespace ConsoleRouting_vst_kelta_keltb {
+class LeafRouter;
+}
 
-// The instrument's memory API: the one object through which the editor
-// shell, the add-ons, the bound widgets and the host bridge reach the
-// instrument's parameter model. It is thin: it owns one component per
-// concept and its operations delegate to them. Start-up (the constructor)
-// registers the factory content under the instance's own content root
-// ("/KELTA_KELTB VST<n>"), builds the server stack (J7RAssistant), the Qt
-// object and the MIDI receive side; the last Release() deletes the object,
-// whose members are declared in the order that tears it down.
+// The instrument's memory API, its public face: the one object through
+// which the editor shell, the add-ons, the bound widgets and the host
+// bridge reach the instrument's parameter model. The face holds one
+// engine (J7RMemAPIEngine.h, the console's own), which owns the components
+// and the state; its operations forward to them. Start-up (the
+// constructor) registers the factory content under the instance's own
+// content root ("/KELTA_KELTB VST<n>"), builds the server stack, the Qt
+// object and the MIDI receive side; the last Release() deletes the face,
+// whose engine goes with its members in the order that tears it down.
+// Reference counting is atomic. The object lives on the GUI thread;
+// start-up may run on another thread, which posts its GUI-thread part.
 //
-// Reference counting is atomic. The object lives on the GUI thread; start-up
-// may run on another thread, which posts the GUI-thread part of it.
-//
-// The operations that editors, widgets, pages and the host bridge call
-// carry the contract marks of IMemAPI.h: [any thread] or [GUI thread],
-// [locks] or [no lock] (the memory API's lock), [notifies] (observers may
-// run before it returns) and [waits] (never call it holding the lock). A
-// section's marks hold for each of its operations unless the operation
-// says otherwise; docs/threads.md gives the whole lock order.
+// Each operation's door tags, as in IMemAPI.h, name its callers and end
+// with [any thread] or [GUI thread], [locks] or [no lock] (the memory
+// API's recursive lock), [notifies] (observers may run before it returns)
+// and [waits] (never call it holding the lock); docs/threads.md gives the
+// lock order. Callers: "editor" the main editor add-on, "sync" the
+// synchronisation add-ons, "import" the import-and-store add-on, "shell"
+// the editor shell, "host" the host bridge, "widgets" the bound widgets,
+// "protocol" the console's MIDI protocol objects. Results: 0 success,
+// 0x80000008 (MemAPI_Failure) failure, 1 refused by the state (output held
+// back, editor not ready), 1460 a voice change the instrument did not
+// confirm in time. Parts are 0-15; buffers are whole model blocks as bytes.
 // The interface id that hands out the instrument memory API itself.
 constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes J7RIMemAPIUUID{
     {0x51, 0xDC, 0xE1, 0xCA, 0x79, 0xCC, 0x4C, 0x49, 0xAD, 0x70, 0x74, 0xAD, 0x1F, 0x1B, 0x55, 0x77}};
@@ -108,203 +76,157 @@ constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes J7RIMemAPIUUID{
 class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
     : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
       public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
-      public ConsoleRouting_vst_kelta_keltb::RoutingHost,
       public ConsoleHostParams_vst_kelta_keltb::HostParameterPort {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
     using TMemLeaf = MemAPI_vst_kelta_keltb::TMemLeaf;
     using TMemProxy = MemAPI_vst_kelta_keltb::TMemProxy;
+    using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
+    using IPrefsQuery = MemAPI_vst_kelta_keltb::IPrefsQuery;
+    using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
+    using NoteFunction = NoteCallback_vst_kelta_keltb::Function;
+    using AudioPortInfo = VSTiAudioPort_vst_kelta_keltb::AudioPortInfo;
+    using AudioPortList = VSTiAudioPort_vst_kelta_keltb::AudioPortList;
+    using VoiceList = QMap<unsigned, QMap<unsigned, QString>>;
 
     // Runs the whole start-up; startupResult() tells how it went.
     J7RIMemAPI_vst_kelta_keltb(IUnknown* outer, const CFUUIDBytes& factoryId, bool registerInstance,
                                J7RStartupOptions_vst_kelta_keltb options = {});
 
-    // --- Identity (with an outer object, forwarded to it) ---------------
-    // The instrument's own interface id (J7RIMemAPIUUID) is answered here
-    // even with an outer object: it hands out this object itself.
+    // --- Identity and start-up ---------------------------------------------
+    // J7RIMemAPIUUID hands out this object even with an outer object; other
+    // ids, AddRef and Release go to the outer object when there is one; the
+    // last Release() deletes the object. [any thread] [no lock]
     int QueryInterface(CFUUIDBytes iid, void** out) override;
-    // The instrument memory API behind an interface a binding is handed,
-    // asked once of the object itself; null for another memory API. The
-    // caller's reference keeps it. [any thread] [no lock]
+    unsigned int AddRef() override;
+    unsigned int Release() override;
+    // The instrument memory API behind an interface, asked once at binding;
+    // null for another memory API. [any thread] [no lock]
     static J7RIMemAPI_vst_kelta_keltb* of(MemAPI_vst_kelta_keltb::IMemAPI* memapi);
     static const J7RIMemAPI_vst_kelta_keltb* of(const MemAPI_vst_kelta_keltb::IMemAPI* memapi);
-    unsigned int AddRef() override;
-    // The last one tears the object down and deletes it.
-    unsigned int Release() override;
-
-    // --- Start-up ---------------------------------------------------------
-    // The model service's start-up result; MemAPI_Failure when a part of
-    // the stack or of the protocol objects could not be built.
+    // The model service's start-up; MemAPI_Failure when a part of the stack
+    // or of the protocol objects could not be built; startupResult() keeps it.
     int initialize() override;
-    // 0 when start-up built everything; the factory hands out no other object.
-    int startupResult() const { return m_startupResult; }
-    // GUI thread: the translation of the user's locale when there is one,
-    // then the synchronisation objects.
+    int startupResult() const;
+    // The locale's translation, then the synchronisation objects. [GUI thread]
     void installTranslator();
     // The folder of the editor's modules, without a trailing "/".
     static QString GetModulePath();
-    const QString& contentRoot() const { return m_contentRoot; }
+    const QString& contentRoot() const;
     J7RAssistant_vst_kelta_keltb* j7rAssistant() const;
-    J7RQObject_vst_kelta_keltb* qObject() const { return m_qObject; }
+    J7RQObject_vst_kelta_keltb* qObject() const;
+    VstIVstConnect_vst_kelta_keltb* vstConnect() const;
+    // The engine room, for the console's components handed the face.
+    J7RMemAPIEngine_vst_kelta_keltb& engine() const;
 
-    // --- Small operations ------------------------------------------------
-    // Ends a running synchronisation at once (a transfer towards the
-    // instrument is closed with the store to flash); false when none runs
-    // (the single-transfer flag is free) or there are no synchronisation
-    // objects. [any thread] [locks]
+    // --- Host connection and small operations --------------------------------
+    // Ends a running synchronisation (a transfer to the instrument closes with
+    // the store to flash); false when none runs. host. [any thread] [locks]
     virtual bool MAPI_syncForcedEnd() const;
-    // The host's kind: 0 a host with the integration service, 1 the
-    // standalone host, 2 any other host and without a host connection.
-    // [any thread] [no lock]
+    // 0 a host with the integration service, 1 the standalone host, 2 any
+    // other or none. editor, sync, shell, about. [any thread] [no lock]
     virtual int MAPI_getVSTHostType() const;
-    // Emits the Qt object's waitBulk(on): the waiting-for-bulk display.
-    // [any thread] [no lock]
+    // The Qt object's waitBulk(on). editor, host, protocol. [any thread] [no lock]
     virtual void MAPI_emitWaitBulk(bool on) const;
-    // The host bridge's connection (not owned; null disconnects), set
-    // before the editor opens. [GUI thread] [no lock]
+    // The host bridge's connection (not owned; null disconnects). host. [GUI thread] [no lock]
     virtual void MAPI_setVSTConnectInterface(VstIVstConnect_vst_kelta_keltb* connect);
-    VstIVstConnect_vst_kelta_keltb* vstConnect() const { return m_vstConnect; }
+    // The server stack; null when start-up did not build it. [any thread] [no lock]
+    virtual J7RAssistant_vst_kelta_keltb* MAPI_getJ7RAssistant() const;
 
-    // --- Modes (J7RIMemAPIModes.cpp) -------------------------------------
-    // A mode change runs on the GUI thread and holds the memory API's lock
-    // from start to end: [GUI thread] [locks] [notifies].
-    // Voice mode 0 or multi mode 2 or 3: each mode keeps its own parameters
-    // (see ConsoleModes_vst_kelta_keltb::ModeSwitch); true when the parameter model took the mode.
+    // --- Modes ------------------------------------------------------------------
+    // Voice mode 0 or multi mode 2 or 3, each keeping its own parameters;
+    // true when the model took it. tests. [GUI thread] [locks] [notifies]
     bool changeMode(int mode);
-    // The host's start mode: kMode set and the mode changed; 0, or
-    // 0x80000008 for a mode other than 0, 2, 3 or a failed change.
+    // The host's start mode set and changed to; 0x80000008 for a mode other
+    // than 0, 2, 3 or a failed change. host. [GUI thread] [locks] [notifies]
     virtual int MAPI_doModeChange(int mode);
-    // The start-mode preference applied; 0x80000008 without preferences or
-    // a readable start mode, or when the change failed.
+    // The start-mode preference applied. shell. [GUI thread] [locks] [notifies]
     virtual int MAPI_setModeFromPreferences();
-    // Initialises the current mode's parameters; true on success.
-    bool initializeModeParam();
-    // Both modes' saved parameters dropped.
-    void clearAllModeParamBuffer();
-    // The control preferences: knob guide (1 when on), knob and slider mouse
-    // control, increment/decrement action; 0 without preferences.
-    // [any thread] [no lock]
+    // Control preferences (knob guide 1 when on, knob, slider, inc/dec
+    // action); 0 without preferences. widgets. [any thread] [no lock]
     int MAPI_guideMode() const override;
     int MAPI_knobMode() const override;
     int MAPI_sliderMode() const override;
     int MAPI_incDecMode() const override;
-    // The server stack; null when start-up did not build it. [any thread] [no lock]
-    virtual J7RAssistant_vst_kelta_keltb* MAPI_getJ7RAssistant() const { return j7rAssistant(); }
+    // Whether the editor is in voice mode. editor, import, host. [any thread] [no lock]
+    virtual bool MAPI_isVoiceMode() const;
+    // The other mode's saved set and its buffers. project file. [GUI thread] [locks]
+    virtual bool MAPI_isSavedParam() const;
+    virtual int MAPI_getSavedMultiParam(QByteArray& out) const;
+    virtual int MAPI_setSavedMultiParam(const QByteArray& in);
+    virtual int MAPI_getSavedArpeggioParam(QByteArray& out) const;
+    virtual int MAPI_setSavedArpeggioParam(const QByteArray& in);
+    virtual int MAPI_getSavedVoiceParam(QByteArray& out, int part) const;
+    virtual int MAPI_setSavedVoiceParam(const QByteArray& in, int part);
 
-    // The process-wide list of instances waiting for an editor port.
-    void updateGlMemAPIList();
-    void addToGlMemAPIList();
-    void removeFromGlMemAPIList();
-
-    // --- MIDI (MidiHooks_vst_kelta_keltb) ------------------------------------------------
-    using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
-    using IPrefsQuery = MemAPI_vst_kelta_keltb::IPrefsQuery;
-    using IClientServices = MemAPI_vst_kelta_keltb::IClientServices;
-    using NoteFunction = NoteCallback_vst_kelta_keltb::Function;
-    // See IMemAPI.h. [any thread] [locks]
+    // --- MIDI ---------------------------------------------------------------------
+    // See IMemAPI.h; MemAPI_Success, or 1 while output is held back.
+    // editor, sync, protocol. [any thread] [locks]
     int MAPI_writeMIDI(const void* data, int length) const override;
-    // Port 0 the host side, 1 the instrument side; the client services are
-    // kept whatever the port, when given.
+    // Port 0 the host side, 1 the instrument side; services kept when given.
+    // shell. [GUI thread] [no lock]
     int MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQuery* prefs, int port, IClientServices* services) override;
-    TMIDIProxyInOut* MAPI_ioProxy(int port) const override;
-    int MAPI_proxiesNeeded() const override;
+    TMIDIProxyInOut* MAPI_ioProxy(int port) const override; // shell. [any thread] [no lock]
+    int MAPI_proxiesNeeded() const override;                // shell. [any thread] [no lock]
+    // A message from a port into the receive side. shell, host. [any thread] [no lock]
     int MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channelMessage) override;
-    // The function that hears the notes the instrument plays (channel 0-15,
-    // key and velocity 0-127), called on the main receive thread under the
-    // callback's own lock until cleared or until receiver is destroyed;
-    // MemAPI_Failure, nothing changed, for a null function or receiver.
-    // Set and clear them holding no memory-API lock: a callback may take it.
-    // [GUI thread] [no lock]
+    // The notes the instrument plays, called on the main receive thread under
+    // the callback's own lock until cleared or receiver goes; MemAPI_Failure
+    // for a null function or receiver. editor. [GUI thread] [no lock]
     virtual int MAPI_setNoteOnCallback(NoteFunction function, QObject* receiver);
     virtual int MAPI_setNoteOffCallback(NoteFunction function, QObject* receiver);
-    // MemAPI_Success. [GUI thread] [no lock]
-    virtual int MAPI_clearNoteOnCallback();
-    virtual int MAPI_clearNoteOffCallback();
-    // Stops (or resumes) the note callbacks; stopping emits the Qt object's
-    // noteAllOff() once. [any thread] [no lock]
+    virtual int MAPI_clearNoteOnCallback();  // editor. [GUI thread] [no lock]
+    virtual int MAPI_clearNoteOffCallback(); // editor. [GUI thread] [no lock]
+    // Stops (resumes) the note callbacks; stopping emits noteAllOff() once.
+    // editor, common. [any thread] [no lock]
     virtual void MAPI_stopRecieveNoteOn(bool stop);
-
-    // --- MIDI protocol objects (J7RIMemAPIProtocol.cpp) -----------------
-    // The identity request; null before the GUI thread made it. Its own
-    // lock comes after the memory API's. [any thread] [no lock]
+    // The identity request; null before the GUI thread made it. editor. [any thread] [no lock]
     J7REditorMidi_vst_kelta_keltb::CIdentityRequest* MAPI_getIdentityRequest() const;
-
-    // Whether the memory API closes down. [any thread] [no lock]
     bool isClosingDown() const;
-    // The protocol objects; null before start-up made them, or when none are built in.
-    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const { return m_protocol.get(); }
+    // The protocol objects; null before start-up made them or when none are built in.
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const;
 
-    // --- What the Qt object needs (it reaches them through its port) ------------
-    // A ready editor falls back to online, not ready (editor-state online
-    // value 1) and its compare and audition reports end (selfCompare and
-    // selfAudition false); nothing otherwise. MemAPI_Success.
-    // [any thread] [locks] [notifies]
+    // --- Online state and the Qt object ---------------------------------------------
+    // A ready editor falls back to online, not ready, and its compare and
+    // audition reports end. editor, protocol. [any thread] [locks] [notifies]
     virtual int MAPI_changeOffline();
-    void followModeValue(int mode);
-    void receiveNoteOn(int channel, int key, int velocity);
-    void receiveNoteOff(int channel, int key, int velocity);
-    bool isSyncReady() const;
-
-    // --- Qt object: event filter, probe port, colour, instrument reports (J7RIMemAPIQObject.cpp)
-    // The bound widgets' events: undo snapshots around the user's input,
-    // Ctrl-click defaults, the host's notice of the control touched.
-    bool eventFilter(QObject* watched, QEvent* event);
-    // The memory API as the identity request and the active-sense probe see it.
-    J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort();
-    // Preference item 568 into the colour hue and its handle; 0x80000008 without preferences.
-    // [any thread] [locks] [notifies]
+    // Preference item 568 into the colour hue. shell. [any thread] [locks] [notifies]
     virtual int MAPI_setColorHueFromPreferences();
-    // The instrument reports that it compares or auditions (any thread).
+    // The instrument reports that it compares. protocol. [any thread] [no lock]
     void emitSelfCompare(bool on);
-    void emitSelfAudition(bool on);
-
-    // --- Output state (the send bridges reach it through their port) -----
-    // The editor state's online value is "online and ready": a flag, read
-    // without the lock. [any thread] [no lock]
+    // Online and ready: a flag read without the lock. import, editor. [any thread] [no lock]
     virtual bool isOnline() const;
-    // A synchronisation or bulk transfer runs. [any thread] [no lock]
-    bool isBulkTransmitting() const { return !isSyncReady(); }
-    // True when the bytes went out. [any thread] [locks]
-    bool writeMIDI(const void* data, int length) const;
+    // No synchronisation or bulk transfer runs / one runs. [any thread] [no lock]
+    bool isSyncReady() const;
+    bool isBulkTransmitting() const;
     void emitBulkError(int error) const;
-    bool requestBulkAgain();
 
-    // --- Address table, change routing, host parameters, server assignment
-    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override
-    {
-        return *m_addressTables;
-    }
-    // The flags of the change routing (voice mode, type-change handling, …).
-    ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const { return *m_router; }
+    // --- Address table, change routing, host parameters ---------------------------
+    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override;
+    ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const;
     void updateInside(short element, short param, short channel) override;
-    // Whether a voice change the instrument reports for the part is carried out.
     bool isExecuteVoiceChange(int part);
-    void vstParameterValueChange(short element, short param, short channel) override;
-
-    // Host parameters: the host bridge's automation by parameter id, on the
-    // host's threads. Each takes the memory API's lock; a write notifies
-    // the observers (and not the host, which made it). Ids and addresses
-    // convert both ways; status 0 for a host parameter, MemAPI_Failure
-    // otherwise. [any thread] [locks]
+    // The host's automation by parameter id; status 0 for a host parameter,
+    // MemAPI_Failure otherwise. host. [any thread] [locks]
     virtual unsigned MAPI_getVSTParamID(short element, short param, short channel, int* status = nullptr) const;
     virtual TSingleAddress MAPI_getVSTAddress(unsigned id, int* status = nullptr) const;
     virtual int MAPI_getVSTParamDefault(unsigned id, int* status = nullptr) const;
     virtual int MAPI_getVSTParamMin(unsigned id, int* status = nullptr) const;
     virtual int MAPI_getVSTParamMax(unsigned id, int* status = nullptr) const;
     virtual int MAPI_getVSTParam(unsigned id, int* status = nullptr) const;
-    // [any thread] [locks] [notifies]
-    virtual int MAPI_setVSTParam(unsigned id, int value);
     virtual int MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const;
+    // Notifies the observers, not the host, which made it. host. [any thread] [locks] [notifies]
+    virtual int MAPI_setVSTParam(unsigned id, int value);
     virtual TMemLeaf leafFromParamID(unsigned id) const;
 
-    // Server assignment of a page: binds every proxy in object's tree (or
-    // one proxy) to a part (0-15), an effect block or a voice element,
-    // resolving the placeholders of their named addresses ("FE" the part,
-    // "FD" the block, "FC" part and element, "FB" part and both offsets;
-    // an offset below 0 keeps the proxy's own), then refreshes each proxy
-    // (its process() runs). The Qt object sends no signals meanwhile. 0.
-    // [GUI thread] [locks] [notifies]
+    // --- Server assignment -------------------------------------------------------------
+    // Binds every proxy of object's tree (or one proxy) to a part, an effect
+    // block or a voice element, resolving the placeholders of their named
+    // addresses ("FE" part, "FD" block, "FC" part and element, "FB" part and
+    // both offsets; an offset below 0 keeps the proxy's own), then refreshes
+    // each proxy; the Qt object is silent meanwhile. 0. editor, import,
+    // sync, widgets. [GUI thread] [locks] [notifies]
     using ModelService_vst_kelta_keltb::ModelServiceIMemAPI::MAPI_assignServer;
     virtual int MAPI_assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset, short part) const;
     virtual int MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const;
@@ -312,53 +234,36 @@ public:
     virtual int MAPI_assignServerPart(QObject* object, int part);
     virtual int MAPI_assignServerPartBlock(QObject* object, int part, int block);
     virtual int MAPI_assignServerPartElement(QObject* object, int part, int element);
-    void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
-    // --- Undo (J7RIMemAPIUndo.cpp) --------------------------------------
-    // The first four: see IMemAPI.h.
+
+    // --- Undo --------------------------------------------------------------------------------
+    // See IMemAPI.h. editor, widgets, import, sync.
     int MAPI_performUndoRedo(bool undo) override;
     int MAPI_save4undo(MemAPI_vst_kelta_keltb::TMemProxy* proxy) override;
     int MAPI_pushUndoObject(QBuffer* record) override;
     int MAPI_flushUndoBuffers() override;
-    // MemAPI_Success when the undo (redo) stack holds a record. [GUI thread] [no lock]
+    // MemAPI_Success when the undo (redo) stack holds a record. editor. [GUI thread] [no lock]
     virtual int MAPI_canUndoRedo(bool undo);
-    // Connects receiver's member (Qt's encoded form) to the Qt object's
-    // performedUndoRedo(bool undo, addresses), emitted outside the lock, or
-    // updateUndoRedoStatus(), emitted under it; MemAPI_Failure without the
-    // Qt object or when Qt refuses. The undo member may name the address
-    // type as IMemAPI::TSingleBaseAddress, with or without its namespace,
-    // and MemAPI_Failure also answers a receiver without such a member.
-    // [GUI thread] [no lock]
+    // Connects receiver's member (Qt's encoded form) to performedUndoRedo(bool,
+    // addresses), emitted outside the lock, or to updateUndoRedoStatus(),
+    // emitted under it; MemAPI_Failure without the Qt object, when Qt refuses
+    // or the member does not fit. editor. [GUI thread] [no lock]
     virtual int MAPI_connectPerformedUndoRedo(const QObject* receiver, const char* member);
     virtual int MAPI_connectUpdateUndoRedoStatus(const QObject* receiver, const char* member);
-    // Runs receiver's member, under the lock, before a type change re-initialises
-    // the parameters behind the type index the proxy is bound to; the
-    // registration ends with the proxy or the receiver. [GUI thread] [locks]
-    virtual int MAPI_connectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy, const QObject* receiver, const char* member);
-    // MemAPI_Failure when the proxy had no registration. [GUI thread] [locks]
+    // Runs receiver's member under the lock before a type change re-initialises
+    // what the proxy's type index holds, until proxy or receiver goes;
+    // disconnecting an unregistered proxy fails. editor. [GUI thread] [locks]
+    virtual int MAPI_connectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy, const QObject* receiver,
+                                             const char* member);
     virtual int MAPI_disconnectBeforeTypeChange(MemAPI_vst_kelta_keltb::TMemProxy* proxy);
-    // The one push: the history owns record from here on, also when it is refused.
-    bool pushUndoObject(QBuffer* record, bool toUndoStack, bool clearRedo, bool);
-    void newUndoAction();
-    // Runs the slots registered for proxies bound to exactly this type index.
-    void notifyBeforeTypeChange(short element, short channel, short param);
-    Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }
+    Console_vst_kelta_keltb::UndoHistory& undoHistory() const;
 
-    // --- Parameter buffers and jobs (J7RIMemAPIBuffers.cpp) ---------------
-    // Results: 0 success, 0x80000008 failure (no model, a wrong length,
-    // part or bank, a failed step), 1 refused by the state (output held
-    // back, editor not ready), 1460 a voice change the instrument did not
-    // confirm in time. Parts are 0-15. Buffers are whole blocks of the
-    // model as bytes (getters size them to the block).
-
-    // Bank numbers and their bank-select pairs (MSB, LSB 0-127), both ways;
-    // MemAPI_Failure for an unknown pair or bank or a null output.
-    // [any thread] [no lock]
+    // --- Parameter buffers ----------------------------------------------------------------
+    // Bank numbers and bank-select pairs both ways. editor, import, host. [any thread] [no lock]
     virtual int MAPI_getVoiceBankFromMSBLSB(unsigned int msb, unsigned int lsb, unsigned int* bank) const;
     virtual int MAPI_getVoiceMSBLSBFromBank(unsigned int bank, unsigned int* msb, unsigned int* lsb) const;
-    // The image buffers: the multi, a part of it, the multi with a part's
-    // voice, the arpeggio, a part of it, a part's arpeggio flags, a part's
-    // voice. A setter writes every value through the model (a refused one
-    // fails the whole set). [any thread] [locks]; setters also [notifies]
+    // The image buffers (multi, its part, multi with a part's voice, arpeggio,
+    // its part, a part's arpeggio flags, a part's voice); a set writes every
+    // value through the model. editor. [any thread] [locks]; sets [notifies]
     virtual int MAPI_getMultiParam(QByteArray& out) const;
     virtual int MAPI_setMultiParam(const QByteArray& in);
     virtual int MAPI_getMultiPartParam(QByteArray& out, int part) const;
@@ -373,23 +278,18 @@ public:
     virtual int MAPI_setArpeggioPartFlag(const QByteArray& in, int part);
     virtual int MAPI_getVoiceParam(QByteArray& out, int part) const;
     virtual int MAPI_setVoiceParam(const QByteArray& in, int part);
-    // A writable bank's voice and its related-file list (a Qt 4.8 data
-    // stream), read from the content store. [any thread] [no lock]
+    // A writable bank's voice and its related-file list. editor, host. [any thread] [no lock]
     virtual int MAPI_getBankVoiceParam(QByteArray& data, QByteArray& related, int bank, int program);
-    // A related-file list that is not a complete stream is refused before
-    // anything changes. While the editor is ready the stored voice is also
-    // queued for the instrument, which may wait for the single-transfer
-    // flag (bounded). [any thread] [waits]
+    // Stores it; an incomplete related list is refused first; while ready it is
+    // queued for the instrument (bounded wait). editor, import. [any thread] [waits]
     virtual int MAPI_setBankVoiceParam(const char* name, QByteArray& data, QByteArray& related, int bank,
                                        int program);
-    // A bank's kind and whether voices may be stored in it. [any thread] [no lock]
+    // A bank's kind; whether voices may be stored in it. import. [any thread] [no lock]
     virtual int MAPI_getVoiceBankType(int bank) const;
     virtual bool MAPI_canStoreVoiceBank(int bank) const;
-    // The compare references: take the model's multi (a part's voice) as
-    // the initial copy; compare on puts the edit buffer aside and loads the
-    // initial copies, off brings it back; abort ends a voice compare
-    // without bringing it back (1 when none runs); the initial copies as
-    // buffers. [any thread] [locks]; loads [notifies]
+    // The compare references: take the initial copies, compare on (off), abort
+    // a voice compare (1 when none runs), the copies as buffers. editor.
+    // [any thread] [locks]; loads [notifies]
     virtual int MAPI_initialMultiParam();
     virtual int MAPI_initialVoiceParam(int part);
     virtual int MAPI_compareMultiParam(bool on);
@@ -401,14 +301,14 @@ public:
     virtual int MAPI_setInitialMultiParam(const QByteArray& in);
     virtual int MAPI_getInitialArpeggioParam(QByteArray& out) const;
     virtual int MAPI_setInitialArpeggioParam(const QByteArray& in);
-    // Jobs: initialisations (parts: 16 flags, options: 2, elements: 8,
-    // keys: 73), stores, the editor-data initialisation. Each changes the
-    // model through the parameter model's jobs (every set takes the memory
-    // API's lock; a voice store holds it for the whole store job), then
-    // clears the changed edit flags, empties the undo stacks and, when the
-    // editor is ready, sends the edit buffer again. A voice store ends by
-    // selecting the stored voice, as MAPI_voiceChange with wait, after the
-    // lock is given back. [GUI thread] [notifies]; voice stores [waits]
+
+    // --- Jobs ----------------------------------------------------------------------------------
+    // Initialisations (parts: 16 flags, options: 2, elements: 8, keys: 73),
+    // stores and the editor-data initialisation through the model's jobs
+    // (each set locks; a voice store holds the lock for its job); then the
+    // changed edit flags clear, the undo stacks empty and a ready editor sends
+    // the edit buffer again; a voice store then selects the stored voice with
+    // wait. editor, sync, import, host. [GUI thread] [notifies]; stores [waits]
     virtual int MAPI_initializeIndParam(short element, short param, short channel);
     virtual int MAPI_initializeControllerAssign();
     virtual int MAPI_storeSystem();
@@ -420,251 +320,171 @@ public:
     virtual int MAPI_voiceInitNormal(int part, bool all, bool withWaves, bool common, bool* elements);
     virtual int MAPI_voiceInitDrum(int part, bool all, bool withWaves, bool common, bool* keys);
     virtual int MAPI_editorDataInit();
-    // The address of arpeggio switch `slot` (0-5) of a part's arpeggio
-    // types. [any thread] [no lock]
+    // The address of arpeggio switch slot (0-5). editor. [any thread] [no lock]
     virtual int MAPI_getArpeggioAssignTypeParam(unsigned int slot, short* element, short* param) const;
-    // Selects a voice (bank select MSB, LSB and program, 0-127) on a part:
-    // asks the instrument when forced or when the editor is ready and
-    // output flows, else sets the model. With wait it waits, up to the
-    // time-out, for the model to show the new voice, which a receive thread
-    // brings under the memory API's lock. [any thread] [notifies]; with
-    // wait [waits]
+    // Selects a voice on a part: asks the instrument when forced or ready and
+    // flowing, else sets the model; with wait, waits for the receive thread to
+    // show it. editor, host, protocol. [any thread] [notifies]; with wait [waits]
     virtual int MAPI_voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
                                  bool force);
-    // Assigns arpeggio type `type` to switch `slot` (0-5) of the part.
-    // [any thread] [locks] [notifies]
+    // Arpeggio type to switch slot (0-5) of the part. editor. [any thread] [locks] [notifies]
     virtual int MAPI_arpeggioChange(int part, int slot, unsigned int type);
-    // Instrument commands: the compare or audition request, the store to
-    // flash. [any thread] [locks]
-    virtual int MAPI_sendCompareAuditionRequest();
-    virtual int MAPI_sendStoreToFlash();
-    // Holds MIDI output back (every write a silent 1) or lets it flow; may
-    // be read from any thread. [any thread] [no lock]
+    // Type correction of a part's voice element (0-7). editor. [any thread] [locks]
+    virtual int MAPI_changeCorrectType(int part, int element, bool on);
+    void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
+    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const;
+
+    // --- Editor shell state ------------------------------------------------------------------
+    // Holds MIDI output back (every write a silent 1). editor, host, protocol. [any thread] [no lock]
     virtual void MAPI_setStopSendMidi(bool stop);
-    // Emit the Qt object's cancel signals; MemAPI_Failure without it.
-    // [GUI thread] [no lock]
+    // The Qt object's cancel signals; MemAPI_Failure without it. editor,
+    // import, save/load, sync, host. [GUI thread] [no lock]
     virtual int MAPI_cancelCompare();
     virtual int MAPI_cancelLibrary();
-    // Switches the type correction of a part's voice element (0-7).
-    // [any thread] [locks]
-    virtual int MAPI_changeCorrectType(int part, int element, bool on);
-    // The menu-bar lock, counted: the first lock disables the editor shell's
-    // menu bar, a reset enables it. [GUI thread] [no lock]
+    // The counted menu-bar lock: the first lock disables the shell's menu
+    // bar, a reset enables it. editor, common, host. [GUI thread] [no lock]
     virtual void MAPI_lockMenuBarReset();
     virtual void MAPI_lockMenuBar(bool lock);
     virtual bool MAPI_isLockMenuBar() const;
-    // Whether the editor is in voice mode. [any thread] [no lock]
-    virtual bool MAPI_isVoiceMode() const;
-    // The other mode's saved set: whether it is saved, and its buffers.
-    // [GUI thread]; the buffers [locks]
-    virtual bool MAPI_isSavedParam() const;
-    virtual int MAPI_getSavedMultiParam(QByteArray& out) const;
-    virtual int MAPI_setSavedMultiParam(const QByteArray& in);
-    virtual int MAPI_getSavedArpeggioParam(QByteArray& out) const;
-    virtual int MAPI_setSavedArpeggioParam(const QByteArray& in);
-    virtual int MAPI_getSavedVoiceParam(QByteArray& out, int part) const;
-    virtual int MAPI_setSavedVoiceParam(const QByteArray& in, int part);
-    // Selects PR1 program 1 where a part's bank select names no bank.
-    int checkSelectedBank();
-    // Voice changes of the editor's own wait this long for the instrument's answer.
-    void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
-    // The jobs and the job assistant (none without a server stack).
-    ConsoleJobs_vst_kelta_keltb::EditorJobs& editorJobs() const { return *m_jobs; }
-    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const { return m_jobAssistant.get(); }
 
-    // --- Bulk transfers (0 done, 1 nothing to do, 0x80000008 missing piece)
-    // A transfer is prepared (lists appended; kind 13 is the current mode's
-    // edit buffer), then walked one step at a time by the receive
-    // dispatcher's reply counting, the synchronous bulk sender or the
-    // caller: a step reports the progress (the Qt object's bulkProgress,
-    // under the lock), sends one block or request, arms the bulk watchdog
-    // and waits for one reply. Prepare, steps, abort and receive take the
-    // memory API's lock: [any thread] [locks].
+    // --- Bulk transfers (0 done, 1 nothing to do, 0x80000008 missing piece) ------------------
+    // Prepare (kind 13 the mode's edit buffer; or one voice of a user or
+    // mixing-voice bank), then one step at a time (progress under the lock,
+    // one block or request, the watchdog armed), or abort. editor, host,
+    // protocol. [any thread] [locks]
     virtual int MAPI_prepareBulk(Bulk_vst_kelta_keltb::BulkType kind);
-    // One voice of a user or mixing-voice bank.
     virtual int MAPI_prepareBulk(int bank, int number);
     virtual int MAPI_requestNextBulk();
     virtual int MAPI_sendNextBulk();
     virtual int MAPI_abortBulk();
-    // Returns once no synchronisation or transfer holds the single-transfer
-    // flag, or after the wait limit, running the Qt events except user
-    // input meanwhile. [GUI thread] [waits]
+    // Until the single-transfer flag is free or the limit passed, running Qt
+    // events but user input. shell document. [GUI thread] [waits]
     virtual void MAPI_waitBulk();
-    // Returns once the receive thread has worked off what it was given and
-    // the instrument fell quiet. [any thread] [waits]
+    // Until the receive thread worked off its queue and the instrument fell
+    // quiet. editor, sync, host. [any thread] [waits]
     virtual int MAPI_allReceivedBulkProcess();
-    // A received bulk dump into the model; 0x80000008 for anything else.
-    // [any thread] [locks] [notifies]
+    // A received bulk dump into the model. protocol. [any thread] [locks] [notifies]
     virtual int MAPI_receiveBulk(int length, const void* data);
-    // Sends the user voices queued for the instrument and waits for the
-    // batch: 0 sent or nothing queued, 1 dropped (editor not ready),
-    // 0x80000008 failed or outlasted its bound. [any thread] [waits]
+    // Sends the queued user voices and waits for the batch: 0, 1 dropped (not
+    // ready), 0x80000008 failed or too long. editor, import. [any thread] [waits]
     virtual int MAPI_synchronousBulkSendStart();
-    Bulk_vst_kelta_keltb::BulkType bulkTypeChecker(Bulk_vst_kelta_keltb::BulkType kind) const;
-    void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind);
-    void emitBulkProgress(int percent);
     void emitBulkEnd(bool complete);
 
-    // --- Synchronisation gate and dialog ----------------------------------
-    // The single-transfer flag: one synchronisation or bulk transfer at a
-    // time takes it (true when it was free) and gives it back; a reset
-    // carries out an opening of the dialog asked for meanwhile. The flag
-    // operations take the memory API's lock: [any thread] [locks].
+    // --- Synchronisation gate and dialog -------------------------------------------------------
+    // The single-transfer flag: taken (true when free) and given back; a
+    // reset carries out an opening asked for meanwhile. editor, host,
+    // protocol. [any thread] [locks]
     virtual bool MAPI_trySetSyncReadyFlag();
     virtual void MAPI_resetSyncReadyFlag();
-    // The flag goes back when the running bulk ends. [any thread] [no lock]
+    // The flag goes back when the running bulk ends. editor. [any thread] [no lock]
     virtual void MAPI_resetSyncReadyFlagByBulkEnd();
-    // Opens the synchronisation dialog, or (automatic) starts the automatic
-    // synchronisation (without the dialog when no option group is on) when
-    // the instrument is online or a document was edited, unless forced; an
-    // opening asked for while a transfer runs follows the flag's reset.
-    // 0, 1 when refused (openings not yet allowed, unless
-    // ignorePrevention), 0x80000008 without preferences. From another
-    // thread it is posted to the GUI thread (answer 0). [any thread] [locks]
+    // Opens the dialog or (automatic) the automatic synchronisation when online
+    // or edited, unless forced; 1 while openings are held back (unless
+    // ignorePrevention); posted from another thread (answer 0). editor,
+    // save/load, protocol. [any thread] [locks]
     virtual int MAPI_openSyncDialog(bool automatic, bool force, bool ignorePrevention);
-    // Holds openings of the dialog back until the main editor allows them.
-    // [any thread] [no lock]
+    // Holds openings back until the main editor allows them. editor,
+    // save/load, sync, host. [any thread] [no lock]
     virtual void MAPI_preventOpenSyncDialog(bool prevent);
-    // The opening asked for when the instrument is first heard: as
-    // MAPI_openSyncDialog(automatic, false, false), but kept while openings
-    // are held back and carried out once they are allowed (1 while kept).
-    // [any thread] [locks]
     int openSyncDialogOnceAllowed(bool automatic);
 
-    // --- Instrument commands ----------------------------------------------
-    // Messages to the instrument outside the parameter model: the editor's
-    // mode, a quick set-up (its number), the audio-connection mode request,
-    // all sound off and reset all controllers on a channel (0-15). The
-    // result of MAPI_writeMIDI. [any thread] [locks]
+    // --- Instrument commands ---------------------------------------------------------------------
+    // The mode, a quick set-up, the audio-connection mode request, all sound
+    // off and reset controllers on a channel; MAPI_writeMIDI's result. editor,
+    // protocol. [any thread] [locks]
     virtual int MAPI_sendModeChange();
     virtual int MAPI_sendQuickSetup(int number);
     virtual int MAPI_sendAudioConnectionModeRequest();
-    // Has the model send the parameter at the instrument's address (high,
-    // mid, low) to the instrument, through MAPI_receiveMIDI: hold the lock
-    // around it. [any thread] [notifies]
-    virtual int MAPI_parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address);
     virtual int MAPI_sendMIDIReset(int channel);
-    // A message into the parameter model as if the instrument had sent it;
-    // MemAPI_Failure when the model refused it. The model changes under the
-    // caller's lock: take MAPI_lock around it (the receive thread does).
-    // [any thread] [notifies]
+    virtual int MAPI_sendCompareAuditionRequest();
+    virtual int MAPI_sendStoreToFlash();
+    // The model sends the parameter at the instrument's address; hold the lock
+    // around it. editor. [any thread] [notifies]
+    virtual int MAPI_parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address);
+    // A message into the model as if the instrument sent it, under the
+    // caller's MAPI_lock. protocol. [any thread] [notifies]
     virtual int MAPI_receiveMIDI(int length, const void* data);
 
-    // --- Host integration hooks -------------------------------------------
-    // Notices to the host bridge's connection (none without one): the MIDI
-    // channel of the editor's part, a user-bank voice written, a latency
-    // change. [any thread] [no lock]
+    // --- Host integration hooks ------------------------------------------------------------------
+    // Notices to the host's connection: the part's MIDI channel, a user-bank
+    // voice written, a latency change. Qt object, editor, sync. [any thread] [no lock]
     virtual void MAPI_editorPartSyncMidiCh(unsigned int channel);
     virtual void MAPI_writeUserBankToVST(int bank, int number);
     virtual void MAPI_changeLatencyTrigger();
-    // The automatic synchronisation without its window, when an audio port
-    // connects and the preference is on; posted to the GUI thread from any
-    // other (answer 0). 0, or 0x80000008 without preferences. [any thread]
+    // The automatic synchronisation without its window, when the preference is
+    // on; posted from another thread (answer 0). host. [any thread] [locks]
     virtual int MAPI_VSTNoScreenSync();
-    // One voice of a user bank (data, size bytes) into the selected part;
-    // number has no effect. With wait, blocks until the instrument answered
-    // the voice change or the time-out passed. [any thread] [notifies];
-    // with wait [waits]
+    // A user-bank voice into the selected part. host. [any thread] [notifies]; with wait [waits]
     virtual int MAPI_loadUserBankData(int bank, unsigned int number, const void* data, unsigned int size, bool wait);
 
-    // --- MIDI and audio ports (J7RIMemAPIPorts.cpp) ------------------------
-    // Without port components (EditorPorts) the port operations answer
-    // 0x80000008, false, null or an empty list and change nothing. Those
-    // that apply preferences take the memory API's lock, then the process's
-    // port registry; the others read the port lists. The editor shell's
-    // port dialogs and the host bridge: [GUI thread] unless marked.
-    using AudioPortInfo = VSTiAudioPort_vst_kelta_keltb::AudioPortInfo;
-    using AudioPortList = VSTiAudioPort_vst_kelta_keltb::AudioPortList;
-    // The stored MIDI and editor ports applied, without the reserved test.
+    // --- MIDI and audio ports (without port components: failure, nothing changed) ---------------
+    // The stored MIDI and editor ports applied (optionally leaving out ports
+    // another instance holds). shell, sync. [any thread] [locks] [notifies]
     int MAPI_setPortsFromPreferences() override;
-    // With `reservedTest`, ports another instance holds are left out.
-    // [any thread] [locks] [notifies]
     virtual int MAPI_setPortsFromPreferences(bool reservedTest);
-    // The port-name manager: the system's and the host's MIDI ports by name.
+    // The system's and the host's MIDI ports by name. sync. [GUI thread] [no lock]
     virtual Console_vst_kelta_keltb::IMidiPortNameManager* MAPI_getMidiPortNameManager() const;
-    // Writes the first free instrument device into the preferences when
-    // needed; true when it did. [locks]
+    // The first free instrument device into the preferences when needed. [GUI thread] [locks]
     virtual bool MAPI_portPrefsAutoSettting();
-    // Gives this instance's ports in use back, leaves the waiting list and
-    // has the first waiting instance rescan.
+    // This instance's ports back; the first waiting instance rescans. host. [GUI thread] [no lock]
     virtual void MAPI_releaseMidiPort();
-    // The host's audio inputs: the list (null without a host), sorted, and
-    // the automatic choice of the instrument's four inputs from it.
+    // The host's audio inputs, sorted, and the automatic choice of four. sync. [GUI thread] [no lock]
     virtual const AudioPortList* MAPI_getAudioPortList() const;
     virtual QList<AudioPortInfo> MAPI_getSortedAudioPortList(const AudioPortList* list) const;
     virtual int MAPI_getAudioPortAutoSetList(QList<AudioPortInfo> sorted,
                                              Console_vst_kelta_keltb::AudioPortSlots* inputs) const;
-    // Connects the plug-in's four audio inputs: identifiers, "" for none.
+    // Connects the four audio inputs ("" for none). sync. [GUI thread] [no lock]
     virtual void MAPI_setAudioPort(const char* const* ports);
-    // The host's MIDI outputs, and routes the plug-in's MIDI output to one
-    // of them by identifier ("" for none).
+    // The host's MIDI outputs; routes the output to one ("" none). [GUI thread] [no lock]
     virtual const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* MAPI_getMidiOutPortList() const;
     virtual void MAPI_setMidiOutPort(const char* identifier);
-    // Rescans, optionally chooses automatically, clears the edit flags and
-    // applies the MIDI and then the audio port preferences. [locks] [notifies]
+    // Rescan, optional automatic choice, then MIDI and audio preferences. host. [GUI thread] [locks] [notifies]
     virtual void MAPI_reflectionMidiAudioPortPreferences(bool automatic);
-    // Whether the audio inputs are connected, a named input is one of this
-    // instance's, the editor port (the instrument's port 4) is open both
-    // ways. [any thread] [no lock]
+    // Audio inputs connected; a named input is ours; the editor port open
+    // both ways. editor, host. [any thread] [no lock]
     virtual bool MAPI_isAudioPortConnection() const;
     virtual bool MAPI_isMyAudioPort(const char* name) const;
     virtual bool MAPI_isEditorPortConnection() const;
-    // Any thread: MAPI_doPortRescan runs on the GUI thread once the rescan
-    // period (5,000 ms) has passed.
+    // Asks for MAPI_doPortRescan after the 5,000 ms period. ports. [any thread] [no lock]
     virtual void MAPI_portRescan();
-    // Reloads and re-applies the port preferences; nothing while closing down.
-    // [locks] [notifies]
+    // Reloads and re-applies the port preferences. Qt object. [GUI thread] [locks] [notifies]
     virtual void MAPI_doPortRescan();
     int getAudioInputPortFromIdentifier(const AudioPortList* list, const QString& identifier) const;
-    // What the port components need of this object.
     Console_vst_kelta_keltb::EditorPortsHost& portsHost() const;
 
-    // --- Synchronisation managers and total recall (J7RIMemAPISync.cpp) ---
-    // The synchronisation managers, GUI-thread objects (their slots run
-    // there); null before the GUI thread made them. [any thread] [no lock]
+    // --- Synchronisation managers and total recall --------------------------------------------------
+    // GUI-thread objects; null before the GUI thread made them. editor, sync. [any thread] [no lock]
     J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* MAPI_getAutoSyncManager() const;
     J7REditorMidi_vst_kelta_keltb::CDataSyncManager* MAPI_getDataSyncManager() const;
-    // Runs the host's total recall; off the GUI thread it returns when the
-    // recall ended, the handler having had its final result. [any thread] [waits]
+    // See IMemAPI.h. shell.
     int MAPI_totalRecall(void* context, bool reserved, unsigned int options,
                          MemAPI_vst_kelta_keltb::IMPClientProgressHandler* handler, int* status) override;
     int MAPI_recallFeatureSet(unsigned int* features, unsigned short** name, unsigned int* reserved1,
                               bool* reserved2, unsigned int* reserved3) override;
     void MAPI_cancelRecall() override;
-    // A user voice written while the editor is ready goes to the instrument
-    // with the next synchronous bulk send.
-    void queueBankVoiceForInstrument(int bank, int program);
 
-    // --- Display texts, names, lists and favourites ---------------------
-    // Names come from fixed tables and from the content server, read on the
-    // caller's thread under the content server's own locks (after the
-    // memory API's in the order). Answers 0, or 0x80000008 for an index out
-    // of range, a null output, no content catalogue, or a change the
-    // content server refused; lists are cleared first. [any thread] [no lock]
-    // unless marked.
+    // --- Display texts, names, lists and favourites ------------------------------------------------
+    // Read under the content server's own locks (after the memory API's);
+    // 0x80000008 for an index out of range, a null output, no catalogue or a
+    // refused change; lists cleared first. editor, import, host, widgets.
+    // [any thread] [no lock] unless marked
     int MAPI_getDisplayStringForValue(short channel, int first, QString* text, QPixmap* picture, int value,
                                       int second, short element, short param) const override;
-    // The category of an effect type at a type-index address; 0 at any other address. [locks]
+    // An effect type's category at a type-index address, else 0. [locks]
     virtual int MAPI_getCategoryFromType(short element, short param, short channel, short type) const;
-    // Voice banks' long and short names (out of range "No Assign" too), a
-    // voice's name by bank and program (0-127).
     virtual int MAPI_getVoiceBankName(unsigned bank, QString* name) const;
     virtual int MAPI_getVoiceBankShortName(unsigned bank, QString* name) const;
     virtual int MAPI_getVoiceName(unsigned bank, unsigned program, QString* name) const;
-    // The name of the voice of a part (0-15).
     virtual int MAPI_getVoiceName(unsigned part, QString* name) const;
-    // Bank -> program -> name of every voice the banks know (the mixing
-    // voices left out in voice mode).
-    virtual int MAPI_getVoiceList(QMap<unsigned, QMap<unsigned, QString>>& list) const;
-    // A voice's favourite mark; a stored mark is mirrored to the instrument
-    // and marks the document changed. The setters [locks] [notifies].
+    // Bank -> program -> name (mixing voices left out in voice mode).
+    virtual int MAPI_getVoiceList(VoiceList& list) const;
+    // Favourite marks; a stored mark goes to the instrument and marks the
+    // document changed. Setters [locks] [notifies]
     virtual int MAPI_getVoiceFavoritesFlag(unsigned bank, unsigned program, bool* marked) const;
     virtual int MAPI_setVoiceFavoritesFlag(unsigned bank, unsigned program, bool marked);
     virtual int MAPI_clearAllVoiceFavoritesFlag();
-    // Category names of voices (main and sub category), arpeggios (keys
-    // from 8192 on name user arpeggios) and waveforms; bank names; the lists
-    // of arpeggios (number -> name), waveforms (bank 0 preset under their
-    // keys, bank 1 user from 1) and initialisation templates.
+    // Category names (keys from 8192 user arpeggios), bank names, the lists of
+    // arpeggios, waveforms (bank 0 preset, bank 1 user) and templates.
     virtual int MAPI_getVoiceCategoryName(unsigned main, QString* name) const;
     virtual int MAPI_getVoiceSubCategoryName(unsigned main, unsigned sub, QString* name) const;
     virtual int MAPI_getVoiceCategoryMediumName(unsigned main, QString* name) const;
@@ -676,228 +496,46 @@ public:
     virtual int MAPI_getArpeggioSubCategoryName(unsigned category, unsigned sub, QString* name) const;
     virtual int MAPI_getWaveBankName(unsigned bank, QString* name) const;
     virtual int MAPI_getWaveName(unsigned bank, unsigned number, QString* name) const;
-    virtual int MAPI_getWaveList(QMap<unsigned, QMap<unsigned, QString>>& list) const;
+    virtual int MAPI_getWaveList(VoiceList& list) const;
     virtual int MAPI_getWaveCategoryName(unsigned category, QString* name) const;
     virtual int MAPI_getInitializeList(QMap<unsigned, QString>& list) const;
-    // The favourite file of the user contents, whole; empty when there is none.
     bool getFavoriteData(std::vector<char>& bytes) const;
-    // Empty bytes remove the file; false, nothing changed, when the store refuses the bytes.
     bool setFavoriteData(const std::vector<char>& bytes);
 
-    // --- Editor document and files (J7RIMemAPIDocument.cpp, J7RIMemAPIFiles.cpp)
-    // The document hooks and file operations run on the GUI thread (they
-    // show the wait cursor); the host state on the host's thread. A load
-    // changes the model and [notifies]. Files are read whole and closed at
-    // once.
-    // The host project's state: the preferences, then the editor document.
-    // A state whose document does not read changes nothing, the
-    // preferences included.
+    // --- Editor document and files (read whole, closed at once) ------------------------------------
+    // The host project's state: preferences, then the document; a document
+    // that does not read changes nothing. shell. [any thread] [locks] [notifies]
     int MAPI_saveViaStream(QDataStream& stream) override;
     int MAPI_loadViaStream(QDataStream& stream) override;
-    // The editor document's bytes: the editor project image with the mode.
-    bool getJ7REditorFileData(QByteArray& data);
-    bool setJ7REditorFileData(QByteArray& data);
-    // Set by a new session, cleared by a document saved or loaded.
-    bool isDocumentNew() const;
-    // Replaces the store's voices and multis by an all-data file's and
-    // reflects multi 0 (song, when not 0, copied into it first).
+    // An all-data file's voices and multis into the store, multi 0 reflected
+    // (song copied into it first). [GUI thread] [notifies]
     virtual int MAPI_loadAllSongFile(QByteArray& data, int song);
-    virtual int MAPI_getSongListFromFile(QByteArray& data, QStringList& list);
-    // The user voices of an editor document file, and one voice's data.
+    virtual int MAPI_getSongListFromFile(QByteArray& data, QStringList& list); // [GUI thread] [no lock]
+    // A document file's user voices, and one voice's data. import. [GUI thread] [no lock]
     virtual int MAPI_getVoiceListFromFile(QString path, std::map<unsigned int, std::string>& voices);
     virtual int MAPI_getVoiceDataFromFile(QString path, unsigned int number, QByteArray& voice);
-    // 1 for an editor document file's path, else 0.
+    bool getJ7REditorFileData(QByteArray& data);
+    bool setJ7REditorFileData(QByteArray& data);
+    bool isDocumentNew() const;
     int getFileType(const QString& path) const;
+    // The process-wide list of instances waiting for an editor port.
+    void updateGlMemAPIList();
 
 protected:
     // Only the last Release() destroys the object.
     ~J7RIMemAPI_vst_kelta_keltb() override;
 
 private:
-    // --- RoutingHost ---
-    void deliverLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address) override;
-    void deliverInside(short element, short param, short channel) override;
-    TMemLeaf serviceLeaf(short element, short param, short channel) const override;
-    std::optional<TSingleBaseAddress> addressOf(const TMemLeaf& leaf) const override;
-    bool hasInstrumentAssistant() const override;
-    void setValue(short element, short param, short channel, int value) override;
-    int currentValue(short element, short param, short channel) const override;
-    void beforeTypeChange(short element, short param, short channel) override;
-    void takeInitialVoice(int part) override;
-    void voiceChanged(int part) override;
-    void markVoiceChangePending(int part) override;
-    bool isVoiceChangePending(int part) const override;
-    void confirmVoiceChange(int part) override;
-    void voiceChangeWithoutExcludingVoice(int part, int program) override;
-    bool stopSendMidi() const override;
-    void setStopSendMidi(bool stop) override;
-    int voicePartOf(const TMemLeaf& leaf) const override;
-
-    // --- HostParameterPort ---
+    // --- HostParameterPort (the host bridge asks the face whether it compares) ---
     bool isVoiceMode() const override;
     bool isComparing() const override;
-    bool hasHostConnection() const override { return m_vstConnect != nullptr; }
+    bool hasHostConnection() const override;
     void valueChangedNotification(unsigned id) override;
 
-    // --- Parameter buffers and jobs ---
-    // What the buffer and job components need of the object.
-    class ComponentPort;
-    // Made before the stack; given the model and the jobs once it stands.
-    void createBufferComponents();
-    void attachBufferComponentsToStack();
-    // Takes the model and the jobs back from the buffers and the jobs.
-    void detachBufferComponents();
-
-    // --- Modes ---
-    // What the mode change needs of the object.
-    class ModePort;
-    void createModeComponents();
-
-    // --- Names (the name queries reach the object through their port) ---
-    class NamesPort;
-    ConsoleNames_vst_kelta_keltb::ContentCatalog* catalog() const;
-    void markDocumentChanged();
-    void showWaitCursor(bool shown);
-    void makeNameComponents();
-    ConsoleNames_vst_kelta_keltb::FavoriteFile favoriteFile() const;
-
-    void registerContents();
-
-    // --- Address table, change routing, host parameters, server assignment ---
-    // Made before start-up, which fills the tables.
-    std::unique_ptr<ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables> m_addressTables;
-    std::unique_ptr<ConsoleRouting_vst_kelta_keltb::LeafRouter> m_router;
-    std::unique_ptr<ConsoleHostParams_vst_kelta_keltb::HostParameterMap> m_hostParameters;
-    std::unique_ptr<ConsoleAddresses_vst_kelta_keltb::ServerAssignment> m_serverAssignment;
-
-    // --- Parameter buffers and jobs (the jobs first, the port last) ---
-    std::unique_ptr<ComponentPort> m_componentPort;
-    std::unique_ptr<ConsoleBuffers_vst_kelta_keltb::ParameterBuffers> m_buffers;
-    std::unique_ptr<ConsoleJobs_vst_kelta_keltb::EditorJobs> m_jobs;
-
-    // --- Modes (the switch before its port goes) ---
-    std::unique_ptr<ModePort> m_modePort;
-    std::unique_ptr<ConsoleModes_vst_kelta_keltb::ModeSwitch> m_modeSwitch;
-
-    // --- Display texts, names, lists and favourites ---
-    std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel> m_displayModel;
-    std::unique_ptr<ConsoleDisplay_vst_kelta_keltb::DisplayStrings> m_display;
-    std::unique_ptr<NamesPort> m_namesPort;
-    std::unique_ptr<ConsoleNames_vst_kelta_keltb::NameQueries> m_names;
-    // The content catalogue of the current server stack, made when first asked.
-    mutable std::unique_ptr<ConsoleNames_vst_kelta_keltb::StackCatalog> m_stackCatalog;
-
-    // --- Identity ---
-    std::atomic<int> m_refCount{1};
-    IUnknown* m_outer;
-    CFUUIDBytes m_factoryId;
-    bool m_registered;
-    int m_startupResult = 0;
-    J7RStartupOptions_vst_kelta_keltb m_options;
-
-    // --- Start-up and stack ---
-    J7RQObject_vst_kelta_keltb* m_qObject = nullptr;
-    QString m_contentRoot;
-
-    // --- Undo ---
-    class UndoAdapter;
-    std::unique_ptr<UndoAdapter> m_undoPort;
-    std::unique_ptr<Console_vst_kelta_keltb::UndoHistory> m_undo;
-    std::unique_ptr<Console_vst_kelta_keltb::TypeChangeRegistry> m_typeChanges;
-    void createUndo();
-
-    // --- The send bridges' port (the server stack is made with it) and the
-    // Qt object's (the object is made with it) ---
-    class OutputPort;
-    std::unique_ptr<OutputPort> m_outputPort;
-    class QObjectHostPort;
-    std::unique_ptr<QObjectHostPort> m_qObjectHostPort;
-
-    // --- MIDI (the hooks reach the object through their port) ---
-    class MidiHooksPort;
-    std::unique_ptr<MidiHooksPort> m_midiHooksPort;
-    std::unique_ptr<MidiHooks_vst_kelta_keltb> m_midiHooks;
-    void emitNoteAllOff();
-
-    // --- MIDI and audio ports ---
-    class PortsAdapter;
-    std::unique_ptr<PortsAdapter> m_portsHost;
-    Console_vst_kelta_keltb::EditorPorts* ports() const;
-
-    // --- Host connection (not owned) ---
-    VstIVstConnect_vst_kelta_keltb* m_vstConnect = nullptr;
-
-    // --- Qt object: the event filter's undo gesture and the ports of filter and probe ---
-    class QObjectPorts;
-    std::unique_ptr<QObjectPorts> m_qObjectPorts;
-    std::unique_ptr<ConsoleQObject_vst_kelta_keltb::WidgetEventFilter> m_eventFilter;
-    void createQObjectComponents();
-
-    // --- Online and synchronisation state ---
-    // Whether the editor is online and ready (the editor state's online
-    // value 2), written by updateInside when that value changes.
-    std::atomic<bool> m_online{false};
-    std::atomic<bool> m_selfCompare{false};
-    std::atomic<bool> m_selfAudition{false};
-    // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---
-    std::unique_ptr<J7RBulkSync_vst_kelta_keltb> m_bulkSync;
-
-    // --- Editor document and files ---
-    class FilesAdapter;
-    class DocumentAdapter;
-    struct DocumentComponents;
-    // Made once the stack and the Qt object stand.
-    void createDocumentComponents();
-    void detachDocumentHost();
-
-    // --- The running editor ----------------------------------------------
-    // Runs an end of the running editor when it goes.
-    template <auto End> class Ending {
-    public:
-        explicit Ending(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
-        ~Ending() { (m_api.*End)(); }
-        Ending(const Ending&) = delete;
-        Ending& operator=(const Ending&) = delete;
-
-    private:
-        J7RIMemAPI_vst_kelta_keltb& m_api;
-    };
-    // Removes an installed translator from the application, then deletes it.
-    struct TranslatorRemoval {
-        void operator()(QTranslator* translator) const;
-    };
-    // terminate(), which deletes the Qt object.
-    void endServerStack();
-    void stopActiveSense();
-    void closeMidiInput();
-    void releaseBulkStack();
-    void removeContents();
-
-    // Members go in reverse order, after the components above are made and
-    // before they go: the model service's polling task stops (joined), which
-    // calls into this object and may write to the MIDI output; the
-    // active-sense probe stops (joined); the ports go
-    // back to the process's lists; the translator goes; the undo buffers are
-    // flushed; input closes (a read under way finishes first, later ones are
-    // refused), so that no MIDI thread reaches the protocol objects, which go
-    // next (they stop their receive threads first); the bulk stack and the
-    // contents go; the document, then the model and the jobs the buffers
-    // use; the server stack last. The last Release() deletes the object, and
-    // the members go in this order.
-    Ending<&J7RIMemAPI_vst_kelta_keltb::endServerStack> m_stack{*this};
-    std::unique_ptr<ConsoleBuffers_vst_kelta_keltb::ModelImages> m_modelImages;
-    std::unique_ptr<ConsoleJobs_vst_kelta_keltb::JobAssistant> m_jobAssistant;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::detachBufferComponents> m_bufferAttachments{*this};
-    std::unique_ptr<DocumentComponents> m_documents;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::detachDocumentHost> m_documentHost{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::removeContents> m_contents{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::releaseBulkStack> m_bulkStack{*this};
-    std::unique_ptr<ConsoleStartup_vst_kelta_keltb::ProtocolObjects> m_protocol;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::closeMidiInput> m_midiInput{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_flushUndoBuffers> m_undoFlush{*this};
-    std::unique_ptr<QTranslator, TranslatorRemoval> m_translator;
-    Ending<&J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort> m_midiPorts{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::stopActiveSense> m_activeSense{*this};
-    Ending<&J7RIMemAPI_vst_kelta_keltb::stopTask> m_pollingTask{*this};
+    friend class J7RMemAPIEngine_vst_kelta_keltb;
+    // The engine room: the components, their adapters and the state; the
+    // face forwards to it. Its members go in the order that tears the
+    // memory API down (J7RMemAPIEngine.h).
+    std::unique_ptr<J7RMemAPIEngine_vst_kelta_keltb> m_engine;
 };
 using J7RIMemAPI = J7RIMemAPI_vst_kelta_keltb;

@@ -1,7 +1,7 @@
 // The instrument memory API's address table, change routing, host
 // parameters and server assignment: delegations to their components, and
 // what the components need of the object.
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/ServerAssignment.h"
@@ -34,70 +34,70 @@ void J7RIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short 
     // online state is kept as a flag that the edit path reads without one.
     using namespace ConsoleAddresses_vst_kelta_keltb;
     if (element == EditorState::element && param == EditorState::kOnline && channel == 0)
-        m_online.store(MAPI_getIndParam(element, param, channel, false) == Online::Ready, std::memory_order_release);
-    m_router->updateInside(element, param, channel);
+        m_engine->m_online.store(MAPI_getIndParam(element, param, channel, false) == Online::Ready, std::memory_order_release);
+    m_engine->m_router->updateInside(element, param, channel);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::isExecuteVoiceChange(int part)
+bool J7RMemAPIEngine_vst_kelta_keltb::isExecuteVoiceChange(int part)
 {
-    ScopedLock const lock(*this);
+    ScopedLock const lock(m_face);
     return m_router->isExecuteVoiceChange(part);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::vstParameterValueChange(short element, short param, short channel)
+void J7RMemAPIEngine_vst_kelta_keltb::vstParameterValueChange(short element, short param, short channel)
 {
     m_hostParameters->vstParameterValueChange(element, param, channel);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::deliverLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
+void J7RMemAPIEngine_vst_kelta_keltb::deliverLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
 {
-    updateRegisteredLeaf(leaf, address);
+    m_face.updateRegisteredLeaf(leaf, address);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::deliverInside(short element, short param, short channel)
+void J7RMemAPIEngine_vst_kelta_keltb::deliverInside(short element, short param, short channel)
 {
-    ModelServiceIMemAPI::updateInside(element, param, channel);
+    m_face.ModelService_vst_kelta_keltb::ModelServiceIMemAPI::updateInside(element, param, channel);
 }
 
-MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::serviceLeaf(short element, short param,
+MemAPI_vst_kelta_keltb::TMemLeaf J7RMemAPIEngine_vst_kelta_keltb::serviceLeaf(short element, short param,
                                                                          short channel) const
 {
-    return tableLeafOf(element, param, channel);
+    return m_face.tableLeafOf(element, param, channel);
 }
 
 std::optional<MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress>
-J7RIMemAPI_vst_kelta_keltb::addressOf(const TMemLeaf& leaf) const
+J7RMemAPIEngine_vst_kelta_keltb::addressOf(const TMemLeaf& leaf) const
 {
-    return registeredAddress(leaf);
+    return m_face.registeredAddress(leaf);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::hasInstrumentAssistant() const
+bool J7RMemAPIEngine_vst_kelta_keltb::hasInstrumentAssistant() const
 {
-    return assistant() != nullptr;
+    return m_face.assistant() != nullptr;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::setValue(short element, short param, short channel, int value)
+void J7RMemAPIEngine_vst_kelta_keltb::setValue(short element, short param, short channel, int value)
 {
-    MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, kPostDefault);
+    m_face.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, kPostDefault);
 }
 
-int J7RIMemAPI_vst_kelta_keltb::currentValue(short element, short param, short channel) const
+int J7RMemAPIEngine_vst_kelta_keltb::currentValue(short element, short param, short channel) const
 {
-    return MAPI_getIndParam(element, param, channel, false);
+    return m_face.MAPI_getIndParam(element, param, channel, false);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::beforeTypeChange(short element, short param, short channel)
+void J7RMemAPIEngine_vst_kelta_keltb::beforeTypeChange(short element, short param, short channel)
 {
     notifyBeforeTypeChange(element, channel, param);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::voiceChanged(int part)
+void J7RMemAPIEngine_vst_kelta_keltb::voiceChanged(int part)
 {
     if (m_qObject != nullptr)
         emit m_qObject->voiceChanged(part);
 }
 
-int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
+int J7RMemAPIEngine_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
 {
     J7RAssistant* instrument = j7rAssistant();
     if (leaf.part == nullptr || instrument == nullptr)
@@ -126,63 +126,63 @@ int J7RIMemAPI_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
 
 unsigned J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamID(short element, short param, short channel, int* status) const
 {
-    return m_hostParameters->MAPI_getVSTParamID(element, param, channel, status);
+    return m_engine->m_hostParameters->MAPI_getVSTParamID(element, param, channel, status);
 }
 
 MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTAddress(unsigned id,
                                                                                                int* status) const
 {
-    return m_hostParameters->MAPI_getVSTAddress(id, status);
+    return m_engine->m_hostParameters->MAPI_getVSTAddress(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamDefault(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_hostParameters->MAPI_getVSTParamDefault(id, status);
+    return m_engine->m_hostParameters->MAPI_getVSTParamDefault(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamMin(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_hostParameters->MAPI_getVSTParamMin(id, status);
+    return m_engine->m_hostParameters->MAPI_getVSTParamMin(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamMax(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_hostParameters->MAPI_getVSTParamMax(id, status);
+    return m_engine->m_hostParameters->MAPI_getVSTParamMax(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParam(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_hostParameters->MAPI_getVSTParam(id, status);
+    return m_engine->m_hostParameters->MAPI_getVSTParam(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTParam(unsigned id, int value)
 {
     ScopedLock const lock(*this);
-    return m_hostParameters->MAPI_setVSTParam(id, value);
+    return m_engine->m_hostParameters->MAPI_setVSTParam(id, value);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const
 {
     ScopedLock const lock(*this);
-    return m_hostParameters->MAPI_getVSTDisplayStringForValue(id, text, value);
+    return m_engine->m_hostParameters->MAPI_getVSTDisplayStringForValue(id, text, value);
 }
 
 MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::leafFromParamID(unsigned id) const
 {
     ScopedLock const lock(*this);
-    return m_hostParameters->leafFromParamID(id);
+    return m_engine->m_hostParameters->leafFromParamID(id);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::isVoiceMode() const
+bool J7RMemAPIEngine_vst_kelta_keltb::isVoiceMode() const
 {
     return m_router->isVoiceMode();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::valueChangedNotification(unsigned id)
+void J7RMemAPIEngine_vst_kelta_keltb::valueChangedNotification(unsigned id)
 {
     if (m_vstConnect != nullptr)
         m_vstConnect->valueChangedNotification(id);
@@ -193,35 +193,40 @@ void J7RIMemAPI_vst_kelta_keltb::valueChangedNotification(unsigned id)
 int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset,
                                                          short part) const
 {
-    return m_serverAssignment->assignServerAddress(proxy, elementOffset, paramOffset, part);
+    return m_engine->m_serverAssignment->assignServerAddress(proxy, elementOffset, paramOffset, part);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServer(QObject* object, int part, int elementOffset, int paramOffset) const
+{
+    return m_engine->assignServer(object, part, elementOffset, paramOffset);
+}
+
+int J7RMemAPIEngine_vst_kelta_keltb::assignServer(QObject* object, int part, int elementOffset, int paramOffset) const
 {
     return m_serverAssignment->assignServer(object, part, elementOffset, paramOffset);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerBlock(QObject* object, int block)
 {
-    return m_serverAssignment->assignServerBlock(object, block);
+    return m_engine->m_serverAssignment->assignServerBlock(object, block);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerPart(QObject* object, int part)
 {
-    return m_serverAssignment->assignServerPart(object, part);
+    return m_engine->m_serverAssignment->assignServerPart(object, part);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerPartBlock(QObject* object, int part, int block)
 {
-    return m_serverAssignment->assignServerPartBlock(object, part, block);
+    return m_engine->m_serverAssignment->assignServerPartBlock(object, part, block);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_assignServerPartElement(QObject* object, int part, int element)
 {
-    return m_serverAssignment->assignServerPartElement(object, part, element);
+    return m_engine->m_serverAssignment->assignServerPartElement(object, part, element);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::assignServerAddress(QObject* object, int elementOffset, int paramOffset,
+void J7RMemAPIEngine_vst_kelta_keltb::assignServerAddress(QObject* object, int elementOffset, int paramOffset,
                                                      int part) const
 {
     m_serverAssignment->assignServerAddress(object, elementOffset, paramOffset, part);

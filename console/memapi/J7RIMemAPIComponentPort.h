@@ -2,7 +2,7 @@
 
 // The object's side of the parameter buffers and the jobs: the port through
 // which they reach the object (private to the object's source files).
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 
 #include "console/buffers/ModelImages.h"
 #include "console/memapi/J7RBulkSync.h"
@@ -22,28 +22,28 @@
 // What the buffers and the jobs need of the object, answered by the
 // components that do the work (the model service's own operations for the
 // lock and the values).
-class J7RIMemAPI_vst_kelta_keltb::ComponentPort : public ConsoleBuffers_vst_kelta_keltb::BufferHost,
+class J7RMemAPIEngine_vst_kelta_keltb::ComponentPort : public ConsoleBuffers_vst_kelta_keltb::BufferHost,
                                                   public ConsoleJobs_vst_kelta_keltb::JobHost {
 public:
     using BufferSignal = ConsoleBuffers_vst_kelta_keltb::BufferSignal;
     static constexpr unsigned int kAllDirtyFlags = 0xFFFFFFFF;
 
-    explicit ComponentPort(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+    explicit ComponentPort(J7RMemAPIEngine_vst_kelta_keltb& api) : m_api(api) {}
 
     // --- Both ---
     int parameter(short element, short param, short channel) const override
     {
-        return m_api.MAPI_getIndParam(element, param, channel, false);
+        return m_api.currentValue(element, param, channel);
     }
     int setParameter(short element, short param, short channel, int value) override
     {
-        return m_api.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+        return m_api.m_face.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
     }
-    void lock(bool on) const override { m_api.MAPI_lock(on); }
+    void lock(bool on) const override { m_api.lockModel(on); }
     bool isVoiceMode() const override { return m_api.m_router->isVoiceMode(); }
 
     // --- BufferHost ---
-    void setUpdatesEnabled(bool on) override { m_api.MAPI_setUpdatesEnabled(on); }
+    void setUpdatesEnabled(bool on) override { m_api.m_face.MAPI_setUpdatesEnabled(on); }
     int voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
                     bool force) override
     {
@@ -81,11 +81,11 @@ public:
     // --- JobHost ---
     int parameterDefault(short element, short param, short channel) const override
     {
-        return m_api.MAPI_getIndParamDefault(element, param, channel, false);
+        return m_api.m_face.MAPI_getIndParamDefault(element, param, channel, false);
     }
     int writeMidi(const ConsoleJobs_vst_kelta_keltb::Message& message) override
     {
-        return m_api.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
+        return m_api.m_face.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
     }
     bool writeBulk(const ConsoleJobs_vst_kelta_keltb::Message& message) override
     {
@@ -94,7 +94,7 @@ public:
     // Preference item 0.
     std::optional<int> deviceNumber() const override
     {
-        const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_api.MAPI_prefs();
+        const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_api.prefs();
         if (prefs == nullptr)
             return std::nullopt;
         return prefs->getProperty(0).toInt();
@@ -102,7 +102,7 @@ public:
     bool isStopSendMidi() const override { return m_api.m_buffers->isStopSendMidi(); }
     int initialMultiParam() override { return m_api.m_buffers->initialMultiParam(); }
     int initialVoiceParam(int part) override { return m_api.m_buffers->initialVoiceParam(part); }
-    void flushUndoBuffers() override { m_api.MAPI_flushUndoBuffers(); }
+    void flushUndoBuffers() override { m_api.m_face.MAPI_flushUndoBuffers(); }
     // The user contents put back as built in: removed, then installed again writable.
     bool initUserDataDir() override
     {
@@ -121,23 +121,23 @@ public:
     void clearAllModeParamBuffer() override { m_api.clearAllModeParamBuffer(); }
     void eraseCurrentDocument() override
     {
-        m_api.MAPI_flushUndoBuffers();
+        m_api.m_face.MAPI_flushUndoBuffers();
         m_api.m_buffers->initialMultiParam();
     }
     void setEditorDataInitializing(bool on) override { m_api.m_router->setEditorDataInitializing(on); }
 
     // --- LateSyncHost ---
     void setStopSendMidi(bool stop) override { m_api.m_buffers->setStopSendMidi(stop); }
-    bool isEditorReady() const override { return m_api.isOnline(); }
-    void emitWaitBulk(bool on) override { m_api.MAPI_emitWaitBulk(on); }
+    bool isEditorReady() const override { return m_api.m_face.isOnline(); }
+    void emitWaitBulk(bool on) override { m_api.m_face.MAPI_emitWaitBulk(on); }
     void parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address) override
     {
         m_api.m_bulkSync->commands().parameterChangeSend(address);
     }
-    void abortBulk() override { m_api.MAPI_abortBulk(); }
-    void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override { m_api.MAPI_prepareBulk(type); }
-    void sendNextBulk() override { m_api.MAPI_sendNextBulk(); }
+    void abortBulk() override { m_api.m_face.MAPI_abortBulk(); }
+    void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override { m_api.m_face.MAPI_prepareBulk(type); }
+    void sendNextBulk() override { m_api.m_face.MAPI_sendNextBulk(); }
 
 private:
-    J7RIMemAPI_vst_kelta_keltb& m_api;
+    J7RMemAPIEngine_vst_kelta_keltb& m_api;
 };

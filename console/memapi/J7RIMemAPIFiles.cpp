@@ -1,6 +1,7 @@
 #include "console/memapi/J7RDocumentComponents.h"
 
 #include "console/addresses/AddressCatalogue.h"
+#include "console/buffers/VoiceBank.h"
 #include "console/files/J7RFile.h"
 #include "console/jobs/JobAssistant.h"
 #include "console/qobject/J7RQObject.h"
@@ -40,73 +41,73 @@ QByteArray bytesOf(const void* bytes, int length)
 
 // --- The bridge -------------------------------------------------------------------------
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_getSavedMultiParam(void* buffer, int length) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_getSavedMultiParam(void* buffer, int length) const
 {
     QByteArray saved;
     return copyOut(m_api.m_buffers->getSavedMultiParam(saved), saved, buffer, length);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_setSavedMultiParam(const void* bytes, int length)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_setSavedMultiParam(const void* bytes, int length)
 {
     return answered(m_api.m_buffers->setSavedMultiParam(bytesOf(bytes, length)));
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_getSavedArpeggioParam(void* buffer, int length) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_getSavedArpeggioParam(void* buffer, int length) const
 {
     QByteArray saved;
     return copyOut(m_api.m_buffers->getSavedArpeggioParam(saved), saved, buffer, length);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_setSavedArpeggioParam(const void* bytes, int length)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_setSavedArpeggioParam(const void* bytes, int length)
 {
     return answered(m_api.m_buffers->setSavedArpeggioParam(bytesOf(bytes, length)));
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_getSavedVoiceParam(void* buffer, int length, int part) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_getSavedVoiceParam(void* buffer, int length, int part) const
 {
     QByteArray saved;
     return copyOut(m_api.m_buffers->getSavedVoiceParam(saved, part), saved, buffer, length);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_setSavedVoiceParam(const void* bytes, int length, int part)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_setSavedVoiceParam(const void* bytes, int length, int part)
 {
     return answered(m_api.m_buffers->setSavedVoiceParam(bytesOf(bytes, length), part));
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::getFavoriteData(std::vector<char>& bytes) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getFavoriteData(std::vector<char>& bytes) const
 {
     return m_api.getFavoriteData(bytes) && !bytes.empty();
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_writeMIDI(const void* data, int length) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_writeMIDI(const void* data, int length) const
 {
-    return answered(m_api.MAPI_writeMIDI(data, length));
+    return answered(m_api.m_face.MAPI_writeMIDI(data, length));
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::MAPI_readMIDIFromPort(int port, const void* data, int length,
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_readMIDIFromPort(int port, const void* data, int length,
                                                                     bool prependF0, bool channelMessage) const
 {
-    return answered(m_api.MAPI_readMIDIFromPort(port, data, length, prependF0, channelMessage));
+    return answered(m_api.m_midiHooks->readMIDIFromPort(port, data, length, prependF0, channelMessage));
 }
 
-int J7RIMemAPI_vst_kelta_keltb::FilesAdapter::getPartVoiceType(int part)
+int J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getPartVoiceType(int part)
 {
     const auto msb = static_cast<unsigned int>(
-        m_api.MAPI_getIndParam(PartVoiceAddresses::element, PartVoiceAddresses::kBankSelectMsb, part, false));
+        m_api.currentValue(PartVoiceAddresses::element, PartVoiceAddresses::kBankSelectMsb, part));
     const auto lsb = static_cast<unsigned int>(
-        m_api.MAPI_getIndParam(PartVoiceAddresses::element, PartVoiceAddresses::kBankSelectLsb, part, false));
-    unsigned int bank = 0;
-    if (m_api.MAPI_getVoiceBankFromMSBLSB(msb, lsb, &bank) != MemAPI_Success)
+        m_api.currentValue(PartVoiceAddresses::element, PartVoiceAddresses::kBankSelectLsb, part));
+    const std::optional<VoiceBank_vst_kelta_keltb::Bank> bank = VoiceBank_vst_kelta_keltb::bankFromMsbLsb(msb, lsb);
+    if (!bank)
         return 0;
-    return m_api.MAPI_getVoiceBankType(static_cast<int>(bank));
+    return VoiceBank_vst_kelta_keltb::bankType(static_cast<int>(*bank));
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::copySong(int from, int to)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::copySong(int from, int to)
 {
     return m_api.m_jobAssistant->copySong(from, to);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::FilesAdapter::reflectSongMulti(int song)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::reflectSongMulti(int song)
 {
     return m_api.m_jobAssistant->reflectSongMulti(song);
 }
@@ -135,20 +136,20 @@ std::unique_ptr<CJ7RStorageAssistant> storageOn(J7RAssistant* stack, HubProjectM
 
 // The document takes the port before the port is made; neither uses the
 // other until both stand.
-J7RIMemAPI_vst_kelta_keltb::DocumentComponents::DocumentComponents(J7RIMemAPI_vst_kelta_keltb& api)
+J7RMemAPIEngine_vst_kelta_keltb::DocumentComponents::DocumentComponents(J7RMemAPIEngine_vst_kelta_keltb& api)
     : files(api), model(projectModelOf(api.j7rAssistant())),
       storage(storageOn(api.j7rAssistant(), model.get(), files)), operations(storage.get(), files),
       document(port, storage.get()), port(api, document)
 {
 }
 
-void J7RIMemAPI_vst_kelta_keltb::createDocumentComponents()
+void J7RMemAPIEngine_vst_kelta_keltb::createDocumentComponents()
 {
     m_documents = std::make_unique<DocumentComponents>(*this);
     m_qObject->setDocumentHost(&m_documents->port);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::detachDocumentHost()
+void J7RMemAPIEngine_vst_kelta_keltb::detachDocumentHost()
 {
     if (m_qObject != nullptr)
         m_qObject->setDocumentHost(nullptr);
@@ -158,25 +159,25 @@ void J7RIMemAPI_vst_kelta_keltb::detachDocumentHost()
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_loadAllSongFile(QByteArray& data, int song)
 {
-    return m_documents->operations.loadAllSongFile(data, song);
+    return m_engine->m_documents->operations.loadAllSongFile(data, song);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getSongListFromFile(QByteArray& data, QStringList& list)
 {
-    return m_documents->operations.getSongListFromFile(data, list);
+    return m_engine->m_documents->operations.getSongListFromFile(data, list);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceListFromFile(QString path, std::map<unsigned int, std::string>& voices)
 {
-    return m_documents->operations.getVoiceListFromFile(path, voices);
+    return m_engine->m_documents->operations.getVoiceListFromFile(path, voices);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceDataFromFile(QString path, unsigned int number, QByteArray& voice)
 {
-    return m_documents->operations.getVoiceDataFromFile(path, number, voice);
+    return m_engine->m_documents->operations.getVoiceDataFromFile(path, number, voice);
 }
 
-int J7RIMemAPI_vst_kelta_keltb::getFileType(const QString& path) const
+int J7RMemAPIEngine_vst_kelta_keltb::getFileType(const QString& path) const
 {
     return J7RFile::typeOf(path);
 }

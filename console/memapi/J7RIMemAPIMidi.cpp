@@ -1,4 +1,4 @@
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/J7RMidiHooksPort.h"
 
 #include "console/qobject/J7RQObject.h"
@@ -15,7 +15,7 @@ constexpr int ProxiesNeeded = 2;
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_writeMIDI(const void* data, int length) const
 {
-    return m_midiHooks->writeMIDI(data, length);
+    return m_engine->m_midiHooks->writeMIDI(data, length);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQuery* prefs, int port,
@@ -29,12 +29,12 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQue
     }
     // The base keeps the host-side proxy, the preferences and the services.
     StdIMemAPI::MAPI_associate(port == 0 ? proxy : StdIMemAPI::MAPI_ioProxy(0), prefs, 0, kept);
-    return m_midiHooks->associate(proxy, port);
+    return m_engine->m_midiHooks->associate(proxy, port);
 }
 
 MemAPI_vst_kelta_keltb::TMIDIProxyInOut* J7RIMemAPI_vst_kelta_keltb::MAPI_ioProxy(int port) const
 {
-    return m_midiHooks->proxy(port);
+    return m_engine->m_midiHooks->proxy(port);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_proxiesNeeded() const
@@ -45,52 +45,52 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_proxiesNeeded() const
 int J7RIMemAPI_vst_kelta_keltb::MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
                                                       bool channelMessage)
 {
-    return m_midiHooks->readMIDIFromPort(port, data, length, prependF0, channelMessage);
+    return m_engine->m_midiHooks->readMIDIFromPort(port, data, length, prependF0, channelMessage);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setNoteOnCallback(NoteFunction function, QObject* receiver)
 {
-    return m_midiHooks->noteOnCallback().set(function, receiver);
+    return m_engine->m_midiHooks->noteOnCallback().set(function, receiver);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setNoteOffCallback(NoteFunction function, QObject* receiver)
 {
-    return m_midiHooks->noteOffCallback().set(function, receiver);
+    return m_engine->m_midiHooks->noteOffCallback().set(function, receiver);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_clearNoteOnCallback()
 {
-    m_midiHooks->noteOnCallback().clear();
+    m_engine->m_midiHooks->noteOnCallback().clear();
     return MemAPI_Success;
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_clearNoteOffCallback()
 {
-    m_midiHooks->noteOffCallback().clear();
+    m_engine->m_midiHooks->noteOffCallback().clear();
     return MemAPI_Success;
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_stopRecieveNoteOn(bool stop)
 {
-    m_midiHooks->stopReceiveNoteOn(stop);
+    m_engine->m_midiHooks->stopReceiveNoteOn(stop);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::receiveNoteOn(int channel, int key, int velocity)
+void J7RMemAPIEngine_vst_kelta_keltb::receiveNoteOn(int channel, int key, int velocity)
 {
     m_midiHooks->receiveNoteOn(channel, key, velocity);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::receiveNoteOff(int channel, int key, int velocity)
+void J7RMemAPIEngine_vst_kelta_keltb::receiveNoteOff(int channel, int key, int velocity)
 {
     m_midiHooks->receiveNoteOff(channel, key, velocity);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::isClosingDown() const
+bool J7RMemAPIEngine_vst_kelta_keltb::isClosingDown() const
 {
-    return MAPI_closingDown(false) == MemAPI_Success;
+    return m_face.MAPI_closingDown(false) == MemAPI_Success;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::emitNoteAllOff()
+void J7RMemAPIEngine_vst_kelta_keltb::emitNoteAllOff()
 {
     if (m_qObject != nullptr)
         emit m_qObject->noteAllOff();

@@ -1,15 +1,15 @@
 #pragma once
 
 // The object's side of the mode change (private to the object's source files).
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 
 #include "console/modes/ModeHost.h"
 
 // What the mode switch needs of the object, answered through its own
 // operations and components (J7RIMemAPIModes.cpp).
-class J7RIMemAPI_vst_kelta_keltb::ModePort : public ConsoleModes_vst_kelta_keltb::ModeHost {
+class J7RMemAPIEngine_vst_kelta_keltb::ModePort : public ConsoleModes_vst_kelta_keltb::ModeHost {
 public:
-    explicit ModePort(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+    explicit ModePort(J7RMemAPIEngine_vst_kelta_keltb& api) : m_api(api) {}
 
     void lock() override;
     void unlock() override;
@@ -48,5 +48,5 @@ public:
     void openSyncDialog() override;
 
 private:
-    J7RIMemAPI_vst_kelta_keltb& m_api;
+    J7RMemAPIEngine_vst_kelta_keltb& m_api;
 };

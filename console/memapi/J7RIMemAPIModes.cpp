@@ -50,7 +50,7 @@ std::optional<int> integerPreference(const IPrefsQuery* prefs, int item)
 
 } // namespace
 
-void J7RIMemAPI_vst_kelta_keltb::createModeComponents()
+void J7RMemAPIEngine_vst_kelta_keltb::createModeComponents()
 {
     m_modePort = std::make_unique<ModePort>(*this);
     m_modeSwitch = std::make_unique<ConsoleModes_vst_kelta_keltb::ModeSwitch>(*m_modePort);
@@ -58,32 +58,32 @@ void J7RIMemAPI_vst_kelta_keltb::createModeComponents()
 
 // --- Operations ------------------------------------------------------------------
 
-bool J7RIMemAPI_vst_kelta_keltb::changeMode(int mode)
+bool J7RMemAPIEngine_vst_kelta_keltb::changeMode(int mode)
 {
     return m_modeSwitch->changeMode(mode);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_doModeChange(int mode)
 {
-    return m_modeSwitch->doModeChange(mode);
+    return m_engine->m_modeSwitch->doModeChange(mode);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setModeFromPreferences()
 {
-    return m_modeSwitch->setModeFromPreferences(integerPreference(MAPI_prefs(), kStartMode));
+    return m_engine->m_modeSwitch->setModeFromPreferences(integerPreference(MAPI_prefs(), kStartMode));
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::initializeModeParam()
+bool J7RMemAPIEngine_vst_kelta_keltb::initializeModeParam()
 {
     return m_modeSwitch->initializeModeParam();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::clearAllModeParamBuffer()
+void J7RMemAPIEngine_vst_kelta_keltb::clearAllModeParamBuffer()
 {
     m_modeSwitch->clearAllModeParamBuffer();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::followModeValue(int mode)
+void J7RMemAPIEngine_vst_kelta_keltb::followModeValue(int mode)
 {
     m_modeSwitch->followModeValue(mode);
 }
@@ -110,17 +110,17 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_incDecMode() const
 
 // --- ModePort ----------------------------------------------------------------------
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::lock()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::lock()
 {
-    m_api.MAPI_lock(true);
+    m_api.lockModel(true);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::unlock()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::unlock()
 {
-    m_api.MAPI_lock(false);
+    m_api.lockModel(false);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::showModeChanging(bool changing)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::showModeChanging(bool changing)
 {
     if (changing)
         m_api.showWaitCursor(true);
@@ -130,83 +130,83 @@ void J7RIMemAPI_vst_kelta_keltb::ModePort::showModeChanging(bool changing)
         m_api.showWaitCursor(false);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setModeChanging(bool changing)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setModeChanging(bool changing)
 {
     m_api.m_router->setModeChanging(changing);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setVoiceMode(bool on)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setVoiceMode(bool on)
 {
     m_api.m_router->setVoiceMode(on);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::ModePort::stopSendMidi() const
+bool J7RMemAPIEngine_vst_kelta_keltb::ModePort::stopSendMidi() const
 {
     return m_api.stopSendMidi();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setStopSendMidi(bool stop)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setStopSendMidi(bool stop)
 {
     m_api.m_buffers->setStopSendMidi(stop);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setUpdatesEnabled(bool enabled)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setUpdatesEnabled(bool enabled)
 {
-    m_api.MAPI_setUpdatesEnabled(enabled);
+    m_api.m_face.MAPI_setUpdatesEnabled(enabled);
 }
 
-int J7RIMemAPI_vst_kelta_keltb::ModePort::value(short element, short param, short channel) const
+int J7RMemAPIEngine_vst_kelta_keltb::ModePort::value(short element, short param, short channel) const
 {
-    return m_api.MAPI_getIndParam(element, param, channel, false);
+    return m_api.currentValue(element, param, channel);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setValue(short element, short param, short channel, int value)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setValue(short element, short param, short channel, int value)
 {
-    m_api.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, kPostDefault);
+    m_api.setValue(element, param, channel, value);
 }
 
-QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::multiParam() const
+QByteArray J7RMemAPIEngine_vst_kelta_keltb::ModePort::multiParam() const
 {
     QByteArray image;
     m_api.m_buffers->getMultiParam(image);
     return image;
 }
 
-QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::arpeggioParam() const
+QByteArray J7RMemAPIEngine_vst_kelta_keltb::ModePort::arpeggioParam() const
 {
     QByteArray image;
     m_api.m_buffers->getArpeggioParam(image);
     return image;
 }
 
-QByteArray J7RIMemAPI_vst_kelta_keltb::ModePort::voiceParam(int part) const
+QByteArray J7RMemAPIEngine_vst_kelta_keltb::ModePort::voiceParam(int part) const
 {
     QByteArray image;
     m_api.m_buffers->getVoiceParam(image, part);
     return image;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setMultiParam(const QByteArray& image)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setMultiParam(const QByteArray& image)
 {
     m_api.m_buffers->setMultiParam(image);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setArpeggioParam(const QByteArray& image)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setArpeggioParam(const QByteArray& image)
 {
     m_api.m_buffers->setArpeggioParam(image);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::setVoiceParam(int part, const QByteArray& image)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setVoiceParam(int part, const QByteArray& image)
 {
     m_api.m_buffers->setVoiceParam(image, part);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::ModePort::hasInstrumentAssistant() const
+bool J7RMemAPIEngine_vst_kelta_keltb::ModePort::hasInstrumentAssistant() const
 {
     return m_api.j7rAssistant() != nullptr;
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::ModePort::changeModelMode(int mode)
+bool J7RMemAPIEngine_vst_kelta_keltb::ModePort::changeModelMode(int mode)
 {
     ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& tables = *m_api.m_addressTables;
     return ConsoleModes_vst_kelta_keltb::changeModelMode(
@@ -216,7 +216,7 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::changeModelMode(int mode)
         });
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::ModePort::initializeVoiceModeMaster()
+bool J7RMemAPIEngine_vst_kelta_keltb::ModePort::initializeVoiceModeMaster()
 {
     J7RAssistant* instrument = m_api.j7rAssistant();
     if (instrument == nullptr)
@@ -225,12 +225,12 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::initializeVoiceModeMaster()
     return true;
 }
 
-int J7RIMemAPI_vst_kelta_keltb::ModePort::selectFirstPresetVoice()
+int J7RMemAPIEngine_vst_kelta_keltb::ModePort::selectFirstPresetVoice()
 {
     return m_api.m_jobs->voiceChange(0, kFirstPresetMsb, kFirstPresetLsb, kFirstPresetProgram, true, false);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::ModePort::reflectFirstMulti()
+bool J7RMemAPIEngine_vst_kelta_keltb::ModePort::reflectFirstMulti()
 {
     J7RAssistant* instrument = m_api.j7rAssistant();
     if (instrument == nullptr || m_api.m_jobAssistant == nullptr)
@@ -239,48 +239,48 @@ bool J7RIMemAPI_vst_kelta_keltb::ModePort::reflectFirstMulti()
     return m_api.m_jobAssistant->reflectSongMulti(kFirstMulti);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::takeInitialMultiSet()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::takeInitialMultiSet()
 {
     m_api.m_buffers->initialMultiParam();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::takeInitialVoice(int part)
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::takeInitialVoice(int part)
 {
     m_api.m_buffers->initialVoiceParam(part);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::resetAddressCaches()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::resetAddressCaches()
 {
     m_api.m_hostParameters->invalidateCache();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::renotifyVoiceModePairs()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::renotifyVoiceModePairs()
 {
-    ConsoleModes_vst_kelta_keltb::renotifyVoiceModePairs(m_api, *m_api.m_addressTables);
+    ConsoleModes_vst_kelta_keltb::renotifyVoiceModePairs(m_api.m_face, *m_api.m_addressTables);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::checkSelectedBanks()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::checkSelectedBanks()
 {
     m_api.checkSelectedBank();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::flushUndoBuffers()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::flushUndoBuffers()
 {
-    m_api.MAPI_flushUndoBuffers();
+    m_api.m_face.MAPI_flushUndoBuffers();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::goOffline()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::goOffline()
 {
-    m_api.MAPI_changeOffline();
+    m_api.goOffline();
 }
 
-int J7RIMemAPI_vst_kelta_keltb::ModePort::sendModeChange()
+int J7RMemAPIEngine_vst_kelta_keltb::ModePort::sendModeChange()
 {
     return m_api.m_bulkSync->commands().sendModeChange();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::ModePort::openSyncDialog()
+void J7RMemAPIEngine_vst_kelta_keltb::ModePort::openSyncDialog()
 {
-    m_api.MAPI_preventOpenSyncDialog(false);
-    m_api.MAPI_openSyncDialog(false, false, false);
+    m_api.preventOpenSyncDialog(false);
+    m_api.m_face.MAPI_openSyncDialog(false, false, false);
 }

@@ -1,6 +1,6 @@
 // The instrument memory API's display texts, names, lists and favourites:
 // delegations to their components, and what the components need of the object.
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/J7RNamesPort.h"
 
 #include "console/addresses/AddressCatalogue.h"
@@ -29,16 +29,16 @@ namespace VoiceCommon = ConsoleAddresses_vst_kelta_keltb::Block::VoiceCommon;
 using ConsoleAddresses_vst_kelta_keltb::kParts;
 } // namespace
 
-void J7RIMemAPI_vst_kelta_keltb::makeNameComponents()
+void J7RMemAPIEngine_vst_kelta_keltb::makeNameComponents()
 {
     m_displayModel = std::make_unique<ConsoleDisplay_vst_kelta_keltb::MemApiDisplayModel>(
-        *this,
+        m_face,
         [this](short element, short param, short channel) {
             return m_addressTables->typeTablePart(element, param, channel) != nullptr;
         },
         [this](short channel, int first, QString* text, QPixmap* pixmap, int value, int second, short element,
                short param) {
-            return ModelServiceIMemAPI::MAPI_getDisplayStringForValue(channel, first, text, pixmap, value, second,
+            return m_face.ModelService_vst_kelta_keltb::ModelServiceIMemAPI::MAPI_getDisplayStringForValue(channel, first, text, pixmap, value, second,
                                                                       element, param);
         });
     m_display = std::make_unique<ConsoleDisplay_vst_kelta_keltb::DisplayStrings>(*m_displayModel);
@@ -50,13 +50,13 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short channel, int
                                                               QPixmap* picture, int value, int second, short element,
                                                               short param) const
 {
-    return m_display->text(channel, first, text, picture, value, second, element, param);
+    return m_engine->m_display->text(channel, first, text, picture, value, second, element, param);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getCategoryFromType(short element, short param, short channel, short type) const
 {
     ScopedLock const lock(*this);
-    if (m_addressTables->typeTablePart(element, param, channel) == nullptr)
+    if (m_engine->m_addressTables->typeTablePart(element, param, channel) == nullptr)
         return 0;
     return ConsoleNames_vst_kelta_keltb::effectCategoryOfType(leafFromAddress(element, param, channel).part,
                                                               type);
@@ -66,64 +66,64 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getCategoryFromType(short element, short pa
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceBankName(unsigned bank, QString* name) const
 {
-    return m_names->voiceBankName(bank, name);
+    return m_engine->m_names->voiceBankName(bank, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceBankShortName(unsigned bank, QString* name) const
 {
-    return m_names->voiceBankShortName(bank, name);
+    return m_engine->m_names->voiceBankShortName(bank, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceCategoryName(unsigned main, QString* name) const
 {
-    return m_names->voiceCategoryName(main, name);
+    return m_engine->m_names->voiceCategoryName(main, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceSubCategoryName(unsigned main, unsigned sub, QString* name) const
 {
-    return m_names->voiceSubCategoryName(main, sub, name);
+    return m_engine->m_names->voiceSubCategoryName(main, sub, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceCategoryMediumName(unsigned main, QString* name) const
 {
-    return m_names->voiceCategoryMediumName(main, name);
+    return m_engine->m_names->voiceCategoryMediumName(main, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceCategoryShortName(unsigned main, QString* name) const
 {
-    return m_names->voiceCategoryShortName(main, name);
+    return m_engine->m_names->voiceCategoryShortName(main, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getArpeggioBankName(unsigned bank, QString* name) const
 {
-    return m_names->arpeggioBankName(bank, name);
+    return m_engine->m_names->arpeggioBankName(bank, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getArpeggioCategoryName(unsigned category, QString* name) const
 {
-    return m_names->arpeggioCategoryName(category, name);
+    return m_engine->m_names->arpeggioCategoryName(category, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getArpeggioSubCategoryName(unsigned category, unsigned sub, QString* name) const
 {
-    return m_names->arpeggioSubCategoryName(category, sub, name);
+    return m_engine->m_names->arpeggioSubCategoryName(category, sub, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getWaveBankName(unsigned bank, QString* name) const
 {
-    return m_names->waveBankName(bank, name);
+    return m_engine->m_names->waveBankName(bank, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getWaveCategoryName(unsigned category, QString* name) const
 {
-    return m_names->waveCategoryName(category, name);
+    return m_engine->m_names->waveCategoryName(category, name);
 }
 
 // --- Content names and lists ------------------------------------------------------
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceName(unsigned bank, unsigned program, QString* name) const
 {
-    return m_names->voiceName(bank, program, name);
+    return m_engine->m_names->voiceName(bank, program, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceName(unsigned part, QString* name) const
@@ -139,52 +139,52 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceName(unsigned part, QString* name) 
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceList(QMap<unsigned, QMap<unsigned, QString>>& list) const
 {
-    return m_names->voiceList(list);
+    return m_engine->m_names->voiceList(list);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getArpeggioName(unsigned number, QString* name) const
 {
-    return m_names->arpeggioName(number, name);
+    return m_engine->m_names->arpeggioName(number, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getArpeggioList(QMap<unsigned, QString>& list) const
 {
-    return m_names->arpeggioList(list);
+    return m_engine->m_names->arpeggioList(list);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getWaveName(unsigned bank, unsigned number, QString* name) const
 {
-    return m_names->waveName(bank, number, name);
+    return m_engine->m_names->waveName(bank, number, name);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getWaveList(QMap<unsigned, QMap<unsigned, QString>>& list) const
 {
-    return m_names->waveList(list);
+    return m_engine->m_names->waveList(list);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getInitializeList(QMap<unsigned, QString>& list) const
 {
-    return m_names->initializeList(list);
+    return m_engine->m_names->initializeList(list);
 }
 
 // --- Favourites -----------------------------------------------------------------------
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVoiceFavoritesFlag(unsigned bank, unsigned program, bool* marked) const
 {
-    return m_names->voiceFavoritesFlag(bank, program, marked);
+    return m_engine->m_names->voiceFavoritesFlag(bank, program, marked);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setVoiceFavoritesFlag(unsigned bank, unsigned program, bool marked)
 {
-    return m_names->setVoiceFavoritesFlag(bank, program, marked);
+    return m_engine->m_names->setVoiceFavoritesFlag(bank, program, marked);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_clearAllVoiceFavoritesFlag()
 {
-    return m_names->clearAllVoiceFavoritesFlag();
+    return m_engine->m_names->clearAllVoiceFavoritesFlag();
 }
 
-ConsoleNames_vst_kelta_keltb::FavoriteFile J7RIMemAPI_vst_kelta_keltb::favoriteFile() const
+ConsoleNames_vst_kelta_keltb::FavoriteFile J7RMemAPIEngine_vst_kelta_keltb::favoriteFile() const
 {
     return ConsoleNames_vst_kelta_keltb::FavoriteFile(m_contentRoot.toLocal8Bit().toStdString(), [this] {
         if (J7RAssistant* stack = j7rAssistant(); stack != nullptr && stack->station() != nullptr)
@@ -192,20 +192,20 @@ ConsoleNames_vst_kelta_keltb::FavoriteFile J7RIMemAPI_vst_kelta_keltb::favoriteF
     });
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::getFavoriteData(std::vector<char>& bytes) const
+bool J7RMemAPIEngine_vst_kelta_keltb::getFavoriteData(std::vector<char>& bytes) const
 {
     bytes = favoriteFile().read();
     return true;
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::setFavoriteData(const std::vector<char>& bytes)
+bool J7RMemAPIEngine_vst_kelta_keltb::setFavoriteData(const std::vector<char>& bytes)
 {
     return favoriteFile().write(bytes);
 }
 
 // --- What the name queries need ---------------------------------------------------------
 
-ConsoleNames_vst_kelta_keltb::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalog() const
+ConsoleNames_vst_kelta_keltb::ContentCatalog* J7RMemAPIEngine_vst_kelta_keltb::catalog() const
 {
     J7RAssistant* stack = j7rAssistant();
     if (stack == nullptr || stack->work() == nullptr || stack->hub() == nullptr) {
@@ -218,13 +218,12 @@ ConsoleNames_vst_kelta_keltb::ContentCatalog* J7RIMemAPI_vst_kelta_keltb::catalo
     return &m_stackCatalog->catalog;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::markDocumentChanged()
+void J7RMemAPIEngine_vst_kelta_keltb::markDocumentChanged()
 {
-    MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
-                     ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0, 1, kAllDirtyFlags, kPostDefault);
+    setValue(ConsoleAddresses_vst_kelta_keltb::EditFlag::element, ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0, 1);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::showWaitCursor(bool shown)
+void J7RMemAPIEngine_vst_kelta_keltb::showWaitCursor(bool shown)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return;

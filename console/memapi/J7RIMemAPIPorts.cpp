@@ -1,4 +1,4 @@
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/J7RPortsAdapter.h"
 
 #include "console/host/VstIVstConnect.h"
@@ -34,51 +34,51 @@ void portRescan_bridge(QObject* target)
 
 } // namespace
 
-bool J7RIMemAPI_vst_kelta_keltb::PortsAdapter::isAudioPortConnectNecessaryHost() const
+bool J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::isAudioPortConnectNecessaryHost() const
 {
     VstIVstConnect_vst_kelta_keltb* connect = m_memapi.m_vstConnect;
     return connect == nullptr || connect->isAudioPortConnectNecessaryHost();
 }
 
-int J7RIMemAPI_vst_kelta_keltb::PortsAdapter::getIndParam(short element, short param, short channel) const
+int J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::getIndParam(short element, short param, short channel) const
 {
-    return m_memapi.MAPI_getIndParam(element, param, channel, false);
+    return m_memapi.currentValue(element, param, channel);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::PortsAdapter::setIndParam(short element, short param, short channel, int value)
+void J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::setIndParam(short element, short param, short channel, int value)
 {
-    m_memapi.MAPI_setIndParam(element, param, channel, value, IMemAPI::kAllDirtyFlags, IMemAPI::kPostDefault);
+    m_memapi.setValue(element, param, channel, value);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::PortsAdapter::wakeFirstWaiting()
+void J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::wakeFirstWaiting()
 {
     if (J7RIMemAPI* next = ConsoleProcess_vst_kelta_keltb::takeFirstWaiting())
         next->MAPI_portRescan();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::PortsAdapter::portsReconfigured()
+void J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::portsReconfigured()
 {
     if (m_memapi.m_qObject != nullptr)
         emit m_memapi.m_qObject->portReconfigured();
-    IClientServices* services = m_memapi.MAPI_cs();
+    IClientServices* services = m_memapi.m_face.MAPI_cs();
     if (services == nullptr)
         return;
     QWidget* widget = nullptr;
     if (services->CS_mainWidget(&widget) == 0 && widget != nullptr) {
-        IPrefsQuery* prefs = m_memapi.MAPI_prefs();
+        IPrefsQuery* prefs = m_memapi.prefs();
         bool const automatic = prefs != nullptr && prefs->getProperty(kAutoSyncItem).toInt() != 0;
-        m_memapi.MAPI_openSyncDialog(automatic, true, true);
+        m_memapi.m_face.MAPI_openSyncDialog(automatic, true, true);
     } else {
-        m_memapi.MAPI_VSTNoScreenSync();
+        m_memapi.m_bulkSync->hostHooks().VSTNoScreenSync();
     }
 }
 
-Console_vst_kelta_keltb::EditorPortsHost& J7RIMemAPI_vst_kelta_keltb::portsHost() const
+Console_vst_kelta_keltb::EditorPortsHost& J7RMemAPIEngine_vst_kelta_keltb::portsHost() const
 {
     return *m_portsHost;
 }
 
-EditorPorts* J7RIMemAPI_vst_kelta_keltb::ports() const
+EditorPorts* J7RMemAPIEngine_vst_kelta_keltb::ports() const
 {
     return m_protocol != nullptr ? m_protocol->ports() : nullptr;
 }
@@ -90,31 +90,36 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_setPortsFromPreferences()
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setPortsFromPreferences(bool reservedTest)
 {
-    EditorPorts* components = ports();
+    EditorPorts* components = m_engine->ports();
     return components != nullptr ? components->preferences().setPortsFromPreferences(reservedTest) : MemAPI_Failure;
 }
 
 Console_vst_kelta_keltb::IMidiPortNameManager* J7RIMemAPI_vst_kelta_keltb::MAPI_getMidiPortNameManager() const
 {
-    EditorPorts* components = ports();
+    EditorPorts* components = m_engine->ports();
     return components != nullptr ? &components->nameManager() : nullptr;
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::MAPI_portPrefsAutoSettting()
 {
-    EditorPorts* components = ports();
+    EditorPorts* components = m_engine->ports();
     return components != nullptr && components->preferences().portPrefsAutoSettting();
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort()
 {
     std::lock_guard lock(ConsoleProcess_vst_kelta_keltb::portMutex());
-    if (m_protocol != nullptr)
-        m_protocol->releaseMidiPort();
-    removeFromGlMemAPIList();
+    if (m_engine->m_protocol != nullptr)
+        m_engine->m_protocol->releaseMidiPort();
+    m_engine->removeFromGlMemAPIList();
 }
 
 const VSTiAudioPort_vst_kelta_keltb::AudioPortList* J7RIMemAPI_vst_kelta_keltb::MAPI_getAudioPortList() const
+{
+    return m_engine->audioPortList();
+}
+
+const VSTiAudioPort_vst_kelta_keltb::AudioPortList* J7RMemAPIEngine_vst_kelta_keltb::audioPortList() const
 {
     return m_vstConnect != nullptr ? m_vstConnect->getAudioPortList() : nullptr;
 }
@@ -122,18 +127,23 @@ const VSTiAudioPort_vst_kelta_keltb::AudioPortList* J7RIMemAPI_vst_kelta_keltb::
 QList<VSTiAudioPort_vst_kelta_keltb::AudioPortInfo>
 J7RIMemAPI_vst_kelta_keltb::MAPI_getSortedAudioPortList(const AudioPortList* list) const
 {
-    EditorPorts* components = ports();
+    EditorPorts* components = m_engine->ports();
     return components != nullptr ? components->audioPorts().getSortedAudioPortList(list) : QList<AudioPortInfo>();
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getAudioPortAutoSetList(QList<AudioPortInfo> sorted,
                                                              Console_vst_kelta_keltb::AudioPortSlots* inputs) const
 {
-    EditorPorts* components = ports();
+    EditorPorts* components = m_engine->ports();
     return components != nullptr ? components->audioPorts().getAudioPortAutoSetList(sorted, inputs) : MemAPI_Failure;
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_setAudioPort(const char* const* ports)
+{
+    m_engine->setAudioPortList(ports);
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::setAudioPortList(const char* const* ports)
 {
     if (m_vstConnect != nullptr)
         m_vstConnect->setAudioPortList(ports);
@@ -142,10 +152,20 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_setAudioPort(const char* const* ports)
 const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList*
 J7RIMemAPI_vst_kelta_keltb::MAPI_getMidiOutPortList() const
 {
+    return m_engine->midiOutPortList();
+}
+
+const VSTiMidiPort_vst_kelta_keltb::MidiOutPortList* J7RMemAPIEngine_vst_kelta_keltb::midiOutPortList() const
+{
     return m_vstConnect != nullptr ? m_vstConnect->getMidiOutPortList() : nullptr;
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_setMidiOutPort(const char* identifier)
+{
+    m_engine->setMidiOutPort(identifier);
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::setMidiOutPort(const char* identifier)
 {
     if (m_vstConnect != nullptr)
         m_vstConnect->setMidiOutPort(identifier);
@@ -153,13 +173,13 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_setMidiOutPort(const char* identifier)
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_reflectionMidiAudioPortPreferences(bool automatic)
 {
-    if (EditorPorts* components = ports())
+    if (EditorPorts* components = m_engine->ports())
         components->preferences().reflectionMidiAudioPortPreferences(automatic);
 }
 
 bool J7RIMemAPI_vst_kelta_keltb::MAPI_isAudioPortConnection() const
 {
-    EditorPorts* components = ports();
+    EditorPorts* components = m_engine->ports();
     return components != nullptr && components->isAudioPortConnection();
 }
 
@@ -170,26 +190,36 @@ bool J7RIMemAPI_vst_kelta_keltb::MAPI_isMyAudioPort(const char* name) const
 
 bool J7RIMemAPI_vst_kelta_keltb::MAPI_isEditorPortConnection() const
 {
+    return m_engine->isEditorPortConnection();
+}
+
+bool J7RMemAPIEngine_vst_kelta_keltb::isEditorPortConnection() const
+{
     return m_protocol != nullptr && m_protocol->isEditorPortConnection();
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_portRescan()
 {
-    if (m_qObject == nullptr)
+    if (m_engine->m_qObject == nullptr)
         return;
     if (NS_Utilities_vst_kelta_keltb::mainThreadRunning())
-        m_qObject->startPortRescanTimer();
+        m_engine->m_qObject->startPortRescanTimer();
     else
-        CAppServer::post(new TMarshallEvent(m_qObject, &portRescan_bridge));
+        CAppServer::post(new TMarshallEvent(m_engine->m_qObject, &portRescan_bridge));
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_doPortRescan()
+{
+    m_engine->doPortRescan();
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::doPortRescan()
 {
     if (EditorPorts* components = ports())
         components->preferences().doPortRescan();
 }
 
-int J7RIMemAPI_vst_kelta_keltb::getAudioInputPortFromIdentifier(const AudioPortList* list,
+int J7RMemAPIEngine_vst_kelta_keltb::getAudioInputPortFromIdentifier(const J7RIMemAPI_vst_kelta_keltb::AudioPortList* list,
                                                                 const QString& identifier) const
 {
     return Console_vst_kelta_keltb::getAudioInputPortFromIdentifier(list, identifier);

@@ -20,42 +20,46 @@ constexpr int kColorHuePreference = 568;
 
 } // namespace
 
-void J7RIMemAPI_vst_kelta_keltb::createQObjectComponents()
+void J7RMemAPIEngine_vst_kelta_keltb::createQObjectComponents()
 {
     m_qObjectPorts = std::make_unique<QObjectPorts>(*this);
     m_eventFilter =
         std::make_unique<ConsoleQObject_vst_kelta_keltb::WidgetEventFilter>(*m_undo, *m_qObjectPorts);
 }
 
-bool J7RIMemAPI_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
+bool J7RMemAPIEngine_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
 {
     return m_eventFilter->filter(watched, event);
 }
 
-J7REditorMidi_vst_kelta_keltb::IdentityPort& J7RIMemAPI_vst_kelta_keltb::identityPort()
+J7REditorMidi_vst_kelta_keltb::IdentityPort& J7RMemAPIEngine_vst_kelta_keltb::identityPort()
 {
     return *m_qObjectPorts;
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setColorHueFromPreferences()
 {
-    const IPrefsQuery* prefs = MAPI_prefs();
+    return m_engine->setColorHueFromPreferences();
+}
+
+int J7RMemAPIEngine_vst_kelta_keltb::setColorHueFromPreferences()
+{
+    const IPrefsQuery* prefs = this->prefs();
     if (prefs == nullptr)
         return MemAPI_Failure;
     for (short const param : {EditorState::kColorHue, EditorState::kColorHueHandle})
-        MAPI_setIndParam(EditorState::element, param, 0, prefs->getProperty(kColorHuePreference).toInt(), kAllDirtyFlags,
-                         kPostDefault);
+        setValue(EditorState::element, param, 0, prefs->getProperty(kColorHuePreference).toInt());
     return MemAPI_Success;
 }
 
-void J7RIMemAPI_vst_kelta_keltb::emitSelfCompare(bool on)
+void J7RMemAPIEngine_vst_kelta_keltb::emitSelfCompare(bool on)
 {
     m_selfCompare = on;
     if (m_qObject != nullptr)
         emit m_qObject->selfCompare(on);
 }
 
-void J7RIMemAPI_vst_kelta_keltb::emitSelfAudition(bool on)
+void J7RMemAPIEngine_vst_kelta_keltb::emitSelfAudition(bool on)
 {
     m_selfAudition = on;
     if (m_qObject != nullptr)

@@ -1,5 +1,5 @@
 #include "console/addresses/InsideAddresses.h"
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/startup/ProtocolObjects.h"
 #include "console/syncmanagers/CSynchronousBulkSender.h"
 #include "console/syncmanagers/CTotalRecall.h"
@@ -15,17 +15,17 @@ using namespace MemAPI_vst_kelta_keltb;
 
 J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* J7RIMemAPI_vst_kelta_keltb::MAPI_getAutoSyncManager() const
 {
-    return m_protocol != nullptr ? m_protocol->autoSyncManager() : nullptr;
+    return m_engine->m_protocol != nullptr ? m_engine->m_protocol->autoSyncManager() : nullptr;
 }
 
 J7REditorMidi_vst_kelta_keltb::CDataSyncManager* J7RIMemAPI_vst_kelta_keltb::MAPI_getDataSyncManager() const
 {
-    return m_protocol != nullptr ? m_protocol->dataSyncManager() : nullptr;
+    return m_engine->m_protocol != nullptr ? m_engine->m_protocol->dataSyncManager() : nullptr;
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_totalRecall(void*, bool, unsigned int, IMPClientProgressHandler* handler, int*)
 {
-    J7REditorMidi_vst_kelta_keltb::CTotalRecall* recall = m_protocol != nullptr ? m_protocol->totalRecall() : nullptr;
+    J7REditorMidi_vst_kelta_keltb::CTotalRecall* recall = m_engine->m_protocol != nullptr ? m_engine->m_protocol->totalRecall() : nullptr;
     if (recall == nullptr) {
         // No recall can run: the host still gets its one final result.
         if (handler != nullptr)
@@ -54,14 +54,14 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_recallFeatureSet(unsigned int* a, unsigned 
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_cancelRecall()
 {
-    if (J7REditorMidi_vst_kelta_keltb::CTotalRecall* recall = m_protocol != nullptr ? m_protocol->totalRecall() : nullptr)
+    if (J7REditorMidi_vst_kelta_keltb::CTotalRecall* recall = m_engine->m_protocol != nullptr ? m_engine->m_protocol->totalRecall() : nullptr)
         recall->cancel();
 }
 
-void J7RIMemAPI_vst_kelta_keltb::queueBankVoiceForInstrument(int bank, int program)
+void J7RMemAPIEngine_vst_kelta_keltb::queueBankVoiceForInstrument(int bank, int program)
 {
     J7REditorMidi_vst_kelta_keltb::CSynchronousBulkSender* sender =
         m_protocol != nullptr ? m_protocol->synchronousBulkSender() : nullptr;
-    if (sender != nullptr && isOnline())
+    if (sender != nullptr && m_face.isOnline())
         sender->prepare(bank, program);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/qobject/J7RQObjectHost.h"
 
 // The memory API as its Qt object reaches it: the online state's side
@@ -8,11 +8,11 @@
 // the event filter of the bound widgets, the server assignment, the host's
 // MIDI channel, the synchronisation dialog, the active-sense probe's port,
 // the mode's value and the delayed port rescan.
-class J7RIMemAPI_vst_kelta_keltb::QObjectHostPort : public J7RQObjectHost_vst_kelta_keltb {
+class J7RMemAPIEngine_vst_kelta_keltb::QObjectHostPort : public J7RQObjectHost_vst_kelta_keltb {
 public:
-    explicit QObjectHostPort(J7RIMemAPI_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
+    explicit QObjectHostPort(J7RMemAPIEngine_vst_kelta_keltb& memapi) : m_memapi(memapi) {}
 
-    int goOffline() override { return m_memapi.MAPI_changeOffline(); }
+    int goOffline() override { return m_memapi.goOffline(); }
     void receiveNoteOn(int channel, int key, int velocity) override { m_memapi.receiveNoteOn(channel, key, velocity); }
     void receiveNoteOff(int channel, int key, int velocity) override
     {
@@ -25,14 +25,14 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override { return m_memapi.eventFilter(watched, event); }
     int assignServer(QObject* object, int part, int elementOffset, int paramOffset) const override
     {
-        return m_memapi.MAPI_assignServer(object, part, elementOffset, paramOffset);
+        return m_memapi.assignServer(object, part, elementOffset, paramOffset);
     }
-    void followPartMidiChannel(unsigned int channel) override { m_memapi.MAPI_editorPartSyncMidiCh(channel); }
-    void preventOpenSyncDialog(bool prevent) override { m_memapi.MAPI_preventOpenSyncDialog(prevent); }
+    void followPartMidiChannel(unsigned int channel) override { m_memapi.followPartMidiChannel(channel); }
+    void preventOpenSyncDialog(bool prevent) override { m_memapi.preventOpenSyncDialog(prevent); }
     J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() override { return m_memapi.identityPort(); }
     void followModeValue(int mode) override { m_memapi.followModeValue(mode); }
-    void rescanPorts() override { m_memapi.MAPI_doPortRescan(); }
+    void rescanPorts() override { m_memapi.doPortRescan(); }
 
 private:
-    J7RIMemAPI_vst_kelta_keltb& m_memapi;
+    J7RMemAPIEngine_vst_kelta_keltb& m_memapi;
 };

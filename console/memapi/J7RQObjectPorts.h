@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 
 #include "console/host/VstIVstConnect.h"
 #include "console/midi/IdentityPort.h"
@@ -12,10 +12,10 @@
 #include "framework/memapi/TMemProxy.h"
 
 // What the event filter and the active-sense probe need of the object.
-class J7RIMemAPI_vst_kelta_keltb::QObjectPorts : public ConsoleQObject_vst_kelta_keltb::WidgetEventHost,
+class J7RMemAPIEngine_vst_kelta_keltb::QObjectPorts : public ConsoleQObject_vst_kelta_keltb::WidgetEventHost,
                                                  public J7REditorMidi_vst_kelta_keltb::IdentityPort {
 public:
-    explicit QObjectPorts(J7RIMemAPI_vst_kelta_keltb& api) : m_api(api) {}
+    explicit QObjectPorts(J7RMemAPIEngine_vst_kelta_keltb& api) : m_api(api) {}
 
     // --- WidgetEventHost ---
     void notifyHostOfInput(int eventType, const ConsoleQObject_vst_kelta_keltb::TMemProxy& proxy) override
@@ -24,7 +24,7 @@ public:
         if (host == nullptr)
             return;
         int status = MemAPI_vst_kelta_keltb::MemAPI_Failure;
-        unsigned const id = m_api.MAPI_getVSTParamID(proxy.element, proxy.param, proxy.channel, &status);
+        unsigned const id = m_api.m_face.MAPI_getVSTParamID(proxy.element, proxy.param, proxy.channel, &status);
         if (status == MemAPI_vst_kelta_keltb::MemAPI_Success)
             host->keyMouseEventNotification(eventType, id);
     }
@@ -35,17 +35,17 @@ public:
     }
 
     // --- IdentityPort ---
-    int writeMIDI(const unsigned char* bytes, int length) override { return m_api.MAPI_writeMIDI(bytes, length); }
-    void lockMemAPI() override { m_api.MAPI_lock(true); }
-    void unlockMemAPI() override { m_api.MAPI_lock(false); }
-    bool hasPrefs() const override { return m_api.MAPI_prefs() != nullptr; }
+    int writeMIDI(const unsigned char* bytes, int length) override { return m_api.m_face.MAPI_writeMIDI(bytes, length); }
+    void lockMemAPI() override { m_api.lockModel(true); }
+    void unlockMemAPI() override { m_api.lockModel(false); }
+    bool hasPrefs() const override { return m_api.prefs() != nullptr; }
     int deviceNumber() const override
     {
-        const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_api.MAPI_prefs();
+        const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_api.prefs();
         return prefs != nullptr ? prefs->getProperty(0).toInt() : 0;
     }
-    bool hasQtObject() const override { return m_api.MAPI_qself() != nullptr; }
+    bool hasQtObject() const override { return m_api.m_face.MAPI_qself() != nullptr; }
 
 private:
-    J7RIMemAPI_vst_kelta_keltb& m_api;
+    J7RMemAPIEngine_vst_kelta_keltb& m_api;
 };

@@ -1,7 +1,9 @@
 #include "console/memapi/J7RSyncPort.h"
 
 #include "console/addresses/InsideAddresses.h"
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/jobs/EditorJobs.h"
+#include "console/memapi/J7RBulkSync.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/midi/CIdentityRequest.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/qobject/J7RQObject.h"
@@ -55,7 +57,7 @@ bool J7RSyncPort_vst_kelta_keltb::isTransferRunning() const
 
 int J7RSyncPort_vst_kelta_keltb::getIndParam(short element, short param, short channel) const
 {
-    return m_memapi.MAPI_getIndParam(element, param, channel, false);
+    return m_memapi.engine().currentValue(element, param, channel);
 }
 
 void J7RSyncPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value,
@@ -67,7 +69,7 @@ void J7RSyncPort_vst_kelta_keltb::setIndParam(short element, short param, short 
 
 int J7RSyncPort_vst_kelta_keltb::receiveMIDI(const unsigned char* bytes, int length)
 {
-    return m_memapi.MAPI_receiveMIDI(length, bytes);
+    return m_memapi.engine().receiveMIDI(length, bytes);
 }
 
 void J7RSyncPort_vst_kelta_keltb::flushUndoBuffers()
@@ -82,17 +84,17 @@ bool J7RSyncPort_vst_kelta_keltb::tryLockMemAPI()
 
 void J7RSyncPort_vst_kelta_keltb::unlockMemAPI()
 {
-    m_memapi.MAPI_lock(false);
+    m_memapi.engine().lockModel(false);
 }
 
 bool J7RSyncPort_vst_kelta_keltb::hasPrefs() const
 {
-    return m_memapi.MAPI_prefs() != nullptr;
+    return m_memapi.engine().prefs() != nullptr;
 }
 
 int J7RSyncPort_vst_kelta_keltb::prefInt(int item) const
 {
-    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.engine().prefs();
     return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
 }
 
@@ -133,7 +135,7 @@ int J7RSyncPort_vst_kelta_keltb::sendNextBulk()
 
 int J7RSyncPort_vst_kelta_keltb::requestNextBulk()
 {
-    return m_memapi.MAPI_requestNextBulk();
+    return m_memapi.engine().bulkSync().transfer().requestNextBulk();
 }
 
 void J7RSyncPort_vst_kelta_keltb::abortBulk()
@@ -148,19 +150,19 @@ void J7RSyncPort_vst_kelta_keltb::allReceivedBulkProcess()
 
 void J7RSyncPort_vst_kelta_keltb::sendCompareAuditionRequest()
 {
-    m_memapi.MAPI_sendCompareAuditionRequest();
+    m_memapi.engine().editorJobs().sendCompareAuditionRequest();
 }
 
 bool J7RSyncPort_vst_kelta_keltb::isEditorPortConnection() const
 {
-    return m_memapi.MAPI_isEditorPortConnection();
+    return m_memapi.engine().isEditorPortConnection();
 }
 
 // --- Qt object ---------------------------------------------------------------------------
 
 void J7RSyncPort_vst_kelta_keltb::emitBulkProgress(int percent)
 {
-    m_memapi.emitBulkProgress(percent);
+    m_memapi.engine().emitBulkProgress(percent);
 }
 
 void J7RSyncPort_vst_kelta_keltb::startBulkTimer()
