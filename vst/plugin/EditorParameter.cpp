@@ -23,8 +23,7 @@ EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge& bridge)
     m_minimum = facts.minimum;
     m_maximum = facts.maximum;
     takeValue(facts.value);
-    for (std::size_t i = 0; i < facts.texts.size(); ++i)
-        m_texts.emplace(m_minimum + int(i), std::move(facts.texts[i]));
+    m_texts = std::move(facts.texts);
 }
 
 void EditorParameter::refresh(Bridge& bridge)
@@ -73,8 +72,8 @@ std::string EditorParameter::text(double normalized) const
         std::snprintf(buffer, sizeof buffer, "%.4f", normalized);
         return buffer;
     }
-    auto const found = m_texts.find(plainOf(normalized));
-    return found == m_texts.end() ? std::string() : found->second;
+    auto const index = static_cast<std::size_t>(plainOf(normalized) - m_minimum);
+    return index < m_texts.size() ? m_texts[index] : std::string();
 }
 
 std::optional<double> EditorParameter::parse(std::string_view text) const

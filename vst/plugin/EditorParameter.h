@@ -6,10 +6,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VstPlugin_vst_kelta_keltb {
 
@@ -60,7 +60,8 @@ private:
     int m_minimum = 0;
     int m_maximum = 0;
     std::int32_t m_stepCount;
-    std::map<int, std::string> m_texts;
+    // The texts of the values from the minimum up, one a value; none without texts.
+    std::vector<std::string> m_texts;
     std::atomic<int> m_editorValue{0};
     std::atomic<double> m_normalized{0.0};
     std::atomic<double> m_default{0.0};

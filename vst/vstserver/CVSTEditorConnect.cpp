@@ -7,6 +7,7 @@
 #include "vst/vstserver/HostInputEvents.h"
 #include "vst/vstserver/ObserverMemory.h"
 #include "vst/vstserver/ProcessGuiThread.h"
+#include "vst/vstserver/ValueTextCache.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/InsideAddresses.h"
@@ -505,11 +506,19 @@ void CVSTEditorConnect::getParameterFacts(unsigned int paramId, int mostTexts, P
             made.maximum = m_observers->getParamMax(paramId);
             made.value = m_observers->getVSTValue(paramId);
             if (ParameterFacts::hasTexts(made.minimum, made.maximum, mostTexts)) {
-                made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
-                // Texts come from the memory API; without it each stays empty.
-                if (m_memapi != nullptr)
-                    for (std::size_t i = 0; i < made.texts.size(); ++i)
-                        m_observers->getDisplayStringForValue(paramId, made.minimum + int(i), made.texts[i]);
+                ValueTextCache& cache = ValueTextCache::process();
+                // Texts come from the memory API; without it each stays empty (and none are kept).
+                if (auto const kept = m_memapi != nullptr ? cache.find(paramId, made.minimum, made.maximum) : nullptr) {
+                    made.texts = *kept;
+                } else {
+                    made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
+                    if (m_memapi != nullptr) {
+                        for (std::size_t i = 0; i < made.texts.size(); ++i)
+                            m_observers->getDisplayStringForValue(paramId, made.minimum + int(i), made.texts[i]);
+                        cache.keep(paramId, made.minimum, made.maximum,
+                                   std::make_shared<const ValueTextCache::Texts>(made.texts));
+                    }
+                }
             }
             return made;
         },

@@ -143,6 +143,56 @@ TEST_F(APlainHost, AnswersAParametersFactsInOneGoAsItsGettersDoOneByOne)
     EXPECT_TRUE(facts.texts.empty()) << "a range as wide as the limit has no list of texts";
 }
 
+// Two instances in one process: the second answers the value texts the
+// first read (kept for the process) the same as its own memory API names
+// them, while each keeps its own values.
+TEST_F(APlainHost, SharesValueTextsWithAnotherInstanceButNotItsValues)
+{
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->initialize(), kOk);
+    VstIEditorConnect_vst_kelta_keltb* made = nullptr;
+    getVSTEditorConnectObject(&made);
+    std::unique_ptr<VstIEditorConnect_vst_kelta_keltb, ReleaseBridge> other(made);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->initialize(), kOk);
+    struct Case {
+        unsigned int paramId;
+        const char* why;
+    };
+    const Case cases[] = {
+        {37012000, "part 1's volume: plain numbers"},
+        {37013003, "part 4's pan: texts with sides"},
+        {19001000, "an assignable function: a bridge-given step count"},
+    };
+    for (const Case& c : cases) {
+        VstIEditorConnect_vst_kelta_keltb::ParameterFacts first;
+        bridge->getParameterFacts(c.paramId, 4096, first);
+        VstIEditorConnect_vst_kelta_keltb::ParameterFacts second;
+        other->getParameterFacts(c.paramId, 4096, second);
+        EXPECT_EQ(second.texts, first.texts) << c.why;
+        ASSERT_EQ(second.texts.size(), std::size_t(second.maximum - second.minimum + 1)) << c.why;
+        for (int value = second.minimum; value <= second.maximum; ++value) {
+            std::string own;
+            other->getDisplayStringForValue(c.paramId, value, own);
+            EXPECT_EQ(second.texts[std::size_t(value - second.minimum)], own) << c.why << ", value " << value;
+        }
+    }
+
+    constexpr unsigned int kVolume1 = 37012000;
+    const auto setVolume = [](VstIEditorConnect_vst_kelta_keltb& in, int value) {
+        callOnGuiThread<int>(
+            [&in, value] { return static_cast<CVSTEditorConnect&>(in).memoryApi()->MAPI_setVSTParam(kVolume1, value); },
+            -1);
+    };
+    setVolume(*bridge, 21);
+    setVolume(*other, 99);
+    VstIEditorConnect_vst_kelta_keltb::ParameterFacts facts;
+    bridge->getParameterFacts(kVolume1, 4096, facts);
+    EXPECT_EQ(facts.value, 21) << "the other instance's value is not this one's";
+    other->getParameterFacts(kVolume1, 4096, facts);
+    EXPECT_EQ(facts.value, 99);
+}
+
 TEST_F(APlainHost, SeesTheEditorInItsOwnX11Window)
 {
     ASSERT_NE(bridge, nullptr);
