@@ -16,12 +16,14 @@ constexpr int kMostTexts = 4096;
 } // namespace
 
 EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge& bridge)
-    : m_spec(spec), m_stepCount(spec.steps == Steps::kFromBridge ? bridge.getValueStepCount(spec.id) : 0)
+    : m_spec(spec)
 {
     Bridge::ParameterFacts facts;
     bridge.getParameterFacts(spec.id, kMostTexts, facts);
     m_minimum = facts.minimum;
     m_maximum = facts.maximum;
+    // The bridge's step count is its range, read with the limits in the same call.
+    m_stepCount = spec.steps == Steps::kFromBridge ? facts.maximum - facts.minimum : 0;
     takeValue(facts.value);
     m_texts = std::move(facts.texts);
 }

@@ -59,7 +59,7 @@ private:
     ParameterSpec m_spec;
     int m_minimum = 0;
     int m_maximum = 0;
-    std::int32_t m_stepCount;
+    std::int32_t m_stepCount = 0;
     // The texts of the values from the minimum up, one a value; none without texts.
     std::vector<std::string> m_texts;
     std::atomic<int> m_editorValue{0};
