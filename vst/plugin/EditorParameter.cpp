@@ -9,23 +9,13 @@ namespace VstPlugin_vst_kelta_keltb {
 
 namespace Utf16 = VstAbi_vst_kelta_keltb::Utf16;
 
-namespace {
-// A parameter's value texts are asked for together; a range wider than this is
-// no list of texts.
-constexpr int kMostTexts = 4096;
-} // namespace
-
-EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge& bridge)
-    : m_spec(spec)
+EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge::ParameterFacts facts)
+    : m_spec(spec), m_minimum(facts.minimum), m_maximum(facts.maximum),
+      // The bridge's step count is its range, read with the limits.
+      m_stepCount(spec.steps == Steps::kFromBridge ? facts.maximum - facts.minimum : 0),
+      m_texts(std::move(facts.texts))
 {
-    Bridge::ParameterFacts facts;
-    bridge.getParameterFacts(spec.id, kMostTexts, facts);
-    m_minimum = facts.minimum;
-    m_maximum = facts.maximum;
-    // The bridge's step count is its range, read with the limits in the same call.
-    m_stepCount = spec.steps == Steps::kFromBridge ? facts.maximum - facts.minimum : 0;
     takeValue(facts.value);
-    m_texts = std::move(facts.texts);
 }
 
 void EditorParameter::refresh(Bridge& bridge)

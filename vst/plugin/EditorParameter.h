@@ -27,12 +27,17 @@ struct ParameterSpec {
 
 // One host parameter. Its plain value is an editor value between the
 // bridge's minimum and maximum; limits, step count and value texts are read
-// once, when it is made. The editor value and the normalized value are
+// once, before it is made. The editor value and the normalized value are
 // atomic: the bridge's thread converts host values while the editor side
 // reports its own changes.
 class EditorParameter {
 public:
-    EditorParameter(const ParameterSpec& spec, Bridge& bridge);
+    // A parameter's value texts are asked for together; a range wider than this is
+    // no list of texts.
+    static constexpr int kMostTexts = 4096;
+
+    // Made of the facts the bridge answered for it (getParameterFacts with kMostTexts).
+    EditorParameter(const ParameterSpec& spec, Bridge::ParameterFacts facts);
 
     const ParameterSpec& spec() const { return m_spec; }
     std::uint32_t id() const { return m_spec.id; }

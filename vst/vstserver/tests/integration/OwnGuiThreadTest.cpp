@@ -141,6 +141,20 @@ TEST_F(APlainHost, AnswersAParametersFactsInOneGoAsItsGettersDoOneByOne)
     }
     bridge->getParameterFacts(kVolume1, facts.maximum - facts.minimum, facts);
     EXPECT_TRUE(facts.texts.empty()) << "a range as wide as the limit has no list of texts";
+
+    // Several parameters in one call, each as asked alone.
+    const unsigned int ids[] = {kVolume1, 37013003, 19001000, 201005000};
+    VstIEditorConnect_vst_kelta_keltb::ParameterFacts together[std::size(ids)];
+    bridge->getParametersFacts(ids, std::size(ids), 4096, together);
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        VstIEditorConnect_vst_kelta_keltb::ParameterFacts alone;
+        bridge->getParameterFacts(ids[i], 4096, alone);
+        EXPECT_EQ(together[i].minimum, alone.minimum) << ids[i];
+        EXPECT_EQ(together[i].maximum, alone.maximum) << ids[i];
+        EXPECT_EQ(together[i].value, alone.value) << ids[i];
+        EXPECT_EQ(together[i].texts, alone.texts) << ids[i];
+    }
+    EXPECT_EQ(together[0].value, 33);
 }
 
 // Two instances in one process: the second answers the value texts the
