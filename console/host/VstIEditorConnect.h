@@ -87,6 +87,13 @@ public:
         for (std::size_t i = 0; i < count; ++i)
             getParameterFacts(paramIds[i], mostTexts, facts[i]);
     }
+    // The values of several parameters, values[i] of paramIds[i], each as
+    // getVSTValue answers it, in one crossing as above.
+    virtual void getVSTValues(const unsigned int* paramIds, std::size_t count, int* values)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = getVSTValue(paramIds[i]);
+    }
 
     // Host project bytes and the host's MIDI input.
     virtual void setLoadData(const char* data, unsigned int size) = 0;

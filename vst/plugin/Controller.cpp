@@ -378,8 +378,13 @@ v3_result Controller::connect(v3_connection_point** other)
     if (sendToProcessor(Messages::kConnect, Messages::kConnectToken, &m_token, sizeof m_token))
         sendToProcessor(Messages::kUnicodeHost, nullptr, nullptr, 0, Messages::kUnicodeHostFlag, unicode ? 1 : 0);
     if (m_bridge != nullptr) {
+        std::vector<std::uint32_t> ids;
         for (auto const& parameter : m_parameters)
-            parameter->refresh(*m_bridge);
+            ids.push_back(parameter->id());
+        std::vector<int> values(ids.size());
+        m_bridge->getVSTValues(ids.data(), ids.size(), values.data());
+        for (std::size_t i = 0; i < m_parameters.size(); ++i)
+            m_parameters[i]->refresh(values[i]);
         m_bridge->connectSimpleNotifier();
     }
     return Result::kOk;

@@ -18,9 +18,9 @@ EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge::ParameterFac
     takeValue(facts.value);
 }
 
-void EditorParameter::refresh(Bridge& bridge)
+void EditorParameter::refresh(int value)
 {
-    takeValue(bridge.getVSTValue(m_spec.id));
+    takeValue(value);
 }
 
 void EditorParameter::takeValue(int value)

@@ -54,8 +54,8 @@ public:
     void setEditorValue(int value) { m_editorValue.store(value, std::memory_order_release); }
     double normalized() const { return m_normalized.load(std::memory_order_acquire); }
     void setNormalized(double value) { m_normalized.store(value, std::memory_order_release); }
-    // Reads the editor value again and takes it as the current and default value.
-    void refresh(Bridge& bridge);
+    // Takes the editor value read again as the current and default value.
+    void refresh(int value);
 
 private:
     // Takes the editor value as the current and default value.

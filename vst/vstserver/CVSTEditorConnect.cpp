@@ -542,6 +542,23 @@ void CVSTEditorConnect::getParametersFacts(const unsigned int* paramIds, std::si
         facts[i] = read ? std::move((*read)[i]) : ParameterFacts{};
 }
 
+void CVSTEditorConnect::getVSTValues(const unsigned int* paramIds, std::size_t count, int* values)
+{
+    std::optional<std::vector<int>> read = callOnGuiThread<std::optional<std::vector<int>>>(
+        [this, ids = std::vector<unsigned int>(paramIds, paramIds + count)]() -> std::optional<std::vector<int>> {
+            if (!m_observers)
+                return std::nullopt;
+            std::vector<int> made;
+            made.reserve(ids.size());
+            for (unsigned int const id : ids)
+                made.push_back(m_observers->getVSTValue(id));
+            return made;
+        },
+        std::nullopt);
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = read ? (*read)[i] : 0;
+}
+
 void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized)
 {
     m_hostEvents->pushValue(paramId, normalized);

@@ -89,6 +89,7 @@ public:
     // In one call on the GUI thread.
     void getParametersFacts(const unsigned int* paramIds, std::size_t count, int mostTexts,
                             ParameterFacts* facts) override;
+    void getVSTValues(const unsigned int* paramIds, std::size_t count, int* values) override;
     // Bytes that are not one whole host state (a big-endian length of at
     // most 16 MiB and that many bytes) are refused before anything changes.
     void setLoadData(const char* data, unsigned int size) override;

@@ -118,8 +118,8 @@ TEST_F(APlainHost, SavesAndLoadsItsStateFromTheHostsThread)
 }
 
 // A host reads every parameter's limits, value and value texts as it makes
-// an instance: the bridge answers them in one call on its GUI thread, the
-// same as its getters one by one.
+// an instance, and the values again as it connects: the bridge answers them
+// in one call on its GUI thread, the same as its getters one by one.
 TEST_F(APlainHost, AnswersAParametersFactsInOneGoAsItsGettersDoOneByOne)
 {
     ASSERT_NE(bridge, nullptr);
@@ -155,6 +155,10 @@ TEST_F(APlainHost, AnswersAParametersFactsInOneGoAsItsGettersDoOneByOne)
         EXPECT_EQ(together[i].texts, alone.texts) << ids[i];
     }
     EXPECT_EQ(together[0].value, 33);
+    int values[std::size(ids)];
+    bridge->getVSTValues(ids, std::size(ids), values);
+    for (std::size_t i = 0; i < std::size(ids); ++i)
+        EXPECT_EQ(values[i], bridge->getVSTValue(ids[i])) << ids[i];
 }
 
 // Two instances in one process: the second answers the value texts the
