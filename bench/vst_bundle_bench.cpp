@@ -12,7 +12,8 @@
 // its factory; the bridge library with the libraries it links, loaded as
 // the plug-in loads it; the process's GUI thread with its Qt application;
 // the instance (the editor document, its add-ons, the memory API with its
-// model servers, the controller and the processor); the main editor shown (not only the shell's page before it). The
+// model servers, the controller and the processor); the main editor shown
+// (not only the shell's page before it). The
 // memory API with its model servers is part of the instance; its own share
 // is measured apart, as the first memory API of a process of its own after
 // the same earlier stages (BM_RealBundleMemApiStage).
