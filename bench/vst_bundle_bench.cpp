@@ -12,7 +12,8 @@
 // its factory; the bridge library with the libraries it links, loaded as
 // the plug-in loads it; the process's GUI thread with its Qt application;
 // the instance (the editor document, its add-ons, the memory API with its
-// model servers, the controller and the processor); the editor shown. The
+// model servers, the controller and the processor); the main editor shown
+// (not only the shell's page before it). The
 // memory API with its model servers is part of the instance; its own share
 // is measured apart, as the first memory API of a process of its own after
 // the same earlier stages (BM_RealBundleMemApiStage).
@@ -23,6 +24,7 @@
 
 #include "framework/memapi/IMemAPI.h"
 #include "framework/utilities/EditorSettings.h"
+#include "framework/utilities/ModuleLocation.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/VirtualMidiDriver.h"
 
@@ -34,6 +36,7 @@
 #include <QUuid>
 
 // Xlib after Qt, whose headers its macros would spoil.
+#include "vst/hostcheck/tests/MainEditorLook.h"
 #include "vst/hostcheck/tests/X11HostWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -99,6 +102,11 @@ void bundleHostWorld()
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         if (!qEnvironmentVariableIsEmpty("DISPLAY")) // the X server of the run, whatever the caller's environment says
             ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // This program links some of our libraries itself, so they would name
+        // the build's library folder as theirs; in a host that loads them from
+        // the bundle it is the bundle's, whose Plugins/ folder (the add-ons,
+        // the main editor among them) the shell scans.
+        ::setenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, KELTA_VST3_BUNDLE "/Contents/x86_64-linux", 1);
         Transport_vst_kelta_keltb::MidiDrivers::use(bundleMidiService());
         return dir;
     }();
@@ -170,13 +178,17 @@ Ref<v3_plugin_view_cpp> attachView(const PluginInstance& plugin, const VstHostCh
     return view;
 }
 
+// Waits until the window shows the main editor itself, not only the shell's
+// page that comes before it (with the instrument offline, as in most of
+// these benchmarks); looked at every 5 ms, so that the probe takes
+// little of the CPU the editor needs.
 bool waitUntilDrawn(const VstHostCheck::X11HostWindow& window)
 {
-    const auto until = Clock::now() + std::chrono::seconds(30);
-    while (!VstHostCheck::X11HostWindow::mostlyPainted(window.pixels())) {
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    while (!VstHostCheck::showsMainEditor(window.pixels(), true)) {
         if (Clock::now() > until)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
 }
@@ -222,6 +234,7 @@ void BM_RealBundleStages(benchmark::State& state)
         }
         // Made now, so that it covers the first window only once that is done with.
         VstHostCheck::X11HostWindow secondWindow;
+        const double secondCpuStart = bundleProcessCpuSeconds();
         start = Clock::now();
         auto const second = PluginInstance::create(*module, kBundleProcessor, host.host(), error);
         state.counters["second_instance_ms"] = millisecondsSince(start);
@@ -233,6 +246,7 @@ void BM_RealBundleStages(benchmark::State& state)
             }
             // From making the second instance to its editor shown in a window of its own.
             state.counters["second_to_editor_shown_ms"] = millisecondsSince(start);
+            state.counters["second_to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - secondCpuStart) * 1000.0;
             view->view.removed(view.get());
         }
     }

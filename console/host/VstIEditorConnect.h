@@ -3,6 +3,7 @@
 #include "console/host/BridgeRect.h"
 #include "console/host/VSTHostType.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,6 +77,22 @@ public:
             getDisplayStringForValue(paramId, value, text);
             facts.texts.push_back(std::move(text));
         }
+    }
+    // The facts of several parameters, facts[i] of paramIds[i], each as
+    // getParameterFacts answers it; a bridge whose every call crosses to
+    // another thread answers them all in one crossing.
+    virtual void getParametersFacts(const unsigned int* paramIds, std::size_t count, int mostTexts,
+                                    ParameterFacts* facts)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            getParameterFacts(paramIds[i], mostTexts, facts[i]);
+    }
+    // The values of several parameters, values[i] of paramIds[i], each as
+    // getVSTValue answers it, in one crossing as above.
+    virtual void getVSTValues(const unsigned int* paramIds, std::size_t count, int* values)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = getVSTValue(paramIds[i]);
     }
 
     // Host project bytes and the host's MIDI input.

@@ -269,10 +269,9 @@ void Controller::createParameters()
         Observer::ParamModeType mode;
     };
     std::vector<Made> made;
+    std::vector<ParameterSpec> specs;
     auto const add = [&](const ParameterSpec& spec, Made how) {
-        auto parameter = std::make_unique<EditorParameter>(spec, *m_bridge);
-        m_byId.emplace(spec.id, parameter.get());
-        m_parameters.push_back(std::move(parameter));
+        specs.push_back(spec);
         made.push_back(how);
     };
     for (int part = 0; part < ParameterTable::kParts; ++part) {
@@ -296,6 +295,18 @@ void Controller::createParameters()
     flag.steps = Steps::kFromBridge;
     add(flag, {ParameterTable::kEditFlagElement, ParameterTable::kEditFlagIndex, 0, editorEditFlagChange,
                Observer::kAlways});
+
+    // Every parameter's limits, value and texts in one call.
+    std::vector<std::uint32_t> ids;
+    for (ParameterSpec const& spec : specs)
+        ids.push_back(spec.id);
+    std::vector<Bridge::ParameterFacts> facts(specs.size());
+    m_bridge->getParametersFacts(ids.data(), ids.size(), EditorParameter::kMostTexts, facts.data());
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        auto parameter = std::make_unique<EditorParameter>(specs[i], std::move(facts[i]));
+        m_byId.emplace(specs[i].id, parameter.get());
+        m_parameters.push_back(std::move(parameter));
+    }
 
     // Observers call back from the bridge's threads: they come once every
     // parameter is in place, and the parameter map no longer changes.
@@ -367,8 +378,13 @@ v3_result Controller::connect(v3_connection_point** other)
     if (sendToProcessor(Messages::kConnect, Messages::kConnectToken, &m_token, sizeof m_token))
         sendToProcessor(Messages::kUnicodeHost, nullptr, nullptr, 0, Messages::kUnicodeHostFlag, unicode ? 1 : 0);
     if (m_bridge != nullptr) {
+        std::vector<std::uint32_t> ids;
         for (auto const& parameter : m_parameters)
-            parameter->refresh(*m_bridge);
+            ids.push_back(parameter->id());
+        std::vector<int> values(ids.size());
+        m_bridge->getVSTValues(ids.data(), ids.size(), values.data());
+        for (std::size_t i = 0; i < m_parameters.size(); ++i)
+            m_parameters[i]->refresh(values[i]);
         m_bridge->connectSimpleNotifier();
     }
     return Result::kOk;

@@ -9,27 +9,18 @@ namespace VstPlugin_vst_kelta_keltb {
 
 namespace Utf16 = VstAbi_vst_kelta_keltb::Utf16;
 
-namespace {
-// A parameter's value texts are asked for together; a range wider than this is
-// no list of texts.
-constexpr int kMostTexts = 4096;
-} // namespace
-
-EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge& bridge)
-    : m_spec(spec), m_stepCount(spec.steps == Steps::kFromBridge ? bridge.getValueStepCount(spec.id) : 0)
+EditorParameter::EditorParameter(const ParameterSpec& spec, Bridge::ParameterFacts facts)
+    : m_spec(spec), m_minimum(facts.minimum), m_maximum(facts.maximum),
+      // The bridge's step count is its range, read with the limits.
+      m_stepCount(spec.steps == Steps::kFromBridge ? facts.maximum - facts.minimum : 0),
+      m_texts(std::move(facts.texts))
 {
-    Bridge::ParameterFacts facts;
-    bridge.getParameterFacts(spec.id, kMostTexts, facts);
-    m_minimum = facts.minimum;
-    m_maximum = facts.maximum;
     takeValue(facts.value);
-    for (std::size_t i = 0; i < facts.texts.size(); ++i)
-        m_texts.emplace(m_minimum + int(i), std::move(facts.texts[i]));
 }
 
-void EditorParameter::refresh(Bridge& bridge)
+void EditorParameter::refresh(int value)
 {
-    takeValue(bridge.getVSTValue(m_spec.id));
+    takeValue(value);
 }
 
 void EditorParameter::takeValue(int value)
@@ -73,8 +64,8 @@ std::string EditorParameter::text(double normalized) const
         std::snprintf(buffer, sizeof buffer, "%.4f", normalized);
         return buffer;
     }
-    auto const found = m_texts.find(plainOf(normalized));
-    return found == m_texts.end() ? std::string() : found->second;
+    auto const index = static_cast<std::size_t>(plainOf(normalized) - m_minimum);
+    return index < m_texts.size() ? m_texts[index] : std::string();
 }
 
 std::optional<double> EditorParameter::parse(std::string_view text) const

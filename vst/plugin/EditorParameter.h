@@ -6,10 +6,10 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VstPlugin_vst_kelta_keltb {
 
@@ -27,12 +27,17 @@ struct ParameterSpec {
 
 // One host parameter. Its plain value is an editor value between the
 // bridge's minimum and maximum; limits, step count and value texts are read
-// once, when it is made. The editor value and the normalized value are
+// once, before it is made. The editor value and the normalized value are
 // atomic: the bridge's thread converts host values while the editor side
 // reports its own changes.
 class EditorParameter {
 public:
-    EditorParameter(const ParameterSpec& spec, Bridge& bridge);
+    // A parameter's value texts are asked for together; a range wider than this is
+    // no list of texts.
+    static constexpr int kMostTexts = 4096;
+
+    // Made of the facts the bridge answered for it (getParameterFacts with kMostTexts).
+    EditorParameter(const ParameterSpec& spec, Bridge::ParameterFacts facts);
 
     const ParameterSpec& spec() const { return m_spec; }
     std::uint32_t id() const { return m_spec.id; }
@@ -49,8 +54,8 @@ public:
     void setEditorValue(int value) { m_editorValue.store(value, std::memory_order_release); }
     double normalized() const { return m_normalized.load(std::memory_order_acquire); }
     void setNormalized(double value) { m_normalized.store(value, std::memory_order_release); }
-    // Reads the editor value again and takes it as the current and default value.
-    void refresh(Bridge& bridge);
+    // Takes the editor value read again as the current and default value.
+    void refresh(int value);
 
 private:
     // Takes the editor value as the current and default value.
@@ -59,8 +64,9 @@ private:
     ParameterSpec m_spec;
     int m_minimum = 0;
     int m_maximum = 0;
-    std::int32_t m_stepCount;
-    std::map<int, std::string> m_texts;
+    std::int32_t m_stepCount = 0;
+    // The texts of the values from the minimum up, one a value; none without texts.
+    std::vector<std::string> m_texts;
     std::atomic<int> m_editorValue{0};
     std::atomic<double> m_normalized{0.0};
     std::atomic<double> m_default{0.0};

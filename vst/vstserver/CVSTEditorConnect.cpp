@@ -7,6 +7,7 @@
 #include "vst/vstserver/HostInputEvents.h"
 #include "vst/vstserver/ObserverMemory.h"
 #include "vst/vstserver/ProcessGuiThread.h"
+#include "vst/vstserver/ValueTextCache.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/addresses/InsideAddresses.h"
@@ -494,27 +495,68 @@ void CVSTEditorConnect::getDisplayStringForValue(unsigned int paramId, int value
         text = *shown;
 }
 
+CVSTEditorConnect::ParameterFacts CVSTEditorConnect::readParameterFacts(unsigned int paramId, int mostTexts) const
+{
+    ParameterFacts made;
+    made.minimum = m_observers->getParamMin(paramId);
+    made.maximum = m_observers->getParamMax(paramId);
+    made.value = m_observers->getVSTValue(paramId);
+    if (!ParameterFacts::hasTexts(made.minimum, made.maximum, mostTexts))
+        return made;
+    ValueTextCache& cache = ValueTextCache::process();
+    // Texts come from the memory API; without it each stays empty (and none are kept).
+    if (auto const kept = m_memapi != nullptr ? cache.find(paramId, made.minimum, made.maximum) : nullptr) {
+        made.texts = *kept;
+        return made;
+    }
+    made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
+    if (m_memapi != nullptr) {
+        for (std::size_t i = 0; i < made.texts.size(); ++i)
+            m_observers->getDisplayStringForValue(paramId, made.minimum + int(i), made.texts[i]);
+        cache.keep(paramId, made.minimum, made.maximum, std::make_shared<const ValueTextCache::Texts>(made.texts));
+    }
+    return made;
+}
+
 void CVSTEditorConnect::getParameterFacts(unsigned int paramId, int mostTexts, ParameterFacts& facts)
 {
-    std::optional<ParameterFacts> read = callOnGuiThread<std::optional<ParameterFacts>>(
-        [this, paramId, mostTexts]() -> std::optional<ParameterFacts> {
+    getParametersFacts(&paramId, 1, mostTexts, &facts);
+}
+
+void CVSTEditorConnect::getParametersFacts(const unsigned int* paramIds, std::size_t count, int mostTexts,
+                                           ParameterFacts* facts)
+{
+    std::optional<std::vector<ParameterFacts>> read = callOnGuiThread<std::optional<std::vector<ParameterFacts>>>(
+        [this, ids = std::vector<unsigned int>(paramIds, paramIds + count),
+         mostTexts]() -> std::optional<std::vector<ParameterFacts>> {
             if (!m_observers)
                 return std::nullopt;
-            ParameterFacts made;
-            made.minimum = m_observers->getParamMin(paramId);
-            made.maximum = m_observers->getParamMax(paramId);
-            made.value = m_observers->getVSTValue(paramId);
-            if (ParameterFacts::hasTexts(made.minimum, made.maximum, mostTexts)) {
-                made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
-                // Texts come from the memory API; without it each stays empty.
-                if (m_memapi != nullptr)
-                    for (std::size_t i = 0; i < made.texts.size(); ++i)
-                        m_observers->getDisplayStringForValue(paramId, made.minimum + int(i), made.texts[i]);
-            }
+            std::vector<ParameterFacts> made;
+            made.reserve(ids.size());
+            for (unsigned int const id : ids)
+                made.push_back(readParameterFacts(id, mostTexts));
             return made;
         },
         std::nullopt);
-    facts = read ? std::move(*read) : ParameterFacts{};
+    for (std::size_t i = 0; i < count; ++i)
+        facts[i] = read ? std::move((*read)[i]) : ParameterFacts{};
+}
+
+void CVSTEditorConnect::getVSTValues(const unsigned int* paramIds, std::size_t count, int* values)
+{
+    std::optional<std::vector<int>> read = callOnGuiThread<std::optional<std::vector<int>>>(
+        [this, ids = std::vector<unsigned int>(paramIds, paramIds + count)]() -> std::optional<std::vector<int>> {
+            if (!m_observers)
+                return std::nullopt;
+            std::vector<int> made;
+            made.reserve(ids.size());
+            for (unsigned int const id : ids)
+                made.push_back(m_observers->getVSTValue(id));
+            return made;
+        },
+        std::nullopt);
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = read ? (*read)[i] : 0;
 }
 
 void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized)

@@ -86,6 +86,10 @@ public:
     int getParamMax(unsigned int paramId) override;
     void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) override;
     void getParameterFacts(unsigned int paramId, int mostTexts, ParameterFacts& facts) override;
+    // In one call on the GUI thread.
+    void getParametersFacts(const unsigned int* paramIds, std::size_t count, int mostTexts,
+                            ParameterFacts* facts) override;
+    void getVSTValues(const unsigned int* paramIds, std::size_t count, int* values) override;
     // Bytes that are not one whole host state (a big-endian length of at
     // most 16 MiB and that many bytes) are refused before anything changes.
     void setLoadData(const char* data, unsigned int size) override;
@@ -135,6 +139,8 @@ public:
     long long droppedHostEvents() const;
 
 private:
+    // GUI thread, with the observers' manager: one parameter's facts.
+    ParameterFacts readParameterFacts(unsigned int paramId, int mostTexts) const;
     explicit CVSTEditorConnect(GenericEditor_vst_kelta_keltb::DocumentParts parts);
     ~CVSTEditorConnect();
 

@@ -47,10 +47,22 @@ public:
         XImage* image = XGetImage(m_display, m_window, 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);
         if (image == nullptr)
             return shown;
-        shown.reserve(std::size_t(kWidth) * kHeight);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                shown.push_back(std::uint32_t(XGetPixel(image, x, y) & 0xFFFFFF));
+        shown.resize(std::size_t(kWidth) * kHeight);
+        const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
+                           image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
+        for (int y = 0; y < kHeight; ++y) {
+            std::uint32_t* const row = shown.data() + std::size_t(y) * kWidth;
+            if (plain) {
+                // Read as it lies, without a call a pixel.
+                const auto* const from = reinterpret_cast<const unsigned char*>(image->data) + std::size_t(y) * image->bytes_per_line;
+                for (int x = 0; x < kWidth; ++x)
+                    row[x] = std::uint32_t(from[4 * x]) | std::uint32_t(from[4 * x + 1]) << 8 |
+                             std::uint32_t(from[4 * x + 2]) << 16;
+            } else {
+                for (int x = 0; x < kWidth; ++x)
+                    row[x] = std::uint32_t(XGetPixel(image, x, y) & 0xFFFFFF);
+            }
+        }
         XDestroyImage(image);
         return shown;
     }

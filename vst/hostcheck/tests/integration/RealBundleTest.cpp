@@ -30,6 +30,7 @@
 #include <QUuid>
 
 // Xlib after Qt, whose headers its macros would spoil.
+#include "vst/hostcheck/tests/MainEditorLook.h"
 #include "vst/hostcheck/tests/X11HostWindow.h"
 
 #include <gtest/gtest.h>
@@ -329,51 +330,6 @@ TEST_F(ARealBundle, PassesAutomationToTheInstrumentAndRestoresTheModelFromTheSta
     EXPECT_EQ(*again, *saved) << "the model of the saved state, not the one automated since";
 }
 
-// What the main editor shows at places of the host's window: its dark
-// colours up to the window's corners, and the red of the mixer's selected
-// part and of a part's lit insert switch. The shell alone (its menu bar over a
-// plain dark grey page) has no red; a view smaller than the window leaves the
-// host's black.
-enum class Look { kDark, kSelectedRow, kLitSwitch };
-struct ViewPlace {
-    const char* name;
-    int x;
-    int y;
-    Look look;
-};
-constexpr ViewPlace kMainEditorPlaces[] = {
-    {"the menu bar's right end", 1008, 4, Look::kDark},
-    {"the mixer's centre", 620, 330, Look::kDark},
-    {"the bottom left corner", 4, 674, Look::kDark},
-    {"the bottom right corner", 1008, 674, Look::kDark},
-    {"part 1's row, the selected part", 720, 129, Look::kSelectedRow},
-    {"part 2's insert switch, on", 449, 157, Look::kLitSwitch},
-};
-
-bool realBundleLooks(std::uint32_t colour, Look look)
-{
-    const QColor shown = QColor::fromRgb(QRgb(colour));
-    switch (look) {
-    case Look::kDark:
-        return colour != VstHostCheck::X11HostWindow::kBackground && qGray(QRgb(colour)) < 128;
-    case Look::kSelectedRow:
-        return shown.red() > shown.blue() + 40 && qGray(QRgb(colour)) < 128;
-    case Look::kLitSwitch:
-        return shown.red() > shown.blue() + 120;
-    }
-    return false;
-}
-
-std::uint32_t realBundlePixel(const std::vector<std::uint32_t>& shown, const ViewPlace& place)
-{
-    return shown[std::size_t(place.y) * VstHostCheck::X11HostWindow::kWidth + std::size_t(place.x)];
-}
-
-bool realBundleShows(const std::vector<std::uint32_t>& shown, const ViewPlace& place)
-{
-    return realBundleLooks(realBundlePixel(shown, place), place.look);
-}
-
 TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
 {
     using VstHostCheck::X11HostWindow;
@@ -395,10 +351,7 @@ TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
     std::vector<std::uint32_t> shown;
     const auto mainEditorShown = [&] {
         shown = host.pixels();
-        if (!X11HostWindow::mostlyPainted(shown))
-            return false;
-        return std::all_of(std::begin(kMainEditorPlaces), std::end(kMainEditorPlaces),
-                           [&](const ViewPlace& place) { return realBundleShows(shown, place); });
+        return VstHostCheck::showsMainEditor(shown);
     };
     const bool shownInTime = realBundleWaitFor(mainEditorShown, std::chrono::seconds(120));
     ASSERT_EQ(shown.size(), std::size_t(X11HostWindow::kWidth) * X11HostWindow::kHeight);
@@ -409,9 +362,9 @@ TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
     const QString file = QDir::current().filePath(QStringLiteral("real_bundle_editor.png"));
     EXPECT_TRUE(picture.save(file, "PNG")) << qPrintable(file);
     EXPECT_TRUE(shownInTime) << "the main editor fills the host's window";
-    for (const ViewPlace& place : kMainEditorPlaces)
-        EXPECT_TRUE(realBundleShows(shown, place))
-            << place.name << ": " << QColor(QRgb(realBundlePixel(shown, place))).name().toStdString();
+    for (const VstHostCheck::ViewPlace& place : VstHostCheck::kMainEditorPlaces)
+        EXPECT_TRUE(VstHostCheck::shows(shown, place))
+            << place.name << ": " << QColor(QRgb(VstHostCheck::pixelAt(shown, place))).name().toStdString();
 
     EXPECT_EQ(view->view.get_size(view.get(), &size), Result::kOk);
     EXPECT_EQ(size.right - size.left, X11HostWindow::kWidth) << "the main editor keeps the view's size";

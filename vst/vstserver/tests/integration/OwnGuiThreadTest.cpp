@@ -118,8 +118,8 @@ TEST_F(APlainHost, SavesAndLoadsItsStateFromTheHostsThread)
 }
 
 // A host reads every parameter's limits, value and value texts as it makes
-// an instance: the bridge answers them in one call on its GUI thread, the
-// same as its getters one by one.
+// an instance, and the values again as it connects: the bridge answers them
+// in one call on its GUI thread, the same as its getters one by one.
 TEST_F(APlainHost, AnswersAParametersFactsInOneGoAsItsGettersDoOneByOne)
 {
     ASSERT_NE(bridge, nullptr);
@@ -141,6 +141,74 @@ TEST_F(APlainHost, AnswersAParametersFactsInOneGoAsItsGettersDoOneByOne)
     }
     bridge->getParameterFacts(kVolume1, facts.maximum - facts.minimum, facts);
     EXPECT_TRUE(facts.texts.empty()) << "a range as wide as the limit has no list of texts";
+
+    // Several parameters in one call, each as asked alone.
+    const unsigned int ids[] = {kVolume1, 37013003, 19001000, 201005000};
+    VstIEditorConnect_vst_kelta_keltb::ParameterFacts together[std::size(ids)];
+    bridge->getParametersFacts(ids, std::size(ids), 4096, together);
+    for (std::size_t i = 0; i < std::size(ids); ++i) {
+        VstIEditorConnect_vst_kelta_keltb::ParameterFacts alone;
+        bridge->getParameterFacts(ids[i], 4096, alone);
+        EXPECT_EQ(together[i].minimum, alone.minimum) << ids[i];
+        EXPECT_EQ(together[i].maximum, alone.maximum) << ids[i];
+        EXPECT_EQ(together[i].value, alone.value) << ids[i];
+        EXPECT_EQ(together[i].texts, alone.texts) << ids[i];
+    }
+    EXPECT_EQ(together[0].value, 33);
+    int values[std::size(ids)];
+    bridge->getVSTValues(ids, std::size(ids), values);
+    for (std::size_t i = 0; i < std::size(ids); ++i)
+        EXPECT_EQ(values[i], bridge->getVSTValue(ids[i])) << ids[i];
+}
+
+// Two instances in one process: the second answers the value texts the
+// first read (kept for the process) the same as its own memory API names
+// them, while each keeps its own values.
+TEST_F(APlainHost, SharesValueTextsWithAnotherInstanceButNotItsValues)
+{
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->initialize(), kOk);
+    VstIEditorConnect_vst_kelta_keltb* made = nullptr;
+    getVSTEditorConnectObject(&made);
+    std::unique_ptr<VstIEditorConnect_vst_kelta_keltb, ReleaseBridge> other(made);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(other->initialize(), kOk);
+    struct Case {
+        unsigned int paramId;
+        const char* why;
+    };
+    const Case cases[] = {
+        {37012000, "part 1's volume: plain numbers"},
+        {37013003, "part 4's pan: texts with sides"},
+        {19001000, "an assignable function: a bridge-given step count"},
+    };
+    for (const Case& c : cases) {
+        VstIEditorConnect_vst_kelta_keltb::ParameterFacts first;
+        bridge->getParameterFacts(c.paramId, 4096, first);
+        VstIEditorConnect_vst_kelta_keltb::ParameterFacts second;
+        other->getParameterFacts(c.paramId, 4096, second);
+        EXPECT_EQ(second.texts, first.texts) << c.why;
+        ASSERT_EQ(second.texts.size(), std::size_t(second.maximum - second.minimum + 1)) << c.why;
+        for (int value = second.minimum; value <= second.maximum; ++value) {
+            std::string own;
+            other->getDisplayStringForValue(c.paramId, value, own);
+            EXPECT_EQ(second.texts[std::size_t(value - second.minimum)], own) << c.why << ", value " << value;
+        }
+    }
+
+    constexpr unsigned int kVolume1 = 37012000;
+    const auto setVolume = [](VstIEditorConnect_vst_kelta_keltb& in, int value) {
+        callOnGuiThread<int>(
+            [&in, value] { return static_cast<CVSTEditorConnect&>(in).memoryApi()->MAPI_setVSTParam(kVolume1, value); },
+            -1);
+    };
+    setVolume(*bridge, 21);
+    setVolume(*other, 99);
+    VstIEditorConnect_vst_kelta_keltb::ParameterFacts facts;
+    bridge->getParameterFacts(kVolume1, 4096, facts);
+    EXPECT_EQ(facts.value, 21) << "the other instance's value is not this one's";
+    other->getParameterFacts(kVolume1, 4096, facts);
+    EXPECT_EQ(facts.value, 99);
 }
 
 TEST_F(APlainHost, SeesTheEditorInItsOwnX11Window)
