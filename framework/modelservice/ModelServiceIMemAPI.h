@@ -277,6 +277,11 @@ public:
     int serviceValueText(short element, short param, short channel, int value, QString& text) const;
 
 protected:
+    // MAPI_getIndParamFacts reads the value, range and name here under its
+    // one take of the lock (the text's own operation nests).
+    int factHeld(Fact fact, short element, short param, short channel, int* status) const override;
+    int nameHeld(short element, short param, short channel, QString& name) const override;
+
     // The key of an address in the tables.
     static uint64_t addressKey(short element, short param, short channel)
     {
@@ -292,6 +297,9 @@ private:
     };
 
     const InsideValue* insideValue(short element, short param, short channel) const;
+    // serviceValue and MAPI_getParamName for a caller that holds the lock.
+    int serviceValueHeld(Bound bound, short element, short param, short channel, int* status) const;
+    int paramNameHeld(short element, short param, short channel, QString& name, bool* known) const;
     // Whether a change is delivered now rather than queued; onGuiThread is
     // mainThreadRunning(), which the caller asked once. Under the lock.
     bool deliversAtOnce(bool onGuiThread) const;

@@ -92,6 +92,12 @@ int ModelServiceIMemAPI_vst_kelta_keltb::serviceValue(Bound bound, short element
                                                       int* status) const
 {
     ScopedLock const lock(*this);
+    return serviceValueHeld(bound, element, param, channel, status);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::serviceValueHeld(Bound bound, short element, short param, short channel,
+                                                          int* status) const
+{
     TMemLeaf const leaf = modelLeafOf(element, param, channel);
     if (leaf.part != nullptr)
         return readModelValue(bound, leaf, isIndexUsed(element, param, channel), status);
@@ -232,6 +238,12 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamName(short element, short 
                                                            QString& name, bool* known) const
 {
     ScopedLock const lock(*this);
+    return paramNameHeld(element, param, channel, name, known);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::paramNameHeld(short element, short param, short channel, QString& name,
+                                                       bool* known) const
+{
     std::optional<const char*> const displayName = m_table->paramName(element, param);
     bool const renamed = displayName.has_value();
     TMemLeaf const leaf = modelLeafOf(element, param, channel);
@@ -251,6 +263,18 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamName(short element, short 
     if (known != nullptr)
         *known = false;
     return MemAPI_Failure;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::factHeld(Fact fact, short element, short param, short channel,
+                                                  int* status) const
+{
+    Bound const bound = fact == Fact::Minimum ? Bound::Minimum : fact == Fact::Maximum ? Bound::Maximum : Bound::Current;
+    return serviceValueHeld(bound, element, param, channel, status);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::nameHeld(short element, short param, short channel, QString& name) const
+{
+    return paramNameHeld(element, param, channel, name, nullptr);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamPath(short element, short param, short channel,
