@@ -297,6 +297,15 @@ private:
     };
 
     const InsideValue* insideValue(short element, short param, short channel) const;
+    // What serves a model-backed address (a null leaf for any other) with
+    // its marks, for a caller that holds the lock; the address asked last is
+    // kept, as an edit or a refresh asks one address several times.
+    struct ServedAddress {
+        TMemLeaf leaf;
+        bool indexUsed = false;
+        bool forceUpdate = false;
+    };
+    ServedAddress servedAddressOf(short element, short param, short channel) const;
     // serviceValue and MAPI_getParamName for a caller that holds the lock.
     int serviceValueHeld(Bound bound, short element, short param, short channel, int* status) const;
     int paramNameHeld(short element, short param, short channel, QString& name, bool* known) const;
@@ -339,7 +348,7 @@ private:
     std::unordered_map<uint64_t, InsideValue> m_insideValues;
     // One cache per lookup direction.
     mutable uint64_t m_lastAddressQueried = 0;
-    mutable TMemLeaf m_lastLeafFound;
+    mutable ServedAddress m_lastServedFound;
     mutable TMemLeaf m_lastLeafQueried{nullptr, 0xFFFFFFFF};
     mutable TSingleBaseAddress m_lastAddressFound;
     mutable std::unordered_map<short, int> m_channelCounts;
