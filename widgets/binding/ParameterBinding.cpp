@@ -218,8 +218,8 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
 void ParameterBinding::describe(int shown, bool keepName)
 {
     QString parameterName;
-    if (const TParamFacts* shown = keepName ? nullptr : shownFact(TParamFacts::kName))
-        parameterName = shown->name;
+    if (const TParamFacts* read = keepName ? nullptr : shownFact(TParamFacts::kName))
+        parameterName = read->name;
     else if (!keepName)
         m_proxy.m_memapi->MAPI_getParamName(m_proxy.element, m_proxy.param, m_proxy.channel, parameterName,
                                             nullptr);
