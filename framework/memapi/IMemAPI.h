@@ -62,6 +62,28 @@ struct TParamInfo {
     QVariant data;
 };
 
+// What a bound widget shows of its parameter, read in one go
+// (MAPI_getIndParamFacts): the current value, the range, the display text
+// of the current value and the display name. A fact that was not asked for,
+// or that the memory API could not read, keeps its initial value; the flags
+// tell which were read.
+struct TParamFacts {
+    enum Wanted : unsigned {
+        kValue = 1,   // value (MAPI_getIndParam)
+        kRange = 2,   // minimum and maximum (MAPI_getIndParamMin, MAPI_getIndParamMax)
+        kText = 4,    // text of value in the table asked for (MAPI_getDisplayStringForValue)
+        kName = 8,    // name (MAPI_getParamName)
+        kAll = 15,
+    };
+    int value = 0;
+    int minimum = 0;
+    int maximum = 0;
+    QString text;
+    QString name;
+    // The facts read: a wanted fact whose read failed is left out.
+    unsigned read = 0;
+};
+
 // Which editor (and a number) belongs to an address and kind.
 struct TEditorAssociation {
     QUuid editor;
@@ -478,6 +500,14 @@ public:
     // Yes/no: MemAPI_Success while the suspension count is 1 or more.
     // [any thread] [locks]
     virtual int MAPI_suspended() const = 0;
+    // The wanted facts of a parameter (TParamFacts::Wanted), each what its
+    // own read answers (the text in display table `table`), read under one
+    // take of the lock where the memory API can, so that a widget's refresh
+    // does not take the lock once a fact. MemAPI_Success when every wanted
+    // fact was read, else MemAPI_Failure (facts.read tells which were).
+    // [any thread] [locks]
+    virtual int MAPI_getIndParamFacts(short element, short param, short channel, unsigned wanted, int table,
+                                      TParamFacts& facts) const = 0;
 };
 
 } // namespace MemAPI_vst_kelta_keltb

@@ -1,39 +1,66 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 namespace MemAPI_vst_kelta_keltb {
 
 // The memory API's recursive lock, counting how often it is taken (a
 // nested take counts too), so that a test can bound the lock traffic of an
-// operation. The count is written only by the thread that holds the lock
-// and read under it: it costs one increment per take.
+// operation. A nested take by the thread that holds the lock only counts
+// its depth up: the operations of the memory API call each other under
+// their callers' hold all the time (an edit's write, its notice and its
+// output), and only the first take of a thread waits. The count and the
+// depth are written only by the thread that holds the lock and read under
+// it: a take costs one increment more.
 class MemAPIMutex {
 public:
     void lock()
     {
-        m_mutex.lock();
+        if (!heldHere()) {
+            m_mutex.lock();
+            m_owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+        }
+        ++m_depth;
         ++m_takes;
     }
     bool try_lock()
     {
-        if (!m_mutex.try_lock())
-            return false;
+        if (!heldHere()) {
+            if (!m_mutex.try_lock())
+                return false;
+            m_owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+        }
+        ++m_depth;
         ++m_takes;
         return true;
     }
-    void unlock() { m_mutex.unlock(); }
+    void unlock()
+    {
+        if (--m_depth > 0)
+            return;
+        m_owner.store(std::thread::id(), std::memory_order_relaxed);
+        m_mutex.unlock();
+    }
 
     // The takes so far; reading them is no take.
     uint64_t takes() const
     {
+        if (heldHere())
+            return m_takes;
         std::lock_guard const hold(m_mutex);
         return m_takes;
     }
 
 private:
-    mutable std::recursive_mutex m_mutex;
+    // Only this thread stores its own id, so it reads it back only while it holds the lock.
+    bool heldHere() const { return m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+
+    mutable std::mutex m_mutex;
+    std::atomic<std::thread::id> m_owner{};
+    int m_depth = 0;
     uint64_t m_takes = 0;
 };
 

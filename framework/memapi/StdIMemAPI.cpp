@@ -218,6 +218,57 @@ int StdIMemAPI::MAPI_tryLock() const
     return m_mutex->try_lock() ? MemAPI_Success : MemAPI_Failure;
 }
 
+int StdIMemAPI::MAPI_getIndParamFacts(short element, short param, short channel, unsigned wanted, int table,
+                                      TParamFacts& facts) const
+{
+    ScopedLock const lock(*this);
+    int result = MemAPI_Success;
+    auto const take = [&](unsigned fact, bool read) {
+        if (read)
+            facts.read |= fact;
+        else
+            result = MemAPI_Failure;
+    };
+    if ((wanted & (TParamFacts::kValue | TParamFacts::kText)) != 0) {
+        int status = MemAPI_Success;
+        facts.value = factHeld(Fact::Value, element, param, channel, &status);
+        if ((wanted & TParamFacts::kValue) != 0)
+            take(TParamFacts::kValue, status == MemAPI_Success);
+    }
+    if ((wanted & TParamFacts::kRange) != 0) {
+        int minimumStatus = MemAPI_Success;
+        int maximumStatus = MemAPI_Success;
+        facts.minimum = factHeld(Fact::Minimum, element, param, channel, &minimumStatus);
+        facts.maximum = factHeld(Fact::Maximum, element, param, channel, &maximumStatus);
+        take(TParamFacts::kRange, minimumStatus == MemAPI_Success && maximumStatus == MemAPI_Success);
+    }
+    // The text through the memory API's own operation, whatever layer names the values.
+    if ((wanted & TParamFacts::kText) != 0)
+        take(TParamFacts::kText, MAPI_getDisplayStringForValue(channel, table, &facts.text, nullptr, facts.value, 0,
+                                                               element, param) == MemAPI_Success);
+    if ((wanted & TParamFacts::kName) != 0)
+        take(TParamFacts::kName, nameHeld(element, param, channel, facts.name) == MemAPI_Success);
+    return result;
+}
+
+int StdIMemAPI::factHeld(Fact fact, short element, short param, short channel, int* status) const
+{
+    switch (fact) {
+    case Fact::Value:
+        return MAPI_getIndParam(element, param, channel, false, status);
+    case Fact::Minimum:
+        return MAPI_getIndParamMin(element, param, channel, status);
+    case Fact::Maximum:
+        return MAPI_getIndParamMax(element, param, channel, status);
+    }
+    return 0;
+}
+
+int StdIMemAPI::nameHeld(short element, short param, short channel, QString& name) const
+{
+    return MAPI_getParamName(element, param, channel, name, nullptr);
+}
+
 int StdIMemAPI::MAPI_suspendNotifications(bool suspend) const
 {
     ScopedLock const lock(*this);

@@ -114,6 +114,10 @@ public:
     int MAPI_sliderMode() const override;
     // Locked. 0 while the suspension count is 1 or more.
     int MAPI_suspended() const override;
+    // Locked: factHeld and nameHeld, and the text through
+    // MAPI_getDisplayStringForValue, in one hold of the lock.
+    int MAPI_getIndParamFacts(short element, short param, short channel, unsigned wanted, int table,
+                              TParamFacts& facts) const override;
 
     virtual int initialize();
     virtual int terminate();
@@ -152,6 +156,12 @@ protected:
     // MAPI_suspended's answer as a flag, and the observer of an id
     // (MAPI_findObserver's answer).
     bool isSuspendedHeld() const { return m_suspendCount >= 1; }
+    // The numbers and the name MAPI_getIndParamFacts reads, for a caller
+    // that holds the lock: here the operations of their own (each takes the
+    // lock again); a layer that serves them reads them without.
+    enum class Fact { Value, Minimum, Maximum };
+    virtual int factHeld(Fact fact, short element, short param, short channel, int* status) const;
+    virtual int nameHeld(short element, short param, short channel, QString& name) const;
     TObserverProxy* observerHeld(unsigned int id) const;
 
 private:

@@ -27,7 +27,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::initialize()
     m_updatesEnabled = true;
     m_committing = false;
     m_lastAddressQueried = addressKey(-1, -1, -1);
-    m_lastLeafFound = {};
+    m_lastServedFound = {};
     m_lastLeafQueried = {nullptr, 0xFFFFFFFF};
     m_lastAddressFound = {};
     return StdIMemAPI::initialize();
@@ -58,6 +58,9 @@ int ModelServiceIMemAPI_vst_kelta_keltb::terminate()
 
 ModelServiceAddressTable& ModelServiceIMemAPI_vst_kelta_keltb::ownTable()
 {
+    // A registration may change what the address found last serves.
+    m_lastAddressQueried = addressKey(-1, -1, -1);
+    m_lastServedFound = {};
     if (m_ownTable == nullptr) {
         m_ownTable = std::make_shared<ModelServiceAddressTable>(*m_table);
         m_table = m_ownTable;
@@ -78,7 +81,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::adoptAddressTable(std::shared_ptr<cons
         subscribeUpdater(m_slots.part(slot));
     m_channelCounts.clear();
     m_lastAddressQueried = addressKey(-1, -1, -1);
-    m_lastLeafFound = {};
+    m_lastServedFound = {};
     m_lastLeafQueried = {nullptr, 0xFFFFFFFF};
     m_lastAddressFound = {};
 }
@@ -178,9 +181,15 @@ TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::leafFromAddress(short element, sho
 
 TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::modelLeafOf(short element, short param, short channel) const
 {
+    return servedAddressOf(element, param, channel).leaf;
+}
+
+ModelServiceIMemAPI_vst_kelta_keltb::ServedAddress
+ModelServiceIMemAPI_vst_kelta_keltb::servedAddressOf(short element, short param, short channel) const
+{
     uint64_t const key = addressKey(element, param, channel);
     if (key == m_lastAddressQueried)
-        return m_lastLeafFound;
+        return m_lastServedFound;
     TMemLeaf leaf = tableLeafOf(element, param, channel);
     if (m_view != nullptr && leaf.part != nullptr) {
         auto const paired = m_view->find(leaf);
@@ -188,8 +197,9 @@ TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::modelLeafOf(short element, short p
             leaf = paired->second;
     }
     m_lastAddressQueried = key;
-    m_lastLeafFound = leaf;
-    return leaf;
+    m_lastServedFound = {leaf, leaf.part != nullptr && isIndexUsed(element, param, channel),
+                         leaf.part != nullptr && isForceUpdate(element, param, channel)};
+    return m_lastServedFound;
 }
 
 TMemLeaf ModelServiceIMemAPI_vst_kelta_keltb::tableLeafOf(short element, short param, short channel) const
@@ -204,7 +214,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::viewLeavesAs(const LeafPairs* pairs)
     m_view = pairs;
     // The leaf found last may be one the view changes.
     m_lastAddressQueried = addressKey(-1, -1, -1);
-    m_lastLeafFound = {};
+    m_lastServedFound = {};
 }
 
 IMemAPI::TSingleBaseAddress ModelServiceIMemAPI_vst_kelta_keltb::addressFromLeaf(TMemLeaf leaf) const

@@ -277,6 +277,11 @@ public:
     int serviceValueText(short element, short param, short channel, int value, QString& text) const;
 
 protected:
+    // MAPI_getIndParamFacts reads the value, range and name here under its
+    // one take of the lock (the text's own operation nests).
+    int factHeld(Fact fact, short element, short param, short channel, int* status) const override;
+    int nameHeld(short element, short param, short channel, QString& name) const override;
+
     // The key of an address in the tables.
     static uint64_t addressKey(short element, short param, short channel)
     {
@@ -292,6 +297,18 @@ private:
     };
 
     const InsideValue* insideValue(short element, short param, short channel) const;
+    // What serves a model-backed address (a null leaf for any other) with
+    // its marks, for a caller that holds the lock; the address asked last is
+    // kept, as an edit or a refresh asks one address several times.
+    struct ServedAddress {
+        TMemLeaf leaf;
+        bool indexUsed = false;
+        bool forceUpdate = false;
+    };
+    ServedAddress servedAddressOf(short element, short param, short channel) const;
+    // serviceValue and MAPI_getParamName for a caller that holds the lock.
+    int serviceValueHeld(Bound bound, short element, short param, short channel, int* status) const;
+    int paramNameHeld(short element, short param, short channel, QString& name, bool* known) const;
     // Whether a change is delivered now rather than queued; onGuiThread is
     // mainThreadRunning(), which the caller asked once. Under the lock.
     bool deliversAtOnce(bool onGuiThread) const;
@@ -331,7 +348,7 @@ private:
     std::unordered_map<uint64_t, InsideValue> m_insideValues;
     // One cache per lookup direction.
     mutable uint64_t m_lastAddressQueried = 0;
-    mutable TMemLeaf m_lastLeafFound;
+    mutable ServedAddress m_lastServedFound;
     mutable TMemLeaf m_lastLeafQueried{nullptr, 0xFFFFFFFF};
     mutable TSingleBaseAddress m_lastAddressFound;
     mutable std::unordered_map<short, int> m_channelCounts;

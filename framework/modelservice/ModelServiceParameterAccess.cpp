@@ -92,9 +92,15 @@ int ModelServiceIMemAPI_vst_kelta_keltb::serviceValue(Bound bound, short element
                                                       int* status) const
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = modelLeafOf(element, param, channel);
-    if (leaf.part != nullptr)
-        return readModelValue(bound, leaf, isIndexUsed(element, param, channel), status);
+    return serviceValueHeld(bound, element, param, channel, status);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::serviceValueHeld(Bound bound, short element, short param, short channel,
+                                                          int* status) const
+{
+    ServedAddress const served = servedAddressOf(element, param, channel);
+    if (served.leaf.part != nullptr)
+        return readModelValue(bound, served.leaf, served.indexUsed, status);
     InsideValue const* inside = insideValue(element, param, channel);
     if (inside == nullptr)
         return fail(status);
@@ -145,10 +151,9 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIndParam(short element, short p
 int ModelServiceIMemAPI_vst_kelta_keltb::setServiceValue(short element, short param, short channel, int value)
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = modelLeafOf(element, param, channel);
-    if (leaf.part != nullptr)
-        return writeModelValue(leaf, value, isIndexUsed(element, param, channel),
-                               isForceUpdate(element, param, channel));
+    ServedAddress const served = servedAddressOf(element, param, channel);
+    if (served.leaf.part != nullptr)
+        return writeModelValue(served.leaf, value, served.indexUsed, served.forceUpdate);
     auto const found = m_insideValues.find(addressKey(element, param, channel));
     if (found == m_insideValues.end())
         return MemAPI_Failure;
@@ -202,10 +207,10 @@ int ModelServiceIMemAPI_vst_kelta_keltb::serviceValueText(short element, short p
                                                           QString& text) const
 {
     ScopedLock const lock(*this);
-    TMemLeaf const leaf = modelLeafOf(element, param, channel);
-    if (leaf.part != nullptr) {
+    ServedAddress const served = servedAddressOf(element, param, channel);
+    if (served.leaf.part != nullptr) {
         std::string name;
-        bool const named = modelValueName(leaf, isIndexUsed(element, param, channel), value, name);
+        bool const named = modelValueName(served.leaf, served.indexUsed, value, name);
         text = named ? QString::fromLatin1(name.c_str()) : QString::number(value, 10);
         return MemAPI_Success;
     }
@@ -232,6 +237,12 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamName(short element, short 
                                                            QString& name, bool* known) const
 {
     ScopedLock const lock(*this);
+    return paramNameHeld(element, param, channel, name, known);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::paramNameHeld(short element, short param, short channel, QString& name,
+                                                       bool* known) const
+{
     std::optional<const char*> const displayName = m_table->paramName(element, param);
     bool const renamed = displayName.has_value();
     TMemLeaf const leaf = modelLeafOf(element, param, channel);
@@ -251,6 +262,18 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamName(short element, short 
     if (known != nullptr)
         *known = false;
     return MemAPI_Failure;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::factHeld(Fact fact, short element, short param, short channel,
+                                                  int* status) const
+{
+    Bound const bound = fact == Fact::Minimum ? Bound::Minimum : fact == Fact::Maximum ? Bound::Maximum : Bound::Current;
+    return serviceValueHeld(bound, element, param, channel, status);
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::nameHeld(short element, short param, short channel, QString& name) const
+{
+    return paramNameHeld(element, param, channel, name, nullptr);
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getParamPath(short element, short param, short channel,

@@ -142,6 +142,10 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
     const int total = length + (status ? 1 : 0);
     if (total <= 0 || length < 0)
         return false;
+    // A message without a status byte that fits one packet (every edit of a
+    // parameter) goes out as it lies.
+    if (!status && total <= packetSize)
+        return sendPacket(data, total);
     const int limit = m_client->acceptsPieces() ? packetSize : total;
     int left = total;
     QElapsedTimer since; // started only when another packet follows

@@ -70,14 +70,36 @@ int ParameterBinding::value() const
 
 int ParameterBinding::minimum() const
 {
+    if (const TParamFacts* shown = shownFact(TParamFacts::kRange))
+        return shown->minimum;
     return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMin(m_proxy.element, m_proxy.param, m_proxy.channel)
                      : 0;
 }
 
 int ParameterBinding::maximum() const
 {
+    if (const TParamFacts* shown = shownFact(TParamFacts::kRange))
+        return shown->maximum;
     return isBound() ? m_proxy.m_memapi->MAPI_getIndParamMax(m_proxy.element, m_proxy.param, m_proxy.channel)
                      : 0;
+}
+
+const TParamFacts* ParameterBinding::shownFact(unsigned fact) const
+{
+    return m_showing && m_shownFacts && (m_shownFacts->read & fact) != 0 ? &*m_shownFacts : nullptr;
+}
+
+bool ParameterBinding::holds(int value) const
+{
+    const bool known = m_known && m_known->memapi == m_proxy.m_memapi && m_known->element == m_proxy.element &&
+                       m_known->param == m_proxy.param && m_known->channel == m_proxy.channel &&
+                       m_proxy.m_pendingEvents.load() == 0 && !m_refreshFrame.isActive();
+    return (known ? m_known->value : this->value()) == value;
+}
+
+void ParameterBinding::know(int value)
+{
+    m_known = Known{m_proxy.m_memapi, m_proxy.element, m_proxy.param, m_proxy.channel, value};
 }
 
 QString ParameterBinding::displayString(int value, int table) const
@@ -137,9 +159,17 @@ void ParameterBinding::showFrame()
 void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
 {
     m_proxy.setWidgetShowState(&m_widget);
-    // The echo of the widget's own write: read before the handler, which may write again.
+    // The echo of the widget's own write: read before the handler, which may
+    // write again. What the widget and its description show is read in one
+    // go; the echo keeps the range and the name.
     const bool echo = m_writing && operation == kProcessModelChanged;
-    const int current = value();
+    TParamFacts facts;
+    unsigned wanted = TParamFacts::kValue;
+    if (operation != kProcessCopy)
+        wanted |= echo ? unsigned(TParamFacts::kText) : unsigned(TParamFacts::kAll);
+    m_proxy.m_memapi->MAPI_getIndParamFacts(m_proxy.element, m_proxy.param, m_proxy.channel, wanted, 0, facts);
+    const int current = facts.value;
+    know(current);
     if (echo)
         m_echoed = current;
     ValueUpdate update{current, operation, extra, echo};
@@ -165,6 +195,12 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
         return;
     }
     m_shownText.reset();
+    if ((facts.read & TParamFacts::kText) != 0)
+        m_shownText = ShownText{current, 0, facts.text};
+    // A reset or a paste writes through the handler: the name is asked again after it.
+    if (operation != kProcessModelChanged)
+        facts.read &= ~unsigned(TParamFacts::kName);
+    std::optional<TParamFacts> const outer = std::exchange(m_shownFacts, std::move(facts));
     const bool wasShowing = std::exchange(m_showing, true);
     {
         const TMemSilentHelper silence(m_proxy.m_silent, operation);
@@ -173,6 +209,7 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
     // A reset or a paste wrote through the handler: its value is read afresh.
     describe(operation == kProcessModelChanged ? current : value(), echo);
     m_showing = wasShowing;
+    m_shownFacts = outer;
     m_shownText.reset();
 }
 
@@ -181,7 +218,9 @@ void ParameterBinding::apply(const quint8* data, int operation, quint32 extra)
 void ParameterBinding::describe(int shown, bool keepName)
 {
     QString parameterName;
-    if (!keepName)
+    if (const TParamFacts* read = keepName ? nullptr : shownFact(TParamFacts::kName))
+        parameterName = read->name;
+    else if (!keepName)
         m_proxy.m_memapi->MAPI_getParamName(m_proxy.element, m_proxy.param, m_proxy.channel, parameterName,
                                             nullptr);
     const bool renamed = !parameterName.isEmpty() && parameterName != m_widget.accessibleName();
@@ -253,6 +292,8 @@ bool ParameterBinding::write(int value)
     IMemAPI& memapi = *m_proxy.m_memapi;
     const bool nested = std::exchange(m_writing, true);
     m_echoed.reset();
+    // Until its echo shows it, what the parameter holds after the write is not known.
+    m_known.reset();
     memapi.MAPI_setIndParam(m_proxy.element, m_proxy.param, m_proxy.channel, value,
                             memapi.MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
     m_writing = nested;

@@ -107,6 +107,10 @@ public:
     bool isBound() const;
     // The current value; 0 when unbound.
     int value() const;
+    // Whether the parameter holds value: the value shown last while no
+    // change is on its way to the widget (a read when one is, or none was
+    // shown for this address).
+    bool holds(int value) const;
     int minimum() const;
     int maximum() const;
     // The memory API's display text of value in display table; empty when unbound.
@@ -153,6 +157,10 @@ private:
     // and the value shown; the name is kept when keepName is set.
     void describe(int shown, bool keepName);
     int pastedValue(const quint8* data, int current) const;
+    // The fact read for the value being shown; null outside apply or when not read.
+    const MemAPI_vst_kelta_keltb::TParamFacts* shownFact(unsigned fact) const;
+    // The model holds value at the proxy's address, as apply read it.
+    void know(int value);
 
     QWidget& m_widget;
     TMemProxy& m_proxy;
@@ -174,6 +182,17 @@ private:
     };
     bool m_showing = false;
     mutable std::optional<ShownText> m_shownText;
+    // While a value is shown (apply): the facts read for it.
+    std::optional<MemAPI_vst_kelta_keltb::TParamFacts> m_shownFacts;
+    // The value the widget last showed of its parameter, and where it was read.
+    struct Known {
+        const MemAPI_vst_kelta_keltb::IMemAPI* memapi;
+        short element;
+        short param;
+        short channel;
+        int value;
+    };
+    std::optional<Known> m_known;
     std::unique_ptr<QBuffer> m_beforeImage;
     QTimer m_refreshFrame;
 };

@@ -217,7 +217,7 @@ void CDial_vst_kelta_keltb::showValue(const ValueUpdate& update)
 
 void CDial_vst_kelta_keltb::valueChange(int val)
 {
-    if (m_binding.isBound() && m_silent == 0 && m_binding.value() != val && m_binding.write(val)) {
+    if (m_binding.isBound() && m_silent == 0 && !m_binding.holds(val) && m_binding.write(val)) {
         const int held = m_binding.valueAfterWrite();
         if (held != val) {
             setValue(held);
