@@ -1,9 +1,40 @@
 #include "addons/maineditor/looks/FormLooks.h"
 
 #include "widgets/dials/CPopupDial.h"
+#include "widgets/pictures/PictureMaker.h"
 #include "widgets/popups/CVPopup.h"
 
+#include <QEvent>
+
 namespace Looks_vst_kelta_keltb {
+
+namespace {
+
+// Gives its knob the popup knob before the knob sees its first press (the
+// press that opens the popup), then goes.
+class PopupKnobAtFirstPress : public QObject {
+public:
+    explicit PopupKnobAtFirstPress(CPopupDial_vst_kelta_keltb* knob) : QObject(knob), m_knob(knob)
+    {
+        knob->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_knob &&
+            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+            m_knob->setPopupImage(Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_knb_pop_up.png")));
+            m_knob->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    CPopupDial_vst_kelta_keltb* m_knob;
+};
+
+} // namespace
 
 QFont knobFont()
 {
@@ -12,7 +43,7 @@ QFont knobFont()
     return font;
 }
 
-void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip, const QPixmap& popupKnob)
+void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip)
 {
     knob->setFont(knobFont());
     knob->setFocusPolicy(Qt::ClickFocus);
@@ -21,7 +52,7 @@ void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip, const QPi
     knob->setTableId(5);
     knob->setProperty("nSubImages", 121);
     knob->setProperty("disabledImageIndex", -1);
-    knob->setPopupImage(popupKnob);
+    new PopupKnobAtFirstPress(knob);
     knob->setPopupLabelRect(QRect(22, 76, 51, 12));
     knob->setPopupLabelColor(FormWhite);
 }

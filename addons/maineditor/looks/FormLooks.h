@@ -3,7 +3,8 @@
 // What the forms of the mixers, the keyboard panel and the pages share: the
 // two fonts, the fixed settings of a knob and those of a popup list. The
 // callers pass the pictures, each from its own stand-in table, and add what
-// their kind of control needs beyond these. GUI thread only.
+// their kind of control needs beyond these; the popup knob, the same for
+// every knob, is the common one. GUI thread only.
 
 #include "addons/common/FormFonts.h"
 
@@ -25,8 +26,11 @@ using EditorWindows_vst_kelta_keltb::formFont;
 QFont knobFont();
 
 // A knob on a 121-frame film strip with a popup knob, click focus,
-// horizontal drags, value table 5 and no disabled frame.
-void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip, const QPixmap& popupKnob);
+// horizontal drags, value table 5 and no disabled frame. The popup knob is
+// shown only while a knob is pressed: the knob is given it at its first
+// press, so that its picture is made (once a process) when a person first
+// presses a knob rather than when the first form is built.
+void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip);
 
 // A popup list's click focus, opaque list, spin buttons and colours: red
 // values, grey list rows on alternating dark lines, white on red for the
