@@ -2,39 +2,12 @@
 
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/pictures/PictureMaker.h"
+#include "widgets/pictures/PictureOnDemand.h"
 #include "widgets/popups/CVPopup.h"
 
-#include <QEvent>
+#include <utility>
 
 namespace Looks_vst_kelta_keltb {
-
-namespace {
-
-// Gives its knob the popup knob before the knob sees its first press (the
-// press that opens the popup), then goes.
-class PopupKnobAtFirstPress : public QObject {
-public:
-    explicit PopupKnobAtFirstPress(CPopupDial_vst_kelta_keltb* knob) : QObject(knob), m_knob(knob)
-    {
-        knob->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_knob &&
-            (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-            m_knob->setPopupImage(Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_knb_pop_up.png")));
-            m_knob->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-
-private:
-    CPopupDial_vst_kelta_keltb* m_knob;
-};
-
-} // namespace
 
 QFont knobFont()
 {
@@ -43,16 +16,19 @@ QFont knobFont()
     return font;
 }
 
-void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip)
+void setUpKnob(CPopupDial_vst_kelta_keltb* knob, std::function<QPixmap()> strip)
 {
     knob->setFont(knobFont());
     knob->setFocusPolicy(Qt::ClickFocus);
     knob->setOrientation(Qt::Horizontal);
-    knob->setCombinedImage(strip);
+    Pictures_vst_kelta_keltb::giveAtFirstPaint(knob,
+                                               [knob, strip = std::move(strip)] { knob->setCombinedImage(strip()); });
     knob->setTableId(5);
     knob->setProperty("nSubImages", 121);
     knob->setProperty("disabledImageIndex", -1);
-    new PopupKnobAtFirstPress(knob);
+    Pictures_vst_kelta_keltb::giveAtFirstPointer(knob, [knob] {
+        knob->setPopupImage(Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_knb_pop_up.png")));
+    });
     knob->setPopupLabelRect(QRect(22, 76, 51, 12));
     knob->setPopupLabelColor(FormWhite);
 }

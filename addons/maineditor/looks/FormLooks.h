@@ -12,6 +12,8 @@
 #include <QFont>
 #include <QPixmap>
 
+#include <functional>
+
 class CPopupDial_vst_kelta_keltb;
 class CVPopup_vst_kelta_keltb;
 
@@ -26,11 +28,13 @@ using EditorWindows_vst_kelta_keltb::formFont;
 QFont knobFont();
 
 // A knob on a 121-frame film strip with a popup knob, click focus,
-// horizontal drags, value table 5 and no disabled frame. The popup knob is
-// shown only while a knob is pressed: the knob is given it at its first
-// press, so that its picture is made (once a process) when a person first
-// presses a knob rather than when the first form is built.
-void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip);
+// horizontal drags, value table 5 and no disabled frame. The knob is given
+// its strip (from strip()) when it is first painted and the popup knob,
+// shown only while a knob is pressed, when the pointer first comes over it
+// (or presses it): a knob on a page not yet shown draws neither, and the
+// popup knob is drawn (once a process) when a person first reaches for a
+// knob.
+void setUpKnob(CPopupDial_vst_kelta_keltb* knob, std::function<QPixmap()> strip);
 
 // A popup list's click focus, opaque list, spin buttons and colours: red
 // values, grey list rows on alternating dark lines, white on red for the
