@@ -52,31 +52,79 @@ void drawKnobBody(QPainter& painter, const QRectF& body, const QColor& colour)
     painter.drawEllipse(body);
 }
 
-// The knob of one frame: the track, the lit arc up to the value (from the
-// start or from the top), the body and the pointer.
-void drawKnobFace(QPainter& painter, const QRectF& area, double share, const QColor& colour, bool fromTop,
-                  bool lit)
-{
-    const QRectF square = squareIn(area);
-    const double side = square.width();
-    const double ring = std::max(1.5, side * 0.1);
-    const QRectF arc = square.adjusted(ring / 2 + 0.5, ring / 2 + 0.5, -ring / 2 - 0.5, -ring / 2 - 0.5);
-    const double value = KnobStart - KnobSweep * share;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Groove, ring, Qt::SolidLine, Qt::FlatCap));
-    painter.drawArc(arc, int(KnobStart * 16), int(-KnobSweep * 16));
-    if (lit) {
-        const double from = fromTop ? 90.0 : KnobStart;
-        painter.setPen(QPen(Lit, ring, Qt::SolidLine, Qt::FlatCap));
-        painter.drawArc(arc, int(from * 16), int((value - from) * 16));
+// Where the parts of a knob lie in its area: the track's ring, the arc it
+// runs along and the body inside it.
+struct KnobPlaces {
+    explicit KnobPlaces(const QRectF& area)
+    {
+        const QRectF square = squareIn(area);
+        side = square.width();
+        ring = std::max(1.5, side * 0.1);
+        arc = square.adjusted(ring / 2 + 0.5, ring / 2 + 0.5, -ring / 2 - 0.5, -ring / 2 - 0.5);
+        const double inset = ring + std::max(1.0, side * 0.06);
+        body = square.adjusted(inset, inset, -inset, -inset);
     }
-    const double inset = ring + std::max(1.0, side * 0.06);
-    const QRectF body = square.adjusted(inset, inset, -inset, -inset);
-    drawKnobBody(painter, body, colour);
-    const double radius = body.width() / 2;
-    painter.setPen(QPen(Qt::white, std::max(1.6, side * 0.08), Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(onCircle(body.center(), radius * 0.2, value),
-                     onCircle(body.center(), radius * 0.95, value));
+    double side;
+    double ring;
+    QRectF arc;
+    QRectF body;
+};
+
+// The parts of a knob that are the same in every frame: the dark track,
+// and the body, which lies over the lit arc.
+void drawKnobTrack(QPainter& painter, const KnobPlaces& knob)
+{
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Groove, knob.ring, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(knob.arc, int(KnobStart * 16), int(-KnobSweep * 16));
+}
+
+// The parts of a frame: the lit arc up to the value (from the start or from
+// the top) under the body, and the pointer over it.
+void drawKnobLitArc(QPainter& painter, const KnobPlaces& knob, double share, bool fromTop)
+{
+    const double value = KnobStart - KnobSweep * share;
+    const double from = fromTop ? 90.0 : KnobStart;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Lit, knob.ring, Qt::SolidLine, Qt::FlatCap));
+    painter.drawArc(knob.arc, int(from * 16), int((value - from) * 16));
+}
+
+void drawKnobPointer(QPainter& painter, const KnobPlaces& knob, double share)
+{
+    const double value = KnobStart - KnobSweep * share;
+    const double radius = knob.body.width() / 2;
+    painter.setPen(QPen(Qt::white, std::max(1.6, knob.side * 0.08), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(onCircle(knob.body.center(), radius * 0.2, value),
+                     onCircle(knob.body.center(), radius * 0.95, value));
+}
+
+// A popup knob's value plate under the place of its knob: the widget
+// writes the value into (22, 76, 51, 12) of a 95-pixel wide cell.
+QRectF drawPopupPlate(QPainter& painter, const QRectF& r)
+{
+    painter.fillRect(r, QColor(24, 24, 26, 235));
+    painter.setPen(QPen(QColor(90, 90, 96), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    const double scale = r.width() / 95.0;
+    const QRectF plate(r.left() + 20 * scale, r.top() + 75 * scale, 55 * scale, 14 * scale);
+    painter.setPen(QPen(QColor(70, 70, 74), 1));
+    painter.setBrush(QColor(8, 8, 10));
+    painter.drawRoundedRect(plate, 2, 2);
+    return QRectF(r.left() + 14 * scale, r.top() + 6 * scale, 67 * scale, 67 * scale);
+}
+
+// A layer of a cell's size, drawn on a clear ground at the origin.
+template <typename Draw>
+QImage layer(QSize size, Draw draw)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    draw(painter);
+    return image;
 }
 
 enum class State { Off, On, Pressed, Disabled };
@@ -187,29 +235,39 @@ void drawDoubleArrow(QPainter& painter, const QPointF& a, const QPointF& b, doub
 
 } // namespace
 
-void drawKnob(QPainter& painter, const Cell& cell)
+void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
 {
-    const bool fromTop = cell.row.kind == PictureKind::CentreKnob;
-    drawKnobFace(painter, cell.rect, cell.share(), cell.colour(), fromTop,
-                 cell.row.kind != PictureKind::PointerKnob);
-}
-
-void drawPopupKnob(QPainter& painter, const Cell& cell)
-{
-    // The value is written by the widget into (22, 76, 51, 12): a plate
-    // under a knob that fills the rest.
-    const QRectF& r = cell.rect;
-    painter.fillRect(r, QColor(24, 24, 26, 235));
-    painter.setPen(QPen(QColor(90, 90, 96), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    const double scale = r.width() / 95.0;
-    const QRectF plate(r.left() + 20 * scale, r.top() + 75 * scale, 55 * scale, 14 * scale);
-    painter.setPen(QPen(QColor(70, 70, 74), 1));
-    painter.setBrush(QColor(8, 8, 10));
-    painter.drawRoundedRect(plate, 2, 2);
-    const QRectF knob(r.left() + 14 * scale, r.top() + 6 * scale, 67 * scale, 67 * scale);
-    drawKnobFace(painter, knob, cell.share(), cell.colour(), false, true);
+    // The ground of every frame (a popup knob's plate and the track) and
+    // the body are drawn once and laid into each frame; the lit arc and the
+    // pointer are drawn a frame at a time.
+    const QRectF cell(QPointF(0, 0), QSizeF(cellSize));
+    const bool popup = row.kind == PictureKind::PopupKnob;
+    QRectF area = cell;
+    const QImage ground = layer(cellSize, [&](QPainter& on) {
+        if (popup)
+            area = drawPopupPlate(on, cell);
+        drawKnobTrack(on, KnobPlaces(area));
+    });
+    const KnobPlaces knob(area);
+    const QColor colour = QColor::fromRgba(row.colour);
+    const QImage body = layer(cellSize, [&](QPainter& on) { drawKnobBody(on, knob.body, colour); });
+    const bool lit = row.kind != PictureKind::PointerKnob;
+    const bool fromTop = row.kind == PictureKind::CentreKnob;
+    const int frames = std::max(1, row.frames);
+    for (int category = 0; category < std::max(1, row.categories); ++category)
+        for (int frame = 0; frame < frames; ++frame) {
+            const QPoint at(category * cellSize.width(), frame * cellSize.height());
+            const double share = frames > 1 ? double(frame) / (frames - 1) : 0.0;
+            painter.save();
+            painter.setClipRect(QRect(at, cellSize));
+            painter.translate(at);
+            painter.drawImage(QPoint(0, 0), ground);
+            if (lit)
+                drawKnobLitArc(painter, knob, share, fromTop);
+            painter.drawImage(QPoint(0, 0), body);
+            drawKnobPointer(painter, knob, share);
+            painter.restore();
+        }
 }
 
 void drawFader(QPainter& painter, const Cell& cell)

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 class QPainter;
@@ -38,9 +39,9 @@ struct Cell {
 // A gradient from the top colour to the bottom one.
 QLinearGradient vertical(const QRectF& rect, const QColor& top, const QColor& bottom);
 
-// Controls.
-void drawKnob(QPainter& painter, const Cell& cell);
-void drawPopupKnob(QPainter& painter, const Cell& cell);
+// Controls. Knobs are drawn a whole row at once: their frames share most
+// of what they show.
+void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize);
 void drawFader(QPainter& painter, const Cell& cell);
 void drawHandle(QPainter& painter, const Cell& cell);
 void drawButton(QPainter& painter, const Cell& cell);

@@ -30,9 +30,8 @@ Drawing drawingOf(PictureKind kind)
     case PictureKind::Knob:
     case PictureKind::CentreKnob:
     case PictureKind::PointerKnob:
-        return drawKnob;
     case PictureKind::PopupKnob:
-        return drawPopupKnob;
+        return nullptr; // a whole row at once: drawKnobStrip
     case PictureKind::Fader:
         return drawFader;
     case PictureKind::Handle:
@@ -106,10 +105,15 @@ QImage drawPicture(const PictureRow& row)
     const int frames = std::max(1, row.frames);
     const int categories = std::max(1, row.categories);
     const QSize cellSize(row.size.width() / categories, row.size.height() / frames);
-    const Drawing drawing = drawingOf(row.kind);
-    const QString caption = captionOf(row);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
+    const Drawing drawing = drawingOf(row.kind);
+    if (drawing == nullptr) {
+        drawKnobStrip(painter, row, cellSize);
+        painter.end();
+        return image;
+    }
+    const QString caption = captionOf(row);
     for (int category = 0; category < categories; ++category)
         for (int frame = 0; frame < frames; ++frame) {
             const QRect place(QPoint(category * cellSize.width(), frame * cellSize.height()), cellSize);

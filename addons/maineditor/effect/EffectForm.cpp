@@ -84,7 +84,7 @@ QObject* buildSelector(QWidget* parent, const EffectFormRow& row)
 CPopupDial_vst_kelta_keltb* buildDial(QWidget* parent, const char* strip)
 {
     auto* dial = new CPopupDial_vst_kelta_keltb(parent);
-    Looks_vst_kelta_keltb::setUpKnob(dial, effectPicture(strip), effectPicture(":/img/common/srdn_knb_pop_up.png"));
+    Looks_vst_kelta_keltb::setUpKnob(dial, [strip] { return effectPicture(strip); });
     return dial;
 }
 

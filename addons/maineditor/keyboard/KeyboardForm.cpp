@@ -143,8 +143,7 @@ CExpress* makeLabel(QWidget* parent, const KeyRow& row)
 QWidget* makeKnob(QWidget* parent, const KeyRow& row)
 {
     auto* knob = new CPopupDial_vst_kelta_keltb(parent);
-    Looks_vst_kelta_keltb::setUpKnob(knob, pictureOf(row.picture),
-                                     pictureOf(QStringLiteral(":/img/common/srdn_knb_pop_up.png")));
+    Looks_vst_kelta_keltb::setUpKnob(knob, [path = row.picture] { return pictureOf(path); });
     return knob;
 }
 

@@ -1,7 +1,11 @@
 #include "addons/maineditor/looks/FormLooks.h"
 
 #include "widgets/dials/CPopupDial.h"
+#include "widgets/pictures/PictureMaker.h"
+#include "widgets/pictures/PictureOnDemand.h"
 #include "widgets/popups/CVPopup.h"
+
+#include <utility>
 
 namespace Looks_vst_kelta_keltb {
 
@@ -12,16 +16,19 @@ QFont knobFont()
     return font;
 }
 
-void setUpKnob(CPopupDial_vst_kelta_keltb* knob, const QPixmap& strip, const QPixmap& popupKnob)
+void setUpKnob(CPopupDial_vst_kelta_keltb* knob, std::function<QPixmap()> strip)
 {
     knob->setFont(knobFont());
     knob->setFocusPolicy(Qt::ClickFocus);
     knob->setOrientation(Qt::Horizontal);
-    knob->setCombinedImage(strip);
+    Pictures_vst_kelta_keltb::giveAtFirstPaint(knob,
+                                               [knob, strip = std::move(strip)] { knob->setCombinedImage(strip()); });
     knob->setTableId(5);
     knob->setProperty("nSubImages", 121);
     knob->setProperty("disabledImageIndex", -1);
-    knob->setPopupImage(popupKnob);
+    Pictures_vst_kelta_keltb::giveAtFirstPointer(knob, [knob] {
+        knob->setPopupImage(Pictures_vst_kelta_keltb::picture(QStringLiteral(":/img/common/srdn_knb_pop_up.png")));
+    });
     knob->setPopupLabelRect(QRect(22, 76, 51, 12));
     knob->setPopupLabelColor(FormWhite);
 }

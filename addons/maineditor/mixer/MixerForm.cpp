@@ -52,7 +52,7 @@ CExpress* makeText(QWidget* parent)
 QWidget* makeKnob(QWidget* parent, const FormRow& row)
 {
     auto* knob = new CPopupDial_vst_kelta_keltb(parent);
-    Looks_vst_kelta_keltb::setUpKnob(knob, pictureOf(row.picture), pictureOf(":/img/common/srdn_knb_pop_up.png"));
+    Looks_vst_kelta_keltb::setUpKnob(knob, [path = row.picture] { return pictureOf(path); });
     return knob;
 }
 

@@ -117,7 +117,7 @@ void applyValueText(Preset preset, CTextSlider_vst_kelta_keltb* text)
 
 void applyKnob(const KnobStyle& style, CPopupDial_vst_kelta_keltb* dial)
 {
-    Looks_vst_kelta_keltb::setUpKnob(dial, stylePicture(style.strip), stylePicture(":/img/common/srdn_knb_pop_up.png"));
+    Looks_vst_kelta_keltb::setUpKnob(dial, [path = style.strip] { return stylePicture(path); });
 }
 
 void applyPopup(const PopupStyle& style, CVPopup_vst_kelta_keltb* popup)

@@ -19,6 +19,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDataStream>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
@@ -84,6 +85,9 @@ TEST_F(PartCommonArpeggiatorPage, FormFollowsTheStylePresetsAndSizeRules)
     EXPECT_EQ(dial->property("nSubImages").toInt(), 121);
     EXPECT_EQ(dial->property("disabledImageIndex").toInt(), -1);
     EXPECT_EQ(dial->combinedImage().size(), QSize(31, 3751));
+    EXPECT_TRUE(dial->popupImage().isNull()) << "the popup knob comes when the pointer does";
+    QEnterEvent pointer(QPointF(1, 1), QPointF(1, 1), QPointF(dial->mapToGlobal(QPoint(1, 1))));
+    QCoreApplication::sendEvent(dial, &pointer);
     EXPECT_EQ(dial->popupImage().size(), QSize(95, 11495));
     EXPECT_EQ(dial->popupLabelRect(), QRect(22, 76, 51, 12));
 

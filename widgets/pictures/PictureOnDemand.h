@@ -1,0 +1,29 @@
+#pragma once
+
+// A widget's picture given to it when it is first needed rather than when
+// the widget is made: a picture the first frame does not show is not drawn
+// for it. The caller's give() sets the picture (taking it from the picture
+// maker, which draws it once a process) just before the widget first sees
+// one of the events: a widget first painted (on screen or grabbed) gets its
+// face, one the pointer first comes over the picture it shows while
+// pressed. Either way the widget handles that event with its picture in
+// place. GUI thread only.
+
+#include "widgets_export.h"
+
+#include <functional>
+
+class QWidget;
+
+namespace Pictures_vst_kelta_keltb {
+
+// give() runs once, just before the widget's first paint (on screen or
+// grabbed), or before the pointer first enters it or presses a button on
+// it; it never runs if the widget goes first. The pointer's entering comes
+// first because a bound widget's presses may be handed to it by an event
+// filter installed later than this one (the memory API's), which this one
+// then never sees; a pointer always enters a widget before it presses it.
+WIDGETS_EXPORT void giveAtFirstPaint(QWidget* widget, std::function<void()> give);
+WIDGETS_EXPORT void giveAtFirstPointer(QWidget* widget, std::function<void()> give);
+
+} // namespace Pictures_vst_kelta_keltb
