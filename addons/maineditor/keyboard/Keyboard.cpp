@@ -148,16 +148,18 @@ void Keyboard::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 
 void Keyboard::setPart(int part)
 {
-    if (m_memapi == nullptr)
+    if (m_memapi == nullptr) {
+        m_part = part;
+        return;
+    }
+    if (part == m_boundPart)
         return;
     m_part = part;
+    m_boundPart = part;
     m_partChanging = true;
     setUpdatesEnabled(false);
+    // The walk reaches every widget and notifier of the panel: they are its Qt children.
     m_memapi->MAPI_assignServerPart(this, part);
-    for (const auto& source : m_sources)
-        m_memapi->MAPI_assignServerPart(source, part);
-    for (const auto& destination : m_destinations)
-        m_memapi->MAPI_assignServerPart(destination, part);
     keyboardInstrument->setPart(part);
     labelPart->setText(QString::number(part + 1));
     m_partChanging = false;
@@ -169,6 +171,7 @@ void Keyboard::setPart(int part)
 void Keyboard::voiceMode(bool on)
 {
     m_voiceMode = on;
+    m_boundPart = -1;
     widgetShowHide();
 }
 

@@ -61,7 +61,10 @@ public:
     // Binds the notifiers and widgets once and applies each notifier's
     // present value.
     void initialize(J7RIMemAPI_vst_kelta_keltb* memapi) override;
+    // A mode change makes the next setPart bind the panel again.
     void voiceMode(bool on) override;
+    // Before initialize: the part initialize binds to. After it: binds the
+    // panel's tree to the part, unless it is bound to that part already.
     void setPart(int part) override;
     void saveState(KeepState& state) const override;
     void loadState(const KeepState& state) override;
@@ -136,6 +139,8 @@ private:
     KeyboardHost* const m_host;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     int m_part = 0;
+    // The part the panel's tree is bound to; -1: none, or bind again.
+    int m_boundPart = -1;
     bool m_voiceMode = false;
     bool m_online = false;
     bool m_drumVoice = false;

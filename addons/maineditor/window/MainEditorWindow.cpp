@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QTimerEvent>
 
 #include <iterator>
@@ -298,8 +299,11 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
             panel->initialize(m_memapi);
     if (m_treeAndInfo != nullptr)
         m_treeAndInfo->initialize(m_memapi);
-    if (m_keyboard != nullptr)
+    if (m_keyboard != nullptr) {
+        // Bound once, to the selected part, when it initialises.
+        m_keyboard->setPart(m_currentPart);
         m_keyboard->initialize(m_memapi);
+    }
 
     m_hueNotifier = CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kColorHue"), 0,
                                             SLOT(updateColorHue()));
@@ -323,7 +327,12 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
     m_modeNotifier =
         CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kMode"), 0, SLOT(updateMode()));
     updateMode();
-    createNotifiers();
+    {
+        // The panels follow the selected part already: the notifiers' first
+        // values make them follow it again only when it changed meanwhile.
+        const QScopedValueRollback<bool> followed(m_writingFollowedPart, true);
+        createNotifiers();
+    }
     if (m_voiceTypeNotifier != nullptr && m_bankMsbNotifier != nullptr && m_bankLsbNotifier != nullptr) {
         m_drumVoice = m_voiceTypeNotifier->getValue() != 0;
         restartMenuTimer();

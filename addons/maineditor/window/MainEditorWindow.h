@@ -357,7 +357,8 @@ private:
     Area m_copyArea = NoArea;
     bool m_contextSelection = false;
     // While selectMultiPart writes the part it has just made every panel
-    // follow: the memory API's echo of that write changes nothing.
+    // follow, and while the start-up notifiers report their first values:
+    // the selected part seen again changes nothing.
     bool m_writingFollowedPart = false;
 
     // Modes and screens.

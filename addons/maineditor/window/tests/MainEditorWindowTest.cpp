@@ -67,6 +67,27 @@ TEST_F(MainEditorWindowBinding, PostInitialiseBindsThePanelsInOrderAndSelectsThe
     EXPECT_EQ(window->actions().size(), 14);
 }
 
+TEST_F(MainEditorWindowBinding, AtStartThePanelsFollowTheSelectedPartOnceAndAPartSwitchStillReachesThem)
+{
+    stack.set(20, 1, 0, 5);
+    window = std::make_unique<Window>(false, nullptr, &services, services.mainWidget, &panels);
+    window->EX_postInitialize(stack.memapi.get());
+    runEvents(20);
+    // The keyboard is told its part before it binds, then once by the selection.
+    const QStringList keyboard = panels.log.filter("Keyboard ");
+    EXPECT_EQ(keyboard.mid(keyboard.indexOf("Keyboard initialize")).filter("setPart"),
+              QStringList{"Keyboard setPart 5"})
+        << qPrintable(panels.log.join('\n'));
+    EXPECT_EQ(panels.log.filter("TreeAndInfo setPart"), QStringList{"TreeAndInfo setPart 5"})
+        << "the start-up notifiers' first values make no panel follow again";
+
+    panels.log.clear();
+    stack.set(20, 1, 0, 2);
+    ASSERT_TRUE(waitUntil([&] { return window->currentPart() == 2; }));
+    EXPECT_EQ(panels.log.filter("Keyboard setPart"), QStringList{"Keyboard setPart 2"});
+    EXPECT_EQ(panels.log.filter("TreeAndInfo setPart"), QStringList{"TreeAndInfo setPart 2"});
+}
+
 TEST_F(MainEditorWindowBinding, TheTabButtonsOfTheMixersSwitchTheTab)
 {
     open();
