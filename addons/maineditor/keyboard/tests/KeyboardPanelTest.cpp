@@ -33,6 +33,11 @@ TEST_F(KeyboardWindowFixture, APartShowsItsNumberAndBindsTheControllerSetsToIt)
     setNamed(stack, "00kVoiceCommonParam8/kControllerSet2Source", 0);
     settle();
     EXPECT_EQ(panel->labelCtrlSet[1]->text(), "RB") << "part 0 is not shown";
+    panel->setPart(3);
+    setNamed(stack, "03kVoiceCommonParam8/kControllerSet2Source", 0);
+    settle();
+    EXPECT_EQ(panel->labelCtrlSet[1]->text(), "PB") << "the shown part's changes arrive, also after a repeated setPart";
+    setNamed(stack, "03kVoiceCommonParam8/kControllerSet2Source", 5);
     panel->setPart(0);
     EXPECT_EQ(panel->labelPart->text(), "1");
     EXPECT_EQ(panel->labelCtrlSet[1]->text(), "PB");
