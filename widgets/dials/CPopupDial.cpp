@@ -5,7 +5,6 @@
 
 #include <QCursor>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QTimerEvent>
 
 using Widgets_vst_kelta_keltb::cursorService;
@@ -39,8 +38,8 @@ void CPopupDial_vst_kelta_keltb::setPopupLabelText(const QString& text)
     if (labelSwitchedOff())
         return;
     QString label = text;
-    if (!m_replaceBefore.isEmpty())
-        label.replace(QRegularExpression(m_replaceBefore), m_replaceAfter);
+    if (!m_replaceBefore.pattern().isEmpty())
+        label.replace(m_replaceBefore, m_replaceAfter);
     m_labelText = NS_Utilities_vst_kelta_keltb::trimText(this, font(), label, m_labelRect.width(),
                                                          m_trimLabel, Qt::AlignRight);
     if (m_child != nullptr)

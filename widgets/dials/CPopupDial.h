@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
+#include <QRegularExpression>
 
 // The knob the editor forms place on their pages: a press opens an enlarged
 // copy of it (the popup knob, film strip popupImage) centred over the dial
@@ -90,11 +91,12 @@ public:
     }
     QString replaceBefore() const
     {
-        return m_replaceBefore;
+        return m_replaceBefore.pattern();
     }
+    // Kept as one expression per dial so it is compiled at its first use, not per label text.
     void setReplaceBefore(const QString& pattern)
     {
-        m_replaceBefore = pattern;
+        m_replaceBefore.setPattern(pattern);
     }
     QString replaceAfter() const
     {
@@ -158,7 +160,7 @@ private:
     QRect m_labelRect;
     QColor m_labelColor;
     QString m_trimLabel = QStringLiteral("...");
-    QString m_replaceBefore;
+    QRegularExpression m_replaceBefore;
     QString m_replaceAfter;
 
     QString m_labelText;

@@ -152,6 +152,36 @@ TEST_F(PopupDial, TheLabelDropsTheReplacedUnitAndIsTrimmedToItsRectangle)
     EXPECT_TRUE(dial.labelText().endsWith(QStringLiteral("..."))) << dial.labelText().toStdString();
 }
 
+// One dial whose unit pattern changes from row to row: each label follows the
+// pattern set last, never one kept from an earlier text.
+TEST_F(PopupDial, TheLabelFollowsTheReplacePatternSetLast)
+{
+    struct Case {
+        const char* pattern;
+        const char* after;
+        const char* display;
+        const char* label;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"semi$", "", "+12semi", "+12", "the unit is cut from the end"},
+        {"Hz$", "", "440Hz", "440", "a new pattern replaces the old one"},
+        {"Hz$", "", "440semi", "440semi", "the old pattern no longer applies"},
+        {"Hz$", "", "Hz 10", "Hz 10", "an anchored unit inside the text stays"},
+        {"(\\d+)cent$", "\\1c", "-5cent", "-5c", "a captured group is put back"},
+        {"", "", "12dB", "12dB", "no pattern leaves the text as it is"},
+    };
+    dial.setPopupLabelRect({10, 60, 200, 14});
+    bindWidget(api, dial, "Part/Tune", kCutoffElement, kCutoffParam);
+    for (const Case& row : cases) {
+        api.display = [&row](int) { return QString::fromLatin1(row.display); };
+        dial.setReplaceBefore(QString::fromLatin1(row.pattern));
+        dial.setReplaceAfter(QString::fromLatin1(row.after));
+        dial.process(nullptr, kProcessModelChanged, 0);
+        EXPECT_EQ(QString::fromLatin1(row.label), dial.labelText()) << row.reason;
+    }
+}
+
 TEST_F(PopupDial, AnOpeningInLinearModePushesOneBlankCursorThatIsPoppedOnce)
 {
     api.knobMode = 2;
