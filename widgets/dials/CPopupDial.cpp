@@ -4,7 +4,9 @@
 #include "widgets/dials/CPopupDialChildPopup.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QMouseEvent>
+#include <QMutex>
 #include <QTimerEvent>
 
 using Widgets_vst_kelta_keltb::cursorService;
@@ -12,6 +14,22 @@ using Widgets_vst_kelta_keltb::cursorService;
 namespace {
 
 constexpr int kAnimationTickMs = 30;
+
+// The dials of every editor in the process share a few unit patterns; each is
+// compiled once, and the copies handed out share the compiled form.
+QRegularExpression compiledOnce(const QString& pattern)
+{
+    static QMutex guard;
+    static QHash<QString, QRegularExpression> compiled;
+    const QMutexLocker lock(&guard);
+    auto found = compiled.constFind(pattern);
+    if (found == compiled.cend()) {
+        QRegularExpression expression(pattern);
+        expression.optimize();
+        found = compiled.insert(pattern, expression);
+    }
+    return *found;
+}
 
 } // namespace
 
@@ -31,6 +49,11 @@ CPopupDial_vst_kelta_keltb::~CPopupDial_vst_kelta_keltb()
 bool CPopupDial_vst_kelta_keltb::labelSwitchedOff() const
 {
     return m_labelRect.left() > m_labelRect.right() || m_labelRect.top() > m_labelRect.bottom();
+}
+
+void CPopupDial_vst_kelta_keltb::setReplaceBefore(const QString& pattern)
+{
+    m_replaceBefore = pattern.isEmpty() ? QRegularExpression() : compiledOnce(pattern);
 }
 
 void CPopupDial_vst_kelta_keltb::setPopupLabelText(const QString& text)

@@ -93,11 +93,8 @@ public:
     {
         return m_replaceBefore.pattern();
     }
-    // Kept as one expression per dial so it is compiled at its first use, not per label text.
-    void setReplaceBefore(const QString& pattern)
-    {
-        m_replaceBefore.setPattern(pattern);
-    }
+    // A pattern is compiled once per process, not per label text.
+    void setReplaceBefore(const QString& pattern);
     QString replaceAfter() const
     {
         return m_replaceAfter;
