@@ -61,7 +61,7 @@ public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using TMemLeaf = MemAPI_vst_kelta_keltb::TMemLeaf;
     using TSingleBaseAddress = MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress;
-    using ScopedLock = MemAPI_vst_kelta_keltb::StdIMemAPI::ScopedLock;
+    using ScopedLock = Face::ScopedLock;
     using AudioPortList = J7RIMemAPI_vst_kelta_keltb::AudioPortList;
     static constexpr unsigned int kAllDirtyFlags = MemAPI_vst_kelta_keltb::IMemAPI::kAllDirtyFlags;
     static constexpr auto kPostDefault = MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault;
