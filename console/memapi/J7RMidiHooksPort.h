@@ -19,7 +19,12 @@ public:
     {
         return m_memapi.m_protocol.get();
     }
-    void lockOutput(bool lock) const override { m_memapi.lockModel(lock); }
+    // An edit's transmission is written under the edit's own take of the lock.
+    void lockOutput(bool lock) const override
+    {
+        if (!m_memapi.m_face.editRunsHere())
+            m_memapi.lockModel(lock);
+    }
     void emitNoteAllOff() override { m_memapi.emitNoteAllOff(); }
 
 private:

@@ -42,7 +42,16 @@ bool ModelServiceIMemAPI_vst_kelta_keltb::deliversAtOnce(bool onGuiThread) const
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
 {
+    if (editRunsHere()) {
+        updateLeafHeld(part, index);
+        return;
+    }
     ScopedLock const lock(*this);
+    updateLeafHeld(part, index);
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::updateLeafHeld(void* part, int index)
+{
     if (m_route != nullptr) {
         m_route->updateLeaf(part, index);
         return;

@@ -8,11 +8,13 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -272,8 +274,16 @@ public:
     // to those operations (the instrument's host inside values). [locks]
     int serviceValue(Bound bound, short element, short param, short channel, int* status) const;
     // The model limits a model value; an inside value is limited to its
-    // range and its change announced through updateInside.
+    // range and its change announced through updateInside. The edit takes
+    // the lock once: what the model's updaters do for it on this thread
+    // (the leaf's notice, the value's transmission) runs under that take.
     int setServiceValue(short element, short param, short channel, int value);
+    // The calling thread runs setServiceValue and so holds the lock; a step
+    // of the edit takes it no more. [any thread] [no lock]
+    bool editRunsHere() const
+    {
+        return m_editThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
+    }
     int serviceValueText(short element, short param, short channel, int value, QString& text) const;
 
 protected:
@@ -317,6 +327,8 @@ private:
     // A queued change's notification: the observer the caller activates once
     // it released the lock, or null (none, or the notification was posted).
     MemAPI_vst_kelta_keltb::TObserverProxy* deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // updateLeaf for a caller that holds the lock.
+    void updateLeafHeld(void* part, int index);
     // update() for a caller that holds the lock and asked mainThreadRunning().
     void notify(short element, short param, short channel, bool onGuiThread) const;
     // notify() but for the activation: the observer to activate, or null. Under the lock.
@@ -336,6 +348,9 @@ private:
     bool m_updateRequested = false;
     bool m_updatesEnabled = true;
     bool m_committing = false;
+    // The thread inside setServiceValue, stored by that thread under the
+    // lock (as the lock keeps its owner): only that thread reads its own id.
+    std::atomic<std::thread::id> m_editThread{};
     // The memory API's own table, null while it serves a shared one; m_table is the table served.
     std::shared_ptr<ModelServiceAddressTable> m_ownTable;
     std::shared_ptr<const ModelServiceAddressTable> m_table;

@@ -25,6 +25,24 @@ int fail(int* status)
     return 0;
 }
 
+// Marks the calling thread, which holds the lock, as the one inside an
+// edit for the mark's lifetime; an edit nested in it (an observer that
+// writes) leaves the mark as it found it.
+class EditMark {
+public:
+    explicit EditMark(std::atomic<std::thread::id>& thread)
+        : m_thread(thread), m_outer(thread.exchange(std::this_thread::get_id(), std::memory_order_relaxed))
+    {
+    }
+    ~EditMark() { m_thread.store(m_outer, std::memory_order_relaxed); }
+    EditMark(const EditMark&) = delete;
+    EditMark& operator=(const EditMark&) = delete;
+
+private:
+    std::atomic<std::thread::id>& m_thread;
+    std::thread::id const m_outer;
+};
+
 } // namespace
 
 const ModelServiceIMemAPI_vst_kelta_keltb::InsideValue*
@@ -151,6 +169,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIndParam(short element, short p
 int ModelServiceIMemAPI_vst_kelta_keltb::setServiceValue(short element, short param, short channel, int value)
 {
     ScopedLock const lock(*this);
+    EditMark const edit(m_editThread);
     ServedAddress const served = servedAddressOf(element, param, channel);
     if (served.leaf.part != nullptr)
         return writeModelValue(served.leaf, value, served.indexUsed, served.forceUpdate);

@@ -31,7 +31,7 @@ using Message = MidiHooksTest::RecordingMidiProxy::Bytes;
 class DialLockTraffic : public testing::Test {
 protected:
     // Today's figures; lower them as the traffic goes down.
-    static constexpr uint64_t kDragStepCeiling = 5;
+    static constexpr uint64_t kDragStepCeiling = 3;
     static constexpr uint64_t kReceivedChangeCeiling = 15;
 
     DialLockTraffic()
