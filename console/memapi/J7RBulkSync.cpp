@@ -59,7 +59,7 @@ void J7RBulkSync_vst_kelta_keltb::releaseStack()
 
 bool J7RBulkSync_vst_kelta_keltb::writeMIDI(const void* data, int length) const
 {
-    return m_memapi.MAPI_writeMIDI(data, length) == MemAPI_vst_kelta_keltb::MemAPI_Success;
+    return m_memapi.engine().writeMIDI(data, length) == MemAPI_vst_kelta_keltb::MemAPI_Success;
 }
 
 void J7RBulkSync_vst_kelta_keltb::emitBulkError(Bulk_vst_kelta_keltb::Error error) const
@@ -210,13 +210,13 @@ int J7RBulkSync_vst_kelta_keltb::modeByte() const
 
 int J7RBulkSync_vst_kelta_keltb::isSyncDialogOpen(QWidget** widget)
 {
-    MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi.MAPI_cs();
+    MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi.engine().clientServices();
     return services != nullptr ? services->CS_isEditorOpened(kSyncSetupAddOn, kSyncDialog, widget) : kNoServices;
 }
 
 int J7RBulkSync_vst_kelta_keltb::openSyncDialogEditor(QWidget** widget)
 {
-    MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi.MAPI_cs();
+    MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi.engine().clientServices();
     return services != nullptr ? services->CS_openEditor(kSyncSetupAddOn, kSyncDialog, widget, nullptr, true) : kNoServices;
 }
 
@@ -224,7 +224,7 @@ int J7RBulkSync_vst_kelta_keltb::openSyncDialogEditor(QWidget** widget)
 
 int J7RBulkSync_vst_kelta_keltb::writeMIDI(const ConsoleSync_vst_kelta_keltb::Message& message)
 {
-    return m_memapi.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
+    return m_memapi.engine().writeMIDI(message.data(), static_cast<int>(message.size()));
 }
 
 int J7RBulkSync_vst_kelta_keltb::receiveMIDI(const ConsoleSync_vst_kelta_keltb::Message& message)

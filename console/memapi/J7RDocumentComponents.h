@@ -3,6 +3,7 @@
 // The object's side of the editor project file, the file operations and the
 // editor document (private to the object's source files).
 #include "console/memapi/J7RMemAPIEngine.h"
+#include "console/memapi/J7RBulkSync.h"
 
 #include "console/buffers/ParameterBuffers.h"
 #include "console/document/DocumentPort.h"
@@ -71,10 +72,10 @@ public:
     // --- DocumentPort ---
     int getParam(short element, short param, short channel) const override;
     void setParam(short element, short param, short channel, int value) override;
-    void setUpdatesEnabled(bool enabled) override { m_api.m_face.MAPI_setUpdatesEnabled(enabled); }
+    void setUpdatesEnabled(bool enabled) override { m_api.setUpdatesEnabled(enabled); }
     void reloadConfiguration() override;
     void checkSelectedBank() override { m_api.checkSelectedBank(); }
-    void flushUndoBuffers() override { m_api.m_face.MAPI_flushUndoBuffers(); }
+    void flushUndoBuffers() override { m_api.flushUndoBuffers(); }
     void initialMultiParam() override { m_api.m_buffers->initialMultiParam(); }
     void clearSavedEditFlags() override;
     void clearAllModeParamBuffer() override { m_api.clearAllModeParamBuffer(); }
@@ -85,7 +86,7 @@ public:
     int editorDataInit() override { return m_api.m_jobs->editorDataInit(); }
     void setLoadingFromHost(bool on) override { m_api.m_router->setDocumentLoading(on); }
     Console_vst_kelta_keltb::DocumentPreferences* preferences() const override;
-    void setPortsFromPreferences() override { m_api.m_face.MAPI_setPortsFromPreferences(); }
+    void setPortsFromPreferences() override { m_api.setPortsFromPreferences(false); }
     void setAudioInputsFromPreferences() override;
     void setColorHueFromPreferences() override { m_api.setColorHueFromPreferences(); }
     void eraseCurrentDocument(int kind) override;
@@ -95,7 +96,7 @@ public:
     // --- DocumentPort and J7RDocumentHost_vst_kelta_keltb ---
     bool isStandaloneHost() const override;
     void preventOpenSyncDialog(bool prevent) override { m_api.preventOpenSyncDialog(prevent); }
-    int openSyncDialog() override { return m_api.m_face.MAPI_openSyncDialog(false, false, false); }
+    int openSyncDialog() override { return m_api.m_bulkSync->gate().openSyncDialog(false, false, false); }
 
     // --- J7RDocumentHost_vst_kelta_keltb ---
     Console_vst_kelta_keltb::EditorDocument& document() override { return m_document; }

@@ -333,8 +333,13 @@ int J7RMemAPIEngine_vst_kelta_keltb::hostType() const
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_emitWaitBulk(bool on) const
 {
-    if (m_engine->m_qObject != nullptr)
-        emit m_engine->m_qObject->waitBulk(on);
+    m_engine->emitWaitBulk(on);
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::emitWaitBulk(bool on) const
+{
+    if (m_qObject != nullptr)
+        emit m_qObject->waitBulk(on);
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTConnectInterface(VstIVstConnect_vst_kelta_keltb* connect)
@@ -388,9 +393,21 @@ int J7RMemAPIEngine_vst_kelta_keltb::goOffline()
 
 // --- Output ---------------------------------------------------------------------
 
-bool J7RMemAPIEngine_vst_kelta_keltb::writeMIDI(const void* data, int length) const
+int J7RMemAPIEngine_vst_kelta_keltb::writeMIDI(const void* data, int length) const
 {
-    return m_face.MAPI_writeMIDI(data, length) == MemAPI_Success;
+    return m_face.MAPI_writeMIDI(data, length);
+}
+
+bool J7RMemAPIEngine_vst_kelta_keltb::tryLockModel() const
+{
+    return m_face.MAPI_tryLock() == MemAPI_Success;
+}
+
+QString J7RMemAPIEngine_vst_kelta_keltb::resultText(int code) const
+{
+    QString text;
+    m_face.MAPI_translateErrorCode(code, &text);
+    return text;
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::emitBulkError(int error) const
@@ -470,8 +487,6 @@ bool J7RIMemAPI_vst_kelta_keltb::isComparing() const { return m_engine->isCompar
 bool J7RIMemAPI_vst_kelta_keltb::hasHostConnection() const { return m_engine->hasHostConnection(); }
 void J7RIMemAPI_vst_kelta_keltb::valueChangedNotification(unsigned id) { m_engine->valueChangedNotification(id); }
 
-// --- The face's own ends, run by the engine's teardown -----------------------
+// --- The model service's end, run by the engine's teardown ------------------
 
-void J7RMemAPIEngine_vst_kelta_keltb::flushUndoBuffers() { m_face.MAPI_flushUndoBuffers(); }
-void J7RMemAPIEngine_vst_kelta_keltb::releaseMidiPorts() { m_face.MAPI_releaseMidiPort(); }
 void J7RMemAPIEngine_vst_kelta_keltb::stopPollingTask() { m_face.stopTask(); }

@@ -78,12 +78,12 @@ bool J7RMemAPIEngine_vst_kelta_keltb::hasInstrumentAssistant() const
 
 void J7RMemAPIEngine_vst_kelta_keltb::setValue(short element, short param, short channel, int value)
 {
-    m_face.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, kPostDefault);
+    m_face.setServiceValue(element, param, channel, value);
 }
 
 int J7RMemAPIEngine_vst_kelta_keltb::currentValue(short element, short param, short channel) const
 {
-    return m_face.MAPI_getIndParam(element, param, channel, false);
+    return m_face.serviceValue(Face::Bound::Current, element, param, channel, nullptr);
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::beforeTypeChange(short element, short param, short channel)

@@ -47,6 +47,11 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_allReceivedBulkProcess()
     return m_engine->m_bulkSync->transfer().allReceivedBulkProcess();
 }
 
+int J7RMemAPIEngine_vst_kelta_keltb::allReceivedBulkProcess()
+{
+    return m_face.MAPI_allReceivedBulkProcess();
+}
+
 int J7RIMemAPI_vst_kelta_keltb::MAPI_receiveBulk(int length, const void* data)
 {
     return m_engine->m_bulkSync->transfer().receiveBulk(length, data);

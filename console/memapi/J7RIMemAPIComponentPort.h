@@ -26,7 +26,6 @@ class J7RMemAPIEngine_vst_kelta_keltb::ComponentPort : public ConsoleBuffers_vst
                                                   public ConsoleJobs_vst_kelta_keltb::JobHost {
 public:
     using BufferSignal = ConsoleBuffers_vst_kelta_keltb::BufferSignal;
-    static constexpr unsigned int kAllDirtyFlags = 0xFFFFFFFF;
 
     explicit ComponentPort(J7RMemAPIEngine_vst_kelta_keltb& api) : m_api(api) {}
 
@@ -37,13 +36,13 @@ public:
     }
     int setParameter(short element, short param, short channel, int value) override
     {
-        return m_api.m_face.MAPI_setIndParam(element, param, channel, value, kAllDirtyFlags, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+        return m_api.m_face.setServiceValue(element, param, channel, value);
     }
     void lock(bool on) const override { m_api.lockModel(on); }
     bool isVoiceMode() const override { return m_api.m_router->isVoiceMode(); }
 
     // --- BufferHost ---
-    void setUpdatesEnabled(bool on) override { m_api.m_face.MAPI_setUpdatesEnabled(on); }
+    void setUpdatesEnabled(bool on) override { m_api.setUpdatesEnabled(on); }
     int voiceChange(int part, unsigned int msb, unsigned int lsb, unsigned int program, bool wait,
                     bool force) override
     {
@@ -81,11 +80,11 @@ public:
     // --- JobHost ---
     int parameterDefault(short element, short param, short channel) const override
     {
-        return m_api.m_face.MAPI_getIndParamDefault(element, param, channel, false);
+        return m_api.m_face.serviceValue(Face::Bound::Default, element, param, channel, nullptr);
     }
     int writeMidi(const ConsoleJobs_vst_kelta_keltb::Message& message) override
     {
-        return m_api.m_face.MAPI_writeMIDI(message.data(), static_cast<int>(message.size()));
+        return m_api.writeMIDI(message.data(), static_cast<int>(message.size()));
     }
     bool writeBulk(const ConsoleJobs_vst_kelta_keltb::Message& message) override
     {
@@ -102,7 +101,7 @@ public:
     bool isStopSendMidi() const override { return m_api.m_buffers->isStopSendMidi(); }
     int initialMultiParam() override { return m_api.m_buffers->initialMultiParam(); }
     int initialVoiceParam(int part) override { return m_api.m_buffers->initialVoiceParam(part); }
-    void flushUndoBuffers() override { m_api.m_face.MAPI_flushUndoBuffers(); }
+    void flushUndoBuffers() override { m_api.flushUndoBuffers(); }
     // The user contents put back as built in: removed, then installed again writable.
     bool initUserDataDir() override
     {
@@ -121,7 +120,7 @@ public:
     void clearAllModeParamBuffer() override { m_api.clearAllModeParamBuffer(); }
     void eraseCurrentDocument() override
     {
-        m_api.m_face.MAPI_flushUndoBuffers();
+        m_api.flushUndoBuffers();
         m_api.m_buffers->initialMultiParam();
     }
     void setEditorDataInitializing(bool on) override { m_api.m_router->setEditorDataInitializing(on); }
@@ -129,14 +128,14 @@ public:
     // --- LateSyncHost ---
     void setStopSendMidi(bool stop) override { m_api.m_buffers->setStopSendMidi(stop); }
     bool isEditorReady() const override { return m_api.m_face.isOnline(); }
-    void emitWaitBulk(bool on) override { m_api.m_face.MAPI_emitWaitBulk(on); }
+    void emitWaitBulk(bool on) override { m_api.emitWaitBulk(on); }
     void parameterChangeSend(const J7REditorMidi_vst_kelta_keltb::Address& address) override
     {
         m_api.m_bulkSync->commands().parameterChangeSend(address);
     }
-    void abortBulk() override { m_api.m_face.MAPI_abortBulk(); }
-    void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override { m_api.m_face.MAPI_prepareBulk(type); }
-    void sendNextBulk() override { m_api.m_face.MAPI_sendNextBulk(); }
+    void abortBulk() override { m_api.m_bulkSync->transfer().abortBulk(); }
+    void prepareBulk(Bulk_vst_kelta_keltb::BulkType type) override { m_api.m_bulkSync->transfer().prepareBulk(type); }
+    void sendNextBulk() override { m_api.m_bulkSync->transfer().sendNextBulk(); }
 
 private:
     J7RMemAPIEngine_vst_kelta_keltb& m_api;

@@ -81,7 +81,7 @@ bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getFavoriteData(std::vector<
 
 bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_writeMIDI(const void* data, int length) const
 {
-    return answered(m_api.m_face.MAPI_writeMIDI(data, length));
+    return answered(m_api.writeMIDI(data, length));
 }
 
 bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_readMIDIFromPort(int port, const void* data, int length,

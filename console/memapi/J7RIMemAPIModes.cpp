@@ -152,7 +152,7 @@ void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setStopSendMidi(bool stop)
 
 void J7RMemAPIEngine_vst_kelta_keltb::ModePort::setUpdatesEnabled(bool enabled)
 {
-    m_api.m_face.MAPI_setUpdatesEnabled(enabled);
+    m_api.setUpdatesEnabled(enabled);
 }
 
 int J7RMemAPIEngine_vst_kelta_keltb::ModePort::value(short element, short param, short channel) const
@@ -266,7 +266,7 @@ void J7RMemAPIEngine_vst_kelta_keltb::ModePort::checkSelectedBanks()
 
 void J7RMemAPIEngine_vst_kelta_keltb::ModePort::flushUndoBuffers()
 {
-    m_api.m_face.MAPI_flushUndoBuffers();
+    m_api.flushUndoBuffers();
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::ModePort::goOffline()
@@ -282,5 +282,5 @@ int J7RMemAPIEngine_vst_kelta_keltb::ModePort::sendModeChange()
 void J7RMemAPIEngine_vst_kelta_keltb::ModePort::openSyncDialog()
 {
     m_api.preventOpenSyncDialog(false);
-    m_api.m_face.MAPI_openSyncDialog(false, false, false);
+    m_api.m_bulkSync->gate().openSyncDialog(false, false, false);
 }

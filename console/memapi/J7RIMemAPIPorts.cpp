@@ -2,6 +2,7 @@
 #include "console/memapi/J7RPortsAdapter.h"
 
 #include "console/host/VstIVstConnect.h"
+#include "console/memapi/J7RBulkSync.h"
 #include "console/memapi/WaitingMemAPIList.h"
 #include "console/ports/EditorPorts.h"
 #include "console/qobject/J7RQObject.h"
@@ -29,7 +30,7 @@ void portRescan_bridge(QObject* target)
 {
     auto* object = qobject_cast<J7RQObject*>(target);
     if (auto* memapi = object != nullptr ? J7RIMemAPI::of(object->memoryApi()) : nullptr)
-        memapi->MAPI_portRescan();
+        memapi->engine().requestPortRescan();
 }
 
 } // namespace
@@ -53,21 +54,21 @@ void J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::setIndParam(short element, s
 void J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::wakeFirstWaiting()
 {
     if (J7RIMemAPI* next = ConsoleProcess_vst_kelta_keltb::takeFirstWaiting())
-        next->MAPI_portRescan();
+        next->engine().requestPortRescan();
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::PortsAdapter::portsReconfigured()
 {
     if (m_memapi.m_qObject != nullptr)
         emit m_memapi.m_qObject->portReconfigured();
-    IClientServices* services = m_memapi.m_face.MAPI_cs();
+    IClientServices* services = m_memapi.clientServices();
     if (services == nullptr)
         return;
     QWidget* widget = nullptr;
     if (services->CS_mainWidget(&widget) == 0 && widget != nullptr) {
         IPrefsQuery* prefs = m_memapi.prefs();
         bool const automatic = prefs != nullptr && prefs->getProperty(kAutoSyncItem).toInt() != 0;
-        m_memapi.m_face.MAPI_openSyncDialog(automatic, true, true);
+        m_memapi.m_bulkSync->gate().openSyncDialog(automatic, true, true);
     } else {
         m_memapi.m_bulkSync->hostHooks().VSTNoScreenSync();
     }
@@ -90,7 +91,12 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_setPortsFromPreferences()
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setPortsFromPreferences(bool reservedTest)
 {
-    EditorPorts* components = m_engine->ports();
+    return m_engine->setPortsFromPreferences(reservedTest);
+}
+
+int J7RMemAPIEngine_vst_kelta_keltb::setPortsFromPreferences(bool reservedTest)
+{
+    EditorPorts* components = ports();
     return components != nullptr ? components->preferences().setPortsFromPreferences(reservedTest) : MemAPI_Failure;
 }
 
@@ -108,10 +114,15 @@ bool J7RIMemAPI_vst_kelta_keltb::MAPI_portPrefsAutoSettting()
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_releaseMidiPort()
 {
+    m_engine->releaseMidiPorts();
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::releaseMidiPorts()
+{
     std::lock_guard lock(ConsoleProcess_vst_kelta_keltb::portMutex());
-    if (m_engine->m_protocol != nullptr)
-        m_engine->m_protocol->releaseMidiPort();
-    m_engine->removeFromGlMemAPIList();
+    if (m_protocol != nullptr)
+        m_protocol->releaseMidiPort();
+    removeFromGlMemAPIList();
 }
 
 const VSTiAudioPort_vst_kelta_keltb::AudioPortList* J7RIMemAPI_vst_kelta_keltb::MAPI_getAudioPortList() const
@@ -200,12 +211,17 @@ bool J7RMemAPIEngine_vst_kelta_keltb::isEditorPortConnection() const
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_portRescan()
 {
-    if (m_engine->m_qObject == nullptr)
+    m_engine->requestPortRescan();
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::requestPortRescan()
+{
+    if (m_qObject == nullptr)
         return;
     if (NS_Utilities_vst_kelta_keltb::mainThreadRunning())
-        m_engine->m_qObject->startPortRescanTimer();
+        m_qObject->startPortRescanTimer();
     else
-        CAppServer::post(new TMarshallEvent(m_engine->m_qObject, &portRescan_bridge));
+        CAppServer::post(new TMarshallEvent(m_qObject, &portRescan_bridge));
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_doPortRescan()

@@ -16,9 +16,14 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 
 bool J7RMemAPIEngine_vst_kelta_keltb::UndoAdapter::isNamedParam(short element, short param, short channel)
 {
+    return m_memapi.isNamedParam(element, param, channel);
+}
+
+bool J7RMemAPIEngine_vst_kelta_keltb::isNamedParam(short element, short param, short channel) const
+{
     QString name;
     bool known = false;
-    m_memapi.m_face.MAPI_getParamName(element, param, channel, name, &known);
+    m_face.MAPI_getParamName(element, param, channel, name, &known);
     return known;
 }
 
@@ -64,9 +69,14 @@ bool J7RMemAPIEngine_vst_kelta_keltb::pushUndoObject(QBuffer* record, bool toUnd
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_flushUndoBuffers()
 {
-    if (m_engine->m_undo != nullptr)
-        m_engine->m_undo->flush();
+    m_engine->flushUndoBuffers();
     return MemAPI_Success;
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::flushUndoBuffers()
+{
+    if (m_undo != nullptr)
+        m_undo->flush();
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_canUndoRedo(bool undo) { return m_engine->m_undo->canUndoRedo(undo); }

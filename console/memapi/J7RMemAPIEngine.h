@@ -63,8 +63,6 @@ public:
     using TSingleBaseAddress = MemAPI_vst_kelta_keltb::IMemAPI::TSingleBaseAddress;
     using ScopedLock = Face::ScopedLock;
     using AudioPortList = J7RIMemAPI_vst_kelta_keltb::AudioPortList;
-    static constexpr unsigned int kAllDirtyFlags = MemAPI_vst_kelta_keltb::IMemAPI::kAllDirtyFlags;
-    static constexpr auto kPostDefault = MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault;
 
     // Builds the components that stand before start-up; the face runs start-up.
     J7RMemAPIEngine_vst_kelta_keltb(Face& face, IUnknown* outer, const CFUUIDBytes& factoryId, bool registered,
@@ -106,9 +104,23 @@ public:
     void emitSelfCompare(bool on);
     void emitSelfAudition(bool on);
 
-    // --- The model service's lock, preferences and values, for the components ---
+    // --- The framework operations the face inherits, for the components ---
+    // The one place where the engine reaches the memory API's framework
+    // interface (IMemAPI.h, ModelServiceIMemAPI.h): the recursive lock, the
+    // preferences and client services the shell associated, the Qt object,
+    // the delivery of changes and the parameter names. Each runs as its
+    // contract there says, taking the lock where it does.
     void lockModel(bool on) const { m_face.MAPI_lock(on); }
+    bool tryLockModel() const;
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs() const { return m_face.MAPI_prefs(); }
+    // Through the interface, where a derived memory API may answer with services of its own.
+    MemAPI_vst_kelta_keltb::IClientServices* clientServices() const { return m_face.MAPI_cs(); }
+    bool hasQtObject() const { return m_face.MAPI_qself() != nullptr; }
+    void setUpdatesEnabled(bool enabled) { m_face.MAPI_setUpdatesEnabled(enabled); }
+    bool isUpdatesEnabled() const { return m_face.MAPI_isUpdatesEnabled(); }
+    // Whether the model knows the parameter at the address. [locks]
+    bool isNamedParam(short element, short param, short channel) const;
+    QString resultText(int code) const;
 
     // --- What the face's operations do, for the components to call directly ---
     int hostType() const;
@@ -117,7 +129,13 @@ public:
     void preventOpenSyncDialog(bool prevent);
     void followPartMidiChannel(unsigned int channel);
     void doPortRescan();
+    // Asks for doPortRescan after the rescan period, from any thread.
+    void requestPortRescan();
     void waitBulk();
+    // Through the face's own operation, which a derived memory API may time
+    // (the synchronisation benchmark does).
+    int allReceivedBulkProcess();
+    void emitWaitBulk(bool on) const;
     bool isEditorPortConnection() const;
     int receiveMIDI(int length, const void* data);
     int assignServer(QObject* object, int part, int elementOffset, int paramOffset) const;
@@ -125,10 +143,16 @@ public:
     void setMidiOutPort(const char* identifier);
     const AudioPortList* audioPortList() const;
     void setAudioPortList(const char* const* ports);
+    // The stored MIDI and editor ports applied, optionally leaving out ports
+    // another instance holds; MemAPI_Failure without port components.
+    int setPortsFromPreferences(bool reservedTest);
 
     // --- Output state ---
     bool isBulkTransmitting() const { return !isSyncReady(); }
-    bool writeMIDI(const void* data, int length) const;
+    // The face's MIDI output, whose answer it gives (MemAPI_Success, or 1
+    // while output is held back): through the face's own operation, which a
+    // derived memory API may count or hold back (the benchmarks do).
+    int writeMIDI(const void* data, int length) const;
     void emitBulkError(int error) const;
     bool requestBulkAgain();
 
@@ -143,11 +167,13 @@ public:
     void newUndoAction();
     void notifyBeforeTypeChange(short element, short channel, short param);
     Console_vst_kelta_keltb::UndoHistory& undoHistory() const { return *m_undo; }
+    void flushUndoBuffers();
 
     // --- Buffers and jobs ---
     int checkSelectedBank();
     void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
     ConsoleJobs_vst_kelta_keltb::EditorJobs& editorJobs() const { return *m_jobs; }
+    ConsoleBuffers_vst_kelta_keltb::ParameterBuffers& buffers() const { return *m_buffers; }
     ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const { return m_jobAssistant.get(); }
 
     // --- Bulk transfers and synchronisation ---
@@ -333,9 +359,7 @@ private:
     void closeMidiInput();
     void releaseBulkStack();
     void removeContents();
-    // The face's own ends (its undo flush and port release, the model
-    // service's polling task), as the face itself runs them.
-    void flushUndoBuffers();
+    // The port release and the model service's polling task, as the teardown runs them.
     void releaseMidiPorts();
     void stopPollingTask();
 

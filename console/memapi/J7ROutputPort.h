@@ -11,7 +11,7 @@ public:
 
     bool isOnline() const override { return m_memapi.m_face.isOnline(); }
     bool isBulkTransmitting() const override { return m_memapi.isBulkTransmitting(); }
-    bool writeMIDI(const void* data, int length) const override { return m_memapi.writeMIDI(data, length); }
+    bool writeMIDI(const void* data, int length) const override { return m_memapi.writeMIDI(data, length) == MemAPI_vst_kelta_keltb::MemAPI_Success; }
     void emitBulkError(int error) const override { m_memapi.emitBulkError(error); }
 
 private:

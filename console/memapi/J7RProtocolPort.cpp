@@ -3,7 +3,10 @@
 #include "console/syncmanagers/CAutoSyncManager.h"
 
 #include "console/jobs/JobAssistant.h"
-#include "console/memapi/J7RIMemAPI.h"
+#include "console/memapi/J7RBulkSync.h"
+#include "console/memapi/J7RMemAPIEngine.h"
+#include "console/buffers/ParameterBuffers.h"
+#include "console/jobs/EditorJobs.h"
 #include "console/midi/CIdentityRequest.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/protocol/EditorProtocolObjects.h"
@@ -16,13 +19,6 @@
 using J7REditorMidi_vst_kelta_keltb::CIdentityRequest;
 using J7REditorMidi_vst_kelta_keltb::CMidiReceive;
 
-namespace {
-
-// The dispatcher's writes of editor state come from no widget and post as usual.
-constexpr unsigned int kAllOrigins = 0xFFFFFFFF;
-
-} // namespace
-
 MemAPI_vst_kelta_keltb::IMemAPI& J7RProtocolPort_vst_kelta_keltb::memoryApi()
 {
     return m_memapi;
@@ -32,12 +28,12 @@ MemAPI_vst_kelta_keltb::IMemAPI& J7RProtocolPort_vst_kelta_keltb::memoryApi()
 
 void J7RProtocolPort_vst_kelta_keltb::lockMemAPI()
 {
-    m_memapi.MAPI_lock(true);
+    m_memapi.engine().lockModel(true);
 }
 
 void J7RProtocolPort_vst_kelta_keltb::unlockMemAPI()
 {
-    m_memapi.MAPI_lock(false);
+    m_memapi.engine().lockModel(false);
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::hasPrefs() const
@@ -45,12 +41,12 @@ bool J7RProtocolPort_vst_kelta_keltb::hasPrefs() const
     // Read by the receive threads while the GUI thread may associate other
     // preferences, which it does under the memory API's lock.
     MemAPI_vst_kelta_keltb::MemAPILockGuard lock(m_memapi);
-    return m_memapi.MAPI_prefs() != nullptr;
+    return m_memapi.engine().prefs() != nullptr;
 }
 
 int J7RProtocolPort_vst_kelta_keltb::writeMIDI(const unsigned char* bytes, int length)
 {
-    return m_memapi.MAPI_writeMIDI(bytes, length);
+    return m_memapi.engine().writeMIDI(bytes, length);
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::hasQtObject() const
@@ -65,13 +61,13 @@ int J7RProtocolPort_vst_kelta_keltb::prefInt(int item) const
     // The receive threads read here while a host's project state may be
     // rewriting the preferences, which it does under the memory API's lock.
     MemAPI_vst_kelta_keltb::MemAPILockGuard lock(m_memapi);
-    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.MAPI_prefs();
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.engine().prefs();
     return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
 }
 
 int J7RProtocolPort_vst_kelta_keltb::getIndParam(short element, short param, short channel) const
 {
-    return m_memapi.MAPI_getIndParam(element, param, channel, false);
+    return m_memapi.engine().currentValue(element, param, channel);
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::isReady() const
@@ -81,29 +77,29 @@ bool J7RProtocolPort_vst_kelta_keltb::isReady() const
 
 void J7RProtocolPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value)
 {
-    m_memapi.MAPI_setIndParam(element, param, channel, value, kAllOrigins, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    m_memapi.engine().setValue(element, param, channel, value);
 }
 
 int J7RProtocolPort_vst_kelta_keltb::receiveMIDI(int length, const unsigned char* bytes)
 {
     // The model changes under the memory API's lock, as a received bulk
-    // does: MAPI_receiveMIDI takes it for the whole message.
-    return m_memapi.MAPI_receiveMIDI(length, bytes);
+    // does: the engine takes it for the whole message.
+    return m_memapi.engine().receiveMIDI(length, bytes);
 }
 
 int J7RProtocolPort_vst_kelta_keltb::receiveBulk(int length, const unsigned char* bytes)
 {
-    return m_memapi.MAPI_receiveBulk(length, bytes);
+    return m_memapi.engine().bulkSync().transfer().receiveBulk(length, bytes);
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::isUpdatesEnabled() const
 {
-    return m_memapi.MAPI_isUpdatesEnabled();
+    return m_memapi.engine().isUpdatesEnabled();
 }
 
 void J7RProtocolPort_vst_kelta_keltb::setUpdatesEnabled(bool enabled)
 {
-    m_memapi.MAPI_setUpdatesEnabled(enabled);
+    m_memapi.engine().setUpdatesEnabled(enabled);
 }
 
 void J7RProtocolPort_vst_kelta_keltb::setUserArpContentName(int number, const char* name)
@@ -120,51 +116,51 @@ void J7RProtocolPort_vst_kelta_keltb::setUserWaveContentName(int number, const c
 
 void J7RProtocolPort_vst_kelta_keltb::initialMultiParam()
 {
-    m_memapi.MAPI_initialMultiParam();
+    m_memapi.engine().buffers().initialMultiParam();
 }
 
 void J7RProtocolPort_vst_kelta_keltb::initialVoiceParam(int part)
 {
-    m_memapi.MAPI_initialVoiceParam(part);
+    m_memapi.engine().buffers().initialVoiceParam(part);
 }
 
 // --- Output and transfers -------------------------------------------------------------
 
 int J7RProtocolPort_vst_kelta_keltb::sendNextBulk()
 {
-    return m_memapi.MAPI_sendNextBulk();
+    return m_memapi.engine().bulkSync().transfer().sendNextBulk();
 }
 
 int J7RProtocolPort_vst_kelta_keltb::requestNextBulk()
 {
-    return m_memapi.MAPI_requestNextBulk();
+    return m_memapi.engine().bulkSync().transfer().requestNextBulk();
 }
 
 int J7RProtocolPort_vst_kelta_keltb::prepareBulk(int bulkType)
 {
-    return m_memapi.MAPI_prepareBulk(static_cast<Bulk_vst_kelta_keltb::BulkType>(bulkType));
+    return m_memapi.engine().bulkSync().transfer().prepareBulk(static_cast<Bulk_vst_kelta_keltb::BulkType>(bulkType));
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::trySetSyncReadyFlag()
 {
-    return m_memapi.MAPI_trySetSyncReadyFlag();
+    return m_memapi.engine().bulkSync().gate().trySetSyncReadyFlag();
 }
 
 void J7RProtocolPort_vst_kelta_keltb::resetSyncReadyFlag()
 {
-    m_memapi.MAPI_resetSyncReadyFlag();
+    m_memapi.engine().bulkSync().gate().resetSyncReadyFlag();
 }
 
 void J7RProtocolPort_vst_kelta_keltb::setStopSendMidi(bool stop)
 {
-    m_memapi.MAPI_setStopSendMidi(stop);
+    m_memapi.engine().setStopSendMidi(stop);
 }
 
 void J7RProtocolPort_vst_kelta_keltb::voiceChange(int part, unsigned bankMSB, unsigned bankLSB,
                                                   unsigned number)
 {
     // Waits for the instrument's answer; not forced.
-    m_memapi.MAPI_voiceChange(part, bankMSB, bankLSB, number, true, false);
+    m_memapi.engine().editorJobs().voiceChange(part, bankMSB, bankLSB, number, true, false);
 }
 
 bool J7RProtocolPort_vst_kelta_keltb::isExecuteVoiceChange(int part)
@@ -176,7 +172,7 @@ bool J7RProtocolPort_vst_kelta_keltb::isExecuteVoiceChange(int part)
 
 void J7RProtocolPort_vst_kelta_keltb::openSyncDialog(bool automatic, bool rescan, bool ports)
 {
-    m_memapi.MAPI_openSyncDialog(automatic, rescan, ports);
+    m_memapi.engine().bulkSync().gate().openSyncDialog(automatic, rescan, ports);
 }
 
 void J7RProtocolPort_vst_kelta_keltb::openSyncDialogOnceAllowed(bool automatic)
@@ -186,12 +182,12 @@ void J7RProtocolPort_vst_kelta_keltb::openSyncDialogOnceAllowed(bool automatic)
 
 void J7RProtocolPort_vst_kelta_keltb::changeOffline()
 {
-    m_memapi.MAPI_changeOffline();
+    m_memapi.engine().goOffline();
 }
 
 void J7RProtocolPort_vst_kelta_keltb::cancelCompare()
 {
-    m_memapi.MAPI_cancelCompare();
+    m_memapi.engine().buffers().cancelCompare();
 }
 
 void J7RProtocolPort_vst_kelta_keltb::emitSelfCompare(bool on)
@@ -223,7 +219,7 @@ void J7RProtocolPort_vst_kelta_keltb::emitBulkError(int error)
 
 void J7RProtocolPort_vst_kelta_keltb::waitBulk(bool on)
 {
-    m_memapi.MAPI_emitWaitBulk(on);
+    m_memapi.engine().emitWaitBulk(on);
 }
 
 void J7RProtocolPort_vst_kelta_keltb::watchBulkEnd(bool watch)

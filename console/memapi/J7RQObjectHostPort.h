@@ -32,6 +32,17 @@ public:
     J7REditorMidi_vst_kelta_keltb::IdentityPort& identityPort() override { return m_memapi.identityPort(); }
     void followModeValue(int mode) override { m_memapi.followModeValue(mode); }
     void rescanPorts() override { m_memapi.doPortRescan(); }
+    int value(short element, short param, short channel) const override
+    {
+        return m_memapi.currentValue(element, param, channel);
+    }
+    void setValue(short element, short param, short channel, int value) override
+    {
+        m_memapi.setValue(element, param, channel, value);
+    }
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs() const override { return m_memapi.prefs(); }
+    MemAPI_vst_kelta_keltb::IClientServices* clientServices() const override { return m_memapi.clientServices(); }
+    QString resultText(int code) const override { return m_memapi.resultText(code); }
 
 private:
     J7RMemAPIEngine_vst_kelta_keltb& m_memapi;

@@ -24,7 +24,7 @@ public:
         if (host == nullptr)
             return;
         int status = MemAPI_vst_kelta_keltb::MemAPI_Failure;
-        unsigned const id = m_api.m_face.MAPI_getVSTParamID(proxy.element, proxy.param, proxy.channel, &status);
+        unsigned const id = m_api.m_hostParameters->MAPI_getVSTParamID(proxy.element, proxy.param, proxy.channel, &status);
         if (status == MemAPI_vst_kelta_keltb::MemAPI_Success)
             host->keyMouseEventNotification(eventType, id);
     }
@@ -35,7 +35,7 @@ public:
     }
 
     // --- IdentityPort ---
-    int writeMIDI(const unsigned char* bytes, int length) override { return m_api.m_face.MAPI_writeMIDI(bytes, length); }
+    int writeMIDI(const unsigned char* bytes, int length) override { return m_api.writeMIDI(bytes, length); }
     void lockMemAPI() override { m_api.lockModel(true); }
     void unlockMemAPI() override { m_api.lockModel(false); }
     bool hasPrefs() const override { return m_api.prefs() != nullptr; }
@@ -44,7 +44,7 @@ public:
         const MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_api.prefs();
         return prefs != nullptr ? prefs->getProperty(0).toInt() : 0;
     }
-    bool hasQtObject() const override { return m_api.m_face.MAPI_qself() != nullptr; }
+    bool hasQtObject() const override { return m_api.hasQtObject(); }
 
 private:
     J7RMemAPIEngine_vst_kelta_keltb& m_api;

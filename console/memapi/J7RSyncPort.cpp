@@ -40,12 +40,12 @@ CIdentityRequest* identityOf(const J7RIMemAPI_vst_kelta_keltb& memapi)
 
 bool J7RSyncPort_vst_kelta_keltb::trySetSyncReadyFlag()
 {
-    return m_memapi.MAPI_trySetSyncReadyFlag();
+    return m_memapi.engine().bulkSync().gate().trySetSyncReadyFlag();
 }
 
 void J7RSyncPort_vst_kelta_keltb::resetSyncReadyFlag()
 {
-    m_memapi.MAPI_resetSyncReadyFlag();
+    m_memapi.engine().bulkSync().gate().resetSyncReadyFlag();
 }
 
 bool J7RSyncPort_vst_kelta_keltb::isTransferRunning() const
@@ -60,11 +60,10 @@ int J7RSyncPort_vst_kelta_keltb::getIndParam(short element, short param, short c
     return m_memapi.engine().currentValue(element, param, channel);
 }
 
-void J7RSyncPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value,
-                                              int origin)
+void J7RSyncPort_vst_kelta_keltb::setIndParam(short element, short param, short channel, int value, int)
 {
-    m_memapi.MAPI_setIndParam(element, param, channel, value, static_cast<unsigned int>(origin),
-                              MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+    // The model service writes and posts alike whatever the origin.
+    m_memapi.engine().setValue(element, param, channel, value);
 }
 
 int J7RSyncPort_vst_kelta_keltb::receiveMIDI(const unsigned char* bytes, int length)
@@ -74,12 +73,12 @@ int J7RSyncPort_vst_kelta_keltb::receiveMIDI(const unsigned char* bytes, int len
 
 void J7RSyncPort_vst_kelta_keltb::flushUndoBuffers()
 {
-    m_memapi.MAPI_flushUndoBuffers();
+    m_memapi.engine().flushUndoBuffers();
 }
 
 bool J7RSyncPort_vst_kelta_keltb::tryLockMemAPI()
 {
-    return m_memapi.MAPI_tryLock() == MemAPI_vst_kelta_keltb::MemAPI_Success;
+    return m_memapi.engine().tryLockModel();
 }
 
 void J7RSyncPort_vst_kelta_keltb::unlockMemAPI()
@@ -115,22 +114,22 @@ void J7RSyncPort_vst_kelta_keltb::setOffline()
 
 int J7RSyncPort_vst_kelta_keltb::writeMIDI(const unsigned char* bytes, int length)
 {
-    return m_memapi.MAPI_writeMIDI(bytes, length);
+    return m_memapi.engine().writeMIDI(bytes, length);
 }
 
 int J7RSyncPort_vst_kelta_keltb::prepareBulk(Bulk_vst_kelta_keltb::BulkType type)
 {
-    return m_memapi.MAPI_prepareBulk(type);
+    return m_memapi.engine().bulkSync().transfer().prepareBulk(type);
 }
 
 int J7RSyncPort_vst_kelta_keltb::prepareBulk(int bank, int number)
 {
-    return m_memapi.MAPI_prepareBulk(bank, number);
+    return m_memapi.engine().bulkSync().transfer().prepareBulk(bank, number);
 }
 
 int J7RSyncPort_vst_kelta_keltb::sendNextBulk()
 {
-    return m_memapi.MAPI_sendNextBulk();
+    return m_memapi.engine().bulkSync().transfer().sendNextBulk();
 }
 
 int J7RSyncPort_vst_kelta_keltb::requestNextBulk()
@@ -140,12 +139,12 @@ int J7RSyncPort_vst_kelta_keltb::requestNextBulk()
 
 void J7RSyncPort_vst_kelta_keltb::abortBulk()
 {
-    m_memapi.MAPI_abortBulk();
+    m_memapi.engine().bulkSync().transfer().abortBulk();
 }
 
 void J7RSyncPort_vst_kelta_keltb::allReceivedBulkProcess()
 {
-    m_memapi.MAPI_allReceivedBulkProcess();
+    m_memapi.engine().allReceivedBulkProcess();
 }
 
 void J7RSyncPort_vst_kelta_keltb::sendCompareAuditionRequest()
@@ -179,7 +178,7 @@ void J7RSyncPort_vst_kelta_keltb::stopBulkTimer()
 
 void J7RSyncPort_vst_kelta_keltb::waitBulk(bool on)
 {
-    m_memapi.MAPI_emitWaitBulk(on);
+    m_memapi.engine().emitWaitBulk(on);
 }
 
 void J7RSyncPort_vst_kelta_keltb::processGuiEvents()

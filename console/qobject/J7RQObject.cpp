@@ -19,12 +19,6 @@ using namespace ConsoleAddresses_vst_kelta_keltb;
 using Console_vst_kelta_keltb::EditorDocument;
 using MemAPI_vst_kelta_keltb::IMemAPI;
 
-namespace {
-
-constexpr unsigned int AllBits = 0xFFFFFFFF;
-
-} // namespace
-
 J7RQObject_vst_kelta_keltb::J7RQObject_vst_kelta_keltb(
     ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb* memapi,
     J7RQObjectHost_vst_kelta_keltb& host, WatchdogPeriods_vst_kelta_keltb periods)
@@ -178,12 +172,10 @@ void J7RQObject_vst_kelta_keltb::heartBeatTimeOut()
         m_heartBeatArmed = true;
         return;
     }
-    IMemAPI* memapi = memoryApi();
-    if (memapi->MAPI_getIndParam(EditorState::element, EditorState::kOnline, 0, false) == Online::Offline)
+    if (m_host.value(EditorState::element, EditorState::kOnline, 0) == Online::Offline)
         return;
     m_host.goOffline();
-    memapi->MAPI_setIndParam(EditorState::element, EditorState::kOnline, 0, Online::Offline, AllBits,
-                             IMemAPI::kPostDefault);
+    m_host.setValue(EditorState::element, EditorState::kOnline, 0, Online::Offline);
     emit selfJob(false);
 }
 

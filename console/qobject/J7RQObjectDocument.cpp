@@ -3,6 +3,7 @@
 #include "console/addresses/InsideAddresses.h"
 #include "console/document/EditorDocument.h"
 #include "console/qobject/J7RDocumentHost.h"
+#include "console/qobject/J7RQObjectHost.h"
 
 #include "framework/appserver/CAppServer.h"
 #include "framework/appserver/TMarshallEvent.h"
@@ -42,7 +43,7 @@ void loadEditorFileFromPath_bridge(QObject* target, QString* path)
 
 QWidget* J7RQObject_vst_kelta_keltb::mainWidgetParent() const
 {
-    MemAPI_vst_kelta_keltb::IClientServices* services = memoryApi()->MAPI_cs();
+    MemAPI_vst_kelta_keltb::IClientServices* services = m_host.clientServices();
     QWidget* widget = nullptr;
     if (services == nullptr || services->CS_mainWidget(&widget) != 0 || widget == nullptr)
         return nullptr;
@@ -102,10 +103,9 @@ int J7RQObject_vst_kelta_keltb::DSL_updateDocumentStatus(QString& name)
 
 int J7RQObject_vst_kelta_keltb::closeConfirm()
 {
-    MemAPI_vst_kelta_keltb::IMemAPI* memapi = memoryApi();
-    if (memapi == nullptr || memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVST, 0, false) == 0)
+    if (memoryApi() == nullptr || m_host.value(EditFlag::element, EditFlag::kVST, 0) == 0)
         return Result_Success;
-    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = memapi->MAPI_prefs();
+    MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_host.prefs();
     if (prefs == nullptr)
         return Result_Success;
     DSL_setWorkingDirectry(prefs->getProperty(WorkingDirectoryItem).toString());
@@ -165,11 +165,10 @@ int J7RQObject_vst_kelta_keltb::loadEditorFileFromPath(QString& path)
         m_documentHost->preventOpenSyncDialog(false);
         result = m_documentHost->openSyncDialog();
     }
-    if (MemAPI_vst_kelta_keltb::IClientServices* services = memoryApi()->MAPI_cs())
+    if (MemAPI_vst_kelta_keltb::IClientServices* services = m_host.clientServices())
         services->CS_reopenDefaultEditors(true);
     if (static_cast<unsigned int>(result) >= 2 && !NS_Utilities_vst_kelta_keltb::aborted(result)) {
-        QString code;
-        memoryApi()->MAPI_translateErrorCode(result, &code);
+        const QString code = m_host.resultText(result);
         QMessageBox box(QMessageBox::Warning, QString(),
                         QStringLiteral("Load operation not complete due to an error.\n\n%1").arg(code),
                         QMessageBox::Ok, parent);

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QString>
+
 class QEvent;
 class QObject;
 
 namespace J7REditorMidi_vst_kelta_keltb {
 class IdentityPort;
 }
+namespace MemAPI_vst_kelta_keltb {
+class IClientServices;
+class IPrefsQuery;
+} // namespace MemAPI_vst_kelta_keltb
 
-// What the memory API's Qt object needs of its memory API beyond the
-// model service: the online state's side effects, the note callbacks and
-// the synchronisation state.
+// What the memory API's Qt object needs of its memory API: the online
+// state's side effects, the note callbacks, the synchronisation state, the
+// model service's values, the shell's preferences and services.
 class J7RQObjectHost_vst_kelta_keltb {
 public:
     // Takes the editor from "online and ready" to "online"; 0.
@@ -41,6 +47,15 @@ public:
     virtual void followModeValue(int mode) = 0;
     // Re-applies the port preferences (the delayed port rescan's slot).
     virtual void rescanPorts() = 0;
+    // A value of the model service, read and written as the memory API's
+    // parameter operations do (each takes the memory API's lock).
+    virtual int value(short element, short param, short channel) const = 0;
+    virtual void setValue(short element, short param, short channel, int value) = 0;
+    // The preferences and the services the editor shell associated; null without.
+    virtual MemAPI_vst_kelta_keltb::IPrefsQuery* prefs() const = 0;
+    virtual MemAPI_vst_kelta_keltb::IClientServices* clientServices() const = 0;
+    // The text that names a result code.
+    virtual QString resultText(int code) const = 0;
 
 protected:
     ~J7RQObjectHost_vst_kelta_keltb() = default;
