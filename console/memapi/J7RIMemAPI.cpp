@@ -46,6 +46,9 @@ using QtOptServer_vst_kelta_keltb::TMarshallEvent;
 
 namespace {
 
+// The interface id that hands out the instrument memory API itself.
+constexpr CFUUIDBytes J7RIMemAPIUUID{
+    {0x51, 0xDC, 0xE1, 0xCA, 0x79, 0xCC, 0x4C, 0x49, 0xAD, 0x70, 0x74, 0xAD, 0x1F, 0x1B, 0x55, 0x77}};
 const QString kContentRootPrefix = QStringLiteral("/KELTA_KELTB VST");
 const QString kPresetPath = QStringLiteral("/Preset");
 const QString kUserTemplatePath = QStringLiteral("/UserTemplate");
@@ -60,7 +63,7 @@ J7RIMemAPI* memoryApiOf(QObject* target)
 void installTranslator_bridge(QObject* target)
 {
     if (J7RIMemAPI* memapi = memoryApiOf(target))
-        memapi->installTranslator();
+        memapi->engine().installTranslator();
 }
 
 void initialize_bridge(QObject* target)
@@ -425,8 +428,6 @@ bool J7RMemAPIEngine_vst_kelta_keltb::requestBulkAgain()
 
 J7RMemAPIEngine_vst_kelta_keltb& J7RIMemAPI_vst_kelta_keltb::engine() const { return *m_engine; }
 int J7RIMemAPI_vst_kelta_keltb::startupResult() const { return m_engine->m_startupResult; }
-void J7RIMemAPI_vst_kelta_keltb::installTranslator() { m_engine->installTranslator(); }
-QString J7RIMemAPI_vst_kelta_keltb::GetModulePath() { return J7RMemAPIEngine_vst_kelta_keltb::GetModulePath(); }
 const QString& J7RIMemAPI_vst_kelta_keltb::contentRoot() const { return m_engine->contentRoot(); }
 J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const { return m_engine->j7rAssistant(); }
 J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::MAPI_getJ7RAssistant() const { return m_engine->j7rAssistant(); }
