@@ -58,11 +58,23 @@ bool J7RProtocolPort_vst_kelta_keltb::hasQtObject() const
 
 int J7RProtocolPort_vst_kelta_keltb::prefInt(int item) const
 {
+    return preference(item).value_or(0);
+}
+
+std::optional<int> J7RProtocolPort_vst_kelta_keltb::deviceNumberPreference() const
+{
+    return preference(0);
+}
+
+std::optional<int> J7RProtocolPort_vst_kelta_keltb::preference(int item) const
+{
     // The receive threads read here while a host's project state may be
     // rewriting the preferences, which it does under the memory API's lock.
     MemAPI_vst_kelta_keltb::MemAPILockGuard lock(m_memapi);
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs = m_memapi.engine().prefs();
-    return prefs != nullptr ? prefs->getProperty(item).toInt() : 0;
+    if (prefs == nullptr)
+        return std::nullopt;
+    return prefs->getProperty(item).toInt();
 }
 
 int J7RProtocolPort_vst_kelta_keltb::getIndParam(short element, short param, short channel) const

@@ -5,6 +5,7 @@
 #include "console_export.h"
 
 #include <memory>
+#include <optional>
 
 class J7RIMemAPI_vst_kelta_keltb;
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -34,6 +35,7 @@ public:
 
     // --- Receive port: preferences and model ---
     int prefInt(int item) const override;
+    std::optional<int> deviceNumberPreference() const override;
     int getIndParam(short element, short param, short channel) const override;
     // The memory API's online flag, which follows the editor state's online
     // value under its lock: read for every received message without a look-up.
@@ -83,6 +85,8 @@ public:
     void syncErrorForcibly() override;
 
 private:
+    // Preference item `item` in one hold of the memory API's lock; none without preferences.
+    std::optional<int> preference(int item) const;
     // The protocol objects' own, null before the GUI thread made them.
     J7REditorMidi_vst_kelta_keltb::CIdentityRequest* identityRequest() const;
     J7REditorMidi_vst_kelta_keltb::CAutoSyncManager* autoSyncManager() const;

@@ -56,9 +56,10 @@ CMidiReceive::~CMidiReceive() = default;
 
 CMidiReceive::SenderCheck CMidiReceive::senderCheck() const
 {
-    if (!m_port.hasPrefs())
+    std::optional<int> const deviceNumber = m_port.deviceNumberPreference();
+    if (!deviceNumber)
         return {};
-    return {true, m_port.prefInt(kDeviceNumberItem)};
+    return {true, *deviceNumber};
 }
 
 bool CMidiReceive::preMidiReceive(int length, const unsigned char* bytes, bool channelMessage)

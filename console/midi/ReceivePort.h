@@ -2,6 +2,8 @@
 
 #include "console/addresses/InsideAddresses.h"
 
+#include <optional>
+
 namespace J7REditorMidi_vst_kelta_keltb {
 
 // What the receive dispatcher needs of the memory API, its Qt object, the
@@ -24,6 +26,15 @@ public:
     virtual bool hasPrefs() const = 0;
     // Preference item `item` as an integer; 0 without preferences.
     virtual int prefInt(int item) const = 0;
+    // The device number (preference item 0), none without preferences: the
+    // receive threads' sender check, read in one go, so that a port which
+    // guards its preferences with the memory API's lock takes it once.
+    virtual std::optional<int> deviceNumberPreference() const
+    {
+        if (!hasPrefs())
+            return std::nullopt;
+        return prefInt(0);
+    }
 
     // --- Model: editor state and received messages ---
     virtual int getIndParam(short element, short param, short channel) const = 0;

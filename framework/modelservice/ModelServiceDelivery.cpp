@@ -34,10 +34,16 @@ bool ModelServiceIMemAPI_vst_kelta_keltb::isModelServiceQObject() const
     return qobject_cast<ModelServiceQObject*>(MAPI_qself()) != nullptr;
 }
 
-bool ModelServiceIMemAPI_vst_kelta_keltb::deliversAtOnce(bool onGuiThread) const
+std::optional<bool> ModelServiceIMemAPI_vst_kelta_keltb::atOnceDelivery() const
 {
-    return m_updatesEnabled && m_pendingLeaves.empty() && !m_committing &&
-           (onGuiThread || !isModelServiceQObject());
+    // The queue is asked first: while changes are queued (a burst from the
+    // instrument) the thread is not asked at all.
+    if (!m_updatesEnabled || !m_pendingLeaves.empty() || m_committing)
+        return std::nullopt;
+    bool const onGuiThread = mainThreadRunning();
+    if (!onGuiThread && isModelServiceQObject())
+        return std::nullopt;
+    return onGuiThread;
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
@@ -59,7 +65,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateLeafHeld(void* part, int index)
     TMemLeaf const leaf{part, static_cast<uint32_t>(index)};
     if (std::optional<TSingleBaseAddress> const address = registeredAddress(leaf)) {
         updateRegisteredLeaf(leaf, *address);
-    } else if (!deliversAtOnce(mainThreadRunning())) {
+    } else if (!atOnceDelivery()) {
         // Queued all the same: the commit delivers it if it is registered by then.
         queueLeaf(leaf);
         requestCommit();
@@ -68,9 +74,8 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateLeafHeld(void* part, int index)
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateRegisteredLeaf(const TMemLeaf& leaf, const TSingleBaseAddress& address)
 {
-    bool const onGuiThread = mainThreadRunning();
-    if (deliversAtOnce(onGuiThread)) {
-        notify(address.element, address.param, address.channel, onGuiThread);
+    if (std::optional<bool> const onGuiThread = atOnceDelivery()) {
+        notify(address.element, address.param, address.channel, *onGuiThread);
         return;
     }
     queueLeaf(leaf);
@@ -90,9 +95,8 @@ void ModelServiceIMemAPI_vst_kelta_keltb::queueLeaf(const TMemLeaf& leaf)
 void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
 {
     ScopedLock const lock(*this);
-    bool const onGuiThread = mainThreadRunning();
-    if (deliversAtOnce(onGuiThread)) {
-        notify(element, param, channel, onGuiThread);
+    if (std::optional<bool> const onGuiThread = atOnceDelivery()) {
+        notify(element, param, channel, *onGuiThread);
         return;
     }
     m_pendingLeaves.push_back({nullptr, packInside(element, param, channel)});
@@ -109,8 +113,10 @@ void ModelServiceIMemAPI_vst_kelta_keltb::initializeLeaves(void* part)
 
 void ModelServiceIMemAPI_vst_kelta_keltb::requestCommit()
 {
+    if (!m_updatesEnabled || m_updateRequested)
+        return;
     auto* qtObject = qobject_cast<ModelServiceQObject*>(MAPI_qself());
-    if (qtObject == nullptr || !m_updatesEnabled || m_updateRequested)
+    if (qtObject == nullptr)
         return;
     m_updateRequested = true;
     emit qtObject->updateRequest();
@@ -143,10 +149,16 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
     {
         ScopedLock const lock(*this);
         m_updateRequested = false;
-        if (!m_updatesEnabled || m_committing)
+        if (!m_updatesEnabled)
             return;
+        if (m_committing) {
+            // Asked for by an observer of the running batch: once the batch
+            // is out, its commit asks for the next.
+            m_commitAgain = true;
+            return;
+        }
         // Changes made while this batch is delivered (an observer that writes)
-        // queue behind it and go out with the next commit.
+        // queue behind it and ask for the next commit themselves.
         std::list<TMemLeaf> batch;
         batch.swap(m_pendingLeaves);
         m_pendingFlags.clear();
@@ -158,10 +170,11 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
     }
     for (TObserverProxy* observer : observers)
         observer->activate(nullptr);
-    ScopedLock const lock(*this);
     m_committing = false;
-    if (!m_pendingLeaves.empty())
+    if (m_commitAgain.exchange(false)) {
+        ScopedLock const lock(*this);
         requestCommit();
+    }
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::update(short element, short param, short channel) const

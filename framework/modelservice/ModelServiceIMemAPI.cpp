@@ -26,6 +26,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::initialize()
     m_updateRequested = false;
     m_updatesEnabled = true;
     m_committing = false;
+    m_commitAgain = false;
     m_lastAddressQueried = addressKey(-1, -1, -1);
     m_lastServedFound = {};
     m_lastLeafQueried = {nullptr, 0xFFFFFFFF};

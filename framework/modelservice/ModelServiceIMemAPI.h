@@ -319,9 +319,10 @@ private:
     // serviceValue and MAPI_getParamName for a caller that holds the lock.
     int serviceValueHeld(Bound bound, short element, short param, short channel, int* status) const;
     int paramNameHeld(short element, short param, short channel, QString& name, bool* known) const;
-    // Whether a change is delivered now rather than queued; onGuiThread is
-    // mainThreadRunning(), which the caller asked once. Under the lock.
-    bool deliversAtOnce(bool onGuiThread) const;
+    // Whether a change is delivered now rather than queued: the thread it is
+    // delivered on (true: the GUI thread), or nothing when it is queued.
+    // Under the lock.
+    std::optional<bool> atOnceDelivery() const;
     void requestCommit();
     void queueLeaf(const TMemLeaf& leaf);
     // A queued change's notification: the observer the caller activates once
@@ -347,7 +348,12 @@ private:
     const LeafPairs* m_view = nullptr;
     bool m_updateRequested = false;
     bool m_updatesEnabled = true;
-    bool m_committing = false;
+    // Written only by a commit, on the GUI thread, which clears them after
+    // its batch without taking the lock again; read under the lock by the
+    // writers (an observer's write while the batch goes out is queued).
+    std::atomic<bool> m_committing{false};
+    // A commit was asked for while the batch went out.
+    std::atomic<bool> m_commitAgain{false};
     // The thread inside setServiceValue, stored by that thread under the
     // lock (as the lock keeps its owner): only that thread reads its own id.
     std::atomic<std::thread::id> m_editThread{};

@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 
+#include <optional>
 #include <thread>
 
 using namespace ModelServiceTest;
@@ -110,22 +111,46 @@ TEST_F(Delivery, InsideValueChangedTwiceWhileQueuedIsDeliveredTwice)
 
 TEST_F(Delivery, ChangeMadeByAnObserverDuringACommitGoesOutWithTheNextCommit)
 {
-    api.MAPI_setUpdatesEnabled(false);
-    change(1, 5);
     // An observer of part 1 writes part 2 while the commit delivers to it.
+    struct Case {
+        const char* reason;
+        bool disablesUpdates;
+    };
+    const Case cases[] = {
+        {"the write queues behind the batch and asks for the next commit", false},
+        {"with updates disabled the write asks for no commit; enabling them again does, which the running "
+         "batch cannot serve, so the batch asks for it once it is out",
+         true},
+    };
+    std::optional<Case> writing;
     bool wrote = false;
+    unsigned char value = 5;
     QObject::connect(api.MAPI_findObserver(observerId(kMultiPartParam8, kVolume, 1)),
                      &MemAPI_vst_kelta_keltb::TObserverProxy::trigger, [&] {
-                         if (!wrote) {
-                             wrote = true;
-                             change(2, 6);
-                         }
+                         if (!writing || wrote)
+                             return;
+                         wrote = true;
+                         if (writing->disablesUpdates)
+                             api.MAPI_setUpdatesEnabled(false);
+                         change(2, value);
+                         if (writing->disablesUpdates)
+                             api.MAPI_setUpdatesEnabled(true);
                      });
-    api.MAPI_setUpdatesEnabled(true);
-    EXPECT_TRUE(wrote);
-    EXPECT_EQ((std::vector<std::string>{"A"}), log);
-    EXPECT_TRUE(deliveredUntil(2));
-    EXPECT_EQ((std::vector<std::string>{"A", "B"}), log);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        log.clear();
+        wrote = false;
+        ++value;
+        api.MAPI_setUpdatesEnabled(false);
+        change(1, value);
+        writing = c;
+        api.MAPI_setUpdatesEnabled(true);
+        EXPECT_TRUE(wrote);
+        EXPECT_EQ((std::vector<std::string>{"A"}), log);
+        EXPECT_TRUE(deliveredUntil(2));
+        EXPECT_EQ((std::vector<std::string>{"A", "B"}), log);
+        writing.reset();
+    }
 }
 
 TEST_F(Delivery, SuspendedNotificationsPostTheChangeAndDropItWhenStillSuspended)

@@ -32,7 +32,7 @@ class DialLockTraffic : public testing::Test {
 protected:
     // Today's figures; lower them as the traffic goes down.
     static constexpr uint64_t kDragStepCeiling = 3;
-    static constexpr uint64_t kReceivedChangeCeiling = 15;
+    static constexpr uint64_t kReceivedChangeCeiling = 7;
 
     DialLockTraffic()
     {
