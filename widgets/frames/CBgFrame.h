@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QPixmap>
 
+#include <functional>
+
 // A frame with a background picture, drawn through the double buffer and so
 // recoloured by the hue; the frame's own border is drawn over the buffer.
 // The parts of the frame the picture leaves uncovered stay transparent.
@@ -21,10 +23,11 @@ class WIDGETS_EXPORT CBgFrame_vst_kelta_keltb : public Widgets_vst_kelta_keltb::
 public:
     explicit CBgFrame_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
 
-    QPixmap backgroundPixmap() const
-    {
-        return m_backgroundPixmap;
-    }
+    QPixmap backgroundPixmap() const;
+    // The background that picture makes, made when the frame next paints or
+    // its background is asked for: a frame never shown draws none. A later
+    // background given either way replaces it.
+    void setBackgroundAtPaint(std::function<QPixmap()> picture);
     void repaintScreenPrimitive(QPainter& painter) override;
     QSize sizeHint() const override
     {
@@ -45,6 +48,10 @@ protected:
     }
 
 private:
-    QPixmap m_backgroundPixmap;
+    // Makes the awaited background, if any.
+    void takeAwaitedBackground() const;
+
+    mutable QPixmap m_backgroundPixmap;
+    mutable std::function<QPixmap()> m_awaitedBackground;
 };
 using CBgFrame = CBgFrame_vst_kelta_keltb;

@@ -123,7 +123,8 @@ void buildPageForm(QWidget* page, const PageFormSpec& spec)
     page->setFont(pageFont());
     page->setFocusPolicy(Qt::ClickFocus);
     if (auto* frame = qobject_cast<CBgFrame_vst_kelta_keltb*>(page))
-        frame->setBackgroundPixmap(PagePictures::picture(QLatin1String(spec.background)));
+        frame->setBackgroundAtPaint(
+            [background = QString(QLatin1String(spec.background))] { return PagePictures::picture(background); });
     for (const PageFormRow& row : spec.rows) {
         QWidget* parent = parentOf(page, row);
         if (row.preset == Preset::Caption || row.preset == Preset::Image)

@@ -51,8 +51,8 @@ struct PageFormSpec {
     std::span<const PageFormRow> rows;
 };
 
-// The page frame is sized 515 x 540, gets the page font, click focus and
-// the background; then the rows.
+// The page frame is sized 515 x 540, gets the page font, click focus and,
+// at its first paint, the background; then the rows.
 void buildPageForm(QWidget* page, const PageFormSpec& spec);
 
 // A form control or picture element by object name (searched below form);

@@ -150,8 +150,10 @@ QStringList PartCommonGeneral::excludeDiffModeCopyParameterList() const
 void PartCommonGeneral::updateMode()
 {
     CEditor::updateMode();
-    setBackgroundPixmap(PagePictures::picture(m_voiceMode ? QStringLiteral(":/img/editor/srdn_bak_voi_general.png")
-                                                          : QStringLiteral(":/img/editor/srdn_bak_general.png")));
+    setBackgroundAtPaint([voice = m_voiceMode] {
+        return PagePictures::picture(voice ? QStringLiteral(":/img/editor/srdn_bak_voi_general.png")
+                                           : QStringLiteral(":/img/editor/srdn_bak_general.png"));
+    });
     widgetShowHide();
 }
 

@@ -3,11 +3,14 @@
 #include "widgets/gallery/GalleryPictures.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using Widgets_vst_kelta_keltb::filledPicture;
 
@@ -35,6 +38,69 @@ TEST(CBgFrame, APictureSetWhileHiddenIsDrawnAtTheNextShow)
     frame.setColorConversionHue(120);
     frame.show();
     EXPECT_EQ(QColor(Qt::green), frame.doubleBufferPixmap().toImage().pixelColor(5, 5));
+}
+
+// A background given to be made at the frame's paint: a frame never shown
+// makes none, and it is made once, when the frame first draws or is asked
+// for its background.
+TEST(CBgFrame, AnAwaitedBackgroundIsMadeOnlyWhenTheFrameDrawsOrIsAskedForIt)
+{
+    int made = 0;
+    const auto red = [&made] {
+        ++made;
+        return filledPicture({20, 20}, Qt::red);
+    };
+    CBgFrame shown;
+    shown.resize(20, 20);
+    shown.setBackgroundAtPaint(red);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, made) << "made for a frame never shown";
+    shown.show();
+    EXPECT_EQ(1, made);
+    EXPECT_EQ(QColor(Qt::red), shown.doubleBufferPixmap().toImage().pixelColor(5, 5));
+    shown.repaint();
+    EXPECT_EQ(1, made) << "made again at a later paint";
+
+    made = 0;
+    CBgFrame asked;
+    asked.setBackgroundAtPaint(red);
+    EXPECT_EQ(QColor(Qt::red), asked.backgroundPixmap().toImage().pixelColor(5, 5));
+    EXPECT_EQ(QColor(Qt::red), asked.property("backgroundPixmap").value<QPixmap>().toImage().pixelColor(5, 5));
+    EXPECT_EQ(1, made);
+}
+
+TEST(CBgFrame, TheLastBackgroundGivenIsTheOneDrawn)
+{
+    enum Given { Now, AtPaint };
+    struct Case {
+        Given first;
+        Given second;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {AtPaint, Now, "a picture given now replaces an awaited one, which is never made"},
+        {Now, AtPaint, "an awaited picture replaces the one given before"},
+        {AtPaint, AtPaint, "a second awaited picture replaces the first, which is never made"},
+    };
+    for (const Case& c : cases) {
+        int redMade = 0;
+        CBgFrame frame;
+        frame.resize(20, 20);
+        const auto give = [&frame](Given how, const std::function<QPixmap()>& picture) {
+            if (how == Now)
+                frame.setBackgroundPixmap(picture());
+            else
+                frame.setBackgroundAtPaint(picture);
+        };
+        give(c.first, [&redMade] {
+            ++redMade;
+            return filledPicture({20, 20}, Qt::red);
+        });
+        give(c.second, [] { return filledPicture({20, 20}, Qt::green); });
+        frame.show();
+        EXPECT_EQ(QColor(Qt::green), frame.doubleBufferPixmap().toImage().pixelColor(5, 5)) << c.reason;
+        EXPECT_EQ(c.first == Now ? 1 : 0, redMade) << c.reason;
+    }
 }
 
 TEST(CBgFrame, SizeHintsAndMetaObjectName)

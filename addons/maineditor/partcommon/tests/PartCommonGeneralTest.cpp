@@ -3,6 +3,7 @@
 // band markers that follow the pointer and the value popups.
 #include "addons/maineditor/partcommon/HandleTargets.h"
 #include "addons/maineditor/partcommon/PageForm.h"
+#include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
 
@@ -118,6 +119,33 @@ TEST_F(PartCommonGeneralPage, VoiceTypeModeAndAudioConnectionDecideWhatIsShown)
     instrument.setNamed(QStringLiteral("01kMultiPartParam8/kOutputSelect"), 1);
     QTest::qWait(0);
     EXPECT_TRUE(shown("choSend"));
+}
+
+// The background is made when the page is first drawn: a page made and then
+// switched to the other mode before it is shown draws that mode's picture.
+TEST_F(PartCommonGeneralPage, AShownPageDrawsTheBackgroundOfItsModeThen)
+{
+    struct Case {
+        int madeIn, shownIn;
+        const char* background;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, 0, ":/img/editor/srdn_bak_voi_general.png", "voice mode taken while hidden"},
+        {0, 1, ":/img/editor/srdn_bak_general.png", "mixing mode taken while hidden"},
+        {1, 1, ":/img/editor/srdn_bak_general.png", "mixing mode throughout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        setState(c.madeIn, 0, 0, 1);
+        openPage(1, false, false);
+        setState(c.shownIn, 0, 0, 1);
+        QTest::qWait(0);
+        page->show();
+        QTest::qWait(0);
+        page->grab();
+        EXPECT_EQ(page->backgroundPixmap().cacheKey(), PagePictures::picture(QLatin1String(c.background)).cacheKey());
+    }
 }
 
 TEST_F(PartCommonGeneralPage, TheMicroTuningRootIsShownOnlyForScalesWithARoot)
