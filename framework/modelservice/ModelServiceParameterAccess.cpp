@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <optional>
+
 namespace ModelService_vst_kelta_keltb {
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -208,7 +210,10 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short cha
 int ModelServiceIMemAPI_vst_kelta_keltb::serviceValueText(short element, short param, short channel, int value,
                                                           QString& text) const
 {
-    ScopedLock const lock(*this);
+    // Nested in a facts read's hold (a bound widget's text) it takes the lock no more.
+    std::optional<ScopedLock> lock;
+    if (!lockHeldHere())
+        lock.emplace(*this);
     ServedAddress const served = servedAddressOf(element, param, channel);
     if (served.leaf.part != nullptr) {
         std::string name;
