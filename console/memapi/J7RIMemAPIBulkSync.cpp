@@ -155,13 +155,15 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_receiveMIDI(int length, const void* data)
 
 int J7RMemAPIEngine_vst_kelta_keltb::receiveMIDI(int length, const void* data)
 {
-    // Taken here too, for a caller that does not hold it: the routing, the
-    // edit flags and the notices of the message then only re-enter it.
-    ScopedLock const lock(m_face);
-    J7RAssistant* assistant = j7rAssistant();
-    if (assistant == nullptr || !assistant->receiveMIDI(length, data))
-        return MemAPI_vst_kelta_keltb::MemAPI_Failure;
-    return MemAPI_vst_kelta_keltb::MemAPI_Success;
+    // Taken here too, for a caller that does not hold it: the routing and
+    // the edit flags then only re-enter it, and the leaves' notices run
+    // under this take.
+    return m_face.writeUnderOneTake([&] {
+        J7RAssistant* assistant = j7rAssistant();
+        if (assistant == nullptr || !assistant->receiveMIDI(length, data))
+            return MemAPI_vst_kelta_keltb::MemAPI_Failure;
+        return MemAPI_vst_kelta_keltb::MemAPI_Success;
+    });
 }
 
 void J7RIMemAPI_vst_kelta_keltb::MAPI_editorPartSyncMidiCh(unsigned int channel)

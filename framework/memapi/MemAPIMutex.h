@@ -54,9 +54,11 @@ public:
         return m_takes;
     }
 
-private:
-    // Only this thread stores its own id, so it reads it back only while it holds the lock.
+    // Whether the calling thread holds the lock. Only the owning thread
+    // stores its own id, so no other thread ever reads it back. [any thread]
     bool heldHere() const { return m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+
+private:
 
     mutable std::mutex m_mutex;
     std::atomic<std::thread::id> m_owner{};

@@ -156,6 +156,9 @@ protected:
     // MAPI_suspended's answer as a flag, and the observer of an id
     // (MAPI_findObserver's answer).
     bool isSuspendedHeld() const { return m_suspendCount >= 1; }
+    // Whether the calling thread holds the lock, so that a read nested in
+    // its hold (the text MAPI_getIndParamFacts reads) takes it no more.
+    bool lockHeldHere() const { return m_mutex != nullptr && m_mutex->heldHere(); }
     // The numbers and the name MAPI_getIndParamFacts reads, for a caller
     // that holds the lock: here the operations of their own (each takes the
     // lock again); a layer that serves them reads them without.

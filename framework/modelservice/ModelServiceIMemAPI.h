@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/memapi/StdIMemAPI.h"
+#include "framework/modelservice/EditMark.h"
 #include "framework/modelservice/LeafChangeRoute.h"
 #include "framework/modelservice/ModelServiceAddressTable.h"
 #include "framework/modelservice/PartSlots.h"
@@ -17,6 +18,7 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace ModelService_vst_kelta_keltb {
@@ -278,8 +280,18 @@ public:
     // the lock once: what the model's updaters do for it on this thread
     // (the leaf's notice, the value's transmission) runs under that take.
     int setServiceValue(short element, short param, short channel, int value);
-    // The calling thread runs setServiceValue and so holds the lock; a step
-    // of the edit takes it no more. [any thread] [no lock]
+    // Runs a write of the model on the calling thread (a received message)
+    // under one take of the lock, as setServiceValue runs an edit: what the
+    // model's updaters do for it on this thread runs under that take. [locks]
+    template <class Write>
+    decltype(auto) writeUnderOneTake(Write&& write)
+    {
+        ScopedLock const lock(*this);
+        EditMark const mark(m_editThread);
+        return std::forward<Write>(write)();
+    }
+    // The calling thread runs setServiceValue or writeUnderOneTake and so
+    // holds the lock; a step of the write takes it no more. [any thread] [no lock]
     bool editRunsHere() const
     {
         return m_editThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
@@ -354,7 +366,7 @@ private:
     std::atomic<bool> m_committing{false};
     // A commit was asked for while the batch went out.
     std::atomic<bool> m_commitAgain{false};
-    // The thread inside setServiceValue, stored by that thread under the
+    // The thread inside setServiceValue or writeUnderOneTake, stored by that thread under the
     // lock (as the lock keeps its owner): only that thread reads its own id.
     std::atomic<std::thread::id> m_editThread{};
     // The memory API's own table, null while it serves a shared one; m_table is the table served.

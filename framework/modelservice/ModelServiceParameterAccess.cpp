@@ -1,9 +1,12 @@
 // Reading and writing parameters, their texts, names and string values.
 #include "framework/memapi/MemAPIResults.h"
+#include "framework/modelservice/EditMark.h"
 #include "framework/modelservice/ModelServiceAssistant.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <QDebug>
+
+#include <optional>
 
 namespace ModelService_vst_kelta_keltb {
 
@@ -24,24 +27,6 @@ int fail(int* status)
     setStatus(status, MemAPI_Failure);
     return 0;
 }
-
-// Marks the calling thread, which holds the lock, as the one inside an
-// edit for the mark's lifetime; an edit nested in it (an observer that
-// writes) leaves the mark as it found it.
-class EditMark {
-public:
-    explicit EditMark(std::atomic<std::thread::id>& thread)
-        : m_thread(thread), m_outer(thread.exchange(std::this_thread::get_id(), std::memory_order_relaxed))
-    {
-    }
-    ~EditMark() { m_thread.store(m_outer, std::memory_order_relaxed); }
-    EditMark(const EditMark&) = delete;
-    EditMark& operator=(const EditMark&) = delete;
-
-private:
-    std::atomic<std::thread::id>& m_thread;
-    std::thread::id const m_outer;
-};
 
 } // namespace
 
@@ -225,7 +210,10 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short cha
 int ModelServiceIMemAPI_vst_kelta_keltb::serviceValueText(short element, short param, short channel, int value,
                                                           QString& text) const
 {
-    ScopedLock const lock(*this);
+    // Nested in a facts read's hold (a bound widget's text) it takes the lock no more.
+    std::optional<ScopedLock> lock;
+    if (!lockHeldHere())
+        lock.emplace(*this);
     ServedAddress const served = servedAddressOf(element, param, channel);
     if (served.leaf.part != nullptr) {
         std::string name;

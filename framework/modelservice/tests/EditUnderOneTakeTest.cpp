@@ -66,6 +66,11 @@ TEST_F(EditUnderOneTake, AnEditsNoticeRunsUnderItsTakeAndAnyOtherChangeTakesTheL
              api.MAPI_setIndParam(kMultiPartParam8, kVolume, kPart, value, 0xFFFFFFFF, IMemAPI::kPostDefault);
          },
          true},
+        {"a received message's write of the model under one take: the notice runs under that take",
+         [this](unsigned char value) {
+             api.writeUnderOneTake([&] { served.root.volumes.set(value, kPart, false); });
+         },
+         true},
         {"the model changed outside an edit, on the thread that just edited: the notice takes the lock",
          [this](unsigned char value) { served.root.volumes.set(value, kPart, false); }, false},
     };

@@ -31,8 +31,8 @@ using Message = MidiHooksTest::RecordingMidiProxy::Bytes;
 class DialLockTraffic : public testing::Test {
 protected:
     // Today's figures; lower them as the traffic goes down.
-    static constexpr uint64_t kDragStepCeiling = 3;
-    static constexpr uint64_t kReceivedChangeCeiling = 7;
+    static constexpr uint64_t kDragStepCeiling = 2;
+    static constexpr uint64_t kReceivedChangeCeiling = 5;
 
     DialLockTraffic()
     {
