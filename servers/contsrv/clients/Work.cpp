@@ -7,8 +7,6 @@
 #include "servers/evtsrv/Convertor.h"
 #include "servers/evtsrv/EvtResult.h"
 
-#include <algorithm>
-
 namespace ContSrv_vst_kelta_keltb {
 
 using ModelSrv_vst_kelta_keltb::ModelPartId_Void;
@@ -153,7 +151,8 @@ unsigned int Work::receiveMain(const char*, unsigned int type, MemoryHolder* in,
 uint32_t Work::updateVoiceIncrease(uint16_t id, uint32_t number)
 {
     Interface::updateVoiceIncrease(id, number);
-    mVoiceIdMap.emplace(number, id);
+    if (mVoiceIdMap.emplace(number, id).second && id < PresetVoiceFlag)
+        mUserVoiceNumbers.emplace(id, number);
     return ContRes_Success;
 }
 
@@ -165,11 +164,19 @@ uint32_t Work::updateVoiceDecrease(uint16_t id)
     if (id < first || id >= end)
         return ContRes_Success;
     Interface::updateVoiceDecrease(id);
-    const auto found =
-        std::find_if(mVoiceIdMap.begin(), mVoiceIdMap.end(), [id](const auto& entry) { return entry.second == id; });
-    if (found != mVoiceIdMap.end())
-        mVoiceIdMap.erase(found);
+    // The slot's lowest number goes, as the walk of the map in number order met it first.
+    const auto lowest = mUserVoiceNumbers.lower_bound({id, 0});
+    if (lowest != mUserVoiceNumbers.end() && lowest->first == id)
+        eraseVoiceId(mVoiceIdMap.find(lowest->second));
     return ContRes_Success;
+}
+
+void Work::eraseVoiceId(std::map<uint32_t, uint16_t>::iterator entry)
+{
+    if (entry == mVoiceIdMap.end())
+        return;
+    mUserVoiceNumbers.erase({entry->second, entry->first});
+    mVoiceIdMap.erase(entry);
 }
 
 bool Work::removeUserVoiceId(uint32_t number)
@@ -253,7 +260,7 @@ void Work::forgetRemovedVoice(uint32_t number)
 {
     if (number != ContentNumber_All) {
         if (removeUserVoiceId(number))
-            mVoiceIdMap.erase(number);
+            eraseVoiceId(mVoiceIdMap.find(number));
         return;
     }
     std::vector<uint32_t> users;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,7 +221,13 @@ private:
     // Whether `path`, normalised, lies inside the work or storage directory.
     bool isConfined(const std::string& path) const;
 
+    // Drops the entry of `mVoiceIdMap` at `entry` and its user-slot pair.
+    void eraseVoiceId(std::map<uint32_t, uint16_t>::iterator entry);
+
     std::map<uint32_t, uint16_t> mVoiceIdMap;
+    // The user-voice entries of `mVoiceIdMap` as (slot, number) pairs, so a
+    // slot's lowest number is found without walking the preset voices.
+    std::set<std::pair<uint16_t, uint32_t>> mUserVoiceNumbers;
     std::string mWorkDirectory;
     std::string mPresetDirectory;
     // The storage directory, ending in '/'.

@@ -1,6 +1,7 @@
 #include "servers/contsrv/files/FileStore.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace ContSrv_vst_kelta_keltb {
 
@@ -25,10 +26,10 @@ uint64_t inBlocks(uint64_t bytes)
     return (bytes + 511) / 512 * 512;
 }
 
-std::string directoryOf(const std::string& path)
+std::string_view directoryOf(const std::string& path)
 {
     const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return slash == std::string::npos ? std::string_view() : std::string_view(path).substr(0, slash + 1);
 }
 
 } // namespace
@@ -60,27 +61,28 @@ std::shared_ptr<OwnedFile> FileStore::createOwned(const std::string& path)
 
 bool FileStore::setFile(const std::string& path, const unsigned char* bytes, size_t size)
 {
-    if (!m_owned.count(path)) {
-        createOwned(path)->bytes.assign(bytes, bytes + size);
+    if (const auto [entry, added] = m_owned.try_emplace(path); added) {
+        entry->second = std::make_shared<OwnedFile>();
+        entry->second->bytes.assign(bytes, bytes + size);
         account(path, size, true);
     }
-    if (const FixedFile* file = fixed(path)) {
-        account(path, file->size, false);
-        releaseFixed(*file);
-        m_fixed.erase(path);
+    if (const auto file = m_fixed.find(path); file != m_fixed.end()) {
+        account(path, file->second.size, false);
+        releaseFixed(file->second);
+        m_fixed.erase(file);
     }
     return true;
 }
 
 bool FileStore::setFixedFile(const std::string& path, const unsigned char* bytes, size_t size)
 {
-    if (!m_fixed.count(path)) {
-        m_fixed.emplace(path, holdFixed(bytes, size));
+    if (const auto [entry, added] = m_fixed.try_emplace(path); added) {
+        entry->second = holdFixed(bytes, size);
         account(path, size, true);
     }
-    if (const auto file = owned(path)) {
-        account(path, file->bytes.size(), false);
-        m_owned.erase(path);
+    if (const auto file = m_owned.find(path); file != m_owned.end()) {
+        account(path, file->second->bytes.size(), false);
+        m_owned.erase(file);
     }
     return true;
 }
@@ -181,11 +183,14 @@ void FileStore::account(const std::string& path, uint64_t bytes, bool add)
     const uint64_t blocks = inBlocks(bytes);
     if (blocks == 0)
         return;
-    const std::string directory = directoryOf(path);
-    uint64_t& total = m_directoryBlocks[directory];
+    const std::string_view directory = directoryOf(path);
+    auto entry = m_directoryBlocks.find(directory);
+    if (entry == m_directoryBlocks.end())
+        entry = m_directoryBlocks.emplace(std::string(directory), 0).first;
+    uint64_t& total = entry->second;
     total = add ? total + blocks : total - std::min(total, blocks);
     if (total == 0)
-        m_directoryBlocks.erase(directory);
+        m_directoryBlocks.erase(entry);
 }
 
 FixedFile FileStore::holdFixed(const unsigned char* bytes, size_t size)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -79,8 +80,9 @@ private:
     std::map<std::string, FixedFile> m_fixed;
     std::map<std::pair<const unsigned char*, size_t>, FixedHolders> m_fixedHolders;
     uint64_t m_lastRegistration = 0;
-    // Directory (up to and with its last '/') -> block bytes of its files.
-    std::map<std::string, uint64_t> m_directoryBlocks;
+    // Directory (up to and with its last '/') -> block bytes of its files;
+    // looked up by a view of a path, without a copy of the directory.
+    std::map<std::string, uint64_t, std::less<>> m_directoryBlocks;
 };
 
 } // namespace ContSrv_vst_kelta_keltb

@@ -71,6 +71,30 @@ TEST_F(WorkClientTest, VoiceMapFollowsMixingVoicesButKeepsNormalOnes)
     EXPECT_EQ(work->voiceIdMap().at(0x3F0900), 0);
 }
 
+TEST_F(WorkClientTest, EmptiedMixingSlotDropsItsLowestNumberEachTimeAndNoOtherSlotsVoice)
+{
+    // A slot that took a second number keeps its first in the map too.
+    work->updateVoiceIncrease(FirstMixing, 0x3F8085);
+    work->updateVoiceIncrease(FirstMixing, 0x3F8081);
+    work->updateVoiceIncrease(FirstMixing + 1, 0x3F8080);
+    const auto before = work->voiceIdMap();
+
+    work->updateVoiceDecrease(FirstMixing);
+    auto expected = before;
+    expected.erase(0x3F8081);
+    EXPECT_EQ(work->voiceIdMap(), expected);
+
+    work->updateVoiceDecrease(FirstMixing);
+    expected.erase(0x3F8085);
+    EXPECT_EQ(work->voiceIdMap(), expected);
+
+    // Nothing of the slot is left: the other slots and the presets stay.
+    work->updateVoiceDecrease(FirstMixing);
+    EXPECT_EQ(work->voiceIdMap(), expected);
+    EXPECT_EQ(work->voiceIdMap().at(0x3F8080), FirstMixing + 1);
+    EXPECT_EQ(work->voiceIdMap().at(PresetVoice), Work::PresetVoiceFlag | 0);
+}
+
 void count(uint32_t type, void* data)
 {
     static_cast<std::vector<uint32_t>*>(data)->push_back(type);

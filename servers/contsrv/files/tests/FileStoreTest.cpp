@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,33 @@ TEST_F(FileStoreTest, RegistrationKeepsFirstContentAndReplacesTheOtherTable)
     EXPECT_EQ(content("b"), "owned");
     File::setFixedFile(path("b").c_str(), fixedBytes, 4);
     EXPECT_EQ(content("b"), "fixd");
+}
+
+TEST_F(FileStoreTest, DirectoryTotalsFollowRegistrationsThatReplaceEachOther)
+{
+    const std::string owned600(600, 'o');
+    const auto below = [&](const std::string& directory) { return File::blockBytesBelow(path(directory).c_str()); };
+    const struct {
+        const char* reason;
+        std::function<void()> step;
+        uint64_t all;
+        uint64_t sub;
+    } steps[] = {
+        {"an owned file counts in whole blocks", [&] { put("a", owned600); }, 1024, 0},
+        {"a fixed file in a subdirectory counts there and above",
+         [&] { File::setFixedFile(path("sub/b").c_str(), fixedBytes, 4); }, 1536, 512},
+        {"registering the fixed file again changes nothing",
+         [&] { File::setFixedFile(path("sub/b").c_str(), fixedBytes, 4); }, 1536, 512},
+        {"a fixed registration takes the owned file's place and its blocks",
+         [&] { File::setFixedFile(path("a").c_str(), fixedBytes, 4); }, 1024, 512},
+        {"an owned registration takes the fixed file's place", [&] { put("sub/b", owned600); }, 1536, 1024},
+        {"removing the files leaves no blocks behind", [&] { File::remove((prefix + "*").c_str()); }, 0, 0},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        EXPECT_EQ(below(""), step.all) << step.reason;
+        EXPECT_EQ(below("sub/"), step.sub) << step.reason;
+    }
 }
 
 TEST_F(FileStoreTest, WriteOpenOfFixedPathHidesItUntilRemoved)
