@@ -454,16 +454,16 @@ public:
     virtual int MAPI_getVoiceListFromFile(QString path, std::map<unsigned int, std::string>& voices);
     virtual int MAPI_getVoiceDataFromFile(QString path, unsigned int number, QByteArray& voice);
 
-    // --- The engine's parts the host bridge and the tests reach. [any thread] [no lock] ------------------
+    // --- The engine's parts the host bridge and the tests reach. [any thread] ----------------------------
     // Null before start-up made them: the Qt object (host, tests), the protocol objects, also null when none
-    // are built in (host, tests), the job assistant (host).
+    // are built in (host, tests), the job assistant (host). [no lock]
     J7RQObject_vst_kelta_keltb* qObject() const;
     ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const;
     ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const;
-    // The host bridge's connection, null when none; the undo stacks. tests.
+    // The host bridge's connection, null when none; the undo stacks. tests. [no lock]
     VstIVstConnect_vst_kelta_keltb* vstConnect() const;
     Console_vst_kelta_keltb::UndoHistory& undoHistory() const;
-    // The document as a project image; false without the document. tests. [GUI thread] [locks]
+    // The document as a project image; false without the document. tests. [locks]
     bool getJ7REditorFileData(QByteArray& data);
 
     // --- Start-up and the engine, without door tags ------------------------------------------------------
