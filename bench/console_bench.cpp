@@ -80,7 +80,7 @@ void setIndParamToTheMidiOutput(benchmark::State& state)
     auto* memapi = new CountingMemAPI;
     // A multi mode, as synchronisation leaves the model, and online and ready.
     ConsoleModes_vst_kelta_keltb::changeModelMode(
-        *memapi->j7rAssistant()->hub(), 3,
+        *memapi->MAPI_getJ7RAssistant()->hub(), 3,
         [&](const auto& node, const char* name) { memapi->addressTables().setNodeName(&node, name); });
     memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
     int value = 0;

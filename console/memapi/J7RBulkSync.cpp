@@ -42,7 +42,7 @@ J7RBulkSync_vst_kelta_keltb::~J7RBulkSync_vst_kelta_keltb() = default;
 
 void J7RBulkSync_vst_kelta_keltb::attachStack()
 {
-    J7RAssistant* assistant = m_memapi.j7rAssistant();
+    J7RAssistant* assistant = m_memapi.MAPI_getJ7RAssistant();
     if (assistant == nullptr || assistant->hub() == nullptr)
         return;
     m_bulkAssistant = std::make_unique<CJ7RBulkAssistant>(assistant->hub(), assistant->portManager(), *this);
@@ -173,7 +173,7 @@ int J7RBulkSync_vst_kelta_keltb::preference(int item) const
 
 bool J7RBulkSync_vst_kelta_keltb::isVoiceMode() const
 {
-    return m_memapi.routing().isVoiceMode();
+    return m_memapi.engine().routing().isVoiceMode();
 }
 
 void J7RBulkSync_vst_kelta_keltb::startBulkTimer()
@@ -200,7 +200,7 @@ bool J7RBulkSync_vst_kelta_keltb::isEdited() const
 
 bool J7RBulkSync_vst_kelta_keltb::isDocumentNew() const
 {
-    return m_memapi.isDocumentNew();
+    return m_memapi.engine().isDocumentNew();
 }
 
 int J7RBulkSync_vst_kelta_keltb::modeByte() const
@@ -241,7 +241,7 @@ bool J7RBulkSync_vst_kelta_keltb::isStandaloneHost() const
 
 VstIVstConnect_vst_kelta_keltb* J7RBulkSync_vst_kelta_keltb::hostConnection() const
 {
-    return m_memapi.vstConnect();
+    return m_memapi.engine().vstConnect();
 }
 
 bool J7RBulkSync_vst_kelta_keltb::isKnownBank(int bank) const
@@ -256,7 +256,7 @@ int J7RBulkSync_vst_kelta_keltb::selectedPart() const
 
 bool J7RBulkSync_vst_kelta_keltb::hasInstrumentAssistant() const
 {
-    return m_memapi.j7rAssistant() != nullptr;
+    return m_memapi.MAPI_getJ7RAssistant() != nullptr;
 }
 
 bool J7RBulkSync_vst_kelta_keltb::writeUserBankDataToVoice(const void* data, unsigned int size)

@@ -428,14 +428,10 @@ bool J7RMemAPIEngine_vst_kelta_keltb::requestBulkAgain()
 
 J7RMemAPIEngine_vst_kelta_keltb& J7RIMemAPI_vst_kelta_keltb::engine() const { return *m_engine; }
 int J7RIMemAPI_vst_kelta_keltb::startupResult() const { return m_engine->m_startupResult; }
-const QString& J7RIMemAPI_vst_kelta_keltb::contentRoot() const { return m_engine->contentRoot(); }
-J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::j7rAssistant() const { return m_engine->j7rAssistant(); }
 J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::MAPI_getJ7RAssistant() const { return m_engine->j7rAssistant(); }
 J7RQObject_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::qObject() const { return m_engine->qObject(); }
 VstIVstConnect_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::vstConnect() const { return m_engine->vstConnect(); }
 bool J7RIMemAPI_vst_kelta_keltb::changeMode(int mode) { return m_engine->changeMode(mode); }
-void J7RIMemAPI_vst_kelta_keltb::updateGlMemAPIList() { m_engine->updateGlMemAPIList(); }
-bool J7RIMemAPI_vst_kelta_keltb::isClosingDown() const { return m_engine->isClosingDown(); }
 ConsoleStartup_vst_kelta_keltb::ProtocolObjects* J7RIMemAPI_vst_kelta_keltb::protocolObjects() const
 {
     return m_engine->protocolObjects();
@@ -443,45 +439,16 @@ ConsoleStartup_vst_kelta_keltb::ProtocolObjects* J7RIMemAPI_vst_kelta_keltb::pro
 bool J7RIMemAPI_vst_kelta_keltb::isSyncReady() const { return m_engine->isSyncReady(); }
 void J7RIMemAPI_vst_kelta_keltb::emitSelfCompare(bool on) { m_engine->emitSelfCompare(on); }
 bool J7RIMemAPI_vst_kelta_keltb::isBulkTransmitting() const { return m_engine->isBulkTransmitting(); }
-void J7RIMemAPI_vst_kelta_keltb::emitBulkError(int error) const { m_engine->emitBulkError(error); }
 ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& J7RIMemAPI_vst_kelta_keltb::addressTables()
 {
     return m_engine->addressTables();
 }
-ConsoleRouting_vst_kelta_keltb::LeafRouter& J7RIMemAPI_vst_kelta_keltb::routing() const { return m_engine->routing(); }
-bool J7RIMemAPI_vst_kelta_keltb::isExecuteVoiceChange(int part) { return m_engine->isExecuteVoiceChange(part); }
 Console_vst_kelta_keltb::UndoHistory& J7RIMemAPI_vst_kelta_keltb::undoHistory() const { return m_engine->undoHistory(); }
-void J7RIMemAPI_vst_kelta_keltb::setVoiceChangeTimeout(std::chrono::milliseconds timeout)
-{
-    m_engine->setVoiceChangeTimeout(timeout);
-}
 ConsoleJobs_vst_kelta_keltb::JobAssistant* J7RIMemAPI_vst_kelta_keltb::jobAssistant() const
 {
     return m_engine->jobAssistant();
 }
-void J7RIMemAPI_vst_kelta_keltb::emitBulkEnd(bool complete) { m_engine->emitBulkEnd(complete); }
-int J7RIMemAPI_vst_kelta_keltb::openSyncDialogOnceAllowed(bool automatic)
-{
-    return m_engine->openSyncDialogOnceAllowed(automatic);
-}
-int J7RIMemAPI_vst_kelta_keltb::getAudioInputPortFromIdentifier(const AudioPortList* list,
-                                                                const QString& identifier) const
-{
-    return m_engine->getAudioInputPortFromIdentifier(list, identifier);
-}
-Console_vst_kelta_keltb::EditorPortsHost& J7RIMemAPI_vst_kelta_keltb::portsHost() const { return m_engine->portsHost(); }
-bool J7RIMemAPI_vst_kelta_keltb::getFavoriteData(std::vector<char>& bytes) const
-{
-    return m_engine->getFavoriteData(bytes);
-}
-bool J7RIMemAPI_vst_kelta_keltb::setFavoriteData(const std::vector<char>& bytes)
-{
-    return m_engine->setFavoriteData(bytes);
-}
 bool J7RIMemAPI_vst_kelta_keltb::getJ7REditorFileData(QByteArray& data) { return m_engine->getJ7REditorFileData(data); }
-bool J7RIMemAPI_vst_kelta_keltb::setJ7REditorFileData(QByteArray& data) { return m_engine->setJ7REditorFileData(data); }
-bool J7RIMemAPI_vst_kelta_keltb::isDocumentNew() const { return m_engine->isDocumentNew(); }
-int J7RIMemAPI_vst_kelta_keltb::getFileType(const QString& path) const { return m_engine->getFileType(path); }
 
 bool J7RIMemAPI_vst_kelta_keltb::isVoiceMode() const { return m_engine->isVoiceMode(); }
 bool J7RIMemAPI_vst_kelta_keltb::isComparing() const { return m_engine->isComparing(); }

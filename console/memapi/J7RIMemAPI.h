@@ -12,11 +12,9 @@
 
 #include <QtContainerFwd>
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
 class J7RMemAPIEngine_vst_kelta_keltb;
@@ -29,15 +27,11 @@ class CDataSyncManager;
 class CIdentityRequest;
 } // namespace J7REditorMidi_vst_kelta_keltb
 namespace Console_vst_kelta_keltb {
-class EditorPortsHost;
 class IMidiPortNameManager;
 class UndoHistory;
 } // namespace Console_vst_kelta_keltb
 namespace ConsoleJobs_vst_kelta_keltb {
 class JobAssistant;
-}
-namespace ConsoleRouting_vst_kelta_keltb {
-class LeafRouter;
 }
 
 // The instrument's memory API, its public face: the one object through which the editor shell, the
@@ -460,41 +454,27 @@ public:
     virtual int MAPI_getVoiceListFromFile(QString path, std::map<unsigned int, std::string>& voices);
     virtual int MAPI_getVoiceDataFromFile(QString path, unsigned int number, QByteArray& voice);
 
-    // --- Start-up, the engine's parts and helpers, without door tags -------------------------------------
+    // --- The engine's parts the host bridge and the tests reach. [any thread] ----------------------------
+    // Null before start-up made them: the Qt object (host, tests), the protocol objects, also null when none
+    // are built in (host, tests), the job assistant (host). [no lock]
+    J7RQObject_vst_kelta_keltb* qObject() const;
+    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const;
+    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const;
+    // The host bridge's connection, null when none; the undo stacks. tests. [no lock]
+    VstIVstConnect_vst_kelta_keltb* vstConnect() const;
+    Console_vst_kelta_keltb::UndoHistory& undoHistory() const;
+    // The document as a project image; false without the document. tests. [locks]
+    bool getJ7REditorFileData(QByteArray& data);
+
+    // --- Start-up and the engine, without door tags ------------------------------------------------------
     // The model service's start-up; MemAPI_Failure when a part of the stack or of the protocol objects
     // could not be built; startupResult() keeps it.
     int initialize() override;
     int startupResult() const;
-    const QString& contentRoot() const;
-    J7RAssistant_vst_kelta_keltb* j7rAssistant() const;
-    J7RQObject_vst_kelta_keltb* qObject() const;
-    VstIVstConnect_vst_kelta_keltb* vstConnect() const;
     // The engine room, for the console's components handed the face.
     J7RMemAPIEngine_vst_kelta_keltb& engine() const;
-    // The protocol objects; null before start-up made them or when none are built in.
-    ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const;
-    ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const;
     ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override;
-    ConsoleRouting_vst_kelta_keltb::LeafRouter& routing() const;
-    Console_vst_kelta_keltb::EditorPortsHost& portsHost() const;
-    Console_vst_kelta_keltb::UndoHistory& undoHistory() const;
-    bool isClosingDown() const;
     void updateInside(short element, short param, short channel) override;
-    bool isExecuteVoiceChange(int part);
-    virtual TMemLeaf leafFromParamID(unsigned id) const;
-    void setVoiceChangeTimeout(std::chrono::milliseconds timeout);
-    void emitBulkError(int error) const;
-    void emitBulkEnd(bool complete);
-    int openSyncDialogOnceAllowed(bool automatic);
-    int getAudioInputPortFromIdentifier(const AudioPortList* list, const QString& identifier) const;
-    bool getFavoriteData(std::vector<char>& bytes) const;
-    bool setFavoriteData(const std::vector<char>& bytes);
-    bool getJ7REditorFileData(QByteArray& data);
-    bool setJ7REditorFileData(QByteArray& data);
-    bool isDocumentNew() const;
-    int getFileType(const QString& path) const;
-    // The process-wide list of instances waiting for an editor port.
-    void updateGlMemAPIList();
 
 protected:
     // Only the last Release() destroys the object.

@@ -171,12 +171,6 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTDisplayStringForValue(unsigned id, QS
     return m_engine->m_hostParameters->MAPI_getVSTDisplayStringForValue(id, text, value);
 }
 
-MemAPI_vst_kelta_keltb::TMemLeaf J7RIMemAPI_vst_kelta_keltb::leafFromParamID(unsigned id) const
-{
-    ScopedLock const lock(*this);
-    return m_engine->m_hostParameters->leafFromParamID(id);
-}
-
 bool J7RMemAPIEngine_vst_kelta_keltb::isVoiceMode() const
 {
     return m_router->isVoiceMode();

@@ -12,6 +12,7 @@
 #include "console/routing/RoutingHost.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,7 @@ class WidgetEventFilter;
 }
 namespace Console_vst_kelta_keltb {
 class EditorPorts;
+class EditorPortsHost;
 class TypeChangeRegistry;
 } // namespace Console_vst_kelta_keltb
 namespace ConsoleAddresses_vst_kelta_keltb {
@@ -51,6 +53,9 @@ class EditorJobs;
 }
 namespace ConsoleModes_vst_kelta_keltb {
 class ModeSwitch;
+}
+namespace ConsoleRouting_vst_kelta_keltb {
+class LeafRouter;
 }
 
 class CONSOLE_EXPORT J7RMemAPIEngine_vst_kelta_keltb : public ConsoleRouting_vst_kelta_keltb::RoutingHost,

@@ -177,7 +177,7 @@ void J7RProtocolPort_vst_kelta_keltb::voiceChange(int part, unsigned bankMSB, un
 
 bool J7RProtocolPort_vst_kelta_keltb::isExecuteVoiceChange(int part)
 {
-    return m_memapi.isExecuteVoiceChange(part);
+    return m_memapi.engine().isExecuteVoiceChange(part);
 }
 
 // --- Editor reactions and the Qt object ---------------------------------------------
@@ -189,7 +189,7 @@ void J7RProtocolPort_vst_kelta_keltb::openSyncDialog(bool automatic, bool rescan
 
 void J7RProtocolPort_vst_kelta_keltb::openSyncDialogOnceAllowed(bool automatic)
 {
-    m_memapi.openSyncDialogOnceAllowed(automatic);
+    m_memapi.engine().openSyncDialogOnceAllowed(automatic);
 }
 
 void J7RProtocolPort_vst_kelta_keltb::changeOffline()
@@ -226,7 +226,7 @@ bool J7RProtocolPort_vst_kelta_keltb::isBulkTransmitting() const
 
 void J7RProtocolPort_vst_kelta_keltb::emitBulkError(int error)
 {
-    m_memapi.emitBulkError(error);
+    m_memapi.engine().emitBulkError(error);
 }
 
 void J7RProtocolPort_vst_kelta_keltb::waitBulk(bool on)
@@ -299,7 +299,7 @@ bool J7RProtocolPort_vst_kelta_keltb::isIdentityRequest(int length, const unsign
 
 Console_vst_kelta_keltb::EditorPortsHost* J7RProtocolPort_vst_kelta_keltb::portsHost()
 {
-    return &m_memapi.portsHost();
+    return &m_memapi.engine().portsHost();
 }
 
 int J7RProtocolPort_vst_kelta_keltb::autoSyncState() const

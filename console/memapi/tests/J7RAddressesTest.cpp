@@ -3,6 +3,7 @@
 #include "console/addresses/AddressSets.h"
 #include "console/addresses/InsideAddresses.h"
 #include "console/host/tests/RecordingVstConnect.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
 #include "console/modes/ModelModes.h"
 #include "console/routing/LeafRouter.h"
@@ -74,8 +75,8 @@ TEST(J7RAddressesTest, TwoInstancesShareOneTableAndEachReachesOnlyItsOwnModel)
         J7RIMemAPI& memapi;
         CMA_vst_kelta_keltb::CoreModelServer& model;
     };
-    Instance const instances[] = {{*first, first->j7rAssistant()->hub()->getCoreModel()},
-                                  {*second, second->j7rAssistant()->hub()->getCoreModel()}};
+    Instance const instances[] = {{*first, first->MAPI_getJ7RAssistant()->hub()->getCoreModel()},
+                                  {*second, second->MAPI_getJ7RAssistant()->hub()->getCoreModel()}};
     for (const Instance& instance : instances) {
         SCOPED_TRACE(&instance == &instances[0] ? "first" : "second");
         J7RIMemAPI& memapi = instance.memapi;
@@ -122,8 +123,8 @@ TEST(J7RAddressesTest, TwoInstancesShareOneTableAndEachReachesOnlyItsOwnModel)
     first->MAPI_setIndParam(202, 14, 0, 120, 0xFFFFFFFF, IMemAPI::kPostDefault);
     EXPECT_EQ(first->MAPI_getIndParam(202, 14, 0, false), 120);
     EXPECT_EQ(second->MAPI_getIndParam(202, 14, 0, false), 0);
-    auto& firstParts = first->j7rAssistant()->hub()->getCoreModel().multi()->parts;
-    auto& secondParts = second->j7rAssistant()->hub()->getCoreModel().multi()->parts;
+    auto& firstParts = first->MAPI_getJ7RAssistant()->hub()->getCoreModel().multi()->parts;
+    auto& secondParts = second->MAPI_getJ7RAssistant()->hub()->getCoreModel().multi()->parts;
     first->addressTables().setNodeName(&firstParts[15], "Renamed");
     EXPECT_STREQ(*second->addressTables().nodeName(&secondParts[15]), "Part16");
     EXPECT_FALSE(second->addressTables().nodeName(&firstParts[15]).has_value());
@@ -150,9 +151,9 @@ TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)
     EXPECT_TRUE(host.changed.empty());
 
     memapi->MAPI_setIndParam(49, 21, 0, 90, 0xFFFFFFFF, IMemAPI::kPostDefault);
-    memapi->routing().setVoiceMode(true);
+    memapi->engine().routing().setVoiceMode(true);
     EXPECT_EQ(memapi->MAPI_getIndParam(37, 12, 0, false), 90);
-    memapi->routing().setVoiceMode(false);
+    memapi->engine().routing().setVoiceMode(false);
     memapi->MAPI_setVSTConnectInterface(nullptr);
 }
 
@@ -245,7 +246,7 @@ TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
     MemAPIHolder memapi = makeMemAPI();
     memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
     ConsoleModes_vst_kelta_keltb::changeModelMode(
-        *memapi->j7rAssistant()->hub(), 3,
+        *memapi->MAPI_getJ7RAssistant()->hub(), 3,
         [&](const auto& node, const char* name) { memapi->addressTables().setNodeName(&node, name); });
     memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);
     EXPECT_TRUE(instrumentSide.written.empty()); // offline
@@ -259,7 +260,8 @@ TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
     EXPECT_EQ(message.back(), 0xF7);
 
     // An edit goes out as the editor's even while the model is being loaded.
-    CMA_vst_kelta_keltb::GroupIdManagementTool& source = memapi->j7rAssistant()->hub()->messageSourceTool();
+    CMA_vst_kelta_keltb::GroupIdManagementTool& source =
+        memapi->MAPI_getJ7RAssistant()->hub()->messageSourceTool();
     source.setup(CMA_vst_kelta_keltb::MessageSource_Load);
     memapi->MAPI_setIndParam(37, 12, 3, 35, 0xFFFFFFFF, IMemAPI::kPostDefault);
     EXPECT_EQ(source.current(), CMA_vst_kelta_keltb::MessageSource_Load);

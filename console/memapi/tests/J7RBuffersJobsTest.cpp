@@ -1,6 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/buffers/VoiceBank.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
 
 #include "framework/memapi/IPrefsQuery.h"
@@ -37,7 +38,7 @@ protected:
     J7RBuffersJobsTest() : memapi(makeMemAPI(quietProbe()))
     {
         memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
-        memapi->setVoiceChangeTimeout(std::chrono::milliseconds(50));
+        memapi->engine().setVoiceChangeTimeout(std::chrono::milliseconds(50));
     }
 
     // Online and ready, with preferences for the device number.
@@ -148,7 +149,7 @@ TEST_F(J7RBuffersJobsTest, AHostsUserBankVoiceIsLoadedIntoTheSelectedPartAndByte
     // The part's voice change ends the wait long before its time-out, and
     // a refused load leaves no change pending to wait for.
     set(kVoiceCommon, kPan, part, stored + 3);
-    memapi->setVoiceChangeTimeout(std::chrono::seconds(60));
+    memapi->engine().setVoiceChangeTimeout(std::chrono::seconds(60));
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(memapi->MAPI_loadUserBankData(VoiceBank_vst_kelta_keltb::US1, 0, voice.constData(),

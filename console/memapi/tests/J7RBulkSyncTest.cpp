@@ -1,6 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
 #include "console/qobject/J7RQObject.h"
 
@@ -91,7 +92,7 @@ TEST_F(J7RBulkSyncTest, TheSyncReadyFlagGatesTransfers)
     EXPECT_TRUE(memapi->isBulkTransmitting());
     EXPECT_FALSE(memapi->MAPI_trySetSyncReadyFlag());
     memapi->MAPI_resetSyncReadyFlagByBulkEnd();
-    memapi->emitBulkEnd(true);
+    memapi->engine().emitBulkEnd(true);
     EXPECT_TRUE(memapi->isSyncReady());
     EXPECT_TRUE(memapi->MAPI_trySetSyncReadyFlag());
     memapi->MAPI_resetSyncReadyFlag();

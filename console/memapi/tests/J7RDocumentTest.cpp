@@ -2,6 +2,7 @@
 
 #include "console/document/tests/MapPreferences.h"
 #include "console/host/tests/RecordingVstConnect.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/project/EditorContentTypes.h"
 #include "console/project/ProjectModel.h"
 #include "console/qobject/J7RQObject.h"
@@ -93,7 +94,7 @@ protected:
         });
     }
 
-    J7RAssistant& stack() const { return *memapi->j7rAssistant(); }
+    J7RAssistant& stack() const { return *memapi->MAPI_getJ7RAssistant(); }
     J7RQObject& object() const { return *memapi->qObject(); }
     int value(short element, short param, short channel) const
     {
@@ -173,7 +174,7 @@ protected:
 TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAndIsNamedAfterIt)
 {
     ASSERT_EQ(memapi->startupResult(), MemAPI_Success);
-    EXPECT_TRUE(memapi->isDocumentNew());
+    EXPECT_TRUE(memapi->engine().isDocumentNew());
     edit(0);
     const DocumentState saved = state();
     QTemporaryDir dir;
@@ -182,7 +183,7 @@ TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAn
     EXPECT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
     EXPECT_EQ(object().DSL_documentName(), path);
     EXPECT_TRUE(object().DSL_documentSaved());
-    EXPECT_FALSE(memapi->isDocumentNew());
+    EXPECT_FALSE(memapi->engine().isDocumentNew());
     EXPECT_TRUE(editFlagsClear());
 
     edit(1);
@@ -204,7 +205,7 @@ TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAn
     QByteArray voice;
     EXPECT_EQ(memapi->MAPI_getVoiceDataFromFile(path, voices.begin()->first, voice), MemAPI_Success);
     EXPECT_FALSE(voice.isEmpty());
-    EXPECT_EQ(memapi->getFileType(path), 1);
+    EXPECT_EQ(memapi->engine().getFileType(path), 1);
 }
 
 TEST_F(J7RDocumentTest, AnEditThatMeetsTheSavesClearingBeforeItsNoticeRunsStillMakesTheDocumentDirty)

@@ -2,6 +2,7 @@
 #include "PortHostConnection.h"
 #include "ShellMidiProxy.h"
 
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/J7RProtocolPort.h"
 #include "console/memapi/WaitingMemAPIList.h"
 #include "console/ports/EditorPorts.h"
@@ -233,8 +234,8 @@ TEST_F(J7RIMemAPIPortsTest, InADawTheHostsMidiOutputAndAudioInputsAreChosenThrou
               (std::vector<std::string>{"in|Orvane KELTA/KELTB 3", "in|Orvane KELTA/KELTB 4", "", ""}));
     EXPECT_TRUE(editor->memapi->MAPI_isAudioPortConnection());
     EXPECT_TRUE(editor->memapi->MAPI_isMyAudioPort("Orvane KELTA/KELTB (2) Port3"));
-    EXPECT_EQ(editor->memapi->getAudioInputPortFromIdentifier(&editor->connection.audioIns,
-                                                              QStringLiteral("in|Orvane KELTA/KELTB 4")),
+    EXPECT_EQ(editor->memapi->engine().getAudioInputPortFromIdentifier(
+                  &editor->connection.audioIns, QStringLiteral("in|Orvane KELTA/KELTB 4")),
               1);
 
     // Without a host connection nothing is listed and nothing is set.

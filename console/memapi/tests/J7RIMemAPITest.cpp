@@ -2,6 +2,7 @@
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RFactory.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/WaitingMemAPIList.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/startup/J7RAssistant.h"
@@ -71,8 +72,8 @@ TEST(J7RFactoryTest, EachQueryStartsAMemoryApiOfItsOwnRoot)
     ASSERT_NE(nullptr, a);
     ASSERT_NE(nullptr, b);
     EXPECT_NE(a, b);
-    EXPECT_EQ(a->contentRoot().mid(0, 16), QStringLiteral("/KELTA_KELTB VST"));
-    EXPECT_EQ(a->contentRoot().mid(16).toInt() + 1, b->contentRoot().mid(16).toInt());
+    EXPECT_EQ(a->engine().contentRoot().mid(0, 16), QStringLiteral("/KELTA_KELTB VST"));
+    EXPECT_EQ(a->engine().contentRoot().mid(16).toInt() + 1, b->engine().contentRoot().mid(16).toInt());
     EXPECT_EQ(0u, a->Release());
     EXPECT_EQ(0u, b->Release());
     EXPECT_EQ(0u, factory->Release());
@@ -114,10 +115,10 @@ TEST(J7RIMemAPITest, StartUpBuildsTheServerStackAndTheQtObject)
 {
     MemAPIHolder memapi = makeMemAPI();
     EXPECT_EQ(MemAPI_Success, memapi->startupResult());
-    ASSERT_NE(nullptr, memapi->j7rAssistant());
-    EXPECT_NE(nullptr, memapi->j7rAssistant()->hub());
-    EXPECT_NE(nullptr, memapi->j7rAssistant()->station());
-    EXPECT_NE(nullptr, memapi->j7rAssistant()->work());
+    ASSERT_NE(nullptr, memapi->MAPI_getJ7RAssistant());
+    EXPECT_NE(nullptr, memapi->MAPI_getJ7RAssistant()->hub());
+    EXPECT_NE(nullptr, memapi->MAPI_getJ7RAssistant()->station());
+    EXPECT_NE(nullptr, memapi->MAPI_getJ7RAssistant()->work());
     EXPECT_NE(nullptr, memapi->qObject());
     EXPECT_EQ(static_cast<QObject*>(memapi->qObject()), memapi->MAPI_qself());
 }
@@ -127,7 +128,8 @@ TEST(J7RIMemAPITest, StartUpLeavesEveryValueOfThePartVoicesWithinItsValueSpec)
     MemAPIHolder memapi = makeMemAPI();
     std::vector<std::string> found;
     for (uint16_t part = 0; part < CMA_vst_kelta_keltb::Assistant::partSum; ++part) {
-        CMA_vst_kelta_keltb::VoiceParameterModel& voice = *memapi->j7rAssistant()->hub()->getCoreModel().voice(part);
+        CMA_vst_kelta_keltb::VoiceParameterModel& voice =
+            *memapi->MAPI_getJ7RAssistant()->hub()->getCoreModel().voice(part);
         const std::string where = "part " + std::to_string(part);
         outOfBounds(voice.common.param8, where + " common", found);
         outOfBounds(voice.insertion.param8, where + " insertion", found);
@@ -285,14 +287,14 @@ TEST(J7RIMemAPITest, WaitsForAnEditorPortOnceAndLeavesTheListWhenConnectedOrGone
     RecordingProtocol* protocol = nullptr;
     MemAPIHolder memapi = makeMemAPI(recordingOptions(log, &protocol));
     J7RIMemAPI* raw = memapi.get();
-    memapi->updateGlMemAPIList();
-    memapi->updateGlMemAPIList();
+    memapi->engine().updateGlMemAPIList();
+    memapi->engine().updateGlMemAPIList();
     EXPECT_EQ(1, ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().count(raw));
     protocol->editorPorts = true;
-    memapi->updateGlMemAPIList();
+    memapi->engine().updateGlMemAPIList();
     EXPECT_EQ(0, ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().count(raw));
     protocol->editorPorts = false;
-    memapi->updateGlMemAPIList();
+    memapi->engine().updateGlMemAPIList();
     memapi.reset();
     EXPECT_EQ(0, ConsoleProcess_vst_kelta_keltb::waitingMemAPIs().count(raw));
 }

@@ -102,7 +102,7 @@ protected:
         memapi->MAPI_getVoiceParam(image, part);
         return image;
     }
-    uint32_t modelState() const { return memapi->j7rAssistant()->hub()->currentState(); }
+    uint32_t modelState() const { return memapi->MAPI_getJ7RAssistant()->hub()->currentState(); }
 
     ModePreferences preferences;
     EditorOpeningServices services;
@@ -155,7 +155,8 @@ TEST_F(J7RModesTest, EachKindOfModeGetsBackWhatTheUserHadInIt)
 
 TEST_F(J7RModesTest, FirstEntryIntoVoiceModeStartsItsStorageAfreshOnTheFirstPresetVoice)
 {
-    CMA_vst_kelta_keltb::SystemParameterModel& system = *memapi->j7rAssistant()->hub()->getCoreModel().system();
+    CMA_vst_kelta_keltb::SystemParameterModel& system =
+        *memapi->MAPI_getJ7RAssistant()->hub()->getCoreModel().system();
     unsigned char const initialEq = system.masterEq.param8.value(0);
     system.masterEq.param8.set(static_cast<unsigned char>(initialEq ^ 1), 0, true);
 

@@ -1,5 +1,7 @@
 #include "MemAPIFixture.h"
 
+#include "console/memapi/J7RMemAPIEngine.h"
+
 #include "framework/memapi/MemAPIResults.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +61,12 @@ TEST(J7RNamesTest, TheFavouriteFileGoesOutAndComesBackWhole)
 {
     MemAPIHolder memapi = makeMemAPI();
     std::vector<char> original;
-    ASSERT_TRUE(memapi->getFavoriteData(original));
-    ASSERT_TRUE(memapi->setFavoriteData({}));
+    ASSERT_TRUE(memapi->engine().getFavoriteData(original));
+    ASSERT_TRUE(memapi->engine().setFavoriteData({}));
     std::vector<char> read = {'x'};
-    ASSERT_TRUE(memapi->getFavoriteData(read));
+    ASSERT_TRUE(memapi->engine().getFavoriteData(read));
     EXPECT_TRUE(read.empty());
-    ASSERT_TRUE(memapi->setFavoriteData(original));
-    ASSERT_TRUE(memapi->getFavoriteData(read));
+    ASSERT_TRUE(memapi->engine().setFavoriteData(original));
+    ASSERT_TRUE(memapi->engine().getFavoriteData(read));
     EXPECT_EQ(read, original);
 }

@@ -2,6 +2,7 @@
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RFactory.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/J7RProtocolPort.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/CIdentityRequest.h"
@@ -237,7 +238,7 @@ TEST_F(J7RProtocolTest, AChangeNoticeRequestsTheMultiAndTheBulkEndFreesTheTransf
     EXPECT_FALSE(written().empty());
 
     memapi->MAPI_abortBulk();
-    memapi->emitBulkEnd(false);
+    memapi->engine().emitBulkEnd(false);
     EXPECT_TRUE(waitFor([&] { return memapi->isSyncReady(); }));
 }
 

@@ -72,7 +72,7 @@ public:
     }
     int modelPan() const
     {
-        return memapi->j7rAssistant()->hub()->getCoreModel().multi()->parts[2].param8.value(
+        return memapi->MAPI_getJ7RAssistant()->hub()->getCoreModel().multi()->parts[2].param8.value(
             CMA_vst_kelta_keltb::MultiPartParam8::Pan);
     }
     int lastValue() const { return m_message[9]; }

@@ -132,7 +132,7 @@ protected:
     std::map<std::pair<uint32_t, uint32_t>, QByteArray> model()
     {
         std::map<std::pair<uint32_t, uint32_t>, QByteArray> images;
-        Console_vst_kelta_keltb::HubProjectModel project(*joined.memapi->j7rAssistant()->hub());
+        Console_vst_kelta_keltb::HubProjectModel project(*joined.memapi->MAPI_getJ7RAssistant()->hub());
         for (const Console_vst_kelta_keltb::EditorContentType& row : Console_vst_kelta_keltb::editorContentTypes()) {
             for (uint32_t number = 0; number < row.entries; ++number) {
                 ModelSrv_vst_kelta_keltb::ModelPart* part = project.modelPart(row.type, number);

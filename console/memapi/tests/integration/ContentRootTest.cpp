@@ -1,3 +1,4 @@
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 
 #include "framework/memapi/tests/support/AppServerEnvironment.h"
@@ -23,8 +24,8 @@ TEST(ContentRoot, EachMemoryApiOfTheProcessHasItsOwnRootForItsLifetime)
 {
     MemAPIHolder first = makeMemAPI();
     MemAPIHolder second = makeMemAPI();
-    EXPECT_EQ(QStringLiteral("/KELTA_KELTB VST1"), first->contentRoot());
-    EXPECT_EQ(QStringLiteral("/KELTA_KELTB VST2"), second->contentRoot());
+    EXPECT_EQ(QStringLiteral("/KELTA_KELTB VST1"), first->engine().contentRoot());
+    EXPECT_EQ(QStringLiteral("/KELTA_KELTB VST2"), second->engine().contentRoot());
     for (std::string const root : {"/KELTA_KELTB VST1", "/KELTA_KELTB VST2"}) {
         EXPECT_TRUE(File::exists((root + presetVoices).c_str())) << root;
         EXPECT_TRUE(File::exists((root + userTemplateVoices).c_str())) << root;
