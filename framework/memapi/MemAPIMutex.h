@@ -59,7 +59,6 @@ public:
     bool heldHere() const { return m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
 
 private:
-
     mutable std::mutex m_mutex;
     std::atomic<std::thread::id> m_owner{};
     int m_depth = 0;
