@@ -26,21 +26,14 @@ namespace Midi = J7REditorMidi_vst_kelta_keltb;
 
 using Clock = std::chrono::steady_clock;
 
-// The memory API that times its drains of the receive queue.
-class DrainTimingMemAPI : public J7RIMemAPI {
+// The time the synchronisation objects spend draining the receive queue.
+class DrainTimes {
 public:
-    explicit DrainTimingMemAPI(J7RStartupOptions_vst_kelta_keltb options)
-        : J7RIMemAPI(nullptr, MemAPI_vst_kelta_keltb::IUnknownUUID, false, std::move(options))
+    void add(Clock::duration drained)
     {
-    }
-    int MAPI_allReceivedBulkProcess() override
-    {
-        const Clock::time_point start = Clock::now();
-        const int result = J7RIMemAPI::MAPI_allReceivedBulkProcess();
         std::lock_guard lock(m_mutex);
-        m_drained += Clock::now() - start;
+        m_drained += drained;
         ++m_drains;
-        return result;
     }
     std::pair<int, Clock::duration> drains() const
     {
@@ -52,6 +45,23 @@ private:
     mutable std::mutex m_mutex;
     int m_drains = 0;
     Clock::duration m_drained{};
+};
+
+// The synchronisation objects' port that times their drains of the receive queue.
+class DrainTimingSyncPort : public J7RSyncPort_vst_kelta_keltb {
+public:
+    DrainTimingSyncPort(J7RIMemAPI& memapi, DrainTimes& times) : J7RSyncPort_vst_kelta_keltb(memapi), m_times(times)
+    {
+    }
+    void allReceivedBulkProcess() override
+    {
+        const Clock::time_point start = Clock::now();
+        J7RSyncPort_vst_kelta_keltb::allReceivedBulkProcess();
+        m_times.add(Clock::now() - start);
+    }
+
+private:
+    DrainTimes& m_times;
 };
 
 inline double processCpuSeconds()
@@ -87,10 +97,8 @@ inline bool waitIdly(const std::function<bool()>& done, std::chrono::millisecond
 // group of the automatic synchronisation on, from the instrument.
 struct Run {
     explicit Run(bool paced)
-        : joined({}, [this](J7RStartupOptions_vst_kelta_keltb options) {
-              watched = new DrainTimingMemAPI(std::move(options));
-              return ConsoleMemAPITest::MemAPIHolder(watched);
-          })
+        : joined({}, ConsoleMemAPITest::makeMemAPI,
+                 [this](J7RIMemAPI& memapi) { return std::make_unique<DrainTimingSyncPort>(memapi, drainTimes); })
     {
         namespace State = ConsoleAddresses_vst_kelta_keltb::EditorState;
         joined.instrument.setMode(static_cast<unsigned char>(
@@ -139,7 +147,7 @@ struct Run {
         const double busier =
             seconds(SimulatedInstrument::kByteTime * std::max(traffic.bytesIn, traffic.bytesOut));
         const double handshake = synchronising ? seconds(*synchronising - start) : 0.0;
-        const auto [drains, drained] = watched->drains();
+        const auto [drains, drained] = drainTimes.drains();
         const auto [pauseCount, pausedMs] = pauses();
         const double paused = double(pausedMs - pausesBefore.second) / 1000.0;
         state.counters["wire_s"] = wire;
@@ -163,7 +171,7 @@ struct Run {
         return {midi.count + editor.count, midi.totalMs + editor.totalMs};
     }
 
-    DrainTimingMemAPI* watched = nullptr;
+    DrainTimes drainTimes;
     EditorAndInstrument joined;
     bool seeded = false;
 };

@@ -81,7 +81,7 @@ void setIndParamToTheMidiOutput(benchmark::State& state)
     // A multi mode, as synchronisation leaves the model, and online and ready.
     ConsoleModes_vst_kelta_keltb::changeModelMode(
         *memapi->MAPI_getJ7RAssistant()->hub(), 3,
-        [&](const auto& node, const char* name) { memapi->addressTables().setNodeName(&node, name); });
+        [&](const auto& node, const char* name) { instrumentTablesOf(memapi)->setNodeName(&node, name); });
     memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);
     int value = 0;
     long sent = 0;

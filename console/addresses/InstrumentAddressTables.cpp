@@ -2,6 +2,8 @@
 
 #include "console/addresses/AddressSets.h"
 
+#include "framework/memapi/MemAPIResults.h"
+
 namespace ConsoleAddresses_vst_kelta_keltb {
 
 namespace {
@@ -132,10 +134,21 @@ std::optional<const char*> InstrumentAddressTables::nodeName(const void* node) c
     return name == nullptr ? std::nullopt : std::optional<const char*>(*name);
 }
 
+bool offerInstrumentTables(MemAPI_vst_kelta_keltb::CFUUIDBytes iid, void** out, InstrumentAddressTables& tables)
+{
+    if (iid != InstrumentAddressTablesUUID || out == nullptr)
+        return false;
+    *out = &tables;
+    return true;
+}
+
 InstrumentAddressTables* instrumentTablesOf(ModelServiceIMemAPI* api)
 {
-    auto* host = dynamic_cast<InstrumentAddressHost*>(api);
-    return host == nullptr ? nullptr : &host->addressTables();
+    void* tables = nullptr;
+    if (api == nullptr ||
+        api->QueryInterface(InstrumentAddressTablesUUID, &tables) != MemAPI_vst_kelta_keltb::MemAPI_Success)
+        return nullptr;
+    return static_cast<InstrumentAddressTables*>(tables);
 }
 
 } // namespace ConsoleAddresses_vst_kelta_keltb

@@ -102,15 +102,17 @@ private:
     std::unordered_map<const void*, const char*> m_nodeNames;
 };
 
-// What a memory API offers when it is the instrument's: its tables. The C
-// registration functions act only on a memory API that offers them.
-class CONSOLE_EXPORT InstrumentAddressHost {
-public:
-    virtual InstrumentAddressTables& addressTables() = 0;
+// The interface id under which a memory API that is the instrument's hands
+// out its tables from QueryInterface; the registration functions act only on
+// a memory API that does. The tables are not reference-counted (they live as
+// long as their memory API): handing them out adds no reference.
+inline constexpr MemAPI_vst_kelta_keltb::CFUUIDBytes InstrumentAddressTablesUUID{
+    {0x6E, 0x9C, 0x34, 0x67, 0x6D, 0x38, 0x49, 0x65, 0xBD, 0xFF, 0xAB, 0x46, 0xFC, 0x87, 0x0D, 0x5F}};
 
-protected:
-    ~InstrumentAddressHost() = default;
-};
+// A memory API's QueryInterface answer for that id: true, with the tables
+// in out, for it; false, out untouched, for any other id or a null out.
+CONSOLE_EXPORT bool offerInstrumentTables(MemAPI_vst_kelta_keltb::CFUUIDBytes iid, void** out,
+                                          InstrumentAddressTables& tables);
 
 // The tables of a memory API, or null when it is not the instrument's.
 CONSOLE_EXPORT InstrumentAddressTables* instrumentTablesOf(ModelServiceIMemAPI* api);

@@ -37,14 +37,14 @@ bool HostParameterMap::isKnown(unsigned id) const
     return m_tables.hostLeaf(id) != nullptr || m_tables.hostInsideAddress(id) != nullptr;
 }
 
-unsigned HostParameterMap::MAPI_getVSTParamID(short element, short param, short channel, int* status) const
+unsigned HostParameterMap::paramId(short element, short param, short channel, int* status) const
 {
     unsigned const id = ConsoleAddresses_vst_kelta_keltb::hostParameterId(element, param, channel);
     setStatus(status, isKnown(id) ? MemAPI_Success : MemAPI_Failure);
     return id;
 }
 
-IMemAPI::TSingleAddress HostParameterMap::MAPI_getVSTAddress(unsigned id, int* status) const
+IMemAPI::TSingleAddress HostParameterMap::address(unsigned id, int* status) const
 {
     IMemAPI::TSingleAddress address;
     address.element = static_cast<int16_t>(id / 1000000u);
@@ -93,27 +93,27 @@ int HostParameterMap::read(Bound bound, unsigned id, int* status) const
     return m_service.serviceValue(bound, inside->element, inside->param, inside->channel, nullptr);
 }
 
-int HostParameterMap::MAPI_getVSTParamDefault(unsigned id, int* status) const
+int HostParameterMap::defaultValue(unsigned id, int* status) const
 {
     return read(Bound::Default, id, status);
 }
 
-int HostParameterMap::MAPI_getVSTParamMin(unsigned id, int* status) const
+int HostParameterMap::minimum(unsigned id, int* status) const
 {
     return read(Bound::Minimum, id, status);
 }
 
-int HostParameterMap::MAPI_getVSTParamMax(unsigned id, int* status) const
+int HostParameterMap::maximum(unsigned id, int* status) const
 {
     return read(Bound::Maximum, id, status);
 }
 
-int HostParameterMap::MAPI_getVSTParam(unsigned id, int* status) const
+int HostParameterMap::value(unsigned id, int* status) const
 {
     return read(Bound::Current, id, status);
 }
 
-int HostParameterMap::MAPI_setVSTParam(unsigned id, int value)
+int HostParameterMap::setValue(unsigned id, int value)
 {
     TMemLeaf const leaf = leafFromParamID(id);
     if (leaf.part != nullptr) {
@@ -131,7 +131,7 @@ int HostParameterMap::MAPI_setVSTParam(unsigned id, int value)
     return m_service.setServiceValue(inside->element, inside->param, inside->channel, value);
 }
 
-int HostParameterMap::MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const
+int HostParameterMap::displayText(unsigned id, QString* text, int value) const
 {
     if (text == nullptr)
         return MemAPI_Failure;
@@ -158,7 +158,7 @@ void HostParameterMap::vstParameterValueChange(short element, short param, short
     if (!m_port.hasHostConnection() || m_port.isComparing() || m_settingThread.load() == std::this_thread::get_id())
         return;
     int status = MemAPI_Failure;
-    unsigned const id = MAPI_getVSTParamID(element, param, channel, &status);
+    unsigned const id = paramId(element, param, channel, &status);
     if (status == MemAPI_Success)
         m_port.valueChangedNotification(id);
 }

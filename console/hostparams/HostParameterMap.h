@@ -50,17 +50,17 @@ public:
 
     // The id of an address; status 0 when it is a host parameter or host
     // inside value, MemAPI_Failure otherwise (written only when given).
-    unsigned MAPI_getVSTParamID(short element, short param, short channel, int* status) const;
-    IMemAPI::TSingleAddress MAPI_getVSTAddress(unsigned id, int* status) const;
-    int MAPI_getVSTParamDefault(unsigned id, int* status) const;
-    int MAPI_getVSTParamMin(unsigned id, int* status) const;
-    int MAPI_getVSTParamMax(unsigned id, int* status) const;
-    int MAPI_getVSTParam(unsigned id, int* status) const;
+    unsigned paramId(short element, short param, short channel, int* status) const;
+    IMemAPI::TSingleAddress address(unsigned id, int* status) const;
+    int defaultValue(unsigned id, int* status) const;
+    int minimum(unsigned id, int* status) const;
+    int maximum(unsigned id, int* status) const;
+    int value(unsigned id, int* status) const;
     // 0, or MemAPI_Failure for an id that is neither kind and for a leaf
     // that the model service does not serve; the model itself limits or
     // corrects a leaf's value.
-    int MAPI_setVSTParam(unsigned id, int value);
-    int MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const;
+    int setValue(unsigned id, int value);
+    int displayText(unsigned id, QString* text, int value) const;
     // The leaf of a host parameter (the voice-mode storage in voice mode);
     // null part and index -1 for other ids.
     TMemLeaf leafFromParamID(unsigned id) const;

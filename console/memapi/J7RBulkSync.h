@@ -11,12 +11,12 @@
 
 #include <memory>
 
-class J7RIMemAPI_vst_kelta_keltb;
+class J7RMemAPIEngine_vst_kelta_keltb;
 
 // The memory API's bulk transfers, synchronisation gate, instrument
-// commands and host hooks, with what each needs of the memory API, its Qt
-// object, its server stack and its protocol objects. Owned by the memory
-// API; the bulk assistant lives from attachStack() to releaseStack(), so
+// commands and host hooks, with what each needs of the memory API's engine,
+// its Qt object, its server stack and its protocol objects. Owned by the
+// engine; the bulk assistant lives from attachStack() to releaseStack(), so
 // its engine's jobs leave the hub before the hub goes.
 class CONSOLE_EXPORT J7RBulkSync_vst_kelta_keltb : public ConsoleBulk_vst_kelta_keltb::BulkOutput,
                                                    public ConsoleBulk_vst_kelta_keltb::BulkTransferHost,
@@ -25,7 +25,7 @@ class CONSOLE_EXPORT J7RBulkSync_vst_kelta_keltb : public ConsoleBulk_vst_kelta_
                                                    public ConsoleSync_vst_kelta_keltb::CommandHost,
                                                    public ConsoleHostHooks_vst_kelta_keltb::HostHooksHost {
 public:
-    explicit J7RBulkSync_vst_kelta_keltb(J7RIMemAPI_vst_kelta_keltb& memapi);
+    explicit J7RBulkSync_vst_kelta_keltb(J7RMemAPIEngine_vst_kelta_keltb& engine);
     ~J7RBulkSync_vst_kelta_keltb();
 
     // Builds the bulk assistant on the memory API's server stack (nothing
@@ -104,7 +104,7 @@ public:
     void dropVoiceChange(int part) override;
 
 private:
-    J7RIMemAPI_vst_kelta_keltb& m_memapi;
+    J7RMemAPIEngine_vst_kelta_keltb& m_engine;
     std::unique_ptr<CJ7RBulkAssistant_vst_kelta_keltb> m_bulkAssistant;
     ConsoleBulk_vst_kelta_keltb::BulkTransfer m_transfer;
     // Reports are sent from the const output hooks too.

@@ -29,22 +29,22 @@ class J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter : public Console_vst_kelta_k
 public:
     explicit FilesAdapter(J7RMemAPIEngine_vst_kelta_keltb& api) : m_api(api) {}
 
-    bool MAPI_isVoiceMode() const override { return m_api.m_router->isVoiceMode(); }
-    bool MAPI_isSavedParam() const override { return m_api.m_buffers->isSavedParam(); }
-    bool MAPI_getSavedMultiParam(void* buffer, int length) const override;
-    bool MAPI_setSavedMultiParam(const void* bytes, int length) override;
-    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override;
-    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override;
-    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override;
-    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override;
+    bool isVoiceMode() const override { return m_api.m_router->isVoiceMode(); }
+    bool isSavedParam() const override { return m_api.m_buffers->isSavedParam(); }
+    bool getSavedMultiParam(void* buffer, int length) const override;
+    bool setSavedMultiParam(const void* bytes, int length) override;
+    bool getSavedArpeggioParam(void* buffer, int length) const override;
+    bool setSavedArpeggioParam(const void* bytes, int length) override;
+    bool getSavedVoiceParam(void* buffer, int length, int part) const override;
+    bool setSavedVoiceParam(const void* bytes, int length, int part) override;
     bool getFavoriteData(std::vector<char>& bytes) const override;
     bool setFavoriteData(const std::vector<char>& bytes) override { return m_api.setFavoriteData(bytes); }
     // The favourite file takes any bytes.
     bool acceptsFavoriteData(const std::vector<char>&) const override { return true; }
 
-    bool MAPI_writeMIDI(const void* data, int length) const override;
-    bool MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
-                               bool channelMessage) const override;
+    bool writeMIDI(const void* data, int length) const override;
+    bool readMIDIFromPort(int port, const void* data, int length, bool prependF0,
+                          bool channelMessage) const override;
     void emitBulkError(Bulk_vst_kelta_keltb::Error error) override { m_api.emitBulkError(error); }
     void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) override { m_api.emitBulkTypeChange(kind); }
     bool isOnline() const override { return m_api.m_face.isOnline(); }

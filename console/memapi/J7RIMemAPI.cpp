@@ -104,7 +104,7 @@ J7RMemAPIEngine_vst_kelta_keltb::J7RMemAPIEngine_vst_kelta_keltb(Face& face, IUn
       m_qObjectHostPort(std::make_unique<QObjectHostPort>(*this)),
       m_midiHooksPort(std::make_unique<MidiHooksPort>(*this)),
       m_midiHooks(std::make_unique<MidiHooks_vst_kelta_keltb>(*m_midiHooksPort)),
-      m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(face))
+      m_bulkSync(std::make_unique<J7RBulkSync_vst_kelta_keltb>(*this))
 {
 }
 
@@ -128,6 +128,8 @@ int J7RIMemAPI_vst_kelta_keltb::QueryInterface(CFUUIDBytes iid, void** out)
         *out = this;
         return MemAPI_Success;
     }
+    if (offerInstrumentTables(iid, out, m_engine->addressTables()))
+        return MemAPI_Success;
     if (m_engine->m_outer != nullptr)
         return m_engine->m_outer->QueryInterface(iid, out);
     if (out == nullptr)
@@ -439,21 +441,13 @@ ConsoleStartup_vst_kelta_keltb::ProtocolObjects* J7RIMemAPI_vst_kelta_keltb::pro
 bool J7RIMemAPI_vst_kelta_keltb::isSyncReady() const { return m_engine->isSyncReady(); }
 void J7RIMemAPI_vst_kelta_keltb::emitSelfCompare(bool on) { m_engine->emitSelfCompare(on); }
 bool J7RIMemAPI_vst_kelta_keltb::isBulkTransmitting() const { return m_engine->isBulkTransmitting(); }
-ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& J7RIMemAPI_vst_kelta_keltb::addressTables()
-{
-    return m_engine->addressTables();
-}
+bool J7RIMemAPI_vst_kelta_keltb::isComparing() const { return m_engine->isComparing(); }
 Console_vst_kelta_keltb::UndoHistory& J7RIMemAPI_vst_kelta_keltb::undoHistory() const { return m_engine->undoHistory(); }
 ConsoleJobs_vst_kelta_keltb::JobAssistant* J7RIMemAPI_vst_kelta_keltb::jobAssistant() const
 {
     return m_engine->jobAssistant();
 }
 bool J7RIMemAPI_vst_kelta_keltb::getJ7REditorFileData(QByteArray& data) { return m_engine->getJ7REditorFileData(data); }
-
-bool J7RIMemAPI_vst_kelta_keltb::isVoiceMode() const { return m_engine->isVoiceMode(); }
-bool J7RIMemAPI_vst_kelta_keltb::isComparing() const { return m_engine->isComparing(); }
-bool J7RIMemAPI_vst_kelta_keltb::hasHostConnection() const { return m_engine->hasHostConnection(); }
-void J7RIMemAPI_vst_kelta_keltb::valueChangedNotification(unsigned id) { m_engine->valueChangedNotification(id); }
 
 // --- The model service's end, run by the engine's teardown ------------------
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "console/addresses/InstrumentAddressTables.h"
-#include "console/hostparams/HostParameterMap.h"
 #include "console/memapi/J7RStartupOptions.h"
 #include "console/midi/BulkType.h"
 #include "console/midihooks/NoteCallback.h"
@@ -52,10 +50,7 @@ class JobAssistant;
 // console's MIDI protocol objects. Results: 0 success, 0x80000008 (MemAPI_Failure) failure, 1 refused by the
 // state (output held back, editor not ready), 1460 a voice change the instrument did not confirm in time.
 // Parts are 0-15; buffers are whole model blocks as bytes.
-class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb
-    : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI,
-      public ConsoleAddresses_vst_kelta_keltb::InstrumentAddressHost,
-      public ConsoleHostParams_vst_kelta_keltb::HostParameterPort {
+class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb : public ModelService_vst_kelta_keltb::ModelServiceIMemAPI {
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
@@ -74,8 +69,9 @@ public:
                                J7RStartupOptions_vst_kelta_keltb options = {});
 
     // --- Identity. [any thread] [no lock] ----------------------------------------------------------------
-    // This object's own interface id hands it out even with an outer object; other ids, AddRef and Release
-    // go to the outer object when there is one; the last Release() deletes the object.
+    // This object's own interface id hands it out even with an outer object, the address tables' id its
+    // tables (without a reference); other ids, AddRef and Release go to the outer object when there is one;
+    // the last Release() deletes the object.
     int QueryInterface(CFUUIDBytes iid, void** out) override;
     unsigned int AddRef() override;
     unsigned int Release() override;
@@ -165,6 +161,8 @@ public:
     // No synchronisation or bulk transfer runs / one runs. [no lock]
     bool isSyncReady() const;
     bool isBulkTransmitting() const;
+    // A multi or voice compare runs. host. [no lock]
+    bool isComparing() const;
 
     // --- Host parameters: the host's automation by parameter id. host. [any thread] [locks] --------------
     // Status 0 for a host parameter, MemAPI_Failure otherwise.
@@ -473,7 +471,7 @@ public:
     int startupResult() const;
     // The engine room, for the console's components handed the face.
     J7RMemAPIEngine_vst_kelta_keltb& engine() const;
-    ConsoleAddresses_vst_kelta_keltb::InstrumentAddressTables& addressTables() override;
+    // Every inside value's change, routed by the engine.
     void updateInside(short element, short param, short channel) override;
 
 protected:
@@ -481,12 +479,6 @@ protected:
     ~J7RIMemAPI_vst_kelta_keltb() override;
 
 private:
-    // --- HostParameterPort (the host bridge asks the face whether it compares) ---
-    bool isVoiceMode() const override;
-    bool isComparing() const override;
-    bool hasHostConnection() const override;
-    void valueChangedNotification(unsigned id) override;
-
     friend class J7RMemAPIEngine_vst_kelta_keltb;
     // The engine room: the components, their adapters and the state; the face forwards to it. Its members
     // go in the order that tears the memory API down (J7RMemAPIEngine.h).

@@ -126,49 +126,49 @@ int J7RMemAPIEngine_vst_kelta_keltb::voicePartOf(const TMemLeaf& leaf) const
 
 unsigned J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamID(short element, short param, short channel, int* status) const
 {
-    return m_engine->m_hostParameters->MAPI_getVSTParamID(element, param, channel, status);
+    return m_engine->m_hostParameters->paramId(element, param, channel, status);
 }
 
 MemAPI_vst_kelta_keltb::IMemAPI::TSingleAddress J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTAddress(unsigned id,
                                                                                                int* status) const
 {
-    return m_engine->m_hostParameters->MAPI_getVSTAddress(id, status);
+    return m_engine->m_hostParameters->address(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamDefault(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_engine->m_hostParameters->MAPI_getVSTParamDefault(id, status);
+    return m_engine->m_hostParameters->defaultValue(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamMin(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_engine->m_hostParameters->MAPI_getVSTParamMin(id, status);
+    return m_engine->m_hostParameters->minimum(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParamMax(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_engine->m_hostParameters->MAPI_getVSTParamMax(id, status);
+    return m_engine->m_hostParameters->maximum(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTParam(unsigned id, int* status) const
 {
     ScopedLock const lock(*this);
-    return m_engine->m_hostParameters->MAPI_getVSTParam(id, status);
+    return m_engine->m_hostParameters->value(id, status);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_setVSTParam(unsigned id, int value)
 {
     ScopedLock const lock(*this);
-    return m_engine->m_hostParameters->MAPI_setVSTParam(id, value);
+    return m_engine->m_hostParameters->setValue(id, value);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const
 {
     ScopedLock const lock(*this);
-    return m_engine->m_hostParameters->MAPI_getVSTDisplayStringForValue(id, text, value);
+    return m_engine->m_hostParameters->displayText(id, text, value);
 }
 
 bool J7RMemAPIEngine_vst_kelta_keltb::isVoiceMode() const

@@ -44,12 +44,12 @@ void J7RMemAPIEngine_vst_kelta_keltb::waitBulk()
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_allReceivedBulkProcess()
 {
-    return m_engine->m_bulkSync->transfer().allReceivedBulkProcess();
+    return m_engine->allReceivedBulkProcess();
 }
 
 int J7RMemAPIEngine_vst_kelta_keltb::allReceivedBulkProcess()
 {
-    return m_face.MAPI_allReceivedBulkProcess();
+    return m_bulkSync->transfer().allReceivedBulkProcess();
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_receiveBulk(int length, const void* data)

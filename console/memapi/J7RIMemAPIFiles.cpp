@@ -41,35 +41,35 @@ QByteArray bytesOf(const void* bytes, int length)
 
 // --- The bridge -------------------------------------------------------------------------
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_getSavedMultiParam(void* buffer, int length) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getSavedMultiParam(void* buffer, int length) const
 {
     QByteArray saved;
     return copyOut(m_api.m_buffers->getSavedMultiParam(saved), saved, buffer, length);
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_setSavedMultiParam(const void* bytes, int length)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::setSavedMultiParam(const void* bytes, int length)
 {
     return answered(m_api.m_buffers->setSavedMultiParam(bytesOf(bytes, length)));
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_getSavedArpeggioParam(void* buffer, int length) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getSavedArpeggioParam(void* buffer, int length) const
 {
     QByteArray saved;
     return copyOut(m_api.m_buffers->getSavedArpeggioParam(saved), saved, buffer, length);
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_setSavedArpeggioParam(const void* bytes, int length)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::setSavedArpeggioParam(const void* bytes, int length)
 {
     return answered(m_api.m_buffers->setSavedArpeggioParam(bytesOf(bytes, length)));
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_getSavedVoiceParam(void* buffer, int length, int part) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getSavedVoiceParam(void* buffer, int length, int part) const
 {
     QByteArray saved;
     return copyOut(m_api.m_buffers->getSavedVoiceParam(saved, part), saved, buffer, length);
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_setSavedVoiceParam(const void* bytes, int length, int part)
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::setSavedVoiceParam(const void* bytes, int length, int part)
 {
     return answered(m_api.m_buffers->setSavedVoiceParam(bytesOf(bytes, length), part));
 }
@@ -79,13 +79,13 @@ bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getFavoriteData(std::vector<
     return m_api.getFavoriteData(bytes) && !bytes.empty();
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_writeMIDI(const void* data, int length) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::writeMIDI(const void* data, int length) const
 {
     return answered(m_api.writeMIDI(data, length));
 }
 
-bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::MAPI_readMIDIFromPort(int port, const void* data, int length,
-                                                                    bool prependF0, bool channelMessage) const
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::readMIDIFromPort(int port, const void* data, int length,
+                                                                     bool prependF0, bool channelMessage) const
 {
     return answered(m_api.m_midiHooks->readMIDIFromPort(port, data, length, prependF0, channelMessage));
 }

@@ -137,8 +137,6 @@ public:
     // Asks for doPortRescan after the rescan period, from any thread.
     void requestPortRescan();
     void waitBulk();
-    // Through the face's own operation, which a derived memory API may time
-    // (the synchronisation benchmark does).
     int allReceivedBulkProcess();
     void emitWaitBulk(bool on) const;
     bool isEditorPortConnection() const;

@@ -24,7 +24,7 @@ public:
         if (host == nullptr)
             return;
         int status = MemAPI_vst_kelta_keltb::MemAPI_Failure;
-        unsigned const id = m_api.m_hostParameters->MAPI_getVSTParamID(proxy.element, proxy.param, proxy.channel, &status);
+        unsigned const id = m_api.m_hostParameters->paramId(proxy.element, proxy.param, proxy.channel, &status);
         if (status == MemAPI_vst_kelta_keltb::MemAPI_Success)
             host->keyMouseEventNotification(eventType, id);
     }

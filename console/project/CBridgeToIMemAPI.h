@@ -17,15 +17,15 @@ class CBridgeToIMemAPI {
 public:
     virtual ~CBridgeToIMemAPI() = default;
 
-    virtual bool MAPI_isVoiceMode() const = 0;
+    virtual bool isVoiceMode() const = 0;
     // Whether a saved set of the other mode is valid.
-    virtual bool MAPI_isSavedParam() const = 0;
-    virtual bool MAPI_getSavedMultiParam(void* buffer, int length) const = 0;
-    virtual bool MAPI_setSavedMultiParam(const void* bytes, int length) = 0;
-    virtual bool MAPI_getSavedArpeggioParam(void* buffer, int length) const = 0;
-    virtual bool MAPI_setSavedArpeggioParam(const void* bytes, int length) = 0;
-    virtual bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const = 0;
-    virtual bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) = 0;
+    virtual bool isSavedParam() const = 0;
+    virtual bool getSavedMultiParam(void* buffer, int length) const = 0;
+    virtual bool setSavedMultiParam(const void* bytes, int length) = 0;
+    virtual bool getSavedArpeggioParam(void* buffer, int length) const = 0;
+    virtual bool setSavedArpeggioParam(const void* bytes, int length) = 0;
+    virtual bool getSavedVoiceParam(void* buffer, int length, int part) const = 0;
+    virtual bool setSavedVoiceParam(const void* bytes, int length, int part) = 0;
 
     // The favourite bytes; false when there are none to write.
     virtual bool getFavoriteData(std::vector<char>& bytes) const = 0;
@@ -36,10 +36,10 @@ public:
 
     // --- MIDI, online state and bulk reports ---------------------------------
     // The memory API's MIDI output; true when it took the bytes.
-    virtual bool MAPI_writeMIDI(const void* data, int length) const = 0;
+    virtual bool writeMIDI(const void* data, int length) const = 0;
     // Bytes as if they came in on a port (0 the host side, 1 the instrument side).
-    virtual bool MAPI_readMIDIFromPort(int port, const void* data, int length, bool prependF0,
-                                       bool channelMessage) const = 0;
+    virtual bool readMIDIFromPort(int port, const void* data, int length, bool prependF0,
+                                  bool channelMessage) const = 0;
     // To the memory API's Qt object; nothing without one.
     virtual void emitBulkError(Bulk_vst_kelta_keltb::Error error) = 0;
     virtual void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType kind) = 0;

@@ -48,11 +48,11 @@ CEditorProjectFile::~CEditorProjectFile()
 
 bool CEditorProjectFile::isWritten(uint32_t type) const
 {
-    const bool voiceMode = m_bridge.MAPI_isVoiceMode();
+    const bool voiceMode = m_bridge.isVoiceMode();
     if (isMultiModeSet(type))
-        return !voiceMode || m_bridge.MAPI_isSavedParam();
+        return !voiceMode || m_bridge.isSavedParam();
     if (isVoiceModeSet(type))
-        return voiceMode || m_bridge.MAPI_isSavedParam();
+        return voiceMode || m_bridge.isSavedParam();
     return true;
 }
 
@@ -101,13 +101,13 @@ uint32_t CEditorProjectFile::saveFavoriteData(const std::vector<char>& bytes)
 bool CEditorProjectFile::savedSet(uint32_t type, uint32_t number, char* image, int length, bool store)
 {
     if (type == MultiModel || type == VoiceModeMultiModel)
-        return store ? m_bridge.MAPI_setSavedMultiParam(image, length) : m_bridge.MAPI_getSavedMultiParam(image, length);
+        return store ? m_bridge.setSavedMultiParam(image, length) : m_bridge.getSavedMultiParam(image, length);
     if (type == ArpeggioModel || type == VoiceModeArpeggioModel)
-        return store ? m_bridge.MAPI_setSavedArpeggioParam(image, length)
-                     : m_bridge.MAPI_getSavedArpeggioParam(image, length);
+        return store ? m_bridge.setSavedArpeggioParam(image, length)
+                     : m_bridge.getSavedArpeggioParam(image, length);
     const int part = static_cast<int>(number);
-    return store ? m_bridge.MAPI_setSavedVoiceParam(image, length, part)
-                 : m_bridge.MAPI_getSavedVoiceParam(image, length, part);
+    return store ? m_bridge.setSavedVoiceParam(image, length, part)
+                 : m_bridge.getSavedVoiceParam(image, length, part);
 }
 
 uint32_t CEditorProjectFile::fillModelImage(uint32_t type, uint32_t number, std::vector<char>& image)
@@ -117,7 +117,7 @@ uint32_t CEditorProjectFile::fillModelImage(uint32_t type, uint32_t number, std:
         return ContRes_UnknownError;
     image.assign(memorySize(part), 0);
     const int length = static_cast<int>(image.size());
-    const bool voiceMode = m_bridge.MAPI_isVoiceMode();
+    const bool voiceMode = m_bridge.isVoiceMode();
     const bool saved = voiceMode ? isMultiModeSet(type) : isVoiceModeSet(type);
     if (saved) {
         return savedSet(type, number, image.data(), length, false) ? ContRes_Success : ContRes_UnknownError;
@@ -227,7 +227,7 @@ uint32_t CEditorProjectFile::applyModelImage(uint32_t type, uint32_t number, std
         return ContRes_BadFileFormat;
     const int length = static_cast<int>(image.size());
     const auto setImage = [&] { part->setMemoryImage(image.data(), image.size(), false, ModelPartIndex_All); };
-    const bool voiceMode = m_bridge.MAPI_isVoiceMode();
+    const bool voiceMode = m_bridge.isVoiceMode();
     const bool saved = voiceMode ? isMultiModeSet(type) : isVoiceModeSet(type);
     if (type == VoiceModeVoiceModel && number != 0)
         return ContRes_Success;

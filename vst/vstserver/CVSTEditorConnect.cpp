@@ -13,7 +13,6 @@
 #include "console/addresses/InsideAddresses.h"
 #include "console/host/BridgeResults.h"
 #include "console/jobs/JobAssistant.h"
-#include "console/hostparams/HostParameterMap.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/qobject/J7RQObject.h"
@@ -257,8 +256,7 @@ long long CVSTEditorConnect::droppedHostEvents() const
 
 bool CVSTEditorConnect::busy() const
 {
-    return m_memapi != nullptr &&
-           static_cast<const ConsoleHostParams_vst_kelta_keltb::HostParameterPort&>(*m_memapi).isComparing();
+    return m_memapi != nullptr && m_memapi->isComparing();
 }
 
 bool CVSTEditorConnect::syncReady() const

@@ -30,7 +30,7 @@ private:
 };
 
 // A model-service memory API that is the instrument's (it offers the tables).
-class TableMemAPI : public ModelServiceIMemAPI, public InstrumentAddressHost {
+class TableMemAPI : public ModelServiceIMemAPI {
 public:
     explicit TableMemAPI(CMA_vst_kelta_keltb::CoreModel& model)
     {
@@ -41,14 +41,15 @@ public:
     }
     ~TableMemAPI() override { terminate(); }
 
-    int QueryInterface(MemAPI_vst_kelta_keltb::CFUUIDBytes, void**) override
+    int QueryInterface(MemAPI_vst_kelta_keltb::CFUUIDBytes iid, void** out) override
     {
-        return MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
+        return offerInstrumentTables(iid, out, m_tables) ? MemAPI_vst_kelta_keltb::MemAPI_Success
+                                                         : MemAPI_vst_kelta_keltb::MemAPI_NoInterface;
     }
     unsigned int AddRef() override { return 1; }
     unsigned int Release() override { return 1; }
     int MAPI_incDecMode() const override { return 0; }
-    InstrumentAddressTables& addressTables() override { return m_tables; }
+    InstrumentAddressTables& addressTables() { return m_tables; }
 
 private:
     InstrumentAddressTables m_tables{*this};

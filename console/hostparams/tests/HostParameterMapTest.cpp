@@ -71,45 +71,45 @@ protected:
 TEST_F(HostParameters, IdsAndAddressesConvertBothWays)
 {
     int status = MemAPI_Failure;
-    EXPECT_EQ(map.MAPI_getVSTParamID(37, 12, 3, &status), volumePart4);
+    EXPECT_EQ(map.paramId(37, 12, 3, &status), volumePart4);
     EXPECT_EQ(status, MemAPI_Success);
-    EXPECT_EQ(map.MAPI_getVSTParamID(37, 1, 0, &status), 37001000u);
+    EXPECT_EQ(map.paramId(37, 1, 0, &status), 37001000u);
     EXPECT_EQ(status, MemAPI_Failure);
-    EXPECT_EQ(map.MAPI_getVSTParamID(19, 1, 0, nullptr), 19001000u);
+    EXPECT_EQ(map.paramId(19, 1, 0, nullptr), 19001000u);
 
     status = MemAPI_Failure;
-    IMemAPI::TSingleAddress const address = map.MAPI_getVSTAddress(vstFlag, &status);
+    IMemAPI::TSingleAddress const address = map.address(vstFlag, &status);
     EXPECT_EQ(address.element, 201);
     EXPECT_EQ(address.param, 5);
     EXPECT_EQ(address.channel, 0);
     EXPECT_EQ(status, MemAPI_Success);
-    map.MAPI_getVSTAddress(37001000u, &status);
+    map.address(37001000u, &status);
     EXPECT_EQ(status, MemAPI_Failure);
 }
 
 TEST_F(HostParameters, HostParametersReadAndWriteTheirLeaves)
 {
     int status = MemAPI_Failure;
-    EXPECT_EQ(map.MAPI_setVSTParam(volumePart4, 77), MemAPI_Success);
+    EXPECT_EQ(map.setValue(volumePart4, 77), MemAPI_Success);
     EXPECT_EQ(api.MAPI_getIndParam(37, 12, 3, false), 77);
-    EXPECT_EQ(map.MAPI_getVSTParam(volumePart4, &status), 77);
+    EXPECT_EQ(map.value(volumePart4, &status), 77);
     EXPECT_EQ(status, MemAPI_Success);
-    EXPECT_EQ(map.MAPI_getVSTParamMax(volumePart4, nullptr), api.MAPI_getIndParamMax(37, 12, 3));
-    EXPECT_EQ(map.MAPI_getVSTParamMin(volumePart4, nullptr), api.MAPI_getIndParamMin(37, 12, 3));
-    EXPECT_EQ(map.MAPI_getVSTParamDefault(volumePart4, nullptr), api.MAPI_getIndParamDefault(37, 12, 3, false));
+    EXPECT_EQ(map.maximum(volumePart4, nullptr), api.MAPI_getIndParamMax(37, 12, 3));
+    EXPECT_EQ(map.minimum(volumePart4, nullptr), api.MAPI_getIndParamMin(37, 12, 3));
+    EXPECT_EQ(map.defaultValue(volumePart4, nullptr), api.MAPI_getIndParamDefault(37, 12, 3, false));
 
     QString text;
-    EXPECT_EQ(map.MAPI_getVSTDisplayStringForValue(volumePart4, &text, 64), MemAPI_Success);
+    EXPECT_EQ(map.displayText(volumePart4, &text, 64), MemAPI_Success);
     EXPECT_EQ(text, QStringLiteral("64"));
 
     // An id that is neither kind.
     text = QStringLiteral("unchanged");
-    EXPECT_EQ(map.MAPI_getVSTParam(37001000u, &status), 0);
+    EXPECT_EQ(map.value(37001000u, &status), 0);
     EXPECT_EQ(status, MemAPI_Failure);
-    EXPECT_EQ(map.MAPI_setVSTParam(37001000u, 5), MemAPI_Failure);
-    EXPECT_EQ(map.MAPI_getVSTDisplayStringForValue(37001000u, &text, 5), MemAPI_Failure);
-    EXPECT_EQ(map.MAPI_getVSTDisplayStringForValue(vstFlag, &text, 1), MemAPI_Failure);
-    EXPECT_EQ(map.MAPI_getVSTDisplayStringForValue(volumePart4, nullptr, 1), MemAPI_Failure);
+    EXPECT_EQ(map.setValue(37001000u, 5), MemAPI_Failure);
+    EXPECT_EQ(map.displayText(37001000u, &text, 5), MemAPI_Failure);
+    EXPECT_EQ(map.displayText(vstFlag, &text, 1), MemAPI_Failure);
+    EXPECT_EQ(map.displayText(volumePart4, nullptr, 1), MemAPI_Failure);
     EXPECT_EQ(text, QStringLiteral("unchanged"));
     EXPECT_EQ(map.leafFromParamID(37001000u).part, nullptr);
 }
@@ -151,14 +151,14 @@ TEST_F(HostParameters, AHostParameterAnswersAsTheEditorsAddressDoes)
 
         int hostStatus = -1;
         int editorStatus = -1;
-        EXPECT_EQ(map.MAPI_getVSTParamMin(id, &hostStatus), a.minimum);
+        EXPECT_EQ(map.minimum(id, &hostStatus), a.minimum);
         EXPECT_EQ(hostStatus, a.boundsStatus);
-        EXPECT_EQ(map.MAPI_getVSTParamMax(id, &hostStatus), a.maximum);
+        EXPECT_EQ(map.maximum(id, &hostStatus), a.maximum);
         EXPECT_EQ(hostStatus, a.boundsStatus);
         EXPECT_EQ(api.MAPI_getIndParamMin(a.element, a.param, 0, &editorStatus), a.minimum);
         EXPECT_EQ(api.MAPI_getIndParamMax(a.element, a.param, 0, &editorStatus), a.maximum);
         EXPECT_EQ(editorStatus, a.boundsStatus);
-        EXPECT_EQ(map.MAPI_getVSTParamDefault(id, &hostStatus),
+        EXPECT_EQ(map.defaultValue(id, &hostStatus),
                   api.MAPI_getIndParamDefault(a.element, a.param, 0, false, &editorStatus));
         EXPECT_EQ(hostStatus, editorStatus);
 
@@ -166,12 +166,12 @@ TEST_F(HostParameters, AHostParameterAnswersAsTheEditorsAddressDoes)
             SCOPED_TRACE(value);
             QString hostText;
             QString editorText;
-            EXPECT_EQ(map.MAPI_getVSTDisplayStringForValue(id, &hostText, value),
+            EXPECT_EQ(map.displayText(id, &hostText, value),
                       api.MAPI_getDisplayStringForValue(0, 0, &editorText, nullptr, value, 0, a.element, a.param));
             EXPECT_EQ(hostText, editorText);
 
-            int const hostWrite = map.MAPI_setVSTParam(id, value);
-            int const hostStored = map.MAPI_getVSTParam(id, &hostStatus);
+            int const hostWrite = map.setValue(id, value);
+            int const hostStored = map.value(id, &hostStatus);
             EXPECT_EQ(hostStored, api.MAPI_getIndParam(a.element, a.param, 0, false, &editorStatus));
             EXPECT_EQ(hostStatus, editorStatus);
             EXPECT_EQ(hostWrite, api.MAPI_setIndParam(a.element, a.param, 0, value, 0, IMemAPI::kPostDefault));
@@ -186,18 +186,18 @@ TEST_F(HostParameters, InVoiceModeAnIdReachesTheVoiceModeStorageUntilTheCacheIsR
 {
     api.MAPI_setIndParam(37, 12, 0, 40, 0, IMemAPI::kPostDefault);
     api.MAPI_setIndParam(49, 21, 0, 90, 0, IMemAPI::kPostDefault);
-    EXPECT_EQ(map.MAPI_getVSTParam(volumePart1, nullptr), 40);
+    EXPECT_EQ(map.value(volumePart1, nullptr), 40);
 
     port.voiceMode = true;
     map.invalidateCache();
-    EXPECT_EQ(map.MAPI_getVSTParam(volumePart1, nullptr), 90);
-    map.MAPI_setVSTParam(volumePart1, 91);
+    EXPECT_EQ(map.value(volumePart1, nullptr), 90);
+    map.setValue(volumePart1, 91);
     EXPECT_EQ(api.MAPI_getIndParam(49, 21, 0, false), 91);
     EXPECT_EQ(api.MAPI_getIndParam(37, 12, 0, false), 40);
 
     port.voiceMode = false;
     map.invalidateCache();
-    EXPECT_EQ(map.MAPI_getVSTParam(volumePart1, nullptr), 40);
+    EXPECT_EQ(map.value(volumePart1, nullptr), 40);
 }
 
 TEST_F(HostParameters, TheHostFlagIsLimitedToItsRangeAndChangesOnlyOnce)
@@ -210,21 +210,21 @@ TEST_F(HostParameters, TheHostFlagIsLimitedToItsRangeAndChangesOnlyOnce)
     // 0 -> 5 stores the maximum 1; 5 again and 1 change nothing.
     const Step steps[] = {{5, 1, 1}, {5, 1, 1}, {1, 1, 1}, {-3, 0, 2}};
     for (const Step& step : steps) {
-        EXPECT_EQ(map.MAPI_setVSTParam(vstFlag, step.written), MemAPI_Success);
-        EXPECT_EQ(map.MAPI_getVSTParam(vstFlag, nullptr), step.stored) << step.written;
+        EXPECT_EQ(map.setValue(vstFlag, step.written), MemAPI_Success);
+        EXPECT_EQ(map.value(vstFlag, nullptr), step.stored) << step.written;
         EXPECT_EQ(api.insideUpdates, step.insideUpdates) << step.written;
     }
-    EXPECT_EQ(map.MAPI_getVSTParamMax(vstFlag, nullptr), 1);
+    EXPECT_EQ(map.maximum(vstFlag, nullptr), 1);
 }
 
 TEST_F(HostParameters, TheHostHearsOfEveryChangeButItsOwnLeafWrites)
 {
-    map.MAPI_setVSTParam(volumePart4, 10);
+    map.setValue(volumePart4, 10);
     EXPECT_TRUE(port.notified.empty());
 
     api.MAPI_setIndParam(37, 12, 3, 11, 0, IMemAPI::kPostDefault);
     api.MAPI_setIndParam(37, 1, 3, 0, 0, IMemAPI::kPostDefault); // no host parameter
-    map.MAPI_setVSTParam(vstFlag, 1);
+    map.setValue(vstFlag, 1);
     EXPECT_EQ(port.notified, (std::vector<unsigned>{volumePart4, vstFlag}));
 
     port.notified.clear();

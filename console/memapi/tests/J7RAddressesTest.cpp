@@ -48,7 +48,9 @@ TEST(J7RAddressesTest, StartUpRegistersTheWholeAddressTable)
     int indexUsed = 0;
     forEachAddress(indexUsedSets(), [&](short e, short p, short c) { indexUsed += memapi->isIndexUsed(e, p, c); });
     EXPECT_EQ(indexUsed, 2612);
-    EXPECT_EQ(memapi->addressTables().hostParameterCount(), 224u);
+    // The registration functions find the tables through the memory API's interface id.
+    ASSERT_EQ(instrumentTablesOf(memapi.get()), &memapi->engine().addressTables());
+    EXPECT_EQ(memapi->engine().addressTables().hostParameterCount(), 224u);
 
     int status = MemAPI_Failure;
     EXPECT_EQ(memapi->MAPI_getVSTParamID(37, 12, 3, &status), 37012003u);
@@ -98,14 +100,14 @@ TEST(J7RAddressesTest, TwoInstancesShareOneTableAndEachReachesOnlyItsOwnModel)
             IMemAPI::TSingleBaseAddress const back = memapi.addressFromLeaf(leaf);
             EXPECT_EQ(std::tuple(back.element, back.param, back.channel), std::tuple(c.element, c.param, c.channel));
         }
-        EXPECT_EQ(memapi.addressTables().typeTablePart(27, 3, 0), &multi.reverb.param16);
+        EXPECT_EQ(memapi.engine().addressTables().typeTablePart(27, 3, 0), &multi.reverb.param16);
         TMemLeaf const volume{&multi.parts[0].param8, CMA_vst_kelta_keltb::MultiPartParam8::Volume};
-        EXPECT_EQ(memapi.addressTables().voiceModeLeafOf(volume),
+        EXPECT_EQ(memapi.engine().addressTables().voiceModeLeafOf(volume),
                   (TMemLeaf{&instance.model.voice(0)->common.param8, CMA_vst_kelta_keltb::VoiceCommonParam8::Volume}));
-        const TMemLeaf* host = memapi.addressTables().hostLeaf(37012003u);
+        const TMemLeaf* host = memapi.engine().addressTables().hostLeaf(37012003u);
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(host->part, &multi.parts[3].param8);
-        EXPECT_STREQ(*memapi.addressTables().nodeName(&multi.parts[15]), "Part16");
+        EXPECT_STREQ(*memapi.engine().addressTables().nodeName(&multi.parts[15]), "Part16");
         QString block = QStringLiteral("72kVoiceElementParam8");
         QString param = QStringLiteral("kFilterType");
         short element = 0;
@@ -125,9 +127,9 @@ TEST(J7RAddressesTest, TwoInstancesShareOneTableAndEachReachesOnlyItsOwnModel)
     EXPECT_EQ(second->MAPI_getIndParam(202, 14, 0, false), 0);
     auto& firstParts = first->MAPI_getJ7RAssistant()->hub()->getCoreModel().multi()->parts;
     auto& secondParts = second->MAPI_getJ7RAssistant()->hub()->getCoreModel().multi()->parts;
-    first->addressTables().setNodeName(&firstParts[15], "Renamed");
-    EXPECT_STREQ(*second->addressTables().nodeName(&secondParts[15]), "Part16");
-    EXPECT_FALSE(second->addressTables().nodeName(&firstParts[15]).has_value());
+    first->engine().addressTables().setNodeName(&firstParts[15], "Renamed");
+    EXPECT_STREQ(*second->engine().addressTables().nodeName(&secondParts[15]), "Part16");
+    EXPECT_FALSE(second->engine().addressTables().nodeName(&firstParts[15]).has_value());
 }
 
 TEST(J7RAddressesTest, EditsReachTheFlagsTheHostAndTheVoiceModeStorage)
@@ -247,7 +249,7 @@ TEST(J7RAddressesTest, AnEditWhileOnlineLeavesAsOneParameterChange)
     memapi->MAPI_associate(&instrumentSide, nullptr, 1, nullptr);
     ConsoleModes_vst_kelta_keltb::changeModelMode(
         *memapi->MAPI_getJ7RAssistant()->hub(), 3,
-        [&](const auto& node, const char* name) { memapi->addressTables().setNodeName(&node, name); });
+        [&](const auto& node, const char* name) { memapi->engine().addressTables().setNodeName(&node, name); });
     memapi->MAPI_setIndParam(37, 12, 3, 33, 0xFFFFFFFF, IMemAPI::kPostDefault);
     EXPECT_TRUE(instrumentSide.written.empty()); // offline
     memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, IMemAPI::kPostDefault);

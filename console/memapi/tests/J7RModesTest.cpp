@@ -1,6 +1,7 @@
 #include "MemAPIFixture.h"
 
 #include "console/addresses/InsideAddresses.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/startup/J7RAssistant.h"
@@ -285,7 +286,7 @@ TEST_F(J7RModesTest, InitialisingTheEditorDataDropsBothModesSavedSets)
 TEST_F(J7RModesTest, AnAddressReadsTheStorageOfTheModeCurrentWhenItIsRead)
 {
     TMemLeaf const multiVolume = memapi->tableLeafOf(kPartParam, kVolume, 0);
-    std::optional<TMemLeaf> const voiceVolume = memapi->addressTables().voiceModeLeafOf(multiVolume);
+    std::optional<TMemLeaf> const voiceVolume = memapi->engine().addressTables().voiceModeLeafOf(multiVolume);
     ASSERT_TRUE(voiceVolume.has_value());
     IMemAPI::TSingleBaseAddress const voiceAddress = memapi->addressFromLeaf(*voiceVolume);
     TMemLeaf const partFourVolume = memapi->tableLeafOf(kPartParam, kVolume, 3);

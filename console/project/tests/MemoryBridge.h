@@ -17,28 +17,28 @@ class MemoryBridge : public Console_vst_kelta_keltb::CBridgeToIMemAPI {
 public:
     using Bytes = std::vector<char>;
 
-    bool MAPI_isVoiceMode() const override { return voiceMode; }
-    bool MAPI_isSavedParam() const override { return savedValid; }
-    bool MAPI_getSavedMultiParam(void* buffer, int length) const override { return copyOut(multi, buffer, length); }
-    bool MAPI_setSavedMultiParam(const void* bytes, int length) override { return copyIn(multi, bytes, length); }
-    bool MAPI_getSavedArpeggioParam(void* buffer, int length) const override
+    bool isVoiceMode() const override { return voiceMode; }
+    bool isSavedParam() const override { return savedValid; }
+    bool getSavedMultiParam(void* buffer, int length) const override { return copyOut(multi, buffer, length); }
+    bool setSavedMultiParam(const void* bytes, int length) override { return copyIn(multi, bytes, length); }
+    bool getSavedArpeggioParam(void* buffer, int length) const override
     {
         return copyOut(arpeggio, buffer, length);
     }
-    bool MAPI_setSavedArpeggioParam(const void* bytes, int length) override
+    bool setSavedArpeggioParam(const void* bytes, int length) override
     {
         return copyIn(arpeggio, bytes, length);
     }
     // A part without a saved voice fails, or reads as nothing copied when
     // `missingVoicesEmpty` is set.
-    bool MAPI_getSavedVoiceParam(void* buffer, int length, int part) const override
+    bool getSavedVoiceParam(void* buffer, int length, int part) const override
     {
         auto found = voices.find(part);
         if (found == voices.end())
             return missingVoicesEmpty;
         return copyOut(found->second, buffer, length);
     }
-    bool MAPI_setSavedVoiceParam(const void* bytes, int length, int part) override
+    bool setSavedVoiceParam(const void* bytes, int length, int part) override
     {
         return copyIn(voices[part], bytes, length);
     }
@@ -58,8 +58,8 @@ public:
         return acceptFavorites && bytes.size() <= favoriteLimit;
     }
     // The MIDI side is not part of an editor image: nothing goes out, nothing is online.
-    bool MAPI_writeMIDI(const void*, int) const override { return false; }
-    bool MAPI_readMIDIFromPort(int, const void*, int, bool, bool) const override { return false; }
+    bool writeMIDI(const void*, int) const override { return false; }
+    bool readMIDIFromPort(int, const void*, int, bool, bool) const override { return false; }
     void emitBulkError(Bulk_vst_kelta_keltb::Error) override {}
     void emitBulkTypeChange(Bulk_vst_kelta_keltb::BulkType) override {}
     bool isOnline() const override { return false; }

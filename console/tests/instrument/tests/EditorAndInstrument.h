@@ -124,19 +124,27 @@ public:
     // The kind of a parameter request (status 3n).
     static constexpr unsigned char kParameterRequest = 0x30;
     using Maker = std::function<ConsoleMemAPITest::MemAPIHolder(J7RStartupOptions_vst_kelta_keltb)>;
+    using SyncPortMaker = std::function<std::unique_ptr<J7RSyncPort_vst_kelta_keltb>(J7RIMemAPI&)>;
+
+    static std::unique_ptr<J7RSyncPort_vst_kelta_keltb> makeSyncPort(J7RIMemAPI& memapi)
+    {
+        return std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi);
+    }
 
     // `make` makes the memory API from its start-up options (a subclass
-    // that watches some of its operations, say).
-    explicit EditorAndInstrument(EditorPeriods periods = {}, const Maker& make = ConsoleMemAPITest::makeMemAPI)
+    // that watches some of its operations, say); `makePort` the port of
+    // its synchronisation objects (one that watches what they ask).
+    explicit EditorAndInstrument(EditorPeriods periods = {}, const Maker& make = ConsoleMemAPITest::makeMemAPI,
+                                 SyncPortMaker makePort = makeSyncPort)
         : instrument(service), midiPort(service, 1, 0), editorPort(service, SimulatedInstrument::kEditorPort, 1)
     {
         J7RStartupOptions_vst_kelta_keltb options;
-        options.protocol = [periods](J7RIMemAPI& memapi) {
+        options.protocol = [periods, makePort = std::move(makePort)](J7RIMemAPI& memapi) {
             return std::make_unique<ConsoleProtocol_vst_kelta_keltb::EditorProtocolObjects>(
                 std::make_unique<J7RProtocolPort_vst_kelta_keltb>(memapi),
                 ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{
                     periods.identityMs, periods.identityActiveSenseMs, periods.recall},
-                std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi));
+                makePort(memapi));
         };
         options.watchdogs = {.heartbeatMs = periods.heartbeatMs,
                              .bulkMs = periods.bulkMs,
