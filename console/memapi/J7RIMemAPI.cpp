@@ -432,8 +432,6 @@ J7RMemAPIEngine_vst_kelta_keltb& J7RIMemAPI_vst_kelta_keltb::engine() const { re
 int J7RIMemAPI_vst_kelta_keltb::startupResult() const { return m_engine->m_startupResult; }
 J7RAssistant_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::MAPI_getJ7RAssistant() const { return m_engine->j7rAssistant(); }
 J7RQObject_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::qObject() const { return m_engine->qObject(); }
-VstIVstConnect_vst_kelta_keltb* J7RIMemAPI_vst_kelta_keltb::vstConnect() const { return m_engine->vstConnect(); }
-bool J7RIMemAPI_vst_kelta_keltb::changeMode(int mode) { return m_engine->changeMode(mode); }
 ConsoleStartup_vst_kelta_keltb::ProtocolObjects* J7RIMemAPI_vst_kelta_keltb::protocolObjects() const
 {
     return m_engine->protocolObjects();
@@ -442,12 +440,10 @@ bool J7RIMemAPI_vst_kelta_keltb::isSyncReady() const { return m_engine->isSyncRe
 void J7RIMemAPI_vst_kelta_keltb::emitSelfCompare(bool on) { m_engine->emitSelfCompare(on); }
 bool J7RIMemAPI_vst_kelta_keltb::isBulkTransmitting() const { return m_engine->isBulkTransmitting(); }
 bool J7RIMemAPI_vst_kelta_keltb::isComparing() const { return m_engine->isComparing(); }
-Console_vst_kelta_keltb::UndoHistory& J7RIMemAPI_vst_kelta_keltb::undoHistory() const { return m_engine->undoHistory(); }
 ConsoleJobs_vst_kelta_keltb::JobAssistant* J7RIMemAPI_vst_kelta_keltb::jobAssistant() const
 {
     return m_engine->jobAssistant();
 }
-bool J7RIMemAPI_vst_kelta_keltb::getJ7REditorFileData(QByteArray& data) { return m_engine->getJ7REditorFileData(data); }
 
 // --- The model service's end, run by the engine's teardown ------------------
 

@@ -26,8 +26,7 @@ class CIdentityRequest;
 } // namespace J7REditorMidi_vst_kelta_keltb
 namespace Console_vst_kelta_keltb {
 class IMidiPortNameManager;
-class UndoHistory;
-} // namespace Console_vst_kelta_keltb
+}
 namespace ConsoleJobs_vst_kelta_keltb {
 class JobAssistant;
 }
@@ -54,7 +53,6 @@ class CONSOLE_EXPORT J7RIMemAPI_vst_kelta_keltb : public ModelService_vst_kelta_
 public:
     using CFUUIDBytes = MemAPI_vst_kelta_keltb::CFUUIDBytes;
     using IUnknown = MemAPI_vst_kelta_keltb::IUnknown;
-    using TMemLeaf = MemAPI_vst_kelta_keltb::TMemLeaf;
     using TMemProxy = MemAPI_vst_kelta_keltb::TMemProxy;
     using TMIDIProxyInOut = MemAPI_vst_kelta_keltb::TMIDIProxyInOut;
     using IPrefsQuery = MemAPI_vst_kelta_keltb::IPrefsQuery;
@@ -94,9 +92,6 @@ public:
     virtual void MAPI_setVSTConnectInterface(VstIVstConnect_vst_kelta_keltb* connect);
 
     // --- Modes -------------------------------------------------------------------------------------------
-    // Voice mode 0 or multi mode 2 or 3, each keeping its own parameters; true when the model took it.
-    // tests. [GUI thread] [locks] [notifies]
-    bool changeMode(int mode);
     // The host's start mode set and changed to; 0x80000008 for a mode other than 0, 2, 3 or a failed change.
     // host. [GUI thread] [locks] [notifies]
     virtual int MAPI_doModeChange(int mode);
@@ -452,24 +447,19 @@ public:
     virtual int MAPI_getVoiceListFromFile(QString path, std::map<unsigned int, std::string>& voices);
     virtual int MAPI_getVoiceDataFromFile(QString path, unsigned int number, QByteArray& voice);
 
-    // --- The engine's parts the host bridge and the tests reach. [any thread] ----------------------------
+    // --- The engine's parts the host bridge reaches. [any thread] [no lock] ------------------------------
     // Null before start-up made them: the Qt object (host, tests), the protocol objects, also null when none
-    // are built in (host, tests), the job assistant (host). [no lock]
+    // are built in (host, tests), the job assistant (host).
     J7RQObject_vst_kelta_keltb* qObject() const;
     ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const;
     ConsoleJobs_vst_kelta_keltb::JobAssistant* jobAssistant() const;
-    // The host bridge's connection, null when none; the undo stacks. tests. [no lock]
-    VstIVstConnect_vst_kelta_keltb* vstConnect() const;
-    Console_vst_kelta_keltb::UndoHistory& undoHistory() const;
-    // The document as a project image; false without the document. tests. [locks]
-    bool getJ7REditorFileData(QByteArray& data);
 
     // --- Start-up and the engine, without door tags ------------------------------------------------------
     // The model service's start-up; MemAPI_Failure when a part of the stack or of the protocol objects
     // could not be built; startupResult() keeps it.
     int initialize() override;
     int startupResult() const;
-    // The engine room, for the console's components handed the face.
+    // The engine room, for the console's components handed the face and the tests.
     J7RMemAPIEngine_vst_kelta_keltb& engine() const;
     // Every inside value's change, routed by the engine.
     void updateInside(short element, short param, short channel) override;

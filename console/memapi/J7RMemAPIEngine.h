@@ -30,6 +30,7 @@ namespace Console_vst_kelta_keltb {
 class EditorPorts;
 class EditorPortsHost;
 class TypeChangeRegistry;
+class UndoHistory;
 } // namespace Console_vst_kelta_keltb
 namespace ConsoleAddresses_vst_kelta_keltb {
 class ServerAssignment;

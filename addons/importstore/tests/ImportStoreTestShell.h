@@ -9,6 +9,7 @@
 #include "addons/importstore/ImportStoreRecords.h"
 #include "addons/importstore/UserBankList.h"
 
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 
 #include "framework/memapi/tests/ClientServicesStub.h"
@@ -118,7 +119,7 @@ inline QString bankVoiceEntry(const J7RIMemAPI& memapi, unsigned bank, unsigned 
 inline void writeDocument(J7RIMemAPI& memapi, const QString& path)
 {
     QByteArray bytes;
-    ASSERT_TRUE(memapi.getJ7REditorFileData(bytes));
+    ASSERT_TRUE(memapi.engine().getJ7REditorFileData(bytes));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());

@@ -1,5 +1,6 @@
 #include "MemAPIFixture.h"
 
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/qobject/J7RQObject.h"
 #include "console/undo/UndoHistory.h"
 #include "framework/memapi/MemAPIResults.h"
@@ -118,7 +119,7 @@ TEST(J7RIMemAPIUndoTest, KeyAndWheelEditsOfOneObjectGroupUntilTheGroupingInterva
 {
     MemAPIHolder memapi = makeMemAPI();
     QObject widget;
-    Console_vst_kelta_keltb::UndoHistory& history = memapi->undoHistory();
+    Console_vst_kelta_keltb::UndoHistory& history = memapi->engine().undoHistory();
     EXPECT_TRUE(history.startsNewKeyWheelRecord(&widget));
     memapi->qObject()->startUndoTimer();
     EXPECT_FALSE(history.startsNewKeyWheelRecord(&widget));

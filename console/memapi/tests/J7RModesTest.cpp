@@ -190,7 +190,7 @@ TEST_F(J7RModesTest, TheModeValueDrivesTheModeAndOnlyKnownModesAreTaken)
         EXPECT_EQ(memapi->MAPI_doModeChange(unknown), MemAPI_Failure) << unknown;
         EXPECT_EQ(value(EditorState::element, EditorState::kMode, 0), 0) << unknown;
     }
-    EXPECT_FALSE(memapi->changeMode(1));
+    EXPECT_FALSE(memapi->engine().changeMode(1));
     EXPECT_TRUE(memapi->MAPI_isVoiceMode());
 
     set(EditorState::element, EditorState::kMode, 0, 2);

@@ -7,6 +7,7 @@
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/host/BridgeResults.h"
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/qobject/J7RQObject.h"
 
@@ -69,7 +70,7 @@ TEST_F(ABridge, WithoutAControllerTellsTheMemoryAPITheHostNeedsAnAudioPortAndHas
     EXPECT_TRUE(connection.isAudioPortConnectNecessaryHost());
     EXPECT_EQ(connection.getAudioPortList(), nullptr);
     EXPECT_EQ(connection.getMidiOutPortList(), nullptr);
-    EXPECT_EQ(bridge->memoryApi()->vstConnect(), &connection);
+    EXPECT_EQ(bridge->memoryApi()->engine().vstConnect(), &connection);
 
     bridge->setVstControllerInterface(&controller);
     EXPECT_FALSE(connection.isAudioPortConnectNecessaryHost());

@@ -13,6 +13,7 @@
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
 
+#include "console/memapi/J7RMemAPIEngine.h"
 #include "console/undo/UndoHistory.h"
 
 #include <QApplication>
@@ -276,7 +277,7 @@ TEST_F(PartCommonArpeggiatorCopyPaste, PasteSendsThreeChangesAndPushesOneUndoRec
     ArpeggioSelection copied;
     copied.values = {8200, velocityMinimum + 3, gateMinimum + 4};
     putOnClipboard(writeArpeggioSelection(copied));
-    const std::size_t undoBefore = instrument.memapi->undoHistory().undoCount();
+    const std::size_t undoBefore = instrument.memapi->engine().undoHistory().undoCount();
     instrument.instrumentSide.written.clear();
 
     ASSERT_TRUE(page->canPaste());
@@ -303,9 +304,9 @@ TEST_F(PartCommonArpeggiatorCopyPaste, PasteSendsThreeChangesAndPushesOneUndoRec
     EXPECT_TRUE(velocityAddress) << "the velocity offset of selection 1 of part 6 is 38 05 24: "
                                  << sent.join(" | ").toStdString();
 
-    ASSERT_EQ(instrument.memapi->undoHistory().undoCount(), undoBefore + 1);
+    ASSERT_EQ(instrument.memapi->engine().undoHistory().undoCount(), undoBefore + 1);
     QBuffer record;
-    record.setData(instrument.memapi->undoHistory().top(true)->data());
+    record.setData(instrument.memapi->engine().undoHistory().top(true)->data());
     record.open(QIODevice::ReadOnly);
     QDataStream stream(&record);
     std::vector<int> earlier;
