@@ -1,5 +1,7 @@
 #include "widgets/frames/CBgFrame.h"
 
+#include "widgets/pictures/PictureOnDemand.h"
+
 #include <utility>
 
 CBgFrame_vst_kelta_keltb::CBgFrame_vst_kelta_keltb(QWidget* parent, const char* name)
@@ -10,33 +12,33 @@ CBgFrame_vst_kelta_keltb::CBgFrame_vst_kelta_keltb(QWidget* parent, const char* 
 
 QPixmap CBgFrame_vst_kelta_keltb::backgroundPixmap() const
 {
-    takeAwaitedBackground();
+    Pictures_vst_kelta_keltb::giveAwaitedNow(this);
     return m_backgroundPixmap;
 }
 
 void CBgFrame_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
 {
-    takeAwaitedBackground();
+    Pictures_vst_kelta_keltb::giveAwaitedNow(this);
     painter.drawPixmap(0, 0, m_backgroundPixmap);
 }
 
 void CBgFrame_vst_kelta_keltb::setBackgroundPixmap(const QPixmap& pixmap)
 {
-    m_awaitedBackground = nullptr;
-    m_backgroundPixmap = pixmap;
-    setDoubleBufferUpdate(true);
+    Pictures_vst_kelta_keltb::dropAwaited(this);
+    takeBackground(pixmap);
     update();
 }
 
 void CBgFrame_vst_kelta_keltb::setBackgroundAtPaint(std::function<QPixmap()> picture)
 {
-    m_awaitedBackground = std::move(picture);
+    Pictures_vst_kelta_keltb::giveAtFirstPaint(this,
+                                               [this, picture = std::move(picture)] { takeBackground(picture()); });
     setDoubleBufferUpdate(true);
     update();
 }
 
-void CBgFrame_vst_kelta_keltb::takeAwaitedBackground() const
+void CBgFrame_vst_kelta_keltb::takeBackground(const QPixmap& pixmap)
 {
-    if (m_awaitedBackground)
-        m_backgroundPixmap = std::exchange(m_awaitedBackground, nullptr)();
+    m_backgroundPixmap = pixmap;
+    setDoubleBufferUpdate(true);
 }

@@ -25,8 +25,9 @@ public:
 
     QPixmap backgroundPixmap() const;
     // The background that picture makes, made when the frame next paints or
-    // its background is asked for: a frame never shown draws none. A later
-    // background given either way replaces it.
+    // its background is asked for (PictureOnDemand's give at first paint): a
+    // frame never shown draws none. A later background given either way
+    // replaces it.
     void setBackgroundAtPaint(std::function<QPixmap()> picture);
     void repaintScreenPrimitive(QPainter& painter) override;
     QSize sizeHint() const override
@@ -48,10 +49,9 @@ protected:
     }
 
 private:
-    // Makes the awaited background, if any.
-    void takeAwaitedBackground() const;
+    // The background drawn from the next face on, without a paint asked.
+    void takeBackground(const QPixmap& pixmap);
 
-    mutable QPixmap m_backgroundPixmap;
-    mutable std::function<QPixmap()> m_awaitedBackground;
+    QPixmap m_backgroundPixmap;
 };
 using CBgFrame = CBgFrame_vst_kelta_keltb;

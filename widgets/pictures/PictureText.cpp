@@ -1,6 +1,7 @@
 #include "widgets/pictures/PictureText.h"
 
 #include "widgets/pictures/PictureDrawing.h"
+#include "widgets/pictures/PictureTextFit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,20 +20,13 @@ QFont pictureFont(int pixels, bool bold)
 bool writeFitted(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
                  int maxPixels, Qt::Alignment alignment, bool bold)
 {
-    if (text.isEmpty())
+    const int pixels = fittedPixels(box, text, maxPixels, bold);
+    if (pixels == 0)
         return false;
-    for (int pixels = maxPixels; pixels >= MinTextPixels; --pixels) {
-        const QFont font = pictureFont(pixels, bold);
-        const QFontMetricsF metrics(font);
-        if (metrics.horizontalAdvance(text) > box.width() ||
-            metrics.capHeight() + metrics.descent() > box.height() + 1)
-            continue;
-        painter.setFont(font);
-        painter.setPen(colour);
-        painter.drawText(box, int(alignment) | Qt::TextSingleLine, text);
-        return true;
-    }
-    return false;
+    painter.setFont(pictureFont(pixels, bold));
+    painter.setPen(colour);
+    painter.drawText(box, int(alignment) | Qt::TextSingleLine, text);
+    return true;
 }
 
 bool writeWrapped(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,

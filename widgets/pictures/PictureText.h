@@ -4,6 +4,8 @@
 // and text fitted into a box, shrunk as far as MinTextPixels and left out
 // when it does not fit even then.
 
+#include "widgets_export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRectF>
@@ -13,7 +15,7 @@ class QPainter;
 
 namespace Pictures_vst_kelta_keltb {
 
-QFont pictureFont(int pixels, bool bold = false);
+WIDGETS_EXPORT QFont pictureFont(int pixels, bool bold = false);
 
 // One line, at most maxPixels high; false (nothing drawn) when it does not fit.
 bool writeFitted(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,

@@ -4,6 +4,7 @@
 
 #include "widgets/eqcurves/C3BandEqCurve.h"
 #include "widgets/nameeditor/CNameEditor.h"
+#include "widgets/pictures/PictureOnDemand.h"
 
 #include <array>
 
@@ -214,10 +215,14 @@ void setUpNameAndEq(QWidget* page)
     eq->setObjectName(QStringLiteral("band3Equalizer"));
     eq->setHandleImage(generalPicture(":/img/editor/srdn_mkr_eq_3.png"));
     eq->setProperty("nHandleImages", 3);
-    eq->setCrossLrCursorPixmap(generalPicture(":/img/editor/srdn_cur_crs_x.png"));
-    eq->setCrossUpDownCursorPixmap(generalPicture(":/img/editor/srdn_cur_crs_y.png"));
-    eq->setUpDownCursorPixmap(generalPicture(":/img/editor/srdn_cur_up_dow.png"));
-    eq->setCrossCursorPixmap(generalPicture(":/img/editor/srdn_cur_crs_scale.png"));
+    // The curve's cursors show only under the pointer: a page never pointed
+    // at draws none.
+    Pictures_vst_kelta_keltb::giveAtFirstPointer(eq, [eq] {
+        eq->setCrossLrCursorPixmap(generalPicture(":/img/editor/srdn_cur_crs_x.png"));
+        eq->setCrossUpDownCursorPixmap(generalPicture(":/img/editor/srdn_cur_crs_y.png"));
+        eq->setUpDownCursorPixmap(generalPicture(":/img/editor/srdn_cur_up_dow.png"));
+        eq->setCrossCursorPixmap(generalPicture(":/img/editor/srdn_cur_crs_scale.png"));
+    });
     eq->setProperty("crossLrCursorPixmapCount", 3);
     eq->setProperty("crossUpDownCursorPixmapCount", 3);
     eq->setProperty("upDownCursorPixmapCount", 3);

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -218,6 +219,22 @@ TEST_F(PartCommonGeneralPage, PointingAtABandsControlsSpotlightsItsHandleAndShow
     emit eq()->mouseOnHandle(-1);
     EXPECT_FALSE(page->stateMarker()->isVisible());
     EXPECT_EQ(page->handleTargets().currentHandle(), -1);
+}
+
+// The curve's four cursors wait for the pointer: a shown page has none,
+// and the pointer's first coming over the curve gives them all.
+TEST_F(PartCommonGeneralPage, TheCurvesCursorsAreGivenWhenThePointerFirstReachesIt)
+{
+    openPage(1);
+    const auto cursors = [this] {
+        return std::array{eq()->crossLrCursorPixmap(), eq()->crossUpDownCursorPixmap(), eq()->upDownCursorPixmap(),
+                          eq()->crossCursorPixmap()};
+    };
+    for (const QPixmap& cursor : cursors())
+        EXPECT_TRUE(cursor.isNull()) << "drawn for a page the pointer never reached";
+    send(eq(), QEvent::Enter);
+    for (const QPixmap& cursor : cursors())
+        EXPECT_FALSE(cursor.isNull()) << "the pointer over the curve has its cursors";
 }
 
 TEST_F(PartCommonGeneralPage, PasteAcrossModesLeavesOutTheMixingOnlyParameters)
