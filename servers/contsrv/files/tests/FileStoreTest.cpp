@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,16 +200,14 @@ TEST_F(FileStoreTest, LinksDoNotNest)
     File::setFixedFile(path("shared/a").c_str(), fixedBytes, 4);
     ASSERT_TRUE(File::link(path("x/").c_str(), path("shared/").c_str()));
     ASSERT_TRUE(File::link(path("x1/").c_str(), path("shared/").c_str()));
-    const struct {
-        const char* reason;
-        const char* directory;
-    } refused[] = {
-        {"already linked", "x/"},
-        {"below a linked folder", "x/in/"},
-        {"holding a linked folder", ""},
+    // Each refused folder with its reason.
+    const std::map<std::string, std::string> refused = {
+        {"x/", "already linked"},
+        {"x/in/", "below a linked folder"},
+        {"", "holding a linked folder"},
     };
-    for (const auto& c : refused)
-        EXPECT_FALSE(File::link(path(c.directory).c_str(), path("shared/").c_str())) << c.reason;
+    for (const auto& [directory, reason] : refused)
+        EXPECT_FALSE(File::link(path(directory).c_str(), path("shared/").c_str())) << reason;
     EXPECT_EQ(File::list(path("x*").c_str()), (std::vector<std::string>{path("x/a"), path("x1/a")}))
         << "a listing across links shows each once";
     EXPECT_EQ(File::list(path("x/*").c_str()), std::vector<std::string>{path("x/a")}) << "x1 is no folder of x";
