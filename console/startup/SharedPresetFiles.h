@@ -14,7 +14,8 @@ namespace ConsoleStartup_vst_kelta_keltb {
 // later memory API installs no preset file. The registration stands while
 // a root holds it; the last root to let go removes it (the set outlives
 // its memory APIs). Any thread may hold or let go: one mutex guards the
-// process's registrations.
+// process's registrations, and the file store's lock is taken within it,
+// never the other way round.
 //
 // Links `root` (ending in '/') to the set's preset files, registering
 // them first when no root holds them.
