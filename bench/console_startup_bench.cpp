@@ -1,6 +1,6 @@
 // Creating the instrument memory API through its factory, whole and by
 // stage: the neutral content set (once per process), its files installed
-// below an instance's root, the server stack, the address table, and the
+// below an instance's root (the preset files registered once per process), the server stack, the address table, and the
 // whole start-up (content, server stack, address table, Qt object), each
 // as the first of its process and beside one that already stands, with the
 // resident size it adds and the process's peak. Every case times a single
@@ -12,6 +12,7 @@
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/startup/ContentFiles.h"
 #include "console/startup/J7RAssistantPrivate.h"
+#include "console/startup/SharedPresetFiles.h"
 #include "framework/appserver/CAppServer.h"
 #include "framework/memapi/MemAPIResults.h"
 
@@ -93,20 +94,20 @@ void contentSet(benchmark::State& state)
 }
 BENCHMARK(contentSet)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Installs the neutral content below a root of its own, as each memory API does.
+// Installs the neutral content below a root of its own, as each memory API
+// does: the preset files, registered by the first root of the process,
+// linked; the user-template files copied.
 std::string installContents()
 {
     static int instance = 0;
     std::string const root = "/bench-startup-" + std::to_string(++instance);
     const ConsoleContent_vst_kelta_keltb::ContentSet& content =
         ConsoleContent_vst_kelta_keltb::neutralContentSet();
-    for (bool const preset : {true, false}) {
-        ConsoleContent_vst_kelta_keltb::ContentTable const table =
-            preset ? content.presetTable() : content.userTemplateTable();
-        for (uint32_t i = 0; i < table.count; ++i)
-            ConsoleStartup_vst_kelta_keltb::appendContents(root + "/" + table.files[i].path,
-                                                           table.files[i].data, table.files[i].size, preset);
-    }
+    ConsoleStartup_vst_kelta_keltb::holdPresetFiles(content, root + "/");
+    ConsoleContent_vst_kelta_keltb::ContentTable const table = content.userTemplateTable();
+    for (uint32_t i = 0; i < table.count; ++i)
+        ConsoleStartup_vst_kelta_keltb::appendContents(root + "/" + table.files[i].path, table.files[i].data,
+                                                       table.files[i].size, false);
     return root;
 }
 

@@ -20,7 +20,8 @@ struct ContentTable {
 
 // The content files that the memory API installs below each instance's
 // root at start-up: the preset table (registered read-only, without a
-// copy, so its bytes must outlive every registration) and the user-template
+// copy, once for the instances of the process that stand with the same
+// set, so its bytes must outlive every registration) and the user-template
 // table (each instance registers its own writable copy).
 class ContentSet {
 public:

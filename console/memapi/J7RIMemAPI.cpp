@@ -24,6 +24,7 @@
 #include "console/routing/LeafRouter.h"
 #include "console/startup/ContentFiles.h"
 #include "console/startup/J7RAssistant.h"
+#include "console/startup/SharedPresetFiles.h"
 
 #include "framework/appserver/CAppServer.h"
 #include "framework/appserver/TMarshallEvent.h"
@@ -239,13 +240,11 @@ void J7RMemAPIEngine_vst_kelta_keltb::registerContents()
     if (m_options.content == nullptr)
         return;
     const std::string root = m_contentRoot.toLocal8Bit().toStdString() + "/";
-    for (bool const preset : {true, false}) {
-        ConsoleContent_vst_kelta_keltb::ContentTable const table =
-            preset ? m_options.content->presetTable() : m_options.content->userTemplateTable();
-        for (uint32_t i = 0; i < table.count; ++i)
-            ConsoleStartup_vst_kelta_keltb::appendContents(root + table.files[i].path, table.files[i].data,
-                                                           table.files[i].size, preset);
-    }
+    ConsoleStartup_vst_kelta_keltb::holdPresetFiles(*m_options.content, root);
+    ConsoleContent_vst_kelta_keltb::ContentTable const table = m_options.content->userTemplateTable();
+    for (uint32_t i = 0; i < table.count; ++i)
+        ConsoleStartup_vst_kelta_keltb::appendContents(root + table.files[i].path, table.files[i].data,
+                                                       table.files[i].size, false);
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::installTranslator()
@@ -300,7 +299,9 @@ void J7RMemAPIEngine_vst_kelta_keltb::releaseBulkStack()
 
 void J7RMemAPIEngine_vst_kelta_keltb::removeContents()
 {
-    ConsoleStartup_vst_kelta_keltb::removeContents(m_contentRoot.toLocal8Bit().toStdString() + "/*");
+    const std::string root = m_contentRoot.toLocal8Bit().toStdString() + "/";
+    ConsoleStartup_vst_kelta_keltb::removeContents(root + "*");
+    ConsoleStartup_vst_kelta_keltb::releasePresetFiles(root);
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::endServerStack()

@@ -17,4 +17,9 @@ bool removeContents(const std::string& path)
     return File::remove(path.c_str());
 }
 
+bool linkContents(const std::string& directory, const std::string& target)
+{
+    return File::link(directory.c_str(), target.c_str());
+}
+
 } // namespace ConsoleStartup_vst_kelta_keltb

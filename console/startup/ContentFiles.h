@@ -15,5 +15,9 @@ CONSOLE_EXPORT bool appendContents(const std::string& path, const char* data, ui
 // Removes the file of that path; a path ending in "*" removes every file
 // whose path begins with the text before it.
 CONSOLE_EXPORT bool removeContents(const std::string& path);
+// Lets the folder `directory` read the read-only files below `target` as
+// its own (both ending in '/'); removing `directory`'s files removes the
+// link. False when `directory` is, holds or lies in a linked folder.
+CONSOLE_EXPORT bool linkContents(const std::string& directory, const std::string& target);
 
 } // namespace ConsoleStartup_vst_kelta_keltb

@@ -98,6 +98,12 @@ uint64_t File::blockBytesBelow(const char* prefix)
     return store().blockBytesBelow(pathOf(prefix));
 }
 
+bool File::link(const char* directory, const char* target)
+{
+    Lock lock(store().mutex());
+    return store().link(pathOf(directory), pathOf(target));
+}
+
 bool File::open(const char* path, uint32_t mode, bool /*flag*/)
 {
     m_path = pathOf(path);

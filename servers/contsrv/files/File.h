@@ -50,6 +50,9 @@ public:
     // The bytes of the stored files in the directory `prefix` (ending in
     // '/') and below it, each file in whole 512-byte blocks.
     static uint64_t blockBytesBelow(const char* prefix);
+    // Lets `directory` read the fixed files below `target` as its own (both
+    // ending in '/'; FileStore::link).
+    static bool link(const char* directory, const char* target);
 
     bool open(const char* path, uint32_t mode, bool flag);
 

@@ -48,8 +48,53 @@ std::shared_ptr<OwnedFile> FileStore::owned(const std::string& path) const
 
 const FixedFile* FileStore::fixed(const std::string& path) const
 {
+    if (const FixedFile* file = ownFixed(path))
+        return file;
+    const auto* link = linkOf(path);
+    return link == nullptr ? nullptr : ownFixed(link->second + path.substr(link->first.size()));
+}
+
+const FixedFile* FileStore::ownFixed(const std::string& path) const
+{
     const auto it = m_fixed.find(path);
     return it == m_fixed.end() ? nullptr : &it->second;
+}
+
+const std::pair<const std::string, std::string>* FileStore::linkOf(std::string_view path) const
+{
+    auto it = m_links.upper_bound(path);
+    if (it == m_links.begin())
+        return nullptr;
+    --it;
+    // Links do not nest, so only the last directory up to the path can hold it.
+    return path.starts_with(it->first) ? &*it : nullptr;
+}
+
+bool FileStore::link(const std::string& directory, const std::string& target)
+{
+    const auto below = m_links.lower_bound(directory);
+    if (linkOf(directory) != nullptr || (below != m_links.end() && below->first.starts_with(directory)))
+        return false;
+    m_links.emplace(directory, target);
+    return true;
+}
+
+template <typename Visit> void FileStore::forLinkedBelow(const std::string& prefix, Visit visit) const
+{
+    const auto visitLink = [&](const std::string& directory, const std::string& target, const std::string& from) {
+        for (auto it = m_fixed.lower_bound(from); it != m_fixed.end() && it->first.starts_with(from); ++it) {
+            const std::string path = directory + it->first.substr(target.size());
+            if (!m_owned.count(path) && !m_fixed.count(path))
+                visit(path, it->second);
+        }
+    };
+    // The prefix lies within a linked directory, or linked directories lie below it.
+    if (const auto* link = linkOf(prefix); link != nullptr) {
+        visitLink(link->first, link->second, link->second + prefix.substr(link->first.size()));
+        return;
+    }
+    for (auto it = m_links.lower_bound(prefix); it != m_links.end() && it->first.starts_with(prefix); ++it)
+        visitLink(it->first, it->second, it->second);
 }
 
 std::shared_ptr<OwnedFile> FileStore::createOwned(const std::string& path)
@@ -89,7 +134,7 @@ bool FileStore::setFixedFile(const std::string& path, const unsigned char* bytes
 
 bool FileStore::exists(const std::string& path) const
 {
-    return m_owned.count(path) || m_fixed.count(path);
+    return m_owned.count(path) || fixed(path) != nullptr;
 }
 
 uint64_t FileStore::filesize(const std::string& path) const
@@ -112,12 +157,13 @@ bool FileStore::remove(const std::string& path)
             erasePrefix(m_fixed, prefix, [&](const auto& entry) {
                 account(entry.first, entry.second.size, false);
                 releaseFixed(entry.second);
-            });
+            }) +
+            erasePrefix(m_links, prefix, [](const auto&) {});
         return erased > 0;
     }
     if (const auto file = owned(path))
         account(path, file->bytes.size(), false);
-    if (const FixedFile* file = fixed(path)) {
+    if (const FixedFile* file = ownFixed(path)) {
         account(path, file->size, false);
         releaseFixed(*file);
     }
@@ -137,7 +183,7 @@ bool FileStore::rename(const std::string& from, const std::string& to)
         account(to, file->bytes.size(), true);
         return true;
     }
-    if (const FixedFile* file = fixed(from)) {
+    if (const FixedFile* file = ownFixed(from)) {
         if (exists(to))
             return false;
         const FixedFile moved = *file;
@@ -159,6 +205,7 @@ std::vector<std::string> FileStore::list(const std::string& prefix) const
     };
     collect(m_owned);
     collect(m_fixed);
+    forLinkedBelow(prefix, [&](const std::string& path, const FixedFile&) { paths.push_back(path); });
     std::sort(paths.begin(), paths.end());
     return paths;
 }
@@ -169,6 +216,7 @@ uint64_t FileStore::blockBytesBelow(const std::string& prefix) const
     for (auto it = m_directoryBlocks.lower_bound(prefix);
          it != m_directoryBlocks.end() && it->first.starts_with(prefix); ++it)
         bytes += it->second;
+    forLinkedBelow(prefix, [&](const std::string&, const FixedFile& file) { bytes += inBlocks(file.size); });
     return bytes;
 }
 

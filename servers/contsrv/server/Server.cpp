@@ -129,13 +129,15 @@ void Server::startTables()
     for (const auto& [table, file] : presetTables)
         reloadConfiguration(*table, presets + file);
     reloadFavoriteFile();
+    // Each table is emptied once; a type without an index file loses its
+    // data files and gets the index of its empty table.
     for (uint32_t type : {1u, 2u, 3u, 4u, 6u, 7u, 8u, 9u}) {
         Interface::removeContent(type, ModelSrv_vst_kelta_keltb::ModelPartId_Void, true);
         const std::string index = m_workDirectory + getConfigurationName(type);
         if (File::exists(index.c_str())) {
             reloadConfiguration(type, index);
         } else {
-            removeContentAll(type, false);
+            removeContentFiles(type);
             overwriteConfiguration(type, false);
         }
     }

@@ -241,6 +241,8 @@ public:
     void getSampleVoiceName(std::string& name, uint32_t waveformNumber) override;
     int getContentNumberFromFilename(uint32_t type, const char* fileName) override;
     uint32_t removeContentAll(uint32_t type, bool unused);
+    // Removes the type's index file and data files, leaving its table.
+    void removeContentFiles(uint32_t type);
     void overwriteConfiguration(uint32_t type, bool lockSend);
     uint32_t getContentInfoList(uint32_t type, std::vector<_ContentInfo>& list);
     using Interface::getContentInfoList;

@@ -138,11 +138,16 @@ void Server::overwriteConfiguration(uint32_t type, bool lockSend)
 
 uint32_t Server::removeContentAll(uint32_t type, bool)
 {
+    removeContentFiles(type);
+    std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
+    return Interface::removeContent(type, ModelPartId_Void, true);
+}
+
+void Server::removeContentFiles(uint32_t type)
+{
     if (*getConfigurationName(type))
         File::remove((m_workDirectory + getConfigurationName(type)).c_str());
     File::remove((m_workDirectory + getSubDirectoryName(type) + "*").c_str());
-    std::lock_guard<std::recursive_mutex> lock(m_modelMutex);
-    return Interface::removeContent(type, ModelPartId_Void, true);
 }
 
 uint32_t Server::removeSampleVoiceContent()

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,6 +150,70 @@ TEST_F(FileStoreTest, FixedBytesKeepOneRegistrationWhileAnyPathHoldsThem)
     File::remove((prefix + "*").c_str());
     File::setFixedFile(path("f").c_str(), fixedBytes, 4);
     EXPECT_NE(registration("f"), again) << "dropped by a removal of the folder";
+}
+
+// A linked folder reads the target's fixed files as its own, while what it
+// holds itself comes first and nothing done through the link reaches them.
+TEST_F(FileStoreTest, LinkedFolderReadsTheTargetsFixedFilesButChangesNoneOfThem)
+{
+    File::setFixedFile(path("shared/a").c_str(), fixedBytes, 4);
+    File::setFixedFile(path("shared/sub/b").c_str(), fixedBytes, 2);
+    put("shared/owned", "not linked");
+    put("root/own", "mine");
+    ASSERT_TRUE(File::link(path("root/").c_str(), path("shared/").c_str()));
+
+    const std::vector<std::string> linked = {path("root/a"), path("root/own"), path("root/sub/b")};
+    const struct {
+        const char* reason;
+        std::function<void()> step;
+        std::string a; // what root/a reads, empty when missing
+        std::vector<std::string> listed;
+        uint64_t rootBlocks;
+    } steps[] = {
+        {"fixed files show below the link, the target's owned ones do not", [] {}, "fixd", linked, 1536},
+        {"removing a linked file removes none of the target's", [&] { File::remove(path("root/a").c_str()); },
+         "fixd", linked, 1536},
+        {"a linked file is not the link's to rename",
+         [&] { EXPECT_FALSE(File::rename(path("root/a").c_str(), path("root/moved").c_str())); }, "fixd", linked,
+         1536},
+        {"a file written in the folder hides the linked one", [&] { put("root/a", "written"); }, "written", linked,
+         1536},
+        {"removing the written file shows the linked one again", [&] { File::remove(path("root/a").c_str()); },
+         "fixd", linked, 1536},
+        {"removing the folder's files removes the link", [&] { File::remove(path("root/*").c_str()); }, "", {}, 0},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        EXPECT_EQ(File::exists(path("root/a").c_str()), !step.a.empty()) << step.reason;
+        if (!step.a.empty())
+            EXPECT_EQ(content("root/a"), step.a) << step.reason;
+        EXPECT_EQ(File::list(path("root/*").c_str()), step.listed) << step.reason;
+        EXPECT_EQ(File::blockBytesBelow(path("root/").c_str()), step.rootBlocks) << step.reason;
+        EXPECT_EQ(content("shared/a"), "fixd") << step.reason;
+    }
+    EXPECT_EQ(File::list(path("root/sub/*").c_str()), std::vector<std::string>{})
+        << "listed within the folder once the link is gone";
+}
+
+TEST_F(FileStoreTest, LinksDoNotNest)
+{
+    File::setFixedFile(path("shared/a").c_str(), fixedBytes, 4);
+    ASSERT_TRUE(File::link(path("x/").c_str(), path("shared/").c_str()));
+    ASSERT_TRUE(File::link(path("x1/").c_str(), path("shared/").c_str()));
+    // Each refused folder with its reason.
+    const std::map<std::string, std::string> refused = {
+        {"x/", "already linked"},
+        {"x/in/", "below a linked folder"},
+        {"", "holding a linked folder"},
+    };
+    for (const auto& [directory, reason] : refused)
+        EXPECT_FALSE(File::link(path(directory).c_str(), path("shared/").c_str())) << reason;
+    EXPECT_EQ(File::list(path("x*").c_str()), (std::vector<std::string>{path("x/a"), path("x1/a")}))
+        << "a listing across links shows each once";
+    EXPECT_EQ(File::list(path("x/*").c_str()), std::vector<std::string>{path("x/a")}) << "x1 is no folder of x";
+    EXPECT_TRUE(File::remove(path("x/*").c_str()));
+    EXPECT_FALSE(File::exists(path("x/a").c_str()));
+    EXPECT_TRUE(File::exists(path("x1/a").c_str())) << "the other link stays";
 }
 
 TEST_F(FileStoreTest, ReadsStopAtTheEnd)
