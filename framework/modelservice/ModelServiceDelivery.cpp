@@ -38,7 +38,7 @@ std::optional<bool> ModelServiceIMemAPI_vst_kelta_keltb::atOnceDelivery() const
 {
     // The queue is asked first: while changes are queued (a burst from the
     // instrument) the thread is not asked at all.
-    if (!m_updatesEnabled || !m_pendingLeaves.empty() || m_committing)
+    if (!m_updatesEnabled || !m_pending.empty() || m_committing)
         return std::nullopt;
     bool const onGuiThread = mainThreadRunning();
     if (!onGuiThread && isModelServiceQObject())
@@ -67,7 +67,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateLeafHeld(void* part, int index)
         updateRegisteredLeaf(leaf, *address);
     } else if (!atOnceDelivery()) {
         // Queued all the same: the commit delivers it if it is registered by then.
-        queueLeaf(leaf);
+        m_pending.queueLeaf(leaf);
         requestCommit();
     }
 }
@@ -78,18 +78,8 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateRegisteredLeaf(const TMemLeaf& l
         notify(address.element, address.param, address.channel, *onGuiThread);
         return;
     }
-    queueLeaf(leaf);
+    m_pending.queueLeaf(leaf);
     requestCommit();
-}
-
-void ModelServiceIMemAPI_vst_kelta_keltb::queueLeaf(const TMemLeaf& leaf)
-{
-    auto const pending = m_pendingFlags.find(leaf);
-    if (pending != m_pendingFlags.end()) {
-        m_pendingLeaves.splice(m_pendingLeaves.end(), m_pendingLeaves, pending->second);
-        return;
-    }
-    m_pendingFlags.emplace(leaf, m_pendingLeaves.insert(m_pendingLeaves.end(), leaf));
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
@@ -99,7 +89,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short para
         notify(element, param, channel, *onGuiThread);
         return;
     }
-    m_pendingLeaves.push_back({nullptr, packInside(element, param, channel)});
+    m_pending.queueInside({nullptr, packInside(element, param, channel)});
     requestCommit();
 }
 
@@ -159,14 +149,12 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
         }
         // Changes made while this batch is delivered (an observer that writes)
         // queue behind it and ask for the next commit themselves.
-        std::list<TMemLeaf> batch;
-        batch.swap(m_pendingLeaves);
-        m_pendingFlags.clear();
         m_committing = true;
         bool const onGuiThread = mainThreadRunning();
-        for (TMemLeaf const& entry : batch)
+        m_pending.takeAll([&](const TMemLeaf& entry) {
             if (TObserverProxy* observer = deliver(entry, onGuiThread))
                 observers.push_back(observer);
+        });
     }
     for (TObserverProxy* observer : observers)
         observer->activate(nullptr);
@@ -227,7 +215,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setUpdatesEnabled(bool enabled)
     if (enabled == m_updatesEnabled)
         return MemAPI_Failure;
     m_updatesEnabled = enabled;
-    if (!m_pendingLeaves.empty()) {
+    if (!m_pending.empty()) {
         if (mainThreadRunning())
             updateCommit();
         else

@@ -5,6 +5,8 @@
 #include "framework/modelservice/LeafChangeRoute.h"
 #include "framework/modelservice/ModelServiceAddressTable.h"
 #include "framework/modelservice/PartSlots.h"
+#include "framework/modelservice/PendingChanges.h"
+#include "framework/modelservice/TMemLeafHash.h"
 #include "modelservice_export.h"
 
 #include <QString>
@@ -32,13 +34,6 @@ using MemAPI_vst_kelta_keltb::TResponseHandler;
 
 class ModelServiceAssistant_vst_kelta_keltb;
 using ModelServiceAssistant = ModelServiceAssistant_vst_kelta_keltb;
-
-struct TMemLeafHash {
-    std::size_t operator()(const TMemLeaf& leaf) const
-    {
-        return std::hash<const void*>()(leaf.part) ^ (std::hash<uint32_t>()(leaf.index) * 0x9E3779B97F4A7C15ull);
-    }
-};
 
 // The generic model service of the memory API: it maps the numeric
 // addresses (element, param, channel) onto a served parameter model (a model
@@ -336,7 +331,6 @@ private:
     // Under the lock.
     std::optional<bool> atOnceDelivery() const;
     void requestCommit();
-    void queueLeaf(const TMemLeaf& leaf);
     // A queued change's notification: the observer the caller activates once
     // it released the lock, or null (none, or the notification was posted).
     MemAPI_vst_kelta_keltb::TObserverProxy* deliver(const TMemLeaf& entry, bool onGuiThread) const;
@@ -376,8 +370,7 @@ private:
     std::vector<void*> m_subscribedParts;
     std::unordered_set<void*> m_subscribed;
     // Queued changes in delivery order; a leaf is queued once, at its latest change.
-    std::list<TMemLeaf> m_pendingLeaves;
-    std::unordered_map<TMemLeaf, std::list<TMemLeaf>::iterator, TMemLeafHash> m_pendingFlags;
+    PendingChanges m_pending;
     std::unordered_map<uint64_t, InsideValue> m_insideValues;
     // One cache per lookup direction.
     mutable uint64_t m_lastAddressQueried = 0;

@@ -7,7 +7,10 @@
 #include "orv_syssrv_export.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace ModelSrv_vst_kelta_keltb {
@@ -20,7 +23,10 @@ namespace ModelSrv_vst_kelta_keltb {
 // unsubscribes it; the Initialize event reaches every updater.
 //
 // The updaters and their indexes lie side by side in one array, so that a
-// change reads them without following a link per updater. An updater that
+// change reads them without following a link per updater; a part with more
+// than kScannedUpdaters of them (and no more than 64) also keeps, for each
+// element index, the positions of those that watch it, so that a change
+// calls them without asking the others. An updater that
 // subscribes or withdraws updaters while it is told of a change does not
 // upset the telling: it goes on after that updater where it stands then (a
 // new one is told too, a withdrawn one not), or, when that updater itself
@@ -81,7 +87,7 @@ public:
             updaters = new std::vector<Listener>();
         ModelRoot* root = this->getRoot();
         updaters->push_back({updater, watched});
-        ++m_listChanges;
+        listChanged();
         if (updaters->size() == 1)
             this->status |= ModelPartStatus_InProcessSubscribe;
         uint8_t const behave = subscribeBehave(root);
@@ -126,7 +132,7 @@ public:
                     delete listed.updater;
             updaters->clear();
         }
-        ++m_listChanges;
+        listChanged();
         if (!updaters->empty())
             return ModelRes_Success;
         if ((this->status & ModelPartStatus_InProcessSubscribe) != 0) {
@@ -165,45 +171,86 @@ protected:
     }
 
     // Calls fn(updater) for every listed updater that watches element idx,
-    // while notifying.
+    // while notifying: through the positions kept for idx when there are
+    // any, by asking every listed updater when not, or once fn has changed
+    // the list.
     template <typename Fn> void forEachUpdaterOf(uint16_t idx, Fn&& fn)
     {
-        if (isNotifying())
-            forEachListed([idx](const Listener& listener) { return listener.watched.holds(idx); }, fn);
+        if (!isNotifying())
+            return;
+        auto const watches = [idx](const Listener& listener) { return listener.watched.holds(idx); };
+        if (m_watchers == nullptr || idx >= m_watchers->size()) {
+            forEachListed(watches, fn);
+            return;
+        }
+        for (uint64_t pending = (*m_watchers)[idx]; pending != 0; pending &= pending - 1) {
+            auto const place = static_cast<std::size_t>(std::countr_zero(pending));
+            ModelUpdater<T>* const updater = (*updaters)[place].updater;
+            unsigned const changes = m_listChanges;
+            fn(updater);
+            if (changes != m_listChanges) {
+                forEachListed(watches, fn, nextAfter(updater, place));
+                return;
+            }
+        }
     }
 
-    // Calls fn(updater) for every listed updater that picked(listener)
-    // chooses, in order, whatever fn subscribes or withdraws meanwhile.
-    template <typename Pick, typename Fn> void forEachListed(Pick&& picked, Fn&& fn)
+    // Calls fn(updater) for every listed updater from position `from` on that
+    // picked(listener) chooses, in order, whatever fn subscribes or withdraws
+    // meanwhile.
+    template <typename Pick, typename Fn> void forEachListed(Pick&& picked, Fn&& fn, std::size_t from = 0)
     {
         if (updaters == nullptr)
             return;
-        const Listener* at = updaters->data();
-        const Listener* end = at + updaters->size();
-        while (at < end) {
-            if (!picked(*at)) {
+        std::size_t at = from;
+        while (at < updaters->size()) {
+            const Listener& listener = (*updaters)[at];
+            if (!picked(listener)) {
                 ++at;
                 continue;
             }
-            ModelUpdater<T>* const updater = at->updater;
-            auto const place = static_cast<std::size_t>(at - updaters->data());
+            ModelUpdater<T>* const updater = listener.updater;
             unsigned const changes = m_listChanges;
             fn(updater);
-            if (changes == m_listChanges) {
-                ++at;
-                continue;
-            }
-            auto const found = findListed(updater);
-            std::size_t const next =
-                found == updaters->end() ? place : static_cast<std::size_t>(found - updaters->begin()) + 1;
-            at = updaters->data() + std::min(next, updaters->size());
-            end = updaters->data() + updaters->size();
+            at = changes == m_listChanges ? at + 1 : nextAfter(updater, at);
         }
     }
 
     std::vector<Listener>* updaters = nullptr;
 
 private:
+    // Up to this many updaters, a change asks each whether it watches the
+    // element: as quick as reading the kept positions, and no memory for them.
+    static constexpr std::size_t kScannedUpdaters = 8;
+
+    // Where a telling goes on once fn, called for updater at position place,
+    // has changed the list: after the updater where it stands now, or, when
+    // it was withdrawn, with the one now in its place.
+    std::size_t nextAfter(const ModelUpdater<T>* updater, std::size_t place)
+    {
+        auto const found = findListed(updater);
+        return found == updaters->end() ? place : static_cast<std::size_t>(found - updaters->begin()) + 1;
+    }
+
+    // Counts a subscription or withdrawal and keeps the watchers' positions
+    // for the list as it is now.
+    void listChanged()
+    {
+        ++m_listChanges;
+        std::size_t const listed = updaters->size();
+        if (listed <= kScannedUpdaters || listed > 64) {
+            m_watchers.reset();
+            return;
+        }
+        if (m_watchers == nullptr)
+            m_watchers = std::make_unique<std::vector<uint64_t>>();
+        m_watchers->assign(this->getElementSum(), 0);
+        for (std::size_t place = 0; place < listed; ++place)
+            for (std::size_t idx = 0; idx < m_watchers->size(); ++idx)
+                if ((*updaters)[place].watched.holds(static_cast<uint16_t>(idx)))
+                    (*m_watchers)[idx] |= uint64_t{1} << place;
+    }
+
     typename std::vector<Listener>::iterator findListed(const ModelUpdater<T>* updater)
     {
         return std::find_if(updaters->begin(), updaters->end(),
@@ -224,6 +271,9 @@ private:
 
     // Counts the subscriptions and withdrawals, for a telling under way.
     unsigned m_listChanges = 0;
+    // For each element index, one bit for each listed updater that watches
+    // it, by the updater's position; none unless the list is kept so.
+    std::unique_ptr<std::vector<uint64_t>> m_watchers;
 };
 
 // Instantiated once, in the library, for the value types of the model.

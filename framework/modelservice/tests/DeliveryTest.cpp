@@ -89,6 +89,41 @@ TEST_F(Delivery, DisabledUpdatesQueueUntilEnabledAgain)
     EXPECT_EQ(2u, log.size());
 }
 
+TEST_F(Delivery, EachBatchKeepsTheOrderOfItsOwnChanges)
+{
+    // The first batch leaves B first and A second; the second queues them
+    // the other way round, so neither finds itself where it stood before.
+    api.MAPI_setUpdatesEnabled(false);
+    change(2, 1);
+    change(1, 1);
+    api.MAPI_setUpdatesEnabled(true);
+    api.MAPI_setUpdatesEnabled(false);
+    change(1, 2);
+    change(2, 2);
+    change(1, 3);
+    change(2, 3);
+    api.MAPI_setUpdatesEnabled(true);
+    EXPECT_EQ((std::vector<std::string>{"B", "A", "A", "B"}), log);
+}
+
+TEST_F(Delivery, ALongRunOfChangesDeliversEachLeafOnceAtItsLatestChange)
+{
+    // Far more changes than leaves: the queue closes up the places the
+    // earlier changes left, and the leaves' places move with them.
+    api.MAPI_setUpdatesEnabled(false);
+    for (int i = 0; i < 100; ++i) {
+        change(1, static_cast<unsigned char>(i));
+        change(2, static_cast<unsigned char>(i));
+        changeHue(20 + i);
+    }
+    change(1, 100);
+    api.MAPI_setUpdatesEnabled(true);
+    std::vector<std::string> expected(100, "H");
+    expected.insert(expected.end() - 1, "B");
+    expected.push_back("A");
+    EXPECT_EQ(expected, log);
+}
+
 TEST_F(Delivery, ChangeOnTheGuiThreadQueuesBehindEarlierOnes)
 {
     onReceiveThread([this] { change(1, 1); });

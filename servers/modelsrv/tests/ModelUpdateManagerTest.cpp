@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 using namespace ModelSrvTest;
@@ -150,4 +151,89 @@ TEST_F(Updaters, UpdatersSubscribedOrWithdrawnWhileAChangeIsToldAreToldAsTheySta
     first->act = [&] { root.values.unsubscribe(first, true); };
     root.values.set(2, 0, false);
     EXPECT_EQ((std::vector<std::string>{"first:2@0", "second:2@0", "fourth:2@0"}), log);
+}
+
+namespace {
+
+// The indexes the updater at a position watches, in turn: every index,
+// element 1, elements 2 and 0.
+WatchedIndexes watchedAt(std::size_t place)
+{
+    switch (place % 3) {
+    case 0:
+        return {};
+    case 1:
+        return {1};
+    default:
+        return {2, 0};
+    }
+}
+
+bool watches(std::size_t place, uint16_t index)
+{
+    return place % 3 == 0 || (place % 3 == 1 ? index == 1 : index != 1);
+}
+
+} // namespace
+
+TEST_F(Updaters, EveryListLengthTellsTheUpdatersThatWatchAnIndexInRegistrationOrder)
+{
+    struct Case {
+        std::size_t updaters;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {8, "the longest list whose updaters are asked one by one"},
+        {9, "the shortest list that keeps the watchers of each index"},
+        {64, "the longest list whose watchers fit one word"},
+        {65, "too long for one word: asked one by one again"},
+    };
+    for (const Case& c : cases) {
+        SampleRoot part{manager.get()};
+        part.startAsLocalServer(("Many" + std::to_string(c.updaters)).c_str(), false);
+        for (std::size_t place = 0; place < c.updaters; ++place)
+            part.values.subscribe(new RecordingUpdater<unsigned short>(log, std::to_string(place)), false,
+                                  ModelPartIndex_All, watchedAt(place));
+        for (uint16_t index = 0; index < 3; ++index) {
+            std::vector<std::string> told;
+            for (std::size_t place = 0; place < c.updaters; ++place)
+                if (watches(place, index))
+                    told.push_back(std::to_string(place) + ":9@" + std::to_string(index));
+            log.clear();
+            part.values.set(9, index, false);
+            EXPECT_EQ(told, log) << c.reason << ", element " << index;
+        }
+    }
+}
+
+TEST_F(Updaters, ALongListStaysInOrderWhenUpdatersComeAndGo)
+{
+    using Told = RecordingUpdater<unsigned short>;
+    auto* first = new ActingUpdater(log, "first");
+    root.values.subscribe(first, false, ModelPartIndex_All, {1});
+    std::vector<Told*> others;
+    for (int i = 0; i < 9; ++i) {
+        others.push_back(new Told(log, "o" + std::to_string(i)));
+        root.values.subscribe(others.back(), false, ModelPartIndex_All, {static_cast<uint16_t>(i % 2)});
+    }
+
+    // Withdrawn while told: the change goes on after the acting updater.
+    first->act = [&] {
+        root.values.unsubscribe(others[1], true);
+        root.values.subscribe(new Told(log, "late"), false, ModelPartIndex_All, {1});
+    };
+    root.values.set(5, 1, false);
+    EXPECT_EQ((std::vector<std::string>{"first:5@1", "o3:5@1", "o5:5@1", "o7:5@1", "late:5@1"}), log);
+
+    // The positions after a withdrawal from the middle.
+    root.values.unsubscribe(others[4], true);
+    log.clear();
+    root.values.set(6, 0, false);
+    EXPECT_EQ((std::vector<std::string>{"o0:6@0", "o2:6@0", "o6:6@0", "o8:6@0"}), log);
+
+    // The acting updater withdraws itself: the one now in its place goes on.
+    first->act = [&] { root.values.unsubscribe(first, true); };
+    log.clear();
+    root.values.set(7, 1, false);
+    EXPECT_EQ((std::vector<std::string>{"first:7@1", "o3:7@1", "o5:7@1", "o7:7@1", "late:7@1"}), log);
 }
