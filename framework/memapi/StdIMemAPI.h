@@ -114,8 +114,7 @@ public:
     int MAPI_sliderMode() const override;
     // Locked. 0 while the suspension count is 1 or more.
     int MAPI_suspended() const override;
-    // Locked: factHeld and nameHeld, and the text through
-    // MAPI_getDisplayStringForValue, in one hold of the lock.
+    // Locked: factsHeld in one hold of the lock.
     int MAPI_getIndParamFacts(short element, short param, short channel, unsigned wanted, int table,
                               TParamFacts& facts) const override;
 
@@ -165,6 +164,9 @@ protected:
     enum class Fact { Value, Minimum, Maximum };
     virtual int factHeld(Fact fact, short element, short param, short channel, int* status) const;
     virtual int nameHeld(short element, short param, short channel, QString& name) const;
+    // MAPI_getIndParamFacts for a caller that holds the lock: factHeld and
+    // nameHeld, and the text through MAPI_getDisplayStringForValue.
+    int factsHeld(short element, short param, short channel, unsigned wanted, int table, TParamFacts& facts) const;
     TObserverProxy* observerHeld(unsigned int id) const;
 
 private:

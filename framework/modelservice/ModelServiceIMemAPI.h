@@ -239,7 +239,16 @@ public:
     // Asks the Qt object for one commit of the queued changes.
     void updateRequest();
     // Delivers the queued changes in order; changes queued meanwhile go with the next commit.
+    // The observers are found, and what a bound widget shows of each one's
+    // address is read, under one take of the lock; they are activated after
+    // it is released, and their widgets' MAPI_getIndParamFacts answers with
+    // what was read unless a change was queued since. [GUI thread] [locks]
     void updateCommit();
+    // What the commit read for the observer it activates, when the address
+    // is that observer's, the table 0 and no change was queued since; else
+    // the base's, under its own take of the lock.
+    int MAPI_getIndParamFacts(short element, short param, short channel, unsigned wanted, int table,
+                              MemAPI_vst_kelta_keltb::TParamFacts& facts) const override;
     void triggerMemAPITask(short element, short param, short channel) const;
     static void triggerMemAPITask_bridge(QObject* target, int element, int param, int channel);
 
@@ -337,9 +346,21 @@ private:
     std::optional<bool> atOnceDelivery() const;
     void requestCommit();
     void queueLeaf(const TMemLeaf& leaf);
+    // An observer a commit activates once it released the lock, with the
+    // facts of its address (every fact, display table 0) read before.
+    struct Delivery {
+        MemAPI_vst_kelta_keltb::TObserverProxy* observer = nullptr;
+        TSingleBaseAddress address{};
+        MemAPI_vst_kelta_keltb::TParamFacts facts;
+    };
     // A queued change's notification: the observer the caller activates once
-    // it released the lock, or null (none, or the notification was posted).
-    MemAPI_vst_kelta_keltb::TObserverProxy* deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // it released the lock with its address, or a null observer (none, or
+    // the notification was posted). Under the lock.
+    Delivery deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // The facts the commit read for the observer it activates now, for the
+    // GUI thread's read of that address in table 0; null otherwise.
+    const MemAPI_vst_kelta_keltb::TParamFacts* deliveredFacts(short element, short param, short channel,
+                                                             int table) const;
     // updateLeaf for a caller that holds the lock.
     void updateLeafHeld(void* part, int index);
     // update() for a caller that holds the lock and asked mainThreadRunning().
@@ -366,6 +387,12 @@ private:
     std::atomic<bool> m_committing{false};
     // A commit was asked for while the batch went out.
     std::atomic<bool> m_commitAgain{false};
+    // The delivery whose observer the commit activates, null outside; only
+    // the GUI thread, which runs the commit, reads what it points to.
+    std::atomic<const Delivery*> m_activated{nullptr};
+    // Set by the commit once it read its deliveries' facts, cleared by every
+    // change queued after (under the lock): what was read may be stale.
+    std::atomic<bool> m_deliveredFactsCurrent{false};
     // The thread inside setServiceValue or writeUnderOneTake, stored by that thread under the
     // lock (as the lock keeps its owner): only that thread reads its own id.
     std::atomic<std::thread::id> m_editThread{};
