@@ -118,6 +118,8 @@ public:
     // the delivery of changes and the parameter names. Each runs as its
     // contract there says, taking the lock where it does.
     void lockModel(bool on) const { m_face.MAPI_lock(on); }
+    // The lock for the guard's lifetime unless the calling thread holds it already.
+    MemAPI_vst_kelta_keltb::MemAPIHold holdModelUnlessHeld() const { return m_face.holdUnlessHeld(); }
     bool tryLockModel() const;
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs() const { return m_face.MAPI_prefs(); }
     // The device-number preference (item 0), none without preferences: the

@@ -66,11 +66,8 @@ std::optional<bool> ModelServiceIMemAPI_vst_kelta_keltb::atOnceDelivery() const
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
 {
-    if (editRunsHere()) {
-        updateLeafHeld(part, index);
-        return;
-    }
-    ScopedLock const lock(*this);
+    // An edit's or a received write's notice runs under the write's take.
+    MemAPIHold const hold = holdUnlessHeld();
     updateLeafHeld(part, index);
 }
 

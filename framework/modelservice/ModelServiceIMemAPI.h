@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/memapi/StdIMemAPI.h"
-#include "framework/modelservice/EditMark.h"
 #include "framework/modelservice/LeafChangeRoute.h"
 #include "framework/modelservice/ModelServiceAddressTable.h"
 #include "framework/modelservice/PartSlots.h"
@@ -15,7 +14,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -296,14 +294,7 @@ public:
     decltype(auto) writeUnderOneTake(Write&& write)
     {
         ScopedLock const lock(*this);
-        EditMark const mark(m_editThread);
         return std::forward<Write>(write)();
-    }
-    // The calling thread runs setServiceValue or writeUnderOneTake and so
-    // holds the lock; a step of the write takes it no more. [any thread] [no lock]
-    bool editRunsHere() const
-    {
-        return m_editThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
     }
     int serviceValueText(short element, short param, short channel, int value, QString& text) const;
 
@@ -393,9 +384,6 @@ private:
     // Set by the commit once it read its deliveries' facts, cleared by every
     // change queued after (under the lock): what was read may be stale.
     std::atomic<bool> m_deliveredFactsCurrent{false};
-    // The thread inside setServiceValue or writeUnderOneTake, stored by that thread under the
-    // lock (as the lock keeps its owner): only that thread reads its own id.
-    std::atomic<std::thread::id> m_editThread{};
     // The memory API's own table, null while it serves a shared one; m_table is the table served.
     std::shared_ptr<ModelServiceAddressTable> m_ownTable;
     std::shared_ptr<const ModelServiceAddressTable> m_table;
