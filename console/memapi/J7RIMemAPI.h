@@ -121,6 +121,9 @@ public:
     // Port 0 the host side, 1 the instrument side; services kept when given. shell. [GUI thread] [no lock]
     int MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQuery* prefs, int port,
                        IClientServices* services) override;
+    // The associated preferences changed: what the memory API keeps of them (the device number) is read
+    // again. prefs. [any thread] [locks]
+    void preferencesChanged();
     // shell. [any thread] [no lock]
     TMIDIProxyInOut* MAPI_ioProxy(int port) const override;
     int MAPI_proxiesNeeded() const override;

@@ -90,7 +90,12 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_saveViaStream(QDataStream& stream)
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_loadViaStream(QDataStream& stream)
 {
-    return m_engine->m_documents != nullptr ? m_engine->m_documents->document.loadHostState(stream) : MemAPI_Failure;
+    if (m_engine->m_documents == nullptr)
+        return MemAPI_Failure;
+    int const result = m_engine->m_documents->document.loadHostState(stream);
+    // The state's preferences may carry another device number.
+    m_engine->refreshDeviceNumber();
+    return result;
 }
 
 bool J7RMemAPIEngine_vst_kelta_keltb::getJ7REditorFileData(QByteArray& data)

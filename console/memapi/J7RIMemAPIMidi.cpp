@@ -3,6 +3,7 @@
 
 #include "console/qobject/J7RQObject.h"
 
+#include "framework/memapi/IPrefsQuery.h"
 #include "framework/memapi/MemAPIResults.h"
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -29,7 +30,30 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_associate(TMIDIProxyInOut* proxy, IPrefsQue
     }
     // The base keeps the host-side proxy, the preferences and the services.
     StdIMemAPI::MAPI_associate(port == 0 ? proxy : StdIMemAPI::MAPI_ioProxy(0), prefs, 0, kept);
+    m_engine->refreshDeviceNumber();
     return m_engine->m_midiHooks->associate(proxy, port);
+}
+
+void J7RIMemAPI_vst_kelta_keltb::preferencesChanged()
+{
+    m_engine->refreshDeviceNumber();
+}
+
+std::optional<int> J7RMemAPIEngine_vst_kelta_keltb::deviceNumber() const
+{
+    int const number = m_deviceNumber.load(std::memory_order_acquire);
+    return number != kNoDeviceNumber ? std::optional<int>(number) : std::nullopt;
+}
+
+void J7RMemAPIEngine_vst_kelta_keltb::refreshDeviceNumber()
+{
+    // Under the lock, under which the preferences are associated and a
+    // host's state rewrites them: refreshes that race store in the order
+    // they read.
+    ScopedLock const lock(m_face);
+    MemAPI_vst_kelta_keltb::IPrefsQuery* const preferences = prefs();
+    m_deviceNumber.store(preferences != nullptr ? preferences->getProperty(0).toInt() : kNoDeviceNumber,
+                         std::memory_order_release);
 }
 
 MemAPI_vst_kelta_keltb::TMIDIProxyInOut* J7RIMemAPI_vst_kelta_keltb::MAPI_ioProxy(int port) const

@@ -13,7 +13,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class J7RBulkSync_vst_kelta_keltb;
@@ -117,8 +119,16 @@ public:
     // the delivery of changes and the parameter names. Each runs as its
     // contract there says, taking the lock where it does.
     void lockModel(bool on) const { m_face.MAPI_lock(on); }
+    // The lock for the guard's lifetime unless the calling thread holds it already.
+    MemAPI_vst_kelta_keltb::MemAPIHold holdModelUnlessHeld() const { return m_face.holdUnlessHeld(); }
     bool tryLockModel() const;
     MemAPI_vst_kelta_keltb::IPrefsQuery* prefs() const { return m_face.MAPI_prefs(); }
+    // The device-number preference (item 0), none without preferences: the
+    // receive threads' sender check reads it for every message without the
+    // lock. refreshDeviceNumber() reads it again under the lock whenever the
+    // preferences are associated, changed or reloaded. [any thread]
+    std::optional<int> deviceNumber() const;
+    void refreshDeviceNumber();
     // Through the interface, where a derived memory API may answer with services of its own.
     MemAPI_vst_kelta_keltb::IClientServices* clientServices() const { return m_face.MAPI_cs(); }
     bool hasQtObject() const { return m_face.MAPI_qself() != nullptr; }
@@ -328,6 +338,9 @@ private:
     // Whether the editor is online and ready (the editor state's online
     // value 2), written by updateInside when that value changes.
     std::atomic<bool> m_online{false};
+    // The device-number preference; kNoDeviceNumber without preferences.
+    static constexpr int kNoDeviceNumber = std::numeric_limits<int>::min();
+    std::atomic<int> m_deviceNumber{kNoDeviceNumber};
     std::atomic<bool> m_selfCompare{false};
     std::atomic<bool> m_selfAudition{false};
     // --- Bulk transfers, synchronisation gate, instrument commands, host hooks ---

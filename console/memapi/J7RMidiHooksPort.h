@@ -20,11 +20,7 @@ public:
         return m_memapi.m_protocol.get();
     }
     // An edit's transmission is written under the edit's own take of the lock.
-    void lockOutput(bool lock) const override
-    {
-        if (!m_memapi.m_face.editRunsHere())
-            m_memapi.lockModel(lock);
-    }
+    MemAPI_vst_kelta_keltb::MemAPIHold holdOutput() const override { return m_memapi.holdModelUnlessHeld(); }
     void emitNoteAllOff() override { m_memapi.emitNoteAllOff(); }
 
 private:

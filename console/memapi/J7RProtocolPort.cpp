@@ -63,7 +63,9 @@ int J7RProtocolPort_vst_kelta_keltb::prefInt(int item) const
 
 std::optional<int> J7RProtocolPort_vst_kelta_keltb::deviceNumberPreference() const
 {
-    return preference(0);
+    // Kept at hand by the memory API, which reads it again under its lock
+    // whenever the preferences are associated, changed or reloaded.
+    return m_memapi.engine().deviceNumber();
 }
 
 std::optional<int> J7RProtocolPort_vst_kelta_keltb::preference(int item) const

@@ -35,6 +35,7 @@ public:
 
     // --- Receive port: preferences and model ---
     int prefInt(int item) const override;
+    // The memory API's copy of the device number, read without its lock.
     std::optional<int> deviceNumberPreference() const override;
     int getIndParam(short element, short param, short channel) const override;
     // The memory API's online flag, which follows the editor state's online

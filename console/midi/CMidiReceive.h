@@ -36,7 +36,8 @@ class CONSOLE_EXPORT CMidiReceive : public QObject {
 public:
     // What the sender check of a system-exclusive message reads of the
     // preferences. The receive threads read it once for a run of messages
-    // (senderCheck(), one take of the memory API's lock), not once a message.
+    // (senderCheck()), not once a message: a port may guard it with the
+    // memory API's lock.
     struct SenderCheck {
         bool hasPrefs = false;
         int deviceNumber = 0;

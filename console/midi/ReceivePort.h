@@ -27,8 +27,8 @@ public:
     // Preference item `item` as an integer; 0 without preferences.
     virtual int prefInt(int item) const = 0;
     // The device number (preference item 0), none without preferences: the
-    // receive threads' sender check, read in one go, so that a port which
-    // guards its preferences with the memory API's lock takes it once.
+    // receive threads' sender check, read for every message, so a port
+    // answers it without the memory API's lock where it keeps it at hand.
     virtual std::optional<int> deviceNumberPreference() const
     {
         if (!hasPrefs())

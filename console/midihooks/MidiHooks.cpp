@@ -78,10 +78,8 @@ int MidiHooks_vst_kelta_keltb::writeMIDI(const void* data, int length) const
         return MemAPI_Failure;
     if (m_host.stopSendMidi())
         return WriteHeldBack;
-    m_host.lockOutput(true);
-    bool const written = write(bytes, length);
-    m_host.lockOutput(false);
-    return written ? MemAPI_Success : MemAPI_Failure;
+    MemAPI_vst_kelta_keltb::MemAPIHold const hold = m_host.holdOutput();
+    return write(bytes, length) ? MemAPI_Success : MemAPI_Failure;
 }
 
 bool MidiHooks_vst_kelta_keltb::write(const unsigned char* bytes, int length) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/memapi/MemAPIMutex.h"
+
 class VstIVstConnect_vst_kelta_keltb;
 namespace ConsoleStartup_vst_kelta_keltb {
 class ProtocolObjects;
@@ -16,8 +18,9 @@ public:
     virtual VstIVstConnect_vst_kelta_keltb* hostConnection() const = 0;
     // Null before start-up made them, or when none are built in.
     virtual ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const = 0;
-    // The memory API's recursive lock, around every write.
-    virtual void lockOutput(bool lock) const = 0;
+    // The memory API's recursive lock, held around every write unless the
+    // writing thread holds it already.
+    virtual MemAPI_vst_kelta_keltb::MemAPIHold holdOutput() const = 0;
     virtual void emitNoteAllOff() = 0;
 
 protected:

@@ -65,4 +65,34 @@ private:
     uint64_t m_takes = 0;
 };
 
+// Holds a memory API's lock, when there is one, for its lifetime; it
+// remembers what it took, so its end releases exactly that.
+class MemAPIHold {
+public:
+    explicit MemAPIHold(MemAPIMutex* mutex) : m_taken(mutex)
+    {
+        if (m_taken != nullptr)
+            m_taken->lock();
+    }
+    ~MemAPIHold()
+    {
+        if (m_taken != nullptr)
+            m_taken->unlock();
+    }
+    MemAPIHold(const MemAPIHold&) = delete;
+    MemAPIHold& operator=(const MemAPIHold&) = delete;
+
+    // The lock unless the calling thread holds it already, for a step that
+    // also runs nested in its caller's hold (an edit's leaf notice and
+    // transmission, a received message's, the text a facts read reads): a
+    // nested step takes nothing and releases nothing. [any thread]
+    static MemAPIHold unlessHeld(MemAPIMutex* mutex)
+    {
+        return MemAPIHold(mutex != nullptr && !mutex->heldHere() ? mutex : nullptr);
+    }
+
+private:
+    MemAPIMutex* const m_taken;
+};
+
 } // namespace MemAPI_vst_kelta_keltb

@@ -222,6 +222,12 @@ int StdIMemAPI::MAPI_getIndParamFacts(short element, short param, short channel,
                                       TParamFacts& facts) const
 {
     ScopedLock const lock(*this);
+    return factsHeld(element, param, channel, wanted, table, facts);
+}
+
+int StdIMemAPI::factsHeld(short element, short param, short channel, unsigned wanted, int table,
+                          TParamFacts& facts) const
+{
     int result = MemAPI_Success;
     auto const take = [&](unsigned fact, bool read) {
         if (read)

@@ -114,8 +114,7 @@ public:
     int MAPI_sliderMode() const override;
     // Locked. 0 while the suspension count is 1 or more.
     int MAPI_suspended() const override;
-    // Locked: factHeld and nameHeld, and the text through
-    // MAPI_getDisplayStringForValue, in one hold of the lock.
+    // Locked: factsHeld in one hold of the lock.
     int MAPI_getIndParamFacts(short element, short param, short channel, unsigned wanted, int table,
                               TParamFacts& facts) const override;
 
@@ -127,23 +126,9 @@ public:
 
 protected:
     // Holds the mutex, when it exists, for its lifetime.
-    class ScopedLock {
+    class ScopedLock : public MemAPIHold {
     public:
-        explicit ScopedLock(const StdIMemAPI& api) : m_mutex(api.m_mutex.get())
-        {
-            if (m_mutex != nullptr)
-                m_mutex->lock();
-        }
-        ~ScopedLock()
-        {
-            if (m_mutex != nullptr)
-                m_mutex->unlock();
-        }
-        ScopedLock(const ScopedLock&) = delete;
-        ScopedLock& operator=(const ScopedLock&) = delete;
-
-    private:
-        MemAPIMutex* m_mutex;
+        explicit ScopedLock(const StdIMemAPI& api) : MemAPIHold(api.m_mutex.get()) {}
     };
 
     // The derived layer makes the Qt object after initialize(); terminate() deletes it.
@@ -156,8 +141,10 @@ protected:
     // MAPI_suspended's answer as a flag, and the observer of an id
     // (MAPI_findObserver's answer).
     bool isSuspendedHeld() const { return m_suspendCount >= 1; }
-    // Whether the calling thread holds the lock, so that a read nested in
-    // its hold (the text MAPI_getIndParamFacts reads) takes it no more.
+    // The lock for the guard's lifetime unless the calling thread holds it
+    // already (MemAPIHold::unlessHeld), for a step that also runs nested in a hold.
+    MemAPIHold holdUnlessHeld() const { return MemAPIHold::unlessHeld(m_mutex.get()); }
+    // Whether the calling thread holds the lock.
     bool lockHeldHere() const { return m_mutex != nullptr && m_mutex->heldHere(); }
     // The numbers and the name MAPI_getIndParamFacts reads, for a caller
     // that holds the lock: here the operations of their own (each takes the
@@ -165,6 +152,9 @@ protected:
     enum class Fact { Value, Minimum, Maximum };
     virtual int factHeld(Fact fact, short element, short param, short channel, int* status) const;
     virtual int nameHeld(short element, short param, short channel, QString& name) const;
+    // MAPI_getIndParamFacts for a caller that holds the lock: factHeld and
+    // nameHeld, and the text through MAPI_getDisplayStringForValue.
+    int factsHeld(short element, short param, short channel, unsigned wanted, int table, TParamFacts& facts) const;
     TObserverProxy* observerHeld(unsigned int id) const;
 
 private:

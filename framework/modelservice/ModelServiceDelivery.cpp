@@ -27,6 +27,24 @@ uint32_t packInside(short element, short param, short channel)
            (uint32_t(uint16_t(channel)) & 0xFFu);
 }
 
+// The wanted facts out of every fact read, as factsHeld answers them.
+int pickFacts(const TParamFacts& all, unsigned wanted, TParamFacts& facts)
+{
+    if ((wanted & (TParamFacts::kValue | TParamFacts::kText)) != 0)
+        facts.value = all.value;
+    if ((wanted & TParamFacts::kRange) != 0) {
+        facts.minimum = all.minimum;
+        facts.maximum = all.maximum;
+    }
+    unsigned const read = all.read & wanted;
+    if ((read & TParamFacts::kText) != 0)
+        facts.text = all.text;
+    if ((read & TParamFacts::kName) != 0)
+        facts.name = all.name;
+    facts.read |= read;
+    return read == wanted ? MemAPI_Success : MemAPI_Failure;
+}
+
 } // namespace
 
 bool ModelServiceIMemAPI_vst_kelta_keltb::isModelServiceQObject() const
@@ -48,11 +66,8 @@ std::optional<bool> ModelServiceIMemAPI_vst_kelta_keltb::atOnceDelivery() const
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateLeaf(void* part, int index)
 {
-    if (editRunsHere()) {
-        updateLeafHeld(part, index);
-        return;
-    }
-    ScopedLock const lock(*this);
+    // An edit's or a received write's notice runs under the write's take.
+    MemAPIHold const hold = holdUnlessHeld();
     updateLeafHeld(part, index);
 }
 
@@ -67,7 +82,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateLeafHeld(void* part, int index)
         updateRegisteredLeaf(leaf, *address);
     } else if (!atOnceDelivery()) {
         // Queued all the same: the commit delivers it if it is registered by then.
-        m_pending.queueLeaf(leaf);
+        queueLeaf(leaf);
         requestCommit();
     }
 }
@@ -78,8 +93,14 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateRegisteredLeaf(const TMemLeaf& l
         notify(address.element, address.param, address.channel, *onGuiThread);
         return;
     }
-    m_pending.queueLeaf(leaf);
+    queueLeaf(leaf);
     requestCommit();
+}
+
+void ModelServiceIMemAPI_vst_kelta_keltb::queueLeaf(const TMemLeaf& leaf)
+{
+    m_deliveredFactsCurrent.store(false, std::memory_order_relaxed);
+    m_pending.queueLeaf(leaf);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short param, short channel)
@@ -89,6 +110,7 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateInside(short element, short para
         notify(element, param, channel, *onGuiThread);
         return;
     }
+    m_deliveredFactsCurrent.store(false, std::memory_order_relaxed);
     m_pending.queueInside({nullptr, packInside(element, param, channel)});
     requestCommit();
 }
@@ -118,24 +140,52 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateRequest()
     requestCommit();
 }
 
-TObserverProxy* ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry, bool onGuiThread) const
+ModelServiceIMemAPI_vst_kelta_keltb::Delivery ModelServiceIMemAPI_vst_kelta_keltb::deliver(const TMemLeaf& entry,
+                                                                                          bool onGuiThread) const
 {
+    Delivery delivery;
     if (entry.part == nullptr) {
-        return notifiedObserver(static_cast<short>(entry.index >> 20), static_cast<short>((entry.index >> 8) & 0xFFF),
-                                static_cast<short>(entry.index & 0xFF), onGuiThread);
+        delivery.address.element = static_cast<short>(entry.index >> 20);
+        delivery.address.param = static_cast<short>((entry.index >> 8) & 0xFFF);
+        delivery.address.channel = static_cast<short>(entry.index & 0xFF);
+    } else if (std::optional<TSingleBaseAddress> const address = registeredAddress(entry)) {
+        delivery.address = *address;
+    } else {
+        return delivery;
     }
-    if (std::optional<TSingleBaseAddress> const address = registeredAddress(entry))
-        return notifiedObserver(address->element, address->param, address->channel, onGuiThread);
-    return nullptr;
+    delivery.observer =
+        notifiedObserver(delivery.address.element, delivery.address.param, delivery.address.channel, onGuiThread);
+    return delivery;
+}
+
+const TParamFacts* ModelServiceIMemAPI_vst_kelta_keltb::deliveredFacts(short element, short param, short channel,
+                                                                      int table) const
+{
+    const Delivery* activated = m_activated.load(std::memory_order_relaxed);
+    if (activated == nullptr || table != 0 || !mainThreadRunning() ||
+        !m_deliveredFactsCurrent.load(std::memory_order_relaxed))
+        return nullptr;
+    const TSingleBaseAddress& address = activated->address;
+    if (address.element != element || address.param != param || address.channel != channel)
+        return nullptr;
+    return &activated->facts;
+}
+
+int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_getIndParamFacts(short element, short param, short channel,
+                                                               unsigned wanted, int table, TParamFacts& facts) const
+{
+    if (const TParamFacts* delivered = deliveredFacts(element, param, channel, table))
+        return pickFacts(*delivered, wanted, facts);
+    return StdIMemAPI::MAPI_getIndParamFacts(element, param, channel, wanted, table, facts);
 }
 
 void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
 {
-    // The batch's observers are found under the lock and activated after it
-    // is released: the widgets read their values (taking the lock for each
-    // read) and draw while the receive threads may write. An observer entry
-    // lives as long as the memory API.
-    std::vector<TObserverProxy*> observers;
+    // The batch's observers are found, and the facts of their addresses
+    // read, under the lock; they are activated after it is released: the
+    // widgets take what was read and draw while the receive threads may
+    // write. An observer entry lives as long as the memory API.
+    std::vector<Delivery> deliveries;
     {
         ScopedLock const lock(*this);
         m_updateRequested = false;
@@ -152,12 +202,20 @@ void ModelServiceIMemAPI_vst_kelta_keltb::updateCommit()
         m_committing = true;
         bool const onGuiThread = mainThreadRunning();
         m_pending.takeAll([&](const TMemLeaf& entry) {
-            if (TObserverProxy* observer = deliver(entry, onGuiThread))
-                observers.push_back(observer);
+            Delivery delivery = deliver(entry, onGuiThread);
+            if (delivery.observer == nullptr)
+                return;
+            factsHeld(delivery.address.element, delivery.address.param, delivery.address.channel,
+                      TParamFacts::kAll, 0, delivery.facts);
+            deliveries.push_back(std::move(delivery));
         });
+        m_deliveredFactsCurrent.store(true, std::memory_order_relaxed);
     }
-    for (TObserverProxy* observer : observers)
-        observer->activate(nullptr);
+    for (const Delivery& delivery : deliveries) {
+        m_activated.store(&delivery, std::memory_order_relaxed);
+        delivery.observer->activate(nullptr);
+    }
+    m_activated.store(nullptr, std::memory_order_relaxed);
     m_committing = false;
     if (m_commitAgain.exchange(false)) {
         ScopedLock const lock(*this);

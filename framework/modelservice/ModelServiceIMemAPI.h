@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/memapi/StdIMemAPI.h"
-#include "framework/modelservice/EditMark.h"
 #include "framework/modelservice/LeafChangeRoute.h"
 #include "framework/modelservice/ModelServiceAddressTable.h"
 #include "framework/modelservice/PartSlots.h"
@@ -17,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -234,7 +232,16 @@ public:
     // Asks the Qt object for one commit of the queued changes.
     void updateRequest();
     // Delivers the queued changes in order; changes queued meanwhile go with the next commit.
+    // The observers are found, and what a bound widget shows of each one's
+    // address is read, under one take of the lock; they are activated after
+    // it is released, and their widgets' MAPI_getIndParamFacts answers with
+    // what was read unless a change was queued since. [GUI thread] [locks]
     void updateCommit();
+    // What the commit read for the observer it activates, when the address
+    // is that observer's, the table 0 and no change was queued since; else
+    // the base's, under its own take of the lock.
+    int MAPI_getIndParamFacts(short element, short param, short channel, unsigned wanted, int table,
+                              MemAPI_vst_kelta_keltb::TParamFacts& facts) const override;
     void triggerMemAPITask(short element, short param, short channel) const;
     static void triggerMemAPITask_bridge(QObject* target, int element, int param, int channel);
 
@@ -282,14 +289,7 @@ public:
     decltype(auto) writeUnderOneTake(Write&& write)
     {
         ScopedLock const lock(*this);
-        EditMark const mark(m_editThread);
         return std::forward<Write>(write)();
-    }
-    // The calling thread runs setServiceValue or writeUnderOneTake and so
-    // holds the lock; a step of the write takes it no more. [any thread] [no lock]
-    bool editRunsHere() const
-    {
-        return m_editThread.load(std::memory_order_relaxed) == std::this_thread::get_id();
     }
     int serviceValueText(short element, short param, short channel, int value, QString& text) const;
 
@@ -331,9 +331,22 @@ private:
     // Under the lock.
     std::optional<bool> atOnceDelivery() const;
     void requestCommit();
+    void queueLeaf(const TMemLeaf& leaf);
+    // An observer a commit activates once it released the lock, with the
+    // facts of its address (every fact, display table 0) read before.
+    struct Delivery {
+        MemAPI_vst_kelta_keltb::TObserverProxy* observer = nullptr;
+        TSingleBaseAddress address{};
+        MemAPI_vst_kelta_keltb::TParamFacts facts;
+    };
     // A queued change's notification: the observer the caller activates once
-    // it released the lock, or null (none, or the notification was posted).
-    MemAPI_vst_kelta_keltb::TObserverProxy* deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // it released the lock with its address, or a null observer (none, or
+    // the notification was posted). Under the lock.
+    Delivery deliver(const TMemLeaf& entry, bool onGuiThread) const;
+    // The facts the commit read for the observer it activates now, for the
+    // GUI thread's read of that address in table 0; null otherwise.
+    const MemAPI_vst_kelta_keltb::TParamFacts* deliveredFacts(short element, short param, short channel,
+                                                             int table) const;
     // updateLeaf for a caller that holds the lock.
     void updateLeafHeld(void* part, int index);
     // update() for a caller that holds the lock and asked mainThreadRunning().
@@ -360,9 +373,12 @@ private:
     std::atomic<bool> m_committing{false};
     // A commit was asked for while the batch went out.
     std::atomic<bool> m_commitAgain{false};
-    // The thread inside setServiceValue or writeUnderOneTake, stored by that thread under the
-    // lock (as the lock keeps its owner): only that thread reads its own id.
-    std::atomic<std::thread::id> m_editThread{};
+    // The delivery whose observer the commit activates, null outside; only
+    // the GUI thread, which runs the commit, reads what it points to.
+    std::atomic<const Delivery*> m_activated{nullptr};
+    // Set by the commit once it read its deliveries' facts, cleared by every
+    // change queued after (under the lock): what was read may be stale.
+    std::atomic<bool> m_deliveredFactsCurrent{false};
     // The memory API's own table, null while it serves a shared one; m_table is the table served.
     std::shared_ptr<ModelServiceAddressTable> m_ownTable;
     std::shared_ptr<const ModelServiceAddressTable> m_table;

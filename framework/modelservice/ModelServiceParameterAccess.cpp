@@ -1,6 +1,5 @@
 // Reading and writing parameters, their texts, names and string values.
 #include "framework/memapi/MemAPIResults.h"
-#include "framework/modelservice/EditMark.h"
 #include "framework/modelservice/ModelServiceAssistant.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
@@ -154,7 +153,6 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_setIndParam(short element, short p
 int ModelServiceIMemAPI_vst_kelta_keltb::setServiceValue(short element, short param, short channel, int value)
 {
     ScopedLock const lock(*this);
-    EditMark const edit(m_editThread);
     ServedAddress const served = servedAddressOf(element, param, channel);
     if (served.leaf.part != nullptr)
         return writeModelValue(served.leaf, value, served.indexUsed, served.forceUpdate);
@@ -211,9 +209,7 @@ int ModelServiceIMemAPI_vst_kelta_keltb::serviceValueText(short element, short p
                                                           QString& text) const
 {
     // Nested in a facts read's hold (a bound widget's text) it takes the lock no more.
-    std::optional<ScopedLock> lock;
-    if (!lockHeldHere())
-        lock.emplace(*this);
+    MemAPIHold const hold = holdUnlessHeld();
     ServedAddress const served = servedAddressOf(element, param, channel);
     if (served.leaf.part != nullptr) {
         std::string name;

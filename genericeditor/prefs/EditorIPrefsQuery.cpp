@@ -71,26 +71,35 @@ bool EditorIPrefsQuery::standalone() const
            instrument->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
 }
 
+void EditorIPrefsQuery::announceChange() const
+{
+    if (J7RIMemAPI* instrument = J7RIMemAPI::of(m_document.memoryAPI()))
+        instrument->preferencesChanged();
+}
+
 void EditorIPrefsQuery::setDefaults()
 {
     if (instrumentMemAPI(m_document) == nullptr)
         return;
     const bool inStandalone = standalone();
-    std::lock_guard lock(m_mutex);
-    const auto enter = [this](int item, const QVariant& value) {
-        if (!m_defaults.contains(item))
-            m_defaults.insert(item, value);
-    };
-    for (const NumericItem& entry : numericItems)
-        if (entry.defaultValue)
-            enter(entry.item, *entry.defaultValue);
-    if (inStandalone)
-        enter(PreferenceItem::MidiThru, midiThruDefault);
-    for (int item : textItems)
-        enter(item, QString());
-    const QString noPort = QUuid().toString();
-    enter(inStandalone ? PreferenceItem::StandaloneInputPort : PreferenceItem::InputPort, noPort);
-    enter(inStandalone ? PreferenceItem::StandaloneOutputPort : PreferenceItem::OutputPort, noPort);
+    {
+        std::lock_guard lock(m_mutex);
+        const auto enter = [this](int item, const QVariant& value) {
+            if (!m_defaults.contains(item))
+                m_defaults.insert(item, value);
+        };
+        for (const NumericItem& entry : numericItems)
+            if (entry.defaultValue)
+                enter(entry.item, *entry.defaultValue);
+        if (inStandalone)
+            enter(PreferenceItem::MidiThru, midiThruDefault);
+        for (int item : textItems)
+            enter(item, QString());
+        const QString noPort = QUuid().toString();
+        enter(inStandalone ? PreferenceItem::StandaloneInputPort : PreferenceItem::InputPort, noPort);
+        enter(inStandalone ? PreferenceItem::StandaloneOutputPort : PreferenceItem::OutputPort, noPort);
+    }
+    announceChange();
 }
 
 QVariant EditorIPrefsQuery::getDefault(int item) const
@@ -101,8 +110,11 @@ QVariant EditorIPrefsQuery::getDefault(int item) const
 
 void EditorIPrefsQuery::setDefault(int item, const QVariant& value)
 {
-    std::lock_guard lock(m_mutex);
-    m_defaults.insert(item, value);
+    {
+        std::lock_guard lock(m_mutex);
+        m_defaults.insert(item, value);
+    }
+    announceChange();
 }
 
 bool EditorIPrefsQuery::propertyValueAvailable(int item, QVariant* value) const
@@ -134,8 +146,11 @@ void EditorIPrefsQuery::setProperty(int item, const QVariant& value)
                                  memapi->MAPI_dirtyAllFlags(), IMemAPI::kPostDefault);
         return;
     }
-    std::lock_guard lock(m_mutex);
-    current().insert(item, value);
+    {
+        std::lock_guard lock(m_mutex);
+        current().insert(item, value);
+    }
+    announceChange();
 }
 
 QUuid EditorIPrefsQuery::getGUID(bool output) const
@@ -163,8 +178,11 @@ int EditorIPrefsQuery::getClientInfo(void** out) const
 
 void EditorIPrefsQuery::setClient(bool second)
 {
-    std::lock_guard lock(m_mutex);
-    m_current = second ? 1 : 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_current = second ? 1 : 0;
+    }
+    announceChange();
 }
 
 int EditorIPrefsQuery::writeToStream(QDataStream& stream)

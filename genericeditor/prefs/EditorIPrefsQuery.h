@@ -22,7 +22,10 @@ class PreferencesDocument;
 // Threads: any. The items are guarded by the object's own lock, the
 // innermost of all; the memory API is called without it, so the memory
 // API's lock may be held by the caller or not. The transport's threads read
-// items (MIDI thru) without the memory API's lock.
+// items (MIDI thru) without the memory API's lock. After a change of the
+// current values (an item set, a host project's state read, the other set
+// made current, a default entered) the instrument memory API hears of it,
+// without the object's lock, and reads again what it keeps of them.
 class GENERICEDITOR_EXPORT EditorIPrefsQuery : public MemAPI_vst_kelta_keltb::IPrefsQuery {
 public:
     explicit EditorIPrefsQuery(const PreferencesDocument& document);
@@ -65,6 +68,8 @@ public:
 
 private:
     bool standalone() const;
+    // Tells the document's instrument memory API that the values changed.
+    void announceChange() const;
     PreferenceMap& current() { return m_sets[m_current]; }
     const PreferenceMap& current() const { return m_sets[m_current]; }
 

@@ -336,8 +336,9 @@ public:
 
 // A host's project state rewrites the preferences under the memory API's
 // lock while the instrument's messages keep coming: the receive threads read
-// the device number and the sync-dialog item under that lock too, so no read
-// meets the preferences half rewritten.
+// the sync-dialog item under that lock too, and the device number from the
+// memory API's copy, which it reads under that lock, so no read meets the
+// preferences half rewritten.
 TEST_F(J7RProtocolTest, TheReceiveThreadsReadThePreferencesUnderTheLockAHostStateRewritesThemUnder)
 {
     RewrittenPreferences rewritten;

@@ -50,7 +50,10 @@ public:
     int hostType() const override { return type; }
     VstIVstConnect_vst_kelta_keltb* hostConnection() const override { return connection; }
     ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocolObjects() const override { return protocol; }
-    void lockOutput(bool lock) const override { lockDepth += lock ? 1 : -1; }
+    MemAPI_vst_kelta_keltb::MemAPIHold holdOutput() const override
+    {
+        return MemAPI_vst_kelta_keltb::MemAPIHold::unlessHeld(&outputLock);
+    }
     void emitNoteAllOff() override { ++noteAllOffs; }
 
     bool closingDown = false;
@@ -58,7 +61,7 @@ public:
     int type = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
     VstIVstConnect_vst_kelta_keltb* connection = nullptr;
     ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = nullptr;
-    mutable int lockDepth = 0;
+    mutable MemAPI_vst_kelta_keltb::MemAPIMutex outputLock;
     int noteAllOffs = 0;
 };
 
@@ -150,7 +153,7 @@ TEST_F(MidiHooksTest, SystemExclusiveGoesToTheInstrumentAndChannelMessagesToTheH
         EXPECT_EQ(c.toInstrument, instrumentSide.written.size());
         EXPECT_EQ(c.toHostSide, hostSide.written.size());
         EXPECT_EQ(c.toConnection, connection.written.size());
-        EXPECT_EQ(0, host.lockDepth);
+        EXPECT_FALSE(host.outputLock.heldHere());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Counts every heap allocation of the program, on every thread. Include it
+// Counts every heap allocation of the program, on every thread, and apart
+// those of the calling thread and of the threads chosen to count. Include it
 // in exactly one source file of a program: it replaces the program's
 // operator new (which then takes its memory from malloc) and counts each
 // malloc, calloc and realloc, through the sanitizer's allocation hooks in a
@@ -25,6 +26,9 @@ namespace AllocationCount {
 
 inline std::atomic<std::uint64_t> counted{0};
 inline thread_local std::uint64_t countedHere = 0;
+// The allocations of the threads that chose to be counted (countThisThread).
+inline std::atomic<std::uint64_t> countedOnChosen{0};
+inline thread_local bool chosenHere = false;
 
 // Allocations since the program started.
 inline std::uint64_t allocations()
@@ -38,10 +42,25 @@ inline std::uint64_t allocationsOnThisThread()
     return countedHere;
 }
 
+// From now on the calling thread's allocations count in
+// allocationsOnChosenThreads() too.
+inline void countThisThread()
+{
+    chosenHere = true;
+}
+
+// Allocations the chosen threads made since they were chosen.
+inline std::uint64_t allocationsOnChosenThreads()
+{
+    return countedOnChosen.load(std::memory_order_relaxed);
+}
+
 inline void count()
 {
     counted.fetch_add(1, std::memory_order_relaxed);
     ++countedHere;
+    if (chosenHere)
+        countedOnChosen.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace AllocationCount

@@ -18,19 +18,24 @@ using ReceiveSideTest::ReceivingMemAPI;
 
 TEST(ReceivedChangeAllocationTest, AThousandReceivedParameterChangesThroughTheThreadsAllocateNothing)
 {
-    ReceivingMemAPI receiving;
+    // The threads on the receive path are counted: this one, which hands
+    // the messages over as the transport's input thread does, and the
+    // receive threads. The process's other threads (the application
+    // server's event loop, its timers) allocate now and then on their own,
+    // more often under load.
+    AllocationCount::countThisThread();
+    ReceivingMemAPI receiving(AllocationCount::countThisThread);
     // The first messages start the threads and fill what fills on first use.
     receiving.send(100);
     ASSERT_TRUE(receiving.waitHeard(100));
-    // The count is process-wide, so another thread's rare allocation (a Qt
-    // timer) may fall into a window: a per-message allocation shows in every
-    // window as a thousand or more, so the quietest of three windows counts.
+    // A per-message allocation shows in every window as a thousand or more;
+    // the quietest of three windows counts.
     std::uint64_t fewest = UINT64_MAX;
     for (int window = 1; window <= 3 && fewest != 0; ++window) {
-        std::uint64_t const before = AllocationCount::allocations();
+        std::uint64_t const before = AllocationCount::allocationsOnChosenThreads();
         receiving.send(1000);
         ASSERT_TRUE(receiving.waitHeard(100 + 1000 * window));
-        fewest = std::min(fewest, AllocationCount::allocations() - before);
+        fewest = std::min(fewest, AllocationCount::allocationsOnChosenThreads() - before);
     }
     EXPECT_EQ(fewest, 0u);
     EXPECT_EQ(receiving.modelPan(), receiving.lastValue());

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "console/memapi/J7RFactory.h"
+#include "console/memapi/J7RProtocolPort.h"
+#include "console/memapi/J7RSyncPort.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/midi/CMidiReceive.h"
 #include "console/midi/tests/RecordingReceivePort.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
+#include "console/protocol/EditorProtocolObjects.h"
 #include "console/startup/J7RAssistant.h"
 #include "model/cma/hub/Assistant.h"
 #include "model/cma/specs/MultiSpecTables.h"
@@ -20,20 +23,53 @@ namespace ReceiveSideTest {
 
 using J7REditorMidi_vst_kelta_keltb::Address;
 
+// The editor's protocol port, which also runs a hook on each receive thread
+// as the thread reads the sender check, before it handles the messages it
+// took.
+class ReceiveThreadHookPort : public J7RProtocolPort_vst_kelta_keltb {
+public:
+    ReceiveThreadHookPort(J7RIMemAPI_vst_kelta_keltb& memapi, void (*onReceiveThread)())
+        : J7RProtocolPort_vst_kelta_keltb(memapi), m_onReceiveThread(onReceiveThread)
+    {
+    }
+    std::optional<int> deviceNumberPreference() const override
+    {
+        m_onReceiveThread();
+        return J7RProtocolPort_vst_kelta_keltb::deviceNumberPreference();
+    }
+
+private:
+    void (*m_onReceiveThread)();
+};
+
+// The editor's start-up options, with its protocol objects over that port
+// when there is a hook.
+inline J7RStartupOptions_vst_kelta_keltb receiveOptions(void (*onReceiveThread)())
+{
+    J7RStartupOptions_vst_kelta_keltb options = ConsoleMemAPITest::quietProbe(Console_vst_kelta_keltb::editorStartupOptions());
+    if (onReceiveThread != nullptr)
+        options.protocol = [onReceiveThread](J7RIMemAPI_vst_kelta_keltb& memapi) {
+            return std::make_unique<ConsoleProtocol_vst_kelta_keltb::EditorProtocolObjects>(
+                std::make_unique<ReceiveThreadHookPort>(memapi, onReceiveThread),
+                ConsoleProtocol_vst_kelta_keltb::ProtocolPeriods{}, std::make_unique<J7RSyncPort_vst_kelta_keltb>(memapi));
+        };
+    return options;
+}
+
 // The editor's memory API on the real stack with its protocol objects, the
 // instrument on port 1 (device number 0), online and ready, and no
 // active-sense probe. It hands changes of the third part's pan, a
 // parameter the receive queue never thins out, to the instrument port as
 // the transport's input thread does, and counts those its receive
 // dispatcher reports received (after the model took them). The process's
-// application server must exist.
+// application server must exist. A hook, when given, runs on each receive
+// thread before the thread handles messages.
 class ReceivingMemAPI {
 public:
     static constexpr Address kPartPan{0x37, 0x02, 0x0F};
 
-    ReceivingMemAPI()
-        : memapi(ConsoleMemAPITest::makeMemAPI(
-              ConsoleMemAPITest::quietProbe(Console_vst_kelta_keltb::editorStartupOptions())))
+    explicit ReceivingMemAPI(void (*onReceiveThread)() = nullptr)
+        : memapi(ConsoleMemAPITest::makeMemAPI(receiveOptions(onReceiveThread)))
     {
         memapi->MAPI_associate(&instrumentSide, &preferences, 1, nullptr);
         memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);

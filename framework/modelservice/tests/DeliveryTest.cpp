@@ -188,6 +188,51 @@ TEST_F(Delivery, ChangeMadeByAnObserverDuringACommitGoesOutWithTheNextCommit)
     }
 }
 
+// While a commit activates an observer, a facts read of the observer's
+// address answers with what the commit read under its one take; once a
+// change was queued since (here an observer that writes), a read takes the
+// lock again and sees the change.
+TEST_F(Delivery, ACommitHandsItsObserverWhatItReadUnlessAChangeWasQueuedSince)
+{
+    struct Read {
+        MemAPI_vst_kelta_keltb::TParamFacts facts;
+        uint64_t takes = 0;
+    };
+    const auto readFacts = [this](short part) {
+        Read read;
+        uint64_t const before = api.lockTakes();
+        api.MAPI_getIndParamFacts(kMultiPartParam8, kVolume, part, MemAPI_vst_kelta_keltb::TParamFacts::kAll, 0,
+                                  read.facts);
+        read.takes = api.lockTakes() - before;
+        return read;
+    };
+    std::optional<Read> readA;
+    std::optional<Read> readB;
+    QObject::connect(api.MAPI_findObserver(observerId(kMultiPartParam8, kVolume, 1)),
+                     &MemAPI_vst_kelta_keltb::TObserverProxy::trigger, [&] {
+                         readA = readFacts(1);
+                         change(2, 50);
+                     });
+    QObject::connect(api.MAPI_findObserver(observerId(kMultiPartParam8, kVolume, 2)),
+                     &MemAPI_vst_kelta_keltb::TObserverProxy::trigger, [&] {
+                         if (!readB)
+                             readB = readFacts(2);
+                     });
+    onReceiveThread([this] {
+        change(1, 10);
+        change(2, 20);
+    });
+    // A and B in one commit, then B again with the write A's observer made.
+    ASSERT_TRUE(deliveredUntil(3));
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "B"}), log);
+    ASSERT_TRUE(readA && readB);
+    EXPECT_EQ(0u, readA->takes) << "the commit's read answers";
+    EXPECT_EQ(10, readA->facts.value);
+    EXPECT_EQ(unsigned(MemAPI_vst_kelta_keltb::TParamFacts::kAll), readA->facts.read);
+    EXPECT_EQ(1u, readB->takes) << "a change was queued since the commit read";
+    EXPECT_EQ(50, readB->facts.value);
+}
+
 TEST_F(Delivery, SuspendedNotificationsPostTheChangeAndDropItWhenStillSuspended)
 {
     api.MAPI_suspendNotifications(true);

@@ -14,15 +14,15 @@ using namespace ModelServiceTest;
 namespace {
 
 // Asks, while the model's updaters run for a change, whether the changing
-// thread runs an edit and whether another thread thinks it does.
+// thread holds the memory API's lock and whether another thread thinks it does.
 class EditProbe : public ModelUpdater<unsigned char> {
 public:
     explicit EditProbe(const ServedMemAPI& api) : m_api(api) {}
     using ModelUpdater<unsigned char>::update;
     void update(ModelPart*, unsigned char const&, uint16_t) override
     {
-        here = m_api.editRunsHere();
-        elsewhere = std::async(std::launch::async, [this] { return m_api.editRunsHere(); }).get();
+        here = m_api.lockHeldHere();
+        elsewhere = std::async(std::launch::async, [this] { return m_api.lockHeldHere(); }).get();
     }
 
     std::optional<bool> here;
@@ -58,7 +58,7 @@ TEST_F(EditUnderOneTake, AnEditsNoticeRunsUnderItsTakeAndAnyOtherChangeTakesTheL
     struct Case {
         const char* reason;
         std::function<void(unsigned char)> change;
-        bool editRunsHere;
+        bool heldHere;
     };
     const Case cases[] = {
         {"an edit: the model's updaters and the observer's notice run under the edit's one take",
@@ -87,9 +87,9 @@ TEST_F(EditUnderOneTake, AnEditsNoticeRunsUnderItsTakeAndAnyOtherChangeTakesTheL
             c.change(++value);
             takes = std::min(takes, api.lockTakes() - before);
             EXPECT_EQ(std::vector<std::string>{"A"}, log) << "the observer saw the change";
-            EXPECT_EQ(c.editRunsHere, probe->here);
+            EXPECT_EQ(c.heldHere, probe->here);
             EXPECT_EQ(std::optional<bool>(false), probe->elsewhere) << "only the editing thread skips the lock";
-            EXPECT_FALSE(api.editRunsHere()) << "the edit's mark ends with it";
+            EXPECT_FALSE(api.lockHeldHere()) << "the edit's hold ends with it";
         }
         EXPECT_EQ(1u, takes);
     }

@@ -32,7 +32,7 @@ class DialLockTraffic : public testing::Test {
 protected:
     // Today's figures; lower them as the traffic goes down.
     static constexpr uint64_t kDragStepCeiling = 2;
-    static constexpr uint64_t kReceivedChangeCeiling = 5;
+    static constexpr uint64_t kReceivedChangeCeiling = 2;
 
     DialLockTraffic()
     {

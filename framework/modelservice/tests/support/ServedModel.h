@@ -179,6 +179,8 @@ public:
     }
     ~ServedMemAPI() override { terminate(); }
 
+    using ModelServiceIMemAPI::lockHeldHere;
+
     int QueryInterface(CFUUIDBytes, void**) override { return MemAPI_NoInterface; }
     unsigned int AddRef() override { return 1; }
     unsigned int Release() override { return 1; }
