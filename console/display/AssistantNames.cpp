@@ -3,10 +3,8 @@
 #include "model/cma/trees/ModelParams.h"
 #include "model/cma/trees/VoiceParameterModel.h"
 #include "servers/modelsrv/ModelParameters.h"
-#include "servers/modelsrv/ModelResults.h"
 
 #include <array>
-#include <vector>
 
 namespace ConsoleDisplay_vst_kelta_keltb {
 
@@ -52,9 +50,10 @@ bool blockParamName(const TMemLeaf& leaf, std::string& name, bool* enabled)
             array->currentIndex = index;
             *enabled = array->spec.isEnableUpdate(index);
         }
-        std::vector<std::string> names;
-        if (array->getElementNames(names) == ModelRes_Success && index < names.size())
-            name = names[index];
+        if (index < array->spec.parameterSum()) {
+            const char* parameterName = array->spec.parameterName(index, 255);
+            name = parameterName == nullptr ? "" : parameterName;
+        }
         return true;
     });
 }

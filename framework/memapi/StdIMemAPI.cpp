@@ -5,6 +5,7 @@
 #include "framework/memapi/TMemProxyBasic.h"
 #include "framework/memapi/TObserverProxy.h"
 
+#include <QMetaMethod>
 #include <QTimer>
 
 namespace MemAPI_vst_kelta_keltb {
@@ -16,6 +17,15 @@ constexpr int BlinkPeriodMs = 512;
 QString associationKey(short element, short param, short channel, int kind)
 {
     return QStringLiteral("%1;%2;%3;%4").arg(element).arg(param).arg(channel).arg(kind);
+}
+
+// The slot every concrete proxy declares (TMemProxyBasic.h).
+constexpr const char* ProcessSlot = "process(const quint8*, int, quint32)";
+
+// The method index of the observer proxy's trigger signal.
+int triggerSignal()
+{
+    return QMetaMethod::fromSignal(&TObserverProxy::trigger).methodIndex();
 }
 
 int connectionResult(bool connected)
@@ -158,9 +168,9 @@ int StdIMemAPI::MAPI_registerObserver(TMemProxyBasic* proxy, unsigned int id, TO
         m_observers[id].reset(entry);
     }
     auto* object = dynamic_cast<QObject*>(proxy);
-    if (object != nullptr)
-        QObject::connect(entry, SIGNAL(trigger(const quint8*, int, quint32)), object,
-                         SLOT(process(const quint8*, int, quint32)), Qt::AutoConnection);
+    int const slot = object != nullptr ? processSlotHeld(*object) : -1;
+    if (slot >= 0)
+        QMetaObject::connect(entry, triggerSignal(), object, slot, Qt::AutoConnection);
     return MemAPI_Success;
 }
 
@@ -171,15 +181,24 @@ int StdIMemAPI::MAPI_unregisterObserver(TMemProxyBasic* proxy, unsigned int id)
     if (entry == nullptr)
         return MemAPI_Success;
     auto* object = dynamic_cast<QObject*>(proxy);
-    if (object != nullptr)
-        QObject::disconnect(entry, SIGNAL(trigger(const quint8*, int, quint32)), object,
-                            SLOT(process(const quint8*, int, quint32)));
+    int const slot = object != nullptr ? processSlotHeld(*object) : -1;
+    if (slot >= 0)
+        QMetaObject::disconnect(entry, triggerSignal(), object, slot);
     if (id == ReservedObserverId) {
         auto found = m_observers.find(id);
         (void)found->second.release();
         m_observers.erase(found);
     }
     return MemAPI_Success;
+}
+
+int StdIMemAPI::processSlotHeld(const QObject& object)
+{
+    const QMetaObject* type = object.metaObject();
+    auto const [found, added] = m_processSlots.try_emplace(type, -1);
+    if (added)
+        found->second = type->indexOfSlot(QMetaObject::normalizedSignature(ProcessSlot).constData());
+    return found->second;
 }
 
 TObserverProxy* StdIMemAPI::MAPI_findObserver(unsigned int id, int* status) const

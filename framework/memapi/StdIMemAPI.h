@@ -158,6 +158,10 @@ protected:
     TObserverProxy* observerHeld(unsigned int id) const;
 
 private:
+    // Under the lock: the method index of the process slot of the object's
+    // class (-1 when it has none), looked up once a class.
+    int processSlotHeld(const QObject& object);
+
     std::unique_ptr<MemAPIMutex> m_mutex;
     QObject* m_qtObject = nullptr;
     mutable QTimer* m_blinkTimer = nullptr;
@@ -165,6 +169,7 @@ private:
     IPrefsQuery* m_prefs = nullptr;
     IClientServices* m_clientServices = nullptr;
     std::unordered_map<unsigned int, std::unique_ptr<TObserverProxy>> m_observers;
+    std::unordered_map<const QMetaObject*, int> m_processSlots; // guarded by the mutex
     QPointer<QMdiArea> m_workspace;
     QMap<QString, TEditorAssociation> m_editorAssociations;
     mutable std::atomic<bool> m_closingDown{false};

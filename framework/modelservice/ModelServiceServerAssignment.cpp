@@ -3,7 +3,7 @@
 #include "framework/memapi/TMemProxy.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
-#include <QStringList>
+#include <QStringView>
 #include <QWidget>
 
 #include <vector>
@@ -23,15 +23,29 @@ constexpr short ChannelAfterServerIndex = -3;
 constexpr short ParamMatchingEveryServer = -1000;
 
 // Two hexadecimal characters at position at, read as a signed byte.
-bool readCode(const QString& piece, int at, short& code)
+bool readCode(QStringView piece, qsizetype at, short& code)
 {
     if (piece.size() < at + 2)
         return false;
     bool ok = false;
-    int const value = QStringView(piece).mid(at, 2).toInt(&ok, 16);
+    int const value = piece.mid(at, 2).toInt(&ok, 16);
     if (!ok)
         return false;
     code = static_cast<short>(static_cast<signed char>(value));
+    return true;
+}
+
+// The block and parameter names of "block/param[/...]"; false without a '/'.
+bool readNames(QStringView text, QStringView& blockName, QStringView& paramName)
+{
+    qsizetype const slash = text.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return false;
+    blockName = text.left(slash);
+    paramName = text.mid(slash + 1);
+    qsizetype const next = paramName.indexOf(QLatin1Char('/'));
+    if (next >= 0)
+        paramName = paramName.left(next);
     return true;
 }
 
@@ -73,34 +87,34 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_parse(TCompleteAddress& out, const
     out = {};
     if (namedAddress == nullptr)
         return MemAPI_Failure;
-    QStringList const pieces = namedAddress->split(QLatin1Char(';'));
+    ScopedLock const lock(*this);
     std::vector<TSingleAddress> entries;
     short serverFirst = 0;
-    for (int i = 0; i < pieces.size() && i < MaximumParts; ++i) {
-        QString const& piece = pieces.at(i);
+    int i = 0;
+    for (QStringView const piece : QStringView(*namedAddress).tokenize(QLatin1Char(';'))) {
+        if (i == MaximumParts)
+            break;
+        bool const first = i++ == 0;
         if (piece.isEmpty())
             continue;
-        int k = 0;
+        qsizetype k = 0;
         short serverCount = 0;
-        if (i > 0) {
+        if (!first) {
             if (!readCode(piece, 0, serverCount))
                 return MemAPI_Failure;
             k = 2;
         }
         short channelCode = 0;
-        if (!readCode(piece, k, channelCode))
+        QStringView blockName;
+        QStringView paramName;
+        if (!readCode(piece, k, channelCode) || !readNames(piece.mid(k + 2), blockName, paramName))
             return MemAPI_Failure;
-        QStringList const names = piece.mid(k + 2).split(QLatin1Char('/'));
-        if (names.size() < 2)
-            return MemAPI_Failure;
-        QString blockName = names.at(0);
-        QString paramName = names.at(1);
         TSingleAddress entry;
-        if (!searchNamedAddress(blockName, paramName, 0, &entry.element, &entry.param))
+        if (!m_table->searchNamedAddress(blockName, paramName, &entry.element, &entry.param))
             return MemAPI_Failure;
         entry.channel = channelCode;
         entry.serverFirst = serverFirst;
-        entry.serverCount = i == 0 ? MAPI_getNumChannels(entry.element, nullptr) : serverCount;
+        entry.serverCount = first ? MAPI_getNumChannels(entry.element, nullptr) : serverCount;
         serverFirst = static_cast<short>(serverFirst + entry.serverCount);
         entries.push_back(entry);
     }

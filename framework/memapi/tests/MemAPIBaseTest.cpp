@@ -39,6 +39,21 @@ private:
     StdIMemAPI& m_api;
 };
 
+// A proxy of another shape than RecordingProxy: a plain Qt object whose
+// process slot follows a slot of its own, so it sits at another method
+// index of its class.
+class NotifierShapedProxy : public QObject, public TMemProxy {
+    Q_OBJECT
+public:
+    void connectMemAPI() override {}
+    int calls = 0;
+    int otherSlotCalls = 0;
+
+public slots:
+    void otherSlot() { ++otherSlotCalls; }
+    void process(const quint8*, int, quint32) override { ++calls; }
+};
+
 } // namespace
 
 TEST(ObserverId, PacksElementParamAndChannel)
@@ -91,18 +106,26 @@ TEST_F(MemAPIBase, ClosingDownIsForGoodAndStopsRegistration)
 
 TEST_F(MemAPIBase, OneEntryPerIdServesEveryProxyOfTheId)
 {
+    // Proxies of two classes whose process slots sit at different method
+    // indices, registered in turn: each reaches its own slot.
+    NotifierShapedProxy notifier;
     api.MAPI_registerObserver(&first, 77, nullptr);
+    api.MAPI_registerObserver(&notifier, 77, nullptr);
     api.MAPI_registerObserver(&second, 77, nullptr);
     TObserverProxy* entry = api.MAPI_findObserver(77);
     ASSERT_NE(nullptr, entry);
     entry->activate(nullptr);
     EXPECT_EQ(1, first.calls);
+    EXPECT_EQ(1, notifier.calls);
+    EXPECT_EQ(0, notifier.otherSlotCalls);
     EXPECT_EQ(1, second.calls);
 
     api.MAPI_unregisterObserver(&first, 77);
+    api.MAPI_unregisterObserver(&notifier, 77);
     EXPECT_EQ(entry, api.MAPI_findObserver(77));
     entry->activate(nullptr);
     EXPECT_EQ(1, first.calls);
+    EXPECT_EQ(1, notifier.calls);
     EXPECT_EQ(2, second.calls);
 }
 
