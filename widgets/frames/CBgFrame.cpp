@@ -1,6 +1,6 @@
 #include "widgets/frames/CBgFrame.h"
 
-#include "widgets/pictures/PictureOnDemand.h"
+#include "widgets/binding/PictureOnDemand.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/pictures/PictureMaker.h"
-#include "widgets/pictures/PictureOnDemand.h"
+#include "widgets/binding/PictureOnDemand.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <utility>

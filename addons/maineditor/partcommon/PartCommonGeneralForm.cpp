@@ -4,7 +4,7 @@
 
 #include "widgets/eqcurves/C3BandEqCurve.h"
 #include "widgets/nameeditor/CNameEditor.h"
-#include "widgets/pictures/PictureOnDemand.h"
+#include "widgets/binding/PictureOnDemand.h"
 
 #include <array>
 

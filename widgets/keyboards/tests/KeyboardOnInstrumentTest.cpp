@@ -5,6 +5,7 @@
 #include "console/memapi/J7RFactory.h"
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "console/midihooks/tests/RecordingMidiProxy.h"
+#include "framework/memapi/CSimpleNotifier.h"
 
 #include <QTest>
 

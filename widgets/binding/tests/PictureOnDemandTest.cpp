@@ -1,7 +1,7 @@
 // A widget awaits one picture at its paint: a later one replaces it, it can
 // be given at once or dropped, and none of that touches the picture the
 // widget awaits from the pointer.
-#include "widgets/pictures/PictureOnDemand.h"
+#include "widgets/binding/PictureOnDemand.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>

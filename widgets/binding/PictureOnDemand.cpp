@@ -1,4 +1,4 @@
-#include "widgets/pictures/PictureOnDemand.h"
+#include "widgets/binding/PictureOnDemand.h"
 
 #include <QEvent>
 #include <QWidget>
