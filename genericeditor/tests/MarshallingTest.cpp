@@ -39,18 +39,22 @@ TEST(MarshalledCall, AHostThreadsCallRunsOnTheGuiThreadAndItsWaiterGetsTheResult
 {
     CountedTarget target;
     std::atomic<QThread*> ranOn{nullptr};
+    std::atomic<int> countDuringCall{0};
     int status = 0;
     onHostThread([&] {
         auto completion = postCall(&target, [&] {
             ranOn = QThread::currentThread();
+            countDuringCall = target.count();
             return 42;
         });
-        EXPECT_EQ(target.count(), 2);
         status = completion->wait();
     });
     EXPECT_EQ(status, 42);
     EXPECT_EQ(ranOn.load(), QCoreApplication::instance()->thread());
-    // The record went right after its call, with its reference.
+    // The record holds a reference until its call has run (the GUI thread may
+    // run it before the host thread looks, so it is read inside the call) and
+    // goes right after it, with its reference.
+    EXPECT_EQ(countDuringCall.load(), 2);
     EXPECT_EQ(target.count(), 1);
 }
 
