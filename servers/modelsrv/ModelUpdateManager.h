@@ -87,7 +87,7 @@ public:
             updaters = new std::vector<Listener>();
         ModelRoot* root = this->getRoot();
         updaters->push_back({updater, watched});
-        listChanged();
+        listChanged(ListChange::Appended);
         if (updaters->size() == 1)
             this->status |= ModelPartStatus_InProcessSubscribe;
         uint8_t const behave = subscribeBehave(root);
@@ -132,7 +132,7 @@ public:
                     delete listed.updater;
             updaters->clear();
         }
-        listChanged();
+        listChanged(ListChange::Withdrawn);
         if (!updaters->empty())
             return ModelRes_Success;
         if ((this->status & ModelPartStatus_InProcessSubscribe) != 0) {
@@ -232,9 +232,14 @@ private:
         return found == updaters->end() ? place : static_cast<std::size_t>(found - updaters->begin()) + 1;
     }
 
+    enum class ListChange { Appended, Withdrawn };
+
     // Counts a subscription or withdrawal and keeps the watchers' positions
-    // for the list as it is now.
-    void listChanged()
+    // for the list as it is now: an appended updater adds its own bit to
+    // the kept positions, while a withdrawal, which moves the later
+    // updaters' positions, or a list that has just grown past
+    // kScannedUpdaters has them built again.
+    void listChanged(ListChange change)
     {
         ++m_listChanges;
         std::size_t const listed = updaters->size();
@@ -242,13 +247,25 @@ private:
             m_watchers.reset();
             return;
         }
+        if (change == ListChange::Appended && m_watchers != nullptr) {
+            addWatcher(listed - 1);
+            return;
+        }
         if (m_watchers == nullptr)
             m_watchers = std::make_unique<std::vector<uint64_t>>();
         m_watchers->assign(this->getElementSum(), 0);
         for (std::size_t place = 0; place < listed; ++place)
-            for (std::size_t idx = 0; idx < m_watchers->size(); ++idx)
-                if ((*updaters)[place].watched.holds(static_cast<uint16_t>(idx)))
-                    (*m_watchers)[idx] |= uint64_t{1} << place;
+            addWatcher(place);
+    }
+
+    // Marks the listed updater at position place in the kept positions of
+    // every element index it watches.
+    void addWatcher(std::size_t place)
+    {
+        WatchedIndexes const& watched = (*updaters)[place].watched;
+        for (std::size_t idx = 0; idx < m_watchers->size(); ++idx)
+            if (watched.holds(static_cast<uint16_t>(idx)))
+                (*m_watchers)[idx] |= uint64_t{1} << place;
     }
 
     typename std::vector<Listener>::iterator findListed(const ModelUpdater<T>* updater)
