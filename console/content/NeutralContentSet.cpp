@@ -5,7 +5,11 @@
 
 #include "servers/contsrv/formats/ContentInfo.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 
 namespace ConsoleContent_vst_kelta_keltb {
 
@@ -46,11 +50,17 @@ uint32_t contentNumber(const VoiceBank& bank, unsigned program)
     return bank.msb << 16 | bank.lsb << 8 | program;
 }
 
-// `prefix`, a dash and the number in `digits` decimal digits.
-std::string numbered(const char* prefix, unsigned number, int digits)
+// `prefix`, a dash and the number in `digits` decimal digits (more when it
+// has more). Written directly: the set names some twelve thousand records,
+// and a formatted print of each was most of the time their names took.
+std::string numbered(std::string_view prefix, unsigned number, std::size_t digits)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s-%0*u", prefix, digits, number);
+    char figures[std::numeric_limits<unsigned>::digits10 + 1];
+    const char* const end = std::to_chars(std::begin(figures), std::end(figures), number).ptr;
+    const auto length = static_cast<std::size_t>(end - figures);
+    std::string text;
+    text.reserve(prefix.size() + 1 + std::max(digits, length));
+    text.append(prefix).append(1, '-').append(digits > length ? digits - length : 0, '0').append(figures, length);
     return text;
 }
 

@@ -200,11 +200,20 @@ TEST_F(InstalledContentTest, TheServerListsEveryContentOfTheSet)
     };
     EXPECT_EQ(std::count_if(voices.begin(), voices.end(), inUserBank), NeutralContentSet::UserVoiceSum);
 
-    std::string name;
-    EXPECT_EQ(work->getContentName(ContType_PresetArpeggio, 7981, name), ContRes_Success);
-    EXPECT_EQ(name, "Arp-7981");
-    EXPECT_EQ(work->getContentName(ContType_PresetWaveform, 2763, name), ContRes_Success);
-    EXPECT_EQ(name, "Wave-2763");
+    struct Named {
+        uint32_t type;
+        uint32_t number;
+        const char* name;
+        const char* reason;
+    };
+    for (const Named& c : {Named{ContType_PresetArpeggio, 1, "Arp-0001", "the first, padded to four digits"},
+                           Named{ContType_PresetArpeggio, 7981, "Arp-7981", "the last, four digits of its own"},
+                           Named{ContType_PresetWaveform, 1, "Wave-0001", "the first listed, padded"},
+                           Named{ContType_PresetWaveform, 2763, "Wave-2763", "the last, four digits of its own"}}) {
+        std::string name;
+        EXPECT_EQ(work->getContentName(c.type, c.number, name), ContRes_Success) << c.reason;
+        EXPECT_EQ(name, c.name) << c.reason;
+    }
 }
 
 TEST_F(InstalledContentTest, EveryKindOfVoiceReadsBackAsAnInitialVoiceOfItsType)
