@@ -165,7 +165,7 @@ constexpr FavoriteRow FavoriteRows[] = {
 template <typename List> void addBlock(List& list, BulkExecuter* executer, unsigned char hi, unsigned char mid,
                                        unsigned char lo, BulkBlockType type, unsigned char index)
 {
-    list.push_back(std::make_unique<BulkBlock>(Address(hi, mid, lo), executer, type, index));
+    list.emplace_back(Address(hi, mid, lo), executer, type, index);
 }
 
 template <typename List, std::size_t N>
@@ -304,12 +304,11 @@ std::size_t BulkTable::blockSum() const
     return sum;
 }
 
-BulkBlock* BulkTable::getBulkBlockFromHolder(const std::vector<std::unique_ptr<BulkBlock>>& holder,
-                                             const Address& address)
+BulkBlock* BulkTable::getBulkBlockFromHolder(List& holder, const Address& address)
 {
-    for (const std::unique_ptr<BulkBlock>& block : holder)
-        if (block->isSameAddress(address))
-            return block.get();
+    for (BulkBlock& block : holder)
+        if (block.isSameAddress(address))
+            return &block;
     return nullptr;
 }
 
@@ -432,7 +431,7 @@ MixPartBankType BulkTable::getMixPartBankType(unsigned char part) const
                       voice.value(CMA_vst_kelta_keltb::MultiPartVoice::BankSelectLsb));
 }
 
-const BulkTable::List* BulkTable::dataListOf(BulkBlockType header, MixPartBankType bank) const
+BulkTable::List* BulkTable::dataListOf(BulkBlockType header, MixPartBankType bank)
 {
     switch (header) {
     case Header_NormalVoicePreset:
@@ -480,7 +479,7 @@ int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, Holder& out)
         return 0;
     if (isHeaderKind(type)) {
         const MixPartBankType bank = m_header.getMixPartBankType();
-        const List* list = dataListOf(type, bank);
+        List* list = dataListOf(type, bank);
         if (list == nullptr) {
             bdaError(TableLogUnit, __LINE__, "error : invalid bank Type ! [ bank = %d ] \n", static_cast<int>(bank));
             return -1;
@@ -492,8 +491,8 @@ int BulkTable::getBulkBlockHolderForBulkReq(const Address& address, Holder& out)
             return -1;
         }
         out.push_back(block);
-        for (const std::unique_ptr<BulkBlock>& data : *list)
-            out.push_back(data.get());
+        for (BulkBlock& data : *list)
+            out.push_back(&data);
         out.push_back(footer);
         return 0;
     }

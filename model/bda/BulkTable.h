@@ -4,7 +4,6 @@
 
 #include "model/bda/BulkBlock.h"
 
-#include <memory>
 #include <vector>
 
 namespace CMA_vst_kelta_keltb {
@@ -39,8 +38,6 @@ public:
     BulkBlock* findBulkDumpFooter(const Address& address);
     BulkBlock* findBulkDumpNVce(const Address& address);
     BulkBlock* findBulkDumpDVce(const Address& address);
-    static BulkBlock* getBulkBlockFromHolder(const std::vector<std::unique_ptr<BulkBlock>>& holder,
-                                             const Address& address);
     // The bank kind of the voice part `part` plays, from its bank selects.
     MixPartBankType getMixPartBankType(unsigned char part) const;
     // The blocks that answer a request, in sending order: 0, or -1 (logged).
@@ -53,14 +50,18 @@ public:
     std::size_t blockSum() const;
 
 private:
-    using List = std::vector<std::unique_ptr<BulkBlock>>;
+    // The blocks of a list live in it and keep their places once the table
+    // is built: the lookups hand out their addresses.
+    using List = std::vector<BulkBlock>;
+
+    static BulkBlock* getBulkBlockFromHolder(List& holder, const Address& address);
 
     void initBulkBlockHolders(BulkExecuterCreator& creator);
     void initBulkControlHolders(BulkExecuterCreator& creator);
     void initFileDumpHolders(BulkExecuterCreator& creator);
     void initFavoriteHolders(BulkExecuterCreator& creator);
     // The data list of a header kind (with the part's bank kind for kind 9).
-    const List* dataListOf(BulkBlockType header, MixPartBankType bank) const;
+    List* dataListOf(BulkBlockType header, MixPartBankType bank);
     void logMismatch(const Address& address) const;
 
     CMA_vst_kelta_keltb::JobTools* m_tools;

@@ -12,6 +12,7 @@
 #include "servers/modelsrv/ModelConstants.h"
 
 #include <span>
+#include <vector>
 
 namespace CMA_vst_kelta_keltb {
 
@@ -225,12 +226,12 @@ void JobTools::initializeDataToVoiceInsertionNode(uint16_t part)
 void JobTools::initializeDataToVoiceElementNode(uint16_t part, uint16_t element, unsigned char initWave)
 {
     const auto initialise = [&](VoiceParameterModel::ElementNode& node) {
-        for (uint16_t p = 0; p < node.param8.getElementSum(); ++p) {
-            if (p == VoiceElementParam8::WaveSelect && !initWave)
-                node.param8.set(node.param8.value(p), p, true);
-            else
-                node.param8.setInitialValue(p, true);
-        }
+        // Without the wave, the wave select is announced again with its value.
+        std::vector<unsigned char> values(node.param8.getElementSum());
+        for (uint16_t p = 0; p < values.size(); ++p)
+            values[p] = p == VoiceElementParam8::WaveSelect && !initWave ? node.param8.value(p)
+                                                                         : node.param8.initialValue(p);
+        node.param8.setAll(values.data(), true);
         if (initWave)
             node.param16.setInitialValue(0, true);
         else

@@ -65,7 +65,7 @@ protected:
     {
         if (!isBulk() || index == VC::Pan || index == VC::NoteShift)
             return;
-        if (m_tgFlag && hasTgCode(index))
+        if (m_tgFlag && hasTgCode(index) && drawsBulkRecords())
             drawUpTgIParameterCode(part, value, index);
     }
 
@@ -85,7 +85,7 @@ public:
 protected:
     void execUpdate(ModelPart* part, unsigned char const& value, uint16_t index) override
     {
-        if (isBulk() && m_tgFlag && hasTgCode(index))
+        if (isBulk() && m_tgFlag && hasTgCode(index) && drawsBulkRecords())
             drawUpTgIParameterCode(part, value, index);
     }
 

@@ -20,8 +20,10 @@ namespace CMA_vst_kelta_keltb {
 // The two questions let the model leave out work whose result would be
 // dropped, and change nothing else: an updater asks, on the thread that
 // changes the model, just before it would build parameter changes (the
-// answer holds for those only) or a tone-generator record. Both
-// default to true, so that a bridge that does not answer gets everything.
+// answer holds for those only) or a tone-generator record, also one that a
+// bulk collects to send later (so a bridge answers takesTgCommands alike
+// for as long as it is attached). Both default to true, so that a bridge
+// that does not answer gets everything.
 class ORV_CMA_EXPORT SendMessageBridge {
 public:
     virtual ~SendMessageBridge();

@@ -21,7 +21,7 @@ protected:
             this->sendMessageToNormal(part, value, index);
             return;
         }
-        if (this->tgFlagOn() && this->hasTgCode(index))
+        if (this->tgFlagOn() && this->hasTgCode(index) && this->drawsBulkRecords())
             this->drawUpTgIParameterCode(part, value, index);
     }
 };
@@ -45,7 +45,7 @@ protected:
         if (index >= N || m_tgiTable.codes[index] == nullptr)
             return;
         if (this->isBulk()) {
-            if (this->tgFlagOn())
+            if (this->tgFlagOn() && this->drawsBulkRecords())
                 drawUpTgIParameterCode(part, value, index);
             return;
         }

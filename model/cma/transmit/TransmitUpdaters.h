@@ -140,6 +140,10 @@ protected:
     bool midiRoadOpen() { return m_midiFlag && !isSkipping() && sourceTakesMidiRoad(m_hub.currentMessageSource()); }
     bool editFlagRoadOpen() { return !isSkipping() && sourceRaisesEditFlag(m_hub.currentMessageSource()); }
     bool tgRoadOpen() { return tgFlagOn() && sourceTakesTgRoad(m_hub.currentMessageSource()); }
+    // Whether a change collected while a bulk runs is drawn up as a record:
+    // a bridge that takes no tone-generator commands would drop the bulk, and
+    // a bulk whose buffer stays empty sends nothing.
+    bool drawsBulkRecords() { return m_hub.bridge().takesTgCommands(); }
     // The TG flag, within the updater's states.
     bool tgFlagOn()
     {

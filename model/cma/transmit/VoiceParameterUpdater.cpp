@@ -107,7 +107,7 @@ protected:
     {
         if (index >= VC::Pan && index <= VC::Resonance)
             updateToMultiPartParameter(part, value, index);
-        else if (isBulk() && m_tgFlag && hasTgCode(index))
+        else if (isBulk() && m_tgFlag && hasTgCode(index) && drawsBulkRecords())
             drawUpTgIParameterCode(part, value, index);
         else if (!isBulk() && tgRoadOpen())
             sendTgInterface(part, value, index);
@@ -163,7 +163,7 @@ protected:
             sendMessageToNormal(part, static_cast<unsigned char>(m_spec.convertValue(part, 0, index, switched)), index);
             return;
         }
-        if (!m_tgFlag || !hasTgCode(index))
+        if (!m_tgFlag || !hasTgCode(index) || !drawsBulkRecords())
             return;
         if (const std::optional<unsigned char> recorded = elementBulkTgValue(leaf, index, switched))
             drawUpTgIParameterCode(part, *recorded, index);

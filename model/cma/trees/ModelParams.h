@@ -38,11 +38,21 @@ public:
             setInitialValue(static_cast<uint16_t>(p), force);
     }
 
-    void setInitialValue(uint16_t p, bool force)
+    void setInitialValue(uint16_t p, bool force) { this->set(initialValue(p), p, force); }
+
+    // The initial value of parameter p, which becomes the current index.
+    T initialValue(uint16_t p)
     {
         this->currentIndex = p;
-        T const value = this->initial();
-        this->set(value, p, force);
+        return this->initial();
+    }
+
+    // Writes every parameter in one set, values[p] to parameter p: each is
+    // corrected, compared (unless forced), stored and announced in turn, as
+    // one set per parameter would do it.
+    uint32_t setAll(const T* values, bool force)
+    {
+        return this->setToServer(values, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, this->getRoot(), force);
     }
 
     // The stored value of parameter p (0 when it cannot be read).

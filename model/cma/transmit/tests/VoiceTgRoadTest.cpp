@@ -102,6 +102,30 @@ TEST_F(VoiceTgRoad, ABulkCollectsCommonAndElementRecordsAndSendsNothing)
     EXPECT_TRUE(hub.recorder.messages.empty());
 }
 
+TEST_F(VoiceTgRoad, ABulkDrawsUpRecordsOnlyForABridgeThatTakesToneGeneratorCommands)
+{
+    struct Case {
+        const char* reason;
+        bool taken;
+        unsigned int records; // the common volume, the packed controller-set switches, the wave number
+    };
+    const Case cases[] = {
+        {"the bulk goes out with its records", true, 3},
+        {"the bridge would drop the bulk, so none is drawn up", false, 0},
+    };
+    hub.actionState = ActionStatus_Execut_SendTgiBulk;
+    for (const Case& c : cases) {
+        hub.recorder.tgCommandsTaken = c.taken;
+        tgiBuffer.reset();
+        voice(2).common.param8.set(100, VC::Volume, true);
+        voice(2).elements[4].param8.set(1, VoiceElementParam8::ControllerSet1ElementSw, true);
+        voice(2).elements[4].param8.set(1, VoiceElementParam8::ControllerSet6ElementSw, true);
+        voice(2).elements[4].param16.set(300, VoiceElementParam16::WaveNumber, true);
+        EXPECT_EQ(tgiBuffer.recordCount(), c.records) << c.reason;
+        EXPECT_TRUE(tg().empty()) << c.reason;
+    }
+}
+
 TEST_F(VoiceTgRoad, AssignableKnobsTakeTheControlChangeRoadInTheVoiceStateAndTypeChangesTriggerABulk)
 {
     system->system.param8.set(20, SystemParam8::Assign1ControlNumber, false);

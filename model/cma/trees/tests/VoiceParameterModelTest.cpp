@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace CMA_vst_kelta_keltb;
 using ModelSrv_vst_kelta_keltb::ModelPartIndex_All;
 using TreeTest::ServedTree;
@@ -105,6 +109,60 @@ TEST_F(Voice, EqLowFrequencyFollowsTheEqType)
         leaf.set(c.written, VoiceElementParam8::EQLowFrequency, false);
         EXPECT_EQ(leaf.value(VoiceElementParam8::EQLowFrequency), c.stored) << int(c.type);
     }
+}
+
+TEST_F(Voice, AWriteOfTheWholeBlockStoresAndAnnouncesWhatASetPerParameterDoes)
+{
+    namespace E = VoiceElementParam8;
+    struct Case {
+        const char* reason;
+        std::vector<std::pair<uint16_t, unsigned char>> changes; // over the initial values
+        bool force;
+    };
+    const Case cases[] = {
+        {"break points out of order are corrected against the points written before them",
+         {{E::LevelScalingBreakPoint1, 80}, {E::LevelScalingBreakPoint2, 40}, {E::LevelScalingBreakPoint3, 50}},
+         false},
+        {"the EQ low frequency follows the EQ type written before it",
+         {{E::EQType, 1}, {E::EQLowFrequency, 50}},
+         false},
+        {"values equal to the stored ones are announced only when forced", {}, false},
+        {"forced, every value is announced", {}, true},
+    };
+    ServedTree<VoiceParameterModel> twin{uint16_t{0}, VoiceModelSpec{16, 2, 73}};
+    auto& whole = element(0);
+    auto& single = twin->elements[0].param8;
+    for (const Case& c : cases) {
+        voice->initialize(0, false);
+        twin->initialize(0, false);
+        std::vector<unsigned char> values(whole.getElementSum());
+        for (uint16_t p = 0; p < values.size(); ++p)
+            values[p] = whole.value(p);
+        for (const auto& [p, value] : c.changes)
+            values[p] = value;
+        std::vector<std::string> wholeLog;
+        std::vector<std::string> singleLog;
+        TreeTest::RecordingUpdater<unsigned char> wholeUpdater(wholeLog);
+        TreeTest::RecordingUpdater<unsigned char> singleUpdater(singleLog);
+        whole.subscribe(&wholeUpdater, false, ModelPartIndex_All);
+        single.subscribe(&singleUpdater, false, ModelPartIndex_All);
+
+        whole.setAll(values.data(), c.force);
+        for (uint16_t p = 0; p < values.size(); ++p)
+            single.set(values[p], p, c.force);
+
+        EXPECT_EQ(wholeLog, singleLog) << c.reason;
+        if (c.force)
+            EXPECT_EQ(wholeLog.size(), values.size()) << c.reason;
+        else
+            EXPECT_EQ(wholeLog.empty(), c.changes.empty()) << c.reason;
+        for (uint16_t p = 0; p < values.size(); ++p)
+            EXPECT_EQ(whole.value(p), single.value(p)) << c.reason << " " << p;
+        whole.unsubscribe(&wholeUpdater, false);
+        single.unsubscribe(&singleUpdater, false);
+    }
+    // The corrections did take place.
+    EXPECT_NE(whole.value(E::EQLowFrequency), 50);
 }
 
 TEST_F(Voice, ControllerTablesFollowTheVoiceType)
