@@ -1,6 +1,6 @@
 #include "widgets/pictures/PictureLine.h"
 
-#include "widgets/pictures/PictureFonts.h"
+#include "widgets/pictures/PictureTextStore.h"
 #include "widgets/pictures/PictureText.h"
 
 #include <QPainter>
@@ -23,6 +23,11 @@ QString oneLine(QString text)
 }
 
 } // namespace
+
+QRawFont referenceFont(bool bold)
+{
+    return QRawFont::fromFont(pictureFont(ReferencePixels, bold));
+}
 
 PictureLine::PictureLine(const QString& text, bool bold)
 {

@@ -3,6 +3,7 @@
 #include "widgets/pictures/PictureDrawing.h"
 #include "widgets/pictures/PictureLine.h"
 #include "widgets/pictures/PictureTextFit.h"
+#include "widgets/pictures/PictureTextStore.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,7 +22,7 @@ QFont pictureFont(int pixels, bool bold)
 bool writeFitted(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
                  int maxPixels, Qt::Alignment alignment, bool bold)
 {
-    const PictureLine line(text, bold);
+    const PictureLine line = shapedLine(text, bold);
     const int pixels = fittedPixels(box, line, maxPixels, bold);
     if (pixels == 0)
         return false;

@@ -1,8 +1,8 @@
 #include "widgets/pictures/PictureTextFit.h"
 
 #include "widgets/pictures/PictureDrawing.h"
-#include "widgets/pictures/PictureFonts.h"
 #include "widgets/pictures/PictureLine.h"
+#include "widgets/pictures/PictureTextStore.h"
 
 #include <map>
 #include <mutex>

@@ -3,9 +3,9 @@
 // font database measures that size, and draw alike on any thread.
 #include "widgets/pictures/PictureLine.h"
 #include "widgets/pictures/PictureDrawing.h"
-#include "widgets/pictures/PictureFonts.h"
 #include "widgets/pictures/PictureText.h"
 #include "widgets/pictures/PictureTextFit.h"
+#include "widgets/pictures/PictureTextStore.h"
 #include "widgets/pictures/tests/StandInCaptions.h"
 
 #include <QFontMetricsF>
