@@ -1,7 +1,7 @@
 #include "widgets/pictures/PictureLine.h"
 
-#include "widgets/pictures/PictureTextStore.h"
 #include "widgets/pictures/PictureText.h"
+#include "widgets/pictures/PictureTextStore.h"
 
 #include <QPainter>
 #include <QTextLayout>
