@@ -67,9 +67,9 @@ Ink inkOf(const QImage& image)
     return ink;
 }
 
-// The same words in the same place and weight: each edge of the ink within
-// a pixel (glyphs may sit a fraction of a pixel apart) and as much ink
-// within a twentieth.
+// The same words in the same place and weight: on the same rows, each side
+// of the ink within a pixel (a glyph may sit a fraction of a pixel aside)
+// and as much ink within a twentieth.
 void expectDrawnAlike(const QImage& expected, const QImage& actual, const std::string& what)
 {
     const Ink want = inkOf(expected);
@@ -77,8 +77,8 @@ void expectDrawnAlike(const QImage& expected, const QImage& actual, const std::s
     ASSERT_FALSE(want.bounds.isEmpty()) << what;
     EXPECT_LE(std::abs(want.bounds.left() - got.bounds.left()), 1) << what;
     EXPECT_LE(std::abs(want.bounds.right() - got.bounds.right()), 1) << what;
-    EXPECT_LE(std::abs(want.bounds.top() - got.bounds.top()), 1) << what;
-    EXPECT_LE(std::abs(want.bounds.bottom() - got.bounds.bottom()), 1) << what;
+    EXPECT_EQ(want.bounds.top(), got.bounds.top()) << what;
+    EXPECT_EQ(want.bounds.bottom(), got.bounds.bottom()) << what;
     EXPECT_NEAR(want.amount, got.amount, want.amount / 20) << what;
 }
 
