@@ -1,7 +1,9 @@
 #include "widgets/pictures/PictureText.h"
 
 #include "widgets/pictures/PictureDrawing.h"
+#include "widgets/pictures/PictureLine.h"
 #include "widgets/pictures/PictureTextFit.h"
+#include "widgets/pictures/PictureTextStore.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -20,12 +22,12 @@ QFont pictureFont(int pixels, bool bold)
 bool writeFitted(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
                  int maxPixels, Qt::Alignment alignment, bool bold)
 {
-    const int pixels = fittedPixels(box, text, maxPixels, bold);
+    const PictureLine line = shapedLine(text, bold);
+    const int pixels = fittedPixels(box, line, maxPixels, bold);
     if (pixels == 0)
         return false;
-    painter.setFont(pictureFont(pixels, bold));
     painter.setPen(colour);
-    painter.drawText(box, int(alignment) | Qt::TextSingleLine, text);
+    line.draw(painter, box, alignment, pixels);
     return true;
 }
 

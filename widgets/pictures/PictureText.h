@@ -18,8 +18,8 @@ namespace Pictures_vst_kelta_keltb {
 WIDGETS_EXPORT QFont pictureFont(int pixels, bool bold = false);
 
 // One line, at most maxPixels high; false (nothing drawn) when it does not fit.
-bool writeFitted(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
-                 int maxPixels, Qt::Alignment alignment = Qt::AlignCenter, bool bold = false);
+WIDGETS_EXPORT bool writeFitted(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
+                                int maxPixels, Qt::Alignment alignment = Qt::AlignCenter, bool bold = false);
 
 // Word-wrapped lines, at most maxPixels high; false when they do not fit.
 bool writeWrapped(QPainter& painter, const QRectF& box, const QString& text, const QColor& colour,
