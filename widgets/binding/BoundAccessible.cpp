@@ -64,7 +64,9 @@ public:
 QAccessibleInterface* boundWidgetInterface(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr || !widget->property(BoundProperty).toBool())
+    // Asked for every object Qt describes: the marker is looked up among the
+    // few dynamic properties, not first among the class's many declared ones.
+    if (widget == nullptr || !widget->dynamicPropertyNames().contains(BoundProperty))
         return nullptr;
     return new BoundWidgetAccessible(widget);
 }
