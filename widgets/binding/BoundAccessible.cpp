@@ -17,6 +17,9 @@ namespace Widgets_vst_kelta_keltb {
 
 namespace {
 
+// The dynamic property that marks a widget as bound.
+constexpr const char* BoundProperty = "parameterBound";
+
 QAccessible::Role roleOf(const QWidget& widget)
 {
     if (qobject_cast<const QRadioButton*>(&widget) != nullptr)
@@ -44,7 +47,7 @@ public:
         case QAccessible::Value:
             if (const auto* edit = qobject_cast<const QLineEdit*>(widget()))
                 return edit->text();
-            return widget()->property(ValueProperty).toString();
+            return shownValueText(*widget()).value_or(QString());
         default:
             return QAccessibleWidget::text(kind);
         }
@@ -64,11 +67,16 @@ public:
 QAccessibleInterface* boundWidgetInterface(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    // Asked for every object Qt describes: the marker is looked up among the
-    // few dynamic properties, not first among the class's many declared ones.
-    if (widget == nullptr || !widget->dynamicPropertyNames().contains(BoundProperty))
+    if (widget == nullptr || !isMarkedBound(*widget))
         return nullptr;
     return new BoundWidgetAccessible(widget);
+}
+
+void installFactory()
+{
+    // Qt's list of factories, once for the process, never changed again.
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(boundWidgetInterface); });
 }
 
 } // namespace
@@ -76,9 +84,29 @@ QAccessibleInterface* boundWidgetInterface(const QString&, QObject* object)
 void markBoundWidget(QWidget& widget)
 {
     widget.setProperty(BoundProperty, true);
-    // Qt's list of factories, once for the process, never changed again.
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(boundWidgetInterface); });
+    installFactory();
+}
+
+void markBoundWidget(QWidget& widget, const std::shared_ptr<const ShownValueText>& value)
+{
+    widget.setProperty(BoundProperty, QVariant::fromValue(std::weak_ptr<const ShownValueText>(value)));
+    installFactory();
+}
+
+// Asked for every object Qt describes: the mark is looked up among the few
+// dynamic properties, not first among the class's many declared ones.
+bool isMarkedBound(const QWidget& widget)
+{
+    return widget.dynamicPropertyNames().contains(BoundProperty);
+}
+
+std::optional<QString> shownValueText(const QWidget& widget)
+{
+    const std::shared_ptr<const ShownValueText> value =
+        widget.property(BoundProperty).value<std::weak_ptr<const ShownValueText>>().lock();
+    if (value == nullptr || !value->shown)
+        return std::nullopt;
+    return value->text;
 }
 
 QString boundWidgetName(const QWidget& widget)
