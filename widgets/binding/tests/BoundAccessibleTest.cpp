@@ -134,6 +134,10 @@ TEST(BoundAccessible, ObjectNamesGiveTheWordsAPersonReads)
         {"lstInpPort1", "Inp Port 1", "digits split off"},
         {"buttonSolo", "Solo", "the long prefix goes"},
         {"Button", "Button", "a name that is only the kind stays"},
+        {"btnsMute", "Mute", "the plural prefix goes whole"},
+        {"sw2Way", "2 Way", "a digit after the prefix ends it too"},
+        {"myList", "My List", "a short name keeps its kind suffix"},
+        {"", "", "no name gives no words"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wordsOfObjectName(QString::fromLatin1(c.objectName)), QString::fromLatin1(c.words)) << c.reason;
