@@ -22,7 +22,7 @@ qsizetype dropPosition(Qt::Alignment alignment, qsizetype length)
 
 } // namespace
 
-QString trimText(QPaintDevice* device, const QFont& font, const QString& text, int maxWidth,
+QString trimText(const QPaintDevice* device, const QFont& font, const QString& text, int maxWidth,
                  const QString& ellipsis, Qt::Alignment alignment)
 {
     const QFontMetrics metrics(font, device);

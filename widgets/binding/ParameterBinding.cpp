@@ -46,7 +46,7 @@ ParameterBinding::ParameterBinding(QWidget& widget, TMemProxy& proxy, ValueHandl
     m_refreshFrame.setSingleShot(true);
     m_refreshFrame.setInterval(kRefreshFrameMs);
     QObject::connect(&m_refreshFrame, &QTimer::timeout, &m_refreshFrame, [this] { showFrame(); });
-    markBoundWidget(m_widget);
+    markBoundWidget(m_widget, m_shownValue);
 }
 
 ParameterBinding::~ParameterBinding()
@@ -227,9 +227,9 @@ void ParameterBinding::describe(int shown, bool keepName)
     if (renamed)
         m_widget.setAccessibleName(parameterName);
     const QString text = displayString(shown, 0);
-    if (!renamed && text == m_widget.property(ValueProperty).toString() && !m_widget.toolTip().isEmpty())
+    if (!renamed && text == m_shownValue->text && !m_widget.toolTip().isEmpty())
         return;
-    m_widget.setProperty(ValueProperty, text);
+    *m_shownValue = ShownValueText{true, text};
     const QString name = boundWidgetName(m_widget);
     m_widget.setToolTip(name.isEmpty() ? text : name + QStringLiteral(": ") + text);
     if (QAccessible::isActive()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/memapi/TMemProxy.h"
+#include "widgets/binding/BoundAccessible.h"
 #include "widgets_export.h"
 
 #include <QList>
@@ -66,7 +67,8 @@ struct ValueUpdate {
 // - the undo list: further addresses whose values join the copy record.
 // - the description: after every value shown, the widget's accessible name
 //   (its parameter's display name),
-//   accessible value (the value's display text) and tool tip ("name: text")
+//   accessible value (the value's display text, kept here and read by the
+//   accessible interface only when asked) and tool tip ("name: text")
 //   follow the parameter (BoundAccessible.h). The refresh that echoes the
 //   widget's own write keeps the name (a value never renames its own
 //   parameter), and the value's text is read once for the widget and the
@@ -194,6 +196,9 @@ private:
     };
     std::optional<Known> m_known;
     std::unique_ptr<QBuffer> m_beforeImage;
+    // The text of the value shown last, which the widget's accessible
+    // interface reads when asked (BoundAccessible.h).
+    std::shared_ptr<ShownValueText> m_shownValue = std::make_shared<ShownValueText>();
     QTimer m_refreshFrame;
 };
 

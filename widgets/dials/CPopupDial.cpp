@@ -1,12 +1,11 @@
 #include "widgets/dials/CPopupDial.h"
 
 #include "framework/utilities/TextTrim.h"
+#include "widgets/binding/CompiledPattern.h"
 #include "widgets/dials/CPopupDialChildPopup.h"
 
 #include <QCursor>
-#include <QHash>
 #include <QMouseEvent>
-#include <QMutex>
 #include <QTimerEvent>
 
 using Widgets_vst_kelta_keltb::cursorService;
@@ -14,22 +13,6 @@ using Widgets_vst_kelta_keltb::cursorService;
 namespace {
 
 constexpr int kAnimationTickMs = 30;
-
-// The dials of every editor in the process share a few unit patterns; each is
-// compiled once, and the copies handed out share the compiled form.
-QRegularExpression compiledOnce(const QString& pattern)
-{
-    static QMutex guard;
-    static QHash<QString, QRegularExpression> compiled;
-    const QMutexLocker lock(&guard);
-    auto found = compiled.constFind(pattern);
-    if (found == compiled.cend()) {
-        QRegularExpression expression(pattern);
-        expression.optimize();
-        found = compiled.insert(pattern, expression);
-    }
-    return *found;
-}
 
 } // namespace
 
@@ -53,20 +36,27 @@ bool CPopupDial_vst_kelta_keltb::labelSwitchedOff() const
 
 void CPopupDial_vst_kelta_keltb::setReplaceBefore(const QString& pattern)
 {
-    m_replaceBefore = pattern.isEmpty() ? QRegularExpression() : compiledOnce(pattern);
+    m_replaceBefore =
+        pattern.isEmpty() ? QRegularExpression() : Widgets_vst_kelta_keltb::compiledPattern(pattern);
 }
 
+// Only the open knob shows the label: the text is shaped when it is asked for.
 void CPopupDial_vst_kelta_keltb::setPopupLabelText(const QString& text)
 {
+    m_valueText = text;
+    if (m_child != nullptr && m_child->isVisible())
+        m_child->setLabelText(labelText());
+}
+
+QString CPopupDial_vst_kelta_keltb::labelText() const
+{
     if (labelSwitchedOff())
-        return;
-    QString label = text;
+        return {};
+    QString label = m_valueText;
     if (!m_replaceBefore.pattern().isEmpty())
         label.replace(m_replaceBefore, m_replaceAfter);
-    m_labelText = NS_Utilities_vst_kelta_keltb::trimText(this, font(), label, m_labelRect.width(),
-                                                         m_trimLabel, Qt::AlignRight);
-    if (m_child != nullptr)
-        m_child->setLabelText(m_labelText);
+    return NS_Utilities_vst_kelta_keltb::trimText(this, font(), label, m_labelRect.width(), m_trimLabel,
+                                                  Qt::AlignRight);
 }
 
 void CPopupDial_vst_kelta_keltb::updateDial()
@@ -163,7 +153,7 @@ void CPopupDial_vst_kelta_keltb::openChild(QWidget* window)
     knob.setValue(value());
     knob.setSingleStep(singleStep());
     knob.setPageStep(pageStep());
-    knob.setLabelText(m_labelText);
+    knob.setLabelText(labelText());
     knob.updateErasePixmap();
     knob.raise();
     knob.show();

@@ -106,10 +106,9 @@ public:
 
     // A label rectangle whose left lies right of its right or whose top lies below its bottom.
     bool labelSwitchedOff() const;
-    QString labelText() const
-    {
-        return m_labelText;
-    }
+    // The knob's label: the value's text with the replacement made, trimmed
+    // to the label rectangle; empty while the label is switched off.
+    QString labelText() const;
     bool isPopupOpen() const
     {
         return m_popupOpen;
@@ -160,7 +159,8 @@ private:
     QRegularExpression m_replaceBefore;
     QString m_replaceAfter;
 
-    QString m_labelText;
+    // The display text of the value shown, before the replacement and trimming.
+    QString m_valueText;
     int m_animationTimer = 0;
     QElapsedTimer m_animationClock;
     bool m_popupOpen = false;

@@ -6,6 +6,7 @@
 #include "framework/utilities/NumberFormat.h"
 #include "framework/utilities/StrEdit.h"
 #include "framework/utilities/TextTrim.h"
+#include "widgets/binding/CompiledPattern.h"
 #include "widgets/binding/PointerDrag.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 using namespace MemAPI_vst_kelta_keltb;
 using NS_Utilities_vst_kelta_keltb::CNumEdit;
 using NS_Utilities_vst_kelta_keltb::CStrEdit;
+using Widgets_vst_kelta_keltb::compiledPattern;
 using Widgets_vst_kelta_keltb::cursorService;
 using Widgets_vst_kelta_keltb::ValueUpdate;
 
@@ -32,13 +34,6 @@ constexpr const char* kUnboundFormat = "%.0f";
 double dragFactor(int r, bool shift)
 {
     return r >= 1000 && !shift ? 10.0 : Widgets_vst_kelta_keltb::linearDragFactor(r);
-}
-
-QRegularExpression expression(const QString& pattern, Qt::CaseSensitivity sensitivity)
-{
-    return QRegularExpression(pattern, sensitivity == Qt::CaseInsensitive
-                                           ? QRegularExpression::CaseInsensitiveOption
-                                           : QRegularExpression::NoPatternOption);
 }
 
 } // namespace
@@ -319,7 +314,7 @@ void CTextSlider_vst_kelta_keltb::stringForValue(int value, QString& text) const
             format.isEmpty() ? kUnboundFormat : format.constData(), value);
     }
     if (!d->replaceBefore.isEmpty())
-        text.replace(expression(d->replaceBefore, d->caseSensitivity), d->replaceAfter);
+        text.replace(compiledPattern(d->replaceBefore, d->caseSensitivity), d->replaceAfter);
 }
 
 QString CTextSlider_vst_kelta_keltb::stringForValue(int value) const
@@ -545,7 +540,7 @@ void CTextSlider_vst_kelta_keltb::openStringEditor()
     d->editing = true;
     updateErasePixmap();
     const QRegularExpression rule =
-        d->editStrRule.isNull() ? QRegularExpression() : expression(d->editStrRule, d->caseSensitivity);
+        d->editStrRule.isNull() ? QRegularExpression() : compiledPattern(d->editStrRule, d->caseSensitivity);
     editor.doEdit(stringForValue(value()), rule);
 }
 
@@ -589,7 +584,7 @@ void CTextSlider_vst_kelta_keltb::acceptStr(const QString& text)
 {
     if (!d->editing)
         return;
-    const QRegularExpression removed = expression(d->evaluateRemove, d->caseSensitivity);
+    const QRegularExpression removed = compiledPattern(d->evaluateRemove, d->caseSensitivity);
     const auto normalised = [&](QString s) {
         if (!d->evaluateRemove.isEmpty())
             s.remove(removed);

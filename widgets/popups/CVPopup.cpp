@@ -74,15 +74,19 @@ void CVPopup_vst_kelta_keltb::setLabels(const QString& text)
 
 void CVPopup_vst_kelta_keltb::setText(const QString& text)
 {
-    const bool fits =
-        m_selectRect.left() <= m_selectRect.right() && m_selectRect.top() <= m_selectRect.bottom();
-    if (m_trim && fits)
-        m_shownText = NS_Utilities_vst_kelta_keltb::trimText(
-            this, font(), text, m_selectRect.width() - m_textOffset.x(), m_trimLabel, m_trimAlignment);
-    else
-        m_shownText = text;
+    m_text = text;
     updateErasePixmap();
     update();
+}
+
+QString CVPopup_vst_kelta_keltb::shownText() const
+{
+    const bool fits =
+        m_selectRect.left() <= m_selectRect.right() && m_selectRect.top() <= m_selectRect.bottom();
+    if (!m_trim || !fits)
+        return m_text;
+    return NS_Utilities_vst_kelta_keltb::trimText(
+        this, font(), m_text, m_selectRect.width() - m_textOffset.x(), m_trimLabel, m_trimAlignment);
 }
 
 bool CVPopup_vst_kelta_keltb::labelsCoverRange() const
@@ -299,13 +303,14 @@ void CVPopup_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
         return;
     if (m_backgroundColor.isValid())
         painter.fillRect(m_selectRect, m_backgroundColor);
-    if (m_shownText.isEmpty())
+    const QString shown = shownText();
+    if (shown.isEmpty())
         return;
     if (m_foregroundColor.isValid())
         painter.setPen(m_foregroundColor);
     const QRect textRect(m_selectRect.topLeft() + m_textOffset, m_selectRect.bottomRight());
     painter.setClipRect(textRect);
-    painter.drawText(textRect, int(m_alignment | Qt::TextSingleLine), m_shownText);
+    painter.drawText(textRect, int(m_alignment | Qt::TextSingleLine), shown);
     painter.setClipping(false);
 }
 

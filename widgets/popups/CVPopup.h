@@ -158,11 +158,9 @@ public:
     {
         m_binding.setUndoNamedAddressList(list);
     }
-    // The text drawn in the select rectangle (trimmed when trim is on).
-    QString shownText() const
-    {
-        return m_shownText;
-    }
+    // The text drawn in the select rectangle (trimmed when trim is on),
+    // trimmed when drawn or asked for, by the font and rectangle of then.
+    QString shownText() const;
     void setText(const QString& text);
 
     // The list window: null until the first opening.
@@ -310,7 +308,7 @@ private:
     int m_tableId = 0;
 
     QStringList m_labelList{QString()};
-    QString m_shownText;
+    QString m_text;
     int m_labelIndex = 0;
     QHash<SavedAddress, int> m_savedValues;
     QPointer<CVPopupPrivateSpin> m_spin;

@@ -29,7 +29,7 @@ namespace AccessibleWalk {
 
 inline bool isControl(const QWidget& widget)
 {
-    return widget.property(Widgets_vst_kelta_keltb::BoundProperty).toBool() ||
+    return Widgets_vst_kelta_keltb::isMarkedBound(widget) ||
            qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
            qobject_cast<const QAbstractSlider*>(&widget) != nullptr ||
            qobject_cast<const QLineEdit*>(&widget) != nullptr ||
@@ -95,7 +95,7 @@ inline QStringList unnamedControls(QWidget& root)
 
 inline MemAPI_vst_kelta_keltb::TMemProxy* boundProxy(QWidget& widget)
 {
-    if (widget.property(Widgets_vst_kelta_keltb::ValueProperty).isNull())
+    if (!Widgets_vst_kelta_keltb::shownValueText(widget).has_value())
         return nullptr;
     auto* proxy = dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(&widget);
     return proxy != nullptr && proxy->m_memapi != nullptr && proxy->memAPIReady() ? proxy : nullptr;

@@ -81,6 +81,23 @@ TEST(BoundAccessible, EachBoundControlIsNamedByItsParameterAndItsValueFollowsThe
     }
 }
 
+// The value is read from the binding when a client asks: it is the text of
+// what the widget shows, so a change that has not reached the widget is not
+// told, and one that has is.
+TEST(BoundAccessible, TheAccessibleValueIsTheTextOfTheValueTheWidgetShows)
+{
+    PreferencesFakeMemAPI api;
+    api.display = [](int value) { return QStringLiteral("%1 Hz").arg(value * 10); };
+    api.values[{kAccessibleElement, kAccessibleParam, 0}] = 6;
+    CDial dial(nullptr);
+    bindWidget(api, dial, QStringLiteral("Filter/Cutoff"), kAccessibleElement, kAccessibleParam);
+
+    api.values[{kAccessibleElement, kAccessibleParam, 0}] = 9;
+    EXPECT_EQ(accessibleText(dial, QAccessible::Value), QStringLiteral("60 Hz")) << "not yet shown";
+    dial.process(nullptr, MemAPI_vst_kelta_keltb::kProcessModelChanged, 0);
+    EXPECT_EQ(accessibleText(dial, QAccessible::Value), QStringLiteral("90 Hz")) << "shown";
+}
+
 TEST(BoundAccessible, AControlWhoseParameterHasNoNameKeepsItsOwnOrTakesWordsFromItsObjectName)
 {
     const struct {
@@ -117,6 +134,10 @@ TEST(BoundAccessible, ObjectNamesGiveTheWordsAPersonReads)
         {"lstInpPort1", "Inp Port 1", "digits split off"},
         {"buttonSolo", "Solo", "the long prefix goes"},
         {"Button", "Button", "a name that is only the kind stays"},
+        {"btnsMute", "Mute", "the plural prefix goes whole"},
+        {"sw2Way", "2 Way", "a digit after the prefix ends it too"},
+        {"myList", "My List", "a short name keeps its kind suffix"},
+        {"", "", "no name gives no words"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wordsOfObjectName(QString::fromLatin1(c.objectName)), QString::fromLatin1(c.words)) << c.reason;

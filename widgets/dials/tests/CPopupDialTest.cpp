@@ -182,6 +182,28 @@ TEST_F(PopupDial, TheLabelFollowsTheReplacePatternSetLast)
     }
 }
 
+// The label is shaped only for the knob: the knob opened after changes
+// shows the latest value's, and an open knob follows the value.
+TEST_F(PopupDial, TheKnobShowsTheLabelOfTheLatestValueWhenOpenedAndWhileOpen)
+{
+    api.display = [](int v) { return QStringLiteral("+%1semi").arg(v); };
+    dial.setPopupLabelRect({10, 60, 60, 14});
+    dial.setReplaceBefore(QStringLiteral("semi$"));
+    bindWidget(api, dial, "Part/Tune", kCutoffElement, kCutoffParam);
+    for (int value : {3, 7}) {
+        api.values[{kCutoffElement, kCutoffParam, 0}] = value;
+        dial.process(nullptr, kProcessModelChanged, 0);
+    }
+    press(dial, {20, 20});
+    release(dial, {20, 20});
+    ASSERT_TRUE(open());
+    EXPECT_EQ(QStringLiteral("+7"), dial.child()->labelText()) << "the value shown before the opening";
+
+    api.values[{kCutoffElement, kCutoffParam, 0}] = 9;
+    dial.process(nullptr, kProcessModelChanged, 0);
+    EXPECT_EQ(QStringLiteral("+9"), dial.child()->labelText()) << "the open knob follows";
+}
+
 TEST_F(PopupDial, AnOpeningInLinearModePushesOneBlankCursorThatIsPoppedOnce)
 {
     api.knobMode = 2;

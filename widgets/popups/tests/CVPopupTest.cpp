@@ -59,6 +59,17 @@ TEST_F(UnboundPopup, TrimmingCutsATooWideTextAtTheEnd)
     EXPECT_LE(popup->fontMetrics().horizontalAdvance(popup->shownText()), 40);
 }
 
+// The text is trimmed when drawn, to the rectangle of then: one widened
+// after the text came shows all of it.
+TEST_F(UnboundPopup, TrimmingFollowsTheRectangleTheTextIsDrawnIn)
+{
+    popup->setProperty("trim", true);
+    popup->setProperty("selectRect", QRect(0, 0, 40, 16));
+    popup->setLabels(QStringLiteral("A very long effect name indeed;x"));
+    popup->setProperty("selectRect", QRect(0, 0, 600, 16));
+    EXPECT_EQ(QStringLiteral("A very long effect name indeed"), popup->shownText());
+}
+
 TEST_F(ValuePopup, ShowsTheLabelOfTheModelsValueOrTheDisplayStringWhenTheLabelsDoNotCoverTheRange)
 {
     api.display = [](int v) { return QStringLiteral("value %1").arg(v); };
