@@ -158,11 +158,13 @@ void Keyboard::onlineChanged(int state)
 
 void Keyboard::createQuickSetupNameNotifiers()
 {
+    // Each name tells its first value as it is bound: the buttons already
+    // show it, so the redraw follows only the changes after.
     for (int block = 0; block < QuickSetupCount; ++block) {
         CSimpleNotifier* name = notifier(QStringLiteral("FDkSystemQuickSetup/kName"), -1);
         name->setAlwaysUpdate(true);
-        connect(name, &CSimpleNotifier::valueChanged, this, &Keyboard::updateQuickSetupSetting);
         m_memapi->MAPI_assignServerBlock(name, block);
+        connect(name, &CSimpleNotifier::valueChanged, this, &Keyboard::updateQuickSetupSetting);
     }
 }
 

@@ -23,9 +23,15 @@ MixerVoiceInfo::MixerVoiceInfo(QObject* parent, MixerHost* host, const Labels& l
 {
 }
 
-MixerVoiceInfo::CSimpleNotifier* MixerVoiceInfo::createNotifier(const QString& address, const char* slot)
+MixerVoiceInfo::CSimpleNotifier* MixerVoiceInfo::createNotifier(const QString& address,
+                                                                void (MixerVoiceInfo::*update)())
 {
-    return CSimpleNotifier::Create(*m_memapi, this, address, m_part, slot);
+    // A notifier tells its first value as it is bound: bind reads them all
+    // once, so the update follows only the changes after.
+    CSimpleNotifier* notifier = CSimpleNotifier::Create(*m_memapi, this, address, m_part, nullptr);
+    if (notifier != nullptr)
+        connect(notifier, &CSimpleNotifier::valueChanged, this, update);
+    return notifier;
 }
 
 void MixerVoiceInfo::bind(J7RIMemAPI_vst_kelta_keltb* memapi, const char* prefix, int part)
@@ -36,18 +42,18 @@ void MixerVoiceInfo::bind(J7RIMemAPI_vst_kelta_keltb* memapi, const char* prefix
         return;
     const QString at = QString::fromLatin1(prefix);
     m_categoryNotifier = createNotifier(at + QStringLiteral("kVoiceCommonParam8/kVoiceCategory1Main"),
-                                        SLOT(updateCategory()));
-    updateCategory();
-    m_bankMsbNotifier = createNotifier(at + QStringLiteral("kMultiPartVoice/kBankSelectMsb"), SLOT(updateBank()));
-    m_bankLsbNotifier = createNotifier(at + QStringLiteral("kMultiPartVoice/kBankSelectLsb"), SLOT(updateBank()));
-    updateBank();
-    m_programNotifier =
-        createNotifier(at + QStringLiteral("kMultiPartVoice/kProgramNumber"), SLOT(updateProgramNumber()));
-    updateProgramNumber();
-    m_nameNotifier = createNotifier(at + QStringLiteral("kVoiceCommon/kName"), SLOT(updateVoiceName()));
+                                        &MixerVoiceInfo::updateCategory);
+    m_bankMsbNotifier =
+        createNotifier(at + QStringLiteral("kMultiPartVoice/kBankSelectMsb"), &MixerVoiceInfo::updateBank);
+    m_bankLsbNotifier =
+        createNotifier(at + QStringLiteral("kMultiPartVoice/kBankSelectLsb"), &MixerVoiceInfo::updateBank);
+    m_programNotifier = createNotifier(at + QStringLiteral("kMultiPartVoice/kProgramNumber"),
+                                       &MixerVoiceInfo::updateProgramNumber);
+    m_nameNotifier =
+        createNotifier(at + QStringLiteral("kVoiceCommon/kName"), &MixerVoiceInfo::updateVoiceName);
     if (m_nameNotifier != nullptr)
         m_nameNotifier->setAlwaysUpdate(true);
-    updateVoiceName();
+    refresh();
 }
 
 void MixerVoiceInfo::setPart(int part, const QString& heading)

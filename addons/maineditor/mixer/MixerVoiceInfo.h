@@ -57,7 +57,9 @@ public slots:
     void updateVoiceLibraryInfo();
 
 private:
-    CSimpleNotifier* createNotifier(const QString& address, const char* slot);
+    // A notifier bound to the part at address whose changes after its
+    // binding reach update.
+    CSimpleNotifier* createNotifier(const QString& address, void (MixerVoiceInfo::*update)());
     // The display text of the notifier's value; false when the memory API has none.
     bool displayText(const CSimpleNotifier* notifier, QString& text) const;
 

@@ -144,6 +144,10 @@ void TreeAndInfo::setMultiCommon()
 
 void TreeAndInfo::setPart(int part)
 {
+    // Coming from another area (or none, as made) the part tree takes its
+    // part deselected: the area's selection then shows it once.
+    if (m_area != PartArea)
+        m_treePart->selected(false);
     m_treePart->setPart(part);
     switchArea(PartArea);
 }

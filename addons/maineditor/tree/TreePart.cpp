@@ -66,8 +66,6 @@ TreePart::TreePart(QWidget* parent, TreeWindow* window)
     m_flashFrame->hide();
 
     selectDrum->hide();
-    delete selectSample;
-    selectSample = nullptr;
 
     m_currentElementButton = selectElement1;
     CRadioButton_vst_kelta_keltb* tabs[] = {selectElement1, selectElement2, selectElement3, selectElement4,

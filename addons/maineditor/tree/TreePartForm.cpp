@@ -71,10 +71,6 @@ void Ui_TreePart::setupUi(CBgFrame_vst_kelta_keltb* form)
     spinDrumKey->setActionAccordingToMemAPI(false);
     spinDrumKey->setUndoEnable(false);
 
-    selectSample = onOff(form, "selectSample", {23, 44, 28, 13});
-    selectSample->setFocusPolicy(Qt::ClickFocus);
-    selectSample->setCheckable(false);
-
     treePartCommonSelect = frame(form, "treePartCommonSelect", {64, 43, 139, 85});
     labelPartCommonRcvControlSet =
         expressLabel(treePartCommonSelect, "labelPartCommonRcvControlSet", {0, 34, 139, 17}, nullptr);

@@ -38,7 +38,6 @@ public:
     CExpress* labelDrumKey;
     CRadioButton_vst_kelta_keltb* selectDrumKey;
     CSpinButton_vst_kelta_keltb* spinDrumKey;
-    COnOffButton_vst_kelta_keltb* selectSample;
     QFrame* treePartCommonSelect;
     CExpress* labelPartCommonRcvControlSet;
     CExpress* labelPartCommonControlSet;

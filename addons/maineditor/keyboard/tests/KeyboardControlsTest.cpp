@@ -151,6 +151,27 @@ TEST_F(KeyboardControlsFixture, AQuickSetupNameIsTrimmedPaintedAndExplained)
     EXPECT_EQ(panel->btnQuickSetup[1]->combinedImage().toImage(), before) << "the picture stays, its column moves";
 }
 
+// A panel bound online draws the quick setup names it finds as it goes
+// online, not from its name notifiers, which it hears only from their
+// binding on: a name stored before the binding shows at once, and a rename
+// after it shows too.
+TEST_F(KeyboardControlsFixture, APanelBoundOnlineShowsTheStoredQuickSetupNamesAndFollowsARename)
+{
+    QString stored;
+    ASSERT_EQ(stack.memapi->MAPI_getStringParam(6, 1, 0, stored), 0);
+    goOnline();
+    ASSERT_EQ(stack.memapi->MAPI_setStringParam(6, 1, 0, QStringLiteral("Live")), 0);
+    delete panel;
+    host.info.clear();
+    makePanel();
+    EXPECT_EQ(host.info.value(panel->btnQuickSetup[1]), "Quick Setup\n  Live");
+
+    ASSERT_EQ(stack.memapi->MAPI_setStringParam(6, 1, 0, QStringLiteral("Stage")), 0);
+    settle();
+    EXPECT_EQ(host.info.value(panel->btnQuickSetup[1]), "Quick Setup\n  Stage");
+    ASSERT_EQ(stack.memapi->MAPI_setStringParam(6, 1, 0, stored), 0);
+}
+
 TEST_F(KeyboardControlsFixture, TheAudioConnectionDecidesDirectMonitorAndSends)
 {
     goOnline();

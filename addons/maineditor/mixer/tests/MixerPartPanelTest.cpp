@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -156,6 +157,75 @@ TEST_F(MixerPartLFixture, StripTextsFollowTheVoiceOfTheirPart)
     QTest::qWait(0);
     EXPECT_EQ(formWidget<CExpress>(panel->strip(5), "labelCategory")->text(), "--");
     EXPECT_EQ(infoOf(panel->strip(5)->voiceLibraryLabel()).split('\n')[1], "  No Assign");
+}
+
+// A strip reads its voice texts once as the panel is bound and then
+// follows their notifiers, which it hears only from their binding on: a
+// voice stored before the binding shows at once, and each text changed
+// after it shows on its label and in the help text.
+TEST_F(MixerPartLFixture, AStripShowsItsVoiceFromTheBindingOnAndFollowsEachText)
+{
+    const char* const program = "05kMultiPartVoice/kProgramNumber";
+    const char* const category = "05kVoiceCommonParam8/kVoiceCategory1Main";
+    MemAPI_vst_kelta_keltb::IMemAPI::TCompleteAddress parsed;
+    const QString nameAddress = QStringLiteral("05kVoiceCommon/kName");
+    stack.memapi->MAPI_parse(parsed, &nameAddress);
+    const auto name = parsed.address[0];
+    parsed.release();
+    const auto setName = [&](const QString& text) {
+        ASSERT_EQ(stack.memapi->MAPI_setStringParam(name.element, name.param, name.channel, text), 0);
+    };
+    QString storedName;
+    stack.memapi->MAPI_getStringParam(name.element, name.param, name.channel, storedName);
+    const char* const bankMsb = "05kMultiPartVoice/kBankSelectMsb";
+    const char* const bankLsb = "05kMultiPartVoice/kBankSelectLsb";
+    const int stored[] = {namedValue(stack, bankMsb), namedValue(stack, bankLsb), namedValue(stack, program),
+                          namedValue(stack, category)};
+
+    setNamed(stack, bankMsb, 63);
+    setNamed(stack, bankLsb, 40);
+    setNamed(stack, program, 7);
+    delete panel;
+    host.info.clear();
+    panel = new MixerPartL(&top, &host);
+    panel->initialize(stack.memapi.get());
+    auto* strip = panel->strip(5);
+    const auto label = [strip](const char* object) { return formWidget<CExpress>(strip, object)->text(); };
+    const auto helpLine = [&](int line) {
+        return infoOf(strip->voiceLibraryLabel()).split('\n').value(line);
+    };
+    EXPECT_EQ(label("labelBank"), "UD");
+    EXPECT_EQ(label("labelProgramNumber"), "008");
+    EXPECT_EQ(helpLine(2), "  Drum User : 008");
+
+    // Each case is one notifier the strip must follow after the binding.
+    struct Change {
+        const char* notifier;
+        std::function<void()> make;
+        const char* label;
+        const char* shown;
+        int helpLine;
+        const char* help;
+    };
+    const Change changes[] = {
+        {"program number", [&] { setNamed(stack, program, 9); }, "labelProgramNumber", "010", 2,
+         "  Drum User : 010"},
+        {"category", [&] { setNamed(stack, category, 3); }, "labelCategory", "Gt", 1, "  Guitar"},
+        {"voice name", [&] { setName(QStringLiteral("Warm Pad")); }, "labelVoiceName", "Warm Pad", 3,
+         "  Warm Pad"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.notifier);
+        change.make();
+        QTest::qWait(0);
+        EXPECT_EQ(label(change.label), change.shown);
+        EXPECT_EQ(helpLine(change.helpLine), change.help);
+    }
+    setNamed(stack, bankMsb, stored[0]);
+    setNamed(stack, bankLsb, stored[1]);
+    setNamed(stack, program, stored[2]);
+    setNamed(stack, category, stored[3]);
+    setName(storedName);
 }
 
 // Each strip's controls follow their own part's parameters, the common
