@@ -46,6 +46,36 @@ constexpr std::array<Address, 7> kExtraList = {kSoloAdrs,
                                                kVoiceModeVoiceBankLSBAdrs,
                                                kVoiceModeVoiceNumberAdrs};
 
+// The address blocks whose every message a handler reads: the system's
+// while a bulk is transmitted, the favourite flags' once the editor is ready.
+constexpr unsigned char kSystemBlock = 0x00;
+constexpr unsigned char kFavoritesFlagBlock = 0x71;
+
+// The high bytes of the addresses that a handler of the chain compares a
+// parameter change with, and of the blocks it reads whole.
+constexpr std::array<bool, 256> kHandledHighBytes = [] {
+    std::array<bool, 256> handled{};
+    for (const Address& address : kExtraList)
+        handled[address.high] = true;
+    for (const Address& address :
+         {kModeChangeAdrs, kModeWithoutChangeAdrs, kQuickSetupAdrs, kCompareModeAdrs, kTempoInternalExternalAdrs,
+          kMixChangeAdrs, kMixVoiceChangeAdrs, kVoiceChangeAdrs, kVoiceStoreAdrs, kOfflineAdrs,
+          kCurrentMultiStoreAdrs, kVoiceModeVoiceNumberAdrs})
+        handled[address.high] = true;
+    handled[kSystemBlock] = true;
+    handled[kFavoritesFlagBlock] = true;
+    return handled;
+}();
+
+// Whether a handler of the chain may take a parameter change of the address,
+// as any part's voice number: every other one goes to the model (unless
+// ignored, or the editor is not ready) without passing the handlers.
+constexpr bool mayBeHandled(const Address& address)
+{
+    return kHandledHighBytes[address.high] ||
+           (address.high == kMultiModeVoiceNumberAdrs.high && address.low == kMultiModeVoiceNumberAdrs.low);
+}
+
 } // namespace
 
 CMidiReceive::CMidiReceive(ReceivePort& port) : m_port(port) {}
@@ -110,9 +140,11 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool chan
             m_port.emitNoteOn(channel, bytes[1], bytes[2]);
         return true;
     }
-    if (m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
-        return true;
     ReceivedMessage const message(length, bytes);
+    // A parameter change, from the instrument's maker, is never the
+    // identity reply.
+    if (!message.isParameterChange() && m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
+        return true;
     bool const result = sysExReceive(message, check);
     int const value = message.firstDataByte();
     if (value >= 0 && message.isParameterChange())
@@ -180,6 +212,10 @@ bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderChec
 {
     if (!isValidSysEx(message.length(), message.bytes(), check))
         return true;
+    // What the chain below does with a parameter change that no handler takes.
+    if (message.isParameterChange() && !mayBeHandled(message.address()))
+        return rcvIgnoreParameterChange(message) || !isOnline() ||
+               m_port.receiveMIDI(message.length(), message.bytes()) == 0;
     // Each handler either takes the message (true) or leaves it to the next.
     if (rcvIgnoreParameterChange(message) || rcvAcknowledge(message) || rcvBulkDump(message) ||
         rcvModeChange(message) || rcvExtraParameterChange(message) || rcvQuickSetupParameterChange(message) ||
@@ -335,7 +371,7 @@ bool CMidiReceive::rcvQuickSetupParameterChange(const ReceivedMessage& message)
 
 bool CMidiReceive::rcvSystemParameterChange(const ReceivedMessage& message)
 {
-    if (!message.holds(6) || message.at(6) != 0x00 || !m_port.isBulkTransmitting())
+    if (!message.holds(6) || message.at(6) != kSystemBlock || !m_port.isBulkTransmitting())
         return false;
     m_port.receiveMIDI(message.length(), message.bytes());
     return true;
@@ -368,7 +404,7 @@ bool CMidiReceive::rcvTempoInternalExternal(const ReceivedMessage& message)
 
 bool CMidiReceive::rcvFavoritesFlagParameterChange(const ReceivedMessage& message)
 {
-    if (!message.holds(6) || message.at(6) != 0x71)
+    if (!message.holds(6) || message.at(6) != kFavoritesFlagBlock)
         return false;
     if (m_port.receiveMIDI(message.length(), message.bytes()) != 0)
         return false;

@@ -24,7 +24,9 @@ class ReceivedMessage;
 //
 // Every handler reads a byte of a message only when the message is long
 // enough to hold it: a short message matches nothing and falls through to
-// the model, which rejects it.
+// the model, which rejects it. A parameter change of an address that no
+// handler reads (most of them: the parts' and voices' parameters) is told
+// by its address alone and goes to the model without passing the handlers.
 //
 // Locks: the received count, the expected reply number, the bulk flags and
 // the ignore list change only under the memory API's mutex (the list's

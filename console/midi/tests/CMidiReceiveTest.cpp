@@ -1,9 +1,12 @@
+#include "console/addresses/InsideAddresses.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/tests/RecordingReceivePort.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <string>
 #include <thread>
 
 namespace {
@@ -238,6 +241,67 @@ TEST_F(CMidiReceiveTest, VoiceNumberChangesPassOnlyWhenTheEditorDidNotJustChange
     main(parameterChange(kVoiceModeVoiceNumberAdrs, {7}));
     EXPECT_TRUE(port.saw("isExecuteVoiceChange 0"));
     EXPECT_EQ(port.received.size(), 1u);
+}
+
+TEST(CMidiReceiveHandlers, ParameterChangesOfHandledAddressesReachTheirHandlerAndOthersGoStraightToTheModel)
+{
+    // Ready: 2; only online: 1. Transmitting: a bulk runs. Each case names
+    // what only its handler does (empty: nothing beyond keeping the change
+    // from the model) and whether the model gets the change.
+    struct Case {
+        Address address;
+        std::vector<unsigned char> data;
+        int online;
+        bool transmitting;
+        bool executeVoiceChange;
+        std::string handled;
+        bool reachesModel;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {kModeChangeAdrs, {1}, 2, false, true, "cancelCompare", false, "the mode the instrument switched to"},
+        {kModeWithoutChangeAdrs, {1}, 2, false, true, "cancelCompare", false, "the mode it answers with"},
+        {kSoloAdrs, {1}, 1, true, true, "", true, "an extra parameter goes to the model during a bulk"},
+        {kMuteAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kSequencerTempoAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kAssignableSwitchAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kVoiceModeVoiceBankMSBAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kVoiceModeVoiceBankLSBAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kVoiceModeVoiceNumberAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kMasterTuneAdrs, {1}, 1, true, true, "", true, "the system block goes to the model during a bulk"},
+        {kQuickSetupAdrs, {2}, 2, false, true, "", false, "a quick setup is editor state"},
+        {kCompareModeAdrs, {0}, 2, false, true, "selfCompare 0", false, "the instrument's compare"},
+        {kTempoInternalExternalAdrs, {1}, 2, false, true, "", false, "the tempo source is editor state"},
+        {kNormalVoicePreset1Adrs, {1}, 2, false, true, "allEdited", true, "a favourite flag marks everything edited"},
+        {kMixChangeAdrs, {0}, 2, false, true, "prepareBulk 0", false, "a new mix asks for the multi"},
+        {kMixVoiceChangeAdrs, {0}, 2, false, true, "prepareBulk 0", false, "a mix's voice asks for the multi"},
+        {kVoiceChangeAdrs, {0}, 2, false, true, "prepareBulk 3", false, "a new voice asks for it"},
+        {kVoiceStoreAdrs, {1, 2, 3}, 2, false, true, "voiceChange 1 63 2 3", true, "a stored voice is loaded"},
+        {kOfflineAdrs, {0}, 2, false, true, "changeOffline", false, "the instrument went offline"},
+        {kCurrentMultiStoreAdrs, {0}, 2, false, true, "initialMultiParam", true, "a stored multi is clean again"},
+        {{0x37, 0x05, 0x03}, {7}, 2, false, false, "isExecuteVoiceChange 5", false, "a part's voice number"},
+        {kVoiceModeVoiceNumberAdrs, {7}, 2, false, false, "isExecuteVoiceChange 0", false, "the voice mode's number"},
+        {{0x37, 0x05, 0x0E}, {7}, 2, false, true, "", true, "a part's volume is the model's alone"},
+        {{0x37, 0x05, 0x0E}, {7}, 1, false, true, "", false, "nothing but the handlers' until ready"},
+    };
+    for (const Case& c : cases) {
+        RecordingReceivePort port;
+        CMidiReceive dispatcher{port};
+        port.dispatcher = &dispatcher;
+        port.setOnline(c.online);
+        port.syncReady = !c.transmitting;
+        port.executeVoiceChange = c.executeVoiceChange;
+        auto const m = parameterChange(c.address, c.data);
+        dispatcher.midiReceive(int(m.size()), m.data(), false);
+        std::vector<std::string> seen = port.events();
+        if (port.getIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
+                             ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0) == 1)
+            seen.push_back("allEdited");
+        if (!c.handled.empty()) {
+            EXPECT_NE(std::find(seen.begin(), seen.end(), c.handled), seen.end()) << c.reason;
+        }
+        EXPECT_EQ(port.received.size(), c.reachesModel ? 1u : 0u) << c.reason;
+    }
 }
 
 TEST_F(CMidiReceiveTest, ShortMessagesAreNeverReadPastTheirEnd)
