@@ -76,6 +76,11 @@ constexpr bool mayBeHandled(const Address& address)
            (address.high == kMultiModeVoiceNumberAdrs.high && address.low == kMultiModeVoiceNumberAdrs.low);
 }
 
+ReceivedMessage received(std::span<const unsigned char> message)
+{
+    return {static_cast<int>(message.size()), message.data()};
+}
+
 } // namespace
 
 CMidiReceive::CMidiReceive(ReceivePort& port) : m_port(port) {}
@@ -146,10 +151,45 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool chan
     if (!message.isParameterChange() && m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
         return true;
     bool const result = sysExReceive(message, check);
+    announce(message);
+    return result;
+}
+
+void CMidiReceive::midiReceive(Messages messages, const SenderCheck& check)
+{
+    auto next = messages.begin();
+    while (next != messages.end()) {
+        if (isUnhandledChange(received(*next), check)) {
+            next = receiveUnhandledRun(next, messages.end(), check);
+        } else {
+            midiReceive(static_cast<int>(next->size()), next->data(), (*next)[0] != 0xF0, check);
+            ++next;
+        }
+    }
+}
+
+CMidiReceive::Messages::iterator CMidiReceive::receiveUnhandledRun(Messages::iterator first, Messages::iterator end,
+                                                                    const SenderCheck& check)
+{
+    auto last = first;
+    m_port.lockMemAPI();
+    for (; last != end; ++last) {
+        ReceivedMessage const message = received(*last);
+        if (!isUnhandledChange(message, check))
+            break;
+        receiveUnhandledChange(message);
+    }
+    m_port.unlockMemAPI();
+    for (auto m = first; m != last; ++m)
+        announce(received(*m));
+    return last;
+}
+
+void CMidiReceive::announce(const ReceivedMessage& message)
+{
     int const value = message.firstDataByte();
     if (value >= 0 && message.isParameterChange())
         emit parameterChangeReceive(message.address(), value);
-    return result;
 }
 
 bool CMidiReceive::isValidSysEx(int length, const unsigned char* bytes) const
@@ -212,10 +252,8 @@ bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderChec
 {
     if (!isValidSysEx(message.length(), message.bytes(), check))
         return true;
-    // What the chain below does with a parameter change that no handler takes.
     if (message.isParameterChange() && !mayBeHandled(message.address()))
-        return rcvIgnoreParameterChange(message) || !isOnline() ||
-               m_port.receiveMIDI(message.length(), message.bytes()) == 0;
+        return receiveUnhandledChange(message);
     // Each handler either takes the message (true) or leaves it to the next.
     if (rcvIgnoreParameterChange(message) || rcvAcknowledge(message) || rcvBulkDump(message) ||
         rcvModeChange(message) || rcvExtraParameterChange(message) || rcvQuickSetupParameterChange(message) ||
@@ -228,6 +266,18 @@ bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderChec
         rcvVoiceChange(message))
         return true;
     return m_port.receiveMIDI(message.length(), message.bytes()) == 0;
+}
+
+bool CMidiReceive::isUnhandledChange(const ReceivedMessage& message, const SenderCheck& check) const
+{
+    return message.isParameterChange() && !mayBeHandled(message.address()) &&
+           isValidSysEx(message.length(), message.bytes(), check);
+}
+
+bool CMidiReceive::receiveUnhandledChange(const ReceivedMessage& message)
+{
+    // The handler chain's end, where such a change arrives.
+    return rcvIgnoreParameterChange(message) || !isOnline() || m_port.receiveMIDI(message.length(), message.bytes()) == 0;
 }
 
 bool CMidiReceive::rcvIgnoreParameterChange(const ReceivedMessage& message)

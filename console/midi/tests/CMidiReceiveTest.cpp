@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -241,6 +242,37 @@ TEST_F(CMidiReceiveTest, VoiceNumberChangesPassOnlyWhenTheEditorDidNotJustChange
     main(parameterChange(kVoiceModeVoiceNumberAdrs, {7}));
     EXPECT_TRUE(port.saw("isExecuteVoiceChange 0"));
     EXPECT_EQ(port.received.size(), 1u);
+}
+
+TEST_F(CMidiReceiveTest, TakenMessagesKeepTheirOrderAndEachRunOfUnhandledChangesTakesTheLockOnce)
+{
+    // Two part pans, a stored voice (a handler's, which the model also
+    // gets), a note, then one more pan: the pans go to the model under one
+    // take a run, the others one by one, and every change is announced in
+    // order once the lock is released.
+    port.setOnline(2);
+    std::vector<std::vector<unsigned char>> const taken = {
+        parameterChange({0x37, 0x01, 0x0F}, {10}), parameterChange({0x37, 0x02, 0x0F}, {20}),
+        parameterChange(kVoiceStoreAdrs, {30, 2, 3}), {0x90, 60, 100}, parameterChange({0x37, 0x03, 0x0F}, {40})};
+    std::vector<int> modelGot, depthAtModel, announced, depthAtAnnounce;
+    port.onReceive = [&](int, const unsigned char* bytes) {
+        modelGot.push_back(bytes[9]);
+        depthAtModel.push_back(port.lockDepth);
+    };
+    QObject::connect(&dispatcher, &CMidiReceive::parameterChangeReceive, [&](Address, int value) {
+        announced.push_back(value);
+        depthAtAnnounce.push_back(port.lockDepth);
+    });
+    std::vector<std::span<const unsigned char>> const messages(taken.begin(), taken.end());
+    dispatcher.midiReceive(messages, dispatcher.senderCheck());
+
+    EXPECT_EQ(modelGot, (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(depthAtModel, (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(announced, (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(depthAtAnnounce, (std::vector<int>(4, 0))) << "listeners run without the lock";
+    EXPECT_EQ(port.lockTakes, 2);
+    EXPECT_EQ(port.events(), (std::vector<std::string>{"stopSend", "voiceChange 30 63 2 3", "resumeSend",
+                                                       "noteOn 0 60 100"}));
 }
 
 TEST(CMidiReceiveHandlers, ParameterChangesOfHandledAddressesReachTheirHandlerAndOthersGoStraightToTheModel)
