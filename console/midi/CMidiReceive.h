@@ -58,10 +58,10 @@ public:
     // Main receive thread: note messages, identity replies, the handler chain.
     bool midiReceive(int length, const unsigned char* bytes, bool channelMessage);
     bool midiReceive(int length, const unsigned char* bytes, bool channelMessage, const SenderCheck& check);
-    // Main receive thread: messages taken together, in order, each as
-    // midiReceive takes it (channel messages are those not starting with
-    // F0), but each run of parameter changes that no handler reads goes to
-    // the model under one take of the memory API's lock, and their
+    // Main receive thread: messages taken together (none empty), in order,
+    // each as midiReceive takes it (channel messages are those not starting
+    // with F0), but each run of parameter changes that no handler reads goes
+    // to the model under one take of the memory API's lock, and their
     // parameterChangeReceive follow, in order, once it is released.
     using Messages = std::span<const std::span<const unsigned char>>;
     void midiReceive(Messages messages, const SenderCheck& check);
