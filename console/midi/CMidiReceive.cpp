@@ -58,9 +58,9 @@ constexpr std::array<bool, 256> kHandledHighBytes = [] {
     for (const Address& address : kExtraList)
         handled[address.high] = true;
     for (const Address& address :
-         {kModeChangeAdrs, kModeWithoutChangeAdrs, kQuickSetupAdrs, kCompareModeAdrs, kTempoInternalExternalAdrs,
-          kMixChangeAdrs, kMixVoiceChangeAdrs, kVoiceChangeAdrs, kVoiceStoreAdrs, kOfflineAdrs,
-          kCurrentMultiStoreAdrs, kVoiceModeVoiceNumberAdrs})
+         {kModeChangeAdrs, kModeWithoutChangeAdrs, kQuickSetupAdrs, kCompareModeAdrs,
+          kTempoInternalExternalAdrs, kMixChangeAdrs, kMixVoiceChangeAdrs, kVoiceChangeAdrs, kVoiceStoreAdrs,
+          kOfflineAdrs, kCurrentMultiStoreAdrs, kVoiceModeVoiceNumberAdrs})
         handled[address.high] = true;
     handled[kSystemBlock] = true;
     handled[kFavoritesFlagBlock] = true;
@@ -148,7 +148,8 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool chan
     ReceivedMessage const message(length, bytes);
     // A parameter change, from the instrument's maker, is never the
     // identity reply.
-    if (!message.isParameterChange() && m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
+    if (!message.isParameterChange() && m_port.hasIdentityRequest() &&
+        m_port.isIdentityRequest(length, bytes))
         return true;
     bool const result = sysExReceive(message, check);
     announce(message);
@@ -168,8 +169,8 @@ void CMidiReceive::midiReceive(Messages messages, const SenderCheck& check)
     }
 }
 
-CMidiReceive::Messages::iterator CMidiReceive::receiveUnhandledRun(Messages::iterator first, Messages::iterator end,
-                                                                    const SenderCheck& check)
+CMidiReceive::Messages::iterator
+CMidiReceive::receiveUnhandledRun(Messages::iterator first, Messages::iterator end, const SenderCheck& check)
 {
     auto last = first;
     m_port.lockMemAPI();
@@ -277,7 +278,8 @@ bool CMidiReceive::isUnhandledChange(const ReceivedMessage& message, const Sende
 bool CMidiReceive::receiveUnhandledChange(const ReceivedMessage& message)
 {
     // The handler chain's end, where such a change arrives.
-    return rcvIgnoreParameterChange(message) || !isOnline() || m_port.receiveMIDI(message.length(), message.bytes()) == 0;
+    return rcvIgnoreParameterChange(message) || !isOnline() ||
+           m_port.receiveMIDI(message.length(), message.bytes()) == 0;
 }
 
 bool CMidiReceive::rcvIgnoreParameterChange(const ReceivedMessage& message)

@@ -251,9 +251,11 @@ TEST_F(CMidiReceiveTest, TakenMessagesKeepTheirOrderAndEachRunOfUnhandledChanges
     // take a run, the others one by one, and every change is announced in
     // order once the lock is released.
     port.setOnline(2);
-    std::vector<std::vector<unsigned char>> const taken = {
-        parameterChange({0x37, 0x01, 0x0F}, {10}), parameterChange({0x37, 0x02, 0x0F}, {20}),
-        parameterChange(kVoiceStoreAdrs, {30, 2, 3}), {0x90, 60, 100}, parameterChange({0x37, 0x03, 0x0F}, {40})};
+    std::vector<std::vector<unsigned char>> const taken = {parameterChange({0x37, 0x01, 0x0F}, {10}),
+                                                           parameterChange({0x37, 0x02, 0x0F}, {20}),
+                                                           parameterChange(kVoiceStoreAdrs, {30, 2, 3}),
+                                                           {0x90, 60, 100},
+                                                           parameterChange({0x37, 0x03, 0x0F}, {40})};
     std::vector<int> modelGot, depthAtModel, announced, depthAtAnnounce;
     port.onReceive = [&](int, const unsigned char* bytes) {
         modelGot.push_back(bytes[9]);
@@ -304,15 +306,15 @@ TEST(CMidiReceiveHandlers, ParameterChangesOfHandledAddressesReachTheirHandlerAn
         {kQuickSetupAdrs, {2}, 2, false, true, "", false, "a quick setup is editor state"},
         {kCompareModeAdrs, {0}, 2, false, true, "selfCompare 0", false, "the instrument's compare"},
         {kTempoInternalExternalAdrs, {1}, 2, false, true, "", false, "the tempo source is editor state"},
-        {kNormalVoicePreset1Adrs, {1}, 2, false, true, "allEdited", true, "a favourite flag marks everything edited"},
+        {kNormalVoicePreset1Adrs, {1}, 2, false, true, "allEdited", true, "favourites: all edited"},
         {kMixChangeAdrs, {0}, 2, false, true, "prepareBulk 0", false, "a new mix asks for the multi"},
-        {kMixVoiceChangeAdrs, {0}, 2, false, true, "prepareBulk 0", false, "a mix's voice asks for the multi"},
+        {kMixVoiceChangeAdrs, {0}, 2, false, true, "prepareBulk 0", false, "a mix's voice: the multi"},
         {kVoiceChangeAdrs, {0}, 2, false, true, "prepareBulk 3", false, "a new voice asks for it"},
-        {kVoiceStoreAdrs, {1, 2, 3}, 2, false, true, "voiceChange 1 63 2 3", true, "a stored voice is loaded"},
+        {kVoiceStoreAdrs, {1, 2, 3}, 2, false, true, "voiceChange 1 63 2 3", true, "voice stored"},
         {kOfflineAdrs, {0}, 2, false, true, "changeOffline", false, "the instrument went offline"},
-        {kCurrentMultiStoreAdrs, {0}, 2, false, true, "initialMultiParam", true, "a stored multi is clean again"},
+        {kCurrentMultiStoreAdrs, {0}, 2, false, true, "initialMultiParam", true, "multi stored"},
         {{0x37, 0x05, 0x03}, {7}, 2, false, false, "isExecuteVoiceChange 5", false, "a part's voice number"},
-        {kVoiceModeVoiceNumberAdrs, {7}, 2, false, false, "isExecuteVoiceChange 0", false, "the voice mode's number"},
+        {kVoiceModeVoiceNumberAdrs, {7}, 2, false, false, "isExecuteVoiceChange 0", false, "voice mode's"},
         {{0x37, 0x05, 0x0E}, {7}, 2, false, true, "", true, "a part's volume is the model's alone"},
         {{0x37, 0x05, 0x0E}, {7}, 1, false, true, "", false, "nothing but the handlers' until ready"},
     };
