@@ -3,6 +3,8 @@
 #include "console/midi/tests/RecordingReceivePort.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace ReceiveFuzz {
 
@@ -34,6 +36,20 @@ public:
         if (!channel)
             dispatcher.preMidiReceive(length, bytes, false);
         dispatcher.midiReceive(length, bytes, channel);
+    }
+
+    // Messages taken together as the main receive thread takes them (none
+    // empty): each system-exclusive one to the pre-receive thread's watch
+    // first, then all of them to the main thread's dispatch at once.
+    void receiveTaken(const std::vector<std::vector<unsigned char>>& messages)
+    {
+        std::vector<std::span<const unsigned char>> taken;
+        for (const std::vector<unsigned char>& message : messages) {
+            if (message[0] == 0xF0)
+                dispatcher.preMidiReceive(static_cast<int>(message.size()), message.data(), false);
+            taken.emplace_back(message);
+        }
+        dispatcher.midiReceive(taken, dispatcher.senderCheck());
     }
 
     ReceiveTest::RecordingReceivePort port;

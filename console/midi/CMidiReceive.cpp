@@ -46,6 +46,41 @@ constexpr std::array<Address, 7> kExtraList = {kSoloAdrs,
                                                kVoiceModeVoiceBankLSBAdrs,
                                                kVoiceModeVoiceNumberAdrs};
 
+// The address blocks whose every message a handler reads: the system's
+// while a bulk is transmitted, the favourite flags' once the editor is ready.
+constexpr unsigned char kSystemBlock = 0x00;
+constexpr unsigned char kFavoritesFlagBlock = 0x71;
+
+// The high bytes of the addresses that a handler of the chain compares a
+// parameter change with, and of the blocks it reads whole.
+constexpr std::array<bool, 256> kHandledHighBytes = [] {
+    std::array<bool, 256> handled{};
+    for (const Address& address : kExtraList)
+        handled[address.high] = true;
+    for (const Address& address :
+         {kModeChangeAdrs, kModeWithoutChangeAdrs, kQuickSetupAdrs, kCompareModeAdrs,
+          kTempoInternalExternalAdrs, kMixChangeAdrs, kMixVoiceChangeAdrs, kVoiceChangeAdrs, kVoiceStoreAdrs,
+          kOfflineAdrs, kCurrentMultiStoreAdrs, kVoiceModeVoiceNumberAdrs})
+        handled[address.high] = true;
+    handled[kSystemBlock] = true;
+    handled[kFavoritesFlagBlock] = true;
+    return handled;
+}();
+
+// Whether a handler of the chain may take a parameter change of the address,
+// as any part's voice number: every other one goes to the model (unless
+// ignored, or the editor is not ready) without passing the handlers.
+constexpr bool mayBeHandled(const Address& address)
+{
+    return kHandledHighBytes[address.high] ||
+           (address.high == kMultiModeVoiceNumberAdrs.high && address.low == kMultiModeVoiceNumberAdrs.low);
+}
+
+ReceivedMessage received(std::span<const unsigned char> message)
+{
+    return {static_cast<int>(message.size()), message.data()};
+}
+
 } // namespace
 
 CMidiReceive::CMidiReceive(ReceivePort& port) : m_port(port) {}
@@ -110,14 +145,52 @@ bool CMidiReceive::midiReceive(int length, const unsigned char* bytes, bool chan
             m_port.emitNoteOn(channel, bytes[1], bytes[2]);
         return true;
     }
-    if (m_port.hasIdentityRequest() && m_port.isIdentityRequest(length, bytes))
-        return true;
     ReceivedMessage const message(length, bytes);
+    // A parameter change, from the instrument's maker, is never the
+    // identity reply.
+    if (!message.isParameterChange() && m_port.hasIdentityRequest() &&
+        m_port.isIdentityRequest(length, bytes))
+        return true;
     bool const result = sysExReceive(message, check);
+    announce(message);
+    return result;
+}
+
+void CMidiReceive::midiReceive(Messages messages, const SenderCheck& check)
+{
+    auto next = messages.begin();
+    while (next != messages.end()) {
+        if (isUnhandledChange(received(*next), check)) {
+            next = receiveUnhandledRun(next, messages.end(), check);
+        } else {
+            midiReceive(static_cast<int>(next->size()), next->data(), (*next)[0] != 0xF0, check);
+            ++next;
+        }
+    }
+}
+
+CMidiReceive::Messages::iterator
+CMidiReceive::receiveUnhandledRun(Messages::iterator first, Messages::iterator end, const SenderCheck& check)
+{
+    auto last = first;
+    m_port.lockMemAPI();
+    for (; last != end; ++last) {
+        ReceivedMessage const message = received(*last);
+        if (!isUnhandledChange(message, check))
+            break;
+        receiveUnhandledChange(message);
+    }
+    m_port.unlockMemAPI();
+    for (auto m = first; m != last; ++m)
+        announce(received(*m));
+    return last;
+}
+
+void CMidiReceive::announce(const ReceivedMessage& message)
+{
     int const value = message.firstDataByte();
     if (value >= 0 && message.isParameterChange())
         emit parameterChangeReceive(message.address(), value);
-    return result;
 }
 
 bool CMidiReceive::isValidSysEx(int length, const unsigned char* bytes) const
@@ -180,6 +253,8 @@ bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderChec
 {
     if (!isValidSysEx(message.length(), message.bytes(), check))
         return true;
+    if (message.isParameterChange() && !mayBeHandled(message.address()))
+        return receiveUnhandledChange(message);
     // Each handler either takes the message (true) or leaves it to the next.
     if (rcvIgnoreParameterChange(message) || rcvAcknowledge(message) || rcvBulkDump(message) ||
         rcvModeChange(message) || rcvExtraParameterChange(message) || rcvQuickSetupParameterChange(message) ||
@@ -192,6 +267,19 @@ bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderChec
         rcvVoiceChange(message))
         return true;
     return m_port.receiveMIDI(message.length(), message.bytes()) == 0;
+}
+
+bool CMidiReceive::isUnhandledChange(const ReceivedMessage& message, const SenderCheck& check) const
+{
+    return message.isParameterChange() && !mayBeHandled(message.address()) &&
+           isValidSysEx(message.length(), message.bytes(), check);
+}
+
+bool CMidiReceive::receiveUnhandledChange(const ReceivedMessage& message)
+{
+    // The handler chain's end, where such a change arrives.
+    return rcvIgnoreParameterChange(message) || !isOnline() ||
+           m_port.receiveMIDI(message.length(), message.bytes()) == 0;
 }
 
 bool CMidiReceive::rcvIgnoreParameterChange(const ReceivedMessage& message)
@@ -335,7 +423,7 @@ bool CMidiReceive::rcvQuickSetupParameterChange(const ReceivedMessage& message)
 
 bool CMidiReceive::rcvSystemParameterChange(const ReceivedMessage& message)
 {
-    if (!message.holds(6) || message.at(6) != 0x00 || !m_port.isBulkTransmitting())
+    if (!message.holds(6) || message.at(6) != kSystemBlock || !m_port.isBulkTransmitting())
         return false;
     m_port.receiveMIDI(message.length(), message.bytes());
     return true;
@@ -368,7 +456,7 @@ bool CMidiReceive::rcvTempoInternalExternal(const ReceivedMessage& message)
 
 bool CMidiReceive::rcvFavoritesFlagParameterChange(const ReceivedMessage& message)
 {
-    if (!message.holds(6) || message.at(6) != 0x71)
+    if (!message.holds(6) || message.at(6) != kFavoritesFlagBlock)
         return false;
     if (m_port.receiveMIDI(message.length(), message.bytes()) != 0)
         return false;

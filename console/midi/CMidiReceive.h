@@ -9,6 +9,7 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace J7REditorMidi_vst_kelta_keltb {
@@ -24,7 +25,9 @@ class ReceivedMessage;
 //
 // Every handler reads a byte of a message only when the message is long
 // enough to hold it: a short message matches nothing and falls through to
-// the model, which rejects it.
+// the model, which rejects it. A parameter change of an address that no
+// handler reads (most of them: the parts' and voices' parameters) is told
+// by its address alone and goes to the model without passing the handlers.
 //
 // Locks: the received count, the expected reply number, the bulk flags and
 // the ignore list change only under the memory API's mutex (the list's
@@ -55,6 +58,13 @@ public:
     // Main receive thread: note messages, identity replies, the handler chain.
     bool midiReceive(int length, const unsigned char* bytes, bool channelMessage);
     bool midiReceive(int length, const unsigned char* bytes, bool channelMessage, const SenderCheck& check);
+    // Main receive thread: messages taken together (none empty), in order,
+    // each as midiReceive takes it (channel messages are those not starting
+    // with F0), but each run of parameter changes that no handler reads goes
+    // to the model under one take of the memory API's lock, and their
+    // parameterChangeReceive follow, in order, once it is released.
+    using Messages = std::span<const std::span<const unsigned char>>;
+    void midiReceive(Messages messages, const SenderCheck& check);
 
     // F0, the maker, F7 last, preferences present and the device number of preference 0.
     bool isValidSysEx(int length, const unsigned char* bytes) const;
@@ -97,6 +107,17 @@ signals:
 
 private:
     bool sysExReceive(const ReceivedMessage& message, const SenderCheck& check);
+    // Takes the unhandled parameter changes from first on under one take of
+    // the memory API's lock, then announces them; returns the end of their run.
+    Messages::iterator receiveUnhandledRun(Messages::iterator first, Messages::iterator end,
+                                           const SenderCheck& check);
+    // Whether the message is a valid parameter change that no handler reads.
+    bool isUnhandledChange(const ReceivedMessage& message, const SenderCheck& check) const;
+    // What the handler chain does with such a change: the model takes it
+    // unless it is ignored or the editor is not ready.
+    bool receiveUnhandledChange(const ReceivedMessage& message);
+    // parameterChangeReceive for a parameter change with a data byte.
+    void announce(const ReceivedMessage& message);
     // The handler chain reads the message parsed once (ReceivedMessage).
     bool rcvIgnoreParameterChange(const ReceivedMessage& message);
     bool rcvAcknowledge(const ReceivedMessage& message);

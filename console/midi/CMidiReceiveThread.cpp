@@ -119,13 +119,12 @@ void CMidiReceiveThread::midiReceive()
             while (settled && count < taken.size() && !m_queue.empty() && m_queue.front() < m_runStart &&
                    !m_queue.replaceable(m_queue.front()));
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            if (sinceCheck++ == kMessagesPerSenderCheck) {
-                check = m_dispatcher.senderCheck();
-                sinceCheck = 1;
-            }
-            m_dispatcher.midiReceive(static_cast<int>(taken[i].size()), taken[i].data(), taken[i][0] != 0xF0, check);
+        if (sinceCheck + count > kMessagesPerSenderCheck) {
+            check = m_dispatcher.senderCheck();
+            sinceCheck = 0;
         }
+        sinceCheck += count;
+        m_dispatcher.midiReceive(std::span(taken.data(), count), check);
     }
 }
 

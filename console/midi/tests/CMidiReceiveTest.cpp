@@ -1,9 +1,13 @@
+#include "console/addresses/InsideAddresses.h"
 #include "console/midi/AddressConstants.h"
 #include "console/midi/tests/RecordingReceivePort.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <span>
+#include <string>
 #include <thread>
 
 namespace {
@@ -238,6 +242,100 @@ TEST_F(CMidiReceiveTest, VoiceNumberChangesPassOnlyWhenTheEditorDidNotJustChange
     main(parameterChange(kVoiceModeVoiceNumberAdrs, {7}));
     EXPECT_TRUE(port.saw("isExecuteVoiceChange 0"));
     EXPECT_EQ(port.received.size(), 1u);
+}
+
+TEST_F(CMidiReceiveTest, TakenMessagesKeepTheirOrderAndEachRunOfUnhandledChangesTakesTheLockOnce)
+{
+    // Two part pans, a stored voice (a handler's, which the model also
+    // gets), a note, then one more pan: the pans go to the model under one
+    // take a run, the others one by one, and every change is announced in
+    // order once the lock is released.
+    port.setOnline(2);
+    std::vector<std::vector<unsigned char>> const taken = {parameterChange({0x37, 0x01, 0x0F}, {10}),
+                                                           parameterChange({0x37, 0x02, 0x0F}, {20}),
+                                                           parameterChange(kVoiceStoreAdrs, {30, 2, 3}),
+                                                           {0x90, 60, 100},
+                                                           parameterChange({0x37, 0x03, 0x0F}, {40})};
+    std::vector<int> modelGot, depthAtModel, announced, depthAtAnnounce;
+    port.onReceive = [&](int, const unsigned char* bytes) {
+        modelGot.push_back(bytes[9]);
+        depthAtModel.push_back(port.lockDepth);
+    };
+    QObject::connect(&dispatcher, &CMidiReceive::parameterChangeReceive, [&](Address, int value) {
+        announced.push_back(value);
+        depthAtAnnounce.push_back(port.lockDepth);
+    });
+    std::vector<std::span<const unsigned char>> const messages(taken.begin(), taken.end());
+    dispatcher.midiReceive(messages, dispatcher.senderCheck());
+
+    EXPECT_EQ(modelGot, (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(depthAtModel, (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(announced, (std::vector<int>{10, 20, 30, 40}));
+    EXPECT_EQ(depthAtAnnounce, (std::vector<int>(4, 0))) << "listeners run without the lock";
+    EXPECT_EQ(port.lockTakes, 2);
+    EXPECT_EQ(port.events(), (std::vector<std::string>{"stopSend", "voiceChange 30 63 2 3", "resumeSend",
+                                                       "noteOn 0 60 100"}));
+}
+
+TEST(CMidiReceiveHandlers, ParameterChangesOfHandledAddressesReachTheirHandlerAndOthersGoStraightToTheModel)
+{
+    // Ready: 2; only online: 1. Transmitting: a bulk runs. Each case names
+    // what only its handler does (empty: nothing beyond keeping the change
+    // from the model) and whether the model gets the change.
+    struct Case {
+        Address address;
+        std::vector<unsigned char> data;
+        int online;
+        bool transmitting;
+        bool executeVoiceChange;
+        std::string handled;
+        bool reachesModel;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {kModeChangeAdrs, {1}, 2, false, true, "cancelCompare", false, "the mode the instrument switched to"},
+        {kModeWithoutChangeAdrs, {1}, 2, false, true, "cancelCompare", false, "the mode it answers with"},
+        {kSoloAdrs, {1}, 1, true, true, "", true, "an extra parameter goes to the model during a bulk"},
+        {kMuteAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kSequencerTempoAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kAssignableSwitchAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kVoiceModeVoiceBankMSBAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kVoiceModeVoiceBankLSBAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kVoiceModeVoiceNumberAdrs, {1}, 1, true, true, "", true, "an extra parameter"},
+        {kMasterTuneAdrs, {1}, 1, true, true, "", true, "the system block goes to the model during a bulk"},
+        {kQuickSetupAdrs, {2}, 2, false, true, "", false, "a quick setup is editor state"},
+        {kCompareModeAdrs, {0}, 2, false, true, "selfCompare 0", false, "the instrument's compare"},
+        {kTempoInternalExternalAdrs, {1}, 2, false, true, "", false, "the tempo source is editor state"},
+        {kNormalVoicePreset1Adrs, {1}, 2, false, true, "allEdited", true, "favourites: all edited"},
+        {kMixChangeAdrs, {0}, 2, false, true, "prepareBulk 0", false, "a new mix asks for the multi"},
+        {kMixVoiceChangeAdrs, {0}, 2, false, true, "prepareBulk 0", false, "a mix's voice: the multi"},
+        {kVoiceChangeAdrs, {0}, 2, false, true, "prepareBulk 3", false, "a new voice asks for it"},
+        {kVoiceStoreAdrs, {1, 2, 3}, 2, false, true, "voiceChange 1 63 2 3", true, "voice stored"},
+        {kOfflineAdrs, {0}, 2, false, true, "changeOffline", false, "the instrument went offline"},
+        {kCurrentMultiStoreAdrs, {0}, 2, false, true, "initialMultiParam", true, "multi stored"},
+        {{0x37, 0x05, 0x03}, {7}, 2, false, false, "isExecuteVoiceChange 5", false, "a part's voice number"},
+        {kVoiceModeVoiceNumberAdrs, {7}, 2, false, false, "isExecuteVoiceChange 0", false, "voice mode's"},
+        {{0x37, 0x05, 0x0E}, {7}, 2, false, true, "", true, "a part's volume is the model's alone"},
+        {{0x37, 0x05, 0x0E}, {7}, 1, false, true, "", false, "nothing but the handlers' until ready"},
+    };
+    for (const Case& c : cases) {
+        RecordingReceivePort port;
+        CMidiReceive dispatcher{port};
+        port.dispatcher = &dispatcher;
+        port.setOnline(c.online);
+        port.syncReady = !c.transmitting;
+        port.executeVoiceChange = c.executeVoiceChange;
+        auto const m = parameterChange(c.address, c.data);
+        dispatcher.midiReceive(int(m.size()), m.data(), false);
+        std::vector<std::string> seen = port.events();
+        if (port.getIndParam(ConsoleAddresses_vst_kelta_keltb::EditFlag::element,
+                             ConsoleAddresses_vst_kelta_keltb::EditFlag::kAll, 0) == 1)
+            seen.push_back("allEdited");
+        if (!c.handled.empty()) {
+            EXPECT_NE(std::find(seen.begin(), seen.end(), c.handled), seen.end()) << c.reason;
+        }
+        EXPECT_EQ(port.received.size(), c.reachesModel ? 1u : 0u) << c.reason;
+    }
 }
 
 TEST_F(CMidiReceiveTest, ShortMessagesAreNeverReadPastTheirEnd)

@@ -24,8 +24,17 @@ using namespace J7REditorMidi_vst_kelta_keltb;
 // writeMIDI counts mode requests under its own mutex, as the memory API does.
 class RecordingReceivePort : public ReceivePort {
 public:
-    void lockMemAPI() override { m_memMutex.lock(); }
-    void unlockMemAPI() override { m_memMutex.unlock(); }
+    void lockMemAPI() override
+    {
+        m_memMutex.lock();
+        ++lockDepth;
+        ++lockTakes;
+    }
+    void unlockMemAPI() override
+    {
+        --lockDepth;
+        m_memMutex.unlock();
+    }
 
     bool hasPrefs() const override { return prefs; }
     int prefInt(int item) const override
@@ -144,6 +153,10 @@ public:
     }
 
     CMidiReceive* dispatcher = nullptr;
+    // The dispatcher's takes of the memory API's lock, and how deep it holds
+    // it now (read on the thread that takes it).
+    int lockTakes = 0;
+    int lockDepth = 0;
     // How often the preferences were read.
     mutable std::atomic<int> prefReads{0};
     bool prefs = true;

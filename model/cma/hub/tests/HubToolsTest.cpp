@@ -25,6 +25,22 @@ TEST(MessageSourceStack, NestedSetupsRestoreTheOuterIdAndAnUnmatchedReturnKeepsT
     EXPECT_EQ(tool.current(), MessageSource_Edit);
 }
 
+TEST(MessageSourceStack, SetupsNestedBeyondTheKeptIdsLeaveTheCurrentIdAndTheKeptOnesStillRestore)
+{
+    GroupIdManagementTool tool;
+    tool.setup(MessageSource_Instrument);
+    for (std::size_t i = 1; i < GroupIdManagementTool::kKeptIds + 2; ++i)
+        tool.setup(MessageSource_JobWrite);
+    tool.setup(MessageSource_Load);
+    tool.returns();
+    EXPECT_EQ(tool.current(), MessageSource_Load) << "the id it replaced was not kept";
+    for (std::size_t i = 1; i < GroupIdManagementTool::kKeptIds + 2; ++i)
+        tool.returns();
+    EXPECT_EQ(tool.current(), MessageSource_Instrument);
+    tool.returns();
+    EXPECT_EQ(tool.current(), MessageSource_Edit);
+}
+
 TEST(ActionState, BitsGoOnAndOffByMask)
 {
     ActionStateManagementTool tool;
