@@ -101,46 +101,83 @@ int ServerAssignment::assignServer(QObject* object, int part, int elementOffset,
     if (m_service.MAPI_closingDown(false) == MemAPI_Success)
         return MemAPI_Success;
     MemAPILockGuard const lock(m_service);
+    Walk walk;
+    collect(object, walk);
     QObject* qtObject = m_service.MAPI_qself();
     if (qtObject != nullptr)
         qtObject->blockSignals(true);
-    m_service.assignServerChannel(ModelServiceIMemAPI::kActionBlockSignals, object, part);
-    assignServerAddress(object, elementOffset, paramOffset, part);
+    blockSignals(walk, true);
+    std::vector<bool> const rebound = bind(walk, elementOffset, paramOffset, part);
     if (qtObject != nullptr)
         qtObject->blockSignals(false);
-    m_service.assignServerChannel(ModelServiceIMemAPI::kActionUnblockAndRefresh, object, part);
+    blockSignals(walk, false);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        if (!rebound[i] || walk[i].object == nullptr)
+            continue;
+        TMemProxy* proxy = walk[i].proxy;
+        ++proxy->m_silent;
+        proxy->process(nullptr, MemAPI_vst_kelta_keltb::kProcessModelChanged, 1);
+        --proxy->m_silent;
+    }
     return MemAPI_Success;
 }
 
 void ServerAssignment::assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const
 {
-    assignTree(object, elementOffset, paramOffset, part);
+    if (object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
+        return;
+    MemAPILockGuard const lock(m_service);
+    Walk walk;
+    collect(object, walk);
+    bind(walk, elementOffset, paramOffset, part);
 }
 
-bool ServerAssignment::assignTree(QObject* object, int elementOffset, int paramOffset, int part) const
+void ServerAssignment::collect(QObject* object, Walk& walk)
 {
-    if (object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
-        return false;
-    MemAPILockGuard const lock(m_service);
-    bool rebound = false;
+    if (object == nullptr)
+        return;
+    std::size_t const firstBelow = walk.size();
     for (QObject* child : object->children())
-        rebound = assignTree(child, elementOffset, paramOffset, part) || rebound;
-    if (auto* proxy = dynamic_cast<TMemProxy*>(object)) {
-        ++proxy->m_silent;
-        auto const e = static_cast<short>(elementOffset);
-        auto const p = static_cast<short>(paramOffset);
-        auto const s = static_cast<short>(part);
+        collect(child, walk);
+    if (auto* proxy = dynamic_cast<TMemProxy*>(object))
+        walk.push_back({object, proxy, firstBelow});
+}
+
+std::vector<bool> ServerAssignment::bind(const Walk& walk, int elementOffset, int paramOffset, int part) const
+{
+    auto const e = static_cast<short>(elementOffset);
+    auto const p = static_cast<short>(paramOffset);
+    auto const s = static_cast<short>(part);
+    std::vector<bool> rebound(walk.size(), false);
+    // reboundBefore[i]: how many of the first i proxies were bound anew.
+    std::vector<std::size_t> reboundBefore(walk.size() + 1, 0);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const Visited& visited = walk[i];
+        reboundBefore[i + 1] = reboundBefore[i];
+        if (visited.object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
+            continue;
+        TMemProxy& proxy = *visited.proxy;
+        ++proxy.m_silent;
         // A proxy whose observers may hang on the proxies below it binds
         // anew whenever one of them did.
-        if (!rebound && boundAlready(*proxy, e, p, s)) {
-            keepShown(*proxy);
+        bool const below = reboundBefore[i] > reboundBefore[visited.firstBelow];
+        if (!below && boundAlready(proxy, e, p, s)) {
+            keepShown(proxy);
         } else {
-            assignServerAddress(proxy, e, p, s);
-            rebound = true;
+            assignServerAddress(&proxy, e, p, s);
+            rebound[i] = true;
+            ++reboundBefore[i + 1];
         }
-        --proxy->m_silent;
+        --proxy.m_silent;
     }
     return rebound;
+}
+
+void ServerAssignment::blockSignals(const Walk& walk, bool block)
+{
+    for (const Visited& visited : walk)
+        if (visited.object != nullptr)
+            visited.object->blockSignals(block);
 }
 
 bool ServerAssignment::boundAlready(const TMemProxy& proxy, short elementOffset, short paramOffset, short part) const

@@ -2,6 +2,11 @@
 
 #include "console_export.h"
 
+#include <QPointer>
+
+#include <cstddef>
+#include <vector>
+
 class QObject;
 
 namespace MemAPI_vst_kelta_keltb {
@@ -23,8 +28,9 @@ namespace ConsoleAddresses_vst_kelta_keltb {
 //
 // A proxy of a walked tree already bound by this memory API to what the
 // walk gives it keeps its observers and parsed address (its widget is shown
-// as a new binding shows it), unless a proxy below it was bound anew; every
-// proxy of the tree is refreshed once at the end either way.
+// as a new binding shows it), unless a proxy below it was bound anew. Only
+// the proxies bound anew are refreshed, once, at the end: one left bound
+// shows its address's value already, as its observers' events keep it so.
 //
 // Runs on the GUI thread under the memory API's lock; the memory API's Qt
 // object sends no signals while the proxies are rebound.
@@ -52,11 +58,26 @@ public:
     void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
 
 private:
-    // The walk; true when a proxy at or below object was bound anew.
-    bool assignTree(QObject* object, int elementOffset, int paramOffset, int part) const;
+    // A proxy of a walked tree, in the walk's order, with the position in
+    // the walk where the proxies below it begin; its object is null once
+    // deleted (a refresh may delete another proxy).
+    struct Visited {
+        QPointer<QObject> object;
+        MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy;
+        std::size_t firstBelow;
+    };
+    using Walk = std::vector<Visited>;
+
+    // The proxies at and below object: children first, in their order, then
+    // the object itself.
+    static void collect(QObject* object, Walk& walk);
+    // Binds the proxies of a walk in its order; for each, whether it was
+    // bound anew.
+    std::vector<bool> bind(const Walk& walk, int elementOffset, int paramOffset, int part) const;
     bool boundAlready(const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy, short elementOffset,
                       short paramOffset, short part) const;
     static void keepShown(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy);
+    static void blockSignals(const Walk& walk, bool block);
 
     ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& m_service;
 };

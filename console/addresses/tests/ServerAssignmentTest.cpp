@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+
 #include <tuple>
+#include <utility>
 
 using namespace AddressTableTest;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
@@ -13,6 +17,18 @@ using MemAPI_vst_kelta_keltb::MemAPI_Success;
 namespace {
 
 using Bound = std::tuple<short, short, short>;
+
+// A proxy whose first refresh deletes another.
+class DeletingProxy : public PageProxy {
+public:
+    using PageProxy::PageProxy;
+    void process(const quint8* data, int kind, quint32 extra) override
+    {
+        PageProxy::process(data, kind, extra);
+        delete std::exchange(victim, nullptr);
+    }
+    QObject* victim = nullptr;
+};
 
 Bound boundTo(const PageProxy& proxy)
 {
@@ -97,7 +113,9 @@ TEST_F(ServerAssignmentTest, ANumericRootProxyKeepsItsAddressAndIsNotified)
 }
 
 // A proxy rebound by a walk is notified of each change of its address once,
-// whether the walk moved it or left it where it was.
+// whether the walk moved it or left it where it was. The walk refreshes the
+// proxies it bound anew, once each; one it left bound shows its address's
+// value already and is not asked again.
 TEST_F(ServerAssignmentTest, AWalkRegistersAProxyAnewOnlyWhenItsAddressOrAProxyBelowItMoves)
 {
     auto* volume = new PageProxy(&page, "FEkMultiPartParam8/kVolume");
@@ -108,19 +126,25 @@ TEST_F(ServerAssignmentTest, AWalkRegistersAProxyAnewOnlyWhenItsAddressOrAProxyB
         const char* why;
         int part;
         int volumeConnects, fixedConnects, holderConnects;
+        int volumeRefreshes, fixedRefreshes, holderRefreshes, belowRefreshes; // by this walk
     };
     const Step steps[] = {
-        {"the first walk binds every proxy", 5, 1, 1, 1},
-        {"the same part leaves every proxy bound as it was", 5, 1, 1, 1},
-        {"another part moves the part's proxies and the fixed one holding a moved one", 9, 2, 1, 2},
-        {"-1 keeps each proxy's channel", -1, 2, 1, 2},
+        {"the first walk binds every proxy", 5, 1, 1, 1, 1, 1, 1, 1},
+        {"the same part leaves every proxy bound as it was", 5, 1, 1, 1, 0, 0, 0, 0},
+        {"another part moves the part's proxies and the fixed one holding a moved one", 9, 2, 1, 2, 1, 0, 1, 1},
+        {"-1 keeps each proxy's channel", -1, 2, 1, 2, 0, 0, 0, 0},
     };
     for (const Step& step : steps) {
+        const int refreshed[] = {volume->notified, fixed->notified, holder->notified, below->notified};
         assignment.assignServer(&page, step.part, -1, -1);
         EXPECT_EQ(volume->connects, step.volumeConnects) << step.why;
         EXPECT_EQ(fixed->connects, step.fixedConnects) << step.why;
         EXPECT_EQ(holder->connects, step.holderConnects) << step.why;
         EXPECT_TRUE(volume->m_bound && fixed->m_bound && holder->m_bound && below->m_bound) << step.why;
+        EXPECT_EQ(volume->notified - refreshed[0], step.volumeRefreshes) << step.why;
+        EXPECT_EQ(fixed->notified - refreshed[1], step.fixedRefreshes) << step.why;
+        EXPECT_EQ(holder->notified - refreshed[2], step.holderRefreshes) << step.why;
+        EXPECT_EQ(below->notified - refreshed[3], step.belowRefreshes) << step.why;
     }
     EXPECT_EQ(boundTo(*volume), Bound(37, 12, 9));
     EXPECT_EQ(std::get<2>(boundTo(*below)), 9);
@@ -132,6 +156,18 @@ TEST_F(ServerAssignmentTest, AWalkRegistersAProxyAnewOnlyWhenItsAddressOrAProxyB
     tables.api.MAPI_setIndParam(37, 12, 5, 34, 0, IMemAPI::kPostDefault);
     QCoreApplication::processEvents();
     EXPECT_EQ(volume->notified, before + 1) << "none left at the old part";
+}
+
+// A proxy deleted by the refresh of one bound before it in the walk is
+// neither refreshed nor unblocked.
+TEST_F(ServerAssignmentTest, AProxyDeletedByAnEarlierRefreshIsLeftAlone)
+{
+    auto* deleting = new DeletingProxy(&page, "FEkMultiPartParam8/kVolume");
+    deleting->victim = new PageProxy(&page, "FEkMultiPartParam8/kPan");
+    QPointer<QObject> const victim(deleting->victim);
+    EXPECT_EQ(assignment.assignServer(&page, 3, -1, -1), MemAPI_Success);
+    EXPECT_TRUE(victim.isNull());
+    EXPECT_EQ(deleting->notified, 1);
 }
 
 // Rebinding a parsed address gives what a first binding of the same named
