@@ -5,6 +5,7 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
+#include <cstring>
 #include <string>
 
 namespace ConsoleHostParams_vst_kelta_keltb {
@@ -170,12 +171,13 @@ std::vector<std::string> HostParameterMap::displayTexts(unsigned id, int first, 
     // A leaf's name is Latin-1 up to its first NUL, as displayText's QString
     // keeps it; a value without a name is its decimal number.
     bool const indexUsed = m_tables.isHostIndexUsed(id);
-    std::string name;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         int const value = first + int(i);
-        name.clear();
-        texts[i] = m_service.modelValueName(leaf, indexUsed, value, name) ? std::string(name.c_str())
-                                                                         : std::to_string(value);
+        std::string& text = texts[i];
+        if (m_service.modelValueName(leaf, indexUsed, value, text))
+            text.resize(std::strlen(text.c_str()));
+        else
+            text = std::to_string(value);
     }
     return texts;
 }
