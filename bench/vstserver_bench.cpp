@@ -1,6 +1,7 @@
 // The bridge in a host without a Qt application: a host call's trip to the
 // bridge's own GUI thread and back, one more bridge made and initialised
-// there, the first read of every host parameter's facts, and the CPU the GUI thread takes while the editor sits idle (no view).
+// there, the first read of every host parameter's facts, and the CPU the
+// GUI thread takes while the editor sits idle (no view).
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/GuiThreadCall.h"
 
