@@ -1,8 +1,11 @@
 // The bridge in a host without a Qt application: a host call's trip to the
 // bridge's own GUI thread and back, one more bridge made and initialised
-// there, and the CPU the GUI thread takes while the editor sits idle (no view).
+// there, the first read of every host parameter's facts, and the CPU the
+// GUI thread takes while the editor sits idle (no view).
 #include "vst/vstserver/CVSTEditorConnect.h"
 #include "vst/vstserver/GuiThreadCall.h"
+
+#include "vst/plugin/ParameterTable.h"
 
 #include "genericeditor/factory/ShellFactory.h"
 
@@ -18,6 +21,7 @@
 #include <ctime>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -88,6 +92,29 @@ void BM_HostValueRead(benchmark::State& state)
         benchmark::DoNotOptimize(host.getVSTValue(37012000));
 }
 BENCHMARK(BM_HostValueRead)->UseRealTime();
+
+// The limits, values and value texts of every host parameter in the one
+// call a plug-in instance makes at start. The texts are kept for the process
+// after the first read, so only one iteration reads them: run it alone in a
+// fresh process (under callgrind, collect '*readParameterFacts*').
+void BM_FirstParametersFacts(benchmark::State& state)
+{
+    namespace Table = VstPlugin_vst_kelta_keltb::ParameterTable;
+    CVSTEditorConnect& host = bridge();
+    std::vector<unsigned int> ids;
+    for (int part = 0; part < Table::kParts; ++part)
+        for (VstPlugin_vst_kelta_keltb::PartParameterRow const& row : Table::kPartRows)
+            ids.push_back(Table::parameterId(row.element, row.index, part));
+    ids.push_back(Table::parameterId(Table::kEditFlagElement, Table::kEditFlagIndex, 0));
+    std::vector<VstIEditorConnect_vst_kelta_keltb::ParameterFacts> facts(ids.size());
+    for (auto _ : state)
+        host.getParametersFacts(ids.data(), ids.size(), 4096, facts.data());
+    std::size_t texts = 0;
+    for (auto const& one : facts)
+        texts += one.texts.size();
+    state.counters["texts"] = double(texts);
+}
+BENCHMARK(BM_FirstParametersFacts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The process's CPU per second of wall time while the host only waits:
 // reported as the counter "core_share" (1.0 is one core).

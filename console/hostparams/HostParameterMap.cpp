@@ -5,6 +5,7 @@
 #include "framework/memapi/MemAPIResults.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
+#include <cstring>
 #include <string>
 
 namespace ConsoleHostParams_vst_kelta_keltb {
@@ -151,6 +152,34 @@ int HostParameterMap::displayText(unsigned id, QString* text, int value) const
         return MemAPI_Failure;
     *text = named;
     return MemAPI_Success;
+}
+
+std::vector<std::string> HostParameterMap::displayTexts(unsigned id, int first, int last) const
+{
+    std::vector<std::string> texts;
+    if (last < first)
+        return texts;
+    texts.resize(std::size_t(last - first) + 1);
+    TMemLeaf const leaf = leafFromParamID(id);
+    if (leaf.part == nullptr) {
+        QString text;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (displayText(id, &text, first + int(i)) == MemAPI_Success)
+                texts[i] = text.toLatin1().toStdString();
+        return texts;
+    }
+    // A leaf's name is Latin-1 up to its first NUL, as displayText's QString
+    // keeps it; a value without a name is its decimal number.
+    bool const indexUsed = m_tables.isHostIndexUsed(id);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        int const value = first + int(i);
+        std::string& text = texts[i];
+        if (m_service.modelValueName(leaf, indexUsed, value, text))
+            text.resize(std::strlen(text.c_str()));
+        else
+            text = std::to_string(value);
+    }
+    return texts;
 }
 
 void HostParameterMap::vstParameterValueChange(short element, short param, short channel) const

@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace ConsoleAddresses_vst_kelta_keltb {
 class InstrumentAddressTables;
@@ -61,6 +63,10 @@ public:
     // corrects a leaf's value.
     int setValue(unsigned id, int value);
     int displayText(unsigned id, QString* text, int value) const;
+    // The texts of the values first..last (one each, in order) as displayText
+    // gives them as Latin-1 bytes, empty where it fails: the leaf and its
+    // marks are looked up once for the whole range.
+    std::vector<std::string> displayTexts(unsigned id, int first, int last) const;
     // The leaf of a host parameter (the voice-mode storage in voice mode);
     // null part and index -1 for other ids.
     TMemLeaf leafFromParamID(unsigned id) const;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class J7RAssistant_vst_kelta_keltb;
 class J7RMemAPIEngine_vst_kelta_keltb;
@@ -172,6 +173,10 @@ public:
     virtual int MAPI_getVSTParamMax(unsigned id, int* status = nullptr) const;
     virtual int MAPI_getVSTParam(unsigned id, int* status = nullptr) const;
     virtual int MAPI_getVSTDisplayStringForValue(unsigned id, QString* text, int value) const;
+    // The texts of the values first..last of one id, in order, each as MAPI_getVSTDisplayStringForValue
+    // gives it in Latin-1, empty where that fails (none when last < first): one lock take and one look-up
+    // of the id for the whole range, where a host's parameter list reads every value's text.
+    virtual std::vector<std::string> MAPI_getVSTDisplayStringsForValues(unsigned id, int first, int last) const;
     // Notifies the observers, not the host, which made it. [notifies]
     virtual int MAPI_setVSTParam(unsigned id, int value);
 

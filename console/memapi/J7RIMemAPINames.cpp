@@ -6,6 +6,7 @@
 #include "console/addresses/AddressCatalogue.h"
 #include "console/display/DisplayStrings.h"
 #include "console/display/MemApiDisplayModel.h"
+#include "console/hostparams/HostParameterMap.h"
 #include "console/names/EffectCategory.h"
 #include "console/names/FavoriteFile.h"
 #include "console/names/NameQueries.h"
@@ -51,6 +52,13 @@ int J7RIMemAPI_vst_kelta_keltb::MAPI_getDisplayStringForValue(short channel, int
                                                               short param) const
 {
     return m_engine->m_display->text(channel, first, text, picture, value, second, element, param);
+}
+
+std::vector<std::string> J7RIMemAPI_vst_kelta_keltb::MAPI_getVSTDisplayStringsForValues(unsigned id, int first,
+                                                                                        int last) const
+{
+    ScopedLock const lock(*this);
+    return m_engine->m_hostParameters->displayTexts(id, first, last);
 }
 
 int J7RIMemAPI_vst_kelta_keltb::MAPI_getCategoryFromType(short element, short param, short channel, short type) const

@@ -105,6 +105,18 @@ Result onArrayOfKind(ModelPartKind kind, ModelPart* part, Result fallback, Fn&& 
     }
 }
 
+// Runs fn on a specified part of a known kind, as the parameters of its
+// width; fallback for the other kinds.
+template <typename Fn, typename Result>
+Result onSpecifiedOfKind(ModelPartKind kind, ModelPart* part, Result fallback, Fn&& fn)
+{
+    if (kind == ModelPartKind::Specified8)
+        return fn(static_cast<ModelParameters<unsigned char>*>(part));
+    if (kind == ModelPartKind::Specified16)
+        return fn(static_cast<ModelParameters<unsigned short>*>(part));
+    return fallback;
+}
+
 // The element type of an array part (or of the array a specified part is).
 template <typename T> T elementTypeOf(ModelLeavesBase<T>*);
 template <typename Array> using ElementOf = decltype(elementTypeOf(std::declval<Array*>()));
@@ -257,7 +269,8 @@ bool ModelServiceAssistant_vst_kelta_keltb::getNameFromValue(const TMemLeaf& lea
     if (leaf.part == nullptr)
         return false;
     // 1 named, 0 not named here (go on), -1 out of the parameter's range.
-    int const named = onEitherWidth<ModelParameters>(leaf, 0, [&](auto* array) {
+    ModelPartKind const kind = m_kinds.of(partOf(leaf));
+    int const named = onSpecifiedOfKind(kind, partOf(leaf), 0, [&](auto* array) {
         using T = ElementOf<std::remove_pointer_t<decltype(array)>>;
         uint16_t const index = static_cast<uint16_t>(leaf.index);
         if (!select(array, leaf)->spec.isNeedConvertName(index))
@@ -273,7 +286,7 @@ bool ModelServiceAssistant_vst_kelta_keltb::getNameFromValue(const TMemLeaf& lea
     });
     if (named != 0)
         return named > 0;
-    if (dynamic_cast<StringPart*>(partOf(leaf)) != nullptr) {
+    if (kind == ModelPartKind::Text) {
         getString(leaf, text);
         return true;
     }
@@ -285,7 +298,7 @@ bool ModelServiceAssistant_vst_kelta_keltb::getNameFromIndex(const TMemLeaf& lea
 {
     if (leaf.part == nullptr)
         return false;
-    return onEitherWidth<ModelParameters>(leaf, false, [&](auto* array) {
+    return onSpecifiedOfKind(m_kinds.of(partOf(leaf)), partOf(leaf), false, [&](auto* array) {
         uint16_t const index = static_cast<uint16_t>(leaf.index);
         if (!select(array, leaf)->spec.isNeedConvertName(index))
             return false;

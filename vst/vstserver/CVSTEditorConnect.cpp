@@ -507,12 +507,12 @@ CVSTEditorConnect::ParameterFacts CVSTEditorConnect::readParameterFacts(unsigned
         made.texts = *kept;
         return made;
     }
-    made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
-    if (m_memapi != nullptr) {
-        for (std::size_t i = 0; i < made.texts.size(); ++i)
-            m_observers->getDisplayStringForValue(paramId, made.minimum + int(i), made.texts[i]);
-        cache.keep(paramId, made.minimum, made.maximum, std::make_shared<const ValueTextCache::Texts>(made.texts));
+    if (m_memapi == nullptr) {
+        made.texts.resize(std::size_t(made.maximum - made.minimum) + 1);
+        return made;
     }
+    made.texts = m_observers->getDisplayStringsForValues(paramId, made.minimum, made.maximum);
+    cache.keep(paramId, made.minimum, made.maximum, std::make_shared<const ValueTextCache::Texts>(made.texts));
     return made;
 }
 

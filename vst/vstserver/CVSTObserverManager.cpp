@@ -117,6 +117,12 @@ void CVSTObserverManager::getDisplayStringForValue(unsigned int paramId, int val
         text = m_memory->displayText(paramId, value).toLatin1().toStdString();
 }
 
+std::vector<std::string> CVSTObserverManager::getDisplayStringsForValues(unsigned int paramId, int minimum,
+                                                                        int maximum) const
+{
+    return m_memory != nullptr ? m_memory->displayTexts(paramId, minimum, maximum) : std::vector<std::string>{};
+}
+
 bool CVSTObserverManager::active(const CVSTObserver& observer) const
 {
     switch (const_cast<CVSTObserver&>(observer).modeAttribute()) {

@@ -8,6 +8,7 @@
 
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 namespace VstServer_vst_kelta_keltb {
 
@@ -57,6 +58,9 @@ public:
     int getParamMax(unsigned int paramId) const;
     // Left alone without a memory API.
     void getDisplayStringForValue(unsigned int paramId, int value, std::string& text) const;
+    // The texts of the values minimum..maximum in order, as the call above
+    // gives each; empty without a memory API.
+    std::vector<std::string> getDisplayStringsForValues(unsigned int paramId, int minimum, int maximum) const;
 
     void setVSTValue(unsigned int paramId, int value);
     void valueChangedNotification(unsigned int paramId);

@@ -31,6 +31,11 @@ QString MemAPIObserverMemory::displayText(unsigned int paramId, int value) const
     return text;
 }
 
+std::vector<std::string> MemAPIObserverMemory::displayTexts(unsigned int paramId, int first, int last) const
+{
+    return m_memapi.MAPI_getVSTDisplayStringsForValues(paramId, first, last);
+}
+
 int MemAPIObserverMemory::setValue(unsigned int paramId, int value)
 {
     return m_memapi.MAPI_setVSTParam(paramId, value);

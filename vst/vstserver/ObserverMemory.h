@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class J7RIMemAPI_vst_kelta_keltb;
 
 namespace VstServer_vst_kelta_keltb {
@@ -15,6 +18,9 @@ public:
     virtual int minimum(unsigned int paramId) const = 0;
     virtual int maximum(unsigned int paramId) const = 0;
     virtual QString displayText(unsigned int paramId, int value) const = 0;
+    // The texts of the values first..last in order, each displayText's in
+    // Latin-1 (empty where it has none).
+    virtual std::vector<std::string> displayTexts(unsigned int paramId, int first, int last) const = 0;
     // 0, or 0x80000008 for an unknown id.
     virtual int setValue(unsigned int paramId, int value) = 0;
     // The host edit flag: the user edits, so changes go to the host as edits.
@@ -35,6 +41,7 @@ public:
     int minimum(unsigned int paramId) const override;
     int maximum(unsigned int paramId) const override;
     QString displayText(unsigned int paramId, int value) const override;
+    std::vector<std::string> displayTexts(unsigned int paramId, int first, int last) const override;
     int setValue(unsigned int paramId, int value) override;
     bool editFlagSet() const override;
     bool voiceMode() const override;

@@ -142,6 +142,9 @@ TEST_F(ParameterAccess, DisplayTextsNameValuesOrShowTheirNumber)
     EXPECT_EQ(QStringLiteral("128"), display(kMultiPartParam8, kWave, 128)); // outside the named range
     EXPECT_EQ(QStringLiteral("-7"), display(kMultiPartParam8, kVolume, -7));
     EXPECT_EQ(QStringLiteral("hue 42"), display(kEditorState, 0, 42));
+    api.MAPI_setStringParam(kCommon, kTitle, 0, "Lead");
+    EXPECT_EQ(QStringLiteral("Lead"), display(kCommon, kTitle, 3)); // a string part shows its text
+    EXPECT_EQ(QStringLiteral("7"), display(kCommon, kWide, 7));     // an array without a spec: the number
     EXPECT_EQ(QStringLiteral("unchanged"), display(kName, 0, 1)); // an inside value without a text
     EXPECT_EQ(MemAPI_Failure,
               api.MAPI_getDisplayStringForValue(0, 0, nullptr, nullptr, 1, 0, kMultiPartParam8, kWave));

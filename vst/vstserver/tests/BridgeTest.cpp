@@ -5,6 +5,8 @@
 
 #include "vst/vstserver/ProcessGuiThread.h"
 
+#include "vst/plugin/ParameterTable.h"
+
 #include "console/addresses/InsideAddresses.h"
 #include "console/host/BridgeResults.h"
 #include "console/memapi/J7RMemAPIEngine.h"
@@ -100,6 +102,34 @@ TEST_F(ABridge, CarriesHostAutomationToTheInstrumentAndAPanelChangeToTheControll
     instrument.changeOnPanel(volume, QByteArray(1, char(42)));
     EXPECT_TRUE(waitFor([&] { return controller.saw("value 37012000=42"); }));
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 42);
+}
+
+// The plug-in reads every host parameter's texts over its whole range at
+// start: the range read gives each value the text that the read of that
+// value alone gives, for every host parameter of the plug-in, the edit flag
+// (an inside value), an id that is none, and values past the limits.
+TEST_F(ABridge, NamesAHostParametersRangeOfValuesAsItNamesEachValueAlone)
+{
+    namespace Table = VstPlugin_vst_kelta_keltb::ParameterTable;
+    bridge->initialize();
+    std::vector<unsigned int> ids;
+    for (int part = 0; part < Table::kParts; ++part)
+        for (VstPlugin_vst_kelta_keltb::PartParameterRow const& row : Table::kPartRows)
+            ids.push_back(Table::parameterId(row.element, row.index, part));
+    ids.push_back(Table::parameterId(Table::kEditFlagElement, Table::kEditFlagIndex, 0));
+    ids.push_back(Table::parameterId(37, 999, 0));
+    for (unsigned int const id : ids) {
+        int const first = memapi().MAPI_getVSTParamMin(id) - 2;
+        int const last = memapi().MAPI_getVSTParamMax(id) + 2;
+        std::vector<std::string> const range = memapi().MAPI_getVSTDisplayStringsForValues(id, first, last);
+        ASSERT_EQ(range.size(), std::size_t(last - first + 1)) << id;
+        for (int value = first; value <= last; ++value) {
+            QString alone;
+            memapi().MAPI_getVSTDisplayStringForValue(id, &alone, value);
+            ASSERT_EQ(range[std::size_t(value - first)], alone.toLatin1().toStdString()) << id << ", value " << value;
+        }
+    }
+    EXPECT_TRUE(memapi().MAPI_getVSTDisplayStringsForValues(kVolume1, 5, 4).empty()) << "an empty range";
 }
 
 TEST_F(ABridge, LoadsTheStateItSavedAndRefusesBytesThatAreNoWholeState)
