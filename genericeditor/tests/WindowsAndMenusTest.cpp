@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -243,10 +244,28 @@ TEST_F(WindowManager, AMenuAskedForByTitleLosesItsId)
     EXPECT_EQ(menu, nullptr);
 }
 
-TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndTheFontOfTheInterfacesLanguage)
+// Counts the style changes a watched widget is sent.
+class StyleChanges final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::StyleChange ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndTheFontOfTheInterfacesLanguageOnceForAllItems)
 {
-    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Undo"}});
+    // Each style change makes the bar measure all its items again.
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Edit[/]Undo"},
+                         {2, EditorFlag::SingleWindow, "&Edit[/]Redo"},
+                         {3, EditorFlag::SingleWindow, "&Help[/]Manual"}});
     NS_Utilities_vst_kelta_keltb::CMenuStyle style;
+    StyleChanges changes;
+    bar.installEventFilter(&changes);
     struct Case {
         bool japanese;
         const char* family;
@@ -256,7 +275,9 @@ TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndTheFontOfTheInterfacesLangua
         SCOPED_TRACE(c.family);
         NS_Utilities_vst_kelta_keltb::setIsLanguageJp(c.japanese);
         ui.UI_assignContext(&bar, &main);
+        changes.count = 0;
         buildAddOnMenus(ui, host.addOns(), memapi.get(), &style);
+        EXPECT_EQ(changes.count, 1);
         EXPECT_EQ(bar.size(), QSize(1014, 24));
         EXPECT_EQ(bar.style(), &style);
         EXPECT_EQ(bar.font().family(), QString::fromUtf8(c.family));

@@ -45,21 +45,19 @@ void styleMenuBar(QMenuBar& bar, QStyle* style)
     bar.setFixedSize(1014, 24);
 }
 
-void placeItem(CUserInterfaceServer& ui, const TInfoPair& pair, QStyle* style)
+// One item under its menus (parts: the menus' titles, then the item's),
+// making and attaching the menus that are new.
+void placeItem(CUserInterfaceServer& ui, QMenuBar& bar, const TInfoPair& pair, const QStringList& parts,
+               QStyle* style)
 {
-    const QStringList parts = pair.info->menuPath->split(pathSeparator, Qt::SkipEmptyParts);
-    QMenuBar* bar = ui.menuBar();
-    if (parts.size() < 2 || bar == nullptr)
-        return;
-    styleMenuBar(*bar, style);
     QMenu* target = nullptr;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         QMenu* menu = ui.UI_menuObjectFromID(parts[i], pair.info->menuId);
         if (!ui.menuAttached(parts[i])) {
-            menu->setFont(bar->font());
+            menu->setFont(bar.font());
             NS_Utilities_vst_kelta_keltb::setMenuStyle(style, menu);
             if (target == nullptr)
-                bar->addMenu(menu);
+                bar.addMenu(menu);
             else
                 target->addMenu(menu);
             ui.setMenuAttached(parts[i]);
@@ -108,8 +106,17 @@ void buildAddOnMenus(CUserInterfaceServer& ui, const std::vector<TAddOnDescripto
         }
     }
     std::stable_sort(pairs.begin(), pairs.end(), SInfoPairSorter);
+    // The bar takes its style once, before its first menu: each restyling
+    // makes it measure all the items it holds again.
+    bool barStyled = false;
     for (const TInfoPair& pair : pairs) {
-        placeItem(ui, pair, menuStyle);
+        const QStringList parts = pair.info->menuPath->split(pathSeparator, Qt::SkipEmptyParts);
+        if (QMenuBar* bar = ui.menuBar(); bar != nullptr && parts.size() >= 2) {
+            if (!barStyled)
+                styleMenuBar(*bar, menuStyle);
+            barStyled = true;
+            placeItem(ui, *bar, pair, parts, menuStyle);
+        }
         pair.addOn->addOn->GP_releaseInformation(pair.info);
     }
 }
