@@ -261,7 +261,10 @@ void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
             painter.save();
             painter.setClipRect(QRect(at, cellSize));
             painter.translate(at);
+            // The cell is still clear: the ground is copied, not blended.
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(QPoint(0, 0), ground);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             if (lit)
                 drawKnobLitArc(painter, knob, share, fromTop);
             painter.drawImage(QPoint(0, 0), body);
