@@ -23,6 +23,23 @@ QString Cell::words() const
 namespace {
 
 using Drawing = void (*)(QPainter&, const Cell&);
+using RowDrawing = void (*)(QPainter&, const PictureRow&, QSize cellSize);
+
+// The kinds drawn a whole row at once; null for those drawn cell by cell.
+RowDrawing rowDrawingOf(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Knob:
+    case PictureKind::CentreKnob:
+    case PictureKind::PointerKnob:
+    case PictureKind::PopupKnob:
+        return drawKnobStrip;
+    case PictureKind::Fader:
+        return drawFaderStrip;
+    default:
+        return nullptr;
+    }
+}
 
 Drawing drawingOf(PictureKind kind)
 {
@@ -31,9 +48,8 @@ Drawing drawingOf(PictureKind kind)
     case PictureKind::CentreKnob:
     case PictureKind::PointerKnob:
     case PictureKind::PopupKnob:
-        return nullptr; // a whole row at once: drawKnobStrip
     case PictureKind::Fader:
-        return drawFader;
+        return nullptr; // a whole row at once: rowDrawingOf
     case PictureKind::Handle:
         return drawHandle;
     case PictureKind::Button:
@@ -164,12 +180,12 @@ QImage drawPicture(const PictureRow& row, QImage::Format format)
     const QSize cellSize(row.size.width() / categories, row.size.height() / frames);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const Drawing drawing = drawingOf(row.kind);
-    if (drawing == nullptr) {
-        drawKnobStrip(painter, row, cellSize);
+    if (const RowDrawing wholeRow = rowDrawingOf(row.kind)) {
+        wholeRow(painter, row, cellSize);
         painter.end();
         return image;
     }
+    const Drawing drawing = drawingOf(row.kind);
     const QString caption = captionOf(row);
     for (int category = 0; category < categories; ++category)
         for (int frame = 0; frame < frames; ++frame) {
