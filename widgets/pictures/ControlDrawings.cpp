@@ -261,7 +261,10 @@ void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
             painter.save();
             painter.setClipRect(QRect(at, cellSize));
             painter.translate(at);
+            // The cell is still clear: the ground is copied, not blended.
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(QPoint(0, 0), ground);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             if (lit)
                 drawKnobLitArc(painter, knob, share, fromTop);
             painter.drawImage(QPoint(0, 0), body);
@@ -270,35 +273,40 @@ void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
         }
 }
 
-void drawFader(QPainter& painter, const Cell& cell)
-{
-    const QRectF& r = cell.rect;
-    const bool horizontal = r.width() >= r.height();
-    const double thickness = horizontal ? r.height() : r.width();
-    const double length = horizontal ? r.width() : r.height();
-    const double handle = thickness;
-    // Whole pixels, so that the handle never wavers between frames.
-    const double position = std::round(cell.share() * (length - handle));
-    const double groove = std::max(2.0, thickness / 3);
+namespace {
+
+// Where the parts of a fader lie in a cell at a share of its way: the
+// track, its lit part and the handle, at whole pixels so that the handle
+// never wavers between frames.
+struct FaderPlaces {
+    FaderPlaces(const QRectF& r, double share)
+    {
+        const bool horizontal = r.width() >= r.height();
+        const double thickness = horizontal ? r.height() : r.width();
+        const double length = horizontal ? r.width() : r.height();
+        const double handle = thickness;
+        const double position = std::round(share * (length - handle));
+        const double groove = std::max(2.0, thickness / 3);
+        if (horizontal) {
+            track = QRectF(r.left() + 1, r.center().y() - groove / 2, r.width() - 2, groove);
+            fill = QRectF(track.left(), track.top(), position + handle / 2, groove);
+            thumb = QRectF(r.left() + position, r.top(), handle, handle);
+        } else {
+            // Vertical faders rise: the first frame has the handle at the bottom.
+            track = QRectF(r.center().x() - groove / 2, r.top() + 1, groove, r.height() - 2);
+            const double top = r.bottom() - position - handle;
+            fill = QRectF(track.left(), top + handle / 2, groove, r.bottom() - top - handle / 2 - 1);
+            thumb = QRectF(r.left(), top, handle, handle);
+        }
+    }
     QRectF track;
     QRectF fill;
     QRectF thumb;
-    if (horizontal) {
-        track = QRectF(r.left() + 1, r.center().y() - groove / 2, r.width() - 2, groove);
-        fill = QRectF(track.left(), track.top(), position + handle / 2, groove);
-        thumb = QRectF(r.left() + position, r.top(), handle, handle);
-    } else {
-        // Vertical faders rise: the first frame has the handle at the bottom.
-        track = QRectF(r.center().x() - groove / 2, r.top() + 1, groove, r.height() - 2);
-        const double top = r.bottom() - position - handle;
-        fill = QRectF(track.left(), top + handle / 2, groove, r.bottom() - top - handle / 2 - 1);
-        thumb = QRectF(r.left(), top, handle, handle);
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Groove);
-    painter.drawRect(track);
-    painter.setBrush(Lit);
-    painter.drawRect(fill);
+};
+
+// A fader's handle with its grip across the way it moves.
+void drawFaderHandle(QPainter& painter, const QRectF& thumb, bool horizontal)
+{
     painter.setPen(QPen(QColor(30, 30, 30), 1));
     painter.setBrush(vertical(thumb, QColor(235, 235, 235), QColor(150, 150, 154)));
     painter.drawRoundedRect(thumb.adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
@@ -309,6 +317,36 @@ void drawFader(QPainter& painter, const Cell& cell)
     else
         painter.drawLine(QPointF(thumb.left() + 2, thumb.center().y()),
                          QPointF(thumb.right() - 2, thumb.center().y()));
+}
+
+} // namespace
+
+void drawFaderStrip(QPainter& painter, const PictureRow& row, QSize cellSize)
+{
+    // The handle is the same in every frame: it is drawn once and laid
+    // over each frame's track at its place.
+    const QRectF cell(QPointF(0, 0), QSizeF(cellSize));
+    const bool horizontal = cell.width() >= cell.height();
+    const QSizeF handleSize = FaderPlaces(cell, 0).thumb.size();
+    const QImage handle = layer(handleSize.toSize(), [&](QPainter& on) {
+        drawFaderHandle(on, QRectF(QPointF(0, 0), handleSize), horizontal);
+    });
+    const int frames = std::max(1, row.frames);
+    for (int category = 0; category < std::max(1, row.categories); ++category)
+        for (int frame = 0; frame < frames; ++frame) {
+            const QPoint at(category * cellSize.width(), frame * cellSize.height());
+            const FaderPlaces places(cell, frames > 1 ? double(frame) / (frames - 1) : 0.0);
+            painter.save();
+            painter.setClipRect(QRect(at, cellSize));
+            painter.translate(at);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Groove);
+            painter.drawRect(places.track);
+            painter.setBrush(Lit);
+            painter.drawRect(places.fill);
+            painter.drawImage(places.thumb.topLeft(), handle);
+            painter.restore();
+        }
 }
 
 void drawHandle(QPainter& painter, const Cell& cell)

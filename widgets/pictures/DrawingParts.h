@@ -39,10 +39,10 @@ struct Cell {
 // A gradient from the top colour to the bottom one.
 QLinearGradient vertical(const QRectF& rect, const QColor& top, const QColor& bottom);
 
-// Controls. Knobs are drawn a whole row at once: their frames share most
-// of what they show.
+// Controls. Knobs and faders are drawn a whole row at once: their frames
+// share most of what they show.
 void drawKnobStrip(QPainter& painter, const PictureRow& row, QSize cellSize);
-void drawFader(QPainter& painter, const Cell& cell);
+void drawFaderStrip(QPainter& painter, const PictureRow& row, QSize cellSize);
 void drawHandle(QPainter& painter, const Cell& cell);
 void drawButton(QPainter& painter, const Cell& cell);
 void drawLamp(QPainter& painter, const Cell& cell);

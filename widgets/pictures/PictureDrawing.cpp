@@ -23,6 +23,23 @@ QString Cell::words() const
 namespace {
 
 using Drawing = void (*)(QPainter&, const Cell&);
+using RowDrawing = void (*)(QPainter&, const PictureRow&, QSize cellSize);
+
+// The kinds drawn a whole row at once; null for those drawn cell by cell.
+RowDrawing rowDrawingOf(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Knob:
+    case PictureKind::CentreKnob:
+    case PictureKind::PointerKnob:
+    case PictureKind::PopupKnob:
+        return drawKnobStrip;
+    case PictureKind::Fader:
+        return drawFaderStrip;
+    default:
+        return nullptr;
+    }
+}
 
 Drawing drawingOf(PictureKind kind)
 {
@@ -31,9 +48,8 @@ Drawing drawingOf(PictureKind kind)
     case PictureKind::CentreKnob:
     case PictureKind::PointerKnob:
     case PictureKind::PopupKnob:
-        return nullptr; // a whole row at once: drawKnobStrip
     case PictureKind::Fader:
-        return drawFader;
+        return nullptr; // a whole row at once: rowDrawingOf
     case PictureKind::Handle:
         return drawHandle;
     case PictureKind::Button:
@@ -94,11 +110,68 @@ Drawing drawingOf(PictureKind kind)
     return nullptr;
 }
 
+// Whether the kind's drawing first paints the whole of each cell in the
+// row's colour or in opaque colours of its own.
+bool coversItsCells(const PictureRow& row)
+{
+    switch (row.kind) {
+    case PictureKind::Entry:
+    case PictureKind::ListRows:
+    case PictureKind::Plate:
+    case PictureKind::Banner:
+    case PictureKind::Highlight:
+    case PictureKind::Background:
+    case PictureKind::About:
+    case PictureKind::Plain:
+        return true;
+    case PictureKind::Arrow:
+        return row.frames == 1; // a list's scroll row, on its dark ground
+    case PictureKind::Knob:
+    case PictureKind::CentreKnob:
+    case PictureKind::PointerKnob:
+    case PictureKind::PopupKnob:
+    case PictureKind::Fader:
+    case PictureKind::Handle:
+    case PictureKind::Button:
+    case PictureKind::Lamp:
+    case PictureKind::Tab:
+    case PictureKind::Spin:
+    case PictureKind::RotarySwitch:
+    case PictureKind::SlideSwitch:
+    case PictureKind::Led:
+    case PictureKind::Meter:
+    case PictureKind::Words:
+    case PictureKind::Screen:
+    case PictureKind::Cursor:
+    case PictureKind::Marker:
+    case PictureKind::Wire:
+    case PictureKind::Folder:
+    case PictureKind::WaveShape:
+    case PictureKind::Curve:
+    case PictureKind::Hue:
+    case PictureKind::Status:
+        return false;
+    }
+    return false;
+}
+
 } // namespace
+
+bool drawnOpaque(const PictureRow& row)
+{
+    const bool tiled = row.size.width() % std::max(1, row.categories) == 0 &&
+                       row.size.height() % std::max(1, row.frames) == 0;
+    return tiled && qAlpha(row.colour) == 255 && coversItsCells(row);
+}
 
 QImage drawPicture(const PictureRow& row)
 {
-    QImage image(row.size, QImage::Format_ARGB32_Premultiplied);
+    return drawPicture(row, drawnOpaque(row) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage drawPicture(const PictureRow& row, QImage::Format format)
+{
+    QImage image(row.size, format);
     if (image.isNull())
         return image;
     image.fill(Qt::transparent);
@@ -107,12 +180,12 @@ QImage drawPicture(const PictureRow& row)
     const QSize cellSize(row.size.width() / categories, row.size.height() / frames);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const Drawing drawing = drawingOf(row.kind);
-    if (drawing == nullptr) {
-        drawKnobStrip(painter, row, cellSize);
+    if (const RowDrawing wholeRow = rowDrawingOf(row.kind)) {
+        wholeRow(painter, row, cellSize);
         painter.end();
         return image;
     }
+    const Drawing drawing = drawingOf(row.kind);
     const QString caption = captionOf(row);
     for (int category = 0; category < categories; ++category)
         for (int frame = 0; frame < frames; ++frame) {

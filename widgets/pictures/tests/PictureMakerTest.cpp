@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -298,6 +300,40 @@ TEST(PictureMaker, AFramesWordsAreItsPartOfTheCaption)
     EXPECT_EQ(frameCaption(caption, 1), QStringLiteral("Sending"));
     EXPECT_EQ(frameCaption(caption, 2), QStringLiteral("Complete"));
     EXPECT_EQ(frameCaption(caption, 3), QString()) << "no words beyond the last frame";
+}
+
+const PictureRow& kindRow(const char* path)
+{
+    return *std::find_if(kinds.begin(), kinds.end(),
+                         [path](const PictureRow& row) { return std::string_view(row.path) == path; });
+}
+
+TEST(PictureMaker, OnlyPicturesThatCoverEveryPixelAreDrawnWithoutAlpha)
+{
+    // Whether each drawing paints its pixels as on a clear ground is
+    // checked with the table (EveryKindDrawsAPictureAPersonCanRead).
+    struct Case {
+        PictureRow row;
+        bool opaque;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {kindRow(":/img/test/background.png"), true, "a background fills its panel"},
+        {PictureRow{":/img/test/see_through.png", {300, 120}, 1, 1, K::Background, 0x80262626}, false,
+         "a see-through panel colour leaves the ground showing"},
+        {PictureRow{":/img/test/ragged.png", {139, 35}, 2, 1, K::Entry, 0xff8a3a3a, "General"}, false,
+         "a row of cells that do not tile it leaves a line below them"},
+        {kindRow(":/img/test/entry.png"), true, "an entry fills its row"},
+        {kindRow(":/img/test/list_arrow.png"), true, "a list's scroll arrow stands on its dark row"},
+        {kindRow(":/img/test/arrow.png"), false, "a button's arrow is drawn on nothing"},
+        {kindRow(":/img/test/button.png"), false, "a button has round corners"},
+        {kindRow(":/img/test/plain.png"), false, "a plain area may be see-through"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(drawnOpaque(c.row), c.opaque);
+        EXPECT_EQ(drawPicture(c.row).hasAlphaChannel(), !c.opaque);
+    }
 }
 
 TEST(PictureMaker, APictureIsDrawnOnceAndSharedUnderBothFormsOfItsPath)

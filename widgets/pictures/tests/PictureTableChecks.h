@@ -6,7 +6,8 @@
 // of a font strip); its words never show its file name; a knob's pointer
 // and a fader's handle move one way with the frame; a button's, lamp's,
 // tab's or entry's states all look different; labels lie inside the
-// picture. A table's paths are unique and none is in the common table.
+// picture; a picture drawn without an alpha channel looks as it does on a
+// transparent ground. A table's paths are unique and none is in the common table.
 // Used by the tests of every table's owner.
 #include "widgets/pictures/CommonPictures.h"
 #include "widgets/pictures/PictureCaptions.h"
@@ -95,12 +96,29 @@ inline bool hasStates(PictureKind kind)
            kind == PictureKind::WaveShape || kind == PictureKind::Status;
 }
 
+// A row drawn without an alpha channel looks as it does on a transparent
+// ground, which it covers with opaque paint everywhere.
+inline void expectOpaqueAsOnClearGround(const PictureRow& row, const QImage& picture)
+{
+    if (picture.hasAlphaChannel())
+        return;
+    const QImage clear = drawPicture(row, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < clear.width(); ++x)
+            if (qAlpha(clear.pixel(x, y)) != 255 || clear.pixel(x, y) != picture.pixel(x, y)) {
+                ADD_FAILURE() << "drawn opaque, but (" << x << ", " << y << ") is " << std::hex
+                              << clear.pixel(x, y) << " on a clear ground and " << picture.pixel(x, y);
+                return;
+            }
+}
+
 inline void expectRowReadable(const PictureRow& row)
 {
     const QString path = QString::fromLatin1(row.path);
     SCOPED_TRACE(row.path);
     const QImage picture = drawPicture(row);
     ASSERT_EQ(picture.size(), row.size);
+    expectOpaqueAsOnClearGround(row, picture);
     EXPECT_EQ(row.size.height() % std::max(1, row.frames), 0) << "frames of whole pixels";
     EXPECT_EQ(row.size.width() % std::max(1, row.categories), 0) << "categories of whole pixels";
     if (row.kind != PictureKind::Plain) {
