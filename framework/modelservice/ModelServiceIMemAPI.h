@@ -284,11 +284,13 @@ public:
     int setServiceValue(short element, short param, short channel, int value);
     // Runs a write of the model on the calling thread (a received message)
     // under one take of the lock, as setServiceValue runs an edit: what the
-    // model's updaters do for it on this thread runs under that take. [locks]
+    // model's updaters do for it on this thread runs under that take. A
+    // caller that holds the lock already (the receive thread writing a run
+    // of messages under one take) takes nothing more. [locks unless held]
     template <class Write>
     decltype(auto) writeUnderOneTake(Write&& write)
     {
-        ScopedLock const lock(*this);
+        MemAPI_vst_kelta_keltb::MemAPIHold const hold = holdUnlessHeld();
         return std::forward<Write>(write)();
     }
     int serviceValueText(short element, short param, short channel, int value, QString& text) const;
