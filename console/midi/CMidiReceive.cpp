@@ -67,13 +67,14 @@ constexpr std::array<bool, 256> kHandledHighBytes = [] {
     return handled;
 }();
 
-// Whether a handler of the chain may take a parameter change of the address,
-// as any part's voice number: every other one goes to the model (unless
-// ignored, or the editor is not ready) without passing the handlers.
-constexpr bool mayBeHandled(const Address& address)
+// Whether the message is a parameter change that no handler of the chain
+// reads (any part's voice number is read): such a change goes to the model
+// (unless ignored, or the editor is not ready) without passing the handlers.
+constexpr bool noHandlerReads(const ReceivedMessage& message)
 {
-    return kHandledHighBytes[address.high] ||
-           (address.high == kMultiModeVoiceNumberAdrs.high && address.low == kMultiModeVoiceNumberAdrs.low);
+    Address const address = message.address();
+    return message.isParameterChange() && !kHandledHighBytes[address.high] &&
+           !(address.high == kMultiModeVoiceNumberAdrs.high && address.low == kMultiModeVoiceNumberAdrs.low);
 }
 
 ReceivedMessage received(std::span<const unsigned char> message)
@@ -253,7 +254,7 @@ bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderChec
 {
     if (!isValidSysEx(message.length(), message.bytes(), check))
         return true;
-    if (message.isParameterChange() && !mayBeHandled(message.address()))
+    if (noHandlerReads(message))
         return receiveUnhandledChange(message);
     // Each handler either takes the message (true) or leaves it to the next.
     if (rcvIgnoreParameterChange(message) || rcvAcknowledge(message) || rcvBulkDump(message) ||
@@ -271,8 +272,7 @@ bool CMidiReceive::sysExReceive(const ReceivedMessage& message, const SenderChec
 
 bool CMidiReceive::isUnhandledChange(const ReceivedMessage& message, const SenderCheck& check) const
 {
-    return message.isParameterChange() && !mayBeHandled(message.address()) &&
-           isValidSysEx(message.length(), message.bytes(), check);
+    return noHandlerReads(message) && isValidSysEx(message.length(), message.bytes(), check);
 }
 
 bool CMidiReceive::receiveUnhandledChange(const ReceivedMessage& message)
