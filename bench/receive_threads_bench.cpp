@@ -190,11 +190,12 @@ void busyInstrumentThroughTheThreads(benchmark::State& state)
     std::atomic<int> lastHeard{-1};
     Midi::CMidiReceive* dispatcher = api.memapi->protocolObjects()->receiveDispatcher();
     QObject::connect(
-        dispatcher, &Midi::CMidiReceive::parameterChangeReceive, dispatcher,
-        [&](Midi::Address address, int value) {
-            heard.fetch_add(1, std::memory_order_relaxed);
-            if (address == BusyInstrument::kLast)
-                lastHeard.store(value, std::memory_order_release);
+        dispatcher, &Midi::CMidiReceive::parameterChangesReceive, dispatcher,
+        [&](Midi::ReceivedChanges changes) {
+            heard.fetch_add(long(changes.size()), std::memory_order_relaxed);
+            for (const Midi::ReceivedChange& change : changes)
+                if (change.address == BusyInstrument::kLast)
+                    lastHeard.store(change.value, std::memory_order_release);
         },
         Qt::DirectConnection);
     // One observer for each address of the cycle, as the widgets of a window.

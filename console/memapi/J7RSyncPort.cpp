@@ -244,8 +244,8 @@ void J7RSyncPort_vst_kelta_keltb::connectParameterChanges(CSyncParamSender& send
     std::lock_guard lock(m_connectionsMutex);
     auto& connections = m_connections[&sender];
     if (connections.isEmpty())
-        connections.push_back(QObject::connect(dispatcher, &CMidiReceive::parameterChangeReceive, &sender,
-                                               &CSyncParamSender::parameterChangeReceived, Qt::DirectConnection));
+        connections.push_back(QObject::connect(dispatcher, &CMidiReceive::parameterChangesReceive, &sender,
+                                               &CSyncParamSender::parameterChangesReceived, Qt::DirectConnection));
 }
 
 void J7RSyncPort_vst_kelta_keltb::disconnectParameterChanges(CSyncParamSender& sender)

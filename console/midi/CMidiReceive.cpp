@@ -161,37 +161,51 @@ void CMidiReceive::midiReceive(Messages messages, const SenderCheck& check)
 {
     auto next = messages.begin();
     while (next != messages.end()) {
-        if (isUnhandledChange(received(*next), check)) {
-            next = receiveUnhandledRun(next, messages.end(), check);
+        ReceivedMessage const message = received(*next);
+        if (isUnhandledChange(message, check)) {
+            next = receiveUnhandledRun(message, next, messages.end(), check);
         } else {
-            midiReceive(static_cast<int>(next->size()), next->data(), (*next)[0] != 0xF0, check);
+            midiReceive(message.length(), message.bytes(), (*next)[0] != 0xF0, check);
             ++next;
         }
     }
 }
 
-CMidiReceive::Messages::iterator
-CMidiReceive::receiveUnhandledRun(Messages::iterator first, Messages::iterator end, const SenderCheck& check)
+CMidiReceive::Messages::iterator CMidiReceive::receiveUnhandledRun(const ReceivedMessage& first,
+                                                                   Messages::iterator next, Messages::iterator end,
+                                                                   const SenderCheck& check)
 {
-    auto last = first;
+    std::array<ReceivedChange, kLongestRun> changes;
+    std::size_t count = 0;
     m_port.lockMemAPI();
-    for (; last != end; ++last) {
-        ReceivedMessage const message = received(*last);
+    for (ReceivedMessage message = first;;) {
+        receiveUnhandledChange(message);
+        if (int const value = message.firstDataByte(); value >= 0)
+            changes[count++] = {message.address(), value};
+        if (++next == end || count == changes.size())
+            break;
+        message = received(*next);
         if (!isUnhandledChange(message, check))
             break;
-        receiveUnhandledChange(message);
     }
     m_port.unlockMemAPI();
-    for (auto m = first; m != last; ++m)
-        announce(received(*m));
-    return last;
+    announce(ReceivedChanges(changes.data(), count));
+    return next;
 }
 
 void CMidiReceive::announce(const ReceivedMessage& message)
 {
     int const value = message.firstDataByte();
-    if (value >= 0 && message.isParameterChange())
-        emit parameterChangeReceive(message.address(), value);
+    if (value < 0 || !message.isParameterChange())
+        return;
+    ReceivedChange const change{message.address(), value};
+    announce(ReceivedChanges(&change, 1));
+}
+
+void CMidiReceive::announce(ReceivedChanges changes)
+{
+    if (!changes.empty())
+        emit parameterChangesReceive(changes);
 }
 
 bool CMidiReceive::isValidSysEx(int length, const unsigned char* bytes) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/midi/Address.h"
+#include "console/midi/ReceivedChange.h"
 #include "console_export.h"
 
 #include <QObject>
@@ -60,10 +61,12 @@ public:
     bool midiReceive(int length, const unsigned char* bytes, bool channelMessage, const SenderCheck& check);
     // Main receive thread: messages taken together (none empty), in order,
     // each as midiReceive takes it (channel messages are those not starting
-    // with F0), but each run of parameter changes that no handler reads goes
-    // to the model under one take of the memory API's lock, and their
-    // parameterChangeReceive follow, in order, once it is released.
+    // with F0), but each run of parameter changes that no handler reads (up
+    // to kLongestRun of them) goes to the model under one take of the memory
+    // API's lock and is announced in one parameterChangesReceive once it is
+    // released.
     using Messages = std::span<const std::span<const unsigned char>>;
+    static constexpr std::size_t kLongestRun = 64;
     void midiReceive(Messages messages, const SenderCheck& check);
 
     // F0, the maker, F7 last, preferences present and the device number of preference 0.
@@ -103,21 +106,27 @@ public slots:
     void onlineStateChange(int value);
 
 signals:
-    void parameterChangeReceive(J7REditorMidi_vst_kelta_keltb::Address address, int value);
+    // Received parameter changes with a data byte, in order, after the model
+    // took them (or refused or ignored them), on the receiving thread,
+    // without the memory API's lock. The span lives only while this signal
+    // is delivered: connect with Qt::DirectConnection and copy what is kept.
+    void parameterChangesReceive(J7REditorMidi_vst_kelta_keltb::ReceivedChanges changes);
 
 private:
     bool sysExReceive(const ReceivedMessage& message, const SenderCheck& check);
-    // Takes the unhandled parameter changes from first on under one take of
-    // the memory API's lock, then announces them; returns the end of their run.
-    Messages::iterator receiveUnhandledRun(Messages::iterator first, Messages::iterator end,
-                                           const SenderCheck& check);
+    // Takes the unhandled parameter changes from first (already parsed, at
+    // next) on under one take of the memory API's lock, then announces them;
+    // returns the end of their run.
+    Messages::iterator receiveUnhandledRun(const ReceivedMessage& first, Messages::iterator next,
+                                           Messages::iterator end, const SenderCheck& check);
     // Whether the message is a valid parameter change that no handler reads.
     bool isUnhandledChange(const ReceivedMessage& message, const SenderCheck& check) const;
     // What the handler chain does with such a change: the model takes it
     // unless it is ignored or the editor is not ready.
     bool receiveUnhandledChange(const ReceivedMessage& message);
-    // parameterChangeReceive for a parameter change with a data byte.
+    // parameterChangesReceive for a parameter change with a data byte.
     void announce(const ReceivedMessage& message);
+    void announce(ReceivedChanges changes);
     // The handler chain reads the message parsed once (ReceivedMessage).
     bool rcvIgnoreParameterChange(const ReceivedMessage& message);
     bool rcvAcknowledge(const ReceivedMessage& message);

@@ -110,8 +110,15 @@ bool CSyncParamSender::sendChangeRequest(const Address& address, int data)
     return m_port.writeMIDI(request.data(), request.size()) >= 0;
 }
 
-void CSyncParamSender::parameterChangeReceived(Address address, int value)
+void CSyncParamSender::parameterChangesReceived(ReceivedChanges changes)
 {
+    for (const ReceivedChange& change : changes)
+        parameterChangeReceived(change);
+}
+
+void CSyncParamSender::parameterChangeReceived(const ReceivedChange& change)
+{
+    auto const [address, value] = change;
     {
         std::lock_guard lock(m_mutex);
         if (m_total == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/midi/Address.h"
+#include "console/midi/ReceivedChange.h"
 #include "console_export.h"
 
 #include <QObject>
@@ -22,7 +23,7 @@ class SyncPort;
 // later answers are ignored.
 //
 // Threads: setAddressQueue, start and the first sendNext on the GUI thread;
-// parameterChangeReceived and the sends it causes on the main receive
+// parameterChangesReceived and the sends it causes on the main receive
 // thread. The queue, the current address and the total are guarded by the
 // sender's mutex, which is never held while writing or emitting.
 class CONSOLE_EXPORT CSyncParamSender : public QObject {
@@ -45,10 +46,13 @@ signals:
     void progress(int percent);
 
 public slots:
-    void parameterChangeReceived(J7REditorMidi_vst_kelta_keltb::Address address, int value);
+    // The dispatcher's run of received changes, each in turn as it came:
+    // those after the last awaited answer are ignored.
+    void parameterChangesReceived(J7REditorMidi_vst_kelta_keltb::ReceivedChanges changes);
     void parameterChangeError(int error);
 
 private:
+    void parameterChangeReceived(const ReceivedChange& change);
     // Writes a parameter change request for the address with one data byte
     // and re-arms the bulk watchdog; whether the write succeeded.
     bool sendChangeRequest(const Address& address, int data);

@@ -63,8 +63,9 @@ public:
     // --- Receive dispatcher ---
     virtual void setIgnoreParameterChangeAddress(const Address& address, bool ignore) = 0;
     virtual void setReferenceTime() = 0;
-    // The dispatcher's parameterChangeReceive to the sender's
-    // parameterChangeReceived, delivered directly on the receive thread.
+    // The dispatcher's parameterChangesReceive to the sender's
+    // parameterChangesReceived, delivered directly on the receive thread
+    // (the run lives only while it is delivered).
     virtual void connectParameterChanges(CSyncParamSender& sender) = 0;
     virtual void disconnectParameterChanges(CSyncParamSender& sender) = 0;
 

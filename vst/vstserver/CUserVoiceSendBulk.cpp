@@ -48,9 +48,10 @@ CUserVoiceSendBulk::CUserVoiceSendBulk(J7RIMemAPI_vst_kelta_keltb* memapi)
     if (J7REditorMidi_vst_kelta_keltb::CMidiReceive* dispatcher =
             protocol != nullptr ? protocol->receiveDispatcher() : nullptr)
         m_echoConnection = connect(
-            dispatcher, &J7REditorMidi_vst_kelta_keltb::CMidiReceive::parameterChangeReceive, dispatcher,
-            [echoes = m_echoes](J7REditorMidi_vst_kelta_keltb::Address address, int) {
-                echoes->rcvParamChange(address);
+            dispatcher, &J7REditorMidi_vst_kelta_keltb::CMidiReceive::parameterChangesReceive, dispatcher,
+            [echoes = m_echoes](J7REditorMidi_vst_kelta_keltb::ReceivedChanges changes) {
+                for (const J7REditorMidi_vst_kelta_keltb::ReceivedChange& change : changes)
+                    echoes->rcvParamChange(change.address);
             },
             Qt::DirectConnection);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -181,8 +182,13 @@ TEST_F(CMidiReceiveTest, NameDumpsNameSixteenContentsFromTheirIndex)
 TEST_F(CMidiReceiveTest, IgnoredChangesAreAnnouncedButDoNotReachTheModel)
 {
     std::vector<int> announced;
-    QObject::connect(&dispatcher, &CMidiReceive::parameterChangeReceive,
-                     [&](Address, int value) { announced.push_back(value); });
+    QObject::connect(
+        &dispatcher, &CMidiReceive::parameterChangesReceive, &dispatcher,
+        [&](ReceivedChanges changes) {
+            for (const ReceivedChange& change : changes)
+                announced.push_back(change.value);
+        },
+        Qt::DirectConnection);
     port.setOnline(2);
     Address const volume{0x37, 0x01, 0x0E};
     dispatcher.setIgnoreParameterChangeAddress(volume, true);
@@ -249,32 +255,109 @@ TEST_F(CMidiReceiveTest, TakenMessagesKeepTheirOrderAndEachRunOfUnhandledChanges
     // Two part pans, a stored voice (a handler's, which the model also
     // gets), a note, then one more pan: the pans go to the model under one
     // take a run, the others one by one, and every change is announced in
-    // order once the lock is released.
+    // order once the lock is released, each run in one emission.
     port.setOnline(2);
     std::vector<std::vector<unsigned char>> const taken = {parameterChange({0x37, 0x01, 0x0F}, {10}),
                                                            parameterChange({0x37, 0x02, 0x0F}, {20}),
                                                            parameterChange(kVoiceStoreAdrs, {30, 2, 3}),
                                                            {0x90, 60, 100},
                                                            parameterChange({0x37, 0x03, 0x0F}, {40})};
-    std::vector<int> modelGot, depthAtModel, announced, depthAtAnnounce;
+    std::vector<int> modelGot, depthAtModel, depthAtAnnounce;
+    std::vector<std::vector<int>> announced;
     port.onReceive = [&](int, const unsigned char* bytes) {
         modelGot.push_back(bytes[9]);
         depthAtModel.push_back(port.lockDepth);
     };
-    QObject::connect(&dispatcher, &CMidiReceive::parameterChangeReceive, [&](Address, int value) {
-        announced.push_back(value);
-        depthAtAnnounce.push_back(port.lockDepth);
-    });
+    QObject::connect(
+        &dispatcher, &CMidiReceive::parameterChangesReceive, &dispatcher,
+        [&](ReceivedChanges changes) {
+            announced.emplace_back();
+            for (const ReceivedChange& change : changes)
+                announced.back().push_back(change.value);
+            depthAtAnnounce.push_back(port.lockDepth);
+        },
+        Qt::DirectConnection);
     std::vector<std::span<const unsigned char>> const messages(taken.begin(), taken.end());
     dispatcher.midiReceive(messages, dispatcher.senderCheck());
 
     EXPECT_EQ(modelGot, (std::vector<int>{10, 20, 30, 40}));
     EXPECT_EQ(depthAtModel, (std::vector<int>{1, 1, 0, 1}));
-    EXPECT_EQ(announced, (std::vector<int>{10, 20, 30, 40}));
-    EXPECT_EQ(depthAtAnnounce, (std::vector<int>(4, 0))) << "listeners run without the lock";
+    EXPECT_EQ(announced, (std::vector<std::vector<int>>{{10, 20}, {30}, {40}}));
+    EXPECT_EQ(depthAtAnnounce, (std::vector<int>(3, 0))) << "listeners run without the lock";
     EXPECT_EQ(port.lockTakes, 2);
     EXPECT_EQ(port.events(), (std::vector<std::string>{"stopSend", "voiceChange 30 63 2 3", "resumeSend",
                                                        "noteOn 0 60 100"}));
+}
+
+TEST(CMidiReceiveRuns, ARunOfUnhandledChangesIsAnnouncedInOrderInEmissionsOfAtMostTheLongestRun)
+{
+    // Part pans (which no handler reads) with values 0, 1, ...; a change is
+    // held back from the model by ignoring its address.
+    auto pan = [](int part, int value) {
+        return parameterChange({0x37, static_cast<unsigned char>(part), 0x0F}, {static_cast<unsigned char>(value)});
+    };
+    using Runs = std::vector<std::vector<int>>;
+    struct Case {
+        const char* reason;
+        std::vector<std::vector<unsigned char>> taken;
+        std::optional<Address> ignored;
+        std::size_t toTheModel;
+        Runs announced;
+        // Not counted where the ignore list is looked up: that takes the lock as well.
+        std::optional<int> lockTakes;
+    };
+    std::vector<std::vector<unsigned char>> longRun;
+    Runs longRunAnnounced(2);
+    for (int value = 0; value < int(CMidiReceive::kLongestRun) + 2; ++value) {
+        longRun.push_back(pan(value % 16, value));
+        longRunAnnounced[std::size_t(value) / CMidiReceive::kLongestRun].push_back(value);
+    }
+    std::vector<Case> const cases = {
+        {"a change without a data byte reaches the model, is not announced and does not cut the run",
+         {pan(1, 10), parameterChange({0x37, 0x02, 0x0F}, {}), pan(3, 20)},
+         std::nullopt,
+         3,
+         {{10, 20}},
+         1},
+        {"an ignored change stays in its run and is announced, though the model does not get it",
+         {pan(1, 10), pan(2, 20), pan(3, 30)},
+         Address{0x37, 0x02, 0x0F},
+         2,
+         {{10, 20, 30}},
+         std::nullopt},
+        {"a run longer than the longest is announced in pieces, each under its own take of the lock",
+         longRun,
+         std::nullopt,
+         longRun.size(),
+         longRunAnnounced,
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        RecordingReceivePort port;
+        CMidiReceive dispatcher{port};
+        port.dispatcher = &dispatcher;
+        port.setOnline(2);
+        if (c.ignored)
+            dispatcher.setIgnoreParameterChangeAddress(*c.ignored, true);
+        int const takesBefore = port.lockTakes;
+        Runs announced;
+        QObject::connect(
+            &dispatcher, &CMidiReceive::parameterChangesReceive, &dispatcher,
+            [&](ReceivedChanges changes) {
+                announced.emplace_back();
+                for (const ReceivedChange& change : changes)
+                    announced.back().push_back(change.value);
+            },
+            Qt::DirectConnection);
+        std::vector<std::span<const unsigned char>> const messages(c.taken.begin(), c.taken.end());
+        dispatcher.midiReceive(messages, dispatcher.senderCheck());
+
+        EXPECT_EQ(port.received.size(), c.toTheModel);
+        EXPECT_EQ(announced, c.announced);
+        if (c.lockTakes)
+            EXPECT_EQ(port.lockTakes - takesBefore, *c.lockTakes);
+    }
 }
 
 TEST(CMidiReceiveHandlers, ParameterChangesOfHandledAddressesReachTheirHandlerAndOthersGoStraightToTheModel)

@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -75,10 +76,12 @@ public:
         memapi->MAPI_setIndParam(202, 3, 0, 2, 0xFFFFFFFF, MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
         J7REditorMidi_vst_kelta_keltb::CMidiReceive* dispatcher = memapi->protocolObjects()->receiveDispatcher();
         QObject::connect(
-            dispatcher, &J7REditorMidi_vst_kelta_keltb::CMidiReceive::parameterChangeReceive, dispatcher,
-            [this](Address address, int) {
-                if (address == kPartPan)
-                    heard.fetch_add(1, std::memory_order_release);
+            dispatcher, &J7REditorMidi_vst_kelta_keltb::CMidiReceive::parameterChangesReceive, dispatcher,
+            [this](J7REditorMidi_vst_kelta_keltb::ReceivedChanges changes) {
+                long const pans = std::count_if(changes.begin(), changes.end(),
+                                                [](const auto& change) { return change.address == kPartPan; });
+                if (pans > 0)
+                    heard.fetch_add(pans, std::memory_order_release);
             },
             Qt::DirectConnection);
     }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -227,7 +228,7 @@ public:
             sender = parameterListener;
         }
         if (sender != nullptr)
-            sender->parameterChangeReceived(address, value);
+            sender->parameterChangesReceived(std::array{ReceivedChange{address, value}});
     }
     // The bulk engine's end of a transfer.
     void endBulk(bool ok)

@@ -70,9 +70,29 @@ TEST_F(SyncParamSenderTest, RequestsOneParameterAfterTheOtherAndIgnoresAnswersAf
     EXPECT_EQ(port.timerStarts, 16);
     EXPECT_EQ(port.timerStops, 16);
 
-    sender.parameterChangeReceived(addresses.back(), 0);
+    port.answer(addresses.back(), 0);
     EXPECT_EQ(progress.size(), 16U);
     EXPECT_EQ(port.writtenMessages().size(), 16U);
+}
+
+TEST_F(SyncParamSenderTest, ARunOfChangesIsTakenInOrderAndEndsAtTheLastAnswer)
+{
+    // The answers to both requests and one more come in one run of the
+    // receive thread, with a change that answers nothing before them: the
+    // second answer counts only after the first asked for it, and the
+    // sender, done at the second, no longer listens to the run's rest.
+    setQueue({kMasterVolumeAdrs, kMasterTuneAdrs}, kInstrumentToComputer);
+    ASSERT_TRUE(sender.start());
+    ASSERT_TRUE(port.listening());
+    const ReceivedChange run[] = {
+        {kMuteAdrs, 1}, {kMasterVolumeAdrs, 0}, {kMasterTuneAdrs, 0}, {kMasterVolumeAdrs, 0}, {kMasterTuneAdrs, 0}};
+    sender.parameterChangesReceived(run);
+
+    EXPECT_EQ(progress, (std::vector<int>{50, 100}));
+    EXPECT_EQ(port.writtenMessages().size(), 2U);
+    EXPECT_EQ(port.timerStops, 2);
+    EXPECT_EQ(sender.total(), 0);
+    EXPECT_FALSE(port.listening());
 }
 
 TEST_F(SyncParamSenderTest, ModeRequestCarriesTheEditorsModeAndIsRepeatedForAModeNotServed)

@@ -200,13 +200,21 @@ protected:
     {
         return sender.loadUserVoiceData(bank, 5, kVoice.data(), unsigned(kVoice.size()), true);
     }
-    // The instrument's echoes as the receive thread brings them.
-    void echo(const std::vector<Address>& addresses) const
+    // The instrument's echoes as the receive thread brings them, each
+    // alone or all in one run.
+    void echo(const std::vector<Address>& addresses, bool oneRun = false) const
     {
         CMidiReceive* dispatcher = joined.memapi->protocolObjects()->receiveDispatcher();
+        std::vector<ReceivedChange> changes;
+        for (const Address& address : addresses)
+            changes.push_back({address, 0});
         std::thread receiveThread([&] {
-            for (const Address& address : addresses)
-                emit dispatcher->parameterChangeReceive(address, 0);
+            if (oneRun) {
+                emit dispatcher->parameterChangesReceive(changes);
+                return;
+            }
+            for (const ReceivedChange& change : changes)
+                emit dispatcher->parameterChangesReceive(ReceivedChanges(&change, 1));
         });
         receiveThread.join();
     }
@@ -226,12 +234,15 @@ struct EchoCase {
     const char* what;
     std::vector<Address> echoes;
     bool sentBeforeTheTimeOut;
+    bool oneRun = false;
 };
 
 TEST_F(AUserVoiceSender, SendsTheDeferredVoiceOnceTheInstrumentEchoedAllThreeAddresses)
 {
     const EchoCase cases[] = {
         {"the three in order", {kMsb, kLsb, kNumber}, true},
+        {"the three in one run among other changes", {kMultiModeVoiceNumberAdrs, kMsb, kLsb, kNumber}, true, true},
+        {"two of the three in one run", {kMsb, kMsb, kLsb}, false, true},
         {"the three in another order", {kNumber, kMsb, kLsb}, true},
         {"a twice-echoed address among the three", {kMsb, kMsb, kLsb, kNumber}, true},
         {"bank MSB and LSB only", {kMsb, kLsb}, false},
@@ -246,7 +257,7 @@ TEST_F(AUserVoiceSender, SendsTheDeferredVoiceOnceTheInstrumentEchoedAllThreeAdd
         watched->forgetCalls();
         ASSERT_TRUE(loadDeferred());
         EXPECT_EQ(watched->calls(), std::vector<std::string>{"voice change to the instrument"});
-        echo(c.echoes);
+        echo(c.echoes, c.oneRun);
         EXPECT_EQ(stored(kPostedMs), c.sentBeforeTheTimeOut);
         if (c.sentBeforeTheTimeOut) {
             EXPECT_TRUE(waitFor([this] { return watched->count("send next bulk") == 1; }, kPostedMs));

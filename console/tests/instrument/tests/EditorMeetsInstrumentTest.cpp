@@ -219,10 +219,11 @@ TEST_F(EditorMeetsInstrumentTest, ABurstOf10000MessagesFasterThanACableLosesNone
     joined.setOnline(Online::Ready);
     std::mutex mutex;
     std::map<std::pair<int, int>, int> arrived; // by (part, parameter byte)
-    QObject::connect(&dispatcher(), &Midi::CMidiReceive::parameterChangeReceive, &dispatcher(),
-                     [&](Midi::Address address, int) {
+    QObject::connect(&dispatcher(), &Midi::CMidiReceive::parameterChangesReceive, &dispatcher(),
+                     [&](Midi::ReceivedChanges changes) {
                          std::lock_guard lock(mutex);
-                         ++arrived[{address.mid, address.low}];
+                         for (const Midi::ReceivedChange& change : changes)
+                             ++arrived[{change.address.mid, change.address.low}];
                      },
                      Qt::DirectConnection);
 
