@@ -83,12 +83,15 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
         const auto started = std::chrono::steady_clock::now();
         editor.start(QStringLiteral("bash"), {QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"), stagedBuild()});
         std::optional<Window> window;
+        // Asked every 5 ms, of a few rows of the window, so that the figure
+        // is late by a few ms at most and the asking takes little of the
+        // machine from the editor.
         const bool painted = runEditorWaitFor(
             [&] {
-                window = screen.window("KELTA/KELTB Editor");
-                return window && runEditorPainted(screen.picture(*window));
+                window = screen.window(kEditorTitle);
+                return window && screen.painted(*window);
             },
-            120s);
+            120s, 5ms);
         const auto shown = std::chrono::steady_clock::now();
         cpu.push_back(cpuMs(editor.processId()));
         if (!painted) {

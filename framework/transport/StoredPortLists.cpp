@@ -53,8 +53,13 @@ StoredPortLists StoredPortLists::read(const QSettings& settings, bool output)
 
 void StoredPortLists::write(QSettings& settings) const
 {
-    settings.setValue(namesKey(m_output), m_names);
-    settings.setValue(idsKey(m_output), m_ids);
+    // A value set, even to what the store holds, has the store saved and
+    // synced to the disk again: unchanged lists, as at every start with the
+    // same ports, are not set.
+    if (settings.value(namesKey(m_output)).toStringList() != m_names)
+        settings.setValue(namesKey(m_output), m_names);
+    if (settings.value(idsKey(m_output)).toStringList() != m_ids)
+        settings.setValue(idsKey(m_output), m_ids);
 }
 
 QUuid StoredPortLists::take(const QString& identifier)

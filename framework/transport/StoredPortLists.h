@@ -33,6 +33,9 @@ public:
     static QString marker(bool output);
 
     static StoredPortLists read(const QSettings& settings, bool output);
+    // Sets the lists that differ from the stored ones (discarded lists
+    // included); lists the store holds already are left alone, so the store
+    // has nothing to save.
     void write(QSettings& settings) const;
 
     // The stored identity of the next port bearing `identifier`; the entry

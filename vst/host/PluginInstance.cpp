@@ -61,10 +61,15 @@ std::unique_ptr<PluginInstance> PluginInstance::create(const Module& module, con
         controllerPoint->point.connect(controllerPoint.get(), static_cast<v3_connection_point**>(componentPoint.get()));
     }
 
-    if (auto const state = instance->componentState()) {
-        auto stream = Ref<VstAbi_vst_kelta_keltb::StreamTable>::adopt(MemoryStream::create(*state)->stream());
-        auto const& c = instance->m_controller.ref;
-        c->ctrl.set_component_state(c.get(), static_cast<v3_bstream**>(stream.get()));
+    // The controller reads the component's state from the stream the
+    // component wrote it to, rewound.
+    auto* const memory = MemoryStream::create();
+    auto stream = Ref<VstAbi_vst_kelta_keltb::StreamTable>::adopt(memory->stream());
+    auto const& c = instance->m_component.ref;
+    if (c->comp.get_state(c.get(), memory->stream()) == V3_OK) {
+        memory->seek(0, V3_SEEK_SET, nullptr);
+        auto const& e = instance->m_controller.ref;
+        e->ctrl.set_component_state(e.get(), memory->stream());
     }
     return instance;
 }

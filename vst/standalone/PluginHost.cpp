@@ -25,15 +25,15 @@ constexpr const char* kX11View = "X11EmbedWindowID";
 
 } // namespace
 
-std::unique_ptr<PluginHost> PluginHost::open(const std::string& bundle, std::string& error)
+std::unique_ptr<PluginHost> PluginHost::open(const std::string& bundle, FontDatabaseFill& fonts, std::string& error)
 {
     std::unique_ptr<PluginHost> host(new PluginHost);
-    if (!host->setUp(bundle, error))
+    if (!host->setUp(bundle, fonts, error))
         return nullptr;
     return host;
 }
 
-bool PluginHost::setUp(const std::string& bundle, std::string& error)
+bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, std::string& error)
 {
     std::error_code pathError;
     const std::string absolute = std::filesystem::absolute(bundle, pathError).lexically_normal().string();
@@ -69,6 +69,8 @@ bool PluginHost::setUp(const std::string& bundle, std::string& error)
     if (const auto effect = controller.query<VstAbi_vst_kelta_keltb::ExternalEffectUsingSkiTable>(
             VstAbi_vst_kelta_keltb::kExternalEffectUsingSkiIid))
         effect->effect.host_ready_for_set_port_connections(effect.get());
+    // The view lays out the editor's text as it is made.
+    fonts.wait();
     m_view = VstAbi_vst_kelta_keltb::Ref<v3_plugin_view_cpp>::adopt(
         controller->ctrl.create_view(controller.get(), "editor"));
     v3_view_rect size{};

@@ -5,6 +5,7 @@
 #include "vst/host/HostApplication.h"
 #include "vst/host/Module.h"
 #include "vst/host/PluginInstance.h"
+#include "vst/standalone/FontDatabaseFill.h"
 #include "vst/standalone/PluginWindow.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ public:
     // The host with its window shown; none with the reason when the bundle
     // does not load, has no such class or version, its component is its own
     // controller, it offers no X11 editor view, or the view does not attach.
-    static std::unique_ptr<PluginHost> open(const std::string& bundle, std::string& error);
+    // Waits for the font database's fill before the view is made.
+    static std::unique_ptr<PluginHost> open(const std::string& bundle, FontDatabaseFill& fonts, std::string& error);
     ~PluginHost();
 
     PluginWindow& window() const { return *m_window; }
@@ -47,7 +49,7 @@ private:
         void operator()(VstHost_vst_kelta_keltb::HostApplication* context) const { context->release(); }
     };
     PluginHost() = default;
-    bool setUp(const std::string& bundle, std::string& error);
+    bool setUp(const std::string& bundle, FontDatabaseFill& fonts, std::string& error);
 
     std::unique_ptr<VstHost_vst_kelta_keltb::Module> m_module;
     std::unique_ptr<VstHost_vst_kelta_keltb::HostApplication, ReleaseContext> m_context;

@@ -3,6 +3,7 @@
 // by the platform's file-open event, goes to the plug-in as its state.
 // With KELTA_KELTB_INSTRUMENT_LIBRARY set, the instrument that library
 // plays is plugged in before the plug-in loads (InstrumentLibrary.h).
+#include "vst/standalone/FontDatabaseFill.h"
 #include "vst/standalone/HostPlaces.h"
 #include "vst/standalone/InstrumentLibrary.h"
 #include "vst/standalone/PluginHost.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     // Qt's own messages are never shown, those of its start-up included.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(argc, argv);
+    FontDatabaseFill fonts;
 
     std::unique_ptr<InstrumentLibrary> instrument;
     const QString instrumentLibrary = qEnvironmentVariable(kInstrumentLibraryVariable);
@@ -61,9 +63,10 @@ int main(int argc, char** argv)
 
     std::string error = "no KELTA_KELTB.vst3 in ~/.vst3, /usr/local/lib/vst3 or /usr/lib/vst3";
     const auto bundle = findPluginBundle(qEnvironmentVariable("HOME").toStdString());
-    std::unique_ptr<PluginHost> host = bundle ? PluginHost::open(*bundle, error) : nullptr;
+    std::unique_ptr<PluginHost> host = bundle ? PluginHost::open(*bundle, fonts, error) : nullptr;
     if (!host) {
         std::fprintf(stderr, "standalone_host: %s\n", error.c_str());
+        fonts.wait();
         QMessageBox::critical(nullptr, QStringLiteral("KELTA/KELTB Editor"),
                               QStringLiteral("Editor Open Error."));
         return 1;

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "framework/utilities/tests/SavedFileWatch.h"
+
 using namespace Transport_vst_kelta_keltb;
 
 namespace {
@@ -91,6 +93,47 @@ TEST_F(StoredPortListsTest, AppendedPortsAreWrittenWithTheirDirectionsMarker)
     EXPECT_EQ(store.value(QStringLiteral("/preferences/SystemPorts/Output/portNames")).toStringList(),
               QStringList{QStringLiteral("1;C D<[Out]>")});
     EXPECT_EQ(StoredPortLists::read(store, true).take(QStringLiteral("C D")), out);
+}
+
+TEST_F(StoredPortListsTest, TheStoreIsSavedOnlyWhenTheListsChange)
+{
+    const QString id = QUuid::createUuid().toString();
+    const QString other = QUuid::createUuid().toString();
+    struct Case {
+        const char* what;
+        QStringList names;
+        QStringList ids;
+        bool append;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"the same ports again, all taken", {"1;A<[Inp]>"}, {id}, false, false},
+        {"a stored port not present now keeps its entry", {"1;A<[Inp]>", "2;B<[Inp]>"}, {id, other},
+         false, false},
+        {"a new port is appended", {"1;A<[Inp]>"}, {id}, true, true},
+        {"lists that do not fit are replaced", {"1;A<[Inp]>", "2;B<[Inp]>"}, {id}, false, true},
+        {"empty lists stay empty", {}, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        store.clear();
+        store.setValue(QStringLiteral("/unrelated"), 1); // so that the file is there whatever the lists
+        store.setValue(StoredPortLists::namesKey(false), c.names);
+        store.setValue(StoredPortLists::idsKey(false), c.ids);
+        store.sync();
+        const UtilitiesTest::SavedFileWatch file(store.fileName());
+        ASSERT_TRUE(file.watching()) << c.what;
+
+        StoredPortLists lists = StoredPortLists::read(store, false);
+        lists.take(QStringLiteral("A"));
+        if (c.append)
+            lists.append(3, QStringLiteral("C"), QUuid::createUuid());
+        lists.write(store);
+        store.sync();
+
+        EXPECT_EQ(file.saved(), c.saved) << c.what;
+        EXPECT_EQ(StoredPortLists::read(store, false).names(), lists.names()) << c.what;
+        EXPECT_EQ(StoredPortLists::read(store, false).ids(), lists.ids()) << c.what;
+    }
 }
 
 } // namespace

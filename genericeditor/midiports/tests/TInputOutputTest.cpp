@@ -2,6 +2,8 @@
 
 #include "framework/transport/StoredPortLists.h"
 
+#include "framework/utilities/tests/SavedFileWatch.h"
+
 #include <future>
 #include <thread>
 
@@ -80,6 +82,24 @@ TEST_F(TInputOutputTest, EndpointsOfOneIdentifierKeepTheirIdentitiesAndTheStored
     EXPECT_EQ(*io->plugs(false), first);
     EXPECT_EQ(stored(StoredPortLists::namesKey(false)).size(), 2);
     EXPECT_EQ(stored(StoredPortLists::idsKey(false)).size(), 2);
+}
+
+TEST_F(TInputOutputTest, AStartWithTheSamePortsLeavesTheStoreUnsaved)
+{
+    service->addSource(synthIn);
+    service->addSource(keyboard);
+    service->addDestination(synthOut);
+    proxy();
+    const UtilitiesTest::SavedFileWatch store(this->store().fileName());
+    ASSERT_TRUE(store.watching()) << "the first start stores the instrument's port";
+
+    auto io = proxy();
+    EXPECT_FALSE(store.saved()) << "the second start";
+    io->updatePortInformation();
+    EXPECT_FALSE(store.saved()) << "an update";
+    service->addSource({QStringLiteral("Orvane KELTA/KELTB"), QStringLiteral("Port2")});
+    io->updatePortInformation();
+    EXPECT_TRUE(store.saved()) << "a new port of the instrument is stored";
 }
 
 TEST_F(TInputOutputTest, StoredListsThatDoNotFitAreRebuiltWithNewIdentities)

@@ -43,6 +43,8 @@ protected:
         NS_Utilities_vst_kelta_keltb::EditorSettings().clear();
     }
 
+    FontDatabaseFill fonts;
+
 private:
     QTemporaryDir m_home;
 };
@@ -58,7 +60,7 @@ TEST_F(PluginHostTest, ABundleThatIsNoEditorPlugInGivesNoHostAndSaysWhy)
     for (const auto& [bundle, reason] : cases) {
         SCOPED_TRACE(bundle);
         std::string error;
-        EXPECT_FALSE(PluginHost::open(bundle, error));
+        EXPECT_FALSE(PluginHost::open(bundle, fonts, error));
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
 }
@@ -66,7 +68,7 @@ TEST_F(PluginHostTest, ABundleThatIsNoEditorPlugInGivesNoHostAndSaysWhy)
 TEST_F(PluginHostTest, ThePlugInsViewFillsTheWindowAndTakesItsKeysWheelAndClosing)
 {
     std::string error;
-    auto host = PluginHost::open(STAND_IN_BUNDLE, error);
+    auto host = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
     ASSERT_TRUE(host) << error;
     PluginWindow& window = host->window();
     EXPECT_TRUE(window.isVisible());
@@ -91,13 +93,13 @@ TEST_F(PluginHostTest, ThePlugInsViewFillsTheWindowAndTakesItsKeysWheelAndClosin
 TEST_F(PluginHostTest, TheWindowOpensWhereItWasLast)
 {
     std::string error;
-    auto first = PluginHost::open(STAND_IN_BUNDLE, error);
+    auto first = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
     ASSERT_TRUE(first) << error;
     first->window().move(123, 45);
     const QPoint place = first->window().pos();
     first.reset();
 
-    auto second = PluginHost::open(STAND_IN_BUNDLE, error);
+    auto second = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
     ASSERT_TRUE(second) << error;
     EXPECT_EQ(second->window().pos(), place);
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QSysInfo>
 
 // Xlib after Qt, whose headers its macros would spoil.
 #include <X11/Xatom.h>
@@ -15,6 +16,7 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -27,13 +29,16 @@ using namespace std::chrono_literals;
 // The title of the standalone host's main window (and of its questions).
 inline constexpr const char* kEditorTitle = "KELTA/KELTB Editor";
 
-inline bool runEditorWaitFor(const std::function<bool()>& condition, std::chrono::seconds limit)
+// Asks `condition` every `every` until it holds (true) or `limit` has
+// passed (false). A wait that is itself measured asks often.
+inline bool runEditorWaitFor(const std::function<bool()>& condition, std::chrono::seconds limit,
+                             std::chrono::milliseconds every = 100ms)
 {
     const auto until = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > until)
             return false;
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(every);
     }
     return true;
 }
@@ -90,11 +95,57 @@ public:
         if (image == nullptr)
             return {};
         QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
-        for (int y = 0; y < attributes.height; ++y)
-            for (int x = 0; x < attributes.width; ++x)
-                picture.setPixel(x, y, QRgb(XGetPixel(image, x, y)));
+        const bool sameLayout = image->bits_per_pixel == 32 && image->depth == 24 && image->red_mask == 0xff0000 &&
+                                image->green_mask == 0x00ff00 && image->blue_mask == 0x0000ff &&
+                                image->byte_order == (QSysInfo::ByteOrder == QSysInfo::LittleEndian ? LSBFirst : MSBFirst);
+        for (int y = 0; y < attributes.height; ++y) {
+            // The server's usual layout is the picture's own, but for the
+            // unused top byte, which the picture has opaque.
+            if (sameLayout) {
+                const auto* from = reinterpret_cast<const quint32*>(image->data + std::ptrdiff_t(y) * image->bytes_per_line);
+                auto* to = reinterpret_cast<QRgb*>(picture.scanLine(y));
+                for (int x = 0; x < attributes.width; ++x)
+                    to[x] = from[x] | 0xff000000u;
+            } else {
+                for (int x = 0; x < attributes.width; ++x)
+                    picture.setPixel(x, y, QRgb(XGetPixel(image, x, y)));
+            }
+        }
         XDestroyImage(image);
         return picture;
+    }
+
+    // Whether the window shows more than one colour along a few rows spread
+    // over its height (runEditorPainted's question, asked of those rows
+    // only, so that it can be asked every few ms): cheap once the window is
+    // painted, as the first rows looked at tell; a window painted only
+    // between those rows counts as painted a little later.
+    bool painted(Window window) const
+    {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(m_display, window, &attributes) == 0 || attributes.width <= 0 ||
+            attributes.height <= 0)
+            return false;
+        constexpr int kRows = 16;
+        std::optional<unsigned long> first;
+        for (int i = 0; i < kRows; ++i) {
+            // The middle row first, then the others from the top.
+            const int y = i == 0 ? attributes.height / 2 : (i - 1) * attributes.height / (kRows - 1);
+            XImage* row = XGetImage(m_display, window, 0, y, unsigned(attributes.width), 1, AllPlanes, ZPixmap);
+            if (row == nullptr)
+                return false;
+            bool differs = false;
+            for (int x = 0; x < attributes.width && !differs; ++x) {
+                const unsigned long pixel = XGetPixel(row, x, 0);
+                if (!first)
+                    first = pixel;
+                differs = pixel != *first;
+            }
+            XDestroyImage(row);
+            if (differs)
+                return true;
+        }
+        return false;
     }
 
     void askToClose(Window window) const
@@ -138,10 +189,22 @@ private:
     Display* m_display = nullptr;
 };
 
-// Painted: more than one colour in the picture.
+// Painted: more than one colour in the picture (a window mapped but not
+// painted yet shows its background alone). Stops at the first pixel that
+// differs from the first one.
 inline bool runEditorPainted(const QImage& picture)
 {
-    return !picture.isNull() && picture.convertToFormat(QImage::Format_Indexed8).colorCount() > 1;
+    if (picture.isNull())
+        return false;
+    const QImage rgb = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (line[x] != first)
+                return true;
+    }
+    return false;
 }
 
 } // namespace RunEditorTest

@@ -6,6 +6,7 @@
 // MIDI service and no instrument it stays offline and still closes. A
 // screenshot of each run is kept beside the staged editor.
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 #include "vst/standalone/tests/integration/EditorWindowPlaces.h"
@@ -35,6 +36,36 @@ constexpr FramePlace kBeyondDefaultSize[] = {
     {"the bottom left corner", {4, 674}},
     {"the bottom right corner", {1008, 674}},
 };
+
+TEST(RunEditorPaintedTest, APictureOfMoreThanOneColourIsPainted)
+{
+    const auto filled = [](QColor colour) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture;
+    };
+    const auto withPixel = [](QImage picture, QPoint at, QColor colour) {
+        picture.setPixelColor(at, colour);
+        return picture;
+    };
+    struct Case {
+        const char* what;
+        QImage picture;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"no picture (the window went)", QImage(), false},
+        {"the background alone", filled(Qt::white), false},
+        {"one pixel other than the first, the last one", withPixel(filled(Qt::white), {39, 29}, Qt::black), true},
+        {"the first pixel other than the rest", withPixel(filled(Qt::black), {0, 0}, Qt::white), true},
+        {"colours a byte apart", withPixel(filled(QColor(10, 10, 10)), {20, 15}, QColor(10, 10, 11)), true},
+        {"another format, one colour", filled(Qt::gray).convertToFormat(QImage::Format_ARGB32), false},
+        {"another format, two colours",
+         withPixel(filled(Qt::gray), {1, 0}, Qt::red).convertToFormat(QImage::Format_RGB888), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runEditorPainted(c.picture), c.painted) << c.what;
+}
 
 // One run of the command with the given options.
 class RunCommand : public RunEditorProcess {
@@ -92,6 +123,7 @@ TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTh
             return runEditorPainted(picture);
         },
         60s));
+    EXPECT_TRUE(screen.painted(*window)) << "the start bench's look at a few rows sees the painted window too";
     picture.save(QStringLiteral(STANDALONE_STAGE "/run-editor-%1.png").arg(run.name));
     EXPECT_EQ(picture.size(), QSize(1014, 679));
     for (const FramePlace& place : kBeyondDefaultSize) {
