@@ -149,24 +149,25 @@ std::vector<bool> ServerAssignment::bind(const Walk& walk, int elementOffset, in
     auto const p = static_cast<short>(paramOffset);
     auto const s = static_cast<short>(part);
     std::vector<bool> rebound(walk.size(), false);
-    // reboundBefore[i]: how many of the first i proxies were bound anew.
-    std::vector<std::size_t> reboundBefore(walk.size() + 1, 0);
+    // One past the last proxy bound anew so far, 0 before any: the proxies
+    // below one come just before it in the walk, so one of them was bound
+    // anew exactly when this lies past where they begin.
+    std::size_t reboundEnd = 0;
     for (std::size_t i = 0; i < walk.size(); ++i) {
         const Visited& visited = walk[i];
-        reboundBefore[i + 1] = reboundBefore[i];
         if (visited.object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
             continue;
         TMemProxy& proxy = *visited.proxy;
         ++proxy.m_silent;
         // A proxy whose observers may hang on the proxies below it binds
         // anew whenever one of them did.
-        bool const below = reboundBefore[i] > reboundBefore[visited.firstBelow];
+        bool const below = reboundEnd > visited.firstBelow;
         if (!below && boundAlready(proxy, e, p, s)) {
             keepShown(proxy);
         } else {
             assignServerAddress(&proxy, e, p, s);
             rebound[i] = true;
-            ++reboundBefore[i + 1];
+            reboundEnd = i + 1;
         }
         --proxy.m_silent;
     }

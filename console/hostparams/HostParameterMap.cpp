@@ -132,25 +132,41 @@ int HostParameterMap::setValue(unsigned id, int value)
     return m_service.setServiceValue(inside->element, inside->param, inside->channel, value);
 }
 
-int HostParameterMap::displayText(unsigned id, QString* text, int value) const
+HostParameterMap::TextSource HostParameterMap::textSource(unsigned id) const
 {
-    if (text == nullptr)
-        return MemAPI_Failure;
     TMemLeaf const leaf = leafFromParamID(id);
-    if (leaf.part != nullptr) {
-        std::string name;
-        bool const named = m_service.modelValueName(leaf, m_tables.isHostIndexUsed(id), value, name);
-        *text = named ? QString::fromLatin1(name.c_str()) : QString::number(value);
-        return MemAPI_Success;
+    if (leaf.part != nullptr)
+        return {leaf, m_tables.isHostIndexUsed(id), nullptr};
+    return {leaf, false, m_tables.hostInsideAddress(id)};
+}
+
+bool HostParameterMap::valueText(const TextSource& source, int value, std::string& text) const
+{
+    if (source.leaf.part != nullptr) {
+        // A leaf's name is Latin-1 up to its first NUL; a value without a
+        // name is its decimal number.
+        if (m_service.modelValueName(source.leaf, source.indexUsed, value, text))
+            text.resize(std::strlen(text.c_str()));
+        else
+            text = std::to_string(value);
+        return true;
     }
-    const IMemAPI::TSingleBaseAddress* inside = m_tables.hostInsideAddress(id);
-    if (inside == nullptr)
-        return MemAPI_Failure;
     // Only an inside value with a value-name function has a text.
     QString named;
-    if (m_service.serviceValueText(inside->element, inside->param, inside->channel, value, named) != MemAPI_Success)
+    if (source.inside == nullptr ||
+        m_service.serviceValueText(source.inside->element, source.inside->param, source.inside->channel, value,
+                                   named) != MemAPI_Success)
+        return false;
+    text = named.toLatin1().toStdString();
+    return true;
+}
+
+int HostParameterMap::displayText(unsigned id, QString* text, int value) const
+{
+    std::string made;
+    if (text == nullptr || !valueText(textSource(id), value, made))
         return MemAPI_Failure;
-    *text = named;
+    *text = QString::fromLatin1(made.data(), static_cast<qsizetype>(made.size()));
     return MemAPI_Success;
 }
 
@@ -160,25 +176,10 @@ std::vector<std::string> HostParameterMap::displayTexts(unsigned id, int first, 
     if (last < first)
         return texts;
     texts.resize(std::size_t(last - first) + 1);
-    TMemLeaf const leaf = leafFromParamID(id);
-    if (leaf.part == nullptr) {
-        QString text;
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (displayText(id, &text, first + int(i)) == MemAPI_Success)
-                texts[i] = text.toLatin1().toStdString();
-        return texts;
-    }
-    // A leaf's name is Latin-1 up to its first NUL, as displayText's QString
-    // keeps it; a value without a name is its decimal number.
-    bool const indexUsed = m_tables.isHostIndexUsed(id);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        int const value = first + int(i);
-        std::string& text = texts[i];
-        if (m_service.modelValueName(leaf, indexUsed, value, text))
-            text.resize(std::strlen(text.c_str()));
-        else
-            text = std::to_string(value);
-    }
+    TextSource const source = textSource(id);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (!valueText(source, first + int(i), texts[i]))
+            texts[i].clear();
     return texts;
 }
 

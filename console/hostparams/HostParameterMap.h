@@ -62,6 +62,10 @@ public:
     // that the model service does not serve; the model itself limits or
     // corrects a leaf's value.
     int setValue(unsigned id, int value);
+    // The text of a value: a leaf's name of the value, else its decimal
+    // number; an inside value's text from its value-name function.
+    // MemAPI_Failure for an id of neither kind and an inside value without
+    // such a function.
     int displayText(unsigned id, QString* text, int value) const;
     // The texts of the values first..last (one each, in order) as displayText
     // gives them as Latin-1 bytes, empty where it fails: the leaf and its
@@ -78,6 +82,18 @@ public:
     void vstParameterValueChange(short element, short param, short channel) const;
 
 private:
+    // What names the values of a host parameter: its leaf, else its inside
+    // address (null for an id of neither kind).
+    struct TextSource {
+        TMemLeaf leaf;
+        bool indexUsed;
+        const IMemAPI::TSingleBaseAddress* inside;
+    };
+    TextSource textSource(unsigned id) const;
+    // The one rule for a value's text, as displayText states it; false where
+    // displayText fails.
+    bool valueText(const TextSource& source, int value, std::string& text) const;
+
     using Bound = ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb::Bound;
     int read(Bound bound, unsigned id, int* status) const;
     bool isKnown(unsigned id) const;

@@ -30,7 +30,10 @@ void ModelServiceAddressTable::addLeaf(short element, short param, short channel
     m_leaves.assign(address, leaf);
     recordChannel(m_leafElements, element, channel, m_leafParams.tryEmplace(paramKey(element, param), true));
     m_leafAddresses.tryEmplace(leafKey(leaf), address);
-    addSubscription(leaf.slot);
+    // A part's leaves mostly come one after another, its slot the one
+    // subscribed last.
+    if (m_subscriptions.empty() || m_subscriptions.back() != leaf.slot)
+        addSubscription(leaf.slot);
 }
 
 void ModelServiceAddressTable::addNamedAddress(QStringView blockName, QStringView paramName, short element,

@@ -52,14 +52,6 @@ using ModelServiceAssistant = ModelServiceAssistant_vst_kelta_keltb;
 // terminate(): the model must outlive it.
 class MODELSERVICE_EXPORT ModelServiceIMemAPI_vst_kelta_keltb : public MemAPI_vst_kelta_keltb::StdIMemAPI {
 public:
-    // How a server assignment acts on every proxy of an object tree.
-    enum EActionMode {
-        kActionBlockSignals = 0,
-        kActionUnblockAndRefresh = 1,
-        kActionAssignServer = 2,
-        kActionRefresh = 3,
-    };
-
     ModelServiceIMemAPI_vst_kelta_keltb();
     ~ModelServiceIMemAPI_vst_kelta_keltb() override;
 
@@ -129,8 +121,10 @@ public:
     // A root proxy with a complete numeric address and no address list gets
     // a list of that one address, serving every channel of its element.
     void giveNumericAddressList(QObject* root) const;
+    // Binds every proxy of the tree (children first, then the object) to
+    // the server index with their and the Qt object's signals blocked, then
+    // refreshes each once. [GUI thread] [locks]
     int MAPI_assignServer(QObject* root, int serverIndex) const override;
-    void assignServerChannel(EActionMode mode, QObject* object, int serverIndex) const;
 
     // --- Parameter access -----------------------------------------------
     int MAPI_getIndParamDefault(short element, short param, short channel, bool alternative,

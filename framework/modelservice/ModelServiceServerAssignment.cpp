@@ -3,6 +3,7 @@
 #include "framework/memapi/TMemProxy.h"
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
+#include <QPointer>
 #include <QStringView>
 #include <QWidget>
 
@@ -71,6 +72,25 @@ void resolvePlaceholders(IMemAPI::TSingleAddress& address, int serverIndex)
         address.param = static_cast<short>(address.param >= ParamMatchingEveryServer
                                                ? serverIndex - address.param - 1
                                                : serverIndex - address.param - 1001);
+}
+
+// A proxy of an assigned tree; its object is null once deleted (a refresh
+// may delete another proxy of the tree).
+struct Visited {
+    QPointer<QObject> object;
+    TMemProxy* proxy;
+};
+
+// The proxies at and below object: children first, in their order, then
+// the object itself.
+void collect(QObject* object, std::vector<Visited>& walk)
+{
+    if (object == nullptr)
+        return;
+    for (QObject* child : object->children())
+        collect(child, walk);
+    if (auto* proxy = dynamic_cast<TMemProxy*>(object))
+        walk.push_back({object, proxy});
 }
 
 } // namespace
@@ -196,46 +216,35 @@ int ModelServiceIMemAPI_vst_kelta_keltb::MAPI_assignServer(QObject* root, int se
     if (MAPI_closingDown(false) == MemAPI_Success)
         return MemAPI_Success;
     ScopedLock const lock(*this);
+    std::vector<Visited> walk;
+    collect(root, walk);
     QObject* qtObject = MAPI_qself();
     if (qtObject != nullptr)
         qtObject->blockSignals(true);
-    assignServerChannel(kActionBlockSignals, root, serverIndex);
-    assignServerChannel(kActionAssignServer, root, serverIndex);
+    for (Visited const& visited : walk)
+        visited.object->blockSignals(true);
+    for (Visited const& visited : walk) {
+        if (MAPI_closingDown(false) == MemAPI_Success)
+            break;
+        if (visited.object == nullptr)
+            continue;
+        ++visited.proxy->m_silent;
+        MAPI_assignServerChannel(visited.proxy, serverIndex);
+        --visited.proxy->m_silent;
+    }
     if (qtObject != nullptr)
         qtObject->blockSignals(false);
-    assignServerChannel(kActionUnblockAndRefresh, root, serverIndex);
-    return MemAPI_Success;
-}
-
-void ModelServiceIMemAPI_vst_kelta_keltb::assignServerChannel(EActionMode mode, QObject* object,
-                                                             int serverIndex) const
-{
-    if (object == nullptr || MAPI_closingDown(false) == MemAPI_Success)
-        return;
-    ScopedLock const lock(*this);
-    QObjectList const children = object->children();
-    for (QObject* child : children)
-        assignServerChannel(mode, child, serverIndex);
-    auto* proxy = dynamic_cast<TMemProxy*>(object);
-    if (proxy == nullptr)
-        return;
-    ++proxy->m_silent;
-    switch (mode) {
-    case kActionBlockSignals:
-        object->blockSignals(true);
-        break;
-    case kActionUnblockAndRefresh:
-        object->blockSignals(false);
-        proxy->process(nullptr, kProcessModelChanged, 1);
-        break;
-    case kActionAssignServer:
-        MAPI_assignServerChannel(proxy, serverIndex);
-        break;
-    case kActionRefresh:
-        proxy->process(nullptr, kProcessModelChanged, 1);
-        break;
+    for (Visited const& visited : walk) {
+        if (visited.object == nullptr)
+            continue;
+        visited.object->blockSignals(false);
+        if (MAPI_closingDown(false) == MemAPI_Success)
+            continue;
+        ++visited.proxy->m_silent;
+        visited.proxy->process(nullptr, kProcessModelChanged, 1);
+        --visited.proxy->m_silent;
     }
-    --proxy->m_silent;
+    return MemAPI_Success;
 }
 
 } // namespace ModelService_vst_kelta_keltb

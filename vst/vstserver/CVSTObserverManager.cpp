@@ -113,8 +113,10 @@ int CVSTObserverManager::getParamMax(unsigned int paramId) const
 
 void CVSTObserverManager::getDisplayStringForValue(unsigned int paramId, int value, std::string& text) const
 {
-    if (m_memory != nullptr)
-        text = m_memory->displayText(paramId, value).toLatin1().toStdString();
+    if (m_memory == nullptr)
+        return;
+    std::vector<std::string> texts = m_memory->displayTexts(paramId, value, value);
+    text = texts.empty() ? std::string() : std::move(texts.front());
 }
 
 std::vector<std::string> CVSTObserverManager::getDisplayStringsForValues(unsigned int paramId, int minimum,

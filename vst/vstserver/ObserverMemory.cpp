@@ -24,13 +24,6 @@ int MemAPIObserverMemory::maximum(unsigned int paramId) const
     return m_memapi.MAPI_getVSTParamMax(paramId);
 }
 
-QString MemAPIObserverMemory::displayText(unsigned int paramId, int value) const
-{
-    QString text;
-    m_memapi.MAPI_getVSTDisplayStringForValue(paramId, &text, value);
-    return text;
-}
-
 std::vector<std::string> MemAPIObserverMemory::displayTexts(unsigned int paramId, int first, int last) const
 {
     return m_memapi.MAPI_getVSTDisplayStringsForValues(paramId, first, last);

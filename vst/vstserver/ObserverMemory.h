@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <string>
 #include <vector>
 
@@ -17,9 +15,8 @@ public:
     virtual int value(unsigned int paramId) const = 0;
     virtual int minimum(unsigned int paramId) const = 0;
     virtual int maximum(unsigned int paramId) const = 0;
-    virtual QString displayText(unsigned int paramId, int value) const = 0;
-    // The texts of the values first..last in order, each displayText's in
-    // Latin-1 (empty where it has none).
+    // The texts of the values first..last in order, in Latin-1 (empty where
+    // a value has none); one value's text is the range of that value alone.
     virtual std::vector<std::string> displayTexts(unsigned int paramId, int first, int last) const = 0;
     // 0, or 0x80000008 for an unknown id.
     virtual int setValue(unsigned int paramId, int value) = 0;
@@ -40,7 +37,6 @@ public:
     int value(unsigned int paramId) const override;
     int minimum(unsigned int paramId) const override;
     int maximum(unsigned int paramId) const override;
-    QString displayText(unsigned int paramId, int value) const override;
     std::vector<std::string> displayTexts(unsigned int paramId, int first, int last) const override;
     int setValue(unsigned int paramId, int value) override;
     bool editFlagSet() const override;

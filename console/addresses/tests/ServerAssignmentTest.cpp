@@ -158,6 +158,33 @@ TEST_F(ServerAssignmentTest, AWalkRegistersAProxyAnewOnlyWhenItsAddressOrAProxyB
     EXPECT_EQ(volume->notified, before + 1) << "none left at the old part";
 }
 
+// A fixed proxy binds anew when a proxy anywhere in its own tree moved, and
+// stays bound when the only proxy that moved came before its tree in the walk.
+TEST_F(ServerAssignmentTest, AHolderBindsAnewOnlyForAMovedProxyInItsOwnTree)
+{
+    struct Case {
+        const char* why;
+        const char* deepest;
+        int outerConnects, innerConnects; // after the second walk
+    };
+    const Case cases[] = {
+        {"a moved proxy two levels down moves both holders above it", "FEkMultiPartParam8/kPan", 2, 2},
+        {"a moved proxy before the holders leaves them", "03kMultiPartParam8/kPan", 1, 1},
+    };
+    for (const Case& c : cases) {
+        QObject tree;
+        auto* moved = new PageProxy(&tree, "FEkMultiPartParam8/kVolume");
+        auto* outer = new PageProxy(&tree, "03kMultiPartParam8/kVolume");
+        auto* inner = new PageProxy(outer, "03kMultiPartParam8/kPan");
+        new PageProxy(inner, c.deepest);
+        assignment.assignServerPart(&tree, 5);
+        assignment.assignServerPart(&tree, 9);
+        EXPECT_EQ(moved->connects, 2) << c.why;
+        EXPECT_EQ(outer->connects, c.outerConnects) << c.why;
+        EXPECT_EQ(inner->connects, c.innerConnects) << c.why;
+    }
+}
+
 // A proxy deleted by the refresh of one bound before it in the walk is
 // neither refreshed nor unblocked.
 TEST_F(ServerAssignmentTest, AProxyDeletedByAnEarlierRefreshIsLeftAlone)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace AddressTableTest;
@@ -111,6 +112,9 @@ TEST_F(HostParameters, HostParametersReadAndWriteTheirLeaves)
     EXPECT_EQ(map.displayText(vstFlag, &text, 1), MemAPI_Failure);
     EXPECT_EQ(map.displayText(volumePart4, nullptr, 1), MemAPI_Failure);
     EXPECT_EQ(text, QStringLiteral("unchanged"));
+    // The range form leaves the text of each value it cannot name empty.
+    EXPECT_EQ(map.displayTexts(37001000u, 4, 5), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(map.displayTexts(vstFlag, 0, 1), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(map.leafFromParamID(37001000u).part, nullptr);
 }
 
@@ -169,6 +173,10 @@ TEST_F(HostParameters, AHostParameterAnswersAsTheEditorsAddressDoes)
             EXPECT_EQ(map.displayText(id, &hostText, value),
                       api.MAPI_getDisplayStringForValue(0, 0, &editorText, nullptr, value, 0, a.element, a.param));
             EXPECT_EQ(hostText, editorText);
+            // The range form names the value as the one-value form does.
+            std::vector<std::string> const ranged = map.displayTexts(id, value - 1, value);
+            ASSERT_EQ(ranged.size(), 2u);
+            EXPECT_EQ(ranged[1], hostText.toLatin1().toStdString());
 
             int const hostWrite = map.setValue(id, value);
             int const hostStored = map.value(id, &hostStatus);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 using namespace ModelServiceTest;
 
@@ -22,7 +25,16 @@ public:
     int connections = 0;
     int refreshes = 0;
 public slots:
-    void process(const quint8*, int, quint32) override { ++refreshes; }
+    void process(const quint8*, int, quint32) override
+    {
+        ++refreshes;
+        blockedAtRefresh = signalsBlocked();
+        delete std::exchange(victim, nullptr);
+    }
+
+public:
+    bool blockedAtRefresh = false;
+    QObject* victim = nullptr; // deleted by the first refresh
 };
 
 class NamedAddress : public testing::Test {
@@ -165,6 +177,51 @@ TEST_F(NamedAddress, NegativeParamsCountFromTheServerIndex)
         // in range, or below -1000: matching every server index
         EXPECT_TRUE(widget.m_bound) << c.param;
         EXPECT_EQ(c.resolved, widget.param) << c.param;
+    }
+}
+
+// An assignment reaches every proxy of the tree at any depth, binds and
+// refreshes each once with its signals let through again, and skips a proxy
+// that the refresh of one before it deleted.
+TEST_F(NamedAddress, AnAssignmentBindsAndRefreshesEachProxyOfTheTreeOnce)
+{
+    struct Case {
+        const char* why;
+        bool deleteLater; // the first refresh deletes the proxy refreshed after it
+    };
+    Case const cases[] = {
+        {"proxies beside each other and below each other", false},
+        {"a refresh deletes a proxy the walk has not reached", true},
+    };
+    for (Case const& c : cases) {
+        QWidget page;
+        auto* holder = new BoundWidget;
+        holder->setParent(&page);
+        auto* inner = new BoundWidget;
+        inner->setParent(holder);
+        auto* deepest = new BoundWidget;
+        deepest->setParent(inner);
+        auto* beside = new BoundWidget;
+        beside->setParent(&page);
+        for (BoundWidget* widget : {holder, inner, deepest, beside})
+            widget->setNamedAddress("FEkMultiPartParam8/kVolume");
+        // Children come first: the deepest proxy is refreshed first, the
+        // proxy beside the holder last.
+        QPointer<QObject> const victim(beside);
+        if (c.deleteLater)
+            deepest->victim = beside;
+
+        EXPECT_EQ(MemAPI_Success, api.MAPI_assignServer(&page, 4)) << c.why;
+        EXPECT_EQ(c.deleteLater, victim.isNull()) << c.why;
+        for (BoundWidget* widget : {holder, inner, deepest, c.deleteLater ? nullptr : beside}) {
+            if (widget == nullptr)
+                continue;
+            EXPECT_TRUE(widget->m_bound) << c.why;
+            EXPECT_EQ(4, widget->channel) << c.why;
+            EXPECT_EQ(1, widget->refreshes) << c.why;
+            EXPECT_FALSE(widget->blockedAtRefresh) << c.why;
+            EXPECT_FALSE(widget->signalsBlocked()) << c.why;
+        }
     }
 }
 

@@ -100,6 +100,33 @@ TEST_F(Registration, EachPartIsSubscribedOnce)
     EXPECT_EQ(1u, root.title.getUpdaterSum());
 }
 
+// A table subscribes the part of each leaf it registers once, in the order
+// of the part's first leaf, however the leaves of parts alternate.
+TEST(AddressTableSubscriptions, EachSlotOnceInTheOrderOfItsFirstLeaf)
+{
+    struct Case {
+        const char* why;
+        std::vector<PartSlot> leafSlots; // the slot of each leaf, in registration order
+        std::vector<PartSlot> subscribed;
+    };
+    const Case cases[] = {
+        {"one part's leaves in a run", {2, 2, 2}, {2}},
+        {"runs of two parts", {2, 2, 0, 0}, {2, 0}},
+        {"a part coming back after another", {2, 0, 2, 0, 2}, {2, 0}},
+        {"a part coming back after two others", {1, 3, 0, 1, 3}, {1, 3, 0}},
+        {"a slot beyond every earlier one", {0, 9, 0, 9}, {0, 9}},
+    };
+    for (const Case& c : cases) {
+        ModelServiceAddressTable table;
+        uint32_t index = 0;
+        for (PartSlot const slot : c.leafSlots) {
+            table.addLeaf(10, static_cast<short>(index), 0, {slot, index});
+            ++index;
+        }
+        EXPECT_EQ(table.subscriptions(), c.subscribed) << c.why;
+    }
+}
+
 TEST(RegistrationLifecycle, TerminateUnsubscribesEveryPart)
 {
     auto served = std::make_unique<ServedFixture>();

@@ -27,12 +27,11 @@ public:
     }
     int minimum(unsigned int) const override { return 0; }
     int maximum(unsigned int) const override { return 127; }
-    QString displayText(unsigned int, int value) const override { return QString::number(value); }
-    std::vector<std::string> displayTexts(unsigned int paramId, int first, int last) const override
+    std::vector<std::string> displayTexts(unsigned int, int first, int last) const override
     {
         std::vector<std::string> texts;
         for (int value = first; value <= last; ++value)
-            texts.push_back(displayText(paramId, value).toStdString());
+            texts.push_back(std::to_string(value));
         return texts;
     }
     int setValue(unsigned int paramId, int value) override
