@@ -97,6 +97,28 @@ uint32_t PresetContentsTable::decodeChild(MemoryHolder& holder, void* element)
     return ModelRes_Success;
 }
 
+void PresetContentsTable::setElements(const _PresetContentInfo* elements, uint16_t count)
+{
+    count = std::min(count, elementSum);
+    ModelRoot* root = getRoot();
+    if (isWatched() || root == nullptr || !root->isServer() || memory == nullptr) {
+        for (uint16_t i = 0; i < count; ++i)
+            set(elements[i], i, false);
+        return;
+    }
+    const size_t bytes = size_t{count} * sizeof(_PresetContentInfo);
+    if (bytes == 0 || std::memcmp(memory, elements, bytes) == 0)
+        return;
+    std::memcpy(memory, elements, bytes);
+    root->noteChange();
+}
+
+bool PresetContentsTable::isWatched() const
+{
+    const std::vector<uint16_t>* subscribers = getSubscribers();
+    return (updaters != nullptr && !updaters->empty()) || (subscribers != nullptr && !subscribers->empty());
+}
+
 Content::Content(ModelPart* parent, const char* name)
     : ModelNode(parent, name), contentName(this, "ContentName"), fileName(this, "FileName"),
       favoriteFlag(this, "FavoriteFlag"), contentNumber(this, "ContentNumber"), relatedFiles(this, "RelatedFiles")

@@ -76,6 +76,19 @@ public:
     uint32_t fromStringChild(std::istream& stream, void* element, uint16_t index) override;
     uint32_t encodeChild(EvtSrv_vst_kelta_keltb::MemoryHolder& holder, const void* element) override;
     uint32_t decodeChild(EvtSrv_vst_kelta_keltb::MemoryHolder& holder, void* element) override;
+
+    // Sets elements 0 to count - 1 (no more than the table holds) from
+    // `elements`, with what setting each in turn, unforced, leaves behind.
+    // On a serving root where nothing watches the table (no updater, no
+    // subscribed client) they are compared and copied in one go, and a copy
+    // that changes any of them is noted once in the root's change count;
+    // otherwise each is set in turn, so that every watcher is told as by set.
+    // Every element is taken as it is (the table corrects none).
+    // Called with the model's lock held, or before the model is served.
+    void setElements(const _PresetContentInfo* elements, uint16_t count);
+
+private:
+    bool isWatched() const;
 };
 
 // One slot of a user table.

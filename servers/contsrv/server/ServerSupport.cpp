@@ -55,11 +55,8 @@ void Server::reloadConfiguration(PresetContentsTable& table, const std::string& 
     // The image may be shared with the other servers of the process: its
     // elements are copied into this server's own table.
     const std::shared_ptr<const PresetTableImage> image = PresetIndexImages::process().image(path);
-    const uint16_t count = table.getElementSum();
-    for (uint16_t i = 0; i < image->size() && i < count; ++i) {
-        table.currentIndex = i;
-        table.set((*image)[i], i, false);
-    }
+    const auto count = static_cast<uint16_t>(std::min<size_t>(image->size(), table.getElementSum()));
+    table.setElements(image->data(), count);
 }
 
 void Server::reloadConfiguration(uint32_t type, const std::string& path)

@@ -1,11 +1,16 @@
 #include "servers/contsrv/clients/ContentsServiceModel.h"
 #include "servers/contsrv/clients/tests/ContentServiceFixture.h"
 
+#include "servers/evtsrv/MemoryPool.h"
+
 #include <cstring>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace ContSrv_vst_kelta_keltb;
 using EvtSrv_vst_kelta_keltb::MemoryHolder;
+using ModelSrv_vst_kelta_keltb::ModelUpdater;
 
 namespace {
 
@@ -108,6 +113,148 @@ TEST_F(ContentsServiceModelTest, ClavierTypeIsClampedToOne)
     uint8_t type = 0;
     server->getClavierType(type);
     EXPECT_EQ(type, 1);
+}
+
+// Who watches the preset voice table while elements are set into it.
+enum class Watcher { Nobody, UpdaterOfEveryElement, UpdaterOfElementTwo, SubscribedClient };
+
+// Tells, in order, which element changed to which name.
+class ElementLog : public ModelUpdater<_PresetContentInfo> {
+public:
+    explicit ElementLog(std::vector<std::string>& lines) : m_lines(lines) {}
+    void update(ModelSrv_vst_kelta_keltb::ModelPart*, const _PresetContentInfo& value, uint16_t idx) override
+    {
+        m_lines.push_back(std::to_string(idx) + " " + value.contentName);
+    }
+
+private:
+    std::vector<std::string>& m_lines;
+};
+
+// A contents model served in a manager of its own, with four preset voices
+// holding `start`, watched by `watcher`.
+class ServedPresetVoices {
+public:
+    ServedPresetVoices(Watcher watcher, const std::vector<_PresetContentInfo>& start)
+    {
+        server.startAsServer("PresetVoicesUnderTest", false,
+                             EvtSrv_vst_kelta_keltb::MemoryPool::HeapMemory());
+        for (uint16_t i = 0; i < start.size(); ++i)
+            voices().set(start[i], i, false);
+        switch (watcher) {
+        case Watcher::Nobody:
+            break;
+        case Watcher::UpdaterOfEveryElement:
+            voices().subscribe(new ElementLog(told), false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+            break;
+        case Watcher::UpdaterOfElementTwo:
+            voices().subscribe(new ElementLog(told), false, ModelSrv_vst_kelta_keltb::ModelPartIndex_All,
+                               {2});
+            break;
+        case Watcher::SubscribedClient:
+            client = std::make_unique<ContentsServiceModel>(manager.get(), sizes());
+            client->startAsClient("PresetVoicesUnderTest", ModelRoot::CachePeriod_Stop, 0);
+            client->presetVoices.subscribe(new ElementLog(told), false,
+                                           ModelSrv_vst_kelta_keltb::ModelPartIndex_All);
+            break;
+        }
+    }
+
+    PresetContentsTable& voices() { return server.presetVoices; }
+
+    std::vector<std::string> names()
+    {
+        std::vector<std::string> out;
+        for (uint16_t i = 0; i < voices().getElementSum(); ++i) {
+            _PresetContentInfo element;
+            voices().get(element, i, false);
+            out.push_back(std::to_string(element.number) + " " + element.contentName + " " +
+                          element.fileName);
+        }
+        return out;
+    }
+
+    static _ContentsSizeTable sizes()
+    {
+        _ContentsSizeTable table;
+        table.presetVoiceSum = 4;
+        return table;
+    }
+
+    std::unique_ptr<EvtSrv_vst_kelta_keltb::EventPortManager> manager =
+        std::make_unique<EvtSrv_vst_kelta_keltb::EventPortManager>(
+            EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
+    ContentsServiceModel server{manager.get(), sizes()};
+    std::unique_ptr<ContentsServiceModel> client;
+    std::vector<std::string> told;
+};
+
+TEST(PresetContentsTableTest, SettingElementsLeavesWhatSettingEachInTurnLeavesAndTellsTheSame)
+{
+    const _PresetContentInfo grand = preset(0x3F0000, 1, "Grand", "grand.vce");
+    const _PresetContentInfo strings = preset(0x3F0001, 0, "Strings", "strings.vce");
+    const _PresetContentInfo pad = preset(0x3F0002, 0, "Pad", "pad.vce");
+    const _PresetContentInfo organ = preset(0x3F0003, 0, "Organ", "organ.vce");
+    const _PresetContentInfo bass = preset(0x3F0004, 0, "Bass", "bass.vce");
+    const std::vector<_PresetContentInfo> three = {grand, strings, pad};
+    const std::vector<_PresetContentInfo> five = {grand, strings, pad, organ, bass};
+    const struct {
+        const char* reason;
+        Watcher watcher;
+        std::vector<_PresetContentInfo> start;
+        std::vector<_PresetContentInfo> elements;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"an unwatched empty table takes the elements in one copy", Watcher::Nobody, {}, three, {}},
+        {"an unwatched table keeps the elements past those given",
+         Watcher::Nobody,
+         {bass, bass, bass, bass},
+         three,
+         {}},
+        {"an unwatched table takes no more elements than it holds", Watcher::Nobody, {}, five, {}},
+        {"an unwatched table that already holds them is left unchanged", Watcher::Nobody, three, three, {}},
+        {"an updater of every element hears each changed one",
+         Watcher::UpdaterOfEveryElement,
+         {grand},
+         three,
+         {"1 Strings", "2 Pad"}},
+        {"an updater of every element hears nothing when none changes",
+         Watcher::UpdaterOfEveryElement,
+         three,
+         three,
+         {}},
+        {"an updater of one element hears that element alone",
+         Watcher::UpdaterOfElementTwo,
+         {},
+         five,
+         {"2 Pad"}},
+        {"a subscribed client hears each changed element",
+         Watcher::SubscribedClient,
+         {grand, bass},
+         three,
+         {"1 Strings", "2 Pad"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ServedPresetVoices eachInTurn(c.watcher, c.start);
+        ServedPresetVoices atOnce(c.watcher, c.start);
+        const uint64_t eachBefore = eachInTurn.server.changeCount();
+        const uint64_t atOnceBefore = atOnce.server.changeCount();
+
+        for (uint16_t i = 0; i < c.elements.size(); ++i)
+            eachInTurn.voices().set(c.elements[i], i, false);
+        atOnce.voices().setElements(c.elements.data(), static_cast<uint16_t>(c.elements.size()));
+
+        EXPECT_EQ(atOnce.names(), eachInTurn.names());
+        EXPECT_EQ(atOnce.told, c.told);
+        EXPECT_EQ(eachInTurn.told, c.told);
+        const uint64_t changedElements = eachInTurn.server.changeCount() - eachBefore;
+        const uint64_t notedChanges = atOnce.server.changeCount() - atOnceBefore;
+        if (c.watcher == Watcher::Nobody)
+            EXPECT_EQ(notedChanges, changedElements == 0 ? 0u : 1u) << "one copy, noted once";
+        else
+            EXPECT_EQ(notedChanges, changedElements) << "set in turn";
+    }
 }
 
 } // namespace
