@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 CExpress::CExpress(QWidget* parent) : QObject(parent), m_parent(parent)
@@ -61,9 +62,21 @@ void CExpress::setForegroundColor(const QColor& color)
 {
     change(m_foregroundColor, color);
 }
+QPixmap CExpress::backgroundPixmap() const
+{
+    takeAwaitedBackground();
+    return m_backgroundPixmap;
+}
 void CExpress::setBackgroundPixmap(const QPixmap& pixmap)
 {
+    m_awaitedBackground = nullptr;
     change(m_backgroundPixmap, pixmap);
+}
+void CExpress::setBackgroundAtPaint(std::function<QPixmap()> picture)
+{
+    m_awaitedBackground = std::move(picture);
+    m_dirty = true;
+    update();
 }
 void CExpress::setText(const QString& text)
 {
@@ -126,8 +139,15 @@ void CExpress::repaint()
         m_parent->repaint(m_geometry);
 }
 
+void CExpress::takeAwaitedBackground() const
+{
+    if (m_awaitedBackground)
+        m_backgroundPixmap = std::exchange(m_awaitedBackground, nullptr)();
+}
+
 void CExpress::rebuild()
 {
+    takeAwaitedBackground();
     QPixmap face(m_geometry.size());
     if (!face.isNull()) {
         face.fill(Qt::transparent);

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QWidget;
 
@@ -42,7 +44,8 @@ public:
 
     QColor backgroundColor() const { return m_backgroundColor; }
     QColor foregroundColor() const { return m_foregroundColor; }
-    QPixmap backgroundPixmap() const { return m_backgroundPixmap; }
+    // The background, made now if it is still awaited.
+    QPixmap backgroundPixmap() const;
     QString text() const { return m_text; }
     Qt::Alignment alignment() const { return m_alignment; }
     bool trim() const { return m_trim; }
@@ -56,6 +59,10 @@ public:
     void setBackgroundColor(const QColor& color);
     void setForegroundColor(const QColor& color);
     void setBackgroundPixmap(const QPixmap& pixmap);
+    // The background that picture makes, made when the element next draws
+    // its buffer: an element never painted (hidden, or on a parent never
+    // shown) draws none. A later background given either way replaces it.
+    void setBackgroundAtPaint(std::function<QPixmap()> picture);
     void setText(const QString& text);
     void setAlignment(Qt::Alignment alignment);
     void setTrim(bool trim);
@@ -88,6 +95,8 @@ private:
     template <typename T> void change(T& member, const T& value);
     // Draws the buffer (at the next paint of a stale element).
     void rebuild();
+    // Makes the awaited background, if any, the background.
+    void takeAwaitedBackground() const;
     void paintElements(QEvent* event);
     // Re-attaches the parent's elements with this one first (lower) or last.
     void reorder(bool last);
@@ -102,7 +111,11 @@ private:
     QPixmap m_buffer;
     QColor m_backgroundColor;
     QColor m_foregroundColor;
-    QPixmap m_backgroundPixmap;
+    // The background awaited, made when the buffer is next drawn or the
+    // background asked for; while it is awaited the buffer is stale. Both
+    // change in a const getter, which hands out the background made.
+    mutable QPixmap m_backgroundPixmap;
+    mutable std::function<QPixmap()> m_awaitedBackground;
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     bool m_trim = false;

@@ -127,8 +127,9 @@ void MixerADFenlinkPanel::voiceMode(bool on)
     m_voiceMode = on;
     for (const auto& [element, background] :
          {std::pair{m_wideBackground, m_layout.wideBackground}, std::pair{m_narrowBackground, m_layout.narrowBackground}})
-        element->setBackgroundPixmap(
-            MixerPictures::picture(QString::fromLatin1(on ? background.voicePicture : background.multiPicture)));
+        element->setBackgroundAtPaint([path = on ? background.voicePicture : background.multiPicture] {
+            return MixerPictures::picture(QString::fromLatin1(path));
+        });
     stripVoiceMode(on);
 }
 

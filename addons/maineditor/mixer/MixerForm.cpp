@@ -37,7 +37,7 @@ QWidget* makeFrame(QWidget* parent)
 CExpress* makeImage(QWidget* parent, const FormRow& row)
 {
     auto* image = new CExpress(parent);
-    image->setBackgroundPixmap(pictureOf(row.picture));
+    image->setBackgroundAtPaint([path = row.picture] { return pictureOf(path); });
     return image;
 }
 

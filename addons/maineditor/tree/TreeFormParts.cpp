@@ -31,7 +31,7 @@ void prepareForm(CBgFrame_vst_kelta_keltb* form, const char* name, const char* b
         form->setObjectName(name);
     form->resize(size);
     form->setFont(formFont("SOREL VJ font 8", 6));
-    form->setBackgroundPixmap(picture(background));
+    form->setBackgroundAtPaint([background] { return picture(background); });
 }
 
 QFrame* frame(QWidget* parent, const char* name, const QRect& geometry)
@@ -80,7 +80,7 @@ CExpress* expressLabel(QWidget* parent, const char* name, const QRect& geometry,
     made->setObjectName(name);
     made->setGeometry(geometry);
     if (background != nullptr)
-        made->setBackgroundPixmap(picture(background));
+        made->setBackgroundAtPaint([background] { return picture(background); });
     return made;
 }
 

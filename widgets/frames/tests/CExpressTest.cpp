@@ -1,10 +1,13 @@
 #include "widgets/frames/CExpress.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -116,4 +119,73 @@ TEST(AnElementsFace, IsDrawnWhenFirstPaintedAndAgainOnlyAfterAChange)
     element->setText(QStringLiteral("Cutoff"));
     EXPECT_NE(first, parent.grab().toImage());
     EXPECT_EQ(2, element->draws) << "two changes before a paint draw once";
+}
+
+namespace {
+
+QPixmap filled(QColor colour)
+{
+    QPixmap picture(20, 20);
+    picture.fill(colour);
+    return picture;
+}
+
+} // namespace
+
+// A panel's elements await their backgrounds: an element not painted in the
+// first frame (hidden, or on a parent not shown) makes none, one painted
+// makes it once, and the last background given is the one shown.
+TEST(AnAwaitedBackground, IsMadeOnlyWhenTheElementIsPaintedOrAskedForIt)
+{
+    enum Step { AwaitRed, GiveGreenNow, AwaitGreen, Hide, ShowParent, ShowElement, AskForIt, Repaint };
+    struct Case {
+        std::vector<Step> steps;
+        int redMade;
+        QColor shown; // at the element once the steps ran; invalid: the parent's white
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{AwaitRed}, 0, {}, "a parent never shown makes no picture"},
+        {{AwaitRed, Hide, ShowParent}, 0, QColor(Qt::white), "a hidden element makes no picture"},
+        {{AwaitRed, Hide, ShowParent, ShowElement}, 1, QColor(Qt::red), "a hidden element, once shown, draws it"},
+        {{AwaitRed, ShowParent, Repaint}, 1, QColor(Qt::red), "made once, not again at a later paint"},
+        {{AwaitRed, AskForIt, ShowParent}, 1, QColor(Qt::red), "asked for before the paint, made once"},
+        {{AwaitRed, GiveGreenNow, ShowParent}, 0, QColor(Qt::green), "a picture given now replaces it unmade"},
+        {{AwaitRed, AwaitGreen, ShowParent}, 0, QColor(Qt::green), "a later awaited picture replaces it"},
+        {{GiveGreenNow, ShowParent, AwaitRed, Repaint}, 1, QColor(Qt::red),
+         "awaited on a shown element, it replaces the drawn picture at the next paint"},
+    };
+    for (const Case& c : cases) {
+        int redMade = 0;
+        QWidget parent;
+        parent.setAutoFillBackground(true);
+        parent.setPalette(QPalette(Qt::white));
+        parent.resize(40, 40);
+        auto* element = new CExpress(&parent);
+        element->setGeometry({10, 10, 20, 20});
+        for (Step step : c.steps) {
+            switch (step) {
+            case AwaitRed:
+                element->setBackgroundAtPaint([&redMade] {
+                    ++redMade;
+                    return filled(Qt::red);
+                });
+                break;
+            case GiveGreenNow: element->setBackgroundPixmap(filled(Qt::green)); break;
+            case AwaitGreen: element->setBackgroundAtPaint([] { return filled(Qt::green); }); break;
+            case Hide: element->hide(); break;
+            case ShowParent: parent.show(); break;
+            case ShowElement: element->show(); break;
+            case AskForIt:
+                EXPECT_EQ(QColor(Qt::red), element->property("backgroundPixmap").value<QPixmap>().toImage().pixelColor(5, 5))
+                    << c.reason;
+                break;
+            case Repaint: parent.repaint(); break;
+            }
+        }
+        QCoreApplication::processEvents();
+        if (parent.isVisible())
+            EXPECT_EQ(c.shown, parent.grab().toImage().pixelColor(20, 20)) << c.reason;
+        EXPECT_EQ(c.redMade, redMade) << c.reason;
+    }
 }
