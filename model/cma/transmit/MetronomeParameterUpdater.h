@@ -14,7 +14,6 @@ template <typename T> class MetronomeSpecinterfaceTable : public MeassageSpecInt
 public:
     uint16_t parameterSum() override { return 0; }
     bool isCommandToModeExists(uint32_t) override { return false; }
-    bool isCommandToParameterExists(uint32_t, uint16_t) override { return false; }
     const SysExAddress* address(uint32_t, uint16_t) override { return nullptr; }
 };
 

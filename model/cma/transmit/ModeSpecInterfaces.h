@@ -77,11 +77,7 @@ public:
         m_numbered = state == StateTyp_GeneralPerformance || state == StateTyp_GeneralMulti;
     }
 
-    uint8_t addressMid(uint32_t state, uint16_t index) override
-    {
-        const uint8_t mid = Base::addressMid(state, index);
-        return m_numbered && index != Common ? static_cast<uint8_t>(mid + m_part) : mid;
-    }
+    uint8_t midNumber(uint16_t index) override { return m_numbered && index != Common ? m_part : 0; }
 
     uint8_t partNumber() const { return m_part; }
 

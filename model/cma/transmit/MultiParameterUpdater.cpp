@@ -293,7 +293,7 @@ uint32_t PartParam8SysExSpecIFaceTableForMultiMode::convertValue(ModelPart* part
         return (value & 0x0Fu) | ((value * 8u) & 0x780u);
     if (index == P::InsertionSwitch)
         return insertionSwitchMask(m_multi);
-    if (!receiveSwitchGroup(index).empty())
+    if (isReceiveSwitch(index))
         return packReceiveSwitches(*static_cast<ModelParams<unsigned char>*>(part), index);
     return value;
 }

@@ -28,10 +28,7 @@ public:
         m_number = holderNumber(part);
     }
 
-    uint8_t addressMid(uint32_t state, uint16_t index) override
-    {
-        return static_cast<uint8_t>(Base::addressMid(state, index) + m_number);
-    }
+    uint8_t midNumber(uint16_t) override { return m_number; }
 
 private:
     uint8_t m_number = 0;

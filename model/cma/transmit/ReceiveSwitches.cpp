@@ -1,5 +1,7 @@
 #include "model/cma/transmit/ReceiveSwitches.h"
 
+#include <iterator>
+
 namespace CMA_vst_kelta_keltb {
 
 namespace {
@@ -23,10 +25,16 @@ constexpr PackedSwitch switches[] = {
     {P::ReceiveAFunction2, 6},
 };
 
+static_assert(channelMessages[0].index == P::ReceiveControlChange &&
+                  switches[std::size(switches) - 1].index == P::ReceiveAFunction2,
+              "isReceiveSwitch() spans the groups");
+
 } // namespace
 
 std::span<const PackedSwitch> receiveSwitchGroup(uint16_t index)
 {
+    if (!isReceiveSwitch(index))
+        return {};
     for (std::span<const PackedSwitch> group :
          {std::span<const PackedSwitch>(channelMessages), std::span<const PackedSwitch>(controllers),
           std::span<const PackedSwitch>(switches)})

@@ -17,6 +17,13 @@ struct PackedSwitch {
     uint8_t bit;
 };
 
+// Whether part parameter `index` is a receive switch: the groups lie
+// together, from the channel messages' first to the switches' last.
+inline bool isReceiveSwitch(uint16_t index)
+{
+    return index >= MultiPartParam8::ReceiveControlChange && index <= MultiPartParam8::ReceiveAFunction2;
+}
+
 // The group that holds part parameter `index` (empty when none does).
 ORV_CMA_EXPORT std::span<const PackedSwitch> receiveSwitchGroup(uint16_t index);
 

@@ -27,10 +27,10 @@ protected:
             return;
         const uint32_t state = m_hub.generalState();
         m_spec.init(part, state);
-        if (!m_spec.isCommandToParameterExists(state, 0))
+        const SysExAddress* entry = m_spec.sentAddress(state, 0);
+        if (entry == nullptr)
             return;
-        m_message.setHeader(device, m_spec.addressHigh(state, 0), m_spec.addressMid(state, 0),
-                            m_spec.addressLow(state, 0));
+        m_message.setHeader(device, entry->high, static_cast<uint8_t>(entry->mid + m_spec.midNumber(0)), entry->low);
         const std::size_t length = text == nullptr ? 0 : strnlen(text, IdLength);
         for (uint16_t k = 0; k < IdLength; ++k) {
             const auto character = static_cast<unsigned char>(k < length ? text[k] : 0);

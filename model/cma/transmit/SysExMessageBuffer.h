@@ -16,9 +16,10 @@ namespace CMA_vst_kelta_keltb {
 // A parameter change is F0, manufacturer ID, 1n (n the device), the two
 // model-ID bytes, 00, address high, mid, low, 1 to 4 data bytes, F7.
 // setHeader() starts a message (discarding the last), setData() appends,
-// addMIDIData() closes it. The area is allocated once at construction and
-// grows only for a bulk dump longer than the capacity; a byte that would
-// pass the room of the message is dropped.
+// addMIDIData() closes it; setParameterChange() does all three for one
+// parameter. The area is allocated once at construction and grows only for
+// a bulk dump longer than the capacity; a byte that would pass the room of
+// the message is dropped.
 class ORV_CMA_EXPORT SysExMessageBuffer : public EvtSrv_vst_kelta_keltb::MemoryHolder {
 public:
     static constexpr uint16_t Kind_PartMessage = 8;
@@ -47,6 +48,11 @@ public:
     void setData(uint16_t value) { setData(value, 2); }
     // Stores the message's length and kind in its prefixes.
     void addMIDIData(uint16_t kind);
+    // A whole common message for one parameter, built in place: what
+    // setHeader(device, high, mid, low), setData(value, count), setData(F7)
+    // and addMIDIData(Kind_CommonMessage) leave.
+    void setParameterChange(unsigned char device, unsigned char high, unsigned char mid, unsigned char low,
+                            uint32_t value, unsigned char count);
 
     // A bulk dump of `count` data bytes: F0, manufacturer ID, `device` (the
     // whole byte), the model ID, 00, count, 00, address high, mid, low; room

@@ -6,13 +6,20 @@
 
 namespace CMA_vst_kelta_keltb {
 
-bool writeSysExData(SysExMessageBuffer& message, uint32_t value, uint8_t count)
+bool sysExDataFits(uint32_t value, uint8_t count)
 {
     if (count < 4 && (value >> (7 * count)) != 0) {
         WSTD_vst_kelta_keltb::WDebug::dumpError("parameter change: value %u does not fit %u data bytes; not sent\n",
                                                 value, count);
         return false;
     }
+    return true;
+}
+
+bool writeSysExData(SysExMessageBuffer& message, uint32_t value, uint8_t count)
+{
+    if (!sysExDataFits(value, count))
+        return false;
     message.setData(value, count);
     return true;
 }
@@ -61,11 +68,12 @@ void StringUpdaterToSendMIDIMeassage::sendMidiMessage(ModelPart* part, const cha
     const uint16_t sum = m_spec.parameterSum();
     const std::size_t length = text == nullptr ? 0 : strnlen(text, sum);
     for (uint16_t k = 0; k < sum; ++k) {
-        if (!m_spec.isCommandToParameterExists(state, k))
+        const SysExAddress* entry = m_spec.sentAddress(state, k);
+        if (entry == nullptr)
             continue;
         const auto character = static_cast<unsigned char>(k < length ? text[k] : 0);
         sendMidiMessageIntroduction(part, character, index, device);
-        sendParameterChange(m_hub, m_spec, m_message, part, state, device, k, character, m_destination);
+        sendParameterChange(m_hub, m_spec, m_message, *entry, part, state, device, k, character, m_destination);
     }
 }
 

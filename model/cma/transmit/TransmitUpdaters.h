@@ -69,21 +69,20 @@ ORV_CMA_EXPORT bool sysExDeviceByte(TransmitHub& hub, uint8_t& byte);
 // system-exclusive output off: nothing need be looked up or built then.
 ORV_CMA_EXPORT bool sentParameterChangeDeviceByte(TransmitHub& hub, uint8_t& byte);
 
-// Builds the parameter change of `index` with `value` and hands it to the
-// bridge: header with the message spec interface's address for `state`, the converted value
-// in the parameter's data bytes, F7. Nothing is sent when the value does
-// not fit its data bytes.
+// Builds the parameter change of `index` with `value` at its entry (the mid
+// byte moved by the interface's number) and hands it to the bridge: header,
+// the converted value in the entry's data bytes, F7. Nothing is sent when
+// the value does not fit its data bytes.
 template <typename T, typename V>
 void sendParameterChange(TransmitHub& hub, MeassageSpecInterface<T>& spec, SysExMessageBuffer& message,
-                         ModelSrv_vst_kelta_keltb::ModelPart* part, uint32_t state, uint8_t device, uint16_t index,
-                         V value, uint16_t destination)
+                         const SysExAddress& entry, ModelSrv_vst_kelta_keltb::ModelPart* part, uint32_t state,
+                         uint8_t device, uint16_t index, V value, uint16_t destination)
 {
-    message.setHeader(device, spec.addressHigh(state, index), spec.addressMid(state, index),
-                      spec.addressLow(state, index));
-    if (!spec.setValue(state, index, message, spec.convertValue(part, state, index, value)))
+    const uint32_t data = spec.convertValue(part, state, index, value);
+    if (!sysExDataFits(data, entry.dataSize))
         return;
-    message.setData(static_cast<unsigned char>(0xF7));
-    message.addMIDIData(SysExMessageBuffer::Kind_CommonMessage);
+    message.setParameterChange(device, entry.high, static_cast<uint8_t>(entry.mid + spec.midNumber(index)), entry.low,
+                               data, entry.dataSize);
     hub.bridge().sendMIDICommonMessage(message, destination);
 }
 
@@ -203,10 +202,12 @@ protected:
             return;
         const uint32_t state = this->m_hub.generalState();
         m_spec.init(part, state);
-        if (!m_spec.isCommandToParameterExists(state, index))
+        const SysExAddress* entry = m_spec.sentAddress(state, index);
+        if (entry == nullptr)
             return;
         sendMidiMessageIntroduction(part, value, index, device);
-        sendParameterChange(this->m_hub, m_spec, m_message, part, state, device, index, value, this->m_destination);
+        sendParameterChange(this->m_hub, m_spec, m_message, *entry, part, state, device, index, value,
+                            this->m_destination);
     }
 
     virtual void execEditFlag(ModelPart*, uint16_t) { m_editFlag.raise(); }

@@ -103,6 +103,70 @@ TEST(SysExMessageBufferTest, BytesBeyondTheCapacityAreDropped)
     EXPECT_EQ(buffer.dataCount(), 3u);
 }
 
+// The bytes from the event header up to the message's end, prefixes included.
+Bytes heldBytes(const SysExMessageBuffer& buffer)
+{
+    const unsigned char* from = buffer.getBuffer() + EvtSrv_vst_kelta_keltb::MemoryHolder::Header_Size;
+    return Bytes(from, buffer.message() + buffer.messageLength());
+}
+
+TEST(SysExMessageBufferTest, AParameterChangeBuiltInPlaceIsTheOneBuiltStepByStep)
+{
+    struct Case {
+        const char* reason;
+        unsigned char capacity;
+        uint32_t value;
+        unsigned char count;
+        bool afterBulk;
+    };
+    const Case cases[] = {
+        {"one data byte", SysExMessageBuffer::SharedCapacity, 0x40, 1, false},
+        {"four data bytes", SysExMessageBuffer::SharedCapacity, 0x0FFFFFFF, 4, false},
+        {"a count outside 1 to 4 writes no data", SysExMessageBuffer::SharedCapacity, 5, 0, false},
+        {"a bulk dump grew the buffer and moved nothing", 32, 0x1234, 2, true},
+        {"bytes past a small room are dropped, F7 too", 12, 0x0FFFFFFF, 4, false},
+    };
+    for (const Case& c : cases) {
+        SysExMessageBuffer stepwise(c.capacity);
+        SysExMessageBuffer inPlace(c.capacity);
+        for (SysExMessageBuffer* buffer : {&stepwise, &inPlace}) {
+            if (c.afterBulk) {
+                buffer->setHeader(0x10, 60, 0x0E, 0x0F, 0x00);
+                buffer->addMIDIDataBulk(60, SysExMessageBuffer::Kind_CommonMessage);
+            }
+            // An earlier, longer message leaves nothing behind.
+            buffer->setHeader(0x10, 0x01, 0x02, 0x03);
+            buffer->setData(0x7F7F7F7Fu, 4);
+            buffer->setData(static_cast<unsigned char>(0xF7));
+            buffer->addMIDIData(SysExMessageBuffer::Kind_PartMessage);
+        }
+        stepwise.setHeader(0x12, 0x37, 0x02, 0x0C);
+        stepwise.setData(c.value, c.count);
+        stepwise.setData(static_cast<unsigned char>(0xF7));
+        stepwise.addMIDIData(SysExMessageBuffer::Kind_CommonMessage);
+        inPlace.setParameterChange(0x12, 0x37, 0x02, 0x0C, c.value, c.count);
+        EXPECT_EQ(heldBytes(inPlace), heldBytes(stepwise)) << c.reason;
+        EXPECT_EQ(inPlace.getUsedSize(), stepwise.getUsedSize()) << c.reason;
+        EXPECT_EQ(inPlace.dataCount(), stepwise.dataCount()) << c.reason;
+    }
+}
+
+TEST(SysExMessageBufferTest, AParameterChangeLeavesAHolderThatSharesTheBufferAlone)
+{
+    SysExMessageBuffer buffer(SysExMessageBuffer::SharedCapacity);
+    buffer.setParameterChange(0x10, 0x33, 0x00, 0x1C, 0x05, 1);
+    EvtSrv_vst_kelta_keltb::MemoryHolder reader(0);
+    reader.share(buffer);
+    const Bytes shared(reader.getBuffer(), reader.getBuffer() + SysExMessageBuffer::MessageOffset + 11);
+
+    buffer.setParameterChange(0x10, 0x37, 0x02, 0x0C, 0x40, 1);
+
+    EXPECT_EQ(Bytes(reader.getBuffer(), reader.getBuffer() + shared.size()), shared);
+    RecordingBridge bridge;
+    bridge.sendMIDICommonMessage(buffer);
+    EXPECT_EQ(bridge.messages.at(0), parameterChange(0x37, 0x02, 0x0C, {0x40}));
+}
+
 TEST(SysExDataTest, AValueWiderThanItsDataBytesIsRefusedNotCut)
 {
     SysExMessageBuffer buffer(SysExMessageBuffer::SharedCapacity);
