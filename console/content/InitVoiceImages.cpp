@@ -33,7 +33,8 @@ InitVoiceImages::~InitVoiceImages() = default;
 
 InitVoiceImages::Image InitVoiceImages::make(bool normal, const std::string& name)
 {
-    if (m_initialised != normal || name.empty()) {
+    const bool renamed = m_initialised == normal && !name.empty();
+    if (!renamed) {
         JobTools::initTemporaryVoiceModel(m_model.get(), 0, normal);
         m_initialised = normal;
         m_layout = std::make_unique<CMA_vst_kelta_keltb::ContentLayout>(
@@ -44,9 +45,18 @@ InitVoiceImages::Image InitVoiceImages::make(bool normal, const std::string& nam
         CMA_vst_kelta_keltb::writeText(voice.common.name, name.c_str(), false);
 
     std::unique_ptr<JobTools::Data> data = JobTools::newContentData();
-    m_layout->write(*data);
+    if (renamed) {
+        // The name is all that changed: the common block, first in the
+        // layout and of one size for the type, replaces its old bytes.
+        CMA_vst_kelta_keltb::writeContentBlock(*data, voice.common);
+        m_payload.replace(0, data->payloadSize(), reinterpret_cast<const char*>(data->payload()),
+                          data->payloadSize());
+    } else {
+        m_layout->write(*data);
+        m_payload.assign(reinterpret_cast<const char*>(data->payload()), data->payloadSize());
+    }
     Image image;
-    image.payload.assign(reinterpret_cast<const char*>(data->payload()), data->payloadSize());
+    image.payload = m_payload;
 
     char text[21] = {};
     voice.common.name.getFromServer(text, ModelSrv_vst_kelta_keltb::ModelPartIndex_All, voice.common.name.getRoot(),

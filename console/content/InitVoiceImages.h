@@ -22,8 +22,9 @@ namespace ConsoleContent_vst_kelta_keltb {
 // their initial values (multi initialised for the voice state), in the
 // content layout of the parameter model's jobs. One scratch model set
 // serves every image; not for concurrent use. Voices of one type differ
-// only in their names, so a named voice of the type made last is renamed
-// and written through the same layout, not initialised again.
+// only in their names, so a named voice of the type made last is renamed,
+// not initialised again, and only its common block, which holds the name,
+// is written over the last image.
 class CONSOLE_EXPORT InitVoiceImages {
 public:
     struct Image {
@@ -48,6 +49,8 @@ private:
     std::optional<bool> m_initialised;
     // The content layout of that voice (its element count is the type's).
     std::unique_ptr<CMA_vst_kelta_keltb::ContentLayout> m_layout;
+    // The last image's payload.
+    std::string m_payload;
 };
 
 } // namespace ConsoleContent_vst_kelta_keltb

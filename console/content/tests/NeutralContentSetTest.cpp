@@ -1,4 +1,5 @@
 #include "console/content/NeutralContentSet.h"
+#include "console/content/InitVoiceImages.h"
 
 #include "model/appcs/StationServer.h"
 #include "model/cma/core/TemporaryCoreModel.h"
@@ -114,6 +115,33 @@ TEST(NeutralContentSetTest, EveryVoiceFileHoldsTheBytesOfAFreshlyInitialisedVoic
         }
     }
     EXPECT_EQ(compared, NeutralContentSet::PresetVoiceSum + NeutralContentSet::UserVoiceSum);
+}
+
+// One image maker through a run of voices: each image must be the fresh
+// voice's bytes whatever the maker made before, since a renamed voice
+// rewrites only part of the last image.
+TEST(InitVoiceImagesTest, EachImageHoldsTheBytesOfAFreshVoiceWhateverCameBefore)
+{
+    struct Step {
+        bool normal;
+        const char* name;
+        const char* reason;
+    };
+    const Step steps[] = {
+        {true, "A-Long-Voice-Name-20", "a first named voice is written whole"},
+        {true, "B", "a shorter name after a longer one leaves none of the longer"},
+        {true, "", "an unnamed voice after a named one has the initial name again"},
+        {true, "C-002", "a named voice after an unnamed one of its type"},
+        {false, "C-002", "the same name on the other type: the whole drum voice"},
+        {false, "D-003", "a renamed drum voice"},
+        {true, "D-003", "back to the normal type under the drum's name"},
+        {false, "", "an unnamed drum voice after a named normal one"},
+        {false, "A-Name-Longer-Than-Twenty", "a name cut to twenty characters"},
+    };
+    ConsoleContent_vst_kelta_keltb::InitVoiceImages images;
+    FreshVoiceImages fresh;
+    for (const Step& step : steps)
+        EXPECT_EQ(images.make(step.normal, step.name).payload, fresh.payload(step.normal, step.name)) << step.reason;
 }
 
 // The set installed below a root as the start-up installs it, served by
