@@ -9,8 +9,7 @@
 using namespace VstStandalone_vst_kelta_keltb;
 
 // The GUI thread lays text out while the fill runs, as the host's start-up
-// may: it waits for the fill and sees the whole database (the thread
-// sanitizer's build sees any unguarded touch).
+// may: it waits for the fill and sees the whole database.
 TEST(FontDatabaseFillTest, FontsUsedWhileTheFillRunsSeeTheFilledDatabase)
 {
     FontDatabaseFill fill;
