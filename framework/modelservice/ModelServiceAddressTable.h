@@ -128,6 +128,25 @@ private:
     static uint64_t leafKey(SlotLeaf leaf) { return (uint64_t(leaf.slot) << 32) | leaf.index; }
     static uint64_t elementKey(short element) { return uint16_t(element); }
     static void recordChannel(FlatKeyMap<ElementShape>& elements, short element, short channel, bool newParam);
+    // recordChannel for a leaf, through the shape of the element a leaf was
+    // last registered in: a block's leaves come one after another.
+    void recordLeafChannel(short element, short channel, bool newParam);
+
+    // The shape of the element a leaf was last registered in, valid until
+    // the next insertion into m_leafElements (which recordLeafChannel alone
+    // makes). It points into this table's own map, so a copy of the table
+    // starts without it.
+    struct LastShape {
+        LastShape() = default;
+        LastShape(const LastShape&) {}
+        LastShape& operator=(const LastShape&)
+        {
+            shape = nullptr;
+            return *this;
+        }
+        short element = 0;
+        ElementShape* shape = nullptr;
+    };
 
     FlatKeyMap<SlotLeaf> m_leaves;
     // leaf -> address key
@@ -135,6 +154,7 @@ private:
     // Every (element, param) with a model-backed address, by paramKey.
     FlatKeyMap<bool> m_leafParams;
     FlatKeyMap<ElementShape> m_leafElements;
+    LastShape m_lastLeafShape;
     FlatKeyMap<ElementShape> m_insideElements;
     // block name -> element, in scope 0
     NameKeyMap m_namedBlocks;
