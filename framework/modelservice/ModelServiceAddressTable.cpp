@@ -51,8 +51,8 @@ void ModelServiceAddressTable::addLeaf(short element, short param, short channel
 void ModelServiceAddressTable::addNamedAddress(QStringView blockName, QStringView paramName, short element,
                                                short param)
 {
-    m_namedBlocks.tryEmplace(0, blockName, element);
-    m_namedParams.tryEmplace(element, paramName, param);
+    addNamedBlock(blockName, element);
+    addNamedParam(element, paramName, param);
 }
 
 void ModelServiceAddressTable::addInsideValue(short element, short param, short channel, InsideValueSpec spec)

@@ -75,6 +75,13 @@ public:
     }
     // The first registration of a block name, and of a parameter name within its element, wins.
     void addNamedAddress(QStringView blockName, QStringView paramName, short element, short param);
+    // The two halves of addNamedAddress, for a builder that names a block
+    // once and then each of its parameters.
+    void addNamedBlock(QStringView blockName, short element) { m_namedBlocks.tryEmplace(0, blockName, element); }
+    void addNamedParam(short element, QStringView paramName, short param)
+    {
+        m_namedParams.tryEmplace(element, paramName, param);
+    }
     // An inside value; a later registration of its address replaces it.
     void addInsideValue(short element, short param, short channel, InsideValueSpec spec);
     void addInsideValueTexts(short element, short param, ValueText toText);
