@@ -128,6 +128,7 @@ private:
         bool enters = false;
         QString block;
         QString plain;
+        bool blockEntered = false; // the block names are entered with the first leaf's name
     };
 
     BlockNaming naming(const char* name, std::span<const ParamRow> rows, short element, int b, bool numbered)
@@ -143,15 +144,18 @@ private:
     }
 
     // One leaf with its names.
-    void leaf(const BlockNaming& names, const ParamRow& row, short element, int channel, PartSlot slot)
+    void leaf(BlockNaming& names, const ParamRow& row, short element, int channel, PartSlot slot)
     {
         m_table->addLeaf(element, row.param, static_cast<short>(channel), {slot, row.leaf});
         if (!names.enters)
             return;
-        QString const param = plainName(row.name);
-        m_table->addNamedAddress(names.block, param, element, row.param);
-        if (!names.plain.isNull())
-            m_table->addNamedAddress(names.plain, param, element, row.param);
+        if (!names.blockEntered) {
+            m_table->addNamedBlock(names.block, element);
+            if (!names.plain.isNull())
+                m_table->addNamedBlock(names.plain, element);
+            names.blockEntered = true;
+        }
+        m_table->addNamedParam(element, plainName(row.name), row.param);
     }
 
     // Fetches ahead the table entries of a block's leaves (prefetchLeaf).
@@ -162,7 +166,7 @@ private:
     }
 
     // An effect block's type index: a leaf that is also entered in the type table.
-    void typeIndex(const BlockNaming& names, const ParamRow& row, short element, int channel, PartSlot slot)
+    void typeIndex(BlockNaming& names, const ParamRow& row, short element, int channel, PartSlot slot)
     {
         leaf(names, row, element, channel, slot);
         m_entries->typeBlocks.push_back(
@@ -188,7 +192,7 @@ private:
         PartSlot const slot = m_slots.slotOf(part);
         if (m_table == nullptr)
             return;
-        BlockNaming const names = naming(name, rows, element, 0, false);
+        BlockNaming names = naming(name, rows, element, 0, false);
         prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows)
             leaf(names, row, element, channel, slot);
@@ -201,7 +205,7 @@ private:
         if (m_table == nullptr || !m_instrument)
             return;
         short const element = static_cast<short>(base + b);
-        BlockNaming const names = naming(name, rows, element, b, true);
+        BlockNaming names = naming(name, rows, element, b, true);
         prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows)
             leaf(names, row, element, channel, slot);
@@ -213,7 +217,7 @@ private:
         PartSlot const slot = m_slots.slotOf(part);
         if (m_table == nullptr)
             return;
-        BlockNaming const names = naming(name, rows, element, 0, false);
+        BlockNaming names = naming(name, rows, element, 0, false);
         prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows) {
             if (row.leaf != EffectSelector::Type)
@@ -230,7 +234,7 @@ private:
         if (m_table == nullptr || !m_instrument)
             return;
         short const element = static_cast<short>(base + b);
-        BlockNaming const names = naming(name, rows, element, b, true);
+        BlockNaming names = naming(name, rows, element, b, true);
         prefetch(rows, element, channel, slot);
         for (const ParamRow& row : rows) {
             if (row.leaf == EffectSelector::Type)

@@ -14,6 +14,18 @@ void ModelServiceAddressTable::recordChannel(FlatKeyMap<ElementShape>& elements,
         ++shape->params;
 }
 
+void ModelServiceAddressTable::recordLeafChannel(short element, short channel, bool newParam)
+{
+    if (m_lastLeafShape.shape == nullptr || m_lastLeafShape.element != element) {
+        m_lastLeafShape.shape = m_leafElements.findOrInsert(elementKey(element), {0, channel}).first;
+        m_lastLeafShape.element = element;
+    }
+    ElementShape& shape = *m_lastLeafShape.shape;
+    shape.highestChannel = std::max(shape.highestChannel, channel);
+    if (newParam)
+        ++shape.params;
+}
+
 void ModelServiceAddressTable::reserve(std::size_t leaves, std::size_t params)
 {
     // Names run to some twenty code units; room that stays unused is never touched.
@@ -28,7 +40,7 @@ void ModelServiceAddressTable::addLeaf(short element, short param, short channel
 {
     uint64_t const address = addressKey(element, param, channel);
     m_leaves.assign(address, leaf);
-    recordChannel(m_leafElements, element, channel, m_leafParams.tryEmplace(paramKey(element, param), true));
+    recordLeafChannel(element, channel, m_leafParams.tryEmplace(paramKey(element, param), true));
     m_leafAddresses.tryEmplace(leafKey(leaf), address);
     // A part's leaves mostly come one after another, its slot the one
     // subscribed last.
@@ -39,8 +51,8 @@ void ModelServiceAddressTable::addLeaf(short element, short param, short channel
 void ModelServiceAddressTable::addNamedAddress(QStringView blockName, QStringView paramName, short element,
                                                short param)
 {
-    m_namedBlocks.tryEmplace(0, blockName, element);
-    m_namedParams.tryEmplace(element, paramName, param);
+    addNamedBlock(blockName, element);
+    addNamedParam(element, paramName, param);
 }
 
 void ModelServiceAddressTable::addInsideValue(short element, short param, short channel, InsideValueSpec spec)

@@ -75,6 +75,13 @@ public:
     }
     // The first registration of a block name, and of a parameter name within its element, wins.
     void addNamedAddress(QStringView blockName, QStringView paramName, short element, short param);
+    // The two halves of addNamedAddress, for a builder that names a block
+    // once and then each of its parameters.
+    void addNamedBlock(QStringView blockName, short element) { m_namedBlocks.tryEmplace(0, blockName, element); }
+    void addNamedParam(short element, QStringView paramName, short param)
+    {
+        m_namedParams.tryEmplace(element, paramName, param);
+    }
     // An inside value; a later registration of its address replaces it.
     void addInsideValue(short element, short param, short channel, InsideValueSpec spec);
     void addInsideValueTexts(short element, short param, ValueText toText);
@@ -128,6 +135,25 @@ private:
     static uint64_t leafKey(SlotLeaf leaf) { return (uint64_t(leaf.slot) << 32) | leaf.index; }
     static uint64_t elementKey(short element) { return uint16_t(element); }
     static void recordChannel(FlatKeyMap<ElementShape>& elements, short element, short channel, bool newParam);
+    // recordChannel for a leaf, through the shape of the element a leaf was
+    // last registered in: a block's leaves come one after another.
+    void recordLeafChannel(short element, short channel, bool newParam);
+
+    // The shape of the element a leaf was last registered in, valid until
+    // the next insertion into m_leafElements (which recordLeafChannel alone
+    // makes). It points into this table's own map, so a copy of the table
+    // starts without it.
+    struct LastShape {
+        LastShape() = default;
+        LastShape(const LastShape&) {}
+        LastShape& operator=(const LastShape&)
+        {
+            shape = nullptr;
+            return *this;
+        }
+        short element = 0;
+        ElementShape* shape = nullptr;
+    };
 
     FlatKeyMap<SlotLeaf> m_leaves;
     // leaf -> address key
@@ -135,6 +161,7 @@ private:
     // Every (element, param) with a model-backed address, by paramKey.
     FlatKeyMap<bool> m_leafParams;
     FlatKeyMap<ElementShape> m_leafElements;
+    LastShape m_lastLeafShape;
     FlatKeyMap<ElementShape> m_insideElements;
     // block name -> element, in scope 0
     NameKeyMap m_namedBlocks;

@@ -168,6 +168,10 @@ TEST_F(AddressTable, NumberedBlocksAreNamedWithAndWithoutTheirIndex)
     EXPECT_EQ(named("05kSystemQuickSetup", "kName"), Named(10, 1));
     EXPECT_EQ(named("kMultiInsertionBlockParam16", "kTypeIndex"), Named(30, 3));
     EXPECT_EQ(named("01kVoiceInsertionBlockParam16", "kParameter16"), Named(53, 21));
+    // Block 0 of a numbered effect block, whose first leaf is its type index:
+    // both its names reach every parameter.
+    EXPECT_EQ(named("kVoiceInsertionBlockParam16", "kParameter16"), Named(52, 21));
+    EXPECT_EQ(named("00kVoiceInsertionBlockParam16", "kTypeIndex"), Named(52, 3));
     EXPECT_EQ(named("kMultiPartParam8", "kVolume"), Named(37, 12));
     EXPECT_EQ(named("kEditorState", "kSelectElement"), Named(202, 10));
 }

@@ -127,6 +127,44 @@ TEST(AddressTableSubscriptions, EachSlotOnceInTheOrderOfItsFirstLeaf)
     }
 }
 
+// A table counts each element's parameters and channels over leaves that
+// alternate between elements, and a copy counts on from what it copied
+// without touching the table it came from.
+TEST(AddressTableShapes, ElementsCountTheirParamsAndChannelsInTheTableThatRegisteredThem)
+{
+    struct Leaf {
+        short element, param, channel;
+    };
+    struct Case {
+        const char* why;
+        std::vector<Leaf> before, afterCopy; // leaves of the original, then of the copy
+        short element;
+        int originalParams, originalChannels, copyParams, copyChannels;
+    };
+    const Case cases[] = {
+        {"one element's block, then another channel in the copy",
+         {{10, 0, 0}, {10, 1, 0}},
+         {{10, 1, 5}},
+         10, 2, 1, 2, 6},
+        {"elements alternating", {{10, 0, 3}, {11, 0, 0}, {10, 1, 0}, {11, 1, 7}}, {}, 10, 2, 4, 2, 4},
+        {"a new parameter of the copied element only in the copy", {{11, 0, 0}}, {{11, 2, 1}}, 11, 1, 1, 2, 2},
+        {"an element first seen in the copy", {{10, 0, 0}}, {{12, 0, 2}}, 12, 0, 0, 1, 3},
+    };
+    for (const Case& c : cases) {
+        ModelServiceAddressTable original;
+        uint32_t index = 0;
+        for (const Leaf& leaf : c.before)
+            original.addLeaf(leaf.element, leaf.param, leaf.channel, {0, index++});
+        ModelServiceAddressTable copy(original);
+        for (const Leaf& leaf : c.afterCopy)
+            copy.addLeaf(leaf.element, leaf.param, leaf.channel, {0, index++});
+        EXPECT_EQ(original.leafParamCount(c.element).value_or(0), c.originalParams) << c.why;
+        EXPECT_EQ(original.channelCount(c.element).value_or(0), c.originalChannels) << c.why;
+        EXPECT_EQ(copy.leafParamCount(c.element).value_or(0), c.copyParams) << c.why;
+        EXPECT_EQ(copy.channelCount(c.element).value_or(0), c.copyChannels) << c.why;
+    }
+}
+
 TEST(RegistrationLifecycle, TerminateUnsubscribesEveryPart)
 {
     auto served = std::make_unique<ServedFixture>();
