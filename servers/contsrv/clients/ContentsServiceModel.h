@@ -67,7 +67,7 @@ static_assert(sizeof(_PresetContentInfo) == 72, "layout of a preset element");
 // given at construction. Text form: number, favourite flag, name and file
 // name, each followed by the model delimiter (names are single words). Event
 // form: the two numbers, then each name as a length (32) and 32 bytes.
-class ORV_CONTSRV_EXPORT PresetContentsTable : public ModelLeavesBase<_PresetContentInfo> {
+class ORV_CONTSRV_EXPORT PresetContentsTable final : public ModelLeavesBase<_PresetContentInfo> {
 public:
     PresetContentsTable(ModelPart* parent, const char* name, uint16_t count);
     ~PresetContentsTable() override;
@@ -84,7 +84,8 @@ public:
     // that changes any of them is noted once in the root's change count;
     // otherwise each is set in turn, so that every watcher is told as by set.
     // Every element is taken as it is (the table corrects none).
-    // Called with the model's lock held, or before the model is served.
+    // Takes no lock: the caller holds what guards the table's sets (the
+    // server's model lock, or nothing while the server starts its tables).
     void setElements(const _PresetContentInfo* elements, uint16_t count);
 
 private:
