@@ -134,7 +134,7 @@ CExpress* CEditor::editFlag(CExpress*& led, const QRect& rect, const char* pictu
         return led;
     led = new CExpress(this);
     led->setGeometry(rect);
-    led->setBackgroundPixmap(EditFlagPictures::picture(QString::fromLatin1(picture)));
+    led->setBackgroundAtPaint([picture] { return EditFlagPictures::picture(QString::fromLatin1(picture)); });
     led->hide();
     return led;
 }

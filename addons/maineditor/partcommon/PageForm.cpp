@@ -36,7 +36,7 @@ void buildElement(QWidget* parent, const PageFormRow& row)
         element->setForegroundColor(QColor(255, 255, 255, 255));
     }
     if (row.picture != nullptr)
-        element->setBackgroundPixmap(PagePictures::picture(QLatin1String(row.picture)));
+        element->setBackgroundAtPaint([path = row.picture] { return PagePictures::picture(QLatin1String(path)); });
 }
 
 void buildControl(QWidget* parent, const PageFormRow& row)
@@ -46,14 +46,14 @@ void buildControl(QWidget* parent, const PageFormRow& row)
     control->setGeometry(row.geometry);
     applyPreset(row.preset, control);
     if (row.picture != nullptr) {
-        const QPixmap picture = PagePictures::picture(QLatin1String(row.picture));
+        const auto picture = [path = row.picture] { return PagePictures::picture(QLatin1String(path)); };
         if (auto* frame = qobject_cast<CBgFrame_vst_kelta_keltb*>(control))
-            frame->setBackgroundPixmap(picture);
+            frame->setBackgroundAtPaint(picture);
         else if (auto* button = qobject_cast<COnOffButton_vst_kelta_keltb*>(control)) {
-            button->setCombinedImage(picture);
+            button->setCombinedImage(picture());
             button->setProperty("nSubImages", 2);
         } else if (auto* radio = qobject_cast<CRadioButton_vst_kelta_keltb*>(control)) {
-            radio->setCombinedImage(picture);
+            radio->setCombinedImage(picture());
             radio->setProperty("nSubImages", 2);
         }
     }

@@ -163,8 +163,8 @@ void TreeMultiCommon::voiceMode(bool on)
 {
     setUpdatesEnabled(false);
     m_tab = 2;
-    setBackgroundPixmap(picture(on ? ":/img/center/srdn_bak_inf_voi_global.png"
-                                   : ":/img/center/srdn_bak_inf_mul_global.png"));
+    setBackgroundAtPaint([path = on ? ":/img/center/srdn_bak_inf_voi_global.png"
+                                    : ":/img/center/srdn_bak_inf_mul_global.png"] { return picture(path); });
     selectVoiceMode->setVisible(on);
     selectGlobalSettingsMultiCommon->setVisible(!on);
     treeGlobalSettingsSelect->setVisible(on);

@@ -365,8 +365,8 @@ void TreePart::updateVoiceChange(bool force)
 void TreePart::layoutForVoiceType()
 {
     const bool drum = m_isDrumVoice;
-    setBackgroundPixmap(TreeForm::picture(drum ? ":/img/center/srdn_bak_inf_drum_voice.png"
-                                               : ":/img/center/srdn_bak_inf_par_com.png"));
+    setBackgroundAtPaint([path = drum ? ":/img/center/srdn_bak_inf_drum_voice.png"
+                                      : ":/img/center/srdn_bak_inf_par_com.png"] { return TreeForm::picture(path); });
     selectNormal->setVisible(!drum);
     selectDrum->setVisible(drum);
     elementSwitchNormal->setVisible(!drum);

@@ -5,6 +5,7 @@
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
 #include "addons/maineditor/mixer/MixerPartPanel.h"
+#include "addons/maineditor/mixer/MixerPictures.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
 
 #include "widgets/buttonrows/CPluralButtons.h"
@@ -13,6 +14,7 @@
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/sliders/CFader.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -271,6 +273,51 @@ TEST_F(MixerPartLFixture, NarrowLayoutHidesTheWideControlsOfCommonStripAndStrips
         EXPECT_TRUE(formWidget<QWidget>(strip, name)->isHidden()) << name;
     EXPECT_FALSE(formWidget<QWidget>(strip, "dialEQLowGain")->isHidden());
     EXPECT_FALSE(formWidget<QWidget>(strip, "buttonInsertion")->isHidden());
+}
+
+// The large mixer opens wide: its narrow background is hidden in the first
+// frame and so not drawn for it. Narrowed, the mixer draws that background
+// (not the wide one) and shows it wherever no control or other element lies
+// over it.
+TEST_F(MixerPartLFixture, TheNarrowBackgroundHiddenAtFirstPaintIsDrawnOnceTheMixerNarrows)
+{
+    auto* narrow = formWidget<CExpress>(panel, "backgroundM");
+    ASSERT_NE(narrow, nullptr);
+    panel->grab();
+    EXPECT_TRUE(narrow->buffer().isNull()) << "drawn while hidden";
+
+    panel->stretch(false);
+    const QImage shown = panel->grab().toImage();
+    const QImage narrowPicture = MixerPictures::picture(QStringLiteral(":/img/mixer/srdn_bak_part_mix_m.png"))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+    const QImage widePicture = MixerPictures::picture(QStringLiteral(":/img/mixer/srdn_bak_part_mix_l.png"))
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32)
+                                   .copy(narrowPicture.rect());
+    ASSERT_NE(narrowPicture, widePicture);
+    EXPECT_EQ(narrow->buffer().toImage().convertToFormat(QImage::Format_ARGB32), narrowPicture);
+
+    const QList<CExpress*> elements = panel->findChildren<CExpress*>(Qt::FindDirectChildrenOnly);
+    const auto bare = [&](QPoint at) {
+        if (panel->childAt(at) != nullptr)
+            return false;
+        for (CExpress* element : elements)
+            if (element != narrow && !element->isHidden() && element->geometry().contains(at))
+                return false;
+        return true;
+    };
+    int compared = 0;
+    for (int y = 0; y < narrowPicture.height(); y += 3) {
+        for (int x = 0; x < narrowPicture.width(); x += 3) {
+            const QPoint at(x, y);
+            if (!bare(at))
+                continue;
+            ++compared;
+            ASSERT_EQ(shown.pixelColor(at), narrowPicture.pixelColor(at)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 struct SendCase {
