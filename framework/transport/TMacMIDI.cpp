@@ -146,6 +146,11 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
     // parameter) goes out as it lies.
     if (!status && total <= packetSize)
         return sendPacket(data, total);
+    return outputInPackets(total, data, status);
+}
+
+bool TMacMIDI::outputInPackets(int total, const unsigned char* data, unsigned int status)
+{
     const int limit = m_client->acceptsPieces() ? packetSize : total;
     int left = total;
     QElapsedTimer since; // started only when another packet follows

@@ -65,6 +65,9 @@ private:
     // Notes the reason when the service does not run.
     bool hasClient();
     bool sendPacket(const unsigned char* data, int length);
+    // outputData's packets for a message with a status byte or longer than
+    // one packet: `total` bytes, the status byte counted.
+    bool outputInPackets(int total, const unsigned char* data, unsigned int status);
     void setLastError(const QString& error);
 
     std::unique_ptr<MidiClient> m_client;

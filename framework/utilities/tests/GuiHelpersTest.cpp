@@ -29,8 +29,15 @@ TEST(GuiThreadTest, OnlyTheApplicationsThreadIsTheGuiThread)
 {
     EXPECT_TRUE(mainThreadRunning());
     bool elsewhere = true;
-    std::thread([&] { elsewhere = mainThreadRunning(); }).join();
+    bool elsewhereAgain = true;
+    std::thread([&] {
+        elsewhere = mainThreadRunning();
+        elsewhereAgain = mainThreadRunning();
+    }).join();
     EXPECT_FALSE(elsewhere);
+    // Each thread's answer stays its own, however often it is asked.
+    EXPECT_FALSE(elsewhereAgain);
+    EXPECT_TRUE(mainThreadRunning());
 }
 
 TEST(GuiThreadTest, ModalDialogsAndPopupsAreSeenAndPopupsClosed)

@@ -60,8 +60,10 @@ void SysExMessageBuffer::setHeader(unsigned char device, unsigned char high, uns
 {
     // The prefixes and the header always take the same slots behind the
     // event header, which the buffer holds (areaSize): they are zeroed and
-    // counted as reserving them one by one would, without the reservations.
-    clear();
+    // counted as reserving them one by one would, without the reservations;
+    // a buffer shared with another holder is left to it (clear()).
+    if (getReferenceCount() >= 2)
+        clear();
     unsigned char* buffer = getBuffer();
     std::memset(buffer + Header_Size, 0, parameterChangeEnd - Header_Size);
     m_currentOffset = m_usedSize = parameterChangeEnd;
