@@ -163,8 +163,15 @@ QFont CVPopup_vst_kelta_keltb::listFont() const
     return window()->font();
 }
 
+void CVPopup_vst_kelta_keltb::giveListPictures() const
+{
+    if (m_listPicturesAtOpen)
+        std::exchange(m_listPicturesAtOpen, nullptr)();
+}
+
 void CVPopup_vst_kelta_keltb::popupOpen(bool openFromSpin, bool containsSelectRect)
 {
+    giveListPictures();
     if (m_list == nullptr)
         m_list = new CVPopupPrivatePopup_vst_kelta_keltb(this);
     m_list->setFont(listFont());

@@ -16,6 +16,9 @@
 #include <QRect>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class CVPopupPrivateSpin;
 class CVPopupPrivatePopup_vst_kelta_keltb;
 
@@ -101,29 +104,44 @@ public:
     {
         m_spinImage = picture;
     }
+    // The list's background and item arrows: given at once by their setters,
+    // or by give() (which calls them) just before the list first opens or one
+    // of them is asked for, so that a list never opened draws none. A setter
+    // called while give() is awaited runs it first, so that its own picture
+    // wins; a later give replaces one still awaited.
     QPixmap popupBackgroundPixmap() const
     {
+        giveListPictures();
         return m_popupBackgroundPixmap;
     }
     void setPopupBackgroundPixmap(const QPixmap& picture)
     {
+        giveListPictures();
         m_popupBackgroundPixmap = picture;
     }
     QPixmap itemUpImage() const
     {
+        giveListPictures();
         return m_itemUpImage;
     }
     void setItemUpImage(const QPixmap& picture)
     {
+        giveListPictures();
         m_itemUpImage = picture;
     }
     QPixmap itemDownImage() const
     {
+        giveListPictures();
         return m_itemDownImage;
     }
     void setItemDownImage(const QPixmap& picture)
     {
+        giveListPictures();
         m_itemDownImage = picture;
+    }
+    void setListPicturesAtOpen(std::function<void()> give)
+    {
+        m_listPicturesAtOpen = std::move(give);
     }
     QPixmap categoryUpImage() const
     {
@@ -303,6 +321,10 @@ private:
     QString m_trimLabel = QStringLiteral("...");
     QPixmap m_itemUpImage;
     QPixmap m_itemDownImage;
+    // Runs the awaited give of the list's pictures, if any (const for the
+    // getters: the pictures are what the popup shows, made late).
+    void giveListPictures() const;
+    mutable std::function<void()> m_listPicturesAtOpen;
     QPixmap m_categoryUpImage;
     QPixmap m_categoryDownImage;
     int m_tableId = 0;

@@ -174,7 +174,8 @@ QWidget* makeAudioPopup(QWidget* parent)
     popup->setProperty("spinRect", QRect(77, 0, 17, 17));
     popup->setProperty("textOffset", QPoint(8, 1));
     popup->setProperty("popupGeometry", QRect(-2, -30, 99, 77));
-    popup->setPopupBackgroundPixmap(pictureOf(QStringLiteral(":/img/common/srdn_pdm_m5.png")));
+    popup->setListPicturesAtOpen(
+        [popup] { popup->setPopupBackgroundPixmap(pictureOf(QStringLiteral(":/img/common/srdn_pdm_m5.png"))); });
     return popup;
 }
 

@@ -98,11 +98,13 @@ QWidget* makeTypePopup(QWidget* parent, const FormRow& row)
     popup->setProperty("categoryWidth", 38);
     popup->setProperty("categoryHSpacer", 5);
     popup->setProperty("categorizeWidth", 3);
-    popup->setPopupBackgroundPixmap(pictureOf(":/img/common/srdn_pdm_ll.png"));
+    popup->setListPicturesAtOpen([popup] {
+        popup->setPopupBackgroundPixmap(pictureOf(":/img/common/srdn_pdm_ll.png"));
+        popup->setItemUpImage(pictureOf(":/img/common/srdn_pdm_arw_up_l.png"));
+        popup->setItemDownImage(pictureOf(":/img/common/srdn_pdm_arw_dow_l.png"));
+    });
     popup->setProperty("partitionColor", QColor(120, 120, 120, 255));
     popup->setProperty("categorizeColor", FormValueRed);
-    popup->setItemUpImage(pictureOf(":/img/common/srdn_pdm_arw_up_l.png"));
-    popup->setItemDownImage(pictureOf(":/img/common/srdn_pdm_arw_dow_l.png"));
     if ((row.options & NoLoop) != 0)
         popup->setProperty("loop", false);
     return popup;
@@ -117,9 +119,11 @@ QWidget* makeValuePopup(QWidget* parent, const FormRow& row)
     popup->setProperty("spinRect", layout.spinRect);
     popup->setProperty("textOffset", layout.textOffset);
     popup->setProperty("popupGeometry", layout.popupGeometry);
-    popup->setPopupBackgroundPixmap(pictureOf(layout.background));
-    popup->setItemUpImage(pictureOf(layout.itemUp));
-    popup->setItemDownImage(pictureOf(layout.itemDown));
+    popup->setListPicturesAtOpen([popup, pictures = row.popup] {
+        popup->setPopupBackgroundPixmap(pictureOf(pictures->background));
+        popup->setItemUpImage(pictureOf(pictures->itemUp));
+        popup->setItemDownImage(pictureOf(pictures->itemDown));
+    });
     return popup;
 }
 

@@ -128,9 +128,12 @@ void applyPopup(const PopupStyle& style, CVPopup_vst_kelta_keltb* popup)
     popup->setProperty("spinRect", popupSpinRect(width));
     popup->setProperty("popupGeometry", popupListGeometry(width, style.shortList));
     popup->setProperty("textOffset", width <= 54 ? QPoint(7, 1) : QPoint(8, 1));
-    popup->setPopupBackgroundPixmap(stylePicture(style.background));
-    popup->setItemUpImage(stylePicture(style.itemUp));
-    popup->setItemDownImage(stylePicture(style.itemDown));
+    popup->setListPicturesAtOpen(
+        [popup, background = style.background, itemUp = style.itemUp, itemDown = style.itemDown] {
+            popup->setPopupBackgroundPixmap(stylePicture(background));
+            popup->setItemUpImage(stylePicture(itemUp));
+            popup->setItemDownImage(stylePicture(itemDown));
+        });
     popup->setOrientation(Qt::Horizontal);
 }
 

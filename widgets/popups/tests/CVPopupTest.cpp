@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QSignalSpy>
 
+#include <vector>
+
 using namespace PopupTest;
 using MemAPI_vst_kelta_keltb::TParamInfoReader;
 
@@ -225,4 +227,55 @@ TEST_F(ValuePopup, NewLabelsAppearAtTheNextOpeningNotInTheOpenList)
     list().hide();
     QMetaObject::invokeMethod(popup, "openConfirm");
     EXPECT_EQ(QStringList({"A", "B", "C", "D"}), list().items());
+}
+
+// A page's lists wait for their pictures (background and item arrows) until
+// a list first opens: a list never opened draws none, an opened one draws
+// them, and a picture set directly wins over the awaited ones.
+TEST_F(ValuePopup, TheListsPicturesAreMadeWhenTheListFirstOpensOrTheyAreAskedFor)
+{
+    enum Step { Paint, Open, Ask, SetGreen };
+    struct Case {
+        std::vector<Step> steps;
+        int made;
+        QColor background;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{Paint}, 0, {}, "a list never opened makes none"},
+        {{Paint, Open}, 1, QColor(Qt::red), "made when the list first opens"},
+        {{Open, Open}, 1, QColor(Qt::red), "made once however often the list opens"},
+        {{Ask}, 1, QColor(Qt::red), "made when asked for"},
+        {{SetGreen, Open}, 1, QColor(Qt::green), "a picture set directly replaces the awaited one"},
+    };
+    for (const Case& c : cases) {
+        int made = 0;
+        popup->setListPicturesAtOpen([this, &made] {
+            ++made;
+            QPixmap red(140, 260);
+            red.fill(Qt::red);
+            popup->setPopupBackgroundPixmap(red);
+        });
+        for (Step step : c.steps) {
+            switch (step) {
+            case Paint: page.grab(); break;
+            case Open:
+                QMetaObject::invokeMethod(popup, "openConfirm");
+                ASSERT_TRUE(popup->isListOpen()) << c.reason;
+                EXPECT_EQ(c.background, list().grab().toImage().pixelColor(0, 0)) << c.reason;
+                list().hide();
+                break;
+            case Ask: EXPECT_EQ(c.background, popup->popupBackgroundPixmap().toImage().pixelColor(0, 0)) << c.reason; break;
+            case SetGreen: {
+                QPixmap green(140, 260);
+                green.fill(Qt::green);
+                popup->setPopupBackgroundPixmap(green);
+                break;
+            }
+            }
+        }
+        EXPECT_EQ(c.made, made) << c.reason;
+        popup->setListPicturesAtOpen(nullptr);
+        popup->setPopupBackgroundPixmap(QPixmap());
+    }
 }
