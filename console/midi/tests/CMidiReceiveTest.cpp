@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,24 @@
 namespace {
 
 using namespace ReceiveTest;
+
+using Runs = std::vector<std::vector<int>>;
+
+// Records the values of each parameterChangesReceive emission, one list an
+// emission, and calls alongside (when given) within each emission.
+void recordRuns(CMidiReceive& dispatcher, Runs& runs, std::function<void()> alongside = {})
+{
+    QObject::connect(
+        &dispatcher, &CMidiReceive::parameterChangesReceive, &dispatcher,
+        [&runs, alongside](ReceivedChanges changes) {
+            runs.emplace_back();
+            for (const ReceivedChange& change : changes)
+                runs.back().push_back(change.value);
+            if (alongside)
+                alongside();
+        },
+        Qt::DirectConnection);
+}
 
 class CMidiReceiveTest : public ::testing::Test {
 protected:
@@ -263,26 +282,18 @@ TEST_F(CMidiReceiveTest, TakenMessagesKeepTheirOrderAndEachRunOfUnhandledChanges
                                                            {0x90, 60, 100},
                                                            parameterChange({0x37, 0x03, 0x0F}, {40})};
     std::vector<int> modelGot, depthAtModel, depthAtAnnounce;
-    std::vector<std::vector<int>> announced;
+    Runs announced;
     port.onReceive = [&](int, const unsigned char* bytes) {
         modelGot.push_back(bytes[9]);
         depthAtModel.push_back(port.lockDepth);
     };
-    QObject::connect(
-        &dispatcher, &CMidiReceive::parameterChangesReceive, &dispatcher,
-        [&](ReceivedChanges changes) {
-            announced.emplace_back();
-            for (const ReceivedChange& change : changes)
-                announced.back().push_back(change.value);
-            depthAtAnnounce.push_back(port.lockDepth);
-        },
-        Qt::DirectConnection);
+    recordRuns(dispatcher, announced, [&] { depthAtAnnounce.push_back(port.lockDepth); });
     std::vector<std::span<const unsigned char>> const messages(taken.begin(), taken.end());
     dispatcher.midiReceive(messages, dispatcher.senderCheck());
 
     EXPECT_EQ(modelGot, (std::vector<int>{10, 20, 30, 40}));
     EXPECT_EQ(depthAtModel, (std::vector<int>{1, 1, 0, 1}));
-    EXPECT_EQ(announced, (std::vector<std::vector<int>>{{10, 20}, {30}, {40}}));
+    EXPECT_EQ(announced, (Runs{{10, 20}, {30}, {40}}));
     EXPECT_EQ(depthAtAnnounce, (std::vector<int>(3, 0))) << "listeners run without the lock";
     EXPECT_EQ(port.lockTakes, 2);
     EXPECT_EQ(port.events(), (std::vector<std::string>{"stopSend", "voiceChange 30 63 2 3", "resumeSend",
@@ -296,7 +307,6 @@ TEST(CMidiReceiveRuns, ARunOfUnhandledChangesIsAnnouncedInOrderInEmissionsOfAtMo
     auto pan = [](int part, int value) {
         return parameterChange({0x37, static_cast<unsigned char>(part), 0x0F}, {static_cast<unsigned char>(value)});
     };
-    using Runs = std::vector<std::vector<int>>;
     struct Case {
         const char* reason;
         std::vector<std::vector<unsigned char>> taken;
@@ -342,21 +352,15 @@ TEST(CMidiReceiveRuns, ARunOfUnhandledChangesIsAnnouncedInOrderInEmissionsOfAtMo
             dispatcher.setIgnoreParameterChangeAddress(*c.ignored, true);
         int const takesBefore = port.lockTakes;
         Runs announced;
-        QObject::connect(
-            &dispatcher, &CMidiReceive::parameterChangesReceive, &dispatcher,
-            [&](ReceivedChanges changes) {
-                announced.emplace_back();
-                for (const ReceivedChange& change : changes)
-                    announced.back().push_back(change.value);
-            },
-            Qt::DirectConnection);
+        recordRuns(dispatcher, announced);
         std::vector<std::span<const unsigned char>> const messages(c.taken.begin(), c.taken.end());
         dispatcher.midiReceive(messages, dispatcher.senderCheck());
 
         EXPECT_EQ(port.received.size(), c.toTheModel);
         EXPECT_EQ(announced, c.announced);
-        if (c.lockTakes)
+        if (c.lockTakes) {
             EXPECT_EQ(port.lockTakes - takesBefore, *c.lockTakes);
+        }
     }
 }
 
