@@ -13,33 +13,32 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // part survives, and a voice-number change replaces the oldest queued one
 // of the same address.
 //
-// Each take of the queue mutex thins the queue and then takes out the
-// oldest messages that no newer one can remove any more, up to
-// kMessagesPerSenderCheck: those before the trailing run of part volumes
+// Each time the thread looks at its queue it notes the messages pushed
+// since it looked last, in the order they came, thins the queue and then
+// takes out the oldest messages that no newer one can remove any more, up
+// to kMessagesPerSenderCheck: those before the trailing run of part volumes
 // and before the oldest queued voice-number change (at least the oldest
-// message). The thread hands them on outside the mutex, so newer arrivals
-// thin and replace exactly the messages they did when it took one message
-// at a time.
+// message). It hands them on while newer ones are pushed, and those thin
+// and replace exactly the messages they did when it took one message at a
+// time.
 //
 // Thinning and replacing cost constant time a message, however long the
 // queue: the thread keeps, per part, the newest part volume of the trailing
 // run, and per address the queued voice-number change, by their tickets;
-// each take walks only the part volumes queued since the last one, and a
+// each look walks only the messages pushed since the last one, and a
 // thinned or replaced message is removed where it lies.
 class CONSOLE_EXPORT CMidiReceiveThread : public CMidiReceiveThreadSuper {
 public:
-    using CMidiReceiveThreadSuper::CMidiReceiveThreadSuper;
+    explicit CMidiReceiveThread(CMidiReceive& dispatcher);
     ~CMidiReceiveThread() override;
 
 protected:
-    void run() override;
     bool isNeededEnqueueData(const unsigned char* bytes, int length) override;
     // A part's volume (37 pp 0E, parts 0 to 15).
     bool isThinOutOk(const unsigned char* bytes, int length) const override;
     // A voice-number change (37 pp 03 or 65 00 02).
     bool isReplaceable(const unsigned char* bytes, int length) const override;
-    void noteQueued(ReceiveQueue::Ticket ticket, const unsigned char* bytes, int length, bool thinOutOk,
-                    bool replaceable) override;
+    void workOff() override;
 
 private:
     static constexpr int kParts = 16;
@@ -48,18 +47,19 @@ private:
     static constexpr int kVoiceNumberAddresses = 129;
     using Slot = std::optional<ReceiveQueue::Ticket>;
 
-    // Works off the queue.
-    void midiReceive();
+    // Notes the messages pushed before end since the last look: where the
+    // trailing run starts, and which queued voice-number change each
+    // replaces.
+    void noteArrivals(ReceiveQueue::Ticket end);
     // Removes, within the trailing run of part volumes, each one that a
-    // newer one of its part follows. Mutex held.
-    void thinOutQueue();
-    // Idle: waits for a message, stop, or the end of a drain. Mutex held.
-    void waitIdleLocked(std::unique_lock<std::mutex>& lock);
+    // newer one of its part follows.
+    void thinOutQueue(ReceiveQueue::Ticket end);
 
-    // Under the queue mutex. The trailing run: the part volumes queued
-    // after the newest other message, from m_runStart on. Thinning has
-    // walked the run up to m_walked and keeps the newest part volume of each
-    // part seen on that walk.
+    // The thread's own. The messages noted up to m_noted. The trailing run:
+    // the part volumes pushed after the newest other message, from
+    // m_runStart on. Thinning has walked the run up to m_walked and keeps
+    // the newest part volume of each part seen on that walk.
+    ReceiveQueue::Ticket m_noted = 0;
     ReceiveQueue::Ticket m_runStart = 0;
     ReceiveQueue::Ticket m_walked = 0;
     std::array<Slot, kParts> m_newestVolume;

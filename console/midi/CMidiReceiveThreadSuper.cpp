@@ -17,7 +17,9 @@ bool isWellFormedSysEx(const unsigned char* bytes, int length)
 
 } // namespace
 
-CMidiReceiveThreadSuper::CMidiReceiveThreadSuper(CMidiReceive& dispatcher) : m_dispatcher(dispatcher)
+CMidiReceiveThreadSuper::CMidiReceiveThreadSuper(CMidiReceive& dispatcher,
+                                                 std::chrono::milliseconds drainQuiet)
+    : m_dispatcher(dispatcher), m_drainQuiet(drainQuiet)
 {
     NS_Utilities_vst_kelta_keltb::announceEnds(*this);
 }
@@ -36,24 +38,19 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
     bool wake = false;
     {
         std::unique_lock lock = lockQueue();
-        if (m_stop)
+        if (m_stop.load(std::memory_order_relaxed))
             return;
         if (!m_queue.push({bytes, static_cast<std::size_t>(length)}, thinOutOk, replaceable)) {
             ++m_dropped;
             return;
         }
-        noteQueued(m_queue.end() - 1, bytes, length, thinOutOk, replaceable);
-        if (m_drainRequested && isWellFormedSysEx(bytes, length))
+        if (m_drainRequested.load(std::memory_order_relaxed) && isWellFormedSysEx(bytes, length))
             m_drainClock.start();
         // Started under the mutex, so that no stop() comes between.
         if (!m_started) {
             m_started = true;
             start(QThread::NormalPriority);
         }
-        // Only a spinning thread watches the sequence: while the thread is
-        // busy, a push leaves its cache line alone.
-        if (m_spinning)
-            m_wakeSequence.fetch_add(1, std::memory_order_release);
         // The notification goes out after the mutex is released, so that
         // the woken thread does not block on it at once.
         wake = m_waiting;
@@ -63,53 +60,82 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
         m_wake.notify_one();
 }
 
+void CMidiReceiveThreadSuper::run()
+{
+    while (!stopping()) {
+        // Busy before the first take, so that a drain that finds the
+        // queue empty also finds the thread handing messages on.
+        m_busy.store(true);
+        workOff();
+        m_busy.store(false);
+        waitIdle();
+    }
+}
+
+void CMidiReceiveThreadSuper::waitIdle()
+{
+    std::uint64_t const woken = m_wakeSequence.load(std::memory_order_acquire);
+    auto const due = [&] {
+        return !m_queue.empty() || m_wakeSequence.load(std::memory_order_acquire) != woken;
+    };
+    if (!m_drainRequested.load(std::memory_order_acquire) && spinBriefly(kSpinBeforeSleep, due)) {
+        gatherBriefly();
+        return;
+    }
+    std::unique_lock lock(m_queueMutex);
+    // Tested under the mutex, which every push holds: a push after this
+    // sees m_waiting.
+    while (m_queue.empty() && !m_stop.load(std::memory_order_relaxed)) {
+        if (!m_drainRequested.load(std::memory_order_relaxed)) {
+            m_waiting = true;
+            m_wake.wait(lock);
+            m_waiting = false;
+            continue;
+        }
+        qint64 const left = m_drainQuiet.count() - m_drainClock.elapsed();
+        if (left <= 0) {
+            m_drainRequested.store(false);
+            m_drained.notify_all();
+            continue;
+        }
+        m_waiting = true;
+        m_wake.wait_for(lock, std::chrono::milliseconds(left));
+        m_waiting = false;
+    }
+}
+
+void CMidiReceiveThreadSuper::gatherBriefly() const
+{
+    // The queue is looked at every few pauses only: each look while the
+    // producer pushes moves the queue's end between the two threads.
+    constexpr int kPausesPerLook = 32;
+    auto const until = std::chrono::steady_clock::now() + kGatherBeforeTaking;
+    do {
+        for (int i = 0; i < kPausesPerLook; ++i)
+            relaxWhileSpinning();
+    } while (m_queue.end() - m_queue.front() < kMessagesPerSenderCheck &&
+             std::chrono::steady_clock::now() < until);
+}
+
 void CMidiReceiveThreadSuper::signalWakeLocked()
 {
     m_wakeSequence.fetch_add(1, std::memory_order_release);
     m_wake.notify_all();
 }
 
-void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock)
-{
-    std::uint64_t const seen = m_wakeSequence.load(std::memory_order_relaxed);
-    m_spinning = true;
-    lock.unlock();
-    spinBriefly(kSpinBeforeSleep, [&] { return m_wakeSequence.load(std::memory_order_acquire) != seen; });
-    lockQueue(lock);
-    m_spinning = false;
-    // Tested again under the mutex: a wake after this sees m_waiting.
-    if (m_wakeSequence.load(std::memory_order_relaxed) != seen)
-        return;
-    m_waiting = true;
-    m_wake.wait(lock);
-    m_waiting = false;
-}
-
-void CMidiReceiveThreadSuper::waitForWakeLocked(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout)
-{
-    m_waiting = true;
-    m_wake.wait_for(lock, timeout);
-    m_waiting = false;
-}
-
 std::unique_lock<std::mutex> CMidiReceiveThreadSuper::lockQueue() const
 {
     std::unique_lock lock(m_queueMutex, std::defer_lock);
-    lockQueue(lock);
-    return lock;
-}
-
-void CMidiReceiveThreadSuper::lockQueue(std::unique_lock<std::mutex>& lock) const
-{
     if (!spinBriefly(kSpinBeforeBlocking, [&] { return lock.try_lock(); }))
         lock.lock();
+    return lock;
 }
 
 void CMidiReceiveThreadSuper::stop()
 {
     {
         std::unique_lock lock = lockQueue();
-        m_stop = true;
+        m_stop.store(true);
         signalWakeLocked();
         m_drained.notify_all();
     }
@@ -118,13 +144,11 @@ void CMidiReceiveThreadSuper::stop()
 
 bool CMidiReceiveThreadSuper::isStop() const
 {
-    std::unique_lock lock(m_queueMutex);
-    return m_stop;
+    return stopping();
 }
 
 bool CMidiReceiveThreadSuper::isQueueEmpty() const
 {
-    std::unique_lock lock(m_queueMutex);
     return m_queue.empty();
 }
 
@@ -141,16 +165,18 @@ void CMidiReceiveThreadSuper::allProcess()
     std::unique_lock lock(m_queueMutex);
     // A thread that enqueue has just started counts as running; one with
     // messages queued must be drained even between two of them (not busy).
-    if (m_stop || (!isRunning() && m_queue.empty()))
+    // The queue is asked before the thread: one that took the last
+    // messages was busy before it took them.
+    if (m_stop.load(std::memory_order_relaxed) || (!isRunning() && m_queue.empty()))
         return;
-    if (!m_busy && m_queue.empty())
+    if (m_queue.empty() && !m_busy.load())
         return;
     if (isRunning())
         setPriority(QThread::HighPriority);
     m_drainClock.start();
-    m_drainRequested = true;
+    m_drainRequested.store(true);
     signalWakeLocked();
-    while (m_drainRequested && !m_stop)
+    while (m_drainRequested.load(std::memory_order_relaxed) && !m_stop.load(std::memory_order_relaxed))
         m_drained.wait(lock);
     if (isRunning())
         setPriority(QThread::NormalPriority);

@@ -23,24 +23,28 @@ class CMidiReceive;
 // waits for the model, and a message that finds the queue full is dropped
 // and counted (droppedCount()), never waited for. The first message starts
 // the thread; later ones wake it only when it sleeps, so a burst costs at
-// most one wake. The thread takes several messages under one take of the
-// queue mutex and hands them to the dispatcher in place, outside it.
+// most one wake. The thread reads the queue without a lock (ReceiveQueue:
+// one producer, one consumer), takes several messages at a time and hands
+// them to the dispatcher in place.
 //
 // Waiting: a thread that finds its queue empty first spins for up to
-// kSpinBeforeSleep, outside the mutex, watching m_wakeSequence, and only
-// then sleeps on m_wake; the mutex itself is polled for up to
-// kSpinBeforeBlocking before a take blocks. Both waits are far longer than
-// the queue's hold times and far shorter than a sleep and a wake, so the
-// messages of a burst pass without the threads sleeping in between.
+// kSpinBeforeSleep, without the mutex, watching the queue's end and the
+// wake sequence, and only then sleeps on m_wake. The wait is far shorter
+// than a sleep and a wake, so the messages of a burst pass without the
+// thread sleeping in between; the mutex of a producer's push is polled for
+// up to kSpinBeforeBlocking before it blocks.
 //
-// The queue, the stop flag, the drain state, the busy, waiting and spinning
-// flags, the drop count and the wake sequence change only under the queue
-// mutex, and every wait tests its condition under it, so no wake-up is
-// lost. The destructor stops the thread: it hands on the messages it has
-// already taken and drops what is still queued.
+// The queue mutex serialises the producers' pushes and guards the stop
+// flag's and the drain state's changes, the started and waiting flags, the
+// drop count and the wake sequence's raises; a thread tests, under it, that
+// its queue is empty before it sleeps, so no wake-up is lost. The thread
+// works off its queue without it: it takes the mutex only to sleep and to
+// end a drain. The destructor stops the thread: it hands on the messages
+// it has already taken and drops what is still queued.
 class CONSOLE_EXPORT CMidiReceiveThreadSuper : public QThread {
 public:
-    // 500 ms without a system-exclusive message end a drain.
+    // 500 ms without a system-exclusive message end the main receive
+    // thread's drain.
     static constexpr int kDrainQuietMs = 500;
     // What the queue holds at most: about twenty seconds of a USB MIDI
     // link's most, in at most kQueueMessages messages.
@@ -50,12 +54,20 @@ public:
     // dispatcher's sender check): a change of preferences reaches the
     // thread at its next wake or after at most this many messages.
     static constexpr std::size_t kMessagesPerSenderCheck = 64;
-    // How long an idle thread spins before it sleeps, and a take of the
-    // queue mutex before it blocks.
+    // How long an idle thread spins before it sleeps, and a push's take of
+    // the queue mutex before it blocks.
     static constexpr std::chrono::microseconds kSpinBeforeSleep{20};
+    // How long a thread that an arrival woke from idle lets more messages
+    // come before it takes them, unless a full run of them is queued
+    // sooner: far less than one message's time on the wire, and enough for
+    // the messages of a burst to pass in runs rather than one at a time,
+    // each moving the queue's cache lines between the threads.
+    static constexpr std::chrono::microseconds kGatherBeforeTaking{10};
     static constexpr std::chrono::microseconds kSpinBeforeBlocking{5};
 
-    explicit CMidiReceiveThreadSuper(CMidiReceive& dispatcher);
+    // drainQuiet: how long no system-exclusive message must have arrived,
+    // once the queue is worked off, for a drain to end.
+    CMidiReceiveThreadSuper(CMidiReceive& dispatcher, std::chrono::milliseconds drainQuiet);
     ~CMidiReceiveThreadSuper() override;
 
     void enqueue(const unsigned char* bytes, int length);
@@ -66,8 +78,9 @@ public:
     // Messages dropped because the queue was full.
     std::uint64_t droppedCount() const;
     // Returns when the thread has worked off its queue and no system-exclusive
-    // message has arrived for kDrainQuietMs; at once when the thread does not
-    // run, nothing is queued and it is idle, or when called on the thread.
+    // message has arrived for the drain's quiet time; at once when the thread
+    // does not run, nothing is queued and it is idle, or when called on the
+    // thread.
     void allProcess();
 
 protected:
@@ -76,43 +89,42 @@ protected:
     virtual bool isThinOutOk(const unsigned char*, int) const { return false; }
     // Whether a newer message may replace this one on arrival (its second mark).
     virtual bool isReplaceable(const unsigned char*, int) const { return false; }
-    // Called under the queue mutex once a message is queued as the newest,
-    // with its ticket and marks.
-    virtual void noteQueued(ReceiveQueue::Ticket, const unsigned char*, int, bool /*thinOutOk*/,
-                            bool /*replaceable*/)
-    {
-    }
+    // On the thread: hands on queued messages until the queue is empty or
+    // the thread is to stop.
+    virtual void workOff() = 0;
 
-    // The thread waits (queue mutex held) until enqueue(), stop() or
-    // allProcess() wakes it, or the timeout passes; the first spins before
-    // it sleeps. Either may return early: callers test their condition again.
-    void waitForWakeLocked(std::unique_lock<std::mutex>& lock);
-    void waitForWakeLocked(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout);
-    // Takes the queue mutex, spinning briefly before blocking.
-    std::unique_lock<std::mutex> lockQueue() const;
-    void lockQueue(std::unique_lock<std::mutex>& lock) const;
+    bool stopping() const { return m_stop.load(std::memory_order_acquire); }
 
     CMidiReceive& m_dispatcher;
+    // The thread is the queue's consumer.
     ReceiveQueue m_queue{kQueueBytes, kQueueMessages};
-    mutable std::mutex m_queueMutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_drained;
-    bool m_drainRequested = false;
-    QElapsedTimer m_drainClock;
-    bool m_busy = false;
-    bool m_stop = false;
 
 private:
+    void run() override;
+    // Idle: waits for a message or stop, ending a drain once it is quiet.
+    void waitIdle();
+    // Lets the messages of a burst gather after the first one woke the thread.
+    void gatherBriefly() const;
+    // Takes the queue mutex, spinning briefly before blocking.
+    std::unique_lock<std::mutex> lockQueue() const;
     // Raises the wake sequence and wakes a sleeping thread. Mutex held.
     void signalWakeLocked();
 
+    const std::chrono::milliseconds m_drainQuiet;
+    mutable std::mutex m_queueMutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_drained;
+    QElapsedTimer m_drainClock;
+    std::atomic<bool> m_drainRequested{false};
+    // Set by the thread before it takes messages, cleared once it has
+    // handed them on and found the queue empty.
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_stop{false};
     bool m_started = false;
     bool m_waiting = false;
-    bool m_spinning = false;
     std::uint64_t m_dropped = 0;
-    // Counts the calls of enqueue() while the thread spins, and of stop()
-    // and allProcess(): written under the mutex, read by the spinning
-    // thread without it.
+    // Raised by stop() and allProcess(), which a spinning thread watches
+    // beside the queue's end.
     std::atomic<std::uint64_t> m_wakeSequence{0};
 };
 

@@ -3,42 +3,40 @@
 #include "console/midi/CMidiReceive.h"
 
 #include <array>
+#include <chrono>
 #include <span>
 
 namespace J7REditorMidi_vst_kelta_keltb {
+
+CPreMidiReceiveThread::CPreMidiReceiveThread(CMidiReceive& dispatcher)
+    : CMidiReceiveThreadSuper(dispatcher, std::chrono::milliseconds(0))
+{
+}
 
 CPreMidiReceiveThread::~CPreMidiReceiveThread()
 {
     stop();
 }
 
-void CPreMidiReceiveThread::run()
+void CPreMidiReceiveThread::workOff()
 {
-    // The messages taken under one take of the queue's mutex, handed on
-    // with one reading of the preferences.
+    // The messages taken at a time, handed on with one reading of the
+    // preferences.
     std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> taken;
-    std::unique_lock lock = lockQueue();
-    while (!m_stop) {
-        m_busy = true;
+    for (;;) {
+        m_queue.releaseTaken();
+        if (stopping())
+            return;
+        ReceiveQueue::Ticket const end = m_queue.end();
         std::size_t count = 0;
-        while (count < taken.size() && !m_queue.empty())
+        while (count < taken.size() && m_queue.front() != end)
             taken[count++] = m_queue.takeFirst();
-        if (count != 0) {
-            lock.unlock();
-            CMidiReceive::SenderCheck const check = m_dispatcher.senderCheck();
-            for (std::size_t i = 0; i < count; ++i)
-                m_dispatcher.preMidiReceive(static_cast<int>(taken[i].size()), taken[i].data(), false, check);
-            lockQueue(lock);
-            m_queue.releaseTaken();
-        }
-        if (m_queue.empty() && !m_stop) {
-            m_busy = false;
-            m_drainRequested = false;
-            m_drained.notify_all();
-            waitForWakeLocked(lock);
-        }
+        if (count == 0)
+            return;
+        CMidiReceive::SenderCheck const check = m_dispatcher.senderCheck();
+        for (std::size_t i = 0; i < count; ++i)
+            m_dispatcher.preMidiReceive(static_cast<int>(taken[i].size()), taken[i].data(), false, check);
     }
-    m_busy = false;
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

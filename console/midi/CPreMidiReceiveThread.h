@@ -10,12 +10,12 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // drain, so allProcess() on it returns once its queue is empty.
 class CONSOLE_EXPORT CPreMidiReceiveThread : public CMidiReceiveThreadSuper {
 public:
-    using CMidiReceiveThreadSuper::CMidiReceiveThreadSuper;
+    explicit CPreMidiReceiveThread(CMidiReceive& dispatcher);
     ~CPreMidiReceiveThread() override;
 
 protected:
-    void run() override;
     bool isNeededEnqueueData(const unsigned char*, int) override { return true; }
+    void workOff() override;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -6,7 +6,7 @@
 namespace J7REditorMidi_vst_kelta_keltb {
 
 ReceiveQueue::ReceiveQueue(std::size_t byteCapacity, std::size_t messageCapacity)
-    : m_byteCapacity(std::min<std::size_t>(byteCapacity, std::numeric_limits<std::uint32_t>::max())),
+    : m_byteCapacity(std::clamp<std::size_t>(byteCapacity, 1, std::numeric_limits<std::uint32_t>::max())),
       m_entryCapacity(std::max<std::size_t>(messageCapacity, 1)),
       // Left uninitialised: pages are only touched as messages reach them.
       m_bytes(std::make_unique_for_overwrite<unsigned char[]>(m_byteCapacity)),
@@ -16,56 +16,75 @@ ReceiveQueue::ReceiveQueue(std::size_t byteCapacity, std::size_t messageCapacity
 
 ReceiveQueue::~ReceiveQueue() = default;
 
-bool ReceiveQueue::place(std::size_t length, std::size_t& offset)
+// --- Producer --------------------------------------------------------------
+
+bool ReceiveQueue::place(std::size_t length, std::uint64_t& at)
 {
     if (length == 0 || length > m_byteCapacity)
         return false;
-    bool const holding = kept() != 0 || m_taken;
-    if (!holding) {
-        // Empty: start again at the front of both rings, so that a queue
-        // that keeps up only ever touches the first pages of its storage.
-        m_write = 0;
-        m_firstSlot = 0;
-    }
-    std::size_t const oldest = m_taken ? m_takenOffset : holding ? entry(m_front).offset : m_write;
-    if (!holding || m_write > oldest) {
-        // In use: [oldest, m_write). Free: from m_write to the end, then before oldest.
-        if (m_byteCapacity - m_write >= length) {
-            offset = m_write;
-            return true;
+    // The consumer's released position is read again when the message
+    // does not fit by the last one read, and whenever the ring's next page
+    // would be entered, so that a queue that keeps up starts again at the
+    // front of the ring.
+    bool const entersPage = m_write % kPageBytes + length > kPageBytes;
+    if (!entersPage && fits(length, m_releasedSeen, at))
+        return true;
+    m_releasedSeen = m_released.load(std::memory_order_acquire);
+    return fits(length, m_releasedSeen, at);
+}
+
+bool ReceiveQueue::fits(std::size_t length, std::uint64_t released, std::uint64_t& at)
+{
+    if (released == m_skippedFrom)
+        released = m_skippedTo;
+    std::uint64_t const offset = m_write % m_byteCapacity;
+    std::uint64_t const toLapEnd = m_byteCapacity - offset;
+    if (released == m_write) {
+        // Nothing in use: the front of the ring.
+        at = offset == 0 ? m_write : m_write + toLapEnd;
+        if (at != m_write) {
+            m_skippedFrom = m_write;
+            m_skippedTo = at;
         }
-        if (oldest >= length) {
-            offset = 0;
-            return true;
-        }
-        return false;
-    }
-    // Around the end: in use from oldest to the end and before m_write.
-    if (oldest - m_write >= length) {
-        offset = m_write;
         return true;
     }
-    return false;
+    // In use: from released to m_write, at most the whole ring.
+    std::uint64_t const free = m_byteCapacity - (m_write - released);
+    if (length <= toLapEnd) {
+        at = m_write;
+        return length <= free;
+    }
+    // The rest of this lap is skipped: the message starts the next one.
+    at = m_write + toLapEnd;
+    return toLapEnd + length <= free;
 }
 
 bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk, bool replaceable)
 {
-    std::size_t offset = 0;
-    if (kept() == m_entryCapacity || !place(message.size(), offset))
+    Ticket const ticket = m_end.load(std::memory_order_relaxed);
+    if (ticket - m_frontSeen >= m_entryCapacity) {
+        m_frontSeen = m_front.load(std::memory_order_acquire);
+        if (ticket - m_frontSeen >= m_entryCapacity)
+            return false;
+    }
+    std::uint64_t at = 0;
+    if (!place(message.size(), at))
         return false;
+    auto const lap = static_cast<std::uint32_t>(at / m_byteCapacity);
+    auto const offset = static_cast<std::uint32_t>(at % m_byteCapacity);
     std::copy(message.begin(), message.end(), m_bytes.get() + offset);
-    m_write = offset + message.size();
-    m_entries[(m_firstSlot + kept()) % m_entryCapacity] =
-        Entry{static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(message.size()), thinOutOk,
-              replaceable, false};
-    ++m_end;
-    ++m_count;
+    m_write = at + message.size();
+    entry(ticket) =
+        Entry{lap, offset, static_cast<std::uint32_t>(message.size()), thinOutOk, replaceable, false};
+    m_end.store(ticket + 1, std::memory_order_release);
     return true;
 }
 
+// --- Consumer --------------------------------------------------------------
+
 bool ReceiveQueue::queued(Ticket ticket) const
 {
-    return ticket >= m_front && ticket < m_end && !entry(ticket).removed;
+    return ticket >= m_front.load(std::memory_order_relaxed) && ticket < end() && !entry(ticket).removed;
 }
 
 std::span<const unsigned char> ReceiveQueue::at(Ticket ticket) const
@@ -79,28 +98,55 @@ void ReceiveQueue::remove(Ticket ticket)
     if (!queued(ticket))
         return;
     entry(ticket).removed = true;
-    --m_count;
-    if (ticket == m_front)
+    ++m_removedKept;
+    if (ticket == m_front.load(std::memory_order_relaxed))
         dropFront();
 }
 
 void ReceiveQueue::dropFront()
 {
+    Ticket front = m_front.load(std::memory_order_relaxed);
+    Ticket const last = end();
     do {
-        ++m_front;
-        m_firstSlot = (m_firstSlot + 1) % m_entryCapacity;
-    } while (m_front != m_end && entry(m_front).removed);
+        const Entry& dropped = entry(front);
+        if (dropped.removed)
+            --m_removedKept;
+        m_droppedEnd = position(dropped) + dropped.length;
+        ++front;
+    } while (front != last && entry(front).removed);
+    m_front.store(front, std::memory_order_release);
+    publishReleased();
+}
+
+void ReceiveQueue::publishReleased()
+{
+    std::uint64_t released = m_droppedEnd;
+    if (m_taken) {
+        released = m_takenAt;
+    } else {
+        Ticket const front = m_front.load(std::memory_order_relaxed);
+        if (front != end())
+            released = position(entry(front));
+    }
+    m_released.store(released, std::memory_order_release);
 }
 
 std::span<const unsigned char> ReceiveQueue::takeFirst()
 {
-    Entry const taken = entry(m_front);
+    Entry const taken = entry(m_front.load(std::memory_order_relaxed));
     if (!m_taken)
-        m_takenOffset = taken.offset;
+        m_takenAt = position(taken);
     m_taken = true;
-    --m_count;
     dropFront();
     return {m_bytes.get() + taken.offset, taken.length};
+}
+
+void ReceiveQueue::releaseTaken()
+{
+    if (!m_taken)
+        return;
+    m_taken = false;
+    publishReleased();
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

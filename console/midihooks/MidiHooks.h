@@ -67,7 +67,9 @@ private:
     std::atomic<TMIDIProxyInOut*> m_hostProxy{nullptr};
     std::atomic<TMIDIProxyInOut*> m_instrumentProxy{nullptr};
     std::atomic<bool> m_stopReceiveNoteOn{false};
-    mutable std::shared_mutex m_inputLock;
+    // On a cache line of its own: every read takes it, and what other
+    // threads read beside it would move the line away between two reads.
+    alignas(64) mutable std::shared_mutex m_inputLock;
     bool m_inputClosed = false;
     NoteCallback_vst_kelta_keltb m_noteOn;
     NoteCallback_vst_kelta_keltb m_noteOff;

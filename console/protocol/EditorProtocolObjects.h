@@ -132,7 +132,9 @@ private:
         void processAllReceived();
 
     private:
-        mutable std::shared_mutex m_lock;
+        // On a cache line of its own: every enqueue takes it, and what other
+        // threads read beside it would move the line away between two takes.
+        alignas(64) mutable std::shared_mutex m_lock;
         std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CMidiReceiveThread> m_receive;
         std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CPreMidiReceiveThread> m_preReceive;
     };

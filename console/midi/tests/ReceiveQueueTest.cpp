@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,6 +125,67 @@ TEST(ReceiveQueueTest, BytesFreedAtTheFrontAreUsedAgainOnlyOnceTheTakenMessageIs
     EXPECT_TRUE(queue.thinOutOk(queue.front()));
     EXPECT_FALSE(queue.thinOutOk(queue.end() - 1));
     (void)taken;
+}
+
+// A producer and a consumer on two threads, without a lock between them,
+// on storage small enough to wrap around thousands of times: every message
+// the consumer did not remove reaches it in order with its bytes, which stay
+// intact until it releases them, and every refused push finds room once the
+// consumer has caught up.
+TEST(ReceiveQueueTest, AProducerAndAConsumerOnTwoThreadsPassEveryMessageInOrder)
+{
+    constexpr std::uint32_t kMessages = 100000;
+    ReceiveQueue queue(256, 8);
+    // A message's first four bytes are its number, the rest repeat its low byte.
+    auto const messageNumbered = [](std::uint32_t n) {
+        Message message(4 + n % 29, static_cast<unsigned char>(n));
+        for (int i = 0; i < 4; ++i)
+            message[std::size_t(i)] = static_cast<unsigned char>(n >> (8 * i));
+        return message;
+    };
+    auto const numberOf = [](std::span<const unsigned char> bytes) {
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i)
+            n |= std::uint32_t(bytes[std::size_t(i)]) << (8 * i);
+        return n;
+    };
+    std::thread producer([&] {
+        for (std::uint32_t n = 0; n < kMessages; ++n) {
+            Message const message = messageNumbered(n);
+            while (!queue.push(message, n % 5 == 0))
+                std::this_thread::yield();
+        }
+    });
+    std::vector<std::uint32_t> seen;
+    std::vector<std::pair<std::uint32_t, std::span<const unsigned char>>> taken;
+    std::mt19937 random(7);
+    ReceiveQueue::Ticket looked = 0;
+    while (looked < kMessages || !queue.empty()) {
+        ReceiveQueue::Ticket const end = queue.end();
+        // Every seventh message is removed where it lies once it is seen.
+        for (; looked < end; ++looked)
+            if (looked % 7 == 3)
+                queue.remove(looked);
+        while (queue.front() != end && taken.size() < 1 + random() % 4) {
+            ASSERT_TRUE(queue.thinOutOk(queue.front()) == (queue.front() % 5 == 0));
+            std::span<const unsigned char> const bytes = queue.takeFirst();
+            taken.emplace_back(numberOf(bytes), bytes);
+        }
+        for (const auto& [n, bytes] : taken) {
+            ASSERT_EQ(copyOf(bytes), messageNumbered(n));
+            seen.push_back(n);
+        }
+        taken.clear();
+        queue.releaseTaken();
+        if (queue.front() == queue.end())
+            std::this_thread::yield();
+    }
+    producer.join();
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t n = 0; n < kMessages; ++n)
+        if (n % 7 != 3)
+            expected.push_back(n);
+    EXPECT_EQ(seen, expected);
 }
 
 } // namespace
