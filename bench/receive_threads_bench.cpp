@@ -20,6 +20,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using ReceiveSideTest::ReceivingMemAPI;
@@ -173,7 +175,8 @@ private:
 
 // Bursts of range(0) messages of the busy instrument (BusyInstrument),
 // handed to MAPI_readMIDIFromPort as the transport's input thread does, each
-// measured until the dispatcher has reported the burst's last message; the
+// measured until the dispatcher has reported the burst's last message (the
+// time is taken as it reports it); the
 // model's observers (one notifier for each address, as a window's widgets)
 // then deliver on the GUI thread before the next burst, as they do in the
 // editor between the instrument's bursts. range(1) 1: a sweep of part
@@ -187,15 +190,26 @@ void busyInstrumentThroughTheThreads(benchmark::State& state)
     long const burst = state.range(0);
     BusyInstrument instrument(state.range(1) != 0);
     std::atomic<long> heard{0};
-    std::atomic<int> lastHeard{-1};
+    // The value of the last message of a burst heard last, and when the
+    // dispatcher reported it: the burst ends there, however long the
+    // waiting thread then takes to be scheduled.
+    std::mutex lastMutex;
+    std::condition_variable lastHeard;
+    int lastValue = -1;
+    std::chrono::steady_clock::time_point lastAt;
     Midi::CMidiReceive* dispatcher = api.memapi->protocolObjects()->receiveDispatcher();
     QObject::connect(
         dispatcher, &Midi::CMidiReceive::parameterChangesReceive, dispatcher,
         [&](Midi::ReceivedChanges changes) {
             heard.fetch_add(long(changes.size()), std::memory_order_relaxed);
             for (const Midi::ReceivedChange& change : changes)
-                if (change.address == BusyInstrument::kLast)
-                    lastHeard.store(change.value, std::memory_order_release);
+                if (change.address == BusyInstrument::kLast) {
+                    auto const at = std::chrono::steady_clock::now();
+                    std::lock_guard lock(lastMutex);
+                    lastValue = change.value;
+                    lastAt = at;
+                    lastHeard.notify_one();
+                }
         },
         Qt::DirectConnection);
     // One observer for each address of the cycle, as the widgets of a window.
@@ -223,16 +237,17 @@ void busyInstrumentThroughTheThreads(benchmark::State& state)
         for (long i = 1; i < burst; ++i)
             handIn(instrument.message(next++));
         handIn(instrument.last(++bursts));
-        auto const until = start + std::chrono::seconds(60);
-        while (lastHeard.load(std::memory_order_acquire) != int(bursts & 0x7F) &&
-               std::chrono::steady_clock::now() < until)
-            std::this_thread::yield();
-        auto const end = std::chrono::steady_clock::now();
-        allocations += AllocationCount::allocations() - before;
-        if (lastHeard.load() != int(bursts & 0x7F)) {
-            state.SkipWithError("the burst's last message did not arrive");
-            return;
+        std::chrono::steady_clock::time_point end;
+        {
+            std::unique_lock lock(lastMutex);
+            if (!lastHeard.wait_until(lock, start + std::chrono::seconds(60),
+                                      [&] { return lastValue == int(bursts & 0x7F); })) {
+                state.SkipWithError("the burst's last message did not arrive");
+                return;
+            }
+            end = lastAt;
         }
+        allocations += AllocationCount::allocations() - before;
         double const seconds = std::chrono::duration<double>(end - start).count();
         measured += seconds;
         state.SetIterationTime(seconds);
