@@ -110,26 +110,24 @@ int MidiHooks_vst_kelta_keltb::readMIDIFromPort(int port, const void* data, int 
     if (m_inputClosed || m_host.isClosingDown() || bytes == nullptr || length <= 0)
         return MemAPI_Failure;
     ConsoleStartup_vst_kelta_keltb::ProtocolObjects* protocol = m_host.protocolObjects();
-    if (protocol == nullptr || !protocol->hasReceiveSide())
+    if (protocol == nullptr)
         return MemAPI_Failure;
     if (port == 0 && channelMessage && length >= NoteMessageSize && isNoteMessage(bytes[0])) {
+        if (!protocol->hasReceiveSide())
+            return MemAPI_Failure;
         protocol->enqueueReceive(bytes, NoteMessageSize);
         return MemAPI_Success;
     }
     if (port != 1 || channelMessage)
         return MemAPI_Failure;
-    if (!prependF0) {
-        protocol->enqueuePreReceive(bytes, length);
-        protocol->enqueueReceive(bytes, length);
-        return MemAPI_Success;
-    }
+    if (!prependF0)
+        return protocol->enqueueFromInstrument(bytes, length) ? MemAPI_Success : MemAPI_Failure;
     std::vector<unsigned char> message;
     message.reserve(static_cast<std::size_t>(length) + 1);
     message.push_back(SysExStart);
     message.insert(message.end(), bytes, bytes + length);
-    protocol->enqueuePreReceive(message.data(), static_cast<int>(message.size()));
-    protocol->enqueueReceive(message.data(), static_cast<int>(message.size()));
-    return MemAPI_Success;
+    bool const queued = protocol->enqueueFromInstrument(message.data(), static_cast<int>(message.size()));
+    return queued ? MemAPI_Success : MemAPI_Failure;
 }
 
 void MidiHooks_vst_kelta_keltb::closeInput()

@@ -92,6 +92,16 @@ void EditorProtocolObjects::ReceiveThreads::enqueueReceive(const unsigned char* 
         m_receive->enqueue(data, length);
 }
 
+bool EditorProtocolObjects::ReceiveThreads::enqueueBoth(const unsigned char* data, int length)
+{
+    std::shared_lock lock(m_lock);
+    if (m_preReceive == nullptr || m_receive == nullptr)
+        return false;
+    m_preReceive->enqueue(data, length);
+    m_receive->enqueue(data, length);
+    return true;
+}
+
 void EditorProtocolObjects::ReceiveThreads::processAllReceived()
 {
     std::shared_lock lock(m_lock);
@@ -158,6 +168,11 @@ void EditorProtocolObjects::enqueuePreReceive(const unsigned char* data, int len
 void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length)
 {
     m_threads.enqueueReceive(data, length);
+}
+
+bool EditorProtocolObjects::enqueueFromInstrument(const unsigned char* data, int length)
+{
+    return m_dispatcher.get() != nullptr && m_threads.enqueueBoth(data, length);
 }
 
 void EditorProtocolObjects::expectModeChangeEcho()

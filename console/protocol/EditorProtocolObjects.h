@@ -70,6 +70,8 @@ public:
     bool hasReceiveSide() const override;
     void enqueuePreReceive(const unsigned char* data, int length) override;
     void enqueueReceive(const unsigned char* data, int length) override;
+    // Under one take of the threads' reader lock.
+    bool enqueueFromInstrument(const unsigned char* data, int length) override;
     void expectModeChangeEcho() override;
     void setExpectedReplyCount(int count) override;
     void awaitAnswerTo(const J7REditorMidi_vst_kelta_keltb::Address& request) override;
@@ -129,6 +131,8 @@ private:
         bool exist() const;
         void enqueuePreReceive(const unsigned char* data, int length);
         void enqueueReceive(const unsigned char* data, int length);
+        // Both, the pre-receive thread first; false when either is missing.
+        bool enqueueBoth(const unsigned char* data, int length);
         void processAllReceived();
 
     private:

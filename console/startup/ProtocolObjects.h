@@ -60,6 +60,16 @@ public:
     // heartbeats and bulk replies, the receive thread dispatches.
     virtual void enqueuePreReceive(const unsigned char* data, int length) = 0;
     virtual void enqueueReceive(const unsigned char* data, int length) = 0;
+    // A message from the instrument to both queues, the pre-receive
+    // thread's first; false, queued nowhere, without a receive side.
+    virtual bool enqueueFromInstrument(const unsigned char* data, int length)
+    {
+        if (!hasReceiveSide())
+            return false;
+        enqueuePreReceive(data, length);
+        enqueueReceive(data, length);
+        return true;
+    }
     // The instrument's echo of a mode change the editor sent is expected.
     virtual void expectModeChangeEcho() = 0;
 
