@@ -107,14 +107,20 @@ void CMidiReceiveThreadSuper::waitIdle()
 void CMidiReceiveThreadSuper::gatherBriefly() const
 {
     // The queue is looked at every few pauses only: each look while the
-    // producer pushes moves the queue's end between the two threads.
+    // producer pushes moves the queue's end between the two threads. A
+    // look that finds nothing new ends the wait: the burst, if any, has
+    // paused, and a lone message waits no longer than one look.
     constexpr int kPausesPerLook = 32;
     auto const until = std::chrono::steady_clock::now() + kGatherBeforeTaking;
-    do {
+    for (ReceiveQueue::Ticket seen = m_queue.end();;) {
         for (int i = 0; i < kPausesPerLook; ++i)
             relaxWhileSpinning();
-    } while (m_queue.end() - m_queue.front() < kMessagesPerSenderCheck &&
-             std::chrono::steady_clock::now() < until);
+        ReceiveQueue::Ticket const now = m_queue.end();
+        if (now == seen || now - m_queue.front() >= kMessagesPerSenderCheck ||
+            std::chrono::steady_clock::now() >= until)
+            return;
+        seen = now;
+    }
 }
 
 void CMidiReceiveThreadSuper::signalWakeLocked()

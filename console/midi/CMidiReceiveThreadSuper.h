@@ -57,11 +57,12 @@ public:
     // How long an idle thread spins before it sleeps, and a push's take of
     // the queue mutex before it blocks.
     static constexpr std::chrono::microseconds kSpinBeforeSleep{20};
-    // How long a thread that an arrival woke from idle lets more messages
-    // come before it takes them, unless a full run of them is queued
-    // sooner: far less than one message's time on the wire, and enough for
-    // the messages of a burst to pass in runs rather than one at a time,
-    // each moving the queue's cache lines between the threads.
+    // How long at most a thread that an arrival woke from idle lets more
+    // messages come before it takes them, while they keep coming and until
+    // a full run of them is queued: far less than one message's time on
+    // the wire, and enough for the messages of a burst to pass in runs
+    // rather than one at a time, each moving the queue's cache lines
+    // between the threads.
     static constexpr std::chrono::microseconds kGatherBeforeTaking{10};
     static constexpr std::chrono::microseconds kSpinBeforeBlocking{5};
 
