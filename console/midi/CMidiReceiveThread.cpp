@@ -61,7 +61,7 @@ void CMidiReceiveThread::workOff()
     std::size_t sinceCheck = 0;
     for (;;) {
         m_queue.releaseTaken();
-        if (stopping())
+        if (isStop())
             return;
         ReceiveQueue::Ticket const end = m_queue.end();
         noteArrivals(end);

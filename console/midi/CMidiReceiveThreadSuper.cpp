@@ -62,7 +62,7 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
 
 void CMidiReceiveThreadSuper::run()
 {
-    while (!stopping()) {
+    while (!isStop()) {
         // Busy before the first take, so that a drain that finds the
         // queue empty also finds the thread handing messages on.
         m_busy.store(true);
@@ -146,11 +146,6 @@ void CMidiReceiveThreadSuper::stop()
         m_drained.notify_all();
     }
     NS_Utilities_vst_kelta_keltb::joinThread(*this);
-}
-
-bool CMidiReceiveThreadSuper::isStop() const
-{
-    return stopping();
 }
 
 bool CMidiReceiveThreadSuper::isQueueEmpty() const

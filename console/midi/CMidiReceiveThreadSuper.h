@@ -74,7 +74,7 @@ public:
     void enqueue(const unsigned char* bytes, int length);
     // Sets stop, wakes the thread and any drain waiter, waits for the thread.
     void stop();
-    bool isStop() const;
+    bool isStop() const { return m_stop.load(std::memory_order_acquire); }
     bool isQueueEmpty() const;
     // Messages dropped because the queue was full.
     std::uint64_t droppedCount() const;
@@ -93,8 +93,6 @@ protected:
     // On the thread: hands on queued messages until the queue is empty or
     // the thread is to stop.
     virtual void workOff() = 0;
-
-    bool stopping() const { return m_stop.load(std::memory_order_acquire); }
 
     CMidiReceive& m_dispatcher;
     // The thread is the queue's consumer.

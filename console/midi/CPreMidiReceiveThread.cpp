@@ -25,7 +25,7 @@ void CPreMidiReceiveThread::workOff()
     std::array<std::span<const unsigned char>, kMessagesPerSenderCheck> taken;
     for (;;) {
         m_queue.releaseTaken();
-        if (stopping())
+        if (isStop())
             return;
         ReceiveQueue::Ticket const end = m_queue.end();
         std::size_t count = 0;

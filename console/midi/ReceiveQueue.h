@@ -31,8 +31,8 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // publishes how far it has taken, removed and released (release), after it
 // has last read what it gives back. Each side keeps its own fields, and the
 // producer reads the consumer's only when its own copy says the message
-// does not fit, so that a queue that keeps up moves few cache lines
-// between the two threads.
+// does not fit or the message enters another page of the byte ring, so
+// that a queue that keeps up moves few cache lines between the two threads.
 //
 // takeFirst() removes the oldest message from the queue but keeps its
 // bytes, and those of every message taken after it, from being reused until
