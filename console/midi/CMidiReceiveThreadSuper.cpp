@@ -52,9 +52,13 @@ void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
             start(QThread::NormalPriority);
         }
         // The notification goes out after the mutex is released, so that
-        // the woken thread does not block on it at once.
-        wake = m_waiting;
-        m_waiting = false;
+        // the woken thread does not block on it at once. The flag is only
+        // written when it is set, so that a push into a queue whose thread
+        // is awake only reads the line the thread reads.
+        if (m_waiting) {
+            wake = true;
+            m_waiting = false;
+        }
     }
     if (wake)
         m_wake.notify_one();

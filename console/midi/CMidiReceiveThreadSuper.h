@@ -115,9 +115,6 @@ private:
     std::condition_variable m_drained;
     QElapsedTimer m_drainClock;
     std::atomic<bool> m_drainRequested{false};
-    // Set by the thread before it takes messages, cleared once it has
-    // handed them on and found the queue empty.
-    std::atomic<bool> m_busy{false};
     std::atomic<bool> m_stop{false};
     bool m_started = false;
     bool m_waiting = false;
@@ -125,6 +122,11 @@ private:
     // Raised by stop() and allProcess(), which a spinning thread watches
     // beside the queue's end.
     std::atomic<std::uint64_t> m_wakeSequence{0};
+    // Set by the thread before it takes messages, cleared once it has
+    // handed them on and found the queue empty. On a cache line apart from
+    // the state above, which every push reads: the thread writes it for
+    // every run of messages.
+    alignas(64) std::atomic<bool> m_busy{false};
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

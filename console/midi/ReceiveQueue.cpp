@@ -1,16 +1,18 @@
 #include "console/midi/ReceiveQueue.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
 ReceiveQueue::ReceiveQueue(std::size_t byteCapacity, std::size_t messageCapacity)
     : m_byteCapacity(std::clamp<std::size_t>(byteCapacity, 1, std::numeric_limits<std::uint32_t>::max())),
-      m_entryCapacity(std::max<std::size_t>(messageCapacity, 1)),
+      m_entryCapacity(std::clamp<std::size_t>(messageCapacity, 1, std::numeric_limits<std::uint32_t>::max())),
+      m_entryMask(std::bit_ceil(m_entryCapacity) - 1),
       // Left uninitialised: pages are only touched as messages reach them.
       m_bytes(std::make_unique_for_overwrite<unsigned char[]>(m_byteCapacity)),
-      m_entries(std::make_unique_for_overwrite<Entry[]>(m_entryCapacity))
+      m_entries(std::make_unique_for_overwrite<Entry[]>(m_entryMask + 1))
 {
 }
 
@@ -61,7 +63,7 @@ bool ReceiveQueue::fits(std::size_t length, std::uint64_t released, std::uint64_
 
 bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk, bool replaceable)
 {
-    Ticket const ticket = m_end.load(std::memory_order_relaxed);
+    Ticket const ticket = m_pushed;
     if (ticket - m_frontSeen >= m_entryCapacity) {
         m_frontSeen = m_front.load(std::memory_order_acquire);
         if (ticket - m_frontSeen >= m_entryCapacity)
@@ -76,7 +78,8 @@ bool ReceiveQueue::push(std::span<const unsigned char> message, bool thinOutOk, 
     m_write = at + message.size();
     entry(ticket) =
         Entry{lap, offset, static_cast<std::uint32_t>(message.size()), thinOutOk, replaceable, false};
-    m_end.store(ticket + 1, std::memory_order_release);
+    m_pushed = ticket + 1;
+    m_end.store(m_pushed, std::memory_order_release);
     return true;
 }
 

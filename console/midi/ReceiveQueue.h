@@ -88,8 +88,11 @@ private:
         bool removed;
     };
 
-    Entry& entry(Ticket ticket) { return m_entries[ticket % m_entryCapacity]; }
-    const Entry& entry(Ticket ticket) const { return m_entries[ticket % m_entryCapacity]; }
+    // The ring of entries has a power of two of them, at least the
+    // capacity, so that a ticket's entry is found with a mask: the
+    // consumer looks several up for every message.
+    Entry& entry(Ticket ticket) { return m_entries[ticket & m_entryMask]; }
+    const Entry& entry(Ticket ticket) const { return m_entries[ticket & m_entryMask]; }
     std::uint64_t position(const Entry& e) const { return std::uint64_t(e.lap) * m_byteCapacity + e.offset; }
 
     static constexpr std::size_t kPageBytes = 4096;
@@ -105,17 +108,22 @@ private:
 
     const std::size_t m_byteCapacity;
     const std::size_t m_entryCapacity;
+    const std::size_t m_entryMask;
     std::unique_ptr<unsigned char[]> m_bytes;
     std::unique_ptr<Entry[]> m_entries;
 
-    // Published by the producer: the next ticket.
+    // Published by the producer: the next ticket. Alone on its cache line,
+    // which the consumer reads at every look.
     alignas(64) std::atomic<Ticket> m_end{0};
-    // The producer's own. The next free byte's position; the consumer's
-    // front and released position as last read. A push that finds nothing
-    // in use starts again at the front of the ring, so that a queue that
-    // keeps up only ever touches the first pages of its byte storage: the
-    // bytes skipped from m_skippedFrom to m_skippedTo are then free,
-    // though the consumer's released position still stands before them.
+    // The producer's own, on a line of their own, so that a push reads
+    // none of them from the line the consumer last read. The next ticket;
+    // the next free byte's position; the consumer's front and released
+    // position as last read. A push that finds nothing in use starts again
+    // at the front of the ring, so that a queue that keeps up only ever
+    // touches the first pages of its byte storage: the bytes skipped from
+    // m_skippedFrom to m_skippedTo are then free, though the consumer's
+    // released position still stands before them.
+    alignas(64) Ticket m_pushed = 0;
     std::uint64_t m_write = 0;
     Ticket m_frontSeen = 0;
     std::uint64_t m_releasedSeen = 0;
