@@ -65,7 +65,6 @@ void CMidiReceiveThread::workOff()
             return;
         ReceiveQueue::Ticket const end = m_queue.end();
         noteArrivals(end);
-        thinOutQueue(end);
         if (m_queue.front() == end)
             return;
         // The oldest message, and those after it that no newer arrival
@@ -89,7 +88,9 @@ void CMidiReceiveThread::workOff()
 void CMidiReceiveThread::noteArrivals(ReceiveQueue::Ticket end)
 {
     for (; m_noted < end; ++m_noted) {
-        if (!m_queue.thinOutOk(m_noted))
+        if (m_queue.thinOutOk(m_noted))
+            thinOut(m_noted);
+        else
             m_runStart = m_noted + 1;
         if (!m_queue.replaceable(m_noted))
             continue;
@@ -104,21 +105,14 @@ void CMidiReceiveThread::noteArrivals(ReceiveQueue::Ticket end)
     }
 }
 
-void CMidiReceiveThread::thinOutQueue(ReceiveQueue::Ticket end)
+void CMidiReceiveThread::thinOut(ReceiveQueue::Ticket volume)
 {
-    if (m_runStart > m_walked) {
-        // Another message came after the run walked so far: a new run.
-        m_newestVolume.fill(std::nullopt);
-        m_walked = m_runStart;
-    }
-    for (; m_walked < end; ++m_walked) {
-        std::span<const unsigned char> const bytes = m_queue.at(m_walked);
-        Slot& newest =
-            m_newestVolume[ParameterChangeView(static_cast<int>(bytes.size()), bytes.data()).address().mid];
-        if (newest && m_queue.queued(*newest))
-            m_queue.remove(*newest);
-        newest = m_walked;
-    }
+    std::span<const unsigned char> const bytes = m_queue.at(volume);
+    Slot& newest = m_newestVolume[ParameterChangeView(static_cast<int>(bytes.size()), bytes.data()).address().mid];
+    // A part volume of an earlier run, which another message followed, stays.
+    if (newest && *newest >= m_runStart && m_queue.queued(*newest))
+        m_queue.remove(*newest);
+    newest = volume;
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -159,7 +159,8 @@ private:
 
 // The thread takes several messages at once, but a message that arrives
 // while it hands them on thins or replaces exactly what it did when the
-// thread took one message at a time.
+// thread took one message at a time; and a run of part volumes that
+// arrives whole meanwhile is thinned as it came, not only the trailing one.
 TEST_F(ReceiveBatchTest, MessagesArrivingWhileTheThreadHandsOnThinAndReplaceAsOneAtATime)
 {
     struct Case {
@@ -185,6 +186,10 @@ TEST_F(ReceiveBatchTest, MessagesArrivingWhileTheThreadHandsOnThinAndReplaceAsOn
          {volume(1, 1), pan(5, 7)},
          {volume(1, 2)},
          {volume(1, 1), pan(5, 7), volume(1, 2)}},
+        {"a run that another message ended before the thread looked is thinned as it came",
+         {volume(1, 1), volume(2, 5), volume(1, 2), pan(5, 7), volume(1, 3)},
+         {},
+         {volume(2, 5), volume(1, 2), pan(5, 7), volume(1, 3)}},
         {"a queued voice-number change is replaced by a newer one of its part",
          {pan(5, 7), voiceNumber(4, 10), pan(6, 8)},
          {voiceNumber(4, 11)},
