@@ -12,7 +12,8 @@ namespace J7REditorMidi_vst_kelta_keltb {
 
 namespace {
 
-// A parameter change of a part's voice number (37 pp 03) or the voice mode's (65 00 02).
+// A parameter change of a part's voice number (37 pp 03, pp a data byte)
+// or the voice mode's (65 00 02).
 bool isVoiceNumberChange(const unsigned char* bytes, int length)
 {
     ParameterChangeView const change(length, bytes);
@@ -20,7 +21,7 @@ bool isVoiceNumberChange(const unsigned char* bytes, int length)
         return false;
     Address const address = change.address();
     Address const partVoice{kMultiModeVoiceNumberAdrs.high, address.mid, kMultiModeVoiceNumberAdrs.low};
-    return address == partVoice || address == kVoiceModeVoiceNumberAdrs;
+    return (address == partVoice && address.mid < 0x80) || address == kVoiceModeVoiceNumberAdrs;
 }
 
 } // namespace

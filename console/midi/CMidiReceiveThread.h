@@ -39,7 +39,7 @@ protected:
     bool isNeededEnqueueData(const unsigned char* bytes, int length) override;
     // A part's volume (37 pp 0E, parts 0 to 15).
     bool isThinOutOk(const unsigned char* bytes, int length) const override;
-    // A voice-number change (37 pp 03 or 65 00 02).
+    // A voice-number change (37 pp 03 with pp below 80, or 65 00 02).
     bool isReplaceable(const unsigned char* bytes, int length) const override;
     void workOff() override;
 

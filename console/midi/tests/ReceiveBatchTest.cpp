@@ -202,6 +202,10 @@ TEST_F(ReceiveBatchTest, MessagesArrivingWhileTheThreadHandsOnThinAndReplaceAsOn
          {pan(5, 7), voiceNumber(4, 10), pan(6, 8)},
          {voiceNumber(3, 11)},
          {pan(5, 7), voiceNumber(4, 10), pan(6, 8), voiceNumber(3, 11)}},
+        {"a part byte that is no data byte names no voice number: nothing is replaced",
+         {pan(5, 7), voiceNumber(0xFF, 10), voiceNumber(0x80, 11)},
+         {voiceNumber(0xFF, 12)},
+         {pan(5, 7), voiceNumber(0xFF, 10), voiceNumber(0x80, 11), voiceNumber(0xFF, 12)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
