@@ -20,10 +20,10 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // can remove any more, up to kMessagesPerSenderCheck: those before the
 // trailing run of part volumes and before the oldest queued voice-number
 // change (at least the oldest message). It hands them on while newer ones
-// are pushed, and those thin and replace exactly the messages they did
-// when it took one message at a time. A run that arrives whole while the
-// thread hands on is thinned all the same, so a thread that falls behind
-// a stream of part volumes catches up.
+// are pushed, and those thin and replace every message they did when it
+// took one message at a time; a run that arrives whole while the thread
+// hands on is thinned too, so a thread that falls behind a stream of part
+// volumes catches up.
 //
 // Thinning and replacing cost constant time a message, however long the
 // queue: the thread keeps, per part, the newest part volume noted, and per

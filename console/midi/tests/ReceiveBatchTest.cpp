@@ -158,7 +158,7 @@ private:
 };
 
 // The thread takes several messages at once, but a message that arrives
-// while it hands them on thins or replaces exactly what it did when the
+// while it hands them on thins or replaces every message it did when the
 // thread took one message at a time; and a run of part volumes that
 // arrives whole meanwhile is thinned as it came, not only the trailing one.
 TEST_F(ReceiveBatchTest, MessagesArrivingWhileTheThreadHandsOnThinAndReplaceAsOneAtATime)
