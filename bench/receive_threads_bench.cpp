@@ -182,7 +182,8 @@ private:
 // editor between the instrument's bursts. range(1) 1: a sweep of part
 // volumes instead of the mixed cycle. range(2) 1: with twice as many
 // spinning threads beside it as the process may use cores. thinned%: the
-// share of the messages that the receive thread thinned out.
+// share of the messages that the receive thread thinned out; inputNs/msg:
+// the input thread's wall time a message to hand the burst in.
 void busyInstrumentThroughTheThreads(benchmark::State& state)
 {
     Receiving receiving;
@@ -230,6 +231,7 @@ void busyInstrumentThroughTheThreads(benchmark::State& state)
     long next = 0;
     std::uint64_t allocations = 0;
     double measured = 0;
+    double handing = 0;
     Load const load(state.range(2) != 0);
     for (auto _ : state) {
         std::uint64_t const before = AllocationCount::allocations();
@@ -237,6 +239,7 @@ void busyInstrumentThroughTheThreads(benchmark::State& state)
         for (long i = 1; i < burst; ++i)
             handIn(instrument.message(next++));
         handIn(instrument.last(++bursts));
+        handing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::chrono::steady_clock::time_point end;
         {
             std::unique_lock lock(lastMutex);
@@ -256,6 +259,7 @@ void busyInstrumentThroughTheThreads(benchmark::State& state)
     long const messages = long(state.iterations()) * burst;
     state.counters["thinned%"] = benchmark::Counter(100.0 * double(messages - heard.load()) / double(messages));
     state.counters["ns/msg"] = benchmark::Counter(1e9 * measured / double(messages));
+    state.counters["inputNs/msg"] = benchmark::Counter(1e9 * handing / double(messages));
     report(state, messages, allocations, instrument.last(0).size());
 }
 BENCHMARK(busyInstrumentThroughTheThreads)

@@ -74,10 +74,11 @@ bool isInOrderWithin(const std::vector<Message>& part, const std::vector<Message
 
 // Messages from the instrument through both receive threads and their
 // queues, as the memory API feeds them: each into the pre-receive thread's
-// queue and then into the main receive thread's. The main thread is held
-// in the model on a first message (a part's pan) while the input's messages
-// are queued, so that it notes, thins and replaces them together; then both
-// queues are worked off and the threads stopped. The editor is online. Each
+// queue, which hands what it takes on to the main receive thread's. The
+// main thread is held in the model on a first message (a part's pan) until
+// the pre-receive thread has handed the input's messages on, so that it
+// notes, thins and replaces them together; then both queues are worked off
+// and the threads stopped. The editor is online. Each
 // message is a two-byte length (big-endian) and that many bytes. What the
 // model takes after the first message must be messages of the input, in
 // the order they came.
@@ -98,21 +99,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CMidiReceive dispatcher(port);
     port.dispatcher = &dispatcher;
     {
-        CPreMidiReceiveThread preReceive(dispatcher);
         CMidiReceiveThread receive(dispatcher);
-        const auto feed = [&](const Message& m) {
-            preReceive.enqueue(m.data(), static_cast<int>(m.size()));
-            receive.enqueue(m.data(), static_cast<int>(m.size()));
-        };
+        CPreMidiReceiveThread preReceive(dispatcher, &receive);
+        const auto feed = [&](const Message& m) { preReceive.enqueue(m.data(), static_cast<int>(m.size())); };
         const Message first = ReceiveTest::parameterChange({0x37, 0x09, 0x0F}, {0x40});
         feed(first);
         gate.waitHeld();
         for (const Message& m : messages)
             feed(m);
+        preReceive.allProcess();
         gate.letGo();
-        while (!receive.isQueueEmpty() || !preReceive.isQueueEmpty())
+        while (!receive.isQueueEmpty())
             std::this_thread::yield();
-        // The destructors stop the threads once they have handed on what they took.
+        // The destructors stop the threads, the pre-receive thread's first,
+        // once they have handed on what they took.
     }
     std::vector<Message> taken = port.receivedMessages();
     check(!taken.empty());

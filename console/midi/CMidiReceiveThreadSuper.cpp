@@ -31,21 +31,35 @@ CMidiReceiveThreadSuper::~CMidiReceiveThreadSuper()
 
 void CMidiReceiveThreadSuper::enqueue(const unsigned char* bytes, int length)
 {
-    if (bytes == nullptr || length <= 0 || !isNeededEnqueueData(bytes, length))
+    if (bytes == nullptr || length <= 0)
         return;
-    bool const thinOutOk = isThinOutOk(bytes, length);
-    bool const replaceable = isReplaceable(bytes, length);
+    std::span<const unsigned char> const message(bytes, static_cast<std::size_t>(length));
+    enqueueRun({&message, 1});
+}
+
+void CMidiReceiveThreadSuper::enqueueRun(std::span<const std::span<const unsigned char>> messages)
+{
     bool wake = false;
     {
         std::unique_lock lock = lockQueue();
         if (m_stop.load(std::memory_order_relaxed))
             return;
-        if (!m_queue.push({bytes, static_cast<std::size_t>(length)}, thinOutOk, replaceable)) {
-            ++m_dropped;
-            return;
+        bool pushed = false;
+        for (std::span<const unsigned char> const message : messages) {
+            const unsigned char* const bytes = message.data();
+            int const length = static_cast<int>(message.size());
+            if (message.empty() || !isNeededEnqueueData(bytes, length))
+                continue;
+            if (!m_queue.push(message, isThinOutOk(bytes, length), isReplaceable(bytes, length))) {
+                ++m_dropped;
+                continue;
+            }
+            pushed = true;
+            if (m_drainRequested.load(std::memory_order_relaxed) && isWellFormedSysEx(bytes, length))
+                m_drainClock.start();
         }
-        if (m_drainRequested.load(std::memory_order_relaxed) && isWellFormedSysEx(bytes, length))
-            m_drainClock.start();
+        if (!pushed)
+            return;
         // Started under the mutex, so that no stop() comes between.
         if (!m_started) {
             m_started = true;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <span>
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
@@ -72,6 +73,9 @@ public:
     ~CMidiReceiveThreadSuper() override;
 
     void enqueue(const unsigned char* bytes, int length);
+    // Several messages, in their order, under one take of the queue mutex
+    // and with at most one wake: what enqueue() does for each.
+    void enqueueRun(std::span<const std::span<const unsigned char>> messages);
     // Sets stop, wakes the thread and any drain waiter, waits for the thread.
     void stop();
     bool isStop() const { return m_stop.load(std::memory_order_acquire); }

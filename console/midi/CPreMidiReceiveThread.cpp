@@ -8,8 +8,8 @@
 
 namespace J7REditorMidi_vst_kelta_keltb {
 
-CPreMidiReceiveThread::CPreMidiReceiveThread(CMidiReceive& dispatcher)
-    : CMidiReceiveThreadSuper(dispatcher, std::chrono::milliseconds(0))
+CPreMidiReceiveThread::CPreMidiReceiveThread(CMidiReceive& dispatcher, CMidiReceiveThreadSuper* next)
+    : CMidiReceiveThreadSuper(dispatcher, std::chrono::milliseconds(0)), m_next(next)
 {
 }
 
@@ -36,6 +36,8 @@ void CPreMidiReceiveThread::workOff()
         CMidiReceive::SenderCheck const check = m_dispatcher.senderCheck();
         for (std::size_t i = 0; i < count; ++i)
             m_dispatcher.preMidiReceive(static_cast<int>(taken[i].size()), taken[i].data(), false, check);
+        if (m_next != nullptr)
+            m_next->enqueueRun(std::span(taken.data(), count));
     }
 }
 

@@ -62,27 +62,22 @@ EditorProtocolObjects::ReceiveThreads::~ReceiveThreads()
         receive = std::move(m_receive);
         preReceive = std::move(m_preReceive);
     }
-    // Each destructor stops its thread and waits for it, outside the lock.
+    // Each destructor stops its thread and waits for it, outside the lock:
+    // the pre-receive thread first, which hands on to the receive thread.
+    preReceive.reset();
 }
 
 void EditorProtocolObjects::ReceiveThreads::create(CMidiReceive& dispatcher)
 {
     std::unique_lock lock(m_lock);
     m_receive = std::make_unique<CMidiReceiveThread>(dispatcher);
-    m_preReceive = std::make_unique<CPreMidiReceiveThread>(dispatcher);
+    m_preReceive = std::make_unique<CPreMidiReceiveThread>(dispatcher, m_receive.get());
 }
 
 bool EditorProtocolObjects::ReceiveThreads::exist() const
 {
     std::shared_lock lock(m_lock);
     return m_receive != nullptr && m_preReceive != nullptr;
-}
-
-void EditorProtocolObjects::ReceiveThreads::enqueuePreReceive(const unsigned char* data, int length)
-{
-    std::shared_lock lock(m_lock);
-    if (m_preReceive != nullptr)
-        m_preReceive->enqueue(data, length);
 }
 
 void EditorProtocolObjects::ReceiveThreads::enqueueReceive(const unsigned char* data, int length)
@@ -98,13 +93,14 @@ bool EditorProtocolObjects::ReceiveThreads::enqueueBoth(const unsigned char* dat
     if (m_preReceive == nullptr || m_receive == nullptr)
         return false;
     m_preReceive->enqueue(data, length);
-    m_receive->enqueue(data, length);
     return true;
 }
 
 void EditorProtocolObjects::ReceiveThreads::processAllReceived()
 {
     std::shared_lock lock(m_lock);
+    if (m_preReceive != nullptr)
+        m_preReceive->allProcess();
     if (m_receive != nullptr)
         m_receive->allProcess();
 }
@@ -158,11 +154,6 @@ void EditorProtocolObjects::createSyncObjects()
 bool EditorProtocolObjects::hasReceiveSide() const
 {
     return m_dispatcher.get() != nullptr && m_threads.exist();
-}
-
-void EditorProtocolObjects::enqueuePreReceive(const unsigned char* data, int length)
-{
-    m_threads.enqueuePreReceive(data, length);
 }
 
 void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length)

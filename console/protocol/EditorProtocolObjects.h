@@ -38,13 +38,19 @@ struct ProtocolPeriods {
 // Threads: the MIDI transport enqueues on its own threads while the
 // receive side is built and torn down; the queues are reached under a
 // reader lock that the teardown takes for writing only to take the threads
-// out, so a message is either queued on a living thread or dropped.
+// out, so a message is either queued on a living thread or dropped. A
+// message from the instrument is pushed into the pre-receive thread's
+// queue alone; that thread hands each run it takes on to the receive
+// thread's queue, under one take of its mutex, so the transport's thread
+// copies a message once and the receive thread takes it after the
+// pre-receive thread has. The pre-receive thread goes first.
 //
 // Locks, one order: the memory API's mutex, then the dispatcher's; the
 // receive threads' queue mutexes and this object's reader lock are held
 // only around a queue operation, never while either of those is taken.
-// processAllReceived() waits for the receive thread, which takes the
-// memory API's mutex: it must not be called with that mutex held. The
+// processAllReceived() waits for the pre-receive thread and then for the
+// receive thread, which take the memory API's mutex: it must not be called
+// with that mutex held. The
 // process's whole order is in docs/threads.md.
 //
 // Teardown is the members' order: every thread stops and is joined before
@@ -68,9 +74,9 @@ public:
 
     // --- Receive side ---
     bool hasReceiveSide() const override;
-    void enqueuePreReceive(const unsigned char* data, int length) override;
     void enqueueReceive(const unsigned char* data, int length) override;
-    // Under one take of the threads' reader lock.
+    // Into the pre-receive thread, which hands each message on to the
+    // receive thread once it has taken it.
     bool enqueueFromInstrument(const unsigned char* data, int length) override;
     void expectModeChangeEcho() override;
     void setExpectedReplyCount(int count) override;
@@ -129,10 +135,11 @@ private:
 
         void create(J7REditorMidi_vst_kelta_keltb::CMidiReceive& dispatcher);
         bool exist() const;
-        void enqueuePreReceive(const unsigned char* data, int length);
         void enqueueReceive(const unsigned char* data, int length);
-        // Both, the pre-receive thread first; false when either is missing.
+        // Both: into the pre-receive thread, which hands the message on to
+        // the receive thread; false when either is missing.
         bool enqueueBoth(const unsigned char* data, int length);
+        // The pre-receive thread's drain, then the receive thread's.
         void processAllReceived();
 
     private:

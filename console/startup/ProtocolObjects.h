@@ -57,19 +57,12 @@ public:
     virtual bool hasReceiveSide() const = 0;
     bool hasReceiveDispatcher() const override { return hasReceiveSide(); }
     // Each queue takes its own copy; the pre-receive thread counts
-    // heartbeats and bulk replies, the receive thread dispatches.
-    virtual void enqueuePreReceive(const unsigned char* data, int length) = 0;
+    // heartbeats and bulk replies, the receive thread dispatches. A message
+    // for the receive thread alone (a note from the host side).
     virtual void enqueueReceive(const unsigned char* data, int length) = 0;
     // A message from the instrument to both queues, the pre-receive
     // thread's first; false, queued nowhere, without a receive side.
-    virtual bool enqueueFromInstrument(const unsigned char* data, int length)
-    {
-        if (!hasReceiveSide())
-            return false;
-        enqueuePreReceive(data, length);
-        enqueueReceive(data, length);
-        return true;
-    }
+    virtual bool enqueueFromInstrument(const unsigned char* data, int length) = 0;
     // The instrument's echo of a mode change the editor sent is expected.
     virtual void expectModeChangeEcho() = 0;
 

@@ -178,8 +178,12 @@ public:
         m_onGone();
     }
 
-    void enqueuePreReceive(const unsigned char*, int) override { count(); }
     void enqueueReceive(const unsigned char*, int) override { count(); }
+    bool enqueueFromInstrument(const unsigned char*, int) override
+    {
+        count();
+        return hasReceiveSide();
+    }
 
 private:
     void count() { ++(m_counts.going ? m_counts.whileGoing : m_counts.beforeTeardown); }

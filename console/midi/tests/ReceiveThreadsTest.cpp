@@ -133,6 +133,29 @@ TEST_F(ReceiveThreadsTest, HeartbeatsGoToThePreReceiveThreadOnly)
     EXPECT_EQ(port.heartBeats, 1);
 }
 
+// The pre-receive thread takes every message first and hands it on: the
+// receive thread leaves out the heartbeats and thins what the pre-receive
+// thread handed on while it was held, and the pre-receive thread's drain
+// ends only once the receive thread's queue holds what it took.
+TEST_F(ReceiveThreadsTest, ThePreReceiveThreadHandsWhatItTookOnToTheReceiveThread)
+{
+    hold();
+    CPreMidiReceiveThread pre(dispatcher, &thread);
+    send(pre, parameterChange(kHeartBeatAdrs));
+    for (unsigned char v = 0; v < 10; ++v)
+        send(pre, parameterChange(volumeOf(1), {v}));
+    send(pre, parameterChange(volumeOf(2), {50}));
+    send(pre, parameterChange(kActiveSenseAdrs));
+    send(pre, parameterChange({0x37, 0x05, 0x10}, {7}));
+    pre.allProcess();
+    EXPECT_TRUE(pre.isQueueEmpty());
+    EXPECT_FALSE(thread.isQueueEmpty());
+    release();
+    ASSERT_TRUE(port.waitReceived(4));
+    thread.allProcess();
+    EXPECT_EQ(afterHeld(), (std::vector<std::pair<int, int>>{{1, 9}, {2, 50}, {5, 7}}));
+}
+
 TEST_F(ReceiveThreadsTest, AllProcessWaitsForTheQueueAndHalfASecondOfQuiet)
 {
     thread.allProcess(); // never started: returns at once
@@ -158,19 +181,18 @@ TEST_F(ReceiveThreadsTest, AllProcessWaitsForTheQueueAndHalfASecondOfQuiet)
     EXPECT_LT(idle.elapsed(), CMidiReceiveThreadSuper::kDrainQuietMs);
 }
 
+// As the editor feeds them: into the pre-receive thread, which hands each
+// message on to the receive thread.
 TEST_F(ReceiveThreadsTest, ABurstOfTenThousandMessagesLosesNone)
 {
     port.onReceive = nullptr;
-    CPreMidiReceiveThread pre(dispatcher);
+    CPreMidiReceiveThread pre(dispatcher, &thread);
     constexpr int kBurst = 10000;
-    for (int i = 0; i < kBurst; ++i) {
-        auto m = parameterChange({0x37, static_cast<unsigned char>(i % 16), 0x20}, {static_cast<unsigned char>(i % 128)});
-        send(pre, m);
-        send(thread, m);
-    }
+    for (int i = 0; i < kBurst; ++i)
+        send(pre, parameterChange({0x37, static_cast<unsigned char>(i % 16), 0x20}, {static_cast<unsigned char>(i % 128)}));
     ASSERT_TRUE(port.waitReceived(kBurst));
-    thread.allProcess();
     pre.allProcess();
+    thread.allProcess();
     auto all = port.receivedMessages();
     ASSERT_EQ(all.size(), std::size_t(kBurst));
     for (int i = 0; i < kBurst; ++i)

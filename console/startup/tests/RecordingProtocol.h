@@ -24,11 +24,15 @@ public:
     }
     void createSyncObjects() override { m_log.push_back("createSyncObjects"); }
     bool hasReceiveSide() const override { return receiveSide; }
-    void enqueuePreReceive(const unsigned char* data, int length) override
-    {
-        preReceived.emplace_back(data, data + length);
-    }
     void enqueueReceive(const unsigned char* data, int length) override { received.emplace_back(data, data + length); }
+    bool enqueueFromInstrument(const unsigned char* data, int length) override
+    {
+        if (!hasReceiveSide())
+            return false;
+        preReceived.emplace_back(data, data + length);
+        enqueueReceive(data, length);
+        return true;
+    }
     void expectModeChangeEcho() override { ++modeChangeEchoes; }
     void releaseMidiPort() override { m_log.push_back("releaseMidiPort"); }
     bool isEditorPortConnection() const override { return editorPorts; }
