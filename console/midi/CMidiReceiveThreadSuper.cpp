@@ -2,6 +2,7 @@
 
 #include "console/midi/BriefSpin.h"
 
+#include "framework/utilities/ShortTurns.h"
 #include "framework/utilities/ThreadJoin.h"
 #include "model/cma/transmit/SysExIds.h"
 
@@ -80,6 +81,7 @@ void CMidiReceiveThreadSuper::enqueueRun(std::span<const std::span<const unsigne
 
 void CMidiReceiveThreadSuper::run()
 {
+    NS_Utilities_vst_kelta_keltb::requestShortTurns(kTurn);
     while (!isStop()) {
         // Busy before the first take, so that a drain that finds the
         // queue empty also finds the thread handing messages on.
@@ -100,6 +102,8 @@ void CMidiReceiveThreadSuper::waitIdle()
         gatherBriefly();
         return;
     }
+    if (m_turnsDropped.load(std::memory_order_relaxed) && m_turnsDropped.exchange(false))
+        NS_Utilities_vst_kelta_keltb::requestShortTurns(kTurn);
     std::unique_lock lock(m_queueMutex);
     // Tested under the mutex, which every push holds: a push after this
     // sees m_waiting.
@@ -197,8 +201,10 @@ void CMidiReceiveThreadSuper::allProcess()
     signalWakeLocked();
     while (m_drainRequested.load(std::memory_order_relaxed) && !m_stop.load(std::memory_order_relaxed))
         m_drained.wait(lock);
-    if (isRunning())
+    if (isRunning()) {
         setPriority(QThread::NormalPriority);
+        m_turnsDropped.store(true);
+    }
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

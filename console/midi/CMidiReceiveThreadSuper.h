@@ -33,7 +33,9 @@ class CMidiReceive;
 // wake sequence, and only then sleeps on m_wake. The wait is far shorter
 // than a sleep and a wake, so the messages of a burst pass without the
 // thread sleeping in between; the mutex of a producer's push is polled for
-// up to kSpinBeforeBlocking before it blocks.
+// up to kSpinBeforeBlocking before it blocks. The thread asks for short
+// turns (kTurn), so that woken among busy threads it waits less for a
+// processor.
 //
 // The queue mutex serialises the producers' pushes and guards the stop
 // flag's and the drain state's changes, the started and waiting flags, the
@@ -66,6 +68,10 @@ public:
     // between the threads.
     static constexpr std::chrono::microseconds kGatherBeforeTaking{10};
     static constexpr std::chrono::microseconds kSpinBeforeBlocking{5};
+    // The turns the thread asks the scheduler for, the shortest it gives:
+    // woken among busy threads, it waits for a processor for about this
+    // long rather than for a whole default turn of theirs, at the same share.
+    static constexpr std::chrono::microseconds kTurn{100};
 
     // drainQuiet: how long no system-exclusive message must have arrived,
     // once the queue is worked off, for a drain to end.
@@ -126,6 +132,9 @@ private:
     // Raised by stop() and allProcess(), which a spinning thread watches
     // beside the queue's end.
     std::atomic<std::uint64_t> m_wakeSequence{0};
+    // Set by allProcess(), whose priority changes drop the thread's short
+    // turns: the thread asks for them again before it next sleeps.
+    std::atomic<bool> m_turnsDropped{false};
     // Set by the thread before it takes messages, cleared once it has
     // handed them on and found the queue empty. On a cache line apart from
     // the state above, which every push reads: the thread writes it for
