@@ -6,6 +6,8 @@
 #include "console/midi/CPreMidiReceiveThread.h"
 #include "console/midi/tests/RecordingReceivePort.h"
 
+#include <QObject>
+
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +27,9 @@ void check(bool holds)
         std::abort();
 }
 
-// Holds the model in its first message until it is let go.
+// Holds the main receive thread in the announcement of its first run,
+// once the model has taken it and the memory API's lock is free again (the
+// pre-receive thread takes that lock too), until it is let go.
 class FirstMessageGate {
 public:
     void reached()
@@ -75,10 +79,10 @@ bool isInOrderWithin(const std::vector<Message>& part, const std::vector<Message
 // Messages from the instrument through both receive threads and their
 // queues, as the memory API feeds them: each into the pre-receive thread's
 // queue, which hands what it takes on to the main receive thread's. The
-// main thread is held in the model on a first message (a part's pan) until
-// the pre-receive thread has handed the input's messages on, so that it
-// notes, thins and replaces them together; then both queues are worked off
-// and the threads stopped. The editor is online. Each
+// main thread is held after a first message (a part's pan) until the
+// pre-receive thread has handed the input's messages on, so that it notes,
+// thins and replaces them together; then both queues are worked off and
+// the threads stopped. The editor is online. Each
 // message is a two-byte length (big-endian) and that many bytes. What the
 // model takes after the first message must be messages of the input, in
 // the order they came.
@@ -95,9 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReceiveTest::RecordingReceivePort port;
     port.setOnline(2);
     FirstMessageGate gate;
-    port.onReceive = [&](int, const unsigned char*) { gate.reached(); };
     CMidiReceive dispatcher(port);
     port.dispatcher = &dispatcher;
+    QObject::connect(
+        &dispatcher, &CMidiReceive::parameterChangesReceive, &dispatcher,
+        [&](ReceivedChanges) { gate.reached(); }, Qt::DirectConnection);
     {
         CMidiReceiveThread receive(dispatcher);
         CPreMidiReceiveThread preReceive(dispatcher, &receive);
