@@ -75,8 +75,21 @@ void CMidiReceiveThreadSuper::enqueueRun(std::span<const std::span<const unsigne
             m_waiting = false;
         }
     }
-    if (wake)
+    if (wake) {
         m_wake.notify_one();
+        wokenByArrival();
+    }
+}
+
+void CMidiReceiveThreadSuper::rouse()
+{
+    std::unique_lock lock = lockQueue();
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    m_wakeSequence.fetch_add(1, std::memory_order_release);
+    lock.unlock();
+    m_wake.notify_one();
 }
 
 void CMidiReceiveThreadSuper::run()
@@ -109,6 +122,9 @@ void CMidiReceiveThreadSuper::waitIdle()
     // sees m_waiting.
     while (m_queue.empty() && !m_stop.load(std::memory_order_relaxed)) {
         if (!m_drainRequested.load(std::memory_order_relaxed)) {
+            // Roused: spins again for what is about to come.
+            if (m_wakeSequence.load(std::memory_order_relaxed) != woken)
+                return;
             m_waiting = true;
             m_wake.wait(lock);
             m_waiting = false;

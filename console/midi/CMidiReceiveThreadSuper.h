@@ -33,7 +33,9 @@ class CMidiReceive;
 // wake sequence, and only then sleeps on m_wake. The wait is far shorter
 // than a sleep and a wake, so the messages of a burst pass without the
 // thread sleeping in between; the mutex of a producer's push is polled for
-// up to kSpinBeforeBlocking before it blocks. The thread asks for short
+// up to kSpinBeforeBlocking before it blocks. rouse() wakes a sleeping
+// thread into that spin without a message, for one that another thread
+// will hand messages on to. The thread asks for short
 // turns (kTurn), so that woken among busy threads it waits less for a
 // processor.
 //
@@ -82,6 +84,10 @@ public:
     // Several messages, in their order, under one take of the queue mutex
     // and with at most one wake: what enqueue() does for each.
     void enqueueRun(std::span<const std::span<const unsigned char>> messages);
+    // Wakes the thread if it sleeps, so that it spins for messages that are
+    // about to come instead of being woken by the first of them; nothing
+    // when it is awake.
+    void rouse();
     // Sets stop, wakes the thread and any drain waiter, waits for the thread.
     void stop();
     bool isStop() const { return m_stop.load(std::memory_order_acquire); }
@@ -103,6 +109,8 @@ protected:
     // On the thread: hands on queued messages until the queue is empty or
     // the thread is to stop.
     virtual void workOff() = 0;
+    // On the producer's thread, after a push woke the sleeping thread.
+    virtual void wokenByArrival() {}
 
     CMidiReceive& m_dispatcher;
     // The thread is the queue's consumer.

@@ -41,4 +41,10 @@ void CPreMidiReceiveThread::workOff()
     }
 }
 
+void CPreMidiReceiveThread::wokenByArrival()
+{
+    if (m_next != nullptr)
+        m_next->rouse();
+}
+
 } // namespace J7REditorMidi_vst_kelta_keltb

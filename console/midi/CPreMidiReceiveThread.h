@@ -15,7 +15,9 @@ namespace J7REditorMidi_vst_kelta_keltb {
 // enqueues here, pushes each message into one queue instead of two. The
 // next thread must outlive this one; this one hands on what it has taken
 // before its destructor returns, and allProcess() on it returns once the
-// next thread's queue holds all it took.
+// next thread's queue holds all it took. A push that wakes this thread
+// from sleep rouses the next one, which would otherwise wake only once
+// this one hands it the first run.
 class CONSOLE_EXPORT CPreMidiReceiveThread : public CMidiReceiveThreadSuper {
 public:
     explicit CPreMidiReceiveThread(CMidiReceive& dispatcher, CMidiReceiveThreadSuper* next = nullptr);
@@ -24,6 +26,8 @@ public:
 protected:
     bool isNeededEnqueueData(const unsigned char*, int) override { return true; }
     void workOff() override;
+    // Rouses the next thread, so that it wakes while this one does.
+    void wokenByArrival() override;
 
 private:
     CMidiReceiveThreadSuper* const m_next;

@@ -43,7 +43,9 @@ struct ProtocolPeriods {
 // queue alone; that thread hands each run it takes on to the receive
 // thread's queue, under one take of its mutex, so the transport's thread
 // copies a message once and the receive thread takes it after the
-// pre-receive thread has. The pre-receive thread goes first.
+// pre-receive thread has; a push that wakes the sleeping pre-receive
+// thread rouses the receive thread too, so that both wake at once. The
+// pre-receive thread goes first.
 //
 // Locks, one order: the memory API's mutex, then the dispatcher's; the
 // receive threads' queue mutexes and this object's reader lock are held

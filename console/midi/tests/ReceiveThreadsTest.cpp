@@ -156,6 +156,26 @@ TEST_F(ReceiveThreadsTest, ThePreReceiveThreadHandsWhatItTookOnToTheReceiveThrea
     EXPECT_EQ(afterHeld(), (std::vector<std::pair<int, int>>{{1, 9}, {2, 50}, {5, 7}}));
 }
 
+// A roused thread wakes and spins, then sleeps again when nothing comes:
+// the next message still wakes it, and a drain still ends.
+TEST_F(ReceiveThreadsTest, ARousedThreadStillTakesWhatComesLaterAndDrains)
+{
+    port.onReceive = nullptr;
+    thread.rouse(); // not started: nothing
+    send(thread, parameterChange({0x37, 0x05, 0x10}, {1}));
+    ASSERT_TRUE(port.waitReceived(1));
+    for (unsigned char v = 2; v < 5; ++v) {
+        // Long past its spin: asleep.
+        QThread::msleep(20);
+        thread.rouse();
+        QThread::msleep(20);
+        send(thread, parameterChange({0x37, 0x05, 0x10}, {v}));
+        ASSERT_TRUE(port.waitReceived(v));
+    }
+    thread.allProcess();
+    EXPECT_EQ(port.receivedMessages().size(), 4u);
+}
+
 TEST_F(ReceiveThreadsTest, AllProcessWaitsForTheQueueAndHalfASecondOfQuiet)
 {
     thread.allProcess(); // never started: returns at once
