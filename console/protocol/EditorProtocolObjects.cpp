@@ -87,7 +87,7 @@ void EditorProtocolObjects::ReceiveThreads::enqueueReceive(const unsigned char* 
         m_receive->enqueue(data, length);
 }
 
-bool EditorProtocolObjects::ReceiveThreads::enqueueBoth(const unsigned char* data, int length)
+bool EditorProtocolObjects::ReceiveThreads::enqueueFromInstrument(const unsigned char* data, int length)
 {
     std::shared_lock lock(m_lock);
     if (m_preReceive == nullptr || m_receive == nullptr)
@@ -163,7 +163,7 @@ void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length
 
 bool EditorProtocolObjects::enqueueFromInstrument(const unsigned char* data, int length)
 {
-    return m_dispatcher.get() != nullptr && m_threads.enqueueBoth(data, length);
+    return m_dispatcher.get() != nullptr && m_threads.enqueueFromInstrument(data, length);
 }
 
 void EditorProtocolObjects::expectModeChangeEcho()

@@ -138,9 +138,9 @@ private:
         void create(J7REditorMidi_vst_kelta_keltb::CMidiReceive& dispatcher);
         bool exist() const;
         void enqueueReceive(const unsigned char* data, int length);
-        // Both: into the pre-receive thread, which hands the message on to
-        // the receive thread; false when either is missing.
-        bool enqueueBoth(const unsigned char* data, int length);
+        // Into the pre-receive thread, which hands the message on to the
+        // receive thread; false when either is missing.
+        bool enqueueFromInstrument(const unsigned char* data, int length);
         // The pre-receive thread's drain, then the receive thread's.
         void processAllReceived();
 
