@@ -6,6 +6,8 @@
 #include "vst/standalone/HostIdentity.h"
 #include "vst/standalone/HostPlaces.h"
 
+#include <QMetaObject>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -92,7 +94,11 @@ bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, std::
         error = "the plug-in's view did not attach to the window";
         return false;
     }
-    m_window->show();
+    // The editor may build what it shows in an event it posted while it
+    // attached: the window maps after the events posted so far, so that its
+    // first frame holds the editor rather than an empty area.
+    QMetaObject::invokeMethod(
+        m_window.get(), [window = m_window.get()] { window->show(); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -26,10 +26,12 @@ namespace VstStandalone_vst_kelta_keltb {
 // context and the module go. GUI thread only.
 class PluginHost final : public PluginView {
 public:
-    // The host with its window shown; none with the reason when the bundle
-    // does not load, has no such class or version, its component is its own
-    // controller, it offers no X11 editor view, or the view does not attach.
-    // Waits for the font database's fill before the view is made.
+    // The host, its window shown once the events posted so far (those the
+    // view posted as it attached among them) have run; none with the reason
+    // when the bundle does not load, has no such class or version, its
+    // component is its own controller, it offers no X11 editor view, or the
+    // view does not attach. Waits for the font database's fill before the
+    // view is made.
     static std::unique_ptr<PluginHost> open(const std::string& bundle, FontDatabaseFill& fonts, std::string& error);
     ~PluginHost();
 

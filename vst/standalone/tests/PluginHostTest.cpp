@@ -10,6 +10,8 @@
 
 #include <dlfcn.h>
 
+#include <optional>
+
 using namespace VstStandalone_vst_kelta_keltb;
 
 namespace {
@@ -71,6 +73,7 @@ TEST_F(PluginHostTest, ThePlugInsViewFillsTheWindowAndTakesItsKeysWheelAndClosin
     auto host = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
     ASSERT_TRUE(host) << error;
     PluginWindow& window = host->window();
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.size(), QSize(1014, 679));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the view cannot be resized";
@@ -88,6 +91,25 @@ TEST_F(PluginHostTest, ThePlugInsViewFillsTheWindowAndTakesItsKeysWheelAndClosin
                                    "removed\n");
     host.reset();
     EXPECT_EQ(standInViewEvents().find("removed\nremoved"), std::string::npos) << "the view is removed once";
+}
+
+TEST_F(PluginHostTest, TheWindowShowsOnlyOnceTheEventsPostedBeforeItHaveRun)
+{
+    // The editor builds what it shows in an event it posts as it attaches:
+    // a window shown at once would be mapped empty until that event ran.
+    // An event posted before the host opens stands for it here.
+    QObject context;
+    std::unique_ptr<PluginHost> host;
+    std::optional<bool> shownWhenTheEventRan;
+    QMetaObject::invokeMethod(
+        &context, [&] { shownWhenTheEventRan = host && host->window().isVisible(); }, Qt::QueuedConnection);
+    std::string error;
+    host = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
+    ASSERT_TRUE(host) << error;
+    EXPECT_FALSE(host->window().isVisible()) << "shown before the posted events ran";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(shownWhenTheEventRan, std::optional<bool>(false));
+    EXPECT_TRUE(host->window().isVisible());
 }
 
 TEST_F(PluginHostTest, TheWindowOpensWhereItWasLast)
