@@ -1,8 +1,9 @@
 // The staged standalone editor of this build started as the run command
 // starts it, on the simulated instrument: the time from starting the
-// process to its first painted window, with the process's peak resident
-// size then. Runs on an X server (scripts/with-xvfb.sh); each iteration is
-// a process of its own, closed through the window manager's request.
+// process to its first painted window, how long the window was mapped
+// before it, and the process's peak resident size then. Runs on an X
+// server (scripts/with-xvfb.sh); each iteration is a process of its own,
+// closed through the window manager's request.
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -74,6 +75,8 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
     double peak = 0;
     std::vector<double> seconds;
     std::vector<double> cpu;
+    // How long the window was seen mapped before it was seen painted.
+    std::vector<double> unpainted;
     for (auto _ : state) {
         QProcess editor;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -83,12 +86,15 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
         const auto started = std::chrono::steady_clock::now();
         editor.start(QStringLiteral("bash"), {QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"), stagedBuild()});
         std::optional<Window> window;
+        std::optional<std::chrono::steady_clock::time_point> mapped;
         // Asked every 5 ms, of a few rows of the window, so that the figure
         // is late by a few ms at most and the asking takes little of the
         // machine from the editor.
         const bool painted = runEditorWaitFor(
             [&] {
                 window = screen.window(kEditorTitle);
+                if (window && !mapped)
+                    mapped = std::chrono::steady_clock::now();
                 return window && screen.painted(*window);
             },
             120s, 5ms);
@@ -99,6 +105,7 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
             break;
         }
         seconds.push_back(std::chrono::duration<double>(shown - started).count());
+        unpainted.push_back(1000.0 * std::chrono::duration<double>(shown - *mapped).count());
         state.SetIterationTime(seconds.back());
         peak = std::max(peak, peakResidentMiB(editor.processId()));
         screen.askToClose(*window);
@@ -111,6 +118,9 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
         // The editor's own CPU until its window was seen painted: what a
         // loaded machine's waiting leaves out.
         state.counters["median_cpu_ms"] = median(cpu);
+        // A person sees an empty window for this long: 0 when the first
+        // look that found the window found it painted.
+        state.counters["median_unpainted_ms"] = median(unpainted);
     }
 }
 BENCHMARK(BM_StandaloneStartToFirstPaintedWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
