@@ -97,8 +97,7 @@ bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, std::
     // The editor may build what it shows in an event it posted while it
     // attached: the window maps after the events posted so far, so that its
     // first frame holds the editor rather than an empty area.
-    QMetaObject::invokeMethod(
-        m_window.get(), [window = m_window.get()] { window->show(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_window.get(), &QWidget::show, Qt::QueuedConnection);
     return true;
 }
 
