@@ -14,6 +14,11 @@
 #   4. With the library back, a third process loads the session and saves it
 #      again: both instances are there, "Volume 1" kept both values and the
 #      saved state is the same as the first time.
+#   5. A fourth process switches the first instance off (deactivates it),
+#      sets "Volume 1" and "Cutoff 1" on it through the host and saves at
+#      once: no audio cycle runs. A fifth loads the session: both values are
+#      there, though the host applies its own values first and the plug-in's
+#      state last.
 #
 #     scripts/ardour-check.sh [path/to/KELTA_KELTB.vst3]
 #
@@ -24,9 +29,7 @@
 # process a session and a module dated back before the scan.
 #
 # A bundle built with AddressSanitizer runs in the host with the sanitizer's
-# run-time preloaded, started before every other library of the host
-# (vst/hostcheck/tests/fixture/SanitizerFirst.c says why), and leak checks
-# off: the host's own leaks are not the plug-in's.
+# run-time preloaded (scripts/sanitizer-host.sh).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,6 +47,9 @@ class_id=A1E43FCBF50A4906BCBDFED12647F23B
 # the host never set, or one lost on reloading, shows.
 lowest=0
 highest=127
+# What the switched-off instance is set to: neither the value it had nor a default.
+off_volume=33
+off_cutoff=100
 
 skip() {
     echo "ardour-check: skipped: $*"
@@ -69,13 +75,9 @@ module=$binaries/$(basename "$bundle" .vst3).so
 [[ -f $module ]] || fail "no module $module"
 
 # How the host runs: as it is, or with the sanitizers' run-times preloaded.
-host=(env)
-if asan=$(ldd "$module" | awk '$1 ~ /^libasan\.so/ {print $3}') && [[ -n $asan ]]; then
-    ubsan=$(ldd "$module" | awk '$1 ~ /^libubsan\.so/ {print $3}')
-    cc -shared -fPIC -O2 -Wl,-z,initfirst -o "$work/sanitizer-first.so" \
-        "$here/vst/hostcheck/tests/fixture/SanitizerFirst.c"
-    host=(env "LD_PRELOAD=$asan $work/sanitizer-first.so${ubsan:+ $ubsan}"
-          "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+source "$here/scripts/sanitizer-host.sh"
+sanitizer_host "$module" "$work"
+if [[ $sanitized == 1 ]]; then
     echo "ardour-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
 fi
 
@@ -100,34 +102,53 @@ sys.exit(1)
 EOF
 
 export KELTA_SESSION_DIR=$work/session KELTA_CLASS_ID=$class_id KELTA_LOWEST=$lowest KELTA_HIGHEST=$highest
+export KELTA_OFF_VOLUME=$off_volume KELTA_OFF_CUTOFF=$off_cutoff
 
-# The plug-in's control "Volume 1" on a track's first processor, printed as
-# "<track>: Volume 1 = <value>".
+# The plug-in's controls on a track's first processor by their labels,
+# printed as "<track>: <label> = <value>".
 cat >"$work/common.lua" <<'EOF'
 tracks = { ["Kelta A"] = tonumber(os.getenv("KELTA_LOWEST")), ["Kelta B"] = tonumber(os.getenv("KELTA_HIGHEST")) }
-function volume_control(proc)
+-- What the switched-off instance is set to.
+switched_off = { ["Volume 1"] = tonumber(os.getenv("KELTA_OFF_VOLUME")), ["Cutoff 1"] = tonumber(os.getenv("KELTA_OFF_CUTOFF")) }
+function control_named(proc, label)
     local plug = proc:to_insert():plugin(0)
     local control = 0
     for j = 0, plug:parameter_count() - 1 do
         if plug:parameter_is_control(j) then
-            if plug:parameter_is_input(j) and plug:parameter_label(j) == "Volume 1" then
+            if plug:parameter_is_input(j) and plug:parameter_label(j) == label then
                 return control
             end
             control = control + 1
         end
     end
-    error("the plug-in has no control named Volume 1")
+    error("the plug-in has no control named " .. label)
+end
+function volume_control(proc)
+    return control_named(proc, "Volume 1")
+end
+function print_control(name, proc, label)
+    local ok = false
+    local value = ARDOUR.LuaAPI.get_processor_param(proc, control_named(proc, label), ok)
+    print(string.format("%s: %s = %g", name, label, value))
 end
 function print_volume(name, proc)
-    local ok = false
-    local value = ARDOUR.LuaAPI.get_processor_param(proc, volume_control(proc), ok)
-    print(string.format("%s: Volume 1 = %g", name, value))
+    print_control(name, proc, "Volume 1")
+end
+function save_now_and_close()
+    assert(Session:save_state("", false, false, false, false, false) == 0, "the session was not saved")
+    close_session()
 end
 -- The processor takes a change in its next cycles: save after a few of them.
 function save_and_close()
     ARDOUR.LuaAPI.usleep(500000)
-    assert(Session:save_state("", false, false, false, false, false) == 0, "the session was not saved")
-    close_session()
+    save_now_and_close()
+end
+-- The session loaded, and the plug-in on its first track.
+function load_first_instance()
+    assert(load_session(os.getenv("KELTA_SESSION_DIR"), "check"), "the session did not load")
+    local proc = Session:route_by_name("Kelta A"):nth_plugin(0)
+    assert(not proc:isnil(), "the plug-in on Kelta A is gone")
+    return proc
 end
 assert(AudioEngine:set_backend("None (Dummy)", "", ""), "no dummy backend")
 EOF
@@ -165,6 +186,29 @@ for name, _ in pairs(tracks) do
     end
 end
 save_and_close()
+EOF
+# The first instance's values; with KELTA_SWITCH_OFF=1 it is switched off
+# first, two of its values set through the host and the session saved at
+# once.
+cat >"$work/switch-off.lua" <<'EOF'
+dofile(os.getenv("KELTA_COMMON"))
+local proc = load_first_instance()
+local switching = os.getenv("KELTA_SWITCH_OFF") == "1"
+if switching then
+    proc:deactivate()
+    assert(not proc:active(), "the plug-in on Kelta A stayed active")
+end
+for label, value in pairs(switched_off) do
+    if switching then
+        assert(ARDOUR.LuaAPI.set_processor_param(proc, control_named(proc, label), value), label .. " was not set")
+    end
+    print_control("Kelta A", proc, label)
+end
+if switching then
+    save_now_and_close()
+else
+    close_session()
+end
 EOF
 export KELTA_COMMON=$work/common.lua
 
@@ -218,4 +262,18 @@ fi
 run_lua reload reload
 volumes_kept "$work/reload.log" || fail "Volume 1 did not keep $lowest and $highest"
 same_state reload
+
+if [[ -f $binaries/$bridge_library ]]; then
+    switched_off_kept() {
+        grep -qx "Kelta A: Volume 1 = $off_volume" "$1" && grep -qx "Kelta A: Cutoff 1 = $off_cutoff" "$1"
+    }
+    run_lua switch-off switch-off KELTA_SWITCH_OFF=1
+    switched_off_kept "$work/switch-off.log" ||
+        fail "the switched-off instance did not take Volume 1 $off_volume and Cutoff 1 $off_cutoff"
+    run_lua switch-off switched-off
+    switched_off_kept "$work/switched-off.log" ||
+        fail "the values set on the switched-off instance were lost on saving and loading the session"
+else
+    echo "ardour-check: the bundle has no $bridge_library: no instance switched off"
+fi
 echo "ardour-check: passed"

@@ -44,7 +44,13 @@ public:
     virtual void removeObserver(VstIObserver_vst_kelta_keltb* observer) = 0;
     virtual void connectSimpleNotifier() = 0;
     virtual int getValueStepCount(unsigned int paramId) = 0;
+    // A host value from the processor's audio-side feed (its one caller).
     virtual void setVSTValue(unsigned int paramId, double normalized) = 0;
+    // A host value set through the edit controller (the host's main thread):
+    // taken before any call made after it reads the document, whether or not
+    // the processor runs. The processor's later delivery of the same value
+    // changes nothing.
+    virtual void setControllerValue(unsigned int paramId, double normalized) = 0;
     virtual int getVSTValue(unsigned int paramId) = 0;
     virtual int getParamMin(unsigned int paramId) = 0;
     virtual int getParamMax(unsigned int paramId) = 0;

@@ -69,23 +69,19 @@ const v3_connection_point_cpp kConnectionTable{
         [](void* s, v3_message**) { return entered(s), Result::kOk; },
     }};
 
+// The units; there are no program lists, so every call that would fill one
+// in answers that nothing was filled.
 const v3_unit_information_cpp kUnitTable{
     Object::kUnknown,
     {
-        [](void* s) { return entered(s), Units::kCount; },
-        [](void* s, std::int32_t index, v3_unit_info* info) {
-            entered(s);
-            if (info == nullptr)
-                return Result::kInvalidArgument;
-            Units::info(index, *info);
-            return Result::kOk;
-        },
+        [](void* s) { return entered(s).unitCount(); },
+        [](void* s, std::int32_t index, v3_unit_info* info) { return entered(s).unitInfo(index, info); },
         [](void*) { return 0; },
-        [](void*, std::int32_t, v3_program_list_info*) { return Result::kOk; },
-        [](void*, std::int32_t, std::int32_t, v3_str_128) { return Result::kOk; },
-        [](void*, std::int32_t, std::int32_t, const char*, v3_str_128) { return Result::kOk; },
-        [](void*, std::int32_t, std::int32_t) { return Result::kOk; },
-        [](void*, std::int32_t, std::int32_t, std::int16_t, v3_str_128) { return Result::kOk; },
+        [](void*, std::int32_t, v3_program_list_info*) { return Result::kFalse; },
+        [](void*, std::int32_t, std::int32_t, v3_str_128) { return Result::kFalse; },
+        [](void*, std::int32_t, std::int32_t, const char*, v3_str_128) { return Result::kFalse; },
+        [](void*, std::int32_t, std::int32_t) { return Result::kFalse; },
+        [](void*, std::int32_t, std::int32_t, std::int16_t, v3_str_128) { return Result::kFalse; },
         [](void*) { return 0; },
         [](void*, std::int32_t) { return Result::kOk; },
         [](void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t*) { return Result::kOk; },
@@ -292,6 +288,8 @@ void Controller::createParameters()
     }
     ParameterSpec flag;
     flag.id = ParameterTable::parameterId(ParameterTable::kEditFlagElement, ParameterTable::kEditFlagIndex, 0);
+    flag.title = ParameterTable::kEditFlagTitle;
+    flag.unitId = Units::kRoot;
     flag.steps = Steps::kFromBridge;
     add(flag, {ParameterTable::kEditFlagElement, ParameterTable::kEditFlagIndex, 0, editorEditFlagChange,
                Observer::kAlways});
@@ -428,6 +426,21 @@ v3_result Controller::parameterInfo(std::int32_t index, v3_param_info* info)
     return Result::kOk;
 }
 
+std::int32_t Controller::unitCount() const
+{
+    return m_bridge != nullptr ? Units::kCount : 0;
+}
+
+v3_result Controller::unitInfo(std::int32_t index, v3_unit_info* info) const
+{
+    if (info == nullptr)
+        return Result::kInvalidArgument;
+    if (m_bridge == nullptr)
+        return Result::kFalse;
+    Units::info(index, *info);
+    return Result::kOk;
+}
+
 v3_result Controller::textOf(v3_param_id id, double normalized, std::int16_t* text)
 {
     EditorParameter const* parameter = lookup(id);
@@ -473,6 +486,12 @@ v3_result Controller::setNormalized(v3_param_id id, double value)
     if (parameter == nullptr)
         return Result::kInvalidArgument;
     parameter->setNormalized(value);
+    // Into the document now, not only in the processor's next cycle: a host
+    // may save before that cycle, or run no cycle at all (an instance
+    // switched off). The processor's delivery of the same value then
+    // changes nothing (isSetVSTValue).
+    if (m_bridge != nullptr)
+        m_bridge->setControllerValue(id, value);
     return Result::kOk;
 }
 
@@ -486,7 +505,7 @@ v3_result Controller::setComponentHandler(v3_component_handler** handler)
 
 v3_plugin_view** Controller::createView(const char* name)
 {
-    if (name == nullptr || std::strcmp(name, "editor") != 0 || !View::displayAvailable())
+    if (m_bridge == nullptr || name == nullptr || std::strcmp(name, "editor") != 0 || !View::displayAvailable())
         return nullptr;
     return View::create(*this)->view();
 }

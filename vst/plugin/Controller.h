@@ -27,7 +27,8 @@ using VstAbi_vst_kelta_keltb::Ref;
 
 // The plug-in's edit controller: binds one plug-in instance to the editor
 // system through its own bridge, offers the host 225 parameters in 17
-// units, tells its processor the bridge's token, and makes the editor view.
+// units and the root unit, tells its processor the bridge's token, and
+// makes the editor view.
 //
 // Threads: the host calls on its main thread, and every such call first
 // runs the host calls that wait (HostCalls), as the open view's run-loop
@@ -47,6 +48,10 @@ public:
     v3_result disconnect(v3_connection_point** other);
     v3_result setState(v3_bstream** stream);
     std::int32_t parameterCount();
+    // The units while a bridge is bound, none without: an instance that
+    // refused to start answers as no controller would.
+    std::int32_t unitCount() const;
+    v3_result unitInfo(std::int32_t index, v3_unit_info* info) const;
     v3_result parameterInfo(std::int32_t index, v3_param_info* info);
     v3_result textOf(v3_param_id id, double normalized, std::int16_t* text);
     v3_result valueOf(v3_param_id id, const std::int16_t* text, double* normalized);

@@ -43,9 +43,10 @@ inline constexpr PartParameterRow kPartRows[] = {
     {37, 57, "Assignable Knob 2", Steps::kContinuous, TextParser::kPlusMinus, 64},
 };
 
-// The editor's edit flag: not automatable, in no unit, with an empty title.
+// The editor's edit flag: not automatable, in the root unit.
 inline constexpr short kEditFlagElement = 201;
 inline constexpr short kEditFlagIndex = 5;
+inline constexpr const char* kEditFlagTitle = "Edit Flag";
 
 // The host id of an editor address: the decimal digits of element, index
 // (three digits) and channel (three digits) read as one number.

@@ -124,6 +124,30 @@ std::optional<BridgeTokens::Token> tokenIn(v3_attribute_list** list, const char*
     return token;
 }
 
+// The instrument's sound reaches the host through its own ports: the outputs
+// are silence, written so, as a host that reuses its buffers would hear
+// whatever they held before.
+void silenceOutputs(const v3_process_data& data)
+{
+    if (data.outputs == nullptr || data.nframes <= 0)
+        return;
+    bool const doubles = data.symbolic_sample_size == V3_SAMPLE_64;
+    std::size_t const bytes = static_cast<std::size_t>(data.nframes) * (doubles ? sizeof(double) : sizeof(float));
+    for (std::int32_t bus = 0; bus < data.num_output_buses; ++bus) {
+        v3_audio_bus_buffers& buffers = data.outputs[bus];
+        // Both members of the union are arrays of channel pointers.
+        void* const* const channels = doubles ? reinterpret_cast<void* const*>(buffers.channel_buffers_64)
+                                              : reinterpret_cast<void* const*>(buffers.channel_buffers_32);
+        std::uint64_t silent = 0;
+        for (std::int32_t channel = 0; channel < buffers.num_channels && channel < 64; ++channel) {
+            if (channels != nullptr && channels[channel] != nullptr)
+                std::memset(channels[channel], 0, bytes);
+            silent |= std::uint64_t{1} << channel;
+        }
+        buffers.channel_silence_bitset = silent;
+    }
+}
+
 } // namespace
 
 Processor::Processor(BridgeLoader& loader)
@@ -168,8 +192,10 @@ v3_result Processor::initialize(v3_funknown**)
         HostLog::once("the plug-in's editor library cannot be loaded, so the plug-in refuses to start and the host "
                       "keeps what it saved of each instance until the library loads again: " +
                       *why);
+        m_refusedStart = true;
         return Result::kFalse;
     }
+    m_refusedStart = false;
     return Result::kOk;
 }
 
@@ -182,6 +208,8 @@ v3_result Processor::controllerClassId(v3_tuid out) const
 {
     if (out == nullptr)
         return Result::kInvalidArgument;
+    if (m_refusedStart)
+        return Result::kFalse;
     PluginClasses::kControllerId.copyTo(out);
     return Result::kOk;
 }
@@ -356,6 +384,7 @@ v3_result Processor::process(v3_process_data* data)
         }
     }
     m_notes.deliver(data->output_events);
+    silenceOutputs(*data);
     return Result::kOk;
 }
 

@@ -16,16 +16,18 @@ namespace VstPlugin_vst_kelta_keltb {
 using VstAbi_vst_kelta_keltb::Face;
 using VstAbi_vst_kelta_keltb::Object;
 
-// The plug-in's audio processor. It moves no audio: it passes host
-// automation and host notes to the bridge (through BridgeFeed, so the audio
-// thread waits for nobody), hands notes from the editor to the host's event
-// output, and keeps the editor document in the host project.
+// The plug-in's audio processor. It moves no audio (its outputs are
+// silence, written every cycle): it passes host automation and host notes
+// to the bridge (through BridgeFeed, so the audio thread waits for nobody),
+// hands notes from the editor to the host's event output, and keeps the
+// editor document in the host project.
 //
 // A bundle whose bridge library cannot be loaded makes processors that
 // refuse initialize, so that the host treats the plug-in as missing and
-// keeps what it saved of it; the reason goes to the host's log once. While
-// no bridge is bound for any other reason, the processor keeps the state
-// the host gave it and hands it back unchanged.
+// keeps what it saved of it, and that name no controller; the reason goes
+// to the host's log once. While no bridge is bound for any other reason,
+// the processor keeps the state the host gave it and hands it back
+// unchanged.
 //
 // Threads: process on the audio thread; writeMidi on the bridge's; the rest
 // on the host's main thread. The bridge is reached only through the token
@@ -67,6 +69,9 @@ private:
     void refused(const std::string& reason);
 
     BridgeLoader& m_loader;
+    // initialize refused for want of the bridge library: no controller is
+    // named either (host's main thread only).
+    bool m_refusedStart = false;
     // The state given while no bridge was bound, as it came.
     std::optional<std::vector<char>> m_unboundState;
     BridgeFeed m_feed;

@@ -10,8 +10,8 @@ void info(std::int32_t index, v3_unit_info& out)
 {
     out = {};
     out.id = index + 1;
-    out.parent_unit_id = 0;
-    out.program_list_id = index + 1;
+    out.parent_unit_id = kRoot;
+    out.program_list_id = kNoProgramList;
     std::string const name = index == 0   ? std::string("Common")
                              : index == 1 ? "Part1 / Voice"
                                           : "Part" + std::to_string(index);

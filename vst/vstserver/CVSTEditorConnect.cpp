@@ -562,6 +562,11 @@ void CVSTEditorConnect::setVSTValue(unsigned int paramId, double normalized)
     m_hostEvents->pushValue(paramId, normalized);
 }
 
+void CVSTEditorConnect::setControllerValue(unsigned int paramId, double normalized)
+{
+    postToGuiThread([this, paramId, normalized] { takeHostValue(paramId, normalized); });
+}
+
 void CVSTEditorConnect::sendNoteData(unsigned char* data, unsigned int size)
 {
     m_hostEvents->pushMidi(data, size);

@@ -81,6 +81,8 @@ public:
     int getValueStepCount(unsigned int paramId) override;
     // Audio thread: queued.
     void setVSTValue(unsigned int paramId, double normalized) override;
+    // Host's main thread: posted to the GUI thread, before the calls that follow.
+    void setControllerValue(unsigned int paramId, double normalized) override;
     int getVSTValue(unsigned int paramId) override;
     int getParamMin(unsigned int paramId) override;
     int getParamMax(unsigned int paramId) override;

@@ -73,7 +73,7 @@ TEST_F(ControllerTest, OffersTwoHundredAndTwentyFiveParametersInSeventeenUnits)
         {12, 37056000, "Assignable Knob 1", 2, true},
         {14, 37012001, "Volume 2", 3, true},
         {223, 37057015, "Assignable Knob 2", 17, true},
-        {224, kEditFlag, "", -1, false},
+        {224, kEditFlag, "Edit Flag", 0, false}, // a title and the root unit, as every parameter has
     };
     for (Row const& row : rows) {
         v3_param_info info{};
@@ -101,10 +101,37 @@ TEST_F(ControllerTest, OffersTwoHundredAndTwentyFiveParametersInSeventeenUnits)
         ASSERT_EQ(units->unit.get_unit_info(units.get(), expected.index, &unit), Result::kOk);
         EXPECT_EQ(unit.id, expected.id);
         EXPECT_EQ(unit.parent_unit_id, 0);
-        EXPECT_EQ(unit.program_list_id, expected.id);
+        EXPECT_EQ(unit.program_list_id, -1) << "there are no program lists";
         EXPECT_EQ(Utf16::toUtf8(unit.name), expected.name);
     }
     EXPECT_EQ(units->unit.get_program_list_count(units.get()), 0);
+    controller->base.terminate(controller.get());
+}
+
+// With no program lists, no call that would fill one in answers as if it had:
+// the host's buffers stay as they were.
+TEST_F(ControllerTest, AnswersNoProgramListsAndFillsNothing)
+{
+    Host host;
+    auto const controller = make(host);
+    ASSERT_TRUE(controller);
+    auto const units = controller.query<v3_unit_information_cpp>(v3_unit_information_iid);
+    ASSERT_TRUE(units);
+    auto const& calls = units->unit;
+    for (std::int32_t const list : {-1, 0, 1, 2}) {
+        SCOPED_TRACE(list);
+        v3_program_list_info info{};
+        info.id = 77;
+        EXPECT_EQ(calls.get_program_list_info(units.get(), list, &info), Result::kFalse);
+        EXPECT_EQ(info.id, 77);
+        v3_str_128 text{};
+        text[0] = 'x';
+        EXPECT_EQ(calls.get_program_name(units.get(), list, 0, text), Result::kFalse);
+        EXPECT_EQ(calls.get_program_info(units.get(), list, 0, "name", text), Result::kFalse);
+        EXPECT_EQ(calls.has_program_pitch_names(units.get(), list, 0), Result::kFalse);
+        EXPECT_EQ(calls.get_program_pitch_name(units.get(), list, 0, 60, text), Result::kFalse);
+        EXPECT_EQ(text[0], 'x');
+    }
     controller->base.terminate(controller.get());
 }
 
@@ -274,6 +301,18 @@ TEST_F(ControllerTest, RefusesToStartWithoutABridge)
               Result::kFalse);
     EXPECT_EQ(controller->ctrl.get_parameter_count(controller.get()), 0);
     EXPECT_EQ(controller->ctrl.create_view(controller.get(), "editor") == nullptr, true);
+    // No query answers as if an editor were behind it.
+    auto const units = controller.query<v3_unit_information_cpp>(v3_unit_information_iid);
+    ASSERT_TRUE(units);
+    EXPECT_EQ(units->unit.get_unit_count(units.get()), 0);
+    v3_unit_info unit{};
+    EXPECT_EQ(units->unit.get_unit_info(units.get(), 0, &unit), Result::kFalse);
+    v3_param_info info{};
+    EXPECT_NE(controller->ctrl.get_parameter_info(controller.get(), 0, &info), Result::kOk);
+    v3_str_128 text{};
+    EXPECT_NE(controller->ctrl.get_parameter_string_for_value(controller.get(), kVolume1, 0.5, text), Result::kOk);
+    EXPECT_EQ(controller->ctrl.set_parameter_normalised(controller.get(), kVolume1, 0.5), Result::kInvalidArgument);
+    controller->base.terminate(controller.get());
 }
 
 TEST_F(ControllerTest, TellsTheHostKindFromTheHostsOwnInterface)

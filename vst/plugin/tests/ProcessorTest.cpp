@@ -198,6 +198,10 @@ TEST(AProcessorWithoutItsBridgeLibrary, RefusesToStart)
     auto const processor = Ref<v3_component_cpp>::adopt(Processor::create(loader)->component());
     EXPECT_EQ(processor->base.initialize(processor.get(), static_cast<v3_funknown**>(host.context.get())),
               Result::kFalse);
+    // A host that goes on anyway is named no controller to make.
+    v3_tuid id{};
+    EXPECT_EQ(processor->comp.get_controller_class_id(processor.get(), id), Result::kFalse);
+    EXPECT_FALSE(VstPlugin_vst_kelta_keltb::PluginClasses::kControllerId.matches(id));
 }
 
 // Without a bridge (its controller never bound one), the state the host
@@ -289,6 +293,78 @@ TEST_F(ProcessorTest, PassesTheLastValueOfEachQueueAndTheHostsNotesToTheBridge)
     EXPECT_EQ(bridge->notes(), notes);
     changes->release();
     events->release();
+}
+
+// A host that saves before the processor's next cycle, or runs none (an
+// instance switched off), saves the value it set through the controller; the
+// processor's later delivery of that value reaches the instrument no second
+// time, and a new value through it still does.
+TEST_F(ProcessorTest, SavesAValueSetThroughTheControllerWithoutACycleAndSendsItOnce)
+{
+    bridge->setSavesValues(true);
+    v3_param_id const volume = 37012000;
+    ASSERT_EQ(controller->ctrl.set_parameter_normalised(controller.get(), volume, 1.0), Result::kOk);
+    EXPECT_EQ(state(), project(0, 13, "37012000=127;")) << "never processed, never activated";
+    EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 127}}));
+
+    auto const deliver = [&](double value) {
+        auto* const changes = ParameterChanges::create();
+        auto& points = Object::of<VstHost_vst_kelta_keltb::ParameterQueue>(changes->add(volume, nullptr));
+        points.addPoint(0, value, nullptr);
+        std::uint64_t const handled = theProcessor().feed().handled();
+        process(changes, nullptr);
+        changes->release();
+        return eventually([&] { return theProcessor().feed().handled() == handled + 1; });
+    };
+    ASSERT_TRUE(deliver(1.0));
+    EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 127}})) << "sent twice";
+    ASSERT_TRUE(deliver(0.0));
+    EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 127}, {volume, 0}}));
+    EXPECT_EQ(state(), project(0, 11, "37012000=0;"));
+}
+
+// The instrument's sound reaches the host through its own ports: every cycle
+// writes silence into the outputs and says so, whatever they held, for both
+// sample sizes and a block without buffers.
+TEST_F(ProcessorTest, WritesSilenceIntoItsOutputsEveryCycle)
+{
+    auto const processing = processor.query<v3_audio_processor_cpp>(v3_audio_processor_iid);
+    constexpr std::int32_t kFrames = 16;
+    for (std::int32_t const size : {V3_SAMPLE_32, V3_SAMPLE_64}) {
+        SCOPED_TRACE(size == V3_SAMPLE_32 ? "32-bit samples" : "64-bit samples");
+        std::vector<float> floats(kFrames * 4, 0.25f);
+        std::vector<double> doubles(kFrames * 4, 0.25);
+        float* floatChannels[4] = {&floats[0], &floats[kFrames], &floats[2 * kFrames], &floats[3 * kFrames]};
+        double* doubleChannels[4] = {&doubles[0], &doubles[kFrames], &doubles[2 * kFrames], &doubles[3 * kFrames]};
+        v3_audio_bus_buffers outputs[2]{};
+        for (int bus = 0; bus < 2; ++bus) {
+            outputs[bus].num_channels = 2;
+            outputs[bus].channel_silence_bitset = 0;
+            if (size == V3_SAMPLE_32)
+                outputs[bus].channel_buffers_32 = &floatChannels[2 * bus];
+            else
+                outputs[bus].channel_buffers_64 = &doubleChannels[2 * bus];
+        }
+        v3_process_data data{};
+        data.symbolic_sample_size = size;
+        data.nframes = kFrames;
+        data.num_output_buses = 2;
+        data.outputs = outputs;
+        ASSERT_EQ(processing->proc.process(processing.get(), &data), Result::kOk);
+        for (int bus = 0; bus < 2; ++bus)
+            EXPECT_EQ(outputs[bus].channel_silence_bitset, 0b11u) << "bus " << bus;
+        if (size == V3_SAMPLE_32)
+            EXPECT_EQ(floats, std::vector<float>(kFrames * 4, 0.0f));
+        else
+            EXPECT_EQ(doubles, std::vector<double>(kFrames * 4, 0.0));
+    }
+
+    // A host that flushes parameters with a block of no frames and no buffers.
+    v3_audio_bus_buffers empty[2]{};
+    v3_process_data flush{};
+    flush.num_output_buses = 2;
+    flush.outputs = empty;
+    EXPECT_EQ(processing->proc.process(processing.get(), &flush), Result::kOk);
 }
 
 TEST_F(ProcessorTest, HandsTheEditorsNotesToTheHostWhileActive)

@@ -104,6 +104,25 @@ TEST_F(ABridge, CarriesHostAutomationToTheInstrumentAndAPanelChangeToTheControll
     EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), 42);
 }
 
+// A value the host sets through the edit controller is in the document
+// before any later call, with no audio cycle between: the next save holds it.
+TEST_F(ABridge, TakesAValueSetThroughTheControllerIntoTheNextSave)
+{
+    connectController();
+    plugInInstrument();
+    goOnline(memapi());
+    const int value = memapi().MAPI_getVSTParam(kVolume1) == 57 ? 58 : 57;
+
+    bridge->setControllerValue(kVolume1, value / 127.0);
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
+    const std::vector<char>* saved = bridge->getSaveData();
+    ASSERT_NE(saved, nullptr);
+    const std::vector<char> state = *saved;
+    memapi().MAPI_setVSTParam(kVolume1, 90);
+    bridge->setLoadData(state.data(), unsigned(state.size()));
+    EXPECT_EQ(memapi().MAPI_getVSTParam(kVolume1), value);
+}
+
 // The plug-in reads every host parameter's texts over its whole range at
 // start: the range read gives each value the text that the read of that
 // value alone gives, for every host parameter of the plug-in, the edit flag

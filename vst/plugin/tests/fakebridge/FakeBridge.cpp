@@ -136,6 +136,12 @@ void FakeBridge::setRefusesWindows(bool refuses)
     m_refusesWindows = refuses;
 }
 
+void FakeBridge::setSavesValues(bool saves)
+{
+    std::lock_guard guard(m_lock);
+    m_savesValues = saves;
+}
+
 void FakeBridge::setSaveFails(bool fails)
 {
     std::lock_guard guard(m_lock);
@@ -233,6 +239,12 @@ void FakeBridge::setVSTValue(unsigned int paramId, double normalized)
     m_values.emplace_back(paramId, value);
 }
 
+void FakeBridge::setControllerValue(unsigned int paramId, double normalized)
+{
+    record("setControllerValue " + std::to_string(paramId));
+    setVSTValue(paramId, normalized);
+}
+
 int FakeBridge::getVSTValue(unsigned int paramId)
 {
     std::lock_guard guard(m_lock);
@@ -269,6 +281,11 @@ const std::vector<char>* FakeBridge::getSaveData()
     if (m_saveFails)
         return nullptr;
     m_saved = m_document;
+    if (m_savesValues)
+        for (auto const& [id, value] : m_current) {
+            std::string const text = std::to_string(id) + "=" + std::to_string(value) + ";";
+            m_saved.insert(m_saved.end(), text.begin(), text.end());
+        }
     return &m_saved;
 }
 

@@ -30,8 +30,8 @@ public:
 
     std::vector<std::string> calls() const;
     bool called(const std::string& name) const;
-    // The host values that arrived through setVSTValue and the controller's
-    // conversion, in order, as (id, editor value).
+    // The host values that arrived through setVSTValue or setControllerValue
+    // and the controller's conversion, in order, as (id, editor value).
     std::vector<std::pair<unsigned, int>> values() const;
     std::vector<std::vector<unsigned char>> notes() const;
     std::vector<char> document() const;
@@ -48,6 +48,9 @@ public:
     void setRefusesWindows(bool refuses);
     // Whether getSaveData fails (answers null), as a bridge whose save failed.
     void setSaveFails(bool fails);
+    // Whether the saved document ends with the current host values, each as
+    // "<id>=<editor value>;", as the real document holds them.
+    void setSavesValues(bool saves);
 
     void release() override;
     int initialize() override;
@@ -63,6 +66,8 @@ public:
     void connectSimpleNotifier() override;
     int getValueStepCount(unsigned int paramId) override;
     void setVSTValue(unsigned int paramId, double normalized) override;
+    // Taken at once, as the real bridge takes it before any later call.
+    void setControllerValue(unsigned int paramId, double normalized) override;
     int getVSTValue(unsigned int paramId) override;
     int getParamMin(unsigned int paramId) override;
     int getParamMax(unsigned int paramId) override;
@@ -118,6 +123,7 @@ private:
     VSTHostType_vst_kelta_keltb::HostType m_hostType = VSTHostType_vst_kelta_keltb::kOtherHost;
     bool m_refusesWindows = false;
     bool m_saveFails = false;
+    bool m_savesValues = false;
 };
 
 // An observer as the fake bridge makes them: it keeps what it was made with
