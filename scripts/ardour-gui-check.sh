@@ -109,8 +109,9 @@ if asan=$(ldd "$module" | awk '$1 ~ /^libasan\.so/ {print $3}') && [[ -n $asan ]
 fi
 
 # The processes without a window stay off every display.
+windowless=(env -u DISPLAY "${host[@]}")
 echo "ardour-gui-check: scanning $installed"
-"${host[@]}" -u DISPLAY LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 ||
+"${windowless[@]}" LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 ||
     { cat "$work/scan.log" >&2; fail "the scanner failed"; }
 
 export KELTA_SESSION_DIR=$work/session KELTA_CLASS_ID=$class_id
@@ -165,7 +166,7 @@ export KELTA_COMMON=$work/common.lua
 # run_lua <script>
 run_lua() {
     echo "ardour-gui-check: ardour7-lua $1"
-    "${host[@]}" -u DISPLAY timeout 180 ardour7-lua "$work/$1.lua" >"$work/$1.log" 2>&1 || { cat "$work/$1.log" >&2; fail "$1"; }
+    "${windowless[@]}" timeout 180 ardour7-lua "$work/$1.lua" >"$work/$1.log" 2>&1 || { cat "$work/$1.log" >&2; fail "$1"; }
 }
 
 run_lua create

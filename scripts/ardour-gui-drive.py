@@ -51,6 +51,7 @@ def is_prefader_fill(red, green, blue):
 VOLUME_HANDLE = (590, 129)
 VOLUME_DRAG_TO = (570, 129)
 DEFAULT_VOLUME = 100.0
+VOLUME_1_ID = "37012000"
 
 # Bounds, wide enough for a sanitizer build on a loaded 2-core machine.
 SESSION_OPEN_S = 180
@@ -346,15 +347,32 @@ class Session:
             raise Failed(f"Ardour quit {self.ended()}")
 
     def saved_volumes(self):
+        """Each track's "Volume 1" as the saved session holds it twice: the
+        host's control, the last value the editor or the host set, and the
+        plug-in's parameter as the host read it from the plug-in at the save."""
         volumes = {}
         for route in ET.parse(self.session_file).getroot().iter("Route"):
-            for processor in route.iter("Processor"):
+            for processor in route.findall("Processor"):
                 if processor.get("type") != "vst3":
                     continue
-                for control in processor.iter("Controllable"):
-                    if control.get("name") == "Volume 1":
-                        volumes[route.get("name")] = float(control.get("value"))
+                control = next(c for c in processor.findall("Controllable") if c.get("name") == "Volume 1")
+                port = next(p for p in processor.find("vst3").findall("Port") if p.get("id") == VOLUME_1_ID)
+                volumes[route.get("name")] = (float(control.get("value")), float(port.get("value")))
         return volumes
+
+    def check_saved(self):
+        volumes = self.saved_volumes()
+        if set(volumes) != {"Kelta A", "Kelta B"}:
+            raise Failed(f"the saved session holds Volume 1 of {sorted(volumes)}, not of both tracks")
+        (control, plugin), untouched = volumes["Kelta A"], volumes["Kelta B"]
+        if untouched != (DEFAULT_VOLUME, DEFAULT_VOLUME):
+            raise Failed(f"Kelta B's Volume 1, never touched, was saved as {untouched} (control, plug-in)")
+        if not control < DEFAULT_VOLUME:
+            raise Failed(f"the host saved Volume 1 = {control:g} after the drag, not less than {DEFAULT_VOLUME:g}")
+        if plugin != control:
+            raise Failed(f"the host saved Volume 1 = {control:g}, the last value the editor gave it, but the "
+                         f"plug-in's parameter read {plugin:g} at the save: the value the drag left was lost")
+        return control
 
     def run(self):
         main = self.wait_for("the session was opened", SESSION_OPEN_S, lambda: self.window_titled(lambda t: t == MAIN_TITLE))
@@ -365,14 +383,10 @@ class Session:
         self.sits_idle("the editor stood open")
         self.drag_volume(main, view)
         self.save(main)
+        saved = self.check_saved()
         self.quit(main)
         say(f"Ardour quit with exit status 0; its resident set peaked at {self.rss_peak // 1024} MiB")
-        volumes = self.saved_volumes()
-        if set(volumes) != {"Kelta A", "Kelta B"}:
-            raise Failed(f"the saved session holds Volume 1 of {sorted(volumes)}, not of both tracks")
-        if not volumes["Kelta A"] < DEFAULT_VOLUME or volumes["Kelta B"] != DEFAULT_VOLUME:
-            raise Failed(f"the saved values are not the dragged one and the default: {volumes}")
-        print(f"saved: Kelta A: Volume 1 = {volumes['Kelta A']:g}", flush=True)
+        print(f"saved: Kelta A: Volume 1 = {saved:g}", flush=True)
 
     def fail(self, reason):
         try:
