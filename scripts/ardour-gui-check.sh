@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Checks the plug-in in Ardour 7's own GUI as a person uses it, on an X
+# server of its own (scripts/with-xvfb.sh) and with a home folder of its own
+# (removed afterwards), Ardour's audio on its backend "None (Dummy)":
+#
+#   1. Ardour's VST 3 scanner indexes the bundle and one ardour7-lua process
+#      makes a session with the plug-in on two MIDI tracks, "Kelta A" and
+#      "Kelta B", and saves it.
+#   2. Ardour's GUI opens the session and stays up; the mixer is shown
+#      (Alt+M) and a double click on the first strip's plug-in entry opens
+#      the plug-in's editor, which is drawn in the host's window (a picture of
+#      the screen is kept); a pointer drag moves part 1's volume slider, the
+#      host marks its session changed, Ctrl+S saves it with the new value
+#      and Ctrl+Q quits Ardour, exit status 0 (scripts/ardour-gui-drive.py
+#      says how each step is waited for, and what fails it).
+#   3. A second ardour7-lua process reopens the session: "Volume 1" of
+#      Kelta A is the value the GUI saved, Kelta B's is the default.
+#
+#     scripts/ardour-gui-check.sh [path/to/KELTA_KELTB.vst3] [picture.png]
+#
+# The picture of the editor open in the host goes to the given path (by
+# default build/ardour-gui-editor.png); a failed run leaves a picture of the
+# screen beside it (.failed.png). Without a bundle (none given, none below
+# build/) or without Ardour the check is skipped with exit status 77.
+#
+# A bundle built with AddressSanitizer runs in the host with the sanitizer's
+# run-time preloaded, started before every other library of the host
+# (vst/hostcheck/tests/fixture/SanitizerFirst.c says why), and leak checks
+# off: the host's own leaks are not the plug-in's.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+scanner=/usr/lib/ardour7/ardour-vst3-scanner
+python=/usr/bin/python3
+find_bundle() {
+    find "$@" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -not -path '*/vst3-test/*' -print -quit 2>/dev/null || true
+}
+bundle=${1:-$(find_bundle "$here/build/release")}
+bundle=${bundle:-$(find_bundle "$here/build")}
+picture=${2:-$here/build/ardour-gui-editor.png}
+class_id=A1E43FCBF50A4906BCBDFED12647F23B
+default_volume=100
+
+# While the plug-in's Qt thread takes over the host's GLib main context,
+# Ardour runs with Qt's GLib event dispatcher off. To be removed (empty)
+# once the plug-in leaves the host's main context alone.
+qt_glib_workaround=(QT_NO_GLIB=1)
+
+skip() {
+    echo "ardour-gui-check: skipped: $*"
+    exit 77
+}
+fail() {
+    echo "ardour-gui-check: FAILED: $*" >&2
+    exit 1
+}
+[[ -n $bundle && -d $bundle ]] || skip "no KELTA_KELTB.vst3 bundle"
+[[ -x $scanner ]] && command -v ardour >/dev/null && command -v ardour7-lua >/dev/null || skip "Ardour 7 is not installed"
+command -v Xvfb >/dev/null && "$python" -c 'import Xlib.ext.xtest' 2>/dev/null ||
+    fail "Xvfb or python3-xlib is missing: scripts/setup.sh installs them"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+mkdir -p "$HOME/.vst3" "$HOME/.local/share" "$HOME/.config/ardour7" "$(dirname "$picture")"
+picture=$(cd "$(dirname "$picture")" && pwd)/$(basename "$picture")
+rm -f "$picture" "${picture%.png}.failed.png"
+
+# Ardour as after its first run: no welcome wizard (the mark that this
+# version ran before), the dummy backend offered and chosen, and the engine
+# started with it without asking.
+touch "$HOME/.config/ardour7/.a7"
+cat >"$HOME/.config/ardour7/config" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<Ardour>
+  <Config>
+    <Option name="hide-dummy-backend" value="0"/>
+    <Option name="try-autostart-engine" value="1"/>
+  </Config>
+  <Extra>
+    <AudioMIDISetup>
+      <EngineStates>
+        <State backend="None (Dummy)" driver="" device="Silence" input-device="" output-device=""
+               sample-rate="48000" buffer-size="1024" n-periods="0" input-latency="0" output-latency="0"
+               input-channels="0" output-channels="0" active="1" use-buffered-io="0" midi-option=""
+               lru="$(date +%s)"/>
+      </EngineStates>
+    </AudioMIDISetup>
+  </Extra>
+</Ardour>
+EOF
+
+cp -RL "$bundle" "$HOME/.vst3/"
+installed=$HOME/.vst3/$(basename "$bundle")
+find "$installed" -exec touch -d '2 minutes ago' {} +
+module=$installed/Contents/x86_64-linux/$(basename "$bundle" .vst3).so
+[[ -f $module ]] || fail "no module $module"
+
+# How the host runs: as it is, or with the sanitizers' run-times preloaded.
+host=(env)
+if asan=$(ldd "$module" | awk '$1 ~ /^libasan\.so/ {print $3}') && [[ -n $asan ]]; then
+    ubsan=$(ldd "$module" | awk '$1 ~ /^libubsan\.so/ {print $3}')
+    cc -shared -fPIC -O2 -Wl,-z,initfirst -o "$work/sanitizer-first.so" \
+        "$here/vst/hostcheck/tests/fixture/SanitizerFirst.c"
+    host=(env "LD_PRELOAD=$asan $work/sanitizer-first.so${ubsan:+ $ubsan}"
+          "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    echo "ardour-gui-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
+fi
+
+# The processes without a window stay off every display.
+windowless=(env -u DISPLAY "${host[@]}")
+echo "ardour-gui-check: scanning $installed"
+"${windowless[@]}" LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 ||
+    { cat "$work/scan.log" >&2; fail "the scanner failed"; }
+
+export KELTA_SESSION_DIR=$work/session KELTA_CLASS_ID=$class_id
+session_file=$KELTA_SESSION_DIR/check.ardour
+cat >"$work/common.lua" <<'EOF'
+tracks = { "Kelta A", "Kelta B" }
+function print_volume(name, proc)
+    local plug = proc:to_insert():plugin(0)
+    local control = 0
+    for j = 0, plug:parameter_count() - 1 do
+        if plug:parameter_is_control(j) then
+            if plug:parameter_is_input(j) and plug:parameter_label(j) == "Volume 1" then
+                local ok = false
+                print(string.format("%s: Volume 1 = %g", name, ARDOUR.LuaAPI.get_processor_param(proc, control, ok)))
+                return
+            end
+            control = control + 1
+        end
+    end
+    error("the plug-in has no control named Volume 1")
+end
+assert(AudioEngine:set_backend("None (Dummy)", "", ""), "no dummy backend")
+EOF
+cat >"$work/create.lua" <<'EOF'
+dofile(os.getenv("KELTA_COMMON"))
+assert(create_session(os.getenv("KELTA_SESSION_DIR"), "check", 48000), "no session")
+for _, name in ipairs(tracks) do
+    local track = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
+        ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, ARDOUR.PluginInfo(), nil, nil, 1, name,
+        ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true, false):front()
+    local proc = ARDOUR.LuaAPI.new_plugin(Session, os.getenv("KELTA_CLASS_ID"), ARDOUR.PluginType.VST3, "")
+    assert(not proc:isnil(), "the plug-in was not found by its class id")
+    assert(track:add_processor_by_index(proc, 0, nil, true) == 0, "the plug-in was not inserted")
+end
+assert(Session:save_state("", false, false, false, false, false) == 0, "the session was not saved")
+close_session()
+EOF
+cat >"$work/reopen.lua" <<'EOF'
+dofile(os.getenv("KELTA_COMMON"))
+assert(load_session(os.getenv("KELTA_SESSION_DIR"), "check"), "the session did not load")
+for _, name in ipairs(tracks) do
+    local track = Session:route_by_name(name)
+    assert(not track:isnil(), name .. " is gone")
+    local proc = track:nth_plugin(0)
+    assert(not proc:isnil(), "the plug-in on " .. name .. " is gone")
+    print_volume(name, proc)
+end
+close_session()
+EOF
+export KELTA_COMMON=$work/common.lua
+
+# run_lua <script>
+run_lua() {
+    echo "ardour-gui-check: ardour7-lua $1"
+    "${windowless[@]}" timeout 180 ardour7-lua "$work/$1.lua" >"$work/$1.log" 2>&1 || { cat "$work/$1.log" >&2; fail "$1"; }
+}
+
+run_lua create
+echo "ardour-gui-check: Ardour's GUI opens the session"
+started=$SECONDS
+"$here/scripts/with-xvfb.sh" "$python" "$here/scripts/ardour-gui-drive.py" "$session_file" "$picture" "$work/gui.log" -- \
+    "${host[@]}" "${qt_glib_workaround[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" ||
+    fail "Ardour's GUI (see above)"
+echo "ardour-gui-check: the GUI's part took $((SECONDS - started)) s"
+saved=$(sed -n 's/^saved: Kelta A: Volume 1 = //p' "$work/drive.log")
+[[ -n $saved ]] || fail "the GUI's run saved no value"
+
+run_lua reopen
+grep '^Kelta .: ' "$work/reopen.log"
+grep -qx "Kelta A: Volume 1 = $saved" "$work/reopen.log" && grep -qx "Kelta B: Volume 1 = $default_volume" "$work/reopen.log" ||
+    fail "the reopened session does not show Volume 1 = $saved on Kelta A and $default_volume on Kelta B"
+echo "ardour-gui-check: passed"
