@@ -85,7 +85,7 @@ bool J7RBulkSync_vst_kelta_keltb::onGuiThread() const
 void J7RBulkSync_vst_kelta_keltb::postToGuiThread(std::function<void()> call)
 {
     if (J7RQObject* object = m_engine.qObject())
-        QMetaObject::invokeMethod(object, std::move(call), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(object, m_guiHandOver.wrap(std::move(call)), Qt::QueuedConnection);
 }
 
 void J7RBulkSync_vst_kelta_keltb::bulkEndedToSender(bool complete)

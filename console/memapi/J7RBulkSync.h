@@ -6,6 +6,7 @@
 #include "console/bulk/BulkTransferHost.h"
 #include "console/hosthooks/HostHooks.h"
 #include "console/sync/EditorCommands.h"
+#include "console/sync/PostedHandOver.h"
 #include "console/sync/SyncGate.h"
 #include "console_export.h"
 
@@ -106,6 +107,9 @@ public:
 private:
     J7RMemAPIEngine_vst_kelta_keltb& m_engine;
     std::unique_ptr<CJ7RBulkAssistant_vst_kelta_keltb> m_bulkAssistant;
+    // Every call posted to the GUI thread goes through it; it outlasts the
+    // parts below, whose calls those are.
+    ConsoleSync_vst_kelta_keltb::PostedHandOver m_guiHandOver;
     ConsoleBulk_vst_kelta_keltb::BulkTransfer m_transfer;
     // Reports are sent from the const output hooks too.
     mutable ConsoleBulk_vst_kelta_keltb::BulkReporter m_reporter;

@@ -288,7 +288,7 @@ bool CSyncManager::postedToOwnThread(const std::function<void()>& call)
 {
     if (QThread::currentThread() == thread())
         return false;
-    QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, m_handOver.wrap(call), Qt::QueuedConnection);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "console/midi/Address.h"
 #include "console/midi/BulkType.h"
 #include "console/midi/SyncDirection.h"
+#include "console/sync/PostedHandOver.h"
 #include "console/syncmanagers/ISyncManager.h"
 #include "console/syncmanagers/SyncFeatures.h"
 #include "console_export.h"
@@ -116,7 +117,9 @@ private:
     // freed, the bulk engine stopped; the document's edit flag (the one its
     // closing asks about) back to what it was when the run took the flag.
     void releaseTransfer();
-    // Calls itself on the manager's thread when called elsewhere.
+    // Calls itself on the manager's thread when called elsewhere; the call
+    // sees what the calling thread did before (a run taken on the host's
+    // thread, for one).
     bool postedToOwnThread(const std::function<void()>& call);
 
     std::list<SyncFeature> m_features;
@@ -133,6 +136,7 @@ private:
     bool m_userAborted = false;
     // The document was edited when the run took the flag.
     bool m_documentEditedBefore = false;
+    ConsoleSync_vst_kelta_keltb::PostedHandOver m_handOver;
 };
 
 } // namespace J7REditorMidi_vst_kelta_keltb

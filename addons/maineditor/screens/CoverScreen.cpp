@@ -101,7 +101,11 @@ void CoverScreen::uncover()
 
 void CoverScreen::deleteLabel()
 {
-    delete m_label;
+    // Freed once the events run: the window ends its screens from its hide
+    // event, while Qt still walks a copy of the main widget's children.
+    if (QLabel* label = m_label)
+        label->deleteLater();
+    m_label = nullptr;
 }
 
 } // namespace MainEditor_vst_kelta_keltb

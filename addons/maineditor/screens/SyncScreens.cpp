@@ -144,7 +144,10 @@ void SyncScreens::disconnectManager()
 
 void SyncScreens::deleteSyncLabel()
 {
-    delete m_syncLabel;
+    // Freed once the events run, as a covering screen's picture is.
+    if (QLabel* label = m_syncLabel)
+        label->deleteLater();
+    m_syncLabel = nullptr;
 }
 
 void SyncScreens::initialError(int milliseconds, const QString& text)

@@ -1,4 +1,5 @@
 #include "framework/memapi/tests/support/EventLoop.h"
+#include "framework/memapi/tests/support/QuietPollingTask.h"
 #include "LoggingProxy.h"
 #include "framework/modelservice/tests/support/ServedModel.h"
 
@@ -206,6 +207,7 @@ TEST_F(Delivery, ACommitHandsItsObserverWhatItReadUnlessAChangeWasQueuedSince)
         read.takes = api.lockTakes() - before;
         return read;
     };
+    ASSERT_TRUE(MemAPITest::endPollingTask(api)) << "its takes would count with the reads'";
     std::optional<Read> readA;
     std::optional<Read> readB;
     QObject::connect(api.MAPI_findObserver(observerId(kMultiPartParam8, kVolume, 1)),

@@ -1,9 +1,9 @@
 #include "LoggingProxy.h"
 #include "framework/modelservice/tests/support/ServedModel.h"
+#include "framework/memapi/tests/support/QuietPollingTask.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -74,23 +74,19 @@ TEST_F(EditUnderOneTake, AnEditsNoticeRunsUnderItsTakeAndAnyOtherChangeTakesTheL
         {"the model changed outside an edit, on the thread that just edited: the notice takes the lock",
          [this](unsigned char value) { served.root.volumes.set(value, kPart, false); }, false},
     };
+    ASSERT_TRUE(MemAPITest::endPollingTask(api)) << "its takes would count with the change's";
     unsigned char value = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        // The polling task may take the lock meanwhile: a change counts as the least of a few.
-        uint64_t takes = UINT64_MAX;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            log.clear();
-            probe->here.reset();
-            probe->elsewhere.reset();
-            uint64_t const before = api.lockTakes();
-            c.change(++value);
-            takes = std::min(takes, api.lockTakes() - before);
-            EXPECT_EQ(std::vector<std::string>{"A"}, log) << "the observer saw the change";
-            EXPECT_EQ(c.heldHere, probe->here);
-            EXPECT_EQ(std::optional<bool>(false), probe->elsewhere) << "only the editing thread skips the lock";
-            EXPECT_FALSE(api.lockHeldHere()) << "the edit's hold ends with it";
-        }
-        EXPECT_EQ(1u, takes);
+        log.clear();
+        probe->here.reset();
+        probe->elsewhere.reset();
+        uint64_t const before = api.lockTakes();
+        c.change(++value);
+        EXPECT_EQ(1u, api.lockTakes() - before);
+        EXPECT_EQ(std::vector<std::string>{"A"}, log) << "the observer saw the change";
+        EXPECT_EQ(c.heldHere, probe->here);
+        EXPECT_EQ(std::optional<bool>(false), probe->elsewhere) << "only the editing thread skips the lock";
+        EXPECT_FALSE(api.lockHeldHere()) << "the edit's hold ends with it";
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <functional>
@@ -97,6 +98,33 @@ TEST_F(MainWindowScreensFocus, ANumberBeingTypedIsAbandonedBeforeTheLockComes)
     EXPECT_TRUE(waitUntil([&] { return valueField->hasFocus(); }));
     EXPECT_FALSE(proposed);
     services.shell->hide();
+}
+
+// Hiding the shell hides the window, which ends its screens; Qt still walks
+// a copy of the main widget's children then, among them the covering
+// screens' pictures: a picture freed at once was read after its end.
+TEST_F(MainWindowScreensFocus, HidingTheWindowFreesTheScreensPicturesOnlyAfterQtWalkedThem)
+{
+    open();
+    showWithFocusInAField();
+    screens().selfLock(true);
+    screens().selfLock(false);
+    screens().selfJob(true);
+    screens().selfJob(false);
+    const QPointer<QLabel> pictures[] = {screens().lockScreen().label(), screens().jobScreen().label()};
+    bool hiding = false;
+    int freedWhileHiding = 0;
+    for (const QPointer<QLabel>& picture : pictures) {
+        ASSERT_NE(nullptr, picture);
+        QObject::connect(picture, &QObject::destroyed, [&] { freedWhileHiding += hiding ? 1 : 0; });
+    }
+    hiding = true;
+    services.shell->hide();
+    hiding = false;
+    EXPECT_EQ(0, freedWhileHiding);
+    EXPECT_EQ(nullptr, screens().lockScreen().label()) << "the screen lets go of its picture at once";
+    EXPECT_TRUE(waitUntil([&] { return pictures[0] == nullptr && pictures[1] == nullptr; }))
+        << "the pictures are freed once the events run";
 }
 
 TEST_F(MainWindowScreensFocus, TheSyncScreenLeavesTheFocusWhereItWas)
