@@ -98,3 +98,17 @@ TEST(BoundWidgetMembers, ThePropertiesSetByNameReachTheProxy)
         }
     }
 }
+
+TEST(BoundWidgetMembers, TheCastByNameAnswersTheProxyBaseUnderItsShortName)
+{
+    QWidget page;
+    for (const BoundClass& c : boundClasses) {
+        SCOPED_TRACE(c.className);
+        QWidget* widget = c.make(&page);
+        auto* proxy = dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(widget);
+        ASSERT_NE(nullptr, proxy);
+        EXPECT_EQ(static_cast<void*>(proxy), widget->qt_metacast("TMemProxy"))
+            << "the cast by name gives the proxy base, not the widget's own address";
+        EXPECT_EQ(static_cast<void*>(widget), widget->qt_metacast(c.className));
+    }
+}
