@@ -1,30 +1,60 @@
 #include "framework/utilities/BitmapFonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QWidget>
 
 namespace NS_Utilities_vst_kelta_keltb {
 
 namespace {
 
+// Each family's cell height and the pixel size of its stand-in: the
+// stand-in's capitals and digits are as high as the bitmap's whole cell
+// (about seven tenths of the pixel size), so they fill the same fields.
 struct BitmapFont {
     const char* family;
     int pixelSize;
+    int standInPixelSize;
 };
 
 constexpr BitmapFont BitmapFonts[] = {
-    {"SOREL VJ font 7 Bold", 7}, {"SOREL VJ font 7 Reg", 7},    {"SOREL VJ font 8", 8},
-    {"SOREL VJ font 10", 10},    {"SOREL VJ font Ferrow 8", 8},
+    {"SOREL VJ font 7 Bold", 7, 9}, {"SOREL VJ font 7 Reg", 7, 9},     {"SOREL VJ font 8", 8, 10},
+    {"SOREL VJ font 10", 10, 12},   {"SOREL VJ font Ferrow 8", 8, 10},
 };
+
+const BitmapFont* bitmapFont(const QString& family)
+{
+    for (const BitmapFont& font : BitmapFonts)
+        if (family == QLatin1String(font.family))
+            return &font;
+    return nullptr;
+}
+
+QFont withSmoothing(QFont font, QFont::StyleStrategy smoothing)
+{
+    font.setStyleStrategy(static_cast<QFont::StyleStrategy>(
+        (font.styleStrategy() & ~(QFont::PreferAntialias | QFont::NoAntialias)) | smoothing));
+    return font;
+}
 
 } // namespace
 
 int bitmapFontPixelSize(const QString& family)
 {
-    for (const BitmapFont& font : BitmapFonts)
-        if (family == QLatin1String(font.family))
-            return font.pixelSize;
-    return 0;
+    const BitmapFont* font = bitmapFont(family);
+    return font != nullptr ? font->pixelSize : 0;
+}
+
+QFont bitmapFontStandIn(const QFont& font)
+{
+    QFont standIn = withSmoothing(font, QFont::PreferAntialias);
+    // Asked for by its bitmap family first, so that the font tells what it
+    // stands in for, and a second adjustment finds it so again.
+    standIn.setFamilies({font.family(), QStringLiteral("DejaVu Sans")});
+    const BitmapFont* bitmap = bitmapFont(font.family());
+    standIn.setPixelSize(bitmap != nullptr ? bitmap->standInPixelSize : 10);
+    standIn.setHintingPreference(QFont::PreferFullHinting);
+    return standIn;
 }
 
 void adjustFont(QWidget* w)
@@ -36,12 +66,18 @@ void adjustFont(QWidget* w)
             adjustFont(widget);
     if (!w->testAttribute(Qt::WA_SetFont))
         return;
-    QFont font = w->font();
-    if (const int size = bitmapFontPixelSize(font.family()))
-        font.setPixelSize(size);
-    font.setStyleStrategy(static_cast<QFont::StyleStrategy>(
-        (font.styleStrategy() & ~(QFont::PreferAntialias | QFont::NoAntialias)) | QFont::NoAntialias));
-    w->setFont(font);
+    const QFont font = w->font();
+    if (const BitmapFont* bitmap = bitmapFont(font.family())) {
+        if (!QFontDatabase::hasFamily(font.family())) {
+            w->setFont(bitmapFontStandIn(font));
+            return;
+        }
+        QFont sized = font;
+        sized.setPixelSize(bitmap->pixelSize);
+        w->setFont(withSmoothing(sized, QFont::NoAntialias));
+        return;
+    }
+    w->setFont(withSmoothing(font, QFont::NoAntialias));
 }
 
 } // namespace NS_Utilities_vst_kelta_keltb

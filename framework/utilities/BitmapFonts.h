@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFont;
 class QWidget;
 
 namespace NS_Utilities_vst_kelta_keltb {
@@ -12,9 +13,17 @@ namespace NS_Utilities_vst_kelta_keltb {
 // other family.
 UTILITIES_EXPORT int bitmapFontPixelSize(const QString& family);
 
+// The font a widget shows for one of the bitmap families where that family
+// is not installed (as on a desktop): the machine's DejaVu Sans, smoothed,
+// at the stand-in's pixel size, which keeps every letter and digit apart
+// ("G" from "0", "4" from "9") in the height of the fields these families
+// write in. The weight, slant and other settings are the given font's.
+UTILITIES_EXPORT QFont bitmapFontStandIn(const QFont& font);
+
 // Every widget of the tree under w that has a font of its own gets its
-// bitmap font's pixel size and loses anti-aliasing; widgets with inherited
-// fonts take their parent's. Windows run it on themselves once built.
+// bitmap font's pixel size and loses anti-aliasing, or, where its bitmap
+// family is not installed, the stand-in; widgets with inherited fonts take
+// their parent's. Windows run it on themselves once built.
 UTILITIES_EXPORT void adjustFont(QWidget* w);
 
 } // namespace NS_Utilities_vst_kelta_keltb

@@ -15,6 +15,11 @@ namespace Pictures_vst_kelta_keltb {
 
 namespace {
 
+// A dialog's title band: as high as the close box standing in it with a
+// margin of ten pixels above and below, the title after the box.
+constexpr qreal TitleBandHeight = 31;
+constexpr qreal TitleTextIndent = 40;
+
 // The keys of a keyboard at their places, as the keyboard widget over
 // them finds them: white keys, then black ones over their upper parts.
 void drawKeyBed(QPainter& painter, const QRectF& place, const KeyBedLayout& layout)
@@ -70,7 +75,7 @@ void drawLabel(QPainter& painter, const PictureLabel& label, const PictureRow& r
         writeFitted(painter, place, text, QColor(188, 188, 188), 10, Qt::AlignCenter);
         break;
     case LabelStyle::Beside:
-        writeFitted(painter, place, text, QColor(200, 200, 200), 8, Qt::AlignLeft | Qt::AlignVCenter);
+        writeFitted(painter, place, text, QColor(200, 200, 200), 10, Qt::AlignLeft | Qt::AlignVCenter);
         break;
     case LabelStyle::Column:
         writeFitted(painter, place, text, Ink, 10, Qt::AlignCenter, true);
@@ -93,6 +98,21 @@ void drawLabel(QPainter& painter, const PictureLabel& label, const PictureRow& r
         painter.fillRect(groove, panel.darker(260));
         painter.setPen(QPen(panel.lighter(160), 1));
         painter.drawLine(QPointF(groove.left(), groove.bottom() + 0.5), QPointF(groove.right(), groove.bottom() + 0.5));
+        break;
+    }
+    case LabelStyle::Title: {
+        // Raised from the dialog's ground, the band a shade lighter still
+        // and closed by a rule in the lit colour.
+        const QColor face = panel.lighter(125);
+        painter.setPen(QPen(panel.lighter(190), 1));
+        painter.setBrush(face);
+        painter.drawRoundedRect(place.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+        const QRectF band(place.left() + 1, place.top() + 1, place.width() - 2, TitleBandHeight);
+        painter.fillRect(band, vertical(band, face.lighter(135), face.lighter(110)));
+        painter.setPen(QPen(Lit.darker(140), 1));
+        painter.drawLine(QPointF(band.left(), band.bottom() + 0.5), QPointF(band.right(), band.bottom() + 0.5));
+        writeFitted(painter, band.adjusted(TitleTextIndent, 0, -TitleTextIndent, 0), text, Ink, 14,
+                    Qt::AlignLeft | Qt::AlignVCenter, true);
         break;
     }
     case LabelStyle::KeyBed:

@@ -64,6 +64,8 @@ enum class LabelStyle : unsigned char {
     Group,   // an outlined group with its caption in the top edge
     KeyBed,  // the white and black keys of a keyboard (the text names no key)
     Track,   // the groove a slider's handle runs along, across its place (no text)
+    Title,   // a dialog's panel over its place, its title in the band along its top after
+             // the close box at the band's left (the first label of its picture)
 };
 
 struct PictureLabel {

@@ -36,12 +36,17 @@ constexpr LabelStyle Heading = LabelStyle::Heading;
 constexpr LabelStyle Column = LabelStyle::Column;
 constexpr LabelStyle Beside = LabelStyle::Beside;
 constexpr LabelStyle Caption = LabelStyle::Caption;
+constexpr LabelStyle Title = LabelStyle::Title;
+
+// Every dialog's panel, its title beside the close box at (77, 60).
+constexpr QRect DialogPanel{66, 54, 882, 546};
 
 // The setup dialog's own settings: the knob guide, the mouse behaviour of
 // knobs, sliders and increment buttons, the fixed or free note velocity and
 // the mode the editor starts in.
 constexpr PictureLabel SetupLabels[] = {
-    {Column, {306, 430, 82, 11}, "Knob Guide"},
+    {Title, DialogPanel, "Setup"},
+    {Column, {300, 430, 80, 11}, "Knob Guide"},
     {Column, {382, 430, 124, 11}, "Knob Mouse Control"},
     {Column, {521, 430, 124, 11}, "Slider Mouse Control"},
     {Column, {679, 430, 114, 11}, "Inc/Dec Button"},
@@ -49,6 +54,19 @@ constexpr PictureLabel SetupLabels[] = {
     {Beside, {424, 481, 24, 13}, "Fix"},
     {Beside, {534, 481, 32, 13}, "Free"},
     {Column, {679, 467, 114, 11}, "Startup Mode"},
+};
+
+constexpr PictureLabel SyncLabels[] = {
+    {Title, DialogPanel, "Synchronize"},
+};
+
+// The host's audio ports that feed the instrument's four audio inputs.
+constexpr PictureLabel VstiLabels[] = {
+    {Title, DialogPanel, "VSTi Setup"},
+    {Caption, {316, 261, 124, 13}, "Audio Input 1"},
+    {Caption, {316, 303, 124, 13}, "Audio Input 2"},
+    {Caption, {316, 345, 124, 13}, "Audio Input 3"},
+    {Caption, {316, 387, 124, 13}, "Audio Input 4"},
 };
 
 // The ports and what a synchronisation brings in which direction.
@@ -74,7 +92,7 @@ constexpr PictureLabel UsbDetailLabels[] = {
 
 // The bulk dialog: the direction and the blocks to send or receive.
 constexpr PictureLabel BulkLabels[] = {
-    {Heading, {200, 146, 651, 18}, "Data Sync"},
+    {Title, DialogPanel, "Data Sync"},
     {Beside, {240, 180, 96, 15}, "Transmit"},
     {Beside, {240, 222, 96, 15}, "Receive"},
     {Column, {452, 230, 82, 11}, "Current"},
@@ -90,7 +108,7 @@ constexpr PictureLabel BulkLabels[] = {
 // Initialising the current mixing: the common block, a template, the parts
 // and the audio input.
 constexpr PictureLabel MixInitLabels[] = {
-    {Heading, {200, 146, 651, 18}, "Initialize Current Mixing"},
+    {Title, DialogPanel, "Initialize Current Mixing"},
     {Beside, {300, 245, 84, 13}, "Multi Common"},
     {Column, {390, 229, 124, 11}, "Initialize Template"},
     {Column, {278, 289, 457, 11}, "Part"},
@@ -113,17 +131,66 @@ constexpr PictureLabel MixInitLabels[] = {
     {Beside, {300, 367, 40, 13}, "AD"},
 };
 
+// Initialising the current part's voice: its common block with or without
+// the wave assignment and its elements or drum keys (on panels of their own).
+constexpr PictureLabel PartVoiceInitLabels[] = {
+    {Title, DialogPanel, "Initialize Current Part Voice"},
+    {Beside, {416, 245, 62, 13}, "Common"},
+    {Beside, {503, 245, 150, 13}, "with Wave Assignment"},
+};
+constexpr PictureLabel VoiceInitLabels[] = {
+    {Title, DialogPanel, "Initialize Current Voice"},
+    {Beside, {416, 245, 62, 13}, "Common"},
+    {Beside, {503, 245, 150, 13}, "with Wave Assignment"},
+};
+constexpr PictureLabel ElementLabels[] = {
+    {Caption, {150, 38, 76, 15}, "Element"},
+    {Column, {230, 58, 23, 11}, "1"},
+    {Column, {259, 58, 23, 11}, "2"},
+    {Column, {288, 58, 23, 11}, "3"},
+    {Column, {317, 58, 23, 11}, "4"},
+    {Column, {346, 58, 23, 11}, "5"},
+    {Column, {375, 58, 23, 11}, "6"},
+    {Column, {404, 58, 23, 11}, "7"},
+    {Column, {433, 58, 23, 11}, "8"},
+};
+// The drum keys lie where the keyboard over them finds its keys.
+constexpr Pictures_vst_kelta_keltb::KeyBedLayout DrumKeys{21, 108, {13, 55}, {10, 32}, 91};
+constexpr PictureLabel DrumKeyLabels[] = {
+    {Column, {6, 14, 677, 11}, "Drum Key"},
+    {LabelStyle::KeyBed, {6, 30, 677, 59}, ""},
+};
+
+// The instrument's system settings, each caption over its control (the
+// master tune's over its knob, value and frequency).
+constexpr PictureLabel UtilityLabels[] = {
+    {Title, DialogPanel, "Hardware Utility"},
+    {Caption, {150, 164, 96, 13}, "Master Note Shift"},
+    {Caption, {255, 164, 141, 13}, "Master Tune"},
+    {Caption, {436, 164, 110, 13}, "Power on Mode"},
+    {Caption, {130, 264, 140, 13}, "Basic Receive Channel"},
+    {Caption, {130, 308, 140, 13}, "Basic Transmit Channel"},
+    {Caption, {334, 264, 120, 13}, "MIDI Sync"},
+    {Caption, {321, 308, 120, 13}, "MIDI Clock Out"},
+    {Caption, {460, 264, 111, 13}, "Bank Select"},
+    {Caption, {460, 308, 111, 13}, "Program Change"},
+    {Caption, {578, 264, 111, 13}, "Local Control"},
+    {Caption, {716, 264, 120, 13}, "Controller Reset"},
+};
+
 constexpr std::array rows{
-    PictureRow{":/img/srdn_bak_sync.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_sync.png", {1014, 655}, 1, 1, K::Background, Dialog, "", SyncLabels},
     PictureRow{":/img/srdn_bak_setup.png", {1014, 655}, 1, 1, K::Background, Dialog, "", SetupLabels},
-    PictureRow{":/img/srdn_bak_set_vsti.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_set_vsti.png", {1014, 655}, 1, 1, K::Background, Dialog, "", VstiLabels},
     PictureRow{":/img/srdn_bak_mix_init.png", {1014, 655}, 1, 1, K::Background, Dialog, "", MixInitLabels},
-    PictureRow{":/img/srdn_bak_voi_mul_init.png", {1014, 655}, 1, 1, K::Background, Dialog},
-    PictureRow{":/img/srdn_bak_voi_voi_init.png", {1014, 655}, 1, 1, K::Background, Dialog},
-    PictureRow{":/img/srdn_bak_hard_utility.png", {1014, 655}, 1, 1, K::Background, Dialog},
+    PictureRow{":/img/srdn_bak_voi_mul_init.png", {1014, 655}, 1, 1, K::Background, Dialog, "",
+               PartVoiceInitLabels},
+    PictureRow{":/img/srdn_bak_voi_voi_init.png", {1014, 655}, 1, 1, K::Background, Dialog, "", VoiceInitLabels},
+    PictureRow{":/img/srdn_bak_hard_utility.png", {1014, 655}, 1, 1, K::Background, Dialog, "", UtilityLabels},
     PictureRow{":/img/srdn_bak_bulk.png", {1014, 655}, 1, 1, K::Background, Dialog, "", BulkLabels},
-    PictureRow{":/img/srdn_bak_init_voi_key_1.png", {689, 105}, 1, 1, K::Background, Panel},
-    PictureRow{":/img/srdn_bak_init_voi_element.png", {689, 105}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/srdn_bak_init_voi_key_1.png", {689, 105}, 1, 1, K::Background, Panel, "", DrumKeyLabels,
+               &DrumKeys},
+    PictureRow{":/img/srdn_bak_init_voi_element.png", {689, 105}, 1, 1, K::Background, Panel, "", ElementLabels},
     PictureRow{":/img/srdn_bak_set_and_sync.png", {564, 248}, 1, 1, K::Background, Panel, "", SetAndSyncLabels},
     PictureRow{":/img/srdn_vst_bak_set_and_sync.png", {564, 248}, 1, 1, K::Background, Panel},
     PictureRow{":/img/srdn_bak_usb.png", {329, 112}, 1, 1, K::Background, Panel, "", UsbLabels},

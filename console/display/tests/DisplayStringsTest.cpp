@@ -155,7 +155,7 @@ TEST_F(DisplayStringsTest, MarkCharactersBecomeTheMarkFontOnlyWhereTheyAreMarks)
     model.genericOverride = "a~b!";
     model.values[{34, 3, 0}] = 3;
     model.values[{31, 3, 0}] = 32;
-    QString const marked = QString("a") + QChar(0xFB01) + "b" + QChar(0x00C5);
+    QString const marked = QString("a") + QChar(0x00B0) + "b" + QChar(0x00C5);
     for (auto [element, param] : {std::pair<short, short>{25, 30}, {41, 2}, {43, 14}, {49, 55}, {50, 1}, {54, 134},
                                   {126, 134}, {34, 9}, {31, 7}}) {
         QString text;
@@ -166,6 +166,34 @@ TEST_F(DisplayStringsTest, MarkCharactersBecomeTheMarkFontOnlyWhereTheyAreMarks)
         QString text;
         ASSERT_EQ(strings.text(0, 0, &text, nullptr, 1, 0, element, param), MemAPI_Success);
         EXPECT_EQ(text, "a~b!") << element << "/" << param;
+    }
+}
+
+// The instrument's own value texts with marks, as a person reads them in
+// any font: no ligature, ordinal or accented letter where a mark belongs.
+TEST_F(DisplayStringsTest, MarksReadAsTheirMeaningInAnyFont)
+{
+    struct Case {
+        const char* why;
+        const char* instrument;
+        short element;
+        short param;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {"an LFO phase in degrees", "90~", 49, 55, u"90\u00B0"},
+        {"an element's phase offset", "0~", 54, 134, u"0\u00B0"},
+        {"the insertion connection as an arrow", "ins A \\ B", 25, 30, u"ins A \u2192 B"},
+        {"a quantize of sixteenth triplets", "%' 80", 43, 14, u"1/16T 80"},
+        {"a synchro quantize of quarter notes", "# 480", 41, 2, u"1/4 480"},
+        {"eighth notes", "$ 240", 41, 2, u"1/8 240"},
+        {"thirty-second notes", "&  60", 43, 14, u"1/32  60"},
+    };
+    for (const Case& shown : cases) {
+        model.genericOverride = shown.instrument;
+        QString text;
+        ASSERT_EQ(strings.text(0, 0, &text, nullptr, 1, 0, shown.element, shown.param), MemAPI_Success);
+        EXPECT_EQ(text, QString::fromUtf16(shown.shown)) << shown.why;
     }
 }
 

@@ -12,10 +12,13 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -177,12 +180,17 @@ TEST(LanguageTest, TheJapaneseFlagIsOffUntilSet)
     EXPECT_FALSE(isLanguageJp());
 }
 
-TEST(BitmapFontsTest, OwnFontsGetTheirBitmapSizeAndLoseAntialiasing)
+// The instrument's bitmap families are not installed here: a widget that
+// asks for one gets the smoothed stand-in, still named by the family it
+// stands in for; any other font of a widget's own loses anti-aliasing.
+TEST(BitmapFontsTest, OwnFontsGetTheStandInOfTheirBitmapFamilyOrLoseAntialiasing)
 {
+    ASSERT_FALSE(QFontDatabase::hasFamily(QStringLiteral("SOREL VJ font 10")));
     QWidget window;
     QFont bitmap("SOREL VJ font 10");
     bitmap.setPointSize(14);
-    bitmap.setStyleStrategy(QFont::PreferAntialias);
+    bitmap.setBold(true);
+    bitmap.setStyleStrategy(QFont::NoAntialias);
     window.setFont(bitmap);
     auto* inheriting = new QWidget(&window);
     auto* other = new QLabel(inheriting);
@@ -191,13 +199,21 @@ TEST(BitmapFontsTest, OwnFontsGetTheirBitmapSizeAndLoseAntialiasing)
     other->setFont(dejaVu);
 
     adjustFont(&window);
-    EXPECT_EQ(window.font().pixelSize(), 10);
-    EXPECT_EQ(window.font().styleStrategy() & (QFont::PreferAntialias | QFont::NoAntialias),
-              QFont::NoAntialias);
+    const auto expectStandIn = [](const QFont& font) {
+        EXPECT_EQ(font.family(), QStringLiteral("SOREL VJ font 10"));
+        EXPECT_EQ(font.pixelSize(), 12);
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(font.styleStrategy() & (QFont::PreferAntialias | QFont::NoAntialias), QFont::PreferAntialias);
+        EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+    };
+    expectStandIn(window.font());
     EXPECT_FALSE(inheriting->testAttribute(Qt::WA_SetFont));
-    EXPECT_EQ(inheriting->font().pixelSize(), 10);
+    expectStandIn(inheriting->font());
     EXPECT_EQ(other->font().pixelSize(), 13);
     EXPECT_TRUE(other->font().styleStrategy() & QFont::NoAntialias);
+    // A page adjusted again inside its window keeps the stand-in.
+    adjustFont(&window);
+    expectStandIn(window.font());
     adjustFont(nullptr);
 
     const std::pair<const char*, int> sizes[] = {{"SOREL VJ font 7 Bold", 7}, {"SOREL VJ font 7 Reg", 7},
@@ -205,6 +221,57 @@ TEST(BitmapFontsTest, OwnFontsGetTheirBitmapSizeAndLoseAntialiasing)
                                                  {"sorel vj font 8", 0},      {"Osaka", 0}};
     for (auto [family, size] : sizes)
         EXPECT_EQ(bitmapFontPixelSize(family), size) << family;
+}
+
+namespace {
+
+// The glyphs of a text drawn in a font: its smoothed pixels' coverage.
+QImage drawnText(const QFont& font, const QString& text)
+{
+    QImage image(40, 24, QImage::Format_Grayscale8);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
+// Rows holding ink: how high the text stands.
+int inkHeight(const QImage& image)
+{
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 96) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom - top + 1;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 96 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+// The value texts of the smallest stand-in are seven pixels high or more,
+// and the characters a person mixes up at five pixels look apart.
+TEST(BitmapFontsTest, TheSmallestStandInKeepsLookalikeCharactersApart)
+{
+    const QFont font = bitmapFontStandIn(QFont(QStringLiteral("SOREL VJ font 7 Reg")));
+    EXPECT_GE(inkHeight(drawnText(font, QStringLiteral("0"))), 7);
+    const std::pair<const char*, const char*> lookalikes[] = {{"G", "0"}, {"4", "9"}, {"1", "l"}};
+    for (auto [a, b] : lookalikes)
+        EXPECT_GE(differingPixels(drawnText(font, QLatin1String(a)), drawnText(font, QLatin1String(b))), 6)
+            << a << " and " << b;
 }
 
 TEST(WidgetTreeTest, WidgetsAreCountedAtAnyDepth)

@@ -2,11 +2,13 @@
 // utility dialogs on an X server, as the shell opens them. Each screen is
 // kept as sync_screens/<name>.png in the working folder.
 #include "addons/sync/addon/SyncInitAddOn.h"
+#include "addons/sync/bar/SyncPictures.h"
 #include "addons/sync/bulk/BulkDialog.h"
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -113,6 +115,124 @@ TEST_F(OtherDialogScreensTest, TheInitialiseAndUtilityDialogsShowTheirCloseButto
         ASSERT_NE(close, nullptr);
         EXPECT_NE(screen.pixelColor(close->mapTo(widget.data(), close->rect().center())), screen.pixelColor(10, 10));
         delete widget;
+    }
+}
+
+std::span<const Pictures_vst_kelta_keltb::PictureLabel> labelsOf(const char* path)
+{
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : SyncInit_vst_kelta_keltb::SyncPictures::pictureRows())
+        if (std::string_view(row.path) == path)
+            return row.labels;
+    return {};
+}
+
+// The captions of every control a person cannot tell by its value alone.
+using CaptionPlacement::Named;
+constexpr Named UtilityCaptions[] = {
+    {"noteShift", "Master Note Shift"},
+    {"textNoteShift", "Master Note Shift"},
+    {"tune", "Master Tune"},
+    {"textTune", "Master Tune"},
+    {"labelTuneFreq", "Master Tune"},
+    {"powerOnMode", "Power on Mode"},
+    {"basicReceiveChannel", "Basic Receive Channel"},
+    {"basicTransmitChannel", "Basic Transmit Channel"},
+    {"midiSync", "MIDI Sync"},
+    {"clockOut", "MIDI Clock Out"},
+    {"bankSelect", "Bank Select"},
+    {"programChange", "Program Change"},
+    {"localControl", "Local Control"},
+    {"controllerReset", "Controller Reset"},
+};
+constexpr Named PartVoiceCaptions[] = {
+    {"btnCommon", "Common"},
+    {"btnWave", "with Wave Assignment"},
+};
+constexpr Named ElementCaptions[] = {
+    {"btnsElement", "Element"},
+};
+
+// Each dialog's captions on its grabbed picture, and its title beside its
+// close box (the mode chooses the part-voice dialog's title).
+TEST_F(OtherDialogScreensTest, EveryDialogShowsItsTitleAndACaptionBesideEachControl)
+{
+    struct Dialog {
+        int editor;
+        int mode;
+        const char* background;
+        const char* frame;
+        const char* close;
+        std::span<const Named> captions;
+        const char* why;
+    };
+    const Dialog dialogs[] = {
+        {1, 1, ":/img/srdn_bak_mix_init.png", "initMixingBackground", "closeButton", {}, "Initialize Current Mixing"},
+        {2, 1, ":/img/srdn_bak_voi_mul_init.png", "setupBackground", "closeButton", PartVoiceCaptions,
+         "Initialize Current Part Voice, in a mixing"},
+        {2, 0, ":/img/srdn_bak_voi_voi_init.png", "setupBackground", "closeButton", PartVoiceCaptions,
+         "Initialize Current Voice, in voice mode"},
+        {2, 1, ":/img/srdn_bak_init_voi_element.png", "elementBackground", "", ElementCaptions,
+         "the elements of a normal voice"},
+        {3, 1, ":/img/srdn_bak_setup.png", "setupBackground", "btnClose", {}, "Setup"},
+        {4, 1, ":/img/srdn_bak_hard_utility.png", "utilityBackground", "btnClose", UtilityCaptions,
+         "Hardware Utility"},
+        {6, 1, ":/img/srdn_bak_bulk.png", "bulkBackground", "btnClose", {}, "Data Sync"},
+    };
+    stack.setOnline(2);
+    for (const Dialog& shown : dialogs) {
+        SCOPED_TRACE(shown.why);
+        stack.memapi()->MAPI_setIndParam(ConsoleAddresses_vst_kelta_keltb::EditorState::element,
+                                         ConsoleAddresses_vst_kelta_keltb::EditorState::kMode, 0, shown.mode,
+                                         stack.memapi()->MAPI_dirtyAllFlags(nullptr),
+                                         MemAPI_vst_kelta_keltb::IMemAPI::kPostDefault);
+        open(shown.editor);
+        ASSERT_FALSE(widget.isNull());
+        auto* frame = widget->objectName() == QLatin1String(shown.frame)
+                          ? widget.data()
+                          : widget->findChild<QWidget*>(QString::fromLatin1(shown.frame));
+        ASSERT_NE(frame, nullptr) << shown.frame;
+        const QImage grabbed = frame->grab().toImage();
+        const auto labels = labelsOf(shown.background);
+        const QImage background =
+            SyncInit_vst_kelta_keltb::SyncPictures::picture(shown.background).toImage().convertToFormat(grabbed.format());
+        CaptionPlacement::expectCaptionsBelong(*frame, grabbed, background, labels, shown.captions);
+        if (*shown.close != 0) {
+            const QWidget* close = widget->findChild<QWidget*>(QString::fromLatin1(shown.close));
+            ASSERT_NE(close, nullptr);
+            CaptionPlacement::expectTitleBesideClose(*frame, grabbed, labels, *close);
+        }
+        delete widget;
+    }
+}
+
+// How high the value text in the place stands on the grabbed screen: the
+// rows with red ink (the values are drawn red, the spin arrows grey).
+int valueTextHeight(const QImage& screen, const QRect& place)
+{
+    int top = place.bottom() + 1;
+    int bottom = place.top() - 1;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            if (qRed(screen.pixel(x, y)) > qGreen(screen.pixel(x, y)) + 50) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom - top + 1;
+}
+
+// The values as the X server draws them: their digits and capitals seven
+// pixels high or more, where the bitmap family's stand-in drew five.
+TEST_F(OtherDialogScreensTest, TheUtilityValuesStandSevenPixelsHighOnTheScreen)
+{
+    stack.setOnline(2);
+    open(4);
+    ASSERT_FALSE(widget.isNull());
+    const QImage screen = widget->grab().toImage();
+    for (const char* value : {"textNoteShift", "textTune", "labelTuneFreq", "powerOnMode", "basicReceiveChannel"}) {
+        const QWidget* shown = widget->findChild<QWidget*>(QString::fromLatin1(value));
+        ASSERT_NE(shown, nullptr) << value;
+        const QRect place(shown->mapTo(widget.data(), QPoint(0, 0)), shown->size());
+        EXPECT_GE(valueTextHeight(screen, place), 7) << value;
     }
 }
 
