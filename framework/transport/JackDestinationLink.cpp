@@ -31,38 +31,26 @@ bool waitUntil(const std::function<bool()>& holds)
 
 } // namespace
 
-std::unique_ptr<JackDestinationLink> JackDestinationLink::open(const MidiEndpoint& destination,
-                                                               const char* clientName, const char* portName)
+std::unique_ptr<JackDestinationLink> JackDestinationLink::open(JackSession& session, const MidiEndpoint& destination)
 {
-    jack_client_t* client = jack_client_open(clientName, JackNoStartServer, nullptr);
-    if (!client)
+    jack_ringbuffer_t* queue = jack_ringbuffer_create(queueBytes);
+    if (!queue)
         return nullptr;
-    jack_port_t* port = jack_port_register(client, portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-    jack_ringbuffer_t* queue = port ? jack_ringbuffer_create(queueBytes) : nullptr;
-    if (!queue) {
-        jack_client_close(client);
-        return nullptr;
-    }
-    std::unique_ptr<JackDestinationLink> link(new JackDestinationLink(client, port, queue));
-    if (jack_set_process_callback(client, &JackDestinationLink::process, link.get()) != 0 ||
-        jack_activate(client) != 0)
-        return nullptr;
+    std::unique_ptr<JackDestinationLink> link(new JackDestinationLink(queue));
+    link->m_port = session.addPort(("to " + destination.identifier()).toStdString(), JackPortIsOutput, *link);
     const QByteArray target = (destination.device + QLatin1Char(':') + destination.port).toUtf8();
-    const int connected = jack_connect(client, jack_port_name(port), target.constData());
-    if (connected != 0 && connected != EEXIST)
+    if (!link->m_port || !link->m_port->connect(target.toStdString()))
         return nullptr;
     return link;
 }
 
-JackDestinationLink::JackDestinationLink(jack_client_t* client, jack_port_t* port, jack_ringbuffer_t* queue)
-    : m_client(client), m_port(port), m_queue(queue)
-{
-}
+JackDestinationLink::JackDestinationLink(jack_ringbuffer_t* queue) : m_queue(queue) {}
 
 JackDestinationLink::~JackDestinationLink()
 {
-    waitUntil([this] { return jack_ringbuffer_read_space(m_queue) == 0; });
-    jack_client_close(m_client); // the process thread has stopped when this returns
+    if (m_port && m_port->live())
+        waitUntil([this] { return jack_ringbuffer_read_space(m_queue) == 0; });
+    m_port.reset(); // no process call for this link follows
     jack_ringbuffer_free(m_queue);
 }
 
@@ -96,13 +84,11 @@ bool JackDestinationLink::waitForRoom(size_t bytes) const
     return waitUntil([&] { return jack_ringbuffer_write_space(m_queue) >= bytes; });
 }
 
-int JackDestinationLink::process(jack_nframes_t frames, void* self)
+void JackDestinationLink::process(jack_nframes_t frames, jack_port_t* port)
 {
-    auto* link = static_cast<JackDestinationLink*>(self);
-    void* buffer = jack_port_get_buffer(link->m_port, frames);
+    void* buffer = jack_port_get_buffer(port, frames);
     jack_midi_clear_buffer(buffer);
-    link->writeEvents(buffer);
-    return 0;
+    writeEvents(buffer);
 }
 
 // Whole events while they fit; an event longer than an empty buffer takes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/transport/JackSession.h"
 #include "framework/transport/MidiDriver.h"
 #include "framework/transport/MidiEndpoint.h"
 #include "framework/transport/OutgoingMessageCutter.h"
@@ -14,10 +15,9 @@ namespace Transport_vst_kelta_keltb {
 // A way to one JACK MIDI input port, written on JACK's process thread.
 //
 // Contract:
-// - `open` makes a JACK client of its own with one output port
-//   (`clientName`:`portName`, renamed by JACK when the name is taken) and
-//   connects it to the destination; null when there is no server or no such
-//   port.
+// - `open` makes an output port of the session, "to <destination's
+//   identifier>", and connects it to the destination; null while the
+//   session is offline or when there is no such port.
 // - `send` cuts the bytes into events (`OutgoingMessageCutter`) and queues
 //   them. Nothing queued is ever dropped: an event waits in the queue until
 //   the port buffer of a process cycle has room for it, and an event larger
@@ -27,35 +27,33 @@ namespace Transport_vst_kelta_keltb {
 //   at most `queueWait`; then it fails with "the JACK output queue is full"
 //   and whatever of the call was queued goes out.
 // - Destruction waits (at most `queueWait`) for the queue to drain, then
-//   closes the client.
+//   removes the port.
 // Only the process thread reads the queue; only the sending thread writes it
 // (sends to one link come from one thread at a time).
-class TRANSPORT_EXPORT JackDestinationLink : public MidiDestinationLink {
+class TRANSPORT_EXPORT JackDestinationLink : public MidiDestinationLink, private JackCycleUser {
 public:
     static constexpr size_t queueBytes = 1 << 18;
     static constexpr int queueWaitMs = 2000;
 
-    static std::unique_ptr<JackDestinationLink> open(const MidiEndpoint& destination, const char* clientName,
-                                                     const char* portName);
+    static std::unique_ptr<JackDestinationLink> open(JackSession& session, const MidiEndpoint& destination);
     ~JackDestinationLink() override;
 
     MidiSendStatus send(const unsigned char* data, int length) override;
     QString lastError() const override { return m_error; }
 
 private:
-    JackDestinationLink(jack_client_t* client, jack_port_t* port, jack_ringbuffer_t* queue);
+    explicit JackDestinationLink(jack_ringbuffer_t* queue);
 
     bool queue(const unsigned char* data, int length);
     bool waitForRoom(size_t bytes) const;
-    static int process(jack_nframes_t frames, void* self);
+    void process(jack_nframes_t frames, jack_port_t* port) override;
     void writeEvents(void* buffer);
 
-    jack_client_t* m_client;
-    jack_port_t* m_port;
     jack_ringbuffer_t* m_queue; // [uint32 length][bytes] per event
     OutgoingMessageCutter m_cutter;
     QString m_error;
     uint32_t m_leftOfEvent = 0; // process thread only: bytes of a cut event still queued
+    std::unique_ptr<JackSession::Port> m_port; // removed first
 };
 
 } // namespace Transport_vst_kelta_keltb

@@ -14,31 +14,22 @@ using Header = uint32_t;
 
 } // namespace
 
-std::unique_ptr<JackSourceLink> JackSourceLink::open(const MidiEndpoint& source, const char* clientName,
-                                                     const char* portName, MidiPacketHandler handler)
+std::unique_ptr<JackSourceLink> JackSourceLink::open(JackSession& session, const MidiEndpoint& source,
+                                                     MidiPacketHandler handler)
 {
-    jack_client_t* client = jack_client_open(clientName, JackNoStartServer, nullptr);
-    if (!client)
+    jack_ringbuffer_t* queue = jack_ringbuffer_create(queueBytes);
+    if (!queue)
         return nullptr;
-    jack_port_t* port = jack_port_register(client, portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-    jack_ringbuffer_t* queue = port ? jack_ringbuffer_create(queueBytes) : nullptr;
-    if (!queue) {
-        jack_client_close(client);
-        return nullptr;
-    }
-    std::unique_ptr<JackSourceLink> link(new JackSourceLink(client, port, queue, std::move(handler)));
-    if (jack_set_process_callback(client, &JackSourceLink::process, link.get()) != 0 || jack_activate(client) != 0)
-        return nullptr;
+    std::unique_ptr<JackSourceLink> link(new JackSourceLink(queue, std::move(handler)));
+    link->m_port = session.addPort(("from " + source.identifier()).toStdString(), JackPortIsInput, *link);
     const QByteArray from = (source.device + QLatin1Char(':') + source.port).toUtf8();
-    const int connected = jack_connect(client, from.constData(), jack_port_name(port));
-    if (connected != 0 && connected != EEXIST)
+    if (!link->m_port || !link->m_port->connect(from.toStdString()))
         return nullptr;
     return link;
 }
 
-JackSourceLink::JackSourceLink(jack_client_t* client, jack_port_t* port, jack_ringbuffer_t* queue,
-                               MidiPacketHandler handler)
-    : m_client(client), m_port(port), m_queue(queue), m_handler(std::move(handler))
+JackSourceLink::JackSourceLink(jack_ringbuffer_t* queue, MidiPacketHandler handler)
+    : m_queue(queue), m_handler(std::move(handler))
 {
     sem_init(&m_wake, 0, 0);
     m_reader = std::thread([this] { read(); });
@@ -46,7 +37,7 @@ JackSourceLink::JackSourceLink(jack_client_t* client, jack_port_t* port, jack_ri
 
 JackSourceLink::~JackSourceLink()
 {
-    jack_client_close(m_client); // the process thread has stopped when this returns
+    m_port.reset(); // no process call for this link follows
     m_stop = true;
     sem_post(&m_wake);
     m_reader.join();
@@ -54,10 +45,9 @@ JackSourceLink::~JackSourceLink()
     jack_ringbuffer_free(m_queue);
 }
 
-int JackSourceLink::process(jack_nframes_t frames, void* self)
+void JackSourceLink::process(jack_nframes_t frames, jack_port_t* port)
 {
-    auto* link = static_cast<JackSourceLink*>(self);
-    void* buffer = jack_port_get_buffer(link->m_port, frames);
+    void* buffer = jack_port_get_buffer(port, frames);
     const uint32_t count = jack_midi_get_event_count(buffer);
     bool queued = false;
     for (uint32_t i = 0; i < count; ++i) {
@@ -65,16 +55,15 @@ int JackSourceLink::process(jack_nframes_t frames, void* self)
         if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
             continue;
         const Header size = Header(event.size);
-        if (jack_ringbuffer_write_space(link->m_queue) < sizeof size + size)
+        if (jack_ringbuffer_write_space(m_queue) < sizeof size + size)
             continue; // the handler has been stuck for seconds of data
         // The reader takes an event only once all its bytes are in.
-        jack_ringbuffer_write(link->m_queue, reinterpret_cast<const char*>(&size), sizeof size);
-        jack_ringbuffer_write(link->m_queue, reinterpret_cast<const char*>(event.buffer), size);
+        jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(&size), sizeof size);
+        jack_ringbuffer_write(m_queue, reinterpret_cast<const char*>(event.buffer), size);
         queued = true;
     }
     if (queued)
-        sem_post(&link->m_wake);
-    return 0;
+        sem_post(&m_wake);
 }
 
 bool JackSourceLink::takeEvents()

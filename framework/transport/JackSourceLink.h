@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/transport/JackSession.h"
 #include "framework/transport/MidiDriver.h"
 #include "framework/transport/MidiEndpoint.h"
 
@@ -18,10 +19,9 @@ namespace Transport_vst_kelta_keltb {
 // A connection from one JACK MIDI output port to a handler of ours.
 //
 // Contract:
-// - `open` makes a JACK client of its own with one input port
-//   (`clientName`:`portName`, renamed by JACK when the name is taken) and
-//   connects the source to it; null when there is no server or no such
-//   port.
+// - `open` makes an input port of the session, "from <source's
+//   identifier>", and connects the source to it; null while the session is
+//   offline or when there is no such port.
 // - JACK's process thread only copies each event into a queue of
 //   queueBytes and, at the end of a cycle that brought events, wakes the
 //   link's reader thread once: it never waits, locks or allocates, so that
@@ -33,37 +33,36 @@ namespace Transport_vst_kelta_keltb {
 //   status, so the handler joins the pieces as it would across buffers).
 // - The queue holds seconds of what JACK carries at most; an event that
 //   finds it full (a handler stuck that long) is dropped.
-// - Destruction closes the client, so that no process call follows, then
+// - Destruction removes the port, so that no process call follows, then
 //   stops the reader thread after the delivery under way, dropping what is
 //   still queued.
-class TRANSPORT_EXPORT JackSourceLink : public MidiSourceLink {
+class TRANSPORT_EXPORT JackSourceLink : public MidiSourceLink, private JackCycleUser {
 public:
     static constexpr size_t queueBytes = 1 << 20;
     // The most bytes handed to the handler in one call (an event longer
     // than this still goes whole).
     static constexpr size_t deliveryBytes = 1 << 14;
 
-    static std::unique_ptr<JackSourceLink> open(const MidiEndpoint& source, const char* clientName,
-                                                const char* portName, MidiPacketHandler handler);
+    static std::unique_ptr<JackSourceLink> open(JackSession& session, const MidiEndpoint& source,
+                                                MidiPacketHandler handler);
     ~JackSourceLink() override;
 
 private:
-    JackSourceLink(jack_client_t* client, jack_port_t* port, jack_ringbuffer_t* queue, MidiPacketHandler handler);
+    JackSourceLink(jack_ringbuffer_t* queue, MidiPacketHandler handler);
 
-    static int process(jack_nframes_t frames, void* self);
+    void process(jack_nframes_t frames, jack_port_t* port) override;
     void read();
     // Moves the whole events queued (at most about deliveryBytes) into
     // m_delivery; false when none was queued.
     bool takeEvents();
 
-    jack_client_t* m_client;
-    jack_port_t* m_port;
     jack_ringbuffer_t* m_queue; // [uint32 length][bytes] per event
     MidiPacketHandler m_handler;
     sem_t m_wake;
     std::atomic<bool> m_stop{false};
     std::vector<unsigned char> m_delivery; // reader thread only
     std::thread m_reader;
+    std::unique_ptr<JackSession::Port> m_port; // removed first
 };
 
 } // namespace Transport_vst_kelta_keltb

@@ -4,7 +4,7 @@ namespace Transport_vst_kelta_keltb {
 
 std::unique_ptr<MidiClient> MidiClient::create(std::shared_ptr<MidiDriver> driver)
 {
-    if (!driver || !driver->available())
+    if (!driver)
         return nullptr;
     return std::unique_ptr<MidiClient>(new MidiClient(std::move(driver)));
 }
@@ -32,6 +32,11 @@ std::optional<MidiEndpoint> MidiClient::at(MidiDirection direction, int index) c
     if (index < 0 || index >= endpoints.size())
         return std::nullopt;
     return endpoints[index];
+}
+
+bool MidiClient::serviceRuns() const
+{
+    return m_driver->available();
 }
 
 int MidiClient::numberOfSources() const

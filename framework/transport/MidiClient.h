@@ -16,13 +16,15 @@ namespace Transport_vst_kelta_keltb {
 // names and reconnected.
 class TRANSPORT_EXPORT MidiClient {
 public:
-    // Null when the service does not run.
+    // Null without a service. A service that does not run yet may come:
+    // serviceRuns() asks it now.
     static std::unique_ptr<MidiClient> create(std::shared_ptr<MidiDriver> driver);
     ~MidiClient();
 
     MidiClient(const MidiClient&) = delete;
     MidiClient& operator=(const MidiClient&) = delete;
 
+    bool serviceRuns() const;
     int numberOfSources() const;
     int numberOfDestinations() const;
     // The port at a 0-based position of the service's current list.

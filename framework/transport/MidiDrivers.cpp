@@ -1,5 +1,7 @@
 #include "framework/transport/MidiDrivers.h"
 
+#include "framework/transport/JackMidiDriver.h"
+#include "framework/transport/JackServerSocket.h"
 #include "framework/transport/RtMidiDriver.h"
 
 #include <QMutex>
@@ -11,14 +13,13 @@ namespace {
 QMutex installedMutex;
 std::shared_ptr<MidiDriver> installed; // guarded by installedMutex
 
-RtMidiDriver::Api chosenApi()
+std::shared_ptr<MidiDriver> chosenService()
 {
     const QByteArray service = qgetenv("KELTA_MIDI_SERVICE").toLower();
-    if (service == "jack")
-        return RtMidiDriver::Api::Jack;
-    if (service == "alsa")
-        return RtMidiDriver::Api::Alsa;
-    return RtMidiDriver::jackServerRuns() ? RtMidiDriver::Api::Jack : RtMidiDriver::Api::Alsa;
+    const bool jack = service == "jack" || (service != "alsa" && JackServerSocket::listening());
+    if (jack)
+        return std::make_shared<JackMidiDriver>();
+    return std::make_shared<RtMidiDriver>();
 }
 
 } // namespace
@@ -30,7 +31,7 @@ std::shared_ptr<MidiDriver> MidiDrivers::current()
         if (installed)
             return installed;
     }
-    return std::make_shared<RtMidiDriver>(chosenApi());
+    return chosenService();
 }
 
 void MidiDrivers::use(std::shared_ptr<MidiDriver> driver)

@@ -9,7 +9,8 @@ namespace Transport_vst_kelta_keltb {
 
 // Which MIDI service new clients use, chosen at run time: the one installed
 // with use(); otherwise the environment's KELTA_MIDI_SERVICE ("jack" or
-// "alsa"); otherwise JACK when a JACK server runs, else ALSA.
+// "alsa"); otherwise JACK when a JACK server's socket is there, else ALSA.
+// Each call makes a new service (one JACK client each).
 class TRANSPORT_EXPORT MidiDrivers {
 public:
     static std::shared_ptr<MidiDriver> current();

@@ -1,10 +1,7 @@
 #include "framework/transport/RtMidiDriver.h"
 
-#include "framework/transport/JackDestinationLink.h"
-#include "framework/transport/JackSourceLink.h"
 #include "framework/transport/OutgoingMessageCutter.h"
 
-#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 
 #include <QFile>
@@ -23,28 +20,20 @@ constexpr const char* inputPortName = "Input port";
 constexpr const char* outputPortName = "Output port";
 constexpr auto watchInterval = std::chrono::milliseconds(500);
 
-RtMidi::Api rtApi(RtMidiDriver::Api api)
-{
-    return api == RtMidiDriver::Api::Jack ? RtMidi::UNIX_JACK : RtMidi::LINUX_ALSA;
-}
+constexpr RtMidi::Api rtApi = RtMidi::LINUX_ALSA;
 
 // The device an ALSA sequencer client opens: without it there is no ALSA
 // MIDI, and alsa-lib and RtMidi would each print their failure.
 constexpr const char* alsaSequencerDevice = "/dev/snd/seq";
 
-void quiet(const char*) {}
-
-// One line in the process, however many editors and ports find the service
-// missing, in place of the service libraries' own lines.
-void tellUnreachable(RtMidiDriver::Api api)
+// One line in the process, however many editors and ports find the
+// sequencer missing, in place of the service libraries' own lines.
+void tellUnreachable()
 {
-    static std::once_flag jack;
-    static std::once_flag alsa;
-    std::call_once(api == RtMidiDriver::Api::Jack ? jack : alsa, [api] {
-        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: %s; the editor stays offline\n",
-                     api == RtMidiDriver::Api::Jack
-                         ? "no JACK server runs"
-                         : "there is no ALSA sequencer (/dev/snd/seq) and JACK is not in use");
+    static std::once_flag told;
+    std::call_once(told, [] {
+        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: there is no ALSA sequencer "
+                             "(/dev/snd/seq) and JACK is not in use; the editor stays offline\n");
     });
 }
 
@@ -71,8 +60,8 @@ int indexOf(const std::vector<std::string>& names, const MidiEndpoint& endpoint)
     return -1;
 }
 
-// A client of an editor's connections: "MIDI Client", or, as JACK names a
-// second client of one name, "MIDI Client-01" and on.
+// A client of an editor's connections: "MIDI Client", or "MIDI Client-01"
+// and on, as a JACK server named such clients of editors before.
 bool isEditorClient(const QString& device)
 {
     static const QRegularExpression editorClient(
@@ -142,7 +131,7 @@ private:
     std::unique_ptr<RtMidiOut> m_out;
 };
 
-RtMidiDriver::RtMidiDriver(Api api) : m_api(api) {}
+RtMidiDriver::RtMidiDriver() = default;
 
 RtMidiDriver::~RtMidiDriver()
 {
@@ -155,32 +144,11 @@ RtMidiDriver::~RtMidiDriver()
         m_watcher.join();
 }
 
-// libjack reports a server it cannot reach on standard error, five lines a
-// try: the probe asks quietly. Its report functions are the library's, one
-// pair for the process; they are silenced only while a probe runs (probes
-// wait for each other) and the ones in place before are put back.
-bool RtMidiDriver::jackServerRuns()
-{
-    static std::mutex probing;
-    std::lock_guard guard(probing);
-    void (*const error)(const char*) = jack_error_callback;
-    void (*const info)(const char*) = jack_info_callback;
-    jack_set_error_function(quiet);
-    jack_set_info_function(quiet);
-    jack_status_t status{};
-    jack_client_t* probe = jack_client_open("kelta probe", JackNoStartServer, &status);
-    if (probe)
-        jack_client_close(probe);
-    jack_set_error_function(error);
-    jack_set_info_function(info);
-    return probe != nullptr;
-}
-
 bool RtMidiDriver::serviceThere() const
 {
-    const bool there = m_api == Api::Jack ? jackServerRuns() : QFile::exists(QLatin1String(alsaSequencerDevice));
+    const bool there = QFile::exists(QLatin1String(alsaSequencerDevice));
     if (!there)
-        tellUnreachable(m_api);
+        tellUnreachable();
     return there;
 }
 
@@ -197,7 +165,7 @@ MidiEndpoint RtMidiDriver::endpointFromPortName(const std::string& portName)
 
 QString RtMidiDriver::name() const
 {
-    return m_api == Api::Jack ? QStringLiteral("JACK") : QStringLiteral("ALSA");
+    return QStringLiteral("ALSA");
 }
 
 bool RtMidiDriver::makeListers() const
@@ -208,8 +176,8 @@ bool RtMidiDriver::makeListers() const
     if (!serviceThere())
         return false;
     try {
-        m_sourceLister = std::make_unique<RtMidiIn>(rtApi(m_api), clientName);
-        m_destinationLister = std::make_unique<RtMidiOut>(rtApi(m_api), clientName);
+        m_sourceLister = std::make_unique<RtMidiIn>(rtApi, clientName);
+        m_destinationLister = std::make_unique<RtMidiOut>(rtApi, clientName);
         m_sourceLister->setErrorCallback(keepError, &m_listerError);
         m_destinationLister->setErrorCallback(keepError, &m_listerError);
     } catch (const RtMidiError&) {
@@ -240,9 +208,9 @@ std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const
                                              QString* error, const std::function<void(Port&)>& prepare) const
 {
     constexpr int attempts = 5;
-    if (m_api == Api::Alsa && !serviceThere())
+    if (!serviceThere())
         return nullptr;
-    auto port = std::make_unique<Port>(rtApi(m_api), clientName);
+    auto port = std::make_unique<Port>(rtApi, clientName);
     port->setErrorCallback(keepError, error);
     prepare(*port);
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -263,8 +231,6 @@ std::unique_ptr<Port> RtMidiDriver::openPort(const MidiEndpoint& endpoint, const
 std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& source,
                                                             MidiPacketHandler handler)
 {
-    if (m_api == Api::Jack)
-        return JackSourceLink::open(source, clientName, inputPortName, std::move(handler));
     try {
         auto error = std::make_unique<QString>();
         auto kept = std::make_unique<MidiPacketHandler>(std::move(handler));
@@ -280,8 +246,6 @@ std::unique_ptr<MidiSourceLink> RtMidiDriver::connectSource(const MidiEndpoint& 
 
 std::unique_ptr<MidiDestinationLink> RtMidiDriver::openDestination(const MidiEndpoint& destination)
 {
-    if (m_api == Api::Jack)
-        return JackDestinationLink::open(destination, clientName, outputPortName);
     try {
         auto error = std::make_unique<QString>();
         auto out = openPort<RtMidiOut>(destination, outputPortName, error.get(), [](RtMidiOut&) {});
@@ -293,7 +257,7 @@ std::unique_ptr<MidiDestinationLink> RtMidiDriver::openDestination(const MidiEnd
 
 bool RtMidiDriver::acceptsPieces() const
 {
-    return m_api == Api::Jack;
+    return false;
 }
 
 int RtMidiDriver::addEndpointsListener(EndpointsListener changed)

@@ -13,29 +13,21 @@ class RtMidiOut;
 
 namespace Transport_vst_kelta_keltb {
 
-// The ALSA sequencer or a JACK server, through RtMidi. Each connection is a
-// client of its own ("MIDI Client", ports "Input port" and "Output port");
-// the ports of such clients, this process's and other editors', are not
-// among the endpoints listed.
-// JACK takes long system-exclusive messages in pieces; ALSA takes whole
-// messages only. JACK input and output go through links of ours: input
-// events leave the process cycle in a queue for a thread of the link's
-// (JackSourceLink), output events wait in a queue until a process cycle
-// has room for them (JackDestinationLink). Ports are watched every half
-// second for hot-plug; a listener that could not follow a change is told
-// again at the next look.
-// A service that cannot be reached is said in one line on standard error,
+// The ALSA sequencer, through RtMidi (a JACK server is JackMidiDriver's).
+// Each connection is a client of its own ("MIDI Client", ports "Input port"
+// and "Output port"); the ports of such clients, this process's and other
+// editors', are not among the endpoints listed. ALSA takes whole
+// system-exclusive messages only. Ports are watched every half second for
+// hot-plug; a listener that could not follow a change is told again at the
+// next look.
+// A sequencer that is not there is said in one line on standard error,
 // once in the process, instead of the service libraries' own lines.
 class TRANSPORT_EXPORT RtMidiDriver : public MidiDriver {
 public:
-    enum class Api { Alsa, Jack };
-
-    explicit RtMidiDriver(Api api);
+    RtMidiDriver();
     ~RtMidiDriver() override;
 
-    // Asks quietly: libjack's own report lines are held back meanwhile.
-    static bool jackServerRuns();
-    // "client:port" (JACK) or "client:port c:p" (ALSA) taken apart.
+    // "client:port c:p" (ALSA) or "client:port" taken apart.
     static MidiEndpoint endpointFromPortName(const std::string& portName);
 
     QString name() const override;
@@ -52,8 +44,8 @@ private:
     class SourceLink;
     class DestinationLink;
 
-    // Whether the service can be reached (a JACK server runs, the ALSA
-    // sequencer is there); when not, says so once in the process.
+    // Whether the ALSA sequencer is there; when not, says so once in the
+    // process.
     bool serviceThere() const;
     bool makeListers() const;
     // A new client with `portName` connected to the endpoint; null when the
@@ -63,7 +55,6 @@ private:
                                    const std::function<void(Port&)>& prepare) const;
     void watch();
 
-    Api m_api;
     mutable std::mutex m_mutex;
     mutable std::unique_ptr<RtMidiIn> m_sourceLister;
     mutable std::unique_ptr<RtMidiOut> m_destinationLister;

@@ -27,8 +27,7 @@ qint64 pauseBetweenPackets(const QElapsedTimer& since)
 TMacMIDI::TMacMIDI(IMIDIPortAccessor* accessor, std::shared_ptr<MidiDriver> driver)
     : TMIDITransport(accessor), m_client(MidiClient::create(std::move(driver)))
 {
-    if (!m_client)
-        setLastError(noService);
+    serviceRuns();
 }
 
 bool TMacMIDI::hasClient()
@@ -36,6 +35,14 @@ bool TMacMIDI::hasClient()
     if (!m_client)
         setLastError(noService);
     return m_client != nullptr;
+}
+
+bool TMacMIDI::serviceRuns()
+{
+    const bool runs = m_client && m_client->serviceRuns();
+    if (!runs)
+        setLastError(noService);
+    return runs;
 }
 
 TMacMIDI::~TMacMIDI()
@@ -67,7 +74,7 @@ QUuid TMacMIDI::getOutPortDescriptor(int number) const
 
 unsigned int TMacMIDI::openInput(int number)
 {
-    if (!hasClient())
+    if (!serviceRuns())
         return 0;
     closeInput();
     const std::optional<MidiEndpoint> source = m_client->source(number - 1);
@@ -98,7 +105,7 @@ int TMacMIDI::closeInput()
 
 unsigned int TMacMIDI::openOutput(int number)
 {
-    if (!hasClient())
+    if (!serviceRuns())
         return 0;
     const std::optional<MidiEndpoint> destination = m_client->destination(number - 1);
     m_outputOpen = destination && m_client->openDestination(*destination);
@@ -136,7 +143,8 @@ bool TMacMIDI::outputData(int length, const unsigned char* data, unsigned int st
     if (!hasClient())
         return false;
     if (!m_outputOpen) {
-        setLastError(QStringLiteral("no MIDI output is open"));
+        if (serviceRuns())
+            setLastError(QStringLiteral("no MIDI output is open"));
         return false;
     }
     const int total = length + (status ? 1 : 0);

@@ -62,8 +62,10 @@ public:
     OutputPauses outputPauses() const { return {m_pauses.load(), m_pausedMs.load()}; }
 
 private:
-    // Notes the reason when the service does not run.
+    // Note the reason when there is no service, or when it does not run now
+    // (it may come later: opens ask again).
     bool hasClient();
+    bool serviceRuns();
     bool sendPacket(const unsigned char* data, int length);
     // outputData's packets for a message with a status byte or longer than
     // one packet: `total` bytes, the status byte counted.

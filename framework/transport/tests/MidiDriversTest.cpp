@@ -1,3 +1,5 @@
+#include "framework/transport/JackMidiDriver.h"
+#include "framework/transport/JackServerSocket.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/MacIMIDIPortAccessor.h"
 #include "framework/transport/RtMidiDriver.h"
@@ -6,7 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <jack/jack.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdarg>
+#include <thread>
+
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -22,7 +36,7 @@ TEST(MidiDriversTest, ServiceIsChosenAtRunTime)
     EXPECT_EQ(MidiDrivers::current()->name(), QStringLiteral("JACK"));
     qunsetenv("KELTA_MIDI_SERVICE");
     EXPECT_EQ(MidiDrivers::current()->name(),
-              RtMidiDriver::jackServerRuns() ? QStringLiteral("JACK") : QStringLiteral("ALSA"));
+              JackServerSocket::listening() ? QStringLiteral("JACK") : QStringLiteral("ALSA"));
 
     auto installed = std::make_shared<VirtualMidiDriver>();
     MidiDrivers::use(installed);
@@ -64,7 +78,7 @@ TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
 {
     if (QFile::exists(QStringLiteral("/dev/snd/seq")))
         GTEST_SKIP() << "this machine has an ALSA sequencer";
-    auto alsa = std::make_shared<RtMidiDriver>(RtMidiDriver::Api::Alsa);
+    auto alsa = std::make_shared<RtMidiDriver>();
     EXPECT_FALSE(alsa->available());
     EXPECT_TRUE(alsa->endpoints(MidiDirection::Source).isEmpty());
     TMacMIDI* transport = new TMacMIDI(nullptr, alsa);
@@ -75,28 +89,72 @@ TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
     transport->Release();
 }
 
-// Every editor instance looks for the service at start-up: an unreachable
-// one is said in one line a service, not in the service libraries' lines.
-TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLine)
+// Libraries of ours interposed on libjack's client open: every open the
+// process makes is counted, then handed on.
+std::atomic<int> jackClientOpens{0};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) jack_client_t* jack_client_open(const char* name, jack_options_t options, jack_status_t* status, ...)
 {
+    using Open = jack_client_t* (*)(const char*, jack_options_t, jack_status_t*, ...);
+    static const auto next = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "jack_client_open"));
+    ++jackClientOpens;
+    if ((options & JackServerName) == 0)
+        return next(name, options, status);
+    va_list rest;
+    va_start(rest, status);
+    const char* const server = va_arg(rest, const char*);
+    va_end(rest);
+    return next(name, options, status, server);
+}
+
+namespace {
+
+// Each instance looks for its service and says in one line of its own what
+// keeps it offline, in place of the service libraries' lines; with no JACK
+// server it opens no JACK client, which would make the user's JACK
+// metadata database. The ALSA sequencer's absence is said once.
+TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithoutAJackClient)
+{
+    const std::string server = "kelta-no-such-server-" + std::to_string(getpid());
+    const QString database = QStringLiteral("/dev/shm/jack_db-%1").arg(getuid());
+    const bool databaseBefore = QFileInfo::exists(database);
     const bool alsaThere = QFile::exists(QStringLiteral("/dev/snd/seq"));
-    const QByteArray server = qgetenv("JACK_DEFAULT_SERVER");
-    qputenv("JACK_DEFAULT_SERVER", "kelta-no-such-server");
+    const int opensBefore = jackClientOpens;
     testing::internal::CaptureStderr();
+    QStringList names;
     for (int instance = 0; instance < 2; ++instance) {
-        EXPECT_FALSE(RtMidiDriver(RtMidiDriver::Api::Jack).available());
+        JackMidiDriver jack(server);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (jack.problem().isEmpty() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // the keeper's first look
+        EXPECT_FALSE(jack.available());
+        EXPECT_TRUE(jack.endpoints(MidiDirection::Source).isEmpty());
+        EXPECT_EQ(jack.problem(), QStringLiteral("no JACK server \"%1\" runs").arg(QString::fromStdString(server)));
         if (!alsaThere)
-            EXPECT_FALSE(RtMidiDriver(RtMidiDriver::Api::Alsa).available());
+            EXPECT_FALSE(RtMidiDriver().available());
     }
     const QStringList lines =
         QString::fromStdString(testing::internal::GetCapturedStderr()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (server.isNull())
-        qunsetenv("JACK_DEFAULT_SERVER");
-    else
-        qputenv("JACK_DEFAULT_SERVER", server);
-    EXPECT_LE(lines.size(), alsaThere ? 1 : 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(jackClientOpens, opensBefore);
+    if (!databaseBefore)
+        EXPECT_FALSE(QFileInfo::exists(database));
+    // The count sees the process's opens (this one makes the database).
+    if (jack_client_t* never = jack_client_open("kelta never", JackOptions(JackNoStartServer | JackServerName),
+                                                nullptr, server.c_str()))
+        jack_client_close(never);
+    EXPECT_EQ(jackClientOpens, opensBefore + 1);
+    const QStringList jackLines = lines.filter(QStringLiteral("no JACK server"));
+    ASSERT_EQ(jackLines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_NE(jackLines[0].section(QLatin1Char(':'), 0, 0), jackLines[1].section(QLatin1Char(':'), 0, 0))
+        << "each line names its instance";
+    EXPECT_LE(lines.size(), alsaThere ? 2 : 3) << lines.join(QLatin1Char('\n')).toStdString();
     for (const QString& line : lines)
-        EXPECT_TRUE(line.startsWith(QStringLiteral("KELTA_KELTB: the MIDI service is unreachable: "))) << line.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^KELTA_KELTB( [0-9]+)?: the MIDI service is unreachable: "))
+                        .match(line)
+                        .hasMatch())
+            << line.toStdString();
 }
 
 TEST(MidiDriversTest, PortNamesOfBothServicesAreTakenApart)

@@ -1,12 +1,18 @@
 #include "../TransportTestSupport.h"
+#include "JackCables.h"
+#include "JackTestSupport.h"
 
-#include "framework/transport/RtMidiDriver.h"
+#include "framework/transport/JackMidiDriver.h"
+#include "framework/transport/JackServerSocket.h"
+#include "framework/transport/JackSession.h"
 #include "framework/transport/TMacMIDI.h"
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -23,97 +29,20 @@ using namespace TransportTest;
 
 namespace {
 
-// A JACK client with two MIDI cables, "there" and "back": each carries what
-// reaches its input port on to its output port, event by event, and counts
-// the events. Its name holds the process id, so tests running at the same
-// time keep to their own cables.
-class JackCables {
-public:
-    JackCables()
-    {
-        const std::string name = "Kelta Cables " + std::to_string(getpid());
-        m_client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
-        if (!m_client)
-            return;
-        for (Cable& cable : m_cables) {
-            const std::string way = &cable == &m_cables[0] ? "there" : "back";
-            cable.in = jack_port_register(m_client, (way + " in").c_str(), JACK_DEFAULT_MIDI_TYPE,
-                                          JackPortIsInput, 0);
-            cable.out = jack_port_register(m_client, (way + " out").c_str(), JACK_DEFAULT_MIDI_TYPE,
-                                           JackPortIsOutput, 0);
-        }
-        jack_set_process_callback(m_client, &JackCables::process, this);
-        jack_set_xrun_callback(m_client, &JackCables::xrun, this);
-        jack_activate(m_client);
-    }
-    ~JackCables()
-    {
-        if (m_client)
-            jack_client_close(m_client);
-    }
-
-    bool ready() const { return m_client != nullptr; }
-    int events() const { return m_events; }
-    // Cycles that a client did not finish in time since the cables came:
-    // JACK drops what such a client was to take or give in that cycle.
-    int xruns() const { return m_xruns; }
-    jack_client_t* client() const { return m_client; }
-    // The endpoint as our service layer names it (JACK may rename the client).
-    MidiEndpoint endpoint(const char* port) const
-    {
-        return MidiEndpoint{QString::fromUtf8(jack_get_client_name(m_client)), QString::fromUtf8(port)};
-    }
-
-private:
-    struct Cable {
-        jack_port_t* in = nullptr;
-        jack_port_t* out = nullptr;
-    };
-
-    static int process(jack_nframes_t frames, void* self)
-    {
-        for (Cable& cable : static_cast<JackCables*>(self)->m_cables) {
-            void* in = jack_port_get_buffer(cable.in, frames);
-            void* out = jack_port_get_buffer(cable.out, frames);
-            jack_midi_clear_buffer(out);
-            const uint32_t count = jack_midi_get_event_count(in);
-            for (uint32_t i = 0; i < count; ++i) {
-                jack_midi_event_t event;
-                if (jack_midi_event_get(&event, in, i) == 0)
-                    jack_midi_event_write(out, event.time, event.buffer, event.size);
-            }
-            static_cast<JackCables*>(self)->m_events += int(count);
-        }
-        return 0;
-    }
-
-    static int xrun(void* self)
-    {
-        ++static_cast<JackCables*>(self)->m_xruns;
-        return 0;
-    }
-
-    jack_client_t* m_client = nullptr;
-    std::array<Cable, 2> m_cables;
-    std::atomic<int> m_events{0};
-    std::atomic<int> m_xruns{0};
-};
-
-int numberOf(const MidiDriver& service, MidiDirection direction, const MidiEndpoint& endpoint)
-{
-    return int(service.endpoints(direction).indexOf(endpoint)) + 1;
-}
-
 class JackTransportTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!RtMidiDriver::jackServerRuns()) {
+        if (!JackServerSocket::listening()) {
             if (qgetenv("CI") == "true")
-                FAIL() << "CI runs a JACK server for this test, but none answers";
+                FAIL() << "CI runs a JACK server for this test, but its socket is not there";
             GTEST_SKIP() << "no JACK server runs (jackd --no-realtime -d dummy -p 4096 starts one)";
         }
+        ASSERT_TRUE(service->waitOnline(jackBound)) << service->problem().toStdString();
+        cables = std::make_unique<JackCables>();
         ASSERT_TRUE(cables->ready());
+        // The service's look, not only the server, has to see the cables.
+        ASSERT_TRUE(eventually([&] { return numberOf(*service, MidiDirection::Source, cables->endpoint("there out")) > 0; }));
         one = new TMacMIDI(nullptr, service);
         two = new TMacMIDI(nullptr, service);
         one->registerMIDIobserver(&oneReader);
@@ -140,8 +69,8 @@ protected:
         return transport->outputData(int(bytes.size()), bytes.constData());
     }
 
-    std::shared_ptr<RtMidiDriver> service = std::make_shared<RtMidiDriver>(RtMidiDriver::Api::Jack);
-    std::unique_ptr<JackCables> cables = std::make_unique<JackCables>();
+    std::shared_ptr<JackMidiDriver> service = std::make_shared<JackMidiDriver>();
+    std::unique_ptr<JackCables> cables;
     TMacMIDI* one = nullptr;
     TMacMIDI* two = nullptr;
     RecordingReader oneReader;
@@ -151,6 +80,7 @@ protected:
 TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessages)
 {
     EXPECT_EQ(service->name(), QStringLiteral("JACK"));
+    EXPECT_TRUE(service->acceptsPieces());
     ASSERT_NE(openOutput(one, "there in"), 0u) << one->lastError().toStdString();
     ASSERT_NE(openInput(two, "there out"), 0u) << two->lastError().toStdString();
     ASSERT_NE(openOutput(two, "back in"), 0u);
@@ -180,18 +110,6 @@ TEST_F(JackTransportTest, TwoTransportsExchangeSysExOfAnyLengthAndChannelMessage
     EXPECT_EQ(twoReader.channelMessages().back(), note);
     EXPECT_EQ(oneReader.sysExMessages(), std::vector<QByteArray>{sysEx(65536, 0x04)});
     EXPECT_EQ(oneReader.channelMessages(), std::vector<QByteArray>{bytes({0xB0, 0x07, 0x64})});
-}
-
-// Lets the service's watcher notice a change (generous time-out).
-bool eventually(const std::function<bool()>& holds)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!holds()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
 }
 
 TEST_F(JackTransportTest, CablesThatGoAndComeBackAreFoundAgainByName)
@@ -300,21 +218,70 @@ TEST_F(JackTransportTest, PortsAreNamedByClientAndPort)
     EXPECT_EQ(there.identifier(), there.device + QStringLiteral(" there out"));
 }
 
-// The ports of the editor's own connections are no candidates for the
-// instrument: the service lists every port but theirs.
-TEST_F(JackTransportTest, TheEditorsOwnPortsAreNotListed)
+// The MIDI ports of one JACK client, as the server lists them.
+QStringList portsOf(jack_client_t* asking, const QString& client)
 {
-    auto in = service->connectSource(cables->endpoint("there out"), [](const unsigned char*, int) {});
-    ASSERT_TRUE(in);
-    auto out = service->openDestination(cables->endpoint("there in"));
-    ASSERT_TRUE(out);
+    QStringList names;
+    const QByteArray pattern = ("^" + QRegularExpression::escape(client) + ":").toUtf8();
+    if (const char** found = jack_get_ports(asking, pattern.constData(), JACK_DEFAULT_MIDI_TYPE, 0)) {
+        for (const char** name = found; *name; ++name)
+            names.append(QString::fromUtf8(*name));
+        jack_free(found);
+    }
+    names.sort();
+    return names;
+}
+
+// In a patchbay the service is one client named for the product, whatever
+// number of transports use it, with a port for each connection named for
+// the port it talks to; none of the editors' ports is a candidate for the
+// instrument.
+TEST_F(JackTransportTest, OneClientNamedForTheProductWithAPortNamedForEachConnection)
+{
+    ASSERT_NE(openOutput(one, "there in"), 0u);
+    ASSERT_NE(openInput(two, "there out"), 0u);
+    ASSERT_NE(openOutput(two, "back in"), 0u);
+    ASSERT_NE(openInput(one, "back out"), 0u);
+    auto sameOut = service->openDestination(cables->endpoint("there in")); // a second way to one port
+    ASSERT_TRUE(sameOut);
+
+    const QString client = service->clientName();
+    EXPECT_TRUE(client.startsWith(QStringLiteral("KELTA_KELTB "))) << client.toStdString();
+    EXPECT_TRUE(JackSession::isProductClient(client)) << client.toStdString();
+    const QString cablesName = cables->endpoint("").device;
+    EXPECT_EQ(portsOf(cables->client(), client),
+              (QStringList{client + ":from " + cablesName + " back out", client + ":from " + cablesName + " there out",
+                           client + ":to " + cablesName + " back in", client + ":to " + cablesName + " there in",
+                           client + ":to " + cablesName + " there in 2"}));
+
     for (MidiDirection direction : {MidiDirection::Source, MidiDirection::Destination}) {
         const QList<MidiEndpoint> listed = service->endpoints(direction);
         EXPECT_TRUE(listed.contains(cables->endpoint(direction == MidiDirection::Source ? "back out" : "back in")));
         for (const MidiEndpoint& endpoint : listed)
-            EXPECT_FALSE(endpoint.device.startsWith(QStringLiteral("MIDI Client")))
-                << endpoint.identifier().toStdString();
+            EXPECT_FALSE(JackMidiDriver::isEditorClient(endpoint.device)) << endpoint.identifier().toStdString();
     }
+}
+
+// Whose clients are an editor's: the product's sessions (renamed by JACK
+// when another process holds the name) and older editors' clients.
+TEST(JackEditorClientTest, EditorClientsAreKnownByName)
+{
+    const struct {
+        const char* name;
+        bool editor;
+        const char* why;
+    } cases[] = {
+        {"KELTA_KELTB 1", true, "a session of ours"},
+        {"KELTA_KELTB 12-01", true, "renamed by JACK for a second process"},
+        {"MIDI Client", true, "an older editor's client"},
+        {"MIDI Client-07", true, "an older editor's renamed client"},
+        {"KELTA_KELTB", false, "no session number"},
+        {"KELTA_KELTB 1 Port1", false, "an instrument's client that starts alike"},
+        {"kelta_jack_instrument", false, "the simulated instrument"},
+        {"a2j", false, "the bridge of ALSA devices"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JackMidiDriver::isEditorClient(QString::fromUtf8(c.name)), c.editor) << c.name << ": " << c.why;
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "framework/transport/JackServerSocket.h"
+
+#include <fcntl.h>
+#include <glob.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace TransportTest {
+
+// A JACK server of this test's own (its name holds the process id and a
+// tag), on the dummy driver without real-time scheduling, started and
+// stopped by the test; stopped at the latest when it goes.
+class PrivateJackServer {
+public:
+    static constexpr auto startBound = std::chrono::seconds(20);
+
+    explicit PrivateJackServer(const std::string& tag, int period = 256)
+        : m_name("kelta-" + tag + "-" + std::to_string(getpid())), m_period(period)
+    {
+    }
+    ~PrivateJackServer()
+    {
+        dropFakeSocket();
+        stop();
+    }
+    PrivateJackServer(const PrivateJackServer&) = delete;
+    PrivateJackServer& operator=(const PrivateJackServer&) = delete;
+
+    static bool installed() { return access("/usr/bin/jackd", X_OK) == 0; }
+
+    const std::string& name() const { return m_name; }
+
+    // True once the server listens on its socket.
+    bool start()
+    {
+        const std::string period = std::to_string(m_period);
+        const char* const argv[] = {"jackd", "-n", m_name.c_str(), "--no-realtime", "-d", "dummy", "-p",
+                                    period.c_str(), nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawn(&m_pid, "/usr/bin/jackd", &quiet, nullptr, const_cast<char**>(argv), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0) {
+            m_pid = 0;
+            return false;
+        }
+        const auto until = std::chrono::steady_clock::now() + startBound;
+        while (!Transport_vst_kelta_keltb::JackServerSocket::listening(m_name)) {
+            if (std::chrono::steady_clock::now() > until || waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the server's own start
+        }
+        return true;
+    }
+
+    // Ends the server and waits for it; its socket is gone then.
+    void stop()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = 0;
+        unlink(Transport_vst_kelta_keltb::JackServerSocket::path(m_name).c_str());
+        // The semaphores of clients still there when it ended stay behind.
+        const std::string semaphores = "/dev/shm/jack_sem." + std::to_string(getuid()) + "_" + m_name + "_*";
+        glob_t found{};
+        if (glob(semaphores.c_str(), 0, nullptr, &found) == 0)
+            for (size_t i = 0; i < found.gl_pathc; ++i)
+                unlink(found.gl_pathv[i]);
+        globfree(&found);
+    }
+
+    // A socket where the server's would be that takes no client: what a
+    // server that refuses clients looks like to one. Gone with stop() or
+    // start().
+    bool fakeRefusingSocket()
+    {
+        m_fake = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = Transport_vst_kelta_keltb::JackServerSocket::path(m_name);
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+        return m_fake >= 0 && bind(m_fake, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    void dropFakeSocket()
+    {
+        if (m_fake < 0)
+            return;
+        close(m_fake);
+        m_fake = -1;
+        unlink(Transport_vst_kelta_keltb::JackServerSocket::path(m_name).c_str());
+    }
+
+private:
+    std::string m_name;
+    int m_period;
+    pid_t m_pid = 0;
+    int m_fake = -1;
+};
+
+} // namespace TransportTest
