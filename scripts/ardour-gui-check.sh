@@ -41,11 +41,6 @@ picture=${2:-$here/build/ardour-gui-editor.png}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
 default_volume=100
 
-# While the plug-in's Qt thread takes over the host's GLib main context,
-# Ardour runs with Qt's GLib event dispatcher off. To be removed (empty)
-# once the plug-in leaves the host's main context alone.
-qt_glib_workaround=(QT_NO_GLIB=1)
-
 skip() {
     echo "ardour-gui-check: skipped: $*"
     exit 77
@@ -173,7 +168,7 @@ run_lua create
 echo "ardour-gui-check: Ardour's GUI opens the session"
 started=$SECONDS
 "$here/scripts/with-xvfb.sh" "$python" "$here/scripts/ardour-gui-drive.py" "$session_file" "$picture" "$work/gui.log" -- \
-    "${host[@]}" "${qt_glib_workaround[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" ||
+    "${host[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" ||
     fail "Ardour's GUI (see above)"
 echo "ardour-gui-check: the GUI's part took $((SECONDS - started)) s"
 saved=$(sed -n 's/^saved: Kelta A: Volume 1 = //p' "$work/drive.log")
