@@ -23,28 +23,19 @@
 # screen beside it (.failed.png). Without a bundle (none given, none below
 # build/) or without Ardour the check is skipped with exit status 77.
 #
-# A bundle built with AddressSanitizer runs in the host with the sanitizer's
-# run-time preloaded, started before every other library of the host
-# (vst/hostcheck/tests/fixture/SanitizerFirst.c says why), and leak checks
-# off: the host's own leaks are not the plug-in's.
+# A bundle built with the sanitizers runs in the host with their run-times
+# preloaded (scripts/ardour-host.sh).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
+source "$here/scripts/ardour-host.sh"
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
 python=/usr/bin/python3
-find_bundle() {
-    find "$@" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -not -path '*/vst3-test/*' -print -quit 2>/dev/null || true
-}
 bundle=${1:-$(find_bundle "$here/build/release")}
 bundle=${bundle:-$(find_bundle "$here/build")}
 picture=${2:-$here/build/ardour-gui-editor.png}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
 default_volume=100
-
-# While the plug-in's Qt thread takes over the host's GLib main context,
-# Ardour runs with Qt's GLib event dispatcher off. To be removed (empty)
-# once the plug-in leaves the host's main context alone.
-qt_glib_workaround=(QT_NO_GLIB=1)
 
 skip() {
     echo "ardour-gui-check: skipped: $*"
@@ -63,7 +54,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
-mkdir -p "$HOME/.vst3" "$HOME/.local/share" "$HOME/.config/ardour7" "$(dirname "$picture")"
+mkdir -p "$HOME/.local/share" "$HOME/.config/ardour7" "$(dirname "$picture")"
 picture=$(cd "$(dirname "$picture")" && pwd)/$(basename "$picture")
 rm -f "$picture" "${picture%.png}.failed.png"
 
@@ -91,22 +82,9 @@ cat >"$HOME/.config/ardour7/config" <<EOF
 </Ardour>
 EOF
 
-cp -RL "$bundle" "$HOME/.vst3/"
-installed=$HOME/.vst3/$(basename "$bundle")
-find "$installed" -exec touch -d '2 minutes ago' {} +
-module=$installed/Contents/x86_64-linux/$(basename "$bundle" .vst3).so
-[[ -f $module ]] || fail "no module $module"
-
-# How the host runs: as it is, or with the sanitizers' run-times preloaded.
-host=(env)
-if asan=$(ldd "$module" | awk '$1 ~ /^libasan\.so/ {print $3}') && [[ -n $asan ]]; then
-    ubsan=$(ldd "$module" | awk '$1 ~ /^libubsan\.so/ {print $3}')
-    cc -shared -fPIC -O2 -Wl,-z,initfirst -o "$work/sanitizer-first.so" \
-        "$here/vst/hostcheck/tests/fixture/SanitizerFirst.c"
-    host=(env "LD_PRELOAD=$asan $work/sanitizer-first.so${ubsan:+ $ubsan}"
-          "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+install_bundle "$bundle" "$work" || fail "no module $module"
+[[ ${#host[@]} == 1 ]] ||
     echo "ardour-gui-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
-fi
 
 # The processes without a window stay off every display.
 windowless=(env -u DISPLAY "${host[@]}")
@@ -173,7 +151,7 @@ run_lua create
 echo "ardour-gui-check: Ardour's GUI opens the session"
 started=$SECONDS
 "$here/scripts/with-xvfb.sh" "$python" "$here/scripts/ardour-gui-drive.py" "$session_file" "$picture" "$work/gui.log" -- \
-    "${host[@]}" "${qt_glib_workaround[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" ||
+    "${host[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" ||
     fail "Ardour's GUI (see above)"
 echo "ardour-gui-check: the GUI's part took $((SECONDS - started)) s"
 saved=$(sed -n 's/^saved: Kelta A: Volume 1 = //p' "$work/drive.log")

@@ -8,6 +8,8 @@
 #include <QCursor>
 #include <QThread>
 
+#include <string>
+
 namespace QtOptServer_vst_kelta_keltb {
 
 using NS_Utilities_vst_kelta_keltb::InterlockedExchangeAdd;
@@ -36,17 +38,17 @@ void release_marshalling_object()
     delete CAppServer::s_marshallDispatcher.exchange(nullptr);
 }
 
-CAppServer* CAppServer::Instance()
+CAppServer* CAppServer::Instance(const char* platform)
 {
     std::lock_guard lock(s_lock);
     if (s_singleton)
         InterlockedExchangeAdd(&s_singleton->m_refCount, 1);
     else
-        s_singleton = new CAppServer;
+        s_singleton = new CAppServer(platform);
     return s_singleton;
 }
 
-CAppServer::CAppServer()
+CAppServer::CAppServer(const char* platform)
 {
     std::lock_guard lock(s_lock);
     if (!QCoreApplication::instance()) {
@@ -54,9 +56,20 @@ CAppServer::CAppServer()
         QCoreApplication::setAttribute(Qt::AA_PluginApplication, true);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, true);
         s_hostMessageHandler = qInstallMessageHandler(w_qt_message_do_not_output);
-        static int argc = 1;
+        // The application keeps the arguments for its life: they stay here,
+        // written only while no application of ours exists.
         static char name[] = "kelta_keltb";
-        static char* argv[] = {name, nullptr};
+        static char platformOption[] = "-platform";
+        static std::string platformName;
+        static char* argv[] = {name, nullptr, nullptr, nullptr};
+        static int argc = 1;
+        argc = 1;
+        if (platform != nullptr) {
+            platformName = platform;
+            argv[argc++] = platformOption;
+            argv[argc++] = platformName.data();
+        }
+        argv[argc] = nullptr;
         s_application = new CApplication(argc, argv);
     }
     if (!s_marshallDispatcher) {

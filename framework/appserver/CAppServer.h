@@ -26,7 +26,11 @@ class CApplication;
 // with a count of 0 for the next Instance().
 class QTOPTSERVER_EXPORT CAppServer {
 public:
-    static CAppServer* Instance();
+    // platform: the Qt platform plug-in the application runs on when the
+    // server makes it (its "-platform" argument, which wins over the
+    // environment's choice), or null for Qt's own choice. An application
+    // made earlier keeps its platform.
+    static CAppServer* Instance(const char* platform = nullptr);
     void release();
     int usageCount() const;
     void use();
@@ -45,7 +49,7 @@ public:
     static std::atomic<CMarshallDispatcher*> s_marshallDispatcher;
 
 private:
-    CAppServer();
+    explicit CAppServer(const char* platform);
     ~CAppServer();
     CAppServer(const CAppServer&) = delete;
     CAppServer& operator=(const CAppServer&) = delete;

@@ -17,6 +17,19 @@ void HostCalls::run(const Ref<ComponentHandlerTable>& handler)
 {
     if (!handler)
         return;
+    if (m_running.exchange(true, std::memory_order_acquire))
+        return;
+    for (;;) {
+        deliver(handler);
+        m_running.store(false, std::memory_order_release);
+        // A call queued after the last pop, while another entry found the run under way, is not left waiting.
+        if (m_queue.size() == 0 || m_running.exchange(true, std::memory_order_acquire))
+            return;
+    }
+}
+
+void HostCalls::deliver(const Ref<ComponentHandlerTable>& handler)
+{
     auto const calls = handler->handler;
     void* const h = handler.get();
     while (auto call = m_queue.pop()) {

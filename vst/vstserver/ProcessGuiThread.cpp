@@ -1,10 +1,12 @@
 #include "vst/vstserver/ProcessGuiThread.h"
 
 #include "framework/appserver/CAppServer.h"
+#include "vst/vstserver/OwnContextDispatcher.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -64,9 +66,11 @@ public:
 private:
     void run()
     {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !displayReachable())
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        CAppServer* server = CAppServer::Instance();
+        // The loop here never touches GLib's default main context, the
+        // host's; threads Qt starts later each get a context of their own.
+        QThread::currentThread()->setEventDispatcher(new OwnContextDispatcher);
+        const bool offscreen = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !displayReachable();
+        CAppServer* server = CAppServer::Instance(offscreen ? "offscreen" : nullptr);
         {
             std::lock_guard lock(m_mutex);
             m_running = true;

@@ -10,9 +10,11 @@ namespace VstServer_vst_kelta_keltb {
 // one thread for the whole process that makes the application through the
 // application server and runs its event loop; it is then what
 // mainThreadRunning() names, and it runs until the process ends (an exit
-// handler stops its loop and joins it). Without a reachable X display the
-// application runs on the offscreen platform, so that a headless host never
-// aborts; views are then refused (viewsPossible()).
+// handler stops its loop and joins it). Its loop uses no GLib main context
+// the host could share: a host's GLib loop on its main thread and this one
+// never wait for each other nor run each other's work. Without a reachable
+// X display the application runs on the offscreen platform, so that a
+// headless host never aborts; views are then refused (viewsPossible()).
 //
 // Any thread; the first call waits (bounded) until the application exists.
 // False when no GUI thread could be had.
