@@ -380,7 +380,7 @@ function(_kelta_test_program target label sources links environment launcher ser
     return()
   endif()
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${links} GTest::gtest_main GTest::gmock kelta_test_module_folder)
   # Test code compiles without optimisation (the libraries under test keep
   # the build's own flags), and GoogleTest's headers are parsed only once:
   # position-independent code and the thread flag throughout, as Qt and
@@ -472,7 +472,7 @@ endfunction()
 function(kelta_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark_main kelta_test_module_folder)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "genericeditor/addons/AddOnLoader.h"
 
+#include "framework/loadcheck/ElfLoadCheck.h"
 #include "framework/utilities/DirectoryListing.h"
 
 #include <QFileInfo>
@@ -29,6 +30,13 @@ QString loaderReason()
 // One library: its add-on, or a refusal.
 void loadOne(const QString& canonical, AddOnScan& scan)
 {
+    // A library cut short inside what the loader maps would end the host
+    // with a bus error rather than be refused.
+    if (const auto fault =
+            LoadCheck_vst_kelta_keltb::elfFileLoadFault(QFile::encodeName(canonical).toStdString())) {
+        scan.refusals << QStringLiteral("%1: not loaded: %2").arg(canonical, QString::fromStdString(*fault));
+        return;
+    }
     dlerror();
     void* library = dlopen(QFile::encodeName(canonical).constData(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {

@@ -3,6 +3,8 @@
 #include "genericeditor/addons/AddOnLoader.h"
 #include "genericeditor/tests/TestAddOnQueries.h"
 
+#include "framework/loadcheck/tests/support/ElfCut.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +34,14 @@ protected:
         const QString target = plugins() + path;
         QDir().mkpath(QFileInfo(target).absolutePath());
         ASSERT_TRUE(QFile::copy(built + library, target)) << qPrintable(target);
+    }
+    // The built library `library` in Plugins/ as `path`, cut short inside
+    // what the loader maps, as an interrupted copy leaves it.
+    void placeCut(const QString& library, const QString& path)
+    {
+        const std::vector<char> bytes = ElfCut::bytesOf(QFile::encodeName(built + library).toStdString());
+        ElfCut::writeFile(QFile::encodeName(plugins() + path).toStdString(), bytes,
+                          ElfCut::insideLoadedPart(bytes));
     }
     void write(const QString& path, const QByteArray& bytes)
     {
@@ -77,6 +87,7 @@ TEST_F(AddOnFolder, LibrariesThatCannotServeAreRefusedByNameWithTheReasonAndTheO
     place("addon_nullfactory.so", "nullfactory.so");
     place("addon_unresolved.so", "unresolved.so");
     write("text.so", "this is no library\n");
+    placeCut("addon_good.so", "cut.so");
 
     AddOnScan scan = loadAddOns(module.path());
     EXPECT_EQ(loadedNames(scan), QStringList{"good.so=addon_good"});
@@ -90,6 +101,7 @@ TEST_F(AddOnFolder, LibrariesThatCannotServeAreRefusedByNameWithTheReasonAndTheO
         {"nullfactory.so", "j7r_factory made no add-on"},
         {"unresolved.so", "shell_test_symbol_nobody_defines"},
         {"text.so", "not loaded"},
+        {"cut.so", "is cut short: a loaded segment"},
     };
     ASSERT_EQ(scan.refusals.size(), qsizetype(std::size(expected))) << qPrintable(scan.refusals.join('\n'));
     for (const Refusal& refusal : expected) {

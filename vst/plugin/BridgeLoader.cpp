@@ -1,9 +1,14 @@
 #include "vst/plugin/BridgeLoader.h"
 
+#include "framework/loadcheck/ElfLoadCheck.h"
+
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace VstPlugin_vst_kelta_keltb {
 
@@ -18,6 +23,28 @@ struct EntryPoints {
     std::string failure;
 };
 
+// Why the bridge or a library beside it, which the bridge links, cannot be
+// mapped whole; checked before the loader maps any of them, since a file
+// cut short inside a segment it maps is a bus error, not a refusal. A
+// missing bridge is left to the loader, which names it.
+std::optional<std::string> bundleLibrariesFault(const std::filesystem::path& bridge)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(bridge, error))
+        return std::nullopt;
+    if (auto fault = LoadCheck_vst_kelta_keltb::elfFileLoadFault(bridge.string()))
+        return fault;
+    std::vector<std::filesystem::path> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(bridge.parent_path(), error))
+        if (entry.path().extension() == ".so" && entry.path() != bridge && entry.is_regular_file(error))
+            beside.push_back(entry.path());
+    std::sort(beside.begin(), beside.end());
+    for (const auto& library : beside)
+        if (auto fault = LoadCheck_vst_kelta_keltb::elfFileLoadFault(library.string()))
+            return fault;
+    return std::nullopt;
+}
+
 EntryPoints openLibrary()
 {
     EntryPoints entries;
@@ -26,14 +53,20 @@ EntryPoints openLibrary()
         entries.failure = "the plug-in cannot tell where its own shared object lies";
         return entries;
     }
+    if (auto fault = bundleLibrariesFault(path)) {
+        entries.failure = *fault;
+        return entries;
+    }
     void* const library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (library == nullptr) {
         const char* const error = dlerror();
         entries.failure = error != nullptr ? error : path + ": cannot be loaded";
         return entries;
     }
-    entries.makeBridge = reinterpret_cast<Entry::GetEditorConnectObject>(dlsym(library, Entry::kGetEditorConnectObject));
-    entries.makeObserver = reinterpret_cast<Entry::GetObserverObject>(dlsym(library, Entry::kGetObserverObject));
+    entries.makeBridge =
+        reinterpret_cast<Entry::GetEditorConnectObject>(dlsym(library, Entry::kGetEditorConnectObject));
+    entries.makeObserver =
+        reinterpret_cast<Entry::GetObserverObject>(dlsym(library, Entry::kGetObserverObject));
     if (entries.makeBridge == nullptr || entries.makeObserver == nullptr)
         entries.failure = path + ": lacks the bridge's entry points";
     // The library stays mapped (RTLD_NODELETE); this only drops our count.

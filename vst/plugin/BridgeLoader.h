@@ -35,7 +35,9 @@ protected:
 // The bridge library installed beside the plug-in's own shared object,
 // loaded by that absolute path only with every symbol bound and never
 // unloaded (work it posts and the Qt it runs live on in the process); both
-// entry points must be there.
+// entry points must be there. It and the libraries beside it, which it
+// links, must hold every byte the loader maps: one cut short is refused
+// with its reason before anything is mapped.
 class LibraryBridgeLoader final : public BridgeLoader {
 public:
     static constexpr const char* kLibraryName = "libvst_kelta_keltb_vstserver.so";

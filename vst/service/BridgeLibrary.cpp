@@ -1,8 +1,10 @@
 #include "vst/service/BridgeLibrary.h"
 
 #include "console/host/BridgeEntryPoints.h"
+#include "framework/loadcheck/ElfLoadCheck.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace VstService_vst_kelta_keltb {
 
@@ -10,6 +12,12 @@ std::unique_ptr<BridgeLibrary> BridgeLibrary::open(const std::string& path, std:
 {
     if (path.empty() || path.front() != '/') {
         error = "the bridge library's path is not absolute: " + path;
+        return nullptr;
+    }
+    // A file cut short inside what the loader maps is a bus error, not a refusal.
+    if (auto fault = LoadCheck_vst_kelta_keltb::elfFileLoadFault(path);
+        fault && ::access(path.c_str(), F_OK) == 0) {
+        error = *fault;
         return nullptr;
     }
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);

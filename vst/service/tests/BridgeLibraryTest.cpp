@@ -1,8 +1,13 @@
 #include "vst/service/BridgeLibrary.h"
 
+#include "framework/loadcheck/tests/support/ElfCut.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 using namespace VstService_vst_kelta_keltb;
 
@@ -55,4 +60,19 @@ TEST(BridgeLibraryTest, ARelativePathAMissingLibraryOrOneWithoutTheEntryPointIsR
         EXPECT_FALSE(BridgeLibrary::open(path, error));
         EXPECT_NE(error.find(reason), std::string::npos) << error;
     }
+}
+
+// An interrupted copy leaves the library short of pages the loader maps and
+// writes: it is refused before it is mapped, not a bus error in the host.
+TEST(BridgeLibraryTest, ALibraryCutShortIsRefusedBeforeItIsMapped)
+{
+    char folder[] = "/tmp/bridge-cut-short-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string cut = std::string(folder) + "/libvst_kelta_keltb_vstserver.so";
+    const std::vector<char> bytes = ElfCut::bytesOf(FAKE_BRIDGE_LIBRARY);
+    ElfCut::writeFile(cut, bytes, ElfCut::insideLoadedPart(bytes));
+    std::string error;
+    EXPECT_FALSE(BridgeLibrary::open(cut, error));
+    EXPECT_EQ(error.rfind(cut + ": is cut short", 0), 0u) << error;
+    std::filesystem::remove_all(folder);
 }

@@ -5,8 +5,8 @@
 // application in the host the plug-in runs Qt on a thread of its own, which
 // must leave the host's context alone: it never polls it, attaches nothing
 // to it and never changes the host thread's default context, while the
-// host's loop keeps turning. No Qt is linked here: whatever Qt runs is the
-// bundle's. Runs on an X server of its own (scripts/with-xvfb.sh), where the
+// host's loop keeps turning; the editor's add-ons come from the bundle. No
+// Qt is linked here: whatever Qt runs is the bundle's. Runs on an X server of its own (scripts/with-xvfb.sh), where the
 // two editors must be drawn in the host's windows, and without a display,
 // where the plug-in refuses the views.
 #include "vst/abi/Results.h"
@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -322,6 +323,24 @@ private:
     std::vector<std::string> m_faults;
 };
 
+// The add-on libraries of the bundle's Plugins/ folder that the process has
+// not mapped from there.
+std::vector<std::string> addOnsNotMappedFromTheBundle()
+{
+    std::set<std::string> mapped;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (const auto slash = line.find('/'); slash != std::string::npos)
+            mapped.insert(line.substr(slash));
+    std::vector<std::string> missing;
+    const std::filesystem::path folder =
+        std::filesystem::path(KELTA_VST3_BUNDLE) / "Contents" / "x86_64-linux" / "Plugins";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (mapped.count(std::filesystem::canonical(entry.path()).string()) == 0)
+            missing.push_back(entry.path().filename().string());
+    return missing;
+}
+
 // One instance with its view as the host keeps them.
 struct HostedInstance {
     std::unique_ptr<PluginInstance> plugin;
@@ -437,6 +456,9 @@ TEST(AGlibMainLoopHost, KeepsItsLoopTurningAndItsContextToItselfWhileTwoInstance
         EXPECT_FALSE(toolkit->dispatchedElsewhere()) << "the host's X source ran on another thread";
         EXPECT_GE(toolkit->childrenMapped(), kInstances) << "the editors' windows mapped into the host's";
     }
+    const std::vector<std::string> notMapped = addOnsNotMappedFromTheBundle();
+    EXPECT_TRUE(notMapped.empty()) << "add-ons not loaded from the bundle: "
+                                   << ::testing::PrintToString(notMapped);
     instances.clear();
     toolkit.reset();
     frame->release();
@@ -445,6 +467,9 @@ TEST(AGlibMainLoopHost, KeepsItsLoopTurningAndItsContextToItselfWhileTwoInstance
 } // namespace
 
 // The host's own home and settings, no desktop bus: nothing of a person's.
+// The variable with which test programs point the editor at another module
+// folder names an empty one: a host's environment never changes where the
+// plug-in loads its code from.
 int main(int argc, char** argv)
 {
     char home[] = "/tmp/glib-host-XXXXXX";
@@ -455,6 +480,8 @@ int main(int argc, char** argv)
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         ::setenv(variable, (root + "/" + variable).c_str(), 1);
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    std::filesystem::create_directories(root + "/elsewhere/Plugins");
+    ::setenv("KELTA_KELTB_MODULE_DIR", (root + "/elsewhere").c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     std::filesystem::remove_all(root);
