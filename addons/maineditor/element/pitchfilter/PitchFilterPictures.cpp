@@ -54,7 +54,6 @@ constexpr PictureLabel BakPitchOscLabels[] = {
     {LabelStyle::Caption, {293, 476, 81, 10}, "PEG Level Vel Sens"},
     {LabelStyle::Caption, {317, 519, 107, 10}, "PEG Level Sens Vel Curve"},
     {LabelStyle::Caption, {100, 512, 102, 10}, "PEG Time Velocity Segment"},
-    {LabelStyle::Caption, {241, 339, 110, 10}, "PEG Time Key Flw Center Key"},
     {LabelStyle::Caption, {393, 476, 107, 10}, "PEG Level Sens Vel Curve"},
 };
 
@@ -62,7 +61,7 @@ constexpr PictureLabel BakPitchOscLabels[] = {
 constexpr PictureLabel BakFilterLabels[] = {
     {LabelStyle::Caption, {412, 138, 101, 10}, "Filter Cutoff Key Flw Sens"},
     {LabelStyle::Caption, {424, 180, 89, 10}, "HPF Cutoff Key Flw Sens"},
-    {LabelStyle::Caption, {58, 145, 49, 10}, "Filter Type"},
+    {LabelStyle::Caption, {13, 118, 94, 9}, "Filter Type"},
     {LabelStyle::Caption, {82, 165, 85, 10}, "Filter Reso/Width/Band"},
     {LabelStyle::Caption, {256, 144, 46, 10}, "Filter Gain"},
     {LabelStyle::Caption, {13, 222, 95, 10}, "Filter Cutoff Vel Sens"},
@@ -85,7 +84,6 @@ constexpr PictureLabel BakFilterLabels[] = {
     {LabelStyle::Caption, {293, 476, 81, 10}, "FEG Level Vel Sens"},
     {LabelStyle::Caption, {317, 519, 106, 10}, "FEG Level Velocity Curve"},
     {LabelStyle::Caption, {100, 512, 102, 10}, "FEG Time Velocity Segment"},
-    {LabelStyle::Caption, {241, 339, 110, 10}, "FEG Time Key Flw Center Key"},
 };
 
 constexpr std::array rows{

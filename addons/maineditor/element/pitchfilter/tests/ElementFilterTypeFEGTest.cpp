@@ -226,10 +226,12 @@ TEST_F(FilterTypeFEGPage, EachCaptionLiesOverTheControlItNames)
                                   .convertToFormat(grabbed.format());
     CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
                                            CaptionPlacement::Checked::NamedLabels);
-    int twice = 0;
-    for (const auto& label : labels)
-        twice += std::string_view(label.text) == "Filter Reso Vel Sens" ? 1 : 0;
-    EXPECT_EQ(twice, 1) << "one caption a control";
+    for (const char* once : {"Filter Reso Vel Sens", "FEG Time Key Flw Center Key"}) {
+        int count = 0;
+        for (const auto& label : labels)
+            count += std::string_view(label.text) == once ? 1 : 0;
+        EXPECT_EQ(count, 1) << once << ": one caption a control";
+    }
 }
 
 } // namespace
