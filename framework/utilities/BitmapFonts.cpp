@@ -2,7 +2,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace NS_Utilities_vst_kelta_keltb {
 
@@ -11,6 +14,9 @@ namespace {
 // Each family's cell height and the pixel size of its stand-in: the
 // stand-in's capitals and digits are as high as the bitmap's whole cell
 // (about seven tenths of the pixel size), so they fill the same fields.
+constexpr int SmallestStandInPixels = 8;
+const QString StandInFamily = QStringLiteral("DejaVu Sans");
+
 struct BitmapFont {
     const char* family;
     int pixelSize;
@@ -50,11 +56,26 @@ QFont bitmapFontStandIn(const QFont& font)
     QFont standIn = withSmoothing(font, QFont::PreferAntialias);
     // Asked for by its bitmap family first, so that the font tells what it
     // stands in for, and a second adjustment finds it so again.
-    standIn.setFamilies({font.family(), QStringLiteral("DejaVu Sans")});
+    standIn.setFamilies({font.family(), StandInFamily});
     const BitmapFont* bitmap = bitmapFont(font.family());
     standIn.setPixelSize(bitmap != nullptr ? bitmap->standInPixelSize : 10);
     standIn.setHintingPreference(QFont::PreferFullHinting);
     return standIn;
+}
+
+QFont fittedStandIn(const QFont& font, const QString& text, int width)
+{
+    const QStringList families = font.families();
+    if (families.size() < 2 || families[1] != StandInFamily || bitmapFont(font.family()) == nullptr)
+        return font;
+    QFont fitted = font;
+    for (int pixels = font.pixelSize(); pixels > SmallestStandInPixels; --pixels) {
+        fitted.setPixelSize(pixels);
+        if (QFontMetrics(fitted).horizontalAdvance(text) <= width)
+            return fitted;
+    }
+    fitted.setPixelSize(std::min(font.pixelSize(), SmallestStandInPixels));
+    return fitted;
 }
 
 void adjustFont(QWidget* w)

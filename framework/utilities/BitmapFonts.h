@@ -20,6 +20,11 @@ UTILITIES_EXPORT int bitmapFontPixelSize(const QString& family);
 // write in. The weight, slant and other settings are the given font's.
 UTILITIES_EXPORT QFont bitmapFontStandIn(const QFont& font);
 
+// The stand-in for a text in a field width pixels wide: the largest pixel
+// size from the stand-in's own down to 8 at which the text fits, else 8; any
+// other font unchanged.
+UTILITIES_EXPORT QFont fittedStandIn(const QFont& font, const QString& text, int width);
+
 // Every widget of the tree under w that has a font of its own gets its
 // bitmap font's pixel size and loses anti-aliasing, or, where its bitmap
 // family is not installed, the stand-in; widgets with inherited fonts take

@@ -1,6 +1,7 @@
 #include "widgets/fields/CTextSlider.h"
 
 #include "framework/memapi/TMemSilentHelper.h"
+#include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/InputState.h"
 #include "framework/utilities/NumEdit.h"
 #include "framework/utilities/NumberFormat.h"
@@ -643,9 +644,11 @@ void CTextSlider_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
     if (d->foreground.isValid())
         painter.setPen(d->foreground);
     QString text = d->displayText;
+    const QFont shownFont = NS_Utilities_vst_kelta_keltb::fittedStandIn(font(), text, width());
+    painter.setFont(shownFont);
     if (d->trim)
         text =
-            NS_Utilities_vst_kelta_keltb::trimText(this, font(), text, width(), d->trimLabel, Qt::AlignRight);
+            NS_Utilities_vst_kelta_keltb::trimText(this, shownFont, text, width(), d->trimLabel, Qt::AlignRight);
     painter.drawText(whole, static_cast<int>(d->alignment), text);
     if (hasFocus() && d->enableFocusRect) {
         painter.setPen(d->foreground);

@@ -1,5 +1,6 @@
 #include "widgets/frames/CExpress.h"
 
+#include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/TextTrim.h"
 
 #include "framework/utilities/HueConversion.h"
@@ -170,7 +171,7 @@ void CExpress::draw(QPainter* painter)
         painter->drawPixmap(0, 0, m_backgroundPixmap);
     if (m_text.isEmpty() || !m_foregroundColor.isValid())
         return;
-    const QFont textFont = font();
+    const QFont textFont = NS_Utilities_vst_kelta_keltb::fittedStandIn(font(), m_text, area.width());
     painter->setPen(m_foregroundColor);
     painter->setFont(textFont);
     QString shown = m_text;

@@ -1,5 +1,6 @@
 #include "widgets/labels/CLabelDisplay.h"
 
+#include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/GuiThread.h"
 #include "framework/utilities/NumEdit.h"
 #include "framework/utilities/NumberFormat.h"
@@ -189,9 +190,11 @@ void CLabelDisplay_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
         return;
     }
     QString shown = m_displayedText;
+    const QFont shownFont = NS_Utilities_vst_kelta_keltb::fittedStandIn(font(), shown, width());
+    painter.setFont(shownFont);
     if (m_trim)
         shown =
-            NS_Utilities_vst_kelta_keltb::trimText(this, font(), shown, width(), m_trimLabel, Qt::AlignRight);
+            NS_Utilities_vst_kelta_keltb::trimText(this, shownFont, shown, width(), m_trimLabel, Qt::AlignRight);
     painter.drawText(QRect(0, 0, width(), height()), static_cast<int>(alignment()), shown);
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/memapi/TMemSilentHelper.h"
+#include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/TextTrim.h"
 
 #include <QMouseEvent>
@@ -316,6 +317,7 @@ void CVPopup_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
     if (m_foregroundColor.isValid())
         painter.setPen(m_foregroundColor);
     const QRect textRect(m_selectRect.topLeft() + m_textOffset, m_selectRect.bottomRight());
+    painter.setFont(NS_Utilities_vst_kelta_keltb::fittedStandIn(font(), shown, textRect.width()));
     painter.setClipRect(textRect);
     painter.drawText(textRect, int(m_alignment | Qt::TextSingleLine), shown);
     painter.setClipping(false);

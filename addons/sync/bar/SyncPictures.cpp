@@ -133,16 +133,14 @@ constexpr PictureLabel MixInitLabels[] = {
 
 // Initialising the current part's voice: its common block with or without
 // the wave assignment and its elements or drum keys (on panels of their own).
-constexpr PictureLabel PartVoiceInitLabels[] = {
-    {Title, DialogPanel, "Initialize Current Part Voice"},
-    {Beside, {416, 245, 62, 13}, "Common"},
-    {Beside, {503, 245, 150, 13}, "with Wave Assignment"},
+constexpr std::array VoiceInitBoxes{
+    PictureLabel{Beside, {416, 245, 62, 13}, "Common"},
+    PictureLabel{Beside, {503, 245, 150, 13}, "with Wave Assignment"},
 };
-constexpr PictureLabel VoiceInitLabels[] = {
-    {Title, DialogPanel, "Initialize Current Voice"},
-    {Beside, {416, 245, 62, 13}, "Common"},
-    {Beside, {503, 245, 150, 13}, "with Wave Assignment"},
-};
+constexpr auto PartVoiceInitLabels = Pictures_vst_kelta_keltb::joined(
+    std::array{PictureLabel{Title, DialogPanel, "Initialize Current Part Voice"}}, VoiceInitBoxes);
+constexpr auto VoiceInitLabels = Pictures_vst_kelta_keltb::joined(
+    std::array{PictureLabel{Title, DialogPanel, "Initialize Current Voice"}}, VoiceInitBoxes);
 constexpr PictureLabel ElementLabels[] = {
     {Caption, {150, 38, 76, 15}, "Element"},
     {Column, {230, 58, 23, 11}, "1"},

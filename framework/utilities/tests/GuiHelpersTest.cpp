@@ -223,6 +223,37 @@ TEST(BitmapFontsTest, OwnFontsGetTheStandInOfTheirBitmapFamilyOrLoseAntialiasing
         EXPECT_EQ(bitmapFontPixelSize(family), size) << family;
 }
 
+// A text wider than its field at the stand-in's size is drawn as large as
+// the field allows, never below eight pixels; other fonts stay as they are.
+TEST(BitmapFontsTest, AStandInShrinksToItsFieldDownToEightPixels)
+{
+    const QFont standIn = bitmapFontStandIn(QFont(QStringLiteral("SOREL VJ font 8")));
+    const QString caption = QStringLiteral("EQ Mid F(Hz)");
+    const int natural = QFontMetrics(standIn).horizontalAdvance(caption);
+    QFont other(QStringLiteral("DejaVu Sans"));
+    other.setPixelSize(10);
+    struct Case {
+        const char* why;
+        QFont font;
+        int width;
+        int pixels;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"fits at its own size", standIn, natural, 10, true},
+        {"one pixel too narrow", standIn, natural - 1, 9, true},
+        {"far too narrow", standIn, 10, 8, false},
+        {"no stand-in", other, 10, 10, false},
+    };
+    for (const Case& shown : cases) {
+        const QFont fitted = fittedStandIn(shown.font, caption, shown.width);
+        EXPECT_EQ(fitted.pixelSize(), shown.pixels) << shown.why;
+        EXPECT_EQ(fitted.families(), shown.font.families()) << shown.why;
+        if (shown.fits)
+            EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(caption), shown.width) << shown.why;
+    }
+}
+
 namespace {
 
 // The glyphs of a text drawn in a font: its smoothed pixels' coverage.

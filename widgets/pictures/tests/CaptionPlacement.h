@@ -90,11 +90,16 @@ inline double coveredShare(const QImage& background, const QImage& grabbed, cons
     return ink == 0 ? -1 : double(covered) / ink;
 }
 
+// Which labels must show their words uncovered: all of the picture's, or
+// those the table names (where other frames lie over parts of the picture).
+enum class Checked { AllLabels, NamedLabels };
+
 // frame: the widget that shows the background picture whose labels are
 // given; grabbed: the frame as drawn; named: controls and their captions.
 // A caption is the nearest to its control of the captions of its style.
 inline void expectCaptionsBelong(QWidget& frame, const QImage& grabbed, const QImage& background,
-                                 std::span<const PictureLabel> labels, std::span<const Named> named)
+                                 std::span<const PictureLabel> labels, std::span<const Named> named,
+                                 Checked checked = Checked::AllLabels)
 {
     ASSERT_EQ(grabbed.size(), background.size());
     auto placeOf = [&frame](const QWidget& control) {
@@ -118,8 +123,14 @@ inline void expectCaptionsBelong(QWidget& frame, const QImage& grabbed, const QI
             }
         EXPECT_STREQ(nearestText, entry.caption) << "the caption nearest to " << entry.control;
     }
+    auto isNamed = [named](const PictureLabel& label) {
+        for (const Named& entry : named)
+            if (std::string_view(entry.caption) == label.text)
+                return true;
+        return false;
+    };
     for (const PictureLabel& label : labels) {
-        if (!isWords(label))
+        if (!isWords(label) || (checked == Checked::NamedLabels && !isNamed(label)))
             continue;
         SCOPED_TRACE(label.text);
         const double covered = coveredShare(background, grabbed, label.place);

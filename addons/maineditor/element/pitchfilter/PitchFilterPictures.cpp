@@ -54,20 +54,19 @@ constexpr PictureLabel BakPitchOscLabels[] = {
     {LabelStyle::Caption, {293, 476, 81, 10}, "PEG Level Vel Sens"},
     {LabelStyle::Caption, {317, 519, 107, 10}, "PEG Level Sens Vel Curve"},
     {LabelStyle::Caption, {100, 512, 102, 10}, "PEG Time Velocity Segment"},
-    {LabelStyle::Caption, {241, 339, 110, 10}, "PEG Time Key Flw Center Key"},
     {LabelStyle::Caption, {393, 476, 107, 10}, "PEG Level Sens Vel Curve"},
 };
 
 // The labels of srdn_bak_filter.png
 constexpr PictureLabel BakFilterLabels[] = {
-    {LabelStyle::Caption, {412, 19, 101, 10}, "Filter Cutoff Key Flw Sens"},
-    {LabelStyle::Caption, {405, 126, 108, 10}, "HPF Cutoff Key Flw Sens"},
-    {LabelStyle::Caption, {58, 145, 49, 10}, "Filter Type"},
+    {LabelStyle::Caption, {412, 138, 101, 10}, "Filter Cutoff Key Flw Sens"},
+    {LabelStyle::Caption, {424, 180, 89, 10}, "HPF Cutoff Key Flw Sens"},
+    {LabelStyle::Caption, {13, 118, 94, 9}, "Filter Type"},
     {LabelStyle::Caption, {82, 165, 85, 10}, "Filter Reso/Width/Band"},
     {LabelStyle::Caption, {256, 144, 46, 10}, "Filter Gain"},
     {LabelStyle::Caption, {13, 222, 95, 10}, "Filter Cutoff Vel Sens"},
     {LabelStyle::Caption, {170, 222, 86, 10}, "Filter Reso Vel Sens"},
-    {LabelStyle::Caption, {328, 179, 96, 10}, "HPF Cutoff Frequency"},
+    {LabelStyle::Caption, {328, 180, 90, 10}, "HPF Cutoff Frequency"},
     {LabelStyle::Caption, {414, 237, 99, 10}, "FEG Time Key Flw Sens"},
     {LabelStyle::Caption, {363, 354, 110, 10}, "FEG Time Key Flw Center Key"},
     {LabelStyle::Caption, {2, 357, 61, 10}, "FEG Hold Time"},
@@ -85,8 +84,6 @@ constexpr PictureLabel BakFilterLabels[] = {
     {LabelStyle::Caption, {293, 476, 81, 10}, "FEG Level Vel Sens"},
     {LabelStyle::Caption, {317, 519, 106, 10}, "FEG Level Velocity Curve"},
     {LabelStyle::Caption, {100, 512, 102, 10}, "FEG Time Velocity Segment"},
-    {LabelStyle::Caption, {110, 200, 86, 10}, "Filter Reso Vel Sens"},
-    {LabelStyle::Caption, {241, 339, 110, 10}, "FEG Time Key Flw Center Key"},
 };
 
 constexpr std::array rows{

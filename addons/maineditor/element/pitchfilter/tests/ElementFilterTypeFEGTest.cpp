@@ -2,6 +2,7 @@
 // controls, caption and graph type of each filter type and of a drum key,
 // the envelope stack, the two spotlights and the key-follow graphs.
 #include "addons/maineditor/element/pitchfilter/ElementFilterTypeFEG.h"
+#include "addons/maineditor/element/pitchfilter/PitchFilterPictures.h"
 #include "addons/maineditor/element/pitchfilter/tests/ElementPageFixture.h"
 
 #include "widgets/binding/tests/PointerInput.h"
@@ -10,6 +11,7 @@
 #include "widgets/graphs/CFilterEdit.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/lines/CFollow.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <QEnterEvent>
@@ -190,6 +192,46 @@ TEST_F(FilterTypeFEGPage, DraggingTheFilterEnvelopeHandleEditsItsLevel)
     WidgetTest::release(filterEG, at + QPoint(0, -20));
     QTest::qWait(0);
     EXPECT_GT(boundValue("kFegAttackLevel"), 64);
+}
+
+} // namespace
+
+namespace {
+
+// Each caption over the control whose parameter it names: the two key
+// follow sensitivities each over its own value (the filter's sends 42 00 32,
+// the high-pass filter's 42 00 33), the type over its list.
+TEST_F(FilterTypeFEGPage, EachCaptionLiesOverTheControlItNames)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"filterType", "Filter Type"},
+        {"textCutoffKeyFollowSensitivity", "Filter Cutoff Key Flw Sens"},
+        {"textHpfCutoffKeyFollowSensitivity", "HPF Cutoff Key Flw Sens"},
+        {"textHpfCutoff", "HPF Cutoff Frequency"},
+        {"filterCutoffVeloSense", "Filter Cutoff Vel Sens"},
+        {"filterResonanceVeloSensitivity", "Filter Reso Vel Sens"},
+        {"textFilterGain", "Filter Gain"},
+    };
+    openPage(Element2);
+    setBound("kFilterType", 19);
+    const char* const path = ":/img/editor/srdn_bak_filter.png";
+    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : PitchFilter_vst_kelta_keltb::PitchFilterPictures::pictureRows())
+        if (std::string_view(row.path) == path)
+            labels = row.labels;
+    const QImage grabbed = page->grab().toImage();
+    const QImage background = PitchFilter_vst_kelta_keltb::PitchFilterPictures::picture(QLatin1String(path))
+                                  .toImage()
+                                  .convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
+                                           CaptionPlacement::Checked::NamedLabels);
+    for (const char* once : {"Filter Reso Vel Sens", "FEG Time Key Flw Center Key"}) {
+        int count = 0;
+        for (const auto& label : labels)
+            count += std::string_view(label.text) == once ? 1 : 0;
+        EXPECT_EQ(count, 1) << once << ": one caption a control";
+    }
 }
 
 } // namespace
