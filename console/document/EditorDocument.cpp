@@ -138,6 +138,29 @@ int EditorDocument::loadTest(QDataStream& stream, int kind)
     return bytes && isLoadable(*bytes, kind) ? MemAPI_Success : MemAPI_Failure;
 }
 
+QString EditorDocument::loadRefusal(QDataStream& stream, int kind)
+{
+    using Fault = CJ7RStorageAssistant::ImageFault;
+    const std::optional<QByteArray> bytes = documentBytes(stream);
+    if (!bytes)
+        return QStringLiteral("it is larger than any editor document");
+    if (bytes->isEmpty())
+        return QStringLiteral("the file is empty");
+    if (kind != DocumentKind || m_storage == nullptr)
+        return QStringLiteral("it is not an editor document");
+    switch (m_storage->faultOfJ7REditorFileData(bytesOf(*bytes), acceptsEditorData)) {
+    case Fault::None:
+        return {};
+    case Fault::NotADocument:
+        return QStringLiteral("it is not an editor document");
+    case Fault::CutShort:
+        return QStringLiteral("it is cut short (its data end before the document does)");
+    case Fault::Spoiled:
+        break;
+    }
+    return QStringLiteral("it is spoiled (its data do not make a document of this editor)");
+}
+
 int EditorDocument::loadViaStream(QDataStream& stream, int kind)
 {
     // The whole document is checked before the editor goes offline or any
