@@ -87,7 +87,8 @@ void EditorDocument::namedAfter(QDataStream& stream)
     m_new = false;
     if (!m_port.isStandaloneHost())
         return;
-    if (auto* file = qobject_cast<QFile*>(stream.device()))
+    // A file read, or one saved through a QSaveFile, which names its target.
+    if (auto* file = qobject_cast<QFileDevice*>(stream.device()))
         m_port.setWindowTitleWithFileName(file->fileName());
 }
 

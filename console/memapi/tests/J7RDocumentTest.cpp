@@ -399,6 +399,27 @@ TEST_F(J7RDocumentTest, AFilePostedByTheStandaloneHostIsLoadedOnTheGuiThread)
     memapi->MAPI_setVSTConnectInterface(nullptr);
 }
 
+// In the standalone host the window is named after the file a save wrote
+// (File > Save As, through a file saved whole before it replaces the
+// target) as after one it opened.
+TEST_F(J7RDocumentTest, TheStandaloneWindowIsNamedAfterTheFileSavedOrOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("named.V4E");
+    RecordingVstConnect standalone;
+    standalone.hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
+    memapi->MAPI_setVSTConnectInterface(&standalone);
+    QStringList titles;
+    QObject::connect(&object(), &J7RQObject::setWindowTitleWithFileName, [&](const QString& name) { titles << name; });
+
+    chooseFile(path);
+    ASSERT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
+    EXPECT_EQ(titles, QStringList{path}) << "named after the saved file";
+    ASSERT_EQ(object().DSL_load(nullptr, 0), MemAPI_Success);
+    EXPECT_EQ(titles, (QStringList{path, path})) << "and after the opened one";
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
 TEST_F(J7RDocumentTest, ClosingAsksOnlyWhenTheHostProjectHoldsChangesAndKeepsTheWorkingFolder)
 {
     QTemporaryDir settings;
