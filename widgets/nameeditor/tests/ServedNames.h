@@ -30,6 +30,10 @@ public:
 
 // The model, then the memory API over it.
 struct ServedNames {
+    // The polling task ends before the memory API's destruction begins, as
+    // the served fixture's does.
+    ~ServedNames() { api.terminate(); }
+
     QString storedName() const
     {
         QString name;

@@ -198,6 +198,9 @@ public:
 // The model, then the memory API over it (which goes first).
 struct ServedFixture {
     explicit ServedFixture(bool withQtObject = true) : api(root, withQtObject) {}
+    // The memory API's polling task calls it through its virtual functions
+    // until it ends: it ends before the memory API's destruction begins.
+    ~ServedFixture() { api.terminate(); }
 
     std::unique_ptr<EventPortManager> manager =
         std::make_unique<EventPortManager>(EvtSrv_vst_kelta_keltb::ConBehave_UseDirectOnly);
