@@ -63,6 +63,11 @@ bool TInputOutput::serviceNotice()
     return false;
 }
 
+QString TInputOutput::serviceProblem() const
+{
+    return m_driver->problem();
+}
+
 void TInputOutput::followService()
 {
     updatePortInformation();

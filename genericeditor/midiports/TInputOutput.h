@@ -98,6 +98,10 @@ public:
     // What the transport's input dropped so far.
     Transport_vst_kelta_keltb::TMIDIInputCounters inputCounters() const;
 
+    // What keeps the MIDI service from running, for the window (Setup's
+    // port list, the online button's information); empty while it runs.
+    QString serviceProblem() const;
+
     // The service's ports now, read at each call.
     int getNumPorts(int direction) const;
     QString identifierForIndex(int direction, int index) const;

@@ -80,6 +80,7 @@ TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
         GTEST_SKIP() << "this machine has an ALSA sequencer";
     auto alsa = std::make_shared<RtMidiDriver>();
     EXPECT_FALSE(alsa->available());
+    EXPECT_EQ(alsa->problem(), QStringLiteral("there is no ALSA sequencer (/dev/snd/seq) and JACK is not in use"));
     EXPECT_TRUE(alsa->endpoints(MidiDirection::Source).isEmpty());
     TMacMIDI* transport = new TMacMIDI(nullptr, alsa);
     EXPECT_EQ(transport->openInput(1), 0u);
