@@ -62,6 +62,10 @@ struct JackSession::Core {
     void open();
     // Takes the client out (under the lock); the caller closes it without.
     jack_client_t* takeClient();
+    // Notes what keeps the session offline (empty: online), under the lock;
+    // the line to say when it changed.
+    QByteArray noteProblem(const QString& now);
+    static void say(const QByteArray& line);
     void tell(const QString& now);
     void callChanged(std::unique_lock<std::mutex>& lock);
     void release(int slot);
@@ -181,23 +185,31 @@ jack_client_t* JackSession::Core::takeClient()
     return taken;
 }
 
+QByteArray JackSession::Core::noteProblem(const QString& now)
+{
+    if (now == problem)
+        return {};
+    problem = now;
+    return (now.isEmpty() ? QStringLiteral("%1: the JACK server answers again; online as \"%2\"")
+                                .arg(QString::fromStdString(asked), name)
+                          : QStringLiteral("%1: the MIDI service is unreachable: %2; the editor is offline "
+                                           "until it answers")
+                                .arg(QString::fromStdString(asked), now))
+        .toLocal8Bit();
+}
+
+void JackSession::Core::say(const QByteArray& line)
+{
+    if (!line.isEmpty())
+        std::fprintf(stderr, "%s\n", line.constData());
+}
+
 void JackSession::Core::tell(const QString& now)
 {
     std::unique_lock lock(mutex);
-    if (now == problem)
-        return;
-    const bool recovered = now.isEmpty();
-    problem = now;
-    const QByteArray line = recovered
-                                ? QStringLiteral("%1: the JACK server answers again; online as \"%2\"")
-                                      .arg(QString::fromStdString(asked), name)
-                                      .toLocal8Bit()
-                                : QStringLiteral("%1: the MIDI service is unreachable: %2; the editor is offline "
-                                                 "until it answers")
-                                      .arg(QString::fromStdString(asked), now)
-                                      .toLocal8Bit();
+    const QByteArray line = noteProblem(now);
     lock.unlock();
-    std::fprintf(stderr, "%s\n", line.constData());
+    say(line);
 }
 
 void JackSession::Core::open()
@@ -250,9 +262,11 @@ void JackSession::Core::keep()
     while (!stop) {
         if (lost.exchange(false) && client) {
             jack_client_t* const dead = takeClient();
+            const QByteArray line =
+                noteProblem(QStringLiteral("the JACK server \"%1\" went away").arg(QString::fromStdString(server)));
             lock.unlock();
+            say(line);
             closeClient(dead);
-            tell(QStringLiteral("the JACK server \"%1\" went away").arg(QString::fromStdString(server)));
             lock.lock();
         }
         if (!client && !stop) {
