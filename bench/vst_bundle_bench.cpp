@@ -92,10 +92,13 @@ std::shared_ptr<Transport_vst_kelta_keltb::VirtualMidiDriver> bundleMidiService(
 }
 
 // The host's settings folders of the run and an in-process MIDI service
-// (no instrument on it until a benchmark plugs one in), for the process's life.
-void bundleHostWorld()
+// (no instrument on it until a benchmark plugs one in), or the MIDI service
+// the environment gives a host (a JACK server when its socket is there),
+// for the process's life.
+enum class BundleMidi { InProcess, OfTheSystem };
+void bundleHostWorld(BundleMidi midi = BundleMidi::InProcess)
 {
-    static QTemporaryDir* const home = [] {
+    static QTemporaryDir* const home = [midi] {
         auto* dir = new QTemporaryDir;
         ::setenv("XDG_CONFIG_HOME", dir->filePath("config").toLocal8Bit().constData(), 1);
         ::setenv("XDG_DATA_HOME", dir->filePath("data").toLocal8Bit().constData(), 1);
@@ -107,7 +110,8 @@ void bundleHostWorld()
         // the bundle it is the bundle's, whose Plugins/ folder (the add-ons,
         // the main editor among them) the shell scans.
         ::setenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, KELTA_VST3_BUNDLE "/Contents/x86_64-linux", 1);
-        Transport_vst_kelta_keltb::MidiDrivers::use(bundleMidiService());
+        if (midi == BundleMidi::InProcess)
+            Transport_vst_kelta_keltb::MidiDrivers::use(bundleMidiService());
         return dir;
     }();
     (void)home;
@@ -299,6 +303,62 @@ void BM_RealBundleMemApiStage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RealBundleMemApiStage)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Instances made and released one after another on the MIDI service a host
+// meets (the environment's: a JACK server when its socket is there), as a
+// host that scans plug-ins or loads a session does: each edit controller's
+// initialize and terminate (the editor document with its MIDI service, the
+// component made and initialised around it), the median and the most of
+// five. Run beside a JACK server of a musician's period (256 frames) and of
+// a long one (4,096): neither figure may follow the period.
+void BM_RealBundleInstancesOnTheSystemsMidiService(benchmark::State& state)
+{
+    constexpr int instances = 5;
+    bundleHostWorld(BundleMidi::OfTheSystem);
+    BundleHost host;
+    for (auto _ : state) {
+        std::unique_ptr<Module> module;
+        if (!bundleEarlyStages(state, module))
+            return;
+        std::vector<double> initialize;
+        std::vector<double> terminate;
+        for (int made = 0; made < instances; ++made) {
+            auto component = module->create<v3_component_cpp>(kBundleProcessor, v3_component_iid);
+            v3_tuid controllerId{};
+            if (!component || component->base.initialize(component.get(), host.host()) != V3_OK ||
+                component->comp.get_controller_class_id(component.get(), controllerId) != V3_OK) {
+                state.SkipWithError("the component was not made");
+                return;
+            }
+            auto controller = module->create<v3_edit_controller_cpp>(Tuid(controllerId), v3_edit_controller_iid);
+            if (!controller) {
+                state.SkipWithError("the edit controller was not made");
+                return;
+            }
+            auto start = Clock::now();
+            const bool initialised = controller->base.initialize(controller.get(), host.host()) == V3_OK;
+            initialize.push_back(millisecondsSince(start));
+            start = Clock::now();
+            if (initialised)
+                controller->base.terminate(controller.get());
+            terminate.push_back(millisecondsSince(start));
+            component->base.terminate(component.get());
+            if (!initialised) {
+                state.SkipWithError("the edit controller refused initialize");
+                return;
+            }
+        }
+        const auto median = [](std::vector<double> values) {
+            std::sort(values.begin(), values.end());
+            return values[values.size() / 2];
+        };
+        state.counters["controller_initialize_median_ms"] = median(initialize);
+        state.counters["controller_initialize_most_ms"] = *std::max_element(initialize.begin(), initialize.end());
+        state.counters["controller_terminate_median_ms"] = median(terminate);
+        state.counters["controller_terminate_most_ms"] = *std::max_element(terminate.begin(), terminate.end());
+    }
+}
+BENCHMARK(BM_RealBundleInstancesOnTheSystemsMidiService)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The user's earlier choice in the editor's preferences: the instrument's
 // port 4 as the editor port, both ways (read when an instance is made).

@@ -36,8 +36,8 @@ public:
 
     // The JACK client's name as JACK gave it; empty while offline.
     QString clientName() const;
-    // What keeps the service offline; empty while online.
-    QString problem() const;
+    // What keeps the service offline (the session's); empty while online.
+    QString problem() const override;
     // Blocks until the client is online or `bound` has passed.
     bool waitOnline(std::chrono::milliseconds bound) const;
 

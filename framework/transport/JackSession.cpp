@@ -2,9 +2,13 @@
 
 #include "framework/transport/JackServerSocket.h"
 
-#include <jack/midiport.h>
 
 #include <QRegularExpression>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,12 +22,11 @@ void quiet(const char*) {}
 // libjack reports a server it cannot reach or a refusal on standard error,
 // several lines a try: a session opens its client quietly. The report
 // functions are the library's, one pair for the process; they are silenced
-// only while an open runs (opens wait for each other) and the ones in
-// place before are put back.
+// only while an open runs (under the lock of opens and closes) and the ones
+// in place before are put back.
 jack_client_t* openQuietly(const std::string& name, const std::string& server, jack_status_t& status)
 {
-    static std::mutex opening;
-    std::lock_guard guard(opening);
+    std::lock_guard guard(JackSession::clientsLock());
     void (*const error)(const char*) = jack_error_callback;
     void (*const info)(const char*) = jack_info_callback;
     jack_set_error_function(quiet);
@@ -33,6 +36,12 @@ jack_client_t* openQuietly(const std::string& name, const std::string& server, j
     jack_set_error_function(error);
     jack_set_info_function(info);
     return client;
+}
+
+void closeClient(jack_client_t* client)
+{
+    std::lock_guard guard(JackSession::clientsLock());
+    jack_client_close(client);
 }
 
 std::atomic<int> lastSessionNumber{0};
@@ -53,6 +62,10 @@ struct JackSession::Core {
     void open();
     // Takes the client out (under the lock); the caller closes it without.
     jack_client_t* takeClient();
+    // Notes what keeps the session offline (empty: online), under the lock;
+    // the line to say when it changed.
+    QByteArray noteProblem(const QString& now);
+    static void say(const QByteArray& line);
     void tell(const QString& now);
     void callChanged(std::unique_lock<std::mutex>& lock);
     void release(int slot);
@@ -95,7 +108,17 @@ public:
     }
 
     // `ended` answers whether the keeper's work is done.
-    void add(std::thread keeper, std::function<bool()> ended);
+    void add(std::thread keeper, std::function<bool()> ended)
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase_if(m_ending, [](Ending& ending) {
+            if (!ending.ended())
+                return false;
+            ending.keeper.join();
+            return true;
+        });
+        m_ending.push_back({std::move(keeper), std::move(ended)});
+    }
 
     ~EndingKeepers()
     {
@@ -114,18 +137,6 @@ private:
 };
 
 } // namespace
-
-void EndingKeepers::add(std::thread keeper, std::function<bool()> ended)
-{
-    std::lock_guard lock(m_mutex);
-    std::erase_if(m_ending, [](Ending& ending) {
-        if (!ending.ended())
-            return false;
-        ending.keeper.join();
-        return true;
-    });
-    m_ending.push_back({std::move(keeper), std::move(ended)});
-}
 
 int JackSession::Core::process(jack_nframes_t frames, void* self)
 {
@@ -174,23 +185,31 @@ jack_client_t* JackSession::Core::takeClient()
     return taken;
 }
 
+QByteArray JackSession::Core::noteProblem(const QString& now)
+{
+    if (now == problem)
+        return {};
+    problem = now;
+    return (now.isEmpty() ? QStringLiteral("%1: the JACK server answers again; online as \"%2\"")
+                                .arg(QString::fromStdString(asked), name)
+                          : QStringLiteral("%1: the MIDI service is unreachable: %2; the editor is offline "
+                                           "until it answers")
+                                .arg(QString::fromStdString(asked), now))
+        .toLocal8Bit();
+}
+
+void JackSession::Core::say(const QByteArray& line)
+{
+    if (!line.isEmpty())
+        std::fprintf(stderr, "%s\n", line.constData());
+}
+
 void JackSession::Core::tell(const QString& now)
 {
     std::unique_lock lock(mutex);
-    if (now == problem)
-        return;
-    const bool recovered = now.isEmpty();
-    problem = now;
-    const QByteArray line = recovered
-                                ? QStringLiteral("%1: the JACK server answers again; online as \"%2\"")
-                                      .arg(QString::fromStdString(asked), name)
-                                      .toLocal8Bit()
-                                : QStringLiteral("%1: the MIDI service is unreachable: %2; the editor is offline "
-                                                 "until it answers")
-                                      .arg(QString::fromStdString(asked), now)
-                                      .toLocal8Bit();
+    const QByteArray line = noteProblem(now);
     lock.unlock();
-    std::fprintf(stderr, "%s\n", line.constData());
+    say(line);
 }
 
 void JackSession::Core::open()
@@ -211,7 +230,7 @@ void JackSession::Core::open()
     jack_on_info_shutdown(opened, &Core::shutdown, this);
     jack_set_port_registration_callback(opened, &Core::portRegistered, this);
     if (jack_activate(opened) != 0) {
-        jack_client_close(opened);
+        closeClient(opened);
         tell(QStringLiteral("the JACK server \"%1\" did not start the editor's client").arg(QString::fromStdString(server)));
         return;
     }
@@ -243,9 +262,11 @@ void JackSession::Core::keep()
     while (!stop) {
         if (lost.exchange(false) && client) {
             jack_client_t* const dead = takeClient();
+            const QByteArray line =
+                noteProblem(QStringLiteral("the JACK server \"%1\" went away").arg(QString::fromStdString(server)));
             lock.unlock();
-            jack_client_close(dead);
-            tell(QStringLiteral("the JACK server \"%1\" went away").arg(QString::fromStdString(server)));
+            say(line);
+            closeClient(dead);
             lock.lock();
         }
         if (!client && !stop) {
@@ -263,7 +284,7 @@ void JackSession::Core::keep()
     lock.unlock();
     if (last) {
         jack_deactivate(last);
-        jack_client_close(last);
+        closeClient(last);
     }
     ended = true;
 }
@@ -287,16 +308,17 @@ JackSession::~JackSession()
     EndingKeepers::instance().add(std::move(m_thread), [core = m_core] { return core->ended.load(); });
 }
 
+std::mutex& JackSession::clientsLock()
+{
+    static std::mutex clients;
+    return clients;
+}
+
 bool JackSession::isProductClient(const QString& client)
 {
     static const QRegularExpression ours(QRegularExpression::anchoredPattern(
         QLatin1String(productName) + QStringLiteral(" [0-9]+(-[0-9]+)?")));
     return ours.match(client).hasMatch();
-}
-
-QString JackSession::askedName() const
-{
-    return QString::fromStdString(m_core->asked);
 }
 
 QString JackSession::clientName() const
@@ -384,12 +406,6 @@ JackSession::Port::~Port()
         return; // the client it belonged to is gone
     m_core->release(m_slot);
     jack_port_unregister(m_core->client, m_port);
-}
-
-std::string JackSession::Port::fullName() const
-{
-    std::lock_guard lock(m_core->mutex);
-    return m_core->generation == m_generation ? jack_port_name(m_port) : std::string();
 }
 
 bool JackSession::Port::live() const

@@ -6,10 +6,7 @@
 
 #include <QString>
 
-#include <array>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -68,6 +65,12 @@ public:
     JackSession(const JackSession&) = delete;
     JackSession& operator=(const JackSession&) = delete;
 
+    // Held around every client open and close of the process: libjack's
+    // state shared by the clients of a process is not kept safe for opens
+    // and closes at once. Whoever else opens or closes a client in the
+    // process takes it too.
+    static std::mutex& clientsLock();
+
     // Whether a client name is one of this product's sessions.
     static bool isProductClient(const QString& client);
 
@@ -75,8 +78,7 @@ private:
     struct Core; // shared with the keeper thread and the ports
 
 public:
-    // The name asked of JACK, and the one JACK gave (empty while offline).
-    QString askedName() const;
+    // The name JACK gave the client; empty while offline.
     QString clientName() const;
     bool online() const;
     QString problem() const;
@@ -94,7 +96,6 @@ public:
         ~Port();
         Port(const Port&) = delete;
         Port& operator=(const Port&) = delete;
-        std::string fullName() const;
         // False once the client it belongs to is gone.
         bool live() const;
         // Connects this port with another (in the direction of its flags).

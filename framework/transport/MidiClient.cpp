@@ -9,16 +9,6 @@ std::unique_ptr<MidiClient> MidiClient::create(std::shared_ptr<MidiDriver> drive
     return std::unique_ptr<MidiClient>(new MidiClient(std::move(driver)));
 }
 
-MidiClient::ListenerRegistration::ListenerRegistration(MidiDriver& driver, EndpointsListener listener)
-    : m_driver(driver), m_id(driver.addEndpointsListener(std::move(listener)))
-{
-}
-
-MidiClient::ListenerRegistration::~ListenerRegistration()
-{
-    m_driver.removeEndpointsListener(m_id);
-}
-
 MidiClient::MidiClient(std::shared_ptr<MidiDriver> driver)
     : m_driver(std::move(driver)), m_listener(*m_driver, [this] { return endpointsChanged(); })
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/transport/EndpointsListenerRegistration.h"
 #include "framework/transport/MidiDriver.h"
 #include "transport_export.h"
 
@@ -53,20 +54,6 @@ private:
         MidiEndpoint endpoint;
         std::unique_ptr<MidiDestinationLink> link;
     };
-    // The hot-plug listener while it is registered: removing it waits for a
-    // notice in progress, so none reaches a client being destroyed.
-    class ListenerRegistration {
-    public:
-        ListenerRegistration(MidiDriver& driver, EndpointsListener listener);
-        ~ListenerRegistration();
-        ListenerRegistration(const ListenerRegistration&) = delete;
-        ListenerRegistration& operator=(const ListenerRegistration&) = delete;
-
-    private:
-        MidiDriver& m_driver;
-        int m_id;
-    };
-
     explicit MidiClient(std::shared_ptr<MidiDriver> driver);
     // Follows the service's ports; true when a port that is there could not
     // be connected.
@@ -81,7 +68,7 @@ private:
     std::optional<FollowedSource> m_source;
     std::optional<FollowedDestination> m_destination;
     QString m_lastError;
-    ListenerRegistration m_listener;
+    EndpointsListenerRegistration m_listener;
 };
 
 } // namespace Transport_vst_kelta_keltb

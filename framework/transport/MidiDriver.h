@@ -49,6 +49,9 @@ public:
     virtual QString name() const = 0;
     // Whether the service runs, so that a client can be made.
     virtual bool available() const = 0;
+    // What keeps the service from running, in a line for the user (the one
+    // text of it the log and the window show); empty while it runs.
+    virtual QString problem() const { return {}; }
     virtual QList<MidiEndpoint> endpoints(MidiDirection direction) const = 0;
     // Null when the endpoint is not there.
     virtual std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source,

@@ -26,14 +26,16 @@ constexpr RtMidi::Api rtApi = RtMidi::LINUX_ALSA;
 // MIDI, and alsa-lib and RtMidi would each print their failure.
 constexpr const char* alsaSequencerDevice = "/dev/snd/seq";
 
+constexpr const char* noSequencer = "there is no ALSA sequencer (/dev/snd/seq) and JACK is not in use";
+
 // One line in the process, however many editors and ports find the
 // sequencer missing, in place of the service libraries' own lines.
 void tellUnreachable()
 {
     static std::once_flag told;
     std::call_once(told, [] {
-        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: there is no ALSA sequencer "
-                             "(/dev/snd/seq) and JACK is not in use; the editor stays offline\n");
+        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: %s; the editor stays offline\n",
+                     noSequencer);
     });
 }
 
@@ -185,6 +187,11 @@ bool RtMidiDriver::makeListers() const
         m_destinationLister.reset();
     }
     return m_sourceLister && m_destinationLister;
+}
+
+QString RtMidiDriver::problem() const
+{
+    return QFile::exists(QLatin1String(alsaSequencerDevice)) ? QString() : QString::fromLatin1(noSequencer);
 }
 
 bool RtMidiDriver::available() const

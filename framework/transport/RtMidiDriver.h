@@ -32,6 +32,7 @@ public:
 
     QString name() const override;
     bool available() const override;
+    QString problem() const override;
     QList<MidiEndpoint> endpoints(MidiDirection direction) const override;
     std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source,
                                                   MidiPacketHandler handler) override;

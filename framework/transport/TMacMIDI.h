@@ -14,8 +14,9 @@ namespace Transport_vst_kelta_keltb {
 
 // The transport on our MIDI service layer. Ports are chosen by number, the
 // 1-based position in the service's list of sources or destinations, and are
-// then followed by their names. Without a running service (no client) every
-// open answers 0 and every send false.
+// then followed by their names. Without a running service every open answers
+// 0 and every send false; a service that comes later (a JACK server started
+// or back) is asked again at each open.
 //
 // outputData sends in packets of at most 4,096 bytes, 100 ms apart, where the
 // service takes pieces; a service that takes whole messages only gets a

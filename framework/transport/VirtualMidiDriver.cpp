@@ -92,6 +92,15 @@ void VirtualMidiDriver::remove(const MidiEndpoint& endpoint)
     m_listeners.notify();
 }
 
+void VirtualMidiDriver::setRunning(bool running)
+{
+    {
+        std::unique_lock lock(m_mutex);
+        m_running = running;
+    }
+    m_listeners.notify();
+}
+
 void VirtualMidiDriver::emitFrom(const MidiEndpoint& source, const QByteArray& bytes)
 {
     std::unique_lock lock(m_mutex);
@@ -180,12 +189,15 @@ QString VirtualMidiDriver::name() const
 
 bool VirtualMidiDriver::available() const
 {
-    return true;
+    std::unique_lock lock(m_mutex);
+    return m_running;
 }
 
 QList<MidiEndpoint> VirtualMidiDriver::endpoints(MidiDirection direction) const
 {
     std::unique_lock lock(m_mutex);
+    if (!m_running)
+        return {};
     return direction == MidiDirection::Source ? m_sources : m_destinations;
 }
 

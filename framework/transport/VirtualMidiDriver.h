@@ -36,6 +36,9 @@ public:
     void addDestination(const MidiEndpoint& endpoint);
     void addCable(const MidiEndpoint& endpoint);
     void remove(const MidiEndpoint& endpoint);
+    // A service that stops (not available, no endpoints) and starts again,
+    // as a JACK server that goes and comes back; listeners are told.
+    void setRunning(bool running);
 
     // A device sends these bytes from `source`.
     void emitFrom(const MidiEndpoint& source, const QByteArray& bytes);
@@ -102,6 +105,7 @@ private:
     int m_wholeMessageLimit = 0; // 0: pieces accepted
     int m_failingSends = 0;
     bool m_stop = false;
+    bool m_running = true; // guarded by m_mutex
     std::mutex m_deliveryMutex; // held while a packet is handed to a connection
     EndpointListeners m_listeners;
     std::thread m_thread;

@@ -22,8 +22,13 @@ DocumentParts productDocumentParts()
     parts.preferences = [](const PreferencesDocument& document) -> std::unique_ptr<ShellPreferences> {
         return std::make_unique<EditorShellPreferences>(document);
     };
-    parts.midiPort = [](int index) -> std::unique_ptr<ShellMidiPort> {
-        return std::make_unique<TInputOutputPort>(index);
+    // The document's proxies share one service, made for its first: one
+    // JACK client a document. Proxies are made on the GUI thread.
+    auto service = std::make_shared<std::shared_ptr<Transport_vst_kelta_keltb::MidiDriver>>();
+    parts.midiPort = [service](int index) -> std::unique_ptr<ShellMidiPort> {
+        if (!*service)
+            *service = Transport_vst_kelta_keltb::MidiDrivers::current();
+        return std::make_unique<TInputOutputPort>(index, *service);
     };
     return parts;
 }

@@ -27,4 +27,10 @@ bool MemAPIReceiver::wantsThru() const
     return prefs != nullptr && prefs->getProperty(PreferenceItem::MidiThru).toInt() != 0;
 }
 
+void MemAPIReceiver::serviceCame()
+{
+    if (J7RIMemAPI* instrument = J7RIMemAPI::of(&m_memapi))
+        instrument->MAPI_portRescan();
+}
+
 } // namespace GenericEditor_vst_kelta_keltb

@@ -21,6 +21,8 @@ public:
 
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override;
     bool wantsThru() const override;
+    // Asks the instrument's memory API for a port rescan.
+    void serviceCame() override;
 
 private:
     MemAPI_vst_kelta_keltb::IMemAPI& m_memapi;

@@ -13,6 +13,9 @@ public:
     virtual int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) = 0;
     // Whether what the proxy reads also leaves through its own output.
     virtual bool wantsThru() const = 0;
+    // The MIDI service came (it was not there, or went and came back): its
+    // ports are to be chosen again. On the GUI thread.
+    virtual void serviceCame() = 0;
 };
 
 } // namespace GenericEditor_vst_kelta_keltb

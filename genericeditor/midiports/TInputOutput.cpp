@@ -48,6 +48,32 @@ TInputOutput::TInputOutput(int index, PortStore store, std::shared_ptr<MidiDrive
       m_transport(new TMacMIDI(this, m_driver))
 {
     updatePortInformation();
+    m_serviceRan = m_driver->available();
+    m_serviceListener =
+        std::make_unique<EndpointsListenerRegistration>(*m_driver, [this] { return serviceNotice(); });
+}
+
+bool TInputOutput::serviceNotice()
+{
+    const bool runs = m_driver->available();
+    if (runs && !m_serviceRan.exchange(true))
+        QMetaObject::invokeMethod(this, [this] { followService(); }, Qt::QueuedConnection);
+    if (!runs)
+        m_serviceRan = false;
+    return false;
+}
+
+QString TInputOutput::serviceProblem() const
+{
+    return m_driver->problem();
+}
+
+void TInputOutput::followService()
+{
+    updatePortInformation();
+    std::lock_guard lock(m_readMutex);
+    if (m_receiver)
+        m_receiver->serviceCame();
 }
 
 TInputOutput::~TInputOutput() = default;

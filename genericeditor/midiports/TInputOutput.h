@@ -4,6 +4,7 @@
 #include "genericeditor_export.h"
 
 #include "framework/memapi/TMIDIProxyInOut.h"
+#include "framework/transport/EndpointsListenerRegistration.h"
 #include "framework/transport/IMIDIPortAccessor.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/TMIDITransport.h"
@@ -97,6 +98,10 @@ public:
     // What the transport's input dropped so far.
     Transport_vst_kelta_keltb::TMIDIInputCounters inputCounters() const;
 
+    // What keeps the MIDI service from running, for the window (Setup's
+    // port list, the online button's information); empty while it runs.
+    QString serviceProblem() const;
+
     // The service's ports now, read at each call.
     int getNumPorts(int direction) const;
     QString identifierForIndex(int direction, int index) const;
@@ -128,6 +133,10 @@ private:
         void operator()(Transport_vst_kelta_keltb::TMIDITransport* transport) const;
     };
 
+    // On the service's thread: a service that came is followed on the GUI
+    // thread (the port lists updated, the receiver told).
+    bool serviceNotice();
+    void followService();
     void updateIdentities(int direction);
     void buildPortList(int direction);
     void closePort(int direction);
@@ -151,6 +160,10 @@ private:
     std::vector<PortRecord> m_ports[2];
     Transport_vst_kelta_keltb::TMIDIPortMap m_plugs[2];
     Selection m_selected[2];
+    std::atomic<bool> m_serviceRan{false};
+    // Before the transport and after the members it reaches: no notice
+    // runs once the proxy starts to go.
+    std::unique_ptr<Transport_vst_kelta_keltb::EndpointsListenerRegistration> m_serviceListener;
     // Last, so it goes first: its ports close, and its deliveries end,
     // before the members above go.
     std::unique_ptr<Transport_vst_kelta_keltb::TMIDITransport, ReleaseTransport> m_transport;

@@ -6,11 +6,14 @@
 namespace GenericEditor_vst_kelta_keltb {
 
 // The shell's MIDI proxy of one port index as a document's part, over the
-// MIDI service now in use (MidiDrivers) and the editor's settings store.
-// Threads as TInputOutput.
+// document's MIDI service and the editor's settings store. Threads as
+// TInputOutput.
 class TInputOutputPort final : public ShellMidiPort {
 public:
-    explicit TInputOutputPort(int index) : m_proxy(index) {}
+    TInputOutputPort(int index, std::shared_ptr<Transport_vst_kelta_keltb::MidiDriver> driver)
+        : m_proxy(index, {}, std::move(driver))
+    {
+    }
 
     TInputOutput& proxy() override { return m_proxy; }
     void setMemAPI(MemAPI_vst_kelta_keltb::IMemAPI* memapi) override { m_proxy.connect(memapi); }

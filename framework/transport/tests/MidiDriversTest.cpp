@@ -1,5 +1,6 @@
 #include "framework/transport/JackMidiDriver.h"
 #include "framework/transport/JackServerSocket.h"
+#include "framework/transport/JackSession.h"
 #include "framework/transport/MidiDrivers.h"
 #include "framework/transport/MacIMIDIPortAccessor.h"
 #include "framework/transport/RtMidiDriver.h"
@@ -80,6 +81,7 @@ TEST(MidiDriversTest, WithoutTheAlsaSequencerTheTransportHasNoClient)
         GTEST_SKIP() << "this machine has an ALSA sequencer";
     auto alsa = std::make_shared<RtMidiDriver>();
     EXPECT_FALSE(alsa->available());
+    EXPECT_EQ(alsa->problem(), QStringLiteral("there is no ALSA sequencer (/dev/snd/seq) and JACK is not in use"));
     EXPECT_TRUE(alsa->endpoints(MidiDirection::Source).isEmpty());
     TMacMIDI* transport = new TMacMIDI(nullptr, alsa);
     EXPECT_EQ(transport->openInput(1), 0u);
@@ -123,7 +125,6 @@ TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithou
     const bool alsaThere = QFile::exists(QStringLiteral("/dev/snd/seq"));
     const int opensBefore = jackClientOpens;
     testing::internal::CaptureStderr();
-    QStringList names;
     for (int instance = 0; instance < 2; ++instance) {
         JackMidiDriver jack(server);
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -132,18 +133,23 @@ TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithou
         EXPECT_FALSE(jack.available());
         EXPECT_TRUE(jack.endpoints(MidiDirection::Source).isEmpty());
         EXPECT_EQ(jack.problem(), QStringLiteral("no JACK server \"%1\" runs").arg(QString::fromStdString(server)));
-        if (!alsaThere)
+        if (!alsaThere) {
             EXPECT_FALSE(RtMidiDriver().available());
+        }
     }
     const QStringList lines =
         QString::fromStdString(testing::internal::GetCapturedStderr()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(jackClientOpens, opensBefore);
-    if (!databaseBefore)
+    if (!databaseBefore) {
         EXPECT_FALSE(QFileInfo::exists(database));
+    }
     // The count sees the process's opens (this one makes the database).
-    if (jack_client_t* never = jack_client_open("kelta never", JackOptions(JackNoStartServer | JackServerName),
-                                                nullptr, server.c_str()))
-        jack_client_close(never);
+    {
+        std::lock_guard opening(JackSession::clientsLock());
+        if (jack_client_t* never = jack_client_open("kelta never", JackOptions(JackNoStartServer | JackServerName),
+                                                    nullptr, server.c_str()))
+            jack_client_close(never);
+    }
     EXPECT_EQ(jackClientOpens, opensBefore + 1);
     const QStringList jackLines = lines.filter(QStringLiteral("no JACK server"));
     ASSERT_EQ(jackLines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();

@@ -52,6 +52,8 @@ public:
         return 0;
     }
     bool wantsThru() const override { return m_thru; }
+    void serviceCame() override { ++m_servicesCame; }
+    int servicesCame() const { return m_servicesCame; }
 
     void hold()
     {
@@ -81,6 +83,7 @@ private:
     mutable std::condition_variable m_changed;
     std::vector<Message> m_messages;
     bool m_holding = false;
+    std::atomic<int> m_servicesCame{0};
 };
 
 // Hands everything to a receiver the test owns, so that the proxy letting
@@ -94,6 +97,7 @@ public:
         return m_receiver.readMIDIFromPort(port, data, length, prependF0, channel);
     }
     bool wantsThru() const override { return m_receiver.wantsThru(); }
+    void serviceCame() override { m_receiver.serviceCame(); }
 
 private:
     ProxyReceiver& m_receiver;

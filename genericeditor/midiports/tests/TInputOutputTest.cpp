@@ -4,6 +4,9 @@
 
 #include "framework/utilities/tests/SavedFileWatch.h"
 
+#include <QCoreApplication>
+
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -162,6 +165,44 @@ TEST_F(TInputOutputTest, TheInstrumentsPortsUnderAJackClientsNameAreStored)
     ASSERT_FALSE(input.isNull());
     EXPECT_EQ(proxy()->portIdentity(QStringLiteral("2;synth out Orvane KELTA/KELTB Port1"), false), input)
         << "the same at the next start";
+}
+
+// Lets the proxy's posted calls run until `holds` does (generous time-out).
+bool untilPosted(const std::function<bool()>& holds)
+{
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// A proxy made while the service did not run (a JACK server not started
+// yet, or gone) follows it once it runs: its port lists are updated and the
+// memory API is asked to choose the ports again, once each time the service
+// comes, not at every change of its ports.
+TEST_F(TInputOutputTest, AServiceThatComesIsFollowedAndTheReceiverToldEachTimeItComes)
+{
+    service->setRunning(false);
+    service->addSource(synthIn);
+    auto io = proxy();
+    RecordingReceiver memapi;
+    connectTo(*io, memapi);
+    EXPECT_EQ(io->numberOfPlugs(false), 0);
+
+    service->setRunning(true);
+    ASSERT_TRUE(untilPosted([&] { return memapi.servicesCame() == 1; }));
+    EXPECT_EQ(io->plugs(false)->values(), QStringList{QStringLiteral("1;Orvane KELTA/KELTB Port1")});
+
+    service->addSource(keyboard); // a change while it runs
+    service->setRunning(false);
+    service->setRunning(true);
+    ASSERT_TRUE(untilPosted([&] { return memapi.servicesCame() >= 2; }));
+    EXPECT_EQ(memapi.servicesCame(), 2);
+    EXPECT_EQ(io->numberOfPlugs(false), 2);
+    io->connect(std::unique_ptr<ProxyReceiver>());
 }
 
 // The proxy between a keyboard (input) and a synth (output), ports selected.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/transport/JackSession.h"
 #include "framework/transport/MidiEndpoint.h"
 
 #include <jack/jack.h>
@@ -31,10 +32,12 @@ public:
         const std::string name = "Kelta Cables " + std::to_string(getpid());
         const auto until = std::chrono::steady_clock::now() + openBound;
         while (!m_client && std::chrono::steady_clock::now() < until) {
+            std::unique_lock opening(Transport_vst_kelta_keltb::JackSession::clientsLock());
             m_client = server.empty()
                            ? jack_client_open(name.c_str(), JackNoStartServer, nullptr)
                            : jack_client_open(name.c_str(), JackOptions(JackNoStartServer | JackServerName), nullptr,
                                               server.c_str());
+            opening.unlock();
             if (!m_client)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the server's refusal passes
         }
@@ -53,6 +56,7 @@ public:
     }
     ~JackCables()
     {
+        std::lock_guard closing(Transport_vst_kelta_keltb::JackSession::clientsLock());
         if (m_client)
             jack_client_close(m_client);
     }

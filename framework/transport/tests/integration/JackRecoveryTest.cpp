@@ -138,11 +138,11 @@ TEST_F(JackRecoveryTest, AServerThatGoesAwayAndComesBackIsMetAgain)
         ASSERT_TRUE(cables.ready());
         openOnCables(cables);
         ASSERT_TRUE(carries(bytes({0x90, 0x3C, 0x40})));
-        server.stop();
-        ASSERT_TRUE(eventually([&] { return !service->available(); }));
-        EXPECT_FALSE(service->problem().isEmpty()); // went away, then no server runs
-        EXPECT_TRUE(eventually([&] { return !transport->outputData(3, "\x90\x3C\x40"); }));
-    }
+    } // the cables' client closes while its server runs: only ours meets the server's end
+    server.stop();
+    ASSERT_TRUE(eventually([&] { return !service->available(); }));
+    EXPECT_FALSE(service->problem().isEmpty()); // went away, then no server runs
+    EXPECT_TRUE(eventually([&] { return !transport->outputData(3, "\x90\x3C\x40"); }));
 
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(service->waitOnline(jackBound)) << service->problem().toStdString();

@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <glob.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -13,22 +13,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <thread>
 
-extern char** environ;
-
 namespace TransportTest {
 
-// A JACK server of this test's own (its name holds the process id and a
-// tag), on the dummy driver without real-time scheduling, started and
-// stopped by the test; stopped at the latest when it goes.
+// A JACK server of this test's own, on the dummy driver without real-time
+// scheduling, started and stopped by the test; stopped at the latest when
+// it goes. Its name holds a tag and a number of the test program's path, the
+// same at each run: a server that could not leave the machine's table of
+// servers leaves a place that only its name takes again.
 class PrivateJackServer {
 public:
     static constexpr auto startBound = std::chrono::seconds(20);
 
     explicit PrivateJackServer(const std::string& tag, int period = 256)
-        : m_name("kelta-" + tag + "-" + std::to_string(getpid())), m_period(period)
+        : m_name("kelta-" + tag + "-" + programNumber()), m_period(period)
     {
     }
     ~PrivateJackServer()
@@ -43,19 +44,27 @@ public:
 
     const std::string& name() const { return m_name; }
 
-    // True once the server listens on its socket.
+    // True once the server listens on its socket. The server gets SIGTERM
+    // when the test's process ends, however it ends, so that it leaves the
+    // machine's table of JACK servers (which has room for a few only).
     bool start()
     {
         const std::string period = std::to_string(m_period);
         const char* const argv[] = {"jackd", "-n", m_name.c_str(), "--no-realtime", "-d", "dummy", "-p",
                                     period.c_str(), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&m_pid, "/usr/bin/jackd", &quiet, nullptr, const_cast<char**>(argv), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (spawned != 0) {
+        const pid_t parent = getpid();
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execv("/usr/bin/jackd", const_cast<char**>(argv));
+            _exit(127);
+        }
+        if (m_pid < 0) {
             m_pid = 0;
             return false;
         }
@@ -108,6 +117,13 @@ public:
     }
 
 private:
+    static std::string programNumber()
+    {
+        char path[4096] = {};
+        const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+        return std::to_string(std::hash<std::string>()(std::string(path, length > 0 ? size_t(length) : 0)) % 100000);
+    }
+
     std::string m_name;
     int m_period;
     pid_t m_pid = 0;
