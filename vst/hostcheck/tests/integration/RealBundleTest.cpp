@@ -328,6 +328,24 @@ TEST_F(ARealBundle, PassesAutomationToTheInstrumentAndRestoresTheModelFromTheSta
     auto const again = plugin->componentState();
     ASSERT_TRUE(again);
     EXPECT_EQ(*again, *saved) << "the model of the saved state, not the one automated since";
+
+    // A value the host sets through the controller reaches the instrument
+    // from the host's thread, with no audio cycle; the processor's later
+    // delivery of the same value sends nothing again (Volume 1 = 99 after
+    // it shows that it was taken in turn).
+    const auto heard = [&](int value) {
+        auto const changes = realBundleChangesOf(*volume);
+        return std::count(changes.begin(), changes.end(), QByteArray(1, char(value)));
+    };
+    ASSERT_EQ(heard(57), 0);
+    for (int attempt = 0; attempt < 20 && heard(57) == 0; ++attempt) {
+        controller->ctrl.set_parameter_normalised(controller.get(), kRealVolume1, 57 / 127.0);
+        realBundleWaitFor([&] { return heard(57) > 0; }, std::chrono::seconds(3));
+    }
+    ASSERT_EQ(heard(57), 1) << "Volume 1 = 57 through the controller";
+    automate(*plugin, kRealVolume1, 57 / 127.0);
+    ASSERT_TRUE(automateVolume(*plugin, 99));
+    EXPECT_EQ(heard(57), 1) << "the processor's delivery of the value sent it again";
 }
 
 TEST_F(ARealBundle, ShowsTheMainEditorFromItsPluginsFolderInTheHostsX11Window)
