@@ -12,6 +12,7 @@
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/nameeditor/CNameEditor.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/sliders/CTwinSlider.h"
 
@@ -245,6 +246,56 @@ TEST_F(PartCommonGeneralPage, PasteAcrossModesLeavesOutTheMixingOnlyParameters)
     EXPECT_EQ(excluded.first(), "FEkMultiPartParam8/kReceiveChannel");
     EXPECT_EQ(excluded.last(), "FEkMultiPartParam8/kDryLevel");
     EXPECT_TRUE(page->excludeCopyParameterList().isEmpty());
+}
+
+// The name field shows the voice name of the page's part as the person sees
+// it drawn, and a name typed there and accepted is the part's voice name and
+// reaches the instrument; a name typed and left unaccepted is forgotten when
+// another part is shown.
+TEST_F(PartCommonGeneralPage, TheNameFieldShowsThePartsVoiceNameAndATypedNameReachesTheInstrument)
+{
+    setState(1, ConsoleAddresses_vst_kelta_keltb::Online::Ready, 0, 1);
+    const auto single = instrument.address(QStringLiteral("01kVoiceCommon/kName"));
+    ASSERT_EQ(instrument.memapi->MAPI_setStringParam(single.element, single.param, 0, QStringLiteral("Warm Pad")), 0);
+    ASSERT_EQ(instrument.memapi->MAPI_setStringParam(single.element, single.param, 1, QStringLiteral("Bright Lead")), 0);
+    openPage(0);
+    auto* name = control<CNameEditor_vst_kelta_keltb>("voiceNameEdit");
+    EXPECT_EQ(name->text(), "Warm Pad");
+    // Drawn in the field's text colour, not an empty black strip.
+    const QImage drawn = name->grab().toImage();
+    int textPixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            textPixels += QColor(drawn.pixel(x, y)).red() > 128;
+    EXPECT_GT(textPixels, 20) << "the voice name is drawn";
+
+    instrument.instrumentSide.clearWritten();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Soft Keys"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::qWait(0);
+    QString stored;
+    instrument.memapi->MAPI_getStringParam(single.element, single.param, 0, stored);
+    EXPECT_EQ(stored.trimmed(), "Soft Keys");
+    // The name goes out one character a message, to the voice's name
+    // addresses 40 00 00 to 40 00 13.
+    QByteArray sentName(20, '\0');
+    int nameMessages = 0;
+    for (const auto& message : instrument.instrumentSide.writtenCopy())
+        if (message.size() == 11 && message[6] == 0x40 && message[7] == 0x00 && message[8] < 20) {
+            sentName[message[8]] = char(message[9]);
+            ++nameMessages;
+        }
+    EXPECT_EQ(nameMessages, 20);
+    EXPECT_EQ(QString::fromLatin1(sentName.constData()), "Soft Keys") << "the new name reaches the instrument";
+
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Not Taken"));
+    page->setPart(1);
+    QTest::qWait(0);
+    EXPECT_EQ(name->text(), "Bright Lead");
 }
 
 } // namespace
