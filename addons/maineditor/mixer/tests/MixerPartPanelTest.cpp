@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -85,6 +87,41 @@ TEST_F(MixerPartSFixture, SmallPanelsLowerCatcherIsAsHighAsTheUpperOne)
     EXPECT_FALSE(panel->isStretched());
     EXPECT_FALSE(formWidget<CExpress>(panel, "backgroundS")->isHidden());
     EXPECT_TRUE(formWidget<CExpress>(panel, "backgroundOP")->isHidden());
+}
+
+// The strip under the parts is the button to the audio-input mixer: it
+// carries words a person reads, not a blank strip.
+template <class Panel> int wordPixelsOnTheAudioInputWay(Panel* panel)
+{
+    auto* way = formWidget<QWidget>(panel, "selectADFenlink");
+    EXPECT_NE(way, nullptr);
+    if (way == nullptr)
+        return 0;
+    // Its left end, inside the narrowest mixer's background.
+    const QRect strip(way->x(), way->y(), 140, way->height());
+    const QImage shown = panel->grab(strip).toImage();
+    // The strip's ground is its commonest shade; words are much lighter.
+    std::array<int, 256> shades{};
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++shades[std::size_t(qGray(shown.pixel(x, y)))];
+    const int ground = int(std::max_element(shades.begin(), shades.end()) - shades.begin());
+    int words = 0;
+    for (int shade = ground + 60; shade < 256; ++shade)
+        words += shades[std::size_t(shade)];
+    return words;
+}
+
+TEST_F(MixerPartLFixture, TheStripUnderThePartsNamesTheAudioInputMixerWideAndNarrow)
+{
+    EXPECT_GT(wordPixelsOnTheAudioInputWay(panel), 30) << "wide";
+    panel->stretch(false);
+    EXPECT_GT(wordPixelsOnTheAudioInputWay(panel), 30) << "narrow";
+}
+
+TEST_F(MixerPartSFixture, TheStripUnderThePartsNamesTheAudioInputMixer)
+{
+    EXPECT_GT(wordPixelsOnTheAudioInputWay(panel), 30);
 }
 
 TEST_F(MixerPartLFixture, ClickingASelectButtonSelectsItsPartOnceAndHighlightsOnlyItsStrip)
