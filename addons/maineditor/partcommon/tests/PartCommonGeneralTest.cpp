@@ -2,6 +2,7 @@
 // the audio connection hide, the micro-tuning labels and root, and the EQ
 // band markers that follow the pointer and the value popups.
 #include "addons/maineditor/partcommon/HandleTargets.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
 #include "addons/maineditor/partcommon/PageForm.h"
 #include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
@@ -121,6 +122,50 @@ TEST_F(PartCommonGeneralPage, VoiceTypeModeAndAudioConnectionDecideWhatIsShown)
     instrument.setNamed(QStringLiteral("01kMultiPartParam8/kOutputSelect"), 1);
     QTest::qWait(0);
     EXPECT_TRUE(shown("choSend"));
+}
+
+// Where the audio connection hides the output select or the sends, their
+// captions go with them and a note in their place says why, in a line and
+// in its tool tip; the voice mode's own background has no such captions.
+TEST_F(PartCommonGeneralPage, ControlsTheConnectionHidesLeaveANoteOverTheirCaptions)
+{
+    struct Case {
+        const char* what;
+        int mode, online, audio, output;
+        bool outputNote, sendsNote;
+        const char* why; // the mode or output the shown note names
+    };
+    const Case cases[] = {
+        {"ready, a connection without part outputs", 1, 2, 0, 1, true, false, "VST"},
+        {"ready, part outputs, the part on an output of its own", 1, 2, 1, 0, false, true, "USB 1&2"},
+        {"ready, part outputs, the part on the main output", 1, 2, 1, 1, false, false, ""},
+        {"offline", 1, 0, 0, 0, false, false, ""},
+        {"voice mode", 0, 2, 0, 0, false, false, ""},
+    };
+    const QRect outputCaption(313, 461, 104, 10);
+    const QRect sendsCaptions(319, 494, 172, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setState(c.mode, c.online, c.audio, c.output);
+        openPage(1);
+        auto* outputNote = control<ModeNote>("outputModeNote");
+        auto* sendsNote = control<ModeNote>("sendsModeNote");
+        EXPECT_EQ(outputNote->isVisible(), c.outputNote);
+        EXPECT_EQ(sendsNote->isVisible(), c.sendsNote);
+        EXPECT_EQ(outputNote->isVisible(), !shown("outputSelect") && c.mode != 0);
+        const QImage shownPage = page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage background = PagePictures::picture(QStringLiteral(":/img/editor/srdn_bak_general.png"))
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32);
+        for (auto [note, caption] : {std::pair{outputNote, outputCaption}, std::pair{sendsNote, sendsCaptions}}) {
+            if (!note->isVisible())
+                continue;
+            EXPECT_TRUE(note->geometry().contains(caption)) << "the note covers the captions";
+            EXPECT_NE(shownPage.copy(caption), background.copy(caption)) << "the caption is not drawn";
+            EXPECT_TRUE(note->line().contains(QLatin1String(c.why))) << note->line().toStdString();
+            EXPECT_TRUE(note->toolTip().contains(QLatin1String(c.why))) << note->toolTip().toStdString();
+        }
+    }
 }
 
 // The background is made when the page is first drawn: a page made and then
