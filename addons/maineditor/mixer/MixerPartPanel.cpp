@@ -8,6 +8,8 @@
 #include "addons/maineditor/mixer/MixerForms.h"
 #include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
+#include "addons/maineditor/mixer/MixerPictures.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -402,6 +404,9 @@ MixerPartL::MixerPartL(QWidget* parent, MixerHost* host)
                      {MixerForms::PartL, "backgroundL", "backgroundM", "selectL", "selectM", true, true})
 {
     build();
+    m_outputNote = new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(690, 54, 72, 449),
+                                                            QColor::fromRgba(MixerPictures::PartGround));
+    m_outputNote->setObjectName(QStringLiteral("outputModeNote"));
 }
 
 MixerPartBar* MixerPartL::createStrip(QWidget* parent, int x, int y)
@@ -438,6 +443,18 @@ void MixerPartL::updateAudioConnection()
     for (int part = 0; part < PartCount; ++part)
         static_cast<MixerPartLBar*>(strip(part))
             ->audioConnectionChanged(online == OnlineState, online != OnlineState || mode == AudioConnectionOutputSelect);
+    if (online == OnlineState && mode != AudioConnectionOutputSelect) {
+        QString name;
+        memapi()->MAPI_getDisplayStringForValue(m_audioConnectionNotifier->channel, 0, &name, nullptr, mode, 0,
+                                                m_audioConnectionNotifier->element, m_audioConnectionNotifier->param);
+        name = name.trimmed();
+        m_outputNote->showWhy(tr("Output set by the %1 connection").arg(name),
+                              tr("The instrument's audio connection mode is %1: the parts' USB audio outputs "
+                                 "are not chosen here.")
+                                  .arg(name));
+    } else {
+        m_outputNote->hide();
+    }
     setUpdatesEnabled(true);
 }
 

@@ -12,7 +12,7 @@ using Pictures_vst_kelta_keltb::PictureRow;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
 // Backgrounds are dark, highlights a muted red, buttons and LEDs bright.
-constexpr QRgb Part = 0xff262626;
+constexpr QRgb Part = PartGround;
 constexpr QRgb Voice = 0xff1e2633;
 constexpr QRgb Audio = 0xff26261e;
 constexpr QRgb Highlight = 0xff5a2a2a;

@@ -8,10 +8,14 @@
 #include "main_editor_addon_export.h"
 #include "widgets/pictures/PictureRow.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
 namespace MainEditor_vst_kelta_keltb::MixerPictures {
+
+// The ground of the mixing mixers' backgrounds.
+inline constexpr QRgb PartGround = 0xff262626;
 
 // The picture of the path from the mixers' rows or the common ones.
 MAIN_EDITOR_ADDON_EXPORT QPixmap picture(const QString& path);
