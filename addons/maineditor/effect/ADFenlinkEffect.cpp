@@ -6,6 +6,7 @@
 #include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -41,8 +42,15 @@ ADFenlinkEffect::ADFenlinkEffect(PageWindow* window)
       insertionView(new EffectADInsertion(this)),
       insertionPanel(new EffectParamADInsertion(nullptr)),
       chorusPanel(new EffectParamChorus(nullptr)),
-      reverbPanel(new EffectParamReverb(nullptr))
+      reverbPanel(new EffectParamReverb(nullptr)),
+      dryLevelNote(new PartCommon_vst_kelta_keltb::ModeNote(output, QRect(0, 41, 75, 40),
+                                                            QColor::fromRgba(EffectPictures::PanelGround))),
+      chorusSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(218, 58, 56, 34), QColor())),
+      reverbSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(218, 165, 56, 34), QColor()))
 {
+    dryLevelNote->setObjectName(QStringLiteral("dryLevelModeNote"));
+    chorusSendNote->setObjectName(QStringLiteral("chorusSendModeNote"));
+    reverbSendNote->setObjectName(QStringLiteral("reverbSendModeNote"));
     dropPartOnlyWidgets();
 
     setBackgroundPixmap(EffectPictures::picture(QStringLiteral(":/img/editor/srdn_bak_ad.png")));
@@ -133,6 +141,40 @@ bool ADFenlinkEffect::sendsAvailable() const
     return vocoderConnectTypeNotifier->getValue() != VocoderConnectType || vocoderInsertionSwitchNotifier->getValue() == 0;
 }
 
+std::pair<QString, QString> ADFenlinkEffect::sendsHiddenWhy() const
+{
+    const int mode = audioConnectionModeNotifier->getValue();
+    if (mode != SendsConnectionMode) {
+        QString name;
+        if (m_memapi != nullptr)
+            m_memapi->MAPI_getDisplayStringForValue(audioConnectionModeNotifier->channel, 0, &name, nullptr, mode, 0,
+                                                    audioConnectionModeNotifier->element,
+                                                    audioConnectionModeNotifier->param);
+        name = name.trimmed();
+        return {tr("No send on the %1 connection").arg(name),
+                tr("The instrument's audio connection mode is %1: the audio input's dry level and sends are not "
+                   "set here.")
+                    .arg(name)};
+    }
+    return {tr("No send while the vocoder takes the input"),
+            tr("A part's vocoder insertion takes the audio input: its dry level and sends do not apply.")};
+}
+
+void ADFenlinkEffect::showSendNotes(bool sends)
+{
+    if (sends) {
+        for (PartCommon_vst_kelta_keltb::ModeNote* note : {dryLevelNote, chorusSendNote, reverbSendNote})
+            note->hide();
+        return;
+    }
+    const auto [line, full] = sendsHiddenWhy();
+    const QColor ground = QColor::fromRgba(voiceMode() ? EffectPictures::VoiceGround : EffectPictures::AudioGround);
+    for (PartCommon_vst_kelta_keltb::ModeNote* note : {chorusSendNote, reverbSendNote})
+        note->setGround(ground);
+    for (PartCommon_vst_kelta_keltb::ModeNote* note : {dryLevelNote, chorusSendNote, reverbSendNote})
+        note->showWhy(line, full);
+}
+
 void ADFenlinkEffect::widgetShowHide()
 {
     LateUpdater batch(this);
@@ -141,6 +183,7 @@ void ADFenlinkEffect::widgetShowHide()
     for (QWidget* send : std::initializer_list<QWidget*>{output->dialDryLevel, output->textDryLevel, dialChorusSend,
                                                          textChorusSend, dialReverbSend, textReverbSend})
         send->setVisible(sends);
+    showSendNotes(sends);
     if (part() == 0) {
         insertionEffectSwBackground->show();
         connection->setType(EffectConnection::ADInput);

@@ -26,6 +26,12 @@ void ModeNote::showWhy(const QString& line, const QString& full)
     update();
 }
 
+void ModeNote::setGround(const QColor& ground)
+{
+    m_ground = ground;
+    update();
+}
+
 void ModeNote::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -17,6 +17,8 @@ public:
 
     // Shows the note with its line and tool tip.
     void showWhy(const QString& line, const QString& full);
+    // The ground of the page behind it, where the page changes its own.
+    void setGround(const QColor& ground);
     const QString& line() const { return m_line; }
 
 protected:
