@@ -7,6 +7,7 @@
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
 #include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -141,23 +142,14 @@ bool ADFenlinkEffect::sendsAvailable() const
     return vocoderConnectTypeNotifier->getValue() != VocoderConnectType || vocoderInsertionSwitchNotifier->getValue() == 0;
 }
 
-std::pair<QString, QString> ADFenlinkEffect::sendsHiddenWhy() const
+PartCommon_vst_kelta_keltb::ModeNoteTexts::Why ADFenlinkEffect::sendsHiddenWhy() const
 {
     const int mode = audioConnectionModeNotifier->getValue();
-    if (mode != SendsConnectionMode) {
-        QString name;
-        if (m_memapi != nullptr)
-            m_memapi->MAPI_getDisplayStringForValue(audioConnectionModeNotifier->channel, 0, &name, nullptr, mode, 0,
-                                                    audioConnectionModeNotifier->element,
-                                                    audioConnectionModeNotifier->param);
-        name = name.trimmed();
-        return {tr("No send on the %1 connection").arg(name),
-                tr("The instrument's audio connection mode is %1: the audio input's dry level and sends are not "
-                   "set here.")
-                    .arg(name)};
-    }
-    return {tr("No send while the vocoder takes the input"),
-            tr("A part's vocoder insertion takes the audio input: its dry level and sends do not apply.")};
+    const QString connection =
+        mode != SendsConnectionMode && m_memapi != nullptr
+            ? PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*m_memapi, *audioConnectionModeNotifier, mode)
+            : QString();
+    return PartCommon_vst_kelta_keltb::ModeNoteTexts::audioInputSends(connection);
 }
 
 void ADFenlinkEffect::showSendNotes(bool sends)
@@ -167,12 +159,12 @@ void ADFenlinkEffect::showSendNotes(bool sends)
             note->hide();
         return;
     }
-    const auto [line, full] = sendsHiddenWhy();
+    const auto why = sendsHiddenWhy();
     const QColor ground = QColor::fromRgba(voiceMode() ? EffectPictures::VoiceGround : EffectPictures::AudioGround);
     for (PartCommon_vst_kelta_keltb::ModeNote* note : {chorusSendNote, reverbSendNote})
         note->setGround(ground);
     for (PartCommon_vst_kelta_keltb::ModeNote* note : {dryLevelNote, chorusSendNote, reverbSendNote})
-        note->showWhy(line, full);
+        note->showWhy(why.line, why.full);
 }
 
 void ADFenlinkEffect::widgetShowHide()

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "addons/maineditor/effect/EffectSuperClass.h"
-
-#include <QString>
-
-#include <utility>
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 
 namespace PartCommon_vst_kelta_keltb {
 class ModeNote;
@@ -46,8 +43,8 @@ protected slots:
 
 private:
     bool sendsAvailable() const;
-    // Why the sends are hidden, in a line and in full.
-    std::pair<QString, QString> sendsHiddenWhy() const;
+    // Why the sends are hidden.
+    PartCommon_vst_kelta_keltb::ModeNoteTexts::Why sendsHiddenWhy() const;
     void showSendNotes(bool sends);
 
     MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* insertionSwitchNotifier = nullptr;

@@ -10,6 +10,7 @@
 #include "addons/maineditor/mixer/MixerPartBar.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 #include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -444,14 +445,9 @@ void MixerPartL::updateAudioConnection()
         static_cast<MixerPartLBar*>(strip(part))
             ->audioConnectionChanged(online == OnlineState, online != OnlineState || mode == AudioConnectionOutputSelect);
     if (online == OnlineState && mode != AudioConnectionOutputSelect) {
-        QString name;
-        memapi()->MAPI_getDisplayStringForValue(m_audioConnectionNotifier->channel, 0, &name, nullptr, mode, 0,
-                                                m_audioConnectionNotifier->element, m_audioConnectionNotifier->param);
-        name = name.trimmed();
-        m_outputNote->showWhy(tr("Output set by the %1 connection").arg(name),
-                              tr("The instrument's audio connection mode is %1: the parts' USB audio outputs "
-                                 "are not chosen here.")
-                                  .arg(name));
+        const auto why = PartCommon_vst_kelta_keltb::ModeNoteTexts::partOutputs(
+            PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*memapi(), *m_audioConnectionNotifier, mode));
+        m_outputNote->showWhy(why.line, why.full);
     } else {
         m_outputNote->hide();
     }

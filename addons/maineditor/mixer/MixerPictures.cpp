@@ -13,8 +13,8 @@ using K = Pictures_vst_kelta_keltb::PictureKind;
 
 // Backgrounds are dark, highlights a muted red, buttons and LEDs bright.
 constexpr QRgb Part = PartGround;
-constexpr QRgb Voice = 0xff1e2633;
-constexpr QRgb Audio = 0xff26261e;
+constexpr QRgb Voice = VoiceGround;
+constexpr QRgb Audio = AudioGround;
 constexpr QRgb Highlight = 0xff5a2a2a;
 constexpr QRgb SelectRed = 0xffa03030;
 constexpr QRgb Plate = 0xff101010;

@@ -14,8 +14,10 @@
 
 namespace MainEditor_vst_kelta_keltb::MixerPictures {
 
-// The ground of the mixing mixers' backgrounds.
+// The grounds of the mixing, voice and audio-input mixers' backgrounds.
 inline constexpr QRgb PartGround = 0xff262626;
+inline constexpr QRgb VoiceGround = 0xff1e2633;
+inline constexpr QRgb AudioGround = 0xff26261e;
 
 // The picture of the path from the mixers' rows or the common ones.
 MAIN_EDITOR_ADDON_EXPORT QPixmap picture(const QString& path);

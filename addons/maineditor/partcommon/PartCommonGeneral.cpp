@@ -2,6 +2,7 @@
 
 #include "addons/maineditor/partcommon/HandleTargets.h"
 #include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 #include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/partcommon/PartCommonGeneralForm.h"
 #include "addons/maineditor/partcommon/PartPageWindow.h"
@@ -197,11 +198,7 @@ void PartCommonGeneral::widgetShowHide()
 
 QString PartCommonGeneral::valueText(const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy, int value) const
 {
-    QString text;
-    if (m_memapi != nullptr)
-        m_memapi->MAPI_getDisplayStringForValue(proxy.channel, 0, &text, nullptr, value, 0, proxy.element,
-                                                proxy.param);
-    return text.trimmed();
+    return m_memapi != nullptr ? ModeNoteTexts::valueName(*m_memapi, proxy, value) : QString();
 }
 
 void PartCommonGeneral::showModeNotes(bool outputShown, bool sendsShown, bool voice)
@@ -210,11 +207,9 @@ void PartCommonGeneral::showModeNotes(bool outputShown, bool sendsShown, bool vo
     if (voice || outputShown || m_audioConnectionNotifier == nullptr) {
         m_outputNote->hide();
     } else {
-        const QString mode = valueText(*m_audioConnectionNotifier, m_audioConnectionNotifier->getValue());
-        m_outputNote->showWhy(tr("Output set by the %1 connection").arg(mode),
-                              tr("The instrument's audio connection mode is %1: the part's USB audio output "
-                                 "is not chosen here.")
-                                  .arg(mode));
+        const auto why = ModeNoteTexts::partOutputs(
+            valueText(*m_audioConnectionNotifier, m_audioConnectionNotifier->getValue()));
+        m_outputNote->showWhy(why.line, why.full);
     }
     if (voice || sendsShown) {
         m_sendsNote->hide();
