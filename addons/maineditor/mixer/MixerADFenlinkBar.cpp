@@ -79,8 +79,9 @@ MixerADFenlinkSBar::MixerADFenlinkSBar(QWidget* parent, int x, int y)
 
 MixerADFenlinkLBar::MixerADFenlinkLBar(QWidget* parent, int x, int y)
     : MixerADFenlinkBar(parent, MixerForms::ADFenlinkLBar, "selectL", "selectM", true, x, y),
-      // Over the panel's "Cho" and "Rev" headings and the strip's sends.
-      m_sendsNote(new PartCommon_vst_kelta_keltb::ModeNote(parent, QRect(x + 460, y - 15, 56, 43),
+      // Over the panel's "Cho" and "Rev" headings; the strip keeps its
+      // selection bar.
+      m_sendsNote(new PartCommon_vst_kelta_keltb::ModeNote(parent, QRect(x + 460, y - 16, 56, 14),
                                                            QColor::fromRgba(MixerPictures::AudioGround)))
 {
     m_sendsNote->setObjectName(QStringLiteral("sendsModeNote"));
@@ -132,7 +133,8 @@ void MixerADFenlinkLBar::showSends()
     const auto why = PartCommon_vst_kelta_keltb::ModeNoteTexts::audioInputSends(
         mode != AudioInputThroughEditor
             ? PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*m_memapi, *m_connectionNotifier, mode)
-            : QString());
+            : QString(),
+        PartCommon_vst_kelta_keltb::ModeNoteTexts::Room::Heading);
     m_sendsNote->setGround(QColor::fromRgba(m_voiceMode ? MixerPictures::VoiceGround : MixerPictures::AudioGround));
     m_sendsNote->showWhy(why.line, why.full);
 }

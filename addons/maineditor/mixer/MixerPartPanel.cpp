@@ -405,7 +405,8 @@ MixerPartL::MixerPartL(QWidget* parent, MixerHost* host)
                      {MixerForms::PartL, "backgroundL", "backgroundM", "selectL", "selectM", true, true})
 {
     build();
-    m_outputNote = new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(690, 54, 72, 449),
+    // Over the column's heading: the rows below keep their selection bar.
+    m_outputNote = new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(688, 54, 76, 14),
                                                             QColor::fromRgba(MixerPictures::PartGround));
     m_outputNote->setObjectName(QStringLiteral("outputModeNote"));
 }
@@ -446,7 +447,8 @@ void MixerPartL::updateAudioConnection()
             ->audioConnectionChanged(online == OnlineState, online != OnlineState || mode == AudioConnectionOutputSelect);
     if (online == OnlineState && mode != AudioConnectionOutputSelect) {
         const auto why = PartCommon_vst_kelta_keltb::ModeNoteTexts::partOutputs(
-            PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*memapi(), *m_audioConnectionNotifier, mode));
+            PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*memapi(), *m_audioConnectionNotifier, mode),
+            PartCommon_vst_kelta_keltb::ModeNoteTexts::Room::Heading);
         m_outputNote->showWhy(why.line, why.full);
     } else {
         m_outputNote->hide();

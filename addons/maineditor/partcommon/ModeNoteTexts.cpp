@@ -25,19 +25,21 @@ QString valueName(const MemAPI_vst_kelta_keltb::IMemAPI& memapi,
     return name.trimmed();
 }
 
-Why partOutputs(const QString& connection)
+Why partOutputs(const QString& connection, Room room)
 {
-    return {tr("Output set by the %1 connection").arg(connection),
+    return {room == Room::Heading ? tr("Output: %1").arg(connection)
+                                  : tr("Output set by the %1 connection").arg(connection),
             tr("The instrument's audio connection mode is %1: a part's USB audio output is not chosen here.")
                 .arg(connection)};
 }
 
-Why audioInputSends(const QString& connection)
+Why audioInputSends(const QString& connection, Room room)
 {
     if (connection.isEmpty())
-        return {tr("No send while the vocoder takes the input"),
+        return {room == Room::Heading ? tr("No send: vocoder") : tr("No send while the vocoder takes the input"),
                 tr("A part's vocoder insertion takes the audio input: its dry level and sends do not apply.")};
-    return {tr("No send on the %1 connection").arg(connection),
+    return {room == Room::Heading ? tr("No send: %1").arg(connection)
+                                  : tr("No send on the %1 connection").arg(connection),
             tr("The instrument's audio connection mode is %1: the audio input's dry level and sends are not set "
                "here.")
                 .arg(connection)};

@@ -22,10 +22,14 @@ struct Why {
 QString valueName(const MemAPI_vst_kelta_keltb::IMemAPI& memapi,
                        const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& mode,
                        int value);
+// How much a note has room for: a line under its controls' place, or a
+// column heading's.
+enum class Room { Line, Heading };
+
 // The parts' output selects that the connection leaves out.
-Why partOutputs(const QString& connection);
+Why partOutputs(const QString& connection, Room room = Room::Line);
 // The audio input's dry level and sends: left out by the connection, or,
 // with no connection named, by a vocoder that takes the input.
-Why audioInputSends(const QString& connection);
+Why audioInputSends(const QString& connection, Room room = Room::Line);
 
 } // namespace PartCommon_vst_kelta_keltb::ModeNoteTexts
