@@ -90,6 +90,7 @@ inline constexpr short element = 19;
 
 namespace PartSoloParam8 {
 inline constexpr short element = 20;
+inline constexpr short kCurrentSelectPart = parameterNamed(partSoloParam8Rows, "kCurrentSelectPart");
 inline constexpr short kSoloSwitch = parameterNamed(partSoloParam8Rows, "kSoloSwitch");
 } // namespace PartSoloParam8
 

@@ -219,8 +219,17 @@ int EditorJobs::voiceChange(int part, unsigned int msb, unsigned int lsb, unsign
         for (const Message& message : voiceChangeMessages(m_host.isVoiceMode(), part, msb, lsb, program, *device))
             result = m_host.writeMidi(message);
     }
-    if (!askInstrument || !ready)
+    if (!askInstrument || !ready) {
         setVoiceInModel(part, msb, lsb, program);
+    } else if (m_host.isVoiceMode() && result == MemAPI_Success) {
+        // Voice mode's changes are plain ones the instrument takes without
+        // an answer: the model takes the voice as well, without sending it
+        // a second time.
+        const bool held = m_host.isStopSendMidi();
+        m_host.setStopSendMidi(true);
+        setVoiceInModel(part, msb, lsb, program);
+        m_host.setStopSendMidi(held);
+    }
     // Only a change the model took or the instrument received can be
     // confirmed: a model that kept another voice never confirms one.
     if (!askInstrument && !modelHoldsVoice(part, msb, lsb, program) && m_voiceChanges.confirm(part))

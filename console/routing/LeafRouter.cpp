@@ -207,6 +207,10 @@ void LeafRouter::elementActions(const Address& a)
 
 void LeafRouter::editFlags(const Address& a, const TMemLeaf& untranslated, bool translated)
 {
+    // Which part the person works on is no edit of the document: the
+    // instrument is told, the document stays as it was.
+    if (a.element == PartSoloParam8::element && a.param == PartSoloParam8::kCurrentSelectPart)
+        return;
     if (a.element == SystemParam8::element) {
         if (a.param == SystemParam8::kMasterVolume || SystemParam8::controllerAssigns.holds(a.param)) {
             raise(EditFlag::kAll);

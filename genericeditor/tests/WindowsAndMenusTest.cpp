@@ -11,6 +11,7 @@
 #include "framework/utilities/MenuStyle.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,72 @@ TEST_F(WindowManager, CloseClosesTheEditorWindowShownLast)
     windows->actions()[0]->trigger();
     ASSERT_TRUE(waitFor([&] { return second.isNull(); }));
     EXPECT_TRUE(first && first->isVisible());
+}
+
+// The window that holds the editor, as the standalone host's: it records
+// the requests to close it and keeps open, as while its save question is up.
+class HoldingWindow : public QWidget {
+public:
+    int asked = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        ++asked;
+        event->ignore();
+    }
+};
+
+TEST_F(WindowManager, AMenuCloseThatWouldLeaveNoEditorClosesTheWindowHoldingTheEditor)
+{
+    struct Case {
+        const char* what;
+        int editors;
+        bool inAnotherProgramsWindow;
+        int item; // 0 Close, 1 Close All
+        bool holderAsked;
+        int editorsShown;
+    };
+    const Case cases[] = {
+        {"Close of the only editor asks the window to close and leaves the editor", 1, false, 0, true, 1},
+        {"Close of one of two editors closes the one shown last alone", 2, false, 0, false, 1},
+        {"Close All asks the window to close", 2, false, 1, true, 2},
+        {"inside another program's window the only editor closes alone", 1, true, 0, false, 0},
+        {"inside another program's window Close All closes the editors alone", 2, true, 1, false, 0},
+    };
+    host.add(mainAddOn, {{1}, {2}});
+    ui.UI_setupDefaultMenus();
+    const QList<QAction*> items = ui.UI_menuObject(QStringLiteral("&Windows"))->actions();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWindow otherProgram; // outlives the window embedded in it
+        HoldingWindow holder;
+        holder.resize(1014, 679);
+        main.setParent(&holder);
+        if (c.inAnotherProgramsWindow) {
+            holder.winId();
+            holder.windowHandle()->setParent(&otherProgram);
+        }
+        holder.show();
+        main.show();
+        std::vector<QPointer<QWidget>> editors;
+        for (int subId = 1; subId <= c.editors; ++subId) {
+            QWidget* window = nullptr;
+            ASSERT_EQ(ui.CS_openEditor(mainAddOn, subId, &window, nullptr, true), MemAPI_Success);
+            editors.emplace_back(window);
+        }
+
+        items[c.item]->trigger();
+        EXPECT_EQ(holder.asked > 0, c.holderAsked);
+        int shown = 0;
+        for (const QPointer<QWidget>& editor : editors)
+            shown += editor && editor->isVisible();
+        EXPECT_EQ(shown, c.editorsShown);
+
+        ui.CS_closeEditor(nullptr);
+        main.setParent(nullptr);
+        main.show();
+    }
 }
 
 TEST_F(WindowManager, TheViewMenuListsTheLayersOfTheEditorWindowShownLastAndNothingForOneWithout)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace GenericEditor_vst_kelta_keltb {
 
@@ -325,12 +326,12 @@ void CUserInterfaceServer::UI_setupDefaultMenus()
     m_closeAll = new QAction(tr("Close All"), windows);
     m_closeAll->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W));
     m_closeAll->setData(CloseAllItemId);
-    connect(m_closeAll, &QAction::triggered, this, qOverload<>(&CUserInterfaceServer::doCloseAllWindows));
+    connect(m_closeAll, &QAction::triggered, this, &CUserInterfaceServer::closeAllFromMenu);
     windows->insertAction(separator, m_closeAll);
     m_close = new QAction(tr("Close"), windows);
     m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     m_close->setData(CloseItemId);
-    connect(m_close, &QAction::triggered, this, qOverload<>(&CUserInterfaceServer::doCloseWindow));
+    connect(m_close, &QAction::triggered, this, &CUserInterfaceServer::closeFromMenu);
     windows->insertAction(m_closeAll, m_close);
     if (m_menuBar && !menuAttached(windows->title())) {
         m_menuBar->addMenu(windows);
@@ -586,6 +587,44 @@ void CUserInterfaceServer::doCloseWindow()
     QWidget* window = nullptr;
     if (CS_activeWindow(&window) == MemAPI_Success)
         doCloseWindow(window);
+}
+
+QWidget* CUserInterfaceServer::ownWindowOfEditor() const
+{
+    if (!m_mainWidget)
+        return nullptr;
+    QWidget* window = m_mainWidget->window();
+    const QWindow* native = window->windowHandle();
+    return native != nullptr && native->parent() != nullptr ? nullptr : window;
+}
+
+bool CUserInterfaceServer::onlyEditorShown(const QWidget* closing) const
+{
+    for (QObject* open : m_windows) {
+        const auto* window = qobject_cast<const QWidget*>(open);
+        if (window != nullptr && window != closing && window->isVisible())
+            return false;
+    }
+    return true;
+}
+
+void CUserInterfaceServer::closeFromMenu()
+{
+    QWidget* window = nullptr;
+    if (CS_activeWindow(&window) != MemAPI_Success)
+        return;
+    if (QWidget* own = ownWindowOfEditor(); own != nullptr && onlyEditorShown(window))
+        own->close();
+    else
+        doCloseWindow(window);
+}
+
+void CUserInterfaceServer::closeAllFromMenu()
+{
+    if (QWidget* own = ownWindowOfEditor(); own != nullptr && !onlyEditorShown(nullptr))
+        own->close();
+    else
+        doCloseAllWindows();
 }
 
 void CUserInterfaceServer::doCloseAllWindows()

@@ -118,6 +118,13 @@ public:
 public slots:
     void doCloseWindow();
     void doCloseAllWindows();
+    // The Windows menu's Close and Close All. What would leave no editor
+    // window closes the window of this program that holds the editor (the
+    // standalone host's, which asks to save first) rather than leave it
+    // empty; inside a window another program owns, the editor windows
+    // close alone.
+    void closeFromMenu();
+    void closeAllFromMenu();
     bool UI_reopenSavedEditorWindows();
     void destroyHiddenWindows();
     // Fills "&View" with the layer menu of the editor window the user works
@@ -132,6 +139,12 @@ private slots:
     void createdEditorsDestroyedHandler(QObject* window);
 
 private:
+    // The window of this program that holds the main widget; null without a
+    // main widget or when that window is embedded in another program's.
+    QWidget* ownWindowOfEditor() const;
+    // Whether no editor window but `closing` (none: every one) is shown.
+    bool onlyEditorShown(const QWidget* closing) const;
+
     struct MenuRecord {
         QPointer<QMenu> menu;
         int id = -1;

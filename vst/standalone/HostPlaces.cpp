@@ -1,5 +1,6 @@
 #include "vst/standalone/HostPlaces.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace VstStandalone_vst_kelta_keltb {
@@ -49,6 +50,29 @@ void storeWindowPosition(QSettings& settings, QPoint position)
 {
     settings.setValue(kWindowX, position.x());
     settings.setValue(kWindowY, position.y());
+}
+
+QPoint placeOnScreens(const QRect& window, const QList<QRect>& screens)
+{
+    if (screens.isEmpty())
+        return window.topLeft();
+    const QRect* best = &screens.front();
+    qint64 bestShown = 0;
+    for (const QRect& screen : screens) {
+        if (screen.contains(window))
+            return window.topLeft();
+        const QRect shown = screen.intersected(window);
+        const qint64 area = qint64(shown.width()) * shown.height();
+        if (area > bestShown) {
+            best = &screen;
+            bestShown = area;
+        }
+    }
+    const auto onto = [](int from, int length, int first, int extent) {
+        return std::max(first, std::min(from, first + extent - length));
+    };
+    return {onto(window.x(), window.width(), best->x(), best->width()),
+            onto(window.y(), window.height(), best->y(), best->height())};
 }
 
 QByteArray documentPathState(const QString& path)

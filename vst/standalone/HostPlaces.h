@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSettings>
 #include <QString>
 
@@ -28,6 +30,13 @@ std::optional<std::string> findPluginBundle(std::string_view programFolder, std:
 // and "/Standalone/WindowY"); none unless both are stored as integers.
 std::optional<QPoint> storedWindowPosition(const QSettings& settings);
 void storeWindowPosition(QSettings& settings, QPoint position);
+
+// Where a window of the given place and size opens on the screens there
+// are (their areas free for windows): where it was when one screen holds it
+// whole, else moved the least onto the screen that shows most of it (the
+// first screen when none shows any), its top-left corner kept on that
+// screen when the window is larger than the screen.
+QPoint placeOnScreens(const QRect& window, const QList<QRect>& screens);
 
 // A document path as the plug-in's state takes it in this host: its UTF-16
 // units in the machine's order, the terminating zero included.

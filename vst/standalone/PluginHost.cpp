@@ -6,7 +6,9 @@
 #include "vst/standalone/HostIdentity.h"
 #include "vst/standalone/HostPlaces.h"
 
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QScreen>
 
 #include <algorithm>
 #include <filesystem>
@@ -86,8 +88,14 @@ bool PluginHost::setUp(const std::string& bundle, FontDatabaseFill& fonts, std::
     const bool resizable = m_view->view.can_resize(m_view.get()) == Result::kOk;
     m_window = std::make_unique<PluginWindow>(*this, QSize(size.right - size.left, size.bottom - size.top),
                                               resizable);
-    if (const auto place = storedWindowPosition(m_settings))
-        m_window->move(*place);
+    if (const auto place = storedWindowPosition(m_settings)) {
+        // A place kept from a larger or another screen is pulled onto the
+        // screens there are now.
+        QList<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens())
+            screens.push_back(screen->availableGeometry());
+        m_window->move(placeOnScreens(QRect(*place, m_window->size()), screens));
+    }
     const auto windowId = static_cast<std::uintptr_t>(m_window->viewArea()->winId());
     if (m_view->view.attached(m_view.get(), reinterpret_cast<void*>(windowId), kX11View) != Result::kOk) {
         m_view.reset();

@@ -1,6 +1,5 @@
 #include "vst/standalone/PluginWindow.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -22,10 +21,6 @@ PluginWindow::PluginWindow(PluginView& view, QSize viewSize, bool resizable)
         resize(viewSize);
     else
         setFixedSize(viewSize);
-    auto* closeAction = new QAction(this);
-    closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
-    addAction(closeAction);
 }
 
 bool PluginWindow::keyForView() const
@@ -38,6 +33,13 @@ bool PluginWindow::keyForView() const
 
 void PluginWindow::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+W is no shortcut of this window: the editor's Windows menu
+    // carries it, and Qt gives a key that two shortcuts of one window share
+    // to neither. What reaches the window as a key closes it.
+    if (event->key() == Qt::Key_W && event->modifiers() == Qt::ControlModifier) {
+        close();
+        return;
+    }
     if (!keyForView())
         return;
     const QScopedValueRollback<bool> toView(m_keyToView, true);

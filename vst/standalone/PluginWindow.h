@@ -25,7 +25,9 @@ protected:
 // The standalone host's main window ("KELTA/KELTB Editor"): the plug-in's
 // view fills it, at the view's size (fixed unless the view can be resized).
 // Keys, the wheel and activation go to the view rather than to Qt; Ctrl+W
-// and the close button close it once the view lets go.
+// and the close button close it once the view lets go (the editor's own
+// Windows menu takes Ctrl+W first where it has one, and closes this window
+// when nothing of the editor would be left).
 //
 // The plug-in's widgets share this host's Qt application and live inside
 // the view's area: Qt gives them their keys itself, and a key they leave

@@ -6,6 +6,8 @@
 #include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/openers/EffectCategoryLabels.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -41,8 +43,15 @@ ADFenlinkEffect::ADFenlinkEffect(PageWindow* window)
       insertionView(new EffectADInsertion(this)),
       insertionPanel(new EffectParamADInsertion(nullptr)),
       chorusPanel(new EffectParamChorus(nullptr)),
-      reverbPanel(new EffectParamReverb(nullptr))
+      reverbPanel(new EffectParamReverb(nullptr)),
+      dryLevelNote(new PartCommon_vst_kelta_keltb::ModeNote(output, QRect(0, 41, 75, 40),
+                                                            QColor::fromRgba(EffectPictures::PanelGround))),
+      chorusSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(218, 58, 56, 34), QColor())),
+      reverbSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(218, 165, 56, 34), QColor()))
 {
+    dryLevelNote->setObjectName(QStringLiteral("dryLevelModeNote"));
+    chorusSendNote->setObjectName(QStringLiteral("chorusSendModeNote"));
+    reverbSendNote->setObjectName(QStringLiteral("reverbSendModeNote"));
     dropPartOnlyWidgets();
 
     setBackgroundPixmap(EffectPictures::picture(QStringLiteral(":/img/editor/srdn_bak_ad.png")));
@@ -133,6 +142,31 @@ bool ADFenlinkEffect::sendsAvailable() const
     return vocoderConnectTypeNotifier->getValue() != VocoderConnectType || vocoderInsertionSwitchNotifier->getValue() == 0;
 }
 
+PartCommon_vst_kelta_keltb::ModeNoteTexts::Why ADFenlinkEffect::sendsHiddenWhy() const
+{
+    const int mode = audioConnectionModeNotifier->getValue();
+    const QString connection =
+        mode != SendsConnectionMode && m_memapi != nullptr
+            ? PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*m_memapi, *audioConnectionModeNotifier, mode)
+            : QString();
+    return PartCommon_vst_kelta_keltb::ModeNoteTexts::audioInputSends(connection);
+}
+
+void ADFenlinkEffect::showSendNotes(bool sends)
+{
+    if (sends) {
+        for (PartCommon_vst_kelta_keltb::ModeNote* note : {dryLevelNote, chorusSendNote, reverbSendNote})
+            note->hide();
+        return;
+    }
+    const auto why = sendsHiddenWhy();
+    const QColor ground = QColor::fromRgba(voiceMode() ? EffectPictures::VoiceGround : EffectPictures::AudioGround);
+    for (PartCommon_vst_kelta_keltb::ModeNote* note : {chorusSendNote, reverbSendNote})
+        note->setGround(ground);
+    for (PartCommon_vst_kelta_keltb::ModeNote* note : {dryLevelNote, chorusSendNote, reverbSendNote})
+        note->showWhy(why.line, why.full);
+}
+
 void ADFenlinkEffect::widgetShowHide()
 {
     LateUpdater batch(this);
@@ -141,6 +175,7 @@ void ADFenlinkEffect::widgetShowHide()
     for (QWidget* send : std::initializer_list<QWidget*>{output->dialDryLevel, output->textDryLevel, dialChorusSend,
                                                          textChorusSend, dialReverbSend, textReverbSend})
         send->setVisible(sends);
+    showSendNotes(sends);
     if (part() == 0) {
         insertionEffectSwBackground->show();
         connection->setType(EffectConnection::ADInput);

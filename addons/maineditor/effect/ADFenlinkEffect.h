@@ -1,6 +1,11 @@
 #pragma once
 
 #include "addons/maineditor/effect/EffectSuperClass.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
+
+namespace PartCommon_vst_kelta_keltb {
+class ModeNote;
+}
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -14,7 +19,7 @@ class EffectParamReverb;
 // effects A and B, part 1 without. Beside the chorus and reverb it shows
 // the input's dry level and mode, and hides the input's sends and dry level
 // while the instrument is online in a connection state where they do not
-// apply. GUI thread only.
+// apply, with a note in their place that says why. GUI thread only.
 class MAIN_EDITOR_ADDON_EXPORT ADFenlinkEffect : public EffectSuperClass {
     Q_OBJECT
 public:
@@ -38,6 +43,9 @@ protected slots:
 
 private:
     bool sendsAvailable() const;
+    // Why the sends are hidden.
+    PartCommon_vst_kelta_keltb::ModeNoteTexts::Why sendsHiddenWhy() const;
+    void showSendNotes(bool sends);
 
     MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* insertionSwitchNotifier = nullptr;
     MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* onlineNotifier = nullptr;
@@ -49,6 +57,9 @@ private:
     EffectParamADInsertion* insertionPanel;
     EffectParamChorus* chorusPanel;
     EffectParamReverb* reverbPanel;
+    PartCommon_vst_kelta_keltb::ModeNote* dryLevelNote;
+    PartCommon_vst_kelta_keltb::ModeNote* chorusSendNote;
+    PartCommon_vst_kelta_keltb::ModeNote* reverbSendNote;
 };
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -16,9 +16,9 @@ using Pictures_vst_kelta_keltb::withoutLabels;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
 constexpr QRgb PageBackground = 0xff232323;
-constexpr QRgb VoiceBackground = 0xff1e2633;
-constexpr QRgb AudioBackground = 0xff26261e;
-constexpr QRgb Panel = 0xff2e2e2e;
+constexpr QRgb VoiceBackground = VoiceGround;
+constexpr QRgb AudioBackground = AudioGround;
+constexpr QRgb Panel = PanelGround;
 constexpr QRgb TitleBar = 0xff7a3030;
 constexpr QRgb SwitchRed = 0xffcc3333;
 constexpr QRgb Vocoder = 0xff8a6a20;

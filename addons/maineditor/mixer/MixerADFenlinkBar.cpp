@@ -3,6 +3,9 @@
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerForms.h"
 #include "addons/maineditor/mixer/MixerHighlight.h"
+#include "addons/maineditor/mixer/MixerPictures.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 
 #include "console/memapi/J7RIMemAPI.h"
 #include "framework/memapi/CSimpleNotifier.h"
@@ -75,8 +78,13 @@ MixerADFenlinkSBar::MixerADFenlinkSBar(QWidget* parent, int x, int y)
 // --- The large strip --------------------------------------------------------------
 
 MixerADFenlinkLBar::MixerADFenlinkLBar(QWidget* parent, int x, int y)
-    : MixerADFenlinkBar(parent, MixerForms::ADFenlinkLBar, "selectL", "selectM", true, x, y)
+    : MixerADFenlinkBar(parent, MixerForms::ADFenlinkLBar, "selectL", "selectM", true, x, y),
+      // Over the panel's "Cho" and "Rev" headings; the strip keeps its
+      // selection bar.
+      m_sendsNote(new PartCommon_vst_kelta_keltb::ModeNote(parent, QRect(x + 460, y - 16, 56, 14),
+                                                           QColor::fromRgba(MixerPictures::AudioGround)))
 {
+    m_sendsNote->setObjectName(QStringLiteral("sendsModeNote"));
 }
 
 void MixerADFenlinkLBar::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
@@ -105,6 +113,7 @@ void MixerADFenlinkLBar::voiceMode(bool on)
 {
     m_voiceMode = on;
     showInsertion();
+    showSends();
 }
 
 void MixerADFenlinkLBar::showInsertion()
@@ -116,6 +125,18 @@ void MixerADFenlinkLBar::showSends()
 {
     for (const char* name : {"dialReverbSend", "dialChorusSend"})
         formWidget<QWidget>(this, name)->setVisible(m_stretched && m_sendsAllowed);
+    if (!m_stretched || m_sendsAllowed || m_memapi == nullptr || m_connectionNotifier == nullptr) {
+        m_sendsNote->hide();
+        return;
+    }
+    const int mode = m_connectionNotifier->getValue();
+    const auto why = PartCommon_vst_kelta_keltb::ModeNoteTexts::audioInputSends(
+        mode != AudioInputThroughEditor
+            ? PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*m_memapi, *m_connectionNotifier, mode)
+            : QString(),
+        PartCommon_vst_kelta_keltb::ModeNoteTexts::Room::Heading);
+    m_sendsNote->setGround(QColor::fromRgba(m_voiceMode ? MixerPictures::VoiceGround : MixerPictures::AudioGround));
+    m_sendsNote->showWhy(why.line, why.full);
 }
 
 void MixerADFenlinkLBar::stretch(bool on)

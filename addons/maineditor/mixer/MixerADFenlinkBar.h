@@ -5,7 +5,8 @@
 // selection highlight. MixerADFenlinkSBar is the small panel's strip;
 // MixerADFenlinkLBar the large one's, which adds the insertion switch and
 // the chorus and reverb sends and shows the sends only while the audio
-// connection leaves them to the editor (updateAudio). GUI thread only.
+// connection leaves them to the editor (updateAudio), with a note over
+// their headings, while it does not, that says why. GUI thread only.
 
 #include "main_editor_addon_export.h"
 
@@ -17,6 +18,10 @@ class J7RIMemAPI_vst_kelta_keltb;
 
 namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
+}
+
+namespace PartCommon_vst_kelta_keltb {
+class ModeNote;
 }
 
 namespace MainEditor_vst_kelta_keltb {
@@ -91,6 +96,7 @@ private:
     QPointer<CSimpleNotifier> m_connectTypeNotifier;
     QPointer<CSimpleNotifier> m_insertionNotifier;
     bool m_sendsAllowed = true;
+    PartCommon_vst_kelta_keltb::ModeNote* m_sendsNote;
 };
 
 } // namespace MainEditor_vst_kelta_keltb

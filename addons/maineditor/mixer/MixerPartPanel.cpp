@@ -8,6 +8,9 @@
 #include "addons/maineditor/mixer/MixerForms.h"
 #include "addons/maineditor/mixer/MixerHighlight.h"
 #include "addons/maineditor/mixer/MixerPartBar.h"
+#include "addons/maineditor/mixer/MixerPictures.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 
 #include "console/addresses/AddressCatalogue.h"
 #include "console/memapi/J7RIMemAPI.h"
@@ -402,6 +405,10 @@ MixerPartL::MixerPartL(QWidget* parent, MixerHost* host)
                      {MixerForms::PartL, "backgroundL", "backgroundM", "selectL", "selectM", true, true})
 {
     build();
+    // Over the column's heading: the rows below keep their selection bar.
+    m_outputNote = new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(688, 54, 76, 14),
+                                                            QColor::fromRgba(MixerPictures::PartGround));
+    m_outputNote->setObjectName(QStringLiteral("outputModeNote"));
 }
 
 MixerPartBar* MixerPartL::createStrip(QWidget* parent, int x, int y)
@@ -438,6 +445,14 @@ void MixerPartL::updateAudioConnection()
     for (int part = 0; part < PartCount; ++part)
         static_cast<MixerPartLBar*>(strip(part))
             ->audioConnectionChanged(online == OnlineState, online != OnlineState || mode == AudioConnectionOutputSelect);
+    if (online == OnlineState && mode != AudioConnectionOutputSelect) {
+        const auto why = PartCommon_vst_kelta_keltb::ModeNoteTexts::partOutputs(
+            PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*memapi(), *m_audioConnectionNotifier, mode),
+            PartCommon_vst_kelta_keltb::ModeNoteTexts::Room::Heading);
+        m_outputNote->showWhy(why.line, why.full);
+    } else {
+        m_outputNote->hide();
+    }
     setUpdatesEnabled(true);
 }
 

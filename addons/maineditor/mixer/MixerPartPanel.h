@@ -32,6 +32,10 @@ namespace MemAPI_vst_kelta_keltb {
 class CSimpleNotifier_vst_kelta_keltb;
 }
 
+namespace PartCommon_vst_kelta_keltb {
+class ModeNote;
+}
+
 namespace MainEditor_vst_kelta_keltb {
 
 class MixerPartBar;
@@ -165,6 +169,8 @@ protected:
 private:
     QPointer<CSimpleNotifier> m_onlineNotifier;
     QPointer<CSimpleNotifier> m_audioConnectionNotifier;
+    // Over the Output column while the audio connection hides its popups.
+    PartCommon_vst_kelta_keltb::ModeNote* m_outputNote = nullptr;
 };
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -12,9 +12,9 @@ using Pictures_vst_kelta_keltb::PictureRow;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
 // Backgrounds are dark, highlights a muted red, buttons and LEDs bright.
-constexpr QRgb Part = 0xff262626;
-constexpr QRgb Voice = 0xff1e2633;
-constexpr QRgb Audio = 0xff26261e;
+constexpr QRgb Part = PartGround;
+constexpr QRgb Voice = VoiceGround;
+constexpr QRgb Audio = AudioGround;
 constexpr QRgb Highlight = 0xff5a2a2a;
 constexpr QRgb SelectRed = 0xffa03030;
 constexpr QRgb Plate = 0xff101010;
@@ -75,9 +75,13 @@ constexpr std::array<PictureLabel, 4> SmallStrip{{
 }};
 constexpr std::array AudioMedium{Insert, Chorus};
 
-constexpr auto PartLarge = joined(CommonLarge, StripLarge, PartColumns, VolumeLarge);
-constexpr auto PartMedium = joined(CommonMedium, StripMedium, PartColumns);
+// The way to the audio-input mixer: the strip under the parts is its button.
+constexpr std::array AudioInputWay{PictureLabel{Column, {150, 509, 120, 11}, "Audio Input"}};
+
+constexpr auto PartLarge = joined(CommonLarge, StripLarge, PartColumns, VolumeLarge, AudioInputWay);
+constexpr auto PartMedium = joined(CommonMedium, StripMedium, PartColumns, AudioInputWay);
 constexpr auto PartSmall = joined(SmallStrip, SmallPartColumns);
+constexpr auto PartSmallWithWay = joined(PartSmall, AudioInputWay);
 constexpr auto SmallVoice = SmallStrip;
 constexpr auto VoiceLarge = joined(CommonLarge, StripLarge, VolumeLarge);
 constexpr auto VoiceMedium = joined(CommonMedium, StripMedium);
@@ -123,7 +127,7 @@ constexpr std::array<PictureRow, 4> bars(const Cuts& cuts, QRgb colour)
 constexpr auto Backgrounds =
     joined(backgrounds({":/img/mixer/srdn_bak_part_mix_op.png", ":/img/mixer/srdn_bak_part_mix_s.png",
                         ":/img/mixer/srdn_bak_part_mix_l.png", ":/img/mixer/srdn_bak_part_mix_m.png"},
-                       Part, PartLarge, PartSmall, PartMedium),
+                       Part, PartLarge, PartSmallWithWay, PartMedium),
            backgrounds({":/img/mixer/srdn_bak_voi_mix_op.png", ":/img/mixer/srdn_bak_voi_mix_s.png",
                         ":/img/mixer/srdn_bak_voi_mix_l.png", ":/img/mixer/srdn_bak_voi_mix_m.png"},
                        Voice, VoiceLarge, SmallVoice, VoiceMedium),

@@ -9,6 +9,7 @@
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/nameeditor/CNameEditor.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/sliders/CTwinSlider.h"
 
@@ -82,8 +83,14 @@ void setRowTexts(QWidget* page, const PageFormSpec& spec, const PageFormRow& row
 {
     auto tr = [&spec](const char* text) { return QCoreApplication::translate(spec.name, text); };
     QObject* object = pageControl<QObject>(page, row.name);
-    if (row.address != nullptr)
-        object->setProperty("namedAddress", tr(row.address));
+    if (row.address != nullptr) {
+        // The name editor has no property of its address, only the setter:
+        // a property set by name would bind nothing.
+        if (auto* name = qobject_cast<CNameEditor_vst_kelta_keltb*>(object))
+            name->setNamedAddress(tr(row.address));
+        else
+            object->setProperty("namedAddress", tr(row.address));
+    }
     if (auto* slider = qobject_cast<CTwinSlider_vst_kelta_keltb*>(object)) {
         slider->setLowAddress(tr(row.lowAddress));
         slider->setHighAddress(tr(row.highAddress));

@@ -16,7 +16,6 @@ using Pictures_vst_kelta_keltb::withoutLabels;
 using Pictures_vst_kelta_keltb::withPlace;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
-constexpr QRgb MixingBackground = 0xff262626;
 constexpr QRgb VoiceBackground = 0xff1e2633;
 constexpr QRgb SwitchRed = 0xffcc3333;
 constexpr QRgb Pointer = 0xffffffff;

@@ -9,10 +9,14 @@
 
 #include "widgets/pictures/PictureRow.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 
 namespace PartCommon_vst_kelta_keltb::PagePictures {
+
+// The ground of the mixing mode's page backgrounds.
+inline constexpr QRgb MixingBackground = 0xff262626;
 
 // The picture of the path from the pages' rows or the common ones.
 QPixmap picture(const QString& path);

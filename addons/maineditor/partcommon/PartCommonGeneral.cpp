@@ -1,6 +1,8 @@
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
 
 #include "addons/maineditor/partcommon/HandleTargets.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/partcommon/ModeNoteTexts.h"
 #include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/partcommon/PartCommonGeneralForm.h"
 #include "addons/maineditor/partcommon/PartPageWindow.h"
@@ -78,6 +80,10 @@ PartCommonGeneral::PartCommonGeneral(PartPageWindow* window) : CPartEditor_vst_k
     m_keepWhenReplaced = true;
     buildPageForm(this, PartCommonGeneralForm::Spec);
     PartCommonGeneralForm::setUpNameAndEq(this);
+    m_outputNote = new ModeNote(this, QRect(313, 461, 104, 28), QColor::fromRgba(PagePictures::MixingBackground));
+    m_outputNote->setObjectName(QStringLiteral("outputModeNote"));
+    m_sendsNote = new ModeNote(this, QRect(319, 494, 184, 35), QColor::fromRgba(PagePictures::MixingBackground));
+    m_sendsNote->setObjectName(QStringLiteral("sendsModeNote"));
     m_stateMarker = new CExpress(this);
     m_stateMarker->setGeometry(QRect(QPoint(0, 0), HandleSize));
     m_stateMarker->hide();
@@ -187,6 +193,34 @@ void PartCommonGeneral::widgetShowHide()
         formControl<QWidget>(this, name)->setVisible(sendsShown);
     showMicroTuningRoot();
     outputSelect->process(nullptr, 0, 0);
+    showModeNotes(outputShown, sendsShown, voice);
+}
+
+QString PartCommonGeneral::valueText(const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy, int value) const
+{
+    return m_memapi != nullptr ? ModeNoteTexts::valueName(*m_memapi, proxy, value) : QString();
+}
+
+void PartCommonGeneral::showModeNotes(bool outputShown, bool sendsShown, bool voice)
+{
+    // Voice mode's background has no captions of what it hides.
+    if (voice || outputShown || m_audioConnectionNotifier == nullptr) {
+        m_outputNote->hide();
+    } else {
+        const auto why = ModeNoteTexts::partOutputs(
+            valueText(*m_audioConnectionNotifier, m_audioConnectionNotifier->getValue()));
+        m_outputNote->showWhy(why.line, why.full);
+    }
+    if (voice || sendsShown) {
+        m_sendsNote->hide();
+    } else {
+        auto* outputSelect = formControl<CVPopup_vst_kelta_keltb>(this, "outputSelect");
+        const QString output = valueText(*outputSelect, outputSelect->value());
+        m_sendsNote->showWhy(tr("No sends on output %1").arg(output),
+                             tr("The part's output %1 leaves the effects out: dry level, chorus and reverb "
+                                "sends apply to the main output only.")
+                                 .arg(output));
+    }
 }
 
 void PartCommonGeneral::showMicroTuningRoot()

@@ -3,7 +3,8 @@
 // The general page of a part. The form binds its controls; the page ties
 // the EQ knobs and value texts to the bands of the EQ graph (with a small
 // marker of the band's colour over its knob column), hides what a drum
-// voice, voice mode and the instrument's audio connection leave out,
+// voice, voice mode and the instrument's audio connection leave out (a
+// note says why where the connection hides the output or the sends),
 // labels the micro-tuning popup Pre1, Pre2 … User1 … and shows the full
 // name of the selected scale. GUI thread only.
 
@@ -12,9 +13,14 @@
 class CExpress;
 class PartPageWindow;
 
+namespace MemAPI_vst_kelta_keltb {
+class TMemProxy_vst_kelta_keltb;
+}
+
 namespace PartCommon_vst_kelta_keltb {
 
 class HandleTargets;
+class ModeNote;
 
 class PartCommonGeneral : public CPartEditor_vst_kelta_keltb {
     Q_OBJECT
@@ -42,6 +48,10 @@ private slots:
 
 private:
     void showMicroTuningRoot();
+    // The notes where the audio connection mode hides the output select or
+    // the sends.
+    void showModeNotes(bool outputShown, bool sendsShown, bool voice);
+    QString valueText(const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy, int value) const;
 
     PartPageWindow* m_window;
     MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_microTuningNotifier = nullptr;
@@ -49,6 +59,8 @@ private:
     MemAPI_vst_kelta_keltb::CSimpleNotifier_vst_kelta_keltb* m_audioConnectionNotifier = nullptr;
     CExpress* m_stateMarker = nullptr;
     HandleTargets* m_handleTargets = nullptr;
+    ModeNote* m_outputNote = nullptr;
+    ModeNote* m_sendsNote = nullptr;
 };
 
 } // namespace PartCommon_vst_kelta_keltb

@@ -9,6 +9,8 @@ namespace MainEditor_vst_kelta_keltb::TreePictures {
 namespace {
 
 using Pictures_vst_kelta_keltb::joined;
+using Pictures_vst_kelta_keltb::LabelStyle;
+using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::OnOffPicture;
 using Pictures_vst_kelta_keltb::onOffRows;
 using Pictures_vst_kelta_keltb::PictureRow;
@@ -58,9 +60,17 @@ constexpr std::array<OnOffPicture, 12> Tabs{{
     {":/img/center/srdn_nsw_inf_tab_on_8.png", ":/img/center/srdn_nsw_inf_tab_off_8.png", "8"},
 }};
 
+// The audio-input tree's two buttons have no pictures of their own: its
+// background names the input and its one page.
+constexpr PictureLabel AudioInputTreeLabels[] = {
+    {LabelStyle::Caption, {23, 44, 28, 13}, "AD"},
+    {LabelStyle::Beside, {68, 43, 135, 17}, "Effect"},
+};
+
 constexpr std::array<PictureRow, 10> Frames{{
     PictureRow{":/img/center/srdn_bak_inf.png", {203, 540}, 1, 1, K::Background, Backdrop},
-    PictureRow{":/img/center/srdn_bak_inf_ad_fenlink.png", {203, 419}, 1, 1, K::Background, 0xff26261e},
+    PictureRow{":/img/center/srdn_bak_inf_ad_fenlink.png", {203, 419}, 1, 1, K::Background, 0xff26261e, "",
+               AudioInputTreeLabels},
     PictureRow{":/img/center/srdn_bak_inf_drum_voice.png", {203, 419}, 1, 1, K::Background, 0xff2a2620},
     PictureRow{":/img/center/srdn_bak_inf_mul_global.png", {203, 419}, 1, 1, K::Background, Backdrop},
     PictureRow{":/img/center/srdn_bak_inf_par_com.png", {203, 419}, 1, 1, K::Background, Backdrop},

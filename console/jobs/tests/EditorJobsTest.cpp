@@ -172,6 +172,22 @@ TEST_F(EditorJobsTest, VoiceChangeAsksTheInstrumentAndWaitsForTheConfirmation)
     EXPECT_FALSE(jobs.isVoiceChangePending(3));
 }
 
+// In voice mode the three changes are plain ones that the instrument does
+// not answer: the model takes the voice itself, with sending held back so
+// that the instrument is told once.
+TEST_F(EditorJobsTest, AVoiceChosenInVoiceModeReachesTheInstrumentOnceAndTheModel)
+{
+    host.voiceMode = true;
+    host.confirmOnModelVoice = [&](int part) { jobs.confirmVoiceChange(part); };
+    EXPECT_EQ(jobs.voiceChange(0, 63, 0, 3, true, false), MemAPI_Success);
+    ASSERT_EQ(host.written.size(), 3u);
+    EXPECT_EQ(Message(host.written[2].begin() + 6, host.written[2].end()), (Message{0x65, 0x00, 0x02, 0x03, 0xF7}));
+    EXPECT_EQ(host.sets, (std::vector<Key>{{35, 1, 0}, {35, 2, 0}, {35, 3, 0}}));
+    EXPECT_EQ(host.values[(Key{35, 3, 0})], 3);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"stop", "go"})) << "the model's own sending held back";
+    EXPECT_FALSE(jobs.isVoiceChangePending(0));
+}
+
 TEST_F(EditorJobsTest, UnansweredVoiceChangeTimesOutWith1460)
 {
     EditorJobs shortWait(host, &runner, kShortWait);

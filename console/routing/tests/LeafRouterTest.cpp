@@ -131,6 +131,7 @@ struct Parts {
     char reverb;
     char systemVoicePart[16];
     char system;
+    char partSolo;
     char mute[16];
     char arpCommon;
     char arpPart[16];
@@ -155,6 +156,8 @@ protected:
             host.voiceParts[&parts.voiceName[p]] = p;
         }
         leaf(1, 1, 0, &parts.system, 0);
+        leaf(20, 1, 0, &parts.partSolo, 0);
+        leaf(20, 2, 0, &parts.partSolo, 3);
         leaf(1, 22, 0, &parts.system, 51);
         leaf(41, 7, 0, &parts.arpCommon, 6);
         tables.addAssistantTypeMap("kMultiReverbParam16", "kTypeIndex", 27, 3, 0, &parts.reverb, 2);
@@ -267,6 +270,9 @@ TEST_F(LeafRouterTest, EditsRaiseTheEditFlagsOfTheirKind)
         {"voice", 49, 21, 7, false, false, {{201, 1, 0}, {201, 5, 0}, {201, 4, 7}}},
         {"voice while a document loads", 49, 21, 7, false, true, {{201, 1, 0}, {201, 4, 7}}},
         {"arpeggio in voice mode", 41, 7, 0, true, false, {{201, 1, 0}, {201, 5, 0}, {201, 4, 0}}},
+        {"the part a person selects is no edit", 20, 1, 0, false, false, {}},
+        {"the part selected in voice mode neither", 20, 1, 0, true, false, {}},
+        {"solo, beside the selection, is an edit", 20, 2, 0, false, false, {{201, 1, 0}, {201, 5, 0}}},
     };
     for (const Case& c : cases) {
         router.setVoiceMode(c.voiceMode);

@@ -40,6 +40,33 @@ TEST(HostPlacesTest, TheWindowMovesOnlyToAPlaceStoredAsTwoIntegers)
     EXPECT_EQ(storedWindowPosition(settings), QPoint(-20, 300));
 }
 
+TEST(HostPlacesTest, AStoredPlaceIsPulledWhollyOntoAScreenThatExists)
+{
+    const QSize editor(1014, 679);
+    const QRect small(0, 0, 1280, 1024);
+    const QRect left(0, 0, 1600, 1000);
+    const QRect right(1600, 0, 1280, 1024);
+    struct Case {
+        const char* what;
+        QPoint stored;
+        QList<QRect> screens;
+        QPoint opens;
+    };
+    const Case cases[] = {
+        {"a place the screen holds stays", {100, 80}, {small}, {100, 80}},
+        {"placed right on a wider screen, now cut on the right", {292, 100}, {small}, {266, 100}},
+        {"below the bottom", {50, 900}, {small}, {50, 345}},
+        {"left of and above the screen", {-300, -40}, {small}, {0, 0}},
+        {"on a screen that is gone", {3000, 200}, {small}, {266, 200}},
+        {"across two screens: onto the one that shows most", {1400, 100}, {left, right}, {1600, 100}},
+        {"wholly on the second screen stays", {1700, 300}, {left, right}, {1700, 300}},
+        {"larger than the screen: its corner on the screen", {200, 200}, {QRect(0, 0, 800, 600)}, {0, 0}},
+        {"no screen known: as stored", {292, 100}, {}, {292, 100}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeOnScreens(QRect(c.stored, editor), c.screens), c.opens) << c.what;
+}
+
 TEST(HostPlacesTest, ADocumentPathBecomesItsUtf16UnitsWithTheTerminatingZero)
 {
     const QByteArray state = documentPathState(QStringLiteral("/tmp/ä.v4e"));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <dlfcn.h>
 
 #include <optional>
+#include <string>
 
 using namespace VstStandalone_vst_kelta_keltb;
 
@@ -114,14 +117,39 @@ TEST_F(PluginHostTest, TheWindowShowsOnlyOnceTheEventsPostedBeforeItHaveRun)
 
 TEST_F(PluginHostTest, TheWindowOpensWhereItWasLast)
 {
+    // The stand-in's view nearly fills the test platform's screen: a place at
+    // its left edge keeps the window whole on it.
     std::string error;
     auto first = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
     ASSERT_TRUE(first) << error;
-    first->window().move(123, 45);
+    first->window().move(0, 45);
     const QPoint place = first->window().pos();
     first.reset();
 
     auto second = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
     ASSERT_TRUE(second) << error;
     EXPECT_EQ(second->window().pos(), place);
+}
+
+TEST_F(PluginHostTest, AWindowLastPlacedBeyondTheScreensThereAreOpensWhollyOnOne)
+{
+    std::string error;
+    auto first = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
+    ASSERT_TRUE(first) << error;
+    first->window().move(5000, 4000);
+    first.reset();
+
+    auto second = PluginHost::open(STAND_IN_BUNDLE, fonts, error);
+    ASSERT_TRUE(second) << error;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window(second->window().pos(), second->window().size());
+    const std::string seen = "the window at " + std::to_string(window.x()) + "," + std::to_string(window.y()) +
+                             " of " + std::to_string(window.width()) + "x" + std::to_string(window.height()) +
+                             " on a screen of " + std::to_string(screen.width()) + "x" +
+                             std::to_string(screen.height());
+    EXPECT_GE(window.top(), screen.top()) << seen;
+    EXPECT_LE(window.bottom(), screen.bottom()) << seen;
+    EXPECT_GE(window.left(), screen.left()) << seen;
+    // Wider than the screen, its left edge is on it; else all of it.
+    EXPECT_TRUE(window.right() <= screen.right() || window.left() == screen.left()) << seen;
 }

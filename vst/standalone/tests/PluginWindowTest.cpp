@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -187,4 +189,32 @@ TEST_F(PluginWindowTest, TheWindowClosesOnlyOnceTheViewLetsGo)
     QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(view.closeAsked, 2);
+}
+
+// The editor's Windows menu carries Ctrl+W as the shortcut of its Close:
+// the key reaches that item, once, and the item decides; a window with a
+// shortcut of the same key beside it would leave the key to neither.
+TEST_F(PluginWindowTest, CtrlWReachesTheEditorsCloseItemWhereTheEditorHasOne)
+{
+    PluginWindow window(view, QSize(300, 200), false);
+    auto* editor = new QWidget(window.viewArea());
+    editor->setGeometry(0, 0, 300, 200);
+    auto* bar = new QMenuBar(editor);
+    QMenu* windows = bar->addMenu(QStringLiteral("&Windows"));
+    QAction* close = windows->addAction(QStringLiteral("Close"));
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    int closes = 0;
+    QObject::connect(close, &QAction::triggered, [&closes] { ++closes; });
+    auto* field = new QWidget(editor);
+    field->setFocusPolicy(Qt::StrongFocus);
+    field->setGeometry(0, 30, 100, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+
+    QTest::keyClick(field, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(window.isVisible()) << "the item decides, not the window";
+    EXPECT_EQ(view.closeAsked, 0);
 }

@@ -7,6 +7,7 @@
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
 
 #include "widgets/frames/CExpress.h"
 
@@ -98,6 +99,46 @@ TEST_F(MixerADFenlinkLFixture, TheSendsShowAsOnlineStateConnectionAndInsertionAl
         EXPECT_EQ(static_cast<MixerADFenlinkLBar*>(strip)->sendsAllowed(), audio.sends);
         EXPECT_EQ(shown(strip, "dialChorusSend"), audio.sends);
         EXPECT_EQ(shown(strip, "dialReverbSend"), audio.sends);
+    }
+    setNamed(stack, "00kEditorState/kOnline", 0);
+}
+
+// Hidden sends take their "Cho" and "Rev" headings with them; a note in
+// their place names the connection or the vocoder that leaves them out.
+TEST_F(MixerADFenlinkLFixture, HiddenSendsLeaveANoteOverTheirHeadings)
+{
+    struct Case {
+        const char* what;
+        int online, connection, connectType, insertion;
+        const char* why; // what the note names; none where the sends show
+    };
+    const Case cases[] = {
+        {"offline", 0, 2, 3, 1, nullptr},
+        {"a connection without sends", 2, 0, 0, 0, "VST"},
+        {"the vocoder takes the input", 2, 2, 3, 1, "vocoder"},
+        {"sends apply", 2, 2, 1, 1, nullptr},
+    };
+    const QRect headings(464, 56, 52, 11);
+    QImage withSends; // as the first case, with its sends, shows the mixer
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setNamed(stack, "00kSystemParam8/kAudioConnectionMode", c.connection);
+        setNamed(stack, "00kVoiceInsertionParam8/kConnectType", c.connectType);
+        setNamed(stack, "00kMultiPartParam8/kInsertionSwitch", c.insertion);
+        setNamed(stack, "00kEditorState/kOnline", c.online);
+        QTest::qWait(0);
+        const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        if (withSends.isNull())
+            withSends = shown;
+        auto* note = panel->findChild<PartCommon_vst_kelta_keltb::ModeNote*>(QStringLiteral("sendsModeNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisible(), c.why != nullptr);
+        EXPECT_EQ(shown.copy(headings) == withSends.copy(headings), c.why == nullptr)
+            << "the headings are drawn exactly while the sends show";
+        if (c.why != nullptr) {
+            EXPECT_TRUE(note->line().contains(QLatin1String(c.why))) << note->line().toStdString();
+            EXPECT_FALSE(note->toolTip().isEmpty());
+        }
     }
     setNamed(stack, "00kEditorState/kOnline", 0);
 }

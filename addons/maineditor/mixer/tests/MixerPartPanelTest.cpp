@@ -7,6 +7,7 @@
 #include "addons/maineditor/mixer/MixerPartPanel.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
 
 #include "widgets/buttonrows/CPluralButtons.h"
 #include "widgets/buttons/COnOffButton.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -85,6 +88,41 @@ TEST_F(MixerPartSFixture, SmallPanelsLowerCatcherIsAsHighAsTheUpperOne)
     EXPECT_FALSE(panel->isStretched());
     EXPECT_FALSE(formWidget<CExpress>(panel, "backgroundS")->isHidden());
     EXPECT_TRUE(formWidget<CExpress>(panel, "backgroundOP")->isHidden());
+}
+
+// The strip under the parts is the button to the audio-input mixer: it
+// carries words a person reads, not a blank strip.
+template <class Panel> int wordPixelsOnTheAudioInputWay(Panel* panel)
+{
+    auto* way = formWidget<QWidget>(panel, "selectADFenlink");
+    EXPECT_NE(way, nullptr);
+    if (way == nullptr)
+        return 0;
+    // Its left end, inside the narrowest mixer's background.
+    const QRect strip(way->x(), way->y(), 140, way->height());
+    const QImage shown = panel->grab(strip).toImage();
+    // The strip's ground is its commonest shade; words are much lighter.
+    std::array<int, 256> shades{};
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++shades[std::size_t(qGray(shown.pixel(x, y)))];
+    const int ground = int(std::max_element(shades.begin(), shades.end()) - shades.begin());
+    int words = 0;
+    for (int shade = ground + 60; shade < 256; ++shade)
+        words += shades[std::size_t(shade)];
+    return words;
+}
+
+TEST_F(MixerPartLFixture, TheStripUnderThePartsNamesTheAudioInputMixerWideAndNarrow)
+{
+    EXPECT_GT(wordPixelsOnTheAudioInputWay(panel), 30) << "wide";
+    panel->stretch(false);
+    EXPECT_GT(wordPixelsOnTheAudioInputWay(panel), 30) << "narrow";
+}
+
+TEST_F(MixerPartSFixture, TheStripUnderThePartsNamesTheAudioInputMixer)
+{
+    EXPECT_GT(wordPixelsOnTheAudioInputWay(panel), 30);
 }
 
 TEST_F(MixerPartLFixture, ClickingASelectButtonSelectsItsPartOnceAndHighlightsOnlyItsStrip)
@@ -348,6 +386,43 @@ TEST_F(MixerPartLFixture, OfflineEveryStripLetsTheOutputSelectDecide)
     QTest::qWait(0);
     for (int part = 0; part < 16; ++part)
         EXPECT_TRUE(static_cast<MixerPartLBar*>(panel->strip(part))->outputSelectApplies()) << part;
+}
+
+// A connection that leaves the parts' outputs to itself hides the Output
+// column's popups; its heading goes with them and a note in the column
+// names the connection.
+TEST_F(MixerPartLFixture, TheOutputColumnTheConnectionHidesSaysWhy)
+{
+    struct Case {
+        const char* what;
+        int online, mode;
+        bool note;
+    };
+    const Case cases[] = {
+        {"ready, a connection without part outputs", 2, 0, true},
+        {"ready, part outputs", 2, 1, false},
+        {"offline", 0, 0, false},
+    };
+    const QRect heading(690, 56, 72, 11);
+    const QImage background = MixerPictures::picture(QStringLiteral(":/img/mixer/srdn_bak_part_mix_l.png"))
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_ARGB32);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setNamed(stack, "00kSystemParam8/kAudioConnectionMode", c.mode);
+        setNamed(stack, "00kEditorState/kOnline", c.online);
+        QTest::qWait(0);
+        auto* note = panel->findChild<PartCommon_vst_kelta_keltb::ModeNote*>(QStringLiteral("outputModeNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisible(), c.note);
+        EXPECT_EQ(formWidget<QWidget>(panel->strip(3), "popupOutputSelect")->isHidden(), c.note);
+        const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown.copy(heading) == background.copy(heading), !c.note) << "the heading is drawn";
+        if (c.note) {
+            EXPECT_TRUE(note->line().contains(QLatin1String("VST"))) << note->line().toStdString();
+            EXPECT_TRUE(note->toolTip().contains(QLatin1String("VST"))) << note->toolTip().toStdString();
+        }
+    }
 }
 
 TEST_F(MixerPartLFixture, MultiCompareMasksTheStripsAndCarriesTheSelectionOntoItsButtons)

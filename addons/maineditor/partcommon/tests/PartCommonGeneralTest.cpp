@@ -2,6 +2,7 @@
 // the audio connection hide, the micro-tuning labels and root, and the EQ
 // band markers that follow the pointer and the value popups.
 #include "addons/maineditor/partcommon/HandleTargets.h"
+#include "addons/maineditor/partcommon/ModeNote.h"
 #include "addons/maineditor/partcommon/PageForm.h"
 #include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/partcommon/PartCommonGeneral.h"
@@ -12,6 +13,7 @@
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/nameeditor/CNameEditor.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/sliders/CTwinSlider.h"
 
@@ -120,6 +122,50 @@ TEST_F(PartCommonGeneralPage, VoiceTypeModeAndAudioConnectionDecideWhatIsShown)
     instrument.setNamed(QStringLiteral("01kMultiPartParam8/kOutputSelect"), 1);
     QTest::qWait(0);
     EXPECT_TRUE(shown("choSend"));
+}
+
+// Where the audio connection hides the output select or the sends, their
+// captions go with them and a note in their place says why, in a line and
+// in its tool tip; the voice mode's own background has no such captions.
+TEST_F(PartCommonGeneralPage, ControlsTheConnectionHidesLeaveANoteOverTheirCaptions)
+{
+    struct Case {
+        const char* what;
+        int mode, online, audio, output;
+        bool outputNote, sendsNote;
+        const char* why; // the mode or output the shown note names
+    };
+    const Case cases[] = {
+        {"ready, a connection without part outputs", 1, 2, 0, 1, true, false, "VST"},
+        {"ready, part outputs, the part on an output of its own", 1, 2, 1, 0, false, true, "USB 1&2"},
+        {"ready, part outputs, the part on the main output", 1, 2, 1, 1, false, false, ""},
+        {"offline", 1, 0, 0, 0, false, false, ""},
+        {"voice mode", 0, 2, 0, 0, false, false, ""},
+    };
+    const QRect outputCaption(313, 461, 104, 10);
+    const QRect sendsCaptions(319, 494, 172, 10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setState(c.mode, c.online, c.audio, c.output);
+        openPage(1);
+        auto* outputNote = control<ModeNote>("outputModeNote");
+        auto* sendsNote = control<ModeNote>("sendsModeNote");
+        EXPECT_EQ(outputNote->isVisible(), c.outputNote);
+        EXPECT_EQ(sendsNote->isVisible(), c.sendsNote);
+        EXPECT_EQ(outputNote->isVisible(), !shown("outputSelect") && c.mode != 0);
+        const QImage shownPage = page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage background = PagePictures::picture(QStringLiteral(":/img/editor/srdn_bak_general.png"))
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32);
+        for (auto [note, caption] : {std::pair{outputNote, outputCaption}, std::pair{sendsNote, sendsCaptions}}) {
+            if (!note->isVisible())
+                continue;
+            EXPECT_TRUE(note->geometry().contains(caption)) << "the note covers the captions";
+            EXPECT_NE(shownPage.copy(caption), background.copy(caption)) << "the caption is not drawn";
+            EXPECT_TRUE(note->line().contains(QLatin1String(c.why))) << note->line().toStdString();
+            EXPECT_TRUE(note->toolTip().contains(QLatin1String(c.why))) << note->toolTip().toStdString();
+        }
+    }
 }
 
 // The background is made when the page is first drawn: a page made and then
@@ -245,6 +291,56 @@ TEST_F(PartCommonGeneralPage, PasteAcrossModesLeavesOutTheMixingOnlyParameters)
     EXPECT_EQ(excluded.first(), "FEkMultiPartParam8/kReceiveChannel");
     EXPECT_EQ(excluded.last(), "FEkMultiPartParam8/kDryLevel");
     EXPECT_TRUE(page->excludeCopyParameterList().isEmpty());
+}
+
+// The name field shows the voice name of the page's part as the person sees
+// it drawn, and a name typed there and accepted is the part's voice name and
+// reaches the instrument; a name typed and left unaccepted is forgotten when
+// another part is shown.
+TEST_F(PartCommonGeneralPage, TheNameFieldShowsThePartsVoiceNameAndATypedNameReachesTheInstrument)
+{
+    setState(1, ConsoleAddresses_vst_kelta_keltb::Online::Ready, 0, 1);
+    const auto single = instrument.address(QStringLiteral("01kVoiceCommon/kName"));
+    ASSERT_EQ(instrument.memapi->MAPI_setStringParam(single.element, single.param, 0, QStringLiteral("Warm Pad")), 0);
+    ASSERT_EQ(instrument.memapi->MAPI_setStringParam(single.element, single.param, 1, QStringLiteral("Bright Lead")), 0);
+    openPage(0);
+    auto* name = control<CNameEditor_vst_kelta_keltb>("voiceNameEdit");
+    EXPECT_EQ(name->text(), "Warm Pad");
+    // Drawn in the field's text colour, not an empty black strip.
+    const QImage drawn = name->grab().toImage();
+    int textPixels = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            textPixels += QColor(drawn.pixel(x, y)).red() > 128;
+    EXPECT_GT(textPixels, 20) << "the voice name is drawn";
+
+    instrument.instrumentSide.clearWritten();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Soft Keys"));
+    QTest::keyClick(name, Qt::Key_Return);
+    QTest::qWait(0);
+    QString stored;
+    instrument.memapi->MAPI_getStringParam(single.element, single.param, 0, stored);
+    EXPECT_EQ(stored.trimmed(), "Soft Keys");
+    // The name goes out one character a message, to the voice's name
+    // addresses 40 00 00 to 40 00 13.
+    QByteArray sentName(20, '\0');
+    int nameMessages = 0;
+    for (const auto& message : instrument.instrumentSide.writtenCopy())
+        if (message.size() == 11 && message[6] == 0x40 && message[7] == 0x00 && message[8] < 20) {
+            sentName[message[8]] = char(message[9]);
+            ++nameMessages;
+        }
+    EXPECT_EQ(nameMessages, 20);
+    EXPECT_EQ(QString::fromLatin1(sentName.constData()), "Soft Keys") << "the new name reaches the instrument";
+
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Not Taken"));
+    page->setPart(1);
+    QTest::qWait(0);
+    EXPECT_EQ(name->text(), "Bright Lead");
 }
 
 } // namespace

@@ -154,3 +154,25 @@ TEST_F(TreeAndInfoFixture, TheAudioInputPageIsMadeWhenItsTreeIsFirstShownAndFoll
     panel->setADFenlink(5);
     EXPECT_EQ(window->maker.made[TreePage::ADFenlinkEffect], 1) << "shown again, the page is kept";
 }
+
+// The audio-input tree's buttons show through to its background: a person
+// reads the input and its page there, not an empty column.
+TEST_F(TreeAndInfoFixture, TheAudioInputTreeNamesTheInputAndItsPage)
+{
+    panel->resize(203, 540);
+    panel->show();
+    panel->setADFenlink(0);
+    QWidget* tree = panel->treeADFenlink();
+    ASSERT_FALSE(tree->isHidden());
+    const QImage shown = tree->grab().toImage();
+    for (const char* name : {"selectADFenlink", "selectADFenlinkEffect"}) {
+        auto* button = tree->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QImage place = shown.copy(button->geometry());
+        int light = 0;
+        for (int y = 0; y < place.height(); ++y)
+            for (int x = 0; x < place.width(); ++x)
+                light += qGray(place.pixel(x, y)) > 128;
+        EXPECT_GT(light, 10) << name << " carries words";
+    }
+}
