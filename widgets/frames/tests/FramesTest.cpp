@@ -178,6 +178,47 @@ TEST(CBgFrame, WhatLiesBeneathIsPaintedAgainOnlyWhenThePictureLetsItShow)
     }
 }
 
+// A dialog over a page: a widget beneath the dialog that changes is painted
+// again only where the dialog's background frame lets it show.
+TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
+{
+    struct Case {
+        QRect frame;
+        bool frameHidden;
+        bool beneathPainted;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{0, 0, 60, 60}, false, false, "an opaque frame that fills the dialog hides it"},
+        {{0, 0, 50, 60}, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {{0, 0, 60, 60}, true, true, "a hidden frame hides nothing"},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(80, 80);
+        // Under the dialog, so that the window's own paint beside it marks
+        // the end of the repaint.
+        QWidget beneath(&window);
+        beneath.setGeometry(10, 10, 60, 60);
+        QWidget dialog(&window);
+        dialog.setGeometry(10, 10, 60, 60);
+        CBgFrame frame(&dialog);
+        frame.setBackgroundPixmap(filledPicture({60, 60}, Qt::red));
+        frame.setGeometry(c.frame);
+        frame.setVisible(!c.frameHidden);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << c.reason;
+        QCoreApplication::processEvents();
+
+        const PaintCount beneathPaints(beneath);
+        const PaintCount windowPaints(window);
+        beneath.update(52, 10, 8, 10);
+        window.update(0, 0, 5, 5);
+        ASSERT_TRUE(waitForPaint(windowPaints)) << c.reason;
+        EXPECT_EQ(c.beneathPainted, beneathPaints.count > 0) << c.reason;
+    }
+}
+
 TEST(CBgFrame, SizeHintsAndMetaObjectName)
 {
     const CBgFrame frame;
