@@ -123,14 +123,22 @@ protected:
     }
 };
 
-// Processes events until the frame's paint has been counted.
-bool waitForPaint(const PaintCount& frame)
+// Shows the window and, once it has painted, makes the change: whether
+// the widget beneath was painted again by the time the marker was.
+bool paintedBeneath(QWidget& window, QWidget& beneath, QWidget& marker, const std::function<void()>& change)
 {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const PaintCount beneathPaints(beneath);
+    const PaintCount markerPaints(marker);
+    change();
     QElapsedTimer clock;
     clock.start();
-    while (frame.count == 0 && clock.elapsed() < 20000)
+    while (markerPaints.count == 0 && clock.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return frame.count > 0;
+    EXPECT_GT(markerPaints.count, 0) << "the marker was never painted";
+    return beneathPaints.count > 0;
 }
 
 } // namespace
@@ -166,15 +174,8 @@ TEST(CBgFrame, WhatLiesBeneathIsPaintedAgainOnlyWhenThePictureLetsItShow)
         CExpress element(&frame);
         element.setGeometry({5, 5, 10, 10});
         element.setBackgroundColor(Qt::blue);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << c.reason;
-        QCoreApplication::processEvents();
-
-        const PaintCount beneathPaints(beneath);
-        const PaintCount framePaints(frame);
-        element.setBackgroundColor(Qt::green);
-        ASSERT_TRUE(waitForPaint(framePaints)) << c.reason;
-        EXPECT_EQ(c.beneathPainted, beneathPaints.count > 0) << c.reason;
+        const bool painted = paintedBeneath(window, beneath, frame, [&] { element.setBackgroundColor(Qt::green); });
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
     }
 }
 
@@ -206,16 +207,11 @@ TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
         frame.setBackgroundPixmap(filledPicture({60, 60}, Qt::red));
         frame.setGeometry(c.frame);
         frame.setVisible(!c.frameHidden);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << c.reason;
-        QCoreApplication::processEvents();
-
-        const PaintCount beneathPaints(beneath);
-        const PaintCount windowPaints(window);
-        beneath.update(52, 10, 8, 10);
-        window.update(0, 0, 5, 5);
-        ASSERT_TRUE(waitForPaint(windowPaints)) << c.reason;
-        EXPECT_EQ(c.beneathPainted, beneathPaints.count > 0) << c.reason;
+        const bool painted = paintedBeneath(window, beneath, window, [&] {
+            beneath.update(52, 10, 8, 10);
+            window.update(0, 0, 5, 5);
+        });
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
     }
 }
 
