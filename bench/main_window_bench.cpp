@@ -107,7 +107,10 @@ std::unique_ptr<Window> openToPaint(benchmark::State& state, MainEditor_vst_kelt
     return window;
 }
 
-void openToFirstPaint(benchmark::State& state)
+// The window over stand-in panels (no mixers, tree or keyboard of the
+// editor) to its first paint: the window's own cost; picturesAtFirstPaint
+// below opens the real editor.
+void standInPanelsWindowToFirstPaint(benchmark::State& state)
 {
     process().services.shell->show();
     for (auto _ : state) {
@@ -120,7 +123,7 @@ void openToFirstPaint(benchmark::State& state)
     }
     state.counters["peak_rss_MiB"] = peakResidentMiB();
 }
-BENCHMARK(openToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(standInPanelsWindowToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The window with the real panels (mixers, tree, keyboard) to its first
 // paint, once, as the first window of the process: the pictures drawn for

@@ -40,7 +40,9 @@ void BM_BundleLoadToFactory(benchmark::State& state)
 }
 BENCHMARK(BM_BundleLoadToFactory)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
-void BM_SecondInstance(benchmark::State& state)
+// Over the test bundle's fake bridge: the plug-in's own cost of an instance,
+// without the editor's model behind it.
+void BM_SecondInstanceOverFakeBridge(benchmark::State& state)
 {
     std::string error;
     auto module = Module::load(KELTA_TEST_BUNDLE, error);
@@ -57,6 +59,6 @@ void BM_SecondInstance(benchmark::State& state)
     }
     state.counters["peak_rss_mib"] = peakResidentMiB();
 }
-BENCHMARK(BM_SecondInstance)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SecondInstanceOverFakeBridge)->Unit(benchmark::kMicrosecond);
 
 } // namespace

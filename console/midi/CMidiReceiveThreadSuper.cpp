@@ -64,7 +64,7 @@ void CMidiReceiveThreadSuper::enqueueRun(std::span<const std::span<const unsigne
         // Started under the mutex, so that no stop() comes between.
         if (!m_started) {
             m_started = true;
-            start(QThread::NormalPriority);
+            start();
         }
         // The notification goes out after the mutex is released, so that
         // the woken thread does not block on it at once. The flag is only
@@ -115,8 +115,6 @@ void CMidiReceiveThreadSuper::waitIdle()
         gatherBriefly();
         return;
     }
-    if (m_turnsDropped.load(std::memory_order_relaxed) && m_turnsDropped.exchange(false))
-        NS_Utilities_vst_kelta_keltb::requestShortTurns(kTurn);
     std::unique_lock lock(m_queueMutex);
     // Tested under the mutex, which every push holds: a push after this
     // sees m_waiting.
@@ -210,17 +208,11 @@ void CMidiReceiveThreadSuper::allProcess()
         return;
     if (m_queue.empty() && !m_busy.load())
         return;
-    if (isRunning())
-        setPriority(QThread::HighPriority);
     m_drainClock.start();
     m_drainRequested.store(true);
     signalWakeLocked();
     while (m_drainRequested.load(std::memory_order_relaxed) && !m_stop.load(std::memory_order_relaxed))
         m_drained.wait(lock);
-    if (isRunning()) {
-        setPriority(QThread::NormalPriority);
-        m_turnsDropped.store(true);
-    }
 }
 
 } // namespace J7REditorMidi_vst_kelta_keltb

@@ -140,9 +140,6 @@ private:
     // Raised by stop() and allProcess(), which a spinning thread watches
     // beside the queue's end.
     std::atomic<std::uint64_t> m_wakeSequence{0};
-    // Set by allProcess(), whose priority changes drop the thread's short
-    // turns: the thread asks for them again before it next sleeps.
-    std::atomic<bool> m_turnsDropped{false};
     // Set by the thread before it takes messages, cleared once it has
     // handed them on and found the queue empty. On a cache line apart from
     // the state above, which every push reads: the thread writes it for

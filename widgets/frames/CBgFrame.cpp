@@ -2,6 +2,8 @@
 
 #include "widgets/binding/PictureOnDemand.h"
 
+#include <QResizeEvent>
+
 #include <utility>
 
 CBgFrame_vst_kelta_keltb::CBgFrame_vst_kelta_keltb(QWidget* parent, const char* name)
@@ -41,4 +43,20 @@ void CBgFrame_vst_kelta_keltb::takeBackground(const QPixmap& pixmap)
 {
     m_backgroundPixmap = pixmap;
     setDoubleBufferUpdate(true);
+    judgeOpacity();
+}
+
+void CBgFrame_vst_kelta_keltb::resizeEvent(QResizeEvent* event)
+{
+    DoubleBuffered<QFrame>::resizeEvent(event);
+    judgeOpacity();
+}
+
+void CBgFrame_vst_kelta_keltb::judgeOpacity()
+{
+    // A picture made from an image whose pixels are all opaque has no alpha
+    // channel, whatever the image's format.
+    const bool hides = !m_backgroundPixmap.isNull() && !m_backgroundPixmap.hasAlphaChannel() &&
+                       QRect(QPoint(0, 0), m_backgroundPixmap.deviceIndependentSize().toSize()).contains(rect());
+    setAttribute(Qt::WA_OpaquePaintEvent, hides);
 }

@@ -10,7 +10,10 @@
 
 // A frame with a background picture, drawn through the double buffer and so
 // recoloured by the hue; the frame's own border is drawn over the buffer.
-// The parts of the frame the picture leaves uncovered stay transparent.
+// The parts of the frame the picture leaves uncovered stay transparent. A
+// picture without alpha that covers the whole frame makes the frame opaque
+// to Qt (WA_OpaquePaintEvent): a change on the frame, an element's pulse
+// among them, then repaints the frame alone, not the widgets beneath it.
 // The meta-object names the class without the suffix.
 #ifdef Q_MOC_RUN
 class CBgFrame : public QFrame
@@ -47,10 +50,13 @@ protected:
     {
         QFrame::paintEvent(event);
     }
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The background drawn from the next face on, without a paint asked.
     void takeBackground(const QPixmap& pixmap);
+    // Whether the background hides everything beneath the frame.
+    void judgeOpacity();
 
     QPixmap m_backgroundPixmap;
 };

@@ -7,8 +7,13 @@
 
 #include <QElapsedTimer>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdint>
 #include <future>
+#include <mutex>
 
 namespace {
 
@@ -199,6 +204,49 @@ TEST_F(ReceiveThreadsTest, AllProcessWaitsForTheQueueAndHalfASecondOfQuiet)
     idle.start();
     thread.allProcess();
     EXPECT_LT(idle.elapsed(), CMidiReceiveThreadSuper::kDrainQuietMs);
+}
+
+// The turn's length the calling thread runs with, as the kernel reports it
+// (struct sched_attr: after size, policy, flags, nice and priority); 0
+// where it keeps none.
+std::uint64_t ownTurnNs()
+{
+    std::uint64_t attributes[6] = {};
+    if (syscall(SYS_sched_getattr, 0, attributes, sizeof attributes, 0) != 0)
+        return 0;
+    return attributes[3];
+}
+
+// A priority change under the fair policy moves nothing but resets the
+// thread's turns: the messages handed on while a drain is awaited and
+// after it run with the turns the thread asked for.
+TEST_F(ReceiveThreadsTest, AThreadKeepsItsShortTurnsWhileADrainIsAwaitedAndAfter)
+{
+    std::mutex turnsMutex;
+    std::vector<std::uint64_t> turns;
+    port.onReceive = [&](int, const unsigned char*) {
+        {
+            std::lock_guard lock(turnsMutex);
+            turns.push_back(ownTurnNs());
+        }
+        if (!m_held.exchange(true))
+            m_release.get_future().wait();
+    };
+    hold();
+    std::uint64_t const asked = std::chrono::nanoseconds(CMidiReceiveThreadSuper::kTurn).count();
+    if (turns.front() != asked)
+        GTEST_SKIP() << "this kernel keeps no turn's length";
+    for (int i = 0; i < 5; ++i)
+        send(thread, parameterChange({0x37, 0x06, static_cast<unsigned char>(i)}, {1}));
+    auto drained = std::async(std::launch::async, [&] { thread.allProcess(); });
+    // Held: the drain is awaited for as long as the model holds the thread.
+    ASSERT_EQ(drained.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    release();
+    drained.get();
+    send(thread, parameterChange(kMasterVolumeAdrs, {2}));
+    ASSERT_TRUE(port.waitReceived(7));
+    std::lock_guard lock(turnsMutex);
+    EXPECT_EQ(turns, std::vector<std::uint64_t>(7, asked));
 }
 
 // As the editor feeds them: into the pre-receive thread, which hands each

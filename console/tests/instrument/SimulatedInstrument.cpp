@@ -191,7 +191,20 @@ bool SimulatedInstrument::waitForReceived(const std::function<bool(const std::ve
                                           std::chrono::milliseconds timeout) const
 {
     std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, timeout, [&] { return condition(m_received); });
+    return m_receivedGrew.wait_for(lock, timeout, [&] { return condition(m_received); });
+}
+
+void SimulatedInstrument::waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition) const
+{
+    std::unique_lock lock(m_mutex);
+    m_receivedGrew.wait(lock, [&] { return condition(m_received); });
+}
+
+void SimulatedInstrument::rouseReceivedWaiters() const
+{
+    // Under the lock: a waiter between its test and its sleep is not missed.
+    std::lock_guard lock(m_mutex);
+    m_receivedGrew.notify_all();
 }
 
 bool SimulatedInstrument::waitIdle(std::chrono::milliseconds timeout) const
@@ -277,6 +290,7 @@ void SimulatedInstrument::run()
             m_traffic.bytesIn += in.bytes.size();
             ++m_traffic.messagesIn;
             m_received.push_back(in.bytes);
+            m_receivedGrew.notify_all();
             if (!m_silent)
                 answer(in.port, in.bytes);
             m_changed.notify_all();

@@ -114,9 +114,15 @@ public:
     void resetTraffic();
     // Every message the editor sent, in order (channel messages included).
     std::vector<QByteArray> received() const;
-    // Waits until the condition on the received messages holds.
+    // Waits until the condition on the received messages holds. The
+    // condition is tested under the instrument's lock when a message was
+    // received and when rouseReceivedWaiters() is called, nothing else.
     bool waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition,
                          std::chrono::milliseconds timeout) const;
+    // Without end: for a watcher whose condition also holds a state of its
+    // own, which it rouses the waiters to test once it changed it.
+    void waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition) const;
+    void rouseReceivedWaiters() const;
     // Waits until everything scheduled to leave has left.
     bool waitIdle(std::chrono::milliseconds timeout) const;
     std::vector<QString> faults() const;
@@ -144,6 +150,7 @@ private:
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
+    mutable std::condition_variable m_receivedGrew;
     std::deque<Timed> m_inbox;
     std::deque<Timed> m_outbox;
     Clock::time_point m_inLineFree{};

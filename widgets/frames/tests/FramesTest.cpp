@@ -1,12 +1,15 @@
 #include "widgets/frames/CBgFrame.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/frames/CFocusFrame.h"
 #include "widgets/gallery/GalleryPictures.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,115 @@ TEST(CBgFrame, TheLastBackgroundGivenIsTheOneDrawn)
         frame.show();
         EXPECT_EQ(QColor(Qt::green), frame.doubleBufferPixmap().toImage().pixelColor(5, 5)) << c.reason;
         EXPECT_EQ(c.first == Now ? 1 : 0, redMade) << c.reason;
+    }
+}
+
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Shows the window and, once it has painted, makes the change: whether
+// the widget beneath was painted again by the time the marker was.
+bool paintedBeneath(QWidget& window, QWidget& beneath, QWidget& marker, const std::function<void()>& change)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const PaintCount beneathPaints(beneath);
+    const PaintCount markerPaints(marker);
+    change();
+    QElapsedTimer clock;
+    clock.start();
+    while (markerPaints.count == 0 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GT(markerPaints.count, 0) << "the marker was never painted";
+    return beneathPaints.count > 0;
+}
+
+} // namespace
+
+// A window with a widget beneath a frame whose element changes (as a
+// dialog's pulsing element does over the page beneath the dialog): the
+// widget beneath is painted again only where the frame lets it show.
+TEST(CBgFrame, WhatLiesBeneathIsPaintedAgainOnlyWhenThePictureLetsItShow)
+{
+    struct Case {
+        QSize picture;
+        QColor colour;
+        QSize frameAtLast;
+        bool beneathPainted;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{40, 40}, Qt::red, {40, 40}, false, "an opaque picture over the whole frame hides it"},
+        {{60, 60}, Qt::red, {40, 40}, false, "an opaque picture larger than the frame hides it"},
+        {{40, 40}, QColor(255, 0, 0, 128), {40, 40}, true, "a translucent picture shows it"},
+        {{20, 40}, Qt::red, {40, 40}, true, "a picture narrower than the frame leaves it uncovered"},
+        {{40, 40}, Qt::red, {50, 40}, true, "a frame grown past its picture leaves it uncovered"},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(80, 80);
+        QWidget beneath(&window);
+        beneath.setGeometry(0, 0, 80, 80);
+        CBgFrame frame(&window);
+        frame.setGeometry(10, 10, 40, 40);
+        frame.setBackgroundPixmap(filledPicture(c.picture, c.colour));
+        frame.resize(c.frameAtLast);
+        CExpress element(&frame);
+        element.setGeometry({5, 5, 10, 10});
+        element.setBackgroundColor(Qt::blue);
+        const bool painted = paintedBeneath(window, beneath, frame, [&] { element.setBackgroundColor(Qt::green); });
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
+    }
+}
+
+// A dialog over a page: a widget beneath the dialog that changes is painted
+// again only where the dialog's background frame lets it show.
+TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
+{
+    struct Case {
+        QRect frame;
+        bool frameHidden;
+        bool beneathPainted;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{0, 0, 60, 60}, false, false, "an opaque frame that fills the dialog hides it"},
+        {{0, 0, 50, 60}, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {{0, 0, 60, 60}, true, true, "a hidden frame hides nothing"},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(80, 80);
+        // Under the dialog, so that the window's own paint beside it marks
+        // the end of the repaint.
+        QWidget beneath(&window);
+        beneath.setGeometry(10, 10, 60, 60);
+        QWidget dialog(&window);
+        dialog.setGeometry(10, 10, 60, 60);
+        CBgFrame frame(&dialog);
+        frame.setBackgroundPixmap(filledPicture({60, 60}, Qt::red));
+        frame.setGeometry(c.frame);
+        frame.setVisible(!c.frameHidden);
+        const bool painted = paintedBeneath(window, beneath, window, [&] {
+            beneath.update(52, 10, 8, 10);
+            window.update(0, 0, 5, 5);
+        });
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
     }
 }
 

@@ -8,8 +8,6 @@ namespace InstrumentSim {
 
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr InstrumentAddress kReportedModeAddress{0x0A, 0x00, 0x01};
 constexpr unsigned char kReportedRequest = 0x30;
 constexpr unsigned char kReportedChange = 0x10;
@@ -28,11 +26,8 @@ InstrumentReport::InstrumentReport(const SimulatedInstrument& instrument, std::s
 
 InstrumentReport::~InstrumentReport()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    m_stopped.notify_all();
+    m_stop.store(true);
+    m_instrument.rouseReceivedWaiters();
     m_watcher.join();
 }
 
@@ -40,12 +35,16 @@ void InstrumentReport::watch()
 {
     std::size_t seen = 0;
     for (;;) {
-        m_instrument.waitForReceived([seen](const std::vector<QByteArray>& in) { return in.size() > seen; }, 100ms);
-        const std::vector<QByteArray> received = m_instrument.received();
-        for (; seen < received.size(); ++seen)
-            tell(received[seen]);
-        std::unique_lock lock(m_mutex);
-        if (m_stopped.wait_for(lock, 10ms, [this] { return m_stop; }))
+        std::vector<QByteArray> unseen;
+        m_instrument.waitForReceived([&](const std::vector<QByteArray>& in) {
+            if (in.size() > seen)
+                unseen.assign(in.begin() + std::ptrdiff_t(seen), in.end());
+            return !unseen.empty() || m_stop.load();
+        });
+        for (const QByteArray& message : unseen)
+            tell(message);
+        seen += unseen.size();
+        if (m_stop.load())
             return;
     }
 }

@@ -2,8 +2,7 @@
 
 #include "console/tests/instrument/SimulatedInstrument.h"
 
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -14,7 +13,8 @@ namespace InstrumentSim {
 // the editor first asks for the instrument's mode, and
 // "<name>: parameter change <address> <data>" (hexadecimal bytes) for every
 // parameter change the editor sends. A thread of its own reads what the
-// instrument received; it stops before the report is destroyed.
+// instrument received, woken only when it received more; it stops before
+// the report is destroyed.
 class InstrumentReport {
 public:
     InstrumentReport(const SimulatedInstrument& instrument, std::string name);
@@ -30,9 +30,7 @@ private:
     const SimulatedInstrument& m_instrument;
     const std::string m_name;
     bool m_online = false; // the watcher's own
-    std::mutex m_mutex;
-    std::condition_variable m_stopped;
-    bool m_stop = false;
+    std::atomic<bool> m_stop{false};
     std::thread m_watcher;
 };
 

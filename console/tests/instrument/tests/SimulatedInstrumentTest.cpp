@@ -1,10 +1,16 @@
 #include "console/tests/instrument/tests/EditorSideOfTheWire.h"
 
 #include "console/midi/SysExMessages.h"
+#include "console/tests/instrument/service/InstrumentReport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include <optional>
+#include <set>
+#include <thread>
 
 using namespace InstrumentSimTest;
 namespace Midi = J7REditorMidi_vst_kelta_keltb;
@@ -455,6 +461,51 @@ TEST_F(SimulatedInstrumentTest, PacedItTakesAtLeastTheWireTimeOfBothDirections)
     EXPECT_GE(took, SimulatedInstrument::kByteTime * bytesOnWire);
     const SimulatedInstrument::Traffic traffic = instrument.traffic();
     EXPECT_EQ(traffic.bytesIn + traffic.bytesOut, bytesOnWire);
+}
+
+// The threads of this process by their ids.
+std::set<QString> threadIds()
+{
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return {ids.begin(), ids.end()};
+}
+
+// A line of a thread's /proc status ("State", "voluntary_ctxt_switches").
+QByteArray threadStatus(const QString& id, const QByteArray& key)
+{
+    QFile file(QStringLiteral("/proc/self/task/%1/status").arg(id));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed();
+    return {};
+}
+
+// The report's watcher sleeps until the instrument receives something:
+// idle, it is not woken at all; what the editor sent is told all the same,
+// up to its stop.
+TEST_F(SimulatedInstrumentTest, TheReportSleepsUntilTheEditorSendsAndTellsWhatItSent)
+{
+    testing::internal::CaptureStderr();
+    const std::set<QString> before = threadIds();
+    std::optional<InstrumentReport> report(std::in_place, instrument, "watched");
+    QString watcher;
+    for (const QString& id : threadIds())
+        if (!before.contains(id))
+            watcher = id;
+    ASSERT_FALSE(watcher.isEmpty());
+    while (!threadStatus(watcher, "State").startsWith('S'))
+        std::this_thread::yield();
+
+    const long long woken = threadStatus(watcher, "voluntary_ctxt_switches").toLongLong();
+    std::this_thread::sleep_for(300ms); // the idle interval looked at
+    EXPECT_LE(threadStatus(watcher, "voluntary_ctxt_switches").toLongLong() - woken, 1);
+
+    ASSERT_TRUE(editor.send(change(kPartVolume, QByteArray(1, 0x21))));
+    ASSERT_TRUE(instrument.waitIdle(20s));
+    report.reset();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("watched: parameter change 37 00 0e 21"), std::string::npos);
 }
 
 } // namespace

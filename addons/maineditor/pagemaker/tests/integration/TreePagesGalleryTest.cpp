@@ -49,7 +49,9 @@ void keepPage(Window& window, const char* file)
     const QImage picture = window.grab().toImage();
     EXPECT_TRUE(picture.save(folder.filePath(QString::fromLatin1(file))));
 
-    const QImage alone = page->grab().toImage();
+    // In the window's format: a page whose background hides what lies
+    // beneath it grabs without an alpha channel.
+    const QImage alone = page->grab().toImage().convertToFormat(picture.format());
     const QRect inWindow(page->mapTo(&window, QPoint(0, 0)), page->size());
     EXPECT_TRUE(window.rect().contains(inWindow)) << "the whole page lies in the window";
     EXPECT_EQ(picture.copy(inWindow), alone) << "the window shows the page as it draws alone";
