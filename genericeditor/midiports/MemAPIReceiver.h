@@ -21,7 +21,7 @@ public:
 
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override;
     bool wantsThru() const override;
-    // Asks the instrument's memory API for a port rescan.
+    // The instrument's memory API rescans its ports now.
     void serviceCame() override;
 
 private:
