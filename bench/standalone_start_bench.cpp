@@ -6,6 +6,7 @@
 // closed through the window manager's request.
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QProcessEnvironment>
 
 // Xlib, which this header brings, after Qt.
@@ -79,8 +80,13 @@ void BM_StandaloneStartToFirstPaintedWindow(benchmark::State& state)
     std::vector<double> unpainted;
     for (auto _ : state) {
         QProcess editor;
+        // A home of the bench's own: no settings of a person's runs.
+        QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
         editor.setProcessEnvironment(environment);
         editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto started = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 # kelta_library(<deliverable> DIRS <dir>... [LINKS <target>...] [TEST_LINKS <target>...]
 #               [TEST_ENVIRONMENT <VAR=value>...] [INTEGRATION_LAUNCHER <command>...]
-#               [INTEGRATION_SERIAL] [APP_SERVER_TESTS <dir>...] [OWN_TEST_PROGRAMS <dir>...])
+#               [INTEGRATION_SERIAL] [APP_SERVER_TESTS <dir>...] [OWN_TEST_PROGRAMS <dir>...]
+#               [ONLY_EXPORT <symbol>...])
 #
 # Declares the shared library libvst_kelta_keltb_<deliverable>.so from every
 # .cpp below the given folders (relative to the calling CMakeLists.txt),
@@ -24,6 +25,13 @@
 # beside it: for tests that share one outside service (a MIDI server) whose
 # timing suffers under a loaded machine. CTest runs every program suite by
 # suite, each suite's cases in one process (_kelta_test_suites).
+#
+# ONLY_EXPORT leaves the named symbols alone in the library's dynamic symbol
+# table (a version script hides the rest, exported classes included): for
+# the add-ons, which a process loads beside each other. Their code then
+# compiles once into the object library <deliverable>_objects, which the
+# library and the test programs link, so that the tests still reach the
+# classes the library hides.
 include(GenerateExportHeader)
 
 # Sources compile in shared units (unity builds): a library's or a test
@@ -64,7 +72,7 @@ set(KELTA_EXPORT_DIR ${CMAKE_BINARY_DIR}/exports)
 
 function(kelta_library name)
   cmake_parse_arguments(ARG "INTEGRATION_SERIAL" ""
-    "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT;INTEGRATION_LAUNCHER;APP_SERVER_TESTS;OWN_TEST_PROGRAMS" ${ARGN})
+    "DIRS;LINKS;TEST_LINKS;TEST_ENVIRONMENT;INTEGRATION_LAUNCHER;APP_SERVER_TESTS;OWN_TEST_PROGRAMS;ONLY_EXPORT" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -76,27 +84,43 @@ function(kelta_library name)
     message(STATUS "${name}: no sources yet")
     return()
   endif()
-  add_library(${name} SHARED ${sources})
+  # The target that compiles the sources: the library itself, or its
+  # object library when the library hides what it does not export.
+  set(code ${name})
+  if(ARG_ONLY_EXPORT)
+    set(code ${name}_objects)
+    add_library(${code} OBJECT ${sources})
+    set_target_properties(${code} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    add_library(${name} SHARED $<TARGET_OBJECTS:${code}>)
+    set(exports ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports)
+    list(JOIN ARG_ONLY_EXPORT "; " exported)
+    file(CONFIGURE OUTPUT ${exports} CONTENT "{\n  global: ${exported};\n  local: *;\n};\n")
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF LINKER_LANGUAGE CXX LINK_DEPENDS ${exports})
+    target_link_options(${name} PRIVATE -Wl,--version-script=${exports})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS} Threads::Threads)
+  else()
+    add_library(${name} SHARED ${sources})
+  endif()
   set_target_properties(${name} PROPERTIES OUTPUT_NAME vst_kelta_keltb_${name})
   string(TOUPPER ${name} upper)
   generate_export_header(${name}
     BASE_NAME ${upper}
     EXPORT_FILE_NAME ${KELTA_EXPORT_DIR}/${name}_export.h)
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${KELTA_EXPORT_DIR})
-  target_link_libraries(${name} PUBLIC ${ARG_LINKS} Threads::Threads)
+  target_include_directories(${code} PUBLIC ${PROJECT_SOURCE_DIR} ${KELTA_EXPORT_DIR})
+  target_link_libraries(${code} PUBLIC ${ARG_LINKS} Threads::Threads)
   # The thread flag throughout, as RtMidi asks of the libraries that reach
   # it, lets the libraries share one precompiled header.
   set(options -Wall -Wextra -pthread)
-  target_compile_options(${name} PRIVATE ${options})
+  target_compile_options(${code} PRIVATE ${options})
   _kelta_qt_modules(modules ${ARG_LINKS})
   _kelta_qt_headers(qt ${modules})
   if(qt)
-    _kelta_precompile(${name} "${options}" ${qt})
+    _kelta_precompile(${code} "${options}" ${qt})
   endif()
-  kelta_unity_units(${name} ${sources})
+  kelta_unity_units(${code} ${sources})
 
   if(KELTA_TESTS)
-    set(links "${name};${ARG_TEST_LINKS}")
+    set(links "${code};${ARG_TEST_LINKS}")
     set(plain)
     set(served)
     foreach(dir IN LISTS ARG_DIRS)
@@ -109,7 +133,7 @@ function(kelta_library name)
       else()
         list(APPEND plain ${unit})
       endif()
-      kelta_integration_tests(${name} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}"
+      kelta_integration_tests(${code} ${dir} "${ARG_TEST_LINKS}" "${ARG_TEST_ENVIRONMENT}"
         "${ARG_INTEGRATION_LAUNCHER}" ${ARG_INTEGRATION_SERIAL})
     endforeach()
     _kelta_test_program(${name}_tests unit "${plain}" "${links}" "${ARG_TEST_ENVIRONMENT}" "" FALSE)

@@ -10,8 +10,9 @@
 #                    no build (the tests run the AddressSanitizer build so)
 #
 # Without --staged it runs scripts/setup.sh and builds the release preset's
-# staged editor (build/release/standalone/). The staged folder is the home
-# folder of the run: the editor's settings and window places stay there.
+# staged editor (build/release/standalone/). The run keeps documents,
+# settings and window places where the person's own live (their home and
+# XDG folders), never inside the build tree.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -47,8 +48,6 @@ fi
 
 stage="$build/standalone"
 [[ -x $stage/bin/standalone_host ]] || { echo "run-editor: nothing staged in $stage" >&2; exit 1; }
-export HOME="$stage"
-unset XDG_CONFIG_HOME XDG_DATA_HOME
 if [[ $midi == simulated ]]; then
     export KELTA_KELTB_INSTRUMENT_LIBRARY="$stage/lib/libkelta_instrument.so"
 else

@@ -7,6 +7,7 @@
 #include "addons/importstore/StoreWarning.h"
 
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/qobject/J7RQObject.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +19,11 @@ using SmallAddOns_vst_kelta_keltb::writeStatus;
 namespace {
 
 const char* const OfflineText = QT_TRANSLATE_NOOP("ImportStoreAddOn", "The instrument is offline.");
+// Told in the information area once the instrument has been told to store.
+const char* const StoredGlobalText =
+    QT_TRANSLATE_NOOP("ImportStoreAddOn", "Global settings stored in the instrument's memory.");
+const char* const StoredMixingText =
+    QT_TRANSLATE_NOOP("ImportStoreAddOn", "Current mixing stored in the instrument's memory.");
 
 } // namespace
 
@@ -87,10 +93,13 @@ int ImportStoreAddOn::store(int id)
         warn(QCoreApplication::translate("ImportStoreAddOn", OfflineText));
         return MemAPI_Failure;
     }
-    const int result = id == int(ImportStoreAction::StoreGlobal) ? m_memapi->MAPI_storeSystem()
-                                                                 : m_memapi->MAPI_storeCurrentMulti();
-    if (result == MemAPI_Success)
+    const bool global = id == int(ImportStoreAction::StoreGlobal);
+    const int result = global ? m_memapi->MAPI_storeSystem() : m_memapi->MAPI_storeCurrentMulti();
+    if (result == MemAPI_Success) {
+        if (J7RQObject_vst_kelta_keltb* qobject = m_memapi->qObject())
+            qobject->postNotice(QCoreApplication::translate("ImportStoreAddOn", global ? StoredGlobalText : StoredMixingText));
         return MemAPI_Success;
+    }
     QString reason;
     m_memapi->MAPI_translateErrorCode(result, &reason);
     warn(reason);

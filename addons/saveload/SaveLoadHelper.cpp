@@ -80,9 +80,8 @@ void SaveLoadHelper::open(QWidget* parent)
     }
     if (MemAPI_vst_kelta_keltb::IClientServices* services = m_memapi->MAPI_cs())
         services->CS_reopenDefaultEditors(true);
-    if (warnsOf(loaded))
-        warn(LoadWarningText, loaded);
-    else if (warnsOf(synchronised))
+    // A failed open has told the user already, naming the file and why.
+    if (loaded == 0 && warnsOf(synchronised))
         warn(SyncWarningText, synchronised);
 }
 

@@ -29,7 +29,6 @@ class IMemAPI;
 namespace SaveLoad_vst_kelta_keltb {
 
 // The texts of the warnings (not translated).
-inline constexpr const char* LoadWarningText = "Load operation not complete due to an error.\n\n%1";
 inline constexpr const char* SyncWarningText = "The data sync dialog could not be opened due to an error.\n\n%1";
 
 // True for the results that show a warning: 2 or more, taken unsigned,

@@ -87,7 +87,8 @@ void EditorDocument::namedAfter(QDataStream& stream)
     m_new = false;
     if (!m_port.isStandaloneHost())
         return;
-    if (auto* file = qobject_cast<QFile*>(stream.device()))
+    // A file read, or one saved through a QSaveFile, which names its target.
+    if (auto* file = qobject_cast<QFileDevice*>(stream.device()))
         m_port.setWindowTitleWithFileName(file->fileName());
 }
 
@@ -136,6 +137,29 @@ int EditorDocument::loadTest(QDataStream& stream, int kind)
 {
     const std::optional<QByteArray> bytes = documentBytes(stream);
     return bytes && isLoadable(*bytes, kind) ? MemAPI_Success : MemAPI_Failure;
+}
+
+QString EditorDocument::loadRefusal(QDataStream& stream, int kind)
+{
+    using Fault = CJ7RStorageAssistant::ImageFault;
+    const std::optional<QByteArray> bytes = documentBytes(stream);
+    if (!bytes)
+        return QStringLiteral("it is larger than any editor document");
+    if (bytes->isEmpty())
+        return QStringLiteral("the file is empty");
+    if (kind != DocumentKind || m_storage == nullptr)
+        return QStringLiteral("it is not an editor document");
+    switch (m_storage->faultOfJ7REditorFileData(bytesOf(*bytes), acceptsEditorData)) {
+    case Fault::None:
+        return {};
+    case Fault::NotADocument:
+        return QStringLiteral("it is not an editor document");
+    case Fault::CutShort:
+        return QStringLiteral("it is cut short (its data end before the document does)");
+    case Fault::Spoiled:
+        break;
+    }
+    return QStringLiteral("it is spoiled (its data do not make a document of this editor)");
 }
 
 int EditorDocument::loadViaStream(QDataStream& stream, int kind)

@@ -52,6 +52,10 @@ public:
     // Whether the stream holds a document of the kind that loading would
     // take, read and checked whole; changes nothing.
     int loadTest(QDataStream& stream, int kind);
+    // Why loading would refuse what the stream holds, in words for the
+    // person who chose the file ("the file is empty"); empty when it would
+    // take it. Reads and checks as loadTest does; changes nothing.
+    QString loadRefusal(QDataStream& stream, int kind);
     // The size of the largest document there can be (0 without storage): a
     // larger one is refused before it is read.
     qint64 largestDocument() const;

@@ -32,6 +32,35 @@ std::unique_ptr<Data> readableData(const std::vector<char>& image)
 }
 
 bool succeeded(uint32_t result) { return result == ContRes_Success; }
+
+uint32_t bigEndian32(const std::vector<char>& image, std::size_t at)
+{
+    uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<unsigned char>(image[at + i]);
+    return value;
+}
+
+// Whether a project file image ends before the directory or a chunk it
+// lists (its header's directory size, each chunk's offset and the size its
+// own header gives): a file cut short rather than spoiled.
+bool endsBeforeItsChunks(const std::vector<char>& image)
+{
+    constexpr std::size_t HeaderSize = ContSrv_vst_kelta_keltb::ProjectFile::HeaderSize;
+    constexpr std::size_t DirectorySizeAt = 32;
+    constexpr std::size_t RecordSize = 8; // chunk id, u32 offset; a chunk's own header alike
+    if (image.size() < HeaderSize)
+        return true;
+    const uint64_t directoryEnd = HeaderSize + uint64_t(bigEndian32(image, DirectorySizeAt));
+    if (directoryEnd > image.size())
+        return true;
+    for (std::size_t record = HeaderSize; record + RecordSize <= directoryEnd; record += RecordSize) {
+        const uint64_t chunk = bigEndian32(image, record + 4);
+        if (chunk + RecordSize > image.size() || chunk + RecordSize + bigEndian32(image, std::size_t(chunk) + 4) > image.size())
+            return true;
+    }
+    return false;
+}
 bool succeededOrNothing(uint32_t result) { return result == ContRes_Success || result == ContRes_DoNothing; }
 
 // A project file that can check its data records before any is loaded.
@@ -114,13 +143,27 @@ bool CJ7RStorageAssistant::checkOpenedImage(CEditorProjectFile& file, uint32_t o
 bool CJ7RStorageAssistant::checkJ7REditorFileData(const std::vector<char>& image,
                                                   const EditorDataCheck& acceptEditorData)
 {
+    return faultOfJ7REditorFileData(image, acceptEditorData) == ImageFault::None;
+}
+
+CJ7RStorageAssistant::ImageFault CJ7RStorageAssistant::faultOfJ7REditorFileData(const std::vector<char>& image,
+                                                                                const EditorDataCheck& acceptEditorData)
+{
+    // The magic, NUL-padded, that every project file begins with.
+    constexpr std::size_t MagicSize = 16;
+    if (image.size() < MagicSize || std::memcmp(image.data(), ContSrv_vst_kelta_keltb::ProjectFile::default_file_header,
+                                                MagicSize) != 0)
+        return ImageFault::NotADocument;
     EditorImageHost host(m_server);
     std::unique_ptr<Data> data = readableData(image);
     uint32_t result = ContRes_Void;
     CEditorProjectFile file(*data, OpenMode_Read, &host, 0, result, m_model, m_bridge);
     std::vector<char> editorData;
     std::vector<char> favorites;
-    return checkOpenedImage(file, result, editorData, favorites, acceptEditorData);
+    if (checkOpenedImage(file, result, editorData, favorites, acceptEditorData))
+        return ImageFault::None;
+    const bool cutShort = result == ContRes_ReadError || result == ContRes_SeekError || endsBeforeItsChunks(image);
+    return cutShort ? ImageFault::CutShort : ImageFault::Spoiled;
 }
 
 uint64_t CJ7RStorageAssistant::largestEditorFileData() const

@@ -54,6 +54,12 @@ public:
     // Whether setJ7REditorFileData would take the image (acceptEditorData
     // asked as beforeApply); changes nothing.
     bool checkJ7REditorFileData(const std::vector<char>& image, const EditorDataCheck& acceptEditorData = {});
+    // Why setJ7REditorFileData would refuse the image: it does not begin as
+    // an editor document does, its data end before its own records say,
+    // or its records do not fit this editor (spoiled); None when it would
+    // take it. Changes nothing.
+    enum class ImageFault { None, NotADocument, CutShort, Spoiled };
+    ImageFault faultOfJ7REditorFileData(const std::vector<char>& image, const EditorDataCheck& acceptEditorData = {});
     // The size of the largest editor project image of this model: a larger
     // one is refused before it is read.
     uint64_t largestEditorFileData() const;

@@ -101,9 +101,10 @@ public:
     virtual const std::vector<char>* getSaveData() = 0;
     virtual void sendNoteData(unsigned char* data, unsigned int size) = 0;
 
-    // Voices. A name goes into the caller's buffer of kVoiceNameBufferSize
-    // bytes: at most kVoiceNameBufferSize - 1 characters and a terminating
-    // zero, nothing past that. Every caller passes a buffer of that size.
+    // Voices. A name goes into the caller's zero-filled buffer of up to
+    // kVoiceNameBufferSize bytes as exactly its characters (at most
+    // kVoiceNameBufferSize - 1 of them), with no terminating zero: the bytes
+    // beyond the name stay as the caller left them.
     virtual const VoiceList* getVoiceList() = 0;
     virtual int getVoiceCategoryName(unsigned int category, char* text) = 0;
     virtual int getVoiceSubCategoryName(unsigned int category, unsigned int subCategory, char* text) = 0;

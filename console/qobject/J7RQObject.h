@@ -96,6 +96,7 @@ public:
     // Reads and checks the whole document before anything is forgotten: a
     // document that would not load is refused with the open one kept.
     int DSL_loadTest(QDataStream& stream, int kind) override;
+    QString DSL_loadRefusal(QDataStream& stream, int kind) override;
     // The largest editor document there can be.
     qint64 DSL_largestFile(int kind) const override;
     // Forgets the document: clean, unsaved, unnamed, edit flags cleared.

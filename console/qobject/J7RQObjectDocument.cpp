@@ -74,6 +74,12 @@ int J7RQObject_vst_kelta_keltb::DSL_loadTest(QDataStream& stream, int kind)
     return m_documentHost != nullptr ? m_documentHost->document().loadTest(stream, kind) : Result_Failure;
 }
 
+QString J7RQObject_vst_kelta_keltb::DSL_loadRefusal(QDataStream& stream, int kind)
+{
+    return m_documentHost != nullptr ? m_documentHost->document().loadRefusal(stream, kind)
+                                     : QStringLiteral("the editor has no document");
+}
+
 qint64 J7RQObject_vst_kelta_keltb::DSL_largestFile(int kind) const
 {
     return m_documentHost != nullptr && kind == DocumentKind ? m_documentHost->document().largestDocument() : 0;
@@ -138,6 +144,7 @@ int J7RQObject_vst_kelta_keltb::loadEditorFileFromPath(QString& path)
         return result;
 
     int result = Result_Success;
+    QString refusal;
     {
         QFile file(path);
         if (result = DSL_okToLoad(parent, kind, file); result != Result_Success) {
@@ -145,9 +152,11 @@ int J7RQObject_vst_kelta_keltb::loadEditorFileFromPath(QString& path)
             return result;
         }
         QDataStream test(&file);
-        // A refused document leaves the open one as it was.
-        if (result = DSL_loadTest(test, kind); result != Result_Success) {
+        // A refused document leaves the open one as it was, and says so
+        // once, naming the file and why.
+        if (refusal = DSL_loadRefusal(test, kind); !refusal.isEmpty()) {
             restoreDocumentStatus(kept);
+            result = Result_Failure;
         } else {
             file.seek(0);
             DSL_eraseCurrentDocument(kind);
@@ -167,7 +176,9 @@ int J7RQObject_vst_kelta_keltb::loadEditorFileFromPath(QString& path)
     }
     if (MemAPI_vst_kelta_keltb::IClientServices* services = m_host.clientServices())
         services->CS_reopenDefaultEditors(true);
-    if (static_cast<unsigned int>(result) >= 2 && !NS_Utilities_vst_kelta_keltb::aborted(result)) {
+    if (!refusal.isEmpty()) {
+        tellNotOpened(parent, path, refusal, true);
+    } else if (static_cast<unsigned int>(result) >= 2 && !NS_Utilities_vst_kelta_keltb::aborted(result)) {
         const QString code = m_host.resultText(result);
         QMessageBox box(QMessageBox::Warning, QString(),
                         QStringLiteral("Load operation not complete due to an error.\n\n%1").arg(code),

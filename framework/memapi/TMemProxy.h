@@ -24,6 +24,11 @@ namespace MemAPI_vst_kelta_keltb {
 // implements process() (as a Qt slot) and connectMemAPI().
 class MEMAPI_EXPORT TMemProxy_vst_kelta_keltb : public TMemProxyBasic, public IMemAPI::TSingleAddress {
 public:
+    // The short name inside every bound widget, so that the widget's cast by
+    // name (qt_metacast("TMemProxy"), the base its moc declaration names)
+    // answers this base.
+    using TMemProxy = TMemProxy_vst_kelta_keltb;
+
     TMemProxy_vst_kelta_keltb();
     ~TMemProxy_vst_kelta_keltb() override;
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -59,6 +60,19 @@ bool TDocuSaveLoad::DSL_documentSaved() const
 int TDocuSaveLoad::DSL_loadTest(QDataStream&, int)
 {
     return Result_Success;
+}
+
+QString TDocuSaveLoad::DSL_loadRefusal(QDataStream& stream, int kind)
+{
+    return DSL_loadTest(stream, kind) == Result_Success ? QString() : QStringLiteral("it holds another kind of data");
+}
+
+void TDocuSaveLoad::tellNotOpened(QWidget* parent, const QString& path, const QString& why, bool documentKept)
+{
+    QString text = QStringLiteral("\"%1\" was not opened: %2.").arg(QFileInfo(path).fileName(), why);
+    if (documentKept)
+        text += QStringLiteral("\n\nThe open document stays as it was.");
+    showMessage(QMessageBox::Critical, parent, text);
 }
 
 QString TDocuSaveLoad::DSL_documentKind() const
@@ -373,8 +387,8 @@ int TDocuSaveLoad::readDocument(QWidget* parent, QFile& file, int kind, const Do
 {
     {
         QDataStream test(&file);
-        if (DSL_loadTest(test, kind) != Result_Success) {
-            showMessage(QMessageBox::Critical, parent, "Different Kinds of Data!");
+        if (const QString why = DSL_loadRefusal(test, kind); !why.isEmpty()) {
+            tellNotOpened(parent, file.fileName(), why, true);
             restoreDocumentStatus(kept);
             return Result_Failure;
         }
@@ -391,6 +405,7 @@ int TDocuSaveLoad::readDocument(QWidget* parent, QFile& file, int kind, const Do
         DSL_updateDocumentStatus(path);
     } else if (result != Result_Success) {
         m_dirty = true;
+        tellNotOpened(parent, file.fileName(), QStringLiteral("its data could not be taken in"), false);
     }
     return result;
 }

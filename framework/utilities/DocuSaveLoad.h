@@ -55,6 +55,10 @@ public:
     virtual int DSL_loadViaStream(QDataStream& stream, int kind) = 0;
     // Whether the stream holds data of this kind: 0 when it can be loaded.
     virtual int DSL_loadTest(QDataStream& stream, int kind);
+    // Why the stream's data cannot be loaded, in words that end the
+    // sentence "... was not opened: <why>."; empty when they can. By
+    // default the load test's answer.
+    virtual QString DSL_loadRefusal(QDataStream& stream, int kind);
     // Forgets the current document before a load.
     virtual int DSL_eraseCurrentDocument(int kind) = 0;
     // The document now lives in the file name.
@@ -117,6 +121,8 @@ protected:
     // (a user who chose not to save still has the changes until another
     // document replaces them).
     int discardBeforeLoad(QWidget* parent, int kind, DocumentStatus& kept);
+    // The one message of a file that was not opened, naming it and why.
+    void tellNotOpened(QWidget* parent, const QString& path, const QString& why, bool documentKept);
 
     bool m_dirty = false;
     bool m_saved = false;

@@ -76,13 +76,16 @@ bool setWindowTitle(long view, const QString& title)
 {
     if (!view)
         return false;
-    xcb_connection_t* connection = x11Connection();
-    if (!connection) {
-        QWidget* widget = QWidget::find(static_cast<WId>(view));
-        if (widget)
-            widget->window()->setWindowTitle(title);
-        return widget != nullptr;
+    // A view inside one of this process's own windows (the standalone
+    // host's): that window takes the title, wherever a window manager has
+    // put its frame.
+    if (QWidget* widget = QWidget::find(static_cast<WId>(view))) {
+        widget->window()->setWindowTitle(title);
+        return true;
     }
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return false;
     const xcb_window_t topLevel = topLevelOf(connection, static_cast<xcb_window_t>(view));
     if (!topLevel)
         return false;

@@ -37,6 +37,9 @@ uint32_t BulkExecuterMultiCommon::execBulkBlock(unsigned char* data, unsigned in
     namespace C = MultiCommonParam8;
     constexpr uint16_t Ins = MultiPartParam8::InsertionSwitch;
     BlockFields fields(data, direction);
+    // The name goes both ways: a block sent without it would clear the
+    // instrument's multi name.
+    fields.text(0, multi->common.name);
     auto& common = multi->common.param8;
     fields.nibbles(30, common, C::KnobFunctionSelect1, common, C::KnobFunctionSelect2);
     fields.bytes(63, common, C::AssignableSwitch1Mode, C::AssignableSwitch2Mode);

@@ -487,7 +487,7 @@ v3_result Controller::setComponentHandler(v3_component_handler** handler)
 
 v3_plugin_view** Controller::createView(const char* name)
 {
-    if (name == nullptr || std::strcmp(name, "editor") != 0 || !View::displayAvailable())
+    if (name == nullptr || std::strcmp(name, "editor") != 0 || m_bridge == nullptr || !View::displayAvailable())
         return nullptr;
     return View::create(*this)->view();
 }

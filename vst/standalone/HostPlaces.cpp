@@ -19,9 +19,11 @@ std::optional<int> storedInteger(const QSettings& settings, const char* key)
 
 } // namespace
 
-std::optional<std::string> findPluginBundle(std::string_view home)
+std::optional<std::string> findPluginBundle(std::string_view programFolder, std::string_view home)
 {
     std::vector<std::filesystem::path> folders;
+    if (!programFolder.empty() && programFolder.front() == '/')
+        folders.push_back((std::filesystem::path(programFolder) / ".." / "lib" / "vst3").lexically_normal());
     if (!home.empty() && home.front() == '/')
         folders.push_back(std::filesystem::path(home) / ".vst3");
     folders.push_back("/usr/local/lib/vst3");

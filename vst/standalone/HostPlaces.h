@@ -18,9 +18,11 @@ inline constexpr const char* kHostVersion = "Version 1.6.6";
 inline constexpr const char* kHostBuild = "Build 28";
 inline constexpr const char* kRequiredClassVersion = "1.6.6";
 
-// The plug-in bundle: the user's VST 3 folder first, then the system's.
-// None when none of them holds the bundle folder.
-std::optional<std::string> findPluginBundle(std::string_view home);
+// The plug-in bundle: the one installed beside the program (its folder's
+// ../lib/vst3, as a build stages it), then the user's VST 3 folder, then
+// the system's. Relative folders are passed over. None when none of them
+// holds the bundle folder.
+std::optional<std::string> findPluginBundle(std::string_view programFolder, std::string_view home);
 
 // The window's place as the settings store keeps it ("/Standalone/WindowX"
 // and "/Standalone/WindowY"); none unless both are stored as integers.

@@ -61,8 +61,9 @@ int main(int argc, char** argv)
         }
     }
 
-    std::string error = "no KELTA_KELTB.vst3 in ~/.vst3, /usr/local/lib/vst3 or /usr/lib/vst3";
-    const auto bundle = findPluginBundle(qEnvironmentVariable("HOME").toStdString());
+    std::string error = "no KELTA_KELTB.vst3 in the program's ../lib/vst3, ~/.vst3, /usr/local/lib/vst3 or /usr/lib/vst3";
+    const auto bundle = findPluginBundle(QCoreApplication::applicationDirPath().toStdString(),
+                                         qEnvironmentVariable("HOME").toStdString());
     std::unique_ptr<PluginHost> host = bundle ? PluginHost::open(*bundle, fonts, error) : nullptr;
     if (!host) {
         std::fprintf(stderr, "standalone_host: %s\n", error.c_str());

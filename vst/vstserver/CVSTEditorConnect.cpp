@@ -783,11 +783,13 @@ int CVSTEditorConnect::copyName(std::optional<QString> name, char* text)
 {
     if (!name)
         return kFailed;
+    // The name's characters only, no terminating zero: the caller's buffer
+    // comes zero-filled, and may be no longer than the name. A name never
+    // fills the whole buffer, so that its last byte stays zero.
     if (text != nullptr) {
         const QByteArray bytes = name->toLatin1();
         const auto length = std::min<qsizetype>(bytes.size(), kVoiceNameBufferSize - 1);
         std::memcpy(text, bytes.constData(), size_t(length));
-        text[length] = '\0';
     }
     return kOk;
 }

@@ -28,7 +28,7 @@
 // neither written nor refreshed. GUI thread only; process() acts only on a
 // copy request on the GUI thread (model changes come through the notifiers).
 #ifdef Q_MOC_RUN
-class CPluralButtons : public QWidget, public MemAPI_vst_kelta_keltb::TMemProxy
+class CPluralButtons : public QWidget, public TMemProxy
 #else
 class WIDGETS_EXPORT CPluralButtons_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QWidget>,
                                                       public MemAPI_vst_kelta_keltb::TMemProxy

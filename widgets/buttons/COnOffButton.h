@@ -33,7 +33,7 @@ class CSimpleNotifier_vst_kelta_keltb;
 // process() may be called on any thread.
 #ifdef Q_MOC_RUN
 class COnOffButton : public QPushButton,
-                     public MemAPI_vst_kelta_keltb::TMemProxy
+                     public TMemProxy
 #else
 class WIDGETS_EXPORT COnOffButton_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<QPushButton>,

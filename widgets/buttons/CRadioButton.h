@@ -23,7 +23,7 @@ class QTimer;
 // thread.
 #ifdef Q_MOC_RUN
 class CRadioButton : public QRadioButton,
-                     public MemAPI_vst_kelta_keltb::TMemProxy
+                     public TMemProxy
 #else
 class WIDGETS_EXPORT CRadioButton_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<QRadioButton>,

@@ -27,7 +27,7 @@ class CDialTip;
 // maximumDegree. GUI thread only; process() may be called on any thread.
 #ifdef Q_MOC_RUN
 class CDial : public QAbstractSlider,
-              public MemAPI_vst_kelta_keltb::TMemProxy
+              public TMemProxy
 #else
 class WIDGETS_EXPORT CDial_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QAbstractSlider>,
                                              public MemAPI_vst_kelta_keltb::TMemProxy

@@ -50,7 +50,7 @@ struct WIDGETS_EXPORT SEqData {
 //
 // GUI thread only; process() may be called on any thread (it re-posts).
 #ifdef Q_MOC_RUN
-class CEqCurve : public QWidget, public MemAPI_vst_kelta_keltb::TMemProxy
+class CEqCurve : public QWidget, public TMemProxy
 #else
 class WIDGETS_EXPORT CEqCurve_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QWidget>,
                                                 public MemAPI_vst_kelta_keltb::TMemProxy

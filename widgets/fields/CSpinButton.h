@@ -21,7 +21,7 @@
 // GUI thread only; process() may be called on any thread.
 #ifdef Q_MOC_RUN
 class CSpinButton : public QAbstractSlider,
-                    public MemAPI_vst_kelta_keltb::TMemProxy
+                    public TMemProxy
 #else
 class WIDGETS_EXPORT CSpinButton_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<QAbstractSlider>,

@@ -29,7 +29,7 @@ class CStrEdit;
 // GUI thread only; process() may be called on any thread.
 #ifdef Q_MOC_RUN
 class CTextSlider : public QAbstractSlider,
-                    public MemAPI_vst_kelta_keltb::TMemProxy
+                    public TMemProxy
 #else
 class WIDGETS_EXPORT CTextSlider_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<QAbstractSlider>,

@@ -40,7 +40,7 @@
 // notifiers bring model changes to memapiChangeEvent on the GUI thread.
 #ifdef Q_MOC_RUN
 class CGraphEdit : public QWidget,
-                   public MemAPI_vst_kelta_keltb::TMemProxy
+                   public TMemProxy
 #else
 class WIDGETS_EXPORT CGraphEdit_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QWidget>,
                                                   public MemAPI_vst_kelta_keltb::TMemProxy

@@ -43,7 +43,7 @@ class CSimpleNotifier_vst_kelta_keltb;
 // that arrive before the first polish are dropped. Everything else is GUI
 // thread only.
 #ifdef Q_MOC_RUN
-class CKeyboard : public QWidget, public MemAPI_vst_kelta_keltb::TMemProxy
+class CKeyboard : public QWidget, public TMemProxy
 #else
 class WIDGETS_EXPORT CKeyboard_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QWidget>,
                                                  public MemAPI_vst_kelta_keltb::TMemProxy

@@ -26,7 +26,7 @@ class CNumEdit;
 // GUI thread only; process() may be called on any thread.
 #ifdef Q_MOC_RUN
 class CLabelDisplay : public QLabel,
-                      public MemAPI_vst_kelta_keltb::TMemProxy
+                      public TMemProxy
 #else
 class WIDGETS_EXPORT CLabelDisplay_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QLabel>,
                                                      public MemAPI_vst_kelta_keltb::TMemProxy

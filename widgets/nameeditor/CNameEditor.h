@@ -26,7 +26,7 @@ class ModelServiceIMemAPI_vst_kelta_keltb;
 // a notification that arrives on another thread is ignored.
 #ifdef Q_MOC_RUN
 class CNameEditor : public NS_Utilities_vst_kelta_keltb::CCustomLineEdit,
-                    public MemAPI_vst_kelta_keltb::TMemProxy
+                    public TMemProxy
 #else
 class WIDGETS_EXPORT CNameEditor_vst_kelta_keltb : public NS_Utilities_vst_kelta_keltb::CCustomLineEdit,
                                                    public MemAPI_vst_kelta_keltb::TMemProxy

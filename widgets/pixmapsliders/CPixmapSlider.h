@@ -19,7 +19,7 @@
 // on any thread.
 #ifdef Q_MOC_RUN
 class CPixmapSlider : public QAbstractSlider,
-                      public MemAPI_vst_kelta_keltb::TMemProxy
+                      public TMemProxy
 #else
 class WIDGETS_EXPORT CPixmapSlider_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<QAbstractSlider>,

@@ -34,7 +34,7 @@
 // values stay within the bars built. GUI thread only; process() acts only
 // on a copy request on the GUI thread.
 #ifdef Q_MOC_RUN
-class CPluralSliders : public QWidget, public MemAPI_vst_kelta_keltb::TMemProxy
+class CPluralSliders : public QWidget, public TMemProxy
 #else
 class WIDGETS_EXPORT CPluralSliders_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QWidget>,
                                                       public Widgets_vst_kelta_keltb::RangeControl,

@@ -38,7 +38,7 @@ class CVPopupPrivatePopup_vst_kelta_keltb;
 // repaint. GUI thread only; process() may be called on any thread.
 #ifdef Q_MOC_RUN
 class CVPopup : public QAbstractSlider,
-                public MemAPI_vst_kelta_keltb::TMemProxy
+                public TMemProxy
 #else
 class WIDGETS_EXPORT CVPopup_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<QAbstractSlider>,

@@ -21,7 +21,7 @@
 // GUI thread only; process() may be called on any thread.
 #ifdef Q_MOC_RUN
 class CFader : public CSlider,
-               public MemAPI_vst_kelta_keltb::TMemProxy
+               public TMemProxy
 #else
 class WIDGETS_EXPORT CFader_vst_kelta_keltb
     : public Widgets_vst_kelta_keltb::DoubleBuffered<CSlider_vst_kelta_keltb>,

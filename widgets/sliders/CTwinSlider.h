@@ -26,7 +26,7 @@ class CSliderChild_vst_kelta_keltb;
 // own notifications).
 #ifdef Q_MOC_RUN
 class CTwinSlider : public QWidget,
-                    public MemAPI_vst_kelta_keltb::TMemProxy
+                    public TMemProxy
 #else
 class WIDGETS_EXPORT CTwinSlider_vst_kelta_keltb : public Widgets_vst_kelta_keltb::DoubleBuffered<QWidget>,
                                                    public MemAPI_vst_kelta_keltb::TMemProxy

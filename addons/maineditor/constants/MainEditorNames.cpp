@@ -18,10 +18,11 @@ QString editorName(bool standaloneHost)
     return name;
 }
 
-QString standaloneWindowTitle(const QString& filePath)
+QString standaloneWindowTitle(const QString& filePath, bool edited)
 {
     const QString name = editorName(true);
-    return filePath.isEmpty() ? name : QFileInfo(filePath).fileName() + QStringLiteral(" - ") + name;
+    const QString title = filePath.isEmpty() ? name : QFileInfo(filePath).fileName() + QStringLiteral(" - ") + name;
+    return edited ? QStringLiteral("*") + title : title;
 }
 
 QString helpDocumentName()

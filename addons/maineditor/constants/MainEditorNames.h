@@ -11,8 +11,9 @@ namespace MainEditor_vst_kelta_keltb {
 MAIN_EDITOR_ADDON_EXPORT QString editorName(bool standaloneHost);
 
 // The standalone host window's title for the document at filePath: the
-// file name, " - " and the editor's name; the name alone for no path.
-MAIN_EDITOR_ADDON_EXPORT QString standaloneWindowTitle(const QString& filePath);
+// file name, " - " and the editor's name; the name alone for no path. An
+// edited document that is not saved yet is marked with a leading "*".
+MAIN_EDITOR_ADDON_EXPORT QString standaloneWindowTitle(const QString& filePath, bool edited = false);
 
 // The help document: "VST_" + "KELTA_KELTB".
 MAIN_EDITOR_ADDON_EXPORT QString helpDocumentName();

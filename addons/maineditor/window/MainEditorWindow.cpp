@@ -320,9 +320,12 @@ int MainEditorIEditorExtensions_vst_kelta_keltb::EX_postInitialize(IMemAPI* mema
         connect(m_treeAndInfo->slideButton(), &QAbstractButton::toggled, this, [this](bool on) { screenSlide(on); });
 
     connectMemAPISignals();
-    if (m_memapi->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
+    if (m_memapi->MAPI_getVSTHostType() == VstIVstConnect_vst_kelta_keltb::kStandaloneHost) {
         m_memapi->MAPI_signalSlot(SIGNAL(setWindowTitleWithFileName(QString)), this,
                                   SLOT(updateWindowTitle(QString)), true);
+        CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditFlag/kVST"), 0,
+                                SLOT(updateWindowTitleMark()));
+    }
 
     m_modeNotifier =
         CSimpleNotifier::Create(*m_memapi, this, QStringLiteral("00kEditorState/kMode"), 0, SLOT(updateMode()));
@@ -539,9 +542,18 @@ void MainEditorIEditorExtensions_vst_kelta_keltb::updateColorHue()
 
 void MainEditorIEditorExtensions_vst_kelta_keltb::updateWindowTitle(const QString& filePath)
 {
+    m_documentPath = filePath;
+    updateWindowTitleMark();
+}
+
+void MainEditorIEditorExtensions_vst_kelta_keltb::updateWindowTitleMark()
+{
     if (m_memapi == nullptr || m_memapi->MAPI_getVSTHostType() != VstIVstConnect_vst_kelta_keltb::kStandaloneHost)
         return;
-    NS_Utilities_vst_kelta_keltb::setWindowTitle(long(getForeignWindowWrapperID()), standaloneWindowTitle(filePath));
+    namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+    const bool edited = m_memapi->MAPI_getIndParam(EditFlag::element, EditFlag::kVST, 0, false) != 0;
+    NS_Utilities_vst_kelta_keltb::setWindowTitle(long(getForeignWindowWrapperID()),
+                                                 standaloneWindowTitle(m_documentPath, edited));
 }
 
 // --- Events ---------------------------------------------------------------------

@@ -208,7 +208,10 @@ public slots:
     void updateOnline();
     void modeChanging(bool changing);
     void updateColorHue();
+    // Standalone host: the document now lives in filePath ("" for a new
+    // one); the title names it, marked while the host's edit flag is up.
     void updateWindowTitle(const QString& filePath);
+    void updateWindowTitleMark();
 
     // Places page in the page frame in place of the current one, which is
     // hidden and detached (kept for its tree) or deleted as its flag says;
@@ -346,6 +349,8 @@ private:
     const bool m_locked;
     J7RIMemAPI_vst_kelta_keltb* m_memapi = nullptr;
     bool m_initialising = true;
+    // Standalone host: the file the title names ("" for a new document).
+    QString m_documentPath;
 
     // Selection.
     int m_currentArea = 3;

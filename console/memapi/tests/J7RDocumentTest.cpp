@@ -336,9 +336,10 @@ TEST_F(J7RDocumentTest, ABadHostStateOrDocumentChangesNothing)
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(object().DSL_documentDirty());
     EXPECT_FALSE(object().DSL_documentSaved());
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.back().startsWith("Load operation not complete due to an error."))
-        << messages.back().toStdString();
+    // After the question whether to save the edited document, one message.
+    ASSERT_EQ(messages.filter("was not opened").size(), 1) << messages.join("|").toStdString();
+    EXPECT_EQ(messages.back().toStdString(),
+              "\"bad.V4E\" was not opened: it is not an editor document.\n\nThe open document stays as it was.");
     memapi->MAPI_setVSTConnectInterface(nullptr);
 }
 
@@ -395,6 +396,27 @@ TEST_F(J7RDocumentTest, AFilePostedByTheStandaloneHostIsLoadedOnTheGuiThread)
     EXPECT_EQ(titles, QStringList{path});
     EXPECT_EQ(object().DSL_documentName(), path);
     EXPECT_TRUE(messages.filter("Load operation").isEmpty()) << messages.join("|").toStdString();
+    memapi->MAPI_setVSTConnectInterface(nullptr);
+}
+
+// In the standalone host the window is named after the file a save wrote
+// (File > Save As, through a file saved whole before it replaces the
+// target) as after one it opened.
+TEST_F(J7RDocumentTest, TheStandaloneWindowIsNamedAfterTheFileSavedOrOpened)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("named.V4E");
+    RecordingVstConnect standalone;
+    standalone.hostType = VstIVstConnect_vst_kelta_keltb::kStandaloneHost;
+    memapi->MAPI_setVSTConnectInterface(&standalone);
+    QStringList titles;
+    QObject::connect(&object(), &J7RQObject::setWindowTitleWithFileName, [&](const QString& name) { titles << name; });
+
+    chooseFile(path);
+    ASSERT_EQ(object().DSL_saveAs(nullptr, 0), MemAPI_Success);
+    EXPECT_EQ(titles, QStringList{path}) << "named after the saved file";
+    ASSERT_EQ(object().DSL_load(nullptr, 0), MemAPI_Success);
+    EXPECT_EQ(titles, (QStringList{path, path})) << "and after the opened one";
     memapi->MAPI_setVSTConnectInterface(nullptr);
 }
 
@@ -487,15 +509,22 @@ struct BadDocuments {
 struct RefusedOpenCase {
     const char* reason;
     const char* file;
+    // What the one message the person reads holds: the file's name (%1 the
+    // whole path) and why.
+    const char* told;
 };
 
 const RefusedOpenCase refusedOpens[] = {
-    {"an empty file", "empty.V4E"},
-    {"a document cut short", "cut.V4E"},
-    {"a document whose header is spoilt", "spoilt.V4E"},
-    {"a file of 256 MiB, larger than any document", "huge.V4E"},
-    {"a folder in a document's place", "folder.V4E"},
-    {"a FIFO in a document's place", "pipe.V4E"},
+    {"an empty file", "empty.V4E", "\"empty.V4E\" was not opened: the file is empty.\n\nThe open document stays as it was."},
+    {"a document cut short", "cut.V4E",
+     "\"cut.V4E\" was not opened: it is cut short (its data end before the document does).\n\nThe open document "
+     "stays as it was."},
+    {"a document whose header is spoilt", "spoilt.V4E",
+     "\"spoilt.V4E\" was not opened: it is not an editor document.\n\nThe open document stays as it was."},
+    {"a file of 256 MiB, larger than any document", "huge.V4E",
+     "Could not open '%1' for reading:\nIt is larger than any document of its kind can be."},
+    {"a folder in a document's place", "folder.V4E", "Could not open '%1' for reading:\n"},
+    {"a FIFO in a document's place", "pipe.V4E", "Could not open '%1' for reading:\n"},
 };
 
 } // namespace
@@ -539,9 +568,14 @@ TEST_F(J7RDocumentTest, ARefusedOpenLeavesTheOpenDocumentAsItWas)
             const DocumentState before = state();
             answer = QMessageBox::No;
             const qint64 read = bytesReadSoFar();
+            messages.clear();
             EXPECT_NE(way.open(dir.filePath(c.file)), MemAPI_Success);
             EXPECT_LT(bytesReadSoFar() - read, 2 * bad.good.size()) << "read no more than a document";
             EXPECT_EQ(state(), before);
+            // The discard question first (answered No), then one message.
+            ASSERT_EQ(messages.size(), 2) << messages.join("|").toStdString();
+            EXPECT_TRUE(messages.back().contains(QString::fromLatin1(c.told).arg(dir.filePath(c.file))))
+                << messages.back().toStdString();
 
             messages.clear();
             answer = QMessageBox::Cancel;

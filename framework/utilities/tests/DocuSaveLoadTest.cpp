@@ -330,11 +330,15 @@ TEST_F(DocuSaveLoadTest, LoadFailuresAreReportedAndRestoreTheDirtyFlag)
         bool failRead;
         int result;
         QMessageBox::Icon icon;
+        // The message's text (none: any).
+        const char* told;
     } cases[] = {
-        {"cancelled dialog", QString(), false, false, Result_Cancelled, QMessageBox::NoIcon},
-        {"missing file", path("none.V4E"), false, false, Result_Failure, QMessageBox::Critical},
-        {"other kind", path("song.V4E"), true, false, Result_Failure, QMessageBox::Critical},
-        {"broken content", path("song.V4E"), false, true, Result_Failure, QMessageBox::NoIcon},
+        {"cancelled dialog", QString(), false, false, Result_Cancelled, QMessageBox::NoIcon, nullptr},
+        {"missing file", path("none.V4E"), false, false, Result_Failure, QMessageBox::Critical, nullptr},
+        {"other kind", path("song.V4E"), true, false, Result_Failure, QMessageBox::Critical,
+         "\"song.V4E\" was not opened: it holds another kind of data.\n\nThe open document stays as it was."},
+        {"broken content: told once, by the document", path("song.V4E"), false, true, Result_Failure,
+         QMessageBox::Critical, "\"song.V4E\" was not opened: its data could not be taken in."},
     };
     for (const Case& c : cases) {
         document.edit("changed");
@@ -351,9 +355,11 @@ TEST_F(DocuSaveLoadTest, LoadFailuresAreReportedAndRestoreTheDirtyFlag)
         if (c.icon != QMessageBox::NoIcon) {
             ASSERT_EQ(user.boxes.size(), 2u) << c.what;
             EXPECT_EQ(user.boxes[1].icon, c.icon) << c.what;
+            if (c.told != nullptr)
+                EXPECT_EQ(user.boxes[1].text, QString::fromLatin1(c.told)) << c.what;
         }
     }
-    EXPECT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes.size(), 2u) << "the last case: the question, then one message";
 }
 
 namespace {

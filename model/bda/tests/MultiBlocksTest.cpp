@@ -148,6 +148,7 @@ TEST_F(MultiBlocksTest, AMultiArrivesWholeInAFreshMulti)
     for (uint16_t p : {MC::KnobFunctionSelect1, MC::KnobFunctionSelect2, MC::AssignableSwitch1Mode,
                        MC::AssignableSwitch2Mode, MC::ADInputInsertionConnectType})
         commonNotCarried.erase(p);
+    EXPECT_EQ(text(received.common.name), text(source.common.name));
     expectCarried(source.common.param8, received.common.param8, "multi common", commonNotCarried);
     for (uint16_t p = 0; p < 16; ++p) {
         expectCarried(source.parts[p].voice, received.parts[p].voice, "part voice");

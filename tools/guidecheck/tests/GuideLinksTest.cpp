@@ -38,7 +38,7 @@ QString sourceGuide()
 // The folder below which Help looks for help/<language>/: our libraries' folder.
 const char* const ModuleFolders[] = {
     KELTA_VST3_BUNDLE "/Contents/x86_64-linux",
-    KELTA_STANDALONE_STAGE "/.vst3/KELTA_KELTB.vst3/Contents/x86_64-linux",
+    KELTA_STANDALONE_STAGE "/lib/vst3/KELTA_KELTB.vst3/Contents/x86_64-linux",
 };
 
 class GuideApplication : public testing::Environment {

@@ -8,16 +8,23 @@
 
 using namespace VstStandalone_vst_kelta_keltb;
 
-TEST(HostPlacesTest, TheBundleIsTakenFromTheUsersVst3FolderFirst)
+TEST(HostPlacesTest, TheBundleBesideTheProgramComesFirstThenTheUsersThenTheSystems)
 {
     QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
+    QTemporaryDir install;
+    ASSERT_TRUE(home.isValid() && install.isValid());
     const std::string user = home.path().toStdString();
-    const auto systemWide = findPluginBundle("");
-    EXPECT_EQ(findPluginBundle(user), systemWide) << "an empty user folder leaves the system's";
+    const std::string program = install.path().toStdString() + "/bin";
+    std::filesystem::create_directories(program);
+    const auto systemWide = findPluginBundle("", "");
+    EXPECT_EQ(findPluginBundle(program, user), systemWide) << "empty folders leave the system's";
     std::filesystem::create_directories(user + "/.vst3/KELTA_KELTB.vst3");
-    EXPECT_EQ(findPluginBundle(user), user + "/.vst3/KELTA_KELTB.vst3");
-    EXPECT_EQ(findPluginBundle("relative/home"), systemWide);
+    EXPECT_EQ(findPluginBundle(program, user), user + "/.vst3/KELTA_KELTB.vst3");
+    EXPECT_EQ(findPluginBundle(program, "relative/home"), systemWide);
+    std::filesystem::create_directories(install.path().toStdString() + "/lib/vst3/KELTA_KELTB.vst3");
+    EXPECT_EQ(findPluginBundle(program, user), install.path().toStdString() + "/lib/vst3/KELTA_KELTB.vst3")
+        << "a staged or installed program runs the plug-in it came with, whatever the home holds";
+    EXPECT_EQ(findPluginBundle("relative/bin", user), user + "/.vst3/KELTA_KELTB.vst3");
 }
 
 TEST(HostPlacesTest, TheWindowMovesOnlyToAPlaceStoredAsTwoIntegers)

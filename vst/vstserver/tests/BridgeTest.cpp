@@ -20,6 +20,8 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
@@ -288,23 +290,44 @@ TEST_F(ABridge, RefusesAUserVoiceThatIsNoVoiceAndChangesNothing)
     EXPECT_TRUE(qobject->takeNotice().isEmpty());
 }
 
-TEST_F(ABridge, CopiesVoiceNamesWithinTheCallersBufferZeroTerminated)
+TEST_F(ABridge, CopiesExactlyTheNamesBytesAndLeavesTheCallersBytesBeyondThem)
 {
     const VstIEditorConnect_vst_kelta_keltb::VoiceList* voices = bridge->getVoiceList();
     ASSERT_NE(voices, nullptr);
     ASSERT_FALSE(voices->empty());
     const auto& [bank, names] = *voices->begin();
     ASSERT_FALSE(names.empty());
-    const auto& [number, name] = *names.begin();
+    const unsigned number = names.begin()->first;
 
-    char buffer[VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize + 8];
-    std::memset(buffer, 'x', sizeof buffer);
-    ASSERT_EQ(bridge->getVoiceName(bank, number, buffer), kOk);
-    const std::size_t length = std::strlen(buffer);
-    EXPECT_LT(length, VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize);
-    EXPECT_EQ(std::string(buffer), name.substr(0, VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize - 1));
-    for (std::size_t beyond = length + 1; beyond < sizeof buffer; ++beyond)
-        EXPECT_EQ(buffer[beyond], 'x') << beyond;
+    QString category;
+    QString subCategory;
+    ASSERT_EQ(bridge->memoryApi()->MAPI_getVoiceCategoryName(1, &category), 0);
+    ASSERT_EQ(bridge->memoryApi()->MAPI_getVoiceSubCategoryName(1, 1, &subCategory), 0);
+
+    using Call = std::function<int(char*)>;
+    const struct {
+        const char* reason;
+        Call call;
+        std::string name;
+    } cases[] = {
+        {"a voice name", [&](char* text) { return bridge->getVoiceName(bank, number, text); },
+         names.begin()->second},
+        {"a category name shares the copy",
+         [&](char* text) { return bridge->getVoiceCategoryName(1, text); }, category.toStdString()},
+        {"a sub-category name shares the copy",
+         [&](char* text) { return bridge->getVoiceSubCategoryName(1, 1, text); }, subCategory.toStdString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ASSERT_FALSE(c.name.empty());
+        ASSERT_LT(c.name.size(), VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize);
+        // A caller's buffer exactly as long as the name, with guard bytes behind it.
+        std::vector<char> buffer(c.name.size() + 8, 'x');
+        ASSERT_EQ(c.call(buffer.data()), kOk);
+        EXPECT_EQ(std::string(buffer.data(), c.name.size()), c.name);
+        EXPECT_EQ(std::string(buffer.begin() + std::ptrdiff_t(c.name.size()), buffer.end()), std::string(8, 'x'))
+            << "no byte is written past the name";
+    }
 }
 
 TEST_F(ABridge, WithoutADisplayRefusesTheViewAndServesTheRest)

@@ -75,7 +75,7 @@ TEST(BoundWidgetMembers, EveryClassHasTheSlotsTheMemoryAPIAndTheFormsCall)
     }
 }
 
-TEST(BoundWidgetMembers, ThePropertiesSetByNameReachTheProxy)
+TEST(BoundWidgetMembers, TheCastByNameAndThePropertiesSetByNameReachTheProxy)
 {
     QWidget page;
     for (const BoundClass& c : boundClasses) {
@@ -83,6 +83,9 @@ TEST(BoundWidgetMembers, ThePropertiesSetByNameReachTheProxy)
         QWidget* widget = c.make(&page);
         auto* proxy = dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(widget);
         ASSERT_NE(nullptr, proxy);
+        EXPECT_EQ(static_cast<void*>(proxy), widget->qt_metacast("TMemProxy"))
+            << "the cast by name gives the proxy base, not the widget's own address";
+        EXPECT_EQ(static_cast<void*>(widget), widget->qt_metacast(c.className));
         EXPECT_EQ(c.settingProperties, widget->setProperty("namedAddress", QStringLiteral("00Part/Volume")));
         EXPECT_EQ(c.settingProperties, widget->setProperty("undoEnable", false));
         EXPECT_EQ(c.settingProperties, widget->setProperty("numDefaultKind", 2));

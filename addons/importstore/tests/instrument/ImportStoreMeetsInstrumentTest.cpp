@@ -293,3 +293,40 @@ TEST_F(ImportStoreMeetsInstrument, StoreGlobalAndStoreMixingChosenOfflineWarnAnd
 }
 
 } // namespace
+
+// Online, each store reaches the instrument and the information area is
+// told what was stored where; no warning comes.
+TEST_F(ImportStoreMeetsInstrument, StoreGlobalAndStoreMixingOnlineSendTheirStoreAndSayWhatWasStored)
+{
+    ASSERT_NO_FATAL_FAILURE(online());
+    AddOnHolder addOn(j7r_factory());
+    addOn->GP_initialize(&memapi(), &joined.shell);
+    const struct {
+        ImportStoreAction action;
+        Midi::Address store;
+        const char* told;
+    } cases[] = {
+        {ImportStoreAction::StoreGlobal, Midi::kSystemStoreAdrs, "Global settings stored in the instrument's memory."},
+        {ImportStoreAction::StoreMixing, Midi::kCurrentMultiStoreAdrs,
+         "Current mixing stored in the instrument's memory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        warnings.clear();
+        const size_t messagesBefore = instrument().received().size();
+        int status = -1;
+        EXPECT_EQ(addOn->GP_create(int(c.action), &status), nullptr);
+        EXPECT_EQ(status, 0);
+        EXPECT_TRUE(instrument().waitForReceived(
+            [&](const std::vector<QByteArray>& received) {
+                for (size_t at = messagesBefore; at < received.size(); ++at)
+                    if (const std::optional<AddressedMessage> message = parse(received[at]);
+                        message && isAt(*message, c.store))
+                        return true;
+                return false;
+            },
+            std::chrono::milliseconds(kWithinMs)));
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join("|").toStdString();
+        EXPECT_EQ(memapi().qObject()->takeNotice(), QString::fromLatin1(c.told));
+    }
+}

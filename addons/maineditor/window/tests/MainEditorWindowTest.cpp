@@ -258,11 +258,22 @@ TEST_F(MainEditorWindowBinding, TheInputFilterSwallowsKeysAndOnlyTheContextMenus
     EXPECT_FALSE(window->eventFilter(syncScreen, &click));
 }
 
-TEST(MainEditorWindowTitle, TheStandaloneTitleIsTheFileNameAndTheEditorsName)
+TEST(MainEditorWindowTitle, TheStandaloneTitleIsTheFileNameAndTheEditorsNameMarkedWhileUnsaved)
 {
-    EXPECT_EQ(MainEditor_vst_kelta_keltb::standaloneWindowTitle("/home/user/songs/song.V4E"),
-              QStringLiteral("song.V4E - KELTA/KELTB Editor "));
-    EXPECT_EQ(MainEditor_vst_kelta_keltb::standaloneWindowTitle(QString()), QStringLiteral("KELTA/KELTB Editor "));
+    const struct {
+        const char* path;
+        bool edited;
+        const char* title;
+    } cases[] = {
+        {"/home/user/songs/song.V4E", false, "song.V4E - KELTA/KELTB Editor "},
+        {"", false, "KELTA/KELTB Editor "},
+        {"/home/user/songs/song.V4E", true, "*song.V4E - KELTA/KELTB Editor "},
+        {"", true, "*KELTA/KELTB Editor "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainEditor_vst_kelta_keltb::standaloneWindowTitle(QString::fromLatin1(c.path), c.edited),
+                  QString::fromLatin1(c.title))
+            << c.path << (c.edited ? ", edited" : "");
 }
 
 } // namespace

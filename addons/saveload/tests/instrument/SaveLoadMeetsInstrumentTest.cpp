@@ -105,7 +105,7 @@ protected:
         // Overwriting a file is allowed, changes are not saved on the way;
         // warnings are recorded.
         DialogHooks::setMessageBoxRunner([this](QMessageBox& box) {
-            if (box.icon() == QMessageBox::Warning)
+            if (box.icon() == QMessageBox::Warning || box.icon() == QMessageBox::Critical)
                 messages.append(box.text());
             return int(box.text().contains("overwrite") ? QMessageBox::Yes : QMessageBox::No);
         });
@@ -220,7 +220,8 @@ TEST_F(SaveLoadAddOnOnInstrument, ACancelledOpenIsQuietAFailedOneWarnsAndAFailed
     };
     const Case cases[] = {
         {"cancelled", QString(), 0, nullptr, 0},
-        {"not a document", bad, 0, LoadWarningText, 0},
+        {"not a document: one message names the file and why", bad, 0,
+         "\"bad.V4E\" was not opened: it is not an editor document.\n\nThe open document stays as it was.", 0},
         {"sync dialog fails", good, int(0x80000008), SyncWarningText, 1},
         {"sync dialog held back", good, 1, nullptr, 1},
     };
@@ -239,7 +240,8 @@ TEST_F(SaveLoadAddOnOnInstrument, ACancelledOpenIsQuietAFailedOneWarnsAndAFailed
         QString reason;
         memapi().MAPI_translateErrorCode(int(0x80000008), &reason);
         ASSERT_EQ(messages.size(), 1) << messages.join("|").toStdString();
-        EXPECT_EQ(messages.front(), QString::fromLatin1(c.warning).arg(reason));
+        const QString warning = QString::fromLatin1(c.warning);
+        EXPECT_EQ(messages.front(), warning.contains(QLatin1String("%1")) ? warning.arg(reason) : warning);
     }
 }
 

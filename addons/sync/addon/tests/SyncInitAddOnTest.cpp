@@ -6,6 +6,9 @@
 
 #include "genericeditor/components/ShellIds.h"
 
+#include <QProcess>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,3 +140,17 @@ TEST_F(SyncAddOnFixture, OnlyTheUnknownAndTheAddOnInterfaceAreAnsweredEachWithAR
 }
 
 } // namespace
+
+// The library a process loads beside the other add-ons lets out its factory
+// alone, so that no add-on binds a class of this one's.
+TEST(SyncAddOnLibrary, ExportsItsFactoryOnly)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), QStringLiteral(SYNC_ADDON_FILE)});
+    ASSERT_TRUE(nm.waitForFinished(30000));
+    ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+    QStringList names;
+    for (const QString& line : QString::fromLatin1(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        names << line.section(' ', -1);
+    EXPECT_EQ(names, QStringList{QStringLiteral("j7r_factory")});
+}

@@ -145,6 +145,26 @@ TEST_F(EditorMeetsInstrumentTest, TheCurrentMultiGoesToTheInstrumentAndComesBack
     EXPECT_TRUE(instrument().faults().empty());
 }
 
+// The instrument's multi has a name (and common settings) of its own: taken
+// in and sent back, every block the instrument holds is as it was.
+TEST_F(EditorMeetsInstrumentTest, ARoundTripOfTheCurrentMultiChangesNothingAtTheInstrument)
+{
+    ASSERT_TRUE(joined.seedInstrument());
+    const InstrumentAddress multiName{0x36, 0x00, 0x00};
+    instrument().memory().writeParameter(multiName, QByteArrayLiteral("ROUNDTRIP GUI MULTI "));
+    const InstrumentAddress assignableSwitch1Mode{0x36, 0x00, 0x3F};
+    instrument().memory().writeParameter(assignableSwitch1Mode, QByteArray(1, char(1)));
+
+    joined.setOnline(Online::Ready);
+    ASSERT_TRUE(joined.transfer(Bulk_vst_kelta_keltb::kCurrentMulti, false));
+    bool sent = false;
+    const std::vector<QString> changed = joined.blocksChangedBySending({Bulk_vst_kelta_keltb::kCurrentMulti}, sent);
+    EXPECT_TRUE(sent);
+    EXPECT_TRUE(changed.empty()) << changed.size() << " blocks changed, the first: " << changed.front().toStdString();
+    EXPECT_EQ(instrument().memory().readParameter(multiName, 20), QByteArrayLiteral("ROUNDTRIP GUI MULTI "));
+    EXPECT_TRUE(instrument().faults().empty());
+}
+
 TEST_F(EditorMeetsInstrumentTest, AnEditReachesTheInstrumentsMemory)
 {
     joined.setOnline(Online::Ready);

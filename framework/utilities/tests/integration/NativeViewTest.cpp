@@ -147,6 +147,48 @@ TEST(NativeViewTest, OurOwnWindowTakesTheTitleThroughQt)
     EXPECT_EQ(window.windowTitle(), "Editor");
 }
 
+// A window manager puts our window into a frame of its own: the title still
+// goes to our window, where the manager reads it, not to the frame.
+TEST(NativeViewTest, OurOwnWindowInAWindowManagersFrameTakesTheTitle)
+{
+    QWidget window;
+    auto* view = new QWidget(&window);
+    view->setAttribute(Qt::WA_NativeWindow);
+    window.show();
+    xcb_connection_t* manager = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(manager), 0);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(manager)).data;
+    const xcb_window_t frame = xcb_generate_id(manager);
+    xcb_create_window(manager, XCB_COPY_FROM_PARENT, frame, screen->root, 0, 0, 800, 600, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_reparent_window(manager, static_cast<xcb_window_t>(window.winId()), frame, 0, 20);
+    xcb_map_window(manager, frame);
+    xcb_flush(manager);
+    const auto framed = [&] {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(manager, xcb_query_tree(manager, static_cast<xcb_window_t>(window.winId())), nullptr);
+        const bool inFrame = tree != nullptr && tree->parent == frame;
+        free(tree);
+        return inFrame;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!framed() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(framed());
+
+    EXPECT_TRUE(setWindowTitle(static_cast<long>(view->winId()), "*song.V4E - KELTA/KELTB Editor "));
+    EXPECT_EQ(window.windowTitle(), "*song.V4E - KELTA/KELTB Editor ");
+    xcb_get_property_reply_t* name = xcb_get_property_reply(
+        manager, xcb_get_property(manager, 0, frame, XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 256), nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(xcb_get_property_value_length(name), 0) << "the frame is the manager's, not ours to name";
+    free(name);
+    xcb_reparent_window(manager, static_cast<xcb_window_t>(window.winId()), screen->root, 0, 0);
+    xcb_destroy_window(manager, frame);
+    xcb_disconnect(manager);
+}
+
 TEST(NativeViewTest, FlushingRedrawsOurWidgetAtOnceAndExposesAHostWindow)
 {
     PaintCounter widget;

@@ -284,13 +284,13 @@ const FakeBridge::VoiceList* FakeBridge::getVoiceList()
 }
 
 namespace {
-// Copies a name as the bridge does: within the caller's buffer, zero-terminated.
+// Copies a name as the bridge does: its characters alone, into the caller's
+// zero-filled buffer.
 int copyFakeName(const std::string& name, char* text)
 {
     if (text != nullptr) {
         std::size_t const length = std::min<std::size_t>(name.size(), VstIEditorConnect_vst_kelta_keltb::kVoiceNameBufferSize - 1);
         std::memcpy(text, name.data(), length);
-        text[length] = '\0';
     }
     return 0;
 }

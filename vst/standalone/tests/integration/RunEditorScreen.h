@@ -162,6 +162,17 @@ public:
     }
 
 private:
+    // Whether a window's name is the title, or the title after a document's
+    // name and its unsaved mark ("*song.V4E - <title>", its blank at the
+    // end left out).
+    static bool titled(const QByteArray& name, const char* title)
+    {
+        const QByteArray plain = name.trimmed();
+        if (plain == title || plain == QByteArray("*") + title)
+            return true;
+        return plain.endsWith(QByteArray(" - ") + title);
+    }
+
     std::vector<Window> find(Window parent, const char* title) const
     {
         Window root = 0;
@@ -176,7 +187,7 @@ private:
             XGetWindowAttributes(m_display, children[i], &attributes);
             char* name = nullptr;
             if (attributes.map_state == IsViewable && XFetchName(m_display, children[i], &name) != 0 && name != nullptr) {
-                if (QByteArray(name) == title)
+                if (titled(QByteArray(name), title))
                     found.push_back(children[i]);
                 XFree(name);
             }

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "vst/standalone/tests/integration/EditorWindowPlaces.h"
 #include "vst/standalone/tests/integration/RunEditorProcess.h"
@@ -67,13 +68,27 @@ TEST(RunEditorPaintedTest, APictureOfMoreThanOneColourIsPainted)
         EXPECT_EQ(runEditorPainted(c.picture), c.painted) << c.what;
 }
 
-// One run of the command with the given options.
+// The environment of a run in a home folder of the test's own, so that
+// no settings of a person's own runs (window places, ports, documents)
+// reach it.
+QProcessEnvironment ownHome(const QString& home)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QString());
+    return environment;
+}
+
+// One run of the command with the given options, in the given home.
 class RunCommand : public RunEditorProcess {
 public:
-    explicit RunCommand(const QStringList& options)
-        : RunEditorProcess(QStringLiteral("bash"), QStringList{QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"),
-                                                               QStringLiteral(STANDALONE_STAGE "/..")} +
-                                                       options)
+    RunCommand(const QStringList& options, const QString& home)
+        : RunEditorProcess(QStringLiteral("bash"),
+                           QStringList{QStringLiteral(RUN_EDITOR), QStringLiteral("--staged"),
+                                       QStringLiteral(STANDALONE_STAGE "/..")} +
+                               options,
+                           ownHome(home))
     {
     }
 };
@@ -97,7 +112,9 @@ TEST_P(RunEditorTest, TheWindowAppearsTheInstrumentDecidesOnlineAndClosingEndsTh
     const RunCase& run = GetParam();
     RunEditorScreen screen;
     ASSERT_TRUE(screen.open()) << "no X server";
-    RunCommand editor(run.options);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    RunCommand editor(run.options, home.path());
 
     std::optional<Window> window;
     ASSERT_TRUE(runEditorWaitFor([&] { return (window = screen.window(kEditorTitle)).has_value(); }, 240s))

@@ -288,7 +288,7 @@ protected:
     {
         ASSERT_TRUE(home.isValid());
         ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral(".vst3")));
-        ASSERT_TRUE(QFile::link(QStringLiteral(STANDALONE_STAGE "/.vst3/KELTA_KELTB.vst3"),
+        ASSERT_TRUE(QFile::link(QStringLiteral(STANDALONE_STAGE "/lib/vst3/KELTA_KELTB.vst3"),
                                 home.filePath(QStringLiteral(".vst3/KELTA_KELTB.vst3"))));
         if (GetParam().instrument == Instrument::JackClient) {
             jack = std::make_unique<JackInstrument>();
