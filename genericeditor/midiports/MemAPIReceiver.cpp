@@ -30,7 +30,7 @@ bool MemAPIReceiver::wantsThru() const
 void MemAPIReceiver::serviceCame()
 {
     if (J7RIMemAPI* instrument = J7RIMemAPI::of(&m_memapi))
-        instrument->MAPI_portRescan();
+        instrument->MAPI_reflectionMidiAudioPortPreferences(true);
 }
 
 } // namespace GenericEditor_vst_kelta_keltb

@@ -21,7 +21,8 @@ public:
 
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override;
     bool wantsThru() const override;
-    // Asks the instrument's memory API for a port rescan.
+    // The instrument's memory API takes its port preferences again, as at
+    // the start: the user's ports, else the first free instrument's.
     void serviceCame() override;
 
 private:

@@ -68,12 +68,18 @@ QString TInputOutput::serviceProblem() const
     return m_driver->problem();
 }
 
+// The receiver changes on the GUI thread only, as here: it is told without
+// the read lock, since choosing the ports may wait for a read under way.
 void TInputOutput::followService()
 {
     updatePortInformation();
-    std::lock_guard lock(m_readMutex);
-    if (m_receiver)
-        m_receiver->serviceCame();
+    ProxyReceiver* receiver = nullptr;
+    {
+        std::lock_guard lock(m_readMutex);
+        receiver = m_receiver.get();
+    }
+    if (receiver)
+        receiver->serviceCame();
 }
 
 TInputOutput::~TInputOutput() = default;
