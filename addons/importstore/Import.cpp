@@ -201,7 +201,7 @@ void Import_vst_kelta_keltb::selectChanged()
     btnImport->setVisible(importable);
 }
 
-bool Import_vst_kelta_keltb::canImport(int item, int target) const
+std::optional<Import_vst_kelta_keltb::BankKinds> Import_vst_kelta_keltb::bankKinds(int item, int target) const
 {
     J7RIMemAPI_vst_kelta_keltb* api = memapi();
     unsigned sourceBank = 0;
@@ -210,8 +210,24 @@ bool Import_vst_kelta_keltb::canImport(int item, int target) const
     if (api == nullptr || m_importList == nullptr || m_userBankList == nullptr || item < 0 || target < 0 ||
         !m_importList->getVoiceBankNumber(item, &sourceBank, &number) ||
         !m_userBankList->getVoiceBankNumber(target, &targetBank, &number))
-        return false;
-    return api->MAPI_getVoiceBankType(int(sourceBank)) == api->MAPI_getVoiceBankType(int(targetBank));
+        return std::nullopt;
+    return BankKinds{api->MAPI_getVoiceBankType(int(sourceBank)), api->MAPI_getVoiceBankType(int(targetBank))};
+}
+
+bool Import_vst_kelta_keltb::canImport(int item, int target) const
+{
+    const std::optional<BankKinds> kinds = bankKinds(item, target);
+    return kinds && kinds->source == kinds->target;
+}
+
+QString Import_vst_kelta_keltb::refusal(int item, int target) const
+{
+    const std::optional<BankKinds> kinds = bankKinds(item, target);
+    if (!kinds || kinds->source == kinds->target)
+        return {};
+    constexpr int DrumKind = 1;
+    return kinds->source == DrumKind ? tr("A drum voice goes only into the drum user bank.")
+                                     : tr("A normal voice goes only into a normal user bank.");
 }
 
 std::optional<Import_vst_kelta_keltb::PreparedVoice> Import_vst_kelta_keltb::prepare(int item, int target) const

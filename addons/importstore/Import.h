@@ -9,7 +9,8 @@
 // ends by starting that transfer. A run checks and reads every voice before
 // it writes any; a write that still fails ends the run as failed, and the
 // voices written before it are sent all the same. The dialog shows no
-// messages. GUI thread only: reading and importing run on it under the wait
+// message boxes; a drag onto a user bank of the other kind (drum or not) is
+// told why it is refused in a tool tip at the place. GUI thread only: reading and importing run on it under the wait
 // cursor.
 
 #include "import_store_addon_export.h"
@@ -49,6 +50,10 @@ public:
     // user-bank list. True when both resolve and the voice's bank and the
     // target's are of one kind (drum or not).
     bool canImport(int item, int target) const;
+    // Why canImport refuses item at target, in words for the person: the two
+    // banks are of different kinds. Empty when it does not refuse, or when
+    // item or target do not resolve (nothing to tell about them).
+    QString refusal(int item, int target) const;
     bool doImport(int item, int target);
     // Imports items to consecutive places from firstTarget on, within its bank.
     bool doImport(const QList<int>& items, int firstTarget);
@@ -95,6 +100,13 @@ private:
 
     void setupForm();
     void showView(int view);
+    // The bank kinds (drum or not) of item's voice and of target; none when
+    // either does not resolve.
+    struct BankKinds {
+        int source = 0;
+        int target = 0;
+    };
+    std::optional<BankKinds> bankKinds(int item, int target) const;
     std::optional<PreparedVoice> prepare(int item, int target) const;
     bool write(J7RIMemAPI_vst_kelta_keltb& memapi, PreparedVoice& voice);
 

@@ -10,6 +10,7 @@
 #include "framework/memapi/MemAPIResults.h"
 
 #include <QMimeData>
+#include <QToolTip>
 
 namespace ImportStore_vst_kelta_keltb {
 
@@ -24,14 +25,20 @@ ImportUserBankList* importUserBankListOf(List* list)
 
 bool importFolderDrag(List* list, int index, const QMimeData* data, Qt::DropAction* action)
 {
-    const ImportUserBankList* owner = importUserBankListOf(list);
-    return owner != nullptr && owner->canFolderDrop(index, data, action);
+    ImportUserBankList* owner = importUserBankListOf(list);
+    if (owner == nullptr)
+        return false;
+    owner->tellRefusal(index, data, true);
+    return owner->canFolderDrop(index, data, action);
 }
 
 bool importItemDrag(List* list, int index, const QMimeData* data, Qt::DropAction* action)
 {
-    const ImportUserBankList* owner = importUserBankListOf(list);
-    return owner != nullptr && owner->canItemDrop(index, data, action);
+    ImportUserBankList* owner = importUserBankListOf(list);
+    if (owner == nullptr)
+        return false;
+    owner->tellRefusal(index, data, false);
+    return owner->canItemDrop(index, data, action);
 }
 
 bool importFolderDrop(List* list, int index, const QMimeData* data, Qt::DropAction* action)
@@ -118,6 +125,18 @@ bool ImportUserBankList::canItemDrop(int item, const QMimeData* data, Qt::DropAc
     if (action != nullptr)
         *action = Qt::CopyAction;
     return true;
+}
+
+void ImportUserBankList::tellRefusal(int index, const QMimeData* data, bool folder)
+{
+    const std::optional<ImportDrag> drag = readDrop(data, folder);
+    const QString reason = drag ? dialog()->refusal(drag->items.first(), index) : QString();
+    if (reason.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    const QRect place = list()->getItemNameRect(index);
+    QToolTip::showText(list()->mapToGlobal(place.isNull() ? QPoint() : place.bottomLeft()), reason, list(), place);
 }
 
 void ImportUserBankList::doFolderDrop(int folderItem, const QMimeData* data)

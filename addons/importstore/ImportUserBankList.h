@@ -32,6 +32,10 @@ public:
     // true with the copy action when the dialog can import it there.
     bool canFolderDrop(int folderItem, const QMimeData* data, Qt::DropAction* action) const;
     bool canItemDrop(int item, const QMimeData* data, Qt::DropAction* action) const;
+    // A drag over a folder (folder true) or a row that the dialog refuses for
+    // a reason the person can act on shows it in a tool tip at that place; any
+    // other drag hides such a tip.
+    void tellRefusal(int index, const QMimeData* data, bool folder);
     // Import what canFolderDrop or canItemDrop accepted.
     void doFolderDrop(int folderItem, const QMimeData* data);
     void doItemDrop(int item, const QMimeData* data);

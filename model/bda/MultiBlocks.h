@@ -4,6 +4,8 @@
 
 #include "model/bda/BulkExecuter.h"
 
+#include <array>
+
 namespace BDA_vst_kelta_keltb {
 
 class BlockFields;
@@ -12,12 +14,19 @@ class BlockFields;
 // multi model (or the arpeggio model) of the served set or of the temporary
 // set, as the header chose.
 
-// The knob functions, assignable switch modes, A/D insertion connection and
-// every insertion switch (80 bytes); nothing else of the common node.
+// The multi name, knob functions, assignable switch modes, A/D insertion
+// connection and every insertion switch (80 bytes). The block's other bytes
+// hold nothing of the model: those the instrument last sent go back as they
+// came, so that a send never clears what the instrument holds there.
 class ORV_BDA_EXPORT BulkExecuterMultiCommon : public BulkExecuter {
 public:
     using BulkExecuter::BulkExecuter;
     uint32_t execBulkBlock(unsigned char* data, unsigned int length, bool direction) override;
+
+private:
+    void keepOrRestoreUnheldBytes(unsigned char* data, bool direction);
+
+    std::array<unsigned char, MULTI_COMMON_BLOCK_SIZE> m_lastReceived{};
 };
 
 // Insertion unit A or B of the A/D input, chosen by the block type (36 bytes).

@@ -84,7 +84,8 @@ const v3_unit_information_cpp kUnitTable{
         [](void*, std::int32_t, std::int32_t, std::int16_t, v3_str_128) { return Result::kFalse; },
         [](void*) { return 0; },
         [](void*, std::int32_t) { return Result::kOk; },
-        [](void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t*) { return Result::kOk; },
+        // No bus belongs to a unit: the answer is left unfilled, so it says so.
+        [](void*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t*) { return Result::kFalse; },
         [](void*, std::int32_t, std::int32_t, v3_bstream**) { return Result::kOk; },
     }};
 

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,53 @@ TEST_F(ImportDialog, ADropIsJudgedByItsPayloadItsDialogAndTheKindsOfTheTwoBanks)
                                        : userBanks().canItemDrop(c.target, c.data.get(), &action);
         EXPECT_EQ(taken, c.taken) << c.what;
         EXPECT_EQ(action, c.taken ? Qt::CopyAction : Qt::IgnoreAction) << c.what;
+    }
+}
+
+// A drag over a place of the other kind is refused there, and a tool tip at
+// the place says why; over a place that takes it, no such tip stays.
+TEST_F(ImportDialog, ADragOverAPlaceOfTheOtherKindSaysWhyThere)
+{
+    openFile(document);
+    constexpr unsigned DrumUser = 15;
+    const auto fileVoice = [&](unsigned bank) {
+        const QList<ImportVoice>& voices = importList().voices();
+        for (int item = 0; item < voices.size(); ++item)
+            if (voices[item].bank == bank && voices[item].number == 0)
+                return item;
+        return -1;
+    };
+    const struct {
+        const char* what;
+        unsigned sourceBank;
+        unsigned targetBank;
+        QString tip;
+    } cases[] = {
+        {"a drum voice on a normal place", DrumUser, NormalUser2,
+         QStringLiteral("A drum voice goes only into the drum user bank.")},
+        {"a normal voice on a drum place", NormalUser1, DrumUser,
+         QStringLiteral("A normal voice goes only into a normal user bank.")},
+        {"a normal voice on a normal place", NormalUser1, NormalUser2, QString()},
+    };
+    CLibraryList_vst_kelta_keltb& list = *userBanks().list();
+    for (const auto& c : cases) {
+        const int source = fileVoice(c.sourceBank);
+        const int target = row(c.targetBank, 1);
+        ASSERT_GE(source, 0) << c.what;
+        ASSERT_GE(target, 0) << c.what;
+        list.moveCursor(target);
+        list.skipFolder(list.getFolder(list.getItemLine(target)));
+        const QRect place = list.getItemNameRect(target);
+        ASSERT_FALSE(place.isNull()) << c.what;
+        std::unique_ptr<QMimeData> data(importPayload(window(), ImportDragKind::Voices, {source}));
+        QDragEnterEvent over(place.center(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&list, &over);
+        EXPECT_EQ(over.dropAction() == Qt::CopyAction, c.tip.isEmpty()) << c.what;
+        // A tip goes away a moment after it is told to.
+        if (c.tip.isEmpty())
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000);
+        EXPECT_EQ((QToolTip::isVisible() ? QToolTip::text() : QString()).toStdString(), c.tip.toStdString())
+            << c.what;
     }
 }
 

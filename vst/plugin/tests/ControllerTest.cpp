@@ -105,6 +105,12 @@ TEST_F(ControllerTest, OffersTwoHundredAndTwentyFiveParametersInSeventeenUnits)
         EXPECT_EQ(Utf16::toUtf8(unit.name), expected.name);
     }
     EXPECT_EQ(units->unit.get_program_list_count(units.get()), 0);
+
+    // No bus belongs to a unit of ours: a host asking must not read back its own unset value as an answer.
+    constexpr std::int32_t kUntouched = -12345;
+    std::int32_t busUnit = kUntouched;
+    EXPECT_NE(units->unit.get_unit_by_bus(units.get(), V3_EVENT, V3_INPUT, 0, 0, &busUnit), Result::kOk);
+    EXPECT_EQ(busUnit, kUntouched);
     controller->base.terminate(controller.get());
 }
 

@@ -154,6 +154,16 @@ TEST_F(EditorMeetsInstrumentTest, ARoundTripOfTheCurrentMultiChangesNothingAtThe
     instrument().memory().writeParameter(multiName, QByteArrayLiteral("ROUNDTRIP GUI MULTI "));
     const InstrumentAddress assignableSwitch1Mode{0x36, 0x00, 0x3F};
     instrument().memory().writeParameter(assignableSwitch1Mode, QByteArray(1, char(1)));
+    // The common bytes the editor has no parameter for: each given a value of its own.
+    struct Span {
+        int first;
+        int last;
+    };
+    for (const Span span : {Span{0x14, 0x1D}, Span{0x1F, 0x3E}, Span{0x41, 0x4A}, Span{0x4C, 0x4C}})
+        for (int at = span.first; at <= span.last; ++at)
+            instrument().memory().writeParameter(InstrumentAddress{0x36, 0x00, std::uint8_t(at)},
+                                                 QByteArray(1, char(1 + at % 0x7E)));
+    const QByteArray held = currentMulti(instrument().memory());
 
     joined.setOnline(Online::Ready);
     ASSERT_TRUE(joined.transfer(Bulk_vst_kelta_keltb::kCurrentMulti, false));
@@ -162,6 +172,7 @@ TEST_F(EditorMeetsInstrumentTest, ARoundTripOfTheCurrentMultiChangesNothingAtThe
     EXPECT_TRUE(sent);
     EXPECT_TRUE(changed.empty()) << changed.size() << " blocks changed, the first: " << changed.front().toStdString();
     EXPECT_EQ(instrument().memory().readParameter(multiName, 20), QByteArrayLiteral("ROUNDTRIP GUI MULTI "));
+    EXPECT_EQ(currentMulti(instrument().memory()), held);
     EXPECT_TRUE(instrument().faults().empty());
 }
 
