@@ -595,6 +595,11 @@ bool Controller::isSetVSTValue(unsigned int paramId, double normalized, int& val
     if (parameter == nullptr)
         return false;
     int const plain = parameter->plainOf(normalized);
+    if (!parameter->echoes().takes(plain, EditEchoes::Clock::now())) {
+        // A late echo of the editor's edit: the host's parameter stays the editor's.
+        parameter->setNormalized(parameter->normalizedOf(parameter->editorValue()));
+        return false;
+    }
     if (plain == parameter->editorValue())
         return false;
     parameter->setEditorValue(plain);
@@ -642,19 +647,29 @@ void Controller::takeEditorValue(std::uint32_t paramId, int value, bool tellHost
         return;
     double const normalized = parameter->normalizedOf(value);
     parameter->setNormalized(normalized);
+    // Known as sent before the host can hand it back.
+    parameter->echoes().sent(value, EditEchoes::Clock::now());
     m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
 }
 
 void Controller::editorBeginEdit(void* userData, unsigned int paramId)
 {
-    if (userData != nullptr)
-        static_cast<Controller*>(userData)->m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
+    if (userData == nullptr)
+        return;
+    auto* const controller = static_cast<Controller*>(userData);
+    if (EditorParameter* parameter = controller->lookup(paramId))
+        parameter->echoes().opened();
+    controller->m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
 }
 
 void Controller::editorEndEdit(void* userData, unsigned int paramId)
 {
-    if (userData != nullptr)
-        static_cast<Controller*>(userData)->m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
+    if (userData == nullptr)
+        return;
+    auto* const controller = static_cast<Controller*>(userData);
+    if (EditorParameter* parameter = controller->lookup(paramId))
+        parameter->echoes().closed(EditEchoes::Clock::now());
+    controller->m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
 }
 
 } // namespace VstPlugin_vst_kelta_keltb

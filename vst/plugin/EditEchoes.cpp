@@ -1,0 +1,42 @@
+#include "vst/plugin/EditEchoes.h"
+
+#include <algorithm>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+void EditEchoes::opened()
+{
+    std::lock_guard guard(m_lock);
+    m_open = true;
+}
+
+void EditEchoes::closed(Clock::time_point now)
+{
+    std::lock_guard guard(m_lock);
+    m_open = false;
+    m_lastActivity = now;
+}
+
+void EditEchoes::sent(int value, Clock::time_point now)
+{
+    std::lock_guard guard(m_lock);
+    if (m_sent.size() == kMostKept)
+        m_sent.pop_front();
+    m_sent.push_back(value);
+    m_lastActivity = now;
+}
+
+bool EditEchoes::takes(int value, Clock::time_point now)
+{
+    std::lock_guard guard(m_lock);
+    if (!m_open && now - m_lastActivity > kEchoWait)
+        m_sent.clear();
+    if (std::find(m_sent.begin(), m_sent.end(), value) != m_sent.end())
+        return value == m_sent.back();
+    if (m_open)
+        return false;
+    m_sent.clear();
+    return true;
+}
+
+} // namespace VstPlugin_vst_kelta_keltb
