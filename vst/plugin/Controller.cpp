@@ -485,6 +485,9 @@ v3_result Controller::setNormalized(v3_param_id id, double value)
     EditorParameter* parameter = lookup(id);
     if (parameter == nullptr)
         return Result::kInvalidArgument;
+    // A late echo of the editor's edit changes neither the parameter nor the document.
+    if (!parameter->echoes().takes(parameter->plainOf(value), EditEchoes::Clock::now()))
+        return Result::kOk;
     parameter->setNormalized(value);
     // Into the document now, not only in the processor's next cycle: a host
     // may save before that cycle, or run no cycle at all (an instance

@@ -32,7 +32,8 @@ public:
     void opened();
     void closed(Clock::time_point now);
     void sent(int value, Clock::time_point now);
-    // Whether the document takes a value the host delivers.
+    // Whether the document takes a value the host delivers; asked again
+    // for the same value, the same answer while nothing else happened.
     bool takes(int value, Clock::time_point now);
 
 private:
