@@ -486,8 +486,11 @@ v3_result Controller::setNormalized(v3_param_id id, double value)
     if (parameter == nullptr)
         return Result::kInvalidArgument;
     // A late echo of the editor's edit changes neither the parameter nor the document.
-    if (!parameter->echoes().takes(parameter->plainOf(value), EditEchoes::Clock::now()))
+    EditEchoes::Verdict const verdict = parameter->echoes().judge(parameter->plainOf(value), EditEchoes::Clock::now());
+    if (!verdict.take) {
+        resend(id, *parameter, verdict);
         return Result::kOk;
+    }
     parameter->setNormalized(value);
     // Into the document now, not only in the processor's next cycle: a host
     // may save before that cycle, or run no cycle at all (an instance
@@ -598,9 +601,11 @@ bool Controller::isSetVSTValue(unsigned int paramId, double normalized, int& val
     if (parameter == nullptr)
         return false;
     int const plain = parameter->plainOf(normalized);
-    if (!parameter->echoes().takes(plain, EditEchoes::Clock::now())) {
+    EditEchoes::Verdict const verdict = parameter->echoes().judge(plain, EditEchoes::Clock::now());
+    if (!verdict.take) {
         // A late echo of the editor's edit: the host's parameter stays the editor's.
         parameter->setNormalized(parameter->normalizedOf(parameter->editorValue()));
+        resend(paramId, *parameter, verdict);
         return false;
     }
     if (plain == parameter->editorValue())
@@ -653,6 +658,17 @@ void Controller::takeEditorValue(std::uint32_t paramId, int value, bool tellHost
     // Known as sent before the host can hand it back.
     parameter->echoes().sent(value, EditEchoes::Clock::now());
     m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
+}
+
+void Controller::resend(std::uint32_t paramId, const EditorParameter& parameter, const EditEchoes::Verdict& verdict)
+{
+    if (!verdict.resend)
+        return;
+    if (verdict.resendAlone)
+        m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
+    m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, parameter.normalizedOf(*verdict.resend)});
+    if (verdict.resendAlone)
+        m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
 }
 
 void Controller::editorBeginEdit(void* userData, unsigned int paramId)

@@ -24,19 +24,35 @@ void EditEchoes::sent(int value, Clock::time_point now)
         m_sent.pop_front();
     m_sent.push_back(value);
     m_lastActivity = now;
+    m_resent = false;
 }
 
-bool EditEchoes::takes(int value, Clock::time_point now)
+EditEchoes::Verdict EditEchoes::judge(int value, Clock::time_point now)
 {
     std::lock_guard guard(m_lock);
     if (!m_open && now - m_lastActivity > kEchoWait)
         m_sent.clear();
-    if (std::find(m_sent.begin(), m_sent.end(), value) != m_sent.end())
-        return value == m_sent.back();
+    if (std::find(m_sent.begin(), m_sent.end(), value) != m_sent.end()) {
+        if (value != m_sent.back())
+            return refuse();
+        m_resent = false; // the host holds the newest
+        return {true};
+    }
     if (m_open)
-        return false;
+        return refuse();
     m_sent.clear();
-    return true;
+    return {true};
+}
+
+EditEchoes::Verdict EditEchoes::refuse()
+{
+    Verdict verdict;
+    if (!m_sent.empty() && !m_resent) {
+        m_resent = true;
+        verdict.resend = m_sent.back();
+        verdict.resendAlone = !m_open;
+    }
+    return verdict;
 }
 
 } // namespace VstPlugin_vst_kelta_keltb

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 namespace VstPlugin_vst_kelta_keltb {
 
@@ -20,6 +21,9 @@ namespace VstPlugin_vst_kelta_keltb {
 // change: refused while the edit is open (the edit holds the parameter),
 // else taken, and the kept values are forgotten. The wait ends, so that a
 // host that echoes nothing finds no old value in the way of its own changes.
+// A host may also write an older value into its own parameter after the
+// newest (one host's control catches up late): the older value it then
+// delivers is refused and the newest is sent to it once more.
 //
 // Threads: any; each call holds the record's lock alone.
 class EditEchoes {
@@ -29,17 +33,30 @@ public:
     // Values kept at most; the oldest gives way.
     static constexpr std::size_t kMostKept = 512;
 
+    // What becomes of a value the host delivers.
+    struct Verdict {
+        bool take = false;
+        // A refused older value tells that the host's parameter may hold it:
+        // the newest value sent, to send once more, inside an edit of its
+        // own when resendAlone. Once until the host hands the newest back
+        // or the editor sends again, so that echoes of echoes stay few.
+        std::optional<int> resend;
+        bool resendAlone = false;
+    };
+
     void opened();
     void closed(Clock::time_point now);
     void sent(int value, Clock::time_point now);
-    // Whether the document takes a value the host delivers; asked again
-    // for the same value, the same answer while nothing else happened.
-    bool takes(int value, Clock::time_point now);
+    // Asked again for the same value, the same take while nothing else happened.
+    Verdict judge(int value, Clock::time_point now);
 
 private:
+    Verdict refuse();
+
     std::mutex m_lock;
     std::deque<int> m_sent; // oldest first
     bool m_open = false;
+    bool m_resent = false; // since the last send or the newest came back
     Clock::time_point m_lastActivity{};
 };
 

@@ -331,7 +331,8 @@ TEST_F(ProcessorTest, SavesAValueSetThroughTheControllerWithoutACycleAndSendsItO
 // A host that hands each of the editor's edits back, late, through the
 // processor and through the controller (as one host does): while the editor
 // drags on and after it lets go, no echo moves the document or the host's
-// parameter back to an older value, and the host's own change afterwards
+// parameter back to an older value, the host is sent the editor's value
+// again when an older one comes back, and the host's own change afterwards
 // still reaches the instrument.
 TEST_F(ProcessorTest, LateEchoesOfTheEditorsEditsMoveNothingBack)
 {
@@ -342,23 +343,23 @@ TEST_F(ProcessorTest, LateEchoesOfTheEditorsEditsMoveNothingBack)
     ASSERT_EQ(observer->getParamID(), volume);
     Controller& c = Object::of<Controller>(controller.get());
 
-    // The host's side: runs the edits that wait, then keeps what it was sent.
-    std::vector<double> performed;
+    // The host's side: runs the edits that wait and keeps the last value it was sent.
+    int hostHolds = -1;
     auto const hostRuns = [&] {
         controller->ctrl.get_parameter_count(controller.get());
         for (std::string const& call : handler->calls) {
             unsigned id = 0;
             double value = 0.0;
             if (std::sscanf(call.c_str(), "perform %u %lf", &id, &value) == 2 && id == volume)
-                performed.push_back(value);
+                hostHolds = c.parameter(volume)->plainOf(value);
         }
         handler->calls.clear();
     };
-    std::size_t echoed = 0;
-    auto const echoesNext = [&] {
-        double const value = performed.at(echoed++);
-        ASSERT_TRUE(deliver(volume, value));
-        ASSERT_EQ(controller->ctrl.set_parameter_normalised(controller.get(), volume, value), Result::kOk);
+    // Hands a value back as it writes it into its own parameter.
+    auto const echoes = [&](int value) {
+        hostHolds = value;
+        ASSERT_TRUE(deliver(volume, value / 127.0));
+        ASSERT_EQ(controller->ctrl.set_parameter_normalised(controller.get(), volume, value / 127.0), Result::kOk);
     };
     auto const holds = [&](int value) {
         EXPECT_TRUE(bridge->values().empty()) << "an echo reached the document";
@@ -372,20 +373,24 @@ TEST_F(ProcessorTest, LateEchoesOfTheEditorsEditsMoveNothingBack)
     observer->movedTo(80);
     observer->movedTo(82);
     hostRuns();
+    EXPECT_EQ(hostHolds, 82);
     observer->movedTo(76);
-    echoesNext(); // 80
-    echoesNext(); // 82
+    echoes(80);
+    echoes(82);
     holds(76);
     hostRuns();
+    EXPECT_EQ(hostHolds, 76);
     observer->movedTo(42);
     observer->released();
-    echoesNext(); // 76, the edit still under way in the host
+    echoes(76); // the edit still under way in the host
     holds(42);
     hostRuns();
-    ASSERT_EQ(performed.size(), 4u);
-    echoesNext(); // 42
-    ASSERT_TRUE(deliver(volume, 76 / 127.0)) << "an older echo once more";
+    EXPECT_EQ(hostHolds, 42);
+    echoes(42);
+    echoes(76); // the host's control catching up late with an older value
     holds(42);
+    hostRuns();
+    EXPECT_EQ(hostHolds, 42) << "the host's parameter was left at an older value";
 
     ASSERT_TRUE(deliver(volume, 100 / 127.0));
     EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 100}})) << "the host's own change";
