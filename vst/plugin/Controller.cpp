@@ -486,6 +486,12 @@ v3_result Controller::setNormalized(v3_param_id id, double value)
     EditorParameter* parameter = lookup(id);
     if (parameter == nullptr)
         return Result::kInvalidArgument;
+    // A late echo of the editor's edit changes neither the parameter nor the document.
+    EditEchoes::Verdict const verdict = parameter->echoes().judge(parameter->plainOf(value), EditEchoes::Clock::now());
+    if (!verdict.take) {
+        resend(id, *parameter, verdict);
+        return Result::kOk;
+    }
     parameter->setNormalized(value);
     // Into the document now, not only in the processor's next cycle: a host
     // may save before that cycle, or run no cycle at all (an instance
@@ -596,6 +602,13 @@ bool Controller::isSetVSTValue(unsigned int paramId, double normalized, int& val
     if (parameter == nullptr)
         return false;
     int const plain = parameter->plainOf(normalized);
+    EditEchoes::Verdict const verdict = parameter->echoes().judge(plain, EditEchoes::Clock::now());
+    if (!verdict.take) {
+        // A late echo of the editor's edit: the host's parameter stays the editor's.
+        parameter->setNormalized(parameter->normalizedOf(parameter->editorValue()));
+        resend(paramId, *parameter, verdict);
+        return false;
+    }
     if (plain == parameter->editorValue())
         return false;
     parameter->setEditorValue(plain);
@@ -643,19 +656,40 @@ void Controller::takeEditorValue(std::uint32_t paramId, int value, bool tellHost
         return;
     double const normalized = parameter->normalizedOf(value);
     parameter->setNormalized(normalized);
+    // Known as sent before the host can hand it back.
+    parameter->echoes().sent(value, EditEchoes::Clock::now());
     m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, normalized});
+}
+
+void Controller::resend(std::uint32_t paramId, const EditorParameter& parameter, const EditEchoes::Verdict& verdict)
+{
+    if (!verdict.resend)
+        return;
+    if (verdict.resendAlone)
+        m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
+    m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, parameter.normalizedOf(*verdict.resend)});
+    if (verdict.resendAlone)
+        m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
 }
 
 void Controller::editorBeginEdit(void* userData, unsigned int paramId)
 {
-    if (userData != nullptr)
-        static_cast<Controller*>(userData)->m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
+    if (userData == nullptr)
+        return;
+    auto* const controller = static_cast<Controller*>(userData);
+    if (EditorParameter* parameter = controller->lookup(paramId))
+        parameter->echoes().opened();
+    controller->m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
 }
 
 void Controller::editorEndEdit(void* userData, unsigned int paramId)
 {
-    if (userData != nullptr)
-        static_cast<Controller*>(userData)->m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
+    if (userData == nullptr)
+        return;
+    auto* const controller = static_cast<Controller*>(userData);
+    if (EditorParameter* parameter = controller->lookup(paramId))
+        parameter->echoes().closed(EditEchoes::Clock::now());
+    controller->m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
 }
 
 } // namespace VstPlugin_vst_kelta_keltb

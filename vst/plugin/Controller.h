@@ -111,6 +111,8 @@ private:
     EditorParameter* lookup(std::uint32_t id) const;
     // A value the editor reports; a changed one is stored and, when asked, edited in the host.
     void takeEditorValue(std::uint32_t paramId, int value, bool tellHost);
+    // Sends the host once more the newest value the editor sent, when a refused echo asks for it.
+    void resend(std::uint32_t paramId, const EditorParameter& parameter, const EditEchoes::Verdict& verdict);
     bool sendToProcessor(const char* id, const char* attribute, const void* data, std::uint32_t size,
                          const char* flagAttribute = nullptr, std::int64_t flag = 0);
     void releaseBridge();

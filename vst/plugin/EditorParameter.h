@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vst/abi/CApi.h"
+#include "vst/plugin/EditEchoes.h"
 #include "vst/plugin/BridgeLoader.h"
 #include "vst/plugin/ParameterTable.h"
 
@@ -56,6 +57,8 @@ public:
     void setNormalized(double value) { m_normalized.store(value, std::memory_order_release); }
     // Takes the editor value read again as the current and default value.
     void refresh(int value);
+    // The editor's edits on their way to the host and back.
+    EditEchoes& echoes() { return m_echoes; }
 
 private:
     // Takes the editor value as the current and default value.
@@ -70,6 +73,7 @@ private:
     std::atomic<int> m_editorValue{0};
     std::atomic<double> m_normalized{0.0};
     std::atomic<double> m_default{0.0};
+    EditEchoes m_echoes;
 };
 
 } // namespace VstPlugin_vst_kelta_keltb

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 
 using namespace PluginFixture;
@@ -80,6 +81,19 @@ protected:
         std::vector<v3_event> const delivered = out->events();
         out->release();
         return delivered;
+    }
+
+    // Hands one value to the processor as the last point of its queue and
+    // waits until the feed has passed it on.
+    bool deliver(v3_param_id id, double value)
+    {
+        auto* const changes = ParameterChanges::create();
+        auto& points = Object::of<VstHost_vst_kelta_keltb::ParameterQueue>(changes->add(id, nullptr));
+        points.addPoint(0, value, nullptr);
+        std::uint64_t const handled = theProcessor().feed().handled();
+        process(changes, nullptr);
+        changes->release();
+        return eventually([&] { return theProcessor().feed().handled() == handled + 1; });
     }
 
     FakeLoader loader;
@@ -307,20 +321,80 @@ TEST_F(ProcessorTest, SavesAValueSetThroughTheControllerWithoutACycleAndSendsItO
     EXPECT_EQ(state(), project(0, 13, "37012000=127;")) << "never processed, never activated";
     EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 127}}));
 
-    auto const deliver = [&](double value) {
-        auto* const changes = ParameterChanges::create();
-        auto& points = Object::of<VstHost_vst_kelta_keltb::ParameterQueue>(changes->add(volume, nullptr));
-        points.addPoint(0, value, nullptr);
-        std::uint64_t const handled = theProcessor().feed().handled();
-        process(changes, nullptr);
-        changes->release();
-        return eventually([&] { return theProcessor().feed().handled() == handled + 1; });
-    };
-    ASSERT_TRUE(deliver(1.0));
+    ASSERT_TRUE(deliver(volume, 1.0));
     EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 127}})) << "sent twice";
-    ASSERT_TRUE(deliver(0.0));
+    ASSERT_TRUE(deliver(volume, 0.0));
     EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 127}, {volume, 0}}));
     EXPECT_EQ(state(), project(0, 11, "37012000=0;"));
+}
+
+// A host that hands each of the editor's edits back, late, through the
+// processor and through the controller (as one host does): while the editor
+// drags on and after it lets go, no echo moves the document or the host's
+// parameter back to an older value, the host is sent the editor's value
+// again when an older one comes back, and the host's own change afterwards
+// still reaches the instrument.
+TEST_F(ProcessorTest, LateEchoesOfTheEditorsEditsMoveNothingBack)
+{
+    v3_param_id const volume = 37012000;
+    auto* const handler = HostFakes::RecordingHandler::create();
+    controller->ctrl.set_component_handler(controller.get(), handler->handler());
+    auto* const observer = static_cast<FakeObserver*>(bridge->observers().at(0));
+    ASSERT_EQ(observer->getParamID(), volume);
+    Controller& c = Object::of<Controller>(controller.get());
+
+    // The host's side: runs the edits that wait and keeps the last value it was sent.
+    int hostHolds = -1;
+    auto const hostRuns = [&] {
+        controller->ctrl.get_parameter_count(controller.get());
+        for (std::string const& call : handler->calls) {
+            unsigned id = 0;
+            double value = 0.0;
+            if (std::sscanf(call.c_str(), "perform %u %lf", &id, &value) == 2 && id == volume)
+                hostHolds = c.parameter(volume)->plainOf(value);
+        }
+        handler->calls.clear();
+    };
+    // Hands a value back as it writes it into its own parameter.
+    auto const echoes = [&](int value) {
+        hostHolds = value;
+        ASSERT_TRUE(deliver(volume, value / 127.0));
+        ASSERT_EQ(controller->ctrl.set_parameter_normalised(controller.get(), volume, value / 127.0), Result::kOk);
+    };
+    auto const holds = [&](int value) {
+        EXPECT_TRUE(bridge->values().empty()) << "an echo reached the document";
+        EXPECT_EQ(c.parameter(volume)->editorValue(), value);
+        EXPECT_EQ(c.parameter(volume)->plainOf(controller->ctrl.get_parameter_normalised(controller.get(), volume)),
+                  value)
+            << "the host's parameter";
+    };
+
+    observer->pressed();
+    observer->movedTo(80);
+    observer->movedTo(82);
+    hostRuns();
+    EXPECT_EQ(hostHolds, 82);
+    observer->movedTo(76);
+    echoes(80);
+    echoes(82);
+    holds(76);
+    hostRuns();
+    EXPECT_EQ(hostHolds, 76);
+    observer->movedTo(42);
+    observer->released();
+    echoes(76); // the edit still under way in the host
+    holds(42);
+    hostRuns();
+    EXPECT_EQ(hostHolds, 42);
+    echoes(42);
+    echoes(76); // the host's control catching up late with an older value
+    holds(42);
+    hostRuns();
+    EXPECT_EQ(hostHolds, 42) << "the host's parameter was left at an older value";
+
+    ASSERT_TRUE(deliver(volume, 100 / 127.0));
+    EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 100}})) << "the host's own change";
+    handler->release();
 }
 
 // The instrument's sound reaches the host through its own ports: every cycle

@@ -480,8 +480,23 @@ FakeObserver::FakeObserver(void* userData, unsigned paramId, int element, int in
 
 void FakeObserver::editorChanges(int value)
 {
+    pressed();
+    movedTo(value);
+    released();
+}
+
+void FakeObserver::pressed()
+{
     m_beginEdit(m_userData, m_paramId);
+}
+
+void FakeObserver::movedTo(int value)
+{
     m_valueChanged(m_userData, m_paramId, value);
+}
+
+void FakeObserver::released()
+{
     m_endEdit(m_userData, m_paramId);
 }
 

@@ -137,6 +137,11 @@ public:
 
     // The editor changes the value: begin, value, end as the real observer reports a gesture.
     void editorChanges(int value);
+    // A drag in the editor, step by step: the press begins the edit, each
+    // move reports a value, the release ends the edit.
+    void pressed();
+    void movedTo(int value);
+    void released();
     int timeOutChecks() const { return m_timeOutChecks; }
 
     void release() override;

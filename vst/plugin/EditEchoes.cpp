@@ -1,0 +1,58 @@
+#include "vst/plugin/EditEchoes.h"
+
+#include <algorithm>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+void EditEchoes::opened()
+{
+    std::lock_guard guard(m_lock);
+    m_open = true;
+}
+
+void EditEchoes::closed(Clock::time_point now)
+{
+    std::lock_guard guard(m_lock);
+    m_open = false;
+    m_lastActivity = now;
+}
+
+void EditEchoes::sent(int value, Clock::time_point now)
+{
+    std::lock_guard guard(m_lock);
+    if (m_sent.size() == kMostKept)
+        m_sent.pop_front();
+    m_sent.push_back(value);
+    m_lastActivity = now;
+    m_resent = false;
+}
+
+EditEchoes::Verdict EditEchoes::judge(int value, Clock::time_point now)
+{
+    std::lock_guard guard(m_lock);
+    if (!m_open && now - m_lastActivity > kEchoWait)
+        m_sent.clear();
+    if (std::find(m_sent.begin(), m_sent.end(), value) != m_sent.end()) {
+        if (value != m_sent.back())
+            return refuse();
+        m_resent = false; // the host holds the newest
+        return {true};
+    }
+    if (m_open)
+        return refuse();
+    m_sent.clear();
+    return {true};
+}
+
+EditEchoes::Verdict EditEchoes::refuse()
+{
+    Verdict verdict;
+    if (!m_sent.empty() && !m_resent) {
+        m_resent = true;
+        verdict.resend = m_sent.back();
+        verdict.resendAlone = !m_open;
+    }
+    return verdict;
+}
+
+} // namespace VstPlugin_vst_kelta_keltb

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace VstPlugin_vst_kelta_keltb {
+
+// One parameter's edits on their way to the host and back. A host may hand
+// every edit the editor made back to the plug-in, late and more than once
+// (through the processor and through the controller): by then the editor
+// has moved on, and an older value taken into the document would move it
+// backwards while the host's control keeps the newest.
+//
+// The values sent to the host are kept while the editor's edit is open and
+// for kEchoWait after the last send or the edit's end. A delivery equal to
+// a kept value is an echo: taken only when it is the newest (the document
+// then holds what the host holds). Any other delivery is the host's own
+// change: refused while the edit is open (the edit holds the parameter),
+// else taken, and the kept values are forgotten. The wait ends, so that a
+// host that echoes nothing finds no old value in the way of its own changes.
+// A host may also write an older value into its own parameter after the
+// newest (one host's control catches up late): the older value it then
+// delivers is refused and the newest is sent to it once more.
+//
+// Threads: any; each call holds the record's lock alone.
+class EditEchoes {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kEchoWait = std::chrono::seconds(2);
+    // Values kept at most; the oldest gives way.
+    static constexpr std::size_t kMostKept = 512;
+
+    // What becomes of a value the host delivers.
+    struct Verdict {
+        bool take = false;
+        // A refused older value tells that the host's parameter may hold it:
+        // the newest value sent, to send once more, inside an edit of its
+        // own when resendAlone. Once until the host hands the newest back
+        // or the editor sends again, so that echoes of echoes stay few.
+        std::optional<int> resend;
+        bool resendAlone = false;
+    };
+
+    void opened();
+    void closed(Clock::time_point now);
+    void sent(int value, Clock::time_point now);
+    // Asked again for the same value, the same take while nothing else happened.
+    Verdict judge(int value, Clock::time_point now);
+
+private:
+    Verdict refuse();
+
+    std::mutex m_lock;
+    std::deque<int> m_sent; // oldest first
+    bool m_open = false;
+    bool m_resent = false; // since the last send or the newest came back
+    Clock::time_point m_lastActivity{};
+};
+
+} // namespace VstPlugin_vst_kelta_keltb
