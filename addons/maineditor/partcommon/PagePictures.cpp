@@ -233,11 +233,13 @@ constexpr PictureLabel BakLfoEqLabels[] = {
 
 // The labels of srdn_bak_efc_elementall.png: one heading a column of
 // knobs, short enough for the column (the knobs' tool tips carry the whole
-// names).
+// names). The switches' column is too narrow for more than "Sw" between the
+// page's edge and the first row; the first row's two lists have theirs
+// over them, set apart so that they read as two.
 constexpr PictureLabel BakEfcElementallLabels[] = {
-    {LabelStyle::Caption, {0, 33, 50, 10}, "Element Sw"},
+    {LabelStyle::Caption, {0, 48, 29, 10}, "Sw"},
     {LabelStyle::Caption, {51, 33, 63, 10}, "Tessel Control"},
-    {LabelStyle::Caption, {116, 33, 97, 10}, "Element Group Number"},
+    {LabelStyle::Caption, {132, 33, 97, 10}, "Element Group Number"},
     {LabelStyle::Column, {325, 44, 36, 11}, "Coarse"},
     {LabelStyle::Column, {362, 44, 36, 11}, "Fine"},
     {LabelStyle::Column, {398, 44, 36, 11}, "Cutoff"},

@@ -5,10 +5,15 @@
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
+#include "framework/memapi/TMemProxy.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/popups/CVPopup.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -55,6 +60,51 @@ TEST(MultiCommonControllerAssignPage, TheNineRowsAreBoundAndNamedFromTheModel)
     const QStringList names = list->labels().split(';');
     EXPECT_EQ(names.size(), std::min(list->maximum() + 1 - list->minimum(), 101));
     EXPECT_EQ(names.front(), "off");
+}
+
+// The foot switch's value names ("arp sw" to "octave reset") are the
+// longest texts beside a knob: on the grabbed page their words begin clear
+// of the knob's ring and end before the list.
+TEST(MultiCommonControllerAssignPage, TheFootSwitchsValueNameStandsClearOfItsKnob)
+{
+    MainEditorTest::InstrumentStack stack;
+    EffectPageTest::EffectPageWindow window{PageWindow::NoCompareYet};
+    MultiCommonControllerAssign page(&window);
+    page.initialize(stack.memapi.get());
+    page.show();
+    auto* dial = page.findChild<QWidget*>(QStringLiteral("dialFS"));
+    const auto* text = page.findChild<QWidget*>(QStringLiteral("textFS"));
+    const auto* list = page.findChild<QWidget*>(QStringLiteral("selectFS"));
+    ASSERT_TRUE(dial != nullptr && text != nullptr && list != nullptr);
+    const auto& address = *dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(dial)->getAddressList().at(0);
+    const int top = text->geometry().top();
+    const int bottom = text->geometry().bottom();
+    const int left = dial->geometry().left();
+    const int right = list->geometry().left() - 1;
+    for (int value : {96, 97, 100}) {
+        SCOPED_TRACE(value);
+        stack.set(address.element, address.param, address.channel, value);
+        QTest::qWait(0);
+        const QImage withKnob = page.grab().toImage();
+        dial->hide();
+        const QImage words = page.grab().toImage();
+        dial->show();
+        const int ground = qGray(words.pixel(right, top));
+        int ringEnd = left;
+        int wordsBegin = right + 1;
+        int wordsEnd = left;
+        for (int x = left; x <= right; ++x)
+            for (int y = top; y <= bottom; ++y) {
+                if (withKnob.pixel(x, y) != words.pixel(x, y))
+                    ringEnd = std::max(ringEnd, x);
+                if (std::abs(qGray(words.pixel(x, y)) - ground) >= 70) {
+                    wordsBegin = std::min(wordsBegin, x);
+                    wordsEnd = std::max(wordsEnd, x);
+                }
+            }
+        EXPECT_GE(wordsBegin - ringEnd - 1, 2) << "the words begin at " << wordsBegin << ", the ring ends at " << ringEnd;
+        EXPECT_LT(wordsEnd, right) << "the words run into the list";
+    }
 }
 
 } // namespace

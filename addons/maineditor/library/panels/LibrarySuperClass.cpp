@@ -114,7 +114,8 @@ void LibrarySuperClass_vst_kelta_keltb::buildForm()
         formButton(this, "buttonFolderDown", {490, 480, 13, 12}, ":/img/common/srdn_nsw_scr_dow_2.png");
     m_form.buttonFolderDown->setFocusPolicy(Qt::ClickFocus);
     m_form.searchWord = new CNameEditor_vst_kelta_keltb(this, "searchWord");
-    m_form.searchWord->setGeometry(40, 505, 100, 11);
+    // Ends short of the favourites' frame, so that the two read apart.
+    m_form.searchWord->setGeometry(40, 505, 92, 11);
     m_form.searchWord->setAccessibleName(tr("Search"));
     m_form.searchWord->setPlaceholderText(tr("Search"));
     m_form.searchWord->setFrame(false);

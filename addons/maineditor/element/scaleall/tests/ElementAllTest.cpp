@@ -3,6 +3,7 @@
 // pan rule, the wave texts and the wave-library marker.
 #include "addons/maineditor/element/scaleall/ElementAll.h"
 #include "addons/maineditor/element/scaleall/ElementAllParam.h"
+#include "addons/maineditor/partcommon/PagePictures.h"
 #include "addons/maineditor/partcommon/tests/RecordingPartPageWindow.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
@@ -10,12 +11,16 @@
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -266,6 +271,60 @@ TEST_F(ElementAllPage, EachRowRegistersItsWaveTextAndForgetsItWhenDestroyed)
 
     page.reset();
     EXPECT_TRUE(window.info.isEmpty());
+}
+
+// The columns of the grabbed page where a caption's words show ink, from
+// its first to its last.
+std::pair<int, int> inkColumns(const QImage& grabbed, const QRect& place)
+{
+    int first = place.right() + 1;
+    int last = place.left() - 1;
+    for (int x = place.left(); x <= place.right(); ++x)
+        if (CaptionPlacement::showsWords(grabbed, QRect(x, place.top(), 1, place.height()))) {
+            first = std::min(first, x);
+            last = x;
+        }
+    return {first, last};
+}
+
+// The captions over the first row name their lists and the switches'
+// column, each over its own control, and the words of neighbours stand
+// apart far enough to read as separate captions.
+TEST_F(ElementAllPage, EachCaptionLiesOverTheControlItNamesApartFromItsNeighbours)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"btnsElementSw", "Sw"},
+        {"saMode", "Tessel Control"},
+        {"elmGroup", "Element Group Number"},
+    };
+    openPage(0);
+    const char* const path = ":/img/editor/srdn_bak_efc_elementall.png";
+    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : PartCommon_vst_kelta_keltb::PagePictures::pictureRows())
+        if (std::string_view(row.path) == path)
+            labels = row.labels;
+    ASSERT_FALSE(labels.empty());
+    const QImage grabbed = page->grab().toImage();
+    const QImage background =
+        PartCommon_vst_kelta_keltb::PagePictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
+                                           CaptionPlacement::Checked::NamedLabels);
+
+    // A person reads two captions on one line as one where less than a
+    // letter's width lies between their words.
+    constexpr int WordsApart = 6;
+    for (const Named& left : captions)
+        for (const Named& right : captions) {
+            const auto a = CaptionPlacement::labelOf(labels, left.caption);
+            const auto b = CaptionPlacement::labelOf(labels, right.caption);
+            ASSERT_TRUE(a && b);
+            const bool sameLine = a->place.top() < b->place.bottom() && b->place.top() < a->place.bottom();
+            if (!sameLine || a->place.left() >= b->place.left())
+                continue;
+            EXPECT_GE(inkColumns(grabbed, b->place).first - inkColumns(grabbed, a->place).second - 1, WordsApart)
+                << left.caption << " runs into " << right.caption;
+        }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "console/qobject/J7RQObject.h"
 #include "framework/memapi/ParamInfoRecords.h"
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/frames/CBgFrame.h"
 #include "widgets/nameeditor/CNameEditor.h"
 
 #include <QApplication>
@@ -373,6 +374,26 @@ TEST_F(VoiceLibraryPanel, OkFlushesTheUndoHistoryOnlyWhenTheLibraryChangedThePar
         library->decideClose();
         EXPECT_EQ(stack.memapi->MAPI_canUndoRedo(true) == MemAPI_vst_kelta_keltb::MemAPI_Success, !commits);
     }
+}
+
+// The search field's black band ends well before the "Favorites" switch
+// and its frame: a person reads the field and the switch as two, not as
+// one strip.
+TEST_F(VoiceLibraryPanel, TheSearchFieldEndsApartFromTheFavoritesSwitch)
+{
+    auto library = bound<LibraryVoice_vst_kelta_keltb>(0, 0);
+    library->show();
+    QTest::qWait(0);
+    const QImage shot = library->grab().toImage();
+    const QRect field = library->form().searchWord->geometry();
+    const int y = field.center().y();
+    const QRgb band = shot.pixel(field.right() - 1, y);
+    const int switchStart = library->form().frameFavorite->geometry().left();
+    int blank = 0;
+    while (blank < switchStart - field.left() && shot.pixel(switchStart - 1 - blank, y) != band)
+        ++blank;
+    EXPECT_GE(blank, 6) << "the field's band reaches " << switchStart - 1 - blank << ", the switch begins at "
+                        << switchStart;
 }
 
 } // namespace
