@@ -29,17 +29,15 @@
 # process a session and a module dated back before the scan.
 #
 # A bundle built with AddressSanitizer runs in the host with the sanitizer's
-# run-time preloaded (scripts/sanitizer-host.sh).
+# run-time preloaded (scripts/ardour-host.sh).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 scanner=/usr/lib/ardour7/ardour-vst3-scanner
 bridge_library=libvst_kelta_keltb_vstserver.so
+source "$here/scripts/ardour-host.sh"
 # Without an argument: the release tree's bundle first, then any other
 # tree's (not the tests' bundle with its fake bridge).
-find_bundle() {
-    find "$@" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -not -path '*/vst3-test/*' -print -quit 2>/dev/null || true
-}
 bundle=${1:-$(find_bundle "$here/build/release")}
 bundle=${bundle:-$(find_bundle "$here/build")}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
@@ -66,17 +64,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
-mkdir -p "$HOME/.vst3"
-cp -RL "$bundle" "$HOME/.vst3/"
-installed=$HOME/.vst3/$(basename "$bundle")
-binaries=$installed/Contents/x86_64-linux
-find "$installed" -exec touch -d '2 minutes ago' {} +
-module=$binaries/$(basename "$bundle" .vst3).so
-[[ -f $module ]] || fail "no module $module"
-
 # How the host runs: as it is, or with the sanitizers' run-times preloaded.
-source "$here/scripts/sanitizer-host.sh"
-sanitizer_host "$module" "$work"
+install_bundle "$bundle" "$work" || fail "no module in $bundle"
+binaries=$(dirname "$module")
 if [[ $sanitized == 1 ]]; then
     echo "ardour-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
 fi

@@ -83,7 +83,7 @@ cat >"$HOME/.config/ardour7/config" <<EOF
 EOF
 
 install_bundle "$bundle" "$work" || fail "no module $module"
-[[ ${#host[@]} == 1 ]] ||
+[[ $sanitized == 0 ]] ||
     echo "ardour-gui-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
 
 # The processes without a window stay off every display.

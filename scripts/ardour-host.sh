@@ -14,28 +14,21 @@
 # The copy is dated back before the scan: Ardour 7.3 takes the scanner's
 # cache only when it is newer than the module. A bundle built with
 # AddressSanitizer runs in the host with the sanitizers' run-times
-# preloaded, AddressSanitizer's started before every other library of the
-# host (vst/hostcheck/tests/fixture/SanitizerFirst.c says why), and leak
-# checks off: the host's own leaks are not the plug-in's.
+# preloaded (scripts/sanitizer-host.sh; `sanitized` is 1 then).
+
+source "$(dirname "${BASH_SOURCE[0]}")/sanitizer-host.sh"
 
 find_bundle() {
     find "$@" -type d -name KELTA_KELTB.vst3 -not -path '*/hostcheck/*' -not -path '*/vst3-test/*' -print -quit 2>/dev/null || true
 }
 
 install_bundle() {
-    local bundle=$1 work=$2 asan ubsan
+    local bundle=$1 work=$2
     mkdir -p "$HOME/.vst3"
     cp -RL "$bundle" "$HOME/.vst3/"
     installed=$HOME/.vst3/$(basename "$bundle")
     find "$installed" -exec touch -d '2 minutes ago' {} +
     module=$installed/Contents/x86_64-linux/$(basename "$bundle" .vst3).so
     [[ -f $module ]] || return 1
-    host=(env)
-    if asan=$(ldd "$module" | awk '$1 ~ /^libasan\.so/ {print $3}') && [[ -n $asan ]]; then
-        ubsan=$(ldd "$module" | awk '$1 ~ /^libubsan\.so/ {print $3}')
-        cc -shared -fPIC -O2 -Wl,-z,initfirst -o "$work/sanitizer-first.so" \
-            "$(dirname "${BASH_SOURCE[0]}")/../vst/hostcheck/tests/fixture/SanitizerFirst.c"
-        host=(env "LD_PRELOAD=$asan $work/sanitizer-first.so${ubsan:+ $ubsan}"
-              "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-    fi
+    sanitizer_host "$module" "$work"
 }
