@@ -30,12 +30,13 @@ constexpr PictureLabel HrevBakLabels[] = {
     {LabelStyle::Beside, {112, 57, 22, 10}, "1s"},
     {LabelStyle::Beside, {172, 57, 22, 10}, "2s"},
     {LabelStyle::Beside, {232, 57, 22, 10}, "3s"},
-    // Each slider's name beside the groove its handle runs along.
-    {LabelStyle::Beside, {30, 85, 58, 10}, "REV TIME"},
-    {LabelStyle::Beside, {30, 99, 52, 10}, "INI DLY"},
-    {LabelStyle::Beside, {30, 113, 28, 10}, "HPF"},
-    {LabelStyle::Beside, {30, 127, 28, 10}, "LPF"},
-    {LabelStyle::Beside, {30, 141, 64, 10}, "DIFFUSION"},
+    // Each slider's name beside the groove its handle runs along; in the
+    // left column the slider's value stands between them.
+    {LabelStyle::Beside, {6, 85, 52, 10}, "REV TIME"},
+    {LabelStyle::Beside, {6, 99, 52, 10}, "INI DLY"},
+    {LabelStyle::Beside, {6, 113, 28, 10}, "HPF"},
+    {LabelStyle::Beside, {6, 127, 28, 10}, "LPF"},
+    {LabelStyle::Beside, {6, 141, 56, 10}, "DIFFUSION"},
     {LabelStyle::Beside, {162, 99, 64, 10}, "ROOM SIZE"},
     {LabelStyle::Beside, {162, 113, 58, 10}, "HI RATIO"},
     {LabelStyle::Beside, {162, 127, 58, 10}, "LO RATIO"},
