@@ -10,6 +10,7 @@
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
@@ -149,6 +150,41 @@ TEST_F(MultiCommonEffectFixture, VoiceModeHidesTheSwitchAreaAndThePartSendsNever
     EXPECT_TRUE(page->textReverbSend->isHidden());
     EXPECT_TRUE(page->insertionEffectSwCurrent->isHidden());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("dialInsChorusSend")), nullptr);
+}
+
+// Each insertion switch of the grid under its part's number, the audio
+// input's under "AD", every number readable and none over a switch.
+TEST_F(MultiCommonEffectFixture, EveryInsertionSwitchStandsUnderItsPartsNumber)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"insertionEffectSw1", "1"},   {"insertionEffectSw2", "2"},   {"insertionEffectSw3", "3"},
+        {"insertionEffectSw4", "4"},   {"insertionEffectSw5", "5"},   {"insertionEffectSw6", "6"},
+        {"insertionEffectSw7", "7"},   {"insertionEffectSw8", "8"},   {"insertionEffectSw9", "9"},
+        {"insertionEffectSw10", "10"}, {"insertionEffectSw11", "11"}, {"insertionEffectSw12", "12"},
+        {"insertionEffectSw13", "13"}, {"insertionEffectSw14", "14"}, {"insertionEffectSw15", "15"},
+        {"insertionEffectSw16", "16"}, {"insertionEffectSwAD", "AD"},
+    };
+    const char* const path = ":/img/editor/srdn_bak_insoff_efc_mul_com.png";
+    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : EffectPictures::pictureRows())
+        if (std::string_view(row.path) == path)
+            labels = row.labels;
+    QWidget& area = *page->insertionEffectSwBackground;
+    const QImage grabbed = area.grab().toImage();
+    const QImage background = strip(path).convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(area, grabbed, background, labels, captions);
+    for (const Named& entry : captions) {
+        SCOPED_TRACE(entry.caption);
+        const auto* control = area.findChild<QWidget*>(QString::fromLatin1(entry.control));
+        ASSERT_NE(control, nullptr);
+        const QRect place(control->mapTo(&area, QPoint(0, 0)), control->size());
+        const std::optional<Pictures_vst_kelta_keltb::PictureLabel> label =
+            CaptionPlacement::labelOf(labels, entry.caption);
+        ASSERT_TRUE(label.has_value());
+        EXPECT_LE(label->place.bottom(), place.top()) << "the number is not over its switch";
+        EXPECT_TRUE(CaptionPlacement::showsWords(grabbed, label->place)) << "the number is not drawn";
+    }
 }
 
 TEST_F(MultiCommonEffectFixture, TheDiagramFollowsTheChorusReturnInTheModel)
