@@ -3,7 +3,12 @@
 #include "addons/maineditor/effect/EffectForm.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <span>
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -27,6 +32,41 @@ constexpr TypePictures typePictures[] = {
     {":/img/editor/srdn_bak_lcd_adfenlink.png", nullptr, {}},
     {":/img/editor/srdn_efc_bak_lcd_mul_com.png", ":/img/editor/srdn_efc_arw_fenlink.png", {8, 38}},
 };
+
+// The small knobs by where each Type draws them, with the names their tool
+// tips give.
+struct DiagramKnob {
+    QPoint at;
+    const char* name;
+};
+constexpr int KnobSize = 11;
+constexpr DiagramKnob ChorusToReverbKnob{{346, 54}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus To Reverb")};
+constexpr DiagramKnob ChorusReturnKnob{{363, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Return")};
+constexpr DiagramKnob ReverbReturnKnob{{363, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Return")};
+constexpr DiagramKnob ChorusPanKnob{{387, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Pan")};
+constexpr DiagramKnob ReverbPanKnob{{387, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Pan")};
+constexpr DiagramKnob SendChorusKnob{{243, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Send")};
+constexpr DiagramKnob SendReverbKnob{{243, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Send")};
+constexpr DiagramKnob SendChorusDrumKnob{{258, 34}, SendChorusKnob.name};
+constexpr DiagramKnob SendReverbDrumKnob{{258, 74}, SendReverbKnob.name};
+constexpr DiagramKnob DrumKeySendChorusKnob{{217, 27}, QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Chorus Send")};
+constexpr DiagramKnob DrumKeySendReverbKnob{{217, 67}, QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Reverb Send")};
+constexpr DiagramKnob InsEfSendChorusKnob{{230, 41}, QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Chorus Send")};
+constexpr DiagramKnob InsEfSendReverbKnob{{230, 81}, QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Reverb Send")};
+
+constexpr DiagramKnob CommonKnobs[] = {ChorusToReverbKnob, ChorusReturnKnob, ReverbReturnKnob, ChorusPanKnob,
+                                       ReverbPanKnob};
+constexpr DiagramKnob SendKnobs[] = {SendChorusKnob, SendReverbKnob};
+constexpr DiagramKnob DrumSendKnobs[] = {DrumKeySendChorusKnob, DrumKeySendReverbKnob, InsEfSendChorusKnob,
+                                         InsEfSendReverbKnob,   SendChorusDrumKnob,    SendReverbDrumKnob};
+
+const char* knobNameIn(std::span<const DiagramKnob> knobs, QPoint position)
+{
+    for (const DiagramKnob& knob : knobs)
+        if (QRect(knob.at, QSize(KnobSize, KnobSize)).adjusted(-1, -1, 1, 1).contains(position))
+            return knob.name;
+    return nullptr;
+}
 
 const QPoint InsertionWireAt(108, 13);
 const QPoint InputWireAt(64, 7);
@@ -60,6 +100,33 @@ EffectConnection::EffectConnection(QWidget* parent) : CBgFrame_vst_kelta_keltb(p
                   diagramPicture(":/img/editor/srdn_efc_arw_gre_on.png"),
                   diagramPicture(":/img/editor/srdn_efc_arw_blu_on.png")}}};
     buildEffectForm(this, EffectFormSpec{"EffectConnection", {502, 94}, nullptr, false, {}});
+}
+
+QString EffectConnection::knobNameAt(QPoint position) const
+{
+    if (static_cast<unsigned>(m_type) > FenlinkInput)
+        return {};
+    const char* name = knobNameIn(CommonKnobs, position);
+    if (name == nullptr && isType({PartNormal, Sample, ADInput, FenlinkInput}))
+        name = knobNameIn(SendKnobs, position);
+    if (name == nullptr && isType({PartDrum}))
+        name = knobNameIn(DrumSendKnobs, position);
+    return name != nullptr ? QCoreApplication::translate("EffectConnection", name) : QString();
+}
+
+bool EffectConnection::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return CBgFrame_vst_kelta_keltb::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString name = knobNameAt(help->pos());
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), name, this);
+    }
+    return true;
 }
 
 bool EffectConnection::isType(std::initializer_list<int> types) const
@@ -344,67 +411,67 @@ void EffectConnection::drawDrumKeyOut()
 
 void EffectConnection::drawSendChorus()
 {
-    drawKnobLeft(243, 34, m_sendChorus);
+    drawKnobLeft(SendChorusKnob.at, m_sendChorus);
 }
 
 void EffectConnection::drawSendReverb()
 {
-    drawKnobLeft(243, 74, m_sendReverb);
+    drawKnobLeft(SendReverbKnob.at, m_sendReverb);
 }
 
 void EffectConnection::drawSendChorusDrum()
 {
-    drawKnobLeft(258, 34, m_sendChorus);
+    drawKnobLeft(SendChorusDrumKnob.at, m_sendChorus);
 }
 
 void EffectConnection::drawSendReverbDrum()
 {
-    drawKnobLeft(258, 74, m_sendReverb);
+    drawKnobLeft(SendReverbDrumKnob.at, m_sendReverb);
 }
 
 void EffectConnection::drawDrumKeySendChorus()
 {
-    drawKnobLeft(217, 27, m_drumKeySendChorus);
+    drawKnobLeft(DrumKeySendChorusKnob.at, m_drumKeySendChorus);
 }
 
 void EffectConnection::drawDrumKeySendReverb()
 {
-    drawKnobLeft(217, 67, m_drumKeySendReverb);
+    drawKnobLeft(DrumKeySendReverbKnob.at, m_drumKeySendReverb);
 }
 
 void EffectConnection::drawInsEfSendChorus()
 {
-    drawKnobLeft(230, 41, m_insEfSendChorus);
+    drawKnobLeft(InsEfSendChorusKnob.at, m_insEfSendChorus);
 }
 
 void EffectConnection::drawInsEfSendReverb()
 {
-    drawKnobLeft(230, 81, m_insEfSendReverb);
+    drawKnobLeft(InsEfSendReverbKnob.at, m_insEfSendReverb);
 }
 
 void EffectConnection::drawChorusToReverb()
 {
-    drawKnobLeft(346, 54, m_chorusToReverb);
+    drawKnobLeft(ChorusToReverbKnob.at, m_chorusToReverb);
 }
 
 void EffectConnection::drawChorusReturn()
 {
-    drawKnobLeft(363, 34, m_chorusReturn);
+    drawKnobLeft(ChorusReturnKnob.at, m_chorusReturn);
 }
 
 void EffectConnection::drawReverbReturn()
 {
-    drawKnobLeft(363, 74, m_reverbReturn);
+    drawKnobLeft(ReverbReturnKnob.at, m_reverbReturn);
 }
 
 void EffectConnection::drawChorusPan()
 {
-    drawKnobCenter(387, 34, m_chorusPan);
+    drawKnobCenter(ChorusPanKnob.at, m_chorusPan);
 }
 
 void EffectConnection::drawReverbPan()
 {
-    drawKnobCenter(387, 74, m_reverbPan);
+    drawKnobCenter(ReverbPanKnob.at, m_reverbPan);
 }
 
 void EffectConnection::drawInsertionConnect(const QPixmap& picture)
@@ -460,14 +527,14 @@ void EffectConnection::drawKnob(int x, int y, const QPixmap& strip, int value)
     drawCompositePixmap(x, y, strip.copy(0, frame * frameHeight, strip.width(), frameHeight));
 }
 
-void EffectConnection::drawKnobLeft(int x, int y, int value)
+void EffectConnection::drawKnobLeft(QPoint at, int value)
 {
-    drawKnob(x, y, m_levelStrip, value);
+    drawKnob(at.x(), at.y(), m_levelStrip, value);
 }
 
-void EffectConnection::drawKnobCenter(int x, int y, int value)
+void EffectConnection::drawKnobCenter(QPoint at, int value)
 {
-    drawKnob(x, y, m_panStrip, value);
+    drawKnob(at.x(), at.y(), m_panStrip, value);
 }
 
 } // namespace MainEditor_vst_kelta_keltb

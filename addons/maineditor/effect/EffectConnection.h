@@ -4,6 +4,7 @@
 #include "widgets/frames/CBgFrame.h"
 
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -63,6 +64,9 @@ public:
     void setDrawBackground(const QPixmap& picture);
 
     const QPixmap& workingPicture() const { return m_working; }
+    // The name of the small knob that the Type draws at the position (its
+    // tool tip), empty where there is none.
+    QString knobNameAt(QPoint position) const;
 
 public slots:
     void setElementSw(int element, bool on);
@@ -92,11 +96,14 @@ public slots:
     void setChorusReturn(int value);
     void setReverbReturn(int value);
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void drawOnOffPixmap(int x, int y, const QPixmap& strip, bool on);
     void drawCompositePixmap(int x, int y, const QPixmap& picture);
-    void drawKnobLeft(int x, int y, int value);
-    void drawKnobCenter(int x, int y, int value);
+    void drawKnobLeft(QPoint at, int value);
+    void drawKnobCenter(QPoint at, int value);
     void drawKnob(int x, int y, const QPixmap& strip, int value);
     void drawCommonKnobs();
     void drawWire(const char* picture);

@@ -60,6 +60,15 @@ constexpr PictureLabel BakInsEfcParComLabels[] = {
     {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
 };
 
+// The labels of srdn_efc_bak_lcd_normal.png: the routing diagram's small
+// knobs, each named over it.
+constexpr PictureLabel LcdNormalLabels[] = {
+    {LabelStyle::Caption, {224, 23, 48, 10}, "Cho Send"}, {LabelStyle::Caption, {224, 63, 48, 10}, "Rev Send"},
+    {LabelStyle::Caption, {300, 55, 44, 10}, "Cho>Rev"},  {LabelStyle::Caption, {318, 35, 43, 10}, "Cho Rtn"},
+    {LabelStyle::Caption, {318, 75, 43, 10}, "Rev Rtn"},  {LabelStyle::Caption, {400, 35, 43, 10}, "Cho Pan"},
+    {LabelStyle::Caption, {400, 75, 43, 10}, "Rev Pan"},
+};
+
 // The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends.
 constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send"});
 
@@ -170,7 +179,7 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bar_efc_rev.png", {498, 13}, 1, 1, K::Banner, 0xff5a2a7a, "Reverb"},
     // The connection diagram: its screens, wires, arrows, level knobs and lamps.
     PictureRow{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdNormalLabels},
     PictureRow{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, K::Background, Lcd},
     PictureRow{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
     PictureRow{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, K::Background, Lcd},
