@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -35,36 +36,47 @@ constexpr TypePictures typePictures[] = {
 
 // The small knobs by where each Type draws them, with the names their tool
 // tips give.
+using K = EffectConnection::Knob;
 struct DiagramKnob {
+    K knob;
     QPoint at;
     const char* name;
 };
 constexpr int KnobSize = 11;
-constexpr DiagramKnob ChorusToReverbKnob{{346, 54}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus To Reverb")};
-constexpr DiagramKnob ChorusReturnKnob{{363, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Return")};
-constexpr DiagramKnob ReverbReturnKnob{{363, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Return")};
-constexpr DiagramKnob ChorusPanKnob{{387, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Pan")};
-constexpr DiagramKnob ReverbPanKnob{{387, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Pan")};
-constexpr DiagramKnob SendChorusKnob{{243, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Send")};
-constexpr DiagramKnob SendReverbKnob{{243, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Send")};
-constexpr DiagramKnob SendChorusDrumKnob{{258, 34}, SendChorusKnob.name};
-constexpr DiagramKnob SendReverbDrumKnob{{258, 74}, SendReverbKnob.name};
-constexpr DiagramKnob DrumKeySendChorusKnob{{217, 27}, QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Chorus Send")};
-constexpr DiagramKnob DrumKeySendReverbKnob{{217, 67}, QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Reverb Send")};
-constexpr DiagramKnob InsEfSendChorusKnob{{230, 41}, QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Chorus Send")};
-constexpr DiagramKnob InsEfSendReverbKnob{{230, 81}, QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Reverb Send")};
+constexpr DiagramKnob ChorusToReverbPlace{K::ChorusToReverbKnob, {346, 54},
+                                         QT_TRANSLATE_NOOP("EffectConnection", "Chorus To Reverb")};
+constexpr DiagramKnob ChorusReturnPlace{K::ChorusReturnKnob, {363, 34},
+                                       QT_TRANSLATE_NOOP("EffectConnection", "Chorus Return")};
+constexpr DiagramKnob ReverbReturnPlace{K::ReverbReturnKnob, {363, 74},
+                                       QT_TRANSLATE_NOOP("EffectConnection", "Reverb Return")};
+constexpr DiagramKnob ChorusPanPlace{K::ChorusPanKnob, {387, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Pan")};
+constexpr DiagramKnob ReverbPanPlace{K::ReverbPanKnob, {387, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Pan")};
+constexpr DiagramKnob SendChorusPlace{K::SendChorusKnob, {243, 34},
+                                     QT_TRANSLATE_NOOP("EffectConnection", "Chorus Send")};
+constexpr DiagramKnob SendReverbPlace{K::SendReverbKnob, {243, 74},
+                                     QT_TRANSLATE_NOOP("EffectConnection", "Reverb Send")};
+constexpr DiagramKnob SendChorusDrumPlace{K::SendChorusKnob, {258, 34}, SendChorusPlace.name};
+constexpr DiagramKnob SendReverbDrumPlace{K::SendReverbKnob, {258, 74}, SendReverbPlace.name};
+constexpr DiagramKnob DrumKeySendChorusPlace{K::DrumKeySendChorusKnob, {217, 27},
+                                            QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Chorus Send")};
+constexpr DiagramKnob DrumKeySendReverbPlace{K::DrumKeySendReverbKnob, {217, 67},
+                                            QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Reverb Send")};
+constexpr DiagramKnob InsEfSendChorusPlace{K::InsEfSendChorusKnob, {230, 41},
+                                          QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Chorus Send")};
+constexpr DiagramKnob InsEfSendReverbPlace{K::InsEfSendReverbKnob, {230, 81},
+                                          QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Reverb Send")};
 
-constexpr DiagramKnob CommonKnobs[] = {ChorusToReverbKnob, ChorusReturnKnob, ReverbReturnKnob, ChorusPanKnob,
-                                       ReverbPanKnob};
-constexpr DiagramKnob SendKnobs[] = {SendChorusKnob, SendReverbKnob};
-constexpr DiagramKnob DrumSendKnobs[] = {DrumKeySendChorusKnob, DrumKeySendReverbKnob, InsEfSendChorusKnob,
-                                         InsEfSendReverbKnob,   SendChorusDrumKnob,    SendReverbDrumKnob};
+constexpr DiagramKnob CommonKnobs[] = {ChorusToReverbPlace, ChorusReturnPlace, ReverbReturnPlace, ChorusPanPlace,
+                                       ReverbPanPlace};
+constexpr DiagramKnob SendKnobs[] = {SendChorusPlace, SendReverbPlace};
+constexpr DiagramKnob DrumSendKnobs[] = {DrumKeySendChorusPlace, DrumKeySendReverbPlace, InsEfSendChorusPlace,
+                                         InsEfSendReverbPlace,   SendChorusDrumPlace,    SendReverbDrumPlace};
 
-const char* knobNameIn(std::span<const DiagramKnob> knobs, QPoint position)
+const DiagramKnob* knobIn(std::span<const DiagramKnob> knobs, QPoint position)
 {
     for (const DiagramKnob& knob : knobs)
         if (QRect(knob.at, QSize(KnobSize, KnobSize)).adjusted(-1, -1, 1, 1).contains(position))
-            return knob.name;
+            return &knob;
     return nullptr;
 }
 
@@ -100,18 +112,49 @@ EffectConnection::EffectConnection(QWidget* parent) : CBgFrame_vst_kelta_keltb(p
                   diagramPicture(":/img/editor/srdn_efc_arw_gre_on.png"),
                   diagramPicture(":/img/editor/srdn_efc_arw_blu_on.png")}}};
     buildEffectForm(this, EffectFormSpec{"EffectConnection", {502, 94}, nullptr, false, {}});
+    setMouseTracking(true);
+}
+
+// The knob the Type draws at the position; null where there is none.
+static const DiagramKnob* diagramKnobAt(int type, QPoint position)
+{
+    if (static_cast<unsigned>(type) > EffectConnection::FenlinkInput)
+        return nullptr;
+    const DiagramKnob* knob = knobIn(CommonKnobs, position);
+    if (knob == nullptr && type != EffectConnection::MultiCommon && type != EffectConnection::PartDrum)
+        knob = knobIn(SendKnobs, position);
+    if (knob == nullptr && type == EffectConnection::PartDrum)
+        knob = knobIn(DrumSendKnobs, position);
+    return knob;
+}
+
+EffectConnection::Knob EffectConnection::knobAt(QPoint position) const
+{
+    const DiagramKnob* knob = diagramKnobAt(m_type, position);
+    return knob != nullptr ? knob->knob : NoKnob;
 }
 
 QString EffectConnection::knobNameAt(QPoint position) const
 {
-    if (static_cast<unsigned>(m_type) > FenlinkInput)
-        return {};
-    const char* name = knobNameIn(CommonKnobs, position);
-    if (name == nullptr && isType({PartNormal, Sample, ADInput, FenlinkInput}))
-        name = knobNameIn(SendKnobs, position);
-    if (name == nullptr && isType({PartDrum}))
-        name = knobNameIn(DrumSendKnobs, position);
-    return name != nullptr ? QCoreApplication::translate("EffectConnection", name) : QString();
+    const DiagramKnob* knob = diagramKnobAt(m_type, position);
+    return knob != nullptr ? QCoreApplication::translate("EffectConnection", knob->name) : QString();
+}
+
+void EffectConnection::mouseMoveEvent(QMouseEvent* event)
+{
+    const Knob knob = knobAt(event->position().toPoint());
+    if (knob != m_knobUnderPointer) {
+        m_knobUnderPointer = knob;
+        if (knob != NoKnob)
+            emit knobEntered(knob);
+    }
+    CBgFrame_vst_kelta_keltb::mouseMoveEvent(event);
+}
+
+void EffectConnection::leaveEvent(QEvent* event)
+{
+    m_knobUnderPointer = NoKnob;
+    CBgFrame_vst_kelta_keltb::leaveEvent(event);
 }
 
 bool EffectConnection::event(QEvent* event)
@@ -411,67 +454,67 @@ void EffectConnection::drawDrumKeyOut()
 
 void EffectConnection::drawSendChorus()
 {
-    drawKnobLeft(SendChorusKnob.at, m_sendChorus);
+    drawKnobLeft(SendChorusPlace.at, m_sendChorus);
 }
 
 void EffectConnection::drawSendReverb()
 {
-    drawKnobLeft(SendReverbKnob.at, m_sendReverb);
+    drawKnobLeft(SendReverbPlace.at, m_sendReverb);
 }
 
 void EffectConnection::drawSendChorusDrum()
 {
-    drawKnobLeft(SendChorusDrumKnob.at, m_sendChorus);
+    drawKnobLeft(SendChorusDrumPlace.at, m_sendChorus);
 }
 
 void EffectConnection::drawSendReverbDrum()
 {
-    drawKnobLeft(SendReverbDrumKnob.at, m_sendReverb);
+    drawKnobLeft(SendReverbDrumPlace.at, m_sendReverb);
 }
 
 void EffectConnection::drawDrumKeySendChorus()
 {
-    drawKnobLeft(DrumKeySendChorusKnob.at, m_drumKeySendChorus);
+    drawKnobLeft(DrumKeySendChorusPlace.at, m_drumKeySendChorus);
 }
 
 void EffectConnection::drawDrumKeySendReverb()
 {
-    drawKnobLeft(DrumKeySendReverbKnob.at, m_drumKeySendReverb);
+    drawKnobLeft(DrumKeySendReverbPlace.at, m_drumKeySendReverb);
 }
 
 void EffectConnection::drawInsEfSendChorus()
 {
-    drawKnobLeft(InsEfSendChorusKnob.at, m_insEfSendChorus);
+    drawKnobLeft(InsEfSendChorusPlace.at, m_insEfSendChorus);
 }
 
 void EffectConnection::drawInsEfSendReverb()
 {
-    drawKnobLeft(InsEfSendReverbKnob.at, m_insEfSendReverb);
+    drawKnobLeft(InsEfSendReverbPlace.at, m_insEfSendReverb);
 }
 
 void EffectConnection::drawChorusToReverb()
 {
-    drawKnobLeft(ChorusToReverbKnob.at, m_chorusToReverb);
+    drawKnobLeft(ChorusToReverbPlace.at, m_chorusToReverb);
 }
 
 void EffectConnection::drawChorusReturn()
 {
-    drawKnobLeft(ChorusReturnKnob.at, m_chorusReturn);
+    drawKnobLeft(ChorusReturnPlace.at, m_chorusReturn);
 }
 
 void EffectConnection::drawReverbReturn()
 {
-    drawKnobLeft(ReverbReturnKnob.at, m_reverbReturn);
+    drawKnobLeft(ReverbReturnPlace.at, m_reverbReturn);
 }
 
 void EffectConnection::drawChorusPan()
 {
-    drawKnobCenter(ChorusPanKnob.at, m_chorusPan);
+    drawKnobCenter(ChorusPanPlace.at, m_chorusPan);
 }
 
 void EffectConnection::drawReverbPan()
 {
-    drawKnobCenter(ReverbPanKnob.at, m_reverbPan);
+    drawKnobCenter(ReverbPanPlace.at, m_reverbPan);
 }
 
 void EffectConnection::drawInsertionConnect(const QPixmap& picture)

@@ -10,6 +10,7 @@
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
+#include "framework/modelservice/ModelServiceQObject.h"
 #include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -185,6 +187,43 @@ TEST_F(MultiCommonEffectFixture, EveryInsertionSwitchStandsUnderItsPartsNumber)
         EXPECT_LE(label->place.bottom(), place.top()) << "the number is not over its switch";
         EXPECT_TRUE(CaptionPlacement::showsWords(grabbed, label->place)) << "the number is not drawn";
     }
+}
+
+// The pointer on a knob of the diagram shows the information of the dial
+// whose parameter it draws, as the dial itself does.
+TEST_F(MultiCommonEffectFixture, TheDiagramsKnobsShowTheInformationOfTheirDials)
+{
+    struct KnobDial {
+        QPoint at; // the knob's corner on the diagram
+        CPopupDial_vst_kelta_keltb* dial;
+    };
+    const KnobDial knobs[] = {
+        {{363, 34}, page->dialChorusReturn}, {{363, 74}, page->dialReverbReturn},
+        {{387, 34}, page->dialChorusPan},    {{387, 74}, page->dialReverbPan},
+        {{346, 54}, page->dialChorusSendToReverb},
+    };
+    auto* memapiObject = qobject_cast<ModelService_vst_kelta_keltb::ModelServiceQObject*>(stack.memapi->MAPI_qself());
+    ASSERT_NE(memapiObject, nullptr);
+    std::vector<MemAPI_vst_kelta_keltb::TMemProxy*> shown;
+    auto connection = QObject::connect(
+        memapiObject, &ModelService_vst_kelta_keltb::ModelServiceQObject::showInformation,
+        [&shown](MemAPI_vst_kelta_keltb::TMemProxy* proxy) { shown.push_back(proxy); });
+    EffectConnection& diagram = *page->diagram();
+    for (const KnobDial& knob : knobs) {
+        const QPointF on = knob.at + QPoint(5, 5);
+        QMouseEvent move(QEvent::MouseMove, on, diagram.mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&diagram, &move);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), static_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(knob.dial));
+    }
+    // Moving on within a knob or between the knobs shows nothing more.
+    const std::size_t count = shown.size();
+    for (const QPointF at : {QPointF(352, 60), QPointF(300, 10)}) {
+        QMouseEvent move(QEvent::MouseMove, at, diagram.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&diagram, &move);
+    }
+    EXPECT_EQ(shown.size(), count);
+    QObject::disconnect(connection);
 }
 
 TEST_F(MultiCommonEffectFixture, TheDiagramFollowsTheChorusReturnInTheModel)
