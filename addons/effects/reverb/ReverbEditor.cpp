@@ -2,6 +2,7 @@
 
 #include "addons/effects/reverb/ReverbTextEdit.h"
 #include "addons/effects/wlib/gui/Slider.h"
+#include "addons/effects/wlib/gui/TextEdit.h"
 #include "addons/effects/wlib/storage/ParameterStorage.h"
 
 namespace HvmReverb_vst_kelta_keltb {
@@ -31,6 +32,13 @@ struct SliderPlace {
 };
 constexpr SliderPlace kSliders[] = {{0, 95, 83},  {2, 95, 97},  {3, 95, 111}, {4, 95, 125}, {1, 95, 139},
                                     {5, 227, 97}, {6, 227, 111}, {7, 227, 125}, {8, 227, 139}};
+constexpr long kLeftColumn = 95;
+
+// Each slider's value in its row: in the left column between the caption
+// and the groove, in the right column after the groove.
+constexpr WRect kLeftValue{62, 2, 94, 12};
+constexpr WRect kRightValue{293, 2, 310, 12};
+constexpr WColor kValueColour{255, 255, 255};
 
 } // namespace
 
@@ -46,6 +54,7 @@ void WHVM_ReverbEditor::Open()
     CreateRevName();
     CreateGraph();
     CreateAllSlider();
+    CreateSliderValues();
     CreateAllTextEdit();
 }
 
@@ -90,6 +99,19 @@ void WHVM_ReverbEditor::CreateSlider(long tag, long backId, long knobId, long x,
                                        tag, back, backOffset, knob, kKVP_Point00, 5);
     slider->SetMouseEnableRect(WRect{-1, -1, 64, 13});
     AddEditorControl(slider);
+}
+
+void WHVM_ReverbEditor::CreateSliderValues()
+{
+    for (const SliderPlace& place : kSliders) {
+        const WRect& inRow = place.x == kLeftColumn ? kLeftValue : kRightValue;
+        const WRect rect{inRow.left, place.y + inRow.top, inRow.right, place.y + inRow.bottom};
+        auto* value = WDrawTextEdit::Create(this, rect, place.tag, kValueColour, kKVP_AlignRight | kKVP_AlignVCenter,
+                                            4, 0, 2);
+        value->SetMouseEnabled(true);
+        value->SetBackBitmap(GetBitmap(kPanel), WPoint{rect.left, rect.top});
+        AddEditorControl(value);
+    }
 }
 
 void WHVM_ReverbEditor::CreateAllTextEdit()

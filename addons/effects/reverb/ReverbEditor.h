@@ -16,9 +16,10 @@ struct ReverbVariant {
 extern const ReverbVariant kHallVariant;
 extern const ReverbVariant kRoomVariant;
 
-// The reverb page: nine sliders, the envelope graph and a display that
-// names the parameter being moved with its value, returning to the
-// effect's name 1.5 s after the last change. 312 × 166 pixels.
+// The reverb page: nine sliders, each with its value beside it, the
+// envelope graph and a display that names the parameter being moved with
+// its value, returning to the effect's name 1.5 s after the last change.
+// 312 × 166 pixels.
 class WHVM_ReverbEditor : public WOldGuiEditor {
 public:
     WHVM_ReverbEditor(WEditorWrapper* wrapper, const ReverbVariant& variant);
@@ -36,6 +37,8 @@ public:
     virtual void CreateAllSlider();
     virtual void CreateSlider(long tag, long backId, long knobId, long x, long y, long width, long height,
                               long knobWidth, long knobHeight, WPoint backOffset);
+    // One value text a slider, shown from the start.
+    virtual void CreateSliderValues();
     virtual void CreateAllTextEdit();
     virtual void CreateParamText(long tag);
     virtual void CreateParamName(long tag);

@@ -3,7 +3,13 @@
 #include "addons/maineditor/effect/EffectForm.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include <span>
 
 namespace MainEditor_vst_kelta_keltb {
 
@@ -27,6 +33,52 @@ constexpr TypePictures typePictures[] = {
     {":/img/editor/srdn_bak_lcd_adfenlink.png", nullptr, {}},
     {":/img/editor/srdn_efc_bak_lcd_mul_com.png", ":/img/editor/srdn_efc_arw_fenlink.png", {8, 38}},
 };
+
+// The small knobs by where each Type draws them, with the names their tool
+// tips give.
+using K = EffectConnection::Knob;
+struct DiagramKnob {
+    K knob;
+    QPoint at;
+    const char* name;
+};
+constexpr int KnobSize = 11;
+constexpr DiagramKnob ChorusToReverbPlace{K::ChorusToReverbKnob, {346, 54},
+                                         QT_TRANSLATE_NOOP("EffectConnection", "Chorus To Reverb")};
+constexpr DiagramKnob ChorusReturnPlace{K::ChorusReturnKnob, {363, 34},
+                                       QT_TRANSLATE_NOOP("EffectConnection", "Chorus Return")};
+constexpr DiagramKnob ReverbReturnPlace{K::ReverbReturnKnob, {363, 74},
+                                       QT_TRANSLATE_NOOP("EffectConnection", "Reverb Return")};
+constexpr DiagramKnob ChorusPanPlace{K::ChorusPanKnob, {387, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Pan")};
+constexpr DiagramKnob ReverbPanPlace{K::ReverbPanKnob, {387, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Pan")};
+constexpr DiagramKnob SendChorusPlace{K::SendChorusKnob, {243, 34},
+                                     QT_TRANSLATE_NOOP("EffectConnection", "Chorus Send")};
+constexpr DiagramKnob SendReverbPlace{K::SendReverbKnob, {243, 74},
+                                     QT_TRANSLATE_NOOP("EffectConnection", "Reverb Send")};
+constexpr DiagramKnob SendChorusDrumPlace{K::SendChorusKnob, {258, 34}, SendChorusPlace.name};
+constexpr DiagramKnob SendReverbDrumPlace{K::SendReverbKnob, {258, 74}, SendReverbPlace.name};
+constexpr DiagramKnob DrumKeySendChorusPlace{K::DrumKeySendChorusKnob, {217, 27},
+                                            QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Chorus Send")};
+constexpr DiagramKnob DrumKeySendReverbPlace{K::DrumKeySendReverbKnob, {217, 67},
+                                            QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Reverb Send")};
+constexpr DiagramKnob InsEfSendChorusPlace{K::InsEfSendChorusKnob, {230, 41},
+                                          QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Chorus Send")};
+constexpr DiagramKnob InsEfSendReverbPlace{K::InsEfSendReverbKnob, {230, 81},
+                                          QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Reverb Send")};
+
+constexpr DiagramKnob CommonKnobs[] = {ChorusToReverbPlace, ChorusReturnPlace, ReverbReturnPlace, ChorusPanPlace,
+                                       ReverbPanPlace};
+constexpr DiagramKnob SendKnobs[] = {SendChorusPlace, SendReverbPlace};
+constexpr DiagramKnob DrumSendKnobs[] = {DrumKeySendChorusPlace, DrumKeySendReverbPlace, InsEfSendChorusPlace,
+                                         InsEfSendReverbPlace,   SendChorusDrumPlace,    SendReverbDrumPlace};
+
+const DiagramKnob* knobIn(std::span<const DiagramKnob> knobs, QPoint position)
+{
+    for (const DiagramKnob& knob : knobs)
+        if (QRect(knob.at, QSize(KnobSize, KnobSize)).adjusted(-1, -1, 1, 1).contains(position))
+            return &knob;
+    return nullptr;
+}
 
 const QPoint InsertionWireAt(108, 13);
 const QPoint InputWireAt(64, 7);
@@ -60,6 +112,64 @@ EffectConnection::EffectConnection(QWidget* parent) : CBgFrame_vst_kelta_keltb(p
                   diagramPicture(":/img/editor/srdn_efc_arw_gre_on.png"),
                   diagramPicture(":/img/editor/srdn_efc_arw_blu_on.png")}}};
     buildEffectForm(this, EffectFormSpec{"EffectConnection", {502, 94}, nullptr, false, {}});
+    setMouseTracking(true);
+}
+
+// The knob the Type draws at the position; null where there is none.
+static const DiagramKnob* diagramKnobAt(int type, QPoint position)
+{
+    if (static_cast<unsigned>(type) > EffectConnection::FenlinkInput)
+        return nullptr;
+    const DiagramKnob* knob = knobIn(CommonKnobs, position);
+    if (knob == nullptr && type != EffectConnection::MultiCommon && type != EffectConnection::PartDrum)
+        knob = knobIn(SendKnobs, position);
+    if (knob == nullptr && type == EffectConnection::PartDrum)
+        knob = knobIn(DrumSendKnobs, position);
+    return knob;
+}
+
+EffectConnection::Knob EffectConnection::knobAt(QPoint position) const
+{
+    const DiagramKnob* knob = diagramKnobAt(m_type, position);
+    return knob != nullptr ? knob->knob : NoKnob;
+}
+
+QString EffectConnection::knobNameAt(QPoint position) const
+{
+    const DiagramKnob* knob = diagramKnobAt(m_type, position);
+    return knob != nullptr ? QCoreApplication::translate("EffectConnection", knob->name) : QString();
+}
+
+void EffectConnection::mouseMoveEvent(QMouseEvent* event)
+{
+    const Knob knob = knobAt(event->position().toPoint());
+    if (knob != m_knobUnderPointer) {
+        m_knobUnderPointer = knob;
+        if (knob != NoKnob)
+            emit knobEntered(knob);
+    }
+    CBgFrame_vst_kelta_keltb::mouseMoveEvent(event);
+}
+
+void EffectConnection::leaveEvent(QEvent* event)
+{
+    m_knobUnderPointer = NoKnob;
+    CBgFrame_vst_kelta_keltb::leaveEvent(event);
+}
+
+bool EffectConnection::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return CBgFrame_vst_kelta_keltb::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString name = knobNameAt(help->pos());
+    if (name.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), name, this);
+    }
+    return true;
 }
 
 bool EffectConnection::isType(std::initializer_list<int> types) const
@@ -344,67 +454,67 @@ void EffectConnection::drawDrumKeyOut()
 
 void EffectConnection::drawSendChorus()
 {
-    drawKnobLeft(243, 34, m_sendChorus);
+    drawKnobLeft(SendChorusPlace.at, m_sendChorus);
 }
 
 void EffectConnection::drawSendReverb()
 {
-    drawKnobLeft(243, 74, m_sendReverb);
+    drawKnobLeft(SendReverbPlace.at, m_sendReverb);
 }
 
 void EffectConnection::drawSendChorusDrum()
 {
-    drawKnobLeft(258, 34, m_sendChorus);
+    drawKnobLeft(SendChorusDrumPlace.at, m_sendChorus);
 }
 
 void EffectConnection::drawSendReverbDrum()
 {
-    drawKnobLeft(258, 74, m_sendReverb);
+    drawKnobLeft(SendReverbDrumPlace.at, m_sendReverb);
 }
 
 void EffectConnection::drawDrumKeySendChorus()
 {
-    drawKnobLeft(217, 27, m_drumKeySendChorus);
+    drawKnobLeft(DrumKeySendChorusPlace.at, m_drumKeySendChorus);
 }
 
 void EffectConnection::drawDrumKeySendReverb()
 {
-    drawKnobLeft(217, 67, m_drumKeySendReverb);
+    drawKnobLeft(DrumKeySendReverbPlace.at, m_drumKeySendReverb);
 }
 
 void EffectConnection::drawInsEfSendChorus()
 {
-    drawKnobLeft(230, 41, m_insEfSendChorus);
+    drawKnobLeft(InsEfSendChorusPlace.at, m_insEfSendChorus);
 }
 
 void EffectConnection::drawInsEfSendReverb()
 {
-    drawKnobLeft(230, 81, m_insEfSendReverb);
+    drawKnobLeft(InsEfSendReverbPlace.at, m_insEfSendReverb);
 }
 
 void EffectConnection::drawChorusToReverb()
 {
-    drawKnobLeft(346, 54, m_chorusToReverb);
+    drawKnobLeft(ChorusToReverbPlace.at, m_chorusToReverb);
 }
 
 void EffectConnection::drawChorusReturn()
 {
-    drawKnobLeft(363, 34, m_chorusReturn);
+    drawKnobLeft(ChorusReturnPlace.at, m_chorusReturn);
 }
 
 void EffectConnection::drawReverbReturn()
 {
-    drawKnobLeft(363, 74, m_reverbReturn);
+    drawKnobLeft(ReverbReturnPlace.at, m_reverbReturn);
 }
 
 void EffectConnection::drawChorusPan()
 {
-    drawKnobCenter(387, 34, m_chorusPan);
+    drawKnobCenter(ChorusPanPlace.at, m_chorusPan);
 }
 
 void EffectConnection::drawReverbPan()
 {
-    drawKnobCenter(387, 74, m_reverbPan);
+    drawKnobCenter(ReverbPanPlace.at, m_reverbPan);
 }
 
 void EffectConnection::drawInsertionConnect(const QPixmap& picture)
@@ -460,14 +570,14 @@ void EffectConnection::drawKnob(int x, int y, const QPixmap& strip, int value)
     drawCompositePixmap(x, y, strip.copy(0, frame * frameHeight, strip.width(), frameHeight));
 }
 
-void EffectConnection::drawKnobLeft(int x, int y, int value)
+void EffectConnection::drawKnobLeft(QPoint at, int value)
 {
-    drawKnob(x, y, m_levelStrip, value);
+    drawKnob(at.x(), at.y(), m_levelStrip, value);
 }
 
-void EffectConnection::drawKnobCenter(int x, int y, int value)
+void EffectConnection::drawKnobCenter(QPoint at, int value)
 {
-    drawKnob(x, y, m_panStrip, value);
+    drawKnob(at.x(), at.y(), m_panStrip, value);
 }
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -4,6 +4,7 @@
 #include "widgets/frames/CBgFrame.h"
 
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 
 #include <array>
@@ -26,6 +27,20 @@ class MAIN_EDITOR_ADDON_EXPORT EffectConnection : public CBgFrame_vst_kelta_kelt
     Q_OBJECT
 public:
     enum Type { MultiCommon = 0, PartNormal = 1, PartDrum = 2, Sample = 3, ADInput = 4, FenlinkInput = 5 };
+    enum Knob {
+        NoKnob,
+        SendChorusKnob,
+        SendReverbKnob,
+        ChorusToReverbKnob,
+        ChorusReturnKnob,
+        ReverbReturnKnob,
+        ChorusPanKnob,
+        ReverbPanKnob,
+        DrumKeySendChorusKnob,
+        DrumKeySendReverbKnob,
+        InsEfSendChorusKnob,
+        InsEfSendReverbKnob,
+    };
     static constexpr int ElementCount = 8;
     static constexpr int NoType = -1;
 
@@ -63,6 +78,15 @@ public:
     void setDrawBackground(const QPixmap& picture);
 
     const QPixmap& workingPicture() const { return m_working; }
+    // The small knob that the Type draws at the position and its name (its
+    // tool tip); NoKnob and empty where there is none.
+    Knob knobAt(QPoint position) const;
+    QString knobNameAt(QPoint position) const;
+
+signals:
+    // The pointer came onto a small knob: the page shows the information
+    // of the parameter it draws.
+    void knobEntered(EffectConnection::Knob knob);
 
 public slots:
     void setElementSw(int element, bool on);
@@ -92,11 +116,16 @@ public slots:
     void setChorusReturn(int value);
     void setReverbReturn(int value);
 
+protected:
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
 private:
     void drawOnOffPixmap(int x, int y, const QPixmap& strip, bool on);
     void drawCompositePixmap(int x, int y, const QPixmap& picture);
-    void drawKnobLeft(int x, int y, int value);
-    void drawKnobCenter(int x, int y, int value);
+    void drawKnobLeft(QPoint at, int value);
+    void drawKnobCenter(QPoint at, int value);
     void drawKnob(int x, int y, const QPixmap& strip, int value);
     void drawCommonKnobs();
     void drawWire(const char* picture);
@@ -113,6 +142,7 @@ private:
     QPixmap m_working;
 
     int m_type = NoType;
+    Knob m_knobUnderPointer = NoKnob;
     int m_part = 0;
     std::array<bool, ElementCount> m_elementSw{};
     std::array<int, ElementCount> m_elementOut{};

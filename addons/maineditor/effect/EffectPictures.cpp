@@ -60,12 +60,31 @@ constexpr PictureLabel BakInsEfcParComLabels[] = {
     {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
 };
 
+// The labels of srdn_efc_bak_lcd_normal.png: the routing diagram's small
+// knobs, each named over it.
+constexpr PictureLabel LcdNormalLabels[] = {
+    {LabelStyle::Caption, {224, 23, 48, 10}, "Cho Send"}, {LabelStyle::Caption, {224, 63, 48, 10}, "Rev Send"},
+    {LabelStyle::Caption, {300, 55, 44, 10}, "Cho>Rev"},  {LabelStyle::Caption, {318, 35, 43, 10}, "Cho Rtn"},
+    {LabelStyle::Caption, {318, 75, 43, 10}, "Rev Rtn"},  {LabelStyle::Caption, {400, 35, 43, 10}, "Cho Pan"},
+    {LabelStyle::Caption, {400, 75, 43, 10}, "Rev Pan"},
+};
+
 // The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends.
 constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send"});
 
-// The labels of srdn_bak_insoff_efc_mul_com.png
+// The labels of srdn_bak_insoff_efc_mul_com.png: the heading and, over
+// each switch of the grid, its part's number, the audio input's last.
 constexpr PictureLabel BakInsoffEfcMulComLabels[] = {
-    {LabelStyle::Caption, {2, 42, 74, 10}, "Insertion Switch"},
+    {LabelStyle::Caption, {2, 28, 74, 10}, "Insertion Switch"},
+    {LabelStyle::Caption, {5, 42, 28, 10}, "1"}, {LabelStyle::Caption, {40, 42, 28, 10}, "2"},
+    {LabelStyle::Caption, {75, 42, 28, 10}, "3"}, {LabelStyle::Caption, {110, 42, 28, 10}, "4"},
+    {LabelStyle::Caption, {5, 70, 28, 10}, "5"}, {LabelStyle::Caption, {40, 70, 28, 10}, "6"},
+    {LabelStyle::Caption, {75, 70, 28, 10}, "7"}, {LabelStyle::Caption, {110, 70, 28, 10}, "8"},
+    {LabelStyle::Caption, {5, 98, 28, 10}, "9"}, {LabelStyle::Caption, {40, 98, 28, 10}, "10"},
+    {LabelStyle::Caption, {75, 98, 28, 10}, "11"}, {LabelStyle::Caption, {110, 98, 28, 10}, "12"},
+    {LabelStyle::Caption, {5, 126, 28, 10}, "13"}, {LabelStyle::Caption, {40, 126, 28, 10}, "14"},
+    {LabelStyle::Caption, {75, 126, 28, 10}, "15"}, {LabelStyle::Caption, {110, 126, 28, 10}, "16"},
+    {LabelStyle::Caption, {5, 164, 28, 10}, "AD"},
 };
 
 // The labels of srdn_bak_mst_fx_eq.png (the master effect's own panel
@@ -160,7 +179,7 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bar_efc_rev.png", {498, 13}, 1, 1, K::Banner, 0xff5a2a7a, "Reverb"},
     // The connection diagram: its screens, wires, arrows, level knobs and lamps.
     PictureRow{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdNormalLabels},
     PictureRow{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, K::Background, Lcd},
     PictureRow{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
     PictureRow{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, K::Background, Lcd},

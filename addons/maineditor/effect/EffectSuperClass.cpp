@@ -59,6 +59,7 @@ EffectSuperClass::EffectSuperClass(PageWindow* window) : CPartEditor_vst_kelta_k
     connect(dialReverbSend, SIGNAL(memoryAPIValueChange(int)), connection, SLOT(setSendReverb(int)));
     connect(dialReverbPan, SIGNAL(memoryAPIValueChange(int)), connection, SLOT(setReverbPan(int)));
     connect(dialReverbReturn, SIGNAL(memoryAPIValueChange(int)), connection, SLOT(setReverbReturn(int)));
+    connect(connection, &EffectConnection::knobEntered, this, &EffectSuperClass::showKnobInformation);
     connect(chorusCategory, SIGNAL(clicked()), chorusType, SLOT(openConfirm()));
     connect(reverbCategory, SIGNAL(clicked()), reverbType, SLOT(openConfirm()));
 
@@ -66,6 +67,23 @@ EffectSuperClass::EffectSuperClass(PageWindow* window) : CPartEditor_vst_kelta_k
 }
 
 EffectSuperClass::~EffectSuperClass() = default;
+
+void EffectSuperClass::showKnobInformation(EffectConnection::Knob knob)
+{
+    CPopupDial_vst_kelta_keltb* dial = nullptr;
+    switch (knob) {
+    case EffectConnection::SendChorusKnob: dial = dialChorusSend; break;
+    case EffectConnection::SendReverbKnob: dial = dialReverbSend; break;
+    case EffectConnection::ChorusToReverbKnob: dial = dialChorusSendToReverb; break;
+    case EffectConnection::ChorusReturnKnob: dial = dialChorusReturn; break;
+    case EffectConnection::ReverbReturnKnob: dial = dialReverbReturn; break;
+    case EffectConnection::ChorusPanKnob: dial = dialChorusPan; break;
+    case EffectConnection::ReverbPanKnob: dial = dialReverbPan; break;
+    default: break;
+    }
+    if (dial != nullptr)
+        dial->showInformation();
+}
 
 void EffectSuperClass::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addons/maineditor/effect/EffectConnection.h"
 #include "addons/maineditor/effect/EffectPageForm.h"
 #include "addons/maineditor/pages/CPartEditor.h"
 
@@ -15,7 +16,7 @@ class CSimpleNotifier_vst_kelta_keltb;
 
 namespace MainEditor_vst_kelta_keltb {
 
-class EffectConnection;
+
 struct InsertionBlocksForm;
 
 // The block whose parameter panel an effect page shows.
@@ -128,6 +129,9 @@ protected:
 private:
     void hideParameterStack();
     void showParameterPanel(QWidget* panel);
+    // The information of the page's dial whose parameter the diagram's knob
+    // draws; nothing for a knob without one here.
+    void showKnobInformation(EffectConnection::Knob knob);
 
 protected:
     EffectSelect currentSelect = EffectSelectNone;

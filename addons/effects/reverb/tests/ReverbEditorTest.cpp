@@ -7,6 +7,8 @@
 
 #include "addons/effects/wlib/host/J7RParameterStorage.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,6 +120,62 @@ INSTANTIATE_TEST_SUITE_P(
                       GraphOffer{"NewRoomSize", 5, 12, true}, GraphOffer{"SameRoomSize", 5, 30, false},
                       GraphOffer{"Diffusion", 1, 3, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Where a slider's value is drawn: in the left column between the caption
+// and the groove, in the right column after the groove.
+struct SliderValue {
+    const char* what;
+    long tag;
+    QRect place;
+};
+
+const SliderValue kSliderValues[] = {
+    {"ReverbTime", 0, QRect(62, 85, 32, 10)}, {"InitialDelay", 2, QRect(62, 99, 32, 10)},
+    {"Hpf", 3, QRect(62, 113, 32, 10)},       {"Lpf", 4, QRect(62, 127, 32, 10)},
+    {"Diffusion", 1, QRect(62, 141, 32, 10)}, {"RoomSize", 5, QRect(293, 99, 17, 10)},
+    {"HighRatio", 6, QRect(293, 113, 17, 10)}, {"LowRatio", 7, QRect(293, 127, 17, 10)},
+    {"Decay", 8, QRect(293, 141, 17, 10)},
+};
+
+// The number of pixels of the place drawn in the values' white.
+int whiteIn(const QImage& drawn, const QRect& place)
+{
+    int white = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            white += drawn.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    return white;
+}
+
+class HvmReverbSliderValueTest : public ::testing::TestWithParam<SliderValue> {};
+
+TEST_P(HvmReverbSliderValueTest, EverySliderShowsItsValueBesideItFromTheFirstDrawing)
+{
+    const SliderValue& v = GetParam();
+    HvmReverbHallEditor hall(nullptr, nullptr, {}, HvmEditor::kReverb);
+    HvmReverbRoomEditor room(nullptr, nullptr, {}, HvmEditor::kReverb);
+    const QImage hallDrawn = hall.grab().toImage();
+    const QImage roomDrawn = room.grab().toImage();
+    EXPECT_GT(whiteIn(hallDrawn, v.place), 8) << "no value beside the hall's slider";
+    EXPECT_GT(whiteIn(roomDrawn, v.place), 8) << "no value beside the room's slider";
+    // The text is the slider's own value: where the two Init1 values
+    // differ, so does what is drawn.
+    const bool sameValue = hall.storage()->GetWLibValue(v.tag) == room.storage()->GetWLibValue(v.tag);
+    EXPECT_EQ(hallDrawn.copy(v.place) == roomDrawn.copy(v.place), sameValue);
+}
+
+TEST(HvmReverbSliderValueTest, AValueFromTheModelIsDrawnBesideItsSlider)
+{
+    HvmReverbHallEditor hall(nullptr, nullptr, {}, HvmEditor::kReverb);
+    HvmReverbRoomEditor room(nullptr, nullptr, {}, HvmEditor::kReverb);
+    const QRect decay = kSliderValues[8].place;
+    ASSERT_NE(hall.grab().toImage().copy(decay), room.grab().toImage().copy(decay));
+    hall.parameterChanged(8, 26); // the room's Decay
+    EXPECT_EQ(hall.grab().toImage().copy(decay), room.grab().toImage().copy(decay));
+}
+
+INSTANTIATE_TEST_SUITE_P(NineSliders, HvmReverbSliderValueTest, ::testing::ValuesIn(kSliderValues),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(HvmReverbTextEditTest, TextsAreShownInUpperCase)
 {

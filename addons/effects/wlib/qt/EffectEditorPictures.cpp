@@ -30,12 +30,13 @@ constexpr PictureLabel HrevBakLabels[] = {
     {LabelStyle::Beside, {112, 57, 22, 10}, "1s"},
     {LabelStyle::Beside, {172, 57, 22, 10}, "2s"},
     {LabelStyle::Beside, {232, 57, 22, 10}, "3s"},
-    // Each slider's name beside the groove its handle runs along.
-    {LabelStyle::Beside, {30, 85, 58, 10}, "REV TIME"},
-    {LabelStyle::Beside, {30, 99, 52, 10}, "INI DLY"},
-    {LabelStyle::Beside, {30, 113, 28, 10}, "HPF"},
-    {LabelStyle::Beside, {30, 127, 28, 10}, "LPF"},
-    {LabelStyle::Beside, {30, 141, 64, 10}, "DIFFUSION"},
+    // Each slider's name beside the groove its handle runs along; in the
+    // left column the slider's value stands between them.
+    {LabelStyle::Beside, {6, 85, 52, 10}, "REV TIME"},
+    {LabelStyle::Beside, {6, 99, 52, 10}, "INI DLY"},
+    {LabelStyle::Beside, {6, 113, 28, 10}, "HPF"},
+    {LabelStyle::Beside, {6, 127, 28, 10}, "LPF"},
+    {LabelStyle::Beside, {6, 141, 56, 10}, "DIFFUSION"},
     {LabelStyle::Beside, {162, 99, 64, 10}, "ROOM SIZE"},
     {LabelStyle::Beside, {162, 113, 58, 10}, "HI RATIO"},
     {LabelStyle::Beside, {162, 127, 58, 10}, "LO RATIO"},
@@ -83,8 +84,10 @@ constexpr PictureLabel FlngBakLabels[] = {
     {LabelStyle::Beside, {208, 21, 58, 10}, "FEEDBACK"},
     {LabelStyle::Beside, {70, 143, 34, 10}, "TYPE"},
     {LabelStyle::Beside, {60, 87, 64, 10}, "1   2   3"},
-    {LabelStyle::Beside, {162, 77, 46, 10}, "SPREAD"},
-    {LabelStyle::Beside, {222, 77, 28, 10}, "MIX"},
+    {LabelStyle::Beside, {162, 79, 46, 10}, "SPREAD"},
+    // Inside the MIX area, so that the area's look for a block without a
+    // mix takes the caption away with the knob.
+    {LabelStyle::Beside, {222, 80, 26, 9}, "MIX"},
 };
 constexpr PictureLabel DneqBakLabels[] = {
     {LabelStyle::Beside, {10, 7, 46, 10}, "EQ 501"},
@@ -119,7 +122,8 @@ constexpr std::array rows{
     PictureRow{":/img/phas_bak_st.png", {312, 166}, 1, 1, K::Background, PanelGrey, "", PhasBakStLabels},
     PictureRow{":/img/phas_bak_mo.png", {312, 166}, 1, 1, K::Background, PanelGrey, "", PhasBakMoLabels},
     PictureRow{":/img/flng_bak.png", {312, 166}, 1, 1, K::Background, PanelGrey, "", FlngBakLabels},
-    PictureRow{":/img/flng_bak_mix.png", {32, 47}, 1, 1, K::Plain, DimmedArea},
+    // The MIX area of a block without a mix: the bare panel, no box.
+    PictureRow{":/img/flng_bak_mix.png", {32, 47}, 1, 1, K::Plain, PanelGrey},
     PictureRow{":/img/dneq_bak.png", {312, 166}, 1, 1, K::Background, EqPanel, "", DneqBakLabels},
     PictureRow{":/img/dneq_knb_q.png", {26, 744}, 31, 1, K::Knob, 0xff78c8f0},
     PictureRow{":/img/dneq_knb_f.png", {26, 744}, 31, 1, K::Knob, 0xfff0d278},

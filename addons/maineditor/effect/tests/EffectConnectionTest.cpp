@@ -4,9 +4,14 @@
 #include "addons/maineditor/effect/EffectConnection.h"
 #include "addons/maineditor/effect/EffectPictures.h"
 
+#include "widgets/pictures/tests/CaptionPlacement.h"
+
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QToolTip>
 #include <QWidget>
 
 namespace {
@@ -160,6 +165,76 @@ TEST_F(EffectConnectionFixture, AShorterDrumKeyNameLeavesNoTraceOfALongerOne)
     EXPECT_NE(shownAt({18, 5}, {18, 8}), empty);
     diagram.setDrumKeyName(QString());
     EXPECT_EQ(shownAt({18, 5}, {18, 8}), empty);
+}
+
+// The routing diagram's small knobs by the Type that draws them: the name
+// each gives as its tool tip and the caption the part's normal diagram
+// writes beside it.
+struct DiagramKnobCase {
+    EffectConnection::Type type;
+    QPoint at;
+    const char* name;
+    const char* caption; // on the normal diagram; null: none
+};
+
+const DiagramKnobCase kDiagramKnobs[] = {
+    {EffectConnection::PartNormal, {243, 34}, "Chorus Send", "Cho Send"},
+    {EffectConnection::PartNormal, {243, 74}, "Reverb Send", "Rev Send"},
+    {EffectConnection::PartNormal, {346, 54}, "Chorus To Reverb", "Cho>Rev"},
+    {EffectConnection::PartNormal, {363, 34}, "Chorus Return", "Cho Rtn"},
+    {EffectConnection::PartNormal, {363, 74}, "Reverb Return", "Rev Rtn"},
+    {EffectConnection::PartNormal, {387, 34}, "Chorus Pan", "Cho Pan"},
+    {EffectConnection::PartNormal, {387, 74}, "Reverb Pan", "Rev Pan"},
+    // The drum diagram moves the sends and adds those of the key and the
+    // insertion effect.
+    {EffectConnection::PartDrum, {258, 34}, "Chorus Send", nullptr},
+    {EffectConnection::PartDrum, {217, 67}, "Drum Key Reverb Send", nullptr},
+    {EffectConnection::PartDrum, {230, 41}, "Ins Effect Chorus Send", nullptr},
+    {EffectConnection::MultiCommon, {387, 74}, "Reverb Pan", nullptr},
+};
+
+TEST(EffectConnectionKnobs, EverySmallKnobIsNamedByItsToolTipAndOnThePartsDiagramByACaption)
+{
+    QWidget parent;
+    EffectConnection diagram(&parent);
+    const char* const normal = ":/img/editor/srdn_efc_bak_lcd_normal.png";
+    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : Pictures::pictureRows())
+        if (std::string_view(row.path) == normal)
+            labels = row.labels;
+    for (const DiagramKnobCase& knob : kDiagramKnobs) {
+        SCOPED_TRACE(knob.name);
+        diagram.setType(knob.type);
+        EXPECT_EQ(diagram.knobNameAt(knob.at + QPoint(5, 5)), QString::fromLatin1(knob.name));
+        if (knob.caption == nullptr)
+            continue;
+        const QImage drawn = diagram.grab().toImage();
+        const QRect place(knob.at, QSize(11, 11));
+        const auto label = CaptionPlacement::labelOf(labels, knob.caption);
+        ASSERT_TRUE(label.has_value()) << "no caption";
+        EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
+        EXPECT_FALSE(label->place.intersects(place)) << "the caption lies under the knob";
+        EXPECT_TRUE(CaptionPlacement::showsWords(drawn, label->place)) << "the caption is not drawn";
+        int nearest = 1000;
+        const char* nearestText = "";
+        for (const auto& other : labels)
+            if (CaptionPlacement::gapBetween(other.place, place) < nearest) {
+                nearest = CaptionPlacement::gapBetween(other.place, place);
+                nearestText = other.text;
+            }
+        EXPECT_STREQ(nearestText, knob.caption) << "another caption is nearer";
+    }
+    // Between the knobs, none.
+    diagram.setType(EffectConnection::PartNormal);
+    EXPECT_TRUE(diagram.knobNameAt({300, 10}).isEmpty());
+    EXPECT_TRUE(diagram.knobNameAt({217 + 5, 67 + 5}).isEmpty()) << "a drum knob named on the normal diagram";
+    // The widget's tool tip event shows the name under the pointer.
+    parent.show();
+    const QPoint onReturn(363 + 5, 34 + 5);
+    QHelpEvent help(QEvent::ToolTip, onReturn, diagram.mapToGlobal(onReturn));
+    QCoreApplication::sendEvent(&diagram, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Chorus Return"));
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
+#include "framework/modelservice/ModelServiceQObject.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -149,6 +152,78 @@ TEST_F(MultiCommonEffectFixture, VoiceModeHidesTheSwitchAreaAndThePartSendsNever
     EXPECT_TRUE(page->textReverbSend->isHidden());
     EXPECT_TRUE(page->insertionEffectSwCurrent->isHidden());
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("dialInsChorusSend")), nullptr);
+}
+
+// Each insertion switch of the grid under its part's number, the audio
+// input's under "AD", every number readable and none over a switch.
+TEST_F(MultiCommonEffectFixture, EveryInsertionSwitchStandsUnderItsPartsNumber)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"insertionEffectSw1", "1"},   {"insertionEffectSw2", "2"},   {"insertionEffectSw3", "3"},
+        {"insertionEffectSw4", "4"},   {"insertionEffectSw5", "5"},   {"insertionEffectSw6", "6"},
+        {"insertionEffectSw7", "7"},   {"insertionEffectSw8", "8"},   {"insertionEffectSw9", "9"},
+        {"insertionEffectSw10", "10"}, {"insertionEffectSw11", "11"}, {"insertionEffectSw12", "12"},
+        {"insertionEffectSw13", "13"}, {"insertionEffectSw14", "14"}, {"insertionEffectSw15", "15"},
+        {"insertionEffectSw16", "16"}, {"insertionEffectSwAD", "AD"},
+    };
+    const char* const path = ":/img/editor/srdn_bak_insoff_efc_mul_com.png";
+    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : EffectPictures::pictureRows())
+        if (std::string_view(row.path) == path)
+            labels = row.labels;
+    QWidget& area = *page->insertionEffectSwBackground;
+    const QImage grabbed = area.grab().toImage();
+    const QImage background = strip(path).convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(area, grabbed, background, labels, captions);
+    for (const Named& entry : captions) {
+        SCOPED_TRACE(entry.caption);
+        const auto* control = area.findChild<QWidget*>(QString::fromLatin1(entry.control));
+        ASSERT_NE(control, nullptr);
+        const QRect place(control->mapTo(&area, QPoint(0, 0)), control->size());
+        const std::optional<Pictures_vst_kelta_keltb::PictureLabel> label =
+            CaptionPlacement::labelOf(labels, entry.caption);
+        ASSERT_TRUE(label.has_value());
+        EXPECT_LE(label->place.bottom(), place.top()) << "the number is not over its switch";
+        EXPECT_TRUE(CaptionPlacement::showsWords(grabbed, label->place)) << "the number is not drawn";
+    }
+}
+
+// The pointer on a knob of the diagram shows the information of the dial
+// whose parameter it draws, as the dial itself does.
+TEST_F(MultiCommonEffectFixture, TheDiagramsKnobsShowTheInformationOfTheirDials)
+{
+    struct KnobDial {
+        QPoint at; // the knob's corner on the diagram
+        CPopupDial_vst_kelta_keltb* dial;
+    };
+    const KnobDial knobs[] = {
+        {{363, 34}, page->dialChorusReturn}, {{363, 74}, page->dialReverbReturn},
+        {{387, 34}, page->dialChorusPan},    {{387, 74}, page->dialReverbPan},
+        {{346, 54}, page->dialChorusSendToReverb},
+    };
+    auto* memapiObject = qobject_cast<ModelService_vst_kelta_keltb::ModelServiceQObject*>(stack.memapi->MAPI_qself());
+    ASSERT_NE(memapiObject, nullptr);
+    std::vector<MemAPI_vst_kelta_keltb::TMemProxy*> shown;
+    auto connection = QObject::connect(
+        memapiObject, &ModelService_vst_kelta_keltb::ModelServiceQObject::showInformation,
+        [&shown](MemAPI_vst_kelta_keltb::TMemProxy* proxy) { shown.push_back(proxy); });
+    EffectConnection& diagram = *page->diagram();
+    for (const KnobDial& knob : knobs) {
+        const QPointF on = knob.at + QPoint(5, 5);
+        QMouseEvent move(QEvent::MouseMove, on, diagram.mapToGlobal(on), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&diagram, &move);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), static_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(knob.dial));
+    }
+    // Moving on within a knob or between the knobs shows nothing more.
+    const std::size_t count = shown.size();
+    for (const QPointF at : {QPointF(352, 60), QPointF(300, 10)}) {
+        QMouseEvent move(QEvent::MouseMove, at, diagram.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&diagram, &move);
+    }
+    EXPECT_EQ(shown.size(), count);
+    QObject::disconnect(connection);
 }
 
 TEST_F(MultiCommonEffectFixture, TheDiagramFollowsTheChorusReturnInTheModel)
