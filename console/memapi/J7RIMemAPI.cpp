@@ -172,6 +172,7 @@ unsigned int J7RIMemAPI_vst_kelta_keltb::Release()
     int const count = --m_engine->m_refCount;
     if (count != 0)
         return static_cast<unsigned int>(count);
+    m_engine->endThreads();
     delete this;
     return 0;
 }
@@ -281,8 +282,9 @@ void J7RMemAPIEngine_vst_kelta_keltb::TranslatorRemoval::operator()(QTranslator*
     delete translator;
 }
 
-void J7RMemAPIEngine_vst_kelta_keltb::stopActiveSense()
+void J7RMemAPIEngine_vst_kelta_keltb::endThreads()
 {
+    m_face.stopTask();
     if (m_qObject != nullptr)
         m_qObject->stopActiveSense();
 }
@@ -446,6 +448,3 @@ ConsoleJobs_vst_kelta_keltb::JobAssistant* J7RIMemAPI_vst_kelta_keltb::jobAssist
     return m_engine->jobAssistant();
 }
 
-// --- The model service's end, run by the engine's teardown ------------------
-
-void J7RMemAPIEngine_vst_kelta_keltb::stopPollingTask() { m_face.stopTask(); }

@@ -70,7 +70,8 @@ public:
     // --- Identity. [any thread] [no lock] ----------------------------------------------------------------
     // This object's own interface id hands it out even with an outer object, the address tables' id its
     // tables (without a reference); other ids, AddRef and Release go to the outer object when there is one;
-    // the last Release() deletes the object.
+    // the last Release() ends the threads that call the object (its polling task, the active-sense probe),
+    // then deletes it. [waits] for that last one: never release the last reference holding the lock.
     int QueryInterface(CFUUIDBytes iid, void** out) override;
     unsigned int AddRef() override;
     unsigned int Release() override;

@@ -372,18 +372,20 @@ private:
     };
     // terminate(), which deletes the Qt object.
     void endServerStack();
-    void stopActiveSense();
+    // The last Release(), before the face's destruction begins: the model
+    // service's polling task, which calls into the face and may write to the
+    // MIDI output, and the active-sense probe stop for good (joined), so that
+    // no thread calls the face while its destructors rewrite it. [waits]
+    void endThreads();
     void closeMidiInput();
     void releaseBulkStack();
     void removeContents();
-    // The port release and the model service's polling task, as the teardown runs them.
+    // The port release, as the teardown runs it.
     void releaseMidiPorts();
-    void stopPollingTask();
 
-    // Members go in reverse order, after the components above are made and
-    // before they go: the model service's polling task stops (joined), which
-    // calls into the memory API and may write to the MIDI output; the
-    // active-sense probe stops (joined); the ports go
+    // The face's last Release() ends the threads that call the face before
+    // its destruction begins (endThreads()). Then the members go in reverse
+    // order, after the components above are made and before they go: the ports go
     // back to the process's lists; the translator goes; the undo buffers are
     // flushed; input closes (a read under way finishes first, later ones are
     // refused), so that no MIDI thread reaches the protocol objects, which go
@@ -404,7 +406,5 @@ private:
     Ending<&J7RMemAPIEngine_vst_kelta_keltb::flushUndoBuffers> m_undoFlush{*this};
     std::unique_ptr<QTranslator, TranslatorRemoval> m_translator;
     Ending<&J7RMemAPIEngine_vst_kelta_keltb::releaseMidiPorts> m_midiPorts{*this};
-    Ending<&J7RMemAPIEngine_vst_kelta_keltb::stopActiveSense> m_activeSense{*this};
-    Ending<&J7RMemAPIEngine_vst_kelta_keltb::stopPollingTask> m_pollingTask{*this};
 };
 using J7RMemAPIEngine = J7RMemAPIEngine_vst_kelta_keltb;

@@ -45,7 +45,7 @@ J7RQObject_vst_kelta_keltb::~J7RQObject_vst_kelta_keltb()
     m_heartBeatTimer.reset();
     m_bulkTimer.reset();
     m_bulkRetryTimer.reset();
-    m_activeSense.reset();
+    stopActiveSense();
 }
 
 void J7RQObject_vst_kelta_keltb::initialize()
@@ -56,9 +56,10 @@ void J7RQObject_vst_kelta_keltb::initialize()
         m_undoTimer = new QTimer(this);
         connect(m_undoTimer, &QTimer::timeout, this, &J7RQObject_vst_kelta_keltb::newUndoAction);
     }
-    if (m_activeSense == nullptr)
-        m_activeSense = std::make_unique<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest>(m_host.identityPort(),
-                                                                                             m_periods.activeSenseMs);
+    // The probe calls the memory API through its virtual functions: it starts
+    // once the events run again, after the start-up that may run inside the
+    // construction of a memory API derived from the instrument's.
+    QMetaObject::invokeMethod(this, &J7RQObject_vst_kelta_keltb::startActiveSense, Qt::QueuedConnection);
     m_heartBeatArmed = false;
     m_heartBeatTimer->startTimer();
 }
@@ -78,9 +79,23 @@ void J7RQObject_vst_kelta_keltb::createNotifiers()
                             SLOT(partChanged(int)));
 }
 
+void J7RQObject_vst_kelta_keltb::startActiveSense()
+{
+    std::lock_guard const lock(m_activeSenseMutex);
+    if (m_activeSense == nullptr && !m_activeSenseEnded)
+        m_activeSense = std::make_unique<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest>(m_host.identityPort(),
+                                                                                             m_periods.activeSenseMs);
+}
+
 void J7RQObject_vst_kelta_keltb::stopActiveSense()
 {
-    m_activeSense.reset();
+    std::unique_ptr<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest> probe;
+    {
+        std::lock_guard const lock(m_activeSenseMutex);
+        m_activeSenseEnded = true;
+        probe = std::move(m_activeSense);
+    }
+    // The probe goes here, joined without the lock.
 }
 
 bool J7RQObject_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class CTimerThread_vst_kelta_keltb;
 class J7RDocumentHost_vst_kelta_keltb;
@@ -42,12 +43,15 @@ public:
     // Stops and deletes the timer threads and the active-sense probe.
     ~J7RQObject_vst_kelta_keltb() override;
 
-    // GUI thread: the notifiers of mode, edit flag and selected part, the
-    // active-sense probe, and the heartbeat watch armed.
+    // GUI thread: the notifiers of mode, edit flag and selected part, and the
+    // heartbeat watch armed; the active-sense probe starts once the GUI
+    // thread's events run again (startActiveSense).
     void initialize();
 
-    // Ends the active-sense probe; the memory API's teardown does so first,
-    // while the lock the probe takes still exists.
+    // Ends the active-sense probe for good (joined), so that a start still
+    // posted by initialize() starts none; the memory API's last Release() does so before
+    // its destruction begins. [any thread] [waits]: never call it holding
+    // the memory API's lock, which the probe takes.
     void stopActiveSense();
 
     // The memory API's answer (see J7RQObjectHost_vst_kelta_keltb::eventFilter).
@@ -177,6 +181,8 @@ public slots:
 
 private:
     void createNotifiers();
+    // The active-sense probe, unless stopActiveSense() ended it. GUI thread.
+    void startActiveSense();
     // The parent of the editor shell's main widget; null without one.
     QWidget* mainWidgetParent() const;
 
@@ -185,7 +191,12 @@ private:
     J7RDocumentHost_vst_kelta_keltb* m_documentHost = nullptr;
     QString m_notice;
     QTimer* m_undoTimer = nullptr;
+    // The probe and whether stopActiveSense() ended it, guarded by their
+    // mutex; nothing else is locked while it is held, and the probe is
+    // joined outside it.
+    std::mutex m_activeSenseMutex;
     std::unique_ptr<J7REditorMidi_vst_kelta_keltb::ActiveSenseRequest> m_activeSense;
+    bool m_activeSenseEnded = false;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_heartBeatTimer;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_bulkTimer;
     std::unique_ptr<CTimerThread_vst_kelta_keltb> m_bulkRetryTimer;

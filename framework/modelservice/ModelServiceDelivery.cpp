@@ -296,7 +296,7 @@ MemAPITask* ModelServiceIMemAPI_vst_kelta_keltb::MAPI_memApiTaskObject(int* stat
 
 MemAPITask* ModelServiceIMemAPI_vst_kelta_keltb::task() const
 {
-    if (m_task == nullptr) {
+    if (m_task == nullptr && !m_taskEnded) {
         m_task = new MemAPITask(const_cast<ModelServiceIMemAPI_vst_kelta_keltb*>(this));
         m_task->start();
     }

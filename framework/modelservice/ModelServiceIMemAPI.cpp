@@ -4,6 +4,8 @@
 #include "framework/memapi/MemAPITask.h"
 #include "framework/modelservice/ModelServiceAssistant.h"
 
+#include <utility>
+
 namespace ModelService_vst_kelta_keltb {
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -36,13 +38,18 @@ int ModelServiceIMemAPI_vst_kelta_keltb::initialize()
 
 void ModelServiceIMemAPI_vst_kelta_keltb::stopTask()
 {
-    if (m_task == nullptr)
+    MemAPITask* task = nullptr;
+    {
+        ScopedLock const lock(*this);
+        m_taskEnded = true;
+        std::swap(task, m_task);
+    }
+    if (task == nullptr)
         return;
-    m_task->requestTermination();
+    task->requestTermination();
     // A task whose thread still runs is left alone rather than freed under it.
-    if (m_task->wait(TaskEndWaitMs))
-        delete m_task;
-    m_task = nullptr;
+    if (task->wait(TaskEndWaitMs))
+        delete task;
 }
 
 int ModelServiceIMemAPI_vst_kelta_keltb::terminate()

@@ -58,9 +58,12 @@ public:
     int initialize() override;
     // Stops the polling task, unsubscribes the updaters, deletes the assistant.
     int terminate() override;
-    // Stops the polling task (joined; one that outlasts its wait is left
-    // running rather than freed under it). A derived memory API whose
-    // teardown takes away what the task's calls reach stops it first.
+    // Stops the polling task for good (joined; one that outlasts its wait is
+    // left running rather than freed under it): under the lock it marks the
+    // task ended, so that no later delivery starts one, then it waits for the
+    // task without the lock, which the task's calls take. A derived memory
+    // API whose teardown takes away what the task's calls reach stops it
+    // first. [any thread] [waits]
     void stopTask();
 
     // --- Registration (start-up, one thread, no lock) -------------------
@@ -349,7 +352,8 @@ private:
     void notify(short element, short param, short channel, bool onGuiThread) const;
     // notify() but for the activation: the observer to activate, or null. Under the lock.
     MemAPI_vst_kelta_keltb::TObserverProxy* notifiedObserver(short element, short param, short channel, bool onGuiThread) const;
-    // The polling task, made and started on first use. Under the lock.
+    // The polling task, made and started on first use; null once stopTask()
+    // ended it. Under the lock.
     MemAPITask* task() const;
     bool isModelServiceQObject() const;
     enum class Information { Show, Hide, HideAll };
@@ -362,6 +366,8 @@ private:
     // The view of the table set; null: none. Under the lock.
     const LeafPairs* m_view = nullptr;
     bool m_updateRequested = false;
+    // stopTask() ran: no polling task starts again. Under the lock.
+    bool m_taskEnded = false;
     bool m_updatesEnabled = true;
     // Written only by a commit, on the GUI thread, which clears them after
     // its batch without taking the lock again; read under the lock by the

@@ -133,19 +133,19 @@ int CompIMPInitialise::createMemAPI()
     void* made = nullptr;
     const int result = m_instrumentFactory->QueryInterface(MemAPI_vst_kelta_keltb::IMemAPIUUID, &made);
     m_memapi = static_cast<IMemAPI*>(made);
-    m_instrument = J7RIMemAPI::of(m_memapi);
+    m_instrument = J7RIMemAPI::of(m_memapi.load());
     return result;
 }
 
 void CompIMPInitialise::connectProxies()
 {
-    const int needed = m_memapi->MAPI_proxiesNeeded();
+    const int needed = m_memapi.load()->MAPI_proxiesNeeded();
     m_proxies.resize(std::size_t(std::max(needed, 0)));
     for (int index = 0; index < needed; ++index) {
         if (m_parts.midiPort)
             m_proxies[std::size_t(index)] = m_parts.midiPort(index);
         ShellMidiPort* port = m_proxies[std::size_t(index)].get();
-        m_memapi->MAPI_associate(port != nullptr ? &port->proxy() : nullptr,
+        m_memapi.load()->MAPI_associate(port != nullptr ? &port->proxy() : nullptr,
                                  m_preferences ? &m_preferences->query() : nullptr, index, m_ui.get());
         if (port != nullptr)
             port->setMemAPI(m_memapi);
@@ -194,7 +194,7 @@ int CompIMPInitialise::VST_MPConnect()
             m_preferences->setDefaults();
         if (m_memapi != nullptr && m_proxies.empty()) {
             connectProxies();
-            m_memapi->MAPI_ioProxy(0);
+            m_memapi.load()->MAPI_ioProxy(0);
             readStoredPreferences();
             if (m_instrument != nullptr)
                 m_instrument->MAPI_setColorHueFromPreferences();
@@ -230,7 +230,7 @@ int CompIMPInitialise::MPConnect(MemAPI_vst_kelta_keltb::IUnknown* host, IMPAsyn
             if (m_preferences)
                 m_preferences->setDefaults();
             connectProxies();
-            if (m_memapi->MAPI_ioProxy(0) != nullptr) {
+            if (m_memapi.load()->MAPI_ioProxy(0) != nullptr) {
                 readStoredPreferences();
                 if (m_instrument != nullptr) {
                     m_instrument->MAPI_setModeFromPreferences();
@@ -262,8 +262,8 @@ int CompIMPInitialise::MPDisconnect()
     // The proxies' deliveries end before the memory API lets go of them.
     dropProxies();
     if (m_memapi != nullptr)
-        for (int index = 0; index < m_memapi->MAPI_proxiesNeeded(); ++index)
-            m_memapi->MAPI_associate(nullptr, nullptr, index, nullptr);
+        for (int index = 0; index < m_memapi.load()->MAPI_proxiesNeeded(); ++index)
+            m_memapi.load()->MAPI_associate(nullptr, nullptr, index, nullptr);
     return MemAPI_Success;
 }
 
@@ -298,7 +298,7 @@ QWidget* CompIMPInitialise::mainWidget(QWidget* parent)
     if (!mainThreadRunning())
         return m_mainWidget;
     if (m_mainWidget) {
-        if (parent == nullptr && m_memapi != nullptr && m_memapi->MAPI_closingDown(false) == MemAPI_Failure)
+        if (parent == nullptr && m_memapi != nullptr && m_memapi.load()->MAPI_closingDown(false) == MemAPI_Failure)
             parent = m_ui->stepParent(true);
         m_mainWidget->setParent(parent, m_mainWidget->windowFlags() & ~Qt::WindowType_Mask);
         m_mainWidget->setGeometry(QRect(QPoint(0, 0), m_mainWidget->size()));
@@ -359,7 +359,7 @@ void CompIMPInitialise::destroy()
         if (m_host)
             MPDisconnect();
         if (m_memapi != nullptr)
-            m_memapi->MAPI_closingDown(true);
+            m_memapi.load()->MAPI_closingDown(true);
     }
     if (!mainThreadRunning()) {
         postTeardown(this);
@@ -389,7 +389,7 @@ void CompIMPInitialise::finishTeardown()
         dropProxies();
         // The preferences ask the document for its memory API while it goes.
         m_instrument = nullptr;
-        if (IMemAPI* memapi = std::exchange(m_memapi, nullptr))
+        if (IMemAPI* memapi = m_memapi.exchange(nullptr))
             memapi->Release();
         m_preferences.reset();
         m_instrumentFactory.reset();

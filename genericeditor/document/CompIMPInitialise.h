@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -90,10 +91,11 @@ public:
     ShellPreferences* preferences() const { return m_preferences.get(); }
 
     // UiServerHost and PersistenceHost
-    MemAPI_vst_kelta_keltb::IMemAPI* memoryApi() const override { return m_memapi; }
+    MemAPI_vst_kelta_keltb::IMemAPI* memoryApi() const override { return m_memapi.load(); }
     // PreferencesDocument: set before the proxies deliver and cleared before
-    // the memory API is released.
-    MemAPI_vst_kelta_keltb::IMemAPI* memoryAPI() const override { return m_memapi; }
+    // the memory API is released. [any thread]: the memory API's threads ask
+    // for it through the preferences until its last Release() ends them.
+    MemAPI_vst_kelta_keltb::IMemAPI* memoryAPI() const override { return m_memapi.load(); }
     int hostClientInfo(void** out) const override;
     std::vector<TAddOnDescriptor*> addOns() const override;
     void setBusy(bool busy) override { m_busy = busy; }
@@ -148,7 +150,9 @@ private:
     unsigned int m_hostCookie = 0;
     UnknownHandle m_instrumentFactory;
     std::unique_ptr<ShellPreferences> m_preferences;
-    MemAPI_vst_kelta_keltb::IMemAPI* m_memapi = nullptr;
+    // Set by the connection and cleared by the teardown; the memory API's
+    // threads read it too, through the preferences.
+    std::atomic<MemAPI_vst_kelta_keltb::IMemAPI*> m_memapi{nullptr};
     // The instrument memory API behind m_memapi, found once when it is made; null for another memory API.
     J7RIMemAPI_vst_kelta_keltb* m_instrument = nullptr;
     std::vector<std::unique_ptr<ShellMidiPort>> m_proxies;

@@ -89,6 +89,13 @@ TEST(ThreadDeathTest, RealTimeSchedulingWithoutPrivilegeFailsCleanly)
 
 TEST(Thread, CancelStopsABlockedThread)
 {
+#ifdef __SANITIZE_THREAD__
+    // The thread checker cannot follow a thread cancelled inside a blocking
+    // call: the cancellation unwinds it while the checker's interceptor of
+    // that call has its ignores on, and the checker ends the program with
+    // "thread finished with ignores enabled", which no suppression matches.
+    GTEST_SKIP() << "the thread checker cannot follow a cancelled thread";
+#endif
     Thread thread(
         [](void*) -> void* {
             for (;;)

@@ -91,7 +91,7 @@ TEST_F(MainWindowEditCommands, APartCopiedFromThreeAndPastedOnNineIsEqualOffline
         if (online)
             stack.set(202, 3, 0, 2);
         window->selectMultiPart(9);
-        instrumentSide.written.clear();
+        instrumentSide.clearWritten();
         QElapsedTimer pasting;
         pasting.start();
         window->doPaste();
@@ -101,7 +101,7 @@ TEST_F(MainWindowEditCommands, APartCopiedFromThreeAndPastedOnNineIsEqualOffline
         EXPECT_EQ(voiceOf(9), voiceOf(3));
         EXPECT_EQ(arpeggioOf(9), arpeggioOf(3));
         EXPECT_FALSE(window->canUndo()) << "a paste empties the history";
-        EXPECT_EQ(instrumentSide.written.empty(), !online) << "only an online paste reaches the instrument";
+        EXPECT_EQ(instrumentSide.writtenCopy().empty(), !online) << "only an online paste reaches the instrument";
         EXPECT_TRUE(waitUntil([&] { return window->findChild<QLabel*>("overlay", Qt::FindDirectChildrenOnly)->isHidden(); }))
             << "the flash frame goes after its hold";
         window.reset();

@@ -31,7 +31,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -47,20 +49,24 @@ using namespace SaveLoad_vst_kelta_keltb;
     testing::AddGlobalTestEnvironment(new WidgetTest::XcbAppServerEnvironment);
 
 // A memory API whose synchronisation dialog, opened as after a load (no
-// option set), answers as told and is counted.
+// option set), answers as told and is counted; `opening` runs first, before
+// the dialog's synchronisation run writes what it takes from the instrument
+// into the model.
 class SaveLoadSyncAnswer : public J7RIMemAPI {
 public:
     using J7RIMemAPI::J7RIMemAPI;
     int MAPI_openSyncDialog(bool automatic, bool force, bool ignorePrevention) override
     {
-        if (!automatic && !force && !ignorePrevention)
-            ++syncDialogs;
-        else
+        if (automatic || force || ignorePrevention)
             return J7RIMemAPI::MAPI_openSyncDialog(automatic, force, ignorePrevention);
+        ++syncDialogs;
+        if (opening)
+            opening();
         return syncAnswer != 0 ? syncAnswer : J7RIMemAPI::MAPI_openSyncDialog(automatic, force, ignorePrevention);
     }
     int syncAnswer = 0;
     int syncDialogs = 0;
+    std::function<void()> opening;
 };
 
 // Folder permissions for the calling thread, as for a user: a process run
@@ -195,9 +201,15 @@ TEST_F(SaveLoadAddOnOnInstrument, AFailedSaveKeepsTheOldFileWholeAndSaveAsNewAnd
     choose(SaveLoadAction::New);
     EXPECT_NE(model(), saved);
 
+    // The model as the Open left it, read as it opens the synchronisation
+    // dialog: the run the dialog starts goes on after the command's end.
     const int syncDialogs = memapi().syncDialogs;
+    std::optional<std::map<std::pair<uint32_t, uint32_t>, QByteArray>> opened;
+    memapi().opening = [&] { opened = model(); };
     choose(SaveLoadAction::Open);
-    EXPECT_EQ(model(), saved);
+    memapi().opening = {};
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(*opened, saved);
     EXPECT_GT(memapi().syncDialogs, syncDialogs);
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }

@@ -106,6 +106,9 @@ protected:
     }
     void TearDown() override
     {
+        // The server first, as its fixture does: its worker finishes what it
+        // sends to the storage clients before their destruction begins.
+        server.reset();
         restricted.reset();
         free.reset();
         ServerFixture::TearDown();
