@@ -10,6 +10,8 @@
 #include "console/qobject/J7RQObject.h"
 #include "framework/memapi/CSimpleNotifier.h"
 
+#include "widgets/buttons/COnOffButton.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 
@@ -45,6 +47,21 @@ void MainWindowParts::attachPanels()
     for (std::size_t i = 0; i < m_leds.size(); ++i)
         m_leds[i] = &window.mixerSlot(ledPanels[i]);
     setEditModeHelp(false);
+    if (ModeSync* bar = window.modeSync())
+        QObject::connect(bar, &ModeSync::serviceAdviceChanged, &m_infoArea, [this] { setOnlineHelp(); });
+}
+
+void MainWindowParts::setOnlineHelp()
+{
+    ModeSync* bar = m_window.modeSync();
+    if (bar == nullptr)
+        return;
+    if (bar->serviceAdvice().isEmpty())
+        m_infoArea.removeInfoMessageList(bar->onlineButton());
+    else
+        m_infoArea.appendInfoMessageList(bar->onlineButton(),
+                                         QStringLiteral("Online Switch\n  ") +
+                                             QString(bar->serviceAdvice()).replace(QLatin1Char('\n'), QStringLiteral("\n  ")));
 }
 
 void MainWindowParts::setEditModeHelp(bool editScreenShown)
