@@ -163,6 +163,9 @@ signals:
     void modeChanging(bool changing);
     // Ports: a rescan connected the editor port.
     void portReconfigured();
+    // The MIDI service of a proxy came, went or says another problem
+    // (TMIDIProxyInOut::serviceProblem).
+    void midiServiceChanged();
 
 public slots:
     void bulkTimeOut();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QUuid>
 
 namespace MemAPI_vst_kelta_keltb {
@@ -23,6 +24,13 @@ public:
     // The open port of the direction (0 input, 1 output); null when none is
     // open or the proxy cannot choose ports.
     virtual QUuid portIdentity(int /*direction*/) const { return {}; }
+    // The MIDI service the proxy goes through ("ALSA", "JACK"), and what
+    // keeps it from running in a line for the person at the editor; the
+    // problem is empty while the service runs or for a proxy of no service.
+    // A change of either is told through the memory API's Qt object
+    // (midiServiceChanged). GUI thread.
+    virtual QString serviceName() const { return {}; }
+    virtual QString serviceProblem() const { return {}; }
 
 protected:
     ~TMIDIProxyInOut() = default;

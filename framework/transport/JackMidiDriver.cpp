@@ -105,10 +105,15 @@ void JackMidiDriver::look(bool portsCameOrWent)
 {
     QList<MidiEndpoint> sources = listed(MidiDirection::Source);
     QList<MidiEndpoint> destinations = listed(MidiDirection::Destination);
-    if (sources == m_lastSources && destinations == m_lastDestinations && !portsCameOrWent && !m_again)
+    // A server that came or went with no port of another client changes
+    // no list, only what keeps the service offline.
+    QString problem = m_session.problem();
+    if (sources == m_lastSources && destinations == m_lastDestinations && problem == m_lastProblem &&
+        !portsCameOrWent && !m_again)
         return;
     m_lastSources = std::move(sources);
     m_lastDestinations = std::move(destinations);
+    m_lastProblem = std::move(problem);
     m_again = m_listeners.notify();
 }
 

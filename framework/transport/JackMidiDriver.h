@@ -52,7 +52,8 @@ public:
 
 private:
     // The keeper's look, after each try, every half second and when ports
-    // came or went.
+    // came or went: the listeners are told when a list or the problem
+    // changed since the last look.
     void look(bool portsCameOrWent);
     QList<MidiEndpoint> listed(MidiDirection direction) const;
 
@@ -60,6 +61,7 @@ private:
     // The keeper's only:
     QList<MidiEndpoint> m_lastSources;
     QList<MidiEndpoint> m_lastDestinations;
+    QString m_lastProblem;
     bool m_again = false;
     // Last, so that it goes first: no look runs once it is gone.
     mutable JackSession m_session;

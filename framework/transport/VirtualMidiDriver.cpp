@@ -193,6 +193,12 @@ bool VirtualMidiDriver::available() const
     return m_running;
 }
 
+QString VirtualMidiDriver::problem() const
+{
+    std::unique_lock lock(m_mutex);
+    return m_running ? QString() : QStringLiteral("the virtual service is stopped");
+}
+
 QList<MidiEndpoint> VirtualMidiDriver::endpoints(MidiDirection direction) const
 {
     std::unique_lock lock(m_mutex);

@@ -36,8 +36,9 @@ public:
     void addDestination(const MidiEndpoint& endpoint);
     void addCable(const MidiEndpoint& endpoint);
     void remove(const MidiEndpoint& endpoint);
-    // A service that stops (not available, no endpoints) and starts again,
-    // as a JACK server that goes and comes back; listeners are told.
+    // A service that stops (not available, no endpoints, a problem) and
+    // starts again, as a JACK server that goes and comes back; listeners
+    // are told.
     void setRunning(bool running);
 
     // A device sends these bytes from `source`.
@@ -63,6 +64,7 @@ public:
 
     QString name() const override;
     bool available() const override;
+    QString problem() const override;
     QList<MidiEndpoint> endpoints(MidiDirection direction) const override;
     std::unique_ptr<MidiSourceLink> connectSource(const MidiEndpoint& source,
                                                   MidiPacketHandler handler) override;

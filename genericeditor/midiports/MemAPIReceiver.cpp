@@ -4,6 +4,7 @@
 
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
+#include "console/qobject/J7RQObject.h"
 
 #include "framework/memapi/IPrefsQuery.h"
 
@@ -31,6 +32,12 @@ void MemAPIReceiver::serviceCame()
 {
     if (J7RIMemAPI* instrument = J7RIMemAPI::of(&m_memapi))
         instrument->MAPI_reflectionMidiAudioPortPreferences(true);
+}
+
+void MemAPIReceiver::serviceChanged()
+{
+    if (J7RIMemAPI* instrument = J7RIMemAPI::of(&m_memapi))
+        emit instrument->qObject()->midiServiceChanged();
 }
 
 } // namespace GenericEditor_vst_kelta_keltb

@@ -24,6 +24,7 @@ public:
     // The instrument's memory API takes its port preferences again, as at
     // the start: the user's ports, else the first free instrument's.
     void serviceCame() override;
+    void serviceChanged() override;
 
 private:
     MemAPI_vst_kelta_keltb::IMemAPI& m_memapi;

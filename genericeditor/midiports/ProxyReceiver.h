@@ -16,6 +16,9 @@ public:
     // The MIDI service came (it was not there, or went and came back): its
     // ports are to be chosen again. On the GUI thread.
     virtual void serviceCame() = 0;
+    // The MIDI service came, went or says another problem
+    // (TInputOutput::serviceProblem). On the GUI thread.
+    virtual void serviceChanged() = 0;
 };
 
 } // namespace GenericEditor_vst_kelta_keltb

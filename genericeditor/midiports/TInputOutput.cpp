@@ -49,6 +49,7 @@ TInputOutput::TInputOutput(int index, PortStore store, std::shared_ptr<MidiDrive
 {
     updatePortInformation();
     m_serviceRan = m_driver->available();
+    m_toldProblem = m_driver->problem();
     m_serviceListener =
         std::make_unique<EndpointsListenerRegistration>(*m_driver, [this] { return serviceNotice(); });
 }
@@ -60,12 +61,40 @@ bool TInputOutput::serviceNotice()
         QMetaObject::invokeMethod(this, [this] { followService(); }, Qt::QueuedConnection);
     if (!runs)
         m_serviceRan = false;
+    if (problemChanged())
+        QMetaObject::invokeMethod(this, [this] { tellServiceChanged(); }, Qt::QueuedConnection);
     return false;
+}
+
+bool TInputOutput::problemChanged()
+{
+    QString problem = m_driver->problem();
+    std::lock_guard lock(m_problemMutex);
+    if (problem == m_toldProblem)
+        return false;
+    m_toldProblem = std::move(problem);
+    return true;
+}
+
+QString TInputOutput::serviceName() const
+{
+    return m_driver->name();
 }
 
 QString TInputOutput::serviceProblem() const
 {
     return m_driver->problem();
+}
+
+void TInputOutput::tellServiceChanged()
+{
+    ProxyReceiver* receiver = nullptr;
+    {
+        std::lock_guard lock(m_readMutex);
+        receiver = m_receiver.get();
+    }
+    if (receiver)
+        receiver->serviceChanged();
 }
 
 // The receiver changes on the GUI thread only, as here: it is told without

@@ -98,9 +98,12 @@ public:
     // What the transport's input dropped so far.
     Transport_vst_kelta_keltb::TMIDIInputCounters inputCounters() const;
 
-    // What keeps the MIDI service from running, for the window (Setup's
-    // port list, the online button's information); empty while it runs.
-    QString serviceProblem() const;
+    // The MIDI service's name, and what keeps it from running, for the
+    // window (Setup's port list, the online button's information); the
+    // problem is empty while it runs. A change reaches the receiver
+    // (serviceChanged) on the GUI thread.
+    QString serviceName() const override;
+    QString serviceProblem() const override;
 
     // The service's ports now, read at each call.
     int getNumPorts(int direction) const;
@@ -137,6 +140,10 @@ private:
     // thread (the port lists updated, the receiver told).
     bool serviceNotice();
     void followService();
+    // On the service's thread: whether the problem differs from the one
+    // last told, which it then becomes.
+    bool problemChanged();
+    void tellServiceChanged();
     void updateIdentities(int direction);
     void buildPortList(int direction);
     void closePort(int direction);
@@ -161,6 +168,8 @@ private:
     Transport_vst_kelta_keltb::TMIDIPortMap m_plugs[2];
     Selection m_selected[2];
     std::atomic<bool> m_serviceRan{false};
+    std::mutex m_problemMutex;
+    QString m_toldProblem;
     // Before the transport and after the members it reaches: no notice
     // runs once the proxy starts to go.
     std::unique_ptr<Transport_vst_kelta_keltb::EndpointsListenerRegistration> m_serviceListener;

@@ -6,6 +6,8 @@
 #include "console/addresses/InsideAddresses.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/midi/CIdentityRequest.h"
+#include "console/ports/OfflineAdvice.h"
+#include "console/qobject/J7RQObject.h"
 #include "console/syncmanagers/CAutoSyncManager.h"
 
 #include "framework/memapi/CSimpleNotifier.h"
@@ -96,8 +98,12 @@ void ModeSync::setupForm()
 void ModeSync::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 {
     m_memapi = memapi;
+    disconnect(m_serviceConnection);
     if (m_memapi == nullptr)
         return;
+    m_serviceConnection = connect(m_memapi->qObject(), &J7RQObject_vst_kelta_keltb::midiServiceChanged, this,
+                                  &ModeSync::updateServiceAdvice);
+    updateServiceAdvice();
     m_onlineNotifier = MemAPI_vst_kelta_keltb::CSimpleNotifier::Create(
         *m_memapi, this, QStringLiteral("00kEditorState/kOnline"), 0, SLOT(onlineChanged(int)));
     m_memapi->MAPI_assignServer(this, -1, -1, -1);
@@ -171,6 +177,16 @@ void ModeSync::dropSyncConnections()
 {
     disconnect(m_timeOutConnection);
     disconnect(m_abortConnection);
+}
+
+void ModeSync::updateServiceAdvice()
+{
+    QString advice = Console_vst_kelta_keltb::offlineAdvice(m_memapi);
+    if (advice == m_serviceAdvice)
+        return;
+    m_serviceAdvice = std::move(advice);
+    m_btnOnline->setToolTip(m_serviceAdvice);
+    emit serviceAdviceChanged();
 }
 
 void ModeSync::updateOnlineButton()

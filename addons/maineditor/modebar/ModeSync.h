@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 
@@ -43,6 +44,12 @@ public:
     int onlineFrame() const { return m_syncStarted ? 3 : m_online; }
     bool syncStarted() const { return m_syncStarted; }
     QLabel* compareMask() const { return m_compareMask; }
+    // Why the editor is offline for want of a MIDI service; empty while it runs.
+    QString serviceAdvice() const { return m_serviceAdvice; }
+    COnOffButton_vst_kelta_keltb* onlineButton() const { return m_btnOnline; }
+
+signals:
+    void serviceAdviceChanged();
 
 public slots:
     void compareMode(bool on);
@@ -53,6 +60,7 @@ public slots:
 private:
     void setupForm();
     void updateOnlineButton();
+    void updateServiceAdvice();
     void dropSyncConnections();
 
     const std::function<int()> m_compareKind;
@@ -67,6 +75,8 @@ private:
     COnOffButton_vst_kelta_keltb* m_btnOnline = nullptr;
     QMetaObject::Connection m_timeOutConnection;
     QMetaObject::Connection m_abortConnection;
+    QMetaObject::Connection m_serviceConnection;
+    QString m_serviceAdvice;
 };
 
 } // namespace MainEditor_vst_kelta_keltb

@@ -10,10 +10,36 @@
 #include "console/qobject/J7RQObject.h"
 #include "framework/memapi/CSimpleNotifier.h"
 
+#include "widgets/buttons/COnOffButton.h"
+
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace MainEditor_vst_kelta_keltb {
+
+namespace {
+
+// The words as lines of the information area, each indented and no wider
+// than `width` (0: one line); a word wider than the line stands alone.
+QString indentedLines(const QString& words, const QFontMetrics& metrics, int width)
+{
+    const QString indent = QStringLiteral("  ");
+    QString lines;
+    QString line;
+    for (const QString& word : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? indent + word : line + QLatin1Char(' ') + word;
+        if (width > 0 && !line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines += QLatin1Char('\n') + line;
+            line = indent + word;
+        } else {
+            line = longer;
+        }
+    }
+    return line.isEmpty() ? lines : lines + QLatin1Char('\n') + line;
+}
+
+} // namespace
 
 void endTemporaryModes(MainEditorIEditorExtensions_vst_kelta_keltb& window)
 {
@@ -45,6 +71,27 @@ void MainWindowParts::attachPanels()
     for (std::size_t i = 0; i < m_leds.size(); ++i)
         m_leds[i] = &window.mixerSlot(ledPanels[i]);
     setEditModeHelp(false);
+    if (ModeSync* bar = window.modeSync())
+        QObject::connect(bar, &ModeSync::serviceAdviceChanged, &m_infoArea, [this] { setOnlineHelp(); });
+}
+
+void MainWindowParts::setOnlineHelp()
+{
+    ModeSync* bar = m_window.modeSync();
+    if (bar == nullptr)
+        return;
+    if (bar->serviceAdvice().isEmpty()) {
+        m_infoArea.removeInfoMessageList(bar->onlineButton());
+        return;
+    }
+    const QLabel* label =
+        m_window.m_treeAndInfo != nullptr ? m_window.m_treeAndInfo->findChild<QLabel*>(QStringLiteral("info")) : nullptr;
+    const QFontMetrics metrics(label != nullptr ? label->font() : bar->font());
+    const int width = label != nullptr ? label->contentsRect().width() : 0;
+    QString help = QStringLiteral("Online Switch");
+    for (const QString& sentence : bar->serviceAdvice().split(QLatin1Char('\n')))
+        help += indentedLines(sentence, metrics, width);
+    m_infoArea.appendInfoMessageList(bar->onlineButton(), help);
 }
 
 void MainWindowParts::setEditModeHelp(bool editScreenShown)

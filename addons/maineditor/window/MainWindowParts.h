@@ -42,11 +42,15 @@ public:
     explicit MainWindowParts(MainEditorIEditorExtensions_vst_kelta_keltb& window);
     ~MainWindowParts() override;
 
-    // The mixers' note LEDs and the edit-mode switch's help text.
+    // The mixers' note LEDs, the edit-mode switch's help text and the
+    // online button's: why the editor is offline for want of a MIDI service.
     void attachPanels();
     // The edit-mode switch's help text for the screen shown: the edit
     // screen's (Part Edit Mode) or the mixer screen's (Mix Edit Mode).
     void setEditModeHelp(bool editScreenShown);
+    // The online button's help text: the mode bar's service advice, none
+    // while the service runs.
+    void setOnlineHelp();
 
     // Connects the memory API's screen, information and note signals and
     // registers the note-off callback.

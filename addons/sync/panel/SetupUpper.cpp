@@ -7,6 +7,8 @@
 #include "console/host/VstIVstConnect.h"
 #include "console/memapi/J7RIMemAPI.h"
 #include "console/ports/IMidiPortNameManager.h"
+#include "console/ports/OfflineAdvice.h"
+#include "console/qobject/J7RQObject.h"
 #include "framework/memapi/IClientServices.h"
 #include "framework/memapi/IPrefsQuery.h"
 #include "framework/utilities/BitmapFonts.h"
@@ -18,6 +20,7 @@
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QUuid>
@@ -140,6 +143,17 @@ SetupUpper::SetupUpper(QWidget* parent, J7RIMemAPI_vst_kelta_keltb* memapi)
     btnVoicePC->click();
     lblMessage1->hide();
     lblMessage2->hide();
+    if (m_memapi != nullptr)
+        connect(m_memapi->qObject(), &J7RQObject_vst_kelta_keltb::midiServiceChanged, this,
+                &SetupUpper::updateServiceAdvice);
+    updateServiceAdvice();
+}
+
+void SetupUpper::updateServiceAdvice()
+{
+    const QString advice = Console_vst_kelta_keltb::offlineAdvice(m_memapi);
+    lblServiceProblem->setText(advice);
+    lblServiceProblem->setVisible(!advice.isEmpty());
     updatePortType();
 }
 
@@ -192,6 +206,11 @@ void SetupUpper::dataPortChanged()
             lblMessage1->hide();
             lblMessage2->setVisible(!ready);
         }
+    }
+    // The service's line says more than an alert of the ports could.
+    if (lblServiceProblem->isVisibleTo(this)) {
+        lblMessage1->hide();
+        lblMessage2->hide();
     }
     if (ready != portReady) {
         portReady = ready;

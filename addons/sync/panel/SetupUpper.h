@@ -7,7 +7,9 @@
 // only in its widgets, loaded from and saved to the editor's preference
 // items; saving lets the memory API re-open the ports. portReady tells
 // whether the chosen ports are complete (updatePortEnable() on a change).
-// GUI thread only.
+// While the MIDI service does not run, the alert line says why and what to
+// do instead (Console_vst_kelta_keltb::offlineAdvice), followed as the
+// service changes. GUI thread only.
 
 #include "addons/sync/panel/SetupUpperForm.h"
 
@@ -59,6 +61,7 @@ public slots:
     void toggleVoiceDirection();
     void portChanged(CVPopup_vst_kelta_keltb* pVPopup);
     void dataPortChanged();
+    void updateServiceAdvice();
 
 private:
     struct SyncItem;

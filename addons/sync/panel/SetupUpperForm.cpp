@@ -11,6 +11,8 @@
 #include "widgets/popups/CVPopup.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPalette>
 #include <QStackedWidget>
 
 namespace SyncInit_vst_kelta_keltb {
@@ -124,6 +126,19 @@ void SetupUpperForm::setupUi(QFrame* frame)
     lblMessage1->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_setup.png"));
     lblMessage2 = placed<CExpress>(frame, "lblMessage2", QRect(78, 20, 406, 16));
     lblMessage2->setBackgroundPixmap(SyncPictures::picture(":/img/srdn_txt_alert_2_setup.png"));
+    lblServiceProblem = placed<QLabel>(frame, "lblServiceProblem", QRect(20, 2, 524, 48));
+    lblServiceProblem->setWordWrap(true);
+    lblServiceProblem->setAlignment(Qt::AlignCenter);
+    lblServiceProblem->setAutoFillBackground(true);
+    QFont problemFont = lblServiceProblem->font();
+    problemFont.setFamily(QStringLiteral("DejaVu Sans"));
+    problemFont.setPixelSize(11);
+    lblServiceProblem->setFont(problemFont);
+    QPalette problemColours = lblServiceProblem->palette();
+    problemColours.setColor(QPalette::Window, QColor(0x7a, 0x1e, 0x1e));
+    problemColours.setColor(QPalette::WindowText, Qt::white);
+    lblServiceProblem->setPalette(problemColours);
+    lblServiceProblem->hide();
     setupUpperBackground =
         background(frame, "setupUpperBackground", QRect(0, 52, 564, 248), ":/img/srdn_bak_set_and_sync.png");
 

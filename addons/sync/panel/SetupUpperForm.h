@@ -1,7 +1,7 @@
 #pragma once
 
 // The widget tree of the port and sync-direction panel on a frame: the two
-// alert texts, the merged and detail port pages, the three sync items with
+// alert texts and the MIDI service's line, the merged and detail port pages, the three sync items with
 // their direction groups, the device number and the auto-start switch. No
 // behaviour: the panel connects and fills it. GUI thread only.
 
@@ -14,6 +14,7 @@ class COnOffButton_vst_kelta_keltb;
 class CRadioButton_vst_kelta_keltb;
 class CVPopup_vst_kelta_keltb;
 class QFrame;
+class QLabel;
 class QStackedWidget;
 
 namespace SyncInit_vst_kelta_keltb {
@@ -21,6 +22,8 @@ namespace SyncInit_vst_kelta_keltb {
 struct SYNC_ADDON_EXPORT SetupUpperForm {
     CExpress* lblMessage1 = nullptr;
     CExpress* lblMessage2 = nullptr;
+    // Over the alert texts: why the MIDI service does not run and what to do.
+    QLabel* lblServiceProblem = nullptr;
     CBgFrame_vst_kelta_keltb* setupUpperBackground = nullptr;
     QStackedWidget* stackPortTypeBackground = nullptr;
     CBgFrame_vst_kelta_keltb* usbBackground = nullptr;

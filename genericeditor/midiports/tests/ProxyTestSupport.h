@@ -53,6 +53,8 @@ public:
     }
     bool wantsThru() const override { return m_thru; }
     void serviceCame() override { ++m_servicesCame; }
+    void serviceChanged() override { ++m_serviceChanges; }
+    int serviceChanges() const { return m_serviceChanges; }
     int servicesCame() const { return m_servicesCame; }
 
     void hold()
@@ -84,6 +86,7 @@ private:
     std::vector<Message> m_messages;
     bool m_holding = false;
     std::atomic<int> m_servicesCame{0};
+    std::atomic<int> m_serviceChanges{0};
 };
 
 // Hands everything to a receiver the test owns, so that the proxy letting
@@ -98,6 +101,7 @@ public:
     }
     bool wantsThru() const override { return m_receiver.wantsThru(); }
     void serviceCame() override { m_receiver.serviceCame(); }
+    void serviceChanged() override { m_receiver.serviceChanged(); }
 
 private:
     ProxyReceiver& m_receiver;

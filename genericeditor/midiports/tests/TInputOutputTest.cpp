@@ -205,6 +205,31 @@ TEST_F(TInputOutputTest, AServiceThatComesIsFollowedAndTheReceiverToldEachTimeIt
     io->connect(std::unique_ptr<ProxyReceiver>());
 }
 
+// The window says why the proxy's service does not run: the proxy answers
+// the service's line and tells its receiver, on the GUI thread, each time
+// the line changes (the service went, came), not at each look of the
+// service that finds it as it was.
+TEST_F(TInputOutputTest, TheReceiverIsToldEachChangeOfTheServicesProblem)
+{
+    auto io = proxy();
+    RecordingReceiver memapi;
+    connectTo(*io, memapi);
+    EXPECT_EQ(io->serviceName(), QStringLiteral("virtual"));
+    EXPECT_TRUE(io->serviceProblem().isEmpty());
+
+    service->setRunning(false);
+    ASSERT_TRUE(untilPosted([&] { return memapi.serviceChanges() == 1; }));
+    EXPECT_EQ(io->serviceProblem(), QStringLiteral("the virtual service is stopped"));
+    service->setRunning(false); // looked again, still stopped
+    service->setRunning(true);
+    ASSERT_TRUE(untilPosted([&] { return memapi.serviceChanges() >= 2; }));
+    EXPECT_TRUE(io->serviceProblem().isEmpty());
+    service->addSource(keyboard); // a change of ports only
+    QCoreApplication::processEvents();
+    EXPECT_EQ(memapi.serviceChanges(), 2);
+    io->connect(std::unique_ptr<ProxyReceiver>());
+}
+
 // The proxy between a keyboard (input) and a synth (output), ports selected.
 class SelectedProxyTest : public TInputOutputTest {
 protected:

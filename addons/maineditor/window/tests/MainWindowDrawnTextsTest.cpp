@@ -17,7 +17,13 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/tests/DrawnText.h"
 
+#include "addons/maineditor/modebar/ModeSync.h"
+#include "console/qobject/J7RQObject.h"
+#include "framework/memapi/TMIDIProxyInOut.h"
+#include "widgets/buttons/COnOffButton.h"
+
 #include <QCursor>
+#include <QFontMetrics>
 #include <QDir>
 #include <QTest>
 
@@ -141,6 +147,61 @@ TEST_F(MainWindowDrawnTexts, TheEditModeSwitchsHelpTextFollowsTheSlide)
     EXPECT_TRUE(drawsText(infoLabel(), MixEditModeHelp));
     ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return !window->isSlideRunning(); }, 5000));
     leave();
+}
+
+namespace {
+
+// The instrument side's proxy of a MIDI service that does not run until the
+// test clears its problem.
+class StoppedServiceProxy : public MemAPI_vst_kelta_keltb::TMIDIProxyInOut {
+public:
+    bool write(int, const void*) override { return false; }
+    void setReceiveChannelMessages(bool) override {}
+    QString serviceName() const override { return QStringLiteral("JACK"); }
+    QString serviceProblem() const override { return problem; }
+
+    QString problem = QStringLiteral("no JACK server \"default\" runs");
+};
+
+} // namespace
+
+// Offline for want of a MIDI service, the online button says why and what
+// to do, in its tool tip and in the information area under the pointer;
+// once the service runs it says nothing of it. The gallery keeps the window
+// (bin/../gallery/main_window_offline_advice.png).
+TEST_F(MainWindowDrawnTexts, OfflineForWantOfAMidiServiceTheOnlineButtonSaysWhyAndWhatToDo)
+{
+    StoppedServiceProxy proxy;
+    J7RIMemAPI_vst_kelta_keltb* memapi = window->memapi();
+    memapi->MAPI_associate(&proxy, memapi->MAPI_prefs(), 1, nullptr);
+    emit memapi->qObject()->midiServiceChanged();
+    QWidget* online = window->modeSync()->onlineButton();
+    EXPECT_EQ(online->toolTip(), QStringLiteral("Offline: no JACK server \"default\" runs.\n"
+                                                "Start the JACK server, then connect the instrument."));
+    enter(online);
+    const QString shown = infoLabel().text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Online Switch\n  Offline: no JACK server"))) << shown.toStdString();
+    EXPECT_EQ(shown.simplified(), QStringLiteral("Online Switch Offline: no JACK server \"default\" runs. Start the "
+                                                 "JACK server, then connect the instrument."));
+    EXPECT_TRUE(drawsText(infoLabel(), shown));
+    // Every line is drawn whole in the information area, none cut at its edge.
+    const QFontMetrics metrics(infoLabel().font());
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), infoLabel().contentsRect().width()) << line.toStdString();
+    EXPECT_LE(int(lines.size()) * metrics.lineSpacing(), infoLabel().contentsRect().height());
+    const QDir gallery(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    gallery.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(window->grab().save(gallery.filePath(QStringLiteral("main_window_offline_advice.png"))));
+    leave();
+
+    proxy.problem.clear();
+    emit memapi->qObject()->midiServiceChanged();
+    EXPECT_TRUE(online->toolTip().isEmpty());
+    enter(online);
+    EXPECT_FALSE(infoLabel().text().contains(QStringLiteral("Offline"))) << infoLabel().text().toStdString();
+    leave();
+    memapi->MAPI_associate(nullptr, memapi->MAPI_prefs(), 1, nullptr);
 }
 
 // Every label a person sees on one of the six mixers (once its tab and

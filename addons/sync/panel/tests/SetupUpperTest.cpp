@@ -11,6 +11,10 @@
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/popups/CVPopup.h"
 
+#include "console/qobject/J7RQObject.h"
+
+#include <QFontMetrics>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -97,6 +101,43 @@ TEST_F(SetupUpperFixture, AMissingSavedPortIsListedInItsAlertColourAndBlocksTheS
     EXPECT_TRUE(panel->savePrefsToMemAPI());
     EXPECT_EQ(stack.preferences.getProperty(574).toString(), QStringLiteral("kept"));
     EXPECT_EQ(stack.preferences.getProperty(578).toString(), QStringLiteral("KELTA/KELTB 9"));
+}
+
+// Without a MIDI service no port can be there: instead of "The chosen port
+// is missing." the alert line says why and what brings the service up, in
+// letters one can read on the dialog; once the service runs (a notice from
+// the proxy) the line goes and the port alert is back.
+TEST_F(SetupUpperFixture, WithoutAMidiServiceTheAlertLineSaysWhyAndWhatToDoUntilItRuns)
+{
+    stack.preferences.setProperty(578, QStringLiteral("KELTA/KELTB 9"));
+    stack.proxy.problem = QStringLiteral("there is no ALSA sequencer (/dev/snd/seq) and JACK is not in use");
+    makePanel();
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    const QLabel* line = panel->lblServiceProblem;
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->text(), QStringLiteral("Offline: there is no ALSA sequencer (/dev/snd/seq) and JACK is not in "
+                                           "use.\nLoad the ALSA sequencer (modprobe snd-seq), then connect the "
+                                           "instrument."));
+    EXPECT_TRUE(panel->lblMessage1->isHidden());
+    EXPECT_TRUE(panel->lblMessage2->isHidden());
+    // Both lines are drawn whole, in letters of a readable size, inside the panel.
+    const QFontMetrics metrics(line->font());
+    EXPECT_GE(metrics.height(), 11);
+    EXPECT_LE(line->heightForWidth(line->width()), line->height());
+    EXPECT_TRUE(panel->rect().contains(line->geometry()));
+    const QImage drawn = panel->grab(line->geometry()).toImage();
+    int white = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            white += qGray(drawn.pixel(x, y)) > 200;
+    EXPECT_GT(white, 200) << "the letters are drawn";
+    drawn.save(QStringLiteral("setup-service-problem.png"));
+
+    stack.proxy.problem.clear();
+    emit stack.memapi()->qObject()->midiServiceChanged();
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(panel->lblMessage1->isHidden()) << "the saved port is still missing";
 }
 
 TEST_F(SetupUpperFixture, ChoosingTheMergedPortMakesThePanelReadyAndSavesBothPortsOfTheDevice)

@@ -44,8 +44,13 @@ public:
         return 0;
     }
     QUuid portIdentity(int direction) const override { return open[direction == 0 ? 0 : 1]; }
+    QString serviceName() const override { return service; }
+    QString serviceProblem() const override { return problem; }
 
     QUuid open[2];
+    // The MIDI service and what keeps it from running (empty: it runs).
+    QString service = QStringLiteral("ALSA");
+    QString problem;
 
 private:
     mutable std::mutex m_mutex;
