@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -118,6 +119,12 @@ public:
             return true;
         });
         m_ending.push_back({std::move(keeper), std::move(ended)});
+    }
+
+    bool allEnded()
+    {
+        std::lock_guard lock(m_mutex);
+        return std::all_of(m_ending.begin(), m_ending.end(), [](Ending& ending) { return ending.ended(); });
     }
 
     ~EndingKeepers()
@@ -306,6 +313,17 @@ JackSession::~JackSession()
             m_core->stateChanged.wait(lock, [this] { return !m_core->inChanged; });
     }
     EndingKeepers::instance().add(std::move(m_thread), [core = m_core] { return core->ended.load(); });
+}
+
+bool JackSession::closingsEnded(std::chrono::milliseconds bound)
+{
+    const auto until = std::chrono::steady_clock::now() + bound;
+    while (!EndingKeepers::instance().allEnded()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5)); // a keeper's close in libjack
+    }
+    return true;
 }
 
 std::mutex& JackSession::clientsLock()

@@ -71,6 +71,13 @@ public:
     // process takes it too.
     static std::mutex& clientsLock();
 
+    // Waits up to `bound` until the clients of every session that went are
+    // closed (a session's keeper closes its client after the session has
+    // gone); true when they are. A server that ends while one of its
+    // clients is being closed can leave libjack waiting for ever, so
+    // whoever stops a server it made waits for this first.
+    static bool closingsEnded(std::chrono::milliseconds bound);
+
     // Whether a client name is one of this product's sessions.
     static bool isProductClient(const QString& client);
 

@@ -28,17 +28,6 @@ constexpr const char* alsaSequencerDevice = "/dev/snd/seq";
 
 constexpr const char* noSequencer = "there is no ALSA sequencer (/dev/snd/seq) and JACK is not in use";
 
-// One line in the process, however many editors and ports find the
-// sequencer missing, in place of the service libraries' own lines.
-void tellUnreachable()
-{
-    static std::once_flag told;
-    std::call_once(told, [] {
-        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: %s; the editor stays offline\n",
-                     noSequencer);
-    });
-}
-
 // RtMidi reports through this instead of printing or throwing.
 void keepError(RtMidiError::Type, const std::string& text, void* error)
 {
@@ -146,11 +135,17 @@ RtMidiDriver::~RtMidiDriver()
         m_watcher.join();
 }
 
+// One line for each driver, however many ports find the sequencer missing,
+// in place of the service libraries' own lines; and one when it is found
+// again after that.
 bool RtMidiDriver::serviceThere() const
 {
     const bool there = QFile::exists(QLatin1String(alsaSequencerDevice));
-    if (!there)
-        tellUnreachable();
+    if (!there && !m_toldUnreachable.exchange(true))
+        std::fprintf(stderr, "KELTA_KELTB: the MIDI service is unreachable: %s; the editor stays offline\n",
+                     noSequencer);
+    else if (there && m_toldUnreachable.exchange(false))
+        std::fprintf(stderr, "KELTA_KELTB: the ALSA sequencer is there now; the editor looks for the instrument\n");
     return there;
 }
 
@@ -174,9 +169,11 @@ bool RtMidiDriver::makeListers() const
 {
     if (m_listersTried)
         return m_sourceLister && m_destinationLister;
-    m_listersTried = true;
+    // Without the sequencer the listers are tried again at the next look,
+    // so that a sequencer loaded later is met.
     if (!serviceThere())
         return false;
+    m_listersTried = true;
     try {
         m_sourceLister = std::make_unique<RtMidiIn>(rtApi, clientName);
         m_destinationLister = std::make_unique<RtMidiOut>(rtApi, clientName);
@@ -285,6 +282,7 @@ void RtMidiDriver::watch()
 {
     QList<MidiEndpoint> sources = endpoints(MidiDirection::Source);
     QList<MidiEndpoint> destinations = endpoints(MidiDirection::Destination);
+    QString lastProblem = problem();
     bool again = false; // a listener could not follow the last change yet
     for (;;) {
         {
@@ -296,9 +294,11 @@ void RtMidiDriver::watch()
         }
         QList<MidiEndpoint> nowSources = endpoints(MidiDirection::Source);
         QList<MidiEndpoint> nowDestinations = endpoints(MidiDirection::Destination);
-        if (nowSources != sources || nowDestinations != destinations || again) {
+        QString nowProblem = problem();
+        if (nowSources != sources || nowDestinations != destinations || nowProblem != lastProblem || again) {
             sources = std::move(nowSources);
             destinations = std::move(nowDestinations);
+            lastProblem = std::move(nowProblem);
             again = m_listeners.notify();
         }
     }

@@ -3,6 +3,7 @@
 #include "framework/transport/EndpointListeners.h"
 #include "framework/transport/MidiDriver.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -59,7 +60,8 @@ private:
     mutable std::mutex m_mutex;
     mutable std::unique_ptr<RtMidiIn> m_sourceLister;
     mutable std::unique_ptr<RtMidiOut> m_destinationLister;
-    mutable bool m_listersTried = false;
+    mutable bool m_listersTried = false; // set once the sequencer was there
+    mutable std::atomic<bool> m_toldUnreachable{false}; // the log says it is missing
     mutable QString m_listerError; // what the listers last reported
     EndpointListeners m_listeners;
     std::condition_variable m_stopWatching;

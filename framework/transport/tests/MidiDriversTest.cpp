@@ -116,7 +116,8 @@ namespace {
 // Each instance looks for its service and says in one line of its own what
 // keeps it offline, in place of the service libraries' lines; with no JACK
 // server it opens no JACK client, which would make the user's JACK
-// metadata database. The ALSA sequencer's absence is said once.
+// metadata database. The ALSA sequencer's absence, too, is said once an
+// instance.
 TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithoutAJackClient)
 {
     const std::string server = "kelta-no-such-server-" + std::to_string(getpid());
@@ -155,7 +156,10 @@ TEST(MidiDriversTest, AServiceThatCannotBeReachedIsSaidInOneLineAnInstanceWithou
     ASSERT_EQ(jackLines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_NE(jackLines[0].section(QLatin1Char(':'), 0, 0), jackLines[1].section(QLatin1Char(':'), 0, 0))
         << "each line names its instance";
-    EXPECT_LE(lines.size(), alsaThere ? 2 : 3) << lines.join(QLatin1Char('\n')).toStdString();
+    if (!alsaThere) {
+        EXPECT_EQ(lines.filter(QStringLiteral("no ALSA sequencer")).size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(lines.size(), alsaThere ? 2 : 4) << lines.join(QLatin1Char('\n')).toStdString();
     for (const QString& line : lines)
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^KELTA_KELTB( [0-9]+)?: the MIDI service is unreachable: "))
                         .match(line)

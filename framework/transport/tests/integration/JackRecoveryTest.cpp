@@ -4,6 +4,7 @@
 #include "PrivateJackServer.h"
 
 #include "framework/transport/JackMidiDriver.h"
+#include "framework/transport/JackSession.h"
 #include "framework/transport/TMacMIDI.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,14 @@ protected:
             GTEST_SKIP() << "jackd is not installed";
         testing::internal::CaptureStderr();
     }
+    // The service's client is closed before the server stops: a server that
+    // ends while a client of it is being closed can leave libjack waiting for
+    // ever, and the next case's opens behind it.
     void TearDown() override
     {
-        if (captured)
-            return;
         transport.reset();
         service.reset();
+        EXPECT_TRUE(Transport_vst_kelta_keltb::JackSession::closingsEnded(std::chrono::seconds(20)));
         log();
     }
     QString log()

@@ -4,6 +4,7 @@
 #include "genericeditor/midiports/tests/ProxyTestSupport.h"
 
 #include "framework/transport/JackMidiDriver.h"
+#include "framework/transport/JackSession.h"
 #include "framework/transport/tests/integration/JackTestSupport.h"
 #include "framework/transport/tests/integration/PrivateJackServer.h"
 
@@ -55,6 +56,11 @@ TEST(ServiceProblemJackTest, AServerStartedAfterTheProxyTakesTheProblemAway)
         << io->serviceProblem().toStdString();
     io->connect(std::unique_ptr<ProxyReceiver>());
     io.reset();
+    // The service's client is closed before the server stops: a server that
+    // ends while a client of it is being closed can leave libjack waiting
+    // for ever, and the process's exit behind it.
+    service.reset();
+    EXPECT_TRUE(Transport_vst_kelta_keltb::JackSession::closingsEnded(std::chrono::seconds(20)));
     QSettings(QSettings::UserScope, location.organisation, location.application).clear();
 }
 
