@@ -29,7 +29,8 @@
 # process a session and a module dated back before the scan.
 #
 # A bundle built with AddressSanitizer runs in the host with the sanitizer's
-# run-time preloaded (scripts/ardour-host.sh).
+# run-time preloaded (scripts/ardour-host.sh); one built with ThreadSanitizer
+# cannot run in it, and the check is skipped.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,6 +67,7 @@ export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 # How the host runs: as it is, or with the sanitizers' run-times preloaded.
 install_bundle "$bundle" "$work" || fail "no module in $bundle"
+[[ -z $unhostable ]] || skip "$unhostable"
 binaries=$(dirname "$module")
 if [[ $sanitized == 1 ]]; then
     echo "ardour-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"

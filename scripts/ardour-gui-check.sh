@@ -24,7 +24,8 @@
 # build/) or without Ardour the check is skipped with exit status 77.
 #
 # A bundle built with the sanitizers runs in the host with their run-times
-# preloaded (scripts/ardour-host.sh).
+# preloaded (scripts/ardour-host.sh); one built with ThreadSanitizer cannot
+# run in it, and the check is skipped.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -83,6 +84,7 @@ cat >"$HOME/.config/ardour7/config" <<EOF
 EOF
 
 install_bundle "$bundle" "$work" || fail "no module $module"
+[[ -z $unhostable ]] || skip "$unhostable"
 [[ $sanitized == 0 ]] ||
     echo "ardour-gui-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
 

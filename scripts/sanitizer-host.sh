@@ -9,12 +9,23 @@
 # (vst/hostcheck/tests/fixture/SanitizerFirst.c says why), and leak checks
 # off: the host's own leaks are not the plug-in's. `sanitized` is 1 then,
 # else 0.
+#
+# A module built with ThreadSanitizer cannot run in such a host at all: its
+# run-time needs more static TLS than a library loaded after start-up gets
+# ("cannot allocate memory in static TLS block"), and preloading it would
+# check the whole host. `unhostable` names that reason then (else it is
+# empty), and the callers skip their check with it.
 sanitizer_host() {
     local module=$1 work=$2 asan ubsan
     local source_tree
     source_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     host=(env)
     sanitized=0
+    unhostable=
+    if ldd "$module" | awk '$1 ~ /^libtsan\.so/ {found=1} END {exit !found}'; then
+        unhostable="the bundle is built with ThreadSanitizer, whose run-time a host built without it cannot load"
+        return 0
+    fi
     asan=$(ldd "$module" | awk '$1 ~ /^libasan\.so/ {print $3}') || true
     [[ -n $asan ]] || return 0
     ubsan=$(ldd "$module" | awk '$1 ~ /^libubsan\.so/ {print $3}') || true

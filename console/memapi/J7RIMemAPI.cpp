@@ -287,6 +287,9 @@ void J7RMemAPIEngine_vst_kelta_keltb::endThreads()
     m_face.stopTask();
     if (m_qObject != nullptr)
         m_qObject->stopActiveSense();
+    closeMidiInput();
+    if (m_protocol != nullptr)
+        m_protocol->stopReceiveSide();
 }
 
 void J7RMemAPIEngine_vst_kelta_keltb::closeMidiInput()

@@ -374,8 +374,10 @@ private:
     void endServerStack();
     // The last Release(), before the face's destruction begins: the model
     // service's polling task, which calls into the face and may write to the
-    // MIDI output, and the active-sense probe stop for good (joined), so that
-    // no thread calls the face while its destructors rewrite it. [waits]
+    // MIDI output, and the active-sense probe stop for good (joined); MIDI
+    // input closes and the receive threads, which ask the face through the
+    // protocol port, stop for good (joined), so that no thread calls the
+    // face while its destructors rewrite it. [waits]
     void endThreads();
     void closeMidiInput();
     void releaseBulkStack();
@@ -388,8 +390,9 @@ private:
     // order, after the components above are made and before they go: the ports go
     // back to the process's lists; the translator goes; the undo buffers are
     // flushed; input closes (a read under way finishes first, later ones are
-    // refused), so that no MIDI thread reaches the protocol objects, which go
-    // next (they stop their receive threads first); the bulk stack and the
+    // refused; endThreads() closed it already), so that no MIDI thread
+    // reaches the protocol objects, which go next (their receive threads
+    // stopped in endThreads()); the bulk stack and the
     // contents go; the document, then the model and the jobs the buffers
     // use; the server stack last. The face's last Release() deletes the
     // face, whose one member, this engine, goes with the members in this order.

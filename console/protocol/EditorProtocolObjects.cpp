@@ -55,10 +55,16 @@ EditorProtocolObjects::ReceiveThreads::ReceiveThreads() = default;
 
 EditorProtocolObjects::ReceiveThreads::~ReceiveThreads()
 {
+    stop();
+}
+
+void EditorProtocolObjects::ReceiveThreads::stop()
+{
     std::unique_ptr<CMidiReceiveThread> receive;
     std::unique_ptr<CPreMidiReceiveThread> preReceive;
     {
         std::unique_lock lock(m_lock);
+        m_stopped = true;
         receive = std::move(m_receive);
         preReceive = std::move(m_preReceive);
     }
@@ -70,6 +76,8 @@ EditorProtocolObjects::ReceiveThreads::~ReceiveThreads()
 void EditorProtocolObjects::ReceiveThreads::create(CMidiReceive& dispatcher)
 {
     std::unique_lock lock(m_lock);
+    if (m_stopped)
+        return;
     m_receive = std::make_unique<CMidiReceiveThread>(dispatcher);
     m_preReceive = std::make_unique<CPreMidiReceiveThread>(dispatcher, m_receive.get());
 }
@@ -154,6 +162,11 @@ void EditorProtocolObjects::createSyncObjects()
 bool EditorProtocolObjects::hasReceiveSide() const
 {
     return m_dispatcher.get() != nullptr && m_threads.exist();
+}
+
+void EditorProtocolObjects::stopReceiveSide()
+{
+    m_threads.stop();
 }
 
 void EditorProtocolObjects::enqueueReceive(const unsigned char* data, int length)

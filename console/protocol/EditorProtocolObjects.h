@@ -76,6 +76,7 @@ public:
 
     // --- Receive side ---
     bool hasReceiveSide() const override;
+    void stopReceiveSide() override;
     void enqueueReceive(const unsigned char* data, int length) override;
     // Into the pre-receive thread, which hands each message on to the
     // receive thread once it has taken it.
@@ -135,7 +136,10 @@ private:
         ReceiveThreads(const ReceiveThreads&) = delete;
         ReceiveThreads& operator=(const ReceiveThreads&) = delete;
 
+        // Makes both threads, unless stop() has run.
         void create(J7REditorMidi_vst_kelta_keltb::CMidiReceive& dispatcher);
+        // Takes both threads out, then stops and joins them; for good.
+        void stop();
         bool exist() const;
         void enqueueReceive(const unsigned char* data, int length);
         // Into the pre-receive thread, which hands the message on to the
@@ -150,6 +154,7 @@ private:
         alignas(64) mutable std::shared_mutex m_lock;
         std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CMidiReceiveThread> m_receive;
         std::unique_ptr<J7REditorMidi_vst_kelta_keltb::CPreMidiReceiveThread> m_preReceive;
+        bool m_stopped = false;
     };
 
     // Stops the synchronous bulk sender's thread (joined). That thread may

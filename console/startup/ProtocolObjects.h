@@ -55,6 +55,10 @@ public:
 
     // Whether the dispatcher and both receive threads exist.
     virtual bool hasReceiveSide() const = 0;
+    // Stops both receive threads for good (joined), before the memory API's
+    // destruction begins: messages queued later are dropped, and the
+    // threads are not made again. [waits]
+    virtual void stopReceiveSide() = 0;
     bool hasReceiveDispatcher() const override { return hasReceiveSide(); }
     // Each queue takes its own copy; the pre-receive thread counts
     // heartbeats and bulk replies, the receive thread dispatches. A message

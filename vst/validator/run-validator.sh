@@ -19,7 +19,8 @@
 # run-times preloaded (scripts/sanitizer-host.sh).
 #
 # Exit status 0 when every test passed, 1 when any failed, 77 (skipped)
-# without the validator's sources or without the bundle.
+# without the validator's sources, without the bundle or with a bundle built
+# with ThreadSanitizer, which a validator built without it cannot load.
 set -euo pipefail
 
 source_tree=$(cd "$(dirname "$0")/../.." && pwd)
@@ -75,6 +76,7 @@ chmod 700 "$work/runtime"
 
 source "$source_tree/scripts/sanitizer-host.sh"
 sanitizer_host "$module" "$work"
+[[ -z $unhostable ]] || skip "$unhostable"
 
 echo "vst3-validator: $validator $* $bundle"
 status=0

@@ -151,7 +151,9 @@ TEST(J7RIMemAPITest, StartUpAndTeardownDriveTheProtocolObjectsInOrder)
     EXPECT_EQ((std::vector<std::string>{"portNameManager", "createSyncObjects", "createReceiveSide"}), log);
     log.clear();
     memapi.reset();
-    EXPECT_EQ((std::vector<std::string>{"releaseMidiPort", "~protocol"}), log);
+    // The receive side stops before the first member goes: its threads ask the
+    // memory API through its virtual functions, which the destructors rewrite.
+    EXPECT_EQ((std::vector<std::string>{"stopReceiveSide", "releaseMidiPort", "~protocol"}), log);
 }
 
 namespace {

@@ -253,6 +253,17 @@ TEST_F(J7RProtocolTest, TeardownStopsTheThreadsWithMessagesStillQueued)
     SUCCEED();
 }
 
+TEST_F(J7RProtocolTest, StoppedReceiveThreadsRefuseMessagesAndAreNotMadeAgain)
+{
+    auto& protocol = *memapi->protocolObjects();
+    protocol.stopReceiveSide();
+    EXPECT_FALSE(protocol.hasReceiveSide());
+    Bytes const heartbeat = parameterChange(kHeartBeatAdrs);
+    EXPECT_FALSE(protocol.enqueueFromInstrument(heartbeat.data(), static_cast<int>(heartbeat.size())));
+    protocol.createReceiveSide();
+    EXPECT_FALSE(protocol.hasReceiveSide());
+}
+
 // The transport's thread, delivering the instrument's messages until the
 // protocol port goes, and a few more then; it counts the messages accepted
 // before and after.

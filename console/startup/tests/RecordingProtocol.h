@@ -24,6 +24,11 @@ public:
     }
     void createSyncObjects() override { m_log.push_back("createSyncObjects"); }
     bool hasReceiveSide() const override { return receiveSide; }
+    void stopReceiveSide() override
+    {
+        m_log.push_back("stopReceiveSide");
+        receiveSide = false;
+    }
     void enqueueReceive(const unsigned char* data, int length) override { received.emplace_back(data, data + length); }
     bool enqueueFromInstrument(const unsigned char* data, int length) override
     {

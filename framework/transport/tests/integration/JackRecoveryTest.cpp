@@ -24,9 +24,19 @@ class JackRecoveryTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A skipped case captured nothing, and its teardown reads nothing.
+        captured = true;
+#ifdef __SANITIZE_THREAD__
+        // Closing a client, libjack cancels its threads inside a blocking
+        // call, while the thread checker's interceptor of that call has its
+        // ignores on: the checker ends the program with "thread finished with
+        // ignores enabled", which no suppression matches.
+        GTEST_SKIP() << "the thread checker cannot follow libjack's cancelled threads";
+#endif
         if (!PrivateJackServer::installed())
             GTEST_SKIP() << "jackd is not installed";
         testing::internal::CaptureStderr();
+        captured = false;
     }
     // The service's client is closed before the server stops: a server that
     // ends while a client of it is being closed can leave libjack waiting for
