@@ -1,6 +1,6 @@
 #include "console/ports/OfflineAdvice.h"
 
-#include "console/memapi/J7RIMemAPI.h"
+#include "framework/memapi/IMemAPI.h"
 #include "framework/memapi/TMIDIProxyInOut.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ QString offlineAdvice(const QString& service, const QString& problem)
            QCoreApplication::translate("OfflineAdvice", remedy);
 }
 
-QString offlineAdvice(const J7RIMemAPI_vst_kelta_keltb* memapi)
+QString offlineAdvice(const MemAPI_vst_kelta_keltb::IMemAPI* memapi)
 {
     const MemAPI_vst_kelta_keltb::TMIDIProxyInOut* proxy =
         memapi != nullptr ? memapi->MAPI_ioProxy(InstrumentSide) : nullptr;

@@ -4,7 +4,9 @@
 
 #include <QString>
 
-class J7RIMemAPI_vst_kelta_keltb;
+namespace MemAPI_vst_kelta_keltb {
+class IMemAPI;
+}
 
 namespace Console_vst_kelta_keltb {
 
@@ -16,6 +18,6 @@ CONSOLE_EXPORT QString offlineAdvice(const QString& service, const QString& prob
 
 // The same for the memory API's instrument-side proxy; empty without one.
 // GUI thread.
-CONSOLE_EXPORT QString offlineAdvice(const J7RIMemAPI_vst_kelta_keltb* memapi);
+CONSOLE_EXPORT QString offlineAdvice(const MemAPI_vst_kelta_keltb::IMemAPI* memapi);
 
 } // namespace Console_vst_kelta_keltb
