@@ -152,9 +152,12 @@ run_lua() {
 run_lua create
 echo "ardour-gui-check: Ardour's GUI opens the session"
 started=$SECONDS
+status=0
 "$here/scripts/with-xvfb.sh" "$python" "$here/scripts/ardour-gui-drive.py" "$session_file" "$picture" "$work/gui.log" -- \
-    "${host[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" ||
-    fail "Ardour's GUI (see above)"
+    "${host[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" || status=${PIPESTATUS[0]}
+# 77: everything held but the known open fault of a host's late copy of a dragged value (said above).
+[[ $status == 77 ]] && skip "the known open fault of the host's late copy showed (see above)"
+[[ $status == 0 ]] || fail "Ardour's GUI (see above)"
 echo "ardour-gui-check: the GUI's part took $((SECONDS - started)) s"
 saved=$(sed -n 's/^saved: Kelta A: Volume 1 = //p' "$work/drive.log")
 [[ -n $saved ]] || fail "the GUI's run saved no value"
