@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -426,10 +427,11 @@ void drawLamp(QPainter& painter, const Cell& cell)
     }
 }
 
-void drawTab(QPainter& painter, const Cell& cell)
+namespace {
+
+// A tab's face with its words, lit or not.
+void drawTabFace(QPainter& painter, const QRectF& face, const QString& words, const QColor& colour, bool on)
 {
-    const State state = stateOf(cell);
-    const QRectF face = cell.rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     const double radius = std::min(3.0, face.height() / 3);
     shape.moveTo(face.bottomLeft());
@@ -439,13 +441,36 @@ void drawTab(QPainter& painter, const Cell& cell)
     shape.quadTo(face.topRight(), QPointF(face.right(), face.top() + radius));
     shape.lineTo(face.bottomRight());
     shape.closeSubpath();
-    const bool on = state == State::On || state == State::Pressed;
-    painter.setPen(QPen(on ? cell.colour().darker(250) : QColor(20, 20, 22), 1));
-    painter.setBrush(on ? vertical(face, cell.colour().lighter(120), cell.colour())
+    painter.setPen(QPen(on ? colour.darker(250) : QColor(20, 20, 22), 1));
+    painter.setBrush(on ? vertical(face, colour.lighter(120), colour)
                         : vertical(face, QColor(70, 70, 74), QColor(44, 44, 48)));
     painter.drawPath(shape);
-    writeFitted(painter, face.adjusted(1, 0, -1, 0), cell.words(), on ? QColor(Qt::white) : DimInk,
+    writeFitted(painter, face.adjusted(1, 0, -1, 0), words, on ? QColor(Qt::white) : DimInk,
                 int(std::min(11.0, face.height() - 2)));
+}
+
+} // namespace
+
+void drawTab(QPainter& painter, const Cell& cell)
+{
+    const State state = stateOf(cell);
+    drawTabFace(painter, cell.rect.adjusted(0.5, 0.5, -0.5, -0.5), cell.words(), cell.colour(),
+                state == State::On || state == State::Pressed);
+}
+
+void drawTabRow(QPainter& painter, const Cell& cell)
+{
+    const QStringList words = cell.caption.split(QLatin1Char('|'));
+    const QRectF r = cell.rect;
+    painter.fillRect(r, QColor(30, 30, 34));
+    const int count = int(words.size());
+    const int share = int(r.width()) / count;
+    const int first = int(r.width()) - share * (count - 1);
+    for (int tab = 0; tab < count; ++tab) {
+        const double left = tab == 0 ? 0 : first + share * (tab - 1);
+        const QRectF face(r.left() + left + 0.5, r.top() + 0.5, (tab == 0 ? first : share) - 1, r.height() - 1);
+        drawTabFace(painter, face, words[tab], cell.colour(), tab == cell.frame);
+    }
 }
 
 void drawEntry(QPainter& painter, const Cell& cell)

@@ -47,6 +47,7 @@ void drawHandle(QPainter& painter, const Cell& cell);
 void drawButton(QPainter& painter, const Cell& cell);
 void drawLamp(QPainter& painter, const Cell& cell);
 void drawTab(QPainter& painter, const Cell& cell);
+void drawTabRow(QPainter& painter, const Cell& cell);
 void drawEntry(QPainter& painter, const Cell& cell);
 void drawSpin(QPainter& painter, const Cell& cell);
 void drawRotarySwitch(QPainter& painter, const Cell& cell);

@@ -58,6 +58,8 @@ Drawing drawingOf(PictureKind kind)
         return drawLamp;
     case PictureKind::Tab:
         return drawTab;
+    case PictureKind::TabRow:
+        return drawTabRow;
     case PictureKind::Entry:
         return drawEntry;
     case PictureKind::Spin:
@@ -120,6 +122,7 @@ bool coversItsCells(const PictureRow& row)
     case PictureKind::Plate:
     case PictureKind::Banner:
     case PictureKind::Highlight:
+    case PictureKind::TabRow:
     case PictureKind::Background:
     case PictureKind::About:
     case PictureKind::Plain:

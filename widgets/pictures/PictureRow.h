@@ -29,6 +29,8 @@ enum class PictureKind : unsigned char {
     Button,       // a push or toggle button with its caption: off, on, pressed, disabled
     Lamp,         // a small lamp: off, on (radio and check marks)
     Tab,          // a tab with its caption: off, on
+    TabRow,       // a row of tabs, one a word of the caption ("|" between), tab f lit in frame f;
+                  // the tabs share the width, the first taking what the division leaves over
     Entry,        // an entry of a list with its caption at the left: off, on
     Spin,         // up and down arrows: none, upper or lower pressed
     RotarySwitch, // a switch whose pointer stands on position f of n

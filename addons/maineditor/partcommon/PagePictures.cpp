@@ -78,8 +78,10 @@ constexpr PictureLabel BakArpLabels[] = {
     {LabelStyle::Caption, {396, 162, 99, 10}, "Synchro Quantize Value"},
     {LabelStyle::Caption, {2, 165, 65, 10}, "Voice with ARP"},
     {LabelStyle::Caption, {173, 208, 29, 10}, "Select"},
-    {LabelStyle::Caption, {2, 285, 100, 10}, "Velocity Rate Offset ARP1"},
-    {LabelStyle::Caption, {35, 328, 107, 10}, "Gate Time Rate Offset ARP1"},
+    // The offsets of the selection whose tab is lit: their captions name no
+    // selection.
+    {LabelStyle::Caption, {0, 286, 72, 8}, "Velocity Rate Offset"},
+    {LabelStyle::Caption, {50, 327, 85, 8}, "Gate Time Rate Offset"},
     {LabelStyle::Caption, {2, 376, 58, 10}, "Velocity Rate"},
     {LabelStyle::Caption, {73, 376, 64, 10}, "GateTime Rate"},
     {LabelStyle::Caption, {153, 376, 53, 10}, "Unit Multiply"},
@@ -100,26 +102,36 @@ constexpr PictureLabel BakArpLabels[] = {
 };
 
 // The labels of srdn_bak_controlset.png: what the part receives, then
-// the controller sets (all a voice's page shows).
-constexpr std::array<PictureLabel, 13> ReceiveLabels{{
-    {LabelStyle::Caption, {2, 49, 103, 10}, "Receive Program Change"},
-    {LabelStyle::Caption, {110, 49, 80, 10}, "Receive Pitch Bend"},
-    {LabelStyle::Caption, {146, 70, 99, 10}, "Receive Control Change"},
-    {LabelStyle::Caption, {205, 49, 99, 10}, "Receive Volume/Expression"},
-    {LabelStyle::Caption, {283, 70, 103, 10}, "Receive Modulation Wheel"},
-    {LabelStyle::Caption, {322, 49, 108, 10}, "Receive Foot Controller 1"},
-    {LabelStyle::Caption, {400, 70, 70, 10}, "Receive Assign 1"},
-    {LabelStyle::Caption, {436, 49, 77, 10}, "Receive A.Function 1"},
-    {LabelStyle::Caption, {2, 75, 85, 10}, "Receive Bank Select"},
-    {LabelStyle::Caption, {70, 96, 100, 10}, "Receive Ch After Touch"},
-    {LabelStyle::Caption, {229, 96, 51, 10}, "Receive Pan"},
-    {LabelStyle::Caption, {283, 96, 67, 10}, "Receive Sustain"},
-    {LabelStyle::Caption, {361, 96, 108, 10}, "Receive Ribbon Controller"},
+// the controller sets (all a voice's page shows). A receive switch of the
+// upper row has its caption over it, one of the lower row under it, in the
+// controllers' short names where the columns are narrow (the tool tips
+// carry the whole names), all in the one size the narrowest allow.
+constexpr std::array<PictureLabel, 19> ReceiveLabels{{
+    {LabelStyle::Heading, {2, 26, 140, 14}, "Receive Switch"},
+    {LabelStyle::Caption, {2, 51, 75, 8}, "Program Change"},
+    {LabelStyle::Caption, {90, 51, 61, 8}, "Pitch Bend"},
+    {LabelStyle::Caption, {160, 51, 71, 8}, "Control Change"},
+    {LabelStyle::Caption, {237, 51, 32, 8}, "Vol/Exp"},
+    {LabelStyle::Caption, {270, 51, 45, 8}, "ModWheel"},
+    {LabelStyle::Caption, {315, 51, 37, 8}, "FootCtrl1"},
+    {LabelStyle::Caption, {353, 51, 38, 8}, "FootSw"},
+    {LabelStyle::Caption, {392, 51, 37, 8}, "Assign1"},
+    {LabelStyle::Caption, {430, 51, 39, 8}, "A.Func 1"},
+    {LabelStyle::Caption, {470, 51, 38, 8}, "Breath"},
+    {LabelStyle::Caption, {2, 96, 75, 8}, "Bank Select"},
+    {LabelStyle::Caption, {86, 96, 70, 8}, "Ch After Touch"},
+    {LabelStyle::Caption, {236, 96, 37, 8}, "Pan"},
+    {LabelStyle::Caption, {275, 96, 37, 8}, "Sustain"},
+    {LabelStyle::Caption, {314, 96, 37, 8}, "FootCtrl2"},
+    {LabelStyle::Caption, {353, 96, 37, 8}, "Ribbon"},
+    {LabelStyle::Caption, {392, 96, 37, 8}, "Assign2"},
+    {LabelStyle::Caption, {431, 96, 37, 8}, "A.Func 2"},
 }};
-constexpr std::array<PictureLabel, 16> ControllerSetLabels{{
+// A set's depth dial has its caption beside it, under its value; each
+// depth graph with its fader has the set's name over it.
+constexpr std::array<PictureLabel, 24> ControllerSetLabels{{
     {LabelStyle::Caption, {22, 119, 99, 10}, "Controller Set1 Source"},
     {LabelStyle::Caption, {112, 148, 103, 10}, "Controller Set1 Destination"},
-    {LabelStyle::Caption, {219, 123, 94, 10}, "Controller Set1 Depth"},
     {LabelStyle::Caption, {22, 179, 99, 10}, "Controller Set2 Source"},
     {LabelStyle::Caption, {136, 179, 64, 10}, "Ctrl Set2 Dest"},
     {LabelStyle::Caption, {22, 210, 99, 10}, "Controller Set3 Source"},
@@ -130,9 +142,18 @@ constexpr std::array<PictureLabel, 16> ControllerSetLabels{{
     {LabelStyle::Caption, {136, 272, 64, 10}, "Ctrl Set5 Dest"},
     {LabelStyle::Caption, {22, 303, 99, 10}, "Controller Set6 Source"},
     {LabelStyle::Caption, {136, 303, 64, 10}, "Ctrl Set6 Dest"},
-    {LabelStyle::Caption, {219, 313, 94, 10}, "Controller Set6 Depth"},
-    {LabelStyle::Caption, {321, 311, 94, 10}, "Controller Set2 Depth"},
-    {LabelStyle::Caption, {419, 311, 94, 10}, "Controller Set3 Depth"},
+    {LabelStyle::Caption, {242, 145, 50, 10}, "Set1 Depth"},
+    {LabelStyle::Caption, {242, 176, 50, 10}, "Set2 Depth"},
+    {LabelStyle::Caption, {242, 207, 50, 10}, "Set3 Depth"},
+    {LabelStyle::Caption, {242, 238, 50, 10}, "Set4 Depth"},
+    {LabelStyle::Caption, {242, 269, 50, 10}, "Set5 Depth"},
+    {LabelStyle::Caption, {242, 300, 50, 10}, "Set6 Depth"},
+    {LabelStyle::Caption, {43, 320, 113, 10}, "Controller Set1"},
+    {LabelStyle::Caption, {206, 320, 113, 10}, "Controller Set2"},
+    {LabelStyle::Caption, {369, 320, 113, 10}, "Controller Set3"},
+    {LabelStyle::Caption, {43, 423, 113, 10}, "Controller Set4"},
+    {LabelStyle::Caption, {206, 423, 113, 10}, "Controller Set5"},
+    {LabelStyle::Caption, {369, 423, 113, 10}, "Controller Set6"},
 }};
 constexpr auto BakControlsetLabels = joined(ReceiveLabels, ControllerSetLabels);
 
@@ -144,10 +165,13 @@ constexpr PictureLabel BakLfoLabels[] = {
     LfoWave,
     LfoSpeed,
     {LabelStyle::Caption, {2, 120, 75, 10}, "LFO TEMPO SYNC"},
-    {LabelStyle::Caption, {214, 121, 66, 10}, "LFO Delay Time"},
-    LfoFadeIn,
-    {LabelStyle::Caption, {341, 156, 61, 10}, "LFO Hold Time"},
-    {LabelStyle::Caption, {393, 121, 81, 10}, "LFO Fade Out Time"},
+    // The four times over their dials and values, the elements' phase
+    // offsets under them.
+    {LabelStyle::Caption, {232, 122, 61, 9}, "Delay Time"},
+    {LabelStyle::Caption, {294, 122, 61, 9}, "Fade In Time"},
+    {LabelStyle::Caption, {356, 122, 61, 9}, "Hold Time"},
+    {LabelStyle::Caption, {418, 122, 68, 9}, "Fade Out Time"},
+    {LabelStyle::Caption, {293, 160, 208, 9}, "Element Phase Offset"},
     {LabelStyle::Caption, {108, 146, 76, 10}, "LFO Key On Reset"},
     {LabelStyle::Caption, {2, 150, 94, 10}, "LFO Random Speed Depth"},
     {LabelStyle::Caption, {194, 159, 46, 10}, "LFO Phase"},
@@ -273,7 +297,8 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_amp_scale.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakAmpScaleLabels},
     PictureRow{":/img/editor/srdn_bak_efc_elementall.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakEfcElementallLabels},
     // Six rows of the arpeggio tabs, row i lit while tab i is chosen.
-    PictureRow{":/img/editor/srdn_bak_arp_tab.png", {352, 90}, 6, 1, K::Highlight, 0xff403030},
+    PictureRow{":/img/editor/srdn_bak_arp_tab.png", {352, 90}, 6, 1, K::TabRow, 0xffa83a3a,
+               "ARP1|ARP2|ARP3|ARP4|ARP5|ARP6"},
     PictureRow{":/img/editor/srdn_bak_arp_select.png", {417, 11}, 1, 1, K::Highlight, 0xff7a3030},
     PictureRow{":/img/editor/srdn_bak_wav_select_s.png", {123, 11}, 1, 1, K::Highlight, 0xff7a3030},
     PictureRow{":/img/editor/srdn_txt_curve.png", {59, 155}, 5, 1, K::Curve, SwitchRed},
