@@ -88,7 +88,7 @@ TEST_F(ControlSetCaptions, EveryReceiveSwitchDepthDialAndGraphHasItsOwnCaption)
 }
 
 // The eight phase offsets under a caption of their own; the hold time over
-// its dial with the other times.
+// its dial with the other times; each box's depth dial beside its caption.
 TEST_F(LFOCaptions, ThePhaseOffsetsAndEachTimeHaveTheirOwnCaption)
 {
     constexpr Named captions[] = {
@@ -99,6 +99,9 @@ TEST_F(LFOCaptions, ThePhaseOffsetsAndEachTimeHaveTheirOwnCaption)
         {"textPhaseOffset1", "Element Phase Offset"},
         {"textPhaseOffset8", "Element Phase Offset"},
         {"lfoPhase", "LFO Phase"},
+        {"lfoBox1Depth", "LFO Set1 Depth"},
+        {"lfoBox2Depth", "LFO Set2 Depth"},
+        {"lfoBox3Depth", "LFO Set3 Depth"},
     };
     openPage(2);
     expectCaptions(":/img/editor/srdn_bak_lfo.png", captions);
