@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QStringList>
 #include <QRadialGradient>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -468,7 +468,8 @@ void drawTabRow(QPainter& painter, const Cell& cell)
     const int first = int(r.width()) - share * (count - 1);
     for (int tab = 0; tab < count; ++tab) {
         const double left = tab == 0 ? 0 : first + share * (tab - 1);
-        const QRectF face(r.left() + left + 0.5, r.top() + 0.5, (tab == 0 ? first : share) - 1, r.height() - 1);
+        const double width = tab == 0 ? first : share;
+        const QRectF face(r.left() + left + 0.5, r.top() + 0.5, width - 1, r.height() - 1);
         drawTabFace(painter, face, words[tab], cell.colour(), tab == cell.frame);
     }
 }

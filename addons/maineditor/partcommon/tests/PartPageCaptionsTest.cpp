@@ -51,8 +51,8 @@ protected:
         this->page->show();
         QTest::qWait(0);
         const QImage grabbed = this->page->grab().toImage();
-        CaptionPlacement::expectCaptionsBelong(*this->page, grabbed, backgroundFor(path, grabbed), labelsOf(path),
-                                               named, checked);
+        CaptionPlacement::expectCaptionsBelong(*this->page, grabbed, backgroundFor(path, grabbed),
+                                               labelsOf(path), named, checked);
     }
 };
 
@@ -66,21 +66,36 @@ using ArpeggioCaptions = CaptionedPage<PartCommonArpeggiator>;
 TEST_F(ControlSetCaptions, EveryReceiveSwitchDepthDialAndGraphHasItsOwnCaption)
 {
     constexpr Named captions[] = {
-        {"programChangebtn", "Program Change"}, {"bankSelectBtn", "Bank Select"},
-        {"pitchBandBtn", "Pitch Bend"},         {"chAfterTouchBtn", "Ch After Touch"},
-        {"ctrlChangeBtn", "Control Change"},    {"voluceBtn", "Vol/Exp"},
-        {"panBtn", "Pan"},                      {"mWBtn", "ModWheel"},
-        {"sustainBtn", "Sustain"},              {"fc1Btn", "FootCtrl1"},
-        {"fc2Btn", "FootCtrl2"},                {"fsBtn", "FootSw"},
-        {"rBBtn", "Ribbon"},                    {"akn1Btn", "Assign1"},
-        {"akn2Btn", "Assign2"},                 {"asw1Btn", "A.Func 1"},
-        {"asw2Btn", "A.Func 2"},                {"bcBtn", "Breath"},
-        {"controllerSetDepth1", "Set1 Depth"},  {"controllerSetDepth2", "Set2 Depth"},
-        {"controllerSetDepth3", "Set3 Depth"},  {"controllerSetDepth4", "Set4 Depth"},
-        {"controllerSetDepth5", "Set5 Depth"},  {"controllerSetDepth6", "Set6 Depth"},
-        {"depthGraph1", "Controller Set1"},     {"depthGraph2", "Controller Set2"},
-        {"depthGraph3", "Controller Set3"},     {"depthGraph4", "Controller Set4"},
-        {"depthGraph5", "Controller Set5"},     {"depthGraph6", "Controller Set6"},
+        {"programChangebtn", "Program Change"},
+        {"bankSelectBtn", "Bank Select"},
+        {"pitchBandBtn", "Pitch Bend"},
+        {"chAfterTouchBtn", "Ch After Touch"},
+        {"ctrlChangeBtn", "Control Change"},
+        {"voluceBtn", "Vol/Exp"},
+        {"panBtn", "Pan"},
+        {"mWBtn", "ModWheel"},
+        {"sustainBtn", "Sustain"},
+        {"fc1Btn", "FootCtrl1"},
+        {"fc2Btn", "FootCtrl2"},
+        {"fsBtn", "FootSw"},
+        {"rBBtn", "Ribbon"},
+        {"akn1Btn", "Assign 1"},
+        {"akn2Btn", "Assign 2"},
+        {"asw1Btn", "A.Func 1"},
+        {"asw2Btn", "A.Func 2"},
+        {"bcBtn", "Breath"},
+        {"controllerSetDepth1", "Set1 Depth"},
+        {"controllerSetDepth2", "Set2 Depth"},
+        {"controllerSetDepth3", "Set3 Depth"},
+        {"controllerSetDepth4", "Set4 Depth"},
+        {"controllerSetDepth5", "Set5 Depth"},
+        {"controllerSetDepth6", "Set6 Depth"},
+        {"depthGraph1", "Controller Set1"},
+        {"depthGraph2", "Controller Set2"},
+        {"depthGraph3", "Controller Set3"},
+        {"depthGraph4", "Controller Set4"},
+        {"depthGraph5", "Controller Set5"},
+        {"depthGraph6", "Controller Set6"},
     };
     instrument.setNamed(QStringLiteral("03kMultiPartParam8/kReceiveControlChange"), 1);
     openPage(3);
@@ -96,8 +111,8 @@ TEST_F(LFOCaptions, ThePhaseOffsetsAndEachTimeHaveTheirOwnCaption)
         {"lfoFadein", "Fade In Time"},
         {"lfoHold", "Hold Time"},
         {"lfoFadeout", "Fade Out Time"},
-        {"textPhaseOffset1", "Element Phase Offset"},
-        {"textPhaseOffset8", "Element Phase Offset"},
+        {"textPhaseOffset1", "LFO Phase Offset (Elements 1-8)"},
+        {"textPhaseOffset8", "LFO Phase Offset (Elements 1-8)"},
         {"lfoPhase", "LFO Phase"},
         {"lfoBox1Depth", "LFO Set1 Depth"},
         {"lfoBox2Depth", "LFO Set2 Depth"},
@@ -147,8 +162,8 @@ TEST_F(ArpeggioCaptions, TheTabsNameTheSelectionsAndTheOffsetsFollowTheLitOne)
         const QImage grabbed = page->grab().toImage();
         for (int tab = 1; tab <= 6; ++tab) {
             const auto* button = control<QWidget>("btnArp" + QByteArray::number(tab));
-            EXPECT_TRUE(CaptionPlacement::showsWords(grabbed, QRect(button->mapTo(page.get(), QPoint(0, 0)),
-                                                                   button->size())))
+            EXPECT_TRUE(CaptionPlacement::showsWords(
+                grabbed, QRect(button->mapTo(page.get(), QPoint(0, 0)), button->size())))
                 << "tab " << tab << " shows no name";
         }
         EXPECT_EQ(litTab(grabbed, *page), selection);
