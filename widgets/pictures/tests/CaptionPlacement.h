@@ -137,8 +137,9 @@ inline void expectCaptionsBelong(QWidget& frame, const QImage& grabbed, const QI
         EXPECT_GE(covered, 0) << "the words do not fit their place";
         EXPECT_LE(covered, 0.1) << "a control covers the words";
         for (const PictureLabel& other : labels)
-            if (&other != &label && isWords(other))
+            if (&other != &label && isWords(other)) {
                 EXPECT_FALSE(label.place.intersects(other.place)) << "over " << other.text;
+            }
     }
 }
 

@@ -14,9 +14,13 @@
 #include "widgets/graphs/CEnvelopeEdit.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/lines/CFollow.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/sliders/CFader.h"
 
 #include <QEnterEvent>
+
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -259,6 +263,28 @@ TEST_F(OscillatorPitchPage, DraggingAPitchHandleOrADialEditsTheElementAndTheFade
     const int sensitivity = control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity();
     setBound("kPitchKeyFollowSensitivity", 20);
     EXPECT_NE(control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity(), sensitivity);
+}
+
+// The two range sliders have their captions over them, each nearer to its
+// own slider than the other's.
+TEST_F(OscillatorPitchPage, EachLimitSliderHasItsCaptionOverIt)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"velocityLimit", "Velocity Limit"},
+        {"noteLimit", "Note Limit"},
+    };
+    openPage(Element3);
+    const char* const path = ":/img/editor/srdn_bak_pitch_osc.png";
+    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : PitchFilterPictures::pictureRows())
+        if (std::string_view(row.path) == path)
+            labels = row.labels;
+    const QImage grabbed = page->grab().toImage();
+    const QImage background =
+        PitchFilterPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
+                                           CaptionPlacement::Checked::NamedLabels);
 }
 
 } // namespace
