@@ -48,6 +48,16 @@ inline std::optional<PictureLabel> labelOf(std::span<const PictureLabel> labels,
     return std::nullopt;
 }
 
+// The labels of the picture of the path among the rows; none when no row
+// has that path.
+inline std::span<const PictureLabel> labelsOf(Pictures_vst_kelta_keltb::PictureTable rows, std::string_view path)
+{
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : rows)
+        if (path == row.path)
+            return row.labels;
+    return {};
+}
+
 // The gap between two rectangles: 0 when they touch or overlap.
 inline int gapBetween(const QRect& a, const QRect& b)
 {

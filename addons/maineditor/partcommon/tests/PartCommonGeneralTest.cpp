@@ -25,8 +25,6 @@
 
 #include <array>
 #include <memory>
-#include <span>
-#include <string_view>
 
 namespace {
 
@@ -139,10 +137,7 @@ TEST_F(PartCommonGeneralPage, EachRangeSliderHasItsCaptionOverIt)
     };
     openPage(1);
     const char* const path = ":/img/editor/srdn_bak_general.png";
-    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
-    for (const Pictures_vst_kelta_keltb::PictureRow& row : PagePictures::pictureRows())
-        if (std::string_view(row.path) == path)
-            labels = row.labels;
+    const auto labels = CaptionPlacement::labelsOf(PagePictures::pictureRows(), path);
     const QImage grabbed = page->grab().toImage();
     const QImage background = PagePictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
     CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,

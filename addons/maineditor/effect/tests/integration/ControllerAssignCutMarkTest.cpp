@@ -2,11 +2,7 @@
 // sees it on an X server: cut, it ends in a mark that reads as a mark (dots
 // on the line), not as letters. The grabbed page is kept as
 // bin/../gallery/controller_assign_cut_value.png.
-#include "addons/maineditor/effect/MultiCommonControllerAssign.h"
-#include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
-#include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
-
-#include "framework/memapi/TMemProxy.h"
+#include "addons/maineditor/effect/tests/ControllerAssignPage.h"
 
 #include <QDir>
 #include <QTest>
@@ -17,22 +13,14 @@
 
 namespace {
 
-using namespace MainEditor_vst_kelta_keltb;
-
 TEST(ControllerAssignCutMark, ACutFootSwitchValueEndsInDotsOnItsLine)
 {
-    MainEditorTest::InstrumentStack stack;
-    EffectPageTest::EffectPageWindow window{PageWindow::NoCompareYet};
-    MultiCommonControllerAssign page(&window);
-    page.initialize(stack.memapi.get());
-    page.show();
+    EffectPageTest::ControllerAssignPage shown;
+    QWidget& page = shown.page;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    auto* dial = page.findChild<QWidget*>(QStringLiteral("dialFS"));
-    const auto* text = page.findChild<QWidget*>(QStringLiteral("textFS"));
-    ASSERT_TRUE(dial != nullptr && text != nullptr);
-    const auto& address = *dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(dial)->getAddressList().at(0);
-    stack.set(address.element, address.param, address.channel, 100); // "octave reset"
-    QTest::qWait(0);
+    const auto* text = shown.control("textFS");
+    ASSERT_NE(text, nullptr);
+    shown.setFootSwitch(100); // "octave reset"
     const QImage grabbed = page.grab().toImage();
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
     folder.mkpath(QStringLiteral("."));

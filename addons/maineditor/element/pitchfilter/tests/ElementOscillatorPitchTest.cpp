@@ -19,9 +19,6 @@
 
 #include <QEnterEvent>
 
-#include <span>
-#include <string_view>
-
 namespace {
 
 using namespace PitchFilter_vst_kelta_keltb;
@@ -276,10 +273,7 @@ TEST_F(OscillatorPitchPage, EachLimitSliderHasItsCaptionOverIt)
     };
     openPage(Element3);
     const char* const path = ":/img/editor/srdn_bak_pitch_osc.png";
-    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
-    for (const Pictures_vst_kelta_keltb::PictureRow& row : PitchFilterPictures::pictureRows())
-        if (std::string_view(row.path) == path)
-            labels = row.labels;
+    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), path);
     const QImage grabbed = page->grab().toImage();
     const QImage background =
         PitchFilterPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());

@@ -48,10 +48,10 @@ int distance(const QRect& a, const QRect& b)
 
 std::optional<QRect> pictureCaption(std::string_view text)
 {
-    for (const Pictures_vst_kelta_keltb::PictureRow& row : MainEditor_vst_kelta_keltb::KeyboardPictures::pictureRows())
-        if (std::string_view(row.path) == ":/img/lower/srdn_bak_key.png")
-            if (const auto label = CaptionPlacement::labelOf(row.labels, text))
-                return label->place;
+    const auto labels = CaptionPlacement::labelsOf(MainEditor_vst_kelta_keltb::KeyboardPictures::pictureRows(),
+                                                   ":/img/lower/srdn_bak_key.png");
+    if (const auto label = CaptionPlacement::labelOf(labels, text))
+        return label->place;
     return std::nullopt;
 }
 
