@@ -1,8 +1,10 @@
 #include "framework/utilities/MenuStyle.h"
 
+#include "framework/utilities/BitmapFonts.h"
 #include "framework/utilities/HueConversion.h"
 #include "framework/utilities/Language.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -22,20 +24,27 @@ const char* const CheckedBoxImage[] = {"9 9 2 1",   "* c #FF6666", ". c #000000"
                                        "*.......*", "*.*****.*",   "*.*****.*",   "*.*****.*",
                                        "*.*****.*", "*.*****.*",   "*.......*",   "*********"};
 
-// The colours of one menu item, turned by the style's hue.
+// The colours of one menu item, turned by the style's hue. A live item's
+// words stand out from the background by more than 4.5:1; a disabled
+// item's are dimmer (about 2:1), still legible, and never highlighted.
 struct ItemColours {
     explicit ItemColours(int hue)
         : background(createConversionColor(QColor(51, 51, 51), hue)),
           pressed(createConversionColor(QColor(255, 102, 102), hue)),
           selected(createConversionColor(QColor(143, 67, 67), hue)),
-          text(createConversionColor(QColor(153, 153, 153), hue)),
-          disabledText(createConversionColor(QColor(0, 0, 0), hue)),
-          disabledHighlight(createConversionColor(QColor(102, 102, 102), hue)),
+          text(createConversionColor(QColor(187, 187, 187), hue)),
+          rule(createConversionColor(QColor(153, 153, 153), hue)),
+          disabledText(createConversionColor(QColor(102, 102, 102), hue)),
           highlightedText(createConversionColor(QColor(255, 255, 255), hue))
     {
     }
-    QColor background, pressed, selected, text, disabledText, disabledHighlight, highlightedText;
+    QColor background, pressed, selected, text, rule, disabledText, highlightedText;
 };
+
+// The menu bar's titles over its near-black: white, and a disabled bar's
+// grey, dimmer but legible.
+const QColor BarText(255, 255, 255);
+const QColor DisabledBarText(110, 110, 110);
 
 int textFlags(const QStyle& style, const QStyleOption& option, const QWidget* widget, int alignment)
 {
@@ -132,7 +141,7 @@ void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
                          item.palette, item.state & State_Enabled, item.text, QPalette::Text);
             w = item.fontMetrics.horizontalAdvance(item.text) + 5;
         }
-        painter->setPen(colours.text);
+        painter->setPen(colours.rule);
         if (item.direction == Qt::RightToLeft)
             painter->drawLine(left + 5, middle, right - w - 5, middle);
         else
@@ -146,11 +155,9 @@ void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
     const bool sunken = item.state & State_Sunken;
     const bool checkable = item.checkType != QStyleOptionMenuItem::NotCheckable;
     const QRect highlight = span(left + 1, top + 1, right - 2, bottom - 1);
-    if ((selected || sunken) && !enabled)
-        painter->fillRect(highlight, colours.disabledHighlight);
-    else if (sunken)
+    if (enabled && sunken)
         painter->fillRect(highlight, colours.pressed);
-    else if (selected)
+    else if (enabled && selected)
         painter->fillRect(highlight, colours.selected);
 
     if (checkable && item.icon.isNull()) {
@@ -188,7 +195,7 @@ void CMenuStyle::drawMenuItem(const QStyleOptionMenuItem& item, QPainter* painte
         arrow.rect = visualRect(item.direction, r,
                                 QRect(left + r.width() - 8 - dim, top + r.height() / 2 - dim / 2, dim, dim));
         arrow.state = enabled ? State_Enabled : State_None;
-        if (selected)
+        if (enabled && selected)
             arrow.palette.setColor(QPalette::ButtonText, colours.highlightedText);
         drawPrimitive(QGuiApplication::layoutDirection() == Qt::RightToLeft ? PE_IndicatorArrowLeft
                                                                             : PE_IndicatorArrowRight,
@@ -203,7 +210,7 @@ void CMenuStyle::drawMenuItemText(const QStyleOptionMenuItem& item, QPainter* pa
     if (item.text.isEmpty())
         return;
     const ItemColours colours(colorConversionHue);
-    const bool dimmed = !(item.state & State_Selected) && !(item.state & State_Enabled);
+    const bool dimmed = !(item.state & State_Enabled);
     const int flags = textFlags(*this, item, widget, Qt::AlignLeft | Qt::AlignVCenter);
     painter->save();
     QString text = item.text;
@@ -238,7 +245,7 @@ void CMenuStyle::drawMenuBarItem(const QStyleOptionMenuItem& item, QPainter* pai
     const QPixmap pixmap =
         item.icon.pixmap(QSize(extent, extent), enabled ? QIcon::Normal : QIcon::Disabled, QIcon::Off);
     if (pixmap.isNull()) {
-        painter->setPen(enabled ? QColor(255, 255, 255) : QColor(0, 40, 57));
+        painter->setPen(enabled ? BarText : DisabledBarText);
         painter->drawText(item.rect, alignment, visibleText(item.text));
     } else {
         drawItemPixmap(painter, item.rect, alignment, pixmap);
@@ -254,6 +261,10 @@ void applyMenuStyle(QStyle* style, QWidget* menu)
     QFont font(isLanguageJp() ? "Osaka" : "SOREL VJ font 8");
     font.setPixelSize(isLanguageJp() ? 10 : 8);
     font.setStyleStrategy(QFont::PreferQuality);
+    // Without the bitmap family (as on a desktop) its stand-in, large enough
+    // to read at a glance.
+    if (!isLanguageJp() && !QFontDatabase::hasFamily(font.family()))
+        font = bitmapFontStandIn(font);
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

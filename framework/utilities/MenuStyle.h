@@ -14,9 +14,11 @@ namespace NS_Utilities_vst_kelta_keltb {
 UTILITIES_EXPORT extern const QColor MenuItemColor;
 
 // The style of the editor's menus over Fusion: dark grey items with light
-// grey text, a red-brown highlight and small square check boxes, all turned
-// by colorConversionHue to follow the editor's colour theme; the menu bar
-// stays near-black. Mnemonics are never shown. Other elements are Fusion's.
+// grey text (over 4.5:1), a red-brown highlight and small square check
+// boxes, all turned by colorConversionHue to follow the editor's colour
+// theme; disabled items have dimmer grey text and no highlight. The menu
+// bar stays near-black with white titles (grey while it is disabled).
+// Mnemonics are never shown. Other elements are Fusion's.
 class UTILITIES_EXPORT CMenuStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -45,8 +47,9 @@ private:
 };
 
 // Gives menu the style and the product's menu font (Osaka 10 px for a
-// Japanese interface, else the 8-pixel bitmap font); nothing when either is
-// null. Applied to menus of the editor's own and of the add-ons.
+// Japanese interface, else the 8-pixel bitmap font, or where that is not
+// installed its stand-in, bitmapFontStandIn); nothing when either is null.
+// Applied to menus of the editor's own and of the add-ons.
 UTILITIES_EXPORT void applyMenuStyle(QStyle* style, QWidget* menu);
 
 template <typename Menu> void setMenuStyle(QStyle* style, Menu* menu)

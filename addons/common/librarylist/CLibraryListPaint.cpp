@@ -16,8 +16,8 @@ const QColor libraryFrameDragColor(255, 102, 102, 128);
 const QColor libraryFrameFlashColor(255, 102, 102, 255);
 const QColor libraryBackgroundCursorColor(255, 102, 102, 128);
 const QColor libraryBackgroundSelectColor(255, 102, 102, 77);
-// Put at the end of a text cut to fit.
-const QString libraryTrimLabel(QChar(0xFB02));
+// Put at the end of a text cut to fit: an ellipsis, in every font.
+const QString libraryTrimLabel(QChar(0x2026));
 
 QRect libraryFillRect(int row, int width)
 {

@@ -24,8 +24,10 @@ const QString MultiCompareMessage = QStringLiteral("Mixing Compare");
 const QString VoiceCompareMessage = QStringLiteral("Voice Compare");
 // The frame that flashes round a widget after copy or paste.
 const QColor FlashFrameColor(255, 255, 255, 255);
-// The mark a label ends with where its text was cut short.
-const QChar TrimLabel(0xFB02);
+// The mark a label ends with where its text was cut short: an ellipsis,
+// which every font the editor draws with holds (a ligature's code point
+// would read as letters).
+const QChar TrimLabel(0x2026);
 
 // Port names the instrument side marks as incomplete.
 const QRegularExpression kIncompletePortRE(QStringLiteral("^! .*"));

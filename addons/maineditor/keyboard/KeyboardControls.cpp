@@ -230,9 +230,10 @@ void Keyboard::updateAudio()
                                                            textReverbSend})
         widget->setVisible(sends);
     usbIOMode->setVisible(m_online);
+    labelAudioConnection->setVisible(m_online);
 
     if (!m_online || m_audioConnection == nullptr) {
-        for (CExpress* label : {labelDirectMonitor1, labelDirectMonitor2})
+        for (CExpress* label : {labelDirectMonitor1, labelDirectMonitor2, labelLocal})
             label->hide();
         for (QWidget* button : std::initializer_list<QWidget*>{btnDirectMonitor1, btnDirectMonitor2, btnLocal})
             button->hide();
@@ -248,6 +249,7 @@ void Keyboard::updateAudio()
         btnDirectMonitor2->setVisible(mode != 2);
     }
     btnLocal->show();
+    labelLocal->show();
 }
 
 // --- Tempo ------------------------------------------------------------------

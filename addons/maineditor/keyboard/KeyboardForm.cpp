@@ -318,11 +318,13 @@ void Ui_Keyboard::setupUi(QFrame* root)
         btnQuickSetup[at] = member<COnOffButton_vst_kelta_keltb>(root, QStringLiteral("btnQuickSetup%1").arg(n));
     }
     usbIOMode = member<CVPopup_vst_kelta_keltb>(root, QStringLiteral("usbIOMode"));
+    labelAudioConnection = member<CExpress>(root, QStringLiteral("labelAudioConnection"));
     labelDirectMonitor1 = member<CExpress>(root, QStringLiteral("labelDirectMonitor1"));
     labelDirectMonitor2 = member<CExpress>(root, QStringLiteral("labelDirectMonitor2"));
     btnDirectMonitor1 = member<COnOffButton_vst_kelta_keltb>(root, QStringLiteral("btnDirectMonitor1"));
     btnDirectMonitor2 = member<COnOffButton_vst_kelta_keltb>(root, QStringLiteral("btnDirectMonitor2"));
     btnLocal = member<COnOffButton_vst_kelta_keltb>(root, QStringLiteral("btnLocal"));
+    labelLocal = member<CExpress>(root, QStringLiteral("labelLocal"));
     midiMonitorSw = member<COnOffButton_vst_kelta_keltb>(root, QStringLiteral("midiMonitorSw"));
     labelMidiThru = member<CExpress>(root, QStringLiteral("labelMidiThru"));
     midiThruSw = member<COnOffButton_vst_kelta_keltb>(root, QStringLiteral("midiThruSw"));

@@ -122,11 +122,13 @@ public:
     // Quick setups 1 to 6.
     std::array<COnOffButton_vst_kelta_keltb*, 6> btnQuickSetup{};
     CVPopup_vst_kelta_keltb* usbIOMode = nullptr;
+    CExpress* labelAudioConnection = nullptr;
     CExpress* labelDirectMonitor1 = nullptr;
     CExpress* labelDirectMonitor2 = nullptr;
     COnOffButton_vst_kelta_keltb* btnDirectMonitor1 = nullptr;
     COnOffButton_vst_kelta_keltb* btnDirectMonitor2 = nullptr;
     COnOffButton_vst_kelta_keltb* btnLocal = nullptr;
+    CExpress* labelLocal = nullptr;
     COnOffButton_vst_kelta_keltb* midiMonitorSw = nullptr;
     CExpress* labelMidiThru = nullptr;
     COnOffButton_vst_kelta_keltb* midiThruSw = nullptr;

@@ -9,6 +9,7 @@ namespace MainEditor_vst_kelta_keltb {
 namespace {
 
 constexpr int AlignLeftCentred = 129;
+constexpr int AlignRightCentred = 130;
 constexpr int AlignCentred = 132;
 
 const QColor Grey(153, 153, 153, 255);
@@ -272,8 +273,14 @@ std::vector<KeyRow> makeRows()
             .picture = QStringLiteral(":/img/lower/srdn_nsw_quickset_%1.png").arg(n);
     list.control(KeyKind::AudioPopup, QStringLiteral("usbIOMode"), root, QRect(102, 84, 94, 17), nullptr,
                  "00kSystemParam8/kAudioConnectionMode");
-    list.label(QStringLiteral("labelDirectMonitor1"), root, QRect(197, 56, 45, 11), KeyboardTexts::FormWhite, AlignLeftCentred);
-    list.label(QStringLiteral("labelDirectMonitor2"), root, QRect(197, 69, 45, 11), KeyboardTexts::FormWhite, AlignLeftCentred);
+    // The captions of the audio controls end beside the control they name;
+    // like their controls, they show only online.
+    list.label(QStringLiteral("labelDirectMonitor1"), root, QRect(197, 56, 45, 11), KeyboardTexts::FormWhite, AlignRightCentred);
+    list.label(QStringLiteral("labelDirectMonitor2"), root, QRect(197, 69, 45, 11), KeyboardTexts::FormWhite, AlignRightCentred);
+    list.label(QStringLiteral("labelAudioConnection"), root, QRect(36, 87, 64, 11), KeyboardTexts::FormWhite,
+               AlignRightCentred, QStringLiteral("Audio Conn"));
+    list.label(QStringLiteral("labelLocal"), root, QRect(197, 87, 45, 11), KeyboardTexts::FormWhite, AlignRightCentred,
+               QStringLiteral("Local"));
     const char* const small = ":/img/common/srdn_nsw_2_s.png";
     list.control(KeyKind::Switch, QStringLiteral("btnDirectMonitor1"), root, QRect(244, 56, 9, 9), small,
                  "00kSystemParam8/kDirectMonitorSwitchADInPart");

@@ -1,5 +1,6 @@
 #include "addons/maineditor/mixer/MixerForm.h"
 
+#include "addons/maineditor/constants/HeaderConstants.h"
 #include "addons/maineditor/looks/FormLooks.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
 
@@ -210,7 +211,7 @@ void translateRow(QObject* object, const FormRow& row, const char* context)
     switch (row.kind) {
     case FormKind::TypePopup:
         object->setProperty("categorySplit", tr(":"));
-        object->setProperty("trimLabel", QString(QChar(0xFB02)));
+        object->setProperty("trimLabel", QString(TrimLabel));
         object->setProperty("undoNamedAddressList", tr(row.extra));
         break;
     case FormKind::Knob:

@@ -121,7 +121,7 @@ void setRowTexts(QWidget* page, const PageFormSpec& spec, const PageFormRow& row
 
 } // namespace
 
-QString trimMark() { return QString(QChar(0xFB02)); }
+QString trimMark() { return QString(QChar(0x2026)); }
 
 void buildPageForm(QWidget* page, const PageFormSpec& spec)
 {

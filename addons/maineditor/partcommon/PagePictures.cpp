@@ -32,6 +32,9 @@ constexpr PictureLabel BakGeneralLabels[] = {
     {LabelStyle::Caption, {445, 57, 68, 10}, "Param. with Voice"},
     {LabelStyle::Caption, {254, 88, 78, 10}, "Micro Tuning Scale"},
     {LabelStyle::Caption, {306, 111, 97, 10}, "Portamento Time Mode"},
+    {LabelStyle::Caption, {134, 111, 123, 10}, "Pitch Bend Range"},
+    {LabelStyle::Caption, {150, 190, 107, 10}, "Note Limit"},
+    {LabelStyle::Caption, {134, 252, 123, 10}, "Velocity Limit"},
     {LabelStyle::Caption, {3, 114, 46, 10}, "Note Shift"},
     {LabelStyle::Caption, {73, 114, 31, 10}, "Detune"},
     {LabelStyle::Caption, {259, 114, 42, 10}, "Porta Sw"},
@@ -277,6 +280,7 @@ constexpr PictureLabel BakEfcElementallLabels[] = {
 constexpr auto BakVoiGeneralLabels = withPlace(withoutLabels(BakGeneralLabels,
                                                              {"Rcv Ch", "Param. with Voice", "Detune",
                                                               "Velocity Sense Depth", "Velocity Sense Offset",
+                                                              "Note Limit", "Velocity Limit",
                                                               "FEG Sustain Level", "USB Audio Output Select",
                                                               "Voice Element Pan", "Dry Level"}),
                                                "FEG Release Time", {175, 414, 75, 10});

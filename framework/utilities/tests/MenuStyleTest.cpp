@@ -65,13 +65,14 @@ TEST_F(MenuStyleTest, ItemsShowTheirStateInHighlightAndText)
         QColor highlight;
         QColor text;
     } cases[] = {
-        {"plain", QStyle::State_Enabled, 0, QColor(51, 51, 51), QColor(153, 153, 153)},
+        {"plain", QStyle::State_Enabled, 0, QColor(51, 51, 51), QColor(187, 187, 187)},
         {"hovered", QStyle::State_Enabled | QStyle::State_Selected, 0, QColor(143, 67, 67), Qt::white},
         {"pressed", QStyle::State_Enabled | QStyle::State_Sunken, 0, QColor(255, 102, 102), Qt::white},
-        {"disabled, hovered", QStyle::State_Selected, 0, QColor(102, 102, 102), Qt::black},
+        {"disabled", QStyle::State_None, 0, QColor(51, 51, 51), QColor(102, 102, 102)},
+        {"disabled, hovered: no highlight", QStyle::State_Selected, 0, QColor(51, 51, 51), QColor(102, 102, 102)},
         {"hovered, hue 120", QStyle::State_Enabled | QStyle::State_Selected, 120, QColor(67, 143, 67),
          Qt::white},
-        {"plain, hue 120", QStyle::State_Enabled, 120, QColor(51, 51, 51), QColor(153, 153, 153)},
+        {"plain, hue 120", QStyle::State_Enabled, 120, QColor(51, 51, 51), QColor(187, 187, 187)},
     };
     for (const Case& c : cases) {
         style.colorConversionHue = c.hue;
@@ -146,7 +147,7 @@ TEST_F(MenuStyleTest, TextsDropAmpersandsAndSpellBackspaceOut)
     tabbed.reservedShortcutWidth = 80;
     const QImage withShortcut = draw(QStyle::CE_MenuItem, tabbed);
     EXPECT_EQ(plain.copy(0, 0, 60, 24), withShortcut.copy(0, 0, 60, 24));
-    EXPECT_TRUE(holds(withShortcut, QRect(70, 2, 88, 20), QColor(153, 153, 153)));
+    EXPECT_TRUE(holds(withShortcut, QRect(70, 2, 88, 20), QColor(187, 187, 187)));
 }
 
 TEST_F(MenuStyleTest, MenuBarItemsAreBlackWhenSelectedAndAtLeast14High)
@@ -198,9 +199,11 @@ TEST_F(MenuStyleTest, MenusGetTheStyleAndTheMenuFontOfTheLanguage)
 
     setMenuStyle<QMenu>(&style, &menu);
     EXPECT_EQ(menu.style(), &style);
+    // The bitmap family is not installed here: its stand-in, asked for by
+    // the family first.
     EXPECT_EQ(menu.font().family(), "SOREL VJ font 8");
-    EXPECT_EQ(menu.font().pixelSize(), 8);
-    EXPECT_EQ(menu.font().styleStrategy(), QFont::PreferQuality);
+    EXPECT_EQ(menu.font().families().value(1), "DejaVu Sans");
+    EXPECT_EQ(menu.font().pixelSize(), 10);
 
     setIsLanguageJp(true);
     setMenuStyle<QMenu>(&style, &menu);

@@ -48,6 +48,16 @@ inline std::optional<PictureLabel> labelOf(std::span<const PictureLabel> labels,
     return std::nullopt;
 }
 
+// The labels of the picture of the path among the rows; none when no row
+// has that path.
+inline std::span<const PictureLabel> labelsOf(Pictures_vst_kelta_keltb::PictureTable rows, std::string_view path)
+{
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : rows)
+        if (path == row.path)
+            return row.labels;
+    return {};
+}
+
 // The gap between two rectangles: 0 when they touch or overlap.
 inline int gapBetween(const QRect& a, const QRect& b)
 {
@@ -137,8 +147,9 @@ inline void expectCaptionsBelong(QWidget& frame, const QImage& grabbed, const QI
         EXPECT_GE(covered, 0) << "the words do not fit their place";
         EXPECT_LE(covered, 0.1) << "a control covers the words";
         for (const PictureLabel& other : labels)
-            if (&other != &label && isWords(other))
+            if (&other != &label && isWords(other)) {
                 EXPECT_FALSE(label.place.intersects(other.place)) << "over " << other.text;
+            }
     }
 }
 

@@ -1,6 +1,7 @@
 // The controller assign page: its nine rows bound to the system parameters,
 // and the names its lists get from the control target table.
 #include "addons/maineditor/effect/MultiCommonControllerAssign.h"
+#include "addons/maineditor/effect/tests/ControllerAssignPage.h"
 #include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
@@ -67,24 +68,19 @@ TEST(MultiCommonControllerAssignPage, TheNineRowsAreBoundAndNamedFromTheModel)
 // of the knob's ring and end before the list.
 TEST(MultiCommonControllerAssignPage, TheFootSwitchsValueNameStandsClearOfItsKnob)
 {
-    MainEditorTest::InstrumentStack stack;
-    EffectPageTest::EffectPageWindow window{PageWindow::NoCompareYet};
-    MultiCommonControllerAssign page(&window);
-    page.initialize(stack.memapi.get());
-    page.show();
-    auto* dial = page.findChild<QWidget*>(QStringLiteral("dialFS"));
-    const auto* text = page.findChild<QWidget*>(QStringLiteral("textFS"));
-    const auto* list = page.findChild<QWidget*>(QStringLiteral("selectFS"));
+    EffectPageTest::ControllerAssignPage shown;
+    MultiCommonControllerAssign& page = shown.page;
+    auto* dial = shown.control("dialFS");
+    const auto* text = shown.control("textFS");
+    const auto* list = shown.control("selectFS");
     ASSERT_TRUE(dial != nullptr && text != nullptr && list != nullptr);
-    const auto& address = *dynamic_cast<MemAPI_vst_kelta_keltb::TMemProxy*>(dial)->getAddressList().at(0);
     const int top = text->geometry().top();
     const int bottom = text->geometry().bottom();
     const int left = dial->geometry().left();
     const int right = list->geometry().left() - 1;
     for (int value : {96, 97, 100}) {
         SCOPED_TRACE(value);
-        stack.set(address.element, address.param, address.channel, value);
-        QTest::qWait(0);
+        shown.setFootSwitch(value);
         const QImage withKnob = page.grab().toImage();
         dial->hide();
         const QImage words = page.grab().toImage();

@@ -30,6 +30,8 @@ constexpr PictureLabel BakPitchOscLabels[] = {
     {LabelStyle::Caption, {416, 58, 97, 10}, "Element Group Number"},
     {LabelStyle::Caption, {4, 60, 55, 10}, "Key On Delay"},
     {LabelStyle::Caption, {78, 70, 51, 10}, "Tempo Sync"},
+    {LabelStyle::Caption, {83, 109, 115, 10}, "Velocity Limit"},
+    {LabelStyle::Caption, {207, 109, 115, 10}, "Note Limit"},
     {LabelStyle::Caption, {2, 155, 85, 10}, "Velocity Cross Fade"},
     {LabelStyle::Caption, {366, 176, 105, 10}, "Pitch Key Follow Center Key"},
     {LabelStyle::Caption, {5, 179, 53, 10}, "Coarse Tune"},

@@ -33,7 +33,8 @@ protected:
 TEST_F(KeyboardFormFixture, EveryOneOfTheTableRowsIsMadeOnceUnderItsName)
 {
     const std::vector<KeyRow>& rows = keyboardRows();
-    EXPECT_EQ(rows.size(), 188u);
+    // The form's rows and the captions of the audio connection and Local switch.
+    EXPECT_EQ(rows.size(), 190u);
     QSet<QString> names;
     for (const KeyRow& row : rows) {
         SCOPED_TRACE(row.name.toStdString());
@@ -82,7 +83,7 @@ TEST_F(KeyboardFormFixture, CellsCarryTheirTextSettingsAndUndoLists)
 
     auto* preset = panel.findChild<CTextSlider_vst_kelta_keltb*>("textReverbPreset");
     EXPECT_FALSE(preset->property("editable").toBool());
-    EXPECT_EQ(preset->property("trimLabel").toString(), QString(QChar(0xFB02)));
+    EXPECT_EQ(preset->property("trimLabel").toString(), QString(QChar(0x2026)));
     const QStringList undo = preset->property("undoNamedAddressList").toString().split(';');
     ASSERT_EQ(undo.size(), 16);
     EXPECT_EQ(undo.first(), "00kMultiReverbParam16/kParameter1");

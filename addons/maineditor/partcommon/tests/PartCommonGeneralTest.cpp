@@ -14,6 +14,7 @@
 #include "widgets/frames/CExpress.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/nameeditor/CNameEditor.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/popups/CVPopup.h"
 #include "widgets/sliders/CTwinSlider.h"
 
@@ -78,7 +79,7 @@ TEST_F(PartCommonGeneralPage, FormNamesTheEqGraphAndTheRangeSlidersByTheirHighAd
     EXPECT_TRUE(control<CTextSlider_vst_kelta_keltb>("textLowFreq")->convertK());
     auto* category = control<CVPopup_vst_kelta_keltb>("category1");
     EXPECT_TRUE(category->property("trim").toBool());
-    EXPECT_EQ(category->property("trimLabel").toString(), QString(QChar(0xFB02)));
+    EXPECT_EQ(category->property("trimLabel").toString(), QString(QChar(0x2026)));
     EXPECT_EQ(category->property("selectRect").toRect(), QRect(0, 3, 107, 11));
 }
 
@@ -122,6 +123,25 @@ TEST_F(PartCommonGeneralPage, VoiceTypeModeAndAudioConnectionDecideWhatIsShown)
     instrument.setNamed(QStringLiteral("01kMultiPartParam8/kOutputSelect"), 1);
     QTest::qWait(0);
     EXPECT_TRUE(shown("choSend"));
+}
+
+// The pitch-bend range and the note and velocity limits are range sliders
+// whose two values say nothing without a caption: each has its own over it.
+TEST_F(PartCommonGeneralPage, EachRangeSliderHasItsCaptionOverIt)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"pitchBend", "Pitch Bend Range"},
+        {"noteLimit", "Note Limit"},
+        {"velocityLimit", "Velocity Limit"},
+    };
+    openPage(1);
+    const char* const path = ":/img/editor/srdn_bak_general.png";
+    const auto labels = CaptionPlacement::labelsOf(PagePictures::pictureRows(), path);
+    const QImage grabbed = page->grab().toImage();
+    const QImage background = PagePictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
+                                           CaptionPlacement::Checked::NamedLabels);
 }
 
 // Where the audio connection hides the output select or the sends, their

@@ -1,6 +1,4 @@
 // Runs on an X server of its own (the test command runs it under scripts/with-xvfb.sh).
-#include "../QtApplicationEnvironment.h"
-
 #include "framework/utilities/NativeView.h"
 
 #include <QElapsedTimer>
@@ -17,11 +15,6 @@
 using namespace NS_Utilities_vst_kelta_keltb;
 
 namespace {
-
-// A Qt application on the X server, without a desktop session bus.
-[[maybe_unused]] testing::Environment* const environment =
-    testing::AddGlobalTestEnvironment(new UtilitiesTest::QtApplicationEnvironment(
-        {{"QT_QPA_PLATFORM", "xcb"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}}));
 
 // A host program on its own X connection: a top-level window holding the
 // view an editor goes into.

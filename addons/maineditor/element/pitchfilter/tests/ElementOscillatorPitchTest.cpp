@@ -14,6 +14,7 @@
 #include "widgets/graphs/CEnvelopeEdit.h"
 #include "widgets/labels/CLabelDisplay.h"
 #include "widgets/lines/CFollow.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/sliders/CFader.h"
 
 #include <QEnterEvent>
@@ -259,6 +260,25 @@ TEST_F(OscillatorPitchPage, DraggingAPitchHandleOrADialEditsTheElementAndTheFade
     const int sensitivity = control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity();
     setBound("kPitchKeyFollowSensitivity", 20);
     EXPECT_NE(control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity(), sensitivity);
+}
+
+// The two range sliders have their captions over them, each nearer to its
+// own slider than the other's.
+TEST_F(OscillatorPitchPage, EachLimitSliderHasItsCaptionOverIt)
+{
+    using CaptionPlacement::Named;
+    constexpr Named captions[] = {
+        {"velocityLimit", "Velocity Limit"},
+        {"noteLimit", "Note Limit"},
+    };
+    openPage(Element3);
+    const char* const path = ":/img/editor/srdn_bak_pitch_osc.png";
+    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), path);
+    const QImage grabbed = page->grab().toImage();
+    const QImage background =
+        PitchFilterPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
+                                           CaptionPlacement::Checked::NamedLabels);
 }
 
 } // namespace
