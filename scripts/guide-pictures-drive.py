@@ -81,6 +81,10 @@ SYNC_BAR = (225, 467, 0x661A1A)  # the bar's done part
 SYNC_STOP = (540, 567, 0xC9C9C9)  # the Stop button
 VOICE_MIXER = [NO_DIALOG, (100, 130, SELECTED_VOICE_ROW)]
 LIBRARY_CLOSE = (519, 43, 0xC3C3C3)  # a library's close button
+LIBRARY_ROW = 0x904547  # a library's chosen row
+VOLUME_HANDLE = 0xB7B7BA  # a narrow mixer strip's volume handle at 100
+FOLDER_SHUT, FOLDER_OPEN = 0xAA966E, 0xFF6054  # a library's bank folder
+DRUM_KEY = (332, 240, 0xE0E0E0)  # the part tree's drum key tab, in place of element 1
 ARPEGGIO_LIBRARY = [LIBRARY_CLOSE, (493, 126, TREE_CURRENT)]
 WAVE_LIBRARY = [LIBRARY_CLOSE, (493, 231, TREE_CURRENT)]
 SCREENS = [
@@ -119,9 +123,19 @@ SCREENS = [
      [(100, row(1), SELECTED_ROW), (667, 43, LIBRARY_CHECKED)], WHOLE),
     ("library-voice-bank.png", [("click", 733, 43)], [(733, 43, LIBRARY_CHECKED), (667, 43, LIBRARY_CHECKED, False)],
      WHOLE),
+    # A drum voice for part 2, from the Drum Preset bank (all banks
+    # folded, that one unfolded, its first voice, OK): its part tree.
+    ("", [("key", "Escape")], [LIBRARY_CLOSE + (False,)], WHOLE),
+    ("", [("click", 125, row(2))], [LIBRARY_CLOSE, (100, row(2), SELECTED_ROW)], WHOLE),
+    ("", [("click", 521, 78)], [(523, 274, FOLDER_SHUT)], WHOLE),
+    ("", [("click", 523, 274)], [(523, 274, FOLDER_OPEN), (700, 274, LIBRARY_ROW)], WHOLE),
+    ("", [("click", 570, 287)], [(700, 287, LIBRARY_ROW)], WHOLE),
+    ("tree-drum.png", [("click", 866, 537)], [LIBRARY_CLOSE + (False,), (100, row(2), SELECTED_ROW), DRUM_KEY],
+     TREE),
+    ("", [("click", 20, row(1))], [(100, row(1), SELECTED_ROW), DRUM_KEY + (False,)], WHOLE),
     # A mixing compare needs a change to compare with: part 1's volume
     # dragged down a little; the compare masks the mixer.
-    ("", [("key", "Escape"), ("drag", 241, row(1), 226, row(1))], [(667, 43, LIBRARY_CHECKED, False)], WHOLE),
+    ("", [("drag", 241, row(1), 226, row(1))], [(241, row(1), VOLUME_HANDLE, False)], WHOLE),
     ("mixer-compare.png", [("key", "ctrl+m")], COMPARE, WHOLE),
     ("", [("key", "ctrl+m")], [(COMPARE_MASK[0], COMPARE_MASK[1], COMPARE_MASK[2], False)], WHOLE),
     ("data-sync.png", [("key", "ctrl+d")], [DIALOG, (227, 211, DIALOG_CHECKED)], WHOLE),
