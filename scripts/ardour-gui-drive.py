@@ -19,15 +19,15 @@ screen beside <picture> (".failed.png") and the end of the log.
 """
 import os
 import re
-import struct
 import subprocess
 import sys
 import time
 import xml.etree.ElementTree as ET
-import zlib
 
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import xtest
+
+from xscreen import grab_rows, press_keys, wait_until, write_png
 
 MAIN_TITLE = "check - Ardour"
 # Ardour marks a session with unsaved changes by a star before its title.
@@ -76,28 +76,12 @@ def say(text):
     print(f"ardour-gui-check: {text}", flush=True)
 
 
-def write_png(path, width, height, rgb_rows):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\0" + row for row in rgb_rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
-
-
 class Picture:
     """A rectangle of the screen as rows of RGB bytes."""
 
     def __init__(self, screen, x, y, width, height):
-        data = screen.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
         self.width, self.height = width, height
-        self.rows = []
-        for row in range(height):
-            bgrx = data[row * width * 4:(row + 1) * width * 4]
-            rgb = bytearray(width * 3)
-            rgb[0::3], rgb[1::3], rgb[2::3] = bgrx[2::4], bgrx[1::4], bgrx[0::4]
-            self.rows.append(bytes(rgb))
+        self.rows = grab_rows(screen.root, x, y, width, height)
 
     def pixel(self, x, y):
         return tuple(self.rows[y][3 * x:3 * x + 3])
@@ -162,15 +146,10 @@ class Session:
 
     def wait_for(self, doing, bound, found):
         """Polls found() until it answers something, Ardour running."""
-        end = time.monotonic() + bound
-        while True:
-            self.check_running(doing)
-            value = found()
-            if value:
-                return value
-            if time.monotonic() > end:
-                raise Failed(f"the GUI did not respond within {bound} s while {doing}")
-            time.sleep(POLL_S)
+        value = wait_until(found, bound, lambda: self.check_running(doing), POLL_S)
+        if not value:
+            raise Failed(f"the GUI did not respond within {bound} s while {doing}")
+        return value
 
     # Windows.
     def title(self, window):
@@ -235,12 +214,7 @@ class Session:
     def keys(self, window, *names):
         """Presses the keys in order and releases them in reverse."""
         self.focus(window)
-        codes = [self.display.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
-        for code in codes:
-            xtest.fake_input(self.display, X.KeyPress, code)
-        for code in reversed(codes):
-            xtest.fake_input(self.display, X.KeyRelease, code)
-        self.display.sync()
+        press_keys(self.display, names)
 
     def move(self, x, y):
         xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
