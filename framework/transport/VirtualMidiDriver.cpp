@@ -144,6 +144,13 @@ void VirtualMidiDriver::listen(const MidiEndpoint& destination, MidiPacketHandle
     std::lock_guard handOver(m_handOverMutex); // a hand-over in progress ends first
 }
 
+void VirtualMidiDriver::keepNoRecords()
+{
+    std::unique_lock lock(m_mutex);
+    m_recording = false;
+    m_received.clear();
+}
+
 std::vector<VirtualMidiDriver::Packet> VirtualMidiDriver::packets(const MidiEndpoint& destination) const
 {
     std::unique_lock lock(m_mutex);
@@ -261,7 +268,8 @@ MidiSendStatus VirtualMidiDriver::send(const MidiEndpoint& destination, const un
         return MidiSendStatus::Refused;
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), length);
-    m_received[destination.identifier()].push_back({bytes, Clock::now()});
+    if (m_recording)
+        m_received[destination.identifier()].push_back({bytes, Clock::now()});
     if (m_cables.contains(destination))
         m_emissions.push_back({destination, bytes});
     m_changed.notify_all();

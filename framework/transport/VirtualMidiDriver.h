@@ -56,6 +56,11 @@ public:
     // waits for a hand-over in progress, so the device may then go.
     void listen(const MidiEndpoint& destination, MidiPacketHandler handler);
 
+    // For a service that lives as long as a person's session and whose
+    // records nobody reads (the played instrument): what is sent from now on
+    // is delivered but not recorded, so packets() and waitForBytes() see
+    // none of it.
+    void keepNoRecords();
     std::vector<Packet> packets(const MidiEndpoint& destination) const;
     // Waits until `bytes` bytes in all were sent to the destination.
     bool waitForBytes(const MidiEndpoint& destination, int bytes, std::chrono::milliseconds timeout) const;
@@ -106,6 +111,7 @@ private:
     bool m_paced = false;
     int m_wholeMessageLimit = 0; // 0: pieces accepted
     int m_failingSends = 0;
+    bool m_recording = true;
     bool m_stop = false;
     bool m_running = true; // guarded by m_mutex
     std::mutex m_deliveryMutex; // held while a packet is handed to a connection

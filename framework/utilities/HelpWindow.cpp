@@ -1,5 +1,7 @@
 #include "framework/utilities/HelpWindow.h"
 
+#include "framework/utilities/HelpPictures.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QTextBrowser>
@@ -29,8 +31,8 @@ QWidget* shownWindowOf(const QString& path)
 
 } // namespace
 
-// Built of Qt's own classes alone, connected to nothing of ours: the window
-// needs no code of this library while it is open.
+// Built of Qt's own classes but for the pictures, which this library draws
+// while the window is open (HelpPictures): it closes with its owner.
 QWidget* showHelpWindow(const QString& path, QWidget* owner)
 {
     QWidget* window = shownWindowOf(path);
@@ -42,6 +44,7 @@ QWidget* showHelpWindow(const QString& path, QWidget* owner)
         auto* browser = new QTextBrowser(dialog);
         browser->setObjectName(QStringLiteral("helpBrowser"));
         browser->setOpenExternalLinks(true);
+        HelpPictures::install(browser);
         browser->setSource(QUrl::fromLocalFile(path));
         auto* layout = new QVBoxLayout(dialog);
         layout->setContentsMargins(0, 0, 0, 0);

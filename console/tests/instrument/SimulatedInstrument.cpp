@@ -194,10 +194,17 @@ bool SimulatedInstrument::waitForReceived(const std::function<bool(const std::ve
     return m_receivedGrew.wait_for(lock, timeout, [&] { return condition(m_received); });
 }
 
-void SimulatedInstrument::waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition) const
+void SimulatedInstrument::keepReceived(std::size_t limit)
+{
+    std::lock_guard lock(m_mutex);
+    m_receivedLimit = limit;
+}
+
+void SimulatedInstrument::waitForReceived(
+    const std::function<bool(const std::vector<QByteArray>&, std::size_t)>& condition) const
 {
     std::unique_lock lock(m_mutex);
-    m_receivedGrew.wait(lock, [&] { return condition(m_received); });
+    m_receivedGrew.wait(lock, [&] { return condition(m_received, m_receivedForgotten); });
 }
 
 void SimulatedInstrument::rouseReceivedWaiters() const
@@ -290,6 +297,11 @@ void SimulatedInstrument::run()
             m_traffic.bytesIn += in.bytes.size();
             ++m_traffic.messagesIn;
             m_received.push_back(in.bytes);
+            if (m_receivedLimit > 0 && m_received.size() > 2 * m_receivedLimit) {
+                const std::size_t forgotten = m_received.size() - m_receivedLimit;
+                m_received.erase(m_received.begin(), m_received.begin() + std::ptrdiff_t(forgotten));
+                m_receivedForgotten += forgotten;
+            }
             m_receivedGrew.notify_all();
             if (!m_silent)
                 answer(in.port, in.bytes);

@@ -112,16 +112,23 @@ public:
 
     Traffic traffic() const;
     void resetTraffic();
-    // Every message the editor sent, in order (channel messages included).
+    // Every message the editor sent, in order (channel messages included);
+    // with a limit, the latest of them.
     std::vector<QByteArray> received() const;
+    // For an instrument that lives as long as a person's session: keeps at
+    // least the last `limit` messages received and at most twice as many,
+    // forgetting the oldest (0, as made: all).
+    void keepReceived(std::size_t limit);
     // Waits until the condition on the received messages holds. The
     // condition is tested under the instrument's lock when a message was
     // received and when rouseReceivedWaiters() is called, nothing else.
     bool waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition,
                          std::chrono::milliseconds timeout) const;
     // Without end: for a watcher whose condition also holds a state of its
-    // own, which it rouses the waiters to test once it changed it.
-    void waitForReceived(const std::function<bool(const std::vector<QByteArray>&)>& condition) const;
+    // own, which it rouses the waiters to test once it changed it. The
+    // condition is also given how many messages were received before the
+    // first one it is shown (the ones forgotten under keepReceived).
+    void waitForReceived(const std::function<bool(const std::vector<QByteArray>&, std::size_t)>& condition) const;
     void rouseReceivedWaiters() const;
     // Waits until everything scheduled to leave has left.
     bool waitIdle(std::chrono::milliseconds timeout) const;
@@ -170,6 +177,8 @@ private:
     std::map<InstrumentAddress, int> m_answersToLose;
     Traffic m_traffic;
     std::vector<QByteArray> m_received;
+    std::size_t m_receivedLimit = 0;
+    std::size_t m_receivedForgotten = 0;
     std::vector<QString> m_faults;
     std::thread m_thread;
 };

@@ -36,14 +36,15 @@ void InstrumentReport::watch()
     std::size_t seen = 0;
     for (;;) {
         std::vector<QByteArray> unseen;
-        m_instrument.waitForReceived([&](const std::vector<QByteArray>& in) {
-            if (in.size() > seen)
-                unseen.assign(in.begin() + std::ptrdiff_t(seen), in.end());
+        m_instrument.waitForReceived([&](const std::vector<QByteArray>& in, std::size_t forgotten) {
+            const std::size_t first = seen > forgotten ? seen - forgotten : 0;
+            if (in.size() > first)
+                unseen.assign(in.begin() + std::ptrdiff_t(first), in.end());
+            seen = forgotten + in.size();
             return !unseen.empty() || m_stop.load();
         });
         for (const QByteArray& message : unseen)
             tell(message);
-        seen += unseen.size();
         if (m_stop.load())
             return;
     }

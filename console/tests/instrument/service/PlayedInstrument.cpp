@@ -22,6 +22,9 @@ using InstrumentSim::SimulatedInstrument;
 using namespace std::chrono_literals;
 
 constexpr auto kHeartbeatPeriod = 1000ms;
+// What the instrument keeps of what the editor sent, for its report: the
+// editor's probes alone come twice a second for as long as it runs.
+constexpr std::size_t kReceivedKept = 1024;
 
 // The service and the instrument on it, and the report of what the editor
 // sends it. Made and destroyed on the host's GUI thread.
@@ -30,6 +33,8 @@ public:
     PlayedInstrument()
     {
         Transport_vst_kelta_keltb::MidiDrivers::use(m_service);
+        m_service->keepNoRecords();
+        m_instrument.keepReceived(kReceivedKept);
         m_instrument.setHeartbeatPeriod(kHeartbeatPeriod);
         std::fprintf(stderr, "simulated instrument: plugged in\n");
         m_report = std::make_unique<InstrumentSim::InstrumentReport>(m_instrument, "simulated instrument");

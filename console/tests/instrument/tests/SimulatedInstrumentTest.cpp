@@ -508,4 +508,43 @@ TEST_F(SimulatedInstrumentTest, TheReportSleepsUntilTheEditorSendsAndTellsWhatIt
     EXPECT_NE(testing::internal::GetCapturedStderr().find("watched: parameter change 37 00 0e 21"), std::string::npos);
 }
 
+// Played for as long as a person's session, the instrument and its service
+// keep bounded records of what the editor sent: the service none, the
+// instrument the latest, and its report tells each new message once.
+TEST_F(SimulatedInstrumentTest, KeptForASessionTheRecordsOfWhatTheEditorSentStayBounded)
+{
+    service->keepNoRecords();
+    instrument.keepReceived(4);
+    const auto volume = [](int value) { return change(kPartVolume, QByteArray(1, char(value))); };
+    for (int value = 0; value < 20; ++value)
+        ASSERT_TRUE(editor.send(volume(value)));
+    ASSERT_TRUE(instrument.waitIdle(20s));
+    std::vector<QByteArray> kept = instrument.received();
+    EXPECT_GE(kept.size(), 4u);
+    EXPECT_LE(kept.size(), 8u);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back(), volume(19));
+    for (const MidiEndpoint& port : service->endpoints(Transport_vst_kelta_keltb::MidiDirection::Destination))
+        EXPECT_TRUE(service->packets(port).empty()) << port.identifier().toStdString();
+
+    testing::internal::CaptureStderr();
+    std::optional<InstrumentReport> report(std::in_place, instrument, "kept");
+    for (int value = 20; value < 23; ++value)
+        ASSERT_TRUE(editor.send(volume(value)));
+    ASSERT_TRUE(instrument.waitIdle(20s));
+    report.reset();
+    const std::string told = testing::internal::GetCapturedStderr();
+    const auto timesTold = [&](int value) {
+        const std::string line = "kept: parameter change 37 00 0e " + QByteArray(1, char(value)).toHex().toStdString() + "\n";
+        std::size_t times = 0;
+        for (std::size_t at = told.find(line); at != std::string::npos; at = told.find(line, at + 1))
+            ++times;
+        return times;
+    };
+    for (int value = 20; value < 23; ++value)
+        EXPECT_EQ(timesTold(value), 1u) << "sent after the report began: " << value;
+    EXPECT_EQ(timesTold(0), 0u) << "forgotten before the report began";
+    EXPECT_EQ(instrument.received().back(), volume(22));
+}
+
 } // namespace
