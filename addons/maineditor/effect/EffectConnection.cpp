@@ -43,34 +43,36 @@ struct DiagramKnob {
     const char* name;
 };
 constexpr int KnobSize = 11;
-constexpr DiagramKnob ChorusToReverbPlace{K::ChorusToReverbKnob, {346, 54},
-                                         QT_TRANSLATE_NOOP("EffectConnection", "Chorus To Reverb")};
-constexpr DiagramKnob ChorusReturnPlace{K::ChorusReturnKnob, {363, 34},
-                                       QT_TRANSLATE_NOOP("EffectConnection", "Chorus Return")};
-constexpr DiagramKnob ReverbReturnPlace{K::ReverbReturnKnob, {363, 74},
-                                       QT_TRANSLATE_NOOP("EffectConnection", "Reverb Return")};
-constexpr DiagramKnob ChorusPanPlace{K::ChorusPanKnob, {387, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Pan")};
-constexpr DiagramKnob ReverbPanPlace{K::ReverbPanKnob, {387, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Pan")};
-constexpr DiagramKnob SendChorusPlace{K::SendChorusKnob, {243, 34},
-                                     QT_TRANSLATE_NOOP("EffectConnection", "Chorus Send")};
-constexpr DiagramKnob SendReverbPlace{K::SendReverbKnob, {243, 74},
-                                     QT_TRANSLATE_NOOP("EffectConnection", "Reverb Send")};
-constexpr DiagramKnob SendChorusDrumPlace{K::SendChorusKnob, {258, 34}, SendChorusPlace.name};
-constexpr DiagramKnob SendReverbDrumPlace{K::SendReverbKnob, {258, 74}, SendReverbPlace.name};
-constexpr DiagramKnob DrumKeySendChorusPlace{K::DrumKeySendChorusKnob, {217, 27},
-                                            QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Chorus Send")};
-constexpr DiagramKnob DrumKeySendReverbPlace{K::DrumKeySendReverbKnob, {217, 67},
-                                            QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Reverb Send")};
-constexpr DiagramKnob InsEfSendChorusPlace{K::InsEfSendChorusKnob, {230, 41},
-                                          QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Chorus Send")};
-constexpr DiagramKnob InsEfSendReverbPlace{K::InsEfSendReverbKnob, {230, 81},
-                                          QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Reverb Send")};
+constexpr DiagramKnob CommonKnobs[] = {
+    {K::ChorusToReverbKnob, {346, 54}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus To Reverb")},
+    {K::ChorusReturnKnob, {363, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Return")},
+    {K::ReverbReturnKnob, {363, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Return")},
+    {K::ChorusPanKnob, {387, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Pan")},
+    {K::ReverbPanKnob, {387, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Pan")},
+};
+constexpr DiagramKnob SendKnobs[] = {
+    {K::SendChorusKnob, {243, 34}, QT_TRANSLATE_NOOP("EffectConnection", "Chorus Send")},
+    {K::SendReverbKnob, {243, 74}, QT_TRANSLATE_NOOP("EffectConnection", "Reverb Send")},
+};
+// The drum key's and the insertion effect's sends, and the part's sends
+// drawn further right.
+constexpr DiagramKnob DrumSendKnobs[] = {
+    {K::DrumKeySendChorusKnob, {217, 27}, QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Chorus Send")},
+    {K::DrumKeySendReverbKnob, {217, 67}, QT_TRANSLATE_NOOP("EffectConnection", "Drum Key Reverb Send")},
+    {K::InsEfSendChorusKnob, {230, 41}, QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Chorus Send")},
+    {K::InsEfSendReverbKnob, {230, 81}, QT_TRANSLATE_NOOP("EffectConnection", "Ins Effect Reverb Send")},
+    {K::SendChorusKnob, {258, 34}, SendKnobs[0].name},
+    {K::SendReverbKnob, {258, 74}, SendKnobs[1].name},
+};
 
-constexpr DiagramKnob CommonKnobs[] = {ChorusToReverbPlace, ChorusReturnPlace, ReverbReturnPlace, ChorusPanPlace,
-                                       ReverbPanPlace};
-constexpr DiagramKnob SendKnobs[] = {SendChorusPlace, SendReverbPlace};
-constexpr DiagramKnob DrumSendKnobs[] = {DrumKeySendChorusPlace, DrumKeySendReverbPlace, InsEfSendChorusPlace,
-                                         InsEfSendReverbPlace,   SendChorusDrumPlace,    SendReverbDrumPlace};
+// Where among the knobs the knob stands.
+QPoint placeOf(std::span<const DiagramKnob> knobs, K knob)
+{
+    for (const DiagramKnob& place : knobs)
+        if (place.knob == knob)
+            return place.at;
+    return {};
+}
 
 const DiagramKnob* knobIn(std::span<const DiagramKnob> knobs, QPoint position)
 {
@@ -454,67 +456,67 @@ void EffectConnection::drawDrumKeyOut()
 
 void EffectConnection::drawSendChorus()
 {
-    drawKnobLeft(SendChorusPlace.at, m_sendChorus);
+    drawKnobLeft(placeOf(SendKnobs, K::SendChorusKnob), m_sendChorus);
 }
 
 void EffectConnection::drawSendReverb()
 {
-    drawKnobLeft(SendReverbPlace.at, m_sendReverb);
+    drawKnobLeft(placeOf(SendKnobs, K::SendReverbKnob), m_sendReverb);
 }
 
 void EffectConnection::drawSendChorusDrum()
 {
-    drawKnobLeft(SendChorusDrumPlace.at, m_sendChorus);
+    drawKnobLeft(placeOf(DrumSendKnobs, K::SendChorusKnob), m_sendChorus);
 }
 
 void EffectConnection::drawSendReverbDrum()
 {
-    drawKnobLeft(SendReverbDrumPlace.at, m_sendReverb);
+    drawKnobLeft(placeOf(DrumSendKnobs, K::SendReverbKnob), m_sendReverb);
 }
 
 void EffectConnection::drawDrumKeySendChorus()
 {
-    drawKnobLeft(DrumKeySendChorusPlace.at, m_drumKeySendChorus);
+    drawKnobLeft(placeOf(DrumSendKnobs, K::DrumKeySendChorusKnob), m_drumKeySendChorus);
 }
 
 void EffectConnection::drawDrumKeySendReverb()
 {
-    drawKnobLeft(DrumKeySendReverbPlace.at, m_drumKeySendReverb);
+    drawKnobLeft(placeOf(DrumSendKnobs, K::DrumKeySendReverbKnob), m_drumKeySendReverb);
 }
 
 void EffectConnection::drawInsEfSendChorus()
 {
-    drawKnobLeft(InsEfSendChorusPlace.at, m_insEfSendChorus);
+    drawKnobLeft(placeOf(DrumSendKnobs, K::InsEfSendChorusKnob), m_insEfSendChorus);
 }
 
 void EffectConnection::drawInsEfSendReverb()
 {
-    drawKnobLeft(InsEfSendReverbPlace.at, m_insEfSendReverb);
+    drawKnobLeft(placeOf(DrumSendKnobs, K::InsEfSendReverbKnob), m_insEfSendReverb);
 }
 
 void EffectConnection::drawChorusToReverb()
 {
-    drawKnobLeft(ChorusToReverbPlace.at, m_chorusToReverb);
+    drawKnobLeft(placeOf(CommonKnobs, K::ChorusToReverbKnob), m_chorusToReverb);
 }
 
 void EffectConnection::drawChorusReturn()
 {
-    drawKnobLeft(ChorusReturnPlace.at, m_chorusReturn);
+    drawKnobLeft(placeOf(CommonKnobs, K::ChorusReturnKnob), m_chorusReturn);
 }
 
 void EffectConnection::drawReverbReturn()
 {
-    drawKnobLeft(ReverbReturnPlace.at, m_reverbReturn);
+    drawKnobLeft(placeOf(CommonKnobs, K::ReverbReturnKnob), m_reverbReturn);
 }
 
 void EffectConnection::drawChorusPan()
 {
-    drawKnobCenter(ChorusPanPlace.at, m_chorusPan);
+    drawKnobCenter(placeOf(CommonKnobs, K::ChorusPanKnob), m_chorusPan);
 }
 
 void EffectConnection::drawReverbPan()
 {
-    drawKnobCenter(ReverbPanPlace.at, m_reverbPan);
+    drawKnobCenter(placeOf(CommonKnobs, K::ReverbPanKnob), m_reverbPan);
 }
 
 void EffectConnection::drawInsertionConnect(const QPixmap& picture)

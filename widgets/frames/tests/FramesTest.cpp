@@ -141,6 +141,17 @@ bool paintedBeneath(QWidget& window, QWidget& beneath, QWidget& marker, const st
     return beneathPaints.count > 0;
 }
 
+// A window of 80 x 80 with a widget beneath what a case lays over it.
+struct Beneath {
+    explicit Beneath(const QRect& geometry)
+    {
+        window.resize(80, 80);
+        beneath.setGeometry(geometry);
+    }
+    QWidget window;
+    QWidget beneath{&window};
+};
+
 } // namespace
 
 // A window with a widget beneath a frame whose element changes (as a
@@ -163,18 +174,16 @@ TEST(CBgFrame, WhatLiesBeneathIsPaintedAgainOnlyWhenThePictureLetsItShow)
         {{40, 40}, Qt::red, {50, 40}, true, "a frame grown past its picture leaves it uncovered"},
     };
     for (const Case& c : cases) {
-        QWidget window;
-        window.resize(80, 80);
-        QWidget beneath(&window);
-        beneath.setGeometry(0, 0, 80, 80);
-        CBgFrame frame(&window);
+        Beneath scene({0, 0, 80, 80});
+        CBgFrame frame(&scene.window);
         frame.setGeometry(10, 10, 40, 40);
         frame.setBackgroundPixmap(filledPicture(c.picture, c.colour));
         frame.resize(c.frameAtLast);
         CExpress element(&frame);
         element.setGeometry({5, 5, 10, 10});
         element.setBackgroundColor(Qt::blue);
-        const bool painted = paintedBeneath(window, beneath, frame, [&] { element.setBackgroundColor(Qt::green); });
+        const bool painted =
+            paintedBeneath(scene.window, scene.beneath, frame, [&] { element.setBackgroundColor(Qt::green); });
         EXPECT_EQ(c.beneathPainted, painted) << c.reason;
     }
 }
@@ -195,21 +204,18 @@ TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
         {{0, 0, 60, 60}, true, true, "a hidden frame hides nothing"},
     };
     for (const Case& c : cases) {
-        QWidget window;
-        window.resize(80, 80);
         // Under the dialog, so that the window's own paint beside it marks
         // the end of the repaint.
-        QWidget beneath(&window);
-        beneath.setGeometry(10, 10, 60, 60);
-        QWidget dialog(&window);
+        Beneath scene({10, 10, 60, 60});
+        QWidget dialog(&scene.window);
         dialog.setGeometry(10, 10, 60, 60);
         CBgFrame frame(&dialog);
         frame.setBackgroundPixmap(filledPicture({60, 60}, Qt::red));
         frame.setGeometry(c.frame);
         frame.setVisible(!c.frameHidden);
-        const bool painted = paintedBeneath(window, beneath, window, [&] {
-            beneath.update(52, 10, 8, 10);
-            window.update(0, 0, 5, 5);
+        const bool painted = paintedBeneath(scene.window, scene.beneath, scene.window, [&] {
+            scene.beneath.update(52, 10, 8, 10);
+            scene.window.update(0, 0, 5, 5);
         });
         EXPECT_EQ(c.beneathPainted, painted) << c.reason;
     }

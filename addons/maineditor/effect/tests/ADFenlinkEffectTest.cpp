@@ -9,7 +9,7 @@
 #include "addons/maineditor/effect/EffectOutput.h"
 #include "addons/maineditor/effect/EffectParamVariants.h"
 #include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
-#include "addons/maineditor/partcommon/ModeNote.h"
+#include "addons/maineditor/mixer/tests/AudioInputSends.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
 #include "console/memapi/J7RIMemAPI.h"
@@ -28,6 +28,7 @@
 namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
+using MixerTest::AudioInputSends;
 
 class ADFenlinkEffectFixture : public ::testing::Test {
 protected:
@@ -53,6 +54,10 @@ protected:
     }
 
     void setNamed(const char* address, int value) { EffectPageTest::setNamedAndDeliver(stack, address, value); }
+    void setSends(const AudioInputSends& state)
+    {
+        MixerTest::setAudioInputSends(state, [this](const char* address, int value) { setNamed(address, value); });
+    }
     bool sendsShown() const
     {
         const bool shown = !page->dialChorusSend->isHidden();
@@ -69,29 +74,23 @@ protected:
 };
 
 struct ADFenlinkSendsCase {
-    int online;
-    int connectionMode;
-    int connectType;
-    int partInsertion;
+    AudioInputSends state;
     bool shown;
 };
 
 TEST_F(ADFenlinkEffectFixture, TheSendsShowOfflineOrWhereTheConnectionStateUsesThem)
 {
-    for (const ADFenlinkSendsCase& state : {
-             ADFenlinkSendsCase{0, 0, 3, 1, true},
-             ADFenlinkSendsCase{2, 0, 0, 0, false},
-             ADFenlinkSendsCase{2, 1, 0, 0, false},
-             ADFenlinkSendsCase{2, 2, 3, 1, false},
-             ADFenlinkSendsCase{2, 2, 3, 0, true},
-             ADFenlinkSendsCase{2, 2, 2, 1, true},
+    for (const ADFenlinkSendsCase& c : {
+             ADFenlinkSendsCase{{0, 0, 3, 1}, true},
+             ADFenlinkSendsCase{{2, 0, 0, 0}, false},
+             ADFenlinkSendsCase{{2, 1, 0, 0}, false},
+             ADFenlinkSendsCase{{2, 2, 3, 1}, false},
+             ADFenlinkSendsCase{{2, 2, 3, 0}, true},
+             ADFenlinkSendsCase{{2, 2, 2, 1}, true},
          }) {
-        setNamed("00kSystemParam8/kAudioConnectionMode", state.connectionMode);
-        setNamed("00kVoiceInsertionParam8/kConnectType", state.connectType);
-        setNamed("00kMultiPartParam8/kInsertionSwitch", state.partInsertion);
-        setNamed("00kEditorState/kOnline", state.online);
-        EXPECT_EQ(sendsShown(), state.shown) << state.online << state.connectionMode << state.connectType
-                                             << state.partInsertion;
+        setSends(c.state);
+        EXPECT_EQ(sendsShown(), c.shown) << c.state.online << c.state.connectionMode << c.state.connectType
+                                         << c.state.partInsertion;
         EXPECT_FALSE(page->outputView()->monoStereo->isHidden());
     }
     setNamed("00kEditorState/kOnline", 0);
@@ -101,42 +100,10 @@ TEST_F(ADFenlinkEffectFixture, TheSendsShowOfflineOrWhereTheConnectionStateUsesT
 // the place of each says why: the connection by its name, or the vocoder.
 TEST_F(ADFenlinkEffectFixture, HiddenSendsLeaveANoteOverTheirCaptionsThatSaysWhy)
 {
-    struct Case {
-        const char* what;
-        int online, connectionMode, connectType, partInsertion;
-        const char* why; // what the notes name; none where the sends show
-    };
-    const Case cases[] = {
-        {"offline", 0, 0, 3, 1, nullptr},
-        {"a connection without sends", 2, 0, 0, 0, "VST"},
-        {"the vocoder takes the input", 2, 2, 3, 1, "vocoder"},
-        {"sends apply", 2, 2, 2, 1, nullptr},
-    };
-    const QRect chorusCaption(220, 60, 50, 10);
-    const QRect reverbCaption(220, 167, 50, 10);
-    QImage withSends; // the page as the first case, with its sends, shows it
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        setNamed("00kSystemParam8/kAudioConnectionMode", c.connectionMode);
-        setNamed("00kVoiceInsertionParam8/kConnectType", c.connectType);
-        setNamed("00kMultiPartParam8/kInsertionSwitch", c.partInsertion);
-        setNamed("00kEditorState/kOnline", c.online);
-        const QImage shown = page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        if (withSends.isNull())
-            withSends = shown;
-        for (const char* name : {"dryLevelModeNote", "chorusSendModeNote", "reverbSendModeNote"}) {
-            auto* note = page->findChild<PartCommon_vst_kelta_keltb::ModeNote*>(QLatin1String(name));
-            ASSERT_NE(note, nullptr) << name;
-            EXPECT_EQ(note->isVisible(), c.why != nullptr) << name;
-            if (c.why == nullptr)
-                continue;
-            EXPECT_TRUE(note->line().contains(QLatin1String(c.why))) << note->line().toStdString();
-            EXPECT_FALSE(note->toolTip().isEmpty()) << name;
-        }
-        for (const QRect& caption : {chorusCaption, reverbCaption})
-            EXPECT_EQ(shown.copy(caption) == withSends.copy(caption), c.why == nullptr)
-                << "the send's caption is drawn exactly while the send shows";
-    }
+    MixerTest::expectSendsNotes(*page, {.offline = {0, 0, 3, 1}, .applying = {2, 2, 2, 1}},
+                                {"dryLevelModeNote", "chorusSendModeNote", "reverbSendModeNote"},
+                                {QRect(220, 60, 50, 10), QRect(220, 167, 50, 10)},
+                                [this](const AudioInputSends& state) { setSends(state); });
     setNamed("00kEditorState/kOnline", 0);
 }
 

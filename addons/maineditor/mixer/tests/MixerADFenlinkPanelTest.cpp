@@ -6,8 +6,8 @@
 #include "addons/maineditor/mixer/MixerADFenlinkPanel.h"
 #include "addons/maineditor/mixer/MixerForm.h"
 #include "addons/maineditor/mixer/MixerPictures.h"
+#include "addons/maineditor/mixer/tests/AudioInputSends.h"
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
-#include "addons/maineditor/partcommon/ModeNote.h"
 
 #include "widgets/frames/CExpress.h"
 
@@ -19,6 +19,7 @@
 namespace {
 
 using namespace MainEditor_vst_kelta_keltb;
+using MixerTest::AudioInputSends;
 using MixerTest::RecordingMixerHost;
 using MixerTest::setNamed;
 
@@ -33,6 +34,11 @@ protected:
     {
         return formWidget<CExpress>(panel, name)->backgroundPixmap().toImage() ==
                MixerPictures::picture(QString::fromLatin1(picture)).toImage();
+    }
+    void setSends(const AudioInputSends& state)
+    {
+        MixerTest::setAudioInputSends(state,
+                                      [this](const char* address, int value) { setNamed(stack, address, value); });
     }
 };
 
@@ -75,26 +81,22 @@ TEST_F(MixerADFenlinkLFixture, ClickingTheButtonsSelectsOnceEach)
 }
 
 struct AudioCase {
-    int online;
-    int connection;
-    int connectType;
-    int insertion;
+    AudioInputSends state;
     bool sends;
 };
 
 TEST_F(MixerADFenlinkLFixture, TheSendsShowAsOnlineStateConnectionAndInsertionAllow)
 {
     const AudioCase cases[] = {
-        {0, 2, 3, 1, true},  {2, 1, 0, 0, false}, {2, 2, 1, 1, true},
-        {2, 2, 3, 1, false}, {2, 2, 3, 0, true},  {1, 0, 3, 1, true},
+        {{0, 2, 3, 1}, true},  {{2, 1, 0, 0}, false}, {{2, 2, 1, 1}, true},
+        {{2, 2, 3, 1}, false}, {{2, 2, 3, 0}, true},  {{1, 0, 3, 1}, true},
     };
     auto* strip = panel->strip();
     for (const AudioCase& audio : cases) {
-        SCOPED_TRACE(testing::Message() << audio.online << audio.connection << audio.connectType << audio.insertion);
-        setNamed(stack, "00kSystemParam8/kAudioConnectionMode", audio.connection);
-        setNamed(stack, "00kVoiceInsertionParam8/kConnectType", audio.connectType);
-        setNamed(stack, "00kMultiPartParam8/kInsertionSwitch", audio.insertion);
-        setNamed(stack, "00kEditorState/kOnline", audio.online);
+        const AudioInputSends& state = audio.state;
+        SCOPED_TRACE(testing::Message() << state.online << state.connectionMode << state.connectType
+                                        << state.partInsertion);
+        setSends(state);
         QTest::qWait(0);
         EXPECT_EQ(static_cast<MixerADFenlinkLBar*>(strip)->sendsAllowed(), audio.sends);
         EXPECT_EQ(shown(strip, "dialChorusSend"), audio.sends);
@@ -107,39 +109,12 @@ TEST_F(MixerADFenlinkLFixture, TheSendsShowAsOnlineStateConnectionAndInsertionAl
 // their place names the connection or the vocoder that leaves them out.
 TEST_F(MixerADFenlinkLFixture, HiddenSendsLeaveANoteOverTheirHeadings)
 {
-    struct Case {
-        const char* what;
-        int online, connection, connectType, insertion;
-        const char* why; // what the note names; none where the sends show
-    };
-    const Case cases[] = {
-        {"offline", 0, 2, 3, 1, nullptr},
-        {"a connection without sends", 2, 0, 0, 0, "VST"},
-        {"the vocoder takes the input", 2, 2, 3, 1, "vocoder"},
-        {"sends apply", 2, 2, 1, 1, nullptr},
-    };
-    const QRect headings(464, 56, 52, 11);
-    QImage withSends; // as the first case, with its sends, shows the mixer
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        setNamed(stack, "00kSystemParam8/kAudioConnectionMode", c.connection);
-        setNamed(stack, "00kVoiceInsertionParam8/kConnectType", c.connectType);
-        setNamed(stack, "00kMultiPartParam8/kInsertionSwitch", c.insertion);
-        setNamed(stack, "00kEditorState/kOnline", c.online);
-        QTest::qWait(0);
-        const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        if (withSends.isNull())
-            withSends = shown;
-        auto* note = panel->findChild<PartCommon_vst_kelta_keltb::ModeNote*>(QStringLiteral("sendsModeNote"));
-        ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->isVisible(), c.why != nullptr);
-        EXPECT_EQ(shown.copy(headings) == withSends.copy(headings), c.why == nullptr)
-            << "the headings are drawn exactly while the sends show";
-        if (c.why != nullptr) {
-            EXPECT_TRUE(note->line().contains(QLatin1String(c.why))) << note->line().toStdString();
-            EXPECT_FALSE(note->toolTip().isEmpty());
-        }
-    }
+    MixerTest::expectSendsNotes(*panel, {.offline = {0, 2, 3, 1}, .applying = {2, 2, 1, 1}}, {"sendsModeNote"},
+                                {QRect(464, 56, 52, 11)},
+                                [this](const AudioInputSends& state) {
+                                    setSends(state);
+                                    QTest::qWait(0);
+                                });
     setNamed(stack, "00kEditorState/kOnline", 0);
 }
 
