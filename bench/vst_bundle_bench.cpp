@@ -31,7 +31,11 @@
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/SimulatedInstrument.h"
 
+#include "bench/RepaintTimer.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -51,6 +55,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -197,6 +202,33 @@ bool waitUntilDrawn(const VstHostCheck::X11HostWindow& window)
     return true;
 }
 
+// The main editors shown in the process; the bridge's GUI thread.
+int shownMainEditors()
+{
+    int shown = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        shown += widget->isVisible() &&
+                 QByteArray(widget->metaObject()->className()).contains("MainEditorIEditorExtensions");
+    return shown;
+}
+
+// The time from now until one more main editor is shown and the
+// application's repaints have ended, timed on the bridge's GUI thread.
+std::future<RepaintTiming> timeToLastRepaintOfOneMoreEditor()
+{
+    auto timed = std::make_shared<std::promise<RepaintTiming>>();
+    auto timing = timed->get_future();
+    onBridgeGuiThread([timed] {
+        const int editors = shownMainEditors() + 1;
+        auto* timer = new RepaintTimer({20, 100, 60000, [editors] { return shownMainEditors() >= editors; }});
+        timer->start([] {}, [timer, timed](const RepaintTiming& result) {
+            timed->set_value(result);
+            timer->deleteLater();
+        });
+    });
+    return timing;
+}
+
 struct BundleHost {
     BundleHost() : application(HostApplication::create("Bench Host")), context(Ref<v3_funknown>::adopt(application->context())) {}
     HostApplication* application;
@@ -226,12 +258,17 @@ void BM_RealBundleStages(benchmark::State& state)
         state.counters["first_instance_ms"] = millisecondsSince(start);
         if (window.ready()) {
             start = Clock::now();
+            auto lastRepaint = timeToLastRepaintOfOneMoreEditor();
             auto const view = attachView(*first, window);
             if (!view || !waitUntilDrawn(window)) {
                 state.SkipWithError("the editor was not shown");
                 return;
             }
             state.counters["editor_shown_ms"] = millisecondsSince(start);
+            // To the end of the editor's last repaint, and the longest the GUI thread went without events.
+            const RepaintTiming timing = lastRepaint.get();
+            state.counters["editor_last_repaint_ms"] = timing.toLastRepaintMs;
+            state.counters["editor_longest_stall_ms"] = timing.longestStallMs;
             // The CPU the whole process took from loading the bundle to the editor shown.
             state.counters["to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - cpuStart) * 1000.0;
             view->view.removed(view.get());
@@ -243,6 +280,7 @@ void BM_RealBundleStages(benchmark::State& state)
         auto const second = PluginInstance::create(*module, kBundleProcessor, host.host(), error);
         state.counters["second_instance_ms"] = millisecondsSince(start);
         if (second && secondWindow.ready()) {
+            auto lastRepaint = timeToLastRepaintOfOneMoreEditor();
             auto const view = attachView(*second, secondWindow);
             if (!view || !waitUntilDrawn(secondWindow)) {
                 state.SkipWithError("the second editor was not shown");
@@ -250,6 +288,10 @@ void BM_RealBundleStages(benchmark::State& state)
             }
             // From making the second instance to its editor shown in a window of its own.
             state.counters["second_to_editor_shown_ms"] = millisecondsSince(start);
+            const RepaintTiming timing = lastRepaint.get();
+            // From the second view's attachment to the end of its last repaint.
+            state.counters["second_editor_last_repaint_ms"] = timing.toLastRepaintMs;
+            state.counters["second_editor_longest_stall_ms"] = timing.longestStallMs;
             state.counters["second_to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - secondCpuStart) * 1000.0;
             view->view.removed(view.get());
         }
