@@ -49,6 +49,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -212,18 +213,23 @@ int shownMainEditors()
     return shown;
 }
 
-// The time from now until one more main editor is shown and the
-// application's repaints have ended, timed on the bridge's GUI thread.
-std::future<RepaintTiming> timeToLastRepaintOfOneMoreEditor()
+// The time from now until one more main editor is shown, the host has seen
+// it drawn (`drawn`, set by the host's thread) and the application's
+// repaints have ended, timed on the bridge's GUI thread.
+std::future<RepaintTiming> timeToLastRepaintOfOneMoreEditor(std::shared_ptr<std::atomic<bool>> drawn)
 {
     auto timed = std::make_shared<std::promise<RepaintTiming>>();
     auto timing = timed->get_future();
-    onBridgeGuiThread([timed] {
+    onBridgeGuiThread([timed, drawn] {
         const int editors = shownMainEditors() + 1;
-        auto* timer = new RepaintTimer({20, 100, 60000, [editors] { return shownMainEditors() >= editors; }});
-        timer->start([] {}, [timer, timed](const RepaintTiming& result) {
+        auto* const timer = new RepaintTimer;
+        auto* const settled = new RepaintTimer({20, 100, 60000, [timer, drawn, editors] {
+            return *drawn && timer->paintsSoFar() > 0 && shownMainEditors() >= editors;
+        }});
+        settled->start([] {}, [timer, settled, timed](const RepaintTiming& result) {
             timed->set_value(result);
             timer->deleteLater();
+            settled->deleteLater();
         });
     });
     return timing;
@@ -258,12 +264,14 @@ void BM_RealBundleStages(benchmark::State& state)
         state.counters["first_instance_ms"] = millisecondsSince(start);
         if (window.ready()) {
             start = Clock::now();
-            auto lastRepaint = timeToLastRepaintOfOneMoreEditor();
+            auto drawn = std::make_shared<std::atomic<bool>>(false);
+            auto lastRepaint = timeToLastRepaintOfOneMoreEditor(drawn);
             auto const view = attachView(*first, window);
             if (!view || !waitUntilDrawn(window)) {
                 state.SkipWithError("the editor was not shown");
                 return;
             }
+            *drawn = true;
             state.counters["editor_shown_ms"] = millisecondsSince(start);
             // To the end of the editor's last repaint, and the longest the GUI thread went without events.
             const RepaintTiming timing = lastRepaint.get();
@@ -280,12 +288,14 @@ void BM_RealBundleStages(benchmark::State& state)
         auto const second = PluginInstance::create(*module, kBundleProcessor, host.host(), error);
         state.counters["second_instance_ms"] = millisecondsSince(start);
         if (second && secondWindow.ready()) {
-            auto lastRepaint = timeToLastRepaintOfOneMoreEditor();
+            auto drawn = std::make_shared<std::atomic<bool>>(false);
+            auto lastRepaint = timeToLastRepaintOfOneMoreEditor(drawn);
             auto const view = attachView(*second, secondWindow);
             if (!view || !waitUntilDrawn(secondWindow)) {
                 state.SkipWithError("the second editor was not shown");
                 return;
             }
+            *drawn = true;
             // From making the second instance to its editor shown in a window of its own.
             state.counters["second_to_editor_shown_ms"] = millisecondsSince(start);
             const RepaintTiming timing = lastRepaint.get();
