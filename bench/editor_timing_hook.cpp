@@ -211,13 +211,6 @@ private:
             QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
-    bool shows(const QString& name)
-    {
-        bool shown = false;
-        onGui([&] { shown = shownWidget(name) != nullptr; });
-        return shown;
-    }
-
     // The edit screen with the part page of that button shown.
     bool editScreenWith(const QString& page)
     {
