@@ -242,7 +242,7 @@ private:
     }
 
     // The menu command's window opened, its paints over three seconds while
-    // it stays open, then closed.
+    // it stays open, then closed; then opened and closed once more.
     void dialog(const QString& text)
     {
         std::set<QWidget*> before;
@@ -253,7 +253,8 @@ private:
         });
         if (action == nullptr)
             return fail("no such command");
-        step("open", [action] { action->trigger(); }, {20, 100, 3000});
+        const RepaintSettle pulsing{20, 100, 3000}; // a dialog's pulsing elements may never let it go quiet
+        step("open", [action] { action->trigger(); }, pulsing);
         long paints = 0;
         onGui([&] { paints = m_timer->paintsSoFar(); });
         const auto start = Clock::now();
@@ -261,6 +262,9 @@ private:
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         onGui([&] { paints = m_timer->paintsSoFar() - paints; });
         write({{"step", "paints_per_s_open"}, {"value", double(paints) / seconds}});
+        closeWindowsBut(before);
+        settled();
+        step("second_open", [action] { action->trigger(); }, pulsing);
         closeWindowsBut(before);
     }
 
