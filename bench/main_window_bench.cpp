@@ -1,8 +1,9 @@
-// The main editor window on the instrument's memory API, with the panels
-// that exist so far (stand-ins of the mixers, tree and keyboard): the time
-// from construction to its first paint with the process's peak resident
-// size, a part switch until the window's events are done, and the shown
-// window's CPU while idle.
+// The main editor window on the instrument's memory API, over stand-in
+// panels and over the real ones (mixers, tree, keyboard): the time from
+// construction to its first paint with the process's peak resident size,
+// a part switch (through the real panels to the last repaint), and the
+// shown window's CPU while idle. The editor as a person meets it, in its
+// shell and online with the simulated instrument, is editor_person_bench's.
 #include "addons/maineditor/window/MainEditorWindow.h"
 #include "addons/maineditor/window/tests/fakes/FakeClientServices.h"
 #include "addons/maineditor/window/tests/fakes/FakePanels.h"
@@ -13,18 +14,24 @@
 #include "framework/appserver/CAppServer.h"
 
 #include "bench/PaintCount.h"
+#include "bench/RepaintTimer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -186,14 +193,13 @@ void firstSlideToTheEditScreen(benchmark::State& state)
 }
 BENCHMARK(firstSlideToTheEditScreen)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Part after part selected in a shown window, each until the window's
-// events (its repaint among them) are done; between switches the cleanup
-// the panels need.
-template <class Panels, class Between>
-void switchParts(benchmark::State& state, Panels& panels, Between between)
+// Part after part selected in a shown window over stand-in panels, each
+// until the window's events are done: the window's own share of a switch.
+void partSwitchOverStandInPanels(benchmark::State& state)
 {
     Process& shared = process();
     shared.services.shell->show();
+    RecordingPanelFactory panels;
     Window window(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
     window.EX_postInitialize(shared.stack.memapi.get());
     window.show();
@@ -206,25 +212,71 @@ void switchParts(benchmark::State& state, Panels& panels, Between between)
         window.selectMultiPart(part);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
-        between();
+        panels.log.clear();
     }
 }
+BENCHMARK(partSwitchOverStandInPanels)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-void partSwitch(benchmark::State& state)
+double medianOf(std::vector<double> values)
 {
-    RecordingPanelFactory panels;
-    switchParts(state, panels, [&] { panels.log.clear(); });
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
-BENCHMARK(partSwitch)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-// The same through the real panels: every mixer, the part tree with its
-// page and the keyboard follow the part, and the window repaints them.
+// The same through the real panels, each switch to the end of the last
+// repaint anywhere in the application: every mixer, the part tree with its
+// page and the keyboard follow the part. On the mixer screen (0), on the
+// edit screen with the tree's first page (1) and with the part's Effect
+// page (2). The median and the worst switch, the widgets painted a switch
+// and the longest the GUI thread went without events are counters.
 void partSwitchThroughTheWholeWindow(benchmark::State& state)
 {
+    Process& shared = process();
+    shared.services.shell->show();
     MainEditor_vst_kelta_keltb::MixerPanelFactory panels;
-    switchParts(state, panels, [] {});
+    Window window(false, nullptr, &shared.services, shared.services.mainWidget, &panels);
+    window.EX_postInitialize(shared.stack.memapi.get());
+    window.show();
+    // The shell as large as the window, as the editor's shell makes itself: all of it painted.
+    shared.services.shell->resize(window.width(), window.height() + shared.services.shell->menuBar()->sizeHint().height());
+    timeToLastRepaint([] {});
+    if (state.range(0) >= 1) {
+        timeToLastRepaint([&] { window.screenSlide(true, Window::EditorArea); }, {20, 100, 10000, [&] {
+                              return !window.isSlideRunning();
+                          }});
+    }
+    if (state.range(0) == 2) {
+        auto* const effect = window.findChild<QWidget*>(QStringLiteral("selectPartCommonEffect"));
+        if (effect == nullptr || !effect->isVisible()) {
+            state.SkipWithError("no part Effect page button shown");
+            return;
+        }
+        timeToLastRepaint([effect] { QTest::mouseClick(effect, Qt::LeftButton, {}, effect->rect().center()); });
+    }
+    std::vector<double> switches;
+    long paints = 0;
+    double stall = 0;
+    int part = 0;
+    for (auto _ : state) {
+        part = (part + 1) % 16;
+        const RepaintTiming timing = timeToLastRepaint([&] { window.selectMultiPart(part); });
+        state.SetIterationTime(timing.toLastRepaintMs / 1e3);
+        switches.push_back(timing.toLastRepaintMs);
+        paints += timing.paints;
+        stall = std::max(stall, timing.longestStallMs);
+    }
+    state.counters["median_ms"] = medianOf(switches);
+    state.counters["worst_ms"] = *std::max_element(switches.begin(), switches.end());
+    state.counters["paints_per_switch"] = double(paints) / double(switches.size());
+    state.counters["longest_stall_ms"] = stall;
+    state.SetLabel(QGuiApplication::platformName().toStdString());
 }
-BENCHMARK(partSwitchThroughTheWholeWindow)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(partSwitchThroughTheWholeWindow)
+    ->ArgName("screen")
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Iterations(48)
+    ->Unit(benchmark::kMillisecond);
 
 void idleWindowCpu(benchmark::State& state)
 {

@@ -31,7 +31,11 @@
 #include "console/tests/instrument/InstrumentMessages.h"
 #include "console/tests/instrument/SimulatedInstrument.h"
 
+#include "bench/RepaintTimer.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -45,12 +49,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -197,6 +203,38 @@ bool waitUntilDrawn(const VstHostCheck::X11HostWindow& window)
     return true;
 }
 
+// The main editors shown in the process; the bridge's GUI thread.
+int shownMainEditors()
+{
+    int shown = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        shown += widget->isVisible() &&
+                 QByteArray(widget->metaObject()->className()).contains("MainEditorIEditorExtensions");
+    return shown;
+}
+
+// The time from now until one more main editor is shown, the host has seen
+// it drawn (`drawn`, set by the host's thread) and the application's
+// repaints have ended, timed on the bridge's GUI thread.
+std::future<RepaintTiming> timeToLastRepaintOfOneMoreEditor(std::shared_ptr<std::atomic<bool>> drawn)
+{
+    auto timed = std::make_shared<std::promise<RepaintTiming>>();
+    auto timing = timed->get_future();
+    onBridgeGuiThread([timed, drawn] {
+        const int editors = shownMainEditors() + 1;
+        auto* const timer = new RepaintTimer;
+        auto* const settled = new RepaintTimer({20, 100, 60000, [timer, drawn, editors] {
+            return *drawn && timer->paintsSoFar() > 0 && shownMainEditors() >= editors;
+        }});
+        settled->start([] {}, [timer, settled, timed](const RepaintTiming& result) {
+            timed->set_value(result);
+            timer->deleteLater();
+            settled->deleteLater();
+        });
+    });
+    return timing;
+}
+
 struct BundleHost {
     BundleHost() : application(HostApplication::create("Bench Host")), context(Ref<v3_funknown>::adopt(application->context())) {}
     HostApplication* application;
@@ -226,12 +264,19 @@ void BM_RealBundleStages(benchmark::State& state)
         state.counters["first_instance_ms"] = millisecondsSince(start);
         if (window.ready()) {
             start = Clock::now();
+            auto drawn = std::make_shared<std::atomic<bool>>(false);
+            auto lastRepaint = timeToLastRepaintOfOneMoreEditor(drawn);
             auto const view = attachView(*first, window);
             if (!view || !waitUntilDrawn(window)) {
                 state.SkipWithError("the editor was not shown");
                 return;
             }
+            *drawn = true;
             state.counters["editor_shown_ms"] = millisecondsSince(start);
+            // To the end of the editor's last repaint, and the longest the GUI thread went without events.
+            const RepaintTiming timing = lastRepaint.get();
+            state.counters["editor_last_repaint_ms"] = timing.toLastRepaintMs;
+            state.counters["editor_longest_stall_ms"] = timing.longestStallMs;
             // The CPU the whole process took from loading the bundle to the editor shown.
             state.counters["to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - cpuStart) * 1000.0;
             view->view.removed(view.get());
@@ -243,13 +288,20 @@ void BM_RealBundleStages(benchmark::State& state)
         auto const second = PluginInstance::create(*module, kBundleProcessor, host.host(), error);
         state.counters["second_instance_ms"] = millisecondsSince(start);
         if (second && secondWindow.ready()) {
+            auto drawn = std::make_shared<std::atomic<bool>>(false);
+            auto lastRepaint = timeToLastRepaintOfOneMoreEditor(drawn);
             auto const view = attachView(*second, secondWindow);
             if (!view || !waitUntilDrawn(secondWindow)) {
                 state.SkipWithError("the second editor was not shown");
                 return;
             }
+            *drawn = true;
             // From making the second instance to its editor shown in a window of its own.
             state.counters["second_to_editor_shown_ms"] = millisecondsSince(start);
+            const RepaintTiming timing = lastRepaint.get();
+            // From the second view's attachment to the end of its last repaint.
+            state.counters["second_editor_last_repaint_ms"] = timing.toLastRepaintMs;
+            state.counters["second_editor_longest_stall_ms"] = timing.longestStallMs;
             state.counters["second_to_editor_cpu_ms"] = (bundleProcessCpuSeconds() - secondCpuStart) * 1000.0;
             view->view.removed(view.get());
         }

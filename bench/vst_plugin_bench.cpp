@@ -41,7 +41,9 @@ void BM_BundleLoadToFactory(benchmark::State& state)
 BENCHMARK(BM_BundleLoadToFactory)->Iterations(1)->Unit(benchmark::kMicrosecond);
 
 // Over the test bundle's fake bridge: the plug-in's own cost of an instance,
-// without the editor's model behind it.
+// without the editor's model behind it. The real editor's instances and
+// their editors' first and second open to the last repaint are
+// vst_bundle_bench's BM_RealBundleStages.
 void BM_SecondInstanceOverFakeBridge(benchmark::State& state)
 {
     std::string error;

@@ -1,0 +1,393 @@
+// Preloaded into the staged standalone editor (LD_PRELOAD) by
+// editor_person_bench: when the editor's application is made, it plays one
+// case of what a person does (KELTA_TIMING_CASE) through the editor's own
+// keys, menus and buttons, times each action to the window's last repaint
+// (RepaintTimer) and writes one JSON object a line to the file that
+// KELTA_TIMING_RESULT names, the last {"done": true}; then it ends the
+// process without the questions of a close. The case's steps run on a
+// thread of their own and hand each action to the GUI thread, so that a
+// modal dialog's loop holds up nothing of the script.
+#include "bench/RepaintTimer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QWidget>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <future>
+#include <set>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// Runs work on the GUI thread and waits for it; also while a modal dialog's
+// loop runs there.
+template <typename Work> void onGui(Work&& work)
+{
+    QMetaObject::invokeMethod(qApp, std::forward<Work>(work), Qt::BlockingQueuedConnection);
+}
+
+double processCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+    return 0;
+}
+
+// The editor's main widget, once shown; GUI thread.
+QWidget* shownEditor()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->isVisible() && QByteArray(widget->metaObject()->className()).contains("MainEditorIEditorExtensions"))
+            return widget;
+    return nullptr;
+}
+
+// The shown widget of that object name; GUI thread.
+QWidget* shownWidget(const QString& name)
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// The menu command of that text (its mnemonic left out); GUI thread.
+QAction* command(const QString& text)
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        for (QAction* action : widget->actions())
+            if (QString(action->text()).remove(QLatin1Char('&')) == text)
+                return action;
+    return nullptr;
+}
+
+std::set<QWidget*> shownWindows()
+{
+    std::set<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible())
+            shown.insert(widget);
+    return shown;
+}
+
+class Script {
+public:
+    // Made with the application, on its thread: times the start from there
+    // to the shown editor's last repaint.
+    Script(QString name, QString resultPath) : m_name(std::move(name)), m_out(resultPath)
+    {
+        m_out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        m_timer = new RepaintTimer({20, 100, 300000, [] { return shownEditor() != nullptr; }});
+        m_timer->start([] {}, [this](const RepaintTiming& timing) { m_start.set_value(timing); });
+    }
+
+    void run()
+    {
+        const RepaintTiming shown = m_start.get_future().get();
+        const double cpuToShown = processCpuSeconds();
+        if (!shown.quiet)
+            return fail("the editor was never shown, or its start-up repaints never ended");
+        onGui([this] {
+            m_window = shownEditor()->window();
+            m_window->activateWindow();
+        });
+        write({{"step", "start"},
+               {"ms", shown.toLastRepaintMs},
+               {"stall_ms", shown.longestStallMs},
+               {"paints", double(shown.paints)},
+               {"quiet", shown.quiet}});
+        write({{"step", "start_rss_MiB"}, {"value", residentMiB()}});
+        write({{"step", "start_cpu_ms"}, {"value", 1000.0 * cpuToShown}});
+        if (m_name == QLatin1String("idle_minute"))
+            return idleMinute();
+        if (!settled())
+            return fail("the editor never went quiet after its start");
+        if (m_name.startsWith(QLatin1String("switch_")))
+            return switches();
+        if (m_name == QLatin1String("control_set"))
+            return controlSet();
+        if (m_name.startsWith(QLatin1String("dialog ")))
+            return dialog(m_name.mid(7));
+        if (m_name == QLatin1String("file_open"))
+            return fileOpen();
+        if (m_name == QLatin1String("manual"))
+            return manual();
+        if (m_name != QLatin1String("start"))
+            fail("no such case");
+    }
+
+    void finish()
+    {
+        write({{"done", true}});
+        m_out.close();
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+
+private:
+    // Waits until the condition, looked at on the GUI thread every 20 ms, holds.
+    template <typename Condition> bool until(Condition condition, std::chrono::seconds within)
+    {
+        const auto end = Clock::now() + within;
+        for (;;) {
+            bool holds = false;
+            onGui([&] { holds = condition(); });
+            if (holds)
+                return true;
+            if (Clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
+    RepaintTiming measure(std::function<void()> action, RepaintSettle settle = RepaintSettle())
+    {
+        std::promise<RepaintTiming> timed;
+        auto timing = timed.get_future();
+        onGui([&] {
+            delete m_timer;
+            m_timer = new RepaintTimer(settle);
+            m_timer->start(std::move(action), [&](const RepaintTiming& result) { timed.set_value(result); });
+        });
+        return timing.get();
+    }
+
+    // Quiet after start-up: the synchronisation with the instrument, and
+    // what else start-up begins, over.
+    bool settled()
+    {
+        for (int tries = 0; tries < 30; ++tries)
+            if (measure([] {}, {20, 1000, 10000}).quiet)
+                return true;
+        return false;
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : m_window, key, modifiers);
+    }
+
+    // A person's key or click as a measured action, written as the step.
+    RepaintTiming step(const char* name, std::function<void()> action, RepaintSettle settle = RepaintSettle())
+    {
+        const RepaintTiming timing = measure(std::move(action), settle);
+        write({{"step", name},
+               {"ms", timing.toLastRepaintMs},
+               {"stall_ms", timing.longestStallMs},
+               {"paints", double(timing.paints)},
+               {"quiet", timing.quiet}});
+        return timing;
+    }
+
+    void click(const QString& name)
+    {
+        if (QWidget* widget = shownWidget(name))
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+
+    // The edit screen with the part page of that button shown.
+    bool editScreenWith(const QString& page)
+    {
+        measure([this] { key(Qt::Key_Left, Qt::ControlModifier); });
+        if (!until([&] { return shownWidget(page) != nullptr; }, 30s))
+            return false;
+        measure([this, page] { click(page); });
+        return true;
+    }
+
+    void switches()
+    {
+        const QString page = m_name == QLatin1String("switch_effect") ? QStringLiteral("selectPartCommonEffect")
+                             : m_name == QLatin1String("switch_element_all") ? QStringLiteral("selectNormalElementAll")
+                                                                           : QString();
+        if (!page.isEmpty() && !editScreenWith(page))
+            return fail("the page's button was never shown");
+        for (int i = 0; i < 24; ++i)
+            step("switch", [this] { key(Qt::Key_Down, Qt::ControlModifier); });
+    }
+
+    void controlSet()
+    {
+        if (!editScreenWith(QStringLiteral("selectPartCommonGeneral")))
+            return fail("the page's button was never shown");
+        step("first_open", [this] { click(QStringLiteral("selectPartCommonControlSet")); });
+        measure([this] { click(QStringLiteral("selectPartCommonGeneral")); });
+        step("second_open", [this] { click(QStringLiteral("selectPartCommonControlSet")); });
+    }
+
+    // The menu command's window opened, its paints over three seconds while
+    // it stays open, then closed; then opened and closed once more.
+    void dialog(const QString& text)
+    {
+        std::set<QWidget*> before;
+        QAction* action = nullptr;
+        onGui([&] {
+            before = shownWindows();
+            action = command(text);
+        });
+        if (action == nullptr)
+            return fail("no such command");
+        const RepaintSettle pulsing{20, 100, 3000}; // a dialog's pulsing elements may never let it go quiet
+        step("open", [action] { action->trigger(); }, pulsing);
+        long paints = 0;
+        onGui([&] { paints = m_timer->paintsSoFar(); });
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(3s);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        onGui([&] { paints = m_timer->paintsSoFar() - paints; });
+        write({{"step", "paints_per_s_open"}, {"value", double(paints) / seconds}});
+        closeWindowsBut(before);
+        settled();
+        step("second_open", [action] { action->trigger(); }, pulsing);
+        closeWindowsBut(before);
+    }
+
+    void closeWindowsBut(const std::set<QWidget*>& before)
+    {
+        onGui([&] {
+            for (QWidget* window : shownWindows())
+                if (before.count(window) == 0) {
+                    if (auto* modal = qobject_cast<QDialog*>(window))
+                        modal->reject();
+                    else
+                        window->close();
+                }
+        });
+    }
+
+    // The document saved, then opened twice with File > Open..., each from
+    // the file dialog's acceptance to the last repaint.
+    void fileOpen()
+    {
+        const QString path = qEnvironmentVariable("KELTA_TIMING_DOCUMENT");
+        if (!answerFileDialog(QStringLiteral("Save As..."), path, nullptr) || !until([&] { return QFile::exists(path); }, 60s))
+            return fail("the document was not saved");
+        settled();
+        for (const char* name : {"first_open", "second_open"})
+            if (!answerFileDialog(QStringLiteral("Open..."), path, name))
+                return fail("no file dialog");
+    }
+
+    // The command's file dialog answered with the path; the answer timed as
+    // the step when it has a name.
+    bool answerFileDialog(const QString& text, const QString& path, const char* name)
+    {
+        QAction* action = nullptr;
+        onGui([&] { action = command(text); });
+        if (action == nullptr)
+            return false;
+        QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+        if (!until([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }, 30s))
+            return false;
+        const auto answer = [path] {
+            if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                files->selectFile(path);
+                static_cast<QDialog*>(files)->accept(); // the dialog's Open or Save
+            }
+        };
+        if (name != nullptr)
+            step(name, answer);
+        else
+            measure(answer);
+        return true;
+    }
+
+    void manual()
+    {
+        std::set<QWidget*> before;
+        QAction* action = nullptr;
+        onGui([&] {
+            before = shownWindows();
+            action = command(QStringLiteral("Manual"));
+        });
+        if (action == nullptr)
+            return fail("no such command");
+        const double rssBefore = residentMiB();
+        step("open", [action] { action->trigger(); });
+        write({{"step", "rss_growth_MiB"}, {"value", residentMiB() - rssBefore}});
+        closeWindowsBut(before);
+    }
+
+    // The process's CPU over the first minute after the window was shown
+    // (the automatic synchronisation among it).
+    void idleMinute()
+    {
+        const double cpu = processCpuSeconds();
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(60s);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        write({{"step", "idle_cpu_percent"}, {"value", 100.0 * (processCpuSeconds() - cpu) / seconds}});
+    }
+
+    void fail(const char* why)
+    {
+        QStringList commands;
+        onGui([&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                for (QAction* action : widget->actions())
+                    if (!action->text().isEmpty())
+                        commands << QString(action->text()).remove(QLatin1Char('&'));
+        });
+        commands.removeDuplicates();
+        write({{"error", why}, {"commands", commands.join(QLatin1String(" | "))}});
+    }
+
+    void write(const QJsonObject& line)
+    {
+        QJsonObject written = line;
+        written.insert(QStringLiteral("case"), m_name);
+        m_out.write(QJsonDocument(written).toJson(QJsonDocument::Compact) + '\n');
+        m_out.flush();
+    }
+
+    const QString m_name;
+    QFile m_out;
+    std::promise<RepaintTiming> m_start;
+    RepaintTimer* m_timer = nullptr; // GUI thread's
+    QWidget* m_window = nullptr;
+};
+
+// Made with the application, on its thread: the script begins on a thread
+// of its own once the application's loop runs.
+void startScript()
+{
+    const QString name = qEnvironmentVariable("KELTA_TIMING_CASE");
+    const QString result = qEnvironmentVariable("KELTA_TIMING_RESULT");
+    if (name.isEmpty() || result.isEmpty() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    auto* script = new Script(name, result); // lives until the process ends
+    std::thread([script] {
+        script->run();
+        script->finish();
+    }).detach();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startScript)
