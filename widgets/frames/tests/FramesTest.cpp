@@ -215,6 +215,40 @@ TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
     }
 }
 
+// A dialog whose bar, over the dialog's background frame, repaints as a
+// synchronisation goes on: the page beneath the dialog is painted again
+// only where the dialog's frame lets it show.
+TEST(CBgFrame, AChangeOnADialogIsPaintedOverThePageBeneathOnlyWhereTheDialogsFrameLetsItShow)
+{
+    struct Case {
+        QRect frame;
+        QColor colour;
+        bool beneathPainted;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{0, 0, 60, 60}, Qt::red, false, "an opaque frame that fills the dialog hides it"},
+        {{0, 0, 60, 60}, QColor(255, 0, 0, 128), true, "a translucent frame shows it"},
+        {{0, 0, 50, 60}, Qt::red, true, "a frame narrower than the dialog leaves it uncovered"},
+        {{5, 0, 60, 60}, Qt::red, true, "a frame moved off the dialog's edge leaves it uncovered"},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(80, 80);
+        QWidget beneath(&window);
+        beneath.setGeometry(10, 10, 60, 60);
+        QWidget dialog(&window);
+        dialog.setGeometry(10, 10, 60, 60);
+        CBgFrame frame(&dialog);
+        frame.setBackgroundPixmap(filledPicture({60, 60}, c.colour));
+        frame.setGeometry(c.frame);
+        QWidget bar(&dialog);
+        bar.setGeometry({5, 40, 50, 10});
+        const bool painted = paintedBeneath(window, beneath, bar, [&] { bar.repaint(); });
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
+    }
+}
+
 TEST(CBgFrame, SizeHintsAndMetaObjectName)
 {
     const CBgFrame frame;
