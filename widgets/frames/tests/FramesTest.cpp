@@ -179,20 +179,30 @@ TEST(CBgFrame, WhatLiesBeneathIsPaintedAgainOnlyWhenThePictureLetsItShow)
     }
 }
 
-// A dialog over a page: a widget beneath the dialog that changes is painted
-// again only where the dialog's background frame lets it show.
-TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
+// A dialog over a page: a widget beneath the dialog that changes, or a
+// widget on the dialog over its background frame that repaints (its bar as
+// a synchronisation goes on), paints the page beneath the dialog again only
+// where the dialog's background frame lets it show.
+TEST(CBgFrame, AChangeBeneathOrOnADialogPaintsThePageBeneathOnlyWhereTheDialogsFrameLetsItShow)
 {
+    enum Change { Beneath, OnTheDialog };
     struct Case {
+        Change change;
         QRect frame;
+        QColor colour;
         bool frameHidden;
         bool beneathPainted;
         const char* reason;
     };
     const Case cases[] = {
-        {{0, 0, 60, 60}, false, false, "an opaque frame that fills the dialog hides it"},
-        {{0, 0, 50, 60}, false, true, "a frame narrower than the dialog leaves it uncovered"},
-        {{0, 0, 60, 60}, true, true, "a hidden frame hides nothing"},
+        {Beneath, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
+        {Beneath, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {Beneath, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
+        {OnTheDialog, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
+        {OnTheDialog, {0, 0, 60, 60}, QColor(255, 0, 0, 128), false, true, "a translucent frame shows it"},
+        {OnTheDialog, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {OnTheDialog, {5, 0, 60, 60}, Qt::red, false, true, "a frame moved off the dialog's edge leaves it uncovered"},
+        {OnTheDialog, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
     };
     for (const Case& c : cases) {
         QWidget window;
@@ -204,48 +214,18 @@ TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
         QWidget dialog(&window);
         dialog.setGeometry(10, 10, 60, 60);
         CBgFrame frame(&dialog);
-        frame.setBackgroundPixmap(filledPicture({60, 60}, Qt::red));
-        frame.setGeometry(c.frame);
-        frame.setVisible(!c.frameHidden);
-        const bool painted = paintedBeneath(window, beneath, window, [&] {
-            beneath.update(52, 10, 8, 10);
-            window.update(0, 0, 5, 5);
-        });
-        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
-    }
-}
-
-// A dialog whose bar, over the dialog's background frame, repaints as a
-// synchronisation goes on: the page beneath the dialog is painted again
-// only where the dialog's frame lets it show.
-TEST(CBgFrame, AChangeOnADialogIsPaintedOverThePageBeneathOnlyWhereTheDialogsFrameLetsItShow)
-{
-    struct Case {
-        QRect frame;
-        QColor colour;
-        bool beneathPainted;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {{0, 0, 60, 60}, Qt::red, false, "an opaque frame that fills the dialog hides it"},
-        {{0, 0, 60, 60}, QColor(255, 0, 0, 128), true, "a translucent frame shows it"},
-        {{0, 0, 50, 60}, Qt::red, true, "a frame narrower than the dialog leaves it uncovered"},
-        {{5, 0, 60, 60}, Qt::red, true, "a frame moved off the dialog's edge leaves it uncovered"},
-    };
-    for (const Case& c : cases) {
-        QWidget window;
-        window.resize(80, 80);
-        QWidget beneath(&window);
-        beneath.setGeometry(10, 10, 60, 60);
-        QWidget dialog(&window);
-        dialog.setGeometry(10, 10, 60, 60);
-        CBgFrame frame(&dialog);
         frame.setBackgroundPixmap(filledPicture({60, 60}, c.colour));
         frame.setGeometry(c.frame);
+        frame.setVisible(!c.frameHidden);
         QWidget bar(&dialog);
         bar.setGeometry({5, 40, 50, 10});
-        const bool painted = paintedBeneath(window, beneath, bar, [&] { bar.repaint(); });
-        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
+        const bool painted = c.change == Beneath ? paintedBeneath(window, beneath, window,
+                                                                  [&] {
+                                                                      beneath.update(52, 10, 8, 10);
+                                                                      window.update(0, 0, 5, 5);
+                                                                  })
+                                                 : paintedBeneath(window, beneath, bar, [&] { bar.repaint(); });
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason << (c.change == Beneath ? " (beneath)" : " (on the dialog)");
     }
 }
 
