@@ -12,6 +12,12 @@ CBgFrame_vst_kelta_keltb::CBgFrame_vst_kelta_keltb(QWidget* parent, const char* 
     setObjectName(QString::fromLatin1(name));
 }
 
+CBgFrame_vst_kelta_keltb::~CBgFrame_vst_kelta_keltb()
+{
+    if (m_hiddenParent != nullptr)
+        m_hiddenParent->setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
 QPixmap CBgFrame_vst_kelta_keltb::backgroundPixmap() const
 {
     Pictures_vst_kelta_keltb::giveAwaitedNow(this);
@@ -59,4 +65,52 @@ void CBgFrame_vst_kelta_keltb::judgeOpacity()
     const bool hides = !m_backgroundPixmap.isNull() && !m_backgroundPixmap.hasAlphaChannel() &&
                        QRect(QPoint(0, 0), m_backgroundPixmap.deviceIndependentSize().toSize()).contains(rect());
     setAttribute(Qt::WA_OpaquePaintEvent, hides);
+    judgeParentOpacity();
+}
+
+void CBgFrame_vst_kelta_keltb::judgeParentOpacity()
+{
+    QWidget* parent = parentWidget();
+    const bool hidesParent = parent != nullptr && !parent->isWindow() && !isHidden() &&
+                             testAttribute(Qt::WA_OpaquePaintEvent) && geometry().contains(parent->rect());
+    if (m_hiddenParent != nullptr && m_hiddenParent != parent) {
+        m_hiddenParent->removeEventFilter(this);
+        m_hiddenParent->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        m_hiddenParent = nullptr;
+    }
+    if (hidesParent == (m_hiddenParent != nullptr))
+        return;
+    parent->setAttribute(Qt::WA_OpaquePaintEvent, hidesParent);
+    if (hidesParent) {
+        m_hiddenParent = parent;
+        parent->installEventFilter(this);
+    } else {
+        parent->removeEventFilter(this);
+        m_hiddenParent = nullptr;
+    }
+}
+
+void CBgFrame_vst_kelta_keltb::moveEvent(QMoveEvent* event)
+{
+    DoubleBuffered<QFrame>::moveEvent(event);
+    judgeParentOpacity();
+}
+
+void CBgFrame_vst_kelta_keltb::showEvent(QShowEvent* event)
+{
+    DoubleBuffered<QFrame>::showEvent(event);
+    judgeParentOpacity();
+}
+
+void CBgFrame_vst_kelta_keltb::hideEvent(QHideEvent* event)
+{
+    DoubleBuffered<QFrame>::hideEvent(event);
+    judgeParentOpacity();
+}
+
+bool CBgFrame_vst_kelta_keltb::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_hiddenParent && event->type() == QEvent::Resize)
+        judgeParentOpacity();
+    return DoubleBuffered<QFrame>::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QPointer>
 
 #include <functional>
 
@@ -14,6 +15,10 @@
 // picture without alpha that covers the whole frame makes the frame opaque
 // to Qt (WA_OpaquePaintEvent): a change on the frame, an element's pulse
 // among them, then repaints the frame alone, not the widgets beneath it.
+// Such a frame that fills its parent (a dialog's background) makes the
+// parent opaque too, for as long as it fills it and is not hidden: Qt
+// paints again what lies beneath a widget that is not itself opaque when
+// anything on that widget changes, a dialog's progress bar among them.
 // The meta-object names the class without the suffix.
 #ifdef Q_MOC_RUN
 class CBgFrame : public QFrame
@@ -25,6 +30,7 @@ class WIDGETS_EXPORT CBgFrame_vst_kelta_keltb : public Widgets_vst_kelta_keltb::
     Q_PROPERTY(QPixmap backgroundPixmap READ backgroundPixmap WRITE setBackgroundPixmap)
 public:
     explicit CBgFrame_vst_kelta_keltb(QWidget* parent = nullptr, const char* name = nullptr);
+    ~CBgFrame_vst_kelta_keltb() override;
 
     QPixmap backgroundPixmap() const;
     // The background that picture makes, made when the frame next paints or
@@ -51,13 +57,22 @@ protected:
         QFrame::paintEvent(event);
     }
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // The parent's resizes, while the frame makes it opaque.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The background drawn from the next face on, without a paint asked.
     void takeBackground(const QPixmap& pixmap);
     // Whether the background hides everything beneath the frame.
     void judgeOpacity();
+    // Whether the frame hides its whole parent, which is then opaque.
+    void judgeParentOpacity();
 
     QPixmap m_backgroundPixmap;
+    // The parent this frame made opaque, if any.
+    QPointer<QWidget> m_hiddenParent;
 };
 using CBgFrame = CBgFrame_vst_kelta_keltb;

@@ -56,7 +56,7 @@ void MixerADFenlinkBar::select(bool on)
         return;
     m_selected = on;
     if (showHighlight(m_wide, m_narrow, m_stretched, on))
-        repaint();
+        update();
 }
 
 void MixerADFenlinkBar::stretch(bool on)

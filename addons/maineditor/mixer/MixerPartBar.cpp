@@ -108,7 +108,7 @@ void MixerPartBar::select(bool on)
         return;
     m_selected = on;
     if (showHighlight(m_wide, m_narrow, m_stretched, on))
-        repaint();
+        update();
 }
 
 void MixerPartBar::swapHighlight()

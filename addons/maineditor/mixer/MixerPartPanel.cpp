@@ -208,7 +208,7 @@ void MixerPartPanel::updateSelect()
 {
     const bool common = m_commonButton->isChecked();
     if (showHighlight(m_wideHighlight, m_narrowHighlight, m_stretched, common))
-        m_common->repaint();
+        m_common->update();
     for (int part = 0; part < PartCount; ++part)
         m_strips[std::size_t(part)]->select(!common && m_partButtons[std::size_t(part)]->isChecked());
 }

@@ -115,7 +115,7 @@ void CEditor::decUpdatesEnabled()
     if (m_updateDepth <= 1) {
         m_updateDepth = 0;
         restartUpdate();
-        repaint();
+        update();
     } else {
         --m_updateDepth;
     }

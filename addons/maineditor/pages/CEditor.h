@@ -66,8 +66,9 @@ public:
     virtual void doPaste() {}
 
     // Nesting count of suspensions: the first increment stops repainting,
-    // the decrement to 0 (or an unbalanced one) resumes it and repaints at
-    // once. Showing the page resets the count and resumes.
+    // the decrement to 0 (or an unbalanced one) resumes it and repaints the
+    // page at the next pass of the event loop, with whatever else changed
+    // meanwhile. Showing the page resets the count and resumes.
     void incUpdatesEnabled();
     void decUpdatesEnabled();
     int updateSuspensionDepth() const { return m_updateDepth; }

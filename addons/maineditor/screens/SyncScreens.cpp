@@ -1,6 +1,7 @@
 #include "addons/maineditor/screens/SyncScreens.h"
 
 #include "addons/maineditor/screens/AbortEdit.h"
+#include "addons/maineditor/screens/BackdropLabel.h"
 #include "addons/maineditor/screens/ScreenConstants.h"
 #include "addons/maineditor/screens/ScreenHost.h"
 #include "addons/maineditor/screens/ScreenPictures.h"
@@ -35,20 +36,21 @@ SyncScreens::~SyncScreens()
     disconnectManager();
 }
 
-QLabel& SyncScreens::screenLabel(QPointer<QLabel>& slot)
+BackdropLabel& SyncScreens::screenLabel(QPointer<QLabel>& slot)
 {
     if (slot == nullptr) {
-        slot = new QLabel(&m_host.screenWindow());
+        slot = new BackdropLabel(&m_host.screenWindow());
         slot->installEventFilter(&m_labelFilter);
     }
-    return *slot;
+    // The slots hold only the labels made here.
+    return static_cast<BackdropLabel&>(*slot);
 }
 
 void SyncScreens::showOn(QLabel& label, const QPixmap& screen)
 {
     label.setPixmap(NS_Utilities_vst_kelta_keltb::createConversionPixmap(screen, m_host.colorHue()));
     label.raise();
-    label.repaint();
+    label.update();
 }
 
 void SyncScreens::translucentScreenSync()
@@ -77,6 +79,7 @@ void SyncScreens::waitSync(bool on)
     QWidget& window = m_host.screenWindow();
     J7RIMemAPI_vst_kelta_keltb* memapi = m_host.memapi();
     window.setUpdatesEnabled(false);
+    BackdropLabel* screen = nullptr;
     if (!on) {
         if (m_syncLabel != nullptr) {
             m_syncLabel->hide();
@@ -89,18 +92,25 @@ void SyncScreens::waitSync(bool on)
         if (memapi != nullptr)
             memapi->MAPI_stopRecieveNoteOn(true);
         abortEdit(window);
-        QLabel& label = screenLabel(m_syncLabel);
+        BackdropLabel& label = screenLabel(m_syncLabel);
         label.setGeometry(0, 0, window.width(), window.height());
         label.setPixmap(NS_Utilities_vst_kelta_keltb::createConversionPixmap(
             ScreenPictures::covered(window.size(), Screens::PleaseWaitColor,
                                     ScreenPictures::message(Screens::PleaseWaitPicture)),
             m_host.colorHue()));
         m_host.forcePanelUpdates();
-        label.show();
-        label.raise();
-        label.repaint();
+        screen = &label;
     }
     window.setUpdatesEnabled(true);
+    if (screen != nullptr) {
+        // The part's data that arrives while the screen is up changes the
+        // page beneath it: drawn over the window as it is now (a window
+        // with its updates off draws no children), the screen keeps those
+        // changes from painting until it goes.
+        screen->setBackdrop(window.grab());
+        screen->show();
+        screen->raise();
+    }
     if (memapi != nullptr)
         memapi->MAPI_lockMenuBar(on);
 }
@@ -168,14 +178,14 @@ void SyncScreens::initialError(int milliseconds, const QString& text)
         return;
     }
     const bool shown = m_errorLabel != nullptr;
-    QLabel& label = screenLabel(m_errorLabel);
+    BackdropLabel& label = screenLabel(m_errorLabel);
     label.setGeometry(0, 0, window.width(), window.height());
     label.raise();
     label.setPixmap(NS_Utilities_vst_kelta_keltb::createConversionPixmap(
         ScreenPictures::initialError(window.size(), text), m_host.colorHue()));
     m_host.forcePanelUpdates();
     label.show();
-    label.repaint();
+    label.update();
     // Locked once per screen, however often its text is renewed.
     if (memapi != nullptr && !shown)
         memapi->MAPI_lockMenuBar(true);

@@ -11,6 +11,7 @@ class QPixmap;
 
 namespace MainEditor_vst_kelta_keltb {
 
+class BackdropLabel;
 class ScreenHost;
 
 // The two screens over the main window itself: the sync screen with its
@@ -49,7 +50,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    QLabel& screenLabel(QPointer<QLabel>& slot);
+    BackdropLabel& screenLabel(QPointer<QLabel>& slot);
     void showOn(QLabel& label, const QPixmap& screen);
     void endSyncLater(int milliseconds);
     void disconnectManager();

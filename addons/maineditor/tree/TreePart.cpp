@@ -307,7 +307,7 @@ void TreePart::suspendForChange()
 void TreePart::resumeAfterChange()
 {
     setUpdatesEnabled(true);
-    repaint();
+    update();
     if (m_suspendedEditor != nullptr) {
         m_suspendedEditor->decUpdatesEnabled();
         m_suspendedEditor = nullptr;

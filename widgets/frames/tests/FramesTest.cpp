@@ -188,20 +188,30 @@ TEST(CBgFrame, WhatLiesBeneathIsPaintedAgainOnlyWhenThePictureLetsItShow)
     }
 }
 
-// A dialog over a page: a widget beneath the dialog that changes is painted
-// again only where the dialog's background frame lets it show.
-TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
+// A dialog over a page: a widget beneath the dialog that changes, or a
+// widget on the dialog over its background frame that repaints (its bar as
+// a synchronisation goes on), paints the page beneath the dialog again only
+// where the dialog's background frame lets it show.
+TEST(CBgFrame, AChangeBeneathOrOnADialogPaintsThePageBeneathOnlyWhereTheDialogsFrameLetsItShow)
 {
+    enum Change { Beneath, OnTheDialog };
     struct Case {
+        Change change;
         QRect frame;
+        QColor colour;
         bool frameHidden;
         bool beneathPainted;
         const char* reason;
     };
     const Case cases[] = {
-        {{0, 0, 60, 60}, false, false, "an opaque frame that fills the dialog hides it"},
-        {{0, 0, 50, 60}, false, true, "a frame narrower than the dialog leaves it uncovered"},
-        {{0, 0, 60, 60}, true, true, "a hidden frame hides nothing"},
+        {Beneath, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
+        {Beneath, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {Beneath, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
+        {OnTheDialog, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
+        {OnTheDialog, {0, 0, 60, 60}, QColor(255, 0, 0, 128), false, true, "a translucent frame shows it"},
+        {OnTheDialog, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {OnTheDialog, {5, 0, 60, 60}, Qt::red, false, true, "a frame moved off the dialog's edge leaves it uncovered"},
+        {OnTheDialog, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
     };
     for (const Case& c : cases) {
         // Under the dialog, so that the window's own paint beside it marks
@@ -210,14 +220,18 @@ TEST(CBgFrame, AChangeBeneathADialogIsPaintedOnlyWhereTheDialogsFrameLetsItShow)
         QWidget dialog(&scene.window);
         dialog.setGeometry(10, 10, 60, 60);
         CBgFrame frame(&dialog);
-        frame.setBackgroundPixmap(filledPicture({60, 60}, Qt::red));
+        frame.setBackgroundPixmap(filledPicture({60, 60}, c.colour));
         frame.setGeometry(c.frame);
         frame.setVisible(!c.frameHidden);
-        const bool painted = paintedBeneath(scene.window, scene.beneath, scene.window, [&] {
-            scene.beneath.update(52, 10, 8, 10);
-            scene.window.update(0, 0, 5, 5);
-        });
-        EXPECT_EQ(c.beneathPainted, painted) << c.reason;
+        QWidget bar(&dialog);
+        bar.setGeometry({5, 40, 50, 10});
+        const bool painted = c.change == Beneath ? paintedBeneath(scene.window, scene.beneath, scene.window,
+                                                                  [&] {
+                                                                      scene.beneath.update(52, 10, 8, 10);
+                                                                      scene.window.update(0, 0, 5, 5);
+                                                                  })
+                                                 : paintedBeneath(scene.window, scene.beneath, bar, [&] { bar.repaint(); });
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason << (c.change == Beneath ? " (beneath)" : " (on the dialog)");
     }
 }
 

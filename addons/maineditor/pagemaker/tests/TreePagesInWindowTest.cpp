@@ -137,4 +137,40 @@ TEST_F(TreePagesInWindow, APartChangeRebindsTheShownPageToTheNewPart)
     EXPECT_EQ(dial("noteShift")->value(), 75);
 }
 
+// Counts the paints of every widget of the application.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType())
+            ++paints;
+        return false;
+    }
+};
+
+// A part switch with the part's Effect page shown draws nothing while it
+// runs: the mixer's strips, the tree and the page are painted together at
+// the next pass of the event loop, once each, with the new part's values.
+TEST_F(TreePagesInWindow, APartSwitchPaintsNothingWhileItRunsAndThenThePagesOfTheNewPart)
+{
+    window->selectMultiPart(2);
+    QTest::mouseClick(panel().treePart()->selectPartCommonEffect, Qt::LeftButton);
+    ASSERT_NE(qobject_cast<PartCommonEffect*>(window->currentEditPage()), nullptr);
+    QCoreApplication::processEvents();
+    for (int part : {6, 7, 2}) {
+        SCOPED_TRACE(part);
+        PaintCounter counter;
+        window->selectMultiPart(part);
+        EXPECT_EQ(counter.paints, 0) << "painted while switching";
+        QCoreApplication::processEvents();
+        EXPECT_GT(counter.paints, 0) << "the switch was never drawn";
+        EXPECT_EQ(dynamic_cast<CPartEditor_vst_kelta_keltb&>(*window->currentEditPage()).part(), part);
+    }
+}
+
 } // namespace

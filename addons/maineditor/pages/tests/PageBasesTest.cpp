@@ -84,7 +84,7 @@ TEST(PageBasesSuspensionTest, NestedSuspensionsResumeAtTheLastAndAShowAlwaysResu
         Op op;
         int depth;
         bool updates;
-        bool repaintedNow;
+        bool repainted;
     } steps[] = {
         {Inc, 1, false, false}, {Inc, 2, false, false}, {Dec, 1, false, false}, {Dec, 0, true, true},
         {Dec, 0, true, true},   {Inc, 1, false, false}, {Inc, 2, false, false}, {Inc, 3, false, false},
@@ -105,7 +105,9 @@ TEST(PageBasesSuspensionTest, NestedSuspensionsResumeAtTheLastAndAShowAlwaysResu
         }
         EXPECT_EQ(page.updateSuspensionDepth(), step.depth) << "step " << index;
         EXPECT_EQ(page.updatesEnabled(), step.updates) << "step " << index;
-        if (step.repaintedNow) {
+        if (step.repainted) {
+            EXPECT_EQ(page.paints, paintsBefore) << "step " << index << ": painted at once, not at the next pass";
+            QApplication::processEvents();
             EXPECT_GT(page.paints, paintsBefore) << "step " << index;
         }
         ++index;

@@ -5,6 +5,8 @@
 #include "addons/maineditor/screens/tests/ScreenTestHost.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,52 @@ TEST_F(SyncScreensFixture, ALabelScheduledForDeletionLeavesItsSlotAtOnce)
     sync().initialError(0, "No Audio Port Connection");
     EXPECT_EQ(host.initialErrorLabel, nullptr);
     EXPECT_TRUE(error.isNull() || error->isHidden());
+}
+
+// A control of the page beneath the screen: one colour, its paints counted.
+class CountedControl : public QWidget {
+public:
+    explicit CountedControl(QWidget* parent) : QWidget(parent) { setGeometry(300, 200, 80, 40); }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), QColor(20, 180, 40));
+    }
+};
+
+// The part's data arriving during the synchronisation changes the page
+// beneath the screen again and again: the screen shows the page as it was
+// through its tint and keeps those changes, and its own progress, from
+// painting the page; once it goes the page shows its values again.
+TEST_F(SyncScreensFixture, WhatChangesBeneathTheScreenPaintsNothingUntilItGoes)
+{
+    auto* control = new CountedControl(host.window);
+    host.shell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host.shell));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control->paints > 0; }));
+    sync().waitSync(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sync().isSyncShown() && host.syncLabel->isVisible(); }));
+    QCoreApplication::processEvents();
+    control->paints = 0;
+
+    for (int percent = 0; percent <= 90; percent += 10) {
+        control->update();
+        sync().progressSync(percent);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(control->paints, 0);
+    const QImage drawn = host.window->grab().toImage();
+    QImage tinted(1, 1, QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(QColor(20, 180, 40));
+    QPainter(&tinted).fillRect(0, 0, 1, 1, MainEditor_vst_kelta_keltb::Screens::PleaseWaitColor);
+    EXPECT_EQ(drawn.pixelColor(310, 210), tinted.pixelColor(0, 0)) << "the page shows through the tint";
+
+    control->paints = 0;
+    sync().waitSync(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control->paints > 0; }));
 }
 
 TEST_F(SyncScreensFixture, TheInitialErrorLocksTheMenuBarOnceHoweverOftenRenewedAndGoesWithItsTime)
