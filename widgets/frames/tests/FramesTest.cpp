@@ -194,7 +194,7 @@ TEST(CBgFrame, WhatLiesBeneathIsPaintedAgainOnlyWhenThePictureLetsItShow)
 // where the dialog's background frame lets it show.
 TEST(CBgFrame, AChangeBeneathOrOnADialogPaintsThePageBeneathOnlyWhereTheDialogsFrameLetsItShow)
 {
-    enum Change { Beneath, OnTheDialog };
+    enum Change { AChangeBeneath, AChangeOnTheDialog };
     struct Case {
         Change change;
         QRect frame;
@@ -204,14 +204,14 @@ TEST(CBgFrame, AChangeBeneathOrOnADialogPaintsThePageBeneathOnlyWhereTheDialogsF
         const char* reason;
     };
     const Case cases[] = {
-        {Beneath, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
-        {Beneath, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
-        {Beneath, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
-        {OnTheDialog, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
-        {OnTheDialog, {0, 0, 60, 60}, QColor(255, 0, 0, 128), false, true, "a translucent frame shows it"},
-        {OnTheDialog, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
-        {OnTheDialog, {5, 0, 60, 60}, Qt::red, false, true, "a frame moved off the dialog's edge leaves it uncovered"},
-        {OnTheDialog, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
+        {AChangeBeneath, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
+        {AChangeBeneath, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {AChangeBeneath, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
+        {AChangeOnTheDialog, {0, 0, 60, 60}, Qt::red, false, false, "an opaque frame that fills the dialog hides it"},
+        {AChangeOnTheDialog, {0, 0, 60, 60}, QColor(255, 0, 0, 128), false, true, "a translucent frame shows it"},
+        {AChangeOnTheDialog, {0, 0, 50, 60}, Qt::red, false, true, "a frame narrower than the dialog leaves it uncovered"},
+        {AChangeOnTheDialog, {5, 0, 60, 60}, Qt::red, false, true, "a frame moved off the dialog's edge leaves it uncovered"},
+        {AChangeOnTheDialog, {0, 0, 60, 60}, Qt::red, true, true, "a hidden frame hides nothing"},
     };
     for (const Case& c : cases) {
         // Under the dialog, so that the window's own paint beside it marks
@@ -225,13 +225,13 @@ TEST(CBgFrame, AChangeBeneathOrOnADialogPaintsThePageBeneathOnlyWhereTheDialogsF
         frame.setVisible(!c.frameHidden);
         QWidget bar(&dialog);
         bar.setGeometry({5, 40, 50, 10});
-        const bool painted = c.change == Beneath ? paintedBeneath(scene.window, scene.beneath, scene.window,
+        const bool painted = c.change == AChangeBeneath ? paintedBeneath(scene.window, scene.beneath, scene.window,
                                                                   [&] {
                                                                       scene.beneath.update(52, 10, 8, 10);
                                                                       scene.window.update(0, 0, 5, 5);
                                                                   })
                                                  : paintedBeneath(scene.window, scene.beneath, bar, [&] { bar.repaint(); });
-        EXPECT_EQ(c.beneathPainted, painted) << c.reason << (c.change == Beneath ? " (beneath)" : " (on the dialog)");
+        EXPECT_EQ(c.beneathPainted, painted) << c.reason << (c.change == AChangeBeneath ? " (beneath)" : " (on the dialog)");
     }
 }
 
