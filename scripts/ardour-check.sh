@@ -34,13 +34,9 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-scanner=/usr/lib/ardour7/ardour-vst3-scanner
+check=ardour-check
 bridge_library=libvst_kelta_keltb_vstserver.so
 source "$here/scripts/ardour-host.sh"
-# Without an argument: the release tree's bundle first, then any other
-# tree's (not the tests' bundle with its fake bridge).
-bundle=${1:-$(find_bundle "$here/build/release")}
-bundle=${bundle:-$(find_bundle "$here/build")}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
 # "Volume 1" at both ends of its range, neither its default (100): a value
 # the host never set, or one lost on reloading, shows.
@@ -50,33 +46,8 @@ highest=127
 off_volume=33
 off_cutoff=100
 
-skip() {
-    echo "ardour-check: skipped: $*"
-    exit 77
-}
-fail() {
-    echo "ardour-check: FAILED: $*" >&2
-    exit 1
-}
-[[ -n $bundle && -d $bundle ]] || skip "no KELTA_KELTB.vst3 bundle"
-[[ -x $scanner ]] && command -v ardour7-lua >/dev/null || skip "Ardour 7 is not installed"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
-# How the host runs: as it is, or with the sanitizers' run-times preloaded.
-install_bundle "$bundle" "$work" || fail "no module in $bundle"
-[[ -z $unhostable ]] || skip "$unhostable"
+start_check "$here" "${1:-}"
 binaries=$(dirname "$module")
-if [[ $sanitized == 1 ]]; then
-    echo "ardour-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
-fi
-
-echo "ardour-check: scanning $installed"
-status=0
-"${host[@]}" LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 || status=$?
-[[ $status == 0 ]] || { cat "$work/scan.log" >&2; fail "the scanner exited with status $status"; }
 cache=$(find "$HOME/.cache" -name '*.v3i' -print -quit 2>/dev/null || true)
 [[ -n $cache ]] || { cat "$work/scan.log" >&2; fail "the scanner wrote no cache"; }
 python3 - "$cache" "$class_id" <<'EOF' || fail "the scanner's cache does not name the plug-in"
@@ -96,32 +67,16 @@ EOF
 export KELTA_SESSION_DIR=$work/session KELTA_CLASS_ID=$class_id KELTA_LOWEST=$lowest KELTA_HIGHEST=$highest
 export KELTA_OFF_VOLUME=$off_volume KELTA_OFF_CUTOFF=$off_cutoff
 
-# The plug-in's controls on a track's first processor by their labels,
-# printed as "<track>: <label> = <value>".
-cat >"$work/common.lua" <<'EOF'
+# What every script of this check uses besides the shared functions
+# (scripts/ardour-host.sh): the tracks' volumes, the switched-off
+# instance's values, and how a session is saved and the first instance found.
+cat >"$work/check.lua" <<'EOF'
+dofile(os.getenv("KELTA_COMMON"))
 tracks = { ["Kelta A"] = tonumber(os.getenv("KELTA_LOWEST")), ["Kelta B"] = tonumber(os.getenv("KELTA_HIGHEST")) }
 -- What the switched-off instance is set to.
 switched_off = { ["Volume 1"] = tonumber(os.getenv("KELTA_OFF_VOLUME")), ["Cutoff 1"] = tonumber(os.getenv("KELTA_OFF_CUTOFF")) }
-function control_named(proc, label)
-    local plug = proc:to_insert():plugin(0)
-    local control = 0
-    for j = 0, plug:parameter_count() - 1 do
-        if plug:parameter_is_control(j) then
-            if plug:parameter_is_input(j) and plug:parameter_label(j) == label then
-                return control
-            end
-            control = control + 1
-        end
-    end
-    error("the plug-in has no control named " .. label)
-end
 function volume_control(proc)
     return control_named(proc, "Volume 1")
-end
-function print_control(name, proc, label)
-    local ok = false
-    local value = ARDOUR.LuaAPI.get_processor_param(proc, control_named(proc, label), ok)
-    print(string.format("%s: %s = %g", name, label, value))
 end
 function print_volume(name, proc)
     print_control(name, proc, "Volume 1")
@@ -137,24 +92,17 @@ function save_and_close()
 end
 -- The session loaded, and the plug-in on its first track.
 function load_first_instance()
-    assert(load_session(os.getenv("KELTA_SESSION_DIR"), "check"), "the session did not load")
-    local proc = Session:route_by_name("Kelta A"):nth_plugin(0)
-    assert(not proc:isnil(), "the plug-in on Kelta A is gone")
-    return proc
+    load_check_session()
+    return plugin_on("Kelta A")
 end
-assert(AudioEngine:set_backend("None (Dummy)", "", ""), "no dummy backend")
 EOF
+export KELTA_CHECK=$work/check.lua
 
 cat >"$work/create.lua" <<'EOF'
-dofile(os.getenv("KELTA_COMMON"))
-assert(create_session(os.getenv("KELTA_SESSION_DIR"), "check", 48000), "no session")
+dofile(os.getenv("KELTA_CHECK"))
+new_check_session()
 for name, volume in pairs(tracks) do
-    local track = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
-        ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, ARDOUR.PluginInfo(), nil, nil, 1, name,
-        ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true, false):front()
-    local proc = ARDOUR.LuaAPI.new_plugin(Session, os.getenv("KELTA_CLASS_ID"), ARDOUR.PluginType.VST3, "")
-    assert(not proc:isnil(), "the plug-in was not found by its class id")
-    assert(track:add_processor_by_index(proc, 0, nil, true) == 0, "the plug-in was not inserted")
+    local proc = add_plugin_track(name)
     assert(ARDOUR.LuaAPI.set_processor_param(proc, volume_control(proc), volume), "Volume 1 was not set")
     print_volume(name, proc)
 end
@@ -165,14 +113,13 @@ EOF
 # run: the host keeps what it saved of both instances, and the plug-in says
 # why once.
 cat >"$work/reload.lua" <<'EOF'
-dofile(os.getenv("KELTA_COMMON"))
-assert(load_session(os.getenv("KELTA_SESSION_DIR"), "check"), "the session did not load")
+dofile(os.getenv("KELTA_CHECK"))
+load_check_session()
 for name, _ in pairs(tracks) do
-    local track = Session:route_by_name(name)
-    assert(not track:isnil(), name .. " is gone")
-    if os.getenv("KELTA_WITHOUT_BRIDGE") ~= "1" then
-        local proc = track:nth_plugin(0)
-        assert(not proc:isnil(), "the plug-in on " .. name .. " is gone")
+    if os.getenv("KELTA_WITHOUT_BRIDGE") == "1" then
+        assert(not Session:route_by_name(name):isnil(), name .. " is gone")
+    else
+        local proc = plugin_on(name)
         print(name .. ": plug-in " .. proc:name())
         print_volume(name, proc)
     end
@@ -183,7 +130,7 @@ EOF
 # first, two of its values set through the host and the session saved at
 # once.
 cat >"$work/switch-off.lua" <<'EOF'
-dofile(os.getenv("KELTA_COMMON"))
+dofile(os.getenv("KELTA_CHECK"))
 local proc = load_first_instance()
 local switching = os.getenv("KELTA_SWITCH_OFF") == "1"
 if switching then
@@ -202,8 +149,6 @@ else
     close_session()
 end
 EOF
-export KELTA_COMMON=$work/common.lua
-
 # Each track's saved plug-in processor, its ids and run-time attributes aside.
 plugin_state() {
     python3 - "$KELTA_SESSION_DIR/check.ardour" <<'EOF'
@@ -220,14 +165,6 @@ for name in sorted(found):
 EOF
 }
 
-# run_lua <script> <log name> [VARIABLE=value...]
-run_lua() {
-    local script=$1 name=$2
-    shift 2
-    echo "ardour-check: ardour7-lua $name"
-    "${host[@]}" "$@" timeout 180 ardour7-lua "$work/$script.lua" >"$work/$name.log" 2>&1 || { cat "$work/$name.log" >&2; fail "$name"; }
-    grep -E '^Kelta .: |^KELTA_KELTB: ' "$work/$name.log" || true
-}
 volumes_kept() {
     grep -qx "Kelta A: Volume 1 = $lowest" "$1" && grep -qx "Kelta B: Volume 1 = $highest" "$1"
 }

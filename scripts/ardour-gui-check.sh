@@ -29,32 +29,17 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
+check=ardour-gui-check
 source "$here/scripts/ardour-host.sh"
-scanner=/usr/lib/ardour7/ardour-vst3-scanner
 python=/usr/bin/python3
-bundle=${1:-$(find_bundle "$here/build/release")}
-bundle=${bundle:-$(find_bundle "$here/build")}
 picture=${2:-$here/build/ardour-gui-editor.png}
 class_id=A1E43FCBF50A4906BCBDFED12647F23B
 default_volume=100
 
-skip() {
-    echo "ardour-gui-check: skipped: $*"
-    exit 77
-}
-fail() {
-    echo "ardour-gui-check: FAILED: $*" >&2
-    exit 1
-}
-[[ -n $bundle && -d $bundle ]] || skip "no KELTA_KELTB.vst3 bundle"
-[[ -x $scanner ]] && command -v ardour >/dev/null && command -v ardour7-lua >/dev/null || skip "Ardour 7 is not installed"
+start_check "$here" "${1:-}"
+command -v ardour >/dev/null || skip "Ardour 7 is not installed"
 command -v Xvfb >/dev/null && "$python" -c 'import Xlib.ext.xtest' 2>/dev/null ||
     fail "Xvfb or python3-xlib is missing: scripts/setup.sh installs them"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home
-unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
 mkdir -p "$HOME/.local/share" "$HOME/.config/ardour7" "$(dirname "$picture")"
 picture=$(cd "$(dirname "$picture")" && pwd)/$(basename "$picture")
 rm -f "$picture" "${picture%.png}.failed.png"
@@ -83,87 +68,42 @@ cat >"$HOME/.config/ardour7/config" <<EOF
 </Ardour>
 EOF
 
-install_bundle "$bundle" "$work" || fail "no module $module"
-[[ -z $unhostable ]] || skip "$unhostable"
-[[ $sanitized == 0 ]] ||
-    echo "ardour-gui-check: the bundle is built with the sanitizers: their run-times are preloaded into the host"
-
-# The processes without a window stay off every display.
-windowless=(env -u DISPLAY "${host[@]}")
-echo "ardour-gui-check: scanning $installed"
-"${windowless[@]}" LD_LIBRARY_PATH=/usr/lib/ardour7 timeout 120 "$scanner" -f "$installed" >"$work/scan.log" 2>&1 ||
-    { cat "$work/scan.log" >&2; fail "the scanner failed"; }
-
 export KELTA_SESSION_DIR=$work/session KELTA_CLASS_ID=$class_id
 session_file=$KELTA_SESSION_DIR/check.ardour
-cat >"$work/common.lua" <<'EOF'
-tracks = { "Kelta A", "Kelta B" }
-function print_volume(name, proc)
-    local plug = proc:to_insert():plugin(0)
-    local control = 0
-    for j = 0, plug:parameter_count() - 1 do
-        if plug:parameter_is_control(j) then
-            if plug:parameter_is_input(j) and plug:parameter_label(j) == "Volume 1" then
-                local ok = false
-                print(string.format("%s: Volume 1 = %g", name, ARDOUR.LuaAPI.get_processor_param(proc, control, ok)))
-                return
-            end
-            control = control + 1
-        end
-    end
-    error("the plug-in has no control named Volume 1")
-end
-assert(AudioEngine:set_backend("None (Dummy)", "", ""), "no dummy backend")
-EOF
-cat >"$work/create.lua" <<'EOF'
+cat >"$work/check.lua" <<'EOF'
 dofile(os.getenv("KELTA_COMMON"))
-assert(create_session(os.getenv("KELTA_SESSION_DIR"), "check", 48000), "no session")
+tracks = { "Kelta A", "Kelta B" }
+EOF
+export KELTA_CHECK=$work/check.lua
+cat >"$work/create.lua" <<'EOF'
+dofile(os.getenv("KELTA_CHECK"))
+new_check_session()
 for _, name in ipairs(tracks) do
-    local track = Session:new_midi_track(ARDOUR.ChanCount(ARDOUR.DataType("midi"), 1),
-        ARDOUR.ChanCount(ARDOUR.DataType("audio"), 2), false, ARDOUR.PluginInfo(), nil, nil, 1, name,
-        ARDOUR.PresentationInfo.max_order, ARDOUR.TrackMode.Normal, true, false):front()
-    local proc = ARDOUR.LuaAPI.new_plugin(Session, os.getenv("KELTA_CLASS_ID"), ARDOUR.PluginType.VST3, "")
-    assert(not proc:isnil(), "the plug-in was not found by its class id")
-    assert(track:add_processor_by_index(proc, 0, nil, true) == 0, "the plug-in was not inserted")
+    add_plugin_track(name)
 end
 assert(Session:save_state("", false, false, false, false, false) == 0, "the session was not saved")
 close_session()
 EOF
 cat >"$work/reopen.lua" <<'EOF'
-dofile(os.getenv("KELTA_COMMON"))
-assert(load_session(os.getenv("KELTA_SESSION_DIR"), "check"), "the session did not load")
+dofile(os.getenv("KELTA_CHECK"))
+load_check_session()
 for _, name in ipairs(tracks) do
-    local track = Session:route_by_name(name)
-    assert(not track:isnil(), name .. " is gone")
-    local proc = track:nth_plugin(0)
-    assert(not proc:isnil(), "the plug-in on " .. name .. " is gone")
-    print_volume(name, proc)
+    print_control(name, plugin_on(name), "Volume 1")
 end
 close_session()
 EOF
-export KELTA_COMMON=$work/common.lua
-
-# run_lua <script>
-run_lua() {
-    echo "ardour-gui-check: ardour7-lua $1"
-    "${windowless[@]}" timeout 180 ardour7-lua "$work/$1.lua" >"$work/$1.log" 2>&1 || { cat "$work/$1.log" >&2; fail "$1"; }
-}
-
-run_lua create
+run_lua create create
 echo "ardour-gui-check: Ardour's GUI opens the session"
 started=$SECONDS
 status=0
 "$here/scripts/with-xvfb.sh" "$python" "$here/scripts/ardour-gui-drive.py" "$session_file" "$picture" "$work/gui.log" -- \
     "${host[@]}" ardour --no-splash --no-announcements "$session_file" | tee "$work/drive.log" || status=${PIPESTATUS[0]}
-# 77: everything held but the known open fault of a host's late copy of a dragged value (said above).
-[[ $status == 77 ]] && skip "the known open fault of the host's late copy showed (see above)"
 [[ $status == 0 ]] || fail "Ardour's GUI (see above)"
 echo "ardour-gui-check: the GUI's part took $((SECONDS - started)) s"
 saved=$(sed -n 's/^saved: Kelta A: Volume 1 = //p' "$work/drive.log")
 [[ -n $saved ]] || fail "the GUI's run saved no value"
 
-run_lua reopen
-grep '^Kelta .: ' "$work/reopen.log"
+run_lua reopen reopen
 grep -qx "Kelta A: Volume 1 = $saved" "$work/reopen.log" && grep -qx "Kelta B: Volume 1 = $default_volume" "$work/reopen.log" ||
     fail "the reopened session does not show Volume 1 = $saved on Kelta A and $default_volume on Kelta B"
 echo "ardour-gui-check: passed"

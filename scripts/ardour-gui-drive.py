@@ -66,6 +66,9 @@ IDLE_S = 5
 IDLE_GROWTH_KIB = 64 * 1024
 RSS_LIMIT_KIB = 6 * 1024 * 1024
 POLL_S = 0.1
+# A person's hand going from the pointer to the keys after a drag: the host
+# and the plug-in settle their copies of the value once the host is quiet.
+HAND_TO_KEYS_S = 1.0
 
 
 class Failed(Exception):
@@ -102,7 +105,6 @@ class Picture:
 class Session:
     def __init__(self, session_file, picture, log, command):
         self.session_file = session_file
-        self.open_fault = None  # what the known open fault left, when it shows
         self.picture = picture
         self.display = display.Display()
         self.screen = self.display.screen()
@@ -304,6 +306,7 @@ class Session:
         self.drag((vx + VOLUME_HANDLE[0], vy + VOLUME_HANDLE[1]), (vx + VOLUME_DRAG_TO[0], vy + VOLUME_DRAG_TO[1]))
         self.wait_for("the slider was redrawn after the drag", STEP_S, lambda: self.grab(view).rows != before.rows)
         self.wait_for("the host took the dragged value", STEP_S, lambda: self.title(main) == DIRTY_TITLE)
+        time.sleep(HAND_TO_KEYS_S)
 
     def save(self, main):
         saved_at = os.stat(self.session_file).st_mtime_ns
@@ -345,12 +348,8 @@ class Session:
         if not control < DEFAULT_VOLUME:
             raise Failed(f"the host saved Volume 1 = {control:g} after the drag, not less than {DEFAULT_VOLUME:g}")
         if plugin != control:
-            # A known open fault: the host sometimes keeps an older value of a
-            # drag in its copy of the parameter than the plug-in last sent it.
-            # It is told as such, and the check ends as skipped, not passed.
-            self.open_fault = (f"the host saved Volume 1 = {control:g}, the last value the editor gave it, but "
-                               f"the plug-in's parameter read {plugin:g} at the save: the value the drag left was "
-                               f"lost (the known open fault of a host's late copy)")
+            raise Failed(f"the host saved Volume 1 = {control:g}, the last value the editor gave it, but its copy "
+                         f"of the plug-in's parameter at {plugin:g}: the value the drag left was lost")
         return control
 
     def run(self):
@@ -365,9 +364,6 @@ class Session:
         saved = self.check_saved()
         self.quit(main)
         say(f"Ardour quit with exit status 0; its resident set peaked at {self.rss_peak // 1024} MiB")
-        if self.open_fault:
-            say(f"KNOWN OPEN FAULT: {self.open_fault}")
-            sys.exit(77)
         print(f"saved: Kelta A: Volume 1 = {saved:g}", flush=True)
 
     def fail(self, reason):

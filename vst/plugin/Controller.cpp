@@ -344,6 +344,15 @@ void Controller::serviceHost()
             observer->checkTimeOut();
 }
 
+void Controller::tick()
+{
+    auto const now = EditEchoes::Clock::now();
+    for (auto const& parameter : m_parameters)
+        if (auto const newest = parameter->echoes().settle(now))
+            queueEdit(parameter->id(), *parameter, *newest);
+    serviceHost();
+}
+
 bool Controller::sendToProcessor(const char* id, const char* attribute, const void* data, std::uint32_t size,
                                  const char* flagAttribute, std::int64_t flag)
 {
@@ -666,10 +675,16 @@ void Controller::resend(std::uint32_t paramId, const EditorParameter& parameter,
     if (!verdict.resend)
         return;
     if (verdict.resendAlone)
-        m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
-    m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, parameter.normalizedOf(*verdict.resend)});
-    if (verdict.resendAlone)
-        m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
+        queueEdit(paramId, parameter, *verdict.resend);
+    else
+        m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, parameter.normalizedOf(*verdict.resend)});
+}
+
+void Controller::queueEdit(std::uint32_t paramId, const EditorParameter& parameter, int value)
+{
+    m_hostCalls.queue({HostCalls::Kind::kBeginEdit, paramId, 0.0});
+    m_hostCalls.queue({HostCalls::Kind::kPerformEdit, paramId, parameter.normalizedOf(value)});
+    m_hostCalls.queue({HostCalls::Kind::kEndEdit, paramId, 0.0});
 }
 
 void Controller::editorBeginEdit(void* userData, unsigned int paramId)

@@ -72,6 +72,11 @@ public:
 
     // Runs the host calls that wait and ends edits gone quiet (host thread).
     void serviceHost();
+    // The open view's run-loop timer (the host's UI thread, never inside a
+    // call of the host's): sends the host once more, in an edit of its own,
+    // the newest value of each parameter whose host may have kept an older
+    // one (EditEchoes::settle), then serves the host.
+    void tick();
     // The bridge while one is bound (host thread).
     Bridge* bridge() const { return m_bridge; }
     VSTHostType_vst_kelta_keltb::HostType hostType() const { return m_hostType; }
@@ -111,6 +116,8 @@ private:
     EditorParameter* lookup(std::uint32_t id) const;
     // A value the editor reports; a changed one is stored and, when asked, edited in the host.
     void takeEditorValue(std::uint32_t paramId, int value, bool tellHost);
+    // Sends the host the value in an edit of its own.
+    void queueEdit(std::uint32_t paramId, const EditorParameter& parameter, int value);
     // Sends the host once more the newest value the editor sent, when a refused echo asks for it.
     void resend(std::uint32_t paramId, const EditorParameter& parameter, const EditEchoes::Verdict& verdict);
     bool sendToProcessor(const char* id, const char* attribute, const void* data, std::uint32_t size,

@@ -23,13 +23,21 @@ namespace VstPlugin_vst_kelta_keltb {
 // host that echoes nothing finds no old value in the way of its own changes.
 // A host may also write an older value into its own parameter after the
 // newest (one host's control catches up late): the older value it then
-// delivers is refused and the newest is sent to it once more.
+// delivers is refused and the newest is sent to it once more. That host may
+// write its copy only after it delivered the value, and on another thread
+// than the one that takes the newest sent again, so the copy can still end
+// older: an older value refused after the host handed back the newest asks,
+// once the edit is closed and the host has delivered nothing for
+// kSettleQuiet, to send the newest once more in an edit of its own (settle).
+// A new send or the host's own change forgets it.
 //
 // Threads: any; each call holds the record's lock alone.
 class EditEchoes {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr Clock::duration kEchoWait = std::chrono::seconds(2);
+    // How long the host delivers nothing before the newest is settled.
+    static constexpr Clock::duration kSettleQuiet = std::chrono::milliseconds(100);
     // Values kept at most; the oldest gives way.
     static constexpr std::size_t kMostKept = 512;
 
@@ -49,15 +57,23 @@ public:
     void sent(int value, Clock::time_point now);
     // Asked again for the same value, the same take while nothing else happened.
     Verdict judge(int value, Clock::time_point now);
+    // The newest value sent, to send once more in an edit of its own, when
+    // the host may hold an older one and has gone quiet; once a refusal.
+    std::optional<int> settle(Clock::time_point now);
 
 private:
     Verdict refuse();
+    // Out of an edit and past the wait, the kept values are forgotten.
+    void forgetAfterWait(Clock::time_point now);
 
     std::mutex m_lock;
     std::deque<int> m_sent; // oldest first
     bool m_open = false;
     bool m_resent = false; // since the last send or the newest came back
+    bool m_newestBack = false; // the host handed back the newest since it was sent
+    bool m_unsettled = false; // an older value refused after that, since the last settling
     Clock::time_point m_lastActivity{};
+    Clock::time_point m_lastDelivery{};
 };
 
 } // namespace VstPlugin_vst_kelta_keltb

@@ -195,7 +195,7 @@ v3_result View::findParameter(std::int32_t x, std::int32_t y, v3_param_id* id)
 
 void View::tick()
 {
-    m_controller.serviceHost();
+    m_controller.tick();
 }
 
 } // namespace VstPlugin_vst_kelta_keltb

@@ -11,7 +11,7 @@ namespace {
 constexpr int kNone = -1;
 
 struct Step {
-    enum Op { kOpen, kClose, kSend, kTake } op;
+    enum Op { kOpen, kClose, kSend, kTake, kSettle } op;
     int value = 0;
     int ms = 0;         // since the case began
     bool taken = false; // what a delivery (kTake) must answer
@@ -26,6 +26,42 @@ Step take(int value, int ms, bool taken) { return {Step::kTake, value, ms, taken
 Step refuse(int value, int ms, int resend = kNone, bool alone = false)
 {
     return {Step::kTake, value, ms, false, resend, alone};
+}
+// The timer's question at ms: the value to send once more, or kNone.
+Step settle(int ms, int resend = kNone) { return {Step::kSettle, 0, ms, false, resend}; }
+
+// Plays the steps on a new record, each at its time since the start.
+void play(const std::vector<Step>& steps)
+{
+    EditEchoes echoes;
+    EditEchoes::Clock::time_point const start = EditEchoes::Clock::now();
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        Step const& step = steps[i];
+        auto const at = start + std::chrono::milliseconds(step.ms);
+        switch (step.op) {
+        case Step::kOpen:
+            echoes.opened();
+            break;
+        case Step::kClose:
+            echoes.closed(at);
+            break;
+        case Step::kSend:
+            echoes.sent(step.value, at);
+            break;
+        case Step::kSettle:
+            EXPECT_EQ(echoes.settle(at).value_or(kNone), step.resend) << "step " << i;
+            break;
+        case Step::kTake: {
+            EditEchoes::Verdict const verdict = echoes.judge(step.value, at);
+            EXPECT_EQ(verdict.take, step.taken) << "step " << i << ", value " << step.value;
+            EXPECT_EQ(verdict.resend.value_or(kNone), step.resend) << "step " << i;
+            if (verdict.resend) {
+                EXPECT_EQ(verdict.resendAlone, step.alone) << "step " << i;
+            }
+            break;
+        }
+        }
+    }
 }
 
 TEST(EditEchoesTest, TakesTheHostsOwnChangesAndTheNewestEchoAndSendsTheNewestAgainForAnOlder)
@@ -57,31 +93,44 @@ TEST(EditEchoesTest, TakesTheHostsOwnChangesAndTheNewestEchoAndSendsTheNewestAga
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.what);
-        EditEchoes echoes;
-        EditEchoes::Clock::time_point const start = EditEchoes::Clock::now();
-        for (std::size_t i = 0; i < c.steps.size(); ++i) {
-            Step const& step = c.steps[i];
-            auto const at = start + std::chrono::milliseconds(step.ms);
-            switch (step.op) {
-            case Step::kOpen:
-                echoes.opened();
-                break;
-            case Step::kClose:
-                echoes.closed(at);
-                break;
-            case Step::kSend:
-                echoes.sent(step.value, at);
-                break;
-            case Step::kTake: {
-                EditEchoes::Verdict const verdict = echoes.judge(step.value, at);
-                EXPECT_EQ(verdict.take, step.taken) << "step " << i << ", value " << step.value;
-                EXPECT_EQ(verdict.resend.value_or(kNone), step.resend) << "step " << i;
-                if (verdict.resend)
-                    EXPECT_EQ(verdict.resendAlone, step.alone) << "step " << i;
-                break;
-            }
-            }
-        }
+        play(c.steps);
+    }
+}
+
+TEST(EditEchoesTest, SettlesTheNewestWhenAnOlderValueCameBackAfterItOnceTheEditIsClosedAndTheHostQuiet)
+{
+    int const quiet = int(std::chrono::duration_cast<std::chrono::milliseconds>(EditEchoes::kSettleQuiet).count());
+    int const wait = int(std::chrono::duration_cast<std::chrono::milliseconds>(EditEchoes::kEchoWait).count());
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    } const cases[] = {
+        {"an older value after the host handed back the newest: the newest once the host is quiet, once",
+         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), take(42, 4, true),
+          settle(4 + quiet - 1), settle(4 + quiet, 42), settle(5 + quiet)}},
+        {"an older value before the newest came back: the newest is still on its way",
+         {open(), send(48), send(42), close(1), refuse(48, 2, 42, true), take(42, 3, true), settle(3 + quiet)}},
+        {"nothing older came back: nothing to settle",
+         {open(), send(48), send(42), close(1), take(42, 2, true), settle(2 + quiet)}},
+        {"not while the edit is open, however quiet the host",
+         {open(), send(48), send(42), take(42, 1, true), refuse(48, 2, 42), settle(2 + quiet), close(3 + quiet),
+          settle(3 + quiet, 42)}},
+        {"each older value after a settling asks for one more",
+         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), settle(3 + quiet, 42),
+          take(42, 4 + quiet, true), refuse(48, 5 + quiet, 42, true), settle(5 + quiet),
+          settle(5 + 2 * quiet, 42)}},
+        {"a value sent since supersedes the older one",
+         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), send(40, 4),
+          settle(4 + quiet)}},
+        {"after the wait for echoes nothing is settled",
+         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), settle(2 + wait)}},
+        {"the host's own change after the edit: nothing to settle",
+         {open(), send(48), send(42), close(1), take(42, 2, true), refuse(48, 3, 42, true), take(100, 4, true),
+          settle(4 + quiet)}},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        play(c.steps);
     }
 }
 

@@ -96,6 +96,37 @@ protected:
         return eventually([&] { return theProcessor().feed().handled() == handled + 1; });
     }
 
+    // Part 1's volume, the parameter the first observer watches.
+    static constexpr v3_param_id kVolume1 = 37012000;
+    struct Edits {
+        HostFakes::RecordingHandler* handler; // the host's, set on the controller
+        FakeObserver* editor;                 // the editor's side of the parameter
+    };
+    Edits editsOfVolume1()
+    {
+        auto* const handler = HostFakes::RecordingHandler::create();
+        controller->ctrl.set_component_handler(controller.get(), handler->handler());
+        return {handler, static_cast<FakeObserver*>(bridge->observers().at(0))};
+    }
+
+    // The host's side of the editor's edits: enters the controller, so that
+    // the edits that wait reach the handler, and leaves in hostHolds the
+    // value of the last edit of the parameter; answers the calls' kinds.
+    std::vector<std::string> hostRuns(HostFakes::RecordingHandler& handler, v3_param_id id, int& hostHolds)
+    {
+        controller->ctrl.get_parameter_count(controller.get());
+        std::vector<std::string> kinds;
+        for (std::string const& call : handler.calls) {
+            unsigned edited = 0;
+            double value = 0.0;
+            if (std::sscanf(call.c_str(), "perform %u %lf", &edited, &value) == 2 && edited == id)
+                hostHolds = Object::of<Controller>(controller.get()).parameter(id)->plainOf(value);
+            kinds.push_back(call.substr(0, call.find(' ')));
+        }
+        handler.calls.clear();
+        return kinds;
+    }
+
     FakeLoader loader;
     Host host;
     Ref<v3_edit_controller_cpp> controller;
@@ -336,25 +367,14 @@ TEST_F(ProcessorTest, SavesAValueSetThroughTheControllerWithoutACycleAndSendsItO
 // still reaches the instrument.
 TEST_F(ProcessorTest, LateEchoesOfTheEditorsEditsMoveNothingBack)
 {
-    v3_param_id const volume = 37012000;
-    auto* const handler = HostFakes::RecordingHandler::create();
-    controller->ctrl.set_component_handler(controller.get(), handler->handler());
-    auto* const observer = static_cast<FakeObserver*>(bridge->observers().at(0));
+    v3_param_id const volume = kVolume1;
+    auto const [handler, observer] = editsOfVolume1();
     ASSERT_EQ(observer->getParamID(), volume);
     Controller& c = Object::of<Controller>(controller.get());
 
     // The host's side: runs the edits that wait and keeps the last value it was sent.
     int hostHolds = -1;
-    auto const hostRuns = [&] {
-        controller->ctrl.get_parameter_count(controller.get());
-        for (std::string const& call : handler->calls) {
-            unsigned id = 0;
-            double value = 0.0;
-            if (std::sscanf(call.c_str(), "perform %u %lf", &id, &value) == 2 && id == volume)
-                hostHolds = c.parameter(volume)->plainOf(value);
-        }
-        handler->calls.clear();
-    };
+    auto const hostRuns = [&] { ProcessorTest::hostRuns(*handler, volume, hostHolds); };
     // Hands a value back as it writes it into its own parameter.
     auto const echoes = [&](int value) {
         hostHolds = value;
@@ -394,6 +414,55 @@ TEST_F(ProcessorTest, LateEchoesOfTheEditorsEditsMoveNothingBack)
 
     ASSERT_TRUE(deliver(volume, 100 / 127.0));
     EXPECT_EQ(bridge->values(), (std::vector<std::pair<unsigned, int>>{{volume, 100}})) << "the host's own change";
+    handler->release();
+}
+
+// A host that writes an older value into its own parameter only after it
+// handed it to the plug-in, while its other thread takes the newest sent
+// again (Ardour's late control and its audio thread's entry): the copy ends
+// older though every delivery the plug-in saw was answered. Once the edit is
+// over and the host quiet, the view's timer sends the newest once more, in
+// an edit of its own (how often: EditEchoesTest).
+TEST_F(ProcessorTest, SendsTheNewestOnceMoreWhenTheHostMayKeepAnOlderValueAfterTheEdit)
+{
+    v3_param_id const volume = kVolume1;
+    auto const [handler, observer] = editsOfVolume1();
+    ASSERT_EQ(observer->getParamID(), volume);
+    Controller& c = Object::of<Controller>(controller.get());
+
+    // The host's copy of the parameter: the last value an edit gave it.
+    int hostHolds = -1;
+    std::vector<std::string> edits;
+    auto const hostRuns = [&] {
+        for (std::string& kind : ProcessorTest::hostRuns(*handler, volume, hostHolds))
+            edits.push_back(std::move(kind));
+    };
+    auto const handsBack = [&](int value) {
+        ASSERT_EQ(controller->ctrl.set_parameter_normalised(controller.get(), volume, value / 127.0), Result::kOk);
+    };
+
+    observer->pressed();
+    observer->movedTo(48);
+    observer->movedTo(42);
+    observer->released();
+    hostRuns();
+    ASSERT_EQ(hostHolds, 42);
+    handsBack(42); // inside the edit
+    handsBack(48); // the host's control, late: refused, the newest sent again
+    hostRuns();
+    ASSERT_EQ(hostHolds, 42);
+    handsBack(42);
+    hostHolds = 48; // the late control's write lands in the host's copy last
+    edits.clear();
+
+    EXPECT_TRUE(eventually([&] {
+        c.tick();
+        hostRuns();
+        return hostHolds == 42;
+    })) << "the host's copy kept the older value";
+    EXPECT_EQ(edits, (std::vector<std::string>{"begin", "perform", "end"})) << "the newest in an edit of its own";
+    EXPECT_EQ(c.parameter(volume)->editorValue(), 42);
+    EXPECT_TRUE(bridge->values().empty()) << "an echo reached the document";
     handler->release();
 }
 
