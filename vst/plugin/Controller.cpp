@@ -211,6 +211,7 @@ v3_result Controller::initialize(v3_funknown** context)
     m_bridge->initialize();
     createParameters();
     m_ports.hostThread();
+    m_hostCalls.hostThread();
     m_ports.ports().start(m_context, unicodeHost());
     m_routing.start(m_context, {m_host.isNewerHost(), unicodeHost()}, pointer<v3_funknown>(m_dependent));
     return Result::kOk;

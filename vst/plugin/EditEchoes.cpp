@@ -39,14 +39,14 @@ EditEchoes::Verdict EditEchoes::judge(int value, Clock::time_point now)
             return refuse();
         m_resent = false; // the host holds the newest
         m_newestBack = true;
-        return {true};
+        return {true, std::nullopt};
     }
     if (m_open)
         return refuse();
     m_sent.clear();
     m_newestBack = false;
     m_unsettled = false;
-    return {true};
+    return {true, std::nullopt};
 }
 
 std::optional<int> EditEchoes::settle(Clock::time_point now)

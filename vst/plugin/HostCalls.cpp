@@ -15,7 +15,7 @@ bool HostCalls::queue(const Call& call)
 
 void HostCalls::run(const Ref<ComponentHandlerTable>& handler)
 {
-    if (!handler)
+    if (!handler || std::this_thread::get_id() != m_hostThread)
         return;
     if (m_running.exchange(true, std::memory_order_acquire))
         return;

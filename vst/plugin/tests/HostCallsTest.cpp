@@ -165,4 +165,30 @@ TEST(HostCallsTest, AnEntryFromAnotherThreadDuringARunLeavesTheQueueToIt)
     handler->release();
 }
 
+TEST(HostCallsTest, OnlyTheHostsThreadDeliversWhatWaits)
+{
+    // The host enters the controller from its audio thread while nothing
+    // is under way: that entry delivers nothing, so the host never takes an
+    // edit on two threads at once; its own thread's next entry delivers all.
+    HostCalls calls;
+    NotingHandler* const handler = NotingHandler::create();
+    auto const ref = handler->ref();
+    std::vector<double> const drag = {0.42};
+    queueDrag(calls, drag);
+
+    std::thread audio([&] { calls.run(ref); });
+    audio.join();
+    EXPECT_TRUE(handler->notes.empty()) << "delivered on a thread that is not the host's";
+
+    calls.run(ref);
+    EXPECT_EQ(handler->notes, oneAfterAnother(drag));
+
+    std::thread named([&] { calls.hostThread(); });
+    named.join();
+    calls.queue({HostCalls::Kind::kRestart, 4, 0.0});
+    calls.run(ref);
+    EXPECT_EQ(handler->notes.size(), oneAfterAnother(drag).size()) << "the thread named last is the host's";
+    handler->release();
+}
+
 } // namespace
