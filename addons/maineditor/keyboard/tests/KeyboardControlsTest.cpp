@@ -261,7 +261,7 @@ TEST_F(KeyboardControlsFixture, DraggingTheHueWritesItAndItsPreferenceOnceAfterT
         const int writes = hueWrites;
         setNamed(stack, "00kEditorState/kColorHueHandle", 150 + round);
         sinceLastMove.start();
-        QTest::qWaitFor([&] { return sinceLastMove.elapsed() >= delayMs / 2 || hueWrites > writes; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sinceLastMove.elapsed() >= delayMs / 2 || hueWrites > writes; }));
         if (hueWrites > writes)
             continue;
         setNamed(stack, "00kEditorState/kColorHueHandle", 210);

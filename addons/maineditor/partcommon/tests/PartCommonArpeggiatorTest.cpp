@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -335,17 +336,23 @@ TEST_F(PartCommonArpeggiatorCopyPaste, PayloadsOfAnotherLengthAreRefusedAndValue
     EXPECT_EQ(selectionValue("8/kAssignGateTimeRateOffsetSf1"), maximumOf("8/kAssignGateTimeRateOffsetSf1"));
 }
 
+// The times are bounded from below only: a loaded machine ends a flash
+// later, never earlier.
 TEST_F(PartCommonArpeggiatorCopyPaste, TheFlashFramesTheTabFor500MsAndASecondCopyRestartsIt)
 {
+    constexpr qint64 flashMs = 500 * 95 / 100; // a coarse timer may end 5 % early
     page->doCopy();
+    QElapsedTimer sinceCopy;
+    sinceCopy.start();
     ASSERT_TRUE(page->isFlashing());
     EXPECT_TRUE(page->flashLabel()->isVisible());
     EXPECT_EQ(page->flashLabel()->geometry(), QRect(157, 219, 62, 15));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceCopy.elapsed() >= 300 || !page->isFlashing(); }));
     page->doCopy();
-    QTest::qWait(300);
-    EXPECT_TRUE(page->flashLabel()->isVisible()) << "600 ms after the first copy, 300 after the second";
-    EXPECT_TRUE(ConsoleMemAPITest::waitFor([this] { return !page->isFlashing(); }, 1000));
+    sinceCopy.start();
+    EXPECT_TRUE(page->flashLabel()->isVisible());
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([this] { return !page->isFlashing(); }, 10000));
+    EXPECT_GE(sinceCopy.elapsed(), flashMs) << "the second copy starts the 500 ms again";
     EXPECT_FALSE(page->flashLabel()->isVisible());
 }
 
