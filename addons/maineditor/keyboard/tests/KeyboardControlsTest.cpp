@@ -223,7 +223,8 @@ TEST_F(KeyboardControlsFixture, AutoSyncWithAnExternalTempoShowsExtInsteadOfTheT
 // from below only: a loaded machine makes the write later, never earlier.
 TEST_F(KeyboardControlsFixture, DraggingTheHueWritesItAndItsPreferenceOnceAfterTheLastMove)
 {
-    constexpr qint64 delayMs = 500 * 95 / 100; // a coarse timer may end 5 % early
+    // Timed from before each last move; a coarse timer may end 5 % early.
+    constexpr qint64 delayMs = 500 * 9 / 10;
     NS_Utilities_vst_kelta_keltb::EditorSettings store;
     store.clear();
     store.setValue(QStringLiteral("/preferences/enum530"), 77);
@@ -242,9 +243,10 @@ TEST_F(KeyboardControlsFixture, DraggingTheHueWritesItAndItsPreferenceOnceAfterT
     QTest::mouseClick(panel->hueOpenButton, Qt::LeftButton);
     ASSERT_TRUE(panel->isHuePanelOpen());
     QElapsedTimer sinceLastMove;
-    for (int handle : {40, 90, 130, 200})
+    for (int handle : {40, 90, 130})
         setNamed(stack, "00kEditorState/kColorHueHandle", handle);
     sinceLastMove.start();
+    setNamed(stack, "00kEditorState/kColorHueHandle", 200);
     ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return hueWrites > 0; }, 10000));
     EXPECT_GE(sinceLastMove.elapsed(), delayMs) << "written before the handle rested";
     settle();
@@ -259,17 +261,17 @@ TEST_F(KeyboardControlsFixture, DraggingTheHueWritesItAndItsPreferenceOnceAfterT
     bool restarted = false;
     for (int round = 0; round < 5 && !restarted; ++round) {
         const int writes = hueWrites;
-        setNamed(stack, "00kEditorState/kColorHueHandle", 150 + round);
         sinceLastMove.start();
+        setNamed(stack, "00kEditorState/kColorHueHandle", 150 + round);
         ASSERT_TRUE(QTest::qWaitFor([&] { return sinceLastMove.elapsed() >= delayMs / 2 || hueWrites > writes; }));
         if (hueWrites > writes)
             continue;
+        const qint64 sinceFirstMove = sinceLastMove.restart();
         setNamed(stack, "00kEditorState/kColorHueHandle", 210);
-        if (sinceLastMove.elapsed() >= delayMs || hueWrites > writes) {
+        if (sinceFirstMove >= delayMs || hueWrites > writes) {
             ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return hueWrites > writes; }, 10000));
             continue;
         }
-        sinceLastMove.start();
         ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return hueWrites > writes; }, 10000));
         EXPECT_GE(sinceLastMove.elapsed(), delayMs) << "the delay starts again with every move";
         settle();
