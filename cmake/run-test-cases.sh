@@ -8,7 +8,8 @@
 # its process (a crash, a sanitizer's abort, a stop) is named, and the cases
 # not yet run go on in a fresh process. A fault after the last case (a leak
 # found at exit) fails the run too. The program runs in a process group of
-# its own, so that what it starts is stopped with it.
+# its own, so that what it starts is stopped with it, with a home (HOME and
+# the XDG folders) of its own, removed at the end.
 #
 # Exit status: 0 when every case passed or was skipped, 77 when every case
 # was skipped, 1 otherwise.
@@ -20,6 +21,14 @@ shift 3
 
 dir=$(mktemp -d)
 child=
+
+# A home of the run's own: the cases' settings, caches and files below the
+# home (Qt's test-mode settings among them) are neither a person's nor those
+# of another suite running at the same time.
+export HOME=$dir/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state \
+    XDG_CACHE_HOME=$HOME/.cache
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME"
 stop() {
     [[ -n $child ]] && kill -KILL -- "-$child" 2>/dev/null
     rm -rf "$dir"

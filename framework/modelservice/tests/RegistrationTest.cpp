@@ -216,7 +216,10 @@ TEST(SharedAddressTable, AnAdoptedTableServesTheAdoptersOwnModelUntilARegistrati
     EXPECT_EQ(10, owner.api.MAPI_getIndParam(kEditorState, 0, 0, false));
     EXPECT_EQ(1u, adopter.root.level.getUpdaterSum());
 
-    // A registration on the adopter goes to a copy of its own.
+    // A registration on the adopter goes to a copy of its own. Registration
+    // belongs to start-up, with no other thread in the memory API: the
+    // polling task that the writes above started ends first.
+    adopter.api.stopTask();
     adopter.api.addAssistantMap("kSparse", "kOne", 40, 0, 0, &adopter.root.wide, 0);
     EXPECT_NE(&adopter.api.addressTable(), &owner.api.addressTable());
     EXPECT_EQ((TMemLeaf{&adopter.root.wide, 0}), adopter.api.leafFromAddress(40, 0, 0));

@@ -46,9 +46,13 @@ public:
         const QUuid ports[2] = {identityOf(identifier, false), identityOf(identifier, true)};
         selectPorts(ports, 2);
     }
+    // The ports close before the base parts go: until its input closes,
+    // the transport's push thread calls read() through this object.
     ~ShellMidiProxy()
     {
         detach();
+        selectPort(QUuid(), Input);
+        selectPort(QUuid(), Output);
         QSettings settings(QSettings::UserScope, store.organisation, store.application);
         settings.clear();
         settings.sync();

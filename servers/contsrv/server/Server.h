@@ -428,6 +428,10 @@ private:
     // Wave ids taken by the waveform copies of the copy request running.
     std::vector<uint32_t> m_copiedWaveIds;
 
+    // The worker's jobs: request threads and the stop in the destructor
+    // append, the worker takes them, each only while it holds m_queueMutex
+    // (a leaf lock: no other lock is taken under it); the condition wakes
+    // the worker after an append.
     std::mutex m_queueMutex;
     std::condition_variable m_queueCondition;
     std::deque<std::unique_ptr<Parameter>> m_parameterQueue;

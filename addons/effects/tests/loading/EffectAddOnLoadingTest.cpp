@@ -88,7 +88,13 @@ protected:
     IGenericEditorPluginInterface* addOn = nullptr;
 };
 
-TEST_P(EffectAddOnLoadingTest, TheLibraryExportsItsFactoryAndTheExtensionTypeInformationOnly)
+// The exports are read by nm, a child process: a suite of its own, so that
+// the cases which run the memory API's threads run in a process that starts
+// none (after a child started, the thread checker loses sight of the main
+// thread's lock hand-overs and reports the content server's guarded queue).
+class EffectAddOnExportsTest : public ::testing::TestWithParam<AddOnRow> {};
+
+TEST_P(EffectAddOnExportsTest, TheLibraryExportsItsFactoryAndTheExtensionTypeInformationOnly)
 {
     QProcess nm;
     nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"), libraryPath(GetParam())});
@@ -176,6 +182,8 @@ TEST_P(EffectAddOnLoadingTest, QueryInterfaceCountsAReferenceAndTheLastReleaseDe
     addOn = nullptr;
 }
 
+INSTANTIATE_TEST_SUITE_P(EffectAddOns, EffectAddOnExportsTest, ::testing::ValuesIn(addOnRows()),
+                         [](const auto& info) { return std::string(info.param.library); });
 INSTANTIATE_TEST_SUITE_P(EffectAddOns, EffectAddOnLoadingTest, ::testing::ValuesIn(addOnRows()),
                          [](const auto& info) { return std::string(info.param.library); });
 

@@ -166,12 +166,12 @@ TEST_F(EffectParamPanelFixture, AnAddOnEditorIsCentredInTheCellAreaAndItsNotifie
     }
 }
 
-TEST_F(EffectParamPanelFixture, TwoTypeChangesFiveMillisecondsApartRebuildOnce)
+// The second change comes before the delay ends: no event runs between them.
+TEST_F(EffectParamPanelFixture, TwoTypeChangesWithinTheDelayRebuildOnce)
 {
     auto* panel = makePanel<EffectParamChorus>();
     showTop();
     panel->effectType->setValue(16);
-    QTest::qWait(5);
     panel->effectType->setValue(19);
     EXPECT_TRUE(panel->typeChangePending());
     EXPECT_TRUE(services.opened.empty());

@@ -14,6 +14,7 @@
 #include "framework/memapi/CSimpleNotifier.h"
 #include "framework/utilities/EditorSettings.h"
 
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTest>
 
@@ -217,8 +218,13 @@ TEST_F(KeyboardControlsFixture, AutoSyncWithAnExternalTempoShowsExtInsteadOfTheT
     stack.set(202, 4, 0, 0);
 }
 
+// The hue follows the handle once the handle has rested for the delay, so
+// that a drag writes it and its preference once. The checks bound the time
+// from below only: a loaded machine makes the write later, never earlier.
 TEST_F(KeyboardControlsFixture, DraggingTheHueWritesItAndItsPreferenceOnceAfterTheLastMove)
 {
+    // Timed from before each last move; a coarse timer may end 5 % early.
+    constexpr qint64 delayMs = 500 * 9 / 10;
     NS_Utilities_vst_kelta_keltb::EditorSettings store;
     store.clear();
     store.setValue(QStringLiteral("/preferences/enum530"), 77);
@@ -229,24 +235,53 @@ TEST_F(KeyboardControlsFixture, DraggingTheHueWritesItAndItsPreferenceOnceAfterT
                                                                 QStringLiteral("00kEditorState/kColorHue"), 0, nullptr);
     hue->setAlwaysUpdate(true);
     QObject::connect(hue, &MemAPI_vst_kelta_keltb::CSimpleNotifier::valueChanged, [&] { ++hueWrites; });
+    const auto storedHue = [&] {
+        store.sync();
+        return store.value(QStringLiteral("/preferences/enum568")).toInt();
+    };
 
     QTest::mouseClick(panel->hueOpenButton, Qt::LeftButton);
     ASSERT_TRUE(panel->isHuePanelOpen());
-    for (int handle : {40, 90, 130, 200})
+    QElapsedTimer sinceLastMove;
+    for (int handle : {40, 90, 130})
         setNamed(stack, "00kEditorState/kColorHueHandle", handle);
+    sinceLastMove.start();
+    setNamed(stack, "00kEditorState/kColorHueHandle", 200);
+    ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return hueWrites > 0; }, 10000));
+    EXPECT_GE(sinceLastMove.elapsed(), delayMs) << "written before the handle rested";
     settle();
-    EXPECT_EQ(hueWrites, 0);
-    QTest::qWait(300);
-    setNamed(stack, "00kEditorState/kColorHueHandle", 210);
-    QTest::qWait(300);
-    EXPECT_EQ(hueWrites, 0) << "the delay starts again with every move";
-    EXPECT_TRUE(ConsoleMemAPITest::waitFor([&] { return hueWrites > 0; }, 2000));
-    QTest::qWait(600);
-    EXPECT_EQ(hueWrites, 1);
-    EXPECT_EQ(stack.value(202, 14), 210);
+    EXPECT_EQ(hueWrites, 1) << "moves in one go write once";
+    EXPECT_EQ(stack.value(202, 14), 200);
     EXPECT_EQ(preferences.sets[568], 1);
-    store.sync();
-    EXPECT_EQ(store.value(QStringLiteral("/preferences/enum568")).toInt(), 210);
+    EXPECT_EQ(storedHue(), 200);
+
+    // A move before the delay ran out starts it again. A round in which the
+    // machine stood still for longer than the delay between the two moves
+    // shows nothing of that and goes again.
+    bool restarted = false;
+    for (int round = 0; round < 5 && !restarted; ++round) {
+        const int writes = hueWrites;
+        sinceLastMove.start();
+        setNamed(stack, "00kEditorState/kColorHueHandle", 150 + round);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sinceLastMove.elapsed() >= delayMs / 2 || hueWrites > writes; }));
+        if (hueWrites > writes)
+            continue;
+        const qint64 sinceFirstMove = sinceLastMove.restart();
+        setNamed(stack, "00kEditorState/kColorHueHandle", 210);
+        if (sinceFirstMove >= delayMs || hueWrites > writes) {
+            ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return hueWrites > writes; }, 10000));
+            continue;
+        }
+        ASSERT_TRUE(ConsoleMemAPITest::waitFor([&] { return hueWrites > writes; }, 10000));
+        EXPECT_GE(sinceLastMove.elapsed(), delayMs) << "the delay starts again with every move";
+        settle();
+        EXPECT_EQ(hueWrites, writes + 1);
+        restarted = true;
+    }
+    ASSERT_TRUE(restarted) << "no round moved the handle twice within the delay";
+    EXPECT_EQ(stack.value(202, 14), 210);
+    EXPECT_EQ(preferences.sets[568], hueWrites) << "each write stores its preference once";
+    EXPECT_EQ(storedHue(), 210);
     EXPECT_EQ(store.value(QStringLiteral("/preferences/enum530")).toInt(), 77) << "other items stay as stored";
     EXPECT_FALSE(store.contains(QStringLiteral("/preferences/enum531")));
     QTest::mouseClick(panel->hueCloseButton, Qt::LeftButton);

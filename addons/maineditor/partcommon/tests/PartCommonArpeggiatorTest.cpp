@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -335,17 +336,24 @@ TEST_F(PartCommonArpeggiatorCopyPaste, PayloadsOfAnotherLengthAreRefusedAndValue
     EXPECT_EQ(selectionValue("8/kAssignGateTimeRateOffsetSf1"), maximumOf("8/kAssignGateTimeRateOffsetSf1"));
 }
 
+// The times are bounded from below only: a loaded machine ends a flash
+// later, never earlier.
 TEST_F(PartCommonArpeggiatorCopyPaste, TheFlashFramesTheTabFor500MsAndASecondCopyRestartsIt)
 {
+    // Timed from before each copy; a coarse timer may end 5 % early.
+    constexpr qint64 flashMs = 500 * 9 / 10;
+    QElapsedTimer sinceCopy;
+    sinceCopy.start();
     page->doCopy();
     ASSERT_TRUE(page->isFlashing());
     EXPECT_TRUE(page->flashLabel()->isVisible());
     EXPECT_EQ(page->flashLabel()->geometry(), QRect(157, 219, 62, 15));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sinceCopy.elapsed() >= 300 || !page->isFlashing(); }));
+    sinceCopy.start();
     page->doCopy();
-    QTest::qWait(300);
-    EXPECT_TRUE(page->flashLabel()->isVisible()) << "600 ms after the first copy, 300 after the second";
-    EXPECT_TRUE(ConsoleMemAPITest::waitFor([this] { return !page->isFlashing(); }, 1000));
+    EXPECT_TRUE(page->flashLabel()->isVisible());
+    EXPECT_TRUE(ConsoleMemAPITest::waitFor([this] { return !page->isFlashing(); }, 10000));
+    EXPECT_GE(sinceCopy.elapsed(), flashMs) << "the second copy starts the 500 ms again";
     EXPECT_FALSE(page->flashLabel()->isVisible());
 }
 

@@ -31,6 +31,11 @@ bool untilPosted(const std::function<bool()>& holds)
 
 TEST(ServiceProblemJackTest, AServerStartedAfterTheProxyTakesTheProblemAway)
 {
+#ifdef __SANITIZE_THREAD__
+    // libjack cancels its own threads inside a blocking call whose
+    // interceptor has the checker's ignores on, which ends the program.
+    GTEST_SKIP() << "the thread checker cannot follow libjack's cancelled threads";
+#endif
     if (!TransportTest::PrivateJackServer::installed())
         GTEST_SKIP() << "jackd is not installed";
     int argc = 1;
