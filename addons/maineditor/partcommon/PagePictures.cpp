@@ -284,6 +284,18 @@ constexpr auto BakVoiGeneralLabels = withPlace(withoutLabels(BakGeneralLabels,
                                                               "FEG Sustain Level", "USB Audio Output Select",
                                                               "Voice Element Pan", "Dry Level"}),
                                                "FEG Release Time", {175, 414, 75, 10});
+// A drum voice has no part mode, micro tuning, portamento, AEG sustain and
+// release nor filter EG: its pages show no captions of them.
+constexpr std::string_view DrumHiddenCaptions[] = {
+    "Part Mode",         "Same Note No. Key On Assign", "Micro Tuning Scale", "Portamento Time Mode",
+    "Porta Sw",          "Portamento Time",             "Legato Slope",       "Portamento Mode",
+    "AEG Sustain Level", "AEG Release Time",            "FEG Attack Time",    "FEG Decay Time",
+    "FEG Release Time",  "FEG Depth",
+};
+constexpr auto BakGeneralDrumLabels =
+    withoutLabels(withoutLabels(BakGeneralLabels, DrumHiddenCaptions), {"FEG Sustain Level"});
+constexpr auto BakVoiGeneralDrumLabels =
+    withoutLabels(withoutLabels(BakVoiGeneralLabels, DrumHiddenCaptions), {"Note Shift"});
 constexpr auto BakVoiArpLabels =
     withoutLabels(BakArpLabels, {"Synchro Quantize Value", "Voice with ARP", "ARP Note Mute"});
 constexpr auto BakVoiControlsetLabels = ControllerSetLabels;
@@ -291,6 +303,8 @@ constexpr auto BakVoiControlsetLabels = ControllerSetLabels;
 constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_general.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakGeneralLabels},
     PictureRow{":/img/editor/srdn_bak_voi_general.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiGeneralLabels},
+    PictureRow{":/img/editor/srdn_bak_general_drum.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakGeneralDrumLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_general_drum.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiGeneralDrumLabels},
     PictureRow{":/img/editor/srdn_bak_controlset.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakControlsetLabels},
     PictureRow{":/img/editor/srdn_bak_voi_controlset.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiControlsetLabels},
     PictureRow{":/img/editor/srdn_bak_lfo.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakLfoLabels},
