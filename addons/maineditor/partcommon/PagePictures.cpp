@@ -208,7 +208,7 @@ constexpr PictureLabel BakFilterScaleLabels[] = {
 
 // The labels of srdn_bak_amp.png
 constexpr PictureLabel BakAmpLabels[] = {
-    {LabelStyle::Caption, {409, 19, 104, 10}, "Level Key Follow Sensitivity"},
+    {LabelStyle::Caption, {362, 27, 113, 10}, "Level Key Follow Sensitivity"},
     {LabelStyle::Caption, {2, 56, 60, 10}, "Element Level"},
     {LabelStyle::Caption, {78, 56, 107, 10}, "Level Velocity Sensitivity"},
     {LabelStyle::Caption, {110, 99, 91, 10}, "Level Sens Key Curve"},
@@ -217,7 +217,7 @@ constexpr PictureLabel BakAmpLabels[] = {
     {LabelStyle::Caption, {79, 123, 87, 10}, "Alternate Pan Depth"},
     {LabelStyle::Caption, {169, 123, 78, 10}, "Random Pan Depth"},
     {LabelStyle::Caption, {209, 166, 75, 10}, "Scaling Pan Depth"},
-    {LabelStyle::Caption, {414, 237, 99, 10}, "AEG Time Key Flw Sens"},
+    {LabelStyle::Caption, {362, 245, 113, 10}, "AEG Time Key Flw Sens"},
     {LabelStyle::Caption, {57, 357, 73, 10}, "AEG Attack Time"},
     {LabelStyle::Caption, {140, 357, 73, 10}, "AEG Decay1 Time"},
     {LabelStyle::Caption, {181, 400, 73, 10}, "AEG Decay2 Time"},
