@@ -276,6 +276,22 @@ constexpr PictureLabel BakEfcElementallLabels[] = {
     {LabelStyle::Column, {472, 44, 36, 11}, "Level"},
 };
 
+// Each row of the All page names its velocity and note limits on the line
+// of their values, between the low and the high one: rows 62 pixels apart
+// from (30, 42), the values 41 pixels under a row's top.
+constexpr int ElementRows = 8;
+constexpr std::array<PictureLabel, 2 * ElementRows> elementallLimitLabels()
+{
+    std::array<PictureLabel, 2 * ElementRows> labels{};
+    for (int row = 0; row < ElementRows; ++row) {
+        const int top = 42 + 62 * row + 41;
+        labels[2 * row] = {LabelStyle::Caption, {92, top, 55, 10}, "Vel Limit"};
+        labels[2 * row + 1] = {LabelStyle::Caption, {237, top, 55, 10}, "Note Limit"};
+    }
+    return labels;
+}
+constexpr auto ElementallLabels = joined(std::to_array(BakEfcElementallLabels), elementallLimitLabels());
+
 // The voice's pages show the part's but for the controls a voice has not.
 constexpr auto BakVoiGeneralLabels = withPlace(withoutLabels(BakGeneralLabels,
                                                              {"Rcv Ch", "Param. with Voice", "Detune",
@@ -315,7 +331,7 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_voi_arp.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiArpLabels},
     PictureRow{":/img/editor/srdn_bak_filter_scale.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakFilterScaleLabels},
     PictureRow{":/img/editor/srdn_bak_amp_scale.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakAmpScaleLabels},
-    PictureRow{":/img/editor/srdn_bak_efc_elementall.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakEfcElementallLabels},
+    PictureRow{":/img/editor/srdn_bak_efc_elementall.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", ElementallLabels},
     // Six rows of the arpeggio tabs, row i lit while tab i is chosen.
     PictureRow{":/img/editor/srdn_bak_arp_tab.png", {352, 90}, 6, 1, K::TabRow, 0xffa83a3a,
                "ARP1|ARP2|ARP3|ARP4|ARP5|ARP6"},
