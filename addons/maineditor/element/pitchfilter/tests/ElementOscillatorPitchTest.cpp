@@ -262,6 +262,16 @@ TEST_F(OscillatorPitchPage, DraggingAPitchHandleOrADialEditsTheElementAndTheFade
     EXPECT_NE(control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity(), sensitivity);
 }
 
+constexpr const char* OscillatorBackground = ":/img/editor/srdn_bak_pitch_osc.png";
+
+// The oscillator page's background in the format of the grabbed page.
+QImage oscillatorBackgroundLike(const QImage& grabbed)
+{
+    return PitchFilterPictures::picture(QLatin1String(OscillatorBackground))
+        .toImage()
+        .convertToFormat(grabbed.format());
+}
+
 // The two range sliders have their captions over them, each nearer to its
 // own slider than the other's.
 TEST_F(OscillatorPitchPage, EachLimitSliderHasItsCaptionOverIt)
@@ -272,11 +282,9 @@ TEST_F(OscillatorPitchPage, EachLimitSliderHasItsCaptionOverIt)
         {"noteLimit", "Note Limit"},
     };
     openPage(Element3);
-    const char* const path = ":/img/editor/srdn_bak_pitch_osc.png";
-    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), path);
+    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), OscillatorBackground);
     const QImage grabbed = page->grab().toImage();
-    const QImage background =
-        PitchFilterPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    const QImage background = oscillatorBackgroundLike(grabbed);
     CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
                                            CaptionPlacement::Checked::NamedLabels);
 }
@@ -300,11 +308,9 @@ TEST_F(OscillatorPitchPage, EachKeyFollowGroupHasItsCaptionsAndValuesTogether)
          {"textTimeKeyFollowCenterNote", "textTimeKeyFollowSensitivity"}},
     };
     openPage(Element3);
-    const char* const path = ":/img/editor/srdn_bak_pitch_osc.png";
-    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), path);
+    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), OscillatorBackground);
     const QImage grabbed = page->grab().toImage();
-    const QImage background =
-        PitchFilterPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    const QImage background = oscillatorBackgroundLike(grabbed);
     auto onPage = [&](const char* name) {
         const QWidget* widget = control<QWidget>(name);
         return QRect(widget->mapTo(page.get(), QPoint(0, 0)), widget->size());
