@@ -92,7 +92,7 @@ constexpr std::array<T, (N + ...)> joined(const std::array<T, N>&... lists)
 // The dropped texts must name as many labels as there are texts (else the
 // table does not compile).
 template <std::size_t A, std::size_t D>
-constexpr std::array<PictureLabel, A - D> withoutLabels(const PictureLabel (&labels)[A],
+constexpr std::array<PictureLabel, A - D> withoutLabels(const std::array<PictureLabel, A>& labels,
                                                         const std::string_view (&dropped)[D])
 {
     std::array<PictureLabel, A - D> kept{};
@@ -110,6 +110,13 @@ constexpr std::array<PictureLabel, A - D> withoutLabels(const PictureLabel (&lab
     if (count != kept.size())
         throw "a dropped text names no label or more than one";
     return kept;
+}
+
+template <std::size_t A, std::size_t D>
+constexpr std::array<PictureLabel, A - D> withoutLabels(const PictureLabel (&labels)[A],
+                                                        const std::string_view (&dropped)[D])
+{
+    return withoutLabels(std::to_array(labels), dropped);
 }
 
 // The labels with the one of the text moved to another place.

@@ -110,15 +110,15 @@ constexpr PictureLabel BakMstFxEqLabels[] = {
 
 // The labels of srdn_bak_cntrl_asin.png
 constexpr PictureLabel BakCntrlAsinLabels[] = {
-    {LabelStyle::Caption, {189, 32, 81, 10}, "RB Control Number"},
-    {LabelStyle::Caption, {187, 80, 86, 10}, "FC1 Control Number"},
-    {LabelStyle::Caption, {187, 128, 86, 10}, "FC2 Control Number"},
-    {LabelStyle::Caption, {208, 176, 43, 10}, "FS Assign"},
-    {LabelStyle::Caption, {179, 224, 102, 10}, "Assign1 Control Number"},
-    {LabelStyle::Caption, {179, 272, 102, 10}, "Assign2 Control Number"},
-    {LabelStyle::Caption, {180, 320, 99, 10}, "Assignable Switch 1 Assign"},
-    {LabelStyle::Caption, {180, 368, 99, 10}, "Assignable Switch 2 Assign"},
-    {LabelStyle::Caption, {189, 416, 81, 10}, "BC Control Number"},
+    {LabelStyle::Caption, {207, 32, 81, 10}, "RB Control Number"},
+    {LabelStyle::Caption, {205, 80, 86, 10}, "FC1 Control Number"},
+    {LabelStyle::Caption, {205, 128, 86, 10}, "FC2 Control Number"},
+    {LabelStyle::Caption, {226, 176, 43, 10}, "FS Assign"},
+    {LabelStyle::Caption, {197, 224, 102, 10}, "Assign1 Control Number"},
+    {LabelStyle::Caption, {197, 272, 102, 10}, "Assign2 Control Number"},
+    {LabelStyle::Caption, {198, 320, 99, 10}, "Assignable Switch 1 Assign"},
+    {LabelStyle::Caption, {198, 368, 99, 10}, "Assignable Switch 2 Assign"},
+    {LabelStyle::Caption, {207, 416, 81, 10}, "BC Control Number"},
 };
 
 // The labels of srdn_bak_ad_fenlink_output.png

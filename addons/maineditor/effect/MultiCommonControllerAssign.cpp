@@ -84,15 +84,16 @@ EffectFormSpec controllerAssignFormSpec()
     EffectFormSpec spec{"MultiCommonControllerAssign", {515, 540}, ":/img/editor/srdn_bak_cntrl_asin.png", true, {}};
     int row = 0;
     // Each value stands between its knob's ring and its list, clear of both:
-    // the foot switch's names ("arp sw", "octave reset") fill the place.
+    // the foot switch's shorter names ("arp sw") fit whole, the longest
+    // ("octave reset") is cut.
     for (const ControllerRow& controller : controllerRows) {
         const QString stem = QString::fromLatin1(controller.stem);
         const QString address = QString::fromLatin1(controller.address);
         spec.rows.push_back({EffectStyle::LargeDial, QStringLiteral("dial") + stem, {}, {109, 46 + 48 * row, 31, 31},
                              {}, address});
         spec.rows.push_back({stem == QLatin1String("FS") ? EffectStyle::TrimmedValueText : EffectStyle::ValueText,
-                             QStringLiteral("text") + stem, {}, {141, 47 + 48 * row, 26, 10}, {}, address});
-        spec.rows.push_back({EffectStyle::PresetList, QStringLiteral("select") + stem, {}, {168, 43 + 48 * row, 124, 17},
+                             QStringLiteral("text") + stem, {}, {144, 47 + 48 * row, 40, 10}, {}, address});
+        spec.rows.push_back({EffectStyle::PresetList, QStringLiteral("select") + stem, {}, {186, 43 + 48 * row, 124, 17},
                              {}, address});
         ++row;
     }

@@ -208,7 +208,7 @@ constexpr PictureLabel BakFilterScaleLabels[] = {
 
 // The labels of srdn_bak_amp.png
 constexpr PictureLabel BakAmpLabels[] = {
-    {LabelStyle::Caption, {409, 19, 104, 10}, "Level Key Follow Sensitivity"},
+    {LabelStyle::Caption, {362, 27, 113, 10}, "Level Key Follow Sensitivity"},
     {LabelStyle::Caption, {2, 56, 60, 10}, "Element Level"},
     {LabelStyle::Caption, {78, 56, 107, 10}, "Level Velocity Sensitivity"},
     {LabelStyle::Caption, {110, 99, 91, 10}, "Level Sens Key Curve"},
@@ -217,7 +217,7 @@ constexpr PictureLabel BakAmpLabels[] = {
     {LabelStyle::Caption, {79, 123, 87, 10}, "Alternate Pan Depth"},
     {LabelStyle::Caption, {169, 123, 78, 10}, "Random Pan Depth"},
     {LabelStyle::Caption, {209, 166, 75, 10}, "Scaling Pan Depth"},
-    {LabelStyle::Caption, {414, 237, 99, 10}, "AEG Time Key Flw Sens"},
+    {LabelStyle::Caption, {362, 245, 113, 10}, "AEG Time Key Flw Sens"},
     {LabelStyle::Caption, {57, 357, 73, 10}, "AEG Attack Time"},
     {LabelStyle::Caption, {140, 357, 73, 10}, "AEG Decay1 Time"},
     {LabelStyle::Caption, {181, 400, 73, 10}, "AEG Decay2 Time"},
@@ -276,6 +276,22 @@ constexpr PictureLabel BakEfcElementallLabels[] = {
     {LabelStyle::Column, {472, 44, 36, 11}, "Level"},
 };
 
+// Each row of the All page names its velocity and note limits on the line
+// of their values, between the low and the high one: rows 62 pixels apart
+// from (30, 42), the values 41 pixels under a row's top.
+constexpr int ElementRows = 8;
+constexpr std::array<PictureLabel, 2 * ElementRows> elementallLimitLabels()
+{
+    std::array<PictureLabel, 2 * ElementRows> labels{};
+    for (int row = 0; row < ElementRows; ++row) {
+        const int top = 42 + 62 * row + 41;
+        labels[2 * row] = {LabelStyle::Caption, {92, top, 55, 10}, "Vel Limit"};
+        labels[2 * row + 1] = {LabelStyle::Caption, {237, top, 55, 10}, "Note Limit"};
+    }
+    return labels;
+}
+constexpr auto ElementallLabels = joined(std::to_array(BakEfcElementallLabels), elementallLimitLabels());
+
 // The voice's pages show the part's but for the controls a voice has not.
 constexpr auto BakVoiGeneralLabels = withPlace(withoutLabels(BakGeneralLabels,
                                                              {"Rcv Ch", "Param. with Voice", "Detune",
@@ -284,6 +300,18 @@ constexpr auto BakVoiGeneralLabels = withPlace(withoutLabels(BakGeneralLabels,
                                                               "FEG Sustain Level", "USB Audio Output Select",
                                                               "Voice Element Pan", "Dry Level"}),
                                                "FEG Release Time", {175, 414, 75, 10});
+// A drum voice has no part mode, micro tuning, portamento, AEG sustain and
+// release nor filter EG: its pages show no captions of them.
+constexpr std::string_view DrumHiddenCaptions[] = {
+    "Part Mode",         "Same Note No. Key On Assign", "Micro Tuning Scale", "Portamento Time Mode",
+    "Porta Sw",          "Portamento Time",             "Legato Slope",       "Portamento Mode",
+    "AEG Sustain Level", "AEG Release Time",            "FEG Attack Time",    "FEG Decay Time",
+    "FEG Release Time",  "FEG Depth",
+};
+constexpr auto BakGeneralDrumLabels =
+    withoutLabels(withoutLabels(BakGeneralLabels, DrumHiddenCaptions), {"FEG Sustain Level"});
+constexpr auto BakVoiGeneralDrumLabels =
+    withoutLabels(withoutLabels(BakVoiGeneralLabels, DrumHiddenCaptions), {"Note Shift"});
 constexpr auto BakVoiArpLabels =
     withoutLabels(BakArpLabels, {"Synchro Quantize Value", "Voice with ARP", "ARP Note Mute"});
 constexpr auto BakVoiControlsetLabels = ControllerSetLabels;
@@ -291,6 +319,8 @@ constexpr auto BakVoiControlsetLabels = ControllerSetLabels;
 constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_general.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakGeneralLabels},
     PictureRow{":/img/editor/srdn_bak_voi_general.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiGeneralLabels},
+    PictureRow{":/img/editor/srdn_bak_general_drum.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakGeneralDrumLabels},
+    PictureRow{":/img/editor/srdn_bak_voi_general_drum.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiGeneralDrumLabels},
     PictureRow{":/img/editor/srdn_bak_controlset.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakControlsetLabels},
     PictureRow{":/img/editor/srdn_bak_voi_controlset.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiControlsetLabels},
     PictureRow{":/img/editor/srdn_bak_lfo.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakLfoLabels},
@@ -301,7 +331,7 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_voi_arp.png", {515, 540}, 1, 1, K::Background, VoiceBackground, "", BakVoiArpLabels},
     PictureRow{":/img/editor/srdn_bak_filter_scale.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakFilterScaleLabels},
     PictureRow{":/img/editor/srdn_bak_amp_scale.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakAmpScaleLabels},
-    PictureRow{":/img/editor/srdn_bak_efc_elementall.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", BakEfcElementallLabels},
+    PictureRow{":/img/editor/srdn_bak_efc_elementall.png", {515, 540}, 1, 1, K::Background, MixingBackground, "", ElementallLabels},
     // Six rows of the arpeggio tabs, row i lit while tab i is chosen.
     PictureRow{":/img/editor/srdn_bak_arp_tab.png", {352, 90}, 6, 1, K::TabRow, 0xffa83a3a,
                "ARP1|ARP2|ARP3|ARP4|ARP5|ARP6"},

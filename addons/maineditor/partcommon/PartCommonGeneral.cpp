@@ -156,11 +156,19 @@ QStringList PartCommonGeneral::excludeDiffModeCopyParameterList() const
 void PartCommonGeneral::updateMode()
 {
     CEditor::updateMode();
-    setBackgroundAtPaint([voice = m_voiceMode] {
-        return PagePictures::picture(voice ? QStringLiteral(":/img/editor/srdn_bak_voi_general.png")
-                                           : QStringLiteral(":/img/editor/srdn_bak_general.png"));
-    });
+    chooseBackground();
     widgetShowHide();
+}
+
+void PartCommonGeneral::chooseBackground()
+{
+    static constexpr const char* Backgrounds[2][2] = {
+        {":/img/editor/srdn_bak_general.png", ":/img/editor/srdn_bak_general_drum.png"},
+        {":/img/editor/srdn_bak_voi_general.png", ":/img/editor/srdn_bak_voi_general_drum.png"},
+    };
+    setBackgroundAtPaint([path = Backgrounds[m_voiceMode ? 1 : 0][m_drumVoice ? 1 : 0]] {
+        return PagePictures::picture(QLatin1String(path));
+    });
 }
 
 void PartCommonGeneral::widgetShowHide()
@@ -242,6 +250,7 @@ void PartCommonGeneral::showMicroTuningRoot()
 void PartCommonGeneral::updateVoiceType()
 {
     CPartEditor_vst_kelta_keltb::updateVoiceType();
+    chooseBackground();
     widgetShowHide();
     if (m_microTuningNotifier == nullptr || m_memapi == nullptr)
         return;

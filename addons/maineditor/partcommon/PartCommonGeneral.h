@@ -47,6 +47,9 @@ private slots:
     void showStateHandle(int handleIndex);
 
 private:
+    // The background of the mode and voice type, without the captions of
+    // the controls a drum voice hides.
+    void chooseBackground();
     void showMicroTuningRoot();
     // The notes where the audio connection mode hides the output select or
     // the sends.

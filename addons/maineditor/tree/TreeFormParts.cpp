@@ -56,11 +56,10 @@ CRadioButton_vst_kelta_keltb* radio(QWidget* parent, const char* name, const QRe
     made->setGeometry(geometry);
     if (kind != RadioPlain)
         made->setOnTrigger(CRadioButton_vst_kelta_keltb::buttonPush);
-    if (kind == RadioFilmStrip) {
+    if (kind == RadioFilmStrip || filmStrip != nullptr)
         made->setnSubImages(2);
-        if (filmStrip != nullptr)
-            made->setCombinedImage(picture(filmStrip));
-    }
+    if (filmStrip != nullptr)
+        made->setCombinedImage(picture(filmStrip));
     made->setChecked(checked);
     return made;
 }

@@ -17,7 +17,8 @@ class QWidget;
 
 namespace MainEditor_vst_kelta_keltb::TreeForm {
 
-// How a radio button of a form takes its state.
+// How a radio button of a form takes its state. A button given a film
+// strip of two pictures draws it whatever its kind.
 enum RadioKind {
     RadioFilmStrip, // checked on press, a film strip of two pictures
     RadioOnPress,   // checked on press, no picture of its own

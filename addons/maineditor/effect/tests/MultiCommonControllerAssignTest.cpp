@@ -64,8 +64,8 @@ TEST(MultiCommonControllerAssignPage, TheNineRowsAreBoundAndNamedFromTheModel)
 }
 
 // The foot switch's value names ("arp sw" to "octave reset") are the
-// longest texts beside a knob: on the grabbed page their words begin clear
-// of the knob's ring and end before the list.
+// longest texts beside a knob: on the grabbed page their words begin a
+// clear gap after the knob's ring and end before the list.
 TEST(MultiCommonControllerAssignPage, TheFootSwitchsValueNameStandsClearOfItsKnob)
 {
     EffectPageTest::ControllerAssignPage shown;
@@ -98,7 +98,7 @@ TEST(MultiCommonControllerAssignPage, TheFootSwitchsValueNameStandsClearOfItsKno
                     wordsEnd = std::max(wordsEnd, x);
                 }
             }
-        EXPECT_GE(wordsBegin - ringEnd - 1, 2) << "the words begin at " << wordsBegin << ", the ring ends at " << ringEnd;
+        EXPECT_GE(wordsBegin - ringEnd - 1, 4) << "the words begin at " << wordsBegin << ", the ring ends at " << ringEnd;
         EXPECT_LT(wordsEnd, right) << "the words run into the list";
     }
 }

@@ -100,8 +100,8 @@ public:
              .address = element("kPitchKeyFollowCenterNote")});
         add({.preset = P::Fader, .name = "pitchKeyFollowSens", .geometry = {477, 70, 17, 95},
              .address = element("kPitchKeyFollowSensitivity")});
-        noteText("textCenterKey", {362, 202, 52, 10}, "kPitchKeyFollowCenterNote");
-        valueText("textKeyFollow", {425, 202, 52, 10}, "kPitchKeyFollowSensitivity");
+        noteText("textCenterKey", {362, 188, 52, 10}, "kPitchKeyFollowCenterNote");
+        valueText("textKeyFollow", {425, 188, 52, 10}, "kPitchKeyFollowSensitivity");
         add({.preset = P::BgFrame, .name = EnvelopeFrame, .geometry = {0, 235, 515, 297}});
 
         for (const OutputButton& button : outputButtons)
@@ -126,10 +126,10 @@ public:
              .address = element("kPegTimeKeyFollowCenterNote")});
         add({.preset = P::Fader, .name = "timeKeyFollowSens", .parent = EnvelopeFrame, .geometry = {477, 13, 17, 95},
              .address = element("kPegTimeKeyFollowSensitivity")});
-        noteText("textTimeKeyFollowCenterNote", {362, 145, 52, 10}, "kPegTimeKeyFollowCenterNote", EnvelopeFrame);
+        noteText("textTimeKeyFollowCenterNote", {362, 131, 52, 10}, "kPegTimeKeyFollowCenterNote", EnvelopeFrame);
         add({.preset = P::PopupM, .name = "segment", .parent = EnvelopeFrame, .geometry = {104, 259, 94, 17},
              .address = element("kPegTimeVelocitySegment")});
-        valueText("textTimeKeyFollowSensitivity", {425, 145, 52, 10}, "kPegTimeKeyFollowSensitivity", EnvelopeFrame);
+        valueText("textTimeKeyFollowSensitivity", {425, 131, 52, 10}, "kPegTimeKeyFollowSensitivity", EnvelopeFrame);
     }
 
 private:

@@ -144,6 +144,68 @@ TEST_F(PartCommonGeneralPage, EachRangeSliderHasItsCaptionOverIt)
                                            CaptionPlacement::Checked::NamedLabels);
 }
 
+// A drum voice hides the part mode, micro tuning, portamento, AEG sustain
+// and release and the filter EG; their captions go with them and leave the
+// page's ground where a normal voice's page names them, while the captions
+// of what a drum voice keeps stay.
+TEST_F(PartCommonGeneralPage, ADrumVoiceShowsNoCaptionOfTheControlsItHides)
+{
+    using CaptionPlacement::Named;
+    constexpr Named hidden[] = {
+        {"partMode", "Part Mode"},
+        {"keyAssign", "Same Note No. Key On Assign"},
+        {"microTuning", "Micro Tuning Scale"},
+        {"portamentTimeMode", "Portamento Time Mode"},
+        {"portamentSwitch", "Porta Sw"},
+        {"portamentoTime", "Portamento Time"},
+        {"portamentTimeSlopeDial", "Legato Slope"},
+        {"portamentMode", "Portamento Mode"},
+        {"aegSustainLevel", "AEG Sustain Level"},
+        {"aegRelease", "AEG Release Time"},
+        {"filterAttackTime", "FEG Attack Time"},
+        {"filterDecay", "FEG Decay Time"},
+        {"filterSustainLevel", "FEG Sustain Level"},
+        {"filterRelease", "FEG Release Time"},
+        {"filterDepth", "FEG Depth"},
+    };
+    struct Case {
+        int mode;
+        const char* normalBackground; // where a normal voice's page has the captions
+        bool noteShift;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, ":/img/editor/srdn_bak_general.png", true, "mixing mode"},
+        {0, ":/img/editor/srdn_bak_voi_general.png", false, "voice mode also hides the note shift"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        setState(c.mode, 0, 0, 1);
+        openPage(1, true);
+        const QImage grabbed = page->grab().toImage();
+        const auto labels = CaptionPlacement::labelsOf(PagePictures::pictureRows(), c.normalBackground);
+        auto drawn = [&](const char* caption) {
+            const auto label = CaptionPlacement::labelOf(labels, caption);
+            return label.has_value() && CaptionPlacement::showsWords(grabbed, label->place);
+        };
+        for (const Named& named : hidden) {
+            EXPECT_FALSE(shown(named.control)) << named.control;
+            EXPECT_FALSE(drawn(named.caption)) << named.caption;
+        }
+        EXPECT_EQ(shown("noteShift"), c.noteShift);
+        EXPECT_EQ(drawn("Note Shift"), c.noteShift);
+        EXPECT_TRUE(drawn("AEG Attack Time")) << "a drum voice keeps the AEG attack";
+        EXPECT_TRUE(drawn("Pitch Bend Range"));
+    }
+    // Choosing a normal voice again brings the captions back.
+    page->setVoiceType(false);
+    QTest::qWait(0);
+    const QImage normal = page->grab().toImage();
+    const auto labels =
+        CaptionPlacement::labelsOf(PagePictures::pictureRows(), ":/img/editor/srdn_bak_voi_general.png");
+    EXPECT_TRUE(CaptionPlacement::showsWords(normal, CaptionPlacement::labelOf(labels, "Portamento Time")->place));
+}
+
 // Where the audio connection hides the output select or the sends, their
 // captions go with them and a note in their place says why, in a line and
 // in its tool tip; the voice mode's own background has no such captions.

@@ -2,16 +2,19 @@
 // voice, the mode with the part's voice-pan switch and the half damper
 // show; where the amplitude graph sits and that it stays visible; the
 // envelope handles its controls spotlight per voice type; the key-follow
-// curves the faders feed; the pan texts.
+// curves the faders feed, each with its caption and value beside it; the
+// pan texts.
 #include "addons/maineditor/element/lfoamplitude/ElementAmplitudeLevelPanAEG.h"
 #include "addons/maineditor/element/lfoamplitude/tests/ElementPageFixture.h"
 #include "addons/maineditor/partcommon/HandleTargets.h"
+#include "addons/maineditor/partcommon/PagePictures.h"
 
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/graphs/CEnvelopeEdit.h"
 #include "widgets/lines/CFollow.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/sliders/CFader.h"
 
 #include <QTest>
@@ -265,6 +268,46 @@ TEST_F(ElementAmplitudePage, PanTextsEditAroundTheCentreAndTheCentreNoteAsText)
     EXPECT_TRUE(note->formatLabel().isEmpty());
     EXPECT_EQ(note->editStrRule(), QStringLiteral("[A-G# \\-0-8]*"));
     EXPECT_EQ(note->evaluateRemove(), QStringLiteral("[ ]"));
+}
+
+// Each key-follow curve has its caption just over it and its value just
+// under it, beside its faders, as one group a person reads together.
+TEST_F(ElementAmplitudePage, EachKeyFollowCurveHasItsCaptionOverItAndItsValueUnderIt)
+{
+    using CaptionPlacement::Named;
+    struct Group {
+        Named caption;
+        const char* value;
+        const char* overValue; // what the value stands just under
+    };
+    constexpr Group groups[] = {
+        {{"levelkeyFollowGraph", "Level Key Follow Sensitivity"}, "textLevelKeyFollowSensitivity",
+         "levelkeyFollowGraph"},
+        // The centre key slider lies between the curve and its values.
+        {{"timeKeyFollowGraph", "AEG Time Key Flw Sens"}, "textTimeKeyFollowSensitivity", "timeCenterKey"},
+    };
+    openElement(0, 2);
+    const char* const path = ":/img/editor/srdn_bak_amp.png";
+    const auto labels = CaptionPlacement::labelsOf(PartCommon_vst_kelta_keltb::PagePictures::pictureRows(), path);
+    const QImage grabbed = page->grab().toImage();
+    const QImage background = PartCommon_vst_kelta_keltb::PagePictures::picture(QLatin1String(path))
+                                  .toImage()
+                                  .convertToFormat(grabbed.format());
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.caption.caption);
+        const QRect graph = control<QWidget>(group.caption.control)->geometry();
+        const auto label = CaptionPlacement::labelOf(labels, group.caption.caption);
+        ASSERT_TRUE(label.has_value());
+        EXPECT_LE(label->place.bottom(), graph.top()) << "the caption stands over the curve";
+        EXPECT_LE(CaptionPlacement::gapBetween(label->place, graph), CaptionPlacement::Reach);
+        const QRect value = control<QWidget>(group.value)->geometry();
+        EXPECT_GE(value.top(), graph.bottom()) << "the value stands under the curve";
+        EXPECT_LE(CaptionPlacement::gapBetween(value, control<QWidget>(group.overValue)->geometry()),
+                  CaptionPlacement::Reach);
+        const Named named[] = {group.caption};
+        CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, named,
+                                               CaptionPlacement::Checked::NamedLabels);
+    }
 }
 
 } // namespace

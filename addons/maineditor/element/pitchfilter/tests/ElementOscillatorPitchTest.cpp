@@ -262,6 +262,16 @@ TEST_F(OscillatorPitchPage, DraggingAPitchHandleOrADialEditsTheElementAndTheFade
     EXPECT_NE(control<CFollow_vst_kelta_keltb>("pitchFollowGraph")->sensitivity(), sensitivity);
 }
 
+constexpr const char* OscillatorBackground = ":/img/editor/srdn_bak_pitch_osc.png";
+
+// The oscillator page's background in the format of the grabbed page.
+QImage oscillatorBackgroundLike(const QImage& grabbed)
+{
+    return PitchFilterPictures::picture(QLatin1String(OscillatorBackground))
+        .toImage()
+        .convertToFormat(grabbed.format());
+}
+
 // The two range sliders have their captions over them, each nearer to its
 // own slider than the other's.
 TEST_F(OscillatorPitchPage, EachLimitSliderHasItsCaptionOverIt)
@@ -272,13 +282,57 @@ TEST_F(OscillatorPitchPage, EachLimitSliderHasItsCaptionOverIt)
         {"noteLimit", "Note Limit"},
     };
     openPage(Element3);
-    const char* const path = ":/img/editor/srdn_bak_pitch_osc.png";
-    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), path);
+    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), OscillatorBackground);
     const QImage grabbed = page->grab().toImage();
-    const QImage background =
-        PitchFilterPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    const QImage background = oscillatorBackgroundLike(grabbed);
     CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, captions,
                                            CaptionPlacement::Checked::NamedLabels);
+}
+
+// The pitch and PEG time key-follow groups read as one each: the PEG
+// time's caption just over its curve, each centre key's caption under its
+// slider and the values just under that caption.
+TEST_F(OscillatorPitchPage, EachKeyFollowGroupHasItsCaptionsAndValuesTogether)
+{
+    using CaptionPlacement::Named;
+    struct Group {
+        const char* curve;
+        const char* overCurve; // null: none
+        Named centreKey;
+        const char* values[2];
+    };
+    constexpr Group groups[] = {
+        {"pitchFollowGraph", nullptr, {"pitchCenterKey", "Pitch Key Follow Center Key"},
+         {"textCenterKey", "textKeyFollow"}},
+        {"timeFollowGraph", "PEG Time Key Flw Sens", {"timeCenterKey", "PEG Time Key Flw Center Key"},
+         {"textTimeKeyFollowCenterNote", "textTimeKeyFollowSensitivity"}},
+    };
+    openPage(Element3);
+    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), OscillatorBackground);
+    const QImage grabbed = page->grab().toImage();
+    const QImage background = oscillatorBackgroundLike(grabbed);
+    auto onPage = [&](const char* name) {
+        const QWidget* widget = control<QWidget>(name);
+        return QRect(widget->mapTo(page.get(), QPoint(0, 0)), widget->size());
+    };
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.curve);
+        if (group.overCurve != nullptr) {
+            const auto caption = CaptionPlacement::labelOf(labels, group.overCurve);
+            ASSERT_TRUE(caption.has_value());
+            EXPECT_LE(caption->place.bottom(), onPage(group.curve).top());
+            EXPECT_LE(CaptionPlacement::gapBetween(caption->place, onPage(group.curve)), CaptionPlacement::Reach);
+        }
+        const auto centre = CaptionPlacement::labelOf(labels, group.centreKey.caption);
+        ASSERT_TRUE(centre.has_value());
+        for (const char* value : group.values) {
+            EXPECT_GE(onPage(value).top(), centre->place.bottom()) << value;
+            EXPECT_LE(CaptionPlacement::gapBetween(onPage(value), centre->place), CaptionPlacement::Reach) << value;
+        }
+        const Named named[] = {group.centreKey};
+        CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, named,
+                                               CaptionPlacement::Checked::NamedLabels);
+    }
 }
 
 } // namespace

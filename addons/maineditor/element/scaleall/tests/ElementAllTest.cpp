@@ -288,7 +288,7 @@ std::pair<int, int> inkColumns(const QImage& grabbed, const QRect& place)
 }
 
 // The captions over the first row name their lists and the switches'
-// column, each over its own control, and the words of neighbours stand
+// column, those on each row's line of values its velocity and note limits, each over its own control, and the words of neighbours stand
 // apart far enough to read as separate captions.
 TEST_F(ElementAllPage, EachCaptionLiesOverTheControlItNamesApartFromItsNeighbours)
 {
@@ -297,6 +297,8 @@ TEST_F(ElementAllPage, EachCaptionLiesOverTheControlItNamesApartFromItsNeighbour
         {"btnsElementSw", "Sw"},
         {"saMode", "Tessel Control"},
         {"elmGroup", "Element Group Number"},
+        {"velocityLimit", "Vel Limit"},
+        {"noteLimit", "Note Limit"},
     };
     openPage(0);
     const char* const path = ":/img/editor/srdn_bak_efc_elementall.png";

@@ -3,10 +3,11 @@
 // main_window_tree.png), and what a person sees in them: the panel in the
 // main window beside its page frame, the connector line from the chosen tab
 // to the chosen page button, the element tabs of a normal voice, the drum
-// key tab of a drum voice.
+// key tab of a drum voice, the global and mixing tabs of the common tree.
 #include "addons/maineditor/mixer/tests/WindowWithPanels.h"
 #include "addons/maineditor/tree/TreeAndInfo.h"
 #include "addons/maineditor/tree/TreeLinkLine.h"
+#include "addons/maineditor/tree/TreeMultiCommon.h"
 #include "addons/maineditor/tree/TreePart.h"
 #include "addons/maineditor/tree/tests/TreeTestDoubles.h"
 #include "addons/maineditor/window/MainEditorWindow.h"
@@ -14,6 +15,7 @@
 
 #include "console/memapi/tests/MemAPIFixture.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 
 #include <QDir>
 #include <QTest>
@@ -54,6 +56,39 @@ TEST(TreeGallery, ThePartTreeOfANormalAndOfADrumVoice)
     EXPECT_TRUE(tree.selectDrumKey->isVisible());
     EXPECT_FALSE(tree.selectElement3->isVisible());
     EXPECT_NE(drum, normal);
+}
+
+TEST(TreeGallery, TheCommonTreeDrawsItsTwoTabsAndTheConnectorStartsAtTheChosenOne)
+{
+    using MainEditor_vst_kelta_keltb::TreeMultiCommon;
+    ConsoleMemAPITest::MemAPIHolder memapi = ConsoleMemAPITest::makeMemAPI(ConsoleMemAPITest::quietProbe());
+    auto port = std::make_unique<TreeTest::RecordingTreeWindow>();
+    MainEditor_vst_kelta_keltb::TreeAndInfo panel(nullptr, std::move(port));
+    panel.initialize(memapi.get());
+    panel.setMultiCommon();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    TreeMultiCommon& tree = *panel.treeMultiCommon();
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
+    folder.mkpath(QStringLiteral("."));
+    for (CRadioButton_vst_kelta_keltb* chosen : {tree.selectGlobalSettings, tree.selectMultiCommon}) {
+        QTest::mouseClick(chosen, Qt::LeftButton);
+        QApplication::processEvents();
+        const QImage picture = tree.grab().toImage();
+        EXPECT_TRUE(
+            picture.save(folder.filePath(QStringLiteral("tree_common_%1.png").arg(chosen->objectName()))));
+        const QColor ground = picture.pixelColor(2, 2);
+        // Each tab shows its letter on a ground of its own, lit or not.
+        for (CRadioButton_vst_kelta_keltb* tab : {tree.selectGlobalSettings, tree.selectMultiCommon}) {
+            const QRect place(tab->mapTo(&tree, QPoint(0, 0)), tab->size());
+            EXPECT_NE(picture.pixelColor(place.topLeft() + QPoint(1, 1)), ground)
+                << tab->objectName().toStdString();
+            EXPECT_TRUE(CaptionPlacement::showsWords(picture, place)) << tab->objectName().toStdString();
+        }
+        // The connector leaves the chosen tab's right edge.
+        EXPECT_EQ(picture.pixelColor(tree.linkFrom()), MainEditor_vst_kelta_keltb::LinkLineColor);
+        EXPECT_NE(picture.pixelColor(tree.linkFrom() - QPoint(2, 0)), ground);
+    }
 }
 
 TEST(TreeGallery, TheMainWindowShowsThePartTreeBesideItsPageFrame)
