@@ -1,3 +1,4 @@
+#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "../TransportTestSupport.h"
 #include "JackCables.h"
 #include "JackTestSupport.h"
@@ -26,13 +27,7 @@ protected:
     {
         // A skipped case captured nothing, and its teardown reads nothing.
         captured = true;
-#ifdef __SANITIZE_THREAD__
-        // Closing a client, libjack cancels its threads inside a blocking
-        // call, while the thread checker's interceptor of that call has its
-        // ignores on: the checker ends the program with "thread finished with
-        // ignores enabled", which no suppression matches.
-        GTEST_SKIP() << "the thread checker cannot follow libjack's cancelled threads";
-#endif
+        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
         if (!PrivateJackServer::installed())
             GTEST_SKIP() << "jackd is not installed";
         testing::internal::CaptureStderr();

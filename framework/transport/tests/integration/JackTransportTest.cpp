@@ -1,3 +1,4 @@
+#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "../TransportTestSupport.h"
 #include "JackCables.h"
 #include "JackTestSupport.h"
@@ -33,11 +34,13 @@ class JackTransportTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
         if (!JackServerSocket::listening()) {
             if (qgetenv("CI") == "true")
                 FAIL() << "CI runs a JACK server for this test, but its socket is not there";
             GTEST_SKIP() << "no JACK server runs (jackd --no-realtime -d dummy -p 4096 starts one)";
         }
+        service = std::make_shared<JackMidiDriver>();
         ASSERT_TRUE(service->waitOnline(jackBound)) << service->problem().toStdString();
         cables = std::make_unique<JackCables>();
         ASSERT_TRUE(cables->ready());
@@ -69,7 +72,7 @@ protected:
         return transport->outputData(int(bytes.size()), bytes.constData());
     }
 
-    std::shared_ptr<JackMidiDriver> service = std::make_shared<JackMidiDriver>();
+    std::shared_ptr<JackMidiDriver> service; // made once the case runs
     std::unique_ptr<JackCables> cables;
     TMacMIDI* one = nullptr;
     TMacMIDI* two = nullptr;

@@ -1,6 +1,7 @@
 // A proxy made while no JACK server runs says why to the window, and says
 // nothing of it once a server of the test's own starts: its receiver is
 // told each change on the GUI thread, by the service's own keeper.
+#include "framework/transport/tests/LibjackAndTheThreadChecker.h"
 #include "genericeditor/midiports/tests/ProxyTestSupport.h"
 
 #include "framework/transport/JackMidiDriver.h"
@@ -31,11 +32,7 @@ bool untilPosted(const std::function<bool()>& holds)
 
 TEST(ServiceProblemJackTest, AServerStartedAfterTheProxyTakesTheProblemAway)
 {
-#ifdef __SANITIZE_THREAD__
-    // libjack cancels its own threads inside a blocking call whose
-    // interceptor has the checker's ignores on, which ends the program.
-    GTEST_SKIP() << "the thread checker cannot follow libjack's cancelled threads";
-#endif
+    SKIP_WHERE_LIBJACK_MEETS_THE_THREAD_CHECKER();
     if (!TransportTest::PrivateJackServer::installed())
         GTEST_SKIP() << "jackd is not installed";
     int argc = 1;
