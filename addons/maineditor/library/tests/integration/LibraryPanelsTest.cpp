@@ -16,6 +16,7 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/nameeditor/CNameEditor.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -26,8 +27,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -224,46 +223,6 @@ TEST_F(LibraryPanels, WavesChosenThenCancelledLeaveThePartsVoiceAsItWas)
 
 // --- What a person reads ---------------------------------------------------------------
 
-// The relative luminance of a colour, as contrast ratios are reckoned.
-double luminance(QRgb pixel)
-{
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-struct LineInk {
-    int rows = 0;          // pixel rows that carry strong ink
-    double contrast = 1;   // of the strongest ink on the line's ground
-};
-
-// The ink of one shown line's name in a grabbed library; ground: a point of
-// the line's own ground, left of the folder and check marks.
-LineInk lineInk(const QImage& shot, const QRect& name, QPoint ground)
-{
-    const QRgb groundColour = shot.pixel(ground);
-    LineInk ink;
-    for (int y = name.top(); y <= name.bottom(); ++y) {
-        bool strong = false;
-        for (int x = name.left(); x <= name.right(); ++x) {
-            const double c = contrast(shot.pixel(x, y), groundColour);
-            ink.contrast = std::max(ink.contrast, c);
-            strong = strong || c >= 3;
-        }
-        ink.rows += strong ? 1 : 0;
-    }
-    return ink;
-}
-
 // Names in capitals and digits ("PR1-001", "UP:Bass") stand seven pixels or
 // more and at more than 4.5:1 on the ground in every library, as the
 // smoothed stand-in draws them where the instrument's bitmap font is not
@@ -292,8 +251,9 @@ TEST_F(LibraryPanels, EveryShownLineReadsLargeAndBrightOnTheGround)
             SCOPED_TRACE(row);
             const int top = 29 + 13 * row;
             const int left = row == 0 ? 25 : 38;
-            const LineInk ink =
-                lineInk(shot, QRect(origin + QPoint(left, top), QSize(128 - left, 11)), origin + QPoint(4, top + 5));
+            // The ground: the line's left end, left of the folder and check marks.
+            const TextInk::Ink ink = TextInk::inkOf(shot, QRect(origin + QPoint(left, top), QSize(128 - left, 11)),
+                                                    shot.pixel(origin + QPoint(4, top + 5)));
             EXPECT_GE(ink.rows, 7);
             EXPECT_GE(ink.contrast, 4.5);
         }
