@@ -459,17 +459,34 @@ public slots:
     void open(const QUrl& url) { opened << url.toLocalFile(); }
 };
 
+// A module folder of the test's own holding the guide, for as long as it
+// lives.
+class GuideInModuleFolder {
+public:
+    GuideInModuleFolder() : m_previous(qgetenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable))
+    {
+        qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, m_module.path().toLocal8Bit());
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        written = file.open(QIODevice::WriteOnly) &&
+                  file.write("<html><head><title>Guide</title></head><body>Guide</body></html>") > 0;
+    }
+    ~GuideInModuleFolder() { qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, m_previous); }
+
+private:
+    QTemporaryDir m_module;
+    QByteArray m_previous;
+
+public:
+    const QString path = m_module.path() + "/help/English/VST_KELTA_KELTB.html";
+    bool written = false;
+};
+
 TEST_F(WindowManager, HelpOpensTheGuideOfTheModuleFolderOrShowsItInAWindowOfTheEditor)
 {
-    QTemporaryDir module;
-    const QByteArray previousModule = qgetenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable);
-    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, module.path().toLocal8Bit());
-    const QString guide = module.path() + "/help/English/VST_KELTA_KELTB.html";
-    QDir().mkpath(QFileInfo(guide).path());
-    QFile file(guide);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><head><title>Guide</title></head><body>Guide</body></html>");
-    file.close();
+    const GuideInModuleFolder module;
+    ASSERT_TRUE(module.written);
+    const QString& guide = module.path;
 
     DocumentOpener opener;
     QDesktopServices::setUrlHandler("file", &opener, "open");
@@ -483,7 +500,6 @@ TEST_F(WindowManager, HelpOpensTheGuideOfTheModuleFolderOrShowsItInAWindowOfTheE
     ASSERT_NE(window, nullptr) << "without one the editor's main widget holds a window with the guide";
     EXPECT_EQ(window->findChild<QTextBrowser*>()->source(), QUrl::fromLocalFile(guide));
     delete window;
-    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, previousModule);
 }
 
 // The guide's window is a window of its own beside the editor's: Ctrl+W
@@ -492,15 +508,8 @@ TEST_F(WindowManager, HelpOpensTheGuideOfTheModuleFolderOrShowsItInAWindowOfTheE
 // window that holds the editor.
 TEST_F(WindowManager, CtrlWInTheGuidesWindowClosesThatWindowAlone)
 {
-    QTemporaryDir module;
-    const QByteArray previousModule = qgetenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable);
-    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, module.path().toLocal8Bit());
-    const QString guide = module.path() + "/help/English/VST_KELTA_KELTB.html";
-    QDir().mkpath(QFileInfo(guide).path());
-    QFile file(guide);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><head><title>Guide</title></head><body>Guide</body></html>");
-    file.close();
+    const GuideInModuleFolder module;
+    ASSERT_TRUE(module.written);
 
     host.add(mainAddOn, {{1}});
     HoldingWindow holder;
@@ -529,7 +538,6 @@ TEST_F(WindowManager, CtrlWInTheGuidesWindowClosesThatWindowAlone)
     ui.CS_closeEditor(nullptr);
     main.setParent(nullptr);
     bar.setParent(nullptr);
-    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, previousModule);
 }
 
 } // namespace
