@@ -71,6 +71,7 @@ MOMENT = "moment"
 DIALOG = (100, 238, 0x2F2F34)  # the shade over the window behind a dialog
 NO_DIALOG = DIALOG + (False,)
 CLOSE_DIALOG = ("click", 87, 94)  # its close button
+CLOSE_LIBRARY_DIALOG = ("click", 87, 62)  # import's and store's close button, in their title band
 ABOUT = (100, 238, 0x232B3C)  # the about box's own shade
 # A compare masks the window in grey, the online lamp with it.
 COMPARE_MASK = (100, 300, 0x939393)
@@ -145,14 +146,14 @@ SCREENS = [
     ("init-mixing.png", [("key", "ctrl+BackSpace")], [DIALOG, (288, 336, DIALOG_CHECKED)], WHOLE),
     ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
     ("import.png", [("key", "ctrl+i")], [DIALOG, (308, 107, LIBRARY_CHECKED)], WHOLE),
-    ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
-    ("store-voice.png", [("click", 45, 8), ("click", 85, 168)], STORE, WHOLE),
-    ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
+    ("", [CLOSE_LIBRARY_DIALOG], [NO_DIALOG], WHOLE),
+    ("store-voice.png", [("click", 45, 8), ("click", 85, 186)], STORE, WHOLE),
+    ("", [CLOSE_LIBRARY_DIALOG], [NO_DIALOG], WHOLE),
     ("about.png", [("click", 109, 8), ("click", 130, 44)], [ABOUT, (500, 341, 0xFF6054)], WHOLE),
     ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
-    ("setup.png", [("click", 16, 8), ("click", 45, 115)], [DIALOG, (346, 476, 0xD33535)], WHOLE),
+    ("setup.png", [("click", 16, 8), ("click", 45, 126)], [DIALOG, (346, 476, 0xD33535)], WHOLE),
     ("", [CLOSE_DIALOG], [NO_DIALOG], WHOLE),
-    ("hardware-utility.png", [("click", 16, 8), ("click", 65, 132)],
+    ("hardware-utility.png", [("click", 16, 8), ("click", 65, 146)],
      [DIALOG, (515, 313, 0x454549), (346, 476, 0xD33535, False)], WHOLE),
     # The voice mode: the change waits in the synchronisation dialog for
     # Start; the synchronisation is kept under way, then the voice mixer.

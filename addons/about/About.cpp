@@ -21,7 +21,8 @@ namespace {
 const QString EditorName = QStringLiteral("KELTA/KELTB Editor VST");
 const QString VersionWord = QStringLiteral("Ver.");
 const QString Version = QStringLiteral("1.6.6");
-const QColor LabelColour(102, 102, 102, 255);
+// Light grey, at more than 4.5:1 on the box's dark plate.
+const QColor LabelColour(190, 190, 190, 255);
 
 QFont formFont(const char* family, int pointSize)
 {
@@ -70,7 +71,7 @@ void about::setupForm()
 
     aboutBackground = new CBgFrame_vst_kelta_keltb(this);
     aboutBackground->setGeometry(0, 0, 1014, 655);
-    aboutBackground->setFont(formFont("SOREL VJ font 7 Reg", 5));
+    aboutBackground->setFont(formFont("SOREL VJ font 8", 6));
     aboutBackground->setBackgroundPixmap(aboutPicture(BackgroundPicture));
 
     closeButton = new COnOffButton_vst_kelta_keltb(aboutBackground);
@@ -79,9 +80,10 @@ void about::setupForm()
     closeButton->setProperty("nSubImages", 2);
     closeButton->setCombinedImage(aboutPicture(ClosePicture));
 
-    labelVersion = makeLabel(aboutBackground, QRect(150, 341, 714, 11), Qt::AlignLeft);
-    labelCopyright = makeLabel(aboutBackground, QRect(150, 353, 714, 11), Qt::AlignLeft);
-    labelPlugInInfo = makeLabel(aboutBackground, QRect(150, 543, 680, 11), Qt::AlignRight);
+    // Lines as high as the font's stand-in needs, inside the plate.
+    labelVersion = makeLabel(aboutBackground, QRect(150, 338, 714, 14), Qt::AlignLeft);
+    labelCopyright = makeLabel(aboutBackground, QRect(150, 353, 714, 14), Qt::AlignLeft);
+    labelPlugInInfo = makeLabel(aboutBackground, QRect(150, 541, 680, 14), Qt::AlignRight);
 
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }

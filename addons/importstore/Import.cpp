@@ -75,7 +75,7 @@ void Import_vst_kelta_keltb::setupForm()
     importBackground->setGeometry(0, 0, 1014, 655);
     importBackground->setBackgroundPixmap(importStorePicture(ImportBackgroundPicture));
 
-    btnClose = makeStripButton(importBackground, QRect(77, 60, 21, 21), tr("Close"), ClosePicture);
+    btnClose = makeStripButton(importBackground, QRect(77, 28, 21, 21), tr("Close"), ClosePicture);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     btnFileOpen = makeStripButton(importBackground, QRect(256, 75, 41, 17), tr("Open file"), FileButtonPicture);
     btnFileOpen->setFocusPolicy(Qt::NoFocus);

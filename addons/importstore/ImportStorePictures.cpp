@@ -13,8 +13,8 @@ using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::PictureRow;
 using K = Pictures_vst_kelta_keltb::PictureKind;
 
-// The windows' panels, their titles in a band above the close box at
-// (77, 60), which shares its row with the document's name and the buttons.
+// The windows' panels, their titles in a band along the top beside the
+// close box at (77, 28).
 constexpr QRect WindowPanel{66, 22, 882, 578};
 
 // The import window's view switches (the document by category or by bank)

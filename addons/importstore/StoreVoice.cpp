@@ -73,7 +73,7 @@ void StoreVoice::setupForm()
     storeBackground->setGeometry(0, 0, 1014, 655);
     storeBackground->setBackgroundPixmap(importStorePicture(StoreBackgroundPicture));
 
-    btnClose = makeStripButton(storeBackground, QRect(77, 60, 21, 21), tr("Close"), ClosePicture);
+    btnClose = makeStripButton(storeBackground, QRect(77, 28, 21, 21), tr("Close"), ClosePicture);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     frameEnter = new CExpress(storeBackground);
     frameEnter->setGeometry(QRect(254, 73, 45, 21));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,6 +20,39 @@ const char* const DocumentProperty = "helpDocument";
 constexpr int InitialWidth = 1120;
 constexpr int InitialHeight = 760;
 
+// Closes itself on Ctrl+W: the key is claimed before any shortcut sees it,
+// so that the editor's Windows → Close, which carries the same key and
+// closes the editor's own window, never takes it from here.
+class GuideWindow : public QDialog {
+public:
+    explicit GuideWindow(QWidget* owner) : QDialog(owner, Qt::Window) {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && isCloseKey(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return QDialog::event(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isCloseKey(*event)) {
+            close();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    static bool isCloseKey(const QKeyEvent& key)
+    {
+        return key.key() == Qt::Key_W && key.modifiers() == Qt::ControlModifier;
+    }
+};
+
 QWidget* shownWindowOf(const QString& path)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -32,12 +66,13 @@ QWidget* shownWindowOf(const QString& path)
 } // namespace
 
 // Built of Qt's own classes but for the pictures, which this library draws
-// while the window is open (HelpPictures): it closes with its owner.
+// while the window is open (HelpPictures), and its own close key: it
+// closes with its owner.
 QWidget* showHelpWindow(const QString& path, QWidget* owner)
 {
     QWidget* window = shownWindowOf(path);
     if (window == nullptr) {
-        auto* dialog = new QDialog(owner, Qt::Window);
+        auto* dialog = new GuideWindow(owner);
         dialog->setObjectName(QLatin1String(WindowName));
         dialog->setProperty(DocumentProperty, path);
         dialog->setAttribute(Qt::WA_DeleteOnClose);

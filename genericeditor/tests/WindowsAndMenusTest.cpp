@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -458,17 +459,34 @@ public slots:
     void open(const QUrl& url) { opened << url.toLocalFile(); }
 };
 
+// A module folder of the test's own holding the guide, for as long as it
+// lives.
+class GuideInModuleFolder {
+public:
+    GuideInModuleFolder() : m_previous(qgetenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable))
+    {
+        qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, m_module.path().toLocal8Bit());
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        written = file.open(QIODevice::WriteOnly) &&
+                  file.write("<html><head><title>Guide</title></head><body>Guide</body></html>") > 0;
+    }
+    ~GuideInModuleFolder() { qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, m_previous); }
+
+private:
+    QTemporaryDir m_module;
+    QByteArray m_previous;
+
+public:
+    const QString path = m_module.path() + "/help/English/VST_KELTA_KELTB.html";
+    bool written = false;
+};
+
 TEST_F(WindowManager, HelpOpensTheGuideOfTheModuleFolderOrShowsItInAWindowOfTheEditor)
 {
-    QTemporaryDir module;
-    const QByteArray previousModule = qgetenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable);
-    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, module.path().toLocal8Bit());
-    const QString guide = module.path() + "/help/English/VST_KELTA_KELTB.html";
-    QDir().mkpath(QFileInfo(guide).path());
-    QFile file(guide);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><head><title>Guide</title></head><body>Guide</body></html>");
-    file.close();
+    const GuideInModuleFolder module;
+    ASSERT_TRUE(module.written);
+    const QString& guide = module.path;
 
     DocumentOpener opener;
     QDesktopServices::setUrlHandler("file", &opener, "open");
@@ -482,7 +500,44 @@ TEST_F(WindowManager, HelpOpensTheGuideOfTheModuleFolderOrShowsItInAWindowOfTheE
     ASSERT_NE(window, nullptr) << "without one the editor's main widget holds a window with the guide";
     EXPECT_EQ(window->findChild<QTextBrowser*>()->source(), QUrl::fromLocalFile(guide));
     delete window;
-    qputenv(NS_Utilities_vst_kelta_keltb::ModuleLocationVariable, previousModule);
+}
+
+// The guide's window is a window of its own beside the editor's: Ctrl+W
+// there, as a person presses it, closes that window alone, although the
+// editor's Windows menu, whose Close carries the same key, hangs in the
+// window that holds the editor.
+TEST_F(WindowManager, CtrlWInTheGuidesWindowClosesThatWindowAlone)
+{
+    const GuideInModuleFolder module;
+    ASSERT_TRUE(module.written);
+
+    host.add(mainAddOn, {{1}});
+    HoldingWindow holder;
+    holder.resize(1014, 700);
+    bar.setParent(&holder);
+    main.setParent(&holder);
+    main.move(0, 21);
+    ui.UI_setupDefaultMenus();
+    holder.show();
+    main.show();
+    bar.show();
+    QWidget* editor = nullptr;
+    ASSERT_EQ(ui.CS_openEditor(mainAddOn, 1, &editor, nullptr, true), MemAPI_Success);
+    EXPECT_EQ(ui.CS_showHelp("VST_KELTA_KELTB"), MemAPI_Success);
+    QPointer<QDialog> window = main.findChild<QDialog*>("helpWindow", Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* browser = window->findChild<QTextBrowser*>();
+    browser->setFocus();
+
+    QTest::keyClick(browser, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(waitFor([&] { return window.isNull(); })) << "the guide's window closes";
+    EXPECT_EQ(holder.asked, 0) << "the window holding the editor is not asked to close";
+    EXPECT_TRUE(editor->isVisible());
+
+    ui.CS_closeEditor(nullptr);
+    main.setParent(nullptr);
+    bar.setParent(nullptr);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/frames/CExpress.h"
 #include "widgets/pictures/tests/PictureTableChecks.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QAction>
 #include <QDir>
@@ -154,6 +155,17 @@ TEST_F(AboutAddOnFixture, TheBoxDrawsItsTextsOverItsBackground)
             for (int x = place.left(); x <= place.right(); ++x)
                 drawn += picture.pixel(x, y) != background.pixel(x, y);
         EXPECT_GT(drawn, 0) << text->text().toStdString();
+    }
+    // The version and the copyright read at a glance: their capitals and
+    // digits seven pixels high or more, light on the plate at more than
+    // 4.5:1.
+    for (const CExpress* text : {shown->labelVersion, shown->labelCopyright}) {
+        SCOPED_TRACE(text->text().toStdString());
+        const QRect place(text->geometry());
+        const TextInk::Ink ink =
+            TextInk::inkOf(picture, place, background.pixel(place.right() - 2, place.center().y()));
+        EXPECT_GE(ink.rows, 7);
+        EXPECT_GE(ink.contrast, 4.5);
     }
     QDir().mkpath(QStringLiteral("about_screens"));
     EXPECT_TRUE(picture.save(QStringLiteral("about_screens/about.png")));

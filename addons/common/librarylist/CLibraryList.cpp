@@ -1,8 +1,10 @@
 #include "addons/common/librarylist/CLibraryList.h"
 
 #include "addons/common/librarylist/LibraryListPictures.h"
+#include "framework/utilities/BitmapFonts.h"
 #include "widgets/buttons/COnOffButton.h"
 
+#include <QFontDatabase>
 #include <QMouseEvent>
 
 namespace {
@@ -13,16 +15,18 @@ constexpr int libraryListRecommitMs = 110;
 // Added to the size of the open-all and close-all buttons.
 constexpr QPoint libraryListButtonOffset(1, 3);
 
+// The instrument's bitmap family where it is installed, else its smoothed
+// stand-in, which stays legible at the size of a line.
 QFont libraryListFont(const QString& family, int pixelSize)
 {
     QFont font(family);
     font.setPixelSize(pixelSize);
-    font.setStyleStrategy(QFont::PreferQuality);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferQuality | QFont::NoAntialias));
     font.setWeight(QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
-    return font;
+    return QFontDatabase::hasFamily(family) ? font : NS_Utilities_vst_kelta_keltb::bitmapFontStandIn(font);
 }
 
 COnOffButton_vst_kelta_keltb* libraryListButton(CLibraryList_vst_kelta_keltb* list, const QPixmap& strip,

@@ -9,7 +9,8 @@
 namespace {
 
 const QColor libraryTextTitleColor(204, 204, 204, 255);
-const QColor libraryTextNormalColor(137, 137, 137, 255);
+// Light grey, at more than 4.5:1 on the libraries' dark ground.
+const QColor libraryTextNormalColor(178, 178, 178, 255);
 const QColor libraryTextSelectColor(255, 255, 255, 255);
 const QColor libraryFrameCursorColor(255, 102, 102, 128);
 const QColor libraryFrameDragColor(255, 102, 102, 128);
@@ -51,7 +52,6 @@ void CLibraryList_vst_kelta_keltb::convertPictures()
 void CLibraryList_vst_kelta_keltb::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
 
     painter.setFont(m_titleFont);
     painter.setPen(converted(libraryTextTitleColor));

@@ -15,9 +15,13 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/buttons/CRadioButton.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/pictures/tests/PictureTableChecks.h"
 
 #include <QDir>
+
+#include <span>
+#include <string_view>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,10 +33,21 @@ using namespace ImportStoreTest;
 using NS_Utilities_vst_kelta_keltb::DialogHooks;
 using NS_Utilities_vst_kelta_keltb::FileDialogAnswer;
 
-void keepImportStoreScreen(QWidget& window, const QString& name)
+std::span<const Pictures_vst_kelta_keltb::PictureLabel> labelsOf(const ImportStorePicture& background)
+{
+    for (const Pictures_vst_kelta_keltb::PictureRow& row : pictureRows())
+        if (std::string_view(row.path) == background.path)
+            return row.labels;
+    return {};
+}
+
+// background: the window's picture, whose title band holds the close box.
+void keepImportStoreScreen(QWidget& window, const QString& name, const ImportStorePicture& background,
+                           const QWidget& close)
 {
     QDir().mkpath(QStringLiteral("import_store_screens"));
     const QImage screen = window.grab().toImage();
+    CaptionPlacement::expectTitleBesideClose(window, screen, labelsOf(background), close);
     EXPECT_EQ(screen.size(), QSize(1014, 655)) << name.toStdString();
     EXPECT_TRUE(screen.save(QStringLiteral("import_store_screens/%1.png").arg(name)));
     // What a screen reader finds on it.
@@ -67,7 +82,7 @@ TEST(ImportStoreScreens, TheImportWindowWithADocumentAndTheStoreWindowWithAPlace
     import->importList()->currentList()->selectItems({0, 1});
     import->userBankList()->list()->moveCursor(130);
     emit import->userBankList()->list()->selectChanged();
-    keepImportStoreScreen(*import, QStringLiteral("import"));
+    keepImportStoreScreen(*import, QStringLiteral("import"), ImportBackgroundPicture, *import->btnClose);
     DialogHooks::setFileDialogRunner({});
     import->close();
 
@@ -75,7 +90,7 @@ TEST(ImportStoreScreens, TheImportWindowWithADocumentAndTheStoreWindowWithAPlace
     store->show();
     store->bankList()->list()->moveCursor(1);
     emit store->bankList()->list()->selectChanged();
-    keepImportStoreScreen(*store, QStringLiteral("store_voice"));
+    keepImportStoreScreen(*store, QStringLiteral("store_voice"), StoreBackgroundPicture, *store->btnClose);
     store->close();
 }
 

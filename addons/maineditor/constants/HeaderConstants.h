@@ -5,6 +5,7 @@
 // library loads, so no file depends on another's initialisation order.
 
 #include <QChar>
+#include <QtGlobal>
 #include <QColor>
 #include <QRect>
 #include <QRegularExpression>
@@ -13,8 +14,13 @@
 
 namespace MainEditor_vst_kelta_keltb {
 
-// The name of the command modifier in help texts.
+// The name of the command modifier in help texts, as this platform's
+// keyboards label it.
+#ifdef Q_OS_MACOS
 const QString ctrlCommandkey = QStringLiteral("Command");
+#else
+const QString ctrlCommandkey = QStringLiteral("Ctrl");
+#endif
 
 // The masks over the bar, mixers and pages while a compare runs.
 const QColor MultiCompareColor(255, 255, 255, 128);

@@ -77,6 +77,8 @@ constexpr std::array AudioMedium{Insert, Chorus};
 
 // The way to the audio-input mixer: the strip under the parts is its button.
 constexpr std::array AudioInputWay{PictureLabel{Column, {150, 509, 120, 11}, "Audio Input"}};
+// The way back from the audio-input mixer to the parts: the strip's left end.
+constexpr std::array PartWay{PictureLabel{Column, {10, 509, 127, 11}, "Part"}};
 
 constexpr auto PartLarge = joined(CommonLarge, StripLarge, PartColumns, VolumeLarge, AudioInputWay);
 constexpr auto PartMedium = joined(CommonMedium, StripMedium, PartColumns, AudioInputWay);
@@ -85,8 +87,12 @@ constexpr auto PartSmallWithWay = joined(PartSmall, AudioInputWay);
 constexpr auto SmallVoice = SmallStrip;
 constexpr auto VoiceLarge = joined(CommonLarge, StripLarge, VolumeLarge);
 constexpr auto VoiceMedium = joined(CommonMedium, StripMedium);
-constexpr auto AudioInputLarge = joined(CommonLarge, AudioMedium, std::array{Reverb, Pan, Volume});
-constexpr auto AudioInputMedium = joined(CommonMedium, AudioMedium);
+constexpr auto AudioInputLarge = joined(CommonLarge, AudioMedium, std::array{Reverb, Pan, Volume}, PartWay);
+constexpr auto AudioInputMedium = joined(CommonMedium, AudioMedium, PartWay);
+constexpr auto AudioInputSmall = joined(PartSmall, PartWay);
+constexpr auto VoiceAudioInputLarge = joined(VoiceLarge, PartWay);
+constexpr auto VoiceAudioInputMedium = joined(VoiceMedium, PartWay);
+constexpr auto VoiceAudioInputSmall = joined(SmallVoice, PartWay);
 
 // Each mixer picture comes in four cuts: the large one twice (as opened
 // and at its large size), the small and the medium one.
@@ -133,10 +139,10 @@ constexpr auto Backgrounds =
                        Voice, VoiceLarge, SmallVoice, VoiceMedium),
            backgrounds({":/img/mixer/srdn_bak_adfenlink_mix_op.png", ":/img/mixer/srdn_bak_adfenlink_mix_s.png",
                         ":/img/mixer/srdn_bak_adfenlink_mix_l.png", ":/img/mixer/srdn_bak_adfenlink_mix_m.png"},
-                       Audio, AudioInputLarge, PartSmall, AudioInputMedium),
+                       Audio, AudioInputLarge, AudioInputSmall, AudioInputMedium),
            backgrounds({":/img/mixer/srdn_bak_voi_adfenlink_mix_op.png", ":/img/mixer/srdn_bak_voi_adfenlink_mix_s.png",
                         ":/img/mixer/srdn_bak_voi_adfenlink_mix_l.png", ":/img/mixer/srdn_bak_voi_adfenlink_mix_m.png"},
-                       Voice, VoiceLarge, SmallVoice, VoiceMedium));
+                       Voice, VoiceAudioInputLarge, VoiceAudioInputSmall, VoiceAudioInputMedium));
 
 constexpr auto Bars = joined(bars({":/img/mixer/srdn_bar_mul_on_op.png", ":/img/mixer/srdn_bar_mul_on_s.png",
                                    ":/img/mixer/srdn_bar_mul_on_l.png", ":/img/mixer/srdn_bar_mul_on_m.png"},

@@ -16,8 +16,10 @@ namespace {
 
 const QColor kSyncBarColor(102, 26, 26, 255);
 const QColor kBulkBarColor(109, 58, 3, 255);
-const QColor kSyncTextColor(204, 51, 51, 255);
-const QColor kBulkTextColor(218, 116, 6, 255);
+// Light tints of the fills, at more than 4.5:1 on the fill and on the black
+// rest of the bar.
+const QColor kSyncTextColor(255, 204, 204, 255);
+const QColor kBulkTextColor(255, 222, 173, 255);
 
 constexpr int kBands = 3;
 

@@ -10,6 +10,7 @@
 #include "addons/maineditor/mixer/tests/RecordingMixerHost.h"
 
 #include "widgets/frames/CExpress.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 
 #include <QLabel>
 #include <QTest>
@@ -144,6 +145,31 @@ TEST_F(MixerADFenlinkLFixture, VoiceModeSwapsBothBackgroundsAndHidesTheInsertion
     EXPECT_TRUE(shows("backgroundL", ":/img/mixer/srdn_bak_adfenlink_mix_l.png"));
     EXPECT_TRUE(shows("backgroundM", ":/img/mixer/srdn_bak_adfenlink_mix_m.png"));
     EXPECT_TRUE(shown(panel->strip(), "buttonInsertion"));
+}
+
+// The strip's left end is the way back to the parts: its button carries the
+// word "Part" in multi and in voice mode, at the small and the large size.
+TEST_F(MixerADFenlinkLFixture, TheWayBackToThePartsIsWrittenOnItsButton)
+{
+    const struct {
+        const char* what;
+        bool voiceMode;
+        bool stretched;
+    } cases[] = {
+        {"multi mode, large", false, true},
+        {"multi mode, small", false, false},
+        {"voice mode, large", true, true},
+        {"voice mode, small", true, false},
+    };
+    auto* way = formWidget<QWidget>(panel, "selectPart");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->voiceMode(c.voiceMode);
+        panel->stretch(c.stretched);
+        QTest::qWait(0);
+        const QImage shot = panel->grab().toImage();
+        EXPECT_TRUE(CaptionPlacement::showsWords(shot, way->geometry().adjusted(2, 2, -2, -2)));
+    }
 }
 
 TEST_F(MixerADFenlinkSFixture, MultiCompareMasksAllButTheBottomRowWithTheButtonsAbove)

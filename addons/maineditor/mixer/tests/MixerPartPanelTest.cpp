@@ -191,7 +191,7 @@ TEST_F(MixerPartLFixture, StripTextsFollowTheVoiceOfTheirPart)
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines[0], "Part6");
         EXPECT_EQ(lines[2].startsWith("   : "), !bank.named) << lines[2].toStdString();
-        EXPECT_EQ(lines[4], "Command+L");
+        EXPECT_EQ(lines[4], "Ctrl+L");
     }
     setNamed(stack, "05kVoiceCommonParam8/kVoiceCategory1Main", 17);
     QTest::qWait(0);

@@ -86,7 +86,7 @@ TEST_F(MixerVoiceLFixture, TheVoiceRowShowsTheVoiceOfPartZero)
     EXPECT_EQ(lines[0], "Voice");
     EXPECT_EQ(lines[1], "  No Assign");
     EXPECT_FALSE(lines[2].startsWith("   : ")) << lines[2].toStdString();
-    EXPECT_EQ(lines[4], "Command+L");
+    EXPECT_EQ(lines[4], "Ctrl+L");
 
     setNamed(stack, "00kMultiPartVoice/kBankSelectMsb", 1);
     setNamed(stack, "00kMultiPartVoice/kBankSelectLsb", 0);

@@ -86,8 +86,8 @@ struct InfoTextCase {
     QString expected;
 };
 
-const QString MixEditModeHelp = QStringLiteral("Edit Mode Switch\n  Mix Edit Mode\n  Command+Left");
-const QString PartEditModeHelp = QStringLiteral("Edit Mode Switch\n  Part Edit Mode\n  Command+Right");
+const QString MixEditModeHelp = QStringLiteral("Edit Mode Switch\n  Mix Edit Mode\n  Ctrl+Left");
+const QString PartEditModeHelp = QStringLiteral("Edit Mode Switch\n  Part Edit Mode\n  Ctrl+Right");
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "addons/sync/bar/tests/BarPaintCounter.h"
 
 #include "framework/utilities/J7R_Utils.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -119,6 +120,32 @@ TEST(SyncBarTest, BulkBarSendsOrReceivesInItsOwnColours)
     EXPECT_EQ(bar.shownText(), QStringLiteral("Receiving"));
     EXPECT_EQ(syncBarPixel(bar, 0, 0), syncBarBandEdge(SyncPictures::BarLook::Receiving, 0));
     EXPECT_EQ(syncBarPixel(bar, 3, FillRow), BulkFill);
+}
+
+// The running text reads over the filled part and over the black rest alike,
+// in both bars: at more than 4.5:1 on either ground.
+TEST(SyncBarTest, TheRunningTextReadsOnTheFillAndOnTheRest)
+{
+    const struct {
+        const char* what;
+        SyncBar::Type type;
+        int percent;
+    } cases[] = {
+        {"synchronizing, on the fill", SyncBar::TypeSync, 99},
+        {"synchronizing, on the rest", SyncBar::TypeSync, 1},
+        {"sending, on the fill", SyncBar::TypeBulk, 99},
+        {"sending, on the rest", SyncBar::TypeBulk, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SyncBar bar(nullptr, c.type);
+        bar.setPercent(c.percent);
+        const QImage shot = bar.grab().toImage();
+        const QRgb ground = shot.pixel(c.percent > 50 ? 100 : 500, FillRow);
+        const TextInk::Ink ink = TextInk::inkOf(shot, QRect(150, 10, 271, 15), ground);
+        EXPECT_GE(ink.contrast, 4.5);
+        EXPECT_GE(ink.rows, 7);
+    }
 }
 
 TEST(SyncBarTest, TheFillFollowsTheOwnersHue)

@@ -16,6 +16,7 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/frames/CBgFrame.h"
 #include "widgets/nameeditor/CNameEditor.h"
+#include "widgets/pictures/tests/TextInk.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -25,6 +26,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,45 @@ TEST_F(LibraryPanels, WavesChosenThenCancelledLeaveThePartsVoiceAsItWas)
     EXPECT_EQ(voiceAfter, voiceBefore);
     EXPECT_EQ(stack.value(EditFlags, VoiceEdited, part), flagBefore);
     EXPECT_EQ(stack.memapi->MAPI_canUndoRedo(true), MemAPI_vst_kelta_keltb::MemAPI_Failure) << "no undo step";
+}
+
+// --- What a person reads ---------------------------------------------------------------
+
+// Names in capitals and digits ("PR1-001", "UP:Bass") stand seven pixels or
+// more and at more than 4.5:1 on the ground in every library, as the
+// smoothed stand-in draws them where the instrument's bitmap font is not
+// installed.
+TEST_F(LibraryPanels, EveryShownLineReadsLargeAndBrightOnTheGround)
+{
+    const struct {
+        const char* library;
+        std::function<std::unique_ptr<LibrarySuperClass_vst_kelta_keltb>()> make;
+    } cases[] = {
+        {"voice", [this] { return bound<LibraryVoice_vst_kelta_keltb>(0, 0, LibraryProgram::BankView); }},
+        {"arpeggio", [this] { return bound<LibraryArpeggio>(0, 0, LibraryProgram::BankView); }},
+        {"wave", [this] { return bound<LibraryWave>(0, 0, LibraryProgram::BankView); }},
+    };
+    for (const auto& library : cases) {
+        SCOPED_TRACE(library.library);
+        const auto panel = library.make();
+        panel->show();
+        QTest::qWait(0);
+        const QImage shot = panel->grab().toImage();
+        CLibraryList_vst_kelta_keltb* list = panel->currentList();
+        const QPoint origin = list->mapTo(panel.get(), QPoint(0, 0));
+        // The bank views begin with a folder, whose name starts further left
+        // than its items' (after their check boxes).
+        for (int row = 0; row < 6; ++row) {
+            SCOPED_TRACE(row);
+            const int top = 29 + 13 * row;
+            const int left = row == 0 ? 25 : 38;
+            // The ground: the line's left end, left of the folder and check marks.
+            const TextInk::Ink ink = TextInk::inkOf(shot, QRect(origin + QPoint(left, top), QSize(128 - left, 11)),
+                                                    shot.pixel(origin + QPoint(4, top + 5)));
+            EXPECT_GE(ink.rows, 7);
+            EXPECT_GE(ink.contrast, 4.5);
+        }
+    }
 }
 
 // --- The voice library ---------------------------------------------------------------
