@@ -72,6 +72,8 @@ constexpr PictureLabel BakGeneralLabels[] = {
 // The labels of srdn_bak_arp.png
 constexpr PictureLabel BakArpLabels[] = {
     {LabelStyle::Caption, {107, 42, 20, 10}, "Hold"},
+    {LabelStyle::Caption, {214, 31, 83, 10}, "Velocity Limit"},
+    {LabelStyle::Caption, {338, 31, 83, 10}, "Note Limit"},
     {LabelStyle::Caption, {9, 45, 31, 10}, "Switch"},
     {LabelStyle::Caption, {12, 96, 29, 10}, "Tempo"},
     {LabelStyle::Caption, {412, 96, 87, 10}, "Output Octave Shift"},

@@ -178,4 +178,16 @@ TEST_F(ArpeggioCaptions, TheTabsNameTheSelectionsAndTheOffsetsFollowTheLitOne)
             << label.text << ": a caption that names one selection reads wrong under the others";
 }
 
+// The velocity and note limits of the arpeggio, each a range slider over
+// its two values, named over their sliders.
+TEST_F(ArpeggioCaptions, EachLimitSliderHasItsCaptionOverIt)
+{
+    constexpr Named captions[] = {
+        {"velocityLimit", "Velocity Limit"},
+        {"noteLimit", "Note Limit"},
+    };
+    openPage(0);
+    expectCaptions(":/img/editor/srdn_bak_arp.png", captions, CaptionPlacement::Checked::NamedLabels);
+}
+
 } // namespace
