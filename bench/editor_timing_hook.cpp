@@ -7,6 +7,7 @@
 // process without the questions of a close. The case's steps run on a
 // thread of their own and hand each action to the GUI thread, so that a
 // modal dialog's loop holds up nothing of the script.
+#include "bench/ProcessStatus.h"
 #include "bench/RepaintTimer.h"
 
 #include <QAction>
@@ -49,13 +50,7 @@ double processCpuSeconds()
 
 double residentMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
+    return statusMiB(QStringLiteral("/proc/self/status"), "VmRSS");
 }
 
 // The editor's main widget, once shown; GUI thread.

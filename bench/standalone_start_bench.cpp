@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 
 // Xlib, which this header brings, after Qt.
+#include "bench/ProcessStatus.h"
 #include "vst/standalone/tests/integration/RunEditorScreen.h"
 
 #include <benchmark/benchmark.h>
@@ -26,13 +27,7 @@ using namespace RunEditorTest;
 // The process's peak resident size in MiB, read from its status.
 double peakResidentMiB(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
-    return 0;
+    return statusMiB(QStringLiteral("/proc/%1/status").arg(pid), "VmHWM");
 }
 
 // The CPU time in ms the process has used so far (user and system), read
