@@ -52,7 +52,9 @@ template <typename T> void CExpress::change(T& member, const T& value)
         return;
     member = value;
     m_dirty = true;
-    update();
+    // A hidden element shows nothing that changed: show() paints it.
+    if (m_visible)
+        update();
 }
 
 void CExpress::setBackgroundColor(const QColor& color)

@@ -22,7 +22,8 @@ class QWidget;
 // event filter sees the parent's paint event lets the parent paint, then
 // paints every visible element the event's region touches, in the parent's
 // child order (later ones on top; raise() and lower() change that order).
-// A setter only stores and marks the buffer stale when the value differs;
+// A setter only stores and marks the buffer stale when the value differs,
+// and asks for a repaint only while the element is not hidden;
 // the buffer is drawn again when the element is next painted, so an element
 // is drawn once however many setters ran before it was first shown. Without
 // a parent the setters only store. GUI thread only.

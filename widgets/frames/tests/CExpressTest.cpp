@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -187,5 +189,80 @@ TEST(AnAwaitedBackground, IsMadeOnlyWhenTheElementIsPaintedOrAskedForIt)
         if (parent.isVisible())
             EXPECT_EQ(c.shown, parent.grab().toImage().pixelColor(20, 20)) << c.reason;
         EXPECT_EQ(c.redMade, redMade) << c.reason;
+    }
+}
+
+namespace {
+
+// The regions a widget is painted over.
+class PaintedRegions : public QObject {
+public:
+    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
+    std::vector<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+} // namespace
+
+// A dialog's pulsing frame changes its picture every 100 ms, shown or
+// hidden: a change of a hidden element paints nothing, a change of a shown
+// one paints its own rectangle only. A marker widget beside it, updated
+// after the change, is painted in the same pass as anything the change
+// asked for.
+TEST(AnElementsChange, PaintsItsOwnRectangleOnlyAndNothingWhileHidden)
+{
+    enum Change { Picture, Text, Colour };
+    struct Case {
+        bool hidden;
+        Change change;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {true, Picture, "the next picture of a hidden pulsing frame shows nothing new"},
+        {true, Text, "a hidden element's text shows nothing new"},
+        {true, Colour, "a hidden element's colour shows nothing new"},
+        {false, Picture, "a shown frame's next picture repaints the frame, nothing around it"},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        window.resize(80, 40);
+        QWidget holder(&window);
+        holder.setGeometry(0, 0, 40, 40);
+        QWidget marker(&window);
+        marker.setGeometry(60, 0, 10, 10);
+        auto* element = new CExpress(&holder);
+        const QRect frame(10, 10, 20, 20);
+        element->setGeometry(frame);
+        element->setBackgroundPixmap(filled(Qt::red));
+        element->setVisible(!c.hidden);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const PaintedRegions holderPaints(holder);
+        const PaintedRegions markerPaints(marker);
+        switch (c.change) {
+        case Picture: element->setBackgroundPixmap(filled(Qt::green)); break;
+        case Text:
+            element->setForegroundColor(Qt::white);
+            element->setText(QStringLiteral("Store"));
+            break;
+        case Colour: element->setBackgroundColor(Qt::blue); break;
+        }
+        marker.update();
+        QTRY_VERIFY_WITH_TIMEOUT(!markerPaints.regions.empty(), 20000);
+        if (c.hidden) {
+            EXPECT_TRUE(holderPaints.regions.empty()) << c.reason;
+            continue;
+        }
+        EXPECT_FALSE(holderPaints.regions.empty()) << c.reason;
+        for (const QRegion& region : holderPaints.regions)
+            EXPECT_EQ(region.boundingRect() | frame, frame) << c.reason;
     }
 }

@@ -1,5 +1,6 @@
-// The setup dialog, the bulk dialog's offline alert and the initialise and
-// utility dialogs on an X server, as the shell opens them. Each screen is
+// The setup dialog, the bulk dialog's offline alert, the initialise and
+// utility dialogs and the pulse of the dialogs' enter frames on an X
+// server, as the shell opens them. Each screen is
 // kept as sync_screens/<name>.png in the working folder.
 #include "addons/sync/addon/SyncInitAddOn.h"
 #include "addons/sync/bar/SyncPictures.h"
@@ -7,14 +8,19 @@
 #include "addons/sync/panel/tests/SyncPanelStack.h"
 
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/binding/tests/AccessibleWalk.h"
 #include "widgets/pictures/tests/CaptionPlacement.h"
 
 #include <QDir>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -233,6 +239,114 @@ TEST_F(OtherDialogScreensTest, TheUtilityValuesStandSevenPixelsHighOnTheScreen)
         ASSERT_NE(shown, nullptr) << value;
         const QRect place(shown->mapTo(widget.data(), QPoint(0, 0)), shown->size());
         EXPECT_GE(valueTextHeight(screen, place), 7) << value;
+    }
+}
+
+// Every paint of the application's widgets, as the widget and the region in
+// the coordinates of the dialog.
+class DialogPaints : public QObject {
+public:
+    explicit DialogPaints(QWidget& dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    ~DialogPaints() override { qApp->removeEventFilter(this); }
+
+    struct Paint {
+        QWidget* widget;
+        QRect onDialog;
+    };
+    std::vector<Paint> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Paint || widget == nullptr)
+            return false;
+        const QRect region = static_cast<QPaintEvent*>(event)->region().boundingRect();
+        const QPoint origin = widget == &m_dialog || m_dialog.isAncestorOf(widget)
+                                  ? widget->mapTo(&m_dialog, QPoint(0, 0))
+                                  : m_dialog.mapFromGlobal(widget->mapToGlobal(QPoint(0, 0)));
+        paints.push_back({widget, region.translated(origin)});
+        return false;
+    }
+
+private:
+    QWidget& m_dialog;
+};
+
+// Waits for the frame's next picture.
+void nextPulse(const CExpress& frame)
+{
+    const qint64 shown = frame.backgroundPixmap().cacheKey();
+    QTRY_VERIFY_WITH_TIMEOUT(frame.backgroundPixmap().cacheKey() != shown, 20000);
+}
+
+
+// The pulse of the frame behind each dialog's default button: while the
+// dialog is open it paints the frame's own rectangle and nothing else; a
+// hidden frame paints nothing.
+TEST_F(OtherDialogScreensTest, AnOpenDialogPaintsOnlyItsPulsingFrameAndNothingWhileTheFrameIsHidden)
+{
+    struct Case {
+        int editor;
+        int online;
+        bool frameShown;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {1, 2, true, "Initialize Current Mixing: the frame behind Start pulses"},
+        {2, 2, true, "Initialize Current Part Voice: the frame behind Start pulses"},
+        {3, 2, true, "Setup: the frame behind OK pulses"},
+        {5, 2, true, "the host's audio-input setup: the frame behind OK pulses"},
+        {6, 2, true, "Data Sync online: the frame behind Start pulses"},
+        {6, 0, false, "Data Sync offline: Start and its frame are hidden, the pulse shows nothing"},
+        {7, 2, true, "Synchronize waiting for Start, as after File > Open: the frame behind Start pulses"},
+    };
+    // The synchronisation dialog offers Start once both of its ports are there.
+    stack.proxy.addInput(QStringLiteral("Orvane KELTA/KELTB Port4"));
+    stack.proxy.addOutput(QStringLiteral("Orvane KELTA/KELTB Port4"));
+    stack.preferences.setProperty(578, QStringLiteral("KELTA/KELTB"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        stack.setOnline(c.online);
+        open(c.editor);
+        ASSERT_FALSE(widget.isNull());
+        auto* frame = widget->findChild<CExpress*>(QStringLiteral("frameEnter"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(c.frameShown, frame->isVisible());
+        const auto* holder = qobject_cast<QWidget*>(frame->parent());
+        const QRect frameOnDialog(holder->mapTo(widget.data(), frame->geometry().topLeft()), frame->geometry().size());
+        // A marker, updated after the pulses, is painted in the same pass as
+        // anything their last one asked for.
+        // Opaque, so that nothing beneath it is painted with it; the dialog owns it.
+        auto* marker = new QWidget(widget.data());
+        marker->setAutoFillBackground(true);
+        marker->setPalette(QPalette(Qt::black));
+        marker->setGeometry(0, 0, 4, 4);
+        marker->show();
+        nextPulse(*frame);
+        QCoreApplication::processEvents();
+        const DialogPaints seen(*widget);
+        nextPulse(*frame);
+        nextPulse(*frame);
+        marker->update();
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(seen.paints.begin(), seen.paints.end(),
+                                             [&](const DialogPaints::Paint& paint) { return paint.widget == marker; }),
+                                 20000);
+        int framePaints = 0;
+        int paintsBesideTheMarker = 0;
+        for (const DialogPaints::Paint& paint : seen.paints) {
+            if (paint.widget == marker)
+                continue;
+            EXPECT_EQ(paint.onDialog | frameOnDialog, frameOnDialog)
+                << paint.widget->objectName().toStdString() << " painted beyond the frame";
+            framePaints += paint.widget == holder ? 1 : 0;
+            ++paintsBesideTheMarker;
+        }
+        if (c.frameShown)
+            EXPECT_GE(framePaints, 2) << "each pulse paints the frame";
+        else
+            EXPECT_EQ(paintsBesideTheMarker, 0) << "the hidden frame's pulse painted";
+        delete widget;
     }
 }
 
