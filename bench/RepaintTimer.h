@@ -1,10 +1,10 @@
 #pragma once
 
 // Times an action to the end of the last repaint it causes anywhere in the
-// application: the paints of every widget are counted (a PaintCount on the
-// application), and a timer of 0 ms ticks once an event-loop pass. The
-// window is quiet once no widget painted for `quietPasses` passes and
-// `settleMs` ms; the action's time is then that of the first pass after its
+// application: the paints of every widget are counted (ApplicationPaints),
+// and a timer of 0 ms ticks once an event-loop pass. The window is quiet
+// once no widget painted for `quietPasses` passes and `settleMs` ms, the
+// paints set `apart` not counting (they are reported on their own); the action's time is then that of the first pass after its
 // last paint, and the longest gap between two passes (the action's own run
 // among them) is the longest the GUI thread went without taking events.
 // An action whose repaints never stop within `boundMs` ends the measure
@@ -12,7 +12,7 @@
 //
 // GUI thread only: start() and everything it calls run there; the result
 // goes to the callback given to start(), on the GUI thread.
-#include "bench/PaintCount.h"
+#include "bench/ApplicationPaints.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +25,8 @@
 struct RepaintTiming {
     double toLastRepaintMs = 0; // from the action's start to the first pass after its last paint (or after the action)
     double longestStallMs = 0;  // the longest gap between two event-loop passes
-    long paints = 0;            // the widgets painted until quiet
+    long paints = 0;            // the widgets painted until quiet, those apart left out
+    long apartPaints = 0;       // the paints set apart in that time
     bool quiet = false;         // false when the repaints went on to the bound
 };
 
@@ -35,11 +36,12 @@ struct RepaintSettle {
     int settleMs = 100;
     int boundMs = 10000;
     std::function<bool()> ready = [] { return true; }; // must also hold for quiet
+    ApplicationPaints::Apart apart = {};               // paints that hold quiet off no longer
 };
 
 class RepaintTimer : public QObject {
 public:
-    explicit RepaintTimer(RepaintSettle settle = RepaintSettle()) : m_settle(settle)
+    explicit RepaintTimer(RepaintSettle settle = RepaintSettle()) : m_settle(settle), m_count(m_settle.apart)
     {
         QCoreApplication::instance()->installEventFilter(&m_count);
         m_pass.setInterval(0);
@@ -47,8 +49,10 @@ public:
     }
     ~RepaintTimer() override { QCoreApplication::instance()->removeEventFilter(&m_count); }
 
-    // The widgets painted since the timer was made.
+    // The widgets painted since the timer was made, those apart left out.
     long paintsSoFar() const { return m_count.paints; }
+    // The paints set apart since the timer was made.
+    long apartPaintsSoFar() const { return m_count.apartPaints; }
 
     // Starts timing: the action runs from the event loop right after (a
     // modal dialog it opens keeps the passes ticking in its own loop), and
@@ -58,6 +62,7 @@ public:
         m_done = std::move(done);
         m_result = {};
         m_paintsAtStart = m_count.paints;
+        m_apartPaintsAtStart = m_count.apartPaints;
         m_paintsSeen = m_count.paints;
         m_actionRan = false;
         m_passedAfterAction = false;
@@ -99,17 +104,19 @@ private:
         m_result.quiet = quiet;
         m_result.toLastRepaintMs = quiet ? m_lastPaintPassMs : now;
         m_result.paints = m_count.paints - m_paintsAtStart;
+        m_result.apartPaints = m_count.apartPaints - m_apartPaintsAtStart;
         auto done = std::move(m_done);
         done(m_result);
     }
 
     const RepaintSettle m_settle;
-    PaintCount m_count;
+    ApplicationPaints m_count;
     QTimer m_pass;
     QElapsedTimer m_clock;
     std::function<void(const RepaintTiming&)> m_done;
     RepaintTiming m_result;
     long m_paintsAtStart = 0;
+    long m_apartPaintsAtStart = 0;
     long m_paintsSeen = 0;
     bool m_actionRan = false;
     bool m_passedAfterAction = false;

@@ -106,7 +106,7 @@ void personCase(benchmark::State& state, const QString& name)
     }
     for (auto _ : state) {
         // Each step's values over every process: time, stall, paints, or the value it reports.
-        std::map<std::string, std::vector<double>> ms, stall, paints, values;
+        std::map<std::string, std::vector<double>> ms, stall, paints, pulsePaints, values;
         std::map<std::string, int> notQuiet;
         for (int run = 0; run < (given && processes > 0 ? processes : 3); ++run) {
             std::string error;
@@ -126,6 +126,7 @@ void personCase(benchmark::State& state, const QString& name)
                 ms[step].push_back(line.value(QStringLiteral("ms")).toDouble());
                 stall[step].push_back(line.value(QStringLiteral("stall_ms")).toDouble());
                 paints[step].push_back(line.value(QStringLiteral("paints")).toDouble());
+                pulsePaints[step].push_back(line.value(QStringLiteral("pulse_paints")).toDouble());
                 notQuiet[step] += line.value(QStringLiteral("quiet")).toBool() ? 0 : 1;
             }
         }
@@ -133,6 +134,7 @@ void personCase(benchmark::State& state, const QString& name)
             state.counters[step + "_median_ms"] = median(times);
             state.counters[step + "_worst_ms"] = *std::max_element(times.begin(), times.end());
             state.counters[step + "_paints"] = median(paints[step]);
+            state.counters[step + "_pulse_paints"] = median(pulsePaints[step]);
             state.counters[step + "_stall_worst_ms"] = *std::max_element(stall[step].begin(), stall[step].end());
             state.counters[step + "_not_quiet"] = notQuiet[step];
         }

@@ -2,7 +2,9 @@
 // editor_person_bench: when the editor's application is made, it plays one
 // case of what a person does (KELTA_TIMING_CASE) through the editor's own
 // keys, menus and buttons, times each action to the window's last repaint
-// (RepaintTimer) and writes one JSON object a line to the file that
+// (RepaintTimer; the pulse of a dialog's enter frame, which goes on while
+// the dialog is open, counted apart and not waited for) and writes one
+// JSON object a line to the file that
 // KELTA_TIMING_RESULT names, the last {"done": true}; then it ends the
 // process without the questions of a close. The case's steps run on a
 // thread of their own and hand each action to the GUI thread, so that a
@@ -81,11 +83,38 @@ QAction* command(const QString& text)
     return nullptr;
 }
 
+// Whether a paint of widget over region lies wholly in a shown dialog's
+// enter frame, the window-less element "frameEnter" that pulses behind the
+// dialog's default button: its own widget's paint there, or the button's
+// over it. Only paints no larger than a frame are looked at; GUI thread.
+bool inEnterFrame(const QWidget& widget, const QRegion& region)
+{
+    constexpr QSize LargestFrame(45, 21);
+    const QRect painted = region.boundingRect();
+    if (painted.width() > LargestFrame.width() || painted.height() > LargestFrame.height())
+        return false;
+    QWidget* window = widget.window();
+    const QRect onWindow(widget.mapTo(window, painted.topLeft()), painted.size());
+    for (QObject* frame : window->findChildren<QObject*>(QStringLiteral("frameEnter"))) {
+        auto* holder = qobject_cast<QWidget*>(frame->parent());
+        const QRect geometry = frame->property("geometry").toRect();
+        if (holder != nullptr && holder->isVisible() && frame->inherits("CExpress") &&
+            QRect(holder->mapTo(window, geometry.topLeft()), geometry.size()).contains(onWindow))
+            return true;
+    }
+    return false;
+}
+
+// The shown windows, and the shown dialogs of the sync and setup add-on,
+// which are frames inside the editor's window; GUI thread.
 std::set<QWidget*> shownWindows()
 {
     std::set<QWidget*> shown;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible())
+            shown.insert(widget);
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->inherits("SyncInit_vst_kelta_keltb::SyncDialogFrame") && widget->isVisible())
             shown.insert(widget);
     return shown;
 }
@@ -97,7 +126,7 @@ public:
     Script(QString name, QString resultPath) : m_name(std::move(name)), m_out(resultPath)
     {
         m_out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        m_timer = new RepaintTimer({20, 100, 300000, [] { return shownEditor() != nullptr; }});
+        m_timer = new RepaintTimer({20, 100, 300000, [] { return shownEditor() != nullptr; }, inEnterFrame});
         m_timer->start([] {}, [this](const RepaintTiming& timing) { m_start.set_value(timing); });
     }
 
@@ -160,8 +189,10 @@ private:
         }
     }
 
+    // The action timed to its last repaint, the enter frames' pulse apart.
     RepaintTiming measure(std::function<void()> action, RepaintSettle settle = RepaintSettle())
     {
+        settle.apart = inEnterFrame;
         std::promise<RepaintTiming> timed;
         auto timing = timed.get_future();
         onGui([&] {
@@ -196,6 +227,7 @@ private:
                {"ms", timing.toLastRepaintMs},
                {"stall_ms", timing.longestStallMs},
                {"paints", double(timing.paints)},
+               {"pulse_paints", double(timing.apartPaints)},
                {"quiet", timing.quiet}});
         return timing;
     }
@@ -237,7 +269,8 @@ private:
     }
 
     // The menu command's window opened, its paints over three seconds while
-    // it stays open, then closed; then opened and closed once more.
+    // it stays open (those of its enter frame's pulse apart), then closed;
+    // then opened and closed once more.
     void dialog(const QString& text)
     {
         std::set<QWidget*> before;
@@ -248,18 +281,25 @@ private:
         });
         if (action == nullptr)
             return fail("no such command");
-        const RepaintSettle pulsing{20, 100, 3000}; // a dialog's pulsing elements may never let it go quiet
-        step("open", [action] { action->trigger(); }, pulsing);
+        step("open", [action] { action->trigger(); });
         long paints = 0;
-        onGui([&] { paints = m_timer->paintsSoFar(); });
+        long pulse = 0;
+        onGui([&] {
+            paints = m_timer->paintsSoFar();
+            pulse = m_timer->apartPaintsSoFar();
+        });
         const auto start = Clock::now();
         std::this_thread::sleep_for(3s);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        onGui([&] { paints = m_timer->paintsSoFar() - paints; });
+        onGui([&] {
+            paints = m_timer->paintsSoFar() - paints;
+            pulse = m_timer->apartPaintsSoFar() - pulse;
+        });
         write({{"step", "paints_per_s_open"}, {"value", double(paints) / seconds}});
+        write({{"step", "pulse_paints_per_s_open"}, {"value", double(pulse) / seconds}});
         closeWindowsBut(before);
         settled();
-        step("second_open", [action] { action->trigger(); }, pulsing);
+        step("second_open", [action] { action->trigger(); });
         closeWindowsBut(before);
     }
 
@@ -277,16 +317,23 @@ private:
     }
 
     // The document saved, then opened twice with File > Open..., each from
-    // the file dialog's acceptance to the last repaint.
+    // the file dialog's acceptance to the last repaint; the synchronisation
+    // dialog that an open shows is closed before the next, as a person,
+    // whom it keeps from the menus, closes it.
     void fileOpen()
     {
         const QString path = qEnvironmentVariable("KELTA_TIMING_DOCUMENT");
         if (!answerFileDialog(QStringLiteral("Save As..."), path, nullptr) || !until([&] { return QFile::exists(path); }, 60s))
             return fail("the document was not saved");
         settled();
-        for (const char* name : {"first_open", "second_open"})
+        for (const char* name : {"first_open", "second_open"}) {
+            std::set<QWidget*> before;
+            onGui([&] { before = shownWindows(); });
             if (!answerFileDialog(QStringLiteral("Open..."), path, name))
                 return fail("no file dialog");
+            closeWindowsBut(before);
+            settled();
+        }
     }
 
     // The command's file dialog answered with the path; the answer timed as

@@ -15,7 +15,8 @@ import json
 import sys
 
 # (what a person does, benchmark, step): the step's counters are
-# <step>_median_ms, _worst_ms, _paints, _stall_worst_ms, _not_quiet.
+# <step>_median_ms, _worst_ms, _paints, _pulse_paints (a dialog's pulsing
+# enter frame, counted apart and not waited for), _stall_worst_ms, _not_quiet.
 TIMED = [
     ("start to the editor's last repaint", "start", "start"),
     ("part switch, mixer screen", "switch_mixer", "switch"),
@@ -37,9 +38,13 @@ TIMED = [
 # (what is measured, benchmark, counter stem, unit): <stem>_median and _worst.
 VALUES = [
     ("resident size at start", "start", "start_rss_MiB", "MiB"),
-    ("Setup open: paints a second", "dialog_Setup", "paints_per_s_open", "/s"),
-    ("Data Sync open: paints a second", "dialog_Data_Sync", "paints_per_s_open", "/s"),
-    ("Store Voice open: paints a second", "dialog_Store_Voice", "paints_per_s_open", "/s"),
+    ("Setup open: paints a second besides the enter frame's pulse", "dialog_Setup", "paints_per_s_open", "/s"),
+    ("Data Sync open: paints a second besides the enter frame's pulse", "dialog_Data_Sync", "paints_per_s_open", "/s"),
+    ("Store Voice open: paints a second besides the enter frame's pulse", "dialog_Store_Voice", "paints_per_s_open", "/s"),
+    ("Setup open: enter frame's pulse, paints a second", "dialog_Setup", "pulse_paints_per_s_open", "/s"),
+    ("Data Sync open: enter frame's pulse, paints a second", "dialog_Data_Sync", "pulse_paints_per_s_open", "/s"),
+    ("Store Voice open: enter frame's pulse, paints a second", "dialog_Store_Voice", "pulse_paints_per_s_open",
+     "/s"),
     ("Help > Manual: resident growth while open", "manual", "rss_growth_MiB", "MiB"),
     ("idle in the first minute", "idle_minute", "idle_cpu_percent", "%"),
 ]
@@ -76,6 +81,8 @@ def rows(path):
             continue
         not_quiet = bench.get(f"{step}_not_quiet", 0)
         paints = figure(bench.get(f"{step}_paints"), "")
+        if bench.get(f"{step}_pulse_paints"):
+            paints += f" + {bench[f'{step}_pulse_paints']:.0f} pulse"
         if not_quiet:
             paints += f" ({not_quiet:.0f} not quiet)"
         yield (what, figure(bench[f"{step}_median_ms"]), figure(bench[f"{step}_worst_ms"]), paints,

@@ -76,6 +76,7 @@ void StoreVoice::setupForm()
     btnClose = makeStripButton(storeBackground, QRect(77, 28, 21, 21), tr("Close"), ClosePicture);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     frameEnter = new CExpress(storeBackground);
+    frameEnter->setObjectName(QStringLiteral("frameEnter"));
     frameEnter->setGeometry(QRect(254, 73, 45, 21));
     frameEnter->setBackgroundPixmap(importStorePicture(EnterPicture));
     btnStore = makeStripButton(storeBackground, QRect(256, 75, 41, 17), tr("Store"), StoreButtonPicture);

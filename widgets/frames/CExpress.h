@@ -36,6 +36,7 @@ class WIDGETS_EXPORT CExpress : public QObject {
     Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
     Q_PROPERTY(bool trim READ trim WRITE setTrim)
     Q_PROPERTY(QString trimLabel READ trimLabel WRITE setTrimLabel)
+    Q_PROPERTY(QRect geometry READ geometry WRITE setGeometry)
 public:
     explicit CExpress(QWidget* parent = nullptr);
     ~CExpress() override;
