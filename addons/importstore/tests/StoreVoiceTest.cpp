@@ -10,13 +10,19 @@
 #include "framework/utilities/DialogHooks.h"
 
 #include "widgets/buttons/COnOffButton.h"
+#include "widgets/frames/CExpress.h"
 #include "widgets/nameeditor/CNameEditor.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -124,6 +130,79 @@ TEST_F(StoreVoiceDialog, TheEnterFrameFadesOutAndInOverTwentyTicks)
     EXPECT_TRUE(dialog->blinkPicture(10).isNull());
     EXPECT_NEAR(alphaOf(11), 23, 1);
     EXPECT_NEAR(alphaOf(19), 209, 1);
+}
+
+// The rectangles, in the dialog's coordinates, that the dialog's widgets
+// are painted over.
+class DialogPaintRects : public QObject {
+public:
+    explicit DialogPaintRects(QWidget& dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+    ~DialogPaintRects() override { qApp->removeEventFilter(this); }
+    std::vector<std::pair<QWidget*, QRect>> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr &&
+            (widget == &m_dialog || m_dialog.isAncestorOf(widget)))
+            painted.emplace_back(widget, static_cast<QPaintEvent*>(event)->region().boundingRect().translated(
+                                             widget->mapTo(&m_dialog, QPoint(0, 0))));
+        return false;
+    }
+
+private:
+    QWidget& m_dialog;
+};
+
+// Over two ticks of the enter frame's pulse the open dialog paints the
+// frame's own rectangle only, and nothing while the frame is hidden; an
+// opaque marker updated after the ticks is painted in the same pass as
+// anything they asked for.
+TEST_F(StoreVoiceDialog, ThePulsePaintsTheEnterFrameOnlyAndNothingWhileItIsHidden)
+{
+    struct Case {
+        bool placeChosen;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {false, "no place chosen: Store and its frame are hidden, the dialog shows nothing changing"},
+        {true, "a place chosen: the frame behind Store pulses"},
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    auto* marker = new QWidget(dialog.get());
+    marker->setAutoFillBackground(true);
+    marker->setPalette(QPalette(Qt::black));
+    marker->setGeometry(0, 0, 4, 4);
+    marker->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.placeChosen)
+            pointAt(10, 3);
+        ASSERT_EQ(dialog->enterFrame()->isVisible(), c.placeChosen);
+        const int tick = dialog->blinkStep();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->blinkStep() != tick, 20000);
+        QCoreApplication::processEvents();
+        const DialogPaintRects seen(*dialog);
+        const int counted = dialog->blinkStep();
+        QTRY_VERIFY_WITH_TIMEOUT((dialog->blinkStep() - counted + StoreVoice::BlinkSteps) % StoreVoice::BlinkSteps >= 2,
+                                 20000);
+        marker->update();
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(seen.painted.begin(), seen.painted.end(),
+                                             [&](const auto& paint) { return paint.first == marker; }),
+                                 20000);
+        const QRect geometry = dialog->enterFrame()->geometry();
+        const auto* holder = qobject_cast<QWidget*>(dialog->enterFrame()->parent());
+        const QRect frame(holder->mapTo(dialog.get(), geometry.topLeft()), geometry.size());
+        int framePaints = 0;
+        for (const auto& [widget, rect] : seen.painted) {
+            if (widget == marker)
+                continue;
+            ++framePaints;
+            EXPECT_EQ(rect | frame, frame) << widget->objectName().toStdString() << " painted beyond the frame";
+        }
+        EXPECT_EQ(framePaints > 0, c.placeChosen);
+    }
 }
 
 TEST(StoreVoiceWithoutInstrument, TheDialogOpensInertWithoutAnInstrumentMemoryApi)
