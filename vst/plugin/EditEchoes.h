@@ -24,12 +24,15 @@ namespace VstPlugin_vst_kelta_keltb {
 // A host may also write an older value into its own parameter after the
 // newest (one host's control catches up late): the older value it then
 // delivers is refused and the newest is sent to it once more. That host may
-// write its copy only after it delivered the value, and on another thread
-// than the one that takes the newest sent again, so the copy can still end
-// older: an older value refused after the host handed back the newest asks,
-// once the edit is closed and the host has delivered nothing for
-// kSettleQuiet, to send the newest once more in an edit of its own (settle).
-// A new send or the host's own change forgets it.
+// write its copy only after it delivered the value, and may deliver it from
+// a thread of its own (its audio thread), while the newest sent again
+// reaches it on its user-interface thread, the only one HostCalls delivers
+// on; the two threads' writes meet the copy in either order, so it can still
+// end older: an older value refused after the host handed back the newest
+// asks, once the edit is closed and the host has delivered nothing for
+// kSettleQuiet, to send the newest once more in an edit of its own (settle,
+// which the view's timer queues on HostCalls). A new send or the host's own
+// change forgets it.
 //
 // Threads: any; each call holds the record's lock alone.
 class EditEchoes {

@@ -221,6 +221,7 @@ TEST(ThreadCarrierManagerTest, PublicNamesAreUniquePerThread)
     });
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(results, (std::vector<unsigned int>{EvtRes_Success, EvtRes_AlreadyPublic, EvtRes_AlreadyLocal}));
-    EXPECT_NE(log.find("already public [ Twice ]"), std::string::npos);
-    EXPECT_NE(log.find("already local [ Never ]"), std::string::npos);
+    // Both lines are written on the owner's thread before run() returns.
+    EXPECT_NE(log.find("already public [ Twice ]"), std::string::npos) << "captured: " << log;
+    EXPECT_NE(log.find("already local [ Never ]"), std::string::npos) << "captured: " << log;
 }

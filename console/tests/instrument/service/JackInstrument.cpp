@@ -10,8 +10,10 @@
 // every second. It tells on standard error when its ports are there
 // ("<client>: plugged in"), what the editor sends (InstrumentReport) and, at
 // its end, how many messages went each way; it ends when its standard input
-// closes or it is asked to (SIGTERM, SIGINT). Exit code 1 when no JACK
-// server takes it.
+// closes or it is asked to (SIGTERM, SIGINT). A server still removing the
+// clients of processes that ended refuses new ones for a moment: the open
+// is tried again for up to kOpenBound. Exit code 1 when no JACK server takes
+// it by then.
 #include "console/tests/instrument/SimulatedInstrument.h"
 #include "console/tests/instrument/service/InstrumentReport.h"
 
@@ -21,6 +23,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +43,7 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t kRingBytes = 1 << 20;
 constexpr auto kHeartbeatPeriod = 1000ms;
+constexpr auto kOpenBound = 20s;
 
 std::atomic<bool> g_stop{false};
 
@@ -96,9 +100,12 @@ class JackInstrument {
 public:
     explicit JackInstrument(const std::string& name) : m_name(name)
     {
-        m_client = jack_client_open(name.c_str(), JackNoStartServer, nullptr);
-        if (m_client == nullptr)
-            return;
+        const auto until = std::chrono::steady_clock::now() + kOpenBound;
+        while ((m_client = jack_client_open(name.c_str(), JackNoStartServer, nullptr)) == nullptr) {
+            if (g_stop || std::chrono::steady_clock::now() >= until)
+                return;
+            std::this_thread::sleep_for(100ms); // the server's refusal passes
+        }
         m_name = jack_get_client_name(m_client);
         for (int number = 1; number <= SimulatedInstrument::kPortCount; ++number) {
             Port& port = m_ports[std::size_t(number - 1)];

@@ -2,7 +2,9 @@
 // own with the server's own pointer and keyboard (XTEST), on the simulated
 // instrument played inside the editor's process or run as a JACK client of
 // its own (client-prefixed port names): it starts with a home folder of its
-// own and no settings, finds the instrument, comes online and synchronises;
+// own and no settings (beside the JACK instrument, only that instrument's
+// ports, since another run's may be on the same server), finds the
+// instrument, comes online and synchronises;
 // a knob turned and a fader dragged reach the instrument as exactly their
 // parameter changes; keys pressed in the main window, a page, the voice
 // library and the dialogs do what they say and crash nothing; the window's
@@ -16,11 +18,15 @@
 
 #include "addons/maineditor/mixer/tests/integration/XTestPointer.h"
 
+#include "framework/utilities/EditorSettings.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -259,7 +265,9 @@ std::set<QString> addressesOf(const QStringList& changes)
 }
 
 // The simulated instrument as a JACK client of its own, named after this
-// process so that runs at the same time keep to their own instrument.
+// process. Another run on the same JACK server has an instrument of the same
+// port names beside it: the editor meets this one only through its ports
+// stored in the editor's preferences (storePortsIn).
 class JackInstrument {
 public:
     JackInstrument()
@@ -275,10 +283,56 @@ public:
     JackInstrument(const JackInstrument&) = delete;
     JackInstrument& operator=(const JackInstrument&) = delete;
 
-    bool pluggedIn() { return runEditorWaitFor([&] { return m_process.output().contains(": plugged in"); }, 60s); }
+    bool pluggedIn() { return runEditorWaitFor([&] { return !clientName().isEmpty(); }, 60s); }
     QString output() { return m_process.output(); }
 
+    // The editor's settings store below `home` (as the editor opens it with
+    // no XDG folders) holding this instrument's port 1 as the MIDI port and
+    // its port 4 as the editor port, chosen one by one as a person does in
+    // Setup: the instruments of two runs make one device of one name. Each
+    // port goes under its name as the editor lists it ("<client> <port>")
+    // and an identity of its own, which the editor replaces by the port's
+    // when it finds the name.
+    void storePortsIn(const QDir& home)
+    {
+        using NS_Utilities_vst_kelta_keltb::EditorSettings;
+        QSettings store(home.filePath(QStringLiteral(".config/%1/%2.conf")
+                                          .arg(QLatin1String(EditorSettings::kOrganisation),
+                                               QLatin1String(EditorSettings::kApplication))),
+                        QSettings::IniFormat);
+        const auto port = [this](const char* direction, int number) {
+            return QStringLiteral("%1 %2 Orvane KELTA/KELTB Port%3").arg(clientName(), QLatin1String(direction)).arg(number);
+        };
+        // The standalone host's port items: an identity and a name each.
+        struct PortItem {
+            int identity;
+            int name;
+            QString port;
+        };
+        const PortItem items[] = {
+            {569, 571, port("out", 1)}, // MIDI port, what the editor receives
+            {570, 572, port("in", 1)},  // MIDI port, what the editor sends
+            {574, 576, port("out", 4)}, // editor port, what the editor receives
+            {575, 577, port("in", 4)},  // editor port, what the editor sends
+        };
+        const auto key = [](int item) { return QStringLiteral("/preferences/enum%1").arg(item); };
+        store.setValue(key(573), 1); // the ports chosen one by one (Setup's "USB Detail"), not as a device
+        for (const PortItem& item : items) {
+            store.setValue(key(item.identity), QUuid::createUuid().toString());
+            store.setValue(key(item.name), item.port);
+        }
+    }
+
 private:
+    // The JACK client's name as the instrument tells it once its ports are
+    // there; empty before.
+    QString clientName()
+    {
+        static const QRegularExpression plugged(QStringLiteral("^(.+): plugged in$"),
+                                                QRegularExpression::MultilineOption);
+        return plugged.match(m_process.output()).captured(1);
+    }
+
     RunEditorProcess m_process;
 };
 
@@ -298,6 +352,7 @@ protected:
                            << jack->output().toStdString();
                 GTEST_SKIP() << "no JACK server runs (jackd --no-realtime -d dummy -p 4096 starts one)";
             }
+            jack->storePortsIn(QDir(home.path()));
         }
     }
 
@@ -357,8 +412,9 @@ TEST_P(EditorJourneyTest, FromTheFirstStartToTheSecondAsAPersonMeetsIt)
     if (!person.ready())
         GTEST_SKIP() << "no X server with the XTEST extension, or no libXtst.so.6";
 
-    // --- The first start: no settings; the editor finds the instrument by
-    // its port names, comes online and synchronises.
+    // --- The first start: no settings (or the JACK instrument's ports
+    // alone); the editor finds the instrument by its port names, comes
+    // online and synchronises.
     std::unique_ptr<RunEditorProcess> editor = start();
     InstrumentReports reports(reportsOf(*editor));
     ASSERT_TRUE(person.seesTheEditor(kAppears)) << editor->output().toStdString();
