@@ -221,6 +221,8 @@ constexpr PictureLabel BakAmpLabels[] = {
     {LabelStyle::Caption, {169, 123, 78, 10}, "Random Pan Depth"},
     {LabelStyle::Caption, {209, 166, 75, 10}, "Scaling Pan Depth"},
     {LabelStyle::Caption, {362, 245, 113, 10}, "AEG Time Key Flw Sens"},
+    {LabelStyle::Caption, {353, 354, 131, 10}, "AEG Time Key Flw Center Key"},
+    {LabelStyle::Caption, {353, 380, 131, 10}, "AEG Time Key Flw Adjustment"},
     {LabelStyle::Caption, {57, 357, 73, 10}, "AEG Attack Time"},
     {LabelStyle::Caption, {140, 357, 73, 10}, "AEG Decay1 Time"},
     {LabelStyle::Caption, {181, 400, 73, 10}, "AEG Decay2 Time"},
