@@ -83,8 +83,9 @@ void Import_vst_kelta_keltb::setupForm()
     btnImport->setFocusPolicy(Qt::NoFocus);
 
     searchWord = new CNameEditor_vst_kelta_keltb(importBackground);
+    searchWord->setObjectName(QStringLiteral("searchWord"));
     searchWord->setAccessibleName(tr("Search"));
-    searchWord->setGeometry(105, 571, 97, 11);
+    searchWord->setGeometry(119, 571, 97, 11);
     searchWord->setFrame(false);
     searchWord->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     searchWord->setBaseColor(QColor(0, 0, 0));

@@ -23,7 +23,7 @@ constexpr PictureLabel ImportLabels[] = {
     {LabelStyle::Title, WindowPanel, "Import"},
     {LabelStyle::Beside, {315, 77, 46, 13}, "Category"},
     {LabelStyle::Beside, {381, 77, 30, 13}, "Bank"},
-    {LabelStyle::Beside, {66, 570, 38, 13}, "Search"},
+    {LabelStyle::Beside, {79, 570, 38, 13}, "Search"},
 };
 
 constexpr PictureLabel StoreLabels[] = {

@@ -5,11 +5,15 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPaintDevice>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <QTextFrame>
+#include <QTextList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace NS_Utilities_vst_kelta_keltb {
 
@@ -22,6 +26,24 @@ constexpr qreal DefaultDpi = 96;
 QByteArray bytesOf(QTextBrowser* browser, const QUrl& url)
 {
     return browser->loadResource(QTextDocument::ImageResource, url).toByteArray();
+}
+
+// The width of the column the picture at position stands in: the document's
+// text width less the page's margins and the indents of its paragraph and
+// list; 0 when the document is laid out to no width.
+qreal columnWidth(QTextDocument* document, int position)
+{
+    const qreal textWidth = document->textWidth();
+    if (textWidth <= 0)
+        return 0;
+    const QTextFrameFormat page = document->rootFrame()->frameFormat();
+    const QTextBlock block = document->findBlock(position);
+    const QTextBlockFormat paragraph = block.blockFormat();
+    qreal indents = paragraph.leftMargin() + paragraph.rightMargin() + std::max<qreal>(0, paragraph.textIndent()) +
+                    paragraph.indent() * document->indentWidth();
+    if (const QTextList* list = block.textList())
+        indents += list->format().indent() * document->indentWidth();
+    return textWidth - page.leftMargin() - page.rightMargin() - 2 * (page.padding() + page.border()) - indents;
 }
 
 qint64 bytesHeldBy(const QPixmap& pixmap)
@@ -61,7 +83,10 @@ QSize HelpPictures::fileSizeOf(const QUrl& url)
 
 // As Qt's handler: a missing width or height follows the picture's own
 // proportions, and a document laid out for a printer is scaled to its dpi.
-QSizeF HelpPictures::intrinsicSize(QTextDocument* document, int, const QTextFormat& format)
+// Unlike it, a picture wider than its column is drawn at the column's
+// width, in its proportions, as the guide's style asks (max-width: 100%),
+// so that the page never needs scrolling sideways.
+QSizeF HelpPictures::intrinsicSize(QTextDocument* document, int position, const QTextFormat& format)
 {
     const QTextImageFormat image = format.toImageFormat();
     const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
@@ -78,13 +103,20 @@ QSizeF HelpPictures::intrinsicSize(QTextDocument* document, int, const QTextForm
     }
     if (const QPaintDevice* device = document->documentLayout()->paintDevice())
         size *= device->logicalDpiY() / DefaultDpi;
+    const qreal column = columnWidth(document, position);
+    if (column >= 1 && size.width() > column)
+        size = QSizeF(std::floor(column), std::round(size.height() * std::floor(column) / size.width()));
     return size;
 }
 
 void HelpPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format)
 {
     const QPixmap pixmap = pixmapOf(urlOf(format));
+    const bool scaled = rect.size() != QSizeF(pixmap.size());
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth || scaled);
     painter->drawPixmap(rect, pixmap, pixmap.rect());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 QPixmap HelpPictures::pixmapOf(const QUrl& url)

@@ -19,7 +19,8 @@ namespace NS_Utilities_vst_kelta_keltb {
 // picture handler, which decodes every picture of a document when it lays it
 // out and keeps them all. The document is laid out with the sizes the
 // pictures' file headers give (or the width and height of their tags, as
-// Qt's handler reads them); a picture is decoded only when it is drawn, and
+// Qt's handler reads them), but no wider than the column it stands in (a
+// wider one is scaled down to it); a picture is decoded only when it is drawn, and
 // the decoded pictures are kept, the last drawn first, up to a budget of
 // twice the browser's viewport (at least MinimumBudget bytes), which holds
 // every picture in view at once. Owned by the browser; GUI thread only.

@@ -94,4 +94,26 @@ TEST(ImportStoreScreens, TheImportWindowWithADocumentAndTheStoreWindowWithAPlace
     store->close();
 }
 
+// The import window's search field has its caption beside it, on the
+// window's panel clear of the panel's left border, where the lists begin.
+TEST(ImportStoreScreens, TheSearchCaptionStandsBesideItsFieldOnThePanel)
+{
+    HookedMemAPIHolder memapi = makeHookedMemAPI();
+    std::unique_ptr<Import_vst_kelta_keltb> import =
+        openWindow<Import_vst_kelta_keltb>(ImportStoreAction::Import, memapi.get());
+    import->show();
+    const auto labels = labelsOf(ImportBackgroundPicture);
+    const QImage grabbed = import->grab().toImage();
+    const QImage background = importStorePicture(ImportBackgroundPicture).toImage().convertToFormat(grabbed.format());
+    constexpr CaptionPlacement::Named named[] = {{"searchWord", "Search"}};
+    CaptionPlacement::expectCaptionsBelong(*import, grabbed, background, labels, named,
+                                           CaptionPlacement::Checked::NamedLabels);
+    const auto search = CaptionPlacement::labelOf(labels, "Search");
+    ASSERT_TRUE(search.has_value());
+    const QRect panel = labels.front().place;
+    EXPECT_GE(search->place.left(), import->importList()->geometry().left()) << "the caption begins where the lists do";
+    EXPECT_GT(search->place.left(), panel.left() + 4) << "the caption stands clear of the panel's border";
+    import->close();
+}
+
 } // namespace

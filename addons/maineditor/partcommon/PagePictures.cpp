@@ -80,6 +80,7 @@ constexpr PictureLabel BakArpLabels[] = {
     {LabelStyle::Caption, {87, 103, 60, 10}, "Change Timing"},
     {LabelStyle::Caption, {212, 103, 58, 10}, "Velocity Mode"},
     {LabelStyle::Caption, {345, 103, 39, 10}, "Key Mode"},
+    {LabelStyle::Caption, {286, 162, 100, 10}, "ARP Common Switch"},
     {LabelStyle::Caption, {396, 162, 99, 10}, "Synchro Quantize Value"},
     {LabelStyle::Caption, {2, 165, 65, 10}, "Voice with ARP"},
     {LabelStyle::Caption, {173, 208, 29, 10}, "Select"},
@@ -220,6 +221,8 @@ constexpr PictureLabel BakAmpLabels[] = {
     {LabelStyle::Caption, {169, 123, 78, 10}, "Random Pan Depth"},
     {LabelStyle::Caption, {209, 166, 75, 10}, "Scaling Pan Depth"},
     {LabelStyle::Caption, {362, 245, 113, 10}, "AEG Time Key Flw Sens"},
+    {LabelStyle::Caption, {353, 354, 131, 10}, "AEG Time Key Flw Center Key"},
+    {LabelStyle::Caption, {353, 380, 131, 10}, "AEG Time Key Flw Adjustment"},
     {LabelStyle::Caption, {57, 357, 73, 10}, "AEG Attack Time"},
     {LabelStyle::Caption, {140, 357, 73, 10}, "AEG Decay1 Time"},
     {LabelStyle::Caption, {181, 400, 73, 10}, "AEG Decay2 Time"},
@@ -315,7 +318,7 @@ constexpr auto BakGeneralDrumLabels =
 constexpr auto BakVoiGeneralDrumLabels =
     withoutLabels(withoutLabels(BakVoiGeneralLabels, DrumHiddenCaptions), {"Note Shift"});
 constexpr auto BakVoiArpLabels =
-    withoutLabels(BakArpLabels, {"Synchro Quantize Value", "Voice with ARP", "ARP Note Mute"});
+    withoutLabels(BakArpLabels, {"ARP Common Switch", "Synchro Quantize Value", "Voice with ARP", "ARP Note Mute"});
 constexpr auto BakVoiControlsetLabels = ControllerSetLabels;
 
 constexpr std::array rows{

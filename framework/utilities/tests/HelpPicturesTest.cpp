@@ -147,7 +147,8 @@ TEST_F(HelpPicturesTest, PicturesAreDrawnWhenScrolledToAndWhatIsHeldStaysWithinT
 }
 
 // The document's layout must not change with the handler: each tag is sized
-// as Qt's own handler sizes it.
+// as Qt's own handler sizes it, where the picture fits its column (a wider
+// one is scaled down to it: HelpWindowOnXTest).
 TEST_F(HelpPicturesTest, PicturesTakeTheSizeQtsOwnHandlerGivesThem)
 {
     struct Case {

@@ -90,8 +90,8 @@ public:
         add({.preset = P::Fader, .name = "timeKeyFollowSens", .parent = EnvelopeFrame, .geometry = {477, 13, 17, 95},
              .address = element("kFegTimeKeyFollowSensitivity")});
         add({.preset = P::StringText, .name = "textTimeKeyFollowCenterNote", .parent = EnvelopeFrame,
-             .geometry = {362, 145, 52, 10}, .address = element("kFegTimeKeyFollowCenterNote")});
-        valueText("textTimeKeyFollowSensitivity", {425, 145, 52, 10}, "kFegTimeKeyFollowSensitivity", EnvelopeFrame);
+             .geometry = {362, 131, 52, 10}, .address = element("kFegTimeKeyFollowCenterNote")});
+        valueText("textTimeKeyFollowSensitivity", {425, 131, 52, 10}, "kFegTimeKeyFollowSensitivity", EnvelopeFrame);
         add({.preset = P::PopupM, .name = "fegSegment", .parent = EnvelopeFrame, .geometry = {104, 259, 94, 17},
              .address = element("kFegTimeVelocitySegment")});
     }

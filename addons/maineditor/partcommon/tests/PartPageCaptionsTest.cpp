@@ -190,4 +190,16 @@ TEST_F(ArpeggioCaptions, EachLimitSliderHasItsCaptionOverIt)
     expectCaptions(":/img/editor/srdn_bak_arp.png", captions, CaptionPlacement::Checked::NamedLabels);
 }
 
+// The mixing's arpeggio switch, which the keyboard panel's Arp switch also
+// sets, is named over it beside the part's own switch; the voice mode's
+// page has no such switch and no such caption.
+TEST_F(ArpeggioCaptions, TheCommonSwitchHasItsCaptionOverIt)
+{
+    constexpr Named captions[] = {{"onoffArpCommonSw", "ARP Common Switch"}};
+    openPage(0);
+    ASSERT_TRUE(control<QWidget>("onoffArpCommonSw")->isVisible());
+    expectCaptions(":/img/editor/srdn_bak_arp.png", captions, CaptionPlacement::Checked::NamedLabels);
+    EXPECT_FALSE(CaptionPlacement::labelOf(labelsOf(":/img/editor/srdn_bak_voi_arp.png"), "ARP Common Switch"));
+}
+
 } // namespace

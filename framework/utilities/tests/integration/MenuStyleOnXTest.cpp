@@ -4,6 +4,7 @@
 // words, no highlight under the pointer) beside a live one. The grabbed
 // bar and menu are kept as bin/../gallery/menu_bar.png and menu_entries.png.
 #include "framework/utilities/MenuStyle.h"
+#include "framework/utilities/tests/integration/Gallery.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,13 +76,6 @@ Words wordsIn(const QImage& image, const QRect& place)
     return words;
 }
 
-QDir gallery()
-{
-    QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery"));
-    folder.mkpath(QStringLiteral("."));
-    return folder;
-}
-
 class MenusOnX : public testing::Test {
 protected:
     void SetUp() override
@@ -111,7 +105,7 @@ TEST_F(MenusOnX, TheMenuBarsTitlesReadAtAGlance)
 {
     QMenuBar& bar = *window.menuBar();
     const QImage grabbed = bar.grab().toImage();
-    ASSERT_TRUE(grabbed.save(gallery().filePath(QStringLiteral("menu_bar.png"))));
+    ASSERT_TRUE(grabbed.save(UtilitiesTest::gallery().filePath(QStringLiteral("menu_bar.png"))));
     for (QMenu* menu : menus) {
         SCOPED_TRACE(menu->title().toStdString());
         const Words words = wordsIn(grabbed, bar.actionGeometry(menu->menuAction()));
@@ -138,7 +132,7 @@ TEST_F(MenusOnX, ADisabledEntryLooksDisabledBesideALiveOne)
         QCoreApplication::processEvents();
         const QImage grabbed = menu.grab().toImage();
         if (c.hovered == dead) {
-            ASSERT_TRUE(grabbed.save(gallery().filePath(QStringLiteral("menu_entries.png"))));
+            ASSERT_TRUE(grabbed.save(UtilitiesTest::gallery().filePath(QStringLiteral("menu_entries.png"))));
         }
         const QRect liveRow = menu.actionGeometry(live);
         const QRect deadRow = menu.actionGeometry(dead);

@@ -270,21 +270,27 @@ TEST_F(ElementAmplitudePage, PanTextsEditAroundTheCentreAndTheCentreNoteAsText)
     EXPECT_EQ(note->evaluateRemove(), QStringLiteral("[ ]"));
 }
 
-// Each key-follow curve has its caption just over it and its value just
-// under it, beside its faders, as one group a person reads together.
+// Each key-follow curve has its caption just over it and its value under
+// it, beside its faders, as one group a person reads together. The AEG
+// time group reads as the pitch and filter envelopes' do: the centre key's
+// caption under its slider and the centre key's and the sensitivity's
+// values just under that, then the adjustment's caption over its value.
 TEST_F(ElementAmplitudePage, EachKeyFollowCurveHasItsCaptionOverItAndItsValueUnderIt)
 {
     using CaptionPlacement::Named;
     struct Group {
-        Named caption;
-        const char* value;
-        const char* overValue; // what the value stands just under
+        Named caption;      // the caption over the curve
+        const char* values[2];
+        const char* overValues; // the caption the values stand just under; null: the curve
     };
     constexpr Group groups[] = {
-        {{"levelkeyFollowGraph", "Level Key Follow Sensitivity"}, "textLevelKeyFollowSensitivity",
-         "levelkeyFollowGraph"},
-        // The centre key slider lies between the curve and its values.
-        {{"timeKeyFollowGraph", "AEG Time Key Flw Sens"}, "textTimeKeyFollowSensitivity", "timeCenterKey"},
+        {{"levelkeyFollowGraph", "Level Key Follow Sensitivity"}, {"textLevelKeyFollowSensitivity", nullptr},
+         nullptr},
+        {{"timeKeyFollowGraph", "AEG Time Key Flw Sens"},
+         {"textTimeKeyFollowCenterNote", "textTimeKeyFollowSensitivity"},
+         "AEG Time Key Flw Center Key"},
+        {{"timeKeyFollowGraph", "AEG Time Key Flw Sens"}, {"textTimeKeyFollowReleaseAdjustment", nullptr},
+         "AEG Time Key Flw Adjustment"},
     };
     openElement(0, 2);
     const char* const path = ":/img/editor/srdn_bak_amp.png";
@@ -299,14 +305,32 @@ TEST_F(ElementAmplitudePage, EachKeyFollowCurveHasItsCaptionOverItAndItsValueUnd
         const auto label = CaptionPlacement::labelOf(labels, group.caption.caption);
         ASSERT_TRUE(label.has_value());
         EXPECT_LE(label->place.bottom(), graph.top()) << "the caption stands over the curve";
-        EXPECT_LE(CaptionPlacement::gapBetween(label->place, graph), CaptionPlacement::Reach);
-        const QRect value = control<QWidget>(group.value)->geometry();
-        EXPECT_GE(value.top(), graph.bottom()) << "the value stands under the curve";
-        EXPECT_LE(CaptionPlacement::gapBetween(value, control<QWidget>(group.overValue)->geometry()),
-                  CaptionPlacement::Reach);
+        QRect over = graph;
+        if (group.overValues != nullptr) {
+            const auto caption = CaptionPlacement::labelOf(labels, group.overValues);
+            ASSERT_TRUE(caption.has_value()) << group.overValues;
+            over = caption->place;
+        }
+        for (const char* name : group.values) {
+            if (name == nullptr)
+                continue;
+            const QRect value = control<QWidget>(name)->geometry();
+            EXPECT_GE(value.top(), over.bottom()) << name << " stands under what it belongs to";
+            EXPECT_LE(CaptionPlacement::gapBetween(value, over), CaptionPlacement::Reach) << name;
+        }
         const Named named[] = {group.caption};
         CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, named,
                                                CaptionPlacement::Checked::NamedLabels);
+    }
+    const Named underSlider[] = {{"timeCenterKey", "AEG Time Key Flw Center Key"}};
+    CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, underSlider,
+                                           CaptionPlacement::Checked::NamedLabels);
+    for (const char* words : {"AEG Time Key Flw Center Key", "AEG Time Key Flw Adjustment"}) {
+        SCOPED_TRACE(words);
+        const auto caption = CaptionPlacement::labelOf(labels, words);
+        ASSERT_TRUE(caption.has_value());
+        EXPECT_GE(CaptionPlacement::coveredShare(background, grabbed, caption->place), 0) << "the words fit";
+        EXPECT_LE(CaptionPlacement::coveredShare(background, grabbed, caption->place), 0.1) << "nothing covers them";
     }
 }
 

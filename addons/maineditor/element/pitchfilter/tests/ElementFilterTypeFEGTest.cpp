@@ -235,3 +235,38 @@ TEST_F(FilterTypeFEGPage, EachCaptionLiesOverTheControlItNames)
 }
 
 } // namespace
+
+namespace {
+
+// The FEG time key-follow group reads as one, as the PEG's does on the
+// oscillator page: the sensitivity's caption just over its curve, the
+// centre key's caption under its slider and both values just under that.
+TEST_F(FilterTypeFEGPage, TheTimeKeyFollowGroupHasItsCaptionsAndValuesTogether)
+{
+    using CaptionPlacement::Named;
+    constexpr Named centreKey{"timeCenterKey", "FEG Time Key Flw Center Key"};
+    openPage(Element2);
+    const char* const path = ":/img/editor/srdn_bak_filter.png";
+    const auto labels = CaptionPlacement::labelsOf(PitchFilterPictures::pictureRows(), path);
+    const QImage grabbed = page->grab().toImage();
+    const QImage background =
+        PitchFilterPictures::picture(QLatin1String(path)).toImage().convertToFormat(grabbed.format());
+    auto onPage = [&](const char* name) {
+        const QWidget* widget = control<QWidget>(name);
+        return QRect(widget->mapTo(page.get(), QPoint(0, 0)), widget->size());
+    };
+    const auto sensitivity = CaptionPlacement::labelOf(labels, "FEG Time Key Flw Sens");
+    ASSERT_TRUE(sensitivity.has_value());
+    EXPECT_LE(sensitivity->place.bottom(), onPage("timeFollowGraph").top()) << "the caption stands over the curve";
+    const auto centre = CaptionPlacement::labelOf(labels, centreKey.caption);
+    ASSERT_TRUE(centre.has_value());
+    for (const char* value : {"textTimeKeyFollowCenterNote", "textTimeKeyFollowSensitivity"}) {
+        EXPECT_GE(onPage(value).top(), centre->place.bottom()) << value;
+        EXPECT_LE(CaptionPlacement::gapBetween(onPage(value), centre->place), CaptionPlacement::Reach) << value;
+    }
+    const Named named[] = {{"timeFollowGraph", "FEG Time Key Flw Sens"}, centreKey};
+    CaptionPlacement::expectCaptionsBelong(*page, grabbed, background, labels, named,
+                                           CaptionPlacement::Checked::NamedLabels);
+}
+
+} // namespace
