@@ -9,6 +9,7 @@ namespace MainEditor_vst_kelta_keltb::EffectPictures {
 
 namespace {
 
+using Pictures_vst_kelta_keltb::joined;
 using Pictures_vst_kelta_keltb::LabelStyle;
 using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::PictureRow;
@@ -60,14 +61,30 @@ constexpr PictureLabel BakInsEfcParComLabels[] = {
     {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
 };
 
-// The labels of srdn_efc_bak_lcd_normal.png: the routing diagram's small
-// knobs, each named over it.
-constexpr PictureLabel LcdNormalLabels[] = {
-    {LabelStyle::Caption, {224, 23, 48, 10}, "Cho Send"}, {LabelStyle::Caption, {224, 63, 48, 10}, "Rev Send"},
-    {LabelStyle::Caption, {300, 55, 44, 10}, "Cho>Rev"},  {LabelStyle::Caption, {318, 35, 43, 10}, "Cho Rtn"},
-    {LabelStyle::Caption, {318, 75, 43, 10}, "Rev Rtn"},  {LabelStyle::Caption, {400, 35, 43, 10}, "Cho Pan"},
+// The labels of the routing diagrams (srdn_efc_bak_lcd_normal.png and the
+// others EffectConnection.cpp draws on): each small knob named beside it.
+// The returns, the pans and the chorus to reverb stand alike on every
+// diagram; the part's sends, where a diagram draws them, are named over
+// their knobs.
+constexpr PictureLabel LcdCommonLabels[] = {
+    {LabelStyle::Caption, {300, 55, 44, 10}, "Cho>Rev"}, {LabelStyle::Caption, {318, 35, 43, 10}, "Cho Rtn"},
+    {LabelStyle::Caption, {318, 75, 43, 10}, "Rev Rtn"}, {LabelStyle::Caption, {400, 35, 43, 10}, "Cho Pan"},
     {LabelStyle::Caption, {400, 75, 43, 10}, "Rev Pan"},
 };
+constexpr PictureLabel LcdSendLabels[] = {
+    {LabelStyle::Caption, {224, 23, 48, 10}, "Cho Send"},
+    {LabelStyle::Caption, {224, 63, 48, 10}, "Rev Send"},
+};
+// The drum diagram's sends: the drum key's over its knobs, the insertion
+// effect's at the left of theirs (the wiring lies further left), the
+// part's over its knobs.
+constexpr PictureLabel LcdDrumSendLabels[] = {
+    {LabelStyle::Caption, {203, 16, 42, 10}, "Key Cho"}, {LabelStyle::Caption, {202, 41, 27, 10}, "Ins Cho"},
+    {LabelStyle::Caption, {247, 23, 46, 10}, "Cho Send"}, {LabelStyle::Caption, {203, 56, 42, 10}, "Key Rev"},
+    {LabelStyle::Caption, {202, 81, 27, 10}, "Ins Rev"},  {LabelStyle::Caption, {247, 63, 46, 10}, "Rev Send"},
+};
+constexpr auto LcdLevelLabels = joined(std::to_array(LcdSendLabels), std::to_array(LcdCommonLabels));
+constexpr auto LcdDrumLabels = joined(std::to_array(LcdDrumSendLabels), std::to_array(LcdCommonLabels));
 
 // The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends.
 constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send"});
@@ -178,11 +195,11 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bar_efc_cho.png", {498, 13}, 1, 1, K::Banner, 0xff2a6a4a, "Chorus"},
     PictureRow{":/img/editor/srdn_bar_efc_rev.png", {498, 13}, 1, 1, K::Banner, 0xff5a2a7a, "Reverb"},
     // The connection diagram: its screens, wires, arrows, level knobs and lamps.
-    PictureRow{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdNormalLabels},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdCommonLabels},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdLevelLabels},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdDrumLabels},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdLevelLabels},
+    PictureRow{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdLevelLabels},
     PictureRow{":/img/editor/srdn_efc_lcd_wire_1.png", {94, 74}, 1, 1, K::Wire, 0xff305070, "1"},
     PictureRow{":/img/editor/srdn_efc_lcd_wire_2.png", {94, 74}, 1, 1, K::Wire, 0xff307050, "2"},
     PictureRow{":/img/editor/srdn_efc_lcd_wire_3.png", {94, 74}, 1, 1, K::Wire, 0xff505030, "3"},

@@ -8,6 +8,9 @@ namespace {
 
 // The page captions' light grey.
 constexpr QRgb NoteText = 0xffc8c8c8;
+// The words keep this far from the note's edges, where other controls and
+// captions may stand.
+constexpr int Margin = 3;
 
 } // namespace
 
@@ -38,7 +41,7 @@ void ModeNote::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), m_ground);
     painter.setPen(QColor::fromRgba(NoteText));
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_line);
+    painter.drawText(rect().adjusted(Margin, Margin, -Margin, -Margin), Qt::AlignCenter | Qt::TextWordWrap, m_line);
 }
 
 } // namespace PartCommon_vst_kelta_keltb

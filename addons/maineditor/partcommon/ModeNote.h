@@ -9,8 +9,8 @@ namespace PartCommon_vst_kelta_keltb {
 
 // A note in the place of controls that the instrument's mode hides: it
 // covers their captions with the page's ground, says in one line why the
-// controls are not there, and in full in its tool tip. Hidden until told
-// why. GUI thread only.
+// controls are not there, and in full in its tool tip; the words keep a
+// margin from its edges. Hidden until told why. GUI thread only.
 class ModeNote : public QWidget {
 public:
     ModeNote(QWidget* page, const QRect& place, const QColor& ground);

@@ -80,6 +80,22 @@ inline bool showsWords(const QImage& grabbed, const QRect& place)
     return false;
 }
 
+// The smallest rectangle round the words drawn in the place: the pixels
+// far from the ground at its top left corner; empty where there are none.
+inline QRect wordsBox(const QImage& grabbed, const QRect& place)
+{
+    const QRect inside = place.intersected(grabbed.rect());
+    if (inside.isEmpty())
+        return {};
+    const int ground = qGray(grabbed.pixel(inside.topLeft()));
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (std::abs(qGray(grabbed.pixel(x, y)) - ground) >= 70)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // Of the pixels of the words the background draws in the place, the share
 // that the grabbed frame shows otherwise (covered by a control); -1 when
 // the background draws no words there (they did not fit).
