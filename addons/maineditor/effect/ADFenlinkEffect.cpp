@@ -31,6 +31,7 @@ constexpr int SendsConnectionMode = 2;
 // the chorus type's caption below and the insertion switches beside them.
 const QRect ChorusSendNotePlace(220, 58, 54, 24);
 const QRect ReverbSendNotePlace(220, 165, 54, 24);
+constexpr int NoteMargin = 3;
 
 MemAPI_vst_kelta_keltb::CSimpleNotifier* showHideNotifier(J7RIMemAPI_vst_kelta_keltb& memapi, QObject* page,
                                                           const char* address)
@@ -49,9 +50,9 @@ ADFenlinkEffect::ADFenlinkEffect(PageWindow* window)
       chorusPanel(new EffectParamChorus(nullptr)),
       reverbPanel(new EffectParamReverb(nullptr)),
       dryLevelNote(new PartCommon_vst_kelta_keltb::ModeNote(output, QRect(0, 41, 75, 40),
-                                                            QColor::fromRgba(EffectPictures::PanelGround))),
-      chorusSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, ChorusSendNotePlace, QColor())),
-      reverbSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, ReverbSendNotePlace, QColor()))
+                                                            QColor::fromRgba(EffectPictures::PanelGround), NoteMargin)),
+      chorusSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, ChorusSendNotePlace, QColor(), NoteMargin)),
+      reverbSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, ReverbSendNotePlace, QColor(), NoteMargin))
 {
     dryLevelNote->setObjectName(QStringLiteral("dryLevelModeNote"));
     chorusSendNote->setObjectName(QStringLiteral("chorusSendModeNote"));
