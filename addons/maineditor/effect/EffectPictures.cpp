@@ -31,16 +31,32 @@ constexpr QRgb KnobGrey = 0xff8c8c92;
 // input: the chorus and reverb blocks with their sends.
 constexpr PictureLabel SystemEffectLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {224, 60, 46, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
     {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
     {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
     {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
     {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
     {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {224, 167, 46, 10}, "Reverb Send"},
     {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+};
+
+// The labels of the drum voice's panel over the chorus and reverb blocks
+// (srdn_bak_sys_efct_mul.png and _voi.png), which covers the page's own
+// labels there: the same captions at the same places of the page.
+constexpr PictureLabel DrumPanelLabels[] = {
+    {LabelStyle::Caption, {3, 17, 46, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {163, 17, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {234, 17, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {29, 49, 22, 10}, "Type"},
+    {LabelStyle::Caption, {99, 86, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {183, 73, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {113, 98, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {3, 124, 46, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {163, 124, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {234, 124, 49, 10}, "Reverb Pan"},
 };
 
 // The labels of srdn_bak_efc_out_par_com.png
@@ -163,8 +179,9 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_1.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Peak"},
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape2.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_3.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
-    PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground, "",
+               DrumPanelLabels},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel, "", DrumPanelLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, K::Background, Panel, "", BakEfcOutParComLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, K::Background, Panel},
     PictureRow{":/img/editor/srdn_bak_vcd_detail_par_com.png", {503, 194}, 1, 1, K::Background, 0xff2a2418},

@@ -116,6 +116,37 @@ inline double coveredShare(const QImage& background, const QImage& grabbed, cons
     return ink == 0 ? -1 : double(covered) / ink;
 }
 
+// The words of the caption nearest to the place (the first of those as
+// near).
+inline std::string_view nearestCaption(std::span<const PictureLabel> labels, const QRect& place)
+{
+    int nearest = std::numeric_limits<int>::max();
+    std::string_view text;
+    for (const PictureLabel& label : labels)
+        if (gapBetween(label.place, place) < nearest) {
+            nearest = gapBetween(label.place, place);
+            text = label.text;
+        }
+    return text;
+}
+
+// On the grabbed picture of the background: every caption's words drawn,
+// fitting their place and not covered, and no caption over another.
+inline void expectCaptionsDrawnApart(const QImage& background, const QImage& grabbed,
+                                     std::span<const PictureLabel> labels)
+{
+    for (const PictureLabel& label : labels) {
+        SCOPED_TRACE(label.text);
+        const double covered = coveredShare(background, grabbed, label.place);
+        EXPECT_GE(covered, 0) << "the words do not fit their place";
+        EXPECT_LE(covered, 0.1) << "something covers the words";
+        for (const PictureLabel& other : labels)
+            if (&other != &label) {
+                EXPECT_FALSE(label.place.intersects(other.place)) << "over " << other.text;
+            }
+    }
+}
+
 // Which labels must show their words uncovered: all of the picture's, or
 // those the table names (where other frames lie over parts of the picture).
 enum class Checked { AllLabels, NamedLabels };

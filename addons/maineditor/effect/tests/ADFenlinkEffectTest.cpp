@@ -106,7 +106,7 @@ TEST_F(ADFenlinkEffectFixture, HiddenSendsLeaveANoteOverTheirCaptionsThatSaysWhy
 {
     MixerTest::expectSendsNotes(*page, {.offline = {0, 0, 3, 1}, .applying = {2, 2, 2, 1}},
                                 {"dryLevelModeNote", "chorusSendModeNote", "reverbSendModeNote"},
-                                {QRect(220, 60, 50, 10), QRect(220, 167, 50, 10)},
+                                {QRect(224, 60, 46, 10), QRect(224, 167, 46, 10)},
                                 [this](const AudioInputSends& state) { setSends(state); });
     setNamed("00kEditorState/kOnline", 0);
 }

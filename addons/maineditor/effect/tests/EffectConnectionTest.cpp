@@ -238,28 +238,14 @@ TEST(EffectConnectionKnobs, EverySmallKnobIsNamedByItsToolTipAndByACaptionBeside
             const auto label = CaptionPlacement::labelOf(labels, knob.caption);
             ASSERT_TRUE(label.has_value()) << "no caption";
             EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
-            int nearest = 1000;
-            const char* nearestText = "";
-            for (const auto& other : labels)
-                if (CaptionPlacement::gapBetween(other.place, place) < nearest) {
-                    nearest = CaptionPlacement::gapBetween(other.place, place);
-                    nearestText = other.text;
-                }
-            EXPECT_STREQ(nearestText, knob.caption) << "another caption is nearer";
+            EXPECT_EQ(CaptionPlacement::nearestCaption(labels, place), knob.caption) << "another caption is nearer";
             for (const KnobOnDiagram& other : knobs)
                 EXPECT_FALSE(label->place.intersects(QRect(other.at, QSize(KnobSide, KnobSide))))
                     << "the caption lies under " << other.name;
         }
-        for (const auto& label : labels) {
-            SCOPED_TRACE(label.text);
-            EXPECT_TRUE(CaptionPlacement::showsWords(drawn, label.place)) << "the caption is not drawn";
-            const double covered = CaptionPlacement::coveredShare(background, drawn, label.place);
-            EXPECT_GE(covered, 0) << "the words do not fit their place";
-            EXPECT_LE(covered, 0.1) << "the wiring or a knob covers the words";
-            for (const auto& other : labels)
-                if (&other != &label)
-                    EXPECT_FALSE(label.place.intersects(other.place)) << "over " << other.text;
-        }
+        for (const auto& label : labels)
+            EXPECT_TRUE(CaptionPlacement::showsWords(drawn, label.place)) << label.text << " is not drawn";
+        CaptionPlacement::expectCaptionsDrawnApart(background, drawn, labels);
     }
     // Between the knobs, none.
     diagram.setType(EffectConnection::PartNormal);

@@ -19,6 +19,8 @@
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -138,6 +141,45 @@ TEST_F(PartCommonEffectFixture, ADrumVoiceShowsTheDrumKeyViewAndDiagram)
     EXPECT_EQ(page->stackElementOut->currentWidget(), page->normalOutputs());
     EXPECT_EQ(page->diagram()->type(), EffectConnection::PartNormal);
     EXPECT_TRUE(page->drumEffectBackground->isHidden());
+}
+
+// The drum voice's panel covers the page's captions of the chorus and
+// reverb blocks: its own name each control beside it as the page's do, on
+// the grabbed page, none covered, none over another.
+TEST_F(PartCommonEffectFixture, ADrumVoicesPanelNamesTheChorusAndReverbControlsBesideThem)
+{
+    page->setVoiceType(true);
+    const CExpress& panel = *page->drumEffectBackground;
+    ASSERT_FALSE(panel.isHidden());
+    const QPoint origin = page->upperRightBackground->mapTo(page, panel.geometry().topLeft());
+    const QImage shown = page->grab().toImage().copy(QRect(origin, panel.geometry().size()));
+    const char* const picture = ":/img/editor/srdn_bak_sys_efct_mul.png";
+    const QImage background = EffectPictures::picture(QString::fromLatin1(picture)).toImage();
+    const auto labels = CaptionPlacement::labelsOf(EffectPictures::pictureRows(), picture);
+    const struct {
+        const QWidget* control;
+        const char* caption;
+    } named[] = {
+        {page->dialChorusSend, "Chorus Send"},     {page->dialChorusReturn, "Chorus Return"},
+        {page->dialChorusPan, "Chorus Pan"},       {page->chorusType, "Type"},
+        {page->chorusPreset, "Preset"},            {page->dialChorusSendToReverb, "Chorus To Reverb"},
+        {page->selectReverb, "Select Reverb"},     {page->dialReverbSend, "Reverb Send"},
+        {page->dialReverbReturn, "Reverb Return"}, {page->dialReverbPan, "Reverb Pan"},
+    };
+    EXPECT_EQ(labels.size(), std::size(named));
+    for (const auto& entry : named) {
+        SCOPED_TRACE(entry.caption);
+        const QWidget* control = entry.control;
+        ASSERT_TRUE(control->isVisible());
+        const QRect place(control->mapTo(page, QPoint(0, 0)) - origin, control->size());
+        const auto label = CaptionPlacement::labelOf(labels, entry.caption);
+        ASSERT_TRUE(label.has_value()) << "no caption";
+        EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
+        EXPECT_FALSE(label->place.intersects(place)) << "the caption lies under its control";
+        EXPECT_EQ(CaptionPlacement::nearestCaption(labels, place), entry.caption) << "another caption is nearer";
+    }
+    CaptionPlacement::expectCaptionsDrawnApart(background, shown, labels);
+    page->setVoiceType(false);
 }
 
 TEST_F(PartCommonEffectFixture, AnElementSwitchLightsOnlyItsOwnOutputArrows)
