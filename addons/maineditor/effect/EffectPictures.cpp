@@ -58,6 +58,15 @@ constexpr PictureLabel DrumPanelLabels[] = {
     {LabelStyle::Caption, {163, 124, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {234, 124, 49, 10}, "Reverb Pan"},
 };
+// The same panel while it shows the insertion effect's sends (a drum key
+// routed through the insertion): their captions too, the chorus one under
+// its knob (the chorus type's caption stands over it).
+constexpr PictureLabel DrumPanelInsertionLabels[] = {
+    {LabelStyle::Caption, {3, 87, 46, 10}, "Ins Cho Send"},
+    {LabelStyle::Caption, {3, 160, 46, 10}, "Ins Rev Send"},
+};
+constexpr auto DrumPanelWithInsertionLabels =
+    joined(std::to_array(DrumPanelLabels), std::to_array(DrumPanelInsertionLabels));
 
 // The labels of srdn_bak_efc_out_par_com.png
 constexpr PictureLabel BakEfcOutParComLabels[] = {
@@ -182,6 +191,10 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground, "",
                DrumPanelLabels},
     PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel, "", DrumPanelLabels},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_voi_ins.png", {285, 195}, 1, 1, K::Background, VoiceBackground, "",
+               DrumPanelWithInsertionLabels},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_mul_ins.png", {285, 195}, 1, 1, K::Background, Panel, "",
+               DrumPanelWithInsertionLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, K::Background, Panel, "", BakEfcOutParComLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, K::Background, Panel},
     PictureRow{":/img/editor/srdn_bak_vcd_detail_par_com.png", {503, 194}, 1, 1, K::Background, 0xff2a2418},

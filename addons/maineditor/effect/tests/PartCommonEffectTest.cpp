@@ -30,8 +30,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -144,41 +144,57 @@ TEST_F(PartCommonEffectFixture, ADrumVoiceShowsTheDrumKeyViewAndDiagram)
 }
 
 // The drum voice's panel covers the page's captions of the chorus and
-// reverb blocks: its own name each control beside it as the page's do, on
-// the grabbed page, none covered, none over another.
+// reverb blocks: its own name each control beside it as the page's do, the
+// insertion effect's sends too while a drum key routed through the
+// insertion shows them; on the grabbed page, none covered, none over another.
 TEST_F(PartCommonEffectFixture, ADrumVoicesPanelNamesTheChorusAndReverbControlsBesideThem)
 {
-    page->setVoiceType(true);
-    const CExpress& panel = *page->drumEffectBackground;
-    ASSERT_FALSE(panel.isHidden());
-    const QPoint origin = page->upperRightBackground->mapTo(page, panel.geometry().topLeft());
-    const QImage shown = page->grab().toImage().copy(QRect(origin, panel.geometry().size()));
-    const char* const picture = ":/img/editor/srdn_bak_sys_efct_mul.png";
-    const QImage background = EffectPictures::picture(QString::fromLatin1(picture)).toImage();
-    const auto labels = CaptionPlacement::labelsOf(EffectPictures::pictureRows(), picture);
-    const struct {
+    struct Named {
         const QWidget* control;
         const char* caption;
-    } named[] = {
+    };
+    const std::vector<Named> blocks = {
         {page->dialChorusSend, "Chorus Send"},     {page->dialChorusReturn, "Chorus Return"},
         {page->dialChorusPan, "Chorus Pan"},       {page->chorusType, "Type"},
         {page->chorusPreset, "Preset"},            {page->dialChorusSendToReverb, "Chorus To Reverb"},
         {page->selectReverb, "Select Reverb"},     {page->dialReverbSend, "Reverb Send"},
         {page->dialReverbReturn, "Reverb Return"}, {page->dialReverbPan, "Reverb Pan"},
     };
-    EXPECT_EQ(labels.size(), std::size(named));
-    for (const auto& entry : named) {
-        SCOPED_TRACE(entry.caption);
-        const QWidget* control = entry.control;
-        ASSERT_TRUE(control->isVisible());
-        const QRect place(control->mapTo(page, QPoint(0, 0)) - origin, control->size());
-        const auto label = CaptionPlacement::labelOf(labels, entry.caption);
-        ASSERT_TRUE(label.has_value()) << "no caption";
-        EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
-        EXPECT_FALSE(label->place.intersects(place)) << "the caption lies under its control";
-        EXPECT_EQ(CaptionPlacement::nearestCaption(labels, place), entry.caption) << "another caption is nearer";
+    std::vector<Named> withInsertion = blocks;
+    withInsertion.push_back({page->dialInsChorusSend, "Ins Cho Send"});
+    withInsertion.push_back({page->dialInsReverbSend, "Ins Rev Send"});
+    const struct {
+        int keyOutput; // the drum key's insertion output: 0 leaves the insertion out
+        const char* picture;
+        const std::vector<Named>& named;
+    } cases[] = {
+        {0, ":/img/editor/srdn_bak_sys_efct_mul.png", blocks},
+        {1, ":/img/editor/srdn_bak_sys_efct_mul_ins.png", withInsertion},
+    };
+    page->setVoiceType(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        setNamed("FCkVoiceElementParam8/kInsertionEffectSwitch", c.keyOutput);
+        const CExpress& panel = *page->drumEffectBackground;
+        ASSERT_FALSE(panel.isHidden());
+        const QPoint origin = page->upperRightBackground->mapTo(page, panel.geometry().topLeft());
+        const QImage shown = page->grab().toImage().copy(QRect(origin, panel.geometry().size()));
+        const QImage background = EffectPictures::picture(QString::fromLatin1(c.picture)).toImage();
+        const auto labels = CaptionPlacement::labelsOf(EffectPictures::pictureRows(), c.picture);
+        EXPECT_EQ(labels.size(), c.named.size());
+        for (const Named& entry : c.named) {
+            SCOPED_TRACE(entry.caption);
+            ASSERT_TRUE(entry.control->isVisible());
+            const QRect place(entry.control->mapTo(page, QPoint(0, 0)) - origin, entry.control->size());
+            const auto label = CaptionPlacement::labelOf(labels, entry.caption);
+            ASSERT_TRUE(label.has_value()) << "no caption";
+            EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
+            EXPECT_FALSE(label->place.intersects(place)) << "the caption lies under its control";
+            EXPECT_EQ(CaptionPlacement::nearestCaption(labels, place), entry.caption) << "another caption is nearer";
+        }
+        CaptionPlacement::expectCaptionsDrawnApart(background, shown, labels);
     }
-    CaptionPlacement::expectCaptionsDrawnApart(background, shown, labels);
+    setNamed("FCkVoiceElementParam8/kInsertionEffectSwitch", 0);
     page->setVoiceType(false);
 }
 
