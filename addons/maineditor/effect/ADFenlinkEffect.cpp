@@ -27,6 +27,11 @@ namespace {
 
 const QPoint EffectADInsertionPoint(82, 43);
 constexpr int SendsConnectionMode = 2;
+// The notes over the sends' captions and the tops of their dials: clear of
+// the chorus type's caption below and the insertion switches beside them.
+const QRect ChorusSendNotePlace(220, 58, 54, 24);
+const QRect ReverbSendNotePlace(220, 165, 54, 24);
+constexpr int NoteMargin = 3;
 
 MemAPI_vst_kelta_keltb::CSimpleNotifier* showHideNotifier(J7RIMemAPI_vst_kelta_keltb& memapi, QObject* page,
                                                           const char* address)
@@ -45,9 +50,9 @@ ADFenlinkEffect::ADFenlinkEffect(PageWindow* window)
       chorusPanel(new EffectParamChorus(nullptr)),
       reverbPanel(new EffectParamReverb(nullptr)),
       dryLevelNote(new PartCommon_vst_kelta_keltb::ModeNote(output, QRect(0, 41, 75, 40),
-                                                            QColor::fromRgba(EffectPictures::PanelGround))),
-      chorusSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(218, 58, 56, 34), QColor())),
-      reverbSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, QRect(218, 165, 56, 34), QColor()))
+                                                            QColor::fromRgba(EffectPictures::PanelGround), NoteMargin)),
+      chorusSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, ChorusSendNotePlace, QColor(), NoteMargin)),
+      reverbSendNote(new PartCommon_vst_kelta_keltb::ModeNote(this, ReverbSendNotePlace, QColor(), NoteMargin))
 {
     dryLevelNote->setObjectName(QStringLiteral("dryLevelModeNote"));
     chorusSendNote->setObjectName(QStringLiteral("chorusSendModeNote"));
@@ -149,7 +154,8 @@ PartCommon_vst_kelta_keltb::ModeNoteTexts::Why ADFenlinkEffect::sendsHiddenWhy()
         mode != SendsConnectionMode && m_memapi != nullptr
             ? PartCommon_vst_kelta_keltb::ModeNoteTexts::valueName(*m_memapi, *audioConnectionModeNotifier, mode)
             : QString();
-    return PartCommon_vst_kelta_keltb::ModeNoteTexts::audioInputSends(connection);
+    return PartCommon_vst_kelta_keltb::ModeNoteTexts::audioInputSends(connection,
+                                                                      PartCommon_vst_kelta_keltb::ModeNoteTexts::Room::Heading);
 }
 
 void ADFenlinkEffect::showSendNotes(bool sends)

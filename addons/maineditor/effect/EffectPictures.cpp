@@ -9,6 +9,7 @@ namespace MainEditor_vst_kelta_keltb::EffectPictures {
 
 namespace {
 
+using Pictures_vst_kelta_keltb::joined;
 using Pictures_vst_kelta_keltb::LabelStyle;
 using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::PictureRow;
@@ -30,17 +31,42 @@ constexpr QRgb KnobGrey = 0xff8c8c92;
 // input: the chorus and reverb blocks with their sends.
 constexpr PictureLabel SystemEffectLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
-    {LabelStyle::Caption, {220, 60, 50, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {224, 60, 46, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
     {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
     {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
     {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
     {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
     {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {220, 167, 50, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {224, 167, 46, 10}, "Reverb Send"},
     {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
 };
+
+// The labels of the drum voice's panel over the chorus and reverb blocks
+// (srdn_bak_sys_efct_mul.png and _voi.png), which covers the page's own
+// labels there: the same captions at the same places of the page.
+constexpr PictureLabel DrumPanelLabels[] = {
+    {LabelStyle::Caption, {3, 17, 46, 10}, "Chorus Send"},
+    {LabelStyle::Caption, {163, 17, 63, 10}, "Chorus Return"},
+    {LabelStyle::Caption, {234, 17, 49, 10}, "Chorus Pan"},
+    {LabelStyle::Caption, {29, 49, 22, 10}, "Type"},
+    {LabelStyle::Caption, {99, 86, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {183, 73, 75, 10}, "Chorus To Reverb"},
+    {LabelStyle::Caption, {113, 98, 60, 10}, "Select Reverb"},
+    {LabelStyle::Caption, {3, 124, 46, 10}, "Reverb Send"},
+    {LabelStyle::Caption, {163, 124, 63, 10}, "Reverb Return"},
+    {LabelStyle::Caption, {234, 124, 49, 10}, "Reverb Pan"},
+};
+// The same panel while it shows the insertion effect's sends (a drum key
+// routed through the insertion): their captions too, the chorus one under
+// its knob (the chorus type's caption stands over it).
+constexpr PictureLabel DrumPanelInsertionLabels[] = {
+    {LabelStyle::Caption, {3, 87, 46, 10}, "Ins Cho Send"},
+    {LabelStyle::Caption, {3, 160, 46, 10}, "Ins Rev Send"},
+};
+constexpr auto DrumPanelWithInsertionLabels =
+    joined(std::to_array(DrumPanelLabels), std::to_array(DrumPanelInsertionLabels));
 
 // The labels of srdn_bak_efc_out_par_com.png
 constexpr PictureLabel BakEfcOutParComLabels[] = {
@@ -60,14 +86,30 @@ constexpr PictureLabel BakInsEfcParComLabels[] = {
     {LabelStyle::Caption, {21, 123, 98, 10}, "Select Insertion Effect B"},
 };
 
-// The labels of srdn_efc_bak_lcd_normal.png: the routing diagram's small
-// knobs, each named over it.
-constexpr PictureLabel LcdNormalLabels[] = {
-    {LabelStyle::Caption, {224, 23, 48, 10}, "Cho Send"}, {LabelStyle::Caption, {224, 63, 48, 10}, "Rev Send"},
-    {LabelStyle::Caption, {300, 55, 44, 10}, "Cho>Rev"},  {LabelStyle::Caption, {318, 35, 43, 10}, "Cho Rtn"},
-    {LabelStyle::Caption, {318, 75, 43, 10}, "Rev Rtn"},  {LabelStyle::Caption, {400, 35, 43, 10}, "Cho Pan"},
+// The labels of the routing diagrams (srdn_efc_bak_lcd_normal.png and the
+// others EffectConnection.cpp draws on): each small knob named beside it.
+// The returns, the pans and the chorus to reverb stand alike on every
+// diagram; the part's sends, where a diagram draws them, are named over
+// their knobs.
+constexpr PictureLabel LcdCommonLabels[] = {
+    {LabelStyle::Caption, {300, 55, 44, 10}, "Cho>Rev"}, {LabelStyle::Caption, {318, 35, 43, 10}, "Cho Rtn"},
+    {LabelStyle::Caption, {318, 75, 43, 10}, "Rev Rtn"}, {LabelStyle::Caption, {400, 35, 43, 10}, "Cho Pan"},
     {LabelStyle::Caption, {400, 75, 43, 10}, "Rev Pan"},
 };
+constexpr PictureLabel LcdSendLabels[] = {
+    {LabelStyle::Caption, {224, 23, 48, 10}, "Cho Send"},
+    {LabelStyle::Caption, {224, 63, 48, 10}, "Rev Send"},
+};
+// The drum diagram's sends: the drum key's over its knobs, the insertion
+// effect's at the left of theirs (the wiring lies further left), the
+// part's over its knobs.
+constexpr PictureLabel LcdDrumSendLabels[] = {
+    {LabelStyle::Caption, {203, 16, 42, 10}, "Key Cho"}, {LabelStyle::Caption, {202, 41, 27, 10}, "Ins Cho"},
+    {LabelStyle::Caption, {247, 23, 46, 10}, "Cho Send"}, {LabelStyle::Caption, {203, 56, 42, 10}, "Key Rev"},
+    {LabelStyle::Caption, {202, 81, 27, 10}, "Ins Rev"},  {LabelStyle::Caption, {247, 63, 46, 10}, "Rev Send"},
+};
+constexpr auto LcdLevelLabels = joined(std::to_array(LcdSendLabels), std::to_array(LcdCommonLabels));
+constexpr auto LcdDrumLabels = joined(std::to_array(LcdDrumSendLabels), std::to_array(LcdCommonLabels));
 
 // The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends.
 constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send"});
@@ -146,8 +188,13 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_1.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Peak"},
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape2.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
     PictureRow{":/img/editor/srdn_nsw_mst_fx_eq_shape_3.png", {28, 22}, 2, 1, K::Button, SwitchRed, "Shelf"},
-    PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground},
-    PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground, "",
+               DrumPanelLabels},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel, "", DrumPanelLabels},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_voi_ins.png", {285, 195}, 1, 1, K::Background, VoiceBackground, "",
+               DrumPanelWithInsertionLabels},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_mul_ins.png", {285, 195}, 1, 1, K::Background, Panel, "",
+               DrumPanelWithInsertionLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_par_com.png", {71, 221}, 1, 1, K::Background, Panel, "", BakEfcOutParComLabels},
     PictureRow{":/img/editor/srdn_bak_efc_out_drum.png", {71, 221}, 1, 1, K::Background, Panel},
     PictureRow{":/img/editor/srdn_bak_vcd_detail_par_com.png", {503, 194}, 1, 1, K::Background, 0xff2a2418},
@@ -178,11 +225,11 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bar_efc_cho.png", {498, 13}, 1, 1, K::Banner, 0xff2a6a4a, "Chorus"},
     PictureRow{":/img/editor/srdn_bar_efc_rev.png", {498, 13}, 1, 1, K::Banner, 0xff5a2a7a, "Reverb"},
     // The connection diagram: its screens, wires, arrows, level knobs and lamps.
-    PictureRow{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdNormalLabels},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd},
-    PictureRow{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, K::Background, Lcd},
+    PictureRow{":/img/editor/srdn_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdCommonLabels},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_normal.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdLevelLabels},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_drum.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdDrumLabels},
+    PictureRow{":/img/editor/srdn_efc_bak_lcd_mul_com.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdLevelLabels},
+    PictureRow{":/img/editor/srdn_bak_lcd_adfenlink.png", {502, 94}, 1, 1, K::Background, Lcd, "", LcdLevelLabels},
     PictureRow{":/img/editor/srdn_efc_lcd_wire_1.png", {94, 74}, 1, 1, K::Wire, 0xff305070, "1"},
     PictureRow{":/img/editor/srdn_efc_lcd_wire_2.png", {94, 74}, 1, 1, K::Wire, 0xff307050, "2"},
     PictureRow{":/img/editor/srdn_efc_lcd_wire_3.png", {94, 74}, 1, 1, K::Wire, 0xff505030, "3"},

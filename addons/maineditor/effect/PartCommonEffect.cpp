@@ -52,6 +52,15 @@ QPixmap pagePicture(const char* path)
     return EffectPictures::picture(QString::fromLatin1(path));
 }
 
+// The drum voice's panel over the chorus and reverb blocks, with the
+// captions of the insertion effect's sends while it shows them.
+const char* drumPanelPicture(bool voiceMode, bool insertionSends)
+{
+    if (voiceMode)
+        return insertionSends ? ":/img/editor/srdn_bak_sys_efct_voi_ins.png" : ":/img/editor/srdn_bak_sys_efct_voi.png";
+    return insertionSends ? ":/img/editor/srdn_bak_sys_efct_mul_ins.png" : ":/img/editor/srdn_bak_sys_efct_mul.png";
+}
+
 } // namespace
 
 PartCommonEffect::PartCommonEffect(PageWindow* window)
@@ -232,9 +241,11 @@ void PartCommonEffect::widgetShowHide()
 
     insertionEffectSwFrame->setVisible(!voiceMode());
     elementOutDrum->setEffectSendVisible((!insertionOn || !drumKeyRouted) && sends);
+    const bool insertionSends = drumVoice() && drumKeyRouted && sends;
     for (QWidget* send : std::initializer_list<QWidget*>{dialInsChorusSend, textInsChorusSend, dialInsReverbSend,
                                                          textInsReverbSend})
-        send->setVisible(drumVoice() && drumKeyRouted && sends);
+        send->setVisible(insertionSends);
+    drumEffectBackground->setBackgroundPixmap(pagePicture(drumPanelPicture(voiceMode(), insertionSends)));
     vocoderPanel->vocoderParam->setVisible(vocoderTyped);
     for (QWidget* send : std::initializer_list<QWidget*>{dialChorusSend, textChorusSend, dialReverbSend, textReverbSend})
         send->setVisible(sends);
@@ -251,8 +262,6 @@ void PartCommonEffect::updateMode()
     EffectSuperClass::updateMode();
     setBackgroundPixmap(pagePicture(voiceMode() ? ":/img/editor/srdn_bak_voi_efc.png"
                                                 : ":/img/editor/srdn_bak_par_com_efc.png"));
-    drumEffectBackground->setBackgroundPixmap(pagePicture(voiceMode() ? ":/img/editor/srdn_bak_sys_efct_voi.png"
-                                                                      : ":/img/editor/srdn_bak_sys_efct_mul.png"));
     insertionView->voiceMode(voiceMode());
     chorusPanel->voiceMode(voiceMode());
     reverbPanel->voiceMode(voiceMode());

@@ -11,7 +11,8 @@ constexpr QRgb NoteText = 0xffc8c8c8;
 
 } // namespace
 
-ModeNote::ModeNote(QWidget* page, const QRect& place, const QColor& ground) : QWidget(page), m_ground(ground)
+ModeNote::ModeNote(QWidget* page, const QRect& place, const QColor& ground, int margin)
+    : QWidget(page), m_ground(ground), m_margin(margin)
 {
     setGeometry(place);
     hide();
@@ -38,7 +39,8 @@ void ModeNote::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), m_ground);
     painter.setPen(QColor::fromRgba(NoteText));
     painter.setFont(font());
-    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_line);
+    painter.drawText(rect().adjusted(m_margin, m_margin, -m_margin, -m_margin), Qt::AlignCenter | Qt::TextWordWrap,
+                     m_line);
 }
 
 } // namespace PartCommon_vst_kelta_keltb

@@ -13,7 +13,9 @@ namespace PartCommon_vst_kelta_keltb {
 // why. GUI thread only.
 class ModeNote : public QWidget {
 public:
-    ModeNote(QWidget* page, const QRect& place, const QColor& ground);
+    // margin: how far the words keep from the note's edges, where other
+    // controls stand close beside it.
+    ModeNote(QWidget* page, const QRect& place, const QColor& ground, int margin = 0);
 
     // Shows the note with its line and tool tip.
     void showWhy(const QString& line, const QString& full);
@@ -26,6 +28,7 @@ protected:
 
 private:
     QColor m_ground;
+    int m_margin;
     QString m_line;
 };
 

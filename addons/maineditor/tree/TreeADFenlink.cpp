@@ -14,13 +14,30 @@
 
 using namespace MainEditor_vst_kelta_keltb::TreeForm;
 
+namespace {
+
+// The tree's one tab and one entry are always the chosen ones: drawn lit,
+// as the other trees draw their chosen tab and current page, and unlit
+// only while pressed.
+COnOffButton_vst_kelta_keltb* chosenButton(CBgFrame_vst_kelta_keltb* form, const char* name, const QRect& geometry,
+                                           const char* strip)
+{
+    COnOffButton_vst_kelta_keltb* button = onOff(form, name, geometry);
+    button->setCheckable(false);
+    button->setnSubImages(2);
+    button->setimagesSwapped(true);
+    button->setCombinedImage(picture(strip));
+    return button;
+}
+
+} // namespace
+
 void Ui_TreeADFenlink::setupUi(CBgFrame_vst_kelta_keltb* form)
 {
     prepareForm(form, "TreeADFenlink", ":/img/center/srdn_bak_inf_ad_fenlink.png");
-    selectADFenlink = onOff(form, "selectADFenlink", {23, 44, 28, 13});
-    selectADFenlink->setCheckable(false);
-    selectADFenlinkEffect = onOff(form, "selectADFenlinkEffect", {64, 43, 139, 17});
-    selectADFenlinkEffect->setCheckable(false);
+    selectADFenlink = chosenButton(form, "selectADFenlink", {23, 44, 28, 13}, ":/img/center/srdn_nsw_inf_tab_on_ad.png");
+    selectADFenlinkEffect = chosenButton(form, "selectADFenlinkEffect", {64, 43, 139, 17},
+                                         ":/img/center/srdn_txt_inf_effect_on.png");
     QMetaObject::connectSlotsByName(form);
 }
 

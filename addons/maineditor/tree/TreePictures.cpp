@@ -9,8 +9,6 @@ namespace MainEditor_vst_kelta_keltb::TreePictures {
 namespace {
 
 using Pictures_vst_kelta_keltb::joined;
-using Pictures_vst_kelta_keltb::LabelStyle;
-using Pictures_vst_kelta_keltb::PictureLabel;
 using Pictures_vst_kelta_keltb::OnOffPicture;
 using Pictures_vst_kelta_keltb::onOffRows;
 using Pictures_vst_kelta_keltb::PictureRow;
@@ -25,7 +23,8 @@ constexpr QRgb SwitchRed = 0xffcc3333;
 
 // The entries carry the names of the pages they open; the tabs those of
 // the part's common page (C), its elements (1 to 8, All), the global (G)
-// and mixing (M) settings. Each is drawn lit and unlit.
+// and mixing (M) settings and the audio input (AD). Each is drawn lit and
+// unlit.
 constexpr std::array<OnOffPicture, 12> WideEntries{{
     {":/img/center/srdn_txt_inf_general_on.png", ":/img/center/srdn_txt_inf_general_off.png", "General"},
     {":/img/center/srdn_txt_inf_arp_on.png", ":/img/center/srdn_txt_inf_arp_off.png", "Arpeggio"},
@@ -45,8 +44,9 @@ constexpr std::array<OnOffPicture, 3> NarrowEntries{{
     {":/img/center/srdn_txt_inf_scale_on.png", ":/img/center/srdn_txt_inf_scale_off.png", "Scale"},
     {":/img/center/srdn_txt_inf_levpanaeg_on.png", ":/img/center/srdn_txt_inf_levpanaeg_off.png", "Level / Pan / AEG"},
 }};
-constexpr std::array<OnOffPicture, 12> Tabs{{
+constexpr std::array<OnOffPicture, 13> Tabs{{
     {":/img/center/srdn_nsw_inf_tab_on_c.png", ":/img/center/srdn_nsw_inf_tab_off_c.png", "C"},
+    {":/img/center/srdn_nsw_inf_tab_on_ad.png", ":/img/center/srdn_nsw_inf_tab_off_ad.png", "AD"},
     {":/img/center/srdn_nsw_inf_tab_on_g.png", ":/img/center/srdn_nsw_inf_tab_off_g.png", "G"},
     {":/img/center/srdn_nsw_inf_tab_on_m.png", ":/img/center/srdn_nsw_inf_tab_off_m.png", "M"},
     {":/img/center/srdn_nsw_inf_tab_on_all.png", ":/img/center/srdn_nsw_inf_tab_off_all.png", "All"},
@@ -60,17 +60,9 @@ constexpr std::array<OnOffPicture, 12> Tabs{{
     {":/img/center/srdn_nsw_inf_tab_on_8.png", ":/img/center/srdn_nsw_inf_tab_off_8.png", "8"},
 }};
 
-// The audio-input tree's two buttons have no pictures of their own: its
-// background names the input and its one page.
-constexpr PictureLabel AudioInputTreeLabels[] = {
-    {LabelStyle::Caption, {23, 44, 28, 13}, "AD"},
-    {LabelStyle::Beside, {68, 43, 135, 17}, "Effect"},
-};
-
 constexpr std::array<PictureRow, 10> Frames{{
     PictureRow{":/img/center/srdn_bak_inf.png", {203, 540}, 1, 1, K::Background, Backdrop},
-    PictureRow{":/img/center/srdn_bak_inf_ad_fenlink.png", {203, 419}, 1, 1, K::Background, 0xff26261e, "",
-               AudioInputTreeLabels},
+    PictureRow{":/img/center/srdn_bak_inf_ad_fenlink.png", {203, 419}, 1, 1, K::Background, 0xff26261e},
     PictureRow{":/img/center/srdn_bak_inf_drum_voice.png", {203, 419}, 1, 1, K::Background, 0xff2a2620},
     PictureRow{":/img/center/srdn_bak_inf_mul_global.png", {203, 419}, 1, 1, K::Background, Backdrop},
     PictureRow{":/img/center/srdn_bak_inf_par_com.png", {203, 419}, 1, 1, K::Background, Backdrop},

@@ -80,6 +80,22 @@ inline bool showsWords(const QImage& grabbed, const QRect& place)
     return false;
 }
 
+// The smallest rectangle round the words drawn in the place: the pixels
+// far from the ground at its top left corner; empty where there are none.
+inline QRect wordsBox(const QImage& grabbed, const QRect& place)
+{
+    const QRect inside = place.intersected(grabbed.rect());
+    if (inside.isEmpty())
+        return {};
+    const int ground = qGray(grabbed.pixel(inside.topLeft()));
+    QRect ink;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (std::abs(qGray(grabbed.pixel(x, y)) - ground) >= 70)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // Of the pixels of the words the background draws in the place, the share
 // that the grabbed frame shows otherwise (covered by a control); -1 when
 // the background draws no words there (they did not fit).
@@ -98,6 +114,37 @@ inline double coveredShare(const QImage& background, const QImage& grabbed, cons
                 covered += std::abs(qGray(background.pixel(x, y)) - qGray(grabbed.pixel(x, y))) > 40 ? 1 : 0;
             }
     return ink == 0 ? -1 : double(covered) / ink;
+}
+
+// The words of the caption nearest to the place (the first of those as
+// near).
+inline std::string_view nearestCaption(std::span<const PictureLabel> labels, const QRect& place)
+{
+    int nearest = std::numeric_limits<int>::max();
+    std::string_view text;
+    for (const PictureLabel& label : labels)
+        if (gapBetween(label.place, place) < nearest) {
+            nearest = gapBetween(label.place, place);
+            text = label.text;
+        }
+    return text;
+}
+
+// On the grabbed picture of the background: every caption's words drawn,
+// fitting their place and not covered, and no caption over another.
+inline void expectCaptionsDrawnApart(const QImage& background, const QImage& grabbed,
+                                     std::span<const PictureLabel> labels)
+{
+    for (const PictureLabel& label : labels) {
+        SCOPED_TRACE(label.text);
+        const double covered = coveredShare(background, grabbed, label.place);
+        EXPECT_GE(covered, 0) << "the words do not fit their place";
+        EXPECT_LE(covered, 0.1) << "something covers the words";
+        for (const PictureLabel& other : labels)
+            if (&other != &label) {
+                EXPECT_FALSE(label.place.intersects(other.place)) << "over " << other.text;
+            }
+    }
 }
 
 // Which labels must show their words uncovered: all of the picture's, or

@@ -8,6 +8,7 @@
 #include "addons/maineditor/effect/EffectInsertionViews.h"
 #include "addons/maineditor/effect/EffectOutput.h"
 #include "addons/maineditor/effect/EffectParamVariants.h"
+#include "addons/maineditor/effect/EffectPictures.h"
 #include "addons/maineditor/effect/tests/EffectPageTestSupport.h"
 #include "addons/maineditor/mixer/tests/AudioInputSends.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
@@ -16,6 +17,7 @@
 #include "widgets/buttons/COnOffButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@
 #include <QTest>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -102,8 +106,71 @@ TEST_F(ADFenlinkEffectFixture, HiddenSendsLeaveANoteOverTheirCaptionsThatSaysWhy
 {
     MixerTest::expectSendsNotes(*page, {.offline = {0, 0, 3, 1}, .applying = {2, 2, 2, 1}},
                                 {"dryLevelModeNote", "chorusSendModeNote", "reverbSendModeNote"},
-                                {QRect(220, 60, 50, 10), QRect(220, 167, 50, 10)},
+                                {QRect(224, 60, 46, 10), QRect(224, 167, 46, 10)},
                                 [this](const AudioInputSends& state) { setSends(state); });
+    setNamed("00kEditorState/kOnline", 0);
+}
+
+QRect placeOnPage(const QWidget& page, const QWidget& widget)
+{
+    return QRect(widget.mapTo(&page, QPoint(0, 0)), widget.size());
+}
+
+// A note lies over no control the page still shows, and its words stand
+// clear of every caption and control: of the page's, the output's and the
+// insertion switches' captions (but those the notes cover) and of every
+// control on screen.
+TEST_F(ADFenlinkEffectFixture, TheSendsNotesLieOverNoControlAndTheirWordsKeepClearOfTheCaptionsAround)
+{
+    constexpr int Clearance = 3;
+    setSends({2, 0, 0, 0});
+    const QImage shown = page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto rows = EffectPictures::pictureRows();
+    struct Captions {
+        std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
+        QPoint at;
+    };
+    const Captions captions[] = {
+        {CaptionPlacement::labelsOf(rows, ":/img/editor/srdn_bak_ad.png"), {}},
+        {CaptionPlacement::labelsOf(rows, ":/img/editor/srdn_bak_ad_fenlink_output.png"),
+         placeOnPage(*page, *page->outputView()).topLeft()},
+        {CaptionPlacement::labelsOf(rows, ":/img/editor/srdn_bak_insoff_efc_mul_com.png"),
+         placeOnPage(*page, *page->insertionEffectSwBackground).topLeft()},
+    };
+    std::vector<const QWidget*> notes;
+    for (const char* name : {"dryLevelModeNote", "chorusSendModeNote", "reverbSendModeNote"}) {
+        notes.push_back(page->findChild<QWidget*>(QLatin1String(name)));
+        ASSERT_NE(notes.back(), nullptr) << name;
+    }
+    auto underANote = [&](const QRect& place) {
+        for (const auto* note : notes)
+            if (placeOnPage(*page, *note).intersects(place))
+                return true;
+        return false;
+    };
+    for (const auto* note : notes) {
+        SCOPED_TRACE(note->objectName().toStdString());
+        ASSERT_TRUE(note->isVisible());
+        const QRect ink = CaptionPlacement::wordsBox(shown, placeOnPage(*page, *note));
+        ASSERT_FALSE(ink.isEmpty()) << "the note says nothing";
+        for (const Captions& frame : captions) {
+            ASSERT_FALSE(frame.labels.empty());
+            for (const auto& label : frame.labels) {
+                const QRect place = label.place.translated(frame.at);
+                if (!underANote(place))
+                    EXPECT_GE(CaptionPlacement::gapBetween(ink, place), Clearance) << label.text;
+            }
+        }
+        for (const QWidget* control : page->findChildren<QWidget*>()) {
+            const bool leaf = control->findChildren<QWidget*>().isEmpty();
+            if (!leaf || control == note || !control->isVisible())
+                continue;
+            const QRect place = placeOnPage(*page, *control);
+            EXPECT_FALSE(placeOnPage(*page, *note).intersects(place))
+                << "the note lies over " << control->objectName().toStdString();
+            EXPECT_GE(CaptionPlacement::gapBetween(ink, place), Clearance) << control->objectName().toStdString();
+        }
+    }
     setNamed("00kEditorState/kOnline", 0);
 }
 

@@ -14,6 +14,9 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <span>
+#include <vector>
+
 namespace {
 
 using MainEditor_vst_kelta_keltb::EffectConnection;
@@ -167,62 +170,82 @@ TEST_F(EffectConnectionFixture, AShorterDrumKeyNameLeavesNoTraceOfALongerOne)
     EXPECT_EQ(shownAt({18, 5}, {18, 8}), empty);
 }
 
-// The routing diagram's small knobs by the Type that draws them: the name
-// each gives as its tool tip and the caption the part's normal diagram
-// writes beside it.
-struct DiagramKnobCase {
-    EffectConnection::Type type;
+// The routing diagram's small knobs: where each Type draws them, the name
+// each gives as its tool tip and the caption its Type's background writes
+// beside it.
+struct KnobOnDiagram {
     QPoint at;
     const char* name;
-    const char* caption; // on the normal diagram; null: none
+    const char* caption;
 };
 
-const DiagramKnobCase kDiagramKnobs[] = {
-    {EffectConnection::PartNormal, {243, 34}, "Chorus Send", "Cho Send"},
-    {EffectConnection::PartNormal, {243, 74}, "Reverb Send", "Rev Send"},
-    {EffectConnection::PartNormal, {346, 54}, "Chorus To Reverb", "Cho>Rev"},
-    {EffectConnection::PartNormal, {363, 34}, "Chorus Return", "Cho Rtn"},
-    {EffectConnection::PartNormal, {363, 74}, "Reverb Return", "Rev Rtn"},
-    {EffectConnection::PartNormal, {387, 34}, "Chorus Pan", "Cho Pan"},
-    {EffectConnection::PartNormal, {387, 74}, "Reverb Pan", "Rev Pan"},
-    // The drum diagram moves the sends and adds those of the key and the
-    // insertion effect.
-    {EffectConnection::PartDrum, {258, 34}, "Chorus Send", nullptr},
-    {EffectConnection::PartDrum, {217, 67}, "Drum Key Reverb Send", nullptr},
-    {EffectConnection::PartDrum, {230, 41}, "Ins Effect Chorus Send", nullptr},
-    {EffectConnection::MultiCommon, {387, 74}, "Reverb Pan", nullptr},
+// The returns, pans and the chorus to reverb, alike on every diagram.
+constexpr KnobOnDiagram kCommonKnobs[] = {
+    {{346, 54}, "Chorus To Reverb", "Cho>Rev"}, {{363, 34}, "Chorus Return", "Cho Rtn"},
+    {{363, 74}, "Reverb Return", "Rev Rtn"},    {{387, 34}, "Chorus Pan", "Cho Pan"},
+    {{387, 74}, "Reverb Pan", "Rev Pan"},
+};
+constexpr KnobOnDiagram kSendKnobs[] = {
+    {{243, 34}, "Chorus Send", "Cho Send"},
+    {{243, 74}, "Reverb Send", "Rev Send"},
+};
+// The drum diagram moves the sends and adds those of the key and the
+// insertion effect, the knobs standing close together.
+constexpr KnobOnDiagram kDrumKnobs[] = {
+    {{217, 27}, "Drum Key Chorus Send", "Key Cho"},   {{217, 67}, "Drum Key Reverb Send", "Key Rev"},
+    {{230, 41}, "Ins Effect Chorus Send", "Ins Cho"}, {{230, 81}, "Ins Effect Reverb Send", "Ins Rev"},
+    {{258, 34}, "Chorus Send", "Cho Send"},           {{258, 74}, "Reverb Send", "Rev Send"},
 };
 
-TEST(EffectConnectionKnobs, EverySmallKnobIsNamedByItsToolTipAndOnThePartsDiagramByACaption)
+struct DiagramCase {
+    EffectConnection::Type type;
+    const char* background;
+    std::span<const KnobOnDiagram> sends; // beside the common knobs
+};
+
+const DiagramCase kDiagrams[] = {
+    {EffectConnection::PartNormal, ":/img/editor/srdn_efc_bak_lcd_normal.png", kSendKnobs},
+    {EffectConnection::PartDrum, ":/img/editor/srdn_efc_bak_lcd_drum.png", kDrumKnobs},
+    {EffectConnection::ADInput, ":/img/editor/srdn_bak_lcd_adfenlink.png", kSendKnobs},
+    {EffectConnection::FenlinkInput, ":/img/editor/srdn_efc_bak_lcd_mul_com.png", kSendKnobs},
+    {EffectConnection::MultiCommon, ":/img/editor/srdn_bak_lcd_mul_com.png", {}},
+};
+
+constexpr int KnobSide = 11;
+
+// On the grabbed diagram, with its insertion wired: each knob's caption
+// beside it, nearer to it than any other caption and over no knob, its words
+// drawn and uncovered, no caption over another.
+TEST(EffectConnectionKnobs, EverySmallKnobIsNamedByItsToolTipAndByACaptionBesideIt)
 {
     QWidget parent;
     EffectConnection diagram(&parent);
-    const char* const normal = ":/img/editor/srdn_efc_bak_lcd_normal.png";
-    std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels;
-    for (const Pictures_vst_kelta_keltb::PictureRow& row : Pictures::pictureRows())
-        if (std::string_view(row.path) == normal)
-            labels = row.labels;
-    for (const DiagramKnobCase& knob : kDiagramKnobs) {
-        SCOPED_TRACE(knob.name);
-        diagram.setType(knob.type);
-        EXPECT_EQ(diagram.knobNameAt(knob.at + QPoint(5, 5)), QString::fromLatin1(knob.name));
-        if (knob.caption == nullptr)
-            continue;
+    for (const DiagramCase& shown : kDiagrams) {
+        SCOPED_TRACE(shown.background);
+        diagram.setType(shown.type);
+        diagram.setInsertionEffectSw(true);
+        diagram.setEffectConnection(1);
         const QImage drawn = diagram.grab().toImage();
-        const QRect place(knob.at, QSize(11, 11));
-        const auto label = CaptionPlacement::labelOf(labels, knob.caption);
-        ASSERT_TRUE(label.has_value()) << "no caption";
-        EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
-        EXPECT_FALSE(label->place.intersects(place)) << "the caption lies under the knob";
-        EXPECT_TRUE(CaptionPlacement::showsWords(drawn, label->place)) << "the caption is not drawn";
-        int nearest = 1000;
-        const char* nearestText = "";
-        for (const auto& other : labels)
-            if (CaptionPlacement::gapBetween(other.place, place) < nearest) {
-                nearest = CaptionPlacement::gapBetween(other.place, place);
-                nearestText = other.text;
-            }
-        EXPECT_STREQ(nearestText, knob.caption) << "another caption is nearer";
+        const QImage background = connectionPicture(shown.background);
+        const auto labels = CaptionPlacement::labelsOf(Pictures::pictureRows(), shown.background);
+        std::vector<KnobOnDiagram> knobs(std::begin(kCommonKnobs), std::end(kCommonKnobs));
+        knobs.insert(knobs.end(), shown.sends.begin(), shown.sends.end());
+        EXPECT_EQ(labels.size(), knobs.size()) << "a caption for every knob";
+        for (const KnobOnDiagram& knob : knobs) {
+            SCOPED_TRACE(knob.name);
+            EXPECT_EQ(diagram.knobNameAt(knob.at + QPoint(5, 5)), QString::fromLatin1(knob.name));
+            const QRect place(knob.at, QSize(KnobSide, KnobSide));
+            const auto label = CaptionPlacement::labelOf(labels, knob.caption);
+            ASSERT_TRUE(label.has_value()) << "no caption";
+            EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
+            EXPECT_EQ(CaptionPlacement::nearestCaption(labels, place), knob.caption) << "another caption is nearer";
+            for (const KnobOnDiagram& other : knobs)
+                EXPECT_FALSE(label->place.intersects(QRect(other.at, QSize(KnobSide, KnobSide))))
+                    << "the caption lies under " << other.name;
+        }
+        for (const auto& label : labels)
+            EXPECT_TRUE(CaptionPlacement::showsWords(drawn, label.place)) << label.text << " is not drawn";
+        CaptionPlacement::expectCaptionsDrawnApart(background, drawn, labels);
     }
     // Between the knobs, none.
     diagram.setType(EffectConnection::PartNormal);

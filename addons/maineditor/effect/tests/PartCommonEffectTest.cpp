@@ -19,6 +19,8 @@
 #include "widgets/buttons/CRadioButton.h"
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
+#include "widgets/frames/CExpress.h"
+#include "widgets/pictures/tests/CaptionPlacement.h"
 #include "widgets/popups/CVPopup.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,6 +141,61 @@ TEST_F(PartCommonEffectFixture, ADrumVoiceShowsTheDrumKeyViewAndDiagram)
     EXPECT_EQ(page->stackElementOut->currentWidget(), page->normalOutputs());
     EXPECT_EQ(page->diagram()->type(), EffectConnection::PartNormal);
     EXPECT_TRUE(page->drumEffectBackground->isHidden());
+}
+
+// The drum voice's panel covers the page's captions of the chorus and
+// reverb blocks: its own name each control beside it as the page's do, the
+// insertion effect's sends too while a drum key routed through the
+// insertion shows them; on the grabbed page, none covered, none over another.
+TEST_F(PartCommonEffectFixture, ADrumVoicesPanelNamesTheChorusAndReverbControlsBesideThem)
+{
+    struct Named {
+        const QWidget* control;
+        const char* caption;
+    };
+    const std::vector<Named> blocks = {
+        {page->dialChorusSend, "Chorus Send"},     {page->dialChorusReturn, "Chorus Return"},
+        {page->dialChorusPan, "Chorus Pan"},       {page->chorusType, "Type"},
+        {page->chorusPreset, "Preset"},            {page->dialChorusSendToReverb, "Chorus To Reverb"},
+        {page->selectReverb, "Select Reverb"},     {page->dialReverbSend, "Reverb Send"},
+        {page->dialReverbReturn, "Reverb Return"}, {page->dialReverbPan, "Reverb Pan"},
+    };
+    std::vector<Named> withInsertion = blocks;
+    withInsertion.push_back({page->dialInsChorusSend, "Ins Cho Send"});
+    withInsertion.push_back({page->dialInsReverbSend, "Ins Rev Send"});
+    const struct {
+        int keyOutput; // the drum key's insertion output: 0 leaves the insertion out
+        const char* picture;
+        const std::vector<Named>& named;
+    } cases[] = {
+        {0, ":/img/editor/srdn_bak_sys_efct_mul.png", blocks},
+        {1, ":/img/editor/srdn_bak_sys_efct_mul_ins.png", withInsertion},
+    };
+    page->setVoiceType(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        setNamed("FCkVoiceElementParam8/kInsertionEffectSwitch", c.keyOutput);
+        const CExpress& panel = *page->drumEffectBackground;
+        ASSERT_FALSE(panel.isHidden());
+        const QPoint origin = page->upperRightBackground->mapTo(page, panel.geometry().topLeft());
+        const QImage shown = page->grab().toImage().copy(QRect(origin, panel.geometry().size()));
+        const QImage background = EffectPictures::picture(QString::fromLatin1(c.picture)).toImage();
+        const auto labels = CaptionPlacement::labelsOf(EffectPictures::pictureRows(), c.picture);
+        EXPECT_EQ(labels.size(), c.named.size());
+        for (const Named& entry : c.named) {
+            SCOPED_TRACE(entry.caption);
+            ASSERT_TRUE(entry.control->isVisible());
+            const QRect place(entry.control->mapTo(page, QPoint(0, 0)) - origin, entry.control->size());
+            const auto label = CaptionPlacement::labelOf(labels, entry.caption);
+            ASSERT_TRUE(label.has_value()) << "no caption";
+            EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
+            EXPECT_FALSE(label->place.intersects(place)) << "the caption lies under its control";
+            EXPECT_EQ(CaptionPlacement::nearestCaption(labels, place), entry.caption) << "another caption is nearer";
+        }
+        CaptionPlacement::expectCaptionsDrawnApart(background, shown, labels);
+    }
+    setNamed("FCkVoiceElementParam8/kInsertionEffectSwitch", 0);
+    page->setVoiceType(false);
 }
 
 TEST_F(PartCommonEffectFixture, AnElementSwitchLightsOnlyItsOwnOutputArrows)

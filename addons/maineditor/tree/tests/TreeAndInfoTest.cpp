@@ -15,7 +15,9 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <cstring>
 #include <functional>
 
@@ -155,24 +157,41 @@ TEST_F(TreeAndInfoFixture, TheAudioInputPageIsMadeWhenItsTreeIsFirstShownAndFoll
     EXPECT_EQ(window->maker.made[TreePage::ADFenlinkEffect], 1) << "shown again, the page is kept";
 }
 
-// The audio-input tree's buttons show through to its background: a person
-// reads the input and its page there, not an empty column.
-TEST_F(TreeAndInfoFixture, TheAudioInputTreeNamesTheInputAndItsPage)
+// The colour most of the picture shows.
+static QRgb mostShown(const QImage& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
+// The audio-input tree's tab and entry, its input and its one page, read as
+// the part tree's chosen tab and current page do: its Effect entry is drawn
+// as the part tree's current Effect entry, its tab lit as the part tree's
+// chosen tab, with its own words.
+TEST_F(TreeAndInfoFixture, TheAudioInputTreeDrawsItsTabAndPageAsThePartTreeDrawsTheChosenOnes)
 {
     panel->resize(203, 540);
     panel->show();
+    panel->setPart(0);
+    QTest::mouseClick(panel->treePart()->selectPartCommonEffect, Qt::LeftButton);
+    const QImage partEntry = panel->treePart()->selectPartCommonEffect->grab().toImage();
+    const QImage partTab = panel->treePart()->selectNormalPartCommon->grab().toImage();
     panel->setADFenlink(0);
     QWidget* tree = panel->treeADFenlink();
     ASSERT_FALSE(tree->isHidden());
-    const QImage shown = tree->grab().toImage();
-    for (const char* name : {"selectADFenlink", "selectADFenlinkEffect"}) {
-        auto* button = tree->findChild<QWidget*>(QLatin1String(name));
-        ASSERT_NE(button, nullptr) << name;
-        const QImage place = shown.copy(button->geometry());
-        int light = 0;
-        for (int y = 0; y < place.height(); ++y)
-            for (int x = 0; x < place.width(); ++x)
-                light += qGray(place.pixel(x, y)) > 128;
-        EXPECT_GT(light, 10) << name << " carries words";
-    }
+    const QImage entry = panel->treeADFenlink()->selectADFenlinkEffect->grab().toImage();
+    const QImage tab = panel->treeADFenlink()->selectADFenlink->grab().toImage();
+    EXPECT_EQ(entry, partEntry) << "the Effect entry as the part tree's current one";
+    EXPECT_EQ(tab.size(), partTab.size());
+    EXPECT_EQ(mostShown(tab), mostShown(partTab)) << "the tab lit as the part tree's chosen one";
+    int light = 0;
+    for (int y = 0; y < tab.height(); ++y)
+        for (int x = 0; x < tab.width(); ++x)
+            light += qGray(tab.pixel(x, y)) > 160;
+    EXPECT_GT(light, 10) << "the tab carries words";
 }

@@ -21,17 +21,11 @@ namespace {
 using namespace KeyboardPanelTest;
 using CaptionPlacement::gapBetween;
 
-// The smallest rectangle round the words drawn in the place: the pixels
-// far from the ground at its top left corner.
+// The smallest rectangle round the words drawn in the place; none where
+// there are no words.
 std::optional<QRect> inkOf(const QImage& grabbed, const QRect& place)
 {
-    const QRect inside = place.intersected(grabbed.rect());
-    const int ground = qGray(grabbed.pixel(inside.topLeft()));
-    QRect ink;
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            if (std::abs(qGray(grabbed.pixel(x, y)) - ground) >= 70)
-                ink |= QRect(x, y, 1, 1);
+    const QRect ink = CaptionPlacement::wordsBox(grabbed, place);
     if (ink.isEmpty())
         return std::nullopt;
     return ink;
