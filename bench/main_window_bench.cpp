@@ -267,6 +267,10 @@ void partSwitchThroughTheWholeWindow(benchmark::State& state)
     }
     state.counters["median_ms"] = medianOf(switches);
     state.counters["worst_ms"] = *std::max_element(switches.begin(), switches.end());
+    // A switch longer than a frame of 60 Hz is one a person sees late.
+    state.counters["over_16ms_percent"] =
+        100.0 * double(std::count_if(switches.begin(), switches.end(), [](double ms) { return ms > 16.0; })) /
+        double(switches.size());
     state.counters["paints_per_switch"] = double(paints) / double(switches.size());
     state.counters["longest_stall_ms"] = stall;
     state.SetLabel(QGuiApplication::platformName().toStdString());

@@ -202,6 +202,10 @@ void CDial_vst_kelta_keltb::changeEvent(QEvent* event)
 
 void CDial_vst_kelta_keltb::showValue(const ValueUpdate& update)
 {
+    // The knob is drawn from its value in its range: the same of both draws the same knob.
+    const int shownValue = value();
+    const int shownMinimum = minimum();
+    const int shownMaximum = maximum();
     if (!update.echo) {
         const TMemSilentHelper silence(m_silent, kProcessModelChanged);
         setRange(m_binding.minimum(), m_binding.maximum());
@@ -212,7 +216,8 @@ void CDial_vst_kelta_keltb::showValue(const ValueUpdate& update)
     emit textualValueChange(text);
     if (m_tip != nullptr)
         m_tip->setTipText(text);
-    updateDial();
+    if (value() != shownValue || minimum() != shownMinimum || maximum() != shownMaximum)
+        updateDial();
 }
 
 void CDial_vst_kelta_keltb::valueChange(int val)

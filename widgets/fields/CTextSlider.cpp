@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 using namespace MemAPI_vst_kelta_keltb;
@@ -343,7 +344,11 @@ void CTextSlider_vst_kelta_keltb::updateValue()
     int shown = value();
     if (m_binding.write(value()))
         shown = m_binding.value();
-    d->displayText = stringForValue(shown);
+    QString text = stringForValue(shown);
+    // The field shows its text only: the same text is drawn already.
+    if (text == d->displayText)
+        return;
+    d->displayText = std::move(text);
     updateErasePixmap();
     update();
 }

@@ -184,6 +184,9 @@ bool EffectConnection::isType(std::initializer_list<int> types) const
 
 void EffectConnection::setType(Type type)
 {
+    // The diagram drawn for this type follows every change already: drawn again it would look the same.
+    if (type == m_type && !m_base.isNull() && m_base.size() == size())
+        return;
     m_type = type;
     if (static_cast<unsigned>(type) > FenlinkInput)
         return;

@@ -151,11 +151,6 @@ void EffectSuperClass::takeInsertionSelectors(InsertionBlocksForm& view)
     connect(view.insertionEffectBCategory, SIGNAL(clicked()), view.insertionEffectBType, SLOT(openConfirm()));
 }
 
-void EffectSuperClass::hideParameterStack()
-{
-    stackEffectParam->hide();
-}
-
 void EffectSuperClass::showParameterPanel(QWidget* panel)
 {
     stackEffectParam->setCurrentWidget(panel);
@@ -209,12 +204,6 @@ void EffectSuperClass::compareMode(bool on)
         return;
     for (COnOffButton_vst_kelta_keltb* selector : effectSelectors)
         mainWindow()->disableKeyEvent(selector, false, QRect());
-}
-
-void EffectSuperClass::restartUpdate()
-{
-    CPartEditor_vst_kelta_keltb::restartUpdate();
-    stackEffectParam->show();
 }
 
 } // namespace MainEditor_vst_kelta_keltb

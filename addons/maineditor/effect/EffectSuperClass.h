@@ -68,7 +68,6 @@ public slots:
     virtual void effectSelect(MainEditor_vst_kelta_keltb::EffectSelect select) = 0;
 
 protected slots:
-    void restartUpdate() override;
     void effectSelectA() { effectSelect(EffectSelectA); }
     void effectSelectB() { effectSelect(EffectSelectB); }
     void effectSelectChorus() { effectSelect(EffectSelectChorus); }
@@ -112,8 +111,6 @@ protected:
         if (select == currentSelect)
             return;
         currentSelect = select;
-        LateUpdater batch(this);
-        hideParameterStack();
         if (panel != nullptr) {
             prepare();
             lightSelector(lit);
@@ -127,7 +124,6 @@ protected:
     }
 
 private:
-    void hideParameterStack();
     void showParameterPanel(QWidget* panel);
     // The information of the page's dial whose parameter the diagram's knob
     // draws; nothing for a knob without one here.

@@ -145,7 +145,6 @@ void PartCommonEffect::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
 
 void PartCommonEffect::setPart(int part)
 {
-    LateUpdater batch(this);
     setPartWithoutAssign(part);
     if (m_memapi == nullptr)
         return;
@@ -232,7 +231,6 @@ bool PartCommonEffect::sendsAvailable() const
 
 void PartCommonEffect::widgetShowHide()
 {
-    LateUpdater batch(this);
     EffectSuperClass::widgetShowHide();
     const bool insertionOn = valueOr(insertionSwitchNotifier, 1) != 0;
     const bool vocoderTyped = valueOr(vocoderTypeNotifier, 0) != 0;
@@ -270,7 +268,6 @@ void PartCommonEffect::updateMode()
 
 void PartCommonEffect::updateVoiceType()
 {
-    LateUpdater batch(this);
     EffectSuperClass::updateVoiceType();
     connection->setType(drumVoice() ? EffectConnection::PartDrum : EffectConnection::PartNormal);
     stackElementOut->setCurrentIndex(drumVoice() ? 1 : 0);
@@ -282,8 +279,6 @@ void PartCommonEffect::setEffectConnection(int connectType)
 {
     if (connectType == m_connectType)
         return;
-    insertionView->repaint();
-    LateUpdater batch(this);
     if (connectType == VocoderConnectType) {
         insertionEffectSwCurrent->setCombinedImage(pagePicture(":/img/common/srdn_nsw_1_l_vco.png"));
         insertionView->stackInsertionVocoder->setCurrentIndex(1);

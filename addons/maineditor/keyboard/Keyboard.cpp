@@ -128,8 +128,8 @@ void Keyboard::initialize(J7RIMemAPI_vst_kelta_keltb* memapi)
     updateAudio();
     m_voiceChange = notifier(QStringLiteral("FEkEditorState/kVoiceChange"), m_part);
     m_voiceChange->setAlwaysUpdate(true);
-    connect(m_voiceChange, &CSimpleNotifier::valueChanged, this, [this] { updateVoiceChange(false); });
-    updateVoiceChange(false);
+    connect(m_voiceChange, &CSimpleNotifier::valueChanged, this, [this] { updateVoiceChange(); });
+    updateVoiceChange();
 
     m_memapi->MAPI_assignServer(keyboardInstrument, -1, -1, -1);
     m_memapi->MAPI_assignServer(midiMonitorSw, -1, -1, -1);
@@ -157,14 +157,13 @@ void Keyboard::setPart(int part)
     m_part = part;
     m_boundPart = part;
     m_partChanging = true;
-    setUpdatesEnabled(false);
     // The walk reaches every widget and notifier of the panel: they are its Qt children.
     m_memapi->MAPI_assignServerPart(this, part);
     keyboardInstrument->setPart(part);
     labelPart->setText(QString::number(part + 1));
     m_partChanging = false;
     updateAudio();
-    updateVoiceChange(true);
+    updateVoiceChange();
     widgetShowHide();
 }
 
@@ -175,7 +174,7 @@ void Keyboard::voiceMode(bool on)
     widgetShowHide();
 }
 
-void Keyboard::updateVoiceChange(bool force)
+void Keyboard::updateVoiceChange()
 {
     if (m_voiceChange == nullptr || m_partChanging)
         return;
@@ -185,9 +184,12 @@ void Keyboard::updateVoiceChange(bool force)
         return;
     }
     const bool drum = value(Addresses::VoiceType.element, Addresses::VoiceType.param, short(m_part)) != 0;
-    if (m_memapi == nullptr || (!force && drum == m_drumVoice)) {
-        setUpdatesEnabled(true);
-        update();
+    if (m_memapi == nullptr || drum == m_drumVoice) {
+        // Frozen by a voice change, the panel shows it whole once it ended.
+        if (!updatesEnabled()) {
+            setUpdatesEnabled(true);
+            update();
+        }
         return;
     }
     m_drumVoice = drum;

@@ -106,7 +106,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private slots:
-    void updateVoiceChange(bool force = false);
+    void updateVoiceChange();
     void updateAudioConnectionMode();
     void updateAudio();
     void updateTempo();

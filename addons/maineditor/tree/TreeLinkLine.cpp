@@ -33,7 +33,6 @@ void drawLinkLine(CExpress& layer, QSize treeSize, QPoint from, QPoint to)
         }
     }
     layer.setBackgroundPixmap(line);
-    layer.repaint();
 }
 
 } // namespace MainEditor_vst_kelta_keltb

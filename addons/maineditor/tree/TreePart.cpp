@@ -268,7 +268,6 @@ void TreePart::setEditorPartElement()
 {
     if (m_currentEditor == nullptr)
         return;
-    CEditor::LateUpdater held(m_currentEditor);
     assignEditor(m_currentEditor, false);
 }
 
@@ -306,6 +305,8 @@ void TreePart::suspendForChange()
 
 void TreePart::resumeAfterChange()
 {
+    if (updatesEnabled() && m_suspendedEditor == nullptr)
+        return;
     setUpdatesEnabled(true);
     update();
     if (m_suspendedEditor != nullptr) {
@@ -320,7 +321,6 @@ void TreePart::setPart(int part)
     if (m_memapi == nullptr)
         return;
     m_isSettingPart = true;
-    suspendForChange();
     m_memapi->MAPI_assignServerPart(elementSwitchNormal, part);
     m_memapi->MAPI_assignServerPartElement(
         elementSwitchDrum, part,
@@ -344,11 +344,14 @@ void TreePart::updateVoiceChange(bool force)
         const bool drum = m_memapi->MAPI_getIndParam(VoiceTypeElement, VoiceTypeParameter, short(m_part),
                                                      false, nullptr) != 0;
         if (force || drum != m_isDrumVoice) {
-            suspendForChange();
-            const bool changed = drum != m_isDrumVoice;
+            // The same voice type keeps the tree as it is laid out: only the selection is shown again.
+            const bool changed = drum != m_isDrumVoice || !m_laidOut;
+            if (changed)
+                suspendForChange();
             m_group = GroupNone;
             m_isDrumVoice = drum;
-            layoutForVoiceType();
+            if (changed)
+                layoutForVoiceType();
             if (m_isSelected) {
                 m_window->setKeepLibraryOpen(true);
                 selected(true);
@@ -364,6 +367,7 @@ void TreePart::updateVoiceChange(bool force)
 
 void TreePart::layoutForVoiceType()
 {
+    m_laidOut = true;
     const bool drum = m_isDrumVoice;
     setBackgroundAtPaint([path = drum ? ":/img/center/srdn_bak_inf_drum_voice.png"
                                       : ":/img/center/srdn_bak_inf_par_com.png"] { return TreeForm::picture(path); });
@@ -390,7 +394,11 @@ void TreePart::refresh()
 
 void TreePart::link(QWidget* from, QWidget* to)
 {
-    std::tie(m_linkFrom, m_linkTo) = linkEnds(this, from, to);
+    const auto ends = linkEnds(this, from, to);
+    if (m_linkDrawn && ends == std::pair(m_linkFrom, m_linkTo))
+        return;
+    std::tie(m_linkFrom, m_linkTo) = ends;
+    m_linkDrawn = true;
     if (m_linkLayer != nullptr)
         drawLinkLine(*m_linkLayer, size(), m_linkFrom, m_linkTo);
 }

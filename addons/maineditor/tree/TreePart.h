@@ -219,6 +219,10 @@ private:
     bool m_isCompareMode = false;
     bool m_isDrumVoice = false;
     bool m_isSettingPart = false;
+    // Whether layoutForVoiceType() has laid the tree out for m_isDrumVoice.
+    bool m_laidOut = false;
+    // Whether the link layer shows the line from m_linkFrom to m_linkTo.
+    bool m_linkDrawn = false;
     QPointer<CEditor> m_currentEditor;
     QPointer<CEditor> m_suspendedEditor;
     CRadioButton_vst_kelta_keltb* m_currentElementButton = nullptr;

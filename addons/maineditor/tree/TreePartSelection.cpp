@@ -94,26 +94,23 @@ void TreePart::selected(bool checked)
 
 void TreePart::partCommonSelected(bool on)
 {
-    {
-        TreeSupport::HeldUpdates held(this);
-        if (on) {
-            partElementSelected(false);
-            selectNormalPartCommon->setChecked(true);
-            selectDrumPartCommon->setChecked(true);
-            if (m_isDrumVoice && selectPartCommonLFO->isChecked()) {
-                selectPartCommonGeneral->setChecked(true);
-                selectPartCommonLFO->setChecked(false);
-            }
-            rememberEffectTab();
-            claimCopyArea();
+    if (on) {
+        partElementSelected(false);
+        selectNormalPartCommon->setChecked(true);
+        selectDrumPartCommon->setChecked(true);
+        if (m_isDrumVoice && selectPartCommonLFO->isChecked()) {
+            selectPartCommonGeneral->setChecked(true);
+            selectPartCommonLFO->setChecked(false);
         }
-        buttonStateChange(selectPartCommonGeneral, on, true);
-        buttonStateChange(selectPartCommonArpeggiator, on, true);
-        labelStateChange(labelPartCommonRcvControlSet, on, selectPartCommonControlSet->isChecked());
-        labelStateChange(labelPartCommonControlSet, on, selectPartCommonControlSet->isChecked());
-        buttonStateChange(selectPartCommonLFO, on, true);
-        buttonStateChange(selectPartCommonEffect, on, true);
+        rememberEffectTab();
+        claimCopyArea();
     }
+    buttonStateChange(selectPartCommonGeneral, on, true);
+    buttonStateChange(selectPartCommonArpeggiator, on, true);
+    labelStateChange(labelPartCommonRcvControlSet, on, selectPartCommonControlSet->isChecked());
+    labelStateChange(labelPartCommonControlSet, on, selectPartCommonControlSet->isChecked());
+    buttonStateChange(selectPartCommonLFO, on, true);
+    buttonStateChange(selectPartCommonEffect, on, true);
     if (!on)
         return;
     const int editor =
@@ -125,39 +122,36 @@ void TreePart::partCommonSelected(bool on)
 
 void TreePart::partElementSelected(bool on)
 {
-    {
-        TreeSupport::HeldUpdates held(this);
-        if (on) {
-            partCommonSelected(false);
-            selectNormalElement->setChecked(true);
-            selectDrumKey->setChecked(true);
-            if (m_isDrumVoice) {
-                selectElement1->setChecked(true);
-                if (selectElementFilter->isChecked() && selectElementFilterScale->isChecked())
-                    selectElementFilterTypeFEG->setChecked(true);
-                if (selectElementAmplitude->isChecked() && selectElementAmplitudeScale->isChecked())
-                    selectElementAmplitudeLevelPanAEG->setChecked(true);
-            }
-            rememberEffectTab();
-            claimCopyArea();
+    if (on) {
+        partCommonSelected(false);
+        selectNormalElement->setChecked(true);
+        selectDrumKey->setChecked(true);
+        if (m_isDrumVoice) {
+            selectElement1->setChecked(true);
+            if (selectElementFilter->isChecked() && selectElementFilterScale->isChecked())
+                selectElementFilterTypeFEG->setChecked(true);
+            if (selectElementAmplitude->isChecked() && selectElementAmplitudeScale->isChecked())
+                selectElementAmplitudeLevelPanAEG->setChecked(true);
         }
-        for (CRadioButton_vst_kelta_keltb* tab :
-             {selectElement1, selectElement2, selectElement3, selectElement4, selectElement5, selectElement6,
-              selectElement7, selectElement8})
-            buttonStateChange(tab, on, true);
-        const bool filter = selectElementFilter->isChecked();
-        const bool amplitude = selectElementAmplitude->isChecked();
-        buttonStateChange(selectElementOscillatorPitch, on, true);
-        buttonStateChange(selectElementFilter, on, true);
-        buttonStateChange(selectElementFilterTypeFEG, on, filter);
-        buttonStateChange(selectElementFilterScale, on, filter);
-        buttonStateChange(selectElementAmplitude, on, true);
-        buttonStateChange(selectElementAmplitudeLevelPanAEG, on, amplitude);
-        buttonStateChange(selectElementAmplitudeScale, on, amplitude);
-        buttonStateChange(selectElementLFOEQ, on, true);
-        frameStateChange(treeDrumKeyFilterSelect, on, filter);
-        frameStateChange(treeDrumKeyAmplitudeSelect, on, amplitude);
+        rememberEffectTab();
+        claimCopyArea();
     }
+    for (CRadioButton_vst_kelta_keltb* tab :
+         {selectElement1, selectElement2, selectElement3, selectElement4, selectElement5, selectElement6,
+          selectElement7, selectElement8})
+        buttonStateChange(tab, on, true);
+    const bool filter = selectElementFilter->isChecked();
+    const bool amplitude = selectElementAmplitude->isChecked();
+    buttonStateChange(selectElementOscillatorPitch, on, true);
+    buttonStateChange(selectElementFilter, on, true);
+    buttonStateChange(selectElementFilterTypeFEG, on, filter);
+    buttonStateChange(selectElementFilterScale, on, filter);
+    buttonStateChange(selectElementAmplitude, on, true);
+    buttonStateChange(selectElementAmplitudeLevelPanAEG, on, amplitude);
+    buttonStateChange(selectElementAmplitudeScale, on, amplitude);
+    buttonStateChange(selectElementLFOEQ, on, true);
+    frameStateChange(treeDrumKeyFilterSelect, on, filter);
+    frameStateChange(treeDrumKeyAmplitudeSelect, on, amplitude);
     if (!on)
         return;
     if (selectElementOscillatorPitch->isChecked()) {
@@ -179,15 +173,12 @@ void TreePart::partElementSelected(bool on)
 
 void TreePart::partElementAllSelected(bool on)
 {
-    {
-        TreeSupport::HeldUpdates held(this);
-        if (on) {
-            partCommonSelected(false);
-            partElementSelected(false);
-            selectNormalElementAll->setChecked(true);
-            rememberEffectTab();
-            claimCopyArea();
-        }
+    if (on) {
+        partCommonSelected(false);
+        partElementSelected(false);
+        selectNormalElementAll->setChecked(true);
+        rememberEffectTab();
+        claimCopyArea();
     }
     if (on)
         editorSelected(GroupElementAll);

@@ -67,7 +67,6 @@ bool ElementAll::panControlsShown(bool voiceMode, int voicePan)
 
 void ElementAll::widgetShowHide()
 {
-    LateUpdater late(this);
     CEditor::widgetShowHide();
     const bool panShown =
         panControlsShown(m_voiceMode, m_voicePan != nullptr ? m_voicePan->getValue() : CSimpleNotifier::NoValue);

@@ -23,6 +23,9 @@
 #include "widgets/buttons/CRadioButton.h"
 
 #include <QAbstractSlider>
+#include <QHash>
+#include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -170,6 +173,98 @@ TEST_F(TreePagesInWindow, APartSwitchPaintsNothingWhileItRunsAndThenThePagesOfTh
         QCoreApplication::processEvents();
         EXPECT_GT(counter.paints, 0) << "the switch was never drawn";
         EXPECT_EQ(dynamic_cast<CPartEditor_vst_kelta_keltb&>(*window->currentEditPage()).part(), part);
+    }
+}
+
+// Counts the paints of each widget of the application.
+class PaintsPerWidget : public QObject {
+public:
+    PaintsPerWidget() { qApp->installEventFilter(this); }
+    ~PaintsPerWidget() override { qApp->removeEventFilter(this); }
+    QHash<const QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[object];
+        return false;
+    }
+};
+
+// What the window shows of a widget: its pixels in the window's backing store.
+QImage shownPixels(const QWidget& widget)
+{
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// A part switch draws again what shows another value on the new part: a
+// control whose value differs is painted with its new value, one whose
+// value both parts share is left as it is drawn, and the page on the
+// screen is the page drawn afresh, nothing of the old part left on it.
+TEST_F(TreePagesInWindow, APartSwitchRepaintsTheControlsWhoseValueDiffersAndOnlyThose)
+{
+    struct Row {
+        const char* reason;
+        QWidget* (*page)(TreeAndInfo&);
+        const char* control;
+        int index; // among the page's shown controls of that name: the element row
+        const char* address; // with "PP" for the part
+        int fromValue;
+        int toValue;
+    };
+    const auto effect = [](TreeAndInfo& p) -> QWidget* { return p.treePart()->selectPartCommonEffect; };
+    const auto all = [](TreeAndInfo& p) -> QWidget* { return p.treePart()->selectNormalElementAll; };
+    const Row rows[] = {
+        {"the part's chorus send differs: its dial turns", effect, "dialChorusSend", 0,
+         "PPkMultiPartParam8/kChorusSend", 20, 110},
+        {"the chorus send's number follows its dial", effect, "textChorusSend", 0, "PPkMultiPartParam8/kChorusSend",
+         20, 110},
+        {"element 1's level differs", all, "dialLevel", 0, "PP00kVoiceElementParam8/kElementLevel", 30, 100},
+        {"element 2's level is the same on both parts", all, "dialLevel", 1, "PP01kVoiceElementParam8/kElementLevel",
+         77, 77},
+        {"element 2's level number is the same too", all, "textLevel", 1, "PP01kVoiceElementParam8/kElementLevel", 77,
+         77},
+    };
+    constexpr int From = 2;
+    constexpr int To = 3;
+    const auto partAddress = [](const char* address, int part) {
+        return QString::fromLatin1(address)
+            .replace(QLatin1String("PP"), QStringLiteral("%1").arg(part, 2, 16, QLatin1Char('0')).toUpper())
+            .toLatin1();
+    };
+    for (const Row& row : rows) {
+        MixerTest::setNamed(stack, partAddress(row.address, From).constData(), row.fromValue);
+        MixerTest::setNamed(stack, partAddress(row.address, To).constData(), row.toValue);
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reason);
+        window->selectMultiPart(From);
+        QWidget* button = row.page(panel());
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        QCoreApplication::processEvents();
+        CEditor* page = window->currentEditPage();
+        ASSERT_NE(page, nullptr);
+        QList<QWidget*> shown;
+        for (QWidget* widget : page->findChildren<QWidget*>(QLatin1String(row.control)))
+            if (widget->isVisible())
+                shown.append(widget);
+        ASSERT_GT(shown.size(), row.index);
+        QWidget* control = shown[row.index];
+        const QImage before = shownPixels(*control);
+
+        PaintsPerWidget counter;
+        window->selectMultiPart(To);
+        QCoreApplication::processEvents();
+        const bool differs = row.fromValue != row.toValue;
+        EXPECT_EQ(counter.paints.value(control) > 0, differs);
+        EXPECT_EQ(shownPixels(*control) != before, differs);
+        EXPECT_EQ(shownPixels(*page), page->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "the page on the screen is not the page drawn afresh";
     }
 }
 
