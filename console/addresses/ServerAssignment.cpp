@@ -6,7 +6,6 @@
 #include "framework/modelservice/ModelServiceIMemAPI.h"
 
 #include <QObject>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -98,11 +97,11 @@ ServerAssignment::ServerAssignment(ModelServiceIMemAPI& service) : m_service(ser
 int ServerAssignment::assignServer(QObject* object, int part, int elementOffset, int paramOffset) const
 {
     m_service.giveNumericAddressList(object);
-    if (m_service.MAPI_closingDown(false) == MemAPI_Success)
+    if (object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
         return MemAPI_Success;
     MemAPILockGuard const lock(m_service);
-    Walk walk;
-    collect(object, walk);
+    std::shared_ptr<const Walk> const kept = walkOf(*object);
+    const Walk& walk = *kept;
     QObject* qtObject = m_service.MAPI_qself();
     if (qtObject != nullptr)
         qtObject->blockSignals(true);
@@ -127,20 +126,17 @@ void ServerAssignment::assignServerAddress(QObject* object, int elementOffset, i
     if (object == nullptr || m_service.MAPI_closingDown(false) == MemAPI_Success)
         return;
     MemAPILockGuard const lock(m_service);
-    Walk walk;
-    collect(object, walk);
-    bind(walk, elementOffset, paramOffset, part);
+    bind(*walkOf(*object), elementOffset, paramOffset, part);
 }
 
-void ServerAssignment::collect(QObject* object, Walk& walk)
+std::shared_ptr<const ServerAssignment::Walk> ServerAssignment::walkOf(QObject& object) const
 {
-    if (object == nullptr)
-        return;
-    std::size_t const firstBelow = walk.size();
-    for (QObject* child : object->children())
-        collect(child, walk);
-    if (auto* proxy = dynamic_cast<TMemProxy*>(object))
-        walk.push_back({object, proxy, firstBelow});
+    auto found = m_walks.find(&object);
+    if (found == m_walks.end() || found->second->root() != &object) {
+        std::erase_if(m_walks, [](const auto& entry) { return entry.second->root() == nullptr; });
+        found = m_walks.insert_or_assign(&object, std::make_unique<KeptWalk>(object)).first;
+    }
+    return found->second->walk();
 }
 
 std::vector<bool> ServerAssignment::bind(const Walk& walk, int elementOffset, int paramOffset, int part) const
@@ -162,10 +158,9 @@ std::vector<bool> ServerAssignment::bind(const Walk& walk, int elementOffset, in
         // A proxy whose observers may hang on the proxies below it binds
         // anew whenever one of them did.
         bool const below = reboundEnd > visited.firstBelow;
-        if (!below && boundAlready(proxy, e, p, s)) {
-            keepShown(proxy);
-        } else {
-            assignServerAddress(&proxy, e, p, s);
+        if (below || !boundAlready(proxy, e, p, s)) {
+            if (!repoint(proxy, e, p, s))
+                assignServerAddress(&proxy, e, p, s);
             rebound[i] = true;
             reboundEnd = i + 1;
         }
@@ -181,20 +176,33 @@ void ServerAssignment::blockSignals(const Walk& walk, bool block)
             visited.object->blockSignals(block);
 }
 
+bool ServerAssignment::boundHere(const TMemProxy& proxy) const
+{
+    return proxy.m_bound && proxy.m_memapi == &m_service && proxy.m_filterInstalled &&
+           proxy.m_completeAddress.count > 0;
+}
+
 bool ServerAssignment::boundAlready(const TMemProxy& proxy, short elementOffset, short paramOffset, short part) const
 {
-    if (part < kUnset || !proxy.m_bound || proxy.m_memapi != &m_service || !proxy.m_filterInstalled)
+    if (part < kUnset || !boundHere(proxy))
         return false;
     IMemAPI::TSingleAddress resolved;
     return resolve(proxy, elementOffset, paramOffset, partFor(proxy, part), resolved) && sameAddress(resolved, proxy);
 }
 
-void ServerAssignment::keepShown(TMemProxy& proxy)
+bool ServerAssignment::repoint(TMemProxy& proxy, short elementOffset, short paramOffset, short part) const
 {
-    if (proxy.disableAutoHide())
-        return;
-    if (auto* widget = dynamic_cast<QWidget*>(&proxy))
-        widget->setVisible(true);
+    if (part < kUnset || !boundHere(proxy))
+        return false;
+    part = partFor(proxy, part);
+    IMemAPI::TSingleAddress resolved;
+    if (!resolve(proxy, elementOffset, paramOffset, part, resolved))
+        return false;
+    proxy.disconnectMemAPI();
+    static_cast<IMemAPI::TSingleAddress&>(proxy) = resolved;
+    proxy.m_bound = true;
+    proxy.applyRepoint(part);
+    return true;
 }
 
 int ServerAssignment::assignServerAddress(TMemProxy* proxy, short elementOffset, short paramOffset, short part) const

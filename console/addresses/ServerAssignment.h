@@ -1,10 +1,10 @@
 #pragma once
 
+#include "console/addresses/KeptWalk.h"
 #include "console_export.h"
 
-#include <QPointer>
-
-#include <cstddef>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QObject;
@@ -27,10 +27,20 @@ namespace ConsoleAddresses_vst_kelta_keltb {
 // what the proxy was bound to before.
 //
 // A proxy of a walked tree already bound by this memory API to what the
-// walk gives it keeps its observers and parsed address (its widget is shown
-// as a new binding shows it), unless a proxy below it was bound anew. Only
-// the proxies bound anew are refreshed, once, at the end: one left bound
-// shows its address's value already, as its observers' events keep it so.
+// walk gives it keeps its observers and parsed address, unless a proxy
+// below it was bound anew. One bound by this memory API that the walk gives
+// another address it can bind (another part, another element) is
+// re-pointed: its observers move to the new address and its parsed address
+// stays. Either way its widget keeps the visibility its page gave it: the
+// walk shows the widget of a proxy it binds that was unbound, and hides
+// that of one it leaves unbound. Only the proxies bound anew or re-pointed
+// are refreshed, once, at the end (a new binding shows its value): one left
+// bound shows its address's value already, as its observers' events keep
+// it so.
+//
+// The walk of a tree is kept between assignments (KeptWalk.h): a page bound
+// to another part walks its widgets again only after an object was added to
+// or removed from the tree.
 //
 // Runs on the GUI thread under the memory API's lock; the memory API's Qt
 // object sends no signals while the proxies are rebound.
@@ -58,28 +68,28 @@ public:
     void assignServerAddress(QObject* object, int elementOffset, int paramOffset, int part) const;
 
 private:
-    // A proxy of a walked tree, in the walk's order, with the position in
-    // the walk where the proxies below it begin; its object is null once
-    // deleted (a refresh may delete another proxy).
-    struct Visited {
-        QPointer<QObject> object;
-        MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb* proxy;
-        std::size_t firstBelow;
-    };
-    using Walk = std::vector<Visited>;
+    using Visited = KeptWalk::Visited;
+    using Walk = KeptWalk::Walk;
 
-    // The proxies at and below object: children first, in their order, then
-    // the object itself.
-    static void collect(QObject* object, Walk& walk);
+    // The kept walk of the tree at object.
+    std::shared_ptr<const Walk> walkOf(QObject& object) const;
     // Binds the proxies of a walk in its order; for each, whether it was
-    // bound anew.
+    // bound anew or re-pointed.
     std::vector<bool> bind(const Walk& walk, int elementOffset, int paramOffset, int part) const;
+    // Whether the proxy is bound by this memory API from an address it parsed.
+    bool boundHere(const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy) const;
+    // Moves a proxy bound here to the resolved address; false (nothing
+    // done) when no entry serves the part.
+    bool repoint(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy, short elementOffset,
+                 short paramOffset, short part) const;
     bool boundAlready(const MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy, short elementOffset,
                       short paramOffset, short part) const;
-    static void keepShown(MemAPI_vst_kelta_keltb::TMemProxy_vst_kelta_keltb& proxy);
     static void blockSignals(const Walk& walk, bool block);
 
     ModelService_vst_kelta_keltb::ModelServiceIMemAPI_vst_kelta_keltb& m_service;
+    // The kept walks by their root; one whose root was deleted is dropped
+    // when another is added.
+    mutable std::unordered_map<const QObject*, std::unique_ptr<KeptWalk>> m_walks;
 };
 
 } // namespace ConsoleAddresses_vst_kelta_keltb

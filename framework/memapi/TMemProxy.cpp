@@ -67,6 +67,12 @@ void TMemProxy_vst_kelta_keltb::applyConnection(int)
     }
 }
 
+void TMemProxy_vst_kelta_keltb::applyRepoint(int)
+{
+    if (m_bound)
+        connectMemAPI();
+}
+
 void TMemProxy_vst_kelta_keltb::setWidgetShowState(QWidget* widget)
 {
     if (widget == nullptr || m_memapi == nullptr)

@@ -49,6 +49,10 @@ public:
     // The last step of a server assignment: a bound proxy shows its widget
     // and registers; an unbound one with a named address hides its widget.
     virtual void applyConnection(int serverIndex);
+    // The last step of moving a bound proxy to another address it is bound
+    // to (another part): it registers at the new address; its widget keeps
+    // the visibility its page gave it.
+    virtual void applyRepoint(int serverIndex);
     virtual bool disableAutoHide() const { return false; }
     virtual QString namedAddress() const { return m_namedAddress; }
     // Stores the text, disconnects and, with a memory API, parses it; the

@@ -299,6 +299,7 @@ public slots:
     }
     // A new channel re-reads the points; the editor is never shown or hidden here.
     void applyConnection(int channel) override;
+    void applyRepoint(int channel) override { applyConnection(channel); }
     void reloadMemoryAPIValues() {}
     // A notifier's value changed: the points are read again unless the
     // editor is writing them itself.

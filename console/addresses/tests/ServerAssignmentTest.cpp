@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QWidget>
 
+#include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 using namespace AddressTableTest;
 using MemAPI_vst_kelta_keltb::MemAPI_Failure;
@@ -223,6 +227,129 @@ TEST_F(ServerAssignmentTest, AnAddressParsedOnceResolvesLikeAFreshOneForEachPlac
             assignment.assignServer(&fresh, part, offset, -1);
             EXPECT_EQ(boundTo(*kept), boundTo(*once)) << c.why << ", part " << part << ", offset " << offset;
         }
+    }
+}
+
+// The walk of a tree is kept between assignments; what was added to,
+// moved into, deleted from or renamed in the tree since is bound as a first
+// walk binds it. After each step every live proxy is bound at the new part,
+// refreshed once and notified of changes there, and of none at the part
+// before.
+TEST_F(ServerAssignmentTest, AKeptWalkBindsWhatTheTreeHoldsNowAtEachPart)
+{
+    auto* holder = new QObject(&page);
+    std::vector<QPointer<PageProxy>> proxies{new PageProxy(&page, "FEkMultiPartParam8/kVolume"),
+                                             new PageProxy(holder, "FEkMultiPartParam8/kPan")};
+    QObject outside;
+    struct Step {
+        const char* why;
+        std::function<void()> change;
+        int part;
+    };
+    const Step steps[] = {
+        {"the first walk binds the tree", [] {}, 3},
+        {"a switch moves every proxy to the new part", [] {}, 5},
+        {"a proxy added below a walked object", [&] { proxies.push_back(new PageProxy(holder, "FEkMultiPartParam8/kVolume")); }, 7},
+        {"a proxy moved into the tree", [&] {
+             auto* moved = new PageProxy(&outside, "FEkMultiPartParam8/kPan");
+             moved->setParent(holder);
+             proxies.push_back(moved);
+         }, 9},
+        {"a proxy deleted from the tree", [&] { delete proxies[0].data(); }, 11},
+        {"a proxy given another named address", [&] { proxies[1]->setNamedAddress(QStringLiteral("FEkMultiPartParam8/kVolume")); }, 12},
+        {"a subtree walked on its own in between", [&] { assignment.assignServerPart(holder, 2); }, 15},
+        {"back to the first part", [] {}, 3},
+    };
+    int value = 10;
+    int previous = -1;
+    for (const Step& step : steps) {
+        step.change();
+        std::vector<int> notifiedBefore;
+        for (const auto& proxy : proxies)
+            notifiedBefore.push_back(proxy ? proxy->notified : 0);
+        assignment.assignServerPart(&page, step.part);
+        for (std::size_t i = 0; i < proxies.size(); ++i) {
+            if (proxies[i] != nullptr)
+                EXPECT_EQ(proxies[i]->notified - notifiedBefore[i], 1) << step.why << ", proxy " << i << ": one refresh";
+        }
+        for (std::size_t i = 0; i < proxies.size(); ++i) {
+            PageProxy* proxy = proxies[i];
+            if (proxy == nullptr)
+                continue;
+            SCOPED_TRACE(testing::Message() << step.why << ", proxy " << i);
+            EXPECT_TRUE(proxy->m_bound);
+            EXPECT_EQ(proxy->channel, step.part);
+            int const refreshed = proxy->notified;
+            tables.api.MAPI_setIndParam(proxy->element, proxy->param, short(step.part), ++value, 0, IMemAPI::kPostDefault);
+            QCoreApplication::processEvents();
+            EXPECT_GT(proxy->notified, refreshed) << "a change at the new part";
+            if (previous >= 0) {
+                int const notified = proxy->notified;
+                tables.api.MAPI_setIndParam(proxy->element, proxy->param, short(previous), ++value, 0, IMemAPI::kPostDefault);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(proxy->notified, notified) << "no change at the part before";
+            }
+        }
+        previous = step.part;
+    }
+    EXPECT_EQ(boundTo(*proxies[1]), Bound(37, 12, 3)) << "the new named address";
+}
+
+// A bound widget of a page.
+class PageWidget : public QWidget, public MemAPI_vst_kelta_keltb::TMemProxy {
+public:
+    PageWidget(QWidget* parent, const char* namedAddress) : QWidget(parent)
+    {
+        m_namedAddress = QString::fromLatin1(namedAddress);
+    }
+    void connectMemAPI() override {}
+    void process(const quint8*, int, quint32) override {}
+};
+
+class ServerAssignmentWidgetTest : public ServerAssignmentTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (QApplication::instance() == nullptr) {
+            static int argc = 1;
+            static char name[] = "server_assignment_tests";
+            static char* argv[] = {name, nullptr};
+            static QApplication application(argc, argv);
+        }
+    }
+};
+
+// The walk shows the widget of a proxy it binds from unbound; one that stays
+// bound, moved to another part or left where it was, keeps what its page
+// made of it (a page hides a send its part has no use for, and a switch
+// must not show it only for the page to hide it again).
+TEST_F(ServerAssignmentWidgetTest, AWidgetKeepsTheVisibilityItsPageGaveItWhileItStaysBound)
+{
+    struct Case {
+        const char* why;
+        const char* named;
+        bool hiddenByPage;
+        bool renamed; // given another named address before the switch
+        bool hiddenAfter;
+    };
+    const Case cases[] = {
+        {"a part's control hidden by its page stays hidden across a switch", "FEkMultiPartParam8/kVolume", true, false, true},
+        {"a fixed control hidden by its page stays hidden", "03kMultiPartParam8/kVolume", true, false, true},
+        {"a shown control stays shown", "FEkMultiPartParam8/kVolume", false, false, false},
+        {"a control given another address is bound anew and shown", "FEkMultiPartParam8/kVolume", true, true, false},
+    };
+    for (const Case& c : cases) {
+        QWidget form;
+        auto* control = new PageWidget(&form, c.named);
+        assignment.assignServerPart(&form, 4);
+        EXPECT_FALSE(control->isHidden()) << c.why << ": a first binding shows it";
+        if (c.hiddenByPage)
+            control->hide();
+        if (c.renamed)
+            control->setNamedAddress(QStringLiteral("FEkMultiPartParam8/kPan"));
+        assignment.assignServerPart(&form, 9);
+        EXPECT_TRUE(control->m_bound) << c.why;
+        EXPECT_EQ(control->isHidden(), c.hiddenAfter) << c.why;
     }
 }
 
