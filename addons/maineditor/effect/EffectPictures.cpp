@@ -65,6 +65,8 @@ constexpr PictureLabel DrumPanelInsertionLabels[] = {
     {LabelStyle::Caption, {3, 87, 46, 10}, "Ins Cho Send"},
     {LabelStyle::Caption, {3, 160, 46, 10}, "Ins Rev Send"},
 };
+// The multi panel while the audio routing hides the part's sends.
+constexpr auto DrumPanelNoSendLabels = withoutLabels(DrumPanelLabels, {"Chorus Send", "Reverb Send"});
 constexpr auto DrumPanelWithInsertionLabels =
     joined(std::to_array(DrumPanelLabels), std::to_array(DrumPanelInsertionLabels));
 
@@ -191,6 +193,8 @@ constexpr std::array rows{
     PictureRow{":/img/editor/srdn_bak_sys_efct_voi.png", {285, 195}, 1, 1, K::Background, VoiceBackground, "",
                DrumPanelLabels},
     PictureRow{":/img/editor/srdn_bak_sys_efct_mul.png", {285, 195}, 1, 1, K::Background, Panel, "", DrumPanelLabels},
+    PictureRow{":/img/editor/srdn_bak_sys_efct_mul_nosend.png", {285, 195}, 1, 1, K::Background, Panel, "",
+               DrumPanelNoSendLabels},
     PictureRow{":/img/editor/srdn_bak_sys_efct_voi_ins.png", {285, 195}, 1, 1, K::Background, VoiceBackground, "",
                DrumPanelWithInsertionLabels},
     PictureRow{":/img/editor/srdn_bak_sys_efct_mul_ins.png", {285, 195}, 1, 1, K::Background, Panel, "",

@@ -53,12 +53,24 @@ QPixmap pagePicture(const char* path)
 }
 
 // The drum voice's panel over the chorus and reverb blocks, with the
-// captions of the insertion effect's sends while it shows them.
-const char* drumPanelPicture(bool voiceMode, bool insertionSends)
+// captions of the insertion effect's sends while it shows them and without
+// the part's send captions while the audio routing hides those sends.
+const char* drumPanelPicture(bool voiceMode, bool insertionSends, bool sends)
 {
     if (voiceMode)
         return insertionSends ? ":/img/editor/srdn_bak_sys_efct_voi_ins.png" : ":/img/editor/srdn_bak_sys_efct_voi.png";
+    if (!sends)
+        return ":/img/editor/srdn_bak_sys_efct_mul_nosend.png";
     return insertionSends ? ":/img/editor/srdn_bak_sys_efct_mul_ins.png" : ":/img/editor/srdn_bak_sys_efct_mul.png";
+}
+
+// The page's own background, without the send captions while the audio
+// routing hides the sends.
+const char* pageBackgroundPicture(bool voiceMode, bool sends)
+{
+    if (voiceMode)
+        return ":/img/editor/srdn_bak_voi_efc.png";
+    return sends ? ":/img/editor/srdn_bak_par_com_efc.png" : ":/img/editor/srdn_bak_mul_com_efc.png";
 }
 
 } // namespace
@@ -243,7 +255,8 @@ void PartCommonEffect::widgetShowHide()
     for (QWidget* send : std::initializer_list<QWidget*>{dialInsChorusSend, textInsChorusSend, dialInsReverbSend,
                                                          textInsReverbSend})
         send->setVisible(insertionSends);
-    drumEffectBackground->setBackgroundPixmap(pagePicture(drumPanelPicture(voiceMode(), insertionSends)));
+    drumEffectBackground->setBackgroundPixmap(pagePicture(drumPanelPicture(voiceMode(), insertionSends, sends)));
+    setBackgroundPixmap(pagePicture(pageBackgroundPicture(voiceMode(), sends)));
     vocoderPanel->vocoderParam->setVisible(vocoderTyped);
     for (QWidget* send : std::initializer_list<QWidget*>{dialChorusSend, textChorusSend, dialReverbSend, textReverbSend})
         send->setVisible(sends);
@@ -258,8 +271,6 @@ void PartCommonEffect::widgetShowHide()
 void PartCommonEffect::updateMode()
 {
     EffectSuperClass::updateMode();
-    setBackgroundPixmap(pagePicture(voiceMode() ? ":/img/editor/srdn_bak_voi_efc.png"
-                                                : ":/img/editor/srdn_bak_par_com_efc.png"));
     insertionView->voiceMode(voiceMode());
     chorusPanel->voiceMode(voiceMode());
     reverbPanel->voiceMode(voiceMode());

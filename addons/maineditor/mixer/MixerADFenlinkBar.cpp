@@ -79,9 +79,11 @@ MixerADFenlinkSBar::MixerADFenlinkSBar(QWidget* parent, int x, int y)
 
 MixerADFenlinkLBar::MixerADFenlinkLBar(QWidget* parent, int x, int y)
     : MixerADFenlinkBar(parent, MixerForms::ADFenlinkLBar, "selectL", "selectM", true, x, y),
-      // Over the panel's "Cho" and "Rev" headings; the strip keeps its
-      // selection bar.
-      m_sendsNote(new PartCommon_vst_kelta_keltb::ModeNote(parent, QRect(x + 460, y - 16, 56, 14),
+      // Over the panel's "Cho" and "Rev" headings, as wide as the room
+      // between the "Insert" and "Pan" headings and as tall as the room
+      // above the strip, for two whole lines; the strip keeps its selection
+      // bar.
+      m_sendsNote(new PartCommon_vst_kelta_keltb::ModeNote(parent, QRect(x + 457, y - 25, 64, 24),
                                                            QColor::fromRgba(MixerPictures::AudioGround)))
 {
     m_sendsNote->setObjectName(QStringLiteral("sendsModeNote"));

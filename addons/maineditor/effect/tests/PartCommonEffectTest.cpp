@@ -131,6 +131,44 @@ TEST_F(PartCommonEffectFixture, TheAudioRoutingHidesThePartSendsUnlessTheOutputS
     setNamed("00kEditorState/kOnline", 0);
 }
 
+// A send the audio routing hides takes its caption with it, on the page and
+// on a drum voice's panel over it; offline both captions read again.
+TEST_F(PartCommonEffectFixture, TheSendsCaptionsShowExactlyWhileTheSendsDo)
+{
+    const struct {
+        const char* what;
+        bool drum;
+        const char* picture; // the one that names the sends where they show
+    } voices[] = {
+        {"a normal voice", false, ":/img/editor/srdn_bak_par_com_efc.png"},
+        {"a drum voice", true, ":/img/editor/srdn_bak_sys_efct_mul.png"},
+    };
+    setNamed("00kSystemParam8/kAudioConnectionMode", 1);
+    setNamed("00kMultiPartParam8/kOutputSelect", 0);
+    for (const auto& voice : voices) {
+        SCOPED_TRACE(voice.what);
+        page->setVoiceType(voice.drum);
+        const CExpress& panel = *page->drumEffectBackground;
+        const QPoint origin =
+            voice.drum ? page->upperRightBackground->mapTo(page, panel.geometry().topLeft()) : QPoint(0, 0);
+        const auto labels = CaptionPlacement::labelsOf(EffectPictures::pictureRows(), voice.picture);
+        for (int online : {2, 0}) {
+            setNamed("00kEditorState/kOnline", online);
+            const bool sends = online == 0;
+            ASSERT_EQ(sendsShown(), sends);
+            const QImage shown = page->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            for (const char* caption : {"Chorus Send", "Reverb Send"}) {
+                SCOPED_TRACE(caption);
+                const auto label = CaptionPlacement::labelOf(labels, caption);
+                ASSERT_TRUE(label.has_value());
+                EXPECT_EQ(CaptionPlacement::showsWords(shown, label->place.translated(origin)), sends)
+                    << (sends ? "the caption is missing" : "the caption names a hidden send");
+            }
+        }
+    }
+    page->setVoiceType(false);
+}
+
 TEST_F(PartCommonEffectFixture, ADrumVoiceShowsTheDrumKeyViewAndDiagram)
 {
     page->setVoiceType(true);

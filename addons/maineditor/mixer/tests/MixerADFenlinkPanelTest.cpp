@@ -119,6 +119,41 @@ TEST_F(MixerADFenlinkLFixture, HiddenSendsLeaveANoteOverTheirHeadings)
     setNamed(stack, "00kEditorState/kOnline", 0);
 }
 
+// The note reads whole on either ground and for either reason: its words lie
+// wholly inside it, none cut at its edges into half a line.
+TEST_F(MixerADFenlinkLFixture, TheSendsNoteShowsItsWordsWhole)
+{
+    const struct {
+        const char* what;
+        bool voiceMode;
+        AudioInputSends state;
+    } cases[] = {
+        {"multi mode, a connection without sends", false, {2, 0, 0, 0}},
+        {"multi mode, the vocoder takes the input", false, {2, 2, 3, 1}},
+        {"voice mode, a connection without sends", true, {2, 0, 0, 0}},
+        {"voice mode, the vocoder takes the input", true, {2, 2, 3, 1}},
+    };
+    auto* note = panel->findChild<PartCommon_vst_kelta_keltb::ModeNote*>(QStringLiteral("sendsModeNote"));
+    ASSERT_NE(note, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->voiceMode(c.voiceMode);
+        setSends(c.state);
+        QTest::qWait(0);
+        ASSERT_TRUE(note->isVisible());
+        const QImage shown = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect place = note->geometry();
+        const QRect words = CaptionPlacement::wordsBox(shown, place);
+        ASSERT_FALSE(words.isEmpty()) << "no words drawn";
+        EXPECT_TRUE(place.adjusted(1, 1, -1, -1).contains(words))
+            << "words cut at the note's edges: " << words.x() << "," << words.y() << " " << words.width() << "x"
+            << words.height() << " in " << place.x() << "," << place.y() << " " << place.width() << "x"
+            << place.height();
+    }
+    panel->voiceMode(false);
+    setNamed(stack, "00kEditorState/kOnline", 0);
+}
+
 TEST_F(MixerADFenlinkLFixture, NarrowLayoutHidesSendsPanAndLevelsButKeepsTheInsertion)
 {
     panel->setMultiCommon();
