@@ -260,6 +260,32 @@ TEST_F(LibraryPanels, EveryShownLineReadsLargeAndBrightOnTheGround)
     }
 }
 
+// Each library's title, between the close box and the view switch, reads
+// at a glance as the editor's other titles do: letters standing nine pixels
+// or more (capitals and the descenders of "Library") at more than 4.5:1 on
+// the panel.
+TEST_F(LibraryPanels, EachLibrarysTitleReadsAtAGlanceBesideTheCloseBox)
+{
+    const struct {
+        const char* library;
+        std::function<std::unique_ptr<LibrarySuperClass_vst_kelta_keltb>()> make;
+    } cases[] = {
+        {"voice", [this] { return bound<LibraryVoice_vst_kelta_keltb>(0, 0); }},
+        {"arpeggio", [this] { return bound<LibraryArpeggio>(0, 0); }},
+        {"wave", [this] { return bound<LibraryWave>(0, 0); }},
+    };
+    for (const auto& library : cases) {
+        SCOPED_TRACE(library.library);
+        const auto panel = library.make();
+        panel->show();
+        QTest::qWait(0);
+        const QImage shot = panel->grab().toImage();
+        const TextInk::Ink ink = TextInk::inkOf(shot, QRect(33, 2, 129, 28), shot.pixel(100, 3));
+        EXPECT_GE(ink.rows, 9);
+        EXPECT_GE(ink.contrast, 4.5);
+    }
+}
+
 // --- The voice library ---------------------------------------------------------------
 
 class VoiceLibraryPanel : public LibraryPanels {
