@@ -289,7 +289,7 @@ void CompIMPInitialise::createUIElements()
     QMutexLocker lock(&m_lock);
     initializeAddOnModules();
     buildAddOnMenus(*m_ui, addOns(), m_memapi, m_menuStyle.get());
-    m_ui->UI_setupDefaultMenus();
+    m_ui->UI_setupDefaultMenus(m_menuStyle.get());
     doNotifyAboutUIEvent(0);
 }
 

@@ -163,7 +163,7 @@ TEST_F(WindowManager, TheWindowsMenuReadsCloseAndCloseAllAboveASeparatorAndTheAd
 {
     host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&Windows[/]Mixer"}});
     buildAddOnMenus(ui, host.addOns(), memapi.get(), nullptr);
-    ui.UI_setupDefaultMenus();
+    ui.UI_setupDefaultMenus(nullptr);
 
     QMenu* windows = nullptr;
     ASSERT_EQ(ui.CS_menuObjectFromID(CUserInterfaceServer::WindowsMenuId, &windows), MemAPI_Success);
@@ -183,7 +183,7 @@ TEST_F(WindowManager, CloseClosesTheEditorWindowShownLast)
     QWidget* two = nullptr;
     ui.CS_openEditor(mainAddOn, 1, &one, nullptr, true);
     ui.CS_openEditor(mainAddOn, 2, &two, nullptr, true);
-    ui.UI_setupDefaultMenus();
+    ui.UI_setupDefaultMenus(nullptr);
     QMenu* windows = ui.UI_menuObject(QStringLiteral("&Windows"));
     QPointer<QWidget> first(one), second(two);
     windows->actions()[0]->trigger();
@@ -223,7 +223,7 @@ TEST_F(WindowManager, AMenuCloseThatWouldLeaveNoEditorClosesTheWindowHoldingTheE
         {"inside another program's window Close All closes the editors alone", 2, true, 1, false, 0},
     };
     host.add(mainAddOn, {{1}, {2}});
-    ui.UI_setupDefaultMenus();
+    ui.UI_setupDefaultMenus(nullptr);
     const QList<QAction*> items = ui.UI_menuObject(QStringLiteral("&Windows"))->actions();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,6 +355,41 @@ TEST_F(WindowManager, TheMenuBarTakesTheMenuStyleAndTheFontOfTheInterfacesLangua
         EXPECT_EQ(ui.UI_menuObject("&Edit")->font().family(), QString::fromUtf8(c.family));
     }
     NS_Utilities_vst_kelta_keltb::setIsLanguageJp(false);
+}
+
+// The rows of a menu entry's words: those holding a pixel far from the
+// entry's ground (its top left).
+int wordsHeight(const QImage& menu, const QRect& entry)
+{
+    const int ground = qGray(menu.pixel(entry.topLeft()));
+    int rows = 0;
+    for (int y = entry.top(); y <= entry.bottom(); ++y) {
+        bool ink = false;
+        for (int x = entry.left(); x <= entry.right() && !ink; ++x)
+            ink = std::abs(qGray(menu.pixel(x, y)) - ground) >= 70;
+        rows += ink ? 1 : 0;
+    }
+    return rows;
+}
+
+TEST_F(WindowManager, TheWindowsMenuIsDrawnInTheSameFontAsTheAddOnsMenus)
+{
+    host.add(mainAddOn, {{1, EditorFlag::SingleWindow, "&File[/]Close"}});
+    NS_Utilities_vst_kelta_keltb::CMenuStyle style;
+    buildAddOnMenus(ui, host.addOns(), memapi.get(), &style);
+    ui.UI_setupDefaultMenus(&style);
+    QMenu* file = ui.UI_menuObject(QStringLiteral("&File"));
+    QMenu* windows = ui.UI_menuObject(QStringLiteral("&Windows"));
+    // Both menus' first entries read "Close"; their words stand on the left
+    // half, the Windows entry's shortcut on the right.
+    const QRect fileEntry = file->actionGeometry(file->actions().value(0));
+    const QRect windowsEntry = windows->actionGeometry(windows->actions().value(0));
+    EXPECT_EQ(windowsEntry.height(), fileEntry.height());
+    auto words = [](const QRect& entry) { return QRect(entry.topLeft(), QSize(entry.width() / 2, entry.height())); };
+    const int fileWords = wordsHeight(file->grab().toImage(), words(fileEntry));
+    ASSERT_GT(fileWords, 0);
+    EXPECT_EQ(wordsHeight(windows->grab().toImage(), words(windowsEntry)), fileWords);
+    EXPECT_EQ(windows->style(), &style);
 }
 
 TEST_F(WindowManager, TheDefaultPassOpensOnlyDefaultEditors)
@@ -517,7 +552,7 @@ TEST_F(WindowManager, CtrlWInTheGuidesWindowClosesThatWindowAlone)
     bar.setParent(&holder);
     main.setParent(&holder);
     main.move(0, 21);
-    ui.UI_setupDefaultMenus();
+    ui.UI_setupDefaultMenus(nullptr);
     holder.show();
     main.show();
     bar.show();

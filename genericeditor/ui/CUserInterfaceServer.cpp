@@ -11,6 +11,7 @@
 #include "framework/utilities/HelpDocumentation.h"
 #include "framework/utilities/LayerBase.h"
 #include "framework/utilities/LayerHandler.h"
+#include "framework/utilities/MenuStyle.h"
 #include "framework/utilities/NativeView.h"
 
 #include <QAction>
@@ -318,7 +319,7 @@ void CUserInterfaceServer::setMenuAttached(const QString& title)
     m_menus[title].attached = true;
 }
 
-void CUserInterfaceServer::UI_setupDefaultMenus()
+void CUserInterfaceServer::UI_setupDefaultMenus(QStyle* menuStyle)
 {
     QMenu* windows = UI_menuObjectFromID(tr("&Windows"), WindowsMenuId);
     QAction* first = windows->actions().value(0);
@@ -334,6 +335,7 @@ void CUserInterfaceServer::UI_setupDefaultMenus()
     connect(m_close, &QAction::triggered, this, &CUserInterfaceServer::closeFromMenu);
     windows->insertAction(m_closeAll, m_close);
     if (m_menuBar && !menuAttached(windows->title())) {
+        NS_Utilities_vst_kelta_keltb::setMenuStyle(menuStyle, windows);
         m_menuBar->addMenu(windows);
         setMenuAttached(windows->title());
     }

@@ -23,6 +23,8 @@
 #include <map>
 #include <memory>
 
+class QStyle;
+
 namespace GenericEditor_vst_kelta_keltb {
 
 struct TAddOnDescriptor;
@@ -87,7 +89,9 @@ public:
     // The page's menu bar and main widget (null, null when it goes).
     void UI_assignContext(QMenuBar* menuBar, QWidget* main);
     // "&Windows" with Close (Ctrl+W) and Close All (Ctrl+Alt+W) above a separator.
-    void UI_setupDefaultMenus();
+    // Hung in the bar here (no add-on item put it there), it takes menuStyle
+    // and the menus' font as the add-ons' menus do; neither when null.
+    void UI_setupDefaultMenus(QStyle* menuStyle);
     // The menu of the title, made when new, its id set to -1 (or to id).
     QMenu* UI_menuObject(const QString& title);
     QMenu* UI_menuObjectFromID(const QString& title, int id);

@@ -113,8 +113,17 @@ constexpr PictureLabel LcdDrumSendLabels[] = {
 constexpr auto LcdLevelLabels = joined(std::to_array(LcdSendLabels), std::to_array(LcdCommonLabels));
 constexpr auto LcdDrumLabels = joined(std::to_array(LcdDrumSendLabels), std::to_array(LcdCommonLabels));
 
-// The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends.
-constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send"});
+// The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends,
+// so each block's type and preset lists take their captions at their left.
+constexpr PictureLabel MixingTypePresetLabels[] = {
+    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
+    {LabelStyle::Caption, {244, 114, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {253, 199, 22, 10}, "Type"},
+    {LabelStyle::Caption, {244, 221, 31, 10}, "Preset"},
+};
+constexpr auto BakMulComEfcLabels =
+    Pictures_vst_kelta_keltb::joined(withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send", "Type", "Preset"}),
+                                     std::to_array(MixingTypePresetLabels));
 
 // The labels of srdn_bak_insoff_efc_mul_com.png: the heading and, over
 // each switch of the grid, its part's number, the audio input's last.

@@ -70,7 +70,7 @@ constexpr KnobCell volume1Cells[] = {
 };
 constexpr KnobCell eqCells[] = {
     {"EQLow", 0, "EQ Low(dB)", Strip::Centre, "FEkMultiPartEqParam8/kEqLowGain", NoKeyOption, "%.2f", DecibelUnit},
-    {"EQMidF", 59, "EQ Mid F(Hz)", Strip::Left, "FEkMultiPartEqParam8/kEqMidFrequency", ConvertK, "%g", HertzUnit},
+    {"EQMidF", 59, "EQ MidF(Hz)", Strip::Left, "FEkMultiPartEqParam8/kEqMidFrequency", ConvertK, "%g", HertzUnit},
     {"EQMid", 119, "EQ Mid(dB)", Strip::Centre, "FEkMultiPartEqParam8/kEqMidGain", NoKeyOption, "%.2f", DecibelUnit},
     {"EQHigh", 180, "EQ High(dB)", Strip::Centre, "FEkMultiPartEqParam8/kEqHighGain", NoKeyOption, "%.2f",
      DecibelUnit},
@@ -181,7 +181,8 @@ private:
     {
         const QString name = QString::fromLatin1(cell.name);
         const QString undo = cell.undoBlock != nullptr ? sixteenParameters(cell.undoBlock) : QString();
-        label(QStringLiteral("label") + name, page, QRect(cell.captionX, 0, 56, 13), Grey, AlignLeftCentred,
+        // As wide as the gap to the next caption allows, so that no caption needs to shrink.
+        label(QStringLiteral("label") + name, page, QRect(cell.captionX, 0, 58, 13), Grey, AlignLeftCentred,
               QString::fromLatin1(cell.caption), CaptionGrey);
         KeyRow& knob = control(KeyKind::Knob, QStringLiteral("dial") + name, page, QRect(column, 14, 23, 23),
                                cell.strip == Strip::Centre ? ":/img/common/srdn_knb_s_center.png"

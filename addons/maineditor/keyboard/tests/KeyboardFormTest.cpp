@@ -59,7 +59,7 @@ TEST_F(KeyboardFormFixture, WidgetsLieWhereTheFormPutsThem)
         {"btnArp6", {115, 0, 21, 9}},            {"keyboardInstrument", {312, 47, 677, 59}},
         {"btnFuncSel1VolumePan", {0, 39, 48, 12}}, {"btnFuncSel2VolumePan", {0, 26, 48, 12}},
         {"tone1Background", {313, 4, 238, 38}},  {"eqBackground", {605, 4, 238, 38}},
-        {"labelEQMidF", {59, 0, 56, 13}},        {"dialEQMidF", {60, 14, 23, 23}},
+        {"labelEQMidF", {59, 0, 58, 13}},        {"dialEQMidF", {60, 14, 23, 23}},
         {"textEQMidF", {81, 14, 34, 10}},        {"btnPortamento", {210, 27, 21, 9}},
         {"labelTempoExternal", {201, 14, 34, 10}}, {"ledCtrlSet2", {96, 25, 6, 6}},
         {"labelCtrlSet6", {209, 9, 26, 13}},     {"btnQuickSetup5", {94, 67, 48, 11}},

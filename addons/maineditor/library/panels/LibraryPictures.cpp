@@ -35,9 +35,9 @@ constexpr std::array rows{
     PictureRow{":/img/library/srdn_nsw_lib_refresh.png", {41, 34}, 2, 1, K::Button, Button, "Refresh"},
     PictureRow{":/img/library/srdn_nsw_lib_ok.png", {41, 34}, 2, 1, K::Button, Button, "OK"},
     PictureRow{":/img/library/srdn_nsw_lib_cancel.png", {41, 34}, 2, 1, K::Button, Button, "Cancel"},
-    PictureRow{":/img/library/srdn_txt_voice_lib.png", {141, 7}, 1, 1, K::Words, Title, "Voice Library"},
-    PictureRow{":/img/library/srdn_txt_arp_lib.png", {141, 7}, 1, 1, K::Words, Title, "Arpeggio Library"},
-    PictureRow{":/img/library/srdn_txt_wave_lib.png", {141, 7}, 1, 1, K::Words, Title, "Wave Library"},
+    PictureRow{":/img/library/srdn_txt_voice_lib.png", {125, 14}, 1, 1, K::Words, Title, "Voice Library"},
+    PictureRow{":/img/library/srdn_txt_arp_lib.png", {125, 14}, 1, 1, K::Words, Title, "Arpeggio Library"},
+    PictureRow{":/img/library/srdn_txt_wave_lib.png", {125, 14}, 1, 1, K::Words, Title, "Wave Library"},
 };
 
 } // namespace

@@ -87,7 +87,7 @@ void LibrarySuperClass_vst_kelta_keltb::buildForm()
     m_form.background->setBackgroundPixmap(picture(QStringLiteral(":/img/library/srdn_bak_lib.png")));
     m_form.closeButton = formButton(this, "closeButton", {10, 6, 21, 21}, ":/img/common/srdn_nsw_close.png");
     m_form.label = new CExpress(this);
-    m_form.label->setGeometry({35, 13, 141, 7});
+    m_form.label->setGeometry({35, 9, 125, 14});
     m_form.frameCategoryBankSelect = formFrame(this, "frameCategoryBankSelect", {164, 0, 126, 31},
                                                ":/img/library/srdn_bak_cate_bank_select.png");
     m_form.buttonCategory = formRadio(m_form.frameCategoryBankSelect, "buttonCategory", {0, 9, 57, 15});

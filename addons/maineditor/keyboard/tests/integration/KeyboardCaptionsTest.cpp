@@ -127,3 +127,36 @@ TEST_F(KeyboardCaptions, EachAudioAndFunctionSwitchHasItsCaptionBesideIt)
 }
 
 } // namespace
+
+namespace {
+
+// The EQ knobs' captions stand at one size: each begins with "EQ", whose
+// capital E stands lower in a caption shrunk to fit its place.
+TEST_F(KeyboardCaptions, TheEqKnobsCaptionsStandAtOneSize)
+{
+    stack.set(1, 7, 0, 0);
+    settle();
+    const QImage grabbed = top.grab().toImage();
+    auto heightOf = [&](const char* name) {
+        const auto* element = panel->findChild<CExpress*>(QLatin1String(name));
+        EXPECT_NE(element, nullptr) << name;
+        if (element == nullptr || !element->isVisible())
+            return 0;
+        const QRect place = element->geometry().translated(
+            qobject_cast<QWidget*>(element->parent())->mapTo(&top, QPoint(0, 0)));
+        const std::optional<QRect> words = inkOf(grabbed, place);
+        if (!words)
+            return 0;
+        // The stem of the E: the words' first columns.
+        const std::optional<QRect> capital =
+            inkOf(grabbed, QRect(words->left(), place.top(), 2, place.height()));
+        return capital ? capital->height() : 0;
+    };
+    const int low = heightOf("labelEQLow");
+    ASSERT_GT(low, 0) << "the EQ page is not shown";
+    for (const char* name : {"labelEQMidF", "labelEQMid", "labelEQHigh"}) {
+        EXPECT_EQ(heightOf(name), low) << name;
+    }
+}
+
+} // namespace

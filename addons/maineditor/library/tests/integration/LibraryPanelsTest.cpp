@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,19 @@ protected:
         panel->bind(part, detail);
         panel->loadState(view);
         return panel;
+    }
+    struct Library {
+        const char* name;
+        std::function<std::unique_ptr<LibrarySuperClass_vst_kelta_keltb>()> make;
+    };
+    // The three libraries, each bound to the first part in the view.
+    std::array<Library, 3> libraries(int view)
+    {
+        return {{
+            {"voice", [this, view] { return bound<LibraryVoice_vst_kelta_keltb>(0, 0, view); }},
+            {"arpeggio", [this, view] { return bound<LibraryArpeggio>(0, 0, view); }},
+            {"wave", [this, view] { return bound<LibraryWave>(0, 0, view); }},
+        }};
     }
     MainEditorTest::InstrumentStack stack;
 };
@@ -229,16 +243,8 @@ TEST_F(LibraryPanels, WavesChosenThenCancelledLeaveThePartsVoiceAsItWas)
 // installed.
 TEST_F(LibraryPanels, EveryShownLineReadsLargeAndBrightOnTheGround)
 {
-    const struct {
-        const char* library;
-        std::function<std::unique_ptr<LibrarySuperClass_vst_kelta_keltb>()> make;
-    } cases[] = {
-        {"voice", [this] { return bound<LibraryVoice_vst_kelta_keltb>(0, 0, LibraryProgram::BankView); }},
-        {"arpeggio", [this] { return bound<LibraryArpeggio>(0, 0, LibraryProgram::BankView); }},
-        {"wave", [this] { return bound<LibraryWave>(0, 0, LibraryProgram::BankView); }},
-    };
-    for (const auto& library : cases) {
-        SCOPED_TRACE(library.library);
+    for (const Library& library : libraries(LibraryProgram::BankView)) {
+        SCOPED_TRACE(library.name);
         const auto panel = library.make();
         panel->show();
         QTest::qWait(0);
@@ -257,6 +263,24 @@ TEST_F(LibraryPanels, EveryShownLineReadsLargeAndBrightOnTheGround)
             EXPECT_GE(ink.rows, 7);
             EXPECT_GE(ink.contrast, 4.5);
         }
+    }
+}
+
+// Each library's title, between the close box and the view switch, reads
+// at a glance as the editor's other titles do: letters standing nine pixels
+// or more (capitals and the descenders of "Library") at more than 4.5:1 on
+// the panel.
+TEST_F(LibraryPanels, EachLibrarysTitleReadsAtAGlanceBesideTheCloseBox)
+{
+    for (const Library& library : libraries(LibraryProgram::CategoryView)) {
+        SCOPED_TRACE(library.name);
+        const auto panel = library.make();
+        panel->show();
+        QTest::qWait(0);
+        const QImage shot = panel->grab().toImage();
+        const TextInk::Ink ink = TextInk::inkOf(shot, QRect(33, 2, 129, 28), shot.pixel(100, 3));
+        EXPECT_GE(ink.rows, 9);
+        EXPECT_GE(ink.contrast, 4.5);
     }
 }
 
