@@ -301,7 +301,9 @@ public:
                                                QLatin1String(EditorSettings::kApplication))),
                         QSettings::IniFormat);
         const auto port = [this](const char* direction, int number) {
-            return QStringLiteral("%1 %2 Orvane KELTA/KELTB Port%3").arg(clientName(), QLatin1String(direction)).arg(number);
+            return QStringLiteral("%1 %2 Orvane KELTA/KELTB Port%3")
+                .arg(clientName(), QLatin1String(direction))
+                .arg(number);
         };
         // The standalone host's port items: an identity and a name each.
         struct PortItem {
