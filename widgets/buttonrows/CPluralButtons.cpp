@@ -84,7 +84,8 @@ void CPluralButtons_vst_kelta_keltb::valueChange()
 {
     if (isBound() && m_silent == 0) {
         readStates();
-        redraw();
+        if (m_states != m_drawnStates)
+            redraw();
     }
     emit onOffChanged();
 }
@@ -302,6 +303,7 @@ void CPluralButtons_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
 
 void CPluralButtons_vst_kelta_keltb::redraw()
 {
+    m_drawnStates = m_states;
     updateErasePixmap();
     update();
 }

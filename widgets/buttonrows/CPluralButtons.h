@@ -129,6 +129,8 @@ private:
     bool m_vertical = true;
     QList<QRect> m_rects;
     QList<bool> m_states;
+    // The states the row was last drawn with: the same states draw the same row.
+    QList<bool> m_drawnStates;
     Widgets_vst_kelta_keltb::NotifierRow m_notifiers;
     int m_onImageIndex = 0;
     int m_offImageIndex = 0;

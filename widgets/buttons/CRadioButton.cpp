@@ -35,9 +35,12 @@ CRadioButton_vst_kelta_keltb::~CRadioButton_vst_kelta_keltb() = default;
 
 void CRadioButton_vst_kelta_keltb::showValue(const ValueUpdate& update)
 {
+    // The button is drawn from its state: the same state draws the same button.
+    const bool shown = isChecked();
     setChecked(update.value == m_onValue);
     handleStateChanged();
-    rebuild();
+    if (isChecked() != shown)
+        rebuild();
 }
 
 void CRadioButton_vst_kelta_keltb::handleStateChanged(int)

@@ -117,7 +117,9 @@ void CVPopup_vst_kelta_keltb::showValue(const ValueUpdate& update)
     QString category;
     QString shown;
     Widgets_vst_kelta_keltb::splitCategory(labelFor(v), m_categorySplit, category, shown);
-    setText(shown);
+    // The field shows its text only: the same text is drawn already.
+    if (shown != m_text)
+        setText(shown);
     if (!m_categorySplit.isEmpty())
         emit categoryChanged(category);
     emit valueChanged(shown);
