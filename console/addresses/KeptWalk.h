@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console_export.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -20,7 +22,7 @@ namespace ConsoleAddresses_vst_kelta_keltb {
 // part walks its widget tree once.
 //
 // GUI thread only, like the tree it watches.
-class KeptWalk : public QObject {
+class CONSOLE_EXPORT KeptWalk : public QObject {
 public:
     // A proxy of the tree, in the walk's order, with the position in the
     // walk where the proxies below it begin; its object is null once
