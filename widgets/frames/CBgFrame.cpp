@@ -33,6 +33,10 @@ void CBgFrame_vst_kelta_keltb::repaintScreenPrimitive(QPainter& painter)
 void CBgFrame_vst_kelta_keltb::setBackgroundPixmap(const QPixmap& pixmap)
 {
     Pictures_vst_kelta_keltb::dropAwaited(this);
+    // The picture it holds (a copy shares its key) is drawn already, or is
+    // drawn at the paint an awaited picture asked for.
+    if (pixmap.cacheKey() == m_backgroundPixmap.cacheKey())
+        return;
     takeBackground(pixmap);
     update();
 }

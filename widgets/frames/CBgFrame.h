@@ -49,6 +49,8 @@ public:
     }
 
 public slots:
+    // Replaces the background and repaints the frame; the picture it holds
+    // already (the same pixmap or a copy of it) asks for no repaint.
     void setBackgroundPixmap(const QPixmap& pixmap);
 
 protected:

@@ -103,6 +103,8 @@ void CExpress::setGeometry(const QRect& geometry)
 }
 void CExpress::setVisible(bool visible)
 {
+    if (visible == m_visible)
+        return;
     m_visible = visible;
     update();
 }
@@ -120,14 +122,12 @@ void CExpress::setColorConversionHue(int hue)
 
 void CExpress::show()
 {
-    m_visible = true;
-    update();
+    setVisible(true);
 }
 
 void CExpress::hide()
 {
-    m_visible = false;
-    update();
+    setVisible(false);
 }
 
 void CExpress::update()

@@ -72,6 +72,7 @@ public:
     void setGeometry(const QRect& geometry);
     void setFont(const QFont& font);
     void setColorConversionHue(int hue);
+    // Showing or hiding repaints the element's place; the visibility it has asks for no repaint.
     virtual void setVisible(bool visible);
     bool isHidden() const { return !m_visible; }
     bool isVisible() const;

@@ -539,6 +539,10 @@ void EffectConnection::drawWire(const char* picture)
 
 void EffectConnection::flushDraw()
 {
+    // The working picture is drawn on in place, so a redraw of what it
+    // showed has a new key: its pixels tell whether the diagram changed.
+    if (m_working.toImage() == backgroundPixmap().toImage())
+        return;
     setBackgroundPixmap(m_working);
 }
 

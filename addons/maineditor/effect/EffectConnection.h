@@ -74,6 +74,7 @@ public:
     void drawReverbPan();
     void drawInsertionConnect(const QPixmap& picture);
     void drawArrowInsertionConnect(const QPixmap& picture);
+    // Shows the working picture; one with the pixels shown asks for no repaint.
     void flushDraw();
     void setDrawBackground(const QPixmap& picture);
 
