@@ -4,6 +4,7 @@
 #include "widgets/pictures/PictureMaker.h"
 
 #include <array>
+#include <string_view>
 
 namespace MainEditor_vst_kelta_keltb::EffectPictures {
 
@@ -28,47 +29,67 @@ constexpr QRgb Wire = 0xff3a6a6a;
 constexpr QRgb KnobGrey = 0xff8c8c92;
 
 // The labels of the system effect pages of a part, the voice and the audio
-// input: the chorus and reverb blocks with their sends.
+// input: the chorus and reverb blocks with their sends. Each block's type
+// and preset lists are named at their left, between the lists and the
+// sends' knobs.
 constexpr PictureLabel SystemEffectLabels[] = {
     {LabelStyle::Caption, {337, 34, 60, 10}, "Select Chorus"},
     {LabelStyle::Caption, {224, 60, 46, 10}, "Chorus Send"},
     {LabelStyle::Caption, {387, 60, 63, 10}, "Chorus Return"},
     {LabelStyle::Caption, {458, 60, 49, 10}, "Chorus Pan"},
     {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
-    {LabelStyle::Caption, {323, 129, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {244, 114, 31, 10}, "Preset"},
     {LabelStyle::Caption, {407, 116, 75, 10}, "Chorus To Reverb"},
     {LabelStyle::Caption, {337, 141, 60, 10}, "Select Reverb"},
     {LabelStyle::Caption, {224, 167, 46, 10}, "Reverb Send"},
     {LabelStyle::Caption, {387, 167, 63, 10}, "Reverb Return"},
     {LabelStyle::Caption, {458, 167, 49, 10}, "Reverb Pan"},
+    {LabelStyle::Caption, {253, 199, 22, 10}, "Type"},
+    {LabelStyle::Caption, {244, 221, 31, 10}, "Preset"},
 };
+
+// Where the drum voice's panel lies on the page: it covers the blocks below
+// the chorus's selector.
+constexpr QPoint DrumPanelOrigin(224, 43);
+
+// The page's labels as the drum panel draws them at the same places of the
+// page; the part's sends there are named a little further right.
+template <std::size_t N>
+constexpr std::array<PictureLabel, N> onDrumPanel(std::array<PictureLabel, N> labels)
+{
+    for (PictureLabel& label : labels) {
+        label.place.translate(-DrumPanelOrigin);
+        if (std::string_view(label.text).ends_with(" Send"))
+            label.place.translate(3, 0);
+    }
+    return labels;
+}
 
 // The labels of the drum voice's panel over the chorus and reverb blocks
 // (srdn_bak_sys_efct_mul.png and _voi.png), which covers the page's own
-// labels there: the same captions at the same places of the page.
-constexpr PictureLabel DrumPanelLabels[] = {
-    {LabelStyle::Caption, {3, 17, 46, 10}, "Chorus Send"},
-    {LabelStyle::Caption, {163, 17, 63, 10}, "Chorus Return"},
-    {LabelStyle::Caption, {234, 17, 49, 10}, "Chorus Pan"},
-    {LabelStyle::Caption, {29, 49, 22, 10}, "Type"},
-    {LabelStyle::Caption, {99, 86, 31, 10}, "Preset"},
-    {LabelStyle::Caption, {183, 73, 75, 10}, "Chorus To Reverb"},
-    {LabelStyle::Caption, {113, 98, 60, 10}, "Select Reverb"},
-    {LabelStyle::Caption, {3, 124, 46, 10}, "Reverb Send"},
-    {LabelStyle::Caption, {163, 124, 63, 10}, "Reverb Return"},
-    {LabelStyle::Caption, {234, 124, 49, 10}, "Reverb Pan"},
-};
+// labels there.
+constexpr auto DrumPanelLabels = onDrumPanel(withoutLabels(SystemEffectLabels, {"Select Chorus"}));
 // The same panel while it shows the insertion effect's sends (a drum key
 // routed through the insertion): their captions too, the chorus one under
-// its knob (the chorus type's caption stands over it).
+// its knob (the chorus type's caption stands over it). Their knobs take the
+// room at the left of the chorus's preset list and of the reverb's lists,
+// so the chorus's preset list is named under it and the reverb's lists at
+// their right.
 constexpr PictureLabel DrumPanelInsertionLabels[] = {
     {LabelStyle::Caption, {3, 87, 46, 10}, "Ins Cho Send"},
     {LabelStyle::Caption, {3, 160, 46, 10}, "Ins Rev Send"},
 };
+constexpr PictureLabel DrumPanelInsertionListLabels[] = {
+    {LabelStyle::Caption, {29, 49, 22, 10}, "Type"},
+    {LabelStyle::Caption, {53, 87, 31, 10}, "Preset"},
+    {LabelStyle::Caption, {178, 160, 22, 10}, "Type"},
+    {LabelStyle::Caption, {178, 178, 31, 10}, "Preset"},
+};
 // The multi panel while the audio routing hides the part's sends.
 constexpr auto DrumPanelNoSendLabels = withoutLabels(DrumPanelLabels, {"Chorus Send", "Reverb Send"});
 constexpr auto DrumPanelWithInsertionLabels =
-    joined(std::to_array(DrumPanelLabels), std::to_array(DrumPanelInsertionLabels));
+    joined(withoutLabels(DrumPanelLabels, {"Type", "Preset", "Type", "Preset"}), std::to_array(DrumPanelInsertionLabels),
+           std::to_array(DrumPanelInsertionListLabels));
 
 // The labels of srdn_bak_efc_out_par_com.png
 constexpr PictureLabel BakEfcOutParComLabels[] = {
@@ -113,17 +134,8 @@ constexpr PictureLabel LcdDrumSendLabels[] = {
 constexpr auto LcdLevelLabels = joined(std::to_array(LcdSendLabels), std::to_array(LcdCommonLabels));
 constexpr auto LcdDrumLabels = joined(std::to_array(LcdDrumSendLabels), std::to_array(LcdCommonLabels));
 
-// The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends,
-// so each block's type and preset lists take their captions at their left.
-constexpr PictureLabel MixingTypePresetLabels[] = {
-    {LabelStyle::Caption, {253, 92, 22, 10}, "Type"},
-    {LabelStyle::Caption, {244, 114, 31, 10}, "Preset"},
-    {LabelStyle::Caption, {253, 199, 22, 10}, "Type"},
-    {LabelStyle::Caption, {244, 221, 31, 10}, "Preset"},
-};
-constexpr auto BakMulComEfcLabels =
-    Pictures_vst_kelta_keltb::joined(withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send", "Type", "Preset"}),
-                                     std::to_array(MixingTypePresetLabels));
+// The labels of srdn_bak_mul_com_efc.png: the mixing's blocks have no sends.
+constexpr auto BakMulComEfcLabels = withoutLabels(SystemEffectLabels, {"Chorus Send", "Reverb Send"});
 
 // The labels of srdn_bak_insoff_efc_mul_com.png: the heading and, over
 // each switch of the grid, its part's number, the audio input's last.

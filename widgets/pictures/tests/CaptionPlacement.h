@@ -116,6 +116,18 @@ inline double coveredShare(const QImage& background, const QImage& grabbed, cons
     return ink == 0 ? -1 : double(covered) / ink;
 }
 
+// Of the labels of the text (a page may name several controls alike), the
+// one nearest to the place; none when no label has the text.
+inline std::optional<PictureLabel> nearestLabelOf(std::span<const PictureLabel> labels, std::string_view text,
+                                                  const QRect& place)
+{
+    std::optional<PictureLabel> nearest;
+    for (const PictureLabel& label : labels)
+        if (text == label.text && (!nearest || gapBetween(label.place, place) < gapBetween(nearest->place, place)))
+            nearest = label;
+    return nearest;
+}
+
 // The words of the caption nearest to the place (the first of those as
 // near).
 inline std::string_view nearestCaption(std::span<const PictureLabel> labels, const QRect& place)

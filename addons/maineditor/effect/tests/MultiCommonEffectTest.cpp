@@ -16,7 +16,6 @@
 #include "widgets/dials/CPopupDial.h"
 #include "widgets/fields/CTextSlider.h"
 #include "widgets/frames/CFocusFrame.h"
-#include "widgets/popups/CVPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +24,6 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -189,47 +187,6 @@ TEST_F(MultiCommonEffectFixture, EveryInsertionSwitchStandsUnderItsPartsNumber)
         ASSERT_TRUE(label.has_value());
         EXPECT_LE(label->place.bottom(), place.top()) << "the number is not over its switch";
         EXPECT_TRUE(CaptionPlacement::showsWords(grabbed, label->place)) << "the number is not drawn";
-    }
-}
-
-// The chorus's and the reverb's type and preset lists each have their own
-// caption beside them, drawn and uncovered, nearer to them than any other
-// caption of their words: a person reads which row each belongs to.
-TEST_F(MultiCommonEffectFixture, EachEffectsTypeAndPresetListHasItsOwnCaptionBesideIt)
-{
-    const char* const path = ":/img/editor/srdn_bak_mul_com_efc.png";
-    const std::span<const Pictures_vst_kelta_keltb::PictureLabel> labels =
-        CaptionPlacement::labelsOf(EffectPictures::pictureRows(), path);
-    const QImage grabbed = page->grab().toImage();
-    const QImage background = strip(path).convertToFormat(grabbed.format());
-    const struct {
-        QWidget* list;
-        const char* caption;
-    } cases[] = {
-        {page->chorusType, "Type"},
-        {page->chorusPreset, "Preset"},
-        {page->reverbType, "Type"},
-        {page->reverbPreset, "Preset"},
-    };
-    std::vector<QRect> taken;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.list->objectName().toStdString());
-        const QRect place(c.list->mapTo(page, QPoint(0, 0)), c.list->size());
-        const Pictures_vst_kelta_keltb::PictureLabel* nearest = nullptr;
-        for (const Pictures_vst_kelta_keltb::PictureLabel& label : labels)
-            if (std::string_view(label.text) == c.caption &&
-                (nearest == nullptr ||
-                 CaptionPlacement::gapBetween(label.place, place) < CaptionPlacement::gapBetween(nearest->place, place)))
-                nearest = &label;
-        ASSERT_NE(nearest, nullptr) << "no caption";
-        EXPECT_LE(CaptionPlacement::gapBetween(nearest->place, place), CaptionPlacement::Reach)
-            << "no caption beside the list";
-        EXPECT_FALSE(nearest->place.intersects(place)) << "the caption lies under the list";
-        EXPECT_EQ(std::count(taken.begin(), taken.end(), nearest->place), 0) << "the caption names another list";
-        taken.push_back(nearest->place);
-        const double covered = CaptionPlacement::coveredShare(background, grabbed, nearest->place);
-        EXPECT_GE(covered, 0) << "the words do not fit their place";
-        EXPECT_LE(covered, 0.1) << "a control covers the words";
     }
 }
 

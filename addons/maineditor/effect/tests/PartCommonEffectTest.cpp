@@ -197,6 +197,7 @@ TEST_F(PartCommonEffectFixture, ADrumVoicesPanelNamesTheChorusAndReverbControlsB
         {page->chorusPreset, "Preset"},            {page->dialChorusSendToReverb, "Chorus To Reverb"},
         {page->selectReverb, "Select Reverb"},     {page->dialReverbSend, "Reverb Send"},
         {page->dialReverbReturn, "Reverb Return"}, {page->dialReverbPan, "Reverb Pan"},
+        {page->reverbType, "Type"},                {page->reverbPreset, "Preset"},
     };
     std::vector<Named> withInsertion = blocks;
     withInsertion.push_back({page->dialInsChorusSend, "Ins Cho Send"});
@@ -212,7 +213,11 @@ TEST_F(PartCommonEffectFixture, ADrumVoicesPanelNamesTheChorusAndReverbControlsB
     page->setVoiceType(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
-        setNamed("FCkVoiceElementParam8/kInsertionEffectSwitch", c.keyOutput);
+        // The first drum key's output, the one the page shows: a change
+        // the page hears whatever the key held before.
+        setNamed("0000kVoiceElementParam8/kInsertionEffectSwitch", c.keyOutput == 0 ? 1 : 0);
+        setNamed("0000kVoiceElementParam8/kInsertionEffectSwitch", c.keyOutput);
+        ASSERT_EQ(page->dialInsChorusSend->isVisible(), c.keyOutput != 0);
         const CExpress& panel = *page->drumEffectBackground;
         ASSERT_FALSE(panel.isHidden());
         const QPoint origin = page->upperRightBackground->mapTo(page, panel.geometry().topLeft());
@@ -224,7 +229,7 @@ TEST_F(PartCommonEffectFixture, ADrumVoicesPanelNamesTheChorusAndReverbControlsB
             SCOPED_TRACE(entry.caption);
             ASSERT_TRUE(entry.control->isVisible());
             const QRect place(entry.control->mapTo(page, QPoint(0, 0)) - origin, entry.control->size());
-            const auto label = CaptionPlacement::labelOf(labels, entry.caption);
+            const auto label = CaptionPlacement::nearestLabelOf(labels, entry.caption, place);
             ASSERT_TRUE(label.has_value()) << "no caption";
             EXPECT_LE(CaptionPlacement::gapBetween(label->place, place), CaptionPlacement::Reach);
             EXPECT_FALSE(label->place.intersects(place)) << "the caption lies under its control";
@@ -232,7 +237,7 @@ TEST_F(PartCommonEffectFixture, ADrumVoicesPanelNamesTheChorusAndReverbControlsB
         }
         CaptionPlacement::expectCaptionsDrawnApart(background, shown, labels);
     }
-    setNamed("FCkVoiceElementParam8/kInsertionEffectSwitch", 0);
+    setNamed("0000kVoiceElementParam8/kInsertionEffectSwitch", 0);
     page->setVoiceType(false);
 }
 
