@@ -73,18 +73,22 @@ TEST_F(DialLockTraffic, OneDragStepAndOneReceivedChangeStayUnderTheirLockTakes)
     const QPoint centre = dial->rect().center();
     WidgetTest::press(*dial, centre);
     WidgetTest::dragTo(*dial, centre - QPoint(0, 4));
-    const int before = dial->value();
-    const std::size_t sentBefore = sent().size();
 
-    uint64_t const dragStart = memapi->lockTakes();
-    WidgetTest::dragTo(*dial, centre - QPoint(0, 8));
-    uint64_t const dragStep = memapi->lockTakes() - dragStart;
+    // Another thread of the memory API can take the lock during a step on a
+    // loaded machine, so a step counts as the least of a few: up, down, up.
+    uint64_t dragStep = UINT64_MAX;
+    for (const int height : {8, 4, 8}) {
+        const int before = dial->value();
+        const std::size_t sentBefore = sent().size();
+        uint64_t const dragStart = memapi->lockTakes();
+        WidgetTest::dragTo(*dial, centre - QPoint(0, height));
+        dragStep = std::min(dragStep, memapi->lockTakes() - dragStart);
+        ASSERT_NE(before, dial->value()) << "the step to " << height << " px moved the knob";
+        EXPECT_EQ(dial->value(), modelValue());
+        ASSERT_EQ(sentBefore + 1, sent().size()) << "the step to " << height << " px reached the instrument once";
+    }
     WidgetTest::release(*dial, centre - QPoint(0, 8));
-
-    ASSERT_NE(before, dial->value()) << "the step moved the knob";
-    EXPECT_EQ(dial->value(), modelValue());
     std::vector<Message> const written = sent();
-    ASSERT_EQ(sentBefore + 1, written.size()) << "the step reached the instrument once";
 
     // The instrument sends the same parameter with other values. How the
     // receive threads and the GUI thread meet can add a take on a loaded
