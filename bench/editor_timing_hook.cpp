@@ -255,8 +255,10 @@ private:
                                                                            : QString();
         if (!page.isEmpty() && !editScreenWith(page))
             return fail("the page's button was never shown");
+        // Down through the sixteen parts from the first, then back up: each
+        // key a real switch (past the last part the key does nothing).
         for (int i = 0; i < 24; ++i)
-            step("switch", [this] { key(Qt::Key_Down, Qt::ControlModifier); });
+            step("switch", [this, i] { key(i < 15 ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier); });
     }
 
     void controlSet()
