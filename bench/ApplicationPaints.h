@@ -8,7 +8,9 @@
 // no event between, is the same paint and is counted once. A paint that
 // `apart` names (a widget and the region it paints) is counted in `apart`
 // paints instead, such as the pulse of a dialog's enter frame, which goes
-// on as long as the dialog is open. GUI thread only.
+// on as long as the dialog is open; `apart` is told when a paint is the
+// first since another event, so that what it looks up in the widget tree
+// it may keep for the paints of one repaint. GUI thread only.
 #include <QEvent>
 #include <QObject>
 #include <QPaintEvent>
@@ -19,7 +21,7 @@
 
 class ApplicationPaints : public QObject {
 public:
-    using Apart = std::function<bool(const QWidget&, const QRegion&)>;
+    using Apart = std::function<bool(const QWidget&, const QRegion&, bool firstOfRun)>;
 
     explicit ApplicationPaints(Apart apart = {}) : m_apart(std::move(apart)) {}
 
@@ -31,10 +33,11 @@ public:
         }
         if (event == m_lastPaint && watched == m_lastPainted)
             return false;
+        const bool firstOfRun = m_lastPaint == nullptr;
         m_lastPaint = event;
         m_lastPainted = watched;
         const auto* widget = qobject_cast<const QWidget*>(watched);
-        if (widget != nullptr && m_apart && m_apart(*widget, static_cast<QPaintEvent*>(event)->region()))
+        if (widget != nullptr && m_apart && m_apart(*widget, static_cast<QPaintEvent*>(event)->region(), firstOfRun))
             ++apartPaints;
         else
             ++paints;

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -30,6 +31,7 @@
 #include <future>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -86,24 +88,44 @@ QAction* command(const QString& text)
 // Whether a paint of widget over region lies wholly in a shown dialog's
 // enter frame, the window-less element "frameEnter" that pulses behind the
 // dialog's default button: its own widget's paint there, or the button's
-// over it. Only paints no larger than a frame are looked at; GUI thread.
-bool inEnterFrame(const QWidget& widget, const QRegion& region)
-{
-    constexpr QSize LargestFrame(45, 21);
-    const QRect painted = region.boundingRect();
-    if (painted.width() > LargestFrame.width() || painted.height() > LargestFrame.height())
+// over it. Only paints no larger than a frame are looked at. The frames of
+// a window are looked up once a run of paints: a search of the whole window
+// for each small paint took longer than the paint, and the timings measured
+// the search. GUI thread.
+class EnterFrames {
+public:
+    bool operator()(const QWidget& widget, const QRegion& region, bool firstOfRun)
+    {
+        m_stale = m_stale || firstOfRun;
+        constexpr QSize LargestFrame(45, 21);
+        const QRect painted = region.boundingRect();
+        if (painted.width() > LargestFrame.width() || painted.height() > LargestFrame.height())
+            return false;
+        QWidget* window = widget.window();
+        if (m_stale || window != m_window) {
+            m_window = window;
+            m_frames.clear();
+            for (QObject* frame : window->findChildren<QObject*>(QStringLiteral("frameEnter")))
+                m_frames.emplace_back(frame);
+            m_stale = false;
+        }
+        const QRect onWindow(widget.mapTo(window, painted.topLeft()), painted.size());
+        for (const QPointer<QObject>& frame : m_frames) {
+            auto* holder = frame != nullptr ? qobject_cast<QWidget*>(frame->parent()) : nullptr;
+            if (holder == nullptr || !holder->isVisible() || !frame->inherits("CExpress"))
+                continue;
+            const QRect geometry = frame->property("geometry").toRect();
+            if (QRect(holder->mapTo(window, geometry.topLeft()), geometry.size()).contains(onWindow))
+                return true;
+        }
         return false;
-    QWidget* window = widget.window();
-    const QRect onWindow(widget.mapTo(window, painted.topLeft()), painted.size());
-    for (QObject* frame : window->findChildren<QObject*>(QStringLiteral("frameEnter"))) {
-        auto* holder = qobject_cast<QWidget*>(frame->parent());
-        const QRect geometry = frame->property("geometry").toRect();
-        if (holder != nullptr && holder->isVisible() && frame->inherits("CExpress") &&
-            QRect(holder->mapTo(window, geometry.topLeft()), geometry.size()).contains(onWindow))
-            return true;
     }
-    return false;
-}
+
+private:
+    QPointer<QWidget> m_window;
+    std::vector<QPointer<QObject>> m_frames;
+    bool m_stale = true;
+};
 
 // The shown windows, and the shown dialogs of the sync and setup add-on,
 // which are frames inside the editor's window; GUI thread.
@@ -126,7 +148,7 @@ public:
     Script(QString name, QString resultPath) : m_name(std::move(name)), m_out(resultPath)
     {
         m_out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        m_timer = new RepaintTimer({20, 100, 300000, [] { return shownEditor() != nullptr; }, inEnterFrame});
+        m_timer = new RepaintTimer({20, 100, 300000, [] { return shownEditor() != nullptr; }, EnterFrames()});
         m_timer->start([] {}, [this](const RepaintTiming& timing) { m_start.set_value(timing); });
     }
 
@@ -192,7 +214,7 @@ private:
     // The action timed to its last repaint, the enter frames' pulse apart.
     RepaintTiming measure(std::function<void()> action, RepaintSettle settle = RepaintSettle())
     {
-        settle.apart = inEnterFrame;
+        settle.apart = EnterFrames();
         std::promise<RepaintTiming> timed;
         auto timing = timed.get_future();
         onGui([&] {
