@@ -373,6 +373,9 @@ public:
     // Rescan, optional automatic choice, then MIDI and audio preferences. host. [GUI thread] [locks]
     // [notifies]
     virtual void MAPI_reflectionMidiAudioPortPreferences(bool automatic);
+    // A MIDI service that came after the start: automatic choice, then MIDI and audio preferences,
+    // the device number and the edit flags left as they are. proxy. [GUI thread] [locks] [notifies]
+    virtual void MAPI_takePortsForNewService();
     // Reloads and re-applies the port preferences. Qt object. [GUI thread] [locks] [notifies]
     virtual void MAPI_doPortRescan();
     // Asks for MAPI_doPortRescan after the 5,000 ms period. ports. [any thread] [no lock]

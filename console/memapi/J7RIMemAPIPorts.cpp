@@ -188,6 +188,12 @@ void J7RIMemAPI_vst_kelta_keltb::MAPI_reflectionMidiAudioPortPreferences(bool au
         components->preferences().reflectionMidiAudioPortPreferences(automatic);
 }
 
+void J7RIMemAPI_vst_kelta_keltb::MAPI_takePortsForNewService()
+{
+    if (EditorPorts* components = m_engine->ports())
+        components->preferences().takePortsForNewService();
+}
+
 bool J7RIMemAPI_vst_kelta_keltb::MAPI_isAudioPortConnection() const
 {
     EditorPorts* components = m_engine->ports();

@@ -30,6 +30,18 @@ struct DevicePort {
     QString identifier;
 };
 
+// The memory API's lock, held for a scope.
+class MemAPIHold {
+public:
+    explicit MemAPIHold(MidiPortPreferencesHost& host) : m_host(host) { m_host.lockMemAPI(true); }
+    ~MemAPIHold() { m_host.lockMemAPI(false); }
+    MemAPIHold(const MemAPIHold&) = delete;
+    MemAPIHold& operator=(const MemAPIHold&) = delete;
+
+private:
+    MidiPortPreferencesHost& m_host;
+};
+
 } // namespace
 
 // The preference items of one kind of host. The MIDI port's items of kind 2
@@ -72,17 +84,14 @@ QUuid MidiPortPreferences::guidItem(int item) const
 
 int MidiPortPreferences::setPortsFromPreferences(bool reservedTest)
 {
-    m_host.lockMemAPI(true);
+    const MemAPIHold hold(m_host);
     PortPreferences* prefs = m_host.prefs();
-    if (!prefs) {
-        m_host.lockMemAPI(false);
+    if (!prefs)
         return kNoPreferences;
-    }
     setMIDIPortsFromPref(reservedTest);
     setEditorPortsFromPref(reservedTest);
     m_host.setIndParam(SystemParam8::element, SystemParam8::kDeviceNumber, 0,
                        int(prefs->getProperty(kDeviceNumberItem).toUInt()));
-    m_host.lockMemAPI(false);
     return 0;
 }
 
@@ -330,6 +339,20 @@ void MidiPortPreferences::reflectionMidiAudioPortPreferences(bool automatic)
     m_host.setIndParam(EditFlag::element, EditFlag::kMulti, 0, 0);
     // Ports just chosen are reserved for this instance: no reserved test.
     setPortsFromPreferences(automatic && !chosen);
+    m_audio.reflectPreferences(chosen);
+}
+
+void MidiPortPreferences::takePortsForNewService()
+{
+    const bool chosen = portPrefsAutoSettting();
+    {
+        const MemAPIHold hold(m_host);
+        if (m_host.prefs() == nullptr)
+            return;
+        // Ports just chosen are reserved for this instance: no reserved test.
+        setMIDIPortsFromPref(!chosen);
+        setEditorPortsFromPref(!chosen);
+    }
     m_audio.reflectPreferences(chosen);
 }
 

@@ -76,6 +76,11 @@ public:
     // Rescans, optionally chooses automatically, clears the edit flags and
     // applies the MIDI and then the audio port preferences.
     void reflectionMidiAudioPortPreferences(bool automatic);
+    // A MIDI service that came after the start: chooses automatically and
+    // applies the MIDI, editor and audio port preferences as the start does,
+    // but leaves the device number and the edit flags as they are, since a
+    // state the host restored meanwhile holds them.
+    void takePortsForNewService();
     // Gives this instance's ports back and wakes one waiting instance.
     void releaseMidiPort();
     // Reloads and re-applies the preferences; announces a connected editor

@@ -31,7 +31,7 @@ bool MemAPIReceiver::wantsThru() const
 void MemAPIReceiver::serviceCame()
 {
     if (J7RIMemAPI* instrument = J7RIMemAPI::of(&m_memapi))
-        instrument->MAPI_reflectionMidiAudioPortPreferences(true);
+        instrument->MAPI_takePortsForNewService();
 }
 
 void MemAPIReceiver::serviceChanged()

@@ -22,7 +22,8 @@ public:
     int readMIDIFromPort(int port, const void* data, int length, bool prependF0, bool channel) override;
     bool wantsThru() const override;
     // The instrument's memory API takes its port preferences again, as at
-    // the start: the user's ports, else the first free instrument's.
+    // the start: the user's ports, else the first free instrument's; the
+    // device number and edit flags stay as a restored state left them.
     void serviceCame() override;
     void serviceChanged() override;
 

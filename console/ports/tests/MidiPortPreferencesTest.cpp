@@ -1,3 +1,4 @@
+#include "console/addresses/AddressCatalogue.h"
 #include "console/ports/CMidiPortNameManager.h"
 #include "console/ports/MidiPortPreferences.h"
 #include "console/ports/tests/PortTestSupport.h"
@@ -6,7 +7,9 @@
 
 #include <QList>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 using namespace Console_vst_kelta_keltb;
 using namespace PortTest;
@@ -55,6 +58,7 @@ public:
     bool fresh = false;
     int reconfigured = 0;
     QList<QString> dawOutputs; // what reached the host's MIDI output
+    std::map<std::pair<short, short>, int> written; // the model parameters written, by element and parameter
     std::unique_ptr<CMidiPortNameManager> manager;
     std::unique_ptr<HostAudioPorts> audio;
     std::unique_ptr<MidiPortPreferences> ports_;
@@ -72,7 +76,7 @@ public:
     int vstHostType() const override { return hostType; }
     void setMidiOutPort(const char* identifier) override { dawOutputs.append(QString::fromLatin1(identifier)); }
     int getIndParam(short, short, short) const override { return 0; }
-    void setIndParam(short, short, short, int) override {}
+    void setIndParam(short element, short param, short, int value) override { written[{element, param}] = value; }
     bool isFreshDocument() const override { return fresh; }
     bool isClosingDown() const override { return false; }
     void addToWaitingList() override
@@ -245,6 +249,33 @@ TEST_F(MidiPortPreferencesTest, InADawTheHostOutputAndTheEditorPortsDecide)
     EXPECT_TRUE(other->ports().isUsingReservedPort(in1[0], in4[1], out1[0], out4[1], QStringLiteral("daw:2")));
     editor->ports().releaseMidiPort();
     EXPECT_TRUE(other->ports().isUsingReservedPort({}, in4[0], {}, out4[0], QStringLiteral("daw:1")));
+}
+
+// A MIDI service that comes after the start (a JACK client opened late)
+// takes the ports as the start does, but must not write the device number or
+// the edit flags: by then the host may have restored a state that holds them,
+// and a late service made the state saved next differ from the one loaded.
+TEST_F(MidiPortPreferencesTest, AServiceThatCameLateTakesThePortsAndLeavesTheModelAsItIs)
+{
+    using ConsoleAddresses_vst_kelta_keltb::Block::SystemParam8::kDeviceNumber;
+    namespace EditFlag = ConsoleAddresses_vst_kelta_keltb::EditFlag;
+    const short systemElement = ConsoleAddresses_vst_kelta_keltb::Block::SystemParam8::element;
+    const std::pair<short, short> deviceNumber{systemElement, kDeviceNumber};
+    const std::pair<short, short> allFlag{EditFlag::element, EditFlag::kAll};
+
+    auto atStart = instance();
+    atStart->prefs_.items[MidiPortPreferences::kDeviceNumberItem] = 5;
+    atStart->ports().reflectionMidiAudioPortPreferences(true);
+    EXPECT_EQ(atStart->written.at(deviceNumber), 5) << "the start hands the model the preferred device number";
+    EXPECT_EQ(atStart->written.at(allFlag), 0) << "the start clears the edit flags";
+
+    auto late = instance();
+    late->prefs_.items[MidiPortPreferences::kDeviceNumberItem] = 5;
+    late->ports().takePortsForNewService();
+    EXPECT_TRUE(late->written.empty()) << "a late service wrote " << late->written.size() << " model parameters";
+    EXPECT_EQ(late->item(578), QStringLiteral("KELTA/KELTB 2")) << "the first free instrument is chosen";
+    EXPECT_EQ(late->proxies[0].open[0], in1[1]);
+    EXPECT_EQ(late->proxies[1].open[1], out4[1]);
 }
 
 } // namespace
