@@ -74,18 +74,21 @@ void SyncGate::openKeptSyncDialog()
 
 int SyncGate::openSyncDialog(bool automatic, bool force, bool ignorePrevention)
 {
-    QWidget* widget = nullptr;
-    if (m_host.isSyncDialogOpen(&widget) >= 0 && widget != nullptr && !m_syncReady)
-        return kRefused;
     if (!ignorePrevention && m_openPrevented)
         return kRefused;
-    // An opening that goes ahead stands for one kept from the first hearing.
-    m_openKept = false;
     if (!m_host.onGuiThread()) {
+        // The client services, which know whether the dialog is open, are
+        // the GUI thread's: the opening is asked for there.
+        m_openKept = false;
         m_pendingAutomatic = automatic;
         m_host.postToGuiThread([this] { openPendingSyncDialog(); });
         return kDone;
     }
+    QWidget* widget = nullptr;
+    if (m_host.isSyncDialogOpen(&widget) >= 0 && widget != nullptr && !m_syncReady)
+        return kRefused;
+    // An opening that goes ahead stands for one kept from the first hearing.
+    m_openKept = false;
     {
         Lock const lock(m_host);
         if (!m_syncReady) {

@@ -48,6 +48,7 @@ public:
     bool isDocumentNew() const override { return documentNew; }
     int isSyncDialogOpen(QWidget** widget) override
     {
+        askedOffTheGuiThread += gui ? 0 : 1;
         *widget = dialog.get();
         return dialog ? 0 : -1;
     }
@@ -69,6 +70,7 @@ public:
     FakeSyncProtocol protocol;
     ConsoleTest::GuiQueue queue;
     bool gui = true;
+    int askedOffTheGuiThread = 0; // the client services are the GUI thread's
     bool withPreferences = true;
     std::map<int, int> preferences;
     int online = 2;

@@ -146,6 +146,9 @@ TEST_F(SyncGateTest, ANewUneditedDocumentOnlyOpensTheDialogUnlessForced)
     EXPECT_EQ(host.protocol.starts.size(), 1u);
 }
 
+// The receive thread hears the instrument: whether the dialog is open is
+// asked of the client services only on the GUI thread, and an open dialog
+// refuses there while a synchronisation runs.
 TEST_F(SyncGateTest, OtherThreadsOpenThroughTheGuiThread)
 {
     gate.preventOpenSyncDialog(false);
@@ -155,6 +158,13 @@ TEST_F(SyncGateTest, OtherThreadsOpenThroughTheGuiThread)
     EXPECT_TRUE(host.log.empty());
     host.runPosted();
     EXPECT_EQ(host.log, Log{"open"});
+
+    ASSERT_TRUE(gate.trySetSyncReadyFlag());
+    host.gui = false;
+    EXPECT_EQ(gate.openSyncDialogOnceAllowed(true), SyncGate::kDone);
+    host.runPosted();
+    EXPECT_EQ(host.log, Log{"open"}) << "the open dialog refused while the synchronisation ran";
+    EXPECT_EQ(host.askedOffTheGuiThread, 0);
 }
 
 TEST_F(SyncGateTest, WithoutPreferencesNothingOpens)
