@@ -36,16 +36,20 @@ void InstrumentReport::watch()
     std::size_t seen = 0;
     for (;;) {
         std::vector<QByteArray> unseen;
+        bool stopping = false;
         m_instrument.waitForReceived([&](const std::vector<QByteArray>& in, std::size_t forgotten) {
             const std::size_t first = seen > forgotten ? seen - forgotten : 0;
             if (in.size() > first)
                 unseen.assign(in.begin() + std::ptrdiff_t(first), in.end());
             seen = forgotten + in.size();
-            return !unseen.empty() || m_stop.load();
+            stopping = m_stop.load();
+            return !unseen.empty() || stopping;
         });
         for (const QByteArray& message : unseen)
             tell(message);
-        if (m_stop.load())
+        // Asked to stop, it ends only after a look that found nothing new:
+        // what arrived while it told the last messages is told too.
+        if (stopping && unseen.empty())
             return;
     }
 }

@@ -14,7 +14,7 @@ namespace InstrumentSim {
 // "<name>: parameter change <address> <data>" (hexadecimal bytes) for every
 // parameter change the editor sends. A thread of its own reads what the
 // instrument received, woken only when it received more; it stops before
-// the report is destroyed.
+// the report is destroyed, having told everything received until then.
 class InstrumentReport {
 public:
     InstrumentReport(const SimulatedInstrument& instrument, std::string name);
