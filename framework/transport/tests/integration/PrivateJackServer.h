@@ -46,35 +46,29 @@ public:
 
     // True once the server listens on its socket. The server gets SIGTERM
     // when the test's process ends, however it ends, so that it leaves the
-    // machine's table of JACK servers (which has room for a few only).
+    // machine's table of JACK servers (which has room for eight). A server
+    // that ends before it listens, as when other programs' servers fill
+    // that table for a moment, is started again until the bound.
     bool start()
     {
-        const std::string period = std::to_string(m_period);
-        const char* const argv[] = {"jackd", "-n", m_name.c_str(), "--no-realtime", "-d", "dummy", "-p",
-                                    period.c_str(), nullptr};
-        const pid_t parent = getpid();
-        m_pid = fork();
-        if (m_pid == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (getppid() != parent)
-                _exit(1);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, 1);
-            dup2(quiet, 2);
-            execv("/usr/bin/jackd", const_cast<char**>(argv));
-            _exit(127);
-        }
-        if (m_pid < 0) {
-            m_pid = 0;
-            return false;
-        }
         const auto until = std::chrono::steady_clock::now() + startBound;
-        while (!Transport_vst_kelta_keltb::JackServerSocket::listening(m_name)) {
-            if (std::chrono::steady_clock::now() > until || waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+        while (launch()) {
+            while (!Transport_vst_kelta_keltb::JackServerSocket::listening(m_name)) {
+                if (std::chrono::steady_clock::now() > until)
+                    return false;
+                if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                    m_pid = 0;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the server's own start
+            }
+            if (m_pid != 0)
+                return true;
+            if (std::chrono::steady_clock::now() > until)
                 return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the server's own start
+            std::this_thread::sleep_for(std::chrono::milliseconds(200)); // a place in the table to free
         }
-        return true;
+        return false;
     }
 
     // Ends the server and waits for it; its socket is gone then.
@@ -117,6 +111,29 @@ public:
     }
 
 private:
+    // Forks the server; false when no process could be made.
+    bool launch()
+    {
+        const std::string period = std::to_string(m_period);
+        const char* const argv[] = {"jackd", "-n", m_name.c_str(), "--no-realtime", "-d", "dummy", "-p",
+                                    period.c_str(), nullptr};
+        const pid_t parent = getpid();
+        m_pid = fork();
+        if (m_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent)
+                _exit(1);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            execv("/usr/bin/jackd", const_cast<char**>(argv));
+            _exit(127);
+        }
+        if (m_pid < 0)
+            m_pid = 0;
+        return m_pid > 0;
+    }
+
     static std::string programNumber()
     {
         char path[4096] = {};
