@@ -7,7 +7,10 @@
 #include "model/cma/jobs/JobTools.h"
 #include "model/cma/transmit/TransmitHub.h"
 #include "model/cma/trees/ModelLeafStr.h"
+#include "model/cma/trees/ArpeggioParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
 #include "model/cma/trees/VoiceParameterModel.h"
+#include "model/cma/trees/tests/ParameterAudit.h"
 
 #include "servers/contsrv/clients/ContentTypes.h"
 #include "servers/contsrv/clients/Work.h"
@@ -178,19 +181,26 @@ protected:
         }
     }
 
-    // The stored voice read into a scratch model set: its type and name.
-    std::pair<unsigned, std::string> readVoice(uint32_t number)
+    // The stored voice read into the model set's voice of part 0; false
+    // when it cannot be read.
+    bool readVoiceInto(CMA_vst_kelta_keltb::TemporaryCoreModel& model, uint32_t number)
     {
         std::string path;
         EXPECT_EQ(work->getDataFilePath(ContType_Voice, number, path), ContRes_Success) << std::hex << number;
         std::unique_ptr<DataFile> file(work->openDataFile(path.c_str(), OpenMode_Read));
         if (!file)
-            return {0xFF, "no file " + path};
+            return false;
         std::unique_ptr<Data> data = file->openData();
+        return CMA_vst_kelta_keltb::JobTools::deserializeVoiceDataToTemporaryModel(&model, data.get(), 0) ==
+               CMA_vst_kelta_keltb::JOB::Result_Success;
+    }
+
+    // The stored voice read into a scratch model set: its type and name.
+    std::pair<unsigned, std::string> readVoice(uint32_t number)
+    {
         CMA_vst_kelta_keltb::TemporaryCoreModel scratch(manager.get());
-        EXPECT_EQ(CMA_vst_kelta_keltb::JobTools::deserializeVoiceDataToTemporaryModel(&scratch, data.get(), 0),
-                  CMA_vst_kelta_keltb::JOB::Result_Success)
-            << path;
+        if (!readVoiceInto(scratch, number))
+            return {0xFF, "unread"};
         CMA_vst_kelta_keltb::VoiceParameterModel& voice = *scratch.voice(0);
         char name[21] = {};
         voice.common.name.getFromServer(name, ModelSrv_vst_kelta_keltb::ModelPartIndex_All,
@@ -264,6 +274,51 @@ TEST_F(InstalledContentTest, EveryKindOfVoiceReadsBackAsAnInitialVoiceOfItsType)
         EXPECT_EQ(work->getContentName(ContType_Voice, c.number, listed), ContRes_Success) << std::hex << c.number;
         EXPECT_NE(listed.find(c.name), std::string::npos) << listed;
     }
+}
+
+// Each user voice of a new document read as a bulk dump of it reads it:
+// one after another into the same model set, whose blocks held zeros
+// before the first and the last voice's values after it. Every parameter
+// of every block the voice content carries or the dump sends (common,
+// insertion, each element or drum key of the voice's type, audition, the
+// effects, the part EQ and the arpeggio) must hold its initial value, in
+// its range: a stored voice keeps only the elements it uses.
+TEST_F(InstalledContentTest, EveryUserVoiceReadForSendingHoldsInitialValuesInEveryBlock)
+{
+    struct Bank {
+        uint32_t first;
+        uint32_t voices;
+        uint16_t elements; // of the voice's type
+    };
+    const Bank banks[] = {{0x3F0900, 128, 8}, {0x3F0A00, 128, 8}, {0x3F0B00, 128, 8}, {0x3F2800, 32, 73}};
+    CMA_vst_kelta_keltb::TemporaryCoreModel model(manager.get(), CMA_vst_kelta_keltb::CoreModelSpec::instrument());
+    TreeTest::ParameterAudit audit(true);
+    int voices = 0;
+    for (const Bank& bank : banks) {
+        for (uint32_t number = bank.first; number < bank.first + bank.voices; ++number) {
+            ASSERT_TRUE(readVoiceInto(model, number)) << std::hex << number;
+            const std::string where = std::to_string(number);
+            CMA_vst_kelta_keltb::VoiceParameterModel& voice = *model.voice(0);
+            audit.audit(voice.common, where + "/common");
+            audit.audit(voice.insertion, where + "/insertion");
+            for (uint16_t e = 0; e < bank.elements; ++e)
+                audit.audit(voice.elements[e], where + "/element" + std::to_string(e));
+            audit.audit(voice.audition, where + "/audition");
+            audit.audit(model.multi()->reverb, where + "/reverb");
+            audit.audit(model.multi()->chorus, where + "/chorus");
+            audit.audit(model.multi()->parts[0].eq, where + "/eq");
+            audit.audit(model.arpeggio()->common, where + "/arpeggio");
+            audit.audit(model.arpeggio()->parts[0], where + "/arpeggio part");
+            ++voices;
+        }
+    }
+    ASSERT_EQ(voices, 416);
+    EXPECT_GT(audit.checked(), 416 * 100);
+    std::string examples;
+    for (const std::string& example : audit.examples())
+        examples += example + "\n";
+    EXPECT_EQ(audit.outOfRange(), 0) << examples;
+    EXPECT_EQ(audit.notInitial(), 0) << examples;
 }
 
 } // namespace

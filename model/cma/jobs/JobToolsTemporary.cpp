@@ -177,7 +177,17 @@ uint32_t JobTools::deserializeVoiceDataToTemporaryModel(CoreModel* model, Data* 
 {
     if (model == nullptr || data == nullptr || part > 16)
         return JOB::Result_UnknownError;
-    return readLayout(voiceContentLayout(*model, part), data);
+    std::vector<uint32_t> counts;
+    const uint32_t result = readLayout(voiceContentLayout(*model, part), data, &counts);
+    if (result != JOB::Result_Success || counts.empty())
+        return result;
+    // A content keeps only the elements its voice uses; the others hold
+    // their initial values, not what the model held before (zeros in a new
+    // model, another voice's elements in a reused one), so that a voice
+    // sent or compared from the model has every value in its range.
+    VoiceParameterModel& voice = part >= 16 ? *model->metronome() : *model->voice(part);
+    voice.initializeElements(voice.voiceType(), static_cast<uint16_t>(counts.front()), true);
+    return result;
 }
 
 uint32_t JobTools::serializeMasterDataFromTemporaryModel(CoreModel* model, Data* data)

@@ -170,10 +170,15 @@ void VoiceParameterModel::initialize(unsigned char type, bool force)
 {
     common.initialize(type, force);
     insertion.initialize(force);
-    uint16_t const initialized = type == 0 ? std::min(m_elementSum, normalElementSum) : m_elementSum;
-    for (uint16_t id = 0; id < initialized; ++id)
-        elements[id].initialize(force);
+    initializeElements(type, 0, force);
     audition.initialize(type, force);
+}
+
+void VoiceParameterModel::initializeElements(unsigned char type, uint16_t first, bool force)
+{
+    uint16_t const initialized = type == 0 ? std::min(m_elementSum, normalElementSum) : m_elementSum;
+    for (uint16_t id = first; id < initialized; ++id)
+        elements[id].initialize(force);
 }
 
 template <typename Switch> void VoiceParameterModel::forEachFlaggedLeaf(Switch&& change)

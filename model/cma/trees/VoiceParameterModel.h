@@ -121,6 +121,9 @@ public:
     ~VoiceParameterModel() override;
 
     void initialize(unsigned char type, bool force = false);
+    // Sets elements `first` up to the last one a voice of the type has to
+    // their initial values (a normal voice has normalElementSum of them).
+    void initializeElements(unsigned char type, uint16_t first, bool force);
     void enableReflect(bool enable);
     void enableUpdate(bool enable);
     uint16_t getElementSum() override { return m_elementSum; }
