@@ -7,11 +7,14 @@
 // of the editor's libraries, opens the settings store too.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+
+#include "framework/utilities/UnstoredSettings.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -65,11 +68,31 @@ inline QString openableSettingsFile(const QString& organisation, const QString& 
 // QSettings(QSettings::UserScope, organisation, application) keeps it, made
 // on openableSettingsFile: where something other than a regular file stands
 // in its place it starts empty and keeps nothing, and the program goes on.
+// What was written is stored as the object ends; a store that refuses it is
+// told (UnstoredSettings.h), and the file keeps what it held.
 class UserSettings : public QSettings {
 public:
     UserSettings(const QString& organisation, const QString& application)
         : QSettings(openableSettingsFile(organisation, application), QSettings::NativeFormat)
     {
+    }
+    ~UserSettings() override
+    {
+        const QDateTime before = modified();
+        sync();
+        if (status() == QSettings::AccessError)
+            tellSettingsUnstored(fileName());
+        else if (modified() != before)
+            settingsStoredAgain();
+    }
+
+private:
+    // When the store's file was last written; invalid while there is none.
+    QDateTime modified() const
+    {
+        QFileInfo file(fileName());
+        file.setCaching(false);
+        return file.lastModified();
     }
 };
 
