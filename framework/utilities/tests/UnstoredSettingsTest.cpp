@@ -117,6 +117,7 @@ class UnstoredSettingsTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        closeNotices(); // an earlier test's store may have refused writes
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, system.path());
         write("autoStart", 1);
