@@ -14,6 +14,7 @@
 #include "framework/utilities/DialogHooks.h"
 #include "framework/utilities/ResultCodes.h"
 #include "framework/utilities/tests/FifoWatch.h"
+#include "model/cma/trees/tests/ParameterAudit.h"
 #include "model/appcs/StationServer.h"
 #include "model/cma/hub/Assistant.h"
 #include "servers/contsrv/clients/ContentTypes.h"
@@ -170,6 +171,24 @@ protected:
     QStringList messages;
     int answer = QMessageBox::No;
 };
+
+// Every parameter of every block that a new document holds (each model
+// part of every content type it saves) lies in its range: none would change
+// on its way to the instrument and back.
+TEST_F(J7RDocumentTest, EveryValueOfANewDocumentLiesInItsRange)
+{
+    HubProjectModel model(*stack().hub());
+    TreeTest::ParameterAudit audit(false);
+    for (const Console_vst_kelta_keltb::EditorContentType& row : Console_vst_kelta_keltb::editorContentTypes())
+        for (uint32_t number = 0; number < row.entries; ++number)
+            if (ModelSrv_vst_kelta_keltb::ModelPart* part = model.modelPart(row.type, number))
+                audit.audit(*part, "type " + std::to_string(row.type) + " number " + std::to_string(number));
+    EXPECT_GT(audit.checked(), 10000);
+    std::string examples;
+    for (const std::string& example : audit.examples())
+        examples += example + "\n";
+    EXPECT_EQ(audit.outOfRange(), 0) << examples;
+}
 
 TEST_F(J7RDocumentTest, ADocumentFileRestoresTheModelTheVoicesAndTheFavouritesAndIsNamedAfterIt)
 {

@@ -176,6 +176,35 @@ TEST_F(EditorMeetsInstrumentTest, ARoundTripOfTheCurrentMultiChangesNothingAtThe
     EXPECT_TRUE(instrument().faults().empty());
 }
 
+// A new document sent whole, kind by kind, then taken back from the
+// instrument and sent again: every byte the instrument holds is as the first
+// send left it, so no value sent was one the way back changes. The periods
+// are long enough for the user voice banks between two heartbeats.
+class NewDocumentSendTest : public EditorMeetsInstrumentTest {
+protected:
+    NewDocumentSendTest() : EditorMeetsInstrumentTest(scaledPeriods()) {}
+};
+
+TEST_F(NewDocumentSendTest, EveryKindSentFromANewDocumentComesBackAsItWasSent)
+{
+    namespace Bulk = Bulk_vst_kelta_keltb;
+    joined.setOnline(Online::Ready);
+    for (Bulk::BulkType kind :
+         {Bulk::kCurrentMulti, Bulk::kQuickSetupTables, Bulk::kSystemBlock, Bulk::kUserVoiceBank1,
+          Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3, Bulk::kUserDrumVoices, Bulk::kPresetFavoriteFlags,
+          Bulk::kUserWaveNames, Bulk::kUserArpeggioNames, Bulk::kCurrentModeData}) {
+        SCOPED_TRACE(testing::Message() << "bulk kind " << kind);
+        ASSERT_TRUE(joined.transfer(kind, true));
+        ASSERT_TRUE(joined.transfer(kind, false));
+        bool sent = false;
+        const std::vector<QString> changed = joined.blocksChangedBySending({kind}, sent);
+        EXPECT_TRUE(sent);
+        EXPECT_TRUE(changed.empty()) << changed.size() << " blocks changed, the first: "
+                                     << changed.front().toStdString();
+    }
+    EXPECT_TRUE(instrument().faults().empty());
+}
+
 TEST_F(EditorMeetsInstrumentTest, AnEditReachesTheInstrumentsMemory)
 {
     joined.setOnline(Online::Ready);
