@@ -187,6 +187,11 @@ void J7RQObject_vst_kelta_keltb::heartBeatTimeOut()
         m_heartBeatArmed = true;
         return;
     }
+    takeOffline();
+}
+
+void J7RQObject_vst_kelta_keltb::takeOffline()
+{
     if (m_host.value(EditorState::element, EditorState::kOnline, 0) == Online::Offline)
         return;
     m_host.goOffline();

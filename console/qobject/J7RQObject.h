@@ -60,6 +60,12 @@ public:
     // A heartbeat from the instrument: the watch starts over.
     void startHeartBeatTimer();
     void stopHeartBeatTimer();
+    // The instrument is out of reach: the editor goes offline now, as at
+    // the heartbeat watch's end (kOnline 0, selfJob(false)), so that the
+    // instrument's next message brings it online and starts what the
+    // instrument's first hearing starts. Nothing when it is offline. GUI
+    // thread.
+    void takeOffline();
     // The bulk watch and, with it, the watch that sends an unanswered bulk
     // request again (both disarmed by stopBulkTimer).
     void startBulkTimer();

@@ -275,6 +275,10 @@ void JackSession::Core::keep()
             say(line);
             closeClient(dead);
             lock.lock();
+            // The owner looks while the session is offline, before it opens
+            // again: a server that is back by then would hide its outage.
+            if (!stop)
+                callChanged(lock);
         }
         if (!client && !stop) {
             lock.unlock();

@@ -41,7 +41,9 @@ protected:
 //   each try and each look (the hot-plug watch of its owner): every
 //   `lookInterval`, and at once when a port of the server came or went; it
 //   is told whether one did since the last call (a port may come and go
-//   between two looks), and may call any member but the destructor.
+//   between two looks), and may call any member but the destructor. A
+//   client lost is looked at once while the session is offline, before it
+//   is opened again, so that no outage is too short to be told.
 // - `problem` says what keeps the session offline, empty while it is
 //   online; each change of it goes to standard error in one line, named for
 //   the client.

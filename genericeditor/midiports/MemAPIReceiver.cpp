@@ -34,6 +34,13 @@ void MemAPIReceiver::serviceCame()
         instrument->MAPI_takePortsForNewService();
 }
 
+void MemAPIReceiver::serviceWent()
+{
+    if (J7RIMemAPI* instrument = J7RIMemAPI::of(&m_memapi))
+        if (J7RQObject* object = instrument->qObject())
+            object->takeOffline();
+}
+
 void MemAPIReceiver::serviceChanged()
 {
     if (J7RIMemAPI* instrument = J7RIMemAPI::of(&m_memapi))

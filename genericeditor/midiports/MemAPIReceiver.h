@@ -25,6 +25,10 @@ public:
     // the start: the user's ports, else the first free instrument's; the
     // device number and edit flags stay as a restored state left them.
     void serviceCame() override;
+    // The instrument's memory API goes offline at once, as when the
+    // instrument falls silent, so that the instrument's next message brings
+    // it online and synchronises whatever was edited meanwhile.
+    void serviceWent() override;
     void serviceChanged() override;
 
 private:

@@ -16,6 +16,10 @@ public:
     // The MIDI service came (it was not there, or went and came back): its
     // ports are to be chosen again. On the GUI thread.
     virtual void serviceCame() = 0;
+    // The MIDI service went (it ran, and stopped or lost the client):
+    // nothing reaches the instrument until it comes again. On the GUI
+    // thread, before the serviceCame of its return.
+    virtual void serviceWent() = 0;
     // The MIDI service came, went or says another problem
     // (TInputOutput::serviceProblem). On the GUI thread.
     virtual void serviceChanged() = 0;

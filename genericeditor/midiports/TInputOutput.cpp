@@ -59,8 +59,8 @@ bool TInputOutput::serviceNotice()
     const bool runs = m_driver->available();
     if (runs && !m_serviceRan.exchange(true))
         QMetaObject::invokeMethod(this, [this] { followService(); }, Qt::QueuedConnection);
-    if (!runs)
-        m_serviceRan = false;
+    if (!runs && m_serviceRan.exchange(false))
+        QMetaObject::invokeMethod(this, [this] { tellServiceWent(); }, Qt::QueuedConnection);
     if (problemChanged())
         QMetaObject::invokeMethod(this, [this] { tellServiceChanged(); }, Qt::QueuedConnection);
     return false;
@@ -86,29 +86,32 @@ QString TInputOutput::serviceProblem() const
     return m_driver->problem();
 }
 
-void TInputOutput::tellServiceChanged()
+// The receiver changes on the GUI thread only, where it is told: it is told
+// without the read lock, since choosing the ports may wait for a read under
+// way.
+ProxyReceiver* TInputOutput::receiver()
 {
-    ProxyReceiver* receiver = nullptr;
-    {
-        std::lock_guard lock(m_readMutex);
-        receiver = m_receiver.get();
-    }
-    if (receiver)
-        receiver->serviceChanged();
+    std::lock_guard lock(m_readMutex);
+    return m_receiver.get();
 }
 
-// The receiver changes on the GUI thread only, as here: it is told without
-// the read lock, since choosing the ports may wait for a read under way.
+void TInputOutput::tellServiceChanged()
+{
+    if (ProxyReceiver* told = receiver())
+        told->serviceChanged();
+}
+
+void TInputOutput::tellServiceWent()
+{
+    if (ProxyReceiver* told = receiver())
+        told->serviceWent();
+}
+
 void TInputOutput::followService()
 {
     updatePortInformation();
-    ProxyReceiver* receiver = nullptr;
-    {
-        std::lock_guard lock(m_readMutex);
-        receiver = m_receiver.get();
-    }
-    if (receiver)
-        receiver->serviceCame();
+    if (ProxyReceiver* told = receiver())
+        told->serviceCame();
 }
 
 TInputOutput::~TInputOutput() = default;

@@ -137,9 +137,13 @@ private:
     };
 
     // On the service's thread: a service that came is followed on the GUI
-    // thread (the port lists updated, the receiver told).
+    // thread (the port lists updated, the receiver told); one that went is
+    // told there too, in the order they happened.
     bool serviceNotice();
     void followService();
+    void tellServiceWent();
+    // The receiver now; it changes on the GUI thread only.
+    ProxyReceiver* receiver();
     // On the service's thread: whether the problem differs from the one
     // last told, which it then becomes.
     bool problemChanged();

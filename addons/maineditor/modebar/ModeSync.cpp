@@ -158,8 +158,12 @@ void ModeSync::onlineClicked()
 
 void ModeSync::onlineChanged(int value)
 {
+    // A synchronisation started here ends its frame once the editor is
+    // online, or offline again from online (the instrument is out of
+    // reach); it starts from offline, where the value stays.
+    const bool moved = value != 0 || m_online != 0;
     m_online = value;
-    if (value != 0 && m_syncStarted) {
+    if (moved && m_syncStarted) {
         dropSyncConnections();
         m_syncStarted = false;
     }

@@ -152,8 +152,15 @@ SetupUpper::SetupUpper(QWidget* parent, J7RIMemAPI_vst_kelta_keltb* memapi)
 void SetupUpper::updateServiceAdvice()
 {
     const QString advice = Console_vst_kelta_keltb::offlineAdvice(m_memapi);
+    // A service that is back lists its ports anew: the lists shown were
+    // taken while it was gone, when every chosen port was missing.
+    const bool back = advice.isEmpty() && !lblServiceProblem->text().isEmpty();
     lblServiceProblem->setText(advice);
     lblServiceProblem->setVisible(!advice.isEmpty());
+    if (back && m_names != nullptr) {
+        m_names->renew();
+        loadPortPrefsFromMemAPI();
+    }
     updatePortType();
 }
 

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace ProxyTest {
@@ -52,10 +53,21 @@ public:
         return 0;
     }
     bool wantsThru() const override { return m_thru; }
-    void serviceCame() override { ++m_servicesCame; }
+    void serviceCame() override
+    {
+        ++m_servicesCame;
+        told('c');
+    }
+    void serviceWent() override { told('w'); }
     void serviceChanged() override { ++m_serviceChanges; }
     int serviceChanges() const { return m_serviceChanges; }
     int servicesCame() const { return m_servicesCame; }
+    // The service's comings ('c') and goings ('w') as told, in order.
+    std::string comingsAndGoings() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_comingsAndGoings;
+    }
 
     void hold()
     {
@@ -87,6 +99,13 @@ private:
     bool m_holding = false;
     std::atomic<int> m_servicesCame{0};
     std::atomic<int> m_serviceChanges{0};
+    std::string m_comingsAndGoings;
+
+    void told(char what)
+    {
+        std::lock_guard lock(m_mutex);
+        m_comingsAndGoings += what;
+    }
 };
 
 // Hands everything to a receiver the test owns, so that the proxy letting
@@ -101,6 +120,7 @@ public:
     }
     bool wantsThru() const override { return m_receiver.wantsThru(); }
     void serviceCame() override { m_receiver.serviceCame(); }
+    void serviceWent() override { m_receiver.serviceWent(); }
     void serviceChanged() override { m_receiver.serviceChanged(); }
 
 private:

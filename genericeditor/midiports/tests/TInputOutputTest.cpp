@@ -182,8 +182,9 @@ bool untilPosted(const std::function<bool()>& holds)
 // A proxy made while the service did not run (a JACK server not started
 // yet, or gone) follows it once it runs: its port lists are updated and the
 // memory API is asked to choose the ports again, once each time the service
-// comes, not at every change of its ports.
-TEST_F(TInputOutputTest, AServiceThatComesIsFollowedAndTheReceiverToldEachTimeItComes)
+// comes, not at every change of its ports; each time it goes the memory API
+// is told before it is told of the return.
+TEST_F(TInputOutputTest, AServiceThatComesIsFollowedAndTheReceiverToldEachTimeItComesAndGoes)
 {
     service->setRunning(false);
     service->addSource(synthIn);
@@ -201,6 +202,7 @@ TEST_F(TInputOutputTest, AServiceThatComesIsFollowedAndTheReceiverToldEachTimeIt
     service->setRunning(true);
     ASSERT_TRUE(untilPosted([&] { return memapi.servicesCame() >= 2; }));
     EXPECT_EQ(memapi.servicesCame(), 2);
+    EXPECT_EQ(memapi.comingsAndGoings(), "cwc");
     EXPECT_EQ(io->numberOfPlugs(false), 2);
     io->connect(std::unique_ptr<ProxyReceiver>());
 }

@@ -5,6 +5,9 @@
 #include "addons/maineditor/modebar/ModeSyncPictures.h"
 #include "addons/maineditor/window/tests/fakes/InstrumentStack.h"
 
+#include "console/memapi/tests/MemAPIFixture.h"
+#include "framework/memapi/tests/ClientServicesStub.h"
+
 #include "widgets/frames/CBgFrame.h"
 
 #include <QAbstractButton>
@@ -101,6 +104,27 @@ TEST_F(ModeSyncBar, ClickingOfflineWithoutPreferencesStartsNothing)
     bar->findChild<QAbstractButton*>("btnOnline")->click();
     EXPECT_FALSE(bar->syncStarted());
     EXPECT_EQ(bar->onlineFrame(), 0);
+}
+
+// A synchronisation started from the bar while connecting shows its own
+// frame; the editor going offline meanwhile (its MIDI service went) shows
+// the offline frame at once.
+TEST_F(ModeSyncBar, GoingOfflineWhileASynchronisationStartedHereRunsShowsTheOfflineFrame)
+{
+    ConsoleMemAPITest::ItemPreferences preferences;
+    MemAPITest::ClientServicesStub services;
+    stack.memapi->MAPI_associate(nullptr, &preferences, 0, &services);
+    stack.set(202, 3, 0, 1);
+    ASSERT_TRUE(settleUntil([&] { return bar->onlineFrame() == 1; }));
+    ASSERT_TRUE(stack.memapi->MAPI_trySetSyncReadyFlag()); // a transfer runs: the opening waits for it
+    bar->findChild<QAbstractButton*>("btnOnline")->click();
+    ASSERT_TRUE(bar->syncStarted());
+    EXPECT_EQ(onlineBackground(), stripFrame(3));
+
+    stack.set(202, 3, 0, 0);
+    EXPECT_TRUE(settleUntil([&] { return bar->onlineFrame() == 0; })) << bar->onlineFrame();
+    EXPECT_EQ(onlineBackground(), stripFrame(0));
+    stack.memapi->MAPI_associate(nullptr, nullptr, 0, nullptr);
 }
 
 TEST_F(ModeSyncBar, AModeButtonWritesItsModeAndAModeChangeChecksItsButton)

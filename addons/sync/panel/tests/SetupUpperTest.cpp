@@ -140,6 +140,29 @@ TEST_F(SetupUpperFixture, WithoutAMidiServiceTheAlertLineSaysWhyAndWhatToDoUntil
     EXPECT_FALSE(panel->lblMessage1->isHidden()) << "the saved port is still missing";
 }
 
+// A panel shown while the service was gone (a JACK server restarted with
+// the instrument) lists the chosen ports anew once the service is back:
+// the instrument's device is chosen and the panel ready, no port alert.
+TEST_F(SetupUpperFixture, APanelShownWhileTheServiceWasGoneListsThePortsAnewOnceItIsBack)
+{
+    stack.preferences.setProperty(578, QStringLiteral("KELTA/KELTB"));
+    stack.proxy.clear();
+    stack.proxy.problem = QStringLiteral("no JACK server \"default\" runs");
+    makePanel();
+    ASSERT_EQ(setupUpperPopupText(panel->lstUSBPort).toStdString(), "! KELTA/KELTB");
+    ASSERT_FALSE(panel->portReady);
+
+    for (const char* name : {"Orvane KELTA/KELTB Port1", "Orvane KELTA/KELTB Port4"}) {
+        stack.proxy.addInput(QString::fromUtf8(name));
+        stack.proxy.addOutput(QString::fromUtf8(name));
+    }
+    stack.proxy.problem.clear();
+    emit stack.memapi()->qObject()->midiServiceChanged();
+    EXPECT_EQ(setupUpperPopupText(panel->lstUSBPort).toStdString(), "KELTA/KELTB");
+    EXPECT_TRUE(panel->lblMessage1->isHidden()) << "no port is missing";
+    EXPECT_TRUE(panel->portReady);
+}
+
 TEST_F(SetupUpperFixture, ChoosingTheMergedPortMakesThePanelReadyAndSavesBothPortsOfTheDevice)
 {
     makePanel();
