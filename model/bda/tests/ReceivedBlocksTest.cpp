@@ -3,11 +3,16 @@
 
 #include "model/bda/BulkTable.h"
 
+#include "model/cma/specs/MasterSpecTables.h"
 #include "model/cma/specs/MultiSpecTables.h"
+#include "model/cma/trees/MasterParameterModel.h"
+#include "model/cma/trees/MultiParameterModel.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -211,6 +216,15 @@ const Place kSystemBlocks[] = {
     {"system master effect", 0x00, 0x21, 0x00, 0x21, 0x00}, {"sequencer setup", 0x00, 0x05, 0x00, 0x05, 0x00},
 };
 
+const Place& setNamed(const std::string& what)
+{
+    for (const Place& place : kSets)
+        if (what == place.what)
+            return place;
+    ADD_FAILURE() << "no set " << what;
+    return kSets[0];
+}
+
 TEST_F(ReceivedBlocksTest, EveryBlockGoesBackWithTheBytesNoParameterHoldsAsTheInstrumentSentThem)
 {
     unsigned seed = 1;
@@ -231,8 +245,7 @@ TEST_F(ReceivedBlocksTest, EveryBlockGoesBackWithTheBytesNoParameterHoldsAsTheIn
 // received blocks (their image) gives the same dumps once taken back.
 TEST_F(ReceivedBlocksTest, ASetNeverReceivedGoesOutWithZerosAndTheImageKeepsWhatCame)
 {
-    const Place partVoice = kSets[5];
-    ASSERT_EQ(std::string(partVoice.what), "voice of part 5");
+    const Place& partVoice = setNamed("voice of part 5");
     const std::vector<Bytes> held = asTheInstrumentHoldsIt(partVoice, 7);
     receiveAll(held);
 
@@ -253,6 +266,46 @@ TEST_F(ReceivedBlocksTest, ASetNeverReceivedGoesOutWithZerosAndTheImageKeepsWhat
     EXPECT_NE(firstDifference(held, requested(0x0E, 0x30, 0x05)), "");
     ASSERT_TRUE(received.takeImage(image));
     EXPECT_EQ(firstDifference(held, requested(0x0E, 0x30, 0x05)), "");
+}
+
+// A field the editor changed after the instrument sent its block goes out
+// as the editor holds it, in every bit the field carries, while the other
+// bits of the same byte stay as the instrument sent them.
+TEST_F(ReceivedBlocksTest, AFieldChangedInTheEditorOverwritesWhatTheInstrumentSent)
+{
+    using namespace CMA_vst_kelta_keltb;
+    struct Case {
+        const char* what;
+        Place set;
+        unsigned char blockHi, blockMid; // the block's address, low byte 0
+        unsigned offset;
+        unsigned char sent;     // the byte as the instrument sent it
+        std::function<void()> edit;
+        unsigned char expected; // the byte as it goes back
+    };
+    const Case cases[] = {
+        {"a part's pitch-bend receive switch off (bit 6); bits 0 and 1 hold nothing", setNamed("multi edit buffer"), 0x37, 0x02, 31, 0x7F,
+         [&] { model->multi()->parts[2].param8.set(0, MultiPartParam8::ReceivePitchBend, true); }, 0x3F},
+        {"part 15's insertion switch off (bit 1); bit 6 holds nothing", setNamed("multi edit buffer"), 0x36, 0x00, 77, 0x43,
+         [&] { model->multi()->parts[15].param8.set(0, MultiPartParam8::InsertionSwitch, true); }, 0x41},
+        {"a zone's transmit channel (low nibble); bit 6 holds nothing", setNamed("master edit buffer"), 0x32, 0x01, 0, 0x4F,
+         [&] { model->master()->zone[1].param8.set(3, MasterZoneParam8::TransmitChannel, true); }, 0x43},
+    };
+    for (const Case& c : cases) {
+        std::vector<Bytes> held = asTheInstrumentHoldsIt(c.set, 3);
+        for (Bytes& message : held)
+            if (message[BulkLayout::AddressHigh] == c.blockHi && message[BulkLayout::AddressMid] == c.blockMid) {
+                message[BulkLayout::Data + c.offset] = c.sent;
+                resum(message);
+            }
+        receiveAll(held);
+        c.edit();
+        std::optional<unsigned char> sent;
+        for (const Bytes& message : requested(c.set.hi, c.set.mid, c.set.lo))
+            if (message[BulkLayout::AddressHigh] == c.blockHi && message[BulkLayout::AddressMid] == c.blockMid)
+                sent = message[BulkLayout::Data + c.offset];
+        EXPECT_EQ(sent, std::optional<unsigned char>(c.expected)) << c.what;
+    }
 }
 
 // A record: set 0E 0A 03, block 40 00 00, `size` data bytes of `fill`.
