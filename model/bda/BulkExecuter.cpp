@@ -96,7 +96,9 @@ uint32_t BulkExecuter::setBulkDumpMessage(unsigned char* data, unsigned int leng
 
 bool BulkExecuter::keepsReceivedBytes() const
 {
-    return m_received != nullptr && (isSetDataKind(m_type) || isSystemKind(m_type));
+    if (m_received == nullptr)
+        return false;
+    return isSetDataKind(m_type) ? !isPresetSetKind(m_shared->setKind) : isSystemKind(m_type);
 }
 
 Address BulkExecuter::setOfBlock() const

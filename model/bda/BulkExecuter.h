@@ -28,11 +28,12 @@ class ReceivedBlocks;
 // What the header block decides for every block of its data set: the part
 // whose voice the set is (0 unless the header names a part's voice),
 // whether the blocks go to the served models (true) or to the temporary set,
-// and the header's address, which names the set.
+// and the header's address and kind, which name the set.
 struct BulkExecuterSharedState {
     unsigned char voicePartNum = 0;
     bool serverModel = false;
     Address set;
+    BulkBlockType setKind = BulkBlock_None;
 };
 
 // What every executer is built with; the executer creator owns the shared
@@ -60,7 +61,8 @@ struct BulkExecuterContext {
 //    BDA_ERROR_MSG_SIZE, changing nothing;
 //  - bytes assigned to no parameter are ignored when received; a dump sent
 //    has them as the instrument last sent the block in its set (the data
-//    blocks of a set and the system blocks), else 0;
+//    blocks of a set other than the preset voices, and the system blocks),
+//    else 0;
 //  - writes are forced sets, reads unforced gets;
 //  - the result is BDA_SUCCESS, a success flag the block names, or an error.
 // The base conversion answers BDA_ERROR_ALL and touches nothing.
@@ -159,11 +161,16 @@ protected:
     // Logs a data length that is not the block's and answers BDA_ERROR_MSG_SIZE.
     uint32_t wrongLength(const char* unit, const char* what, unsigned int length) const;
     // The header of a set names the set of the blocks that follow it.
-    void shareSet(const Address& header) { m_shared->set.setAddress(header); }
+    void shareSet(const Address& header, BulkBlockType kind)
+    {
+        m_shared->set.setAddress(header);
+        m_shared->setKind = kind;
+    }
 
 private:
     // Whether the bound block's received bytes are kept: the data blocks of
-    // a set and the system blocks.
+    // a set the instrument takes back (no preset voice) and the system
+    // blocks.
     bool keepsReceivedBytes() const;
     // The set the bound block lies in: the shared header's, or 00 00 00.
     Address setOfBlock() const;

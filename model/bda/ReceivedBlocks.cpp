@@ -24,7 +24,14 @@ void ReceivedBlocks::keep(const Address& set, const Address& block, const unsign
     if (length == 0 || length > kLargestBlock)
         return;
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_blocks[keyOf(set, block)].assign(data, data + length);
+    const Key key = keyOf(set, block);
+    const auto found = m_blocks.find(key);
+    const std::size_t replaced = found == m_blocks.end() ? 0 : RecordHead + found->second.size();
+    const std::size_t size = m_imageSize - replaced + RecordHead + length;
+    if (size > kLargestImage)
+        return;
+    m_blocks[key].assign(data, data + length);
+    m_imageSize = size;
 }
 
 bool ReceivedBlocks::fill(const Address& set, const Address& block, unsigned char* data, unsigned length) const
@@ -41,6 +48,7 @@ void ReceivedBlocks::clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_blocks.clear();
+    m_imageSize = 0;
 }
 
 std::size_t ReceivedBlocks::blockSum() const
@@ -53,6 +61,7 @@ std::vector<char> ReceivedBlocks::image() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<char> image;
+    image.reserve(m_imageSize);
     for (const auto& [key, bytes] : m_blocks) {
         image.insert(image.end(), key.first.begin(), key.first.end());
         image.insert(image.end(), key.second.begin(), key.second.end());
@@ -65,6 +74,8 @@ std::vector<char> ReceivedBlocks::image() const
 
 bool ReceivedBlocks::parse(const std::vector<char>& image, Blocks& blocks)
 {
+    if (image.size() > kLargestImage)
+        return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(image.data());
     std::size_t at = 0;
     while (at < image.size()) {
@@ -95,6 +106,7 @@ bool ReceivedBlocks::takeImage(const std::vector<char>& image)
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_blocks = std::move(blocks);
+    m_imageSize = image.size();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/bda/Address.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -30,8 +31,13 @@ class ORV_BDA_EXPORT ReceivedBlocks {
 public:
     // The largest data block of the engine (the multi name block).
     static constexpr unsigned kLargestBlock = 2560;
+    // The largest image: beyond every block of every set the instrument
+    // takes back, about 1.5 MiB.
+    static constexpr std::size_t kLargestImage = 4 * 1024 * 1024;
 
     // The bytes of the block at `block` in `set`; a later call replaces them.
+    // A block that would make the image larger than kLargestImage is not
+    // kept.
     void keep(const Address& set, const Address& block, const unsigned char* data, unsigned length);
     // Copies the kept bytes of the block into `data` when they are `length`
     // bytes long; false, and `data` untouched, otherwise.
@@ -41,8 +47,9 @@ public:
 
     std::vector<char> image() const;
     // Replaces every kept block by those of the image; false, and nothing
-    // changed, when the image is not one (a record cut short, a size of 0 or
-    // above kLargestBlock, a byte above 0x7F, a block twice).
+    // changed, when the image is not one (larger than kLargestImage, a
+    // record cut short, a size of 0 or above kLargestBlock, a byte above
+    // 0x7F, a block twice).
     bool takeImage(const std::vector<char>& image);
     static bool isImage(const std::vector<char>& image);
 
@@ -56,6 +63,7 @@ private:
 
     mutable std::mutex m_mutex;
     Blocks m_blocks;
+    std::size_t m_imageSize = 0;
 };
 
 } // namespace BDA_vst_kelta_keltb

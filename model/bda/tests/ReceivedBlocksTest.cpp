@@ -260,6 +260,20 @@ TEST_F(ReceivedBlocksTest, ASetNeverReceivedGoesOutWithZerosAndTheImageKeepsWhat
         }
     EXPECT_GT(checked, 0u);
 
+    // The instrument never takes a preset voice back: nothing of one is kept.
+    const std::size_t kept = assistant->receivedBlocks().blockSum();
+    hub.state = CMA_vst_kelta_keltb::StateTyp_GeneralVoice;
+    for (Bytes message : requested(0x0E, 0x0F, 0x00)) {
+        if (message[BulkLayout::AddressHigh] == 0x0E || message[BulkLayout::AddressHigh] == 0x0F) {
+            message[BulkLayout::AddressMid] = 0x02;
+            message[BulkLayout::AddressLow] = 0x05;
+            resum(message);
+        }
+        receive(message);
+    }
+    EXPECT_EQ(assistant->receivedBlocks().blockSum(), kept);
+    hub.state = partVoice.state;
+
     ReceivedBlocks& received = assistant->receivedBlocks();
     const std::vector<char> image = received.image();
     received.clear();
@@ -347,6 +361,7 @@ TEST(ReceivedBlocksImage, AnImageIsTakenOnlyWhole)
         {"an address byte above 0x7F", highAddress},
         {"a block twice", record(4) + record(4, 0x22)},
         {"a whole record and a cut one", record(4) + std::vector<char>{0x0E, 0x0A}},
+        {"larger than any image", std::vector<char>(ReceivedBlocks::kLargestImage + 1, 0x01)},
     };
     for (const Case& c : refused) {
         EXPECT_FALSE(ReceivedBlocks::isImage(c.image)) << c.what;
