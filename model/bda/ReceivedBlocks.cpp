@@ -10,16 +10,21 @@ namespace {
 constexpr std::size_t AddressBytes = 3;
 constexpr std::size_t RecordHead = 2 * AddressBytes + 2;
 
-bool isSevenBit(unsigned char byte) { return byte < 0x80; }
+bool isSevenBit(unsigned char byte)
+{
+    return byte < 0x80;
+}
 
 } // namespace
 
 ReceivedBlocks::Key ReceivedBlocks::keyOf(const Address& set, const Address& block)
 {
-    return {Place{set.getHi(), set.getMid(), set.getLo()}, Place{block.getHi(), block.getMid(), block.getLo()}};
+    return {Place{set.getHi(), set.getMid(), set.getLo()},
+            Place{block.getHi(), block.getMid(), block.getLo()}};
 }
 
-void ReceivedBlocks::keep(const Address& set, const Address& block, const unsigned char* data, unsigned length)
+void ReceivedBlocks::keep(const Address& set, const Address& block, const unsigned char* data,
+                          unsigned length)
 {
     if (length == 0 || length > kLargestBlock)
         return;
@@ -34,7 +39,8 @@ void ReceivedBlocks::keep(const Address& set, const Address& block, const unsign
     m_imageSize = size;
 }
 
-bool ReceivedBlocks::fill(const Address& set, const Address& block, unsigned char* data, unsigned length) const
+bool ReceivedBlocks::fill(const Address& set, const Address& block, unsigned char* data,
+                          unsigned length) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_blocks.find(keyOf(set, block));

@@ -101,8 +101,9 @@ protected:
     const std::vector<unsigned>& unheldOf(const Bytes& message)
     {
         static const std::vector<unsigned> none;
-        const BulkBlock* block = assistant->table().getBulkBlockForBulkDump(Address(
-            message[BulkLayout::AddressHigh], message[BulkLayout::AddressMid], message[BulkLayout::AddressLow]));
+        const BulkBlock* block = assistant->table().getBulkBlockForBulkDump(
+            Address(message[BulkLayout::AddressHigh], message[BulkLayout::AddressMid],
+                    message[BulkLayout::AddressLow]));
         const auto unheld = unheldBytes().find(block ? block->getBulkBlockType() : BulkBlock_None);
         return unheld == unheldBytes().end() ? none : unheld->second;
     }
@@ -145,9 +146,12 @@ const Place kSets[] = {
 };
 
 const Place kSystemBlocks[] = {
-    {"system common", 0x00, 0x00, 0x00, 0x00, 0x00}, {"system A/D part", 0x00, 0x40, 0x00, 0x40, 0x00},
-    {"system A/D insertion A", 0x00, 0x03, 0x00, 0x03, 0x00}, {"system master EQ", 0x00, 0x20, 0x00, 0x20, 0x00},
-    {"system master effect", 0x00, 0x21, 0x00, 0x21, 0x00}, {"sequencer setup", 0x00, 0x05, 0x00, 0x05, 0x00},
+    {"system common", 0x00, 0x00, 0x00, 0x00, 0x00},
+    {"system A/D part", 0x00, 0x40, 0x00, 0x40, 0x00},
+    {"system A/D insertion A", 0x00, 0x03, 0x00, 0x03, 0x00},
+    {"system master EQ", 0x00, 0x20, 0x00, 0x20, 0x00},
+    {"system master effect", 0x00, 0x21, 0x00, 0x21, 0x00},
+    {"sequencer setup", 0x00, 0x05, 0x00, 0x05, 0x00},
 };
 
 const Place& setNamed(const std::string& what)
@@ -188,8 +192,8 @@ TEST_F(ReceivedBlocksTest, ASetNeverReceivedGoesOutWithZerosAndTheImageKeepsWhat
     std::size_t checked = 0;
     for (const Bytes& message : neverSent)
         for (unsigned offset : unheldOf(message)) {
-            EXPECT_EQ(message[BulkLayout::Data + offset], 0) << "block at " << int(message[BulkLayout::AddressHigh])
-                                                              << " offset " << offset;
+            EXPECT_EQ(message[BulkLayout::Data + offset], 0)
+                << "block at " << int(message[BulkLayout::AddressHigh]) << " offset " << offset;
             ++checked;
         }
     EXPECT_GT(checked, 0u);
@@ -227,22 +231,26 @@ TEST_F(ReceivedBlocksTest, AFieldChangedInTheEditorOverwritesWhatTheInstrumentSe
         Place set;
         unsigned char blockHi, blockMid; // the block's address, low byte 0
         unsigned offset;
-        unsigned char sent;     // the byte as the instrument sent it
+        unsigned char sent; // the byte as the instrument sent it
         std::function<void()> edit;
         unsigned char expected; // the byte as it goes back
     };
     const Case cases[] = {
-        {"a part's pitch-bend receive switch off (bit 6); bits 0 and 1 hold nothing", setNamed("multi edit buffer"), 0x37, 0x02, 31, 0x7F,
+        {"a part's pitch-bend receive switch off (bit 6); bits 0 and 1 hold nothing",
+         setNamed("multi edit buffer"), 0x37, 0x02, 31, 0x7F,
          [&] { model->multi()->parts[2].param8.set(0, MultiPartParam8::ReceivePitchBend, true); }, 0x3F},
-        {"part 15's insertion switch off (bit 1); bit 6 holds nothing", setNamed("multi edit buffer"), 0x36, 0x00, 77, 0x43,
+        {"part 15's insertion switch off (bit 1); bit 6 holds nothing", setNamed("multi edit buffer"), 0x36,
+         0x00, 77, 0x43,
          [&] { model->multi()->parts[15].param8.set(0, MultiPartParam8::InsertionSwitch, true); }, 0x41},
-        {"a zone's transmit channel (low nibble); bit 6 holds nothing", setNamed("master edit buffer"), 0x32, 0x01, 0, 0x4F,
+        {"a zone's transmit channel (low nibble); bit 6 holds nothing", setNamed("master edit buffer"), 0x32,
+         0x01, 0, 0x4F,
          [&] { model->master()->zone[1].param8.set(3, MasterZoneParam8::TransmitChannel, true); }, 0x43},
     };
     for (const Case& c : cases) {
         std::vector<Bytes> held = asTheInstrumentHoldsIt(c.set, 3);
         for (Bytes& message : held)
-            if (message[BulkLayout::AddressHigh] == c.blockHi && message[BulkLayout::AddressMid] == c.blockMid) {
+            if (message[BulkLayout::AddressHigh] == c.blockHi &&
+                message[BulkLayout::AddressMid] == c.blockMid) {
                 message[BulkLayout::Data + c.offset] = c.sent;
                 resum(message);
             }
@@ -250,7 +258,8 @@ TEST_F(ReceivedBlocksTest, AFieldChangedInTheEditorOverwritesWhatTheInstrumentSe
         c.edit();
         std::optional<unsigned char> sent;
         for (const Bytes& message : requested(c.set.hi, c.set.mid, c.set.lo))
-            if (message[BulkLayout::AddressHigh] == c.blockHi && message[BulkLayout::AddressMid] == c.blockMid)
+            if (message[BulkLayout::AddressHigh] == c.blockHi &&
+                message[BulkLayout::AddressMid] == c.blockMid)
                 sent = message[BulkLayout::Data + c.offset];
         EXPECT_EQ(sent, std::optional<unsigned char>(c.expected)) << c.what;
     }
@@ -259,8 +268,8 @@ TEST_F(ReceivedBlocksTest, AFieldChangedInTheEditorOverwritesWhatTheInstrumentSe
 // A record: set 0E 0A 03, block 40 00 00, `size` data bytes of `fill`.
 std::vector<char> record(unsigned size, char fill = 0x11)
 {
-    std::vector<char> bytes{0x0E, 0x0A, 0x03, 0x40, 0x00, 0x00, static_cast<char>(size >> 8),
-                            static_cast<char>(size & 0xFF)};
+    std::vector<char> bytes{
+        0x0E, 0x0A, 0x03, 0x40, 0x00, 0x00, static_cast<char>(size >> 8), static_cast<char>(size & 0xFF)};
     bytes.insert(bytes.end(), size, fill);
     return bytes;
 }
@@ -302,7 +311,8 @@ TEST(ReceivedBlocksImage, AnImageIsTakenOnlyWhole)
         EXPECT_FALSE(blocks.takeImage(c.image)) << c.what;
         unsigned char out[4] = {};
         EXPECT_TRUE(blocks.fill(set, block, out, 4)) << c.what << ": what was kept stays";
-        EXPECT_EQ(std::vector<unsigned char>(out, out + 4), std::vector<unsigned char>(kept, kept + 4)) << c.what;
+        EXPECT_EQ(std::vector<unsigned char>(out, out + 4), std::vector<unsigned char>(kept, kept + 4))
+            << c.what;
     }
 
     std::vector<char> otherBlock = record(3, 0x33);
@@ -312,13 +322,40 @@ TEST(ReceivedBlocksImage, AnImageIsTakenOnlyWhole)
     EXPECT_EQ(blocks.blockSum(), 2u);
     unsigned char out[4] = {};
     EXPECT_FALSE(blocks.fill(set, block, out, 4)) << "the image replaces what was kept";
-    EXPECT_FALSE(blocks.fill(Address(0x0E, 0x0A, 0x03), Address(0x41, 0x00, 0x00), out, 4)) << "of another size";
+    EXPECT_FALSE(blocks.fill(Address(0x0E, 0x0A, 0x03), Address(0x41, 0x00, 0x00), out, 4))
+        << "of another size";
     EXPECT_TRUE(blocks.fill(Address(0x0E, 0x0A, 0x03), Address(0x41, 0x00, 0x00), out, 3));
     EXPECT_EQ(out[2], 0x33);
     EXPECT_EQ(blocks.image(), image);
 
     EXPECT_TRUE(blocks.takeImage({}));
     EXPECT_EQ(blocks.blockSum(), 0u);
+}
+
+// Kept blocks never make an image that a document could not read back: a
+// new block beyond the bound is not kept, one already kept is still renewed.
+TEST(ReceivedBlocksImage, KeptBlocksStayWithinTheLargestImage)
+{
+    ReceivedBlocks blocks;
+    const std::vector<unsigned char> data(ReceivedBlocks::kLargestBlock, 0x05);
+    const auto place = [](unsigned n) {
+        return Address(static_cast<unsigned char>(n >> 7), static_cast<unsigned char>(n & 0x7F), 0);
+    };
+    const Address set(0x0E, 0x0A, 0x00);
+    unsigned n = 0;
+    while (blocks.blockSum() == n && n < 4000)
+        blocks.keep(set, place(n++), data.data(), static_cast<unsigned>(data.size()));
+    const std::size_t kept = blocks.blockSum();
+    EXPECT_LT(kept, 4000u);
+    EXPECT_LE(blocks.image().size(), ReceivedBlocks::kLargestImage);
+    EXPECT_GT(blocks.image().size() + (ReceivedBlocks::kLargestBlock + 8), ReceivedBlocks::kLargestImage);
+
+    const std::vector<unsigned char> renewed(ReceivedBlocks::kLargestBlock, 0x06);
+    blocks.keep(set, place(0), renewed.data(), static_cast<unsigned>(renewed.size()));
+    std::vector<unsigned char> out(ReceivedBlocks::kLargestBlock);
+    ASSERT_TRUE(blocks.fill(set, place(0), out.data(), static_cast<unsigned>(out.size())));
+    EXPECT_EQ(out, renewed);
+    EXPECT_TRUE(ReceivedBlocks::isImage(blocks.image()));
 }
 
 } // namespace

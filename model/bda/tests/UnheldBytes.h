@@ -54,19 +54,28 @@ inline const std::map<BulkBlockType, std::vector<unsigned>>& unheldBytes()
             {Multi_Common, joined({span(20, 29), span(31, 62), span(65, 74), {76}})},
             {Multi_Arp, span(1, 3)},
             {Multi_Part, {0, 20, 23, 29, 44, 47, 51, 59}},
-            {Perf_Common, joined({span(20, 23), span(26, 29), {32, 39, 44, 45, 48, 52, 55, 61, 62, 65},
-                                  span(68, 75), {77, 79}})},
+            {Perf_Common, joined({span(20, 23),
+                                  span(26, 29),
+                                  {32, 39, 44, 45, 48, 52, 55, 61, 62, 65},
+                                  span(68, 75),
+                                  {77, 79}})},
             {Perf_Part, {16, 21, 24, 45, 48, 52, 60}},
             {Master_Common, span(20, 24)},
             {Master_Zone, {5}},
-            {System_Common, joined({{12}, span(14, 16), {19, 22, 23, 25, 26}, span(32, 34), span(36, 39),
-                                    {52, 54, 56, 58, 61, 63}, span(65, 67)})},
+            {System_Common, joined({{12},
+                                    span(14, 16),
+                                    {19, 22, 23, 25, 26},
+                                    span(32, 34),
+                                    span(36, 39),
+                                    {52, 54, 56, 58, 61, 63},
+                                    span(65, 67)})},
             {System_Seq, joined({span(4, 10), span(14, 21)})},
             {System_Remote, span(2, 4)},
         };
-        for (BulkBlockType type : {NormalVoice_Rev, DrumVoice_Rev, Multi_Rev, Perf_Rev, NormalVoice_InsA,
-                                   NormalVoice_InsB, NormalVoice_InsL, DrumVoice_InsA, DrumVoice_InsB, DrumVoice_InsL,
-                                   Multi_InsA, Multi_InsB, Perf_InsA, Perf_InsB, System_AdInsA, System_AdInsB})
+        for (BulkBlockType type :
+             {NormalVoice_Rev, DrumVoice_Rev, Multi_Rev, Perf_Rev, NormalVoice_InsA, NormalVoice_InsB,
+              NormalVoice_InsL, DrumVoice_InsA, DrumVoice_InsB, DrumVoice_InsL, Multi_InsA, Multi_InsB,
+              Perf_InsA, Perf_InsB, System_AdInsA, System_AdInsB})
             unheld[type] = effect;
         for (BulkBlockType type : {NormalVoice_Cho, DrumVoice_Cho, Multi_Cho, Perf_Cho})
             unheld[type] = chorus;

@@ -20,7 +20,7 @@ namespace {
 
 // Every kind of data a synchronisation sends: the multi with every part's
 // voice, the system blocks, the three normal user banks and the drum bank.
-const std::vector<Bulk::BulkType> kKinds{Bulk::kCurrentMulti,    Bulk::kSystemBlock,    Bulk::kUserVoiceBank1,
+const std::vector<Bulk::BulkType> kKinds{Bulk::kCurrentMulti,   Bulk::kSystemBlock,    Bulk::kUserVoiceBank1,
                                          Bulk::kUserVoiceBank2, Bulk::kUserVoiceBank3, Bulk::kUserDrumVoices};
 
 // The seeded bytes, by block kind.
@@ -35,12 +35,14 @@ SeededBytes seedUnheldBytes(InstrumentMemory& memory, unsigned seed)
         const std::optional<BlockPlace> place = memory.placeOf(key.first, key.second);
         if (!place || place->kind == BlockPlace::Kind::Header || place->kind == BlockPlace::Kind::Footer)
             continue;
-        const auto unheld = UnheldBytes::unheldBytes().find(static_cast<BDA_vst_kelta_keltb::BulkBlockType>(place->type));
+        const auto unheld =
+            UnheldBytes::unheldBytes().find(static_cast<BDA_vst_kelta_keltb::BulkBlockType>(place->type));
         if (unheld == UnheldBytes::unheldBytes().end())
             continue;
         QByteArray filled = bytes;
         for (unsigned offset : unheld->second) {
-            filled[qsizetype(offset)] = char(1 + (seed + offset * 7 + key.second[0] + key.second[1] * 3 + key.first[2]) % 0x7E);
+            filled[qsizetype(offset)] =
+                char(1 + (seed + offset * 7 + key.second[0] + key.second[1] * 3 + key.first[2]) % 0x7E);
             ++seeded[place->type];
         }
         memory.write(*place, filled);
@@ -109,7 +111,8 @@ TEST(UnheldBytesMeetInstrumentTest, ASynchronisationInAndOutLeavesEveryBlockAsTh
         const std::vector<QString> changed = joined.blocksChangedBySending(kKinds, sent);
         EXPECT_TRUE(sent);
         EXPECT_TRUE(changed.empty()) << changed.size() << " blocks changed of " << held.size() << " ("
-                                     << sum(seeded) << " seeded bytes), the first: " << changed.front().toStdString();
+                                     << sum(seeded)
+                                     << " seeded bytes), the first: " << changed.front().toStdString();
         EXPECT_TRUE(joined.instrument.faults().empty());
     }
 }
