@@ -75,6 +75,11 @@ CJ7RBulkAssistant_vst_kelta_keltb::~CJ7RBulkAssistant_vst_kelta_keltb()
     m_engine.reset();
 }
 
+::BDA_vst_kelta_keltb::ReceivedBlocks& CJ7RBulkAssistant_vst_kelta_keltb::receivedBlocks()
+{
+    return m_engine->receivedBlocks();
+}
+
 bool CJ7RBulkAssistant_vst_kelta_keltb::makeAddressList(Bulk_vst_kelta_keltb::BulkType kind)
 {
     return m_list.append(kind, kind == Bulk_vst_kelta_keltb::kCurrentVoice && isPart1Drum());

@@ -11,6 +11,7 @@
 namespace BDA_vst_kelta_keltb {
 class BulkDumpAssistant;
 class BulkExecuterRegistry;
+class ReceivedBlocks;
 } // namespace BDA_vst_kelta_keltb
 namespace CMA_vst_kelta_keltb {
 class Assistant;
@@ -91,6 +92,9 @@ public:
     bool sendParameterChange(const J7REditorMidi_vst_kelta_keltb::Address& address);
     // Writes a parameter request for `address`; true when written.
     bool sendParameterRequest(const J7REditorMidi_vst_kelta_keltb::Address& address);
+    // The blocks as the instrument last sent them, which every block sent
+    // starts from.
+    BDA_vst_kelta_keltb::ReceivedBlocks& receivedBlocks();
     // The device number of every message (its low four bits are used).
     void setDeviceNumber(int device) { m_deviceNumber = device; }
 

@@ -116,6 +116,9 @@ bool CJ7RStorageAssistant::getJ7REditorFileData(std::vector<char>& image, const 
         std::vector<char> favorites;
         if (ok && m_bridge.getFavoriteData(favorites))
             ok = succeeded(file.saveFavoriteData(favorites));
+        std::vector<char> received;
+        if (ok && m_bridge.getReceivedBlockData(received))
+            ok = succeeded(file.saveReceivedBlockData(received));
         if (!ok) {
             file.discard();
             return false;
@@ -128,14 +131,15 @@ bool CJ7RStorageAssistant::getJ7REditorFileData(std::vector<char>& image, const 
 }
 
 bool CJ7RStorageAssistant::checkOpenedImage(CEditorProjectFile& file, uint32_t openResult,
-                                            std::vector<char>& editorData, std::vector<char>& favorites,
+                                            std::vector<char>& editorData, SideData& side,
                                             const EditorDataCheck& acceptEditorData)
 {
     if (!succeeded(openResult) || !succeeded(file.checkModelData()))
         return false;
-    if (!succeeded(file.loadEditorData(editorData)) || !succeeded(file.loadFavoriteData(favorites)))
+    if (!succeeded(file.loadEditorData(editorData)) || !succeeded(file.loadFavoriteData(side.favorites)) ||
+        !succeeded(file.loadReceivedBlockData(side.receivedBlocks)))
         return false;
-    if (!m_bridge.acceptsFavoriteData(favorites))
+    if (!m_bridge.acceptsFavoriteData(side.favorites) || !m_bridge.acceptsReceivedBlockData(side.receivedBlocks))
         return false;
     return !acceptEditorData || acceptEditorData(editorData);
 }
@@ -159,8 +163,8 @@ CJ7RStorageAssistant::ImageFault CJ7RStorageAssistant::faultOfJ7REditorFileData(
     uint32_t result = ContRes_Void;
     CEditorProjectFile file(*data, OpenMode_Read, &host, 0, result, m_model, m_bridge);
     std::vector<char> editorData;
-    std::vector<char> favorites;
-    if (checkOpenedImage(file, result, editorData, favorites, acceptEditorData))
+    SideData side;
+    if (checkOpenedImage(file, result, editorData, side, acceptEditorData))
         return ImageFault::None;
     const bool cutShort = result == ContRes_ReadError || result == ContRes_SeekError || endsBeforeItsChunks(image);
     return cutShort ? ImageFault::CutShort : ImageFault::Spoiled;
@@ -179,8 +183,8 @@ bool CJ7RStorageAssistant::setJ7REditorFileData(const std::vector<char>& image, 
     uint32_t result = ContRes_Void;
     CEditorProjectFile file(*data, OpenMode_Read, &host, 0, result, m_model, m_bridge);
     std::vector<char> loadedEditorData = editorData;
-    std::vector<char> favorites;
-    if (!checkOpenedImage(file, result, loadedEditorData, favorites, beforeApply))
+    SideData side;
+    if (!checkOpenedImage(file, result, loadedEditorData, side, beforeApply))
         return false;
 
     // The image is whole and fits the model: from here on it is applied.
@@ -196,7 +200,8 @@ bool CJ7RStorageAssistant::setJ7REditorFileData(const std::vector<char>& image, 
             return false;
     }
     editorData = std::move(loadedEditorData);
-    return m_bridge.setFavoriteData(favorites);
+    // A document without received blocks (an older one) leaves none.
+    return m_bridge.setFavoriteData(side.favorites) && m_bridge.setReceivedBlockData(side.receivedBlocks);
 }
 
 bool CJ7RStorageAssistant::loadAllSongFileData(const std::vector<char>& image)

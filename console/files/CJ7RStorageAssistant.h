@@ -23,7 +23,8 @@ class CEditorProjectFile;
 class ProjectModel;
 
 // Moves whole data sets between byte images and the content server and the
-// model: the editor project image of an editor document, the multis and
+// model: the editor project image of an editor document (with the
+// favourites and the blocks as the instrument last sent them), the multis and
 // voices of an all-data file, the song list of such a file, and the user
 // voices of an editor document file. Images are the bytes of a file, from
 // its first byte.
@@ -31,8 +32,8 @@ class ProjectModel;
 // Every operation answers true on success. An image is read and checked
 // whole before anything is changed: a malformed image, an entry whose size
 // does not fit its model part, editor data the caller refuses or
-// favourites the memory API would refuse leave the content store and the
-// model as they were. A failure while applying a checked image (the
+// favourites or received blocks the memory API would refuse leave the
+// content store and the model as they were. A failure while applying a checked image (the
 // content server refusing a voice) stops there; what was applied stays.
 //
 // Threads: the caller's; the content server's own locking applies.
@@ -76,8 +77,13 @@ public:
                                   std::vector<char>& voice);
 
 private:
+    // What an image carries for the memory API beside the model.
+    struct SideData {
+        std::vector<char> favorites;
+        std::vector<char> receivedBlocks;
+    };
     bool checkOpenedImage(CEditorProjectFile& file, uint32_t openResult, std::vector<char>& editorData,
-                          std::vector<char>& favorites, const EditorDataCheck& acceptEditorData);
+                          SideData& side, const EditorDataCheck& acceptEditorData);
     // The entries of a type of a project image; false when it does not read.
     bool readEntries(const std::vector<char>& image, uint32_t type,
                      std::vector<ContSrv_vst_kelta_keltb::ProjectFile::EntryElement>& entries);

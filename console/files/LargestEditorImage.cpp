@@ -3,6 +3,7 @@
 #include "console/buffers/VoiceBank.h"
 #include "console/project/EditorContentTypes.h"
 #include "console/project/ProjectModel.h"
+#include "model/bda/ReceivedBlocks.h"
 #include "servers/contsrv/project/ProjectFile.h"
 #include "servers/modelsrv/ModelConstants.h"
 #include "servers/modelsrv/ModelPart.h"
@@ -50,6 +51,8 @@ uint64_t imageSize(ProjectModel& model, uint32_t type)
         return 1;
     case EditorContent::FavoriteData:
         return std::numeric_limits<uint16_t>::max();
+    case EditorContent::ReceivedBlockData:
+        return BDA_vst_kelta_keltb::ReceivedBlocks::kLargestImage;
     default: {
         ModelSrv_vst_kelta_keltb::ModelPart* part = model.modelPart(type, 0);
         return part != nullptr ? part->getMemorySize(ModelSrv_vst_kelta_keltb::ModelPartIndex_All) : 0;

@@ -41,6 +41,9 @@ public:
     bool setFavoriteData(const std::vector<char>& bytes) override { return m_api.setFavoriteData(bytes); }
     // The favourite file takes any bytes.
     bool acceptsFavoriteData(const std::vector<char>&) const override { return true; }
+    bool getReceivedBlockData(std::vector<char>& bytes) const override;
+    bool setReceivedBlockData(const std::vector<char>& bytes) override;
+    bool acceptsReceivedBlockData(const std::vector<char>& bytes) const override;
 
     bool writeMIDI(const void* data, int length) const override;
     bool readMIDIFromPort(int port, const void* data, int length, bool prependF0,

@@ -1,6 +1,7 @@
 #include "console/memapi/J7RDocumentComponents.h"
 
 #include "console/addresses/AddressCatalogue.h"
+#include "console/bulk/CJ7RBulkAssistant.h"
 #include "console/buffers/VoiceBank.h"
 #include "console/files/J7RFile.h"
 #include "console/jobs/JobAssistant.h"
@@ -8,6 +9,7 @@
 #include "console/startup/J7RAssistant.h"
 
 #include "framework/memapi/MemAPIResults.h"
+#include "model/bda/ReceivedBlocks.h"
 #include "model/appcs/StationServer.h"
 
 #include <algorithm>
@@ -77,6 +79,28 @@ bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::setSavedVoiceParam(const voi
 bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getFavoriteData(std::vector<char>& bytes) const
 {
     return m_api.getFavoriteData(bytes) && !bytes.empty();
+}
+
+// The received blocks live with the bulk engine, from the stack's start to
+// its release; without it there are none to write and none to take.
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::getReceivedBlockData(std::vector<char>& bytes) const
+{
+    CJ7RBulkAssistant_vst_kelta_keltb* bulk = m_api.bulkSync().bulkAssistant();
+    if (bulk == nullptr)
+        return false;
+    bytes = bulk->receivedBlocks().image();
+    return !bytes.empty();
+}
+
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::setReceivedBlockData(const std::vector<char>& bytes)
+{
+    CJ7RBulkAssistant_vst_kelta_keltb* bulk = m_api.bulkSync().bulkAssistant();
+    return bulk != nullptr && bulk->receivedBlocks().takeImage(bytes);
+}
+
+bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::acceptsReceivedBlockData(const std::vector<char>& bytes) const
+{
+    return BDA_vst_kelta_keltb::ReceivedBlocks::isImage(bytes);
 }
 
 bool J7RMemAPIEngine_vst_kelta_keltb::FilesAdapter::writeMIDI(const void* data, int length) const

@@ -8,8 +8,9 @@ namespace Console_vst_kelta_keltb {
 
 // The narrow view of the memory API that the editor project file, the
 // storage assistant and the bulk side use: the mode, the parameter sets
-// saved for the other mode, the favourites, and the MIDI output, online
-// state and bulk reports. The memory API implements it.
+// saved for the other mode, the favourites, the blocks as the instrument
+// last sent them, and the MIDI output, online state and bulk reports. The
+// memory API implements it.
 //
 // The saved-set getters copy min(length, saved size) bytes; every bool
 // operation answers true on success.
@@ -33,6 +34,14 @@ public:
     // Whether setFavoriteData would take these bytes: asked before a load
     // changes anything.
     virtual bool acceptsFavoriteData(const std::vector<char>& bytes) const = 0;
+
+    // The image of the blocks as the instrument last sent them (the bytes
+    // no parameter holds go back from them); false when there are none.
+    virtual bool getReceivedBlockData(std::vector<char>& bytes) const = 0;
+    // Replaces them; an empty image forgets them all.
+    virtual bool setReceivedBlockData(const std::vector<char>& bytes) = 0;
+    // Whether setReceivedBlockData would take these bytes.
+    virtual bool acceptsReceivedBlockData(const std::vector<char>& bytes) const = 0;
 
     // --- MIDI, online state and bulk reports ---------------------------------
     // The memory API's MIDI output; true when it took the bytes.

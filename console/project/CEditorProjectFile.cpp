@@ -61,7 +61,7 @@ uint32_t CEditorProjectFile::saveModelData(uint32_t type)
     if (m_reading)
         return ContRes_PermissionDenied;
     const EditorContentType* row = editorContentType(type);
-    if (row == nullptr || type == EditorData || type == FavoriteData)
+    if (row == nullptr || isSingleDataType(type))
         return ContRes_UnknownError;
     _DataFileInfo& info = entryTable()[type];
     info = _DataFileInfo{};
@@ -86,16 +86,25 @@ uint32_t CEditorProjectFile::registerSingleEntry(uint32_t type, uint32_t size)
     return ContRes_Success;
 }
 
+uint32_t CEditorProjectFile::saveSingleData(uint32_t type, const std::vector<char>& bytes)
+{
+    m_singleData[type] = bytes;
+    return registerSingleEntry(type, static_cast<uint32_t>(bytes.size()));
+}
+
 uint32_t CEditorProjectFile::saveEditorData(const std::vector<char>& bytes)
 {
-    m_editorData = bytes;
-    return registerSingleEntry(EditorData, static_cast<uint32_t>(bytes.size()));
+    return saveSingleData(EditorData, bytes);
 }
 
 uint32_t CEditorProjectFile::saveFavoriteData(const std::vector<char>& bytes)
 {
-    m_favoriteData = bytes;
-    return registerSingleEntry(FavoriteData, static_cast<uint32_t>(bytes.size()));
+    return saveSingleData(FavoriteData, bytes);
+}
+
+uint32_t CEditorProjectFile::saveReceivedBlockData(const std::vector<char>& bytes)
+{
+    return saveSingleData(ReceivedBlockData, bytes);
 }
 
 bool CEditorProjectFile::savedSet(uint32_t type, uint32_t number, char* image, int length, bool store)
@@ -131,10 +140,8 @@ uint32_t CEditorProjectFile::fillModelImage(uint32_t type, uint32_t number, std:
 uint32_t CEditorProjectFile::writeModelDataChunk(uint32_t type, const EntryElement& entry)
 {
     std::vector<char> image;
-    if (type == EditorData) {
-        image = m_editorData;
-    } else if (type == FavoriteData) {
-        image = m_favoriteData;
+    if (isSingleDataType(type)) {
+        image = m_singleData[type];
     } else if (const uint32_t result = fillModelImage(type, entry.number, image); result != ContRes_Success) {
         return result;
     }
@@ -159,13 +166,13 @@ uint32_t CEditorProjectFile::checkModelData()
         const EditorContentType* row = editorContentType(type);
         if (row == nullptr && type != ContType_Voice)
             continue;
-        if ((type == EditorData || type == FavoriteData) && info.entries.size() > 1)
+        if (isSingleDataType(type) && info.entries.size() > 1)
             return ContRes_BadFileFormat;
         for (const EntryElement& entry : info.entries) {
             // Every record the load reads lies whole within the image.
             if (seekToData(entry) != ContRes_Success)
                 return ContRes_BadFileFormat;
-            if (row == nullptr || type == EditorData || type == FavoriteData)
+            if (row == nullptr || isSingleDataType(type))
                 continue;
             if (entry.number >= row->entries)
                 return ContRes_BadFileFormat;
@@ -267,6 +274,11 @@ uint32_t CEditorProjectFile::loadEditorData(std::vector<char>& bytes) { return l
 uint32_t CEditorProjectFile::loadFavoriteData(std::vector<char>& bytes)
 {
     return loadSingleData(FavoriteData, bytes);
+}
+
+uint32_t CEditorProjectFile::loadReceivedBlockData(std::vector<char>& bytes)
+{
+    return loadSingleData(ReceivedBlockData, bytes);
 }
 
 } // namespace Console_vst_kelta_keltb

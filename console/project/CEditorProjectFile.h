@@ -5,6 +5,7 @@
 #include "servers/contsrv/project/ProjectFile.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace Console_vst_kelta_keltb {
@@ -14,13 +15,14 @@ class ProjectModel;
 
 // The editor project image: the container of an all-data project file
 // holding the user voices, the model parts of both modes' sets, the
-// system, master, audio-input and additional blocks, the editor's own data
-// and the favourites (types in EditorContentTypes.h). Each model entry's
-// data is the serialised memory image of its model part.
+// system, master, audio-input and additional blocks, the editor's own data,
+// the favourites and the blocks as the instrument last sent them (types in
+// EditorContentTypes.h). Each model entry's data is the serialised memory
+// image of its model part.
 //
 // Written: saveContentData (voices), saveModelData per type,
-// saveEditorData, saveFavoriteData; the destructor writes the image into
-// the Data. A set of the other mode is written only when the bridge holds a
+// saveEditorData, saveFavoriteData, saveReceivedBlockData; the destructor
+// writes the image into the Data. A set of the other mode is written only when the bridge holds a
 // valid saved set, from that set.
 //
 // Read: the constructor reads and checks the container; checkModelData()
@@ -44,6 +46,8 @@ public:
     uint32_t saveModelData(uint32_t type);
     uint32_t saveEditorData(const std::vector<char>& bytes);
     uint32_t saveFavoriteData(const std::vector<char>& bytes);
+    // The blocks as the instrument last sent them (their image).
+    uint32_t saveReceivedBlockData(const std::vector<char>& bytes);
 
     // ContRes_Success when every voice, model, editor-data and favourite
     // record lies whole within the image, every model entry fits its part
@@ -55,13 +59,15 @@ public:
     uint32_t extractModelData(uint32_t type, const EntryElement& entry, int length, int offset,
                               const char* bytes);
     using ProjectFile::extractModelData;
-    // The data of the single entry of type 29 (40); bytes untouched when
-    // the image has none.
+    // The data of the single entry of type 29 (40, 43); bytes untouched
+    // when the image has none.
     uint32_t loadEditorData(std::vector<char>& bytes);
     uint32_t loadFavoriteData(std::vector<char>& bytes);
+    uint32_t loadReceivedBlockData(std::vector<char>& bytes);
 
 private:
     uint32_t registerSingleEntry(uint32_t type, uint32_t size);
+    uint32_t saveSingleData(uint32_t type, const std::vector<char>& bytes);
     uint32_t loadSingleData(uint32_t type, std::vector<char>& bytes);
     bool isWritten(uint32_t type) const;
     // The bytes a model entry writes: the live part or the saved set.
@@ -75,8 +81,8 @@ private:
     ProjectModel& m_model;
     CBridgeToIMemAPI& m_bridge;
     bool m_reading;
-    std::vector<char> m_editorData;
-    std::vector<char> m_favoriteData;
+    // The bytes of the single-entry types to write, by type.
+    std::map<uint32_t, std::vector<char>> m_singleData;
 };
 
 } // namespace Console_vst_kelta_keltb

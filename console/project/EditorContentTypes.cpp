@@ -9,7 +9,7 @@ namespace {
 
 using namespace EditorContent;
 
-constexpr std::array<EditorContentType, 16> contentTypes{{
+constexpr std::array<EditorContentType, 17> contentTypes{{
     {MultiModel, "MultiModel", 1},
     {ArpeggioModel, "ArpeggioModel", 1},
     {VoiceModel, "VoiceModel", 16},
@@ -26,6 +26,7 @@ constexpr std::array<EditorContentType, 16> contentTypes{{
     {FavoriteData, "FavoriteData", 1},
     {AdditionalCommonModel, "AdditionalCommonModel", 1},
     {AdditionalPartsModel, "AdditionalPartsModel", 16},
+    {ReceivedBlockData, "ReceivedBlockData", 1},
 }};
 
 constexpr std::array<uint32_t, 14> modelOrder{

@@ -35,6 +35,7 @@ constexpr uint32_t BypassModel = 38;
 constexpr uint32_t FavoriteData = 40;
 constexpr uint32_t AdditionalCommonModel = 41;
 constexpr uint32_t AdditionalPartsModel = 42;
+constexpr uint32_t ReceivedBlockData = 43;
 } // namespace EditorContent
 
 // Every editor type of the image, in the order of the table of types.
@@ -44,6 +45,15 @@ CONSOLE_EXPORT const EditorContentType* editorContentType(uint32_t type);
 
 // The model types in the order the image is written and read.
 CONSOLE_EXPORT std::span<const uint32_t> editorModelTypeOrder();
+
+// Whether a type is one entry of bytes the editor hands over whole (its
+// editor data, favourites, the blocks as the instrument last sent them)
+// rather than the image of a model part.
+constexpr bool isSingleDataType(uint32_t type)
+{
+    return type == EditorContent::EditorData || type == EditorContent::FavoriteData ||
+           type == EditorContent::ReceivedBlockData;
+}
 
 // Whether a model type belongs to the multi-mode set (25, 26, 27) or the
 // voice-mode set (31, 32, 33).

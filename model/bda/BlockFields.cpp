@@ -53,6 +53,8 @@ void BlockFields::bit(unsigned offset, unsigned bit, Param8& params, uint16_t in
         put<unsigned char>(params, index, (m_data[offset] & mask) ? 1 : 0);
     else if (get(params, index) == 1)
         m_data[offset] |= mask;
+    else
+        m_data[offset] &= static_cast<unsigned char>(~mask);
 }
 
 void BlockFields::bits(unsigned offset, unsigned firstBit, Param8& params, uint16_t first, uint16_t last)

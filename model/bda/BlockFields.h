@@ -14,9 +14,11 @@
 namespace BDA_vst_kelta_keltb {
 
 // The data bytes of one block and the way they travel: received bytes into
-// the model (IS_BULK_DUMP), or the model into zero-filled bytes (IS_BULK_REQ).
-// Each operation moves one field at a data offset; writes are forced sets,
-// reads unforced gets, and every byte written stays below 0x80.
+// the model (IS_BULK_DUMP), or the model into the bytes (IS_BULK_REQ), which
+// may arrive holding what the instrument last sent: a field writes all its
+// bits, and no other. Each operation moves one field at a data offset;
+// writes are forced sets, reads unforced gets, and every byte written stays
+// below 0x80.
 class ORV_BDA_EXPORT BlockFields {
 public:
     using Param8 = ModelSrv_vst_kelta_keltb::ModelParameters<unsigned char>;
@@ -41,7 +43,7 @@ public:
     void pairs(unsigned offset, ModelSrv_vst_kelta_keltb::ModelParameters<T>& params, uint16_t first,
                uint16_t last);
     // Bit `bit` of a byte is an on/off parameter: received as 1 when set,
-    // sent set only when the parameter is exactly 1.
+    // sent set only when the parameter is exactly 1, else clear.
     void bit(unsigned offset, unsigned bit, Param8& params, uint16_t index);
     // Bits firstBit.. of a byte are the parameters first..last, one bit each.
     void bits(unsigned offset, unsigned firstBit, Param8& params, uint16_t first, uint16_t last);

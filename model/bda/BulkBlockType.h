@@ -101,6 +101,16 @@ enum BulkBlockType : uint32_t {
 inline constexpr bool isHeaderKind(uint32_t type) { return type >= 1 && type <= 17; }
 inline constexpr bool isFileDumpKind(uint32_t type) { return type >= 37 && type <= 47; }
 inline constexpr bool isSystemKind(uint32_t type) { return type >= 49 && type <= 59; }
+// The data blocks of a voice, multi, performance, master or remote set,
+// found only under the header of their set.
+inline constexpr bool isSetDataKind(uint32_t type) { return type >= 61 && type <= 110; }
+// The header kinds of the instrument's preset and GM voices, which it never
+// takes back.
+inline constexpr bool isPresetSetKind(uint32_t header)
+{
+    return header == Header_NormalVoicePreset || header == Header_NormalVoiceGm || header == Header_DrumVoicePreset ||
+           header == Header_DrumVoiceGm;
+}
 
 // The bank kind of the voice a part of the multi plays, from its bank selects.
 enum MixPartBankType : uint32_t {

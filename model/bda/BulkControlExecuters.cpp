@@ -55,6 +55,7 @@ uint32_t BulkExecuterHeader::execBulkBlock(unsigned char*, unsigned int, bool di
 {
     const uint32_t kind = getBulkBlockType();
     setVoicePartNum(kind == Header_MultiPartVoice ? getAddressLo() : 0);
+    shareSet(address(), getBulkBlockType());
     return direction == IS_BULK_DUMP ? prepareReceived() : prepareRequested();
 }
 

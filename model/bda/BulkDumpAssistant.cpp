@@ -151,6 +151,11 @@ BulkDumpAssistant::BulkDumpAssistant(const BulkExecuterRegistry& registry,
 
 BulkDumpAssistant::~BulkDumpAssistant() = default;
 
+ReceivedBlocks& BulkDumpAssistant::receivedBlocks()
+{
+    return m_creator->received();
+}
+
 void BulkDumpAssistant::registerBDABridge(BulkDumpBridge* bridge)
 {
     m_bridge = bridge;

@@ -33,6 +33,7 @@ class BulkExecuterCreator;
 class BulkExecuterRegistry;
 class BulkRequestReceiver;
 class BulkTable;
+class ReceivedBlocks;
 class JobDrumVoiceBulkBDA;
 class JobMasterBulkBDA;
 class JobMixBulkBDA;
@@ -85,6 +86,9 @@ public:
     void bdaLoop() {}
 
     BulkTable& table() { return *m_table; }
+    // The blocks as the instrument last sent them, which every dump sent
+    // starts from.
+    ReceivedBlocks& receivedBlocks();
     unsigned short shownMessageId() const { return m_shownId; }
 
 private:

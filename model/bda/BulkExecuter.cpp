@@ -2,6 +2,7 @@
 
 #include "model/bda/BdaLog.h"
 #include "model/bda/BulkMessage.h"
+#include "model/bda/ReceivedBlocks.h"
 
 #include "model/cma/core/TemporaryCoreModel.h"
 #include "model/cma/jobs/JobTools.h"
@@ -35,7 +36,8 @@ BulkExecuter::BulkExecuter(const BulkExecuterContext& context, uint32_t dataSize
       m_tools(context.tools),
       m_dataSize(dataSize),
       m_shared(context.shared),
-      m_temporaryModel(context.temporaryModel)
+      m_temporaryModel(context.temporaryModel),
+      m_received(context.received)
 {
 }
 
@@ -60,6 +62,8 @@ uint32_t BulkExecuter::getBulkDumpMessageImplement(std::vector<unsigned char>* m
     message->clear();
     message->reserve(BulkLayout::Overhead + m_dataSize);
     std::vector<unsigned char> data(m_dataSize, 0);
+    if (keepsReceivedBytes())
+        m_received->fill(setOfBlock(), m_address, data.data(), m_dataSize);
     const uint32_t converted = execBulkBlock(data.data(), m_dataSize, IS_BULK_REQ);
     if (isBdaError(converted)) {
         bdaError(ExecuterLogUnit, __LINE__, "Bulk create Error !!!\n");
@@ -81,7 +85,25 @@ uint32_t BulkExecuter::getBulkDumpMessageImplement(std::vector<unsigned char>* m
 
 uint32_t BulkExecuter::setBulkDumpMessage(unsigned char* data, unsigned int length)
 {
-    return execBulkBlock(data, length, IS_BULK_DUMP);
+    if (!keepsReceivedBytes())
+        return execBulkBlock(data, length, IS_BULK_DUMP);
+    const std::vector<unsigned char> received(data, data + length);
+    const uint32_t result = execBulkBlock(data, length, IS_BULK_DUMP);
+    if (!isBdaError(result))
+        m_received->keep(setOfBlock(), m_address, received.data(), length);
+    return result;
+}
+
+bool BulkExecuter::keepsReceivedBytes() const
+{
+    if (m_received == nullptr)
+        return false;
+    return isSetDataKind(m_type) ? !isPresetSetKind(m_shared->setKind) : isSystemKind(m_type);
+}
+
+Address BulkExecuter::setOfBlock() const
+{
+    return isSetDataKind(m_type) ? m_shared->set.getAddress() : Address(0, 0, 0);
 }
 
 uint32_t BulkExecuter::execBulkBlock(unsigned char*, unsigned int, bool)

@@ -23,12 +23,17 @@ class TemporaryCoreModel;
 
 namespace BDA_vst_kelta_keltb {
 
+class ReceivedBlocks;
+
 // What the header block decides for every block of its data set: the part
-// whose voice the set is (0 unless the header names a part's voice) and
-// whether the blocks go to the served models (true) or to the temporary set.
+// whose voice the set is (0 unless the header names a part's voice),
+// whether the blocks go to the served models (true) or to the temporary set,
+// and the header's address and kind, which name the set.
 struct BulkExecuterSharedState {
     unsigned char voicePartNum = 0;
     bool serverModel = false;
+    Address set;
+    BulkBlockType setKind = BulkBlock_None;
 };
 
 // What every executer is built with; the executer creator owns the shared
@@ -38,6 +43,8 @@ struct BulkExecuterContext {
     CMA_vst_kelta_keltb::JobTools* tools = nullptr;
     BulkExecuterSharedState* shared = nullptr;
     CMA_vst_kelta_keltb::TemporaryCoreModel* temporaryModel = nullptr;
+    // The blocks as the instrument last sent them; none keeps nothing.
+    ReceivedBlocks* received = nullptr;
 };
 
 // The base of every block executer: converts one kind of block between the
@@ -46,12 +53,16 @@ struct BulkExecuterContext {
 //
 // execBulkBlock's contract, for every executer:
 //  - direction IS_BULK_DUMP writes `length` bytes at `data` into the model;
-//    IS_BULK_REQ reads the model into them (the caller zero-filled them);
+//    IS_BULK_REQ reads the model into them: every byte and bit a field
+//    carries is written, the others stay as the caller filled them;
 //  - the model is the served one when isServerModel(), else the temporary
 //    set's (model()); a missing model is logged and gives BDA_ERROR_ALL;
 //  - a length other than getDataSize() is logged and gives
 //    BDA_ERROR_MSG_SIZE, changing nothing;
-//  - bytes assigned to no parameter are ignored when received, 0 when sent;
+//  - bytes assigned to no parameter are ignored when received; a dump sent
+//    has them as the instrument last sent the block in its set (the data
+//    blocks of a set other than the preset voices, and the system blocks),
+//    else 0;
 //  - writes are forced sets, reads unforced gets;
 //  - the result is BDA_SUCCESS, a success flag the block names, or an error.
 // The base conversion answers BDA_ERROR_ALL and touches nothing.
@@ -70,9 +81,11 @@ public:
     // Empties `messages` and builds the bound block's one dump into it.
     virtual uint32_t getBulkDumpMessage(std::vector<std::vector<unsigned char>>& messages);
     // Builds one dump of the bound block: 11 bytes in front, the data read
-    // from the model, checksum and F7. On an error the output must not be sent.
+    // from the model over the bytes the instrument last sent (zeros when it
+    // sent none), checksum and F7. On an error the output must not be sent.
     virtual uint32_t getBulkDumpMessageImplement(std::vector<unsigned char>* message);
-    // The data of a received dump (message + 11, length - 13) into the model.
+    // The data of a received dump (message + 11, length - 13) into the model;
+    // the bytes are kept as they came when the model took them.
     virtual uint32_t setBulkDumpMessage(unsigned char* data, unsigned int length);
     virtual unsigned char getIndex() const { return m_index; }
     virtual BulkBlockType getBulkBlockType() const { return m_type; }
@@ -147,8 +160,21 @@ protected:
 
     // Logs a data length that is not the block's and answers BDA_ERROR_MSG_SIZE.
     uint32_t wrongLength(const char* unit, const char* what, unsigned int length) const;
+    // The header of a set names the set of the blocks that follow it.
+    void shareSet(const Address& header, BulkBlockType kind)
+    {
+        m_shared->set.setAddress(header);
+        m_shared->setKind = kind;
+    }
 
 private:
+    // Whether the bound block's received bytes are kept: the data blocks of
+    // a set the instrument takes back (no preset voice) and the system
+    // blocks.
+    bool keepsReceivedBytes() const;
+    // The set the bound block lies in: the shared header's, or 00 00 00.
+    Address setOfBlock() const;
+
     std::vector<CMA_vst_kelta_keltb::JobReceiver*>* m_jobs;
     CMA_vst_kelta_keltb::JobTools* m_tools;
     BulkBlockType m_type = BulkBlock_None;
@@ -157,6 +183,7 @@ private:
     uint32_t m_dataSize;
     BulkExecuterSharedState* m_shared;
     CMA_vst_kelta_keltb::TemporaryCoreModel* m_temporaryModel;
+    ReceivedBlocks* m_received;
 };
 
 } // namespace BDA_vst_kelta_keltb

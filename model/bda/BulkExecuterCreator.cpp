@@ -142,7 +142,7 @@ BulkExecuterCreator::BulkExecuterCreator(const BulkExecuterRegistry& registry,
 {
     for (unsigned at = 0; at < ExecuterSlotSum; ++at) {
         const auto slot = static_cast<ExecuterSlot>(at);
-        ExecuterArgs args{{jobs, tools, &m_shared, temporaryModel}, dataSizeOf(slot), work, {}};
+        ExecuterArgs args{{jobs, tools, &m_shared, temporaryModel, &m_received}, dataSizeOf(slot), work, {}};
         if (at >= FavoriteFirst) {
             const FavoriteBankRow& row = FavoriteBankRows[at - FavoriteFirst];
             args.favorites = {ContSrv_vst_kelta_keltb::ContType_Voice,

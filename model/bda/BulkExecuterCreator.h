@@ -3,6 +3,7 @@
 #include "orv_bda_export.h"
 
 #include "model/bda/BulkExecuter.h"
+#include "model/bda/ReceivedBlocks.h"
 
 #include <array>
 #include <cstdint>
@@ -186,7 +187,8 @@ private:
 ORV_BDA_EXPORT void registerBlockExecuters(BulkExecuterRegistry& registry);
 
 // Builds every executer of the engine once and keeps them, with the state
-// they share (voice part number, server-model flag).
+// they share (voice part number, server-model flag, set) and the blocks as
+// the instrument last sent them.
 class ORV_BDA_EXPORT BulkExecuterCreator {
 public:
     BulkExecuterCreator(EvtSrv_vst_kelta_keltb::EventPortManager* manager,
@@ -208,11 +210,14 @@ public:
         return executer(static_cast<ExecuterSlot>(static_cast<unsigned>(ExecuterSlot::FavoriteFirst) + position));
     }
 
+    ReceivedBlocks& received() { return m_received; }
+
     // The class and data size of a slot.
     static ExecuterKind kindOf(ExecuterSlot slot);
     static uint32_t dataSizeOf(ExecuterSlot slot);
 
 private:
+    ReceivedBlocks m_received;
     BulkExecuterSharedState m_shared;
     std::array<std::unique_ptr<BulkExecuter>, ExecuterSlotSum> m_executers;
 };

@@ -56,7 +56,7 @@ uint32_t BulkExecuterMasterZone::execBulkBlock(unsigned char* data, unsigned int
     if (fields.receiving())
         BlockFields::put<unsigned char>(zone, Z::TransmitChannel, data[0] & 0x0F);
     else
-        data[0] |= BlockFields::get(zone, Z::TransmitChannel) & 0x0F;
+        data[0] = static_cast<unsigned char>((data[0] & 0x70) | (BlockFields::get(zone, Z::TransmitChannel) & 0x0F));
     fields.bytes(1, zone, Z::TransposeOctave, Z::NoteLimitHigh);
     fields.bytes(6, zone, Z::MidiVolume, Z::MidiProgramNumber);
     fields.bits(11, 0, zone, Z::TransmitBankSelectForTG, Z::TransmitProgramChangeForTG);

@@ -34,7 +34,6 @@ uint32_t BulkExecuterMultiCommon::execBulkBlock(unsigned char* data, unsigned in
         return refuseLength(MultiLogUnit, __LINE__, "Wrong data length. (Multi Common): Correct = [%02x], Data = [%02x]",
                             getDataSize(), length);
 
-    keepOrRestoreUnheldBytes(data, direction);
     namespace C = MultiCommonParam8;
     constexpr uint16_t Ins = MultiPartParam8::InsertionSwitch;
     BlockFields fields(data, direction);
@@ -57,23 +56,6 @@ uint32_t BulkExecuterMultiCommon::execBulkBlock(unsigned char* data, unsigned in
         fields.bit(79, k, multi->parts[k].param8, Ins);
     }
     return BDA_SUCCESS;
-}
-
-void BulkExecuterMultiCommon::keepOrRestoreUnheldBytes(unsigned char* data, bool direction)
-{
-    // The byte ranges of the block that no field below carries.
-    struct Span {
-        unsigned first;
-        unsigned last;
-    };
-    static constexpr Span kUnheld[] = {{20, 29}, {31, 62}, {65, 74}, {76, 76}};
-    for (const Span& span : kUnheld)
-        for (unsigned at = span.first; at <= span.last; ++at) {
-            if (direction == IS_BULK_DUMP)
-                m_lastReceived[at] = data[at];
-            else
-                data[at] = m_lastReceived[at];
-        }
 }
 
 uint32_t BulkExecuterMultiCommonInsAB::execBulkBlock(unsigned char* data, unsigned int length, bool direction)

@@ -4,8 +4,6 @@
 
 #include "model/bda/BulkExecuter.h"
 
-#include <array>
-
 namespace BDA_vst_kelta_keltb {
 
 class BlockFields;
@@ -15,18 +13,11 @@ class BlockFields;
 // set, as the header chose.
 
 // The multi name, knob functions, assignable switch modes, A/D insertion
-// connection and every insertion switch (80 bytes). The block's other bytes
-// hold nothing of the model: those the instrument last sent go back as they
-// came, so that a send never clears what the instrument holds there.
+// connection and every insertion switch (80 bytes).
 class ORV_BDA_EXPORT BulkExecuterMultiCommon : public BulkExecuter {
 public:
     using BulkExecuter::BulkExecuter;
     uint32_t execBulkBlock(unsigned char* data, unsigned int length, bool direction) override;
-
-private:
-    void keepOrRestoreUnheldBytes(unsigned char* data, bool direction);
-
-    std::array<unsigned char, MULTI_COMMON_BLOCK_SIZE> m_lastReceived{};
 };
 
 // Insertion unit A or B of the A/D input, chosen by the block type (36 bytes).

@@ -1,5 +1,7 @@
 #include "console/files/tests/StorageFixture.h"
 
+#include "model/bda/ReceivedBlocks.h"
+
 #include "servers/contsrv/clients/ContentTypes.h"
 #include "servers/contsrv/files/ContResult.h"
 #include "servers/contsrv/files/Data.h"
@@ -43,6 +45,16 @@ protected:
     }
 };
 
+// The image of one block as the instrument sent it.
+FileImage receivedBlockImage(unsigned char fill)
+{
+    BDA_vst_kelta_keltb::ReceivedBlocks blocks;
+    const unsigned char data[3] = {fill, 0x00, fill};
+    blocks.keep(BDA_vst_kelta_keltb::Address(0x0E, 0x0A, 0x01), BDA_vst_kelta_keltb::Address(0x40, 0x00, 0x00),
+                data, 3);
+    return blocks.image();
+}
+
 } // namespace
 
 TEST_F(StorageAssistantTest, AnEditorImageRestoresTheModelAndTheVoicesExactly)
@@ -51,6 +63,7 @@ TEST_F(StorageAssistantTest, AnEditorImageRestoresTheModelAndTheVoicesExactly)
     const std::vector<std::string> voices = voiceNames();
     editModel(1);
     bridge.favorites = {'F', 'V'};
+    bridge.received = receivedBlockImage(0x21);
     const auto saved = modelImages();
     const FileImage image = writeImage({2});
 
@@ -58,6 +71,7 @@ TEST_F(StorageAssistantTest, AnEditorImageRestoresTheModelAndTheVoicesExactly)
     ASSERT_NE(modelImages(), saved);
     ASSERT_EQ(server->removeContent(ContType_Voice, 0x3F0900, false), ContRes_Success);
     bridge.favorites.clear();
+    bridge.received.clear();
 
     FileImage editorData;
     ASSERT_TRUE(storage->setJ7REditorFileData(image, editorData));
@@ -65,6 +79,7 @@ TEST_F(StorageAssistantTest, AnEditorImageRestoresTheModelAndTheVoicesExactly)
     EXPECT_EQ(editorData, FileImage{2});
     EXPECT_EQ(voiceNames(), voices);
     EXPECT_EQ(bridge.favorites, (FileImage{'F', 'V'}));
+    EXPECT_EQ(bridge.received, receivedBlockImage(0x21));
 }
 
 TEST_F(StorageAssistantTest, ABadImageChangesNothing)
@@ -86,6 +101,11 @@ TEST_F(StorageAssistantTest, ABadImageChangesNothing)
     CJ7RStorageAssistant otherStorage(*server, *hub->getWork(), otherModel, bridge);
     FileImage misfit;
     ASSERT_TRUE(otherStorage.getJ7REditorFileData(misfit, {2}));
+    // An image whose received blocks are cut short.
+    bridge.received = receivedBlockImage(0x21);
+    bridge.received.pop_back();
+    const FileImage spoiledBlocks = writeImage({2});
+    bridge.received = receivedBlockImage(0x33);
     editModel(2);
     const auto before = modelImages();
 
@@ -102,6 +122,7 @@ TEST_F(StorageAssistantTest, ABadImageChangesNothing)
         {"model block of another size", misfit, false, false},
         {"editor data refused", good, true, false},
         {"favourites refused", good, false, true},
+        {"received blocks cut short", spoiledBlocks, false, false},
     };
     for (const Case& c : cases) {
         bridge.acceptFavorites = !c.refuseFavorites;
@@ -113,6 +134,7 @@ TEST_F(StorageAssistantTest, ABadImageChangesNothing)
         EXPECT_EQ(voiceNames(), voices) << c.name;
         EXPECT_EQ(editorData, FileImage{7}) << c.name;
         EXPECT_EQ(bridge.favoriteSets, 0) << c.name;
+        EXPECT_EQ(bridge.received, receivedBlockImage(0x33)) << c.name;
     }
 }
 
@@ -166,14 +188,18 @@ TEST_F(StorageAssistantTest, InVoiceModeTheMultiChunkHoldsTheSavedMultiAndTheLiv
     EXPECT_EQ(imageOf(*core().multi()), liveMulti);
 }
 
-TEST_F(StorageAssistantTest, AnImageWithoutFavouritesClearsThem)
+// An older document has no received blocks either: it loads, and leaves none.
+TEST_F(StorageAssistantTest, AnImageWithoutFavouritesOrReceivedBlocksClearsThem)
 {
     const FileImage image = writeImage();
+    EXPECT_EQ(typesIn(image).count(EditorContent::ReceivedBlockData), 0u);
     bridge.favorites = {'X'};
+    bridge.received = receivedBlockImage(0x21);
     FileImage editorData;
     ASSERT_TRUE(storage->setJ7REditorFileData(image, editorData));
     EXPECT_TRUE(bridge.favorites.empty());
     EXPECT_EQ(bridge.favoriteSets, 1);
+    EXPECT_TRUE(bridge.received.empty());
 }
 
 TEST_F(StorageAssistantTest, VoicesOfAnEditorImageAreListedAndExtractedOnlyForAnEditorDocument)

@@ -2,6 +2,8 @@
 
 #include "console/project/CBridgeToIMemAPI.h"
 
+#include "model/bda/ReceivedBlocks.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -11,7 +13,7 @@
 
 namespace ProjectTest {
 
-// The memory API's mode, saved sets and favourites as plain values, for
+// The memory API's mode, saved sets, favourites and received blocks as plain values, for
 // tests and fuzz targets of editor images.
 class MemoryBridge : public Console_vst_kelta_keltb::CBridgeToIMemAPI {
 public:
@@ -57,6 +59,20 @@ public:
     {
         return acceptFavorites && bytes.size() <= favoriteLimit;
     }
+    bool getReceivedBlockData(Bytes& bytes) const override
+    {
+        bytes = received;
+        return !received.empty();
+    }
+    bool setReceivedBlockData(const Bytes& bytes) override
+    {
+        received = bytes;
+        return true;
+    }
+    bool acceptsReceivedBlockData(const Bytes& bytes) const override
+    {
+        return BDA_vst_kelta_keltb::ReceivedBlocks::isImage(bytes);
+    }
     // The MIDI side is not part of an editor image: nothing goes out, nothing is online.
     bool writeMIDI(const void*, int) const override { return false; }
     bool readMIDIFromPort(int, const void*, int, bool, bool) const override { return false; }
@@ -72,7 +88,7 @@ public:
     bool acceptFavorites = true;
     size_t favoriteLimit = std::numeric_limits<size_t>::max();
     int favoriteSets = 0;
-    Bytes multi, arpeggio, favorites;
+    Bytes multi, arpeggio, favorites, received;
     std::map<int, Bytes> voices;
 
 private:

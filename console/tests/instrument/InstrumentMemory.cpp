@@ -110,6 +110,7 @@ std::vector<BlockPlace> InstrumentMemory::layoutOf(const InstrumentAddress& requ
             place.set = set ? request : kNoSet;
             place.address = addressOf(*blocks[i]);
             place.size = static_cast<int>(blocks[i]->getBulkBlockSize());
+            place.type = blocks[i]->getBulkBlockType();
             layout.push_back(place);
         }
     }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,6 +43,8 @@ struct BlockPlace {
     InstrumentAddress set = kNoSet;
     InstrumentAddress address{};
     int size = 0;
+    // The block's kind in the bulk engine's table (its BulkBlockType).
+    uint32_t type = 0;
 };
 
 // The instrument's memory: bytes by instrument address, in the blocks of

@@ -9,7 +9,7 @@ namespace {
 constexpr ContentTypeNames None{"", "", "", "", ""};
 
 // clang-format off
-constexpr std::array<ContentTypeNames, 43> Names{{
+constexpr std::array<ContentTypeNames, 44> Names{{
     None,
     //  tag     index file            subdirectory      extension  data file name
     {"MLT", "template.cfg",     "template/",     ".mlt", "%03d-Template%s"},    // 1 multi template
@@ -41,7 +41,7 @@ constexpr std::array<ContentTypeNames, 43> Names{{
     {"EDT", "", "", "", ""}, {"MTM", "", "", "", ""}, {"MLV", "", "", "", ""}, {"ARV", "", "", "", ""}, // 29-32
     {"VCV", "", "", "", ""}, {"EQM", "", "", "", ""}, {"FXM", "", "", "", ""}, {"INM", "", "", "", ""}, // 33-36
     {"AIM", "", "", "", ""}, {"BPM", "", "", "", ""}, {"AMM", "", "", "", ""}, {"FDT", "", "", "", ""}, // 37-40
-    {"ACM", "", "", "", ""}, {"APM", "", "", "", ""},                                                    // 41-42
+    {"ACM", "", "", "", ""}, {"APM", "", "", "", ""}, {"RBD", "", "", "", ""},                           // 41-43
 }};
 // clang-format on
 

@@ -9,7 +9,7 @@ namespace ContSrv_vst_kelta_keltb {
 // Content types. 1-9 are user contents with a table in the contents model,
 // 10-13 and 22-24 preset kinds sharing their user twins' files, 14-17 single
 // files of fixed names, 18-20 companions of a pattern or song, 21 the wave
-// images of waveforms; 25-42 exist only as model-data chunks of project files.
+// images of waveforms; 25-43 exist only as model-data chunks of project files.
 enum _ContType : uint32_t {
     ContType_MultiTemplate = 1,
     ContType_Master = 2,
@@ -36,7 +36,7 @@ enum _ContType : uint32_t {
     ContType_PresetMultiTemplate = 23,
     ContType_InitialMultiTemplate = 24,
     ContType_FirstModelData = 25,
-    ContType_LastModelData = 42,
+    ContType_LastModelData = 43,
 };
 
 // How a content type is named: its three-letter project-file tag, its index
@@ -50,7 +50,7 @@ struct ContentTypeNames {
     const char* dataFilePattern;
 };
 
-// The names of `type`; every field "" for a type outside 1 to 42.
+// The names of `type`; every field "" for a type outside 1 to 43.
 ORV_CONTSRV_EXPORT const ContentTypeNames& contentTypeNames(uint32_t type);
 
 } // namespace ContSrv_vst_kelta_keltb

@@ -423,14 +423,15 @@ TEST(ProjectFileChunkIds, MapBetweenTypesAndIds)
         const char* id;
         uint32_t type;
     };
-    const Case cases[] = {{"DVCE", 4}, {"EVCE", 4}, {"EWIM", 21}, {"DAPM", 42}, {"EMLT", 1},
+    const Case cases[] = {{"DVCE", 4}, {"EVCE", 4}, {"EWIM", 21}, {"DAPM", 42}, {"ERBD", 43}, {"EMLT", 1},
                           {"XVCE", 0}, {"Dxyz", 0}, {"", 0},      {"eVCE", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(ProjectFile::getContentType(c.id), c.type) << c.id;
     EXPECT_STREQ(ProjectFile::getEntryChunkId(ContType_SeqChain), "ESQC");
     EXPECT_STREQ(ProjectFile::getDataChunkId(ContType_SongMulti), "DSMT");
     EXPECT_STREQ(ProjectFile::getEntryChunkId(ContType_PresetSong), "");
-    EXPECT_STREQ(ProjectFile::getDataChunkId(43), "");
+    EXPECT_STREQ(ProjectFile::getDataChunkId(43), "DRBD");
+    EXPECT_STREQ(ProjectFile::getDataChunkId(44), "");
     EXPECT_STREQ(ProjectFile::getDataChunkId(0), "");
 }
 
