@@ -14,7 +14,8 @@ namespace QtOptServer_vst_kelta_keltb {
 
 // The editor's main window inside a view the host owns: an X11 window given
 // by its id. Placed there, the wrapper becomes a frameless child of the
-// host's window at its origin, fixed to its size, and a tool window when the
+// host's window at its origin, fixed to the size it is given (not the host
+// window's, which may be fitted to it later), and a tool window when the
 // host's top-level window is kept above others. Given the native handle of a
 // Qt widget instead, it becomes that widget's child, filling it and
 // following its size; given 0, it leaves the host's window and is a hidden
@@ -26,8 +27,9 @@ public:
     CForeignWindowWrapper(long view, const QPoint* position, const QSize* size);
     ~CForeignWindowWrapper() override;
 
-    // Places the wrapper in `view` (nothing changes when it is there already).
-    // `position` and the flag are not used; a null `size` counts as 0 by 0.
+    // Places the wrapper in `view` (nothing changes when it is there already),
+    // in a foreign view at `size`. `position` and the flag are not used; a
+    // null `size` counts as 0 by 0.
     void mySetParent(long view, const QPoint* position, const QSize* size, bool flag);
     long hostView() const { return m_hostView; }
 
@@ -42,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void embedIn(long view);
+    void embedIn(long view, QSize size);
     void fill(QWidget* widget);
     void leaveHost();
 

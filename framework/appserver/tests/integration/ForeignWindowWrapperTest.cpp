@@ -45,16 +45,18 @@ TEST(ForeignWindowWrapperTest, WithoutViewTheWrapperStaysAFreeWindow)
     EXPECT_TRUE(wrapper.windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
-TEST(ForeignWindowWrapperTest, EmbedsInTheHostsViewAtItsSizeAndLeavesItAgain)
+TEST(ForeignWindowWrapperTest, EmbedsInTheHostsViewAtTheSizeItIsGivenAndLeavesItAgain)
 {
     HostWindows host(false);
     ASSERT_TRUE(host.ready());
+    // Not the host's view's size (1014 by 679): a host fits its window to
+    // the editor, not the other way round.
     const QSize asked(400, 300);
     CForeignWindowWrapper wrapper(host.view(), nullptr, &asked);
     wrapper.show();
     EXPECT_EQ(wrapper.hostView(), host.view());
-    EXPECT_EQ(wrapper.minimumSize(), QSize(1014, 679));
-    EXPECT_EQ(wrapper.maximumSize(), QSize(1014, 679));
+    EXPECT_EQ(wrapper.minimumSize(), asked);
+    EXPECT_EQ(wrapper.maximumSize(), asked);
     EXPECT_FALSE(wrapper.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(eventually([&] { return host.parentOf(wrapper.winId()) == Window(host.view()); }));
 
