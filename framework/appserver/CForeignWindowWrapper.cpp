@@ -1,8 +1,10 @@
 #include "framework/appserver/CForeignWindowWrapper.h"
 
+#include "framework/appserver/EmbeddedKeyboard.h"
 #include "framework/appserver/X11HostWindow.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWindow>
 
 namespace QtOptServer_vst_kelta_keltb {
@@ -24,6 +26,7 @@ CForeignWindowWrapper::CForeignWindowWrapper(long view, const QPoint* position, 
 
 CForeignWindowWrapper::~CForeignWindowWrapper()
 {
+    m_keyboard.reset();
     if (windowHandle() && m_host)
         windowHandle()->setParent(nullptr);
 }
@@ -78,10 +81,24 @@ void CForeignWindowWrapper::embedIn(long view, QSize size)
     winId();
     windowHandle()->setParent(m_host.get());
     windowHandle()->setPosition(0, 0);
+    m_keyboard = std::make_unique<EmbeddedKeyboard>(*this);
+}
+
+void CForeignWindowWrapper::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_keyboard || !m_keyboard->passOn(*event))
+        QMainWindow::keyPressEvent(event);
+}
+
+void CForeignWindowWrapper::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!m_keyboard || !m_keyboard->passOn(*event))
+        QMainWindow::keyReleaseEvent(event);
 }
 
 void CForeignWindowWrapper::leaveHost()
 {
+    m_keyboard.reset();
     if (m_hostWidget)
         m_hostWidget->removeEventFilter(this);
     m_hostWidget = nullptr;

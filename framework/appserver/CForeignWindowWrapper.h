@@ -12,6 +12,8 @@ class QWindow;
 
 namespace QtOptServer_vst_kelta_keltb {
 
+class EmbeddedKeyboard;
+
 // The editor's main window inside a view the host owns: an X11 window given
 // by its id. Placed there, the wrapper becomes a frameless child of the
 // host's window at its origin, fixed to the size it is given (not the host
@@ -19,7 +21,8 @@ namespace QtOptServer_vst_kelta_keltb {
 // host's top-level window is kept above others. Given the native handle of a
 // Qt widget instead, it becomes that widget's child, filling it and
 // following its size; given 0, it leaves the host's window and is a hidden
-// top-level window again. Used on the GUI
+// top-level window again. In a host's X11 window it takes the keyboard
+// itself (EmbeddedKeyboard). Used on the GUI
 // thread once the application server runs.
 class QTOPTSERVER_EXPORT CForeignWindowWrapper : public QMainWindow {
     Q_OBJECT
@@ -42,6 +45,10 @@ signals:
 protected:
     // Follows the resizes of the Qt widget it fills.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keys no control of the editor used: the host's, while the editor
+    // holds the keyboard it took in the host's window (EmbeddedKeyboard).
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void embedIn(long view, QSize size);
@@ -52,6 +59,8 @@ private:
     QPointer<QWidget> m_hostWidget;
     QRecursiveMutex m_mutex;
     std::unique_ptr<QWindow> m_host;
+    // While embedded in a host's X11 window.
+    std::unique_ptr<EmbeddedKeyboard> m_keyboard;
 };
 
 } // namespace QtOptServer_vst_kelta_keltb

@@ -7,13 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <functional>
 
 using namespace QtOptServer_vst_kelta_keltb;
 
@@ -22,20 +20,8 @@ namespace {
 [[maybe_unused]] testing::Environment* const environment =
     testing::AddGlobalTestEnvironment(new AppServerXTest::XcbApplication);
 
+using AppServerXTest::eventually;
 using AppServerXTest::HostWindows;
-
-// Lets Qt talk to the X server until `holds` (generous time-out).
-bool eventually(const std::function<bool()>& holds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!holds()) {
-        if (timer.elapsed() > 20000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 TEST(ForeignWindowWrapperTest, WithoutViewTheWrapperStaysAFreeWindow)
 {
