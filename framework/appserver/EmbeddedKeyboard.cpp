@@ -48,8 +48,10 @@ EmbeddedKeyboard::~EmbeddedKeyboard()
 void EmbeddedKeyboard::take()
 {
     xcb_connection_t* const x = XcbCalls::applicationConnection();
-    if (x == nullptr || holding())
+    if (x == nullptr)
         return;
+    // Asked each time: a window of the host's may have taken the focus
+    // since the editor last took it.
     const auto own_ = xcb_window_t(m_editor.winId());
     const auto focus = own(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
     if (!focus || focus->focus == own_)
@@ -68,8 +70,13 @@ void EmbeddedKeyboard::giveBack()
     m_hostFocus = 0;
     if (x == nullptr || to == 0)
         return;
-    // The window may be gone meanwhile: then the editor's top-level frame.
+    // Not when another window took the focus meanwhile (a click in the
+    // host's own window).
     const xcb_window_t own_ = xcb_window_t(m_editor.winId());
+    const auto focus = own(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    if (!focus || focus->focus != own_)
+        return;
+    // The window may be gone meanwhile: then the editor's top-level frame.
     if (auto* error = xcb_request_check(x, xcb_set_input_focus_checked(x, XCB_INPUT_FOCUS_PARENT, to, XCB_CURRENT_TIME))) {
         std::free(error);
         xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, topLevelOf(x, own_), XCB_CURRENT_TIME);

@@ -18,7 +18,7 @@ namespace QtOptServer_vst_kelta_keltb {
 // X window when a control that edits by keys (one Qt gives focus by a
 // click) is pressed. It gives the focus back to the window that had it
 // when the pointer leaves the editor (no popup of its own open) and after
-// an Escape, and hands that window the keys the editor does not use
+// an Escape, unless another window took it meanwhile, and hands that window the keys the editor does not use
 // (passOn), so that the host's own keys (space for the transport) still
 // work. Given back also when the editor leaves the host's window.
 //

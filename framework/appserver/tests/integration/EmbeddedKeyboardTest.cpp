@@ -82,6 +82,11 @@ TEST_F(AnEmbeddedEditor, TakesTheKeyboardForAControlThatEditsByKeysOnly)
     EXPECT_TRUE(eventually([&] { return host.focus() == editorWindow(); }));
     // The field has the keys: typed text reaches it.
     ASSERT_TRUE(eventually([&] { return field->hasFocus(); }));
+    // A click in the host's own window takes the keyboard back; the next
+    // press on the field takes it again.
+    host.focusTopLevel();
+    press(onField);
+    EXPECT_TRUE(eventually([&] { return host.focus() == editorWindow(); }));
 }
 
 TEST_F(AnEmbeddedEditor, GivesTheKeyboardBackWhenThePointerLeavesOrOnEscape)
