@@ -65,12 +65,12 @@ std::optional<X11HostWindow> X11HostWindow::find(unsigned long window)
     if (!connection)
         return std::nullopt;
     const auto id = xcb_window_t(window);
-    const auto geometry = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    if (!geometry)
+    // A window that is there answers its geometry (its size is not the
+    // editor's concern).
+    if (!own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr)))
         return std::nullopt;
     const xcb_window_t topLevel = XcbCalls::topLevelOf(connection, id);
-    return X11HostWindow{QSize(geometry->width, geometry->height), isKeptAbove(connection, topLevel),
-                         titleOf(connection, topLevel)};
+    return X11HostWindow{isKeptAbove(connection, topLevel), titleOf(connection, topLevel)};
 }
 
 } // namespace QtOptServer_vst_kelta_keltb

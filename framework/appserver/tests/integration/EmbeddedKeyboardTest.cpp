@@ -12,6 +12,10 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 #include <functional>
 #include <memory>
 
@@ -57,13 +61,16 @@ protected:
     }
     Window editorWindow() const { return Window(wrapper->winId()); }
     // A key as X delivers it to the editor's window, reaching the editor's
-    // window widget unused.
+    // window widget unused; then a round trip on the editor's X connection,
+    // so that the X server has handled what the editor sent the host.
     void unusedKey(unsigned code, Qt::Key key)
     {
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, key, Qt::NoModifier, code, 0, 0);
             QCoreApplication::sendEvent(wrapper.get(), &event);
         }
+        xcb_connection_t* const x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
     }
 
     HostWindows host{false};

@@ -91,7 +91,6 @@ TEST(ForeignWindowWrapperTest, TheHostsWindowIsReadWithItsTopLevelsNameInEitherF
         const auto found =
             QtOptServer_vst_kelta_keltb::X11HostWindow::find(static_cast<unsigned long>(host.view()));
         ASSERT_TRUE(found.has_value());
-        EXPECT_EQ(found->size, QSize(1014, 679));
         EXPECT_EQ(found->title, c.title);
     }
 }
